@@ -1,0 +1,265 @@
+// Decimal arithmetic on a 128-bit mantissa. Products and quotients are formed exactly and only then
+// rounded, half away from zero, so that a stored amount never depends on the order of rounding.
+#include "platform/runtime/Decimal.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace tespr {
+
+namespace {
+
+using M = Decimal::Mantissa;
+
+constexpr M pow10(int n)
+{
+    M r = 1;
+    for (int i = 0; i < n; ++i)
+        r *= 10;
+    return r;
+}
+
+const M kLimit = pow10(Decimal::maxDigits + 6); // mantissas stay well inside 128 bits
+
+// q = round(a * 10^shift / b), half away from zero; b != 0. Long division keeps every step in range.
+M divideRounded(M a, M b, int shift)
+{
+    bool negative = (a < 0) != (b < 0);
+    if (a < 0) a = -a;
+    if (b < 0) b = -b;
+    while (shift < 0) {
+        if (b > kLimit) { // scale the numerator down instead, rounding at the end is still exact enough
+            a /= 10;
+        } else {
+            b *= 10;
+        }
+        ++shift;
+    }
+    M q = a / b;
+    M r = a % b;
+    for (int i = 0; i < shift; ++i) {
+        if (q > kLimit)
+            throw std::overflow_error("decimal overflow");
+        r *= 10;
+        q = q * 10 + r / b;
+        r %= b;
+    }
+    if (r * 2 >= b)
+        ++q;
+    return negative ? -q : q;
+}
+
+void checkRange(M m)
+{
+    if (m > kLimit || m < -kLimit)
+        throw std::overflow_error("decimal overflow");
+}
+
+} // namespace
+
+Decimal Decimal::fromParts(Mantissa mantissa, int places)
+{
+    Decimal d;
+    d.m_ = mantissa;
+    d.places_ = places;
+    return d;
+}
+
+std::optional<Decimal> Decimal::parse(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (text.empty())
+        return std::nullopt;
+    bool negative = false;
+    if (text.front() == '-' || text.front() == '+') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    M m = 0;
+    int places = 0, digits = 0;
+    bool point = false, any = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        any = true;
+        if (point) {
+            if (places == maxPlaces) { // more places than a decimal holds: round on the next digit
+                if (c >= '5') ++m;
+                break;
+            }
+            ++places;
+        }
+        if (m != 0 || c != '0') ++digits;
+        if (digits > maxDigits)
+            return std::nullopt;
+        m = m * 10 + (c - '0');
+    }
+    if (!any)
+        return std::nullopt;
+    return fromParts(negative ? -m : m, places);
+}
+
+Decimal::Decimal(std::string_view text)
+{
+    auto d = parse(text);
+    if (!d)
+        throw std::invalid_argument("not a number: " + std::string(text));
+    *this = *d;
+}
+
+Decimal Decimal::fromDouble(double v, int places)
+{
+    if (!std::isfinite(v))
+        throw std::invalid_argument("not a finite number");
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%.*f", places, v);
+    return Decimal(buf).normalized();
+}
+
+int Decimal::integerDigits() const
+{
+    M a = m_ < 0 ? -m_ : m_;
+    a /= pow10(places_);
+    int n = 0;
+    while (a > 0) {
+        ++n;
+        a /= 10;
+    }
+    return n;
+}
+
+Decimal Decimal::round(int places) const
+{
+    if (places < 0) places = 0;
+    if (places >= places_)
+        return *this;
+    return fromParts(divideRounded(m_, pow10(places_ - places), 0), places);
+}
+
+Decimal Decimal::truncate(int places) const
+{
+    if (places < 0) places = 0;
+    if (places >= places_)
+        return *this;
+    return fromParts(m_ / pow10(places_ - places), places);
+}
+
+Decimal Decimal::rescale(int places) const
+{
+    if (places < places_)
+        return round(places);
+    M m = m_ * pow10(places - places_);
+    return fromParts(m, places);
+}
+
+Decimal Decimal::normalized() const
+{
+    Decimal d = *this;
+    while (d.places_ > 0 && d.m_ % 10 == 0) {
+        d.m_ /= 10;
+        --d.places_;
+    }
+    return d;
+}
+
+std::string Decimal::toString() const
+{
+    Decimal d = normalized();
+    M a = d.m_ < 0 ? -d.m_ : d.m_;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), char('0' + int(a % 10)));
+        a /= 10;
+    } while (a > 0);
+    if (d.places_ > 0) {
+        if (int(digits.size()) <= d.places_)
+            digits.insert(0, std::string(d.places_ - digits.size() + 1, '0'));
+        digits.insert(digits.size() - d.places_, ".");
+    }
+    if (d.m_ < 0)
+        digits.insert(0, "-");
+    return digits;
+}
+
+double Decimal::toDouble() const
+{
+    return std::strtod(toString().c_str(), nullptr);
+}
+
+long long Decimal::toInt() const
+{
+    return static_cast<long long>(m_ / pow10(places_));
+}
+
+int Decimal::compare(const Decimal& a, const Decimal& b)
+{
+    M x = a.m_, y = b.m_;
+    if (a.places_ < b.places_)
+        x *= pow10(b.places_ - a.places_);
+    else if (b.places_ < a.places_)
+        y *= pow10(a.places_ - b.places_);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+Decimal operator+(const Decimal& a, const Decimal& b)
+{
+    int p = std::max(a.places_, b.places_);
+    M r = a.rescale(p).m_ + b.rescale(p).m_;
+    checkRange(r);
+    return Decimal::fromParts(r, p);
+}
+
+Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
+
+Decimal operator*(const Decimal& a, const Decimal& b)
+{
+    Decimal x = a.normalized(), y = b.normalized();
+    M r;
+    // A product too wide for the mantissa loses places beyond the sixteen kept, never integer digits.
+    while (__builtin_mul_overflow(x.m_, y.m_, &r) || r > kLimit * 10 || r < -kLimit * 10) {
+        if (x.places_ == 0 && y.places_ == 0)
+            throw std::overflow_error("decimal overflow");
+        if (x.places_ >= y.places_)
+            x = x.round(x.places_ - 1);
+        else
+            y = y.round(y.places_ - 1);
+    }
+    Decimal d = Decimal::fromParts(r, x.places_ + y.places_);
+    if (d.places_ > Decimal::maxPlaces)
+        d = d.round(Decimal::maxPlaces);
+    checkRange(d.m_);
+    return d;
+}
+
+Decimal div(const Decimal& a, const Decimal& b, int places)
+{
+    if (b.isZero())
+        throw std::domain_error("division by zero");
+    // a/b = (ma / mb) * 10^(pb - pa); to `places` places: round(ma * 10^(places + pb - pa) / mb).
+    return Decimal::fromParts(divideRounded(a.mantissa(), b.mantissa(), places + b.places() - a.places()),
+                              places);
+}
+
+Decimal operator/(const Decimal& a, const Decimal& b) { return div(a, b, Decimal::maxPlaces).normalized(); }
+
+Decimal operator%(const Decimal& a, const Decimal& b)
+{
+    if (b.isZero())
+        throw std::domain_error("division by zero");
+    int p = std::max(a.places_, b.places_);
+    return Decimal::fromParts(a.rescale(p).m_ % b.rescale(p).m_, p);
+}
+
+inline namespace literals {
+Decimal operator""_d(const char* text) { return Decimal(std::string_view(text)); }
+}
+
+} // namespace tespr

@@ -1,0 +1,69 @@
+// What one host thread has: the record buffers of the company's files, the shared globals of the data
+// library, the company database, the Ui, the clock and the outside effects, and its own current folder.
+// Every procedure takes a Session&. Module data that the original keeps per thread lives in slots here,
+// one plain struct per module, created on first use, so that two users in one process never share it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Decimal.h"
+
+namespace tespr {
+
+class Ui;
+class Database;
+
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The per-session instance of T (a module's data, a file's record buffer), made on first use.
+    template <class T>
+    T& slot()
+    {
+        auto& p = slots_[std::type_index(typeid(T))];
+        if (!p)
+            p = std::shared_ptr<void>(std::make_shared<T>());
+        return *static_cast<T*>(p.get());
+    }
+    template <class T>
+    void setSlot(std::shared_ptr<T> value) { slots_[std::type_index(typeid(T))] = std::move(value); }
+    template <class T>
+    bool hasSlot() const { return slots_.count(std::type_index(typeid(T))) != 0; }
+
+    Clock& clock() { return *clock_; }
+    void setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
+
+    // The folder that relative names are taken from; nothing in the library calls chdir.
+    std::filesystem::path currentFolder;
+
+    // Shared globals of the data library, by their own names.
+    int GLOBALREQUEST = 0;
+    int GLOBALRESPONSE = 0;
+    std::string REPORTFILTER;
+    Decimal DECIMALVARIABLE;
+    int POSTTYPE = 0;
+    std::string GLOBALREPORTLIMIT;
+    std::string PDFFILENAME;
+    int EMAILME = 0;
+    int EXPORTME = 0;
+    std::string USERID;
+    std::string COMPANYID;
+    std::string DATAPATH;
+    std::string COUNTRY;
+
+private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
+    std::shared_ptr<Clock> clock_;
+};
+
+} // namespace tespr

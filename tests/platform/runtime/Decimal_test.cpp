@@ -1,0 +1,62 @@
+#include "platform/runtime/Decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace tespr;
+
+TEST(Decimal, ParsesAndPrintsThePlainForm)
+{
+    struct Case { const char* in; const char* out; } cases[] = {
+        {"6.20", "6.2"}, {"137700.00", "137700"}, {"-0.05", "-0.05"}, {" 12 ", "12"}, {"+7", "7"},
+        {"0.0000000000000001", "0.0000000000000001"}, {"1234567890123456789012345678901", "1234567890123456789012345678901"},
+        {".5", "0.5"}, {"-0", "0"},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(Decimal(c.in).toString(), c.out) << c.in;
+    for (const char* bad : {"", "abc", "1.2.3", "--1", "12345678901234567890123456789012", "1e5"})
+        EXPECT_FALSE(Decimal::parse(bad)) << bad;
+}
+
+TEST(Decimal, RoundsHalfAwayFromZero)
+{
+    struct Case { const char* in; int places; const char* out; } cases[] = {
+        {"2.345", 2, "2.35"}, {"-2.345", 2, "-2.35"}, {"2.344", 2, "2.34"}, {"0.5", 0, "1"}, {"-0.5", 0, "-1"},
+        {"1.4999", 0, "1"}, {"99.995", 2, "100"}, {"7", 2, "7"},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(Decimal(c.in).round(c.places).toString(), c.out) << c.in;
+    EXPECT_EQ(Decimal("-2.349").truncate(2).toString(), "-2.34");
+    Dec<15, 2> stored = Decimal("10.005");
+    EXPECT_EQ(stored.value().places(), 2);
+    EXPECT_EQ(stored.toString(), "10.01");
+}
+
+TEST(Decimal, ArithmeticIsExact)
+{
+    EXPECT_EQ((Decimal("0.1") + Decimal("0.2")).toString(), "0.3");
+    EXPECT_EQ((Decimal("1000000.01") - Decimal("0.02")).toString(), "999999.99");
+    EXPECT_EQ((Decimal("40") * Decimal("23.175")).toString(), "927");
+    EXPECT_EQ((Decimal("1.5") * Decimal("-1.5")).toString(), "-2.25");
+    EXPECT_EQ(div(Decimal(10), Decimal(3), 2).toString(), "3.33");
+    EXPECT_EQ(div(Decimal(20), Decimal(3), 2).toString(), "6.67");
+    EXPECT_EQ(div(Decimal(-20), Decimal(3), 2).toString(), "-6.67");
+    EXPECT_EQ(div(Decimal("1.00"), Decimal("0.08"), 4).toString(), "12.5");
+    EXPECT_EQ((Decimal(1) / Decimal(3)).toString(), "0.3333333333333333");
+    EXPECT_EQ((Decimal("7.5") % Decimal(2)).toString(), "1.5");
+    EXPECT_THROW(div(Decimal(1), Decimal(0), 2), std::domain_error);
+    // Wide operands keep their integer digits and round off places past sixteen.
+    Decimal big("123456789012345.1234567890123456");
+    EXPECT_EQ((big * Decimal("1.0000000000000001")).round(2).toString(), "123456789012345.12");
+}
+
+TEST(Decimal, ComparesAcrossPlaces)
+{
+    EXPECT_EQ(Decimal("1.0"), Decimal("1.000"));
+    EXPECT_LT(Decimal("-1.01"), Decimal("-1"));
+    EXPECT_GT(Decimal("0.001"), Decimal(0));
+    EXPECT_EQ(Decimal("-12.75").toInt(), -12);
+    EXPECT_DOUBLE_EQ(Decimal("12.75").toDouble(), 12.75);
+    EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2, 2).toString(), "0.3");
+}
