@@ -196,7 +196,10 @@ double Decimal::toDouble() const
 
 long long Decimal::toInt() const
 {
-    return static_cast<long long>(m_ / pow10(places_));
+    M whole = m_ / pow10(places_);
+    if (whole > M(INT64_MAX) || whole < M(INT64_MIN))
+        throw std::overflow_error("decimal too large for an integer");
+    return static_cast<long long>(whole);
 }
 
 int Decimal::compare(const Decimal& a, const Decimal& b)

@@ -1,0 +1,50 @@
+// The library core's services to the rest of the library: amounts in words, path names, and (with the
+// library's start-up) the shared objects every procedure reaches.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Decimal.h"
+
+namespace tespr {
+
+// The unit word of one digit with its leading blank (" One"), empty for 0 or anything else.
+std::string UnitWord(int digit);
+// One group of three digits with its scale word, left-justified ("Two Hundred Thirty Four Thousand ").
+std::string HundredsGroupWords(int group, std::string_view threeDigits);
+// A check amount in words, "and", the cents over 100, and " Dollars" when asked.
+std::string AmountToWords(const Decimal& amount, bool withDollars);
+
+// One Windows file path taken apart into drive, folder, name and extension.
+class PathNameClass {
+public:
+    enum : std::uint16_t { Wildcards = 1, HasExt = 2, HasName = 4, HasDir = 8, HasDrv = 16 };
+
+    std::uint16_t Split(std::string_view path, bool isFolder = false);
+    std::string Merge() const;
+    std::uint8_t SetDrive(std::string_view text);
+    std::uint8_t SetDirectory(std::string_view text);
+    std::uint8_t SetName(std::string_view text);
+    std::uint8_t SetExtension(std::string_view text);
+    const std::string& GetDrive() const { return DRIVE; }
+    const std::string& GetDirectory() const { return DIRECTORY; }
+    const std::string& GetName() const { return NAME; }
+    const std::string& GetExtension() const { return EXT; }
+    bool HasDrive() const { return !DRIVE.empty(); }
+    bool HasDirectory() const { return !DIRECTORY.empty(); }
+    bool HasExtension() const { return !EXT.empty(); }
+    void Clear();
+
+    std::uint16_t FLAGS = 0;
+    std::string DRIVE;
+    std::string DIRECTORY;
+    std::string NAME;
+    std::string EXT;
+
+private:
+    void setFlag(std::uint16_t bit, bool on) { FLAGS = on ? (FLAGS | bit) : (FLAGS & ~bit); }
+};
+
+} // namespace tespr
