@@ -15,7 +15,7 @@ namespace tespr {
 namespace {
 
 // Longest text an operation may produce (concatenation, LEFT padding).
-constexpr std::size_t kMaxText = 1 << 20;
+constexpr std::size_t kMaxText = 1 << 16;
 
 enum class Op { Add, Sub, Mul, Div, Mod, Cat, Eq, Ne, Lt, Le, Gt, Ge, And, Or, Not, Neg, Plus };
 

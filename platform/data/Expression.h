@@ -5,6 +5,7 @@
 // stack or run long. Code never builds filter text from data: this is only for text that arrives stored.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -25,8 +26,9 @@ class Value {
 public:
     Value() : v_(Decimal()) {}
     Value(Decimal number) : v_(number) {}
-    Value(int number) : v_(Decimal(number)) {}
-    Value(long long number) : v_(Decimal(number)) {}
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    Value(T number) : v_(Decimal(number)) {}
     Value(std::string text) : v_(std::move(text)) {}
     Value(std::string_view text) : v_(std::string(text)) {}
     Value(const char* text) : v_(std::string(text ? text : "")) {}
@@ -89,6 +91,7 @@ private:
     std::variant<T, ExprError> v_;
 };
 
+// Immutable once parsed: copies share the tree and any number of threads may evaluate one at once.
 class Expression {
 public:
     static constexpr std::size_t maxLength = 8192; // characters of one expression text
