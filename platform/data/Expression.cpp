@@ -136,22 +136,16 @@ bool Value::truth() const
 int compare(const Value& a, const Value& b)
 {
     auto numeric = [](const Decimal& x, const Decimal& y) { return x < y ? -1 : (y < x ? 1 : 0); };
-    if (a.isNumber() && b.isNumber()) return numeric(a.asNumber(), b.asNumber());
-    if (a.isText() && b.isText()) {
-        std::string ta = a.asText(), tb = b.asText();
-        return sign(clipBlanks(ta).compare(clipBlanks(tb)));
-    }
-    const Value& text = a.isText() ? a : b;
-    std::string t = text.asText();
-    int r;
-    if (auto n = Decimal::parse(t)) {
-        r = a.isText() ? numeric(*n, b.asNumber()) : numeric(a.asNumber(), *n);
-    } else {
-        std::string na = a.isText() ? std::string(clipBlanks(t)) : a.asText();
-        std::string nb = b.isText() ? std::string(clipBlanks(t)) : b.asText();
-        r = sign(na.compare(nb));
-    }
-    return r;
+    const std::string* ta = std::get_if<std::string>(&a.v_);
+    const std::string* tb = std::get_if<std::string>(&b.v_);
+    if (!ta && !tb) return numeric(std::get<Decimal>(a.v_), std::get<Decimal>(b.v_));
+    if (ta && tb) return sign(clipBlanks(*ta).compare(clipBlanks(*tb)));
+    // A number against text: numerically when the text is a number, else as text.
+    const std::string_view text = clipBlanks(ta ? *ta : *tb);
+    if (auto n = Decimal::parse(text))
+        return ta ? numeric(*n, std::get<Decimal>(b.v_)) : numeric(std::get<Decimal>(a.v_), *n);
+    const std::string number = (ta ? b : a).asText();
+    return ta ? sign(text.compare(number)) : sign(std::string_view(number).compare(text));
 }
 
 std::string ExprError::describe() const
@@ -615,7 +609,7 @@ private:
         case Fn::Sub: {
             std::string s = a[0].asText();
             auto starts = charStarts(s);
-            long long len = (long long)starts.size() - 1;
+            long long len = static_cast<long long>(starts.size()) - 1;
             long long start = boundedInt(a[1].asNumber());
             long long count = boundedInt(a[2].asNumber());
             if (start < 0) start = len + start + 1; // from the right
@@ -624,15 +618,16 @@ private:
                 start = 1;
             }
             if (count <= 0 || start > len) return Value(std::string());
-            long long last = std::min(len, start + count - 1);
-            return Value(s.substr(starts[std::size_t(start - 1)], starts[std::size_t(last)] - starts[std::size_t(start - 1)]));
+            std::size_t from = starts[std::size_t(start - 1)];
+            std::size_t to = starts[std::size_t(std::min(len, start + count - 1))];
+            return Value(s.substr(from, to - from));
         }
         case Fn::Left: {
             // Leading blanks removed, then cut or padded to the length.
             std::string s = a[0].asText();
             std::size_t lead = s.find_first_not_of(' ');
             std::string body = lead == std::string::npos ? std::string() : s.substr(lead);
-            long long want = a.size() > 1 ? boundedInt(a[1].asNumber()) : (long long)utf8Length(s);
+            long long want = a.size() > 1 ? boundedInt(a[1].asNumber()) : static_cast<long long>(utf8Length(s));
             if (want <= 0) return Value(std::string());
             if (std::size_t(want) > kMaxText) throw EvalFail{"text too long", n.pos};
             std::size_t have = utf8Length(body);
@@ -644,7 +639,7 @@ private:
         case Fn::Lower: return Value(mapCase(a[0].asText(), false));
         case Fn::Int: return Value(a[0].asNumber().truncate(0));
         case Fn::Abs: return Value(a[0].asNumber().abs());
-        case Fn::Len: return Value((long long)utf8Length(a[0].asText()));
+        case Fn::Len: return Value(static_cast<long long>(utf8Length(a[0].asText())));
         case Fn::Numeric: return Value(a[0].isNumber() || Decimal::parse(a[0].asText()) ? 1 : 0);
         case Fn::Val: return Value(firstCode(a[0].asText()));
         case Fn::Today:
@@ -667,13 +662,13 @@ private:
     Value instring(const Node& n, const std::vector<Value>& a)
     {
         std::string sub = a[0].asText(), text = a[1].asText();
-        long long subLen = (long long)utf8Length(sub);
+        long long subLen = static_cast<long long>(utf8Length(sub));
         long long step = a.size() > 2 ? boundedInt(a[2].asNumber()) : subLen;
         long long start = a.size() > 3 ? boundedInt(a[3].asNumber()) : 1;
         if (subLen == 0) return Value(0);
         if (step <= 0) throw EvalFail{"INSTRING needs a step of 1 or more", n.pos};
         auto starts = charStarts(text);
-        long long len = (long long)starts.size() - 1;
+        long long len = static_cast<long long>(starts.size()) - 1;
         long long p = start;
         if (p < 1) p += ((1 - p + step - 1) / step) * step;
         for (; p + subLen - 1 <= len; p += step) {

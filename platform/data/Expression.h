@@ -44,6 +44,7 @@ public:
 
     // Same kind and same value (not the language's '=': see compare()).
     friend bool operator==(const Value& a, const Value& b) { return a.v_ == b.v_; }
+    friend int compare(const Value& a, const Value& b);
 
 private:
     std::variant<std::string, Decimal> v_;
