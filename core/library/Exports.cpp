@@ -1,0 +1,125 @@
+// Argument codes after "@F": "Uc" BYTE, "s" SHORT, "Us" USHORT, "l" LONG, "Ul" ULONG, "bd" DATE (a day
+// number), "*c"/"c" text, and a digit run followed by a class name for an object reference
+// ("10ERRORCLASS", passed as a handle the host owns).
+#include "core/library/Exports.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <mutex>
+
+namespace tespr {
+
+std::optional<std::vector<ArgCode>> argumentCodes(std::string_view name)
+{
+    std::size_t at = name.find("@F");
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    std::string_view codes = name.substr(at + 2);
+    std::vector<ArgCode> out;
+    while (!codes.empty()) {
+        auto take = [&](std::string_view code, ArgCode c) {
+            if (codes.substr(0, code.size()) != code)
+                return false;
+            codes.remove_prefix(code.size());
+            out.push_back(c);
+            return true;
+        };
+        if (std::isdigit(static_cast<unsigned char>(codes.front()))) {
+            std::size_t n = 0, i = 0;
+            while (i < codes.size() && std::isdigit(static_cast<unsigned char>(codes[i])))
+                n = n * 10 + std::size_t(codes[i++] - '0');
+            if (n == 0 || i + n > codes.size())
+                return std::nullopt;
+            codes.remove_prefix(i + n);
+            out.push_back(ArgCode::Reference);
+            continue;
+        }
+        if (take("Uc", ArgCode::Byte) || take("Us", ArgCode::UShort) || take("Ul", ArgCode::ULong) ||
+            take("bd", ArgCode::Date) || take("*c", ArgCode::Text) || take("s", ArgCode::Short) ||
+            take("l", ArgCode::Long) || take("c", ArgCode::Text))
+            continue;
+        return std::nullopt;
+    }
+    return out;
+}
+
+ExportTable& ExportTable::instance()
+{
+    static ExportTable table;
+    return table;
+}
+
+void ExportTable::add(std::string exportName, ExportProc proc)
+{
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e.first == exportName; });
+    if (it != entries_.end())
+        it->second = std::move(proc);
+    else
+        entries_.emplace_back(std::move(exportName), std::move(proc));
+}
+
+const ExportProc* ExportTable::find(std::string_view exportName) const
+{
+    for (auto& e : entries_)
+        if (e.first == exportName)
+            return &e.second;
+    return nullptr;
+}
+
+std::vector<std::string> ExportTable::names() const
+{
+    std::vector<std::string> out;
+    for (auto& e : entries_)
+        out.push_back(e.first);
+    return out;
+}
+
+std::optional<std::vector<ExportValue>> decodeArguments(std::string_view exportName,
+                                                        const std::vector<std::string>& args, std::string& why)
+{
+    auto codes = argumentCodes(exportName);
+    if (!codes) {
+        why = "unknown argument codes in " + std::string(exportName);
+        return std::nullopt;
+    }
+    if (args.size() != codes->size()) {
+        why = std::string(exportName) + " takes " + std::to_string(codes->size()) + " arguments, not " +
+              std::to_string(args.size());
+        return std::nullopt;
+    }
+    std::vector<ExportValue> out;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        ArgCode c = (*codes)[i];
+        if (c == ArgCode::Text) {
+            out.emplace_back(args[i]);
+            continue;
+        }
+        if (c == ArgCode::Reference) {
+            // The host's objects do not cross this boundary; an empty or "0" handle is a null reference.
+            out.emplace_back(args[i].empty() ? std::string("0") : args[i]);
+            continue;
+        }
+        long long v = 0;
+        auto [end, ec] = std::from_chars(args[i].data(), args[i].data() + args[i].size(), v);
+        long long lo = 0, hi = 0;
+        switch (c) {
+        case ArgCode::Byte: lo = 0; hi = 255; break;
+        case ArgCode::Short: lo = -32768; hi = 32767; break;
+        case ArgCode::UShort: lo = 0; hi = 65535; break;
+        case ArgCode::Long: lo = INT32_MIN; hi = INT32_MAX; break;
+        case ArgCode::ULong: lo = 0; hi = UINT32_MAX; break;
+        case ArgCode::Date: lo = 0; hi = INT32_MAX; break;
+        default: break;
+        }
+        if (ec != std::errc() || end != args[i].data() + args[i].size() || v < lo || v > hi) {
+            why = "argument " + std::to_string(i + 1) + " of " + std::string(exportName) + " is not a number from " +
+                  std::to_string(lo) + " to " + std::to_string(hi) + ": " + args[i];
+            return std::nullopt;
+        }
+        out.emplace_back(v);
+    }
+    return out;
+}
+
+} // namespace tespr
