@@ -104,5 +104,6 @@ TESPR_FILE(PRSTATE, PRS, RecordID, StateID, StateName, TaxID, WithholdingAccount
            SDIVENDORID, TAXBATCH, WCBATCH, LBBATCH, UNEMPBATCH, SDIBATCH, TAXCREATENEW, WCCREATENEW, LBCREATENEW,
            UNEMPCREATENEW, SDICREATENEW, UnempAccountNumber, filler78, filler79, filler80, filler81, filler82,
            filler83, filler84, filler85, filler86, FUTACREDIT);
+TESPR_KEY(PRSTATE, PRS, KEYRECORDID, Unique | AutoInc, "RecordID");  // numbers the rows the lists find again
 TESPR_KEY(PRSTATE, PRS, KEYSTATEID, Unique | NoCase, "StateID");
 }
