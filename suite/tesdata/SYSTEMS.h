@@ -3,8 +3,8 @@
 namespace tespr {
 // The company record, one row per company data set, shared by every module: identity, payroll ledger accounts,
 // posting and paycheck options, federal rates and limits, payables settings and the time-off class labels.
-// The payroll fields keep their documented order; the identity and contractor fields ahead of them and the
-// single byte before ADJUSTSS have no documented place, so their placement here is this dictionary's own.
+// The payroll fields keep their documented order. The identity, contractor and other modules' fields ahead
+// of them and the single byte before ADJUSTSS have no documented place: their placement is our own.
 struct SYSTEMS {
     Str<40> COMPANYNAME;                    // STRING(40)
     Str<40> ADDRESS1;                       // STRING(40)
@@ -21,6 +21,13 @@ struct SYSTEMS {
     Str<56> LICENSENUM;                     // STRING(56)
     Str<10> PWCRNUMBER;                     // STRING(10)
     Str<40> INSURANCENUM;                   // STRING(40)
+    Dec<5, 0> CurrentFP;                    // DECIMAL(5,0); current posting period
+    Str<5> CurrentFPLabel;                  // STRING(5)
+    Byte TrackChangeOrders;                 // BYTE
+    Str<12> DDCashAccount;                  // STRING(12); direct-deposit cash account
+    Str<12> MissingAccounts;                // STRING(12)
+    Byte LaserPrintHeight;                  // BYTE
+    Byte CurrencyFormat;                    // BYTE
     Str<12> FedTaxID;                       // STRING(12)
     Str<12> FederalTax;                     // STRING(12)
     Byte CREATEAPINVOICE;                   // BYTE
@@ -106,7 +113,7 @@ struct SYSTEMS {
     Byte PRVACATIONONSTUB;                  // BYTE
     Byte PRSICKPAYONSTUB;                   // BYTE
     Byte PRFORCECERTIFIEDDEFAULTS;          // BYTE
-    Byte filler101;                         // BYTE; unnamed, kept as found; the byte the state and province forms test on OK
+    Byte filler108;                         // BYTE; unnamed, kept as found; the byte the state and province forms test on OK
     Byte ADJUSTSS;                          // BYTE
     Str<20> SickTitle;                      // STRING(20)
     Str<20> VacationTitle;                  // STRING(20)
@@ -126,10 +133,11 @@ struct SYSTEMS {
     Byte LogRatesAsChanges;                 // BYTE
 };
 TESPR_FILE(SYSTEMS, SYS, COMPANYNAME, ADDRESS1, Address2, CITY, STATE, ZIP, PHONE, FAX, SIC, NAICS,
-           INDUSTRYDESCRIPTION, LICENSETYPE, LICENSENUM, PWCRNUMBER, INSURANCENUM, FedTaxID, FederalTax,
-           CREATEAPINVOICE, FEDTAXVENDORID, SSVENDORID, MCVENDORID, FEDUNEMPVENDORID, FEDTAXBATCH, SSBATCH, MCBATCH,
-           FEDUNEMPBATCH, FEDTAXCREATENEW, SSCREATENEW, MCCREATENEW, FEDUNEMPCREATENEW, EXEMPTIONAMT,
-           SINGLESTDDEDUCTION, MARRIEDSTDDEDUCTION, SSDeduct, SSAccrual, SSRATE, SSRATE2, SSLIMIT,
+           INDUSTRYDESCRIPTION, LICENSETYPE, LICENSENUM, PWCRNUMBER, INSURANCENUM, CurrentFP, CurrentFPLabel,
+           TrackChangeOrders, DDCashAccount, MissingAccounts, LaserPrintHeight, CurrencyFormat, FedTaxID,
+           FederalTax, CREATEAPINVOICE, FEDTAXVENDORID, SSVENDORID, MCVENDORID, FEDUNEMPVENDORID, FEDTAXBATCH,
+           SSBATCH, MCBATCH, FEDUNEMPBATCH, FEDTAXCREATENEW, SSCREATENEW, MCCREATENEW, FEDUNEMPCREATENEW,
+           EXEMPTIONAMT, SINGLESTDDEDUCTION, MARRIEDSTDDEDUCTION, SSDeduct, SSAccrual, SSRATE, SSRATE2, SSLIMIT,
            CPPBASICEXEMPTION, EIEMPLOYERRATE, CANEMPCREDIT, MCDeduct, MCAccrual, MCRATE, MCLIMIT, MCADDITIONALRATE,
            MCADDITIONALTHRESHOLD, FedUnempAcct, FEDUNEMPRATE, FEDUNEMPLIMIT, PRChecking, WagesPayable,
            OfficeAccrualsFICA, OfficeAccrualsUnemployement, OfficeAccrualsWorkComp, OfficeAccrualsLiability,
@@ -141,7 +149,7 @@ TESPR_FILE(SYSTEMS, SYS, COMPANYNAME, ADDRESS1, Address2, CITY, STATE, ZIP, PHON
            PRPRINTJCSUMMARY, PRCheckFormat, DEFAULTSTATE, SSONCHECK, PRPRINTCHECKNUMBER, ROUNDFEDERALTAX,
            BREAKOUTBURDEN, PAYRATEDEFAULT, TRACKPREMIUM, POSTINSUMMARY, PRCheckCopies, PRCHECKCOLLATE,
            PRPostingDetail, PRCheckFilename, TRANSFERPRFUNDS, PRFundSource, PRVACATIONONSTUB, PRSICKPAYONSTUB,
-           PRFORCECERTIFIEDDEFAULTS, filler101, ADJUSTSS, SickTitle, VacationTitle, PensionTitle, PAYROLLTYPE,
+           PRFORCECERTIFIEDDEFAULTS, filler108, ADJUSTSS, SickTitle, VacationTitle, PensionTitle, PAYROLLTYPE,
            T2EMPLELIMIT, T2EMPLRLIMIT, T2EMPLERATE, T2EMPLRRATE, T2Deduct, T2Accrual, NONRESIDENTALIENAMOUNT,
            WARNUNPAIDCOMMISSION, LOGEMPLOYEECHANGES, SHOWZEROVACATIONONSTUB, SHOWZEROSICKPAYONSTUB,
            LogRatesAsChanges);
