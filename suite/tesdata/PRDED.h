@@ -9,7 +9,7 @@ struct PRDED {
     Str<25> DESCRIPTION;                    // STRING(25)
     Str<6> ABBREVIATION;                    // STRING(6)
     Str<12> GLACCOUNT;                      // STRING(12)
-    Str<16> TYPE;                           // STRING(16); "Flat Amount", "Percent of Gross", "Percent of Net", "Amount per Hour"
+    Str<16> TYPE;                           // STRING(16); the method as its text, e.g. "Flat Amount"
     Dec<15, 2> LIMIT;                       // DECIMAL(15,2)
     Str<10> LIMITBASE;                      // STRING(10); "Gross" or "Deduction"
     Byte EXEMPTFEDTAX;                      // BYTE

@@ -42,7 +42,7 @@ struct PREMPD {
     ULong MATCHVENDORID;                    // ULONG
     UShort MATCHAPBATCHID;                  // USHORT
     Byte MATCHAPCREATENEW;                  // BYTE
-    Dec<7, 2> filler38;                     // DECIMAL(7,2); unnamed, kept as found; written to the payroll service export
+    Dec<7, 2> filler38;                     // DECIMAL(7,2); unnamed, kept as found; read by an outside export
     Str<1> filler39;                        // STRING(1); unnamed, kept as found
     Dec<15, 2> NETLIMIT;                    // DECIMAL(15,2)
     Byte PERCENTOFCURRENTNET;               // BYTE

@@ -20,7 +20,7 @@ struct PRUNDET {
     Dec<5, 2> WEEKLYHOURLIMIT;              // DECIMAL(5,2)
     Dec<7, 2> WEEKLYDOLLARLIMIT;            // DECIMAL(7,2)
     Str<4> filler16;                        // STRING(4); unnamed, kept as found
-    Real filler17;                          // REAL; unnamed, kept as found; shown as the line's second rate in the copy list
+    Real filler17;                          // REAL; unnamed, kept as found; second rate of the copy list
     Str<24> filler18;                       // STRING(24); unnamed, kept as found
     ULong VENDORID;                         // ULONG
     UShort APBATCHID;                       // USHORT

@@ -113,7 +113,7 @@ struct SYSTEMS {
     Byte PRVACATIONONSTUB;                  // BYTE
     Byte PRSICKPAYONSTUB;                   // BYTE
     Byte PRFORCECERTIFIEDDEFAULTS;          // BYTE
-    Byte filler108;                         // BYTE; unnamed, kept as found; the byte the state and province forms test on OK
+    Byte filler108;                         // BYTE; unnamed, kept as found; tested by the state forms on OK
     Byte ADJUSTSS;                          // BYTE
     Str<20> SickTitle;                      // STRING(20)
     Str<20> VacationTitle;                  // STRING(20)
