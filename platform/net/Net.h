@@ -93,6 +93,9 @@ struct SmtpSettings {
     std::string password;
     std::chrono::seconds connectTimeout{30};
     std::chrono::seconds timeout{300};
+    // For tests against a loopback server with its own certificate: a PEM file of the certificates to
+    // trust instead of the system's. Verification of the chain and the host name stays on.
+    std::filesystem::path trustedCertificates;
 };
 
 struct MailResult {

@@ -1,5 +1,7 @@
 // Outgoing mail over SMTP: a queue worked by one thread per mailer, one connection per message.
 #include <arpa/inet.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -101,6 +103,11 @@ MailResult deliver(const SmtpSettings& s, const Job& job, const std::atomic<bool
         curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL)); // never fall back to plain text
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    const std::string trusted = s.trustedCertificates.string();
+    if (!trusted.empty()) {
+        curl_easy_setopt(c, CURLOPT_CAINFO, trusted.c_str());
+        curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
+    }
     if (s.security != SmtpSecurity::PlainLoopback && !s.user.empty()) {
         curl_easy_setopt(c, CURLOPT_USERNAME, s.user.c_str());
         curl_easy_setopt(c, CURLOPT_PASSWORD, s.password.c_str());
@@ -178,6 +185,11 @@ public:
 private:
     void run()
     {
+        // A server hanging up while we write must fail the message, not end the program.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         for (;;) {
             Job job;
             bool cancelled = false;

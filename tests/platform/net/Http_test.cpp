@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 #include "platform/net/Net.h"
 #include "tests/support/net/LoopbackServers.h"
@@ -32,7 +33,8 @@ protected:
     void SetUp() override
     {
         folder = fs::temp_directory_path() /
-                 ("tespr_http_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("tespr_http_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         server.route("/good.bin", {200, good, -1, {}});

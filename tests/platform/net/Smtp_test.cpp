@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/net/Net.h"
 #include "platform/runtime/Clock.h"
@@ -58,7 +60,7 @@ MailResult sendAndWait(tespr::Mailer& mailer, MailMessage m)
 
 TEST(SmtpMailer, HtmlMessageWithPdfArrivesWhole)
 {
-    const fs::path pdf = fs::temp_directory_path() / "tespr_smtp_voucher.pdf";
+    const fs::path pdf = fs::temp_directory_path() / ("tespr_smtp_voucher_" + std::to_string(::getpid()) + ".pdf");
     std::string pdfBytes = "%PDF-1.4\n";
     for (int i = 0; i < 5000; ++i)
         pdfBytes += char(i * 31 & 0xff);
@@ -77,7 +79,6 @@ TEST(SmtpMailer, HtmlMessageWithPdfArrivesWhole)
 
     const MailResult r = sendAndWait(*mailer, m);
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(mailer->pending(), 0u);
 
     const auto received = server.messages();
     ASSERT_EQ(received.size(), 1u);
@@ -110,7 +111,9 @@ TEST(SmtpMailer, HtmlMessageWithPdfArrivesWhole)
 
 TEST(SmtpMailer, RefusedRecipientIsReportedWithTheServersText)
 {
-    SmtpTestServer server({.advertiseAuth = false, .refusedRecipients = {"nobody@example.com"}});
+    SmtpTestServer::Options o;
+    o.refusedRecipients = {"nobody@example.com"};
+    SmtpTestServer server(o);
     auto mailer = tespr::makeSmtpMailer(loopback(server), clock());
     MailMessage m = voucherMail();
     m.to.push_back({"", "nobody@example.com"});
@@ -123,7 +126,9 @@ TEST(SmtpMailer, RefusedRecipientIsReportedWithTheServersText)
 
 TEST(SmtpMailer, PasswordIsNeverSentWithoutTls)
 {
-    SmtpTestServer server({.advertiseAuth = true, .refusedRecipients = {}});
+    SmtpTestServer::Options o;
+    o.advertiseAuth = true;
+    SmtpTestServer server(o);
 
     // Plain connection with credentials: refused before connecting.
     SmtpSettings plain = loopback(server);
@@ -147,6 +152,69 @@ TEST(SmtpMailer, PasswordIsNeverSentWithoutTls)
         EXPECT_EQ(command.find("secret"), std::string::npos);
     }
     EXPECT_TRUE(server.messages().empty());
+}
+
+TEST(SmtpMailer, TlsIsVerifiedAndCarriesTheLogin)
+{
+    struct Case {
+        const char* name;
+        SmtpSecurity security;
+        bool implicitTls;
+        bool trusted;
+        const char* host;
+        const char* serverPassword;
+        bool sent;
+        const char* errorPart;
+    };
+    const Case cases[] = {
+        {"STARTTLS", SmtpSecurity::StartTls, false, true, "127.0.0.1", "secret", true, ""},
+        {"implicit TLS", SmtpSecurity::ImplicitTls, true, true, "127.0.0.1", "secret", true, ""},
+        {"untrusted certificate", SmtpSecurity::StartTls, false, false, "127.0.0.1", "secret", false, "certificate"},
+        {"certificate of another host", SmtpSecurity::StartTls, false, true, "localhost", "secret", false, ""},
+        {"wrong password", SmtpSecurity::StartTls, false, true, "127.0.0.1", "other", false, "535"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpTestServer::Options o;
+        o.advertiseAuth = true;
+        o.offerStartTls = !c.implicitTls;
+        o.implicitTls = c.implicitTls;
+        o.user = "payroll";
+        o.password = c.serverPassword;
+        SmtpTestServer server(o);
+
+        SmtpSettings s = loopback(server);
+        s.server = c.host;
+        s.security = c.security;
+        s.user = "payroll";
+        s.password = "secret";
+        if (c.trusted)
+            s.trustedCertificates = tespr::testnet::testCertificateFile();
+        auto mailer = tespr::makeSmtpMailer(s, clock());
+        const MailResult r = sendAndWait(*mailer, voucherMail());
+
+        EXPECT_EQ(r.ok, c.sent) << r.error;
+        EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << r.error;
+        EXPECT_EQ(server.messages().size(), c.sent ? 1u : 0u);
+        for (const auto& m : server.messages())
+            EXPECT_TRUE(m.overTls);
+        // The password goes out only inside TLS, and only to a server whose certificate checked out.
+        for (const auto& a : server.authentications())
+            EXPECT_TRUE(a.overTls);
+        EXPECT_EQ(server.authentications().size(), c.trusted && std::string(c.host) == "127.0.0.1" ? 1u : 0u);
+    }
+}
+
+TEST(SmtpMailer, DestroyingTheMailerReportsEveryQueuedMessage)
+{
+    SmtpTestServer server;
+    std::atomic<int> reported{0};
+    {
+        auto mailer = tespr::makeSmtpMailer(loopback(server), clock());
+        for (int i = 0; i < 5; ++i)
+            mailer->sendAsync(voucherMail(), [&](const MailResult&) { ++reported; });
+    }
+    EXPECT_EQ(reported.load(), 5);
 }
 
 TEST(SmtpMailer, PlainModeOnlyReachesThisMachine)

@@ -1,15 +1,27 @@
 #include "tests/support/net/LoopbackServers.h"
 
+#include "tests/support/net/MimeReader.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace tespr::testnet {
@@ -70,7 +82,66 @@ const char* reason(int status)
     }
 }
 
+struct Certificate {
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{nullptr, EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> cert{nullptr, X509_free};
+    std::string file;
+    ~Certificate()
+    {
+        if (!file.empty())
+            std::remove(file.c_str());
+    }
+};
+
+void check(bool ok, const char* what)
+{
+    if (!ok)
+        throw std::runtime_error(std::string("test certificate: ") + what);
+}
+
+const Certificate& certificate()
+{
+    static Certificate c;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        c.key.reset(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+        check(c.key != nullptr, "key");
+        c.cert.reset(X509_new());
+        X509* x = c.cert.get();
+        check(x && X509_set_version(x, 2), "version");
+        ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
+        X509_gmtime_adj(X509_getm_notBefore(x), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(x), 7 * 24 * 3600);
+        check(X509_set_pubkey(x, c.key.get()), "public key");
+        X509_NAME* name = X509_get_subject_name(x);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        check(X509_set_issuer_name(x, name), "issuer");
+        X509V3_CTX ctx;
+        X509V3_set_ctx_nodb(&ctx);
+        X509V3_set_ctx(&ctx, x, x, nullptr, nullptr, 0);
+        for (const auto& [nid, value] : {std::pair{NID_basic_constraints, "critical,CA:TRUE"},
+                                         std::pair{NID_subject_alt_name, "IP:127.0.0.1"}}) {
+            X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+            check(ext && X509_add_ext(x, ext, -1), "extension");
+            X509_EXTENSION_free(ext);
+        }
+        check(X509_sign(x, c.key.get(), EVP_sha256()) > 0, "signature");
+
+        c.file = (std::filesystem::temp_directory_path() /
+                  ("tespr_test_cert_" + std::to_string(::getpid()) + ".pem")).string();
+        std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new_file(c.file.c_str(), "w"), BIO_free);
+        check(out && PEM_write_bio_X509(out.get(), x), "file");
+    });
+    return c;
+}
+
 } // namespace
+
+const std::string& testCertificateFile()
+{
+    return certificate().file;
+}
 
 int closedLoopbackPort()
 {
@@ -116,6 +187,11 @@ void LoopbackListener::stop()
 
 void LoopbackListener::loop()
 {
+    // A client that hangs up mid-reply must not kill the test program; the write just fails.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     for (;;) {
         pollfd fds[2] = {{listenFd_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) {
@@ -135,12 +211,44 @@ void LoopbackListener::loop()
 
 // ---------------------------------------------------------------------------------------------------------
 
+Connection::~Connection()
+{
+    if (ssl_) {
+        SSL_shutdown(ssl_);
+        SSL_free(ssl_);
+    }
+}
+
+bool Connection::startTls(ssl_ctx_st* context)
+{
+    if (!buffer_.empty())
+        return false; // bytes sent ahead of the handshake would be a protocol fault (or an attack)
+    ssl_ = SSL_new(context);
+    if (!ssl_ || !SSL_set_fd(ssl_, fd_))
+        return false;
+    timeval t{ioTimeoutMs / 1000, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
+    return SSL_accept(ssl_) == 1;
+}
+
 bool Connection::fill()
 {
+    char buf[8192];
+    if (ssl_) {
+        if (SSL_pending(ssl_) == 0) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, ioTimeoutMs) <= 0)
+                return false;
+        }
+        const int n = SSL_read(ssl_, buf, sizeof buf);
+        if (n <= 0)
+            return false;
+        buffer_.append(buf, std::size_t(n));
+        return true;
+    }
     pollfd p{fd_, POLLIN, 0};
     if (::poll(&p, 1, ioTimeoutMs) <= 0)
         return false;
-    char buf[8192];
     const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
     if (n <= 0)
         return false;
@@ -162,18 +270,10 @@ bool Connection::readLine(std::string& line, std::size_t max)
     }
 }
 
-bool Connection::readExactly(std::size_t n, std::string& out)
-{
-    while (buffer_.size() < n)
-        if (!fill())
-            return false;
-    out = buffer_.substr(0, n);
-    buffer_.erase(0, n);
-    return true;
-}
-
 bool Connection::write(const std::string& data)
 {
+    if (ssl_)
+        return data.empty() || SSL_write(ssl_, data.data(), int(data.size())) == int(data.size());
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = ::send(fd_, data.data() + done, data.size() - done, MSG_NOSIGNAL);
@@ -244,8 +344,24 @@ void HttpTestServer::serve(int fd)
 // ---------------------------------------------------------------------------------------------------------
 
 SmtpTestServer::SmtpTestServer() : SmtpTestServer(Options{}) {}
-SmtpTestServer::SmtpTestServer(Options options) : options_(std::move(options)) { start(); }
-SmtpTestServer::~SmtpTestServer() { stop(); }
+
+SmtpTestServer::SmtpTestServer(Options options) : options_(std::move(options))
+{
+    if (options_.offerStartTls || options_.implicitTls) {
+        const Certificate& c = certificate();
+        tls_ = SSL_CTX_new(TLS_server_method());
+        if (!tls_ || SSL_CTX_use_certificate(tls_, c.cert.get()) != 1 ||
+            SSL_CTX_use_PrivateKey(tls_, c.key.get()) != 1)
+            throw std::runtime_error("test TLS context");
+    }
+    start();
+}
+
+SmtpTestServer::~SmtpTestServer()
+{
+    stop();
+    SSL_CTX_free(tls_);
+}
 
 std::vector<SmtpTestServer::Message> SmtpTestServer::messages() const
 {
@@ -259,30 +375,72 @@ std::vector<std::string> SmtpTestServer::commands() const
     return commands_;
 }
 
+std::vector<SmtpTestServer::Authentication> SmtpTestServer::authentications() const
+{
+    std::lock_guard lock(mutex_);
+    return authentications_;
+}
+
+void SmtpTestServer::record(std::string command)
+{
+    std::lock_guard lock(mutex_);
+    commands_.push_back(std::move(command));
+}
+
 void SmtpTestServer::serve(int fd)
 {
     Connection c(fd);
+    if (options_.implicitTls && !c.startTls(tls_))
+        return;
     Message current;
     bool haveFrom = false;
     if (!c.write("220 127.0.0.1 ESMTP test server\r\n"))
         return;
     std::string line;
     while (c.readLine(line, 4096)) {
-        {
-            std::lock_guard lock(mutex_);
-            commands_.push_back(line);
-        }
+        record(line);
         const std::string verb = upper(line.substr(0, line.find(' ')));
         std::string reply;
         if (verb == "EHLO") {
             reply = "250-127.0.0.1 greets you\r\n250-8BITMIME\r\n250-SIZE 52428800\r\n";
+            if (options_.offerStartTls && !c.tls())
+                reply += "250-STARTTLS\r\n";
             if (options_.advertiseAuth)
-                reply += "250-AUTH PLAIN LOGIN\r\n";
+                reply += "250-AUTH PLAIN\r\n";
             reply += "250 HELP\r\n";
         } else if (verb == "HELO" || verb == "NOOP") {
             reply = "250 OK\r\n";
+        } else if (verb == "STARTTLS" && options_.offerStartTls && !c.tls()) {
+            if (!c.write("220 2.0.0 Ready to start TLS\r\n") || !c.startTls(tls_))
+                return;
+            current = {};
+            haveFrom = false;
+            continue;
         } else if (verb == "AUTH") {
-            reply = "538 5.7.11 Encryption required for requested authentication mechanism\r\n";
+            // "AUTH PLAIN <base64>" or "AUTH PLAIN", then the base64 on its own line.
+            std::string response = line.size() > 11 ? line.substr(11) : std::string();
+            if (response.empty() && (!c.write("334 \r\n") || !c.readLine(response, 4096)))
+                return;
+            const std::string plain = decodeBase64(response);
+            // authorization-id NUL user NUL password
+            const auto first = plain.find('\0');
+            const auto second = first == std::string::npos ? first : plain.find('\0', first + 1);
+            Authentication a;
+            if (second != std::string::npos) {
+                a.user = plain.substr(first + 1, second - first - 1);
+                a.password = plain.substr(second + 1);
+            }
+            a.overTls = c.tls();
+            {
+                std::lock_guard lock(mutex_);
+                authentications_.push_back(a);
+            }
+            if (!c.tls())
+                reply = "538 5.7.11 Encryption required for requested authentication mechanism\r\n";
+            else if (a.user == options_.user && a.password == options_.password)
+                reply = "235 2.7.0 Authentication successful\r\n";
+            else
+                reply = "535 5.7.8 Authentication credentials invalid\r\n";
         } else if (verb == "MAIL") {
             current = {};
             current.mailFrom = angleAddress(line);
@@ -320,6 +478,7 @@ void SmtpTestServer::serve(int fd)
                 if (!complete)
                     return;
                 current.data = std::move(data);
+                current.overTls = c.tls();
                 {
                     std::lock_guard lock(mutex_);
                     messages_.push_back(std::move(current));

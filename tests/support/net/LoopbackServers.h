@@ -11,6 +11,9 @@
 #include <thread>
 #include <vector>
 
+struct ssl_st;
+struct ssl_ctx_st;
+
 namespace tespr::testnet {
 
 // A listening socket on 127.0.0.1 with a thread that hands each accepted connection to serve().
@@ -35,19 +38,28 @@ private:
     std::thread thread_;
 };
 
-// A line-oriented connection with a read timeout, for the servers' own use.
+// A line-oriented connection with a read timeout, plain or TLS, for the servers' own use.
 class Connection {
 public:
     explicit Connection(int fd) : fd_(fd) {}
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
     bool readLine(std::string& line, std::size_t max = 64 * 1024); // without CRLF; false on close/timeout
-    bool readExactly(std::size_t n, std::string& out);
     bool write(const std::string& data);
+    bool startTls(ssl_ctx_st* context); // server side handshake
+    bool tls() const { return ssl_ != nullptr; }
 
 private:
     bool fill();
     int fd_;
+    ssl_st* ssl_ = nullptr;
     std::string buffer_;
 };
+
+// A self-signed certificate for 127.0.0.1 (that address only, not "localhost"), made once per process.
+// The file holds it in PEM, for a client told to trust it.
+const std::string& testCertificateFile();
 
 // A port on 127.0.0.1 on which nothing listens ("server down").
 int closedLoopbackPort();
@@ -83,9 +95,19 @@ public:
         std::string mailFrom;                // the address inside MAIL FROM:<...>
         std::vector<std::string> recipients; // accepted RCPT TO addresses
         std::string data;                    // the DATA content, dot-stuffing undone, CRLF kept
+        bool overTls = false;
+    };
+    struct Authentication {
+        std::string user;
+        std::string password;
+        bool overTls = false;
     };
     struct Options {
-        bool advertiseAuth = false;          // offer AUTH PLAIN in EHLO; AUTH is refused without TLS
+        bool advertiseAuth = false; // offer AUTH PLAIN in EHLO; AUTH is refused without TLS
+        bool offerStartTls = false;
+        bool implicitTls = false;   // TLS from the first byte, as on port 465
+        std::string user;           // the credentials AUTH accepts
+        std::string password;
         std::set<std::string> refusedRecipients;
     };
     SmtpTestServer();
@@ -94,13 +116,17 @@ public:
 
     std::vector<Message> messages() const;
     std::vector<std::string> commands() const; // every command line received, DATA content excluded
+    std::vector<Authentication> authentications() const; // every AUTH attempt, in clear or not
 
 private:
     void serve(int fd) override;
+    void record(std::string command);
     const Options options_;
+    ssl_ctx_st* tls_ = nullptr;
     mutable std::mutex mutex_;
     std::vector<Message> messages_;
     std::vector<std::string> commands_;
+    std::vector<Authentication> authentications_;
 };
 
 } // namespace tespr::testnet
