@@ -106,16 +106,17 @@ struct MailResult {
 class Mailer {
 public:
     virtual ~Mailer() = default;
-    // Queues the message and returns at once. The messages go out one after the other on the mailer's
-    // own thread; done is called there (not on the caller's thread) once per message, so a window posts
-    // the result back to its own queue.
-    virtual void sendAsync(MailMessage message, std::function<void(const MailResult&)> done) = 0;
+    // Queues the message for the server of settings and returns at once. The messages go out one after
+    // the other on the mailer's own thread; done is called there (not on the caller's thread) once per
+    // message, so a window posts the result back to its own queue.
+    virtual void sendAsync(const SmtpSettings& settings, MailMessage message,
+                           std::function<void(const MailResult&)> done) = 0;
     // Messages queued and not yet reported; the one being reported counts until its done returns.
     virtual std::size_t pending() const = 0;
 };
 
 // Dates the messages by clock. Destroying the mailer stops the message in transit and reports it and the
 // waiting ones as failed.
-std::unique_ptr<Mailer> makeSmtpMailer(SmtpSettings settings, std::shared_ptr<const Clock> clock);
+std::unique_ptr<Mailer> makeSmtpMailer(std::shared_ptr<const Clock> clock);
 
 } // namespace tespr

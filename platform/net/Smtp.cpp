@@ -30,6 +30,7 @@ bool isLoopbackHost(const std::string& host)
 }
 
 struct Job {
+    SmtpSettings settings;
     std::string data; // the message as sent
     std::string from;
     std::vector<std::string> recipients;
@@ -72,8 +73,9 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<Transfer*>(user)->abort->load() ? 1 : 0;
 }
 
-MailResult deliver(const SmtpSettings& s, const Job& job, const std::atomic<bool>& abort)
+MailResult deliver(const Job& job, const std::atomic<bool>& abort)
 {
+    const SmtpSettings& s = job.settings;
     if (s.security == SmtpSecurity::PlainLoopback) {
         if (!s.user.empty() || !s.password.empty())
             return {false, "Authentication needs a TLS connection; the password was not sent"};
@@ -142,8 +144,8 @@ MailResult deliver(const SmtpSettings& s, const Job& job, const std::atomic<bool
 
 class SmtpMailer : public Mailer {
 public:
-    SmtpMailer(SmtpSettings settings, std::shared_ptr<const Clock> clock)
-        : settings_(std::move(settings)), clock_(std::move(clock)), worker_([this] { run(); })
+    explicit SmtpMailer(std::shared_ptr<const Clock> clock)
+        : clock_(std::move(clock)), worker_([this] { run(); })
     {
     }
 
@@ -158,9 +160,11 @@ public:
         worker_.join();
     }
 
-    void sendAsync(MailMessage message, std::function<void(const MailResult&)> done) override
+    void sendAsync(const SmtpSettings& settings, MailMessage message,
+                   std::function<void(const MailResult&)> done) override
     {
         Job job;
+        job.settings = settings;
         job.done = std::move(done);
         if (buildMimeMessage(message, clock_->now(), job.data, job.error)) {
             job.from = message.from.address;
@@ -208,7 +212,7 @@ private:
             else if (!job.error.empty())
                 result = {false, job.error};
             else
-                result = deliver(settings_, job, abort_);
+                result = deliver(job, abort_);
             if (job.done)
                 job.done(result);
             std::lock_guard lock(mutex_);
@@ -216,7 +220,6 @@ private:
         }
     }
 
-    const SmtpSettings settings_;
     const std::shared_ptr<const Clock> clock_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -229,9 +232,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Mailer> makeSmtpMailer(SmtpSettings settings, std::shared_ptr<const Clock> clock)
+std::unique_ptr<Mailer> makeSmtpMailer(std::shared_ptr<const Clock> clock)
 {
-    return std::make_unique<SmtpMailer>(std::move(settings), std::move(clock));
+    return std::make_unique<SmtpMailer>(std::move(clock));
 }
 
 } // namespace tespr

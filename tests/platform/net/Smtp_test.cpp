@@ -48,11 +48,11 @@ MailMessage voucherMail()
 }
 
 // Sends one message and waits (bounded) for its report.
-MailResult sendAndWait(tespr::Mailer& mailer, MailMessage m)
+MailResult sendAndWait(tespr::Mailer& mailer, const SmtpSettings& settings, MailMessage m)
 {
     auto done = std::make_shared<std::promise<MailResult>>();
     auto result = done->get_future();
-    mailer.sendAsync(std::move(m), [done](const MailResult& r) { done->set_value(r); });
+    mailer.sendAsync(settings, std::move(m), [done](const MailResult& r) { done->set_value(r); });
     if (result.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
         return {false, "test timed out"};
     return result.get();
@@ -67,7 +67,7 @@ TEST(SmtpMailer, HtmlMessageWithPdfArrivesWhole)
     { std::ofstream(pdf, std::ios::binary) << pdfBytes; }
 
     SmtpTestServer server;
-    auto mailer = tespr::makeSmtpMailer(loopback(server), clock());
+    auto mailer = tespr::makeSmtpMailer(clock());
     MailMessage m = voucherMail();
     m.cc = {{"", "hr@example.com"}};
     m.bcc = {{"", "audit@example.com"}};
@@ -77,7 +77,7 @@ TEST(SmtpMailer, HtmlMessageWithPdfArrivesWhole)
     m.html = "<p>Hello Ann,</p>\n.<p>Net pay <b>1.234,56 €</b></p>";
     m.attachments.push_back({pdf, "Voucher 1042.pdf", ""});
 
-    const MailResult r = sendAndWait(*mailer, m);
+    const MailResult r = sendAndWait(*mailer, loopback(server), m);
     ASSERT_TRUE(r.ok) << r.error;
 
     const auto received = server.messages();
@@ -114,11 +114,11 @@ TEST(SmtpMailer, RefusedRecipientIsReportedWithTheServersText)
     SmtpTestServer::Options o;
     o.refusedRecipients = {"nobody@example.com"};
     SmtpTestServer server(o);
-    auto mailer = tespr::makeSmtpMailer(loopback(server), clock());
+    auto mailer = tespr::makeSmtpMailer(clock());
     MailMessage m = voucherMail();
     m.to.push_back({"", "nobody@example.com"});
 
-    const MailResult r = sendAndWait(*mailer, m);
+    const MailResult r = sendAndWait(*mailer, loopback(server), m);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("Recipient address rejected"), std::string::npos) << r.error;
     EXPECT_TRUE(server.messages().empty());
@@ -134,8 +134,8 @@ TEST(SmtpMailer, PasswordIsNeverSentWithoutTls)
     SmtpSettings plain = loopback(server);
     plain.user = "payroll";
     plain.password = "secret";
-    auto mailer = tespr::makeSmtpMailer(plain, clock());
-    MailResult r = sendAndWait(*mailer, voucherMail());
+    auto mailer = tespr::makeSmtpMailer(clock());
+    MailResult r = sendAndWait(*mailer, plain, voucherMail());
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("TLS"), std::string::npos) << r.error;
     EXPECT_TRUE(server.commands().empty());
@@ -143,8 +143,7 @@ TEST(SmtpMailer, PasswordIsNeverSentWithoutTls)
     // STARTTLS asked of a server that does not offer it: no fall-back to plain text, no AUTH, no mail.
     SmtpSettings startTls = plain;
     startTls.security = SmtpSecurity::StartTls;
-    mailer = tespr::makeSmtpMailer(startTls, clock());
-    r = sendAndWait(*mailer, voucherMail());
+    r = sendAndWait(*mailer, startTls, voucherMail());
     EXPECT_FALSE(r.ok);
     for (const auto& command : server.commands()) {
         EXPECT_NE(command.substr(0, 4), "AUTH");
@@ -190,8 +189,8 @@ TEST(SmtpMailer, TlsIsVerifiedAndCarriesTheLogin)
         s.password = "secret";
         if (c.trusted)
             s.trustedCertificates = tespr::testnet::testCertificateFile();
-        auto mailer = tespr::makeSmtpMailer(s, clock());
-        const MailResult r = sendAndWait(*mailer, voucherMail());
+        auto mailer = tespr::makeSmtpMailer(clock());
+        const MailResult r = sendAndWait(*mailer, s, voucherMail());
 
         EXPECT_EQ(r.ok, c.sent) << r.error;
         EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << r.error;
@@ -210,9 +209,9 @@ TEST(SmtpMailer, DestroyingTheMailerReportsEveryQueuedMessage)
     SmtpTestServer server;
     std::atomic<int> reported{0};
     {
-        auto mailer = tespr::makeSmtpMailer(loopback(server), clock());
+        auto mailer = tespr::makeSmtpMailer(clock());
         for (int i = 0; i < 5; ++i)
-            mailer->sendAsync(voucherMail(), [&](const MailResult&) { ++reported; });
+            mailer->sendAsync(loopback(server), voucherMail(), [&](const MailResult&) { ++reported; });
     }
     EXPECT_EQ(reported.load(), 5);
 }
@@ -223,8 +222,8 @@ TEST(SmtpMailer, PlainModeOnlyReachesThisMachine)
     s.server = "192.0.2.1"; // would need a network; must be refused before any connection
     s.port = 25;
     s.security = SmtpSecurity::PlainLoopback;
-    auto mailer = tespr::makeSmtpMailer(s, clock());
-    const MailResult r = sendAndWait(*mailer, voucherMail());
+    auto mailer = tespr::makeSmtpMailer(clock());
+    const MailResult r = sendAndWait(*mailer, s, voucherMail());
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("STARTTLS or TLS"), std::string::npos) << r.error;
 }
@@ -232,7 +231,7 @@ TEST(SmtpMailer, PlainModeOnlyReachesThisMachine)
 TEST(SmtpMailer, QueuedMessagesAreReportedInOrderOffTheCallersThread)
 {
     SmtpTestServer server;
-    auto mailer = tespr::makeSmtpMailer(loopback(server), clock());
+    auto mailer = tespr::makeSmtpMailer(clock());
     const auto caller = std::this_thread::get_id();
 
     std::mutex m;
@@ -245,7 +244,7 @@ TEST(SmtpMailer, QueuedMessagesAreReportedInOrderOffTheCallersThread)
         msg.subject = "Message " + std::to_string(i);
         if (i == 1)
             msg.attachments.push_back({"/nonexistent/voucher.pdf", "", ""}); // fails, the others go on
-        mailer->sendAsync(std::move(msg), [&, i, caller](const MailResult& r) {
+        mailer->sendAsync(loopback(server), std::move(msg), [&, i, caller](const MailResult& r) {
             std::lock_guard lock(m);
             EXPECT_NE(std::this_thread::get_id(), caller);
             reports.push_back(std::to_string(i) + (r.ok ? " sent" : " failed"));
