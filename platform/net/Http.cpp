@@ -108,7 +108,10 @@ public:
         namespace fs = std::filesystem;
         // Same folder as the target, so the final rename cannot cross file systems.
         const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-        std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+        std::string hidden = ".";
+        hidden += target.filename().string();
+        hidden += ".XXXXXX";
+        std::string temp = (folder / hidden).string();
         const int fd = ::mkstemp(temp.data());
         if (fd < 0)
             return {false, 0, "Cannot create a file in " + folder.string() + ": " +
