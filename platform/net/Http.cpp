@@ -1,4 +1,5 @@
 // HTTP(S) transfers for downloads of published files (tax values, link files).
+#include <cctype>
 #include <cstdio>
 #include <system_error>
 #include <unistd.h>
@@ -67,7 +68,12 @@ HttpStatus transfer(const std::string& url, Sink& sink, const HttpOptions& o)
     sink.options = &o;
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure address may not be redirected to a plain one, where the file could be swapped in transit.
+    std::string scheme = url.substr(0, url.find(':'));
+    for (auto& ch : scheme)
+        ch = char(std::tolower((unsigned char)ch));
+    const bool secure = scheme == "https";
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, o.followRedirects ? 1L : 0L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, o.maxRedirects);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(o.connectTimeout.count()));

@@ -20,7 +20,7 @@ class Clock;
 struct HttpOptions {
     std::chrono::seconds connectTimeout{20};
     std::chrono::seconds timeout{300}; // the whole transfer
-    bool followRedirects = true;
+    bool followRedirects = true; // from https only to https
     long maxRedirects = 5;
     std::uint64_t maxBytes = 256u << 20; // a larger body fails the transfer
     // Called between reads with the bytes received and the expected total (0 when unknown), so a wait
@@ -34,6 +34,7 @@ struct HttpStatus {
     std::string error;  // empty when ok
 };
 
+// Holds no state between calls, so one instance may serve several threads.
 class Http {
 public:
     virtual ~Http() = default;
