@@ -108,18 +108,18 @@ std::string quotedPrintable(std::string_view in)
             flushLine(true);
             continue;
         }
-        std::string piece;
+        std::string encoded;
         if ((c >= 33 && c <= 126 && c != '=') || c == ' ' || c == '\t')
-            piece = char(c);
+            encoded = char(c);
         else {
-            piece = '=';
-            piece += hex[c >> 4];
-            piece += hex[c & 15];
+            encoded = '=';
+            encoded += hex[c >> 4];
+            encoded += hex[c & 15];
         }
         // Soft breaks keep lines within 76 characters, an escaped trailing blank included.
-        if (line.size() + piece.size() > 73)
+        if (line.size() + encoded.size() > 73)
             flushLine(false);
-        line += piece;
+        line += encoded;
     }
     // The last line goes without a break: the CRLF before the next boundary belongs to the boundary.
     encodeTrailingBlank();
