@@ -1,0 +1,169 @@
+// HTTP(S) transfers for downloads of published files (tax values, link files).
+#include <cctype>
+#include <cstdio>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/net/CurlHandle.h"
+#include "platform/net/Net.h"
+
+namespace tespr {
+namespace {
+
+// Where a transfer's body goes: a file or a string, with the size limit enforced as bytes arrive, since
+// a server need not announce the size (or may announce it falsely).
+struct Sink {
+    std::FILE* file = nullptr;
+    std::string* text = nullptr;
+    std::uint64_t received = 0;
+    std::uint64_t limit = 0;
+    bool overLimit = false;
+    bool writeFailed = false;
+    const HttpOptions* options = nullptr;
+    bool cancelled = false;
+};
+
+size_t onData(char* data, size_t size, size_t count, void* user)
+{
+    auto& sink = *static_cast<Sink*>(user);
+    const size_t n = size * count;
+    if (sink.received + n > sink.limit) {
+        sink.overLimit = true;
+        return 0;
+    }
+    if (sink.file) {
+        if (std::fwrite(data, 1, n, sink.file) != n) {
+            sink.writeFailed = true;
+            return 0;
+        }
+    } else {
+        sink.text->append(data, n);
+    }
+    sink.received += n;
+    return n;
+}
+
+int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
+{
+    auto& sink = *static_cast<Sink*>(user);
+    if (sink.options->progress && !sink.options->progress(std::uint64_t(now), std::uint64_t(total))) {
+        sink.cancelled = true;
+        return 1;
+    }
+    return 0;
+}
+
+HttpStatus transfer(const std::string& url, Sink& sink, const HttpOptions& o)
+{
+    HttpStatus st;
+    auto h = curl::makeEasy();
+    CURL* c = h.get();
+    char errors[CURL_ERROR_SIZE] = {};
+    curl::List headers;
+    // The published files change under the same name; a cached copy would be stale.
+    curl::append(headers, "Cache-Control: no-cache");
+    curl::append(headers, "Pragma: no-cache");
+
+    sink.limit = o.maxBytes;
+    sink.options = &o;
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A secure address may not be redirected to a plain one, where the file could be swapped in transit.
+    std::string scheme = url.substr(0, url.find(':'));
+    for (auto& ch : scheme)
+        ch = char(std::tolower((unsigned char)ch));
+    const bool secure = scheme == "https";
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, o.followRedirects ? 1L : 0L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, o.maxRedirects);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(o.connectTimeout.count()));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(o.timeout.count()));
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.maxBytes));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errors);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onData);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &sink);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+
+    const CURLcode rc = curl_easy_perform(c);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &st.httpCode);
+    if (sink.overLimit || rc == CURLE_FILESIZE_EXCEEDED)
+        st.error = "The file is larger than " + std::to_string(o.maxBytes) + " bytes";
+    else if (sink.writeFailed)
+        st.error = "The downloaded file could not be written";
+    else if (sink.cancelled)
+        st.error = "Cancelled";
+    else if (rc != CURLE_OK)
+        st.error = curl::describe(rc, errors);
+    else if (st.httpCode < 200 || st.httpCode > 299)
+        st.error = "HTTP " + std::to_string(st.httpCode);
+    st.ok = st.error.empty();
+    return st;
+}
+
+class CurlHttp : public Http {
+public:
+    HttpStatus download(const std::string& url, const std::filesystem::path& target,
+                        const HttpOptions& options) override
+    {
+        namespace fs = std::filesystem;
+        // Same folder as the target, so the final rename cannot cross file systems.
+        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+        std::string hidden = ".";
+        hidden += target.filename().string();
+        hidden += ".XXXXXX";
+        std::string temp = (folder / hidden).string();
+        const int fd = ::mkstemp(temp.data());
+        if (fd < 0)
+            return {false, 0, "Cannot create a file in " + folder.string() + ": " +
+                                  std::generic_category().message(errno)};
+        std::FILE* file = ::fdopen(fd, "wb");
+        if (!file) {
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return {false, 0, "Cannot open " + temp};
+        }
+
+        Sink sink;
+        sink.file = file;
+        HttpStatus st = transfer(url, sink, options);
+        const bool flushed = std::fflush(file) == 0 && ::fsync(fd) == 0;
+        const bool closed = std::fclose(file) == 0;
+        if (st.ok && !(flushed && closed))
+            st = {false, st.httpCode, "The downloaded file could not be written"};
+        if (st.ok) {
+            std::error_code ec;
+            fs::rename(temp, target, ec);
+            if (ec)
+                st = {false, st.httpCode, "Cannot replace " + target.string() + ": " + ec.message()};
+        }
+        if (!st.ok)
+            ::unlink(temp.c_str());
+        return st;
+    }
+
+    HttpStatus get(const std::string& url, std::string& body, const HttpOptions& options) override
+    {
+        body.clear();
+        Sink sink;
+        sink.text = &body;
+        HttpStatus st = transfer(url, sink, options);
+        if (!st.ok)
+            body.clear();
+        return st;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Http> makeHttp()
+{
+    return std::make_unique<CurlHttp>();
+}
+
+} // namespace tespr
