@@ -78,7 +78,7 @@ void BM_EnginePage(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("pages");
 }
-BENCHMARK(BM_EnginePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnginePage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DirectCairoPage(benchmark::State& state)
 {
@@ -123,7 +123,7 @@ void BM_DirectCairoPage(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("pages");
 }
-BENCHMARK(BM_DirectCairoPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectCairoPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -25,7 +25,7 @@ std::vector<PageMetafile> readPages(const ReportRun& run)
 PageNamer namerIn(const test::ScratchDir& dir)
 {
     return [&dir](int page) {
-        const std::string path = dir.file("p" + std::to_string(page) + ".wmf");
+        const std::string path = dir.file(std::to_string(page) + ".wmf");
         std::fclose(std::fopen(path.c_str(), "wb"));
         return path;
     };
