@@ -243,6 +243,8 @@ void ReportRun::print(std::string_view bandName) { print(report_[bandName]); }
 
 void ReportRun::print(Band& band)
 {
+    if (open_ && band.pageBefore && (curY_ > detailTop() || curX_ > 0))
+        endPage();
     if (!open_)
         startPage();
     const Rect area = report_.pageArea();
@@ -260,6 +262,8 @@ void ReportRun::print(Band& band)
         curX_ += width, rowHeight_ = std::max(rowHeight_, band.height);
     else
         curY_ += band.height;
+    if (band.pageAfter)
+        endPage();
 }
 
 void ReportRun::printAt(Band& band, int y)
@@ -308,6 +312,8 @@ bool ReportRun::writePage(std::size_t index, int total)
         return false;
     }
     files_[index] = path;
+    // The file holds the page now; a long run of check pages with a logo must not pile up in memory.
+    std::vector<PageItem>().swap(page.items);
     return true;
 }
 

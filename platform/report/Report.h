@@ -173,6 +173,8 @@ public:
     int height;
     int width = 0;                    // 0 = the page area's width; narrower bands print side by side
     std::optional<Color> background;
+    // Group bands that start or end a page of their own.
+    bool pageBefore = false, pageAfter = false;
 
     Control& text(std::string name, Rect r, std::string fixed, Align a = Align::Left);
     Control& text(std::string name, Rect r, std::function<std::string()> source, Align a = Align::Left);
@@ -258,9 +260,8 @@ public:
     int page() const { return pageNo_; }
     // Space left for detail bands on the current page.
     int remaining() const;
+    // The page files in page order; read them back with readMetafile.
     const std::vector<std::string>& pageFiles() const { return files_; }
-    // The finished pages as placed (also available before they are written).
-    const std::vector<PageMetafile>& pages() const { return pages_; }
 
 private:
     struct Pending;

@@ -98,9 +98,19 @@ TEST(ReportRun, NarrowBandsPrintSideBySideAndFixedBandsKeepTheirPlace)
     run.printAt(bullet, 10000);
     run.print(total);         // below the fixed band: no room left, so a new page
     run.printAt(bullet, 200);  // already past that place: next page
+    Band& group = r.addBand("GROUP", BandKind::GroupHeader, 300);
+    group.text("g", {0, 0, 2000, 200}, "Group");
+    group.pageBefore = true;
+    run.print(group);          // a page of its own
+    run.newPage();
+    run.newPage();             // no empty page in between
+    run.print(total);
     ASSERT_TRUE(run.finish());
     const auto pages = readAll(run);
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(pages.size(), 5u);
+    EXPECT_TRUE(pages[3].findText("Group"));
+    EXPECT_FALSE(pages[3].findText("Total"));
+    EXPECT_TRUE(pages[4].findText("Total"));
     auto at = [&](std::size_t p, const char* text) {
         const TextItem* t = pages[p].findText(text);
         return t ? std::pair{t->x, t->y} : std::pair{-1, -1};
@@ -132,7 +142,7 @@ TEST(ReportRun, AlignmentsPlaceTheReferencePoint)
         run.print(b);
     }
     ASSERT_TRUE(run.finish());
-    const PageMetafile& p = run.pages()[0];
+    const PageMetafile p = readAll(run).at(0);
     EXPECT_EQ(p.findText("L")->x, 600);
     EXPECT_EQ(p.findText("R")->x, 1600);
     EXPECT_EQ(p.findText("C")->x, 1100);
@@ -163,7 +173,8 @@ TEST(ReportRun, MultiLineTextWrapsInItsBox)
     run.print(b);
     ASSERT_TRUE(run.finish());
     std::vector<const TextItem*> boxed, all;
-    for (const TextItem* t : run.pages()[0].texts())
+    const PageMetafile page = readAll(run).at(0);
+    for (const TextItem* t : page.texts())
         (t->x == 500 ? boxed : all).push_back(t);
     ASSERT_EQ(boxed.size(), 3u);
     ASSERT_GT(all.size(), 3u);

@@ -69,6 +69,31 @@ TEST(Render, PdfOfAReportHasItsTextsAndPassesTheChecker)
     EXPECT_FALSE(writePdf(pages, dir.file("no/such/folder.pdf")));
 }
 
+TEST(Render, FamiliesResolveToTheirMetricFaces)
+{
+    test::ScratchDir dir;
+    PageMetafile page;
+    struct Case {
+        Font font;
+        const char* embedded;
+    };
+    const Case cases[] = {{Font{"Arial", 8}, "LiberationSans"},
+                          {Font{"Arial", 8, true}, "LiberationSans-Bold"},
+                          {Font{"Arial Narrow", 8}, "LiberationSansNarrow"},
+                          {Font{"Times New Roman", 10, false, true}, "LiberationSerif-Italic"},
+                          {Font{"Courier New", 9}, "LiberationMono"},
+                          {Font{"OCR A", 10}, "OCRA"}};
+    int y = 500;
+    for (const Case& c : cases)
+        page.items.push_back(TextItem{500, y += 300, "Sample 950120", c.font, Align::Left, 0});
+    const std::string pdf = dir.file("fonts.pdf");
+    ASSERT_TRUE(writePdf({page}, pdf));
+    const test::Ran fonts = test::run({"pdffonts", pdf});
+    ASSERT_EQ(fonts.status, 0);
+    for (const Case& c : cases)
+        EXPECT_TRUE(std::regex_search(fonts.out, std::regex("\\+" + std::string(c.embedded) + " "))) << c.embedded << "\n" << fonts.out;
+}
+
 // The ink of a rendered PNG: columns and rows that hold a dark pixel.
 struct Ink {
     std::vector<bool> cols, rows;
