@@ -1,0 +1,130 @@
+// Pages a second for a text-heavy listing page: through the engine (band layout, metafile written and read
+// back, rendered into a PDF) beside cairo drawing the same texts straight into a PDF.
+#include <benchmark/benchmark.h>
+
+#include <cairo-pdf.h>
+#include <cstdio>
+#include <cstdlib>
+#include <pango/pangocairo.h>
+#include <string>
+#include <unistd.h>
+
+#include "platform/report/Report.h"
+
+using namespace tespr::report;
+
+namespace {
+
+int rowsPerPage() { return std::getenv("TESPR_BENCH_SMOKE") ? 4 : 40; }
+
+constexpr const char* Columns[] = {"Employee", "Name", "Hours", "Gross", "Net"};
+constexpr int ColumnX[] = {0, 900, 4200, 5400, 6600};
+
+std::string cell(int row, int col)
+{
+    switch (col) {
+    case 0: return std::to_string(10000 + row);
+    case 1: return "EMPLOYEE NUMBER " + std::to_string(row) + ", CARPENTER";
+    case 2: return std::to_string(40 + row % 9) + ".00";
+    case 3: return std::to_string(1200 + row * 17) + "." + std::to_string(10 + row % 80);
+    default: return std::to_string(900 + row * 13) + "." + std::to_string(10 + row % 70);
+    }
+}
+
+struct Scratch {
+    std::string dir;
+    Scratch()
+    {
+        char pattern[] = "/tmp/tespr-report-bench-XXXXXX";
+        dir = ::mkdtemp(pattern);
+    }
+    ~Scratch() { ::rmdir(dir.c_str()); }
+};
+
+void BM_EnginePage(benchmark::State& state)
+{
+    Scratch scratch;
+    Report report(Paper::letter(), Rect{500, 344, 7700, 10500});
+    Band& header = report.addBand("HEADER", BandKind::PageHeader, 400);
+    for (int c = 0; c < 5; ++c)
+        header.text("h", {ColumnX[c], 0, 1100, 200}, Columns[c], c >= 2 ? Align::Right : Align::Left).font.bold = true;
+    header.line(0, 300, 7700, 300);
+    int row = 0;
+    Band& detail = report.addBand("DETAIL", BandKind::Detail, 250);
+    for (int c = 0; c < 5; ++c)
+        detail.text("c", {ColumnX[c], 0, 1100, 200}, [&row, c] { return cell(row, c); }, c >= 2 ? Align::Decimal : Align::Left);
+
+    const std::string pdf = scratch.dir + "/engine.pdf";
+    cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 612, 792);
+    cairo_t* cr = cairo_create(surface);
+    for (auto _ : state) {
+        ReportRun run(report, [&](int page) {
+            const std::string path = scratch.dir + "/p" + std::to_string(page) + ".wmf";
+            std::fclose(std::fopen(path.c_str(), "wb"));
+            return path;
+        });
+        for (row = 1; row <= rowsPerPage(); ++row)
+            run.print(detail);
+        run.finish();
+        for (const std::string& f : run.pageFiles()) {
+            renderPage(*readMetafile(f), cr);
+            cairo_show_page(cr);
+            std::remove(f.c_str());
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    std::remove(pdf.c_str());
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("pages");
+}
+BENCHMARK(BM_EnginePage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DirectCairoPage(benchmark::State& state)
+{
+    Scratch scratch;
+    const std::string pdf = scratch.dir + "/direct.pdf";
+    cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 612, 792);
+    cairo_t* cr = cairo_create(surface);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* regular = pango_font_description_from_string("Arial 8");
+    PangoFontDescription* bold = pango_font_description_from_string("Arial Bold 8");
+    auto show = [&](double x, double y, const std::string& s, bool right) {
+        pango_layout_set_text(layout, s.c_str(), int(s.size()));
+        int w = 0;
+        if (right)
+            pango_layout_get_size(layout, &w, nullptr);
+        cairo_move_to(cr, x - (right ? double(w) / PANGO_SCALE : 0), y);
+        pango_cairo_show_layout(cr, layout);
+    };
+    for (auto _ : state) {
+        cairo_save(cr);
+        cairo_scale(cr, 0.072, 0.072);
+        pango_cairo_update_layout(cr, layout);
+        pango_layout_set_font_description(layout, bold);
+        for (int c = 0; c < 5; ++c)
+            show(500 + ColumnX[c] + (c >= 2 ? 1100 : 0), 344, Columns[c], c >= 2);
+        cairo_move_to(cr, 500, 644);
+        cairo_line_to(cr, 8200, 644);
+        cairo_stroke(cr);
+        pango_layout_set_font_description(layout, regular);
+        for (int row = 1; row <= rowsPerPage(); ++row)
+            for (int c = 0; c < 5; ++c)
+                show(500 + ColumnX[c] + (c >= 2 ? 1100 : 0), 744 + row * 250, cell(row, c), c >= 2);
+        cairo_restore(cr);
+        cairo_show_page(cr);
+    }
+    pango_font_description_free(regular);
+    pango_font_description_free(bold);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    std::remove(pdf.c_str());
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("pages");
+}
+BENCHMARK(BM_DirectCairoPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

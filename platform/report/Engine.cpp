@@ -1,0 +1,386 @@
+// Report structures and the band printer: bands go onto the page where the code prints them, pages end when
+// a band does not fit, and each finished page is written as a metafile.
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "platform/report/Report.h"
+
+namespace tespr::report {
+
+// ---- Band ----
+
+Control& Band::add(Control c)
+{
+    if (defaultFont_)
+        c.font = *defaultFont_;
+    controls_.push_back(std::move(c));
+    return controls_.back();
+}
+
+Control& Band::text(std::string name, Rect r, std::string fixed, Align a)
+{
+    Control c;
+    c.name = std::move(name), c.rect = r, c.text = std::move(fixed), c.align = a;
+    return add(std::move(c));
+}
+
+Control& Band::text(std::string name, Rect r, std::function<std::string()> source, Align a)
+{
+    Control c;
+    c.name = std::move(name), c.rect = r, c.source = std::move(source), c.align = a;
+    return add(std::move(c));
+}
+
+Control& Band::pageText(std::string name, Rect r, std::function<std::string(int, int)> source, Align a)
+{
+    Control c;
+    c.name = std::move(name), c.rect = r, c.pageSource = std::move(source), c.align = a;
+    return add(std::move(c));
+}
+
+Control& Band::multiLine(std::string name, Rect r, std::function<std::string()> source, Align a)
+{
+    Control c;
+    c.kind = ControlKind::MultiLine;
+    c.name = std::move(name), c.rect = r, c.source = std::move(source), c.align = a;
+    return add(std::move(c));
+}
+
+Control& Band::rotated(std::string name, int x, int y, int angle, std::string fixed)
+{
+    Control c;
+    c.name = std::move(name), c.rect = Rect{x, y, 0, 0}, c.angle = angle, c.text = std::move(fixed);
+    return add(std::move(c));
+}
+
+Control& Band::line(int x1, int y1, int x2, int y2, int penWidth, Color color)
+{
+    Control c;
+    c.kind = ControlKind::Line;
+    c.rect = Rect{x1, y1, x2 - x1, y2 - y1}, c.penWidth = penWidth, c.penColor = color;
+    return add(std::move(c));
+}
+
+Control& Band::box(Rect r, std::optional<Color> fill, bool outline, Color pen)
+{
+    Control c;
+    c.kind = ControlKind::Box;
+    c.rect = r, c.fill = fill, c.outline = outline, c.penColor = pen;
+    return add(std::move(c));
+}
+
+Control& Band::image(std::string name, Rect r, std::string pngPath)
+{
+    Control c;
+    c.kind = ControlKind::Image;
+    c.name = std::move(name), c.rect = r, c.imagePath = std::move(pngPath);
+    return add(std::move(c));
+}
+
+Control& Band::checkBox(std::string name, Rect r, std::function<bool()> source)
+{
+    Control c;
+    c.kind = ControlKind::CheckBox;
+    c.name = std::move(name), c.rect = r, c.checkedSource = std::move(source);
+    return add(std::move(c));
+}
+
+Control* Band::control(std::string_view name)
+{
+    for (Control& c : controls_)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+// ---- Report ----
+
+Report::Report(Paper paper, Rect pageArea, bool landscape) : paper_(paper), area_(pageArea), landscape_(landscape)
+{
+    if (landscape && paper_.width < paper_.height)
+        std::swap(paper_.width, paper_.height);
+}
+
+void Report::setLandscape(bool on)
+{
+    if (on == landscape_)
+        return;
+    landscape_ = on;
+    std::swap(paper_.width, paper_.height);
+    area_ = Rect{area_.y, area_.x, area_.height, area_.width};
+}
+
+Band& Report::addBand(std::string name, BandKind kind, int height)
+{
+    bands_.push_back(std::make_unique<Band>(std::move(name), kind, height));
+    bands_.back()->defaultFont_ = &defaultFont;
+    return *bands_.back();
+}
+
+Band* Report::band(std::string_view name)
+{
+    for (auto& b : bands_)
+        if (b->name() == name)
+            return b.get();
+    return nullptr;
+}
+
+Band& Report::operator[](std::string_view name)
+{
+    if (Band* b = band(name))
+        return *b;
+    throw std::logic_error("report has no band " + std::string(name));
+}
+
+std::vector<Band*> Report::bands()
+{
+    std::vector<Band*> out;
+    for (auto& b : bands_)
+        out.push_back(b.get());
+    return out;
+}
+
+Band* Report::firstOf(BandKind kind)
+{
+    for (auto& b : bands_)
+        if (b->kind() == kind)
+            return b.get();
+    return nullptr;
+}
+
+// ---- ReportRun ----
+
+struct ReportRun::Pending {
+    std::size_t item;
+    Control control;
+    int x, y;
+};
+
+namespace {
+
+TextItem placeText(const Control& c, int bx, int by, std::string text)
+{
+    TextItem t;
+    t.font = c.font;
+    t.angle = c.angle;
+    t.y = by + c.rect.y;
+    const int left = bx + c.rect.x;
+    switch (c.align) {
+    case Align::Left:
+        t.x = left;
+        break;
+    case Align::Right:
+        t.x = left + c.rect.width, t.align = Align::Right;
+        break;
+    case Align::Center:
+        t.x = left + c.rect.width / 2, t.align = Align::Center;
+        break;
+    case Align::Decimal: {
+        // Decimal points line up where a two-decimal amount, right-aligned, would have its point; a text
+        // without a point ends there.
+        const int point = left + c.rect.width - textWidth(c.font, ".00");
+        const std::size_t dot = text.rfind('.');
+        t.x = point + (dot == std::string::npos ? 0 : textWidth(c.font, std::string_view(text).substr(dot)));
+        t.align = Align::Right;
+        break;
+    }
+    }
+    t.text = std::move(text);
+    return t;
+}
+
+} // namespace
+
+ReportRun::ReportRun(Report& report, PageNamer namer) : report_(report), namer_(std::move(namer)) {}
+
+ReportRun::~ReportRun() = default;
+
+int ReportRun::detailTop() const
+{
+    const Band* h = report_.firstOf(BandKind::PageHeader);
+    return h ? h->height : 0;
+}
+
+int ReportRun::detailBottom() const
+{
+    const Band* f = report_.firstOf(BandKind::PageFooter);
+    return report_.pageArea().height - (f ? f->height : 0);
+}
+
+int ReportRun::remaining() const
+{
+    return open_ ? detailBottom() - (curY_ + rowHeight_) : detailBottom() - detailTop();
+}
+
+void ReportRun::startPage()
+{
+    ++pageNo_;
+    pages_.push_back(PageMetafile{report_.paper().width, report_.paper().height, {}});
+    pending_.emplace_back();
+    files_.emplace_back();
+    open_ = true;
+    const Rect area = report_.pageArea();
+    if (Band* form = report_.firstOf(BandKind::PageForm))
+        place(*form, area.x, area.y, pages_.back());
+    if (Band* header = report_.firstOf(BandKind::PageHeader))
+        place(*header, area.x, area.y, pages_.back());
+    curX_ = 0, curY_ = detailTop(), rowHeight_ = 0;
+}
+
+void ReportRun::endPage()
+{
+    const Rect area = report_.pageArea();
+    if (Band* footer = report_.firstOf(BandKind::PageFooter))
+        place(*footer, area.x, area.y + area.height - footer->height, pages_.back());
+    open_ = false;
+    // Pages waiting for the page count are written by finish().
+    if (pending_.back().empty())
+        writePage(pages_.size() - 1, 0);
+}
+
+void ReportRun::print(std::string_view bandName) { print(report_[bandName]); }
+
+void ReportRun::print(Band& band)
+{
+    if (open_ && band.pageBefore && (curY_ > detailTop() || curX_ > 0))
+        endPage();
+    if (!open_)
+        startPage();
+    const Rect area = report_.pageArea();
+    const int width = band.width > 0 ? std::min(band.width, area.width) : area.width;
+    const bool beside = band.width > 0 && curX_ > 0 && curX_ + width <= area.width;
+    if (!beside)
+        curY_ += rowHeight_, curX_ = 0, rowHeight_ = 0;
+    // A band taller than an empty page prints anyway rather than loop over empty pages.
+    if (curY_ + band.height > detailBottom() && (curY_ > detailTop() || beside)) {
+        endPage();
+        startPage();
+    }
+    place(band, area.x + curX_, area.y + curY_, pages_.back());
+    if (band.width > 0)
+        curX_ += width, rowHeight_ = std::max(rowHeight_, band.height);
+    else
+        curY_ += band.height;
+    if (band.pageAfter)
+        endPage();
+}
+
+void ReportRun::printAt(Band& band, int y)
+{
+    if (!open_)
+        startPage();
+    curY_ += rowHeight_, curX_ = 0, rowHeight_ = 0;
+    if (curY_ > y) {
+        endPage();
+        startPage();
+    }
+    const Rect area = report_.pageArea();
+    place(band, area.x, area.y + y, pages_.back());
+    curY_ = std::max(curY_, y + band.height);
+}
+
+void ReportRun::newPage()
+{
+    if (open_)
+        endPage();
+}
+
+bool ReportRun::finish()
+{
+    if (finished_)
+        return ok_;
+    if (open_)
+        endPage();
+    const int total = int(pages_.size());
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (!pending_[i].empty())
+            writePage(i, total);
+    finished_ = true;
+    return ok_;
+}
+
+bool ReportRun::writePage(std::size_t index, int total)
+{
+    PageMetafile& page = pages_[index];
+    for (Pending& p : pending_[index])
+        page.items[p.item] = placeText(p.control, p.x, p.y, p.control.pageSource(int(index) + 1, total));
+    pending_[index].clear();
+    const std::string path = namer_ ? namer_(int(index) + 1) : std::string();
+    if (path.empty() || !writeMetafile(page, path)) {
+        ok_ = false;
+        return false;
+    }
+    files_[index] = path;
+    // The file holds the page now; a long run of check pages with a logo must not pile up in memory.
+    std::vector<PageItem>().swap(page.items);
+    return true;
+}
+
+void ReportRun::place(Band& band, int bx, int by, PageMetafile& page)
+{
+    const int width = band.width > 0 ? band.width : report_.pageArea().width;
+    if (band.background)
+        page.items.push_back(BoxItem{Rect{bx, by, width, band.height}, std::nullopt, 0, band.background});
+    for (const Control& c : band.controls()) {
+        if (c.hidden)
+            continue;
+        switch (c.kind) {
+        case ControlKind::Text:
+            if (c.pageSource) {
+                pending_.back().push_back(Pending{page.items.size(), c, bx, by});
+                page.items.push_back(TextItem{});
+            } else if (std::string s = c.currentText(); !s.empty()) {
+                page.items.push_back(placeText(c, bx, by, std::move(s)));
+            }
+            break;
+        case ControlKind::MultiLine: {
+            const int step = lineHeight(c.font);
+            Control line = c;
+            if (line.align == Align::Decimal)
+                line.align = Align::Right;
+            for (std::string& s : wrapText(c.font, c.currentText(), c.rect.width)) {
+                if (c.rect.height > 0 && line.rect.y + step > c.rect.y + c.rect.height)
+                    break;  // the box is full
+                if (!s.empty())
+                    page.items.push_back(placeText(line, bx, by, std::move(s)));
+                line.rect.y += step;
+            }
+            break;
+        }
+        case ControlKind::Line:
+            page.items.push_back(LineItem{bx + c.rect.x, by + c.rect.y, bx + c.rect.x + c.rect.width,
+                                          by + c.rect.y + c.rect.height, c.penWidth, c.penColor});
+            break;
+        case ControlKind::Box: {
+            const Rect r{bx + c.rect.x, by + c.rect.y, c.rect.width, c.rect.height};
+            if (c.outline || c.fill)
+                page.items.push_back(BoxItem{r, c.outline ? std::optional<Color>(c.penColor) : std::nullopt, c.penWidth, c.fill});
+            break;
+        }
+        case ControlKind::Image: {
+            auto it = images_.find(c.imagePath);
+            if (it == images_.end())
+                it = images_.emplace(c.imagePath, loadPng(c.imagePath)).first;
+            if (it->second) {
+                ImageItem im = *it->second;
+                im.rect = Rect{bx + c.rect.x, by + c.rect.y, c.rect.width, c.rect.height};
+                page.items.push_back(std::move(im));
+            }
+            break;
+        }
+        case ControlKind::CheckBox: {
+            const Rect r{bx + c.rect.x, by + c.rect.y, c.rect.width, c.rect.height};
+            page.items.push_back(BoxItem{r, c.penColor, c.penWidth, std::nullopt});
+            if (c.checkedSource ? c.checkedSource() : c.checked) {
+                const int ix = r.width / 5, iy = r.height / 5;
+                page.items.push_back(LineItem{r.x + ix, r.y + iy, r.x + r.width - ix, r.y + r.height - iy, c.penWidth, c.penColor});
+                page.items.push_back(LineItem{r.x + ix, r.y + r.height - iy, r.x + r.width - ix, r.y + iy, c.penWidth, c.penColor});
+            }
+            break;
+        }
+        }
+    }
+}
+
+} // namespace tespr::report

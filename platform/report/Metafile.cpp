@@ -1,0 +1,691 @@
+// Pages as placeable Windows metafiles: the writer emits the few records our pages need, the reader takes
+// back what it wrote (and tolerates other writers' files as far as these records go).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/report/Report.h"
+
+namespace tespr::report {
+
+namespace {
+
+constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7;
+constexpr int Twips = 1440;  // metafile units per inch: half points are whole units
+
+enum : std::uint16_t {
+    META_EOF = 0x0000,
+    META_SETBKMODE = 0x0102,
+    META_SETMAPMODE = 0x0103,
+    META_SETTEXTCOLOR = 0x0209,
+    META_SETWINDOWORG = 0x020B,
+    META_SETWINDOWEXT = 0x020C,
+    META_LINETO = 0x0213,
+    META_MOVETO = 0x0214,
+    META_SELECTOBJECT = 0x012D,
+    META_SETTEXTALIGN = 0x012E,
+    META_DELETEOBJECT = 0x01F0,
+    META_CREATEPENINDIRECT = 0x02FA,
+    META_CREATEFONTINDIRECT = 0x02FB,
+    META_CREATEBRUSHINDIRECT = 0x02FC,
+    META_RECTANGLE = 0x041B,
+    META_TEXTOUT = 0x0521,
+    META_EXTTEXTOUT = 0x0A32,
+    META_STRETCHDIB = 0x0F43,
+};
+enum : std::uint16_t { TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6, TA_HMASK = 6 };
+enum : std::uint16_t { PS_SOLID = 0, PS_NULL = 5, BS_SOLID = 0, BS_NULL = 1 };
+constexpr std::uint16_t ETO_OPAQUE = 2, ETO_CLIPPED = 4;
+
+std::int16_t tw(int thousandths)
+{
+    long v = std::lround(thousandths * 1.44);
+    return std::int16_t(std::clamp(v, -32768L, 32767L));
+}
+
+// ---- cp1252 ----
+
+constexpr char16_t High1252[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+void putUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// ---- writer ----
+
+class Writer {
+public:
+    explicit Writer(const PageMetafile& page) : page_(page) {}
+
+    std::vector<std::uint8_t> run()
+    {
+        record(META_SETMAPMODE, {8});  // anisotropic: the window maps onto the placeable box
+        record(META_SETWINDOWORG, {0, 0});
+        record(META_SETWINDOWEXT, {u(tw(page_.height)), u(tw(page_.width))});
+        record(META_SETBKMODE, {1});   // transparent
+        for (const PageItem& item : page_.items)
+            std::visit([this](const auto& i) { draw(i); }, item);
+        for (int slot : {font_, pen_, brush_})
+            if (slot >= 0)
+                record(META_DELETEOBJECT, {std::uint16_t(slot)});
+        record(META_EOF, {});
+        return finish();
+    }
+
+private:
+    static std::uint16_t u(std::int16_t v) { return std::uint16_t(v); }
+
+    void record(std::uint16_t function, std::initializer_list<std::uint16_t> params, const std::vector<std::uint8_t>& tail = {})
+    {
+        const std::size_t words = 3 + params.size() + (tail.size() + 1) / 2;
+        put32(body_, std::uint32_t(words));
+        put16(body_, function);
+        for (std::uint16_t p : params)
+            put16(body_, p);
+        body_.insert(body_.end(), tail.begin(), tail.end());
+        if (tail.size() % 2)
+            body_.push_back(0);
+        maxRecord_ = std::max<std::uint32_t>(maxRecord_, std::uint32_t(words));
+    }
+    static void put16(std::vector<std::uint8_t>& b, std::uint16_t v)
+    {
+        b.push_back(std::uint8_t(v));
+        b.push_back(std::uint8_t(v >> 8));
+    }
+    static void put32(std::vector<std::uint8_t>& b, std::uint32_t v)
+    {
+        put16(b, std::uint16_t(v));
+        put16(b, std::uint16_t(v >> 16));
+    }
+
+    // Objects take the lowest free slot, as a reader's object table does.
+    int take()
+    {
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            if (!slots_[i]) {
+                slots_[i] = true;
+                return int(i);
+            }
+        slots_.push_back(true);
+        return int(slots_.size() - 1);
+    }
+    void replace(int& current, int fresh)
+    {
+        record(META_SELECTOBJECT, {std::uint16_t(fresh)});
+        if (current >= 0) {
+            record(META_DELETEOBJECT, {std::uint16_t(current)});
+            slots_[std::size_t(current)] = false;
+        }
+        current = fresh;
+    }
+
+    void selectFont(const Font& f, int angle)
+    {
+        if (font_ >= 0 && f.family == curFont_.family && f.size == curFont_.size && f.bold == curFont_.bold &&
+            f.italic == curFont_.italic && f.underline == curFont_.underline && angle == curAngle_)
+            return;
+        std::vector<std::uint8_t> lf;
+        put16(lf, u(std::int16_t(-std::lround(f.size * 20))));
+        put16(lf, 0);
+        put16(lf, u(std::int16_t(angle * 10)));  // escapement
+        put16(lf, u(std::int16_t(angle * 10)));  // orientation
+        put16(lf, f.bold ? 700 : 400);
+        lf.push_back(f.italic);
+        lf.push_back(f.underline);
+        lf.push_back(0);  // strike-out
+        lf.push_back(0);  // ANSI character set
+        lf.push_back(0);
+        lf.push_back(0);
+        lf.push_back(0);
+        lf.push_back(0);
+        std::string face = toWindows1252(f.family).substr(0, 31);
+        face.resize(32, '\0');
+        lf.insert(lf.end(), face.begin(), face.end());
+        const int slot = take();
+        record(META_CREATEFONTINDIRECT, {}, lf);
+        replace(font_, slot);
+        curFont_ = f;
+        curAngle_ = angle;
+    }
+    void selectPen(std::optional<Color> c, int width)
+    {
+        const std::uint16_t style = c ? PS_SOLID : PS_NULL;
+        const std::uint32_t ref = c ? c->ref() : 0;
+        const std::int16_t w = tw(width);
+        if (pen_ >= 0 && style == penStyle_ && ref == penRef_ && w == penWidth_)
+            return;
+        const int slot = take();
+        record(META_CREATEPENINDIRECT, {style, u(w), 0, std::uint16_t(ref), std::uint16_t(ref >> 16)});
+        replace(pen_, slot);
+        penStyle_ = style, penRef_ = ref, penWidth_ = w;
+    }
+    void selectBrush(std::optional<Color> c)
+    {
+        const std::uint16_t style = c ? BS_SOLID : BS_NULL;
+        const std::uint32_t ref = c ? c->ref() : 0;
+        if (brush_ >= 0 && style == brushStyle_ && ref == brushRef_)
+            return;
+        const int slot = take();
+        record(META_CREATEBRUSHINDIRECT, {style, std::uint16_t(ref), std::uint16_t(ref >> 16), 0});
+        replace(brush_, slot);
+        brushStyle_ = style, brushRef_ = ref;
+    }
+
+    void draw(const TextItem& t)
+    {
+        selectFont(t.font, t.angle);
+        if (!textColorSet_ || t.font.color != textColor_) {
+            const std::uint32_t ref = t.font.color.ref();
+            record(META_SETTEXTCOLOR, {std::uint16_t(ref), std::uint16_t(ref >> 16)});
+            textColor_ = t.font.color;
+            textColorSet_ = true;
+        }
+        const std::uint16_t align = t.align == Align::Right ? TA_RIGHT : t.align == Align::Center ? TA_CENTER : TA_LEFT;
+        if (align != align_) {
+            record(META_SETTEXTALIGN, {align});
+            align_ = align;
+        }
+        std::string s = toWindows1252(t.text);
+        if (s.size() > 8000)
+            s.resize(8000);
+        record(META_EXTTEXTOUT, {u(tw(t.y)), u(tw(t.x)), std::uint16_t(s.size()), 0},
+               std::vector<std::uint8_t>(s.begin(), s.end()));
+    }
+    void draw(const LineItem& l)
+    {
+        selectPen(l.color, l.width);
+        record(META_MOVETO, {u(tw(l.y1)), u(tw(l.x1))});
+        record(META_LINETO, {u(tw(l.y2)), u(tw(l.x2))});
+    }
+    void draw(const BoxItem& b)
+    {
+        selectPen(b.pen, b.penWidth);
+        selectBrush(b.fill);
+        record(META_RECTANGLE, {u(tw(b.rect.y + b.rect.height)), u(tw(b.rect.x + b.rect.width)), u(tw(b.rect.y)), u(tw(b.rect.x))});
+    }
+    void draw(const ImageItem& im)
+    {
+        if (im.pixelWidth <= 0 || im.pixelHeight <= 0 || im.pixelWidth > 32767 || im.pixelHeight > 32767 ||
+            im.rgb.size() != std::size_t(im.pixelWidth) * std::size_t(im.pixelHeight) * 3)
+            return;
+        const std::size_t stride = (std::size_t(im.pixelWidth) * 3 + 3) / 4 * 4;
+        std::vector<std::uint8_t> dib;
+        put32(dib, 40);
+        put32(dib, std::uint32_t(im.pixelWidth));
+        put32(dib, std::uint32_t(im.pixelHeight));  // positive: rows run bottom-up
+        put16(dib, 1);
+        put16(dib, 24);
+        put32(dib, 0);
+        put32(dib, std::uint32_t(stride * std::size_t(im.pixelHeight)));
+        put32(dib, 0);
+        put32(dib, 0);
+        put32(dib, 0);
+        put32(dib, 0);
+        for (int row = im.pixelHeight - 1; row >= 0; --row) {
+            const std::uint8_t* p = &im.rgb[std::size_t(row) * std::size_t(im.pixelWidth) * 3];
+            for (int x = 0; x < im.pixelWidth; ++x, p += 3) {
+                dib.push_back(p[2]);
+                dib.push_back(p[1]);
+                dib.push_back(p[0]);
+            }
+            dib.resize(dib.size() + stride - std::size_t(im.pixelWidth) * 3, 0);
+        }
+        const std::uint32_t srcCopy = 0x00CC0020;
+        record(META_STRETCHDIB,
+               {std::uint16_t(srcCopy), std::uint16_t(srcCopy >> 16), 0, std::uint16_t(im.pixelHeight), std::uint16_t(im.pixelWidth),
+                0, 0, u(std::int16_t(tw(im.rect.y + im.rect.height) - tw(im.rect.y))),
+                u(std::int16_t(tw(im.rect.x + im.rect.width) - tw(im.rect.x))), u(tw(im.rect.y)), u(tw(im.rect.x))},
+               dib);
+    }
+
+    std::vector<std::uint8_t> finish()
+    {
+        std::vector<std::uint8_t> out;
+        std::vector<std::uint8_t> head;
+        put32(head, PlaceableKey);
+        put16(head, 0);
+        put16(head, 0);
+        put16(head, 0);
+        put16(head, u(tw(page_.width)));
+        put16(head, u(tw(page_.height)));
+        put16(head, Twips);
+        put32(head, 0);
+        std::uint16_t sum = 0;
+        for (std::size_t i = 0; i < 20; i += 2)
+            sum ^= std::uint16_t(head[i] | (head[i + 1] << 8));
+        put16(head, sum);
+        out = std::move(head);
+        const std::uint32_t totalWords = std::uint32_t(9 + body_.size() / 2);
+        put16(out, 1);
+        put16(out, 9);
+        put16(out, 0x0300);
+        put32(out, totalWords);
+        put16(out, std::uint16_t(slots_.size()));
+        put32(out, maxRecord_);
+        put16(out, 0);
+        out.insert(out.end(), body_.begin(), body_.end());
+        return out;
+    }
+
+    const PageMetafile& page_;
+    std::vector<std::uint8_t> body_;
+    std::uint32_t maxRecord_ = 0;
+    std::vector<bool> slots_;
+    int font_ = -1, pen_ = -1, brush_ = -1;
+    Font curFont_;
+    int curAngle_ = 0;
+    std::uint16_t penStyle_ = 0, brushStyle_ = 0;
+    std::uint32_t penRef_ = 0, brushRef_ = 0;
+    std::int16_t penWidth_ = 0;
+    Color textColor_;
+    bool textColorSet_ = false;
+    std::uint16_t align_ = TA_LEFT;
+};
+
+// ---- reader ----
+
+struct FontObj {
+    Font font;
+    int angle = 0;
+};
+struct PenObj {
+    std::optional<Color> color;
+    int width = 0;  // logical units
+};
+struct BrushObj {
+    std::optional<Color> color;
+};
+using Obj = std::variant<FontObj, PenObj, BrushObj, std::monostate>;
+
+class Reader {
+public:
+    Reader(const std::uint8_t* d, std::size_t n) : d_(d), n_(n) {}
+
+    std::optional<PageMetafile> run()
+    {
+        if (n_ < 22 + 18 || get32(0) != PlaceableKey)
+            return std::nullopt;
+        std::uint16_t sum = 0;
+        for (std::size_t i = 0; i < 20; i += 2)
+            sum ^= get16(i);
+        if (sum != get16(20))
+            return std::nullopt;
+        const int left = s16(6), top = s16(8), right = s16(10), bottom = s16(12);
+        const int inch = get16(14);
+        if (inch == 0 || right <= left || bottom <= top)
+            return std::nullopt;
+        PageMetafile page;
+        page.width = int(std::lround((right - left) * 1000.0 / inch));
+        page.height = int(std::lround((bottom - top) * 1000.0 / inch));
+        orgX_ = left, orgY_ = top, extX_ = right - left, extY_ = bottom - top;
+        pageW_ = page.width, pageH_ = page.height;
+        const std::size_t headerWords = get16(22 + 2);
+        std::size_t pos = 22 + headerWords * 2;
+        if (headerWords < 9)
+            return std::nullopt;
+        while (pos + 6 <= n_) {
+            const std::uint32_t words = get32(pos);
+            const std::uint16_t fn = get16(pos + 4);
+            if (fn == META_EOF)
+                return page;
+            if (words < 3 || words > (n_ - pos) / 2)
+                return std::nullopt;
+            p_ = pos + 6;
+            np_ = (std::size_t(words) - 3);  // parameter words
+            if (!apply(fn, page))
+                return std::nullopt;
+            pos += std::size_t(words) * 2;
+        }
+        return std::nullopt;  // no end record: a cut file
+    }
+
+private:
+    std::uint16_t get16(std::size_t at) const { return std::uint16_t(d_[at] | (d_[at + 1] << 8)); }
+    std::uint32_t get32(std::size_t at) const { return get16(at) | (std::uint32_t(get16(at + 2)) << 16); }
+    std::int16_t s16(std::size_t at) const { return std::int16_t(get16(at)); }
+    std::uint16_t w(std::size_t i) const { return get16(p_ + i * 2); }
+    std::int16_t sw(std::size_t i) const { return std::int16_t(w(i)); }
+
+    int x(int v) const { return int(std::lround((v - orgX_) * double(pageW_) / extX_)); }
+    int y(int v) const { return int(std::lround((v - orgY_) * double(pageH_) / extY_)); }
+    int len(int v) const { return int(std::lround(v * double(pageW_) / extX_)); }
+
+    void create(Obj o)
+    {
+        for (auto& slot : objects_)
+            if (std::holds_alternative<std::monostate>(slot)) {
+                slot = std::move(o);
+                return;
+            }
+        objects_.push_back(std::move(o));
+    }
+
+    bool apply(std::uint16_t fn, PageMetafile& page)
+    {
+        switch (fn) {
+        case META_SETWINDOWORG:
+            if (np_ < 2)
+                return false;
+            orgY_ = sw(0), orgX_ = sw(1);
+            return true;
+        case META_SETWINDOWEXT:
+            if (np_ < 2)
+                return false;
+            if (sw(0) != 0 && sw(1) != 0)
+                extY_ = sw(0), extX_ = sw(1);
+            return true;
+        case META_SETTEXTCOLOR:
+            if (np_ < 2)
+                return false;
+            textColor_ = Color::fromRef(w(0) | (std::uint32_t(w(1)) << 16));
+            return true;
+        case META_SETTEXTALIGN:
+            if (np_ < 1)
+                return false;
+            align_ = w(0) & TA_HMASK;
+            return true;
+        case META_CREATEFONTINDIRECT: {
+            if (np_ < 9)
+                return false;
+            FontObj f;
+            const int h = std::abs(sw(0));
+            const double pts = h * double(pageH_) / extY_ * 0.072;
+            f.font.size = std::round(pts * 100) / 100;
+            f.angle = sw(2) / 10;
+            f.font.bold = sw(4) >= 600;
+            const std::uint8_t* b = d_ + p_ + 10;
+            f.font.italic = b[0] != 0;
+            f.font.underline = b[1] != 0;
+            const std::size_t faceMax = np_ * 2 - 18;
+            std::string face(reinterpret_cast<const char*>(d_ + p_ + 18), std::min<std::size_t>(faceMax, 32));
+            face.resize(std::strlen(face.c_str()));
+            f.font.family = fromWindows1252(face);
+            create(std::move(f));
+            return true;
+        }
+        case META_CREATEPENINDIRECT: {
+            if (np_ < 5)
+                return false;
+            PenObj p;
+            if ((w(0) & 0xF) != PS_NULL)
+                p.color = Color::fromRef(w(3) | (std::uint32_t(w(4)) << 16));
+            p.width = sw(1);
+            create(p);
+            return true;
+        }
+        case META_CREATEBRUSHINDIRECT: {
+            if (np_ < 3)
+                return false;
+            BrushObj b;
+            if (w(0) != BS_NULL)
+                b.color = Color::fromRef(w(1) | (std::uint32_t(w(2)) << 16));
+            create(b);
+            return true;
+        }
+        case META_SELECTOBJECT: {
+            if (np_ < 1 || w(0) >= objects_.size())
+                return false;
+            const Obj& o = objects_[w(0)];
+            if (auto* f = std::get_if<FontObj>(&o))
+                font_ = *f;
+            else if (auto* p = std::get_if<PenObj>(&o))
+                pen_ = *p;
+            else if (auto* b = std::get_if<BrushObj>(&o))
+                brush_ = *b;
+            else
+                return false;
+            return true;
+        }
+        case META_DELETEOBJECT:
+            if (np_ < 1 || w(0) >= objects_.size())
+                return false;
+            objects_[w(0)] = std::monostate{};
+            return true;
+        case META_MOVETO:
+            if (np_ < 2)
+                return false;
+            curY_ = sw(0), curX_ = sw(1);
+            return true;
+        case META_LINETO: {
+            if (np_ < 2)
+                return false;
+            if (pen_.color)
+                page.items.push_back(LineItem{x(curX_), y(curY_), x(sw(1)), y(sw(0)), len(pen_.width), *pen_.color});
+            curY_ = sw(0), curX_ = sw(1);
+            return true;
+        }
+        case META_RECTANGLE: {
+            if (np_ < 4)
+                return false;
+            const int l = x(sw(3)), t = y(sw(2));
+            BoxItem b{Rect{l, t, x(sw(1)) - l, y(sw(0)) - t}, pen_.color, len(pen_.width), brush_.color};
+            if (b.pen || b.fill)
+                page.items.push_back(b);
+            return true;
+        }
+        case META_EXTTEXTOUT: {
+            if (np_ < 4)
+                return false;
+            const std::size_t count = w(2);
+            std::size_t at = 4;
+            if (w(3) & (ETO_OPAQUE | ETO_CLIPPED))
+                at += 4;
+            if (at * 2 + count > np_ * 2)
+                return false;
+            text(page, sw(1), sw(0), std::string(reinterpret_cast<const char*>(d_ + p_ + at * 2), count));
+            return true;
+        }
+        case META_TEXTOUT: {
+            if (np_ < 1)
+                return false;
+            const std::size_t count = w(0);
+            const std::size_t strWords = (count + 1) / 2;
+            if (np_ < 1 + strWords + 2)
+                return false;
+            text(page, sw(1 + strWords + 1), sw(1 + strWords), std::string(reinterpret_cast<const char*>(d_ + p_ + 2), count));
+            return true;
+        }
+        case META_STRETCHDIB:
+            return image(page);
+        default:
+            return true;  // records that do not change what we draw
+        }
+    }
+
+    void text(PageMetafile& page, int lx, int ly, const std::string& raw)
+    {
+        TextItem t;
+        t.x = x(lx);
+        t.y = y(ly);
+        t.text = fromWindows1252(raw);
+        t.font = font_.font;
+        t.font.color = textColor_;
+        t.angle = font_.angle;
+        t.align = align_ == TA_RIGHT ? Align::Right : align_ == TA_CENTER ? Align::Center : Align::Left;
+        page.items.push_back(std::move(t));
+    }
+
+    bool image(PageMetafile& page)
+    {
+        if (np_ < 11 + 20)
+            return false;
+        const std::size_t dib = p_ + 22;
+        const std::size_t dibBytes = np_ * 2 - 22;
+        const std::uint32_t hdr = get32(dib);
+        const std::int32_t pw = std::int32_t(get32(dib + 4));
+        const std::int32_t ph = std::int32_t(get32(dib + 8));
+        const std::uint16_t bits = get16(dib + 14);
+        const std::uint32_t compression = get32(dib + 16);
+        if (hdr < 40 || hdr > dibBytes || bits != 24 || compression != 0 || pw <= 0 || pw > 32767 || ph == 0 ||
+            std::abs(ph) > 32767)
+            return true;  // a kind of bitmap we do not write: not drawn
+        const std::size_t width = std::size_t(pw), height = std::size_t(std::abs(ph));
+        const std::size_t stride = (width * 3 + 3) / 4 * 4;
+        if (stride * height > dibBytes - hdr)
+            return false;
+        ImageItem im;
+        im.pixelWidth = pw;
+        im.pixelHeight = int(height);
+        im.rgb.resize(width * height * 3);
+        for (std::size_t row = 0; row < height; ++row) {
+            const std::size_t srcRow = ph > 0 ? height - 1 - row : row;
+            const std::uint8_t* s = d_ + dib + hdr + srcRow * stride;
+            std::uint8_t* o = &im.rgb[row * width * 3];
+            for (std::size_t i = 0; i < width; ++i, s += 3, o += 3) {
+                o[0] = s[2];
+                o[1] = s[1];
+                o[2] = s[0];
+            }
+        }
+        const int dh = sw(7), dw = sw(8), dy = sw(9), dx = sw(10);
+        const int l = x(dx), t = y(dy);
+        im.rect = Rect{l, t, x(dx + dw) - l, y(dy + dh) - t};
+        page.items.push_back(std::move(im));
+        return true;
+    }
+
+    const std::uint8_t* d_;
+    std::size_t n_;
+    std::size_t p_ = 0, np_ = 0;
+    int orgX_ = 0, orgY_ = 0, extX_ = 1, extY_ = 1, pageW_ = 0, pageH_ = 0;
+    int curX_ = 0, curY_ = 0;
+    std::vector<Obj> objects_;
+    FontObj font_;
+    PenObj pen_{Black, 0};
+    BrushObj brush_{White};
+    Color textColor_ = Black;
+    std::uint16_t align_ = TA_LEFT;
+};
+
+} // namespace
+
+std::string toWindows1252(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c0 = std::uint8_t(s[i]);
+        char32_t c = 0;
+        std::size_t n = 1;
+        if (c0 < 0x80) {
+            c = c0;
+        } else if ((c0 & 0xE0) == 0xC0 && i + 1 < s.size()) {
+            c = ((c0 & 0x1F) << 6) | (std::uint8_t(s[i + 1]) & 0x3F);
+            n = 2;
+        } else if ((c0 & 0xF0) == 0xE0 && i + 2 < s.size()) {
+            c = ((c0 & 0x0F) << 12) | ((std::uint8_t(s[i + 1]) & 0x3F) << 6) | (std::uint8_t(s[i + 2]) & 0x3F);
+            n = 3;
+        } else if ((c0 & 0xF8) == 0xF0 && i + 3 < s.size()) {
+            c = 0x10000;  // outside the code page in any case
+            n = 4;
+        } else {
+            c = U'?';
+        }
+        i += n;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out += char(c);
+            continue;
+        }
+        char mapped = '?';
+        for (int k = 0; k < 32; ++k)
+            if (High1252[k] && High1252[k] == c)
+                mapped = char(0x80 + k);
+        out += mapped;
+    }
+    return out;
+}
+
+std::string fromWindows1252(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (char ch : s) {
+        const auto c = std::uint8_t(ch);
+        if (c >= 0x80 && c < 0xA0)
+            putUtf8(out, High1252[c - 0x80] ? High1252[c - 0x80] : U'?');
+        else
+            putUtf8(out, c);
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> encodeMetafile(const PageMetafile& page)
+{
+    return Writer(page).run();
+}
+
+bool writeMetafile(const PageMetafile& page, const std::string& path)
+{
+    const std::vector<std::uint8_t> bytes = encodeMetafile(page);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    return ::close(fd) == 0;
+}
+
+std::optional<PageMetafile> decodeMetafile(const std::uint8_t* data, std::size_t size)
+{
+    return Reader(data, size).run();
+}
+
+std::optional<PageMetafile> readMetafile(const std::string& path)
+{
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        bytes.insert(bytes.end(), buf, buf + n);
+    std::fclose(f);
+    return decodeMetafile(bytes.data(), bytes.size());
+}
+
+std::vector<const TextItem*> PageMetafile::texts() const
+{
+    std::vector<const TextItem*> out;
+    for (const PageItem& i : items)
+        if (auto* t = std::get_if<TextItem>(&i))
+            out.push_back(t);
+    return out;
+}
+
+const TextItem* PageMetafile::findText(std::string_view text) const
+{
+    for (const PageItem& i : items)
+        if (auto* t = std::get_if<TextItem>(&i); t && t->text == text)
+            return t;
+    return nullptr;
+}
+
+} // namespace tespr::report

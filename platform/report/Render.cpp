@@ -1,0 +1,370 @@
+// One renderer for screen, PDF and PNG: pango lays out text in the same units the engine measures with,
+// so what the engine placed is what the page shows.
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <cmath>
+#include <cstring>
+#include <pango/pangocairo.h>
+#include <strings.h>
+
+#include "platform/report/Report.h"
+
+namespace tespr::report {
+
+namespace {
+
+constexpr double PointsPerUnit = 72.0 / 1000.0;
+
+struct GObjectUnref {
+    void operator()(void* p) const { g_object_unref(p); }
+};
+template <class T>
+using GPtr = std::unique_ptr<T, GObjectUnref>;
+struct FontDescFree {
+    void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
+};
+
+bool isMicr(const Font& f)
+{
+    return f.family.size() == MicrFace.size() && strncasecmp(f.family.c_str(), MicrFace.data(), MicrFace.size()) == 0;
+}
+
+// ---- E-13B outlines ----
+
+// Each glyph is drawn from blocks on a grid of 0.013 in (at 12 points): 7 columns, 9 rows, so a glyph is
+// at most 0.091 in wide and exactly 0.117 in high, on a pitch of 0.125 in.
+struct Block {
+    std::int8_t x, y, w, h;
+};
+struct Glyph {
+    char c;
+    std::vector<Block> blocks;
+};
+const std::vector<Glyph>& micrGlyphs()
+{
+    static const std::vector<Glyph> glyphs = {
+        {'0', {{1, 0, 5, 1}, {1, 8, 5, 1}, {1, 0, 1, 9}, {5, 0, 2, 9}}},
+        {'1', {{2, 0, 2, 1}, {3, 0, 1, 5}, {3, 5, 2, 4}}},
+        {'2', {{1, 0, 5, 1}, {5, 0, 1, 4}, {1, 4, 5, 1}, {1, 4, 2, 5}, {1, 8, 6, 1}}},
+        {'3', {{1, 0, 5, 1}, {5, 0, 1, 4}, {2, 4, 4, 1}, {4, 4, 3, 5}, {1, 8, 6, 1}}},
+        {'4', {{1, 0, 1, 5}, {1, 4, 6, 1}, {4, 2, 2, 7}}},
+        {'5', {{1, 0, 5, 1}, {1, 0, 1, 4}, {1, 4, 5, 1}, {4, 4, 3, 5}, {1, 8, 6, 1}}},
+        {'6', {{1, 0, 4, 1}, {1, 0, 2, 9}, {1, 4, 6, 1}, {5, 4, 2, 5}, {1, 8, 6, 1}}},
+        {'7', {{1, 0, 6, 1}, {5, 0, 1, 4}, {4, 4, 2, 5}}},
+        {'8', {{2, 0, 4, 1}, {2, 0, 1, 4}, {5, 0, 1, 4}, {1, 4, 6, 1}, {1, 4, 2, 5}, {5, 4, 2, 5}, {1, 8, 6, 1}}},
+        {'9', {{1, 0, 6, 1}, {1, 0, 1, 5}, {1, 4, 6, 1}, {5, 0, 2, 9}}},
+        {'A', {{1, 0, 1, 9}, {3, 1, 3, 2}, {3, 6, 3, 2}}},               // transit
+        {'B', {{0, 1, 2, 2}, {3, 0, 1, 9}, {5, 6, 2, 2}}},               // amount
+        {'C', {{0, 0, 2, 6}, {3, 0, 2, 6}, {5, 7, 2, 2}}},               // on-us
+        {'D', {{0, 2, 2, 5}, {3, 3, 1, 3}, {5, 2, 2, 5}}},               // dash
+    };
+    return glyphs;
+}
+
+double micrScale(const Font& f) { return f.size / 12.0; }
+double micrAdvance(const Font& f) { return 125.0 * micrScale(f); }
+
+void drawMicr(cairo_t* cr, const TextItem& t)
+{
+    const double s = micrScale(t.font);
+    const double advance = micrAdvance(t.font);
+    const double width = advance * double(t.text.size());
+    double x0 = t.align == Align::Right ? -width : t.align == Align::Center ? -width / 2 : 0;
+    // The glyphs sit in the middle of the line the font's size gives.
+    const double top = (t.font.size * 1000.0 / 72.0 - 117.0 * s) / 2;
+    const double unit = 13.0 * s;
+    cairo_save(cr);
+    cairo_translate(cr, t.x, t.y);
+    if (t.angle)
+        cairo_rotate(cr, -t.angle * M_PI / 180.0);
+    cairo_set_source_rgb(cr, t.font.color.r / 255.0, t.font.color.g / 255.0, t.font.color.b / 255.0);
+    for (char ch : t.text) {
+        const char c = char(std::toupper(static_cast<unsigned char>(ch)));
+        for (const Glyph& g : micrGlyphs())
+            if (g.c == c) {
+                const double left = x0 + (advance - 7 * unit) / 2;
+                for (const Block& b : g.blocks)
+                    cairo_rectangle(cr, left + b.x * unit, top + b.y * unit, b.w * unit, b.h * unit);
+            }
+        x0 += advance;
+    }
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// ---- text ----
+
+std::unique_ptr<PangoFontDescription, FontDescFree> describe(const Font& f)
+{
+    std::unique_ptr<PangoFontDescription, FontDescFree> d(pango_font_description_new());
+    pango_font_description_set_family(d.get(), f.family.c_str());
+    pango_font_description_set_weight(d.get(), f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(d.get(), f.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    // Sizes are in the user space's units: thousandths of an inch.
+    pango_font_description_set_absolute_size(d.get(), f.size * 1000.0 / 72.0 * PANGO_SCALE);
+    return d;
+}
+
+void prepareContext(PangoContext* ctx)
+{
+    // Unhinted metrics: the same layout at every scale, so measured widths hold on PDF and PNG alike.
+    cairo_font_options_t* opts = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(ctx, opts);
+    cairo_font_options_destroy(opts);
+    pango_context_set_round_glyph_positions(ctx, FALSE);
+}
+
+void setLayoutText(PangoLayout* layout, const Font& f, std::string_view text)
+{
+    auto desc = describe(f);
+    pango_layout_set_font_description(layout, desc.get());
+    pango_layout_set_text(layout, text.data(), int(text.size()));
+    PangoAttrList* attrs = pango_attr_list_new();
+    if (f.underline)
+        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+}
+
+// The measuring layout of this thread (pango's objects are not shared between threads).
+PangoLayout* measuringLayout()
+{
+    thread_local GPtr<PangoContext> ctx;
+    thread_local GPtr<PangoLayout> layout;
+    if (!layout) {
+        ctx.reset(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+        prepareContext(ctx.get());
+        layout.reset(pango_layout_new(ctx.get()));
+    }
+    pango_layout_set_width(layout.get(), -1);
+    return layout.get();
+}
+
+void drawText(cairo_t* cr, PangoLayout* layout, const TextItem& t)
+{
+    if (isMicr(t.font)) {
+        drawMicr(cr, t);
+        return;
+    }
+    setLayoutText(layout, t.font, t.text);
+    PangoRectangle logical;
+    cairo_save(cr);
+    cairo_translate(cr, t.x, t.y);
+    if (t.angle)
+        cairo_rotate(cr, -t.angle * M_PI / 180.0);
+    pango_cairo_update_layout(cr, layout);
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const double w = double(logical.width) / PANGO_SCALE;
+    const double x = t.align == Align::Right ? -w : t.align == Align::Center ? -w / 2 : 0;
+    cairo_move_to(cr, x, 0);
+    cairo_set_source_rgb(cr, t.font.color.r / 255.0, t.font.color.g / 255.0, t.font.color.b / 255.0);
+    pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
+}
+
+void setColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+
+// The thinnest pen is drawn half a point wide.
+double penWidth(int w) { return std::max(w, 7); }
+
+void drawImage(cairo_t* cr, const ImageItem& im)
+{
+    if (im.pixelWidth <= 0 || im.pixelHeight <= 0 || im.rect.width == 0 || im.rect.height == 0)
+        return;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, im.pixelWidth, im.pixelHeight);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return;
+    }
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < im.pixelHeight; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        const std::uint8_t* p = &im.rgb[std::size_t(y) * std::size_t(im.pixelWidth) * 3];
+        for (int x = 0; x < im.pixelWidth; ++x, p += 3)
+            row[x] = 0xFF000000u | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    }
+    cairo_surface_mark_dirty(s);
+    cairo_save(cr);
+    cairo_translate(cr, im.rect.x, im.rect.y);
+    cairo_scale(cr, double(im.rect.width) / im.pixelWidth, double(im.rect.height) / im.pixelHeight);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(s);
+}
+
+} // namespace
+
+int textWidth(const Font& font, std::string_view text)
+{
+    if (isMicr(font))
+        return int(std::lround(micrAdvance(font) * double(text.size())));
+    PangoLayout* layout = measuringLayout();
+    setLayoutText(layout, font, text);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return int(std::lround(double(logical.width) / PANGO_SCALE));
+}
+
+int lineHeight(const Font& font)
+{
+    if (isMicr(font))
+        return int(std::lround(font.size * 1000.0 / 72.0));
+    PangoLayout* layout = measuringLayout();
+    setLayoutText(layout, font, "Ag");
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return int(std::lround(double(logical.height) / PANGO_SCALE));
+}
+
+std::vector<std::string> wrapText(const Font& font, std::string_view text, int width)
+{
+    std::vector<std::string> lines;
+    if (text.empty())
+        return lines;
+    PangoLayout* layout = measuringLayout();
+    setLayoutText(layout, font, text);
+    pango_layout_set_width(layout, width > 0 ? width * PANGO_SCALE : -1);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    const char* base = pango_layout_get_text(layout);
+    for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+        auto* line = static_cast<PangoLayoutLine*>(l->data);
+        std::string s(base + line->start_index, std::size_t(line->length));
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r'))
+            s.pop_back();
+        lines.push_back(std::move(s));
+    }
+    pango_layout_set_width(layout, -1);
+    return lines;
+}
+
+void renderPage(const PageMetafile& page, cairo_t* cr)
+{
+    cairo_save(cr);
+    cairo_scale(cr, PointsPerUnit, PointsPerUnit);
+    GPtr<PangoLayout> layout(pango_cairo_create_layout(cr));
+    prepareContext(pango_layout_get_context(layout.get()));
+    pango_layout_context_changed(layout.get());
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    for (const PageItem& item : page.items) {
+        if (auto* t = std::get_if<TextItem>(&item)) {
+            drawText(cr, layout.get(), *t);
+        } else if (auto* l = std::get_if<LineItem>(&item)) {
+            setColor(cr, l->color);
+            cairo_set_line_width(cr, penWidth(l->width));
+            cairo_move_to(cr, l->x1, l->y1);
+            cairo_line_to(cr, l->x2, l->y2);
+            cairo_stroke(cr);
+        } else if (auto* b = std::get_if<BoxItem>(&item)) {
+            cairo_rectangle(cr, b->rect.x, b->rect.y, b->rect.width, b->rect.height);
+            if (b->fill) {
+                setColor(cr, *b->fill);
+                b->pen ? cairo_fill_preserve(cr) : cairo_fill(cr);
+            }
+            if (b->pen) {
+                setColor(cr, *b->pen);
+                cairo_set_line_width(cr, penWidth(b->penWidth));
+                cairo_stroke(cr);
+            }
+            cairo_new_path(cr);
+        } else if (auto* im = std::get_if<ImageItem>(&item)) {
+            drawImage(cr, *im);
+        }
+    }
+    cairo_restore(cr);
+}
+
+bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path)
+{
+    if (pages.empty())
+        return false;
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create(path.c_str(), pages[0].width * PointsPerUnit, pages[0].height * PointsPerUnit);
+    cairo_t* cr = cairo_create(surface);
+    for (const PageMetafile& p : pages) {
+        cairo_pdf_surface_set_size(surface, p.width * PointsPerUnit, p.height * PointsPerUnit);
+        renderPage(p, cr);
+        cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+bool writePng(const PageMetafile& page, const std::string& path, int dpi)
+{
+    if (dpi <= 0)
+        return false;
+    const int w = int(std::lround(page.width * dpi / 1000.0));
+    const int h = int(std::lround(page.height * dpi / 1000.0));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, dpi / 72.0, dpi / 72.0);
+    renderPage(page, cr);
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+                    cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+} // namespace tespr::report
+
+namespace tespr::report {
+
+std::optional<ImageItem> loadPng(const std::string& path)
+{
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return std::nullopt;
+    }
+    cairo_surface_flush(s);
+    const cairo_format_t format = cairo_image_surface_get_format(s);
+    ImageItem im;
+    im.pixelWidth = cairo_image_surface_get_width(s);
+    im.pixelHeight = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    im.rgb.reserve(std::size_t(im.pixelWidth) * std::size_t(im.pixelHeight) * 3);
+    for (int y = 0; y < im.pixelHeight; ++y) {
+        const unsigned char* row = data + std::ptrdiff_t(y) * stride;
+        for (int x = 0; x < im.pixelWidth; ++x) {
+            std::uint32_t px = 0;
+            std::uint32_t alpha = 255;
+            if (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24) {
+                std::memcpy(&px, row + x * 4, 4);
+                if (format == CAIRO_FORMAT_ARGB32)
+                    alpha = px >> 24;
+            } else if (format == CAIRO_FORMAT_A8) {
+                alpha = row[x];
+            }
+            // Transparent parts show the paper: composite the premultiplied colour over white.
+            const auto over = [&](std::uint32_t premul) { return std::uint8_t(std::min<std::uint32_t>(255, premul + 255 - alpha)); };
+            im.rgb.push_back(over((px >> 16) & 0xFF));
+            im.rgb.push_back(over((px >> 8) & 0xFF));
+            im.rgb.push_back(over(px & 0xFF));
+        }
+    }
+    cairo_surface_destroy(s);
+    return im;
+}
+
+} // namespace tespr::report
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps its configuration and font cache until the process ends; that is not our leak.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libpangoft2\n";
+}
+#endif

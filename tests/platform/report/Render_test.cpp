@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+
+#include "platform/report/Report.h"
+#include "tests/platform/report/TestFiles.h"
+
+namespace tespr::report {
+namespace {
+
+constexpr Rect Area{500, 344, 7700, 10500};
+
+std::vector<PageMetafile> readPages(const ReportRun& run)
+{
+    std::vector<PageMetafile> out;
+    for (const std::string& f : run.pageFiles())
+        out.push_back(readMetafile(f).value());
+    return out;
+}
+
+PageNamer namerIn(const test::ScratchDir& dir)
+{
+    return [&dir](int page) {
+        const std::string path = dir.file(std::to_string(page) + ".wmf");
+        std::fclose(std::fopen(path.c_str(), "wb"));
+        return path;
+    };
+}
+
+TEST(Render, PdfOfAReportHasItsTextsAndPassesTheChecker)
+{
+    test::ScratchDir dir;
+    Report r(Paper::letter(), Area);
+    r.addBand("HEADER", BandKind::PageHeader, 400)
+        .pageText("p", {0, 0, 3000, 200}, [](int n, int m) { return "Page " + std::to_string(n) + " of " + std::to_string(m); });
+    int row = 0;
+    Band& d = r.addBand("DETAIL", BandKind::Detail, 250);
+    d.text("name", {0, 0, 3000, 200}, [&] { return "Employee " + std::to_string(row); });
+    d.text("amt", {3000, 0, 1500, 200}, [&] { return std::to_string(row * 3) + ".25"; }, Align::Decimal);
+    d.line(0, 240, 7700, 240);
+    ReportRun run(r, namerIn(dir));
+    for (row = 1; row <= 45; ++row)
+        run.print(d);
+    ASSERT_TRUE(run.finish());
+
+    // A landscape page after the two portrait ones: each page keeps its own size.
+    std::vector<PageMetafile> pages = readPages(run);
+    ASSERT_EQ(pages.size(), 2u);
+    PageMetafile wide;
+    wide.width = 11000, wide.height = 8500;
+    wide.items.push_back(TextItem{500, 500, "Landscape caf\u00e9", Font{"Times New Roman", 14, true}, Align::Left, 0});
+    pages.push_back(wide);
+    const std::string pdf = dir.file("report.pdf");
+    ASSERT_TRUE(writePdf(pages, pdf));
+
+    EXPECT_EQ(test::run({"qpdf", "--check", pdf}).status, 0);
+    const test::Ran text = test::run({"pdftotext", "-layout", pdf, "-"});
+    ASSERT_EQ(text.status, 0);
+    for (const char* s : {"Page 1 of 2", "Page 2 of 2", "Employee 1 ", "Employee 45", "135.25", "Landscape café"})
+        EXPECT_NE(text.out.find(s), std::string::npos) << s;
+    const test::Ran info = test::run({"pdfinfo", "-f", "1", "-l", "3", pdf});
+    for (const char* re : {"Pages: +3\n", "Page +1 size: +612 x 792 pts", "Page +2 size: +612 x 792 pts", "Page +3 size: +792 x 612 pts"})
+        EXPECT_TRUE(std::regex_search(info.out, std::regex(re))) << re << "\n" << info.out;
+    EXPECT_FALSE(writePdf({}, dir.file("none.pdf")));
+    EXPECT_FALSE(writePdf(pages, dir.file("no/such/folder.pdf")));
+}
+
+TEST(Render, FamiliesResolveToTheirMetricFaces)
+{
+    test::ScratchDir dir;
+    PageMetafile page;
+    struct Case {
+        Font font;
+        const char* embedded;
+    };
+    const Case cases[] = {{Font{"Arial", 8}, "LiberationSans"},
+                          {Font{"Arial", 8, true}, "LiberationSans-Bold"},
+                          {Font{"Arial Narrow", 8}, "LiberationSansNarrow"},
+                          {Font{"Times New Roman", 10, false, true}, "LiberationSerif-Italic"},
+                          {Font{"Courier New", 9}, "LiberationMono"},
+                          {Font{"OCR A", 10}, "OCRA"}};
+    int y = 500;
+    for (const Case& c : cases)
+        page.items.push_back(TextItem{500, y += 300, "Sample 950120", c.font, Align::Left, 0});
+    const std::string pdf = dir.file("fonts.pdf");
+    ASSERT_TRUE(writePdf({page}, pdf));
+    const test::Ran fonts = test::run({"pdffonts", pdf});
+    ASSERT_EQ(fonts.status, 0);
+    for (const Case& c : cases)
+        EXPECT_TRUE(std::regex_search(fonts.out, std::regex("\\+" + std::string(c.embedded) + " "))) << c.embedded << "\n" << fonts.out;
+}
+
+// The ink of a rendered PNG: columns and rows that hold a dark pixel.
+struct Ink {
+    std::vector<bool> cols, rows;
+};
+Ink inkOf(const std::string& png)
+{
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    EXPECT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    Ink ink{std::vector<bool>(std::size_t(w)), std::vector<bool>(std::size_t(h))};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t px;
+            std::memcpy(&px, data + y * stride + x * 4, 4);
+            if (((px >> 8) & 0xFF) < 128)
+                ink.cols[std::size_t(x)] = true, ink.rows[std::size_t(y)] = true;
+        }
+    cairo_surface_destroy(s);
+    return ink;
+}
+std::vector<std::pair<int, int>> runs(const std::vector<bool>& v)
+{
+    std::vector<std::pair<int, int>> out;
+    for (int i = 0; i < int(v.size()); ++i)
+        if (v[std::size_t(i)] && (i == 0 || !v[std::size_t(i - 1)]))
+            out.emplace_back(i, i);
+        else if (v[std::size_t(i)])
+            out.back().second = i;
+    return out;
+}
+
+TEST(Render, MicrGlyphsKeepTheE13BPitchAndHeightThroughTheMetafile)
+{
+    test::ScratchDir dir;
+    PageMetafile strip;
+    strip.width = 2000, strip.height = 400;
+    strip.items.push_back(TextItem{100, 100, "0000", Font{std::string(MicrFace), 12}, Align::Left, 0});
+    const auto bytes = encodeMetafile(strip);
+    const auto back = decodeMetafile(bytes.data(), bytes.size());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->texts()[0]->font.family, MicrFace);
+    const std::string png = dir.file("micr.png");
+    ASSERT_TRUE(writePng(*back, png, 1000));  // one pixel a thousandth of an inch
+
+    const Ink ink = inkOf(png);
+    const auto cols = runs(ink.cols), rows = runs(ink.rows);
+    ASSERT_EQ(cols.size(), 4u);
+    for (std::size_t i = 1; i < cols.size(); ++i)
+        EXPECT_NEAR(cols[i].first - cols[i - 1].first, 125, 1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NEAR(rows[0].second - rows[0].first + 1, 117, 1);
+    EXPECT_EQ(textWidth(Font{std::string(MicrFace), 12}, "C123A"), 625);
+}
+
+// A paycheck face on blank stock; set TESPR_REPORT_PNG to keep the picture for a look.
+TEST(Render, CheckFaceOnBlankStock)
+{
+    test::ScratchDir dir;
+    // A small logo made here, so the page carries an image.
+    const std::string logo = dir.file("logo.png");
+    {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 0.1, 0.3, 0.7);
+        cairo_arc(cr, 20, 20, 18, 0, 6.3);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_write_to_png(s, logo.c_str());
+        cairo_surface_destroy(s);
+    }
+    Report r(Paper::letter(), Area);
+    r.defaultFont = Font{"Arial", 10};
+    Band& check = r.addBand("CHECK", BandKind::Detail, 3500);
+    check.image("logo", {0, 0, 600, 600}, logo);
+    check.text("co", {700, 0, 4000, 250}, "Tessaro Construction Co.").font.bold = true;
+    check.text("co2", {700, 200, 4000, 250}, "100 Main Street, Springfield");
+    check.text("no", {5700, 0, 2000, 250}, "CHECK 001234", Align::Right);
+    check.box({0, 900, 7700, 250}, Color::rgb(234, 234, 234), false);
+    check.text("pay", {0, 950, 600, 200}, "PAY");
+    check.text("words", {700, 950, 5000, 200}, "One Thousand Two Hundred Thirty Four and 56/100 Dollars");
+    check.text("date", {5000, 1400, 1000, 200}, "12/16/2026");
+    check.box({6200, 1350, 1400, 300});
+    check.text("amt", {6200, 1400, 1300, 200}, "$1,234.56", Align::Decimal);
+    check.text("to", {0, 1500, 800, 200}, "TO THE").font.size = 7;
+    check.text("order", {0, 1650, 800, 200}, "ORDER OF").font.size = 7;
+    check.multiLine("payee", {800, 1550, 3000, 700}, [] { return "JANE Q. EMPLOYEE\n42 ELM ROAD\nSPRINGFIELD IL 62704"; });
+    check.line(4500, 2500, 7600, 2500);
+    check.text("sig", {4500, 2520, 3100, 200}, "AUTHORIZED SIGNATURE", Align::Center).font.size = 7;
+    check.checkBox("void", {0, 2400, 150, 150}, [] { return true; });
+    check.text("voidcap", {200, 2400, 1000, 200}, "Void after 90 days").font.size = 7;
+    check.rotated("stub", 7650, 3400, 90, "NON-NEGOTIABLE").font.color = Color::rgb(200, 0, 0);
+    check.text("micr", {937, 2937, 6396, 200}, "C001234C A123456780A 9999999C").font = Font{std::string(MicrFace), 12};
+
+    ReportRun run(r, namerIn(dir));
+    run.print(check);
+    ASSERT_TRUE(run.finish());
+    const PageMetafile page = readMetafile(run.pageFiles()[0]).value();
+    const TextItem* micr = page.findText("C001234C A123456780A 9999999C");
+    ASSERT_TRUE(micr);
+    EXPECT_EQ(micr->font.family, MicrFace);
+    EXPECT_EQ(micr->x, 1437);
+    EXPECT_EQ(micr->y, 3281);
+
+    const std::string png = dir.file("check.png");
+    ASSERT_TRUE(writePng(page, png, 100));
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(s), 850);
+    auto pixel = [&](int xMil, int yMil) {
+        std::uint32_t px;
+        std::memcpy(&px, cairo_image_surface_get_data(s) + (yMil / 10) * cairo_image_surface_get_stride(s) + (xMil / 10) * 4, 4);
+        return px & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel(7000, 344 + 1000), 0xEAEAEAu);  // the grey strip
+    EXPECT_NEAR(int(pixel(800, 344 + 300) & 0xFF), 178, 2);  // the logo's blue, scaled
+    cairo_surface_destroy(s);
+    if (const char* keep = std::getenv("TESPR_REPORT_PNG"))
+        std::filesystem::copy_file(png, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+} // namespace
+} // namespace tespr::report
