@@ -119,6 +119,10 @@ NumberPic parseNumber(std::string_view picture, std::string_view b)
     if (i >= b.size() || !isDigit(b[i]))
         bad(picture, "number picture without a width");
     p.width = readInt(b, i);
+    if (i < b.size() && b[i] == '_') {  // "n10_": ungrouped, written after the width
+        p.group = false;
+        ++i;
+    }
     if (i < b.size() && b[i] == '.') {
         ++i;
         p.places = readInt(b, i);
@@ -253,10 +257,15 @@ Parsed parse(std::string_view picture)
     }
 }
 
+struct PictureHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>()(s); }
+};
+
 const Parsed& cached(std::string_view picture)
 {
-    thread_local std::unordered_map<std::string, std::unique_ptr<const Parsed>> cache;
-    auto it = cache.find(std::string(picture));
+    thread_local std::unordered_map<std::string, std::unique_ptr<const Parsed>, PictureHash, std::equal_to<>> cache;
+    auto it = cache.find(picture);
     if (it != cache.end())
         return *it->second;
     auto parsed = std::make_unique<const Parsed>(parse(picture));

@@ -1,6 +1,6 @@
 // Display pictures: how a value is turned into text for a field, a report or an export line, and read back.
 // A picture is parsed once (and cached); one it does not understand throws PictureError, never a guess.
-//   @n  numbers: [~lit~][$][-|(][0|_|*]width[.places][-|)][~lit~][b]  grouped by commas unless `0` or `_`
+//   @n  numbers: [~lit~][$][-|(][0|_|*]width[_][.places][-|)][~lit~][b]  grouped by commas unless `0` or `_`
 //   @d  dates:   [0]form[. - _ separator][b]   forms 1, 2, 4 to 18
 //   @t  times:   [0]form[b]                    forms 1 to 8
 //   @s  text:    width

@@ -37,6 +37,8 @@ TEST(Picture, NumbersRightJustifiedInTheirWidth)
         {"0", "@n_10B", "          "},
         {"42", "n2", "42"},                       // the leading @ is optional
         {"5", "@n*8.2", "****5.00"},
+        {"1234567", "@n10_", "   1234567"},
+        {"0", "@n10_b", "          "},
     };
     for (auto& c : cases)
         EXPECT_EQ(format(Decimal(c.value), c.picture), c.text) << c.value << " " << c.picture;
