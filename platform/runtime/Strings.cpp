@@ -88,7 +88,8 @@ std::string sub(std::string_view text, long start, long length)
     if (start < 0)
         start = chars + start + 1;
     long from = std::max(start, 1L);
-    long to = std::min(start + std::max(length, 0L), chars + 1);  // one past the last
+    // One past the last; compared before adding so that a huge length cannot overflow.
+    long to = (length <= 0) ? start : (length > chars + 1 - start ? chars + 1 : start + length);
     if (from >= to)
         return {};
     return std::string(text.substr(starts[from - 1], starts[to - 1] - starts[from - 1]));
@@ -100,9 +101,12 @@ long instring(std::string_view needle, std::string_view text, long step, long st
         return 0;
     auto starts = charStarts(text);
     long chars = static_cast<long>(starts.size()) - 1;
-    for (long pos = start, n = 1; pos <= chars; pos += step, ++n)
+    for (long pos = start, n = 1; pos <= chars; pos += step, ++n) {
         if (text.substr(starts[pos - 1]).substr(0, needle.size()) == needle)
             return n;
+        if (step > chars - pos)
+            break;
+    }
     return 0;
 }
 

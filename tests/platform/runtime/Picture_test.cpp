@@ -1,4 +1,5 @@
 #include "platform/runtime/Picture.h"
+#include "platform/runtime/Str.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,11 @@ TEST(Picture, NumbersRightJustifiedInTheirWidth)
 
 TEST(Picture, OtherNumberTypes)
 {
+    EXPECT_EQ(format(987, "@n05"), "00987");
+    Dec<7, 2> rate = Decimal(5);
+    EXPECT_EQ(format(rate, "@N7.2~%~"), "  5.00%");
+    Str<10> name = "Smith";
+    EXPECT_EQ(format(name, "@s6"), "Smith ");
     EXPECT_EQ(format(1234567LL, "@n_7"), "1234567");
     EXPECT_EQ(format(7, "@n3"), "  7");
     EXPECT_EQ(format(2.675, "@n6.2"), "  2.68");

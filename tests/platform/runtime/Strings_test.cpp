@@ -1,6 +1,8 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 using namespace tespr;
@@ -28,6 +30,7 @@ TEST(Strings, SubCountsFromOne)
     struct Case { const char* text; long start, length; const char* result; } cases[] = {
         {"ABCDEFGHIJK", 11, 1, "K"}, {"ABCDE", 1, 2, "AB"}, {"ABCDE", 4, 10, "DE"}, {"ABCDE", 6, 1, ""},
         {"ABCDE", -2, 2, "DE"},      {"ABCDE", 0, 2, "A"},  {"ABCDE", 2, 0, ""},    {"ÅÄÖab", 2, 2, "ÄÖ"},
+        {"ABCDE", 3, LONG_MAX, "CDE"},
     };
     for (auto& c : cases)
         EXPECT_EQ(sub(c.text, c.start, c.length), c.result) << c.text << " " << c.start << "," << c.length;
@@ -43,6 +46,7 @@ TEST(Strings, InstringLooksOnlyAtItsSteps)
     EXPECT_EQ(instring("B", "ABCB", 1, 3), 2);       // found at position 4, the second step from 3
     EXPECT_EQ(instring("M", "L", 1, 1), 0);
     EXPECT_EQ(instring("", "ABC"), 0);
+    EXPECT_EQ(instring("C", "ABC", LONG_MAX, 3), 1);
 }
 
 TEST(Strings, Numbers)
