@@ -1,8 +1,9 @@
 #include "platform/runtime/Strings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
-#include "platform/runtime/Clock.h"
 #include "platform/runtime/Str.h"
 
 namespace tespr {
@@ -144,6 +145,20 @@ std::string all(std::string_view text, std::size_t n)
     return out;
 }
 
+std::string plain(const Decimal& value) { return value.toString(); }
+
+std::string plain(double value)
+{
+    if (!std::isfinite(value))
+        return "0";
+    double magnitude = std::fabs(value);
+    int whole = magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    if (whole > Decimal::maxDigits)
+        return std::to_string(value);  // far beyond any amount; the digits are noise anyway
+    int places = std::clamp(15 - whole, 0, 15);
+    return Decimal::fromDouble(value, places).normalized().toString();
+}
+
 std::size_t len(std::string_view text) { return utf8Length(text); }
 
 Decimal val(std::string_view text)
@@ -159,10 +174,5 @@ Decimal val(std::string_view text)
     }
     return Decimal::parse(t.substr(0, e)).value_or(Decimal());
 }
-
-int day(Date d) { return d.day(); }
-int month(Date d) { return d.month(); }
-int year(Date d) { return d.year(); }
-Date today(const Clock& clock) { return clock.today(); }
 
 } // namespace tespr

@@ -6,12 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
 
 namespace tespr {
-
-class Clock;
 
 // Without trailing blanks.
 std::string clip(std::string_view text);
@@ -36,15 +33,11 @@ bool numeric(std::string_view text);
 std::string all(std::string_view text, std::size_t n);
 // Length in characters.
 std::size_t len(std::string_view text);
+// The runtime's conversion of a number to text without a picture: no grouping, no trailing zeros ("40",
+// "7.5", "-0.05"); a REAL shows at most 15 significant digits, so 0.1 + 0.2 reads "0.3".
+std::string plain(const Decimal& value);
+std::string plain(double value);
 // The number at the start of a text (blanks, sign, digits and point; "12abc" is 12, "abc" is 0).
 Decimal val(std::string_view text);
-
-// Dates.
-int day(Date d);
-int month(Date d);
-int year(Date d);
-Date today(const Clock& clock);
-// The runtime's DATE(month, day, year) with roll-over.
-inline Date date(int month, int day, int year) { return Date::fromMdy(month, day, year); }
 
 } // namespace tespr

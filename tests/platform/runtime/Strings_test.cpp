@@ -1,4 +1,4 @@
-#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Strings.h"
 
 #include <climits>
@@ -59,15 +59,23 @@ TEST(Strings, Numbers)
     EXPECT_EQ(val("-3"), Decimal(-3));
     EXPECT_EQ(val("abc"), Decimal(0));
     EXPECT_EQ(val(""), Decimal(0));
+    EXPECT_EQ(plain(Decimal("137700.00")), "137700");
+    EXPECT_EQ(plain(Decimal("6.20")), "6.2");
+    EXPECT_EQ(plain(40.0), "40");
+    EXPECT_EQ(plain(7.5), "7.5");
+    EXPECT_EQ(plain(0.1 + 0.2), "0.3");
+    EXPECT_EQ(plain(-0.05), "-0.05");
+    EXPECT_EQ(plain(1234567.125), "1234567.125");
 }
 
 TEST(Strings, DatesReadTheSessionClock)
 {
-    FixedClock clock(Date::fromYmd(2026, 12, 16));
-    Date t = today(clock);
+    FixedClock fixed(Date::fromYmd(2026, 12, 16));
+    Date t = today(fixed);
     EXPECT_EQ(t, Date::fromYmd(2026, 12, 16));
     EXPECT_EQ(day(t), 16);
     EXPECT_EQ(month(t), 12);
     EXPECT_EQ(year(t), 2026);
     EXPECT_EQ(date(13, 1, 2026), Date::fromYmd(2027, 1, 1));
+    EXPECT_EQ(clock(fixed), Time::fromHms(9, 0));
 }
