@@ -3,12 +3,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/runtime/Strings.h"
 
 namespace tespr {
 
@@ -189,6 +190,12 @@ long long IniFile::getInt(std::string_view section, std::string_view key, long l
     return errno == ERANGE ? 0 : n;
 }
 
+Decimal IniFile::getDecimal(std::string_view section, std::string_view key, const Decimal& fallback) const
+{
+    auto v = find(section, key);
+    return v ? val(*v) : fallback;
+}
+
 std::vector<std::string> IniFile::sections() const
 {
     std::vector<std::string> out;
@@ -226,7 +233,9 @@ bool IniFile::rewrite(Edit edit)
 
 bool IniFile::write(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (trim(section).empty() || trim(key).empty() || key.find('=') != std::string_view::npos ||
+    std::string_view k = trim(key);
+    if (trim(section).empty() || k.empty() || k[0] == '[' || k[0] == ';' || k[0] == '#' ||
+        key.find_first_of("=\r\n") != std::string_view::npos ||
         value.find_first_of("\r\n") != std::string_view::npos || section.find_first_of("]\r\n") != std::string_view::npos)
         return false;
     return rewrite([&](std::vector<Line>& lines) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/Decimal.h"
+
 namespace tespr {
 
 class IniFile {
@@ -21,6 +23,8 @@ public:
     std::string getString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
     // A missing key reads as the fallback; a value that does not start with a number reads as 0.
     long long getInt(std::string_view section, std::string_view key, long long fallback) const;
+    // The same rule for decimal values ("12.5", "." the point).
+    Decimal getDecimal(std::string_view section, std::string_view key, const Decimal& fallback) const;
     std::vector<std::string> sections() const;
     std::vector<std::string> keys(std::string_view section) const;
 

@@ -560,6 +560,20 @@ std::optional<Time> readTime(const TimePic& p, std::string_view text)
 {
     if (trim(text).empty())
         return Time();
+    if (p.layout.find(':') == std::string_view::npos) {
+        // hhmm and hhmmss have no separators: the digits count from the right.
+        std::string digits(trim(text));
+        std::size_t want = p.layout.size() * 2;
+        if (digits.size() > want || digits.size() + 1 < want ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        digits.insert(0, want - digits.size(), '0');
+        int h = std::stoi(digits.substr(0, 2)), m = std::stoi(digits.substr(2, 2));
+        int s = want == 6 ? std::stoi(digits.substr(4, 2)) : 0;
+        if (h > 23 || m > 59 || s > 59)
+            return std::nullopt;
+        return Time::fromHms(h, m, s);
+    }
     Scanner sc{text};
     int h = 0, m = 0, s = 0;
     bool twelve = false;

@@ -46,6 +46,9 @@ TEST_F(IniFileTest, ReadsLikeTheProfileFunctions)
     EXPECT_EQ(ini.getInt("Display", "Word", 7), 0);
     EXPECT_EQ(ini.getInt("Display", "Missing", 7), 7);
     EXPECT_EQ(ini.getInt("Other", "GreenBar", 7), 2);
+    EXPECT_EQ(ini.getDecimal("Display", "Count", Decimal(7)), Decimal(12));
+    EXPECT_EQ(ini.getDecimal("Display", "Word", Decimal(7)), Decimal(0));
+    EXPECT_EQ(ini.getDecimal("Display", "Missing", Decimal("7.5")), Decimal("7.5"));
     EXPECT_EQ(ini.sections(), (std::vector<std::string>{"Display", "other"}));
     EXPECT_EQ(ini.keys("DISPLAY"), (std::vector<std::string>{"GreenBar", "Title", "Count", "Word"}));
     EXPECT_EQ(IniFile(dir / "absent.ini").getInt("a", "b", 5), 5);
@@ -68,6 +71,8 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnLine)
     EXPECT_FALSE(ini.write("Display", "A", "1\n[Evil]"));
     EXPECT_FALSE(ini.write("Display", "A=B", "1"));
     EXPECT_FALSE(ini.write("Dis]play", "A", "1"));
+    EXPECT_FALSE(ini.write("Display", "[Evil]", "1"));
+    EXPECT_FALSE(ini.write("Display", ";A", "1"));
 
     IniFile fresh(dir / "new.ini");
     EXPECT_TRUE(fresh.write("S", "K", "1"));

@@ -176,6 +176,10 @@ TEST(Picture, DatesAndTimesReadBack)
     EXPECT_EQ(deformatTime("12:10 am", "@t3"), Time::fromHms(0, 10));
     EXPECT_EQ(deformatTime("9:05:30 AM", "@t8"), Time::fromHms(9, 5, 30));
     EXPECT_EQ(deformatTime("", "@t1"), Time());
+    for (const char* picture : {"@t1", "@t01", "@t2", "@t3", "@t4", "@t5", "@t6", "@t7", "@t8"})
+        EXPECT_EQ(deformatTime(format(Time::fromHms(9, 5, 30), picture), picture),
+                  Time::fromHms(9, 5, picture[2] >= '4' && picture[2] != '7' ? 30 : 0)) << picture;
+    EXPECT_FALSE(deformatTime("2460", "@t2"));
     for (const char* bad : {"24:00", "9:60", "9", "9:05x"})
         EXPECT_FALSE(deformatTime(bad, "@t1")) << bad;
     EXPECT_FALSE(deformatTime("13:00PM", "@t3"));
