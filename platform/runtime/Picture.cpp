@@ -291,14 +291,17 @@ std::string digitsOf(Decimal::Mantissa m)
 
 std::string formatNumber(const NumberPic& p, const Decimal& value)
 {
+    int digits = value.integerDigits();
+    if (digits > p.width || digits + p.places > 37)  // cannot fit, and would not fit the mantissa
+        return overflow(p.width);
     Decimal v = value.rescale(p.places);
     if (p.blankZero && v.isZero())
         return std::string(static_cast<std::size_t>(p.width), ' ');
     bool negative = v.sign() < 0;
-    std::string digits = digitsOf(v.mantissa());
-    if (static_cast<int>(digits.size()) <= p.places)
-        digits.insert(0, static_cast<std::size_t>(p.places + 1 - static_cast<int>(digits.size())), '0');
-    std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(p.places));
+    std::string all = digitsOf(v.mantissa());
+    if (static_cast<int>(all.size()) <= p.places)
+        all.insert(0, static_cast<std::size_t>(p.places + 1 - static_cast<int>(all.size())), '0');
+    std::string whole = all.substr(0, all.size() - static_cast<std::size_t>(p.places));
     std::string number;
     if (p.group) {
         for (std::size_t k = 0; k < whole.size(); ++k) {
@@ -310,7 +313,7 @@ std::string formatNumber(const NumberPic& p, const Decimal& value)
         number = whole;
     }
     if (p.places > 0)
-        number += "." + digits.substr(whole.size());
+        number += "." + all.substr(whole.size());
 
     std::string lead = p.prefix;
     std::string signText;

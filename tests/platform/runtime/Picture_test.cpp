@@ -57,6 +57,8 @@ TEST(Picture, OtherNumberTypes)
     EXPECT_EQ(format(2.675, "@n6.2"), "  2.68");
     EXPECT_EQ(format(0.1 + 0.2, "@n-10.2"), "      0.30");
     EXPECT_EQ(format(-1e300, "@n-10.2"), "##########");
+    EXPECT_EQ(format(Decimal("1234567890123456789012345678901"), "@n-60.16"), std::string(60, '#'));
+    EXPECT_EQ(format(Decimal("123456789012345678901"), "@n-45.16"), " 123,456,789,012,345,678,901.0000000000000000");
     EXPECT_EQ(format("12.5", "@n6.2"), " 12.50");
     EXPECT_EQ(format("abc", "@n6.2"), "  0.00");
 }
