@@ -5,7 +5,8 @@
 //   @t  times:   [0]form[b]                    forms 1 to 8
 //   @s  text:    width
 //   @p  pattern: p<digits # or <, other characters literal>p[b]
-// A field that does not fit its width shows as a field of '#'.
+// A number picture without a sign place shows the magnitude only; `b` blanks a field whose value rounds to
+// zero; no date and no time (0) show as blanks. A field that does not fit its width shows as '#'s.
 #pragma once
 
 #include <optional>
