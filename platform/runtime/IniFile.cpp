@@ -109,8 +109,10 @@ Span findSection(const std::vector<Line>& lines, std::string_view section)
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& lockPath)
-        : fd_(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
+        : fd_(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
     {
+        if (fd_ < 0 && errno == EACCES)  // another user's lock file: a read handle locks as well
+            fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd_ >= 0)
             while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
             }
@@ -128,6 +130,17 @@ private:
     int fd_;
 };
 
+// The process's file creation mask, read without changing it (umask() would, for every thread at once).
+mode_t processUmask()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    return 022;
+}
+
 bool replaceFile(const std::filesystem::path& path, const std::vector<Line>& lines, bool crlf)
 {
     std::string content;
@@ -138,7 +151,7 @@ bool replaceFile(const std::filesystem::path& path, const std::vector<Line>& lin
     if (fd < 0)
         return false;
     struct stat st{};
-    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~processUmask()));
     const char* p = content.data();
     std::size_t left = content.size();
     bool ok = true;

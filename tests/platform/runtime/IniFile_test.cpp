@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tespr;
@@ -75,7 +76,10 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnLine)
     EXPECT_FALSE(ini.write("Display", ";A", "1"));
 
     IniFile fresh(dir / "new.ini");
+    mode_t old = ::umask(027);
     EXPECT_TRUE(fresh.write("S", "K", "1"));
+    ::umask(old);
+    EXPECT_EQ(fs::status(fresh.path()).permissions(), fs::perms(0640));  // as any new file, not private
     EXPECT_EQ(fresh.getString("s", "k"), "1");
     EXPECT_FALSE(IniFile(dir / "no-such-folder" / "x.ini").write("S", "K", "1"));
     // No temporary file is left behind.
