@@ -130,6 +130,12 @@ private:
     int fd_;
 };
 
+// ".name.suffix" beside the file: out of sight in listings.
+std::string hiddenSibling(const std::filesystem::path& path, std::string_view suffix)
+{
+    return std::string(1, '.').append(path.filename().string()).append(suffix);
+}
+
 // The process's file creation mask, read without changing it (umask() would, for every thread at once).
 mode_t processUmask()
 {
@@ -146,7 +152,7 @@ bool replaceFile(const std::filesystem::path& path, const std::vector<Line>& lin
     std::string content;
     for (const Line& l : lines)
         content += l.text + (crlf ? "\r\n" : "\n");  // keep the file's own line ends
-    std::string tmpl = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string tmpl = (path.parent_path() / hiddenSibling(path, ".XXXXXX")).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
         return false;
@@ -233,7 +239,7 @@ std::vector<std::string> IniFile::keys(std::string_view section) const
 template <class Edit>
 bool IniFile::rewrite(Edit edit)
 {
-    std::filesystem::path lockPath = path_.parent_path() / ("." + path_.filename().string() + ".lock");
+    std::filesystem::path lockPath = path_.parent_path() / hiddenSibling(path_, ".lock");
     FileLock lock(lockPath);
     if (!lock.held())
         return false;
@@ -256,7 +262,7 @@ bool IniFile::write(std::string_view section, std::string_view key, std::string_
         if (span.header == std::string::npos) {
             if (!lines.empty() && !trim(lines.back().text).empty())
                 lines.push_back(classify(""));
-            lines.push_back(classify("[" + std::string(section) + "]"));
+            lines.push_back(classify(std::string(1, '[').append(section).append("]")));
             lines.push_back(classify(std::string(key) + "=" + std::string(value)));
             return true;
         }

@@ -313,25 +313,25 @@ std::string formatNumber(const NumberPic& p, const Decimal& value)
         number = whole;
     }
     if (p.places > 0)
-        number += "." + all.substr(whole.size());
+        number.append(1, '.').append(all, whole.size());
 
     std::string lead = p.prefix;
     std::string signText;
     if (p.sign == '-' && negative)
-        signText = "-";
+        signText.push_back('-');
     else if (p.sign == '(')
-        signText = negative ? "(" : " ";
+        signText.push_back(negative ? '(' : ' ');
     if (p.currency && p.currencyFirst)
-        lead += "$" + signText;
+        lead.append(1, '$').append(signText);
     else if (p.currency)
-        lead += signText + "$";
+        lead.append(signText).append(1, '$');
     else
-        lead += signText;
+        lead.append(signText);
     std::string tail;
     if (p.sign == 't')
-        tail = negative ? "-" : " ";
+        tail.assign(1, negative ? '-' : ' ');
     else if (p.sign == '(')
-        tail = negative ? ")" : " ";
+        tail.assign(1, negative ? ')' : ' ');
     tail += p.suffix;
 
     int used = static_cast<int>(utf8Length(lead) + number.size() + utf8Length(tail));
