@@ -1,0 +1,223 @@
+#include "platform/runtime/Paths.h"
+
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tespr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool sameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upperAscii(a[i]) != upperAscii(b[i]))
+            return false;
+    return true;
+}
+
+struct DriveMap {
+    std::mutex mutex;
+    std::map<char, fs::path> folders;
+};
+
+DriveMap& drives()
+{
+    static DriveMap map;
+    return map;
+}
+
+fs::path driveFolder(char letter)
+{
+    DriveMap& d = drives();
+    std::lock_guard lock(d.mutex);
+    auto it = d.folders.find(upperAscii(letter));
+    return it == d.folders.end() ? fs::path("/") : it->second;
+}
+
+// The entry of `folder` named `part`, in the case it has on disk when only another case exists.
+fs::path child(const fs::path& folder, const std::string& part)
+{
+    fs::path exact = folder / part;
+    std::error_code ec;
+    if (part == "." || part == ".." || fs::exists(exact, ec))
+        return exact;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (sameIgnoringCase(it->path().filename().string(), part))
+            return it->path();
+    return exact;
+}
+
+} // namespace
+
+void mapDrive(char letter, fs::path folder)
+{
+    DriveMap& d = drives();
+    std::lock_guard lock(d.mutex);
+    d.folders[upperAscii(letter)] = std::move(folder);
+}
+
+fs::path toLocalPath(std::string_view p, const fs::path& currentFolder)
+{
+    fs::path base = currentFolder;
+    if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
+        base = driveFolder(p[0]);
+        p.remove_prefix(2);  // "C:name" (no separator) counts from the drive's root as well
+    } else if (!p.empty() && isSeparator(p[0])) {
+        base = "/";
+    }
+    fs::path out = base;
+    std::string part;
+    bool trailing = !p.empty() && isSeparator(p.back());
+    for (std::size_t i = 0; i <= p.size(); ++i) {
+        if (i == p.size() || isSeparator(p[i])) {
+            if (!part.empty() && part != ".")
+                out = child(out, part);
+            part.clear();
+        } else {
+            part.push_back(p[i]);
+        }
+    }
+    out = out.lexically_normal();
+    if (trailing && out.has_filename())
+        out /= "";
+    return out;
+}
+
+fs::path iniFilePath(std::string_view name, const fs::path& currentFolder)
+{
+    std::size_t b = name.find_first_not_of(' ');
+    if (b == std::string_view::npos)
+        return toLocalPath("WIN.INI", currentFolder);
+    return toLocalPath(name.substr(b, name.find_last_not_of(' ') - b + 1), currentFolder);
+}
+
+PathParts splitPath(std::string_view p)
+{
+    PathParts parts;
+    if (p.size() >= 2 && p[1] == ':') {
+        parts.drive = std::string(p.substr(0, 2));
+        p.remove_prefix(2);
+    }
+    std::size_t slash = p.find_last_of("\\/");
+    if (slash != std::string_view::npos) {
+        parts.directory = std::string(p.substr(0, slash + 1));
+        p.remove_prefix(slash + 1);
+    }
+    std::size_t dot = p.find_last_of('.');
+    if (dot != std::string_view::npos && dot > 0) {
+        parts.extension = std::string(p.substr(dot));
+        p = p.substr(0, dot);
+    }
+    parts.name = std::string(p);
+    return parts;
+}
+
+std::string joinPath(const PathParts& parts)
+{
+    std::string out = parts.drive + parts.directory;
+    if (!parts.directory.empty() && !isSeparator(parts.directory.back()))
+        out += '\\';
+    out += parts.name;
+    if (!parts.extension.empty())
+        out += (parts.extension[0] == '.' ? "" : ".") + parts.extension;
+    return out;
+}
+
+std::string cleanFileName(std::string_view name)
+{
+    std::string out;
+    for (char c : name) {
+        unsigned char u = static_cast<unsigned char>(c);
+        bool bad = u < 0x20 || u == 0x7F || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+        out.push_back(bad ? '_' : c);
+    }
+    while (!out.empty() && (out.back() == ' ' || out.back() == '.'))
+        out.pop_back();
+    if (out.size() > 200) {
+        out.resize(200);
+        while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80)
+            out.pop_back();  // never leave half a character
+        if (!out.empty() && (static_cast<unsigned char>(out.back()) & 0x80))
+            out.pop_back();
+    }
+    if (out.empty() || out == "." || out == "..")
+        return "_";
+    return out;
+}
+
+namespace {
+
+struct TempFolder {
+    fs::path path;
+    pid_t owner = 0;
+    TempFolder()
+    {
+        const char* env = std::getenv("TMPDIR");
+        fs::path root = env && *env ? fs::path(env) : fs::temp_directory_path();
+        std::string tmpl = (root / "tespr-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data()))  // mkdtemp makes it 0700
+            throw std::system_error(errno, std::generic_category(), "cannot create the temporary folder");
+        path = tmpl;
+        owner = ::getpid();
+    }
+    ~TempFolder()
+    {
+        if (::getpid() != owner)
+            return;  // a forked child leaves its parent's folder alone
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+} // namespace
+
+const fs::path& processTempFolder()
+{
+    static TempFolder folder;
+    return folder.path;
+}
+
+fs::path uniqueTempFile(std::string_view prefix, std::string_view extension)
+{
+    static std::atomic<unsigned long> counter{0};
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    const fs::path& folder = processTempFolder();
+    std::string ext(extension);
+    if (!ext.empty() && ext[0] != '.')
+        ext.insert(ext.begin(), '.');
+    std::string stem = prefix.empty() ? std::string() : cleanFileName(prefix);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char unique[32];
+        std::snprintf(unique, sizeof unique, "%lu-%04x", counter.fetch_add(1) + 1,
+                      static_cast<unsigned>(random() & 0xFFFF));
+        fs::path candidate = folder / (stem + unique + (ext.empty() ? std::string() : cleanFileName(ext)));
+        int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            throw std::system_error(errno, std::generic_category(), "cannot create " + candidate.string());
+    }
+    throw std::runtime_error("no free temporary file name in " + folder.string());
+}
+
+} // namespace tespr

@@ -1,0 +1,103 @@
+#include "platform/runtime/Paths.h"
+
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tespr;
+namespace fs = std::filesystem;
+
+TEST(Paths, WindowsPathsResolveAgainstTheSessionFolder)
+{
+    fs::path cur = fs::temp_directory_path() / ("tespr-paths-" + std::to_string(::getpid()));
+    fs::create_directories(cur / "Reports");
+    std::ofstream(cur / "Tespr.ini") << "";
+    fs::path mapped = cur / "drive-q";
+    mapDrive('q', mapped);
+    struct Case { const char* in; fs::path out; } cases[] = {
+        {".\\tespr.INI", cur / "Tespr.ini"},          // the file as it exists on disk
+        {"TESPR.INI", cur / "Tespr.ini"},
+        {"reports\\Checks.pdf", cur / "Reports" / "Checks.pdf"},
+        {"new\\Checks.pdf", cur / "new" / "Checks.pdf"},
+        {"..\\x.txt", cur.parent_path() / "x.txt"},
+        {"C:\\DATA\\Co1\\", fs::path("/DATA/Co1/")},
+        {"c:/DATA/Co1/PR.tps", fs::path("/DATA/Co1/PR.tps")},
+        {"\\DATA\\x", fs::path("/DATA/x")},
+        {"Q:\\Co1\\", mapped / "Co1" / ""},
+        {"", cur},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(toLocalPath(c.in, cur), c.out.lexically_normal()) << c.in;
+    EXPECT_EQ(iniFilePath("  ", cur), cur / "WIN.INI");
+    EXPECT_EQ(iniFilePath(".\\tespr.INI", cur), cur / "Tespr.ini");
+    fs::remove_all(cur);
+}
+
+TEST(Paths, SplitAndJoin)
+{
+    struct Case { const char* path; PathParts parts; } cases[] = {
+        {"C:\\DATA\\Co1\\Checks.pdf", {"C:", "\\DATA\\Co1\\", "Checks", ".pdf"}},
+        {".\\tespr.INI", {"", ".\\", "tespr", ".INI"}},
+        {"Notes", {"", "", "Notes", ""}},
+        {"a.b\\file.tar.gz", {"", "a.b\\", "file.tar", ".gz"}},
+        {"dir/.hidden", {"", "dir/", ".hidden", ""}},
+    };
+    for (auto& c : cases) {
+        PathParts p = splitPath(c.path);
+        EXPECT_EQ(p.drive, c.parts.drive) << c.path;
+        EXPECT_EQ(p.directory, c.parts.directory) << c.path;
+        EXPECT_EQ(p.name, c.parts.name) << c.path;
+        EXPECT_EQ(p.extension, c.parts.extension) << c.path;
+        EXPECT_EQ(joinPath(p), c.path);
+    }
+    EXPECT_EQ(joinPath({"C:", "\\DATA", "Voucher #1001", "pdf"}), "C:\\DATA\\Voucher #1001.pdf");
+}
+
+TEST(Paths, CleanFileNamesFromUserData)
+{
+    struct Case { const char* in; const char* out; } cases[] = {
+        {"Voucher #1001", "Voucher #1001"}, {"..\\..\\etc\\passwd", ".._.._etc_passwd"}, {"../x", ".._x"},
+        {"..", "_"},                        {".", "_"},                                   {"", "_"},
+        {"a:b*c?d", "a_b_c_d"},             {"name. . ", "name"},                         {"tab\there", "tab_here"},
+        {"O'Brien, Åsa", "O'Brien, Åsa"},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(cleanFileName(c.in), c.out) << c.in;
+    EXPECT_LE(cleanFileName(std::string(300, 'x')).size(), 200u);
+}
+
+TEST(Paths, PrivateTemporaryFiles)
+{
+    const fs::path& folder = processTempFolder();
+    struct stat st{};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(&processTempFolder(), &folder);
+
+    std::set<fs::path> names;
+    std::mutex m;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int k = 0; k < 25; ++k) {
+                fs::path p = uniqueTempFile("page/", "wmf");
+                std::lock_guard lock(m);
+                names.insert(p);
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(names.size(), 100u);
+    for (const fs::path& p : names) {
+        EXPECT_EQ(p.parent_path(), folder);
+        EXPECT_EQ(p.extension(), ".wmf");
+        EXPECT_EQ(p.filename().string().rfind("page_", 0), 0u);
+        EXPECT_TRUE(fs::exists(p));
+        EXPECT_EQ(fs::file_size(p), 0u);
+    }
+}
