@@ -10,6 +10,9 @@
 
 namespace tespr {
 
+class Clock;
+class Session;
+
 // The unit word of one digit with its leading blank (" One"), empty for 0 or anything else.
 std::string UnitWord(int digit);
 // One group of three digits with its scale word, left-justified ("Two Hundred Thirty Four Thousand ").
@@ -46,5 +49,26 @@ public:
 private:
     void setFlag(std::uint16_t bit, bool on) { FLAGS = on ? (FLAGS | bit) : (FLAGS & ~bit); }
 };
+
+// The texts of the report progress window and of the report questions, read from a settings section so
+// that a site can reword them. Kept per session, so two reports on two threads never mix their texts.
+struct DisplayStrings {
+    std::string ProgWinTitlePrvw, ProgWinTitlePrnt, ProgWinPctText, ProgWinRecText, ProgWinUsrText;
+    std::string AskPrvwDialogTitle, AskPrvwDialogText;
+    std::string CancelAreYouSureTitle, CancelAreYouSureText, CancelPrvwPartialTitle, CancelPrvwPartialText;
+    std::string NothingToPrvwTitle, NothingToPrvwText, NothingToPrntTitle, NothingToPrntText;
+    std::string ButtonYesNoCancel, ButtonYesNo, ButtonYesNoIgnore, ButtonOk;
+};
+
+// Fills the session's display strings from section "DISPLAY STRINGS 2.0" of the settings file (a blank
+// name means "WIN.INI"), with the defaults for missing keys.
+void LoadDisplayStrings(Session& s, std::string_view previewText, std::string_view previewCaption,
+                        std::string_view progressLine, std::string_view settingsFile);
+DisplayStrings& displayStrings(Session& s);
+
+// A new, empty page file for the report engine: the private temporary folder, the last four digits of
+// the clock value, the page number in four digits, ".wmf". Created exclusively; a taken name gets a
+// suffix rather than being truncated, so two reports at once never share a page file.
+std::string MakeTempMetafileName(const Clock& clock, int page);
 
 } // namespace tespr

@@ -285,10 +285,5 @@ private:
     std::map<std::string, std::optional<ImageItem>> images_;
 };
 
-// The process's private temporary folder (made once, mode 0700), and new page files in it named
-// "<4 clock digits><4-digit page>.wmf" with a suffix when that name is taken; created exclusively.
-std::string privateTempFolder();
-// The clock gives the digits (its time value, hundredths of a second since midnight).
-std::string makeTempMetafileName(int page, const Clock& clock);
 
 } // namespace tespr::report

@@ -174,19 +174,20 @@ std::string Decimal::toString() const
 {
     Decimal d = normalized();
     M a = d.m_ < 0 ? -d.m_ : d.m_;
-    std::string digits;
+    // Digits are produced backwards, lowest first, then turned round.
+    std::string out;
+    int produced = 0;
     do {
-        digits.insert(digits.begin(), char('0' + int(a % 10)));
+        out.push_back(char('0' + int(a % 10)));
         a /= 10;
-    } while (a > 0);
-    if (d.places_ > 0) {
-        if (int(digits.size()) <= d.places_)
-            digits.insert(0, std::string(d.places_ - digits.size() + 1, '0'));
-        digits.insert(digits.size() - d.places_, ".");
-    }
+        if (++produced == d.places_)
+            out.push_back('.');
+    } while (a > 0 || produced < d.places_);
+    if (out.back() == '.')
+        out.push_back('0');
     if (d.m_ < 0)
-        digits.insert(0, "-");
-    return digits;
+        out.push_back('-');
+    return std::string(out.rbegin(), out.rend());
 }
 
 double Decimal::toDouble() const

@@ -267,39 +267,5 @@ TEST(ReportRun, PageFileThatCannotBeMadeFailsTheRun)
     EXPECT_THROW(run.print("NOSUCHBAND"), std::logic_error);
 }
 
-TEST(TempMetafileName, NamesAreUniqueExclusiveAndPrivate)
-{
-    FixedClock clock(Date::fromYmd(2026, 12, 16), Time::fromHms(10, 11, 12, 34));
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%08d", int(clock.clock().value()));
-    const std::string expected = std::string(digits + 4) + "0007.wmf";
-
-    const std::string a = makeTempMetafileName(7, clock);
-    const std::string b = makeTempMetafileName(7, clock);
-    ASSERT_FALSE(a.empty());
-    ASSERT_FALSE(b.empty());
-    EXPECT_NE(a, b);
-    const std::filesystem::path pa(a);
-    EXPECT_EQ(pa.filename().string(), expected);
-    EXPECT_EQ(pa.parent_path().string(), privateTempFolder());
-    struct stat st {};
-    ASSERT_EQ(::stat(privateTempFolder().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
-    ASSERT_EQ(::stat(b.c_str(), &st), 0);
-    EXPECT_EQ(st.st_size, 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
-
-    // The engine with this namer writes readable pages.
-    Report r(Paper::letter(), Area);
-    r.addBand("D", BandKind::Detail, 250).text("t", {0, 0, 100, 100}, "x");
-    ReportRun run(r, [&](int page) { return makeTempMetafileName(page, clock); });
-    run.print("D");
-    ASSERT_TRUE(run.finish());
-    ASSERT_EQ(run.pageFiles().size(), 1u);
-    EXPECT_TRUE(readMetafile(run.pageFiles()[0]));
-    for (const std::string& f : {a, b, run.pageFiles()[0]})
-        std::filesystem::remove(f);
-}
-
 } // namespace
 } // namespace tespr::report

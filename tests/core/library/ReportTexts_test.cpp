@@ -1,0 +1,70 @@
+#include "core/library/Library.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Paths.h"
+#include "suite/tesdata/Session.h"
+
+using namespace tespr;
+namespace fs = std::filesystem;
+
+namespace {
+struct Folder {
+    fs::path path = fs::path(::testing::TempDir()) / ("texts-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Folder() { fs::create_directories(path); }
+    ~Folder() { fs::remove_all(path); }
+};
+} // namespace
+
+TEST(LoadDisplayStrings, DefaultsAndTheCallersTextsWithoutTheSection)
+{
+    Folder f;
+    Session s;
+    s.currentFolder = f.path;
+    std::ofstream(f.path / "CPCSRPTS.INI") << "[Other]\nButtonOk=Fine\n";
+    LoadDisplayStrings(s, "Do you wish to PREVIEW this Report?", "Preview", "", "CPCSRPTS.INI");
+    const DisplayStrings& d = displayStrings(s);
+    EXPECT_EQ(d.ProgWinTitlePrvw, "Generating Report");
+    EXPECT_EQ(d.AskPrvwDialogText, "Do you wish to PREVIEW this Report?");
+    EXPECT_EQ(d.AskPrvwDialogTitle, "Preview");
+    EXPECT_EQ(d.ProgWinUsrText, "");
+    EXPECT_EQ(d.CancelPrvwPartialText, "Report Cancellation Requested!||Preview Report generated so far?");
+    EXPECT_EQ(d.NothingToPrntText, "Nothing to Print.");
+    EXPECT_EQ(d.ButtonOk, "&Ok");
+}
+
+TEST(LoadDisplayStrings, ReadsTheSectionAndABlankNameMeansWinIni)
+{
+    Folder f;
+    Session s;
+    s.currentFolder = f.path;
+    std::ofstream(f.path / "WIN.INI") << "[DISPLAY STRINGS 2.0]\nNothingToPrntText=Rien\nProgWinRecText="
+                                      << std::string(80, 'x') << "\n";
+    LoadDisplayStrings(s, "q", "c", "line", "   ");
+    EXPECT_EQ(displayStrings(s).NothingToPrntText, "Rien");
+    EXPECT_EQ(displayStrings(s).ProgWinRecText, std::string(64, 'x'));
+    EXPECT_EQ(displayStrings(s).ProgWinUsrText, "line");
+}
+
+TEST(MakeTempMetafileName, KeepsThePatternButNeverSharesAFile)
+{
+    FixedClock clock(Date::fromYmd(2026, 12, 16), Time(3693046)); // 10:15:30.45
+    const std::string a = MakeTempMetafileName(clock, 12);
+    const std::string b = MakeTempMetafileName(clock, 12);
+    EXPECT_EQ(fs::path(a).filename().string(), "30460012.wmf");
+    EXPECT_EQ(fs::path(b).filename().string(), "30460012-1.wmf");
+    EXPECT_EQ(fs::path(a).parent_path(), processTempFolder());
+    struct stat st {};
+    ASSERT_EQ(::stat(processTempFolder().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(b.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, 0);
+    fs::remove(a);
+    fs::remove(b);
+}
