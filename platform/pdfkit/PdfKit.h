@@ -199,7 +199,7 @@ enum class BorderStyle { Solid, Dashed, Beveled, Inset, Underline };
 // The appearance given to annotations added after it is set.
 struct AnnotationStyle {
     double opacity = 1;               // 0 to 1
-    std::uint32_t color = 0x0000FF;   // 0x00BBGGRR
+    std::uint32_t color = 0xFF0000;   // 0x00BBGGRR (blue)
     std::uint32_t flags = 0;          // annotation flags (print = 4, ...)
     double borderWidth = 1;
     BorderStyle border = BorderStyle::Solid;
