@@ -7,6 +7,7 @@
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include "platform/pdfkit/Detail.h"
@@ -43,36 +44,37 @@ struct PageDocument::Impl {
     std::string bytes;
     Surface surface;
     int pages = 0;
+    // Pages that failed half way are already in cairo's output; they are dropped when the file is written.
+    std::vector<bool> dropped;
 
-    // Pages are first drawn into a recording, so that a page that fails to draw leaves no trace.
-    Status addRecorded(double w, double h, const std::function<Status(cairo_t*)>& draw)
+    // Pages are drawn straight onto the PDF surface, so that whatever cairo offers a page (link and
+    // destination tags included) reaches the file.
+    Status addDrawn(double w, double h, const std::function<Status(cairo_t*)>& draw)
     {
         if (!validSize(w, h))
             return Status::fail(Error::InvalidArgument, "page size out of range");
-        cairo_rectangle_t extents{0, 0, w, h};
-        Surface rec(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
-        {
-            Context cr(cairo_create(rec.get()));
-            if (Status s = draw(cr.get()); !s.ok())
-                return s;
-            if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
-                return Status::fail(Error::Render, std::string("page drawing failed: ") +
-                                                       cairo_status_to_string(cairo_status(cr.get())));
-        }
-        if (!surface) {
+        if (!surface)
             surface.reset(cairo_pdf_surface_create_for_stream(appendToString, &bytes, w, h));
-        } else {
+        else
             cairo_pdf_surface_set_size(surface.get(), w, h);
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+            return Status::fail(Error::Render, std::string("PDF output failed: ") +
+                                                   cairo_status_to_string(cairo_surface_status(surface.get())));
+        Status result;
+        {
+            Context cr(cairo_create(surface.get()));
+            result = draw(cr.get());
+            if (result.ok() && cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
+                result = Status::fail(Error::Render, std::string("page drawing failed: ") +
+                                                         cairo_status_to_string(cairo_status(cr.get())));
         }
-        Context cr(cairo_create(surface.get()));
-        cairo_set_source_surface(cr.get(), rec.get(), 0, 0);
-        cairo_paint(cr.get());
-        cairo_show_page(cr.get());
-        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
-            return Status::fail(Error::Render, std::string("page output failed: ") +
-                                                   cairo_status_to_string(cairo_status(cr.get())));
-        ++pages;
-        return {};
+        // A fresh context ends the page even when the drawing one is in an error state.
+        Context end(cairo_create(surface.get()));
+        cairo_show_page(end.get());
+        dropped.push_back(!result.ok());
+        if (result.ok())
+            ++pages;
+        return result;
     }
 };
 
@@ -86,9 +88,16 @@ PageDocument& PageDocument::operator=(PageDocument&&) noexcept = default;
 
 int PageDocument::pageCount() const { return impl_->pages; }
 
+Status PageDocument::enableLinkAnalyzer(bool on)
+{
+    if (on)
+        return Status::fail(Error::Unsupported, "finding links in page text is not offered; pages tag their links");
+    return {};
+}
+
 Status PageDocument::addPage(double widthPt, double heightPt, const DrawPage& draw)
 {
-    return impl_->addRecorded(widthPt, heightPt, [&](cairo_t* cr) -> Status {
+    return impl_->addDrawn(widthPt, heightPt, [&](cairo_t* cr) -> Status {
         try {
             if (draw)
                 draw(cr);
@@ -111,7 +120,7 @@ Status PageDocument::addImagePage(const std::filesystem::path& png, double width
     const int ih = cairo_image_surface_get_height(image.get());
     if (iw <= 0 || ih <= 0)
         return Status::fail(Error::Corrupt, "empty image: " + png.string());
-    return impl_->addRecorded(widthPt, heightPt, [&](cairo_t* cr) -> Status {
+    return impl_->addDrawn(widthPt, heightPt, [&](cairo_t* cr) -> Status {
         cairo_scale(cr, widthPt / iw, heightPt / ih);
         cairo_set_source_surface(cr, image.get(), 0, 0);
         cairo_paint(cr);
@@ -150,6 +159,12 @@ Status PageDocument::write(const std::filesystem::path& target)
             if (!value->empty())
                 info.replaceKey(key, QPDFObjectHandle::newUnicodeString(*value));
         trailer.replaceKey("/Info", pdf->makeIndirectObject(info));
+
+        QPDFPageDocumentHelper helper(*pdf);
+        auto all = helper.getAllPages();
+        for (std::size_t i = 0; i < all.size() && i < impl_->dropped.size(); ++i)
+            if (impl_->dropped[i])
+                helper.removePage(all[i]);
 
         QPDFWriter w(*pdf, temp.c_str());
         if (impl_->options.compress) {

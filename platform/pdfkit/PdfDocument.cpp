@@ -390,6 +390,16 @@ Status PdfDocument::setBookmarks(const std::vector<Bookmark>& bookmarks)
             root.removeKey("/Outlines");
             return;
         }
+        const int count = int(impl_->pages().size());
+        std::function<void(const std::vector<Bookmark>&)> check = [&](const std::vector<Bookmark>& items) {
+            for (const Bookmark& item : items) {
+                if (item.dest.page < 1 || item.dest.page > count)
+                    throw std::out_of_range("bookmark page " + std::to_string(item.dest.page) +
+                                            " is outside the document");
+                check(item.children);
+            }
+        };
+        check(bookmarks);
         OutlineBuilder b{*impl_->pdf, [&](const Destination& d) { return impl_->destination(d); }};
         QPDFObjectHandle outlines = impl_->pdf->makeIndirectObject(QPDFObjectHandle::newDictionary());
         outlines.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));

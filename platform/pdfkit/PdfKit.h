@@ -33,7 +33,7 @@ enum class Error {
 
 struct Status {
     Error code = Error::None;
-    std::string message;
+    std::string message{};
 
     bool ok() const { return code == Error::None; }
     explicit operator bool() const { return ok(); }
@@ -41,7 +41,7 @@ struct Status {
 };
 
 struct DocumentInfo {
-    std::string title, author, subject, keywords, creator, producer;
+    std::string title{}, author{}, subject{}, keywords{}, creator{}, producer{};
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -52,7 +52,7 @@ using DrawPage = std::function<void(cairo_t*)>;
 struct CreateOptions {
     // Off writes every stream uncompressed (readable page content); on deflates streams and packs objects.
     bool compress = true;
-    DocumentInfo info;
+    DocumentInfo info{};
 };
 
 // A document built page by page. Each page has its own size in points (1/72 inch). Fonts: every font a
@@ -70,6 +70,10 @@ public:
     Status addPage(double widthPt, double heightPt, const DrawPage& draw);
     // A page filled by a PNG image, stretched to the page. A file that is no readable PNG adds no page.
     Status addImagePage(const std::filesystem::path& png, double widthPt, double heightPt);
+
+    // Finding web addresses in page text and turning them into links is not offered (on answers
+    // Unsupported): a page makes its links itself, drawing them between cairo link tags.
+    Status enableLinkAnalyzer(bool on);
 
     int pageCount() const;
     // Writes the document; on failure no file (not even a partial one) is left under the target name.
@@ -104,9 +108,9 @@ struct Permissions {
 
 // AES with 128-bit (revision 4) or 256-bit (revision 6) keys. RC4 is not offered at any length.
 struct Encryption {
-    std::string userPassword;
-    std::string ownerPassword;
-    Permissions permissions;
+    std::string userPassword{};
+    std::string ownerPassword{};
+    Permissions permissions{};
     int keyBits = 128;
 };
 
@@ -137,13 +141,13 @@ struct Destination {
 };
 
 struct Bookmark {
-    std::string title;
-    Destination dest;
+    std::string title{};
+    Destination dest{};
     bool open = false;
     bool italic = false;
     bool bold = false;
     std::uint32_t color = 0;          // runtime colour value 0x00BBGGRR; 0 = the viewer's default
-    std::vector<Bookmark> children;
+    std::vector<Bookmark> children{};
 };
 
 struct PageRange {
@@ -156,7 +160,7 @@ enum class Align { Center, TopLeft, Top, TopRight, Left, Right, BottomLeft, Bott
 enum class Layer { Over, Under };
 
 struct MarkPlacement {
-    std::vector<PageRange> pages;     // empty = every page
+    std::vector<PageRange> pages{};   // empty = every page
     Layer layer = Layer::Over;
     Align align = Align::Center;
     double hOffset = 0, vOffset = 0;
@@ -167,7 +171,7 @@ struct MarkPlacement {
 enum class TextMode { Fill, Stroke, FillStroke };
 
 struct TextWatermark {
-    std::string text;
+    std::string text{};
     // A family name found through fontconfig; trailing words "Bold" and "Italic" select the face
     // ("Helvetica Bold", "Times New Roman Bold Italic").
     std::string fontName = "Arial";
@@ -176,15 +180,15 @@ struct TextWatermark {
     double lineWidth = 1;
     std::uint32_t fillColor = 0;      // 0x00BBGGRR
     std::uint32_t strokeColor = 0;
-    MarkPlacement place;
+    MarkPlacement place{};
 };
 
 struct ImageWatermark {
-    std::filesystem::path image;      // PNG
+    std::filesystem::path image{};    // PNG
     int imagePage = 1;                // a PNG holds one image
     double width = 0, height = 0;     // points; 0 = the image's own size at 72 per inch
     bool keepAspect = true;
-    MarkPlacement place;
+    MarkPlacement place{};
 };
 
 // One page of another document laid on a page of this one.
@@ -203,7 +207,7 @@ struct AnnotationStyle {
     std::uint32_t flags = 0;          // annotation flags (print = 4, ...)
     double borderWidth = 1;
     BorderStyle border = BorderStyle::Solid;
-    std::vector<int> dashes;
+    std::vector<int> dashes{};
 };
 
 enum class TextIcon { Comment, Key, Note, Help, NewParagraph, Paragraph, Insert };
@@ -279,16 +283,16 @@ private:
 };
 
 struct MergeSource {
-    std::filesystem::path file;
-    std::optional<std::string> password;
+    std::filesystem::path file{};
+    std::optional<std::string> password{};
 };
 
 // Joins the files in order into one.
 Status mergeFiles(const std::vector<MergeSource>& sources, const std::filesystem::path& target);
 
 struct SplitPart {
-    PageRange pages;
-    std::filesystem::path target;
+    PageRange pages{};
+    std::filesystem::path target{};
 };
 
 // Writes each range of the input to its own file; perPage() gives one part per page.

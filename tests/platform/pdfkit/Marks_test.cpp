@@ -86,8 +86,8 @@ TEST_F(MarksTest, UnderAndOverDecideTheDrawingOrder)
         ASSERT_TRUE(doc.addTextWatermark({.text = "COPY", .place = {.pages = {{1, 1}}, .layer = layer}}).ok());
         ASSERT_TRUE(doc.save(out).ok());
         const std::string content = pageContent(out, 1);
-        // The watermark is the form named /Mk...; the page's own drawing is cairo's form /x...
-        const auto mark = content.find("/Mk"), own = content.find("Do", content.find("/x"));
+        // The watermark is the form named /Mk...; the page's own drawing is its text object.
+        const auto mark = content.find("/Mk"), own = content.find("BT");
         ASSERT_NE(mark, std::string::npos) << content;
         ASSERT_NE(own, std::string::npos) << content;
         EXPECT_EQ(mark < own, layer == Layer::Under) << content;

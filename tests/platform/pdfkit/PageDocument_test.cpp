@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include <qpdf/QPDF.hh>
+
 #include "platform/pdfkit/PdfKit.h"
 #include "tests/platform/pdfkit/Tools.h"
 
@@ -104,7 +106,7 @@ TEST(PageDocument, CompressionSwitchDecidesWhetherStreamsAreDeflated)
         const std::string bytes = slurp(out);
         EXPECT_EQ(bytes.find("/FlateDecode") != std::string::npos, compress);
         // Uncompressed page content is plain text with its text operators.
-        EXPECT_EQ(bytes.find(" Tj") != std::string::npos || bytes.find("TJ") != std::string::npos, !compress);
+        EXPECT_EQ(bytes.find("\nBT\n") != std::string::npos, !compress);
     }
 }
 
@@ -116,13 +118,63 @@ TEST(PageDocument, FailuresLeaveNoPageAndNoFile)
     EXPECT_FALSE(fs::exists(dir / "empty.pdf"));
 
     EXPECT_EQ(doc.addPage(0, 792, {}).code, Error::InvalidArgument);
-    EXPECT_EQ(doc.addPage(612, 792, [](cairo_t*) { throw std::runtime_error("boom"); }).code, Error::Render);
-    EXPECT_EQ(doc.addPage(612, 792, [](cairo_t* cr) { cairo_restore(cr); }).code, Error::Render);
-    EXPECT_EQ(doc.pageCount(), 0);
-
+    EXPECT_EQ(doc.addPage(612, 792, [](cairo_t* cr) {
+                     drawText(cr, "half drawn");
+                     throw std::runtime_error("boom");
+                 }).code,
+              Error::Render);
     ASSERT_TRUE(doc.addPage(612, 792, [](cairo_t* cr) { drawText(cr, "kept"); }).ok());
+    EXPECT_EQ(doc.addPage(612, 792, [](cairo_t* cr) {
+                     drawText(cr, "half drawn");
+                     cairo_restore(cr);
+                 }).code,
+              Error::Render);
+    EXPECT_EQ(doc.pageCount(), 1);
+
     EXPECT_EQ(doc.write(dir / "no-such-folder" / "out.pdf").code, Error::Io);
     EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(PageDocument, PagesThatFailedToDrawAreLeftOut)
+{
+    TempDir dir;
+    PageDocument doc;
+    ASSERT_TRUE(doc.addPage(612, 792, [](cairo_t* cr) { drawText(cr, "first"); }).ok());
+    EXPECT_FALSE(doc.addPage(612, 792, [](cairo_t* cr) {
+                        drawText(cr, "half drawn");
+                        throw std::runtime_error("boom");
+                    }).ok());
+    ASSERT_TRUE(doc.addPage(612, 792, [](cairo_t* cr) { drawText(cr, "last"); }).ok());
+    const fs::path out = dir / "out.pdf";
+    ASSERT_TRUE(doc.write(out).ok());
+    EXPECT_TRUE(test::qpdfCheck(out));
+    EXPECT_EQ(test::npages(out), 2);
+    EXPECT_NE(test::pdfText(out, 1).find("first"), std::string::npos);
+    EXPECT_NE(test::pdfText(out, 2).find("last"), std::string::npos);
+    EXPECT_EQ(test::pdfText(out).find("half drawn"), std::string::npos);
+}
+
+TEST(PageDocument, LinkTagsDrawnOnAPageBecomeLinks)
+{
+    TempDir dir;
+    PageDocument doc;
+    EXPECT_EQ(doc.enableLinkAnalyzer(true).code, Error::Unsupported);
+    EXPECT_TRUE(doc.enableLinkAnalyzer(false).ok());
+    ASSERT_TRUE(doc.addPage(612, 792, [](cairo_t* cr) {
+                       cairo_tag_begin(cr, CAIRO_TAG_LINK, "uri='https://example.com/w2'");
+                       drawText(cr, "Download the W-2");
+                       cairo_tag_end(cr, CAIRO_TAG_LINK);
+                   }).ok());
+    const fs::path out = dir / "links.pdf";
+    ASSERT_TRUE(doc.write(out).ok());
+    EXPECT_TRUE(test::qpdfCheck(out));
+    QPDF q;
+    q.processFile(out.c_str());
+    QPDFObjectHandle page = q.getAllPages().at(0);
+    ASSERT_TRUE(page.getKey("/Annots").isArray());
+    QPDFObjectHandle link = page.getKey("/Annots").getArrayItem(0);
+    EXPECT_EQ(link.getKey("/Subtype").getName(), "/Link");
+    EXPECT_EQ(link.getKey("/A").getKey("/URI").getStringValue(), "https://example.com/w2");
 }
 
 TEST(PageDocument, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)

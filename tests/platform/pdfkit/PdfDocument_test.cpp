@@ -218,7 +218,10 @@ TEST_F(PdfDocumentTest, BookmarksNestAndReadBack)
     // Replacing the outline drops the old one; a page outside the document is refused.
     ASSERT_TRUE(back.setBookmarks({{.title = "Only", .dest = {.page = 1}}}).ok());
     EXPECT_EQ(back.bookmarks().size(), 1u);
-    EXPECT_FALSE(back.setBookmarks({{.title = "Far", .dest = {.page = 6}}}).ok());
+    EXPECT_EQ(back.setBookmarks({{.title = "Far", .dest = {.page = 1}, .children = {{.title = "x", .dest = {.page = 6}}}}})
+                  .code,
+              Error::PageRange);
+    EXPECT_EQ(back.bookmarks().size(), 1u);
 }
 
 TEST_F(PdfDocumentTest, DocumentSettingsReachTheFile)
