@@ -71,7 +71,9 @@ std::vector<QPDFPageObjectHelper> PdfDocument::Impl::pages() const
 
 Status PdfDocument::Impl::page(int number, QPDFPageObjectHelper& out) const
 {
-    auto all = pages();
+    std::vector<QPDFPageObjectHelper> all;
+    if (Status s = guarded("reading the page tree", [&] { all = pages(); }); !s.ok())
+        return s;
     if (number < 1 || number > int(all.size()))
         return Status::fail(Error::PageRange, "page " + std::to_string(number) + " is outside the document (" +
                                                   std::to_string(all.size()) + " pages)");
@@ -159,9 +161,14 @@ Status PdfDocument::insertPages(const PdfDocument& source, int before, int first
 {
     if (!impl_->pdf || !source.impl_->pdf)
         return noDocument();
+    std::vector<QPDFPageObjectHelper> from, to;
+    if (Status s = guarded("reading the page tree", [&] {
+            from = source.impl_->pages();
+            to = impl_->pages();
+        });
+        !s.ok())
+        return s;
     return [&]() -> Status {
-        auto from = source.impl_->pages();
-        auto to = impl_->pages();
         const int count = int(from.size());
         if (last == -1)
             last = count;

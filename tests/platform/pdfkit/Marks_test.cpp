@@ -31,11 +31,10 @@ std::string pageContent(const fs::path& file, int page)
     q.processFile(file.c_str());
     QPDFPageObjectHelper p(q.getAllPages().at(page - 1));
     std::string all;
-    for (auto& stream : p.getPageContents())
-        all += stream.getStreamData(qpdf_dl_generalized)->getSize() ? [&] {
-            auto data = stream.getStreamData(qpdf_dl_generalized);
-            return std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
-        }() : std::string();
+    for (auto& stream : p.getPageContents()) {
+        auto data = stream.getStreamData(qpdf_dl_generalized);
+        all.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    }
     return all;
 }
 

@@ -169,6 +169,17 @@ TEST_F(PdfDocumentTest, EncryptionIsAesAndOpensOnlyWithAPassword)
               Error::Unsupported);
 }
 
+TEST_F(PdfDocumentTest, AFileCanBeProtectedInPlace)
+{
+    PdfDocument doc;
+    ASSERT_TRUE(doc.open(five).ok());
+    ASSERT_TRUE(doc.encrypt({.userPassword = "secret", .ownerPassword = "", .keyBits = 128}).ok());
+    ASSERT_TRUE(doc.save(five).ok());
+    EXPECT_EQ(test::runTool({"qpdf", "--requires-password", five.string()}).exitCode, 0);
+    EXPECT_EQ(pageTexts(five, "secret"), labels({1, 2, 3, 4, 5}));
+    EXPECT_TRUE(test::qpdfCheck(five, "secret"));
+}
+
 TEST(Permissions, FlagsRoundTrip)
 {
     const Permissions all = Permissions::fromFlags(-4);
