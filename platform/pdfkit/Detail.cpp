@@ -20,7 +20,10 @@ Status writeAtomically(const fs::path& target, const std::function<void(const st
     fs::path dir = target.parent_path();
     if (dir.empty())
         dir = ".";
-    std::string pattern = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string pattern = (dir / hidden).string();
     int fd = mkstemp(pattern.data());
     if (fd < 0)
         return Status::fail(Error::Io, "cannot write in " + dir.string() + ": " + std::strerror(errno));
