@@ -2,6 +2,7 @@
 #include "platform/pdfkit/PdfKit.h"
 
 #include <map>
+#include <set>
 
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -309,6 +310,50 @@ Status PdfDocument::encrypt(const Encryption& encryption)
     return {};
 }
 
+namespace {
+
+// Links and bookmarks that name their target get the target itself, so that removing the table of
+// names breaks none of them.
+void resolveNamedDestinations(QPDF& pdf, const std::vector<QPDFPageObjectHelper>& pages)
+{
+    QPDFOutlineDocumentHelper names(pdf);
+    auto resolve = [&](QPDFObjectHandle holder, const char* key) {
+        QPDFObjectHandle d = holder.getKey(key);
+        if (!d.isName() && !d.isString())
+            return;
+        QPDFObjectHandle target = names.resolveNamedDest(d);
+        if (target.isDictionary())
+            target = target.getKey("/D");
+        if (target.isArray())
+            holder.replaceKey(key, target);
+    };
+    auto resolveHolder = [&](QPDFObjectHandle holder) {
+        resolve(holder, "/Dest");
+        QPDFObjectHandle action = holder.getKey("/A");
+        if (action.isDictionary() && action.getKey("/S").isNameAndEquals("/GoTo"))
+            resolve(action, "/D");
+    };
+    for (auto page : pages) {
+        QPDFObjectHandle annots = page.getObjectHandle().getKey("/Annots");
+        if (annots.isArray())
+            for (auto& annot : annots.aitems())
+                if (annot.isDictionary())
+                    resolveHolder(annot);
+    }
+    std::set<QPDFObjGen> seen;   // a damaged outline may loop
+    std::function<void(QPDFObjectHandle)> walk = [&](QPDFObjectHandle item) {
+        for (; item.isDictionary() && seen.insert(item.getObjGen()).second; item = item.getKey("/Next")) {
+            resolveHolder(item);
+            walk(item.getKey("/First"));
+        }
+    };
+    QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
+    if (outlines.isDictionary())
+        walk(outlines.getKey("/First"));
+}
+
+} // namespace
+
 Status PdfDocument::optimize(const Optimization& what)
 {
     if (!impl_->pdf)
@@ -317,6 +362,7 @@ Status PdfDocument::optimize(const Optimization& what)
         if (what.fonts)
             QPDFPageDocumentHelper(*impl_->pdf).removeUnreferencedResources();
         if (what.namedDests) {
+            resolveNamedDestinations(*impl_->pdf, impl_->pages());
             QPDFObjectHandle root = impl_->pdf->getRoot();
             root.removeKey("/Dests");
             QPDFObjectHandle names = root.getKey("/Names");

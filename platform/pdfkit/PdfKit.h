@@ -57,8 +57,8 @@ struct CreateOptions {
 
 // A document built page by page. Each page has its own size in points (1/72 inch). Fonts: every font a
 // page draws with is embedded as a subset of the glyphs it uses; nothing is ever left to the reader's
-// fonts. That already meets the page library's embedding switches ("allow", "force", per-font embedding
-// types, the list of fonts not to embed), so none of them is needed here.
+// fonts. That already meets any embedding setting a caller may ask for ("allow", "force", per-font
+// embedding types, a list of fonts not to embed), so there are none to set.
 class PageDocument {
 public:
     explicit PageDocument(CreateOptions options = {});
@@ -67,6 +67,8 @@ public:
     PageDocument& operator=(PageDocument&&) noexcept;
 
     // A page whose content the callback draws; the context's origin is the top left corner, units points.
+    // A callback that throws or leaves its context in an error state answers Render, and its page is
+    // left out of the file.
     Status addPage(double widthPt, double heightPt, const DrawPage& draw);
     // A page filled by a PNG image, stretched to the page. A file that is no readable PNG adds no page.
     Status addImagePage(const std::filesystem::path& png, double widthPt, double heightPt);
@@ -76,7 +78,7 @@ public:
     Status enableLinkAnalyzer(bool on);
 
     int pageCount() const;
-    // Writes the document; on failure no file (not even a partial one) is left under the target name.
+    // Writes the document, once; on failure no file (not even a partial one) is left under the target name.
     Status write(const std::filesystem::path& target);
 
 private:

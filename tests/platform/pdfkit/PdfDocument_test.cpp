@@ -266,7 +266,7 @@ TEST_F(PdfDocumentTest, DocumentSettingsReachTheFile)
     EXPECT_FALSE(root.getKey("/ViewerPreferences").hasKey("/HideToolbar"));
 }
 
-TEST_F(PdfDocumentTest, OptimizeDropsNamedDestinationsAndUnusedFonts)
+TEST_F(PdfDocumentTest, OptimizeDropsNamedDestinationsKeepingLinksAndDropsUnusedFonts)
 {
     PdfDocument doc;
     ASSERT_TRUE(doc.open(five).ok());
@@ -279,6 +279,10 @@ TEST_F(PdfDocumentTest, OptimizeDropsNamedDestinationsAndUnusedFonts)
         auto dests = QPDFObjectHandle::newDictionary();
         dests.replaceKey("/Start", QPDFObjectHandle::newArray({page, QPDFObjectHandle::newName("/Fit")}));
         q.getRoot().replaceKey("/Dests", dests);
+        auto link = q.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Annot /Subtype /Link /Rect [0 0 10 10] "
+                                                                 "/Dest /Start >>"));
+        QPDFObjectHandle last = q.getAllPages().at(4);
+        last.replaceKey("/Annots", QPDFObjectHandle::newArray({link}));
         auto resources = page.getKey("/Resources");
         if (!resources.getKey("/Font").isDictionary())
             resources.replaceKey("/Font", QPDFObjectHandle::newDictionary());
@@ -301,6 +305,11 @@ TEST_F(PdfDocumentTest, OptimizeDropsNamedDestinationsAndUnusedFonts)
     QPDFObjectHandle first = q.getAllPages().at(0);
     auto fonts = first.getKey("/Resources").getKey("/Font");
     EXPECT_TRUE(!fonts.isDictionary() || !fonts.hasKey("/Unused"));
+    // The link that named its target now holds the target itself.
+    QPDFObjectHandle last = q.getAllPages().at(4);
+    QPDFObjectHandle dest = last.getKey("/Annots").getArrayItem(0).getKey("/Dest");
+    ASSERT_TRUE(dest.isArray());
+    EXPECT_EQ(dest.getArrayItem(0).getObjGen(), first.getObjGen());
 }
 
 TEST_F(PdfDocumentTest, BadFilesGiveErrorsNotCrashes)
