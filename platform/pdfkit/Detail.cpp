@@ -57,7 +57,7 @@ Status guarded(const char* what, const std::function<void()>& work)
         else if (e.getErrorCode() == qpdf_e_system)
             code = Error::Io;
         return Status::fail(code, std::string(what) + ": " + e.what());
-    } catch (const std::out_of_range& e) {
+    } catch (const PageRangeError& e) {
         return Status::fail(Error::PageRange, std::string(what) + ": " + e.what());
     } catch (const std::exception& e) {
         return Status::fail(Error::Corrupt, std::string(what) + ": " + e.what());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/pdfkit/PdfKit.h"
@@ -16,6 +17,11 @@ namespace tespr::pdf::detail {
 // never leaves a partial file under the target name.
 Status writeAtomically(const std::filesystem::path& target,
                        const std::function<void(const std::string& tempPath)>& write);
+
+// Thrown by the kit's own code for a page outside the document; guarded() answers it as PageRange.
+struct PageRangeError : std::out_of_range {
+    using std::out_of_range::out_of_range;
+};
 
 // Runs a piece of qpdf work and turns whatever it throws into a Status.
 Status guarded(const char* what, const std::function<void()>& work);

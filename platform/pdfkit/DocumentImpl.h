@@ -25,7 +25,7 @@ struct PdfDocument::Impl {
     std::vector<QPDFPageObjectHelper> pages() const;
     // The page object of a page number, or an error Status when it is outside the document.
     Status page(int number, QPDFPageObjectHelper& out) const;
-    // An explicit destination array; throws std::out_of_range for a page outside the document.
+    // An explicit destination array; throws detail::PageRangeError for a page outside the document.
     QPDFObjectHandle destination(const Destination& d) const;
     // Adds a form XObject to the page's resources and draws it over or under the page's content, fitted
     // into rect.

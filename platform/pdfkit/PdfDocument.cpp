@@ -86,7 +86,7 @@ QPDFObjectHandle PdfDocument::Impl::destination(const Destination& d) const
 {
     auto all = pages();
     if (d.page < 1 || d.page > int(all.size()))
-        throw std::out_of_range("destination page " + std::to_string(d.page) + " is outside the document");
+        throw detail::PageRangeError("destination page " + std::to_string(d.page) + " is outside the document");
     auto a = QPDFObjectHandle::newArray();
     a.appendItem(all[d.page - 1].getObjectHandle());
     auto name = [&](const char* n) { a.appendItem(QPDFObjectHandle::newName(n)); };
@@ -447,7 +447,7 @@ Status PdfDocument::setBookmarks(const std::vector<Bookmark>& bookmarks)
         std::function<void(const std::vector<Bookmark>&)> check = [&](const std::vector<Bookmark>& items) {
             for (const Bookmark& item : items) {
                 if (item.dest.page < 1 || item.dest.page > count)
-                    throw std::out_of_range("bookmark page " + std::to_string(item.dest.page) +
+                    throw detail::PageRangeError("bookmark page " + std::to_string(item.dest.page) +
                                             " is outside the document");
                 check(item.children);
             }
