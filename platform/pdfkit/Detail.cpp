@@ -1,0 +1,87 @@
+// File writing and error mapping shared by creation and post-processing.
+#include "platform/pdfkit/Detail.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+
+namespace tespr::pdf::detail {
+
+namespace fs = std::filesystem;
+
+Status writeAtomically(const fs::path& target, const std::function<void(const std::string&)>& write)
+{
+    if (target.empty())
+        return Status::fail(Error::InvalidArgument, "no file name to write to");
+    fs::path dir = target.parent_path();
+    if (dir.empty())
+        dir = ".";
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string pattern = (dir / hidden).string();
+    int fd = mkstemp(pattern.data());
+    if (fd < 0)
+        return Status::fail(Error::Io, "cannot write in " + dir.string() + ": " + std::strerror(errno));
+    close(fd);
+    auto discard = [&] { std::remove(pattern.c_str()); };
+    Status s = guarded("writing the PDF file", [&] { write(pattern); });
+    if (!s.ok()) {
+        discard();
+        return s;
+    }
+    std::error_code ec;
+    fs::permissions(pattern, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                    fs::perms::others_read, ec);
+    fs::rename(pattern, target, ec);
+    if (ec) {
+        discard();
+        return Status::fail(Error::Io, "cannot write " + target.string() + ": " + ec.message());
+    }
+    return {};
+}
+
+Status guarded(const char* what, const std::function<void()>& work)
+{
+    try {
+        work();
+        return {};
+    } catch (const QPDFExc& e) {
+        Error code = Error::Corrupt;
+        if (e.getErrorCode() == qpdf_e_password)
+            code = Error::Password;
+        else if (e.getErrorCode() == qpdf_e_system)
+            code = Error::Io;
+        return Status::fail(code, std::string(what) + ": " + e.what());
+    } catch (const PageRangeError& e) {
+        return Status::fail(Error::PageRange, std::string(what) + ": " + e.what());
+    } catch (const std::exception& e) {
+        return Status::fail(Error::Corrupt, std::string(what) + ": " + e.what());
+    }
+}
+
+std::shared_ptr<QPDF> openMemory(const std::string& name, std::string&& data)
+{
+    // qpdf reads the buffer lazily, so it must live as long as the QPDF object.
+    struct Held {
+        std::string data;
+        std::shared_ptr<QPDF> pdf;
+    };
+    auto held = std::make_shared<Held>();
+    held->data = std::move(data);
+    held->pdf = QPDF::create();
+    held->pdf->setSuppressWarnings(true);
+    held->pdf->processMemoryFile(name.c_str(), held->data.data(), held->data.size());
+    return std::shared_ptr<QPDF>(held, held->pdf.get());
+}
+
+Rgb rgb(std::uint32_t c)
+{
+    return {(c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0};
+}
+
+} // namespace tespr::pdf::detail

@@ -1,0 +1,529 @@
+// Post-processing: opening, page copying, document settings, protection, optimisation, outlines, saving.
+#include "platform/pdfkit/PdfKit.h"
+
+#include <map>
+#include <set>
+
+#include <qpdf/QPDFOutlineDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include "platform/pdfkit/Detail.h"
+#include "platform/pdfkit/DocumentImpl.h"
+
+namespace tespr::pdf {
+
+using detail::guarded;
+
+namespace {
+
+Status noDocument() { return Status::fail(Error::NoDocument, "no document is open"); }
+
+const char* infoKey(InfoItem item)
+{
+    switch (item) {
+    case InfoItem::Title: return "/Title";
+    case InfoItem::Subject: return "/Subject";
+    case InfoItem::Author: return "/Author";
+    case InfoItem::Keywords: return "/Keywords";
+    case InfoItem::Creator: return "/Creator";
+    case InfoItem::Producer: return "/Producer";
+    }
+    return "/Title";
+}
+
+constexpr std::int32_t bit(int n) { return std::int32_t(1) << (n - 1); }
+
+} // namespace
+
+Permissions Permissions::fromFlags(std::int32_t p)
+{
+    Permissions r;
+    r.print = p & bit(3);
+    r.modify = p & bit(4);
+    r.copy = p & bit(5);
+    r.annotate = p & bit(6);
+    r.fillForms = p & bit(9);
+    r.extractForAccessibility = p & bit(10);
+    r.assemble = p & bit(11);
+    r.printHighQuality = p & bit(12);
+    return r;
+}
+
+std::int32_t Permissions::flags() const
+{
+    // Bits 1 and 2 are always clear, bits 7, 8 and 13 to 32 always set.
+    std::int32_t p = ~(bit(1) | bit(2) | bit(3) | bit(4) | bit(5) | bit(6) | bit(9) | bit(10) | bit(11) | bit(12));
+    if (print) p |= bit(3);
+    if (modify) p |= bit(4);
+    if (copy) p |= bit(5);
+    if (annotate) p |= bit(6);
+    if (fillForms) p |= bit(9);
+    if (extractForAccessibility) p |= bit(10);
+    if (assemble) p |= bit(11);
+    if (printHighQuality) p |= bit(12);
+    return p;
+}
+
+std::vector<QPDFPageObjectHelper> PdfDocument::Impl::pages() const
+{
+    return QPDFPageDocumentHelper(*pdf).getAllPages();
+}
+
+Status PdfDocument::Impl::page(int number, QPDFPageObjectHelper& out) const
+{
+    std::vector<QPDFPageObjectHelper> all;
+    if (Status s = guarded("reading the page tree", [&] { all = pages(); }); !s.ok())
+        return s;
+    if (number < 1 || number > int(all.size()))
+        return Status::fail(Error::PageRange, "page " + std::to_string(number) + " is outside the document (" +
+                                                  std::to_string(all.size()) + " pages)");
+    out = all[number - 1];
+    return {};
+}
+
+QPDFObjectHandle PdfDocument::Impl::destination(const Destination& d) const
+{
+    auto all = pages();
+    if (d.page < 1 || d.page > int(all.size()))
+        throw detail::PageRangeError("destination page " + std::to_string(d.page) + " is outside the document");
+    auto a = QPDFObjectHandle::newArray();
+    a.appendItem(all[d.page - 1].getObjectHandle());
+    auto name = [&](const char* n) { a.appendItem(QPDFObjectHandle::newName(n)); };
+    auto num = [&](double v) { a.appendItem(QPDFObjectHandle::newReal(v, 2)); };
+    switch (d.fit) {
+    case Fit::XYZ: name("/XYZ"); num(d.left); num(d.top); num(d.zoom); break;
+    case Fit::Page: name("/Fit"); break;
+    case Fit::Width: name("/FitH"); num(d.top); break;
+    case Fit::Height: name("/FitV"); num(d.left); break;
+    case Fit::Rectangle: name("/FitR"); num(d.left); num(d.bottom); num(d.right); num(d.top); break;
+    case Fit::Bounds: name("/FitB"); break;
+    case Fit::BoundsWidth: name("/FitBH"); num(d.top); break;
+    case Fit::BoundsHeight: name("/FitBV"); num(d.left); break;
+    }
+    return a;
+}
+
+PdfDocument::PdfDocument() : impl_(std::make_unique<Impl>()) {}
+PdfDocument::~PdfDocument() = default;
+PdfDocument::PdfDocument(PdfDocument&&) noexcept = default;
+PdfDocument& PdfDocument::operator=(PdfDocument&&) noexcept = default;
+
+Status PdfDocument::create()
+{
+    close();
+    return guarded("creating a document", [&] {
+        impl_->pdf = QPDF::create();
+        impl_->pdf->setSuppressWarnings(true);
+        impl_->pdf->emptyPDF();
+    });
+}
+
+Status PdfDocument::open(const std::filesystem::path& file, const std::optional<std::string>& password)
+{
+    close();
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec))
+        return Status::fail(Error::FileNotFound, "no PDF file " + file.string());
+    auto pdf = QPDF::create();
+    pdf->setSuppressWarnings(true);
+    Status s = guarded(("opening " + file.string()).c_str(), [&] {
+        pdf->processFile(file.c_str(), password ? password->c_str() : nullptr);
+        // Walk the page tree now, so that a damaged file fails here rather than half way through an edit.
+        if (QPDFPageDocumentHelper(*pdf).getAllPages().empty() && !pdf->getRoot().hasKey("/Pages"))
+            throw std::runtime_error("the file has no page tree");
+    });
+    if (s.code == Error::Password)
+        s.message = "the password does not open " + file.string();
+    if (s.ok())
+        impl_->pdf = std::move(pdf);
+    return s;
+}
+
+bool PdfDocument::isOpen() const { return impl_->pdf != nullptr; }
+
+void PdfDocument::close() { *impl_ = Impl{}; }
+
+int PdfDocument::pageCount() const
+{
+    if (!impl_->pdf)
+        return -1;
+    int n = -1;
+    guarded("counting pages", [&] { n = int(impl_->pages().size()); });
+    return n;
+}
+
+bool PdfDocument::ownerAccess() const
+{
+    return impl_->pdf && (!impl_->pdf->isEncrypted() || impl_->pdf->ownerPasswordMatched());
+}
+
+Status PdfDocument::insertPages(const PdfDocument& source, int before, int first, int last)
+{
+    if (!impl_->pdf || !source.impl_->pdf)
+        return noDocument();
+    std::vector<QPDFPageObjectHelper> from, to;
+    if (Status s = guarded("reading the page tree", [&] {
+            from = source.impl_->pages();
+            to = impl_->pages();
+        });
+        !s.ok())
+        return s;
+    return [&]() -> Status {
+        const int count = int(from.size());
+        if (last == -1)
+            last = count;
+        if (first < 1 || last > count || last < first)
+            return Status::fail(Error::PageRange, "pages " + std::to_string(first) + " to " + std::to_string(last) +
+                                                      " are not in the source (" + std::to_string(count) + " pages)");
+        if (before != -1 && (before < 1 || before > int(to.size())))
+            return Status::fail(Error::PageRange, "cannot insert before page " + std::to_string(before));
+        Status s = guarded("copying pages", [&] {
+            const bool same = source.impl_->pdf == impl_->pdf;
+            QPDFPageDocumentHelper dh(*impl_->pdf);
+            for (int p = first; p <= last; ++p) {
+                QPDFPageObjectHelper page = same ? from[p - 1].shallowCopyPage() : from[p - 1];
+                if (before == -1)
+                    dh.addPage(page, false);
+                else
+                    dh.addPageAt(page, true, to[before - 1]);
+            }
+        });
+        if (s.ok() && source.impl_->pdf != impl_->pdf) {
+            impl_->sources.push_back(source.impl_->pdf);
+            for (auto& keep : source.impl_->sources)
+                impl_->sources.push_back(keep);
+        }
+        return s;
+    }();
+}
+
+Status PdfDocument::setInfo(InfoItem item, std::string_view text)
+{
+    if (!impl_->pdf)
+        return noDocument();
+    return guarded("setting document information", [&] {
+        QPDFObjectHandle trailer = impl_->pdf->getTrailer();
+        QPDFObjectHandle info = trailer.getKey("/Info");
+        if (!info.isDictionary()) {
+            info = impl_->pdf->makeIndirectObject(QPDFObjectHandle::newDictionary());
+            trailer.replaceKey("/Info", info);
+        }
+        if (text.empty())
+            info.removeKey(infoKey(item));
+        else
+            info.replaceKey(infoKey(item), QPDFObjectHandle::newUnicodeString(std::string(text)));
+    });
+}
+
+std::string PdfDocument::info(InfoItem item) const
+{
+    std::string r;
+    if (impl_->pdf)
+        guarded("reading document information", [&] {
+            QPDFObjectHandle info = impl_->pdf->getTrailer().getKey("/Info");
+            if (info.isDictionary() && info.getKey(infoKey(item)).isString())
+                r = info.getKey(infoKey(item)).getUTF8Value();
+        });
+    return r;
+}
+
+Status PdfDocument::setSpecVersion(int code)
+{
+    if (!impl_->pdf)
+        return noDocument();
+    const int major = code >> 4, minor = code & 0xF;
+    if (!((major == 1 && minor <= 7) || (major == 2 && minor == 0)))
+        return Status::fail(Error::InvalidArgument, "unknown PDF version code " + std::to_string(code));
+    impl_->minVersion = std::to_string(major) + "." + std::to_string(minor);
+    return {};
+}
+
+Status PdfDocument::setPageLayout(PageLayout layout)
+{
+    static const char* const names[] = {"", "/SinglePage", "/OneColumn", "/TwoColumnLeft", "/TwoColumnRight",
+                                        "/TwoPageLeft", "/TwoPageRight"};
+    const auto i = static_cast<unsigned>(layout);
+    if (!impl_->pdf)
+        return noDocument();
+    if (i >= std::size(names))
+        return Status::fail(Error::InvalidArgument, "unknown page layout");
+    return guarded("setting the page layout", [&] {
+        if (i == 0)
+            impl_->pdf->getRoot().removeKey("/PageLayout");
+        else
+            impl_->pdf->getRoot().replaceKey("/PageLayout", QPDFObjectHandle::newName(names[i]));
+    });
+}
+
+Status PdfDocument::setPageMode(PageMode mode)
+{
+    static const char* const names[] = {"", "/UseNone", "/UseOutlines", "/UseThumbs", "/FullScreen", "/UseOC",
+                                        "/UseAttachments"};
+    const auto i = static_cast<unsigned>(mode);
+    if (!impl_->pdf)
+        return noDocument();
+    if (i >= std::size(names))
+        return Status::fail(Error::InvalidArgument, "unknown page mode");
+    return guarded("setting the page mode", [&] {
+        if (i == 0)
+            impl_->pdf->getRoot().removeKey("/PageMode");
+        else
+            impl_->pdf->getRoot().replaceKey("/PageMode", QPDFObjectHandle::newName(names[i]));
+    });
+}
+
+Status PdfDocument::setViewerPreferences(unsigned flags)
+{
+    static const char* const keys[] = {"/HideToolbar", "/HideMenubar", "/HideWindowUI", "/FitWindow",
+                                       "/CenterWindow", "/DisplayDocTitle"};
+    if (!impl_->pdf)
+        return noDocument();
+    if (flags >= (1u << std::size(keys)))
+        return Status::fail(Error::InvalidArgument, "unknown viewer preference flags " + std::to_string(flags));
+    return guarded("setting viewer preferences", [&] {
+        QPDFObjectHandle root = impl_->pdf->getRoot();
+        if (flags == 0) {
+            root.removeKey("/ViewerPreferences");
+            return;
+        }
+        QPDFObjectHandle prefs = QPDFObjectHandle::newDictionary();
+        for (unsigned i = 0; i < std::size(keys); ++i)
+            if (flags & (1u << i))
+                prefs.replaceKey(keys[i], QPDFObjectHandle::newBool(true));
+        root.replaceKey("/ViewerPreferences", prefs);
+    });
+}
+
+Status PdfDocument::encrypt(const Encryption& encryption)
+{
+    if (!impl_->pdf)
+        return noDocument();
+    if (encryption.keyBits != 128 && encryption.keyBits != 256)
+        return Status::fail(Error::Unsupported, "only AES encryption with 128- or 256-bit keys is offered; " +
+                                                    std::to_string(encryption.keyBits) + "-bit keys would need RC4");
+    if (encryption.keyBits == 128 && (encryption.userPassword.size() > 32 || encryption.ownerPassword.size() > 32))
+        return Status::fail(Error::InvalidArgument, "128-bit passwords hold at most 32 characters");
+    if (encryption.userPassword.size() > 127 || encryption.ownerPassword.size() > 127)
+        return Status::fail(Error::InvalidArgument, "passwords hold at most 127 bytes");
+    impl_->encryption = encryption;
+    return {};
+}
+
+namespace {
+
+// Links and bookmarks that name their target get the target itself, so that removing the table of
+// names breaks none of them.
+void resolveNamedDestinations(QPDF& pdf, const std::vector<QPDFPageObjectHelper>& pages)
+{
+    QPDFOutlineDocumentHelper names(pdf);
+    auto resolve = [&](QPDFObjectHandle holder, const char* key) {
+        QPDFObjectHandle d = holder.getKey(key);
+        if (!d.isName() && !d.isString())
+            return;
+        QPDFObjectHandle target = names.resolveNamedDest(d);
+        if (target.isDictionary())
+            target = target.getKey("/D");
+        if (target.isArray())
+            holder.replaceKey(key, target);
+    };
+    auto resolveHolder = [&](QPDFObjectHandle holder) {
+        resolve(holder, "/Dest");
+        QPDFObjectHandle action = holder.getKey("/A");
+        if (action.isDictionary() && action.getKey("/S").isNameAndEquals("/GoTo"))
+            resolve(action, "/D");
+    };
+    for (auto page : pages) {
+        QPDFObjectHandle annots = page.getObjectHandle().getKey("/Annots");
+        if (annots.isArray())
+            for (auto& annot : annots.aitems())
+                if (annot.isDictionary())
+                    resolveHolder(annot);
+    }
+    std::set<QPDFObjGen> seen;   // a damaged outline may loop
+    std::function<void(QPDFObjectHandle)> walk = [&](QPDFObjectHandle item) {
+        for (; item.isDictionary() && seen.insert(item.getObjGen()).second; item = item.getKey("/Next")) {
+            resolveHolder(item);
+            walk(item.getKey("/First"));
+        }
+    };
+    QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
+    if (outlines.isDictionary())
+        walk(outlines.getKey("/First"));
+}
+
+} // namespace
+
+Status PdfDocument::optimize(const Optimization& what)
+{
+    if (!impl_->pdf)
+        return noDocument();
+    return guarded("optimising", [&] {
+        if (what.fonts)
+            QPDFPageDocumentHelper(*impl_->pdf).removeUnreferencedResources();
+        if (what.namedDests) {
+            resolveNamedDestinations(*impl_->pdf, impl_->pages());
+            QPDFObjectHandle root = impl_->pdf->getRoot();
+            root.removeKey("/Dests");
+            QPDFObjectHandle names = root.getKey("/Names");
+            if (names.isDictionary())
+                names.removeKey("/Dests");
+        }
+        if (what.streams)
+            impl_->compressStreams = true;
+    });
+}
+
+namespace {
+
+struct OutlineBuilder {
+    QPDF& pdf;
+    std::function<QPDFObjectHandle(const Destination&)> destination;
+
+    // Links the items under parent; answers the number of items visible when parent is open.
+    int build(QPDFObjectHandle parent, const std::vector<Bookmark>& items)
+    {
+        QPDFObjectHandle prev;
+        int visible = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Bookmark& b = items[i];
+            QPDFObjectHandle item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+            item.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(b.title));
+            item.replaceKey("/Parent", parent);
+            item.replaceKey("/Dest", destination(b.dest));
+            if (b.color != 0) {
+                auto c = detail::rgb(b.color);
+                item.replaceKey("/C", QPDFObjectHandle::newArray({QPDFObjectHandle::newReal(c.r, 3),
+                                                                  QPDFObjectHandle::newReal(c.g, 3),
+                                                                  QPDFObjectHandle::newReal(c.b, 3)}));
+            }
+            if (b.italic || b.bold)
+                item.replaceKey("/F", QPDFObjectHandle::newInteger((b.italic ? 1 : 0) | (b.bold ? 2 : 0)));
+            if (!b.children.empty()) {
+                const int below = build(item, b.children);
+                item.replaceKey("/Count", QPDFObjectHandle::newInteger(b.open ? below : -below));
+                if (b.open)
+                    visible += below;
+            }
+            if (i == 0)
+                parent.replaceKey("/First", item);
+            else {
+                prev.replaceKey("/Next", item);
+                item.replaceKey("/Prev", prev);
+            }
+            parent.replaceKey("/Last", item);
+            prev = item;
+            ++visible;
+        }
+        return visible;
+    }
+};
+
+Fit fitOf(QPDFObjectHandle dest)
+{
+    if (!dest.isArray() || dest.getArrayNItems() < 2 || !dest.getArrayItem(1).isName())
+        return Fit::Page;
+    static const std::map<std::string, Fit> fits{{"/XYZ", Fit::XYZ},       {"/Fit", Fit::Page},
+                                                 {"/FitH", Fit::Width},    {"/FitV", Fit::Height},
+                                                 {"/FitR", Fit::Rectangle}, {"/FitB", Fit::Bounds},
+                                                 {"/FitBH", Fit::BoundsWidth}, {"/FitBV", Fit::BoundsHeight}};
+    auto it = fits.find(dest.getArrayItem(1).getName());
+    return it == fits.end() ? Fit::Page : it->second;
+}
+
+} // namespace
+
+Status PdfDocument::setBookmarks(const std::vector<Bookmark>& bookmarks)
+{
+    if (!impl_->pdf)
+        return noDocument();
+    return guarded("writing bookmarks", [&] {
+        QPDFObjectHandle root = impl_->pdf->getRoot();
+        if (bookmarks.empty()) {
+            root.removeKey("/Outlines");
+            return;
+        }
+        const int count = int(impl_->pages().size());
+        std::function<void(const std::vector<Bookmark>&)> check = [&](const std::vector<Bookmark>& items) {
+            for (const Bookmark& item : items) {
+                if (item.dest.page < 1 || item.dest.page > count)
+                    throw detail::PageRangeError("bookmark page " + std::to_string(item.dest.page) +
+                                            " is outside the document");
+                check(item.children);
+            }
+        };
+        check(bookmarks);
+        OutlineBuilder b{*impl_->pdf, [&](const Destination& d) { return impl_->destination(d); }};
+        QPDFObjectHandle outlines = impl_->pdf->makeIndirectObject(QPDFObjectHandle::newDictionary());
+        outlines.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
+        const int visible = b.build(outlines, bookmarks);
+        outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(visible));
+        root.replaceKey("/Outlines", outlines);
+    });
+}
+
+std::vector<Bookmark> PdfDocument::bookmarks() const
+{
+    std::vector<Bookmark> result;
+    if (!impl_->pdf)
+        return result;
+    guarded("reading bookmarks", [&] {
+        std::map<QPDFObjGen, int> pageNumbers;
+        int n = 0;
+        for (auto& p : impl_->pages())
+            pageNumbers[p.getObjectHandle().getObjGen()] = ++n;
+        QPDFOutlineDocumentHelper helper(*impl_->pdf);
+        std::function<void(std::vector<QPDFOutlineObjectHelper>, std::vector<Bookmark>&)> walk =
+            [&](std::vector<QPDFOutlineObjectHelper> items, std::vector<Bookmark>& out) {
+                for (auto& item : items) {
+                    Bookmark b;
+                    b.title = item.getTitle();
+                    QPDFObjectHandle page = item.getDestPage();
+                    auto it = pageNumbers.find(page.getObjGen());
+                    b.dest.page = it == pageNumbers.end() ? 0 : it->second;
+                    b.dest.fit = fitOf(item.getDest());
+                    b.open = item.getCount() > 0;
+                    QPDFObjectHandle f = item.getObjectHandle().getKey("/F");
+                    if (f.isInteger()) {
+                        b.italic = f.getIntValue() & 1;
+                        b.bold = f.getIntValue() & 2;
+                    }
+                    walk(item.getKids(), b.children);
+                    out.push_back(std::move(b));
+                }
+            };
+        walk(helper.getTopLevelOutlines(), result);
+    });
+    return result;
+}
+
+Status PdfDocument::save(const std::filesystem::path& target)
+{
+    if (!impl_->pdf)
+        return noDocument();
+    return detail::writeAtomically(target, [&](const std::string& temp) {
+        QPDFWriter w(*impl_->pdf, temp.c_str());
+        if (!impl_->minVersion.empty())
+            w.setMinimumPDFVersion(impl_->minVersion);
+        if (impl_->compressStreams) {
+            w.setCompressStreams(true);
+            w.setRecompressFlate(true);
+            w.setObjectStreamMode(qpdf_o_generate);
+        }
+        if (const auto& e = impl_->encryption) {
+            const Permissions& p = e->permissions;
+            const qpdf_r3_print_e print = !p.print ? qpdf_r3p_none : p.printHighQuality ? qpdf_r3p_full : qpdf_r3p_low;
+            if (e->keyBits == 256)
+                w.setR6EncryptionParameters(e->userPassword.c_str(), e->ownerPassword.c_str(),
+                                            p.extractForAccessibility, p.copy, p.assemble, p.annotate, p.fillForms,
+                                            p.modify, print, true);
+            else
+                w.setR4EncryptionParametersInsecure(e->userPassword.c_str(), e->ownerPassword.c_str(),
+                                                    p.extractForAccessibility, p.copy, p.assemble, p.annotate,
+                                                    p.fillForms, p.modify, print, true, true);
+        }
+        w.write();
+    });
+}
+
+} // namespace tespr::pdf
