@@ -44,15 +44,15 @@ enum class EventKind {
 
 struct UiEvent {
     EventKind kind = EventKind::Nothing;
-    std::string control;                 // use name of the control; empty for window events
-    std::optional<std::string> text;     // what was typed (or chosen) before the event
+    std::string control{};               // use name of the control; empty for window events
+    std::optional<std::string> text{};   // what was typed (or chosen) before the event
     Key key = Key::None;                 // the alert key, or the key that moved the focus
-    Modifiers modifiers;                 // held at a click or key
+    Modifiers modifiers{};               // held at a click or key
     int row = 0;                         // list row (1-based in the page) or tab number
     int column = 0;                      // list column (1-based)
     int privateId = 0;
-    std::string dragId;                  // Drop: the drag id of the source, "~FILE" for files from outside
-    std::vector<std::string> files;      // Drop of files from outside
+    std::string dragId{};                // Drop: the drag id of the source, "~FILE" for files from outside
+    std::vector<std::string> files{};    // Drop of files from outside
 };
 
 enum class Icon { None, Information, Question, Exclamation, Hand, Asterisk };
