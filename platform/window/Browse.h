@@ -133,6 +133,9 @@ public:
     Reply takeWindowEvent(const UiEvent& e) override;
     Reply takeNewSelection(const UiEvent& e) override;
 
+protected:
+    void cancel() override { runAction("?Close"); }
+
 private:
     friend class BrowseClass;
     std::unique_ptr<BrowseClass> browse_;

@@ -11,8 +11,8 @@ Control& usable(Window& w, const std::string& name)
     auto* c = w.find(name);
     if (!c)
         throw ScriptError(w.procedure() + ": no control " + name);
-    if (!c->usable())
-        throw ScriptError(w.procedure() + ": control " + name + " is hidden or disabled");
+    if (!w.reachable(*c))
+        throw ScriptError(w.procedure() + ": control " + name + " is hidden, disabled or on another tab");
     return *c;
 }
 
@@ -55,6 +55,7 @@ Visit& Visit::type(std::string control, std::string text, Key leaveBy)
         auto& c = usable(w, control);
         if (c.readOnly)
             throw ScriptError(w.procedure() + ": control " + control + " is read-only");
+        w.select(c.use);
         return UiEvent{.kind = EventKind::Accepted, .control = c.use, .text = text, .key = leaveBy};
     });
     return *this;

@@ -38,10 +38,7 @@ public:
         : WindowManager(s, "SendTo_Window", "Send " + title + " To"), headers_(headers), rows_(rows)
     {
         fileName_ = (s.currentFolder / (cleanName(title) + ".csv")).string();
-        auto& dest = add(ControlType::Option, "?Destination", "Send To");
-        dest.value = bind(destination_);
-        add(ControlType::Radio, "?Destination:File", "CSV &File").onValue = "File";
-        add(ControlType::Radio, "?Destination:Clipboard", "&Clipboard").onValue = "Clipboard";
+        option("?Destination", "Send To", destination_, {{"CSV &File", "File"}, {"&Clipboard", "Clipboard"}});
         prompt("File &Name:");
         entry("?FileName", fileName_);
         button("?OK", "&OK");

@@ -60,8 +60,8 @@ enum class Icon { None, Information, Question, Exclamation, Hand, Asterisk };
 // A message box as the window asked for it. `text` uses "|" for line breaks and `buttons` lists the
 // button texts separated by "|" ("&Yes|&No"); both reach the Ui exactly as given.
 struct MessageBox {
-    std::string text;
-    std::string caption;
+    std::string text{};
+    std::string caption{};
     Icon icon = Icon::None;
     std::string buttons = "&OK";
     int defaultButton = 1;
@@ -70,15 +70,15 @@ struct MessageBox {
 };
 
 struct FileDialog {
-    std::string title;
-    std::string fileName;       // the proposed name
-    std::string filter;         // "Reports|*.rpt|All Files|*.*"
+    std::string title{};
+    std::string fileName{};     // the proposed name
+    std::string filter{};       // "Reports|*.rpt|All Files|*.*"
     bool save = false;
     bool keepFolder = false;    // do not move the session's current folder to the chosen one
 };
 
 struct FontChoice {
-    std::string name;
+    std::string name{};
     int size = 0;
     long colour = 0;
     int style = 400;

@@ -1,6 +1,7 @@
 // Controls and windows as data, the picture hook, the session's window settings and message boxes.
 #include "platform/window/Window.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -71,6 +72,12 @@ bool Control::accept(std::string_view typed)
         text = std::string(typed);
         return true;
     }
+    if (type == ControlType::Check) {
+        bool on = typed == onValue || typed == "1" || typed == "on";
+        return value.set(on ? onValue : offValue);
+    }
+    if (type == ControlType::DropList && std::find(choices.begin(), choices.end(), typed) == choices.end())
+        return false;
     std::string cased = applyCase(typed, textCase);
     if (picture.empty())
         return value.set(cased);
@@ -101,7 +108,28 @@ Control& Window::add(ControlType type, std::string use, std::string text)
     c.type = type;
     c.use = std::move(use);
     c.text = std::move(text);
+    c.parent = parent_;
     return c;
+}
+
+bool Window::reachable(const Control& c)
+{
+    if (!c.usable())
+        return false;
+    if (c.parent == 0)
+        return true;
+    auto& p = control(c.parent);
+    if (p.type == ControlType::Tab) {
+        auto& sheet = control(p.parent);
+        int tab = 0;
+        for (auto& t : controls_)
+            if (t.type == ControlType::Tab && t.parent == sheet.number) {
+                ++tab;
+                if (&t == &p && tab != sheet.selected)
+                    return false;
+            }
+    }
+    return reachable(p);
 }
 
 Control* Window::find(std::string_view useOrText)
@@ -177,6 +205,16 @@ int message(Session& s, const std::string& text, const std::string& caption, Ico
 bool ask(Session& s, const std::string& text, const std::string& caption, int defaultButton)
 {
     return message(s, text, caption, Icon::Question, "&Yes|&No", defaultButton) == 1;
+}
+
+std::optional<std::string> chooseFile(Session& s, const FileDialog& d)
+{
+    auto chosen = s.ui().fileDialog(d);
+    if (chosen && !d.keepFolder) {
+        std::filesystem::path p(*chosen);
+        s.currentFolder = p.is_absolute() ? p.parent_path() : (s.currentFolder / p).parent_path();
+    }
+    return chosen;
 }
 
 } // namespace tespr

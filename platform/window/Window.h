@@ -171,6 +171,10 @@ public:
     std::string helpFile, helpTopic;
 
     Control& add(ControlType type, std::string use, std::string text = {});
+    // Controls added from now on sit inside this sheet tab or group (none: on the window itself).
+    void inside(const Control* parent) { parent_ = parent ? parent->number : 0; }
+    // Whether the user can reach the control: shown, enabled, and on the selected tab of its sheet.
+    bool reachable(const Control& c);
     Control* find(std::string_view useOrText);
     Control& control(std::string_view use);        // throws std::logic_error for an unknown control
     Control& control(int number);
@@ -197,6 +201,7 @@ private:
     friend class WindowManager;
     std::string procedure_;
     std::deque<Control> controls_;
+    int parent_ = 0;
     std::string focus_;
     Key lastKey_ = Key::None;
     Modifiers lastModifiers_;
@@ -253,6 +258,8 @@ enum Response { RequestCompleted = 1, RequestCancelled = 2 };
 int message(Session& s, const std::string& text, const std::string& caption, Icon icon = Icon::None,
             const std::string& buttons = "&OK", int defaultButton = 1);
 bool ask(Session& s, const std::string& text, const std::string& caption, int defaultButton = 1);
+// The file dialog; the session's current folder moves to the chosen file's folder unless the dialog keeps it.
+std::optional<std::string> chooseFile(Session& s, const FileDialog& d);
 
 class WindowManager {
 public:
@@ -276,6 +283,56 @@ public:
         return c;
     }
     Control& add(ControlType type, std::string use, std::string text = {}) { return w_.add(type, std::move(use), std::move(text)); }
+    template <class T>
+    Control& spin(std::string use, T& var, std::string picture = {})
+    {
+        auto& c = entry(std::move(use), var, std::move(picture));
+        c.type = ControlType::Spin;
+        return c;
+    }
+    template <class T>
+    Control& text(std::string use, T& var)
+    {
+        auto& c = entry(std::move(use), var);
+        c.type = ControlType::Text;
+        return c;
+    }
+    template <class T>
+    Control& check(std::string use, std::string text, T& var, std::string on = "1", std::string off = "0")
+    {
+        auto& c = w_.add(ControlType::Check, std::move(use), std::move(text));
+        c.value = bind(var);
+        c.onValue = std::move(on);
+        c.offValue = std::move(off);
+        return c;
+    }
+    // An option with its radios, each a text and the value it puts into the variable.
+    template <class T>
+    Control& option(std::string use, std::string text, T& var, std::vector<std::pair<std::string, std::string>> radios)
+    {
+        auto& c = w_.add(ControlType::Option, use, std::move(text));
+        c.value = bind(var);
+        for (auto& [label, value] : radios) {
+            auto& r = w_.add(ControlType::Radio, use + ":" + value, label);
+            r.parent = c.number;
+            r.onValue = value;
+        }
+        return c;
+    }
+    // A drop list takes only its choices; a combo also takes what is typed.
+    template <class T>
+    Control& dropList(std::string use, T& var, std::vector<std::string> choices, bool combo = false)
+    {
+        auto& c = w_.add(combo ? ControlType::Combo : ControlType::DropList, std::move(use));
+        c.value = bind(var);
+        c.choices = std::move(choices);
+        return c;
+    }
+    Control& sheet(std::string use) { auto& c = w_.add(ControlType::Sheet, std::move(use)); c.selected = 1; return c; }
+    Control& tab(Control& sheet, std::string text, std::string use = {});
+    Control& group(std::string text, std::string use = {}) { return w_.add(ControlType::Group, std::move(use), std::move(text)); }
+    Control& image(std::string use, std::string file) { return w_.add(ControlType::Image, std::move(use), std::move(file)); }
+    Control& progress(std::string use) { return w_.add(ControlType::Progress, std::move(use)); }
     Control& button(std::string use, std::string text, std::function<void()> action = {});
     WindowManager& help(std::string page) { w_.helpFile = std::move(page); return *this; }
     WindowManager& keepsPlace(bool alwaysRestore = false) { keepsPlace_ = true; alwaysRestore_ = alwaysRestore; return *this; }

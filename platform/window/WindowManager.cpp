@@ -21,6 +21,13 @@ Control& WindowManager::prompt(std::string text, std::string use)
     return w_.add(ControlType::Prompt, std::move(use), std::move(text));
 }
 
+Control& WindowManager::tab(Control& sheet, std::string text, std::string use)
+{
+    auto& c = w_.add(ControlType::Tab, std::move(use), std::move(text));
+    c.parent = sheet.number;
+    return c;
+}
+
 Control& WindowManager::button(std::string use, std::string text, std::function<void()> action)
 {
     auto& c = w_.add(ControlType::Button, use, std::move(text));
@@ -153,7 +160,18 @@ Reply WindowManager::takeEvent(const UiEvent& e)
     if (e.text && !e.control.empty() &&
         (e.kind == EventKind::Accepted || e.kind == EventKind::NewSelection)) {
         auto& c = w_.control(e.control);
-        if (c.type != ControlType::List && !c.accept(*e.text)) {
+        std::string typed = *e.text;
+        if (c.type == ControlType::Option)
+            for (auto& r : w_.controls())
+                if (r.type == ControlType::Radio && r.parent == c.number && r.text == typed)
+                    typed = r.onValue;
+        bool isRadioValue = c.type != ControlType::Option;
+        for (auto& r : w_.controls())
+            if (r.type == ControlType::Radio && r.parent == c.number && r.onValue == typed)
+                isRadioValue = true;
+        if (!isRadioValue)
+            throw std::logic_error(w_.procedure() + ": option " + c.use + " has no radio " + typed);
+        if (c.type != ControlType::List && c.type != ControlType::Sheet && !c.accept(typed)) {
             s_.ui().beep();
             w_.select(c.use);
             return Refuse;

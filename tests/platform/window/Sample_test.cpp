@@ -65,6 +65,37 @@ TEST_F(SampleWindows, CancelledPickerKeepsTheFocusOnTheCode)
     EXPECT_EQ(state(ca).WCID, "8810");
 }
 
+TEST_F(SampleWindows, F2InTheCodeFieldPressesItsLookup)
+{
+    c.ui.on("UpdateState").type("?ST:StateName", "x", Key::Tab).key(Key::F2).key(Key::Down).key(Key::F2)
+        .check([](Window& w) { EXPECT_EQ(w.control("?WCDescription").text, "Carpentry"); }).press("Cancel");
+    c.ui.on("BrowseCodes").pick("5403").press("&Select");        // F2 away from the code field opens nothing
+    c.data.ST = state(ca);
+    c.run(UpdateState, ChangeRecord);
+    EXPECT_EQ(c.data.ST.WCID, "5403");
+}
+
+TEST_F(SampleWindows, FieldHistoryRecallsTheLastSavedRow)
+{
+    c.ui.on("UpdateState").type("?ST:StateID", "or").type("?ST:StateName", "oregon").press("&OK");
+    c.run(UpdateState, InsertRecord);
+    c.ui.on("UpdateState").type("?ST:StateID", "wa").key(Key::CtrlQuote)
+        .check([](Window& w) { EXPECT_EQ(w.control("?ST:StateName").display(), "Oregon"); }).press("&OK");
+    c.run(UpdateState, InsertRecord);
+    EXPECT_EQ(stateNamed("WA")->StateName, "Oregon");
+}
+
+TEST_F(SampleWindows, FormWithoutConfirmationDeletesAtOnce)
+{
+    c.data.ST = state(ca);
+    c.s.GLOBALREQUEST = DeleteRecord;
+    FormWindow w(c.s, "UpdateState", "State");
+    w.record(c.data.states).confirmDelete(false);
+    EXPECT_EQ(w.run(), RequestCompleted);
+    EXPECT_FALSE(stateNamed("CA"));
+    EXPECT_TRUE(c.ui.windows.empty());
+}
+
 TEST_F(SampleWindows, CancelOfAnInsertRemovesTheReservedRow)
 {
     c.ui.on("UpdateState")
