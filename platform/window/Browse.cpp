@@ -14,7 +14,7 @@ BrowseClass::BrowseClass(BrowseWindow& w, Control& list, BrowseSource& source, s
     : w_(w), list_(list), source_(source), columns_(std::move(columns))
 {
     for (auto& c : columns_)
-        list_.columns.push_back(ListColumn{c.header, c.width, c.picture, true, static_cast<bool>(c.icon)});
+        list_.columns.push_back(ListColumn{c.header, c.width, c.picture, c.coloured, static_cast<bool>(c.icon)});
 }
 
 BrowseClass& BrowseClass::order(std::string order)
@@ -96,7 +96,7 @@ void BrowseClass::fill(std::vector<RowId> ids, int selected)
         for (auto& c : columns_) {
             Cell cell{cellText(c), c.colours ? c.colours() : Colours{}, c.icon ? c.icon() : std::string()};
             // Odd rows (the first, the third, ...) are shaded.
-            if (greenbar != -1 && i % 2 == 0 && cell.colours.background == -1)
+            if (greenbar != -1 && i % 2 == 0 && c.coloured && cell.colours.background == -1)
                 cell.colours.background = greenbar;
             row.push_back(std::move(cell));
         }
@@ -238,8 +238,20 @@ void BrowseClass::runForm(int request)
         reset();
 }
 
+namespace {
+bool allow(const std::vector<std::function<Reply()>>& checks)
+{
+    for (auto& h : checks)
+        if (h() == Refuse)
+            return false;
+    return true;
+}
+} // namespace
+
 void BrowseClass::insert()
 {
+    if (!allow(beforeInsert_))
+        return;
     if (editRecord_)
         startEdit(0, true, 0);
     else
@@ -248,6 +260,8 @@ void BrowseClass::insert()
 
 void BrowseClass::change()
 {
+    if (!allow(beforeChange_))
+        return;
     if (editRecord_) {
         if (selectedRow())
             startEdit(list_.selected, false, 0);
@@ -262,9 +276,8 @@ void BrowseClass::remove()
     if (!at)
         return;
     source_.load(*at);
-    for (auto& h : beforeDelete_)
-        if (h() == Refuse)
-            return;
+    if (!allow(beforeDelete_))
+        return;
     source_.load(*at);
     if (form_ && !editRecord_) {
         runForm(DeleteRecord);
@@ -356,9 +369,13 @@ void BrowseClass::startEdit(int row, bool isNew, int column)
         editRecord_->watch();
         editRow_ = row;
     }
-    for (auto& ec : editColumns_)
-        if (!ec.autoEntryName.empty())
-            autoEntry(w_.session());   // the store is opened with the edit, so that its history is offered
+    showEdit();
+}
+
+void BrowseClass::showEdit()
+{
+    list_.editRow = editRow_;
+    list_.editColumn = editRow_ ? editColumns_[static_cast<std::size_t>(editColumn_)].column : 0;
 }
 
 bool BrowseClass::saveEdit()
@@ -380,6 +397,7 @@ void BrowseClass::endEdit()
     editNew_ = false;
     editRow_ = 0;
     editColumn_ = 0;
+    showEdit();
 }
 
 void BrowseClass::takeCell(const UiEvent& e)
@@ -412,10 +430,12 @@ void BrowseClass::takeCell(const UiEvent& e)
                                          std::string(clipView(col.value.get())));
     if ((e.key == Key::Tab) && editColumn_ + 1 < static_cast<int>(editColumns_.size())) {
         ++editColumn_;
+        showEdit();
         return;
     }
     if (e.key == Key::ShiftTab && editColumn_ > 0) {
         --editColumn_;
+        showEdit();
         return;
     }
     const int column = editColumn_;
@@ -423,10 +443,14 @@ void BrowseClass::takeCell(const UiEvent& e)
         return;
     auto saved = editRecord_->identity();
     editRow_ = 0;
+    showEdit();
     if (saved)
         resetTo(*saved);
-    if ((e.key == Key::Down || e.key == Key::Up) && saved && navigate(e.key) && selectedRow() != saved)
-        startEdit(list_.selected, false, column);
+    Key move = e.key;
+    if (editGoesOn_ && (e.key == Key::Enter || e.key == Key::Tab))
+        move = Key::Down;
+    if ((move == Key::Down || move == Key::Up) && saved && navigate(move) && selectedRow() != saved)
+        startEdit(list_.selected, false, editGoesOn_ && move != e.key ? 0 : column);
 }
 
 BrowseWindow::BrowseWindow(Session& s, std::string procedure, std::string caption)

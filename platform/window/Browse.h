@@ -39,6 +39,7 @@ struct BrowseColumn {
     int width = 0;
     std::function<Colours()> colours;        // per-cell colours of the row in the buffer
     std::function<std::string()> icon;       // per-cell icon of the row in the buffer
+    bool coloured = true;                    // takes the shading of odd rows
 };
 
 class BrowseWindow;
@@ -56,6 +57,9 @@ public:
     BrowseClass& form(Procedure p) { form_ = std::move(p); return *this; }
     // Deletes without a form go through the record.
     BrowseClass& records(FormRecord& r) { record_ = &r; return *this; }
+    // Checks before the standard actions (an access check, a rule of the window); Refuse stops the action.
+    BrowseClass& beforeInsert(std::function<Reply()> h) { beforeInsert_.push_back(std::move(h)); return *this; }
+    BrowseClass& beforeChange(std::function<Reply()> h) { beforeChange_.push_back(std::move(h)); return *this; }
     BrowseClass& beforeDelete(std::function<Reply()> h) { beforeDelete_.push_back(std::move(h)); return *this; }
     BrowseClass& onHeader(std::function<void(int column)> h) { onHeader_ = std::move(h); return *this; }
     BrowseClass& popupItem(std::string text, std::function<void()> h);
@@ -64,9 +68,11 @@ public:
     struct EditColumn {
         int column;
         Case textCase = Case::AsTyped;
-        std::string autoEntryName;
+        std::string autoEntryName{};
     };
     BrowseClass& editInPlace(FormRecord& r, std::vector<EditColumn> columns);
+    // After Enter (or Tab from the last column) the editor goes on to the next row instead of ending.
+    BrowseClass& editGoesOn(bool on = true) { editGoesOn_ = on; return *this; }
 
     Control& control() { return list_; }
     std::optional<RowId> selectedRow() const;
@@ -95,6 +101,7 @@ private:
     void startEdit(int row, bool isNew, int column);
     bool saveEdit();
     void endEdit();
+    void showEdit();
     void popupMenu();
 
     BrowseWindow& w_;
@@ -105,7 +112,7 @@ private:
     std::size_t pageSize_ = 10;
     Procedure form_;
     FormRecord* record_ = nullptr;
-    std::vector<std::function<Reply()>> beforeDelete_;
+    std::vector<std::function<Reply()>> beforeInsert_, beforeChange_, beforeDelete_;
     std::function<void(int)> onHeader_;
     std::vector<std::pair<std::string, std::function<void()>>> popupItems_;
     std::optional<std::string> locatorColumn_;
@@ -117,6 +124,7 @@ private:
     int editRow_ = 0;            // row of the page being edited; 0 = not editing
     int editColumn_ = 0;
     bool editNew_ = false;
+    bool editGoesOn_ = false;
 };
 
 class BrowseWindow : public WindowManager {

@@ -116,6 +116,15 @@ Visit& Visit::key(Key k, Modifiers m)
     return *this;
 }
 
+Visit& Visit::focus(std::string control)
+{
+    actions_.push_back([control](Window& w) {
+        auto& c = usable(w, control);
+        return UiEvent{.kind = EventKind::Selected, .control = c.use};
+    });
+    return *this;
+}
+
 Visit& Visit::click(std::string control, Key button, Modifiers m)
 {
     actions_.push_back([=](Window& w) {
@@ -148,6 +157,8 @@ Visit& Visit::edit(std::string text, Key leaveBy)
 {
     actions_.push_back([=](Window& w) {
         auto& list = firstList(w);
+        if (!list.editRow)
+            throw ScriptError(w.procedure() + ": no row of the list is being edited");
         return UiEvent{.kind = EventKind::EditCell, .control = list.use, .text = text, .key = leaveBy};
     });
     return *this;

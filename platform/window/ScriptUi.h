@@ -38,6 +38,7 @@ public:
         Visit& pickRow(int row);
         Visit& choose(std::string control, std::string value);   // drop list, combo, option, sheet tab
         Visit& key(Key k, Modifiers m = {});
+        Visit& focus(std::string control);              // the user moves into a control
         Visit& click(std::string control, Key button, Modifiers m = {});
         Visit& locate(std::string typed);               // typed into the list
         Visit& header(int column);

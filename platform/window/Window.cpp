@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <stdexcept>
 
 #include "platform/window/Kits.h"
@@ -53,6 +54,23 @@ std::string applyCase(std::string_view typed, Case c)
     return out;
 }
 } // namespace
+
+std::optional<long long> wholeNumber(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (text.empty())
+        return 0;
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    long long n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return n;
+}
 
 void setPictureConverter(PictureConverter c) { converter() = std::move(c); }
 const PictureConverter& pictureConverter() { return converter(); }

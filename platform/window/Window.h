@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,9 @@ struct Binding {
     explicit operator bool() const { return static_cast<bool>(get); }
 };
 
+// A whole number as typed ("12", "-3", " 7 ", "" for zero); nothing for anything else or out of range.
+std::optional<long long> wholeNumber(std::string_view text);
+
 template <class T>
 Binding bind(T& v)
 {
@@ -46,20 +50,19 @@ Binding bind(T& v)
     } else if constexpr (std::is_same_v<T, bool>) {
         b.get = [&v] { return std::string(v ? "1" : "0"); };
         b.set = [&v](std::string_view t) { v = !(t.empty() || t == "0"); return true; };
-    } else if constexpr (std::is_integral_v<T>) {
-        b.get = [&v] { return std::to_string(v); };
-        b.set = [&v](std::string_view t) {
-            auto d = Decimal::parse(t.empty() ? "0" : t);
-            if (!d || d->round(0) != *d) return false;
-            v = static_cast<T>(std::stoll(d->toString()));
-            return true;
+    } else if constexpr (std::is_integral_v<T> || std::is_same_v<T, Date>) {
+        b.get = [&v] {
+            if constexpr (std::is_same_v<T, Date>)
+                return std::to_string(v.dayNumber());
+            else
+                return std::to_string(v);
         };
-    } else if constexpr (std::is_same_v<T, Date>) {
-        b.get = [&v] { return std::to_string(v.dayNumber()); };
         b.set = [&v](std::string_view t) {
-            auto d = Decimal::parse(t.empty() ? "0" : t);
-            if (!d) return false;
-            v = Date(static_cast<std::int32_t>(std::stol(d->toString())));
+            auto n = wholeNumber(t);
+            using Held = std::conditional_t<std::is_same_v<T, Date>, std::int32_t, T>;
+            if (!n || *n < std::numeric_limits<Held>::min() || *n > std::numeric_limits<Held>::max())
+                return false;
+            v = T(static_cast<Held>(*n));
             return true;
         };
     } else {                                                                           // Decimal, Dec<D,P>
@@ -136,6 +139,7 @@ public:
     std::vector<ListRow> rows;
     int selected = 0;               // list row or tab, from 1; 0 = none
     int textRows = 1;               // text lines per list row
+    int editRow = 0, editColumn = 0;    // the cell being edited in place; 0 = none
     std::string dragId, dropId;
     int progressValue = 0;
 

@@ -103,7 +103,10 @@ TEST_F(Paging, OddRowsAreShadedAndOwnColoursKept)
     BrowseWindow w(c.s, "BrowseStates", "States");
     BrowseColumn name{"Name", c.data.ST.StateName};
     name.colours = [this] { return c.data.ST.StateID == "A2" ? Colours{.background = 0xFF} : Colours{}; };
-    w.list(c.data.states, {{"State", c.data.ST.StateID}, name});
+    BrowseColumn flag{"Flag", c.data.ST.WCID};
+    flag.coloured = false;
+    flag.icon = [this] { return c.data.ST.StateID == "A1" ? "~checkon.ico" : "~checkoff.ico"; };
+    w.list(c.data.states, {{"State", c.data.ST.StateID}, name, flag});
     c.ui.on("BrowseStates").check([](Window& w) {
         auto& rows = w.control("?Browse:1").rows;
         EXPECT_EQ(rows[0][0].colours.background, 0xE0FFE0);
@@ -111,6 +114,9 @@ TEST_F(Paging, OddRowsAreShadedAndOwnColoursKept)
         EXPECT_EQ(rows[2][0].colours.background, 0xE0FFE0);
         EXPECT_EQ(rows[2][1].colours.background, 0xFF);
         EXPECT_EQ(rows[2][1].colours.text, -1);
+        EXPECT_EQ(rows[0][2].colours.background, -1);      // a column that is not coloured
+        EXPECT_EQ(rows[0][2].icon, "~checkoff.ico");
+        EXPECT_EQ(rows[1][2].icon, "~checkon.ico");
     }).press("Close");
     w.run();
 }
@@ -212,6 +218,29 @@ TEST_F(InPlace, ArrowDownSavesTheRowAndEditsTheNextInTheSameColumn)
         .edit("general office", Key::Enter).press("Close");
     c.run(BrowseCodes);
     EXPECT_EQ(codes(), "5403=Framing;8810=General Office;");
+}
+
+TEST_F(InPlace, EditorCanGoOnToTheNextRowAndActionsCanBeRefused)
+{
+    int refusals = 0;
+    BrowseWindow w(c.s, "BrowseCodes", "Work Codes");
+    w.list(c.data.codes, {{"Code", c.data.WC.WCID}, {"Description", c.data.WC.Description}})
+        .editInPlace(c.data.codes, {{1}, {2}})
+        .editGoesOn()
+        .beforeInsert([&] { ++refusals; return Refuse; })
+        .beforeDelete([&] { ++refusals; return Refuse; });
+    c.ui.on("BrowseCodes").press("&Add").press("&Delete").press("&Change").edit("5400", Key::Tab)
+        .edit("Carpentry 1", Key::Enter)
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?Browse:1").editRow, 2);
+            EXPECT_EQ(w.control("?Browse:1").editColumn, 1);
+        })
+        .edit("8811", Key::Enter)
+        .check([](Window& w) { EXPECT_EQ(w.control("?Browse:1").editRow, 0); })    // no row after the last
+        .press("Close");
+    w.run();
+    EXPECT_EQ(refusals, 2);
+    EXPECT_EQ(codes(), "5400=Carpentry 1;8811=Clerical Office;");
 }
 
 TEST_F(InPlace, EscapeDropsTheNewRowAndDeleteAsksNothing)
