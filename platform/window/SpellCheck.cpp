@@ -1,4 +1,4 @@
-// The spell check over the system's hunspell dictionaries, found through a folder setting, then the
+// The spell check over the system's spelling dictionaries (<language>.aff and .dic), found through a folder setting, then the
 // TESPR_DICTIONARY_PATH variable, then the usual dictionary folders.
 #include <hunspell/hunspell.h>
 
