@@ -1,5 +1,5 @@
-// The spell check over the system's spelling dictionaries (<language>.aff and .dic), found through a folder setting, then the
-// TESPR_DICTIONARY_PATH variable, then the usual dictionary folders.
+// The spell check over the system's spelling dictionaries (<language>.aff and .dic), found through a
+// folder setting, then the TESPR_DICTIONARY_PATH variable, then the usual dictionary folders.
 #include <hunspell/hunspell.h>
 
 #include <cctype>

@@ -130,14 +130,14 @@ Control& Window::add(ControlType type, std::string use, std::string text)
     return c;
 }
 
-bool Window::reachable(const Control& c)
+bool Window::reachable(const Control& c, bool onSelectedTab)
 {
     if (!c.usable())
         return false;
     if (c.parent == 0)
         return true;
     auto& p = control(c.parent);
-    if (p.type == ControlType::Tab) {
+    if (p.type == ControlType::Tab && onSelectedTab) {
         auto& sheet = control(p.parent);
         int tab = 0;
         for (auto& t : controls_)
@@ -147,7 +147,7 @@ bool Window::reachable(const Control& c)
                     return false;
             }
     }
-    return reachable(p);
+    return reachable(p, onSelectedTab);
 }
 
 Control* Window::find(std::string_view useOrText)
@@ -179,8 +179,17 @@ void Window::select(std::string_view use) { focus_ = std::string(use); }
 
 void Window::post(UiEvent e)
 {
-    std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(e));
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.push_back(std::move(e));
+    }
+    postedSignal_.notify_all();
+}
+
+bool Window::waitPosted(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(postedMutex_);
+    return postedSignal_.wait_for(lock, timeout, [this] { return !posted_.empty(); });
 }
 
 std::optional<UiEvent> Window::takePosted()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -177,8 +178,9 @@ public:
     Control& add(ControlType type, std::string use, std::string text = {});
     // Controls added from now on sit inside this sheet tab or group (none: on the window itself).
     void inside(const Control* parent) { parent_ = parent ? parent->number : 0; }
-    // Whether the user can reach the control: shown, enabled, and on the selected tab of its sheet.
-    bool reachable(const Control& c);
+    // Whether the user can reach the control: shown, enabled, inside shown and enabled groups and tabs,
+    // and (unless told otherwise) on the selected tab of its sheet.
+    bool reachable(const Control& c, bool onSelectedTab = true);
     Control* find(std::string_view useOrText);
     Control& control(std::string_view use);        // throws std::logic_error for an unknown control
     Control& control(int number);
@@ -196,6 +198,8 @@ public:
     // Safe from any thread; the window takes posted events before asking the Ui again.
     void post(UiEvent e);
     std::optional<UiEvent> takePosted();
+    // For a Ui that waits for the user: true as soon as something is posted, false after the timeout.
+    bool waitPosted(std::chrono::milliseconds timeout);
 
     // A repeating timer on the session's clock; zero switches it off.
     void setTimer(std::chrono::milliseconds every);
@@ -210,6 +214,7 @@ private:
     Key lastKey_ = Key::None;
     Modifiers lastModifiers_;
     std::mutex postedMutex_;
+    std::condition_variable postedSignal_;
     std::deque<UiEvent> posted_;
     std::chrono::milliseconds timerEvery_{0};
     std::chrono::system_clock::time_point timerDue_;
@@ -419,6 +424,7 @@ private:
     Reply runHooks(const std::vector<Hook>& hooks, const UiEvent& e);
     Reply checkField(const std::string& control, bool okPass);
     void moveFocus(int step);
+    void showTabOf(const Control& c);
     void spellCheck();
     void calculate();
 

@@ -258,7 +258,7 @@ void WindowManager::moveFocus(int step)
             at = i;
     for (int k = 1; k <= n; ++k) {
         auto& c = cs[static_cast<std::size_t>(((at + step * k) % n + n) % n)];
-        if (c.editable() || (c.usable() && (c.type == ControlType::Button || c.type == ControlType::List))) {
+        if (w_.reachable(c) && (c.editable() || c.type == ControlType::Button || c.type == ControlType::List)) {
             w_.select(c.use);
             return;
         }
@@ -336,15 +336,34 @@ Reply WindowManager::takeWindowEvent(const UiEvent& e)
     }
 }
 
+void WindowManager::showTabOf(const Control& c)
+{
+    // A refused field on a tab that is not showing brings its tab forward, so the user sees it.
+    for (int p = c.parent; p != 0; p = w_.control(p).parent) {
+        auto& tab = w_.control(p);
+        if (tab.type != ControlType::Tab)
+            continue;
+        auto& sheet = w_.control(tab.parent);
+        int n = 0;
+        for (auto& t : w_.controls())
+            if (t.type == ControlType::Tab && t.parent == sheet.number) {
+                ++n;
+                if (&t == &tab)
+                    sheet.selected = n;
+            }
+    }
+}
+
 bool WindowManager::acceptAll()
 {
     inOkPass_ = true;
     for (auto& c : w_.controls()) {
-        if (!c.editable())
+        if (!c.editable() || !w_.reachable(c, false))
             continue;
         const bool blank = clipView(c.value ? c.value.get() : c.text).empty();
         if ((c.required && blank) || checkField(c.use, true) == Refuse) {
             inOkPass_ = false;
+            showTabOf(c);
             w_.select(c.use);
             return false;
         }

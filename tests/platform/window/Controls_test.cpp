@@ -2,6 +2,8 @@
 // override the standard operations.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "tests/platform/window/SampleWindows.h"
 
 namespace tespr::test {
@@ -95,6 +97,40 @@ TEST(Controls, OnlyTheSelectedTabAndShownGroupsCanBeReached)
     again.run();
     EXPECT_EQ(b, "x");
     EXPECT_EQ(again.window().control("?Sheet").selected, 2);
+}
+
+TEST(Controls, OkPassBringsTheTabOfARefusedFieldForwardAndSkipsHiddenGroups)
+{
+    SampleCompany c;
+    WindowManager w(c.s, "TestForm", "Test");
+    std::string a, b, g;
+    auto& sheet = w.sheet("?Sheet");
+    w.window().inside(&w.tab(sheet, "General"));
+    w.entry("?A", a);
+    w.window().inside(&w.tab(sheet, "Taxes"));
+    w.entry("?B", b).require();
+    w.window().inside(&w.group("Hidden").hide());
+    w.entry("?G", g).require();
+    w.window().inside(nullptr);
+    w.button("?OK", "&OK");
+    c.ui.on("TestForm")
+        .press("&OK")
+        .expectFocus("?B")
+        .check([](Window& win) { EXPECT_EQ(win.control("?Sheet").selected, 2); })
+        .type("?B", "x")
+        .press("&OK");
+    EXPECT_EQ(w.run(), RequestCompleted);
+}
+
+TEST(Controls, PostFromAnotherThreadWakesAWaitingUi)
+{
+    Window w("TestForm", "Test");
+    EXPECT_FALSE(w.waitPosted(std::chrono::milliseconds(1)));
+    std::thread t([&] { w.post(UiEvent{.kind = EventKind::Private, .privateId = 3}); });
+    EXPECT_TRUE(w.waitPosted(std::chrono::seconds(10)));
+    t.join();
+    EXPECT_EQ(w.takePosted()->privateId, 3);
+    EXPECT_FALSE(w.takePosted());
 }
 
 TEST(Controls, DropsReachTheListWithTheDragIdRowAndFiles)
