@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -40,6 +41,15 @@ public:
     template <class T>
     bool hasSlot() const { return slots_.count(std::type_index(typeid(T))) != 0; }
 
+    // The surface the session's windows are shown on; the caller keeps it alive while the session uses it.
+    Ui& ui()
+    {
+        if (!ui_)
+            throw std::logic_error("the session has no Ui");
+        return *ui_;
+    }
+    void setUi(Ui& ui) { ui_ = &ui; }
+
     Clock& clock() { return *clock_; }
     void setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
 
@@ -64,6 +74,7 @@ public:
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
     std::shared_ptr<Clock> clock_;
+    Ui* ui_ = nullptr;
 };
 
 } // namespace tespr

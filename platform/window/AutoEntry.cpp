@@ -1,0 +1,112 @@
+// Auto-entry: values typed per form and field, kept in a small text file in the company's folder so that
+// every user of the company is offered them.
+#include <fstream>
+#include <mutex>
+
+#include "platform/window/Kits.h"
+#include "platform/window/Window.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+namespace {
+
+// Tabs and line breaks inside values would break the one-line-per-value layout.
+std::string escape(const std::string& v)
+{
+    std::string out;
+    for (char c : v) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
+}
+
+std::string unescape(std::string_view v)
+{
+    std::string out;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] == '\\' && i + 1 < v.size()) {
+            char n = v[++i];
+            out += n == 't' ? '\t' : n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+        } else {
+            out += v[i];
+        }
+    }
+    return out;
+}
+
+std::mutex& fileMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+} // namespace
+
+FileAutoEntryStore::FileAutoEntryStore(std::filesystem::path folder) : file_(std::move(folder) / "AutoEntry.txt") {}
+
+void FileAutoEntryStore::load()
+{
+    values_.clear();
+    std::ifstream in(file_);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto a = line.find('\t');
+        auto b = a == std::string::npos ? a : line.find('\t', a + 1);
+        if (b == std::string::npos)
+            continue;
+        values_[line.substr(0, b)].push_back(unescape(std::string_view(line).substr(b + 1)));
+    }
+}
+
+void FileAutoEntryStore::store() const
+{
+    auto tmp = file_;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        for (auto& [key, list] : values_)
+            for (auto& v : list)
+                out << key << '\t' << escape(v) << '\n';
+        if (!out)
+            return;                 // the history is a convenience; a full disk must not stop the form
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, file_, ec);
+}
+
+std::vector<std::string> FileAutoEntryStore::values(const std::string& section, const std::string& field)
+{
+    std::lock_guard lock(fileMutex());
+    load();
+    auto it = values_.find(escape(section) + '\t' + escape(field));
+    return it == values_.end() ? std::vector<std::string>{} : it->second;
+}
+
+void FileAutoEntryStore::remember(const std::string& section, const std::string& field, const std::string& value)
+{
+    if (value.find_first_not_of(' ') == std::string::npos)
+        return;
+    std::lock_guard lock(fileMutex());
+    load();
+    auto& list = values_[escape(section) + '\t' + escape(field)];
+    std::erase(list, value);
+    list.insert(list.begin(), value);
+    if (list.size() > keep)
+        list.resize(keep);
+    store();
+}
+
+AutoEntryStore& autoEntry(Session& s)
+{
+    auto& settings = windowSettings(s);
+    if (!settings.autoEntry)
+        settings.autoEntry = std::make_shared<FileAutoEntryStore>(
+            s.DATAPATH.empty() ? s.currentFolder : std::filesystem::path(s.DATAPATH));
+    return *settings.autoEntry;
+}
+
+} // namespace tespr

@@ -1,0 +1,153 @@
+// A list over an ordered row source, with its buttons: select when picking, add, change and delete through
+// the list's form (or editing in place), paging, locators, the list's popup menu and send-to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/window/Form.h"
+
+namespace tespr {
+
+// Ordered rows as a key-ordered view offers them; rows are read into the file's record buffer.
+class BrowseSource {
+public:
+    virtual ~BrowseSource() = default;
+    virtual void setOrder(const std::string& order) = 0;       // a key name or an order expression
+    // Limits rows to those whose order's first column lies between the two values; nothing = unlimited.
+    virtual void setRange(std::optional<std::string> from, std::optional<std::string> to) = 0;
+    virtual void setFilter(std::function<bool()> keep) = 0;     // tested on the record buffer
+    // Up to `count` rows after (forward) or before `from` in the order, nearest first; from the first (or
+    // last) row when `from` is empty.
+    virtual std::vector<RowId> fetch(std::optional<RowId> from, bool forward, std::size_t count) = 0;
+    // The first row whose `column` (the order's first column when blank) is at or after `prefix`,
+    // ignoring case.
+    virtual std::optional<RowId> locate(const std::string& column, const std::string& prefix) = 0;
+    virtual bool load(RowId id) = 0;
+    virtual std::optional<RowId> current() const = 0;           // the row in the buffer
+};
+
+struct BrowseColumn {
+    template <class T>
+    BrowseColumn(std::string header_, T& var, std::string picture_ = {}, int width_ = 0)
+        : header(std::move(header_)), value(bind(var)), picture(std::move(picture_)), width(width_)
+    {
+    }
+    std::string header;
+    Binding value;
+    std::string picture;
+    int width = 0;
+    std::function<Colours()> colours;        // per-cell colours of the row in the buffer
+    std::function<std::string()> icon;       // per-cell icon of the row in the buffer
+    bool coloured = true;                    // takes the shading of odd rows
+};
+
+class BrowseWindow;
+
+class BrowseClass {
+public:
+    BrowseClass(BrowseWindow& w, Control& list, BrowseSource& source, std::vector<BrowseColumn> columns);
+
+    BrowseClass& order(std::string order);
+    BrowseClass& range(std::optional<std::string> from, std::optional<std::string> to);
+    BrowseClass& filter(std::function<bool()> keep);
+    BrowseClass& stepLocator(std::string column = {});
+    BrowseClass& incrementalLocator(std::string column = {});
+    BrowseClass& pageSize(std::size_t rows) { pageSize_ = rows; return *this; }
+    BrowseClass& form(Procedure p) { form_ = std::move(p); return *this; }
+    // Deletes without a form go through the record.
+    BrowseClass& records(FormRecord& r) { record_ = &r; return *this; }
+    // Checks before the standard actions (an access check, a rule of the window); Refuse stops the action.
+    BrowseClass& beforeInsert(std::function<Reply()> h) { beforeInsert_.push_back(std::move(h)); return *this; }
+    BrowseClass& beforeChange(std::function<Reply()> h) { beforeChange_.push_back(std::move(h)); return *this; }
+    BrowseClass& beforeDelete(std::function<Reply()> h) { beforeDelete_.push_back(std::move(h)); return *this; }
+    BrowseClass& onHeader(std::function<void(int column)> h) { onHeader_ = std::move(h); return *this; }
+    BrowseClass& popupItem(std::string text, std::function<void()> h);
+    // Editing in place: the editable columns (by number from 1) with their case rule, saved through the
+    // record. `section` names the auto-entry history ("EIP:PRWC:WCID").
+    struct EditColumn {
+        int column;
+        Case textCase = Case::AsTyped;
+        std::string autoEntryName{};
+    };
+    BrowseClass& editInPlace(FormRecord& r, std::vector<EditColumn> columns);
+    // After Enter (or Tab from the last column) the editor goes on to the next row instead of ending.
+    BrowseClass& editGoesOn(bool on = true) { editGoesOn_ = on; return *this; }
+
+    Control& control() { return list_; }
+    std::optional<RowId> selectedRow() const;
+    const std::vector<RowId>& page() const { return page_; }
+    void reset();
+    void resetTo(RowId id);
+    // Every row of the list as shown, for send-to.
+    std::vector<std::vector<std::string>> allRows();
+    std::vector<std::string> headers() const;
+
+    // Standard actions (the buttons call them).
+    void insert();
+    void change();
+    void remove();
+    void select();
+    bool editing() const { return editRow_ != 0; }
+
+private:
+    friend class BrowseWindow;
+    void fill(std::vector<RowId> ids, int selected);
+    void loadSelected();
+    bool navigate(Key k);
+    void locate(const std::string& typed);
+    void runForm(int request);
+    void takeCell(const UiEvent& e);
+    void startEdit(int row, bool isNew, int column);
+    bool saveEdit();
+    void endEdit();
+    void showEdit();
+    void popupMenu();
+
+    BrowseWindow& w_;
+    Control& list_;
+    BrowseSource& source_;
+    std::vector<BrowseColumn> columns_;
+    std::vector<RowId> page_;
+    std::size_t pageSize_ = 10;
+    Procedure form_;
+    FormRecord* record_ = nullptr;
+    std::vector<std::function<Reply()>> beforeInsert_, beforeChange_, beforeDelete_;
+    std::function<void(int)> onHeader_;
+    std::vector<std::pair<std::string, std::function<void()>>> popupItems_;
+    std::optional<std::string> locatorColumn_;
+    bool incremental_ = false;
+    std::string locatorText_;
+    // In-place editing.
+    FormRecord* editRecord_ = nullptr;
+    std::vector<EditColumn> editColumns_;
+    int editRow_ = 0;            // row of the page being edited; 0 = not editing
+    int editColumn_ = 0;
+    bool editNew_ = false;
+    bool editGoesOn_ = false;
+};
+
+class BrowseWindow : public WindowManager {
+public:
+    BrowseWindow(Session& s, std::string procedure, std::string caption);
+
+    BrowseClass& list(BrowseSource& source, std::vector<BrowseColumn> columns);
+    BrowseWindow& sendTo(std::string title);
+    BrowseClass& browse() { return *browse_; }
+
+    bool init() override;
+    Reply takeEvent(const UiEvent& e) override;
+    Reply takeFieldEvent(const UiEvent& e) override;
+    Reply takeWindowEvent(const UiEvent& e) override;
+    Reply takeNewSelection(const UiEvent& e) override;
+
+protected:
+    void cancel() override { runAction("?Close"); }
+
+private:
+    friend class BrowseClass;
+    std::unique_ptr<BrowseClass> browse_;
+    std::string sendToTitle_;
+};
+
+} // namespace tespr

@@ -1,0 +1,186 @@
+// The form life cycle, lookups, the field history and auto-entry of forms.
+#include "platform/window/Form.h"
+
+#include "platform/runtime/Str.h"
+#include "platform/window/Kits.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+namespace {
+// The last saved row of each form, per session: field use name -> value.
+struct FieldHistory {
+    std::map<std::string, std::map<std::string, std::string>> rows;
+};
+} // namespace
+
+FormWindow::FormWindow(Session& s, std::string procedure, std::string caption)
+    : WindowManager(s, std::move(procedure), std::move(caption))
+{
+}
+
+FormWindow& FormWindow::captions(std::string insert, std::string change)
+{
+    insertCaption_ = std::move(insert);
+    changeCaption_ = std::move(change);
+    return *this;
+}
+
+FormWindow& FormWindow::history(Key k)
+{
+    historyKey_ = k;
+    onKey(k, [this] {
+        auto& row = historyRow();
+        auto it = row.find(w_.focus());
+        if (auto* c = w_.find(w_.focus()); c && c->editable() && it != row.end())
+            c->value.set(it->second);
+    });
+    return *this;
+}
+
+std::map<std::string, std::string>& FormWindow::historyRow()
+{
+    return s_.slot<FieldHistory>().rows[w_.procedure()];
+}
+
+FormWindow& FormWindow::lookup(Lookup l)
+{
+    if (lookups_.empty())
+        onKey(Key::F2, [this] {
+            for (auto& k : lookups_)
+                if (k.field == w_.focus())
+                    press(k.button);
+        });
+    actions_[l.button] = [this, i = lookups_.size()] {
+        auto& k = lookups_[i];
+        if (run(k.picker, SelectRecord) == RequestCompleted) {
+            k.take();
+            describe(k);
+        }
+    };
+    // Leaving the field with a code that is not on file opens the picker; cancelling it keeps the focus.
+    onAccepted(l.field, [this, i = lookups_.size()] {
+        auto& k = lookups_[i];
+        auto& c = w_.control(k.field);
+        if (clipView(c.value.get()).empty() && !c.required) {
+            describe(k);
+            return Proceed;
+        }
+        if (!k.exists()) {
+            if (run(k.picker, SelectRecord) != RequestCompleted)
+                return Refuse;
+            k.take();
+        }
+        describe(k);
+        return Proceed;
+    }, false);
+    lookups_.push_back(std::move(l));
+    return *this;
+}
+
+void FormWindow::describe(const Lookup& l)
+{
+    if (!l.description.empty() && l.describe)
+        w_.control(l.description).text = l.describe();
+}
+
+bool FormWindow::init()
+{
+    if (!w_.find(okButton))
+        button(okButton, "&OK");
+    if (!w_.find(cancelButton))
+        button(cancelButton, "Cancel");
+    WindowManager::init();
+    switch (request_) {
+    case DeleteRecord:
+        // A delete never shows the form.
+        if (record_ && (!confirmDelete_ ||
+                        ask(s_, "Are you sure you want to delete the highlighted record?", "Confirm Delete"))
+            && record_->remove())
+            close(RequestCompleted);
+        else
+            close(RequestCancelled);
+        return true;
+    case InsertRecord:
+        if (record_) {
+            record_->prime();
+            for (auto& h : primeHooks_)
+                h();
+            if (!record_->reserve()) {
+                close(RequestCancelled);
+                return false;
+            }
+            reserved_ = true;
+        }
+        if (!insertCaption_.empty())
+            w_.caption = insertCaption_;
+        break;
+    case ChangeRecord:
+        if (record_)
+            record_->watch();
+        if (!changeCaption_.empty())
+            w_.caption = changeCaption_;
+        break;
+    case ViewRecord:
+        w_.caption = "View Record";
+        w_.control(okButton).hide();
+        for (auto& c : w_.controls())
+            if (c.editable())
+                c.readOnly = true;
+        break;
+    default:
+        break;
+    }
+    primeFields();
+    return true;
+}
+
+void FormWindow::primeFields()
+{
+    for (auto& l : lookups_)
+        describe(l);
+}
+
+bool FormWindow::complete()
+{
+    if (request_ == ViewRecord)
+        return false;
+    for (auto& h : saveChecks_)
+        if (h() == Refuse)
+            return false;
+    if (record_ && (request_ == InsertRecord || request_ == ChangeRecord)) {
+        SaveResult r = request_ == InsertRecord ? record_->insert() : record_->update();
+        if (r == SaveResult::ChangedByOther) {
+            message(s_, "This record was changed by another user while you were changing it.  Its current "
+                        "contents are now shown; enter your changes again.", "Record Changed", Icon::Exclamation);
+            if (auto id = record_->identity())
+                record_->load(*id);
+            record_->watch();
+            return false;
+        }
+        if (r != SaveResult::Saved)
+            return false;
+        reserved_ = false;
+    }
+    auto& row = historyRow();
+    row.clear();
+    for (auto& c : w_.controls())
+        if (c.value && c.editable())
+            row[c.use] = c.value.get();
+    for (auto& f : remembered_)
+        if (auto* c = w_.find(f); c && c->value)
+            autoEntry(s_).remember(w_.procedure(), f, std::string(clipView(c->value.get())));
+    for (auto& h : afterSave_)
+        h();
+    return true;
+}
+
+void FormWindow::cancel()
+{
+    if (reserved_ && record_) {
+        record_->release();
+        reserved_ = false;
+    }
+    close(RequestCancelled);
+}
+
+} // namespace tespr

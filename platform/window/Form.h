@@ -1,0 +1,85 @@
+// The form life cycle written once: a form opened to insert primes its row and reserves it, one opened to
+// change watches the stored row so that a save over someone else's change is refused, one opened to delete
+// never shows itself, one opened to view saves nothing; the answer goes back in GLOBALRESPONSE.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/window/Window.h"
+
+namespace tespr {
+
+using RowId = std::int64_t;
+
+enum class SaveResult { Saved, ChangedByOther, Refused };
+
+// The row a form edits, held in the file's record buffer.
+class FormRecord {
+public:
+    virtual ~FormRecord() = default;
+    virtual void prime() = 0;                       // the buffer cleared to a new row's defaults
+    virtual bool reserve() = 0;                     // store the primed row now, so that it has its identity
+    virtual void release() = 0;                     // remove the reserved row again
+    virtual SaveResult insert() = 0;                // the buffer over the reserved row
+    // The buffer over its stored row; ChangedByOther when the stored row is no longer as it was when the
+    // change began (watch()).
+    virtual SaveResult update() = 0;
+    virtual bool remove() = 0;                      // the row in the buffer
+    virtual bool load(RowId id) = 0;                // the stored row into the buffer
+    virtual void watch() = 0;                       // a change of the row in the buffer begins
+    virtual std::optional<RowId> identity() const = 0;
+};
+
+// A code field that names a row of another file, with its lookup button and the description shown after.
+struct Lookup {
+    std::string field;
+    std::string button;
+    Procedure picker;
+    std::function<bool()> exists;             // the field's code is on file
+    std::function<void()> take;               // copy the picked code from the picker's buffer into the field
+    std::string description;                  // the control that shows the description, if any
+    std::function<std::string()> describe;
+};
+
+class FormWindow : public WindowManager {
+public:
+    FormWindow(Session& s, std::string procedure, std::string caption);
+
+    FormWindow& record(FormRecord& r) { record_ = &r; return *this; }
+    FormWindow& captions(std::string insert, std::string change);
+    // Whether a delete asks "Confirm Delete" first; forms whose list already asked do not.
+    FormWindow& confirmDelete(bool ask = true) { confirmDelete_ = ask; return *this; }
+    // The field history (ditto): the key restores the focused field from the last saved row.
+    FormWindow& history(Key k = Key::CtrlQuote);
+    // Free-text fields whose typed values are remembered and offered again.
+    FormWindow& remembers(std::vector<std::string> fields) { remembered_ = std::move(fields); return *this; }
+    FormWindow& lookup(Lookup l);
+
+    void onPrime(std::function<void()> h) { primeHooks_.push_back(std::move(h)); }
+    void beforeSave(std::function<Reply()> h) { saveChecks_.push_back(std::move(h)); }
+    void afterSave(std::function<void()> h) { afterSave_.push_back(std::move(h)); }
+
+    bool init() override;
+    void primeFields() override;
+
+protected:
+    bool complete() override;
+    void cancel() override;
+
+private:
+    void describe(const Lookup& l);
+    std::map<std::string, std::string>& historyRow();
+
+    FormRecord* record_ = nullptr;
+    std::string insertCaption_, changeCaption_;
+    bool confirmDelete_ = true;
+    bool reserved_ = false;
+    std::optional<Key> historyKey_;
+    std::vector<std::string> remembered_;
+    std::vector<Lookup> lookups_;
+    std::vector<std::function<void()>> primeHooks_, afterSave_;
+    std::vector<std::function<Reply()>> saveChecks_;
+};
+
+} // namespace tespr

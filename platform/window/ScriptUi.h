@@ -1,0 +1,123 @@
+// The Ui of tests: per window name, what the user does each time that window opens; the answers to every
+// question in the order they are asked; and a record of everything shown. Anything the script did not
+// foresee (a window, a question, a control that is not there or not usable) throws ScriptError.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/window/Ui.h"
+#include "platform/window/Window.h"
+
+namespace tespr {
+
+class ScriptError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// A window as it was when it opened.
+struct WindowShown {
+    std::string procedure;
+    std::string caption;
+    Rect at;
+    std::vector<std::string> visible;     // use names (or texts) of the controls shown
+};
+
+class ScriptUi : public Ui {
+public:
+    // What the user does in one opening of a window.
+    class Visit {
+    public:
+        Visit& press(std::string controlOrText);
+        Visit& type(std::string control, std::string text, Key leaveBy = Key::Tab);
+        Visit& pick(std::string text);                  // the list row showing this text becomes current
+        Visit& pickRow(int row);
+        Visit& choose(std::string control, std::string value);   // drop list, combo, option, sheet tab
+        Visit& key(Key k, Modifiers m = {});
+        Visit& focus(std::string control);              // the user moves into a control
+        Visit& click(std::string control, Key button, Modifiers m = {});
+        Visit& locate(std::string typed);               // typed into the list
+        Visit& header(int column);
+        Visit& edit(std::string text, Key leaveBy = Key::Tab);   // a cell of the row edited in place
+        Visit& drop(std::string control, std::string dragId, int row, std::vector<std::string> files = {});
+        Visit& close();
+        Visit& closeDown();
+        Visit& expectFocus(std::string control);
+        Visit& check(std::function<void(Window&)> f);
+        // Runs code between two user actions (advance the clock, post from another thread).
+        Visit& call(std::function<void()> f);
+
+    private:
+        friend class ScriptUi;
+        std::string procedure_;
+        std::deque<std::function<UiEvent(Window&)>> actions_;
+    };
+
+    Visit& on(const std::string& procedure);
+
+    // Answers, in the order the questions come.
+    void expectMessage(std::string caption, std::string text, int answer = 1);
+    void answerPopup(int choice);
+    void answerCalendar(std::optional<Date> d);
+    void answerFile(std::optional<std::string> path);
+    void answerFolder(std::optional<std::string> path);
+    void answerColour(std::optional<long> colour);
+    void answerFont(std::optional<FontChoice> font);
+    void answerPrinterSetup(bool ok);
+    void answerPreview(bool print);
+    void answerCalculator(std::optional<std::string> typed);
+    void answerSpelling(std::string word, std::optional<std::string> replacement);
+
+    // Throws when a scripted window never opened, a visit was not used up, or an answer was not asked for.
+    void done() const;
+
+    std::vector<MessageBox> messages;
+    std::vector<WindowShown> windows;
+    std::vector<std::string> log;           // everything shown, one line each
+    std::vector<std::string> popups;
+    std::vector<std::string> help;          // topics shown
+    std::vector<std::pair<std::string, int>> progressShown;
+    std::vector<Cursor> cursors;
+    std::string clipboard;
+    int beeps = 0;
+
+    void windowOpened(Window& w) override;
+    void windowClosed(Window& w) override;
+    UiEvent nextEvent(Window& w) override;
+    int message(const MessageBox& box) override;
+    void beep() override { ++beeps; }
+    int popup(const std::string& items) override;
+    std::optional<Date> calendar(const std::string& caption, Date start) override;
+    std::optional<std::string> fileDialog(const FileDialog& d) override;
+    std::optional<std::string> folderDialog(const std::string& title, const std::string& start) override;
+    std::optional<long> colourDialog(const std::string& title, long colour) override;
+    std::optional<FontChoice> fontDialog(const std::string& title, const FontChoice& font) override;
+    bool printerSetup(const std::string& title) override;
+    void setCursor(Cursor c) override { cursors.push_back(c); }
+    void progress(const std::string& title, int percent) override { progressShown.emplace_back(title, percent); }
+    bool preview(const std::string& title, const std::vector<std::string>& pages) override;
+    std::optional<std::string> calculator(const std::string& start) override;
+    std::optional<std::string> misspelled(const std::string& word, const std::vector<std::string>& suggestions) override;
+    void showHelp(const std::string& file, const std::string& topic) override;
+    void setClipboard(const std::string& text) override { clipboard = text; }
+
+private:
+    struct Answer {
+        std::string kind;
+        std::string caption;
+        std::string text;
+        int number = 0;
+        std::optional<std::string> value;
+    };
+    Answer take(const std::string& kind, const std::string& what);
+
+    std::map<std::string, std::deque<std::unique_ptr<Visit>>> scripts_;
+    std::map<const Window*, std::unique_ptr<Visit>> open_;
+    std::deque<Answer> answers_;
+};
+
+} // namespace tespr

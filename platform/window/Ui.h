@@ -1,0 +1,123 @@
+// The surface a person sees: what the user does next in a window, and every question, dialog and
+// progress display a window puts up. A test script, or later a browser front end, implements it; no window
+// knows which one drives it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Date.h"
+
+namespace tespr {
+
+class Window;
+
+enum class Key {
+    None, Tab, ShiftTab, Enter, Esc, Up, Down, Left, Right, PageUp, PageDown, Home, End, Delete,
+    Insert, AltI, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, CtrlQuote, CtrlH,
+    MouseLeft, MouseRight, MouseLeft2
+};
+
+struct Modifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+};
+
+enum class EventKind {
+    Nothing,       // the Ui had nothing to report (the loop looks at posted events and timers again)
+    Accepted,      // a control's value was entered or a button pressed
+    Selected,      // a control got the focus
+    NewSelection,  // a list moved to another row, a sheet to another tab, a drop list to another choice
+    AlertKey,      // a key the window listens for (or a mouse button) was pressed
+    Typed,         // characters typed into a list (its locator)
+    EditCell,      // text typed into a cell of a list being edited in place, left by `key`
+    HeaderPressed, // a click on a list's column header
+    Drop,          // something dragged from another list, or files from outside, was dropped
+    Timer,
+    OpenWindow,
+    CloseWindow,   // the user closed the window (Esc, the system menu)
+    CloseDown,     // the host closes every window
+    Private        // an event the window posted to itself
+};
+
+struct UiEvent {
+    EventKind kind = EventKind::Nothing;
+    std::string control{};               // use name of the control; empty for window events
+    std::optional<std::string> text{};   // what was typed (or chosen) before the event
+    Key key = Key::None;                 // the alert key, or the key that moved the focus
+    Modifiers modifiers{};               // held at a click or key
+    int row = 0;                         // list row (1-based in the page) or tab number
+    int column = 0;                      // list column (1-based)
+    int privateId = 0;
+    std::string dragId{};                // Drop: the drag id of the source, "~FILE" for files from outside
+    std::vector<std::string> files{};    // Drop of files from outside
+};
+
+enum class Icon { None, Information, Question, Exclamation, Hand, Asterisk };
+
+// A message box as the window asked for it. `text` uses "|" for line breaks and `buttons` lists the
+// button texts separated by "|" ("&Yes|&No"); both reach the Ui exactly as given.
+struct MessageBox {
+    std::string text{};
+    std::string caption{};
+    Icon icon = Icon::None;
+    std::string buttons = "&OK";
+    int defaultButton = 1;
+    bool beep = false;
+    std::vector<std::string> buttonList() const;
+};
+
+struct FileDialog {
+    std::string title{};
+    std::string fileName{};     // the proposed name
+    std::string filter{};       // "Reports|*.rpt|All Files|*.*"
+    bool save = false;
+    bool keepFolder = false;    // do not move the session's current folder to the chosen one
+};
+
+struct FontChoice {
+    std::string name{};
+    int size = 0;
+    long colour = 0;
+    int style = 400;
+};
+
+enum class Cursor { Arrow, Wait, Drag, NoDrop };
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    virtual void windowOpened(Window& w) = 0;
+    virtual void windowClosed(Window& w) = 0;
+    // What the user does next in the window; blocks until something happens.
+    virtual UiEvent nextEvent(Window& w) = 0;
+
+    // The number of the button pressed, counted from 1.
+    virtual int message(const MessageBox& box) = 0;
+    virtual void beep() = 0;
+    // A popup menu of "|"-separated items ("-" a separator); the number of the item chosen, 0 for none.
+    virtual int popup(const std::string& items) = 0;
+    virtual std::optional<Date> calendar(const std::string& caption, Date start) = 0;
+    virtual std::optional<std::string> fileDialog(const FileDialog& d) = 0;
+    virtual std::optional<std::string> folderDialog(const std::string& title, const std::string& start) = 0;
+    virtual std::optional<long> colourDialog(const std::string& title, long colour) = 0;
+    virtual std::optional<FontChoice> fontDialog(const std::string& title, const FontChoice& font) = 0;
+    virtual bool printerSetup(const std::string& title) = 0;
+    virtual void setCursor(Cursor c) = 0;
+    // A progress window: percent 0..100; a negative percent closes it.
+    virtual void progress(const std::string& title, int percent) = 0;
+    // The previewer over page files; true when the user asks to print them.
+    virtual bool preview(const std::string& title, const std::vector<std::string>& pages) = 0;
+    // The calculator shown with the control's contents; what the user entered, or nothing.
+    virtual std::optional<std::string> calculator(const std::string& start) = 0;
+    // A misspelled word with its suggestions; the replacement, or nothing to leave it as it is.
+    virtual std::optional<std::string> misspelled(const std::string& word,
+                                                  const std::vector<std::string>& suggestions) = 0;
+    virtual void showHelp(const std::string& file, const std::string& topic) = 0;
+    virtual void setClipboard(const std::string& text) = 0;
+};
+
+} // namespace tespr

@@ -1,0 +1,247 @@
+// Controls and windows as data, the picture hook, the session's window settings and message boxes.
+#include "platform/window/Window.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <stdexcept>
+
+#include "platform/window/Kits.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+
+std::vector<std::string> MessageBox::buttonList() const
+{
+    std::vector<std::string> out;
+    std::string::size_type start = 0;
+    for (;;) {
+        auto bar = buttons.find('|', start);
+        out.push_back(buttons.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos)
+            return out;
+        start = bar + 1;
+    }
+}
+
+namespace {
+PictureConverter& converter()
+{
+    static PictureConverter c{
+        [](std::string_view value, std::string_view) { return std::string(value); },
+        [](std::string_view text, std::string_view) { return std::optional<std::string>(std::string(text)); }};
+    return c;
+}
+
+std::string applyCase(std::string_view typed, Case c)
+{
+    std::string out(typed);
+    if (c == Case::Upper) {
+        for (auto& ch : out)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    } else if (c == Case::Capitalise) {
+        bool start = true;
+        for (auto& ch : out) {
+            auto u = static_cast<unsigned char>(ch);
+            if (std::isalpha(u)) {
+                ch = static_cast<char>(start ? std::toupper(u) : std::tolower(u));
+                start = false;
+            } else {
+                start = std::isspace(u) || ch == '-' || ch == '.';
+            }
+        }
+    }
+    return out;
+}
+} // namespace
+
+std::optional<long long> wholeNumber(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (text.empty())
+        return 0;
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    long long n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return n;
+}
+
+void setPictureConverter(PictureConverter c) { converter() = std::move(c); }
+const PictureConverter& pictureConverter() { return converter(); }
+
+std::string Control::display() const
+{
+    if (!value)
+        return text;
+    if (picture.empty())
+        return value.get();
+    return pictureConverter().format(value.get(), picture);
+}
+
+bool Control::accept(std::string_view typed)
+{
+    if (!value) {
+        text = std::string(typed);
+        return true;
+    }
+    if (type == ControlType::Check) {
+        bool on = typed == onValue || typed == "1" || typed == "on";
+        return value.set(on ? onValue : offValue);
+    }
+    if (type == ControlType::DropList && std::find(choices.begin(), choices.end(), typed) == choices.end())
+        return false;
+    std::string cased = applyCase(typed, textCase);
+    if (picture.empty())
+        return value.set(cased);
+    auto raw = pictureConverter().deformat(cased, picture);
+    return raw && value.set(*raw);
+}
+
+bool Control::editable() const
+{
+    switch (type) {
+    case ControlType::Entry: case ControlType::Spin: case ControlType::Text: case ControlType::Check:
+    case ControlType::Option: case ControlType::DropList: case ControlType::Combo:
+        return usable() && !readOnly;
+    default:
+        return false;
+    }
+}
+
+Window::Window(std::string procedure, std::string caption_)
+    : caption(std::move(caption_)), procedure_(std::move(procedure))
+{
+}
+
+Control& Window::add(ControlType type, std::string use, std::string text)
+{
+    auto& c = controls_.emplace_back();
+    c.number = static_cast<int>(controls_.size());
+    c.type = type;
+    c.use = std::move(use);
+    c.text = std::move(text);
+    c.parent = parent_;
+    return c;
+}
+
+bool Window::reachable(const Control& c, bool onSelectedTab)
+{
+    if (!c.usable())
+        return false;
+    if (c.parent == 0)
+        return true;
+    auto& p = control(c.parent);
+    if (p.type == ControlType::Tab && onSelectedTab) {
+        auto& sheet = control(p.parent);
+        int tab = 0;
+        for (auto& t : controls_)
+            if (t.type == ControlType::Tab && t.parent == sheet.number) {
+                ++tab;
+                if (&t == &p && tab != sheet.selected)
+                    return false;
+            }
+    }
+    return reachable(p, onSelectedTab);
+}
+
+Control* Window::find(std::string_view useOrText)
+{
+    for (auto& c : controls_)
+        if (c.use == useOrText)
+            return &c;
+    for (auto& c : controls_)
+        if (!c.text.empty() && c.text == useOrText && c.type != ControlType::Image)
+            return &c;
+    return nullptr;
+}
+
+Control& Window::control(std::string_view use)
+{
+    if (auto* c = find(use))
+        return *c;
+    throw std::logic_error("window " + procedure_ + " has no control " + std::string(use));
+}
+
+Control& Window::control(int number)
+{
+    if (number < 1 || number > static_cast<int>(controls_.size()))
+        throw std::logic_error("window " + procedure_ + " has no control number " + std::to_string(number));
+    return controls_[static_cast<std::size_t>(number - 1)];
+}
+
+void Window::select(std::string_view use) { focus_ = std::string(use); }
+
+void Window::post(UiEvent e)
+{
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.push_back(std::move(e));
+    }
+    postedSignal_.notify_all();
+}
+
+bool Window::waitPosted(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(postedMutex_);
+    return postedSignal_.wait_for(lock, timeout, [this] { return !posted_.empty(); });
+}
+
+std::optional<UiEvent> Window::takePosted()
+{
+    std::lock_guard lock(postedMutex_);
+    if (posted_.empty())
+        return std::nullopt;
+    auto e = std::move(posted_.front());
+    posted_.pop_front();
+    return e;
+}
+
+void Window::setTimer(std::chrono::milliseconds every)
+{
+    timerEvery_ = every;
+    timerDue_ = {};    // the loop starts the period from the clock when it next looks
+}
+
+std::optional<Rect> MemoryPositionStore::load(const std::string& procedure)
+{
+    auto it = places.find(procedure);
+    if (it == places.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void MemoryPositionStore::save(const std::string& procedure, const Rect& at) { places[procedure] = at; }
+
+WindowSettings& windowSettings(Session& s) { return s.slot<WindowSettings>(); }
+
+int message(Session& s, const std::string& text, const std::string& caption, Icon icon,
+            const std::string& buttons, int defaultButton)
+{
+    MessageBox box{text, caption, icon, buttons, defaultButton, windowSettings(s).audibleBeeps};
+    if (box.beep)
+        s.ui().beep();
+    return s.ui().message(box);
+}
+
+bool ask(Session& s, const std::string& text, const std::string& caption, int defaultButton)
+{
+    return message(s, text, caption, Icon::Question, "&Yes|&No", defaultButton) == 1;
+}
+
+std::optional<std::string> chooseFile(Session& s, const FileDialog& d)
+{
+    auto chosen = s.ui().fileDialog(d);
+    if (chosen && !d.keepFolder) {
+        std::filesystem::path p(*chosen);
+        s.currentFolder = p.is_absolute() ? p.parent_path() : (s.currentFolder / p).parent_path();
+    }
+    return chosen;
+}
+
+} // namespace tespr

@@ -1,0 +1,443 @@
+// Headless windows: a window is its controls as data, changed at run time by the window's own code and
+// read by the Ui. WindowManager carries the event loop and the standard handling every window shares;
+// a window's own file adds only its rules, as hooks before or after the standard handling.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Str.h"
+#include "platform/window/Ui.h"
+
+namespace tespr {
+
+class Session;
+
+// A bound variable seen as plain text ("12.50", "CA", a day number); set() answers false when the text
+// does not convert, and the variable keeps its value.
+struct Binding {
+    std::function<std::string()> get;
+    std::function<bool(std::string_view)> set;
+    explicit operator bool() const { return static_cast<bool>(get); }
+};
+
+// A whole number as typed ("12", "-3", " 7 ", "" for zero); nothing for anything else or out of range.
+std::optional<long long> wholeNumber(std::string_view text);
+
+template <class T>
+Binding bind(T& v)
+{
+    Binding b;
+    if constexpr (std::is_same_v<T, std::string>) {
+        b.get = [&v] { return v; };
+        b.set = [&v](std::string_view t) { v = std::string(t); return true; };
+    } else if constexpr (requires { v.view(); v = std::string_view(); }) {           // Str<N>
+        b.get = [&v] { return std::string(v.view()); };
+        b.set = [&v](std::string_view t) { v = t; return true; };
+    } else if constexpr (std::is_same_v<T, bool>) {
+        b.get = [&v] { return std::string(v ? "1" : "0"); };
+        b.set = [&v](std::string_view t) { v = !(t.empty() || t == "0"); return true; };
+    } else if constexpr (std::is_integral_v<T> || std::is_same_v<T, Date>) {
+        b.get = [&v] {
+            if constexpr (std::is_same_v<T, Date>)
+                return std::to_string(v.dayNumber());
+            else
+                return std::to_string(v);
+        };
+        b.set = [&v](std::string_view t) {
+            auto n = wholeNumber(t);
+            using Held = std::conditional_t<std::is_same_v<T, Date>, std::int32_t, T>;
+            if (!n || *n < std::numeric_limits<Held>::min() || *n > std::numeric_limits<Held>::max())
+                return false;
+            v = T(static_cast<Held>(*n));
+            return true;
+        };
+    } else {                                                                           // Decimal, Dec<D,P>
+        b.get = [&v] { return v.toString(); };
+        b.set = [&v](std::string_view t) {
+            auto d = Decimal::parse(t.empty() ? "0" : t);
+            if (!d) return false;
+            v = *d;
+            return true;
+        };
+    }
+    return b;
+}
+
+// Converts between a bound value and what a control shows under its picture. The default shows the value
+// as it is; the picture formatter is connected here.
+struct PictureConverter {
+    std::function<std::string(std::string_view value, std::string_view picture)> format;
+    std::function<std::optional<std::string>(std::string_view text, std::string_view picture)> deformat;
+};
+void setPictureConverter(PictureConverter c);
+const PictureConverter& pictureConverter();
+
+enum class ControlType {
+    Prompt, Entry, Spin, Text, Check, Option, Radio, List, DropList, Combo, Sheet, Tab, Group, Button,
+    Image, Progress
+};
+enum class Case { AsTyped, Upper, Capitalise };
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// Colours as the list keeps them: -1 is the list's default.
+struct Colours {
+    long text = -1, background = -1, selectedText = -1, selectedBackground = -1;
+    friend bool operator==(const Colours&, const Colours&) = default;
+};
+
+struct ListColumn {
+    std::string header;
+    int width = 0;
+    std::string picture;
+    bool coloured = true;
+    bool icon = false;
+};
+
+struct Cell {
+    std::string text;
+    Colours colours;
+    std::string icon;
+};
+using ListRow = std::vector<Cell>;
+
+class Control {
+public:
+    int number = 0;                 // counted from 1 in the order the window was built
+    ControlType type = ControlType::Prompt;
+    std::string use;                // "?PRS:StateID"
+    std::string text;               // prompt, button or tab text; the image file of an image
+    std::string picture;
+    Binding value;
+    bool hidden = false, disabled = false, readOnly = false, required = false;
+    Case textCase = Case::AsTyped;
+    Rect at;
+    Colours colours;
+    int parent = 0;                 // the sheet, tab or group the control sits in
+    std::string onValue = "1";      // what a check or a radio puts into the variable
+    std::string offValue = "0";     // what a check puts into the variable when cleared
+    std::vector<std::string> choices;   // drop list and combo entries
+    // Lists.
+    std::vector<ListColumn> columns;
+    std::vector<ListRow> rows;
+    int selected = 0;               // list row or tab, from 1; 0 = none
+    int textRows = 1;               // text lines per list row
+    int editRow = 0, editColumn = 0;    // the cell being edited in place; 0 = none
+    std::string dragId, dropId;
+    int progressValue = 0;
+
+    // What the control shows: its bound value under its picture, or its own text.
+    std::string display() const;
+    // Takes what the user typed: applies the case rule and the picture; false when it does not convert.
+    bool accept(std::string_view typed);
+    bool usable() const { return !hidden && !disabled; }
+    bool editable() const;
+
+    Control& hide(bool on = true) { hidden = on; return *this; }
+    Control& show() { hidden = false; return *this; }
+    Control& disable(bool on = true) { disabled = on; return *this; }
+    Control& enable() { disabled = false; return *this; }
+    Control& readonly(bool on = true) { readOnly = on; return *this; }
+    Control& require(bool on = true) { required = on; return *this; }
+    Control& upper() { textCase = Case::Upper; return *this; }
+    Control& capitalise() { textCase = Case::Capitalise; return *this; }
+    Control& withPicture(std::string p) { picture = std::move(p); return *this; }
+    Control& withText(std::string t) { text = std::move(t); return *this; }
+    Control& move(Rect r) { at = r; return *this; }
+    Control& colour(Colours c) { colours = c; return *this; }
+};
+
+// One window: its procedure name, caption and controls, its focus, its event queue and its timer.
+class Window {
+public:
+    Window(std::string procedure, std::string caption);
+
+    const std::string& procedure() const { return procedure_; }
+    std::string caption;
+    Rect at;
+    std::string helpFile, helpTopic;
+
+    Control& add(ControlType type, std::string use, std::string text = {});
+    // Controls added from now on sit inside this sheet tab or group (none: on the window itself).
+    void inside(const Control* parent) { parent_ = parent ? parent->number : 0; }
+    // Whether the user can reach the control: shown, enabled, inside shown and enabled groups and tabs,
+    // and (unless told otherwise) on the selected tab of its sheet.
+    bool reachable(const Control& c, bool onSelectedTab = true);
+    Control* find(std::string_view useOrText);
+    Control& control(std::string_view use);        // throws std::logic_error for an unknown control
+    Control& control(int number);
+    std::deque<Control>& controls() { return controls_; }
+
+    const std::string& focus() const { return focus_; }
+    void select(std::string_view use);
+    // The key that moved the focus last, and the modifier keys held at the last click or key.
+    Key lastKey() const { return lastKey_; }
+    Modifiers lastModifiers() const { return lastModifiers_; }
+
+    std::set<Key> alerts;
+    void alert(Key k) { alerts.insert(k); }
+
+    // Safe from any thread; the window takes posted events before asking the Ui again.
+    void post(UiEvent e);
+    std::optional<UiEvent> takePosted();
+    // For a Ui that waits for the user: true as soon as something is posted, false after the timeout.
+    bool waitPosted(std::chrono::milliseconds timeout);
+
+    // A repeating timer on the session's clock; zero switches it off.
+    void setTimer(std::chrono::milliseconds every);
+    std::chrono::milliseconds timer() const { return timerEvery_; }
+
+private:
+    friend class WindowManager;
+    std::string procedure_;
+    std::deque<Control> controls_;
+    int parent_ = 0;
+    std::string focus_;
+    Key lastKey_ = Key::None;
+    Modifiers lastModifiers_;
+    std::mutex postedMutex_;
+    std::condition_variable postedSignal_;
+    std::deque<UiEvent> posted_;
+    std::chrono::milliseconds timerEvery_{0};
+    std::chrono::system_clock::time_point timerDue_;
+};
+
+// Where windows that keep their place store it, per procedure name.
+class PositionStore {
+public:
+    virtual ~PositionStore() = default;
+    virtual std::optional<Rect> load(const std::string& procedure) = 0;
+    virtual void save(const std::string& procedure, const Rect& at) = 0;
+};
+
+class MemoryPositionStore : public PositionStore {
+public:
+    std::optional<Rect> load(const std::string& procedure) override;
+    void save(const std::string& procedure, const Rect& at) override;
+    std::map<std::string, Rect> places;
+};
+
+class AutoEntryStore;
+
+// The session's settings and services that every window reads.
+struct WindowSettings {
+    bool preserveWindowLocations = false;
+    int startX = 0, startY = 0;
+    long greenbar = -1;                 // background of odd list rows; -1 = none
+    bool audibleBeeps = false;
+    bool cantCloseNow = false;          // the host's close-all handshake
+    bool mustClose = false;
+    std::string helpName;
+    Key calculatorKey = Key::F12;
+    std::string calcReturnField;
+    std::string spellLanguage;          // blank = "en_US"
+    std::string dictionaryPath;         // a folder holding <language>.aff/.dic; blank = the search list
+    std::shared_ptr<PositionStore> positions = std::make_shared<MemoryPositionStore>();
+    std::shared_ptr<AutoEntryStore> autoEntry;
+};
+WindowSettings& windowSettings(Session& s);
+
+enum Reply { Proceed, Refuse };
+using Handler = std::function<Reply(const UiEvent&)>;
+using Procedure = std::function<void(Session&)>;
+
+enum Request { NoRequest = 0, InsertRecord = 1, ChangeRecord = 2, DeleteRecord = 3, SelectRecord = 4,
+               ViewRecord = 6 };
+enum Response { RequestCompleted = 1, RequestCancelled = 2 };
+
+// Message boxes of the session's Ui. message() answers the button number from 1; ask() asks "&Yes|&No".
+int message(Session& s, const std::string& text, const std::string& caption, Icon icon = Icon::None,
+            const std::string& buttons = "&OK", int defaultButton = 1);
+bool ask(Session& s, const std::string& text, const std::string& caption, int defaultButton = 1);
+// The file dialog; the session's current folder moves to the chosen file's folder unless the dialog keeps it.
+std::optional<std::string> chooseFile(Session& s, const FileDialog& d);
+
+class WindowManager {
+public:
+    WindowManager(Session& s, std::string procedure, std::string caption);
+    virtual ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    Session& session() { return s_; }
+    Window& window() { return w_; }
+    int request() const { return request_; }
+
+    // Building.
+    Control& prompt(std::string text, std::string use = {});
+    template <class T>
+    Control& entry(std::string use, T& var, std::string picture = {})
+    {
+        auto& c = w_.add(ControlType::Entry, std::move(use));
+        c.value = bind(var);
+        c.picture = std::move(picture);
+        return c;
+    }
+    Control& add(ControlType type, std::string use, std::string text = {}) { return w_.add(type, std::move(use), std::move(text)); }
+    template <class T>
+    Control& spin(std::string use, T& var, std::string picture = {})
+    {
+        auto& c = entry(std::move(use), var, std::move(picture));
+        c.type = ControlType::Spin;
+        return c;
+    }
+    template <class T>
+    Control& text(std::string use, T& var)
+    {
+        auto& c = entry(std::move(use), var);
+        c.type = ControlType::Text;
+        return c;
+    }
+    template <class T>
+    Control& check(std::string use, std::string text, T& var, std::string on = "1", std::string off = "0")
+    {
+        auto& c = w_.add(ControlType::Check, std::move(use), std::move(text));
+        c.value = bind(var);
+        c.onValue = std::move(on);
+        c.offValue = std::move(off);
+        return c;
+    }
+    // An option with its radios, each a text and the value it puts into the variable.
+    template <class T>
+    Control& option(std::string use, std::string text, T& var, std::vector<std::pair<std::string, std::string>> radios)
+    {
+        auto& c = w_.add(ControlType::Option, use, std::move(text));
+        c.value = bind(var);
+        for (auto& [label, value] : radios) {
+            auto& r = w_.add(ControlType::Radio, use + ":" + value, label);
+            r.parent = c.number;
+            r.onValue = value;
+        }
+        return c;
+    }
+    // A drop list takes only its choices; a combo also takes what is typed.
+    template <class T>
+    Control& dropList(std::string use, T& var, std::vector<std::string> choices, bool combo = false)
+    {
+        auto& c = w_.add(combo ? ControlType::Combo : ControlType::DropList, std::move(use));
+        c.value = bind(var);
+        c.choices = std::move(choices);
+        return c;
+    }
+    Control& sheet(std::string use) { auto& c = w_.add(ControlType::Sheet, std::move(use)); c.selected = 1; return c; }
+    Control& tab(Control& sheet, std::string text, std::string use = {});
+    Control& group(std::string text, std::string use = {}) { return w_.add(ControlType::Group, std::move(use), std::move(text)); }
+    Control& image(std::string use, std::string file) { return w_.add(ControlType::Image, std::move(use), std::move(file)); }
+    Control& progress(std::string use) { return w_.add(ControlType::Progress, std::move(use)); }
+    Control& button(std::string use, std::string text, std::function<void()> action = {});
+    WindowManager& help(std::string page) { w_.helpFile = std::move(page); return *this; }
+    WindowManager& keepsPlace(bool alwaysRestore = false) { keepsPlace_ = true; alwaysRestore_ = alwaysRestore; return *this; }
+    // The procedures Run(n, request) opens, numbered from 1.
+    WindowManager& calls(std::vector<Procedure> procedures) { procedures_ = std::move(procedures); return *this; }
+
+    // Hooks: before the standard handling (Refuse ends the event there) and after it.
+    void before(EventKind kind, std::string control, Handler h);
+    void after(EventKind kind, std::string control, Handler h);
+    // A control's own check when accepted; Refuse keeps the focus on it. Runs again in the OK pass unless
+    // told otherwise.
+    void onAccepted(std::string control, std::function<Reply()> h, bool inOkPass = true);
+    void onKey(Key k, std::function<void()> h);
+    void onTimer(std::function<void()> h) { timerHandlers_.push_back(std::move(h)); }
+    void onPrivate(int id, std::function<void()> h) { privateHandlers_[id].push_back(std::move(h)); }
+    void onDrop(std::string control, std::function<void(const UiEvent&)> h) { dropHandlers_[std::move(control)] = std::move(h); }
+
+    // Posting: an event, or a button press, that runs before the Ui is asked again.
+    void post(UiEvent e) { w_.post(std::move(e)); }
+    void postPrivate(int id) { w_.post(UiEvent{.kind = EventKind::Private, .privateId = id}); }
+    void press(std::string control) { w_.post(UiEvent{.kind = EventKind::Accepted, .control = std::move(control)}); }
+    // Ends the event loop with the given answer.
+    void close(int response);
+    bool inOkPass() const { return inOkPass_; }
+
+    // The overridable operations.
+    virtual bool init();
+    virtual void kill();
+    virtual void open();
+    virtual void setAlerts();
+    virtual void primeFields() {}
+    virtual Reply takeEvent(const UiEvent& e);
+    virtual Reply takeWindowEvent(const UiEvent& e);
+    virtual Reply takeFieldEvent(const UiEvent& e);
+    virtual Reply takeAccepted(const UiEvent& e);
+    virtual Reply takeSelected(const UiEvent& e);
+    virtual Reply takeNewSelection(const UiEvent& e);
+    // Opens procedure n with a request and answers its response; a window opened to view answers
+    // cancelled without opening anything.
+    virtual int run(int n, int request);
+    int run(const Procedure& p, int request);
+    // The event loop; answers the window's response, also left in GLOBALRESPONSE.
+    int run();
+
+protected:
+    // The OK pass over every field; false when a field refused (it has the focus then).
+    bool acceptAll();
+    // Standard work of OK: the pass, then complete(). Forms save in complete().
+    virtual void takeCompleted();
+    virtual bool complete() { return true; }
+    virtual void cancel() { close(RequestCancelled); }
+    void runAction(const std::string& control);
+    void refresh();
+
+    Session& s_;
+    Window w_;
+    int request_ = 0;
+    int response_ = RequestCancelled;
+    bool closing_ = false;
+    bool opened_ = false;
+    bool keepsPlace_ = false;
+    bool alwaysRestore_ = false;
+    std::string okButton = "?OK";
+    std::string cancelButton = "?Cancel";
+    std::map<std::string, std::function<void()>> actions_;
+    std::map<Key, std::vector<std::function<void()>>> keyHandlers_;
+
+private:
+    struct Hook {
+        EventKind kind;
+        std::string control;
+        Handler h;
+    };
+    struct Check {
+        std::string control;
+        std::function<Reply()> h;
+        bool inOkPass;
+    };
+    UiEvent nextEvent();
+    Reply runHooks(const std::vector<Hook>& hooks, const UiEvent& e);
+    Reply checkField(const std::string& control, bool okPass);
+    void moveFocus(int step);
+    void showTabOf(const Control& c);
+    void spellCheck();
+    void calculate();
+
+    std::vector<Procedure> procedures_;
+    std::vector<Hook> before_, after_;
+    std::vector<Check> checks_;
+    std::vector<std::function<void()>> timerHandlers_;
+    std::map<int, std::vector<std::function<void()>>> privateHandlers_;
+    std::map<std::string, std::function<void(const UiEvent&)>> dropHandlers_;
+    bool inOkPass_ = false;
+};
+
+// The private event a window posts to itself once it has opened.
+constexpr int windowOpenedEvent = 1450;
+
+} // namespace tespr

@@ -1,0 +1,439 @@
+// The event loop and the standard handling every window shares: opening and closing with the window's
+// place, the keys every window answers, field checks that keep the focus, the OK pass, Run(n, request).
+#include <stdexcept>
+
+#include "platform/runtime/Str.h"
+#include "platform/window/Kits.h"
+#include "platform/window/Window.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+
+WindowManager::WindowManager(Session& s, std::string procedure, std::string caption)
+    : s_(s), w_(std::move(procedure), std::move(caption))
+{
+}
+
+WindowManager::~WindowManager() = default;
+
+Control& WindowManager::prompt(std::string text, std::string use)
+{
+    return w_.add(ControlType::Prompt, std::move(use), std::move(text));
+}
+
+Control& WindowManager::tab(Control& sheet, std::string text, std::string use)
+{
+    auto& c = w_.add(ControlType::Tab, std::move(use), std::move(text));
+    c.parent = sheet.number;
+    return c;
+}
+
+Control& WindowManager::button(std::string use, std::string text, std::function<void()> action)
+{
+    auto& c = w_.add(ControlType::Button, use, std::move(text));
+    if (action)
+        actions_[use] = std::move(action);
+    return c;
+}
+
+void WindowManager::before(EventKind kind, std::string control, Handler h)
+{
+    before_.push_back({kind, std::move(control), std::move(h)});
+}
+
+void WindowManager::after(EventKind kind, std::string control, Handler h)
+{
+    after_.push_back({kind, std::move(control), std::move(h)});
+}
+
+void WindowManager::onAccepted(std::string control, std::function<Reply()> h, bool inOkPass)
+{
+    checks_.push_back({std::move(control), std::move(h), inOkPass});
+}
+
+void WindowManager::onKey(Key k, std::function<void()> h) { keyHandlers_[k].push_back(std::move(h)); }
+
+void WindowManager::close(int response)
+{
+    response_ = response;
+    closing_ = true;
+}
+
+bool WindowManager::init()
+{
+    request_ = s_.GLOBALREQUEST;
+    s_.GLOBALREQUEST = 0;
+    s_.GLOBALRESPONSE = 0;
+    if (!w_.find(okButton) && !w_.find(cancelButton))
+        return true;
+    if (!actions_.count(okButton))
+        actions_[okButton] = [this] { takeCompleted(); };
+    if (!actions_.count(cancelButton))
+        actions_[cancelButton] = [this] { cancel(); };
+    return true;
+}
+
+void WindowManager::setAlerts()
+{
+    for (Key k : {Key::F1, Key::F2, Key::F7, Key::F10, Key::Insert, Key::AltI, Key::MouseRight})
+        w_.alert(k);
+    w_.alert(windowSettings(s_).calculatorKey);
+    for (auto& [k, h] : keyHandlers_)
+        w_.alert(k);
+}
+
+void WindowManager::open()
+{
+    auto& settings = windowSettings(s_);
+    if (keepsPlace_) {
+        w_.at.x = settings.startX;
+        w_.at.y = settings.startY;
+        if (settings.preserveWindowLocations || alwaysRestore_)
+            if (auto place = settings.positions->load(w_.procedure()))
+                w_.at = *place;
+    }
+    setAlerts();
+    if (w_.focus().empty())
+        for (auto& c : w_.controls())
+            if (c.editable() || (c.type == ControlType::List && c.usable())) {
+                w_.select(c.use);
+                break;
+            }
+    opened_ = true;
+    s_.ui().windowOpened(w_);
+    w_.post(UiEvent{.kind = EventKind::OpenWindow});
+}
+
+void WindowManager::kill()
+{
+    if (!opened_)
+        return;
+    if (keepsPlace_)
+        windowSettings(s_).positions->save(w_.procedure(), w_.at);
+    s_.ui().windowClosed(w_);
+}
+
+int WindowManager::run()
+{
+    if (init() && !closing_)
+        open();
+    else
+        closing_ = true;
+    while (!closing_)
+        takeEvent(nextEvent());
+    kill();
+    s_.GLOBALRESPONSE = response_;
+    return response_;
+}
+
+UiEvent WindowManager::nextEvent()
+{
+    if (auto posted = w_.takePosted())
+        return *posted;
+    if (w_.timerEvery_.count() > 0) {
+        auto now = s_.clock().now();
+        if (w_.timerDue_ == std::chrono::system_clock::time_point{}) {
+            w_.timerDue_ = now + w_.timerEvery_;
+        } else if (now >= w_.timerDue_) {
+            w_.timerDue_ = now + w_.timerEvery_;
+            return UiEvent{.kind = EventKind::Timer};
+        }
+    }
+    return s_.ui().nextEvent(w_);
+}
+
+Reply WindowManager::runHooks(const std::vector<Hook>& hooks, const UiEvent& e)
+{
+    for (auto& h : hooks)
+        if (h.kind == e.kind && (h.control.empty() || h.control == e.control))
+            if (h.h(e) == Refuse)
+                return Refuse;
+    return Proceed;
+}
+
+Reply WindowManager::takeEvent(const UiEvent& e)
+{
+    if (e.kind == EventKind::Nothing)
+        return Proceed;
+    if (e.kind == EventKind::AlertKey || e.kind == EventKind::Accepted)
+        w_.lastModifiers_ = e.modifiers;
+    if (e.text && !e.control.empty() &&
+        (e.kind == EventKind::Accepted || e.kind == EventKind::NewSelection)) {
+        auto& c = w_.control(e.control);
+        std::string typed = *e.text;
+        if (c.type == ControlType::Option)
+            for (auto& r : w_.controls())
+                if (r.type == ControlType::Radio && r.parent == c.number && r.text == typed)
+                    typed = r.onValue;
+        bool isRadioValue = c.type != ControlType::Option;
+        for (auto& r : w_.controls())
+            if (r.type == ControlType::Radio && r.parent == c.number && r.onValue == typed)
+                isRadioValue = true;
+        if (!isRadioValue)
+            throw std::logic_error(w_.procedure() + ": option " + c.use + " has no radio " + typed);
+        if (c.type != ControlType::List && c.type != ControlType::Sheet && !c.accept(typed)) {
+            s_.ui().beep();
+            w_.select(c.use);
+            return Refuse;
+        }
+    }
+    if (runHooks(before_, e) == Refuse)
+        return Refuse;
+    Reply r = (e.control.empty() || e.kind == EventKind::AlertKey) ? takeWindowEvent(e) : takeFieldEvent(e);
+    if (r == Proceed && !closing_)
+        r = runHooks(after_, e);
+    return r;
+}
+
+Reply WindowManager::takeFieldEvent(const UiEvent& e)
+{
+    switch (e.kind) {
+    case EventKind::Accepted:
+        return takeAccepted(e);
+    case EventKind::Selected:
+        return takeSelected(e);
+    case EventKind::NewSelection:
+        return takeNewSelection(e);
+    case EventKind::Drop:
+        if (auto it = dropHandlers_.find(e.control); it != dropHandlers_.end())
+            it->second(e);
+        return Proceed;
+    default:
+        return Proceed;
+    }
+}
+
+Reply WindowManager::checkField(const std::string& control, bool okPass)
+{
+    for (auto& c : checks_)
+        if (c.control == control && (!okPass || c.inOkPass))
+            if (c.h() == Refuse)
+                return Refuse;
+    return Proceed;
+}
+
+Reply WindowManager::takeAccepted(const UiEvent& e)
+{
+    auto& c = w_.control(e.control);
+    if (!c.usable())
+        return Refuse;
+    w_.lastKey_ = e.key;
+    if (checkField(c.use, false) == Refuse) {
+        w_.select(c.use);
+        return Refuse;
+    }
+    runAction(c.use);
+    if (!closing_ && c.editable() && w_.focus() == c.use)
+        moveFocus(e.key == Key::ShiftTab || e.key == Key::Up ? -1 : 1);
+    return Proceed;
+}
+
+void WindowManager::runAction(const std::string& control)
+{
+    if (auto it = actions_.find(control); it != actions_.end())
+        it->second();
+}
+
+Reply WindowManager::takeSelected(const UiEvent& e)
+{
+    w_.select(e.control);
+    return Proceed;
+}
+
+Reply WindowManager::takeNewSelection(const UiEvent& e)
+{
+    auto& c = w_.control(e.control);
+    if (c.type == ControlType::List || c.type == ControlType::Sheet)
+        c.selected = e.row;
+    return Proceed;
+}
+
+void WindowManager::moveFocus(int step)
+{
+    auto& cs = w_.controls();
+    const int n = static_cast<int>(cs.size());
+    int at = 0;
+    for (int i = 0; i < n; ++i)
+        if (cs[static_cast<std::size_t>(i)].use == w_.focus())
+            at = i;
+    for (int k = 1; k <= n; ++k) {
+        auto& c = cs[static_cast<std::size_t>(((at + step * k) % n + n) % n)];
+        if (w_.reachable(c) && (c.editable() || c.type == ControlType::Button || c.type == ControlType::List)) {
+            w_.select(c.use);
+            return;
+        }
+    }
+}
+
+Reply WindowManager::takeWindowEvent(const UiEvent& e)
+{
+    auto& settings = windowSettings(s_);
+    switch (e.kind) {
+    case EventKind::AlertKey: {
+        if (auto it = keyHandlers_.find(e.key); it != keyHandlers_.end()) {
+            for (auto& h : it->second)
+                h();
+            return Proceed;
+        }
+        auto pressIfUsable = [this](const std::string& use) {
+            if (auto* b = w_.find(use); b && b->usable())
+                takeAccepted(UiEvent{.kind = EventKind::Accepted, .control = use});
+        };
+        if (e.key == settings.calculatorKey) {
+            calculate();
+            return Proceed;
+        }
+        switch (e.key) {
+        case Key::F1:
+            s_.ui().showHelp(settings.helpName, w_.helpFile.empty() ? w_.procedure() : w_.helpFile);
+            break;
+        case Key::F10:
+            pressIfUsable(okButton);
+            break;
+        case Key::Insert: case Key::AltI:
+            pressIfUsable("?Insert");
+            break;
+        case Key::F7:
+            spellCheck();
+            break;
+        case Key::Enter: case Key::Down: case Key::Tab:
+            w_.lastKey_ = e.key;
+            moveFocus(1);
+            break;
+        case Key::Up: case Key::ShiftTab:
+            w_.lastKey_ = e.key;
+            moveFocus(-1);
+            break;
+        default:
+            break;
+        }
+        return Proceed;
+    }
+    case EventKind::CloseWindow:
+        cancel();
+        return Proceed;
+    case EventKind::CloseDown:
+        if (settings.cantCloseNow) {
+            settings.mustClose = true;
+            return Refuse;
+        }
+        cancel();
+        return Proceed;
+    case EventKind::Timer:
+        for (auto& h : timerHandlers_)
+            h();
+        return Proceed;
+    case EventKind::OpenWindow:
+        postPrivate(windowOpenedEvent);
+        return Proceed;
+    case EventKind::Private:
+        if (auto it = privateHandlers_.find(e.privateId); it != privateHandlers_.end())
+            for (auto& h : it->second)
+                h();
+        return Proceed;
+    default:
+        return Proceed;
+    }
+}
+
+void WindowManager::showTabOf(const Control& c)
+{
+    // A refused field on a tab that is not showing brings its tab forward, so the user sees it.
+    for (int p = c.parent; p != 0; p = w_.control(p).parent) {
+        auto& tab = w_.control(p);
+        if (tab.type != ControlType::Tab)
+            continue;
+        auto& sheet = w_.control(tab.parent);
+        int n = 0;
+        for (auto& t : w_.controls())
+            if (t.type == ControlType::Tab && t.parent == sheet.number) {
+                ++n;
+                if (&t == &tab)
+                    sheet.selected = n;
+            }
+    }
+}
+
+bool WindowManager::acceptAll()
+{
+    inOkPass_ = true;
+    for (auto& c : w_.controls()) {
+        if (!c.editable() || !w_.reachable(c, false))
+            continue;
+        const bool blank = clipView(c.value ? c.value.get() : c.text).empty();
+        if ((c.required && blank) || checkField(c.use, true) == Refuse) {
+            inOkPass_ = false;
+            showTabOf(c);
+            w_.select(c.use);
+            return false;
+        }
+    }
+    inOkPass_ = false;
+    return true;
+}
+
+void WindowManager::takeCompleted()
+{
+    if (acceptAll() && complete())
+        close(RequestCompleted);
+}
+
+int WindowManager::run(int n, int request)
+{
+    if (request_ == ViewRecord)
+        return RequestCancelled;
+    if (n < 1 || n > static_cast<int>(procedures_.size()))
+        throw std::logic_error(w_.procedure() + " has no procedure " + std::to_string(n) + " to run");
+    return run(procedures_[static_cast<std::size_t>(n - 1)], request);
+}
+
+int WindowManager::run(const Procedure& p, int request)
+{
+    if (request_ == ViewRecord)
+        return RequestCancelled;
+    s_.GLOBALREQUEST = request;
+    s_.GLOBALRESPONSE = 0;
+    p(s_);
+    return s_.GLOBALRESPONSE;
+}
+
+void WindowManager::calculate()
+{
+    auto* c = w_.find(w_.focus());
+    if (!c || !c->editable())
+        return;
+    auto typed = s_.ui().calculator(c->display());
+    if (!typed)
+        return;
+    auto result = calculatorResult(*typed);
+    if (!result || result->empty())
+        return;
+    if (result->size() > 26)
+        result->resize(26);
+    c->accept(*result);
+    windowSettings(s_).calcReturnField = *result;
+}
+
+void WindowManager::spellCheck()
+{
+    auto& settings = windowSettings(s_);
+    auto checker = SpellChecker::open(settings.spellLanguage, settings.dictionaryPath);
+    if (!checker) {
+        message(s_, "The spelling dictionary could not be found.", "Spelling", Icon::Exclamation);
+        return;
+    }
+    for (auto& c : w_.controls()) {
+        if (!c.editable() || (c.type != ControlType::Entry && c.type != ControlType::Text) || !c.picture.empty())
+            continue;
+        std::string text = c.display();
+        std::string fixed = checker->check(text, [this](const std::string& word,
+                                                         const std::vector<std::string>& suggestions) {
+            return s_.ui().misspelled(word, suggestions);
+        });
+        if (fixed != text)
+            c.accept(fixed);
+    }
+    message(s_, "The spelling check is complete.", "Spelling", Icon::Information);
+}
+
+} // namespace tespr

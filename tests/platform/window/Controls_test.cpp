@@ -1,0 +1,203 @@
+// Controls as data: what each kind takes from the user, tabs and groups, drops, dialogs, and windows that
+// override the standard operations.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tests/platform/window/SampleWindows.h"
+
+namespace tespr::test {
+namespace {
+
+TEST(Controls, EachKindTakesInputByItsRules)
+{
+    SampleCompany c;
+    WindowManager w(c.s, "TestForm", "Test");
+    bool active = false;
+    std::string pay = "W", kind = "Salary", memo;
+    Str<10> code;
+    Str<30> name;
+    int count = 0;
+    w.check("?Active", "&Active", active);
+    w.option("?Pay", "Pay", pay, {{"&Weekly", "W"}, {"&Monthly", "M"}});
+    w.dropList("?Kind", kind, {"Salary", "Hourly"});
+    w.dropList("?Memo", memo, {"Standard"}, true);
+    w.entry("?Code", code).upper();
+    w.entry("?Name", name).capitalise();
+    w.spin("?Count", count);
+    c.ui.on("TestForm")
+        .choose("?Active", "1")
+        .choose("?Pay", "&Monthly")
+        .choose("?Kind", "Hourly")
+        .choose("?Kind", "Piecework")               // not a choice: refused, value kept
+        .expectFocus("?Kind")
+        .choose("?Memo", "Anything typed")
+        .type("?Code", "ab-12")
+        .type("?Name", "mc donald o'neil-smith")
+        .type("?Count", "2.5")                      // not whole: refused
+        .type("?Count", "3")
+        .close();
+    w.run();
+    EXPECT_TRUE(active);
+    EXPECT_EQ(pay, "M");
+    EXPECT_EQ(kind, "Hourly");
+    EXPECT_EQ(memo, "Anything typed");
+    EXPECT_EQ(code, "AB-12");
+    EXPECT_EQ(name, "Mc Donald O'neil-Smith");
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(c.ui.beeps, 2);
+}
+
+TEST(Controls, PicturesConvertThroughTheHook)
+{
+    SampleCompany c;
+    setPictureConverter({[](std::string_view v, std::string_view pic) { return std::string(pic) + ":" + std::string(v); },
+                         [](std::string_view t, std::string_view pic) -> std::optional<std::string> {
+                             auto prefix = std::string(pic) + ":";
+                             if (t.substr(0, prefix.size()) != prefix)
+                                 return std::nullopt;
+                             return std::string(t.substr(prefix.size()));
+                         }});
+    Decimal rate("1.5");
+    WindowManager w(c.s, "TestForm", "Test");
+    auto& field = w.entry("?Rate", rate, "@n6.2");
+    EXPECT_EQ(field.display(), "@n6.2:1.5");
+    EXPECT_TRUE(field.accept("@n6.2:2.25"));
+    EXPECT_FALSE(field.accept("2.25"));
+    field.withPicture("@n$9.2");                   // changed at run time
+    EXPECT_EQ(field.display(), "@n$9.2:2.25");
+    setPictureConverter({[](std::string_view v, std::string_view) { return std::string(v); },
+                         [](std::string_view t, std::string_view) { return std::optional<std::string>(std::string(t)); }});
+    EXPECT_EQ(rate, Decimal("2.25"));
+}
+
+TEST(Controls, OnlyTheSelectedTabAndShownGroupsCanBeReached)
+{
+    SampleCompany c;
+    WindowManager w(c.s, "TestForm", "Test");
+    std::string a, b, g;
+    auto& sheet = w.sheet("?Sheet");
+    w.window().inside(&w.tab(sheet, "General"));
+    w.entry("?A", a);
+    w.window().inside(&w.tab(sheet, "Taxes"));
+    w.entry("?B", b);
+    w.window().inside(&w.group("Hidden").hide());
+    w.entry("?G", g);
+    w.window().inside(nullptr);
+
+    c.ui.on("TestForm").type("?B", "x");
+    EXPECT_THROW(w.run(), ScriptError);
+
+    WindowManager again(c.s, "TestForm", "Test");
+    auto& sheet2 = again.sheet("?Sheet");
+    again.tab(sheet2, "General");
+    again.window().inside(&again.tab(sheet2, "Taxes"));
+    again.entry("?B", b);
+    c.ui.on("TestForm").choose("?Sheet", "Taxes").type("?B", "x").close();
+    again.run();
+    EXPECT_EQ(b, "x");
+    EXPECT_EQ(again.window().control("?Sheet").selected, 2);
+}
+
+TEST(Controls, OkPassBringsTheTabOfARefusedFieldForwardAndSkipsHiddenGroups)
+{
+    SampleCompany c;
+    WindowManager w(c.s, "TestForm", "Test");
+    std::string a, b, g;
+    auto& sheet = w.sheet("?Sheet");
+    w.window().inside(&w.tab(sheet, "General"));
+    w.entry("?A", a);
+    w.window().inside(&w.tab(sheet, "Taxes"));
+    w.entry("?B", b).require();
+    w.window().inside(&w.group("Hidden").hide());
+    w.entry("?G", g).require();
+    w.window().inside(nullptr);
+    w.button("?OK", "&OK");
+    c.ui.on("TestForm")
+        .press("&OK")
+        .expectFocus("?B")
+        .check([](Window& win) { EXPECT_EQ(win.control("?Sheet").selected, 2); })
+        .type("?B", "x")
+        .press("&OK");
+    EXPECT_EQ(w.run(), RequestCompleted);
+}
+
+TEST(Controls, PostFromAnotherThreadWakesAWaitingUi)
+{
+    Window w("TestForm", "Test");
+    EXPECT_FALSE(w.waitPosted(std::chrono::milliseconds(1)));
+    std::thread t([&] { w.post(UiEvent{.kind = EventKind::Private, .privateId = 3}); });
+    EXPECT_TRUE(w.waitPosted(std::chrono::seconds(10)));
+    t.join();
+    EXPECT_EQ(w.takePosted()->privateId, 3);
+    EXPECT_FALSE(w.takePosted());
+}
+
+TEST(Controls, DropsReachTheListWithTheDragIdRowAndFiles)
+{
+    SampleCompany c;
+    WindowManager w(c.s, "TestForm", "Test");
+    w.add(ControlType::List, "?Employees").dropId = "EmpList";
+    std::vector<std::string> got;
+    w.onDrop("?Employees", [&](const UiEvent& e) {
+        got.push_back(e.dragId + "@" + std::to_string(e.row) + (e.files.empty() ? "" : " " + e.files[0]));
+    });
+    c.ui.on("TestForm").drop("?Employees", "EmpList", 3).drop("?Employees", "~FILE", 0, {"/tmp/a.pdf"}).close();
+    w.run();
+    EXPECT_EQ(got, (std::vector<std::string>{"EmpList@3", "~FILE@0 /tmp/a.pdf"}));
+
+    WindowManager again(c.s, "TestForm", "Test");
+    again.add(ControlType::List, "?Employees").dropId = "EmpList";
+    c.ui.on("TestForm").drop("?Employees", "Other", 1);
+    EXPECT_THROW(again.run(), ScriptError);
+}
+
+TEST(Controls, FileDialogMovesTheCurrentFolderUnlessItKeepsIt)
+{
+    SampleCompany c;
+    auto start = c.s.currentFolder;
+    c.ui.answerFile("/srv/formats/check.rpt");
+    EXPECT_EQ(chooseFile(c.s, {.title = "Select a Check Format", .keepFolder = true}), "/srv/formats/check.rpt");
+    EXPECT_EQ(c.s.currentFolder, start);
+    c.ui.answerFile("/srv/formats/check.rpt");
+    chooseFile(c.s, {.title = "Select a Check Format"});
+    EXPECT_EQ(c.s.currentFolder, "/srv/formats");
+    c.ui.answerFile(std::nullopt);
+    EXPECT_FALSE(chooseFile(c.s, {.title = "Select"}));
+    EXPECT_EQ(c.ui.log.back(), "file dialog Select");
+}
+
+// A window that overrides the standard operations, as a window's own manager does.
+struct Traced : WindowManager {
+    Traced(Session& s, std::vector<std::string>& trace) : WindowManager(s, "TestForm", "Test"), trace_(trace)
+    {
+        button("?Go", "&Go");
+    }
+    bool init() override { trace_.push_back("init"); return WindowManager::init(); }
+    void open() override { trace_.push_back("open"); WindowManager::open(); }
+    void setAlerts() override { trace_.push_back("alerts"); WindowManager::setAlerts(); }
+    void kill() override { trace_.push_back("kill"); WindowManager::kill(); }
+    Reply takeAccepted(const UiEvent& e) override
+    {
+        trace_.push_back("accepted " + e.control);
+        if (e.control == "?Go")
+            close(RequestCompleted);
+        return WindowManager::takeAccepted(e);
+    }
+    Reply takeNewSelection(const UiEvent& e) override { trace_.push_back("new selection"); return WindowManager::takeNewSelection(e); }
+    std::vector<std::string>& trace_;
+};
+
+TEST(Controls, OverriddenOperationsRunInTheirOrder)
+{
+    SampleCompany c;
+    std::vector<std::string> trace;
+    Traced w(c.s, trace);
+    c.ui.on("TestForm").press("&Go");
+    EXPECT_EQ(w.run(), RequestCompleted);
+    EXPECT_EQ(c.s.GLOBALRESPONSE, RequestCompleted);
+    EXPECT_EQ(trace, (std::vector<std::string>{"init", "open", "alerts", "accepted ?Go", "kill"}));
+}
+
+} // namespace
+} // namespace tespr::test

@@ -1,0 +1,220 @@
+// The event loop and the standard handling every window shares.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tests/platform/window/SampleWindows.h"
+
+namespace tespr::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A small form with two fields and a window manager reachable from the test.
+struct Form : ::testing::Test {
+    Form()
+    {
+        w.prompt("&Name:");
+        w.entry("?Name", name).require();
+        w.entry("?Amount", amount);
+        w.button("?OK", "&OK");
+        w.button("?Cancel", "Cancel");
+    }
+    SampleCompany c;
+    std::string name;
+    Decimal amount;
+    WindowManager w{c.s, "TestForm", "Test"};
+};
+
+TEST_F(Form, MessageBoxReachesTheUiExactlyAsGiven)
+{
+    c.ui.expectMessage("Confirm|Caption", "First line|Second line", 2);
+    int pressed = message(c.s, "First line|Second line", "Confirm|Caption", Icon::Question, "&Yes|&No|Cancel", 2);
+    EXPECT_EQ(pressed, 2);
+    ASSERT_EQ(c.ui.messages.size(), 1u);
+    const auto& box = c.ui.messages[0];
+    EXPECT_EQ(box.text, "First line|Second line");
+    EXPECT_EQ(box.caption, "Confirm|Caption");
+    EXPECT_EQ(box.icon, Icon::Question);
+    EXPECT_EQ(box.buttons, "&Yes|&No|Cancel");
+    EXPECT_EQ(box.buttonList(), (std::vector<std::string>{"&Yes", "&No", "Cancel"}));
+    EXPECT_EQ(box.defaultButton, 2);
+    EXPECT_FALSE(box.beep);
+
+    windowSettings(c.s).audibleBeeps = true;
+    c.ui.expectMessage("Note", "Done");
+    message(c.s, "Done", "Note", Icon::Information);
+    EXPECT_TRUE(c.ui.messages.back().beep);
+    EXPECT_EQ(c.ui.beeps, 1);
+}
+
+TEST_F(Form, FieldThatRefusesKeepsTheFocusAndTheOkPassChecksItAgain)
+{
+    int checks = 0;
+    w.onAccepted("?Amount", [&] {
+        ++checks;
+        return amount < Decimal("0") ? Refuse : Proceed;
+    });
+    c.ui.on("TestForm")
+        .type("?Name", "x")
+        .expectFocus("?Amount")
+        .type("?Amount", "-5")
+        .expectFocus("?Amount")
+        .press("&OK")                         // the pass refuses again
+        .expectFocus("?Amount")
+        .type("?Amount", "5")
+        .press("&OK");
+    EXPECT_EQ(w.run(), RequestCompleted);
+    EXPECT_EQ(checks, 4);
+    EXPECT_EQ(amount, Decimal("5"));
+}
+
+TEST_F(Form, TextThatDoesNotConvertIsRefused)
+{
+    c.ui.on("TestForm").type("?Amount", "12x").expectFocus("?Amount").press("Cancel");
+    amount = Decimal("3");
+    EXPECT_EQ(w.run(), RequestCancelled);
+    EXPECT_EQ(amount, Decimal("3"));
+    EXPECT_EQ(c.ui.beeps, 1);
+}
+
+TEST_F(Form, HooksRunBeforeAndAfterTheStandardHandling)
+{
+    std::vector<std::string> seen;
+    w.before(EventKind::Accepted, "?OK", [&](const UiEvent&) {
+        seen.push_back("before");
+        return seen.size() == 1 ? Refuse : Proceed;         // the first OK is swallowed
+    });
+    w.after(EventKind::Accepted, "?Name", [&](const UiEvent&) {
+        seen.push_back("after name " + name);
+        return Proceed;
+    });
+    c.ui.on("TestForm").press("&OK").type("?Name", "ann").press("&OK");
+    EXPECT_EQ(w.run(), RequestCompleted);
+    EXPECT_EQ(seen, (std::vector<std::string>{"before", "after name ann", "before"}));
+}
+
+TEST_F(Form, KeysMoveTheFocusAndAreRemembered)
+{
+    c.ui.on("TestForm")
+        .expectFocus("?Name")
+        .key(Key::Enter)
+        .expectFocus("?Amount")
+        .check([](Window& w) { EXPECT_EQ(w.lastKey(), Key::Enter); })
+        .key(Key::Up)
+        .expectFocus("?Name")
+        .type("?Name", "bo", Key::Down)
+        .check([](Window& w) { EXPECT_EQ(w.lastKey(), Key::Down); })
+        .click("?Amount", Key::MouseLeft, {.ctrl = true})
+        .check([](Window& w) { EXPECT_TRUE(w.lastModifiers().ctrl); })
+        .key(Key::F1)
+        .key(Key::F10);
+    w.help("html/Test.htm");
+    EXPECT_EQ(w.run(), RequestCompleted);
+    EXPECT_EQ(c.ui.help, (std::vector<std::string>{"html/Test.htm"}));
+}
+
+TEST_F(Form, TimerFiresOnTheSessionsClock)
+{
+    int ticks = 0;
+    w.window().setTimer(1000ms);
+    w.onTimer([&] { ++ticks; });
+    c.ui.on("TestForm")
+        .call([] {})                                             // the timer starts counting
+        .call([&] { c.clock->advance(600ms); })
+        .check([&](Window&) { EXPECT_EQ(ticks, 0); })
+        .call([&] { c.clock->advance(500ms); })
+        .check([&](Window&) { EXPECT_EQ(ticks, 1); })
+        .press("Cancel");
+    w.run();
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(Form, EventsPostedFromAnotherThreadAndPressesRunNext)
+{
+    std::vector<int> got;
+    w.onPrivate(7, [&] { got.push_back(7); });
+    w.onPrivate(windowOpenedEvent, [&] { got.push_back(windowOpenedEvent); });
+    w.after(EventKind::Accepted, "?Name", [&](const UiEvent&) {
+        w.press("?Cancel");                                       // runs before the script's next action
+        return Proceed;
+    });
+    c.ui.on("TestForm")
+        .call([&] {
+            std::thread t([&] { w.postPrivate(7); });
+            t.join();
+        })
+        .check([&](Window&) { EXPECT_EQ(got, (std::vector<int>{windowOpenedEvent, 7})); })
+        .type("?Name", "x");
+    EXPECT_EQ(w.run(), RequestCancelled);
+}
+
+TEST_F(Form, CloseDownWaitsWhileTheHostCannotCloseNow)
+{
+    auto& settings = windowSettings(c.s);
+    settings.cantCloseNow = true;
+    c.ui.on("TestForm").closeDown().check([&](Window&) { EXPECT_TRUE(settings.mustClose); }).call([&] {
+        settings.cantCloseNow = false;
+    }).closeDown();
+    EXPECT_EQ(w.run(), RequestCancelled);
+}
+
+TEST(WindowManager, RunOpensByNumberExceptWhenViewing)
+{
+    SampleCompany c;
+    int opened = 0;
+    int seenRequest = -1;
+    for (int request : {ChangeRecord, ViewRecord}) {
+        c.s.GLOBALREQUEST = request;
+        WindowManager w{c.s, "TestForm", "Test"};
+        w.calls({[](Session&) {}, [&](Session& s) {
+            ++opened;
+            seenRequest = s.GLOBALREQUEST;
+            s.GLOBALREQUEST = 0;
+            s.GLOBALRESPONSE = RequestCompleted;
+        }});
+        c.ui.on("TestForm").call([&] {
+            EXPECT_EQ(w.run(2, SelectRecord), request == ViewRecord ? RequestCancelled : RequestCompleted);
+        }).close();
+        w.run();
+    }
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(seenRequest, SelectRecord);
+}
+
+TEST_F(Form, CalculatorKeyPutsTheResultIntoTheFieldUnlessReadOnly)
+{
+    c.ui.answerCalculator("12*3+4.5");
+    c.ui.on("TestForm")
+        .key(Key::Enter)
+        .key(windowSettings(c.s).calculatorKey)
+        .check([](Window& w) { w.control("?Amount").readonly(); })
+        .key(windowSettings(c.s).calculatorKey)          // read-only: no calculator
+        .press("Cancel");
+    w.run();
+    EXPECT_EQ(amount, Decimal("40.5"));
+    EXPECT_EQ(windowSettings(c.s).calcReturnField, "40.5");
+}
+
+TEST_F(Form, SpellCheckOffersEachMisspelledWordAndEnds)
+{
+    std::string notes = "Teh payroll is redy";
+    w.add(ControlType::Text, "?Notes").value = bind(notes);
+    c.ui.answerSpelling("Teh", "The");
+    c.ui.answerSpelling("redy", std::nullopt);
+    c.ui.expectMessage("Spelling", "The spelling check is complete.");
+    c.ui.on("TestForm").key(Key::F7).press("Cancel");
+    w.run();
+    EXPECT_EQ(notes, "The payroll is redy");
+    EXPECT_EQ(c.ui.messages.back().icon, Icon::Information);
+}
+
+TEST_F(Form, ScriptRefusesWhatAUserCouldNotDo)
+{
+    w.window().control("?Amount").readonly();
+    c.ui.on("TestForm").type("?Amount", "1");
+    EXPECT_THROW(w.run(), ScriptError);
+}
+
+} // namespace
+} // namespace tespr::test
