@@ -19,6 +19,9 @@ namespace tespr {
 
 class Ui;
 class Database;
+class Shell;
+class Http;
+class Mailer;
 
 class Session {
 public:
@@ -51,7 +54,16 @@ public:
     void setUi(Ui& ui) { ui_ = &ui; }
 
     Clock& clock() { return *clock_; }
+    std::shared_ptr<Clock> sharedClock() const { return clock_; }
     void setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
+
+    // Outside effects: the system's own unless a test put fakes or loopback peers in their place.
+    Shell& shell();
+    void setShell(std::shared_ptr<Shell> shell) { shell_ = std::move(shell); }
+    Http& http();
+    void setHttp(std::shared_ptr<Http> http) { http_ = std::move(http); }
+    Mailer& mailer();
+    void setMailer(std::shared_ptr<Mailer> mailer) { mailer_ = std::move(mailer); }
 
     // The folder that relative names are taken from; nothing in the library calls chdir.
     std::filesystem::path currentFolder;
@@ -74,6 +86,9 @@ public:
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
     std::shared_ptr<Clock> clock_;
+    std::shared_ptr<Shell> shell_;
+    std::shared_ptr<Http> http_;
+    std::shared_ptr<Mailer> mailer_;
     Ui* ui_ = nullptr;
 };
 
