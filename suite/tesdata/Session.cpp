@@ -1,8 +1,31 @@
 #include "suite/tesdata/Session.h"
 
+#include "platform/data/Database.h"
+
 namespace tespr {
 
 Session::Session() : clock_(std::make_shared<SystemClock>()) {}
-Session::~Session() = default;
+
+Session::~Session()
+{
+    // Buffers and module data go before the database they may still refer to.
+    slots_.clear();
+    database_.reset();
+}
+
+int Session::openCompany(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    int status = 0;
+    auto db = openSqliteDatabase(folder / "company.db", &status);
+    if (!db)
+        return status;
+    database_ = std::move(db);
+    DATAPATH = folder.string();
+    return 0;
+}
+
+void Session::closeCompany() { database_.reset(); }
 
 } // namespace tespr

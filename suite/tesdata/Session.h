@@ -40,6 +40,16 @@ public:
     template <class T>
     bool hasSlot() const { return slots_.count(std::type_index(typeid(T))) != 0; }
 
+    // The session's record buffer of a file (suite/tesdata/Dictionary.h).
+    template <class R>
+    R& buffer();
+
+    // The company's database; null until a company is open.
+    Database* database() const { return database_.get(); }
+    // Opens (creating when missing) the company database in `folder` and sets DATAPATH. A status code.
+    int openCompany(const std::filesystem::path& folder);
+    void closeCompany();
+
     Clock& clock() { return *clock_; }
     void setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
 
@@ -64,6 +74,7 @@ public:
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
     std::shared_ptr<Clock> clock_;
+    std::shared_ptr<Database> database_;
 };
 
 } // namespace tespr
