@@ -591,7 +591,7 @@ private:
         if (parts.empty())
             return "1";
         auto op = [&](const Part& p, bool last) {
-            bool greater = p.descending != !sc.forward;
+            bool greater = p.descending == !sc.forward;
             return std::string(greater ? ">" : "<") + (last && sc.inclusive ? "=" : "");
         };
         bool sameDirection = std::all_of(parts.begin(), parts.end(),
