@@ -72,6 +72,13 @@ public:
     // How long a write waits for a table another session has locked.
     virtual void setLockWait(std::chrono::milliseconds wait) = 0;
 
+    // A batch lets many writes share one SQLite transaction (imports, generated data, steps that never
+    // wait for a user). Inside it a write to a file another session has locked fails at once with
+    // err::FileLocked instead of waiting, since waiting would hold SQLite's write lock. Transactions
+    // cannot begin, commit or roll back inside a batch.
+    virtual int beginBatch() = 0;
+    virtual int endBatch() = 0;
+
     // Record holds and in-use marks: one atomic test-and-set. 0 when this session has the mark now,
     // err::RecordHeld when another live session has it.
     virtual int mark(const std::string& kind, const std::string& name) = 0;

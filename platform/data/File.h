@@ -87,4 +87,27 @@ private:
     bool active_ = false;
 };
 
+// Many writes in one SQLite transaction until end() or the end of the scope (see Database::beginBatch).
+class Batch {
+public:
+    explicit Batch(Database& db) : db_(&db), status_(db.beginBatch()) {}
+    ~Batch() { end(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    int status() const { return status_; }
+    int end()
+    {
+        if (db_) {
+            int rc = db_->endBatch();
+            db_ = nullptr;
+            return rc;
+        }
+        return 0;
+    }
+
+private:
+    Database* db_;
+    int status_;
+};
+
 } // namespace tespr

@@ -168,6 +168,7 @@ public:
 
     ~SqliteDatabase() override
     {
+        endBatch();
         if (active_)
             rollback();
         // A clean close leaves no marks behind.
@@ -409,11 +410,13 @@ public:
 
     int begin(const std::vector<std::string>& tables, std::chrono::milliseconds wait) override
     {
+        if (batch_)
+            return err::FileLocked;
         if (active_)
             return err::FileLocked;
         const auto deadline = std::chrono::steady_clock::now() + wait;
         for (;;) {
-            if (!exec("BEGIN IMMEDIATE"))
+            if (!control("BEGIN IMMEDIATE"))
                 return err::FileSystemError;
             std::string other;
             for (const std::string& t : tables)
@@ -422,15 +425,15 @@ public:
             if (other.empty()) {
                 for (const std::string& t : tables)
                     setLock(fileLock, t);
-                if (!exec("COMMIT")) {
-                    exec("ROLLBACK");
+                if (!control("COMMIT")) {
+                    control("ROLLBACK");
                     return err::FileSystemError;
                 }
                 active_ = true;
                 tables_ = {tables.begin(), tables.end()};
                 return err::None;
             }
-            exec("ROLLBACK");
+            control("ROLLBACK");
             if (!waitFor(other, deadline))
                 return err::FileLocked;
         }
@@ -438,16 +441,18 @@ public:
 
     int commit() override
     {
+        if (batch_)
+            return err::FileLocked;
         if (!active_)
             return err::None;
         // One SQLite transaction: a death in the middle of it leaves the journal whole, so the next
         // session rolls back all of the transaction or finds none of it to undo.
-        if (!exec("BEGIN IMMEDIATE"))
+        if (!control("BEGIN IMMEDIATE"))
             return err::FileSystemError;
         bool ok = exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner_)) &&
                   exec("DELETE FROM " + std::string(locksTable) + " WHERE kind='file' AND owner=" + sqlLiteral(owner_));
-        if (!ok || !exec("COMMIT")) {
-            exec("ROLLBACK");
+        if (!ok || !control("COMMIT")) {
+            control("ROLLBACK");
             return err::FileSystemError;
         }
         endTransaction();
@@ -456,6 +461,8 @@ public:
 
     int rollback() override
     {
+        if (batch_)
+            return err::FileLocked;
         if (!active_)
             return err::None;
         int rc = undo(owner_, true);
@@ -464,6 +471,28 @@ public:
     }
 
     bool inTransaction() const override { return active_; }
+
+    int beginBatch() override
+    {
+        if (batch_)
+            return err::None;
+        if (!control("BEGIN IMMEDIATE"))
+            return err::FileSystemError;
+        batch_ = true;
+        return err::None;
+    }
+
+    int endBatch() override
+    {
+        if (!batch_)
+            return err::None;
+        batch_ = false;
+        if (!control("COMMIT")) {
+            control("ROLLBACK");
+            return err::FileSystemError;
+        }
+        return err::None;
+    }
     void setLockWait(std::chrono::milliseconds wait) override { lockWait_ = wait; }
 
     int mark(const std::string& kind, const std::string& name) override
@@ -512,6 +541,13 @@ private:
             out += c;
         }
         return out + "'";
+    }
+
+    // Transaction control runs often; cached statements save parsing it each time.
+    bool control(const char* sql)
+    {
+        Stmt st(prepare(sql));
+        return st.get() && st.step() == SQLITE_DONE;
     }
 
     bool exec(const std::string& sql)
@@ -692,25 +728,35 @@ private:
     template <class Body>
     int write(const std::string& table, Body body)
     {
+        if (batch_) {
+            if (!control("SAVEPOINT w"))
+                return err::FileSystemError;
+            int rc = lockOwner(fileLock, table).empty() ? body() : err::FileLocked;
+            if (rc != err::None)
+                control("ROLLBACK TO w");
+            control("RELEASE w");
+            ++generation_;
+            return rc;
+        }
         const auto deadline = std::chrono::steady_clock::now() + lockWait_;
         for (;;) {
-            if (!exec("BEGIN IMMEDIATE"))
+            if (!control("BEGIN IMMEDIATE"))
                 return err::FileSystemError;
             std::string other = lockOwner(fileLock, table);
             if (other.empty()) {
                 int rc = body();
                 if (rc != err::None) {
-                    exec("ROLLBACK");
+                    control("ROLLBACK");
                     return rc;
                 }
-                if (!exec("COMMIT")) {
-                    exec("ROLLBACK");
+                if (!control("COMMIT")) {
+                    control("ROLLBACK");
                     return err::FileSystemError;
                 }
                 ++generation_;
                 return err::None;
             }
-            exec("ROLLBACK");
+            control("ROLLBACK");
             if (!waitFor(other, deadline))
                 return err::FileLocked;
         }
@@ -784,7 +830,7 @@ private:
             bool hasImage;
             std::string image;
         };
-        if (!exec("BEGIN IMMEDIATE"))
+        if (!control("BEGIN IMMEDIATE"))
             return err::FileSystemError;
         std::vector<Entry> entries;
         {
@@ -809,14 +855,14 @@ private:
                     restoreImage(e.table, e.image);
             }
         } catch (const std::exception&) {
-            exec("ROLLBACK");
+            control("ROLLBACK");
             return err::FileSystemError;
         }
         bool ok = exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner)) &&
                   exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner) +
                        (fileLocksOnly ? " AND kind='file'" : ""));
-        if (!ok || !exec("COMMIT")) {
-            exec("ROLLBACK");
+        if (!ok || !control("COMMIT")) {
+            control("ROLLBACK");
             return err::FileSystemError;
         }
         ++generation_;
@@ -837,7 +883,8 @@ private:
         std::vector<V> values;
         for (std::uint32_t c = 0; c < n; ++c) {
             std::string name = getBytes(image, at, getU32(image, at));
-            V v{int(static_cast<unsigned char>(getBytes(image, at, 1)[0]))};
+            V v;
+            v.type = int(static_cast<unsigned char>(getBytes(image, at, 1)[0]));
             if (v.type == SQLITE_INTEGER)
                 std::memcpy(&v.i, getBytes(image, at, 8).data(), 8);
             else if (v.type == SQLITE_FLOAT)
@@ -943,6 +990,7 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
     std::set<std::string> ensured_;
     bool active_ = false;
+    bool batch_ = false;
     std::set<std::string> tables_;
     std::chrono::milliseconds lockWait_{5000};
     std::uint64_t generation_ = 0;
