@@ -171,6 +171,24 @@ int put(On<R> on)
     return detail::noted(on.s, schemaOf<R>(), rc, key);
 }
 template <class R> int put(Alias<R>& a) { return put(On<R>(a)); }
+// HOLD and RELEASE of the record last read: a mark in the lock table, refused with
+// err::RecordHeld while another session holds it.
+template <class R>
+int hold(On<R> on)
+{
+    Database* db = detail::databaseOf(on.s);
+    if (!db)
+        return detail::noted(on.s, schemaOf<R>(), err::FileNotOpen);
+    if (!on.b.current())
+        return detail::noted(on.s, schemaOf<R>(), err::RecordNotAvailable);
+    return detail::noted(on.s, schemaOf<R>(), db->mark("hold", schemaOf<R>().table + ":" + std::to_string(on.b.current())));
+}
+template <class R>
+void release(On<R> on)
+{
+    if (Database* db = detail::databaseOf(on.s); db && on.b.current())
+        db->unmark("hold", schemaOf<R>().table + ":" + std::to_string(on.b.current()));
+}
 #undef TESPR_VERB_BODY
 
 // SET(key) and SET(key, key); stored order when no key is given.
@@ -276,8 +294,8 @@ public:
         return *this;
     }
     // After each row: link() sets the key fields of S's buffer, then S is read by the key.
-    template <class S>
-    View& join(KeyRef<S> key, std::function<void(const R&, S&)> link)
+    template <class S, class Link>
+    View& join(KeyRef<S> key, Link link)
     {
         joins_.push_back([this, key, link] {
             S& other = s_.buffer<S>();

@@ -277,6 +277,23 @@ TEST(FileVerbs, DeletingAParentTakesItsDetailRows)
     EXPECT_EQ(c.count<TSTLINE>(), 1);
 }
 
+TEST(FileVerbs, HoldsAreRefusedToOtherSessions)
+{
+    TestCompany a;
+    TestCompany b(a.folder(), false);
+    a.add(item("A", "n"));
+    auto& TA = a.session().buffer<TSTITEM>();
+    auto& TB = b.session().buffer<TSTITEM>();
+    TA.Code = TB.Code = "A";
+    ASSERT_EQ(get(a.session(), TSTI::KEYCODE), err::None);
+    ASSERT_EQ(get(b.session(), TSTI::KEYCODE), err::None);
+    EXPECT_EQ(hold(On<TSTITEM>(a.session())), err::None);
+    EXPECT_EQ(hold(On<TSTITEM>(b.session())), err::RecordHeld);
+    EXPECT_EQ(errorText(b.session()), "Record Is Already Held");
+    release(On<TSTITEM>(a.session()));
+    EXPECT_EQ(hold(On<TSTITEM>(b.session())), err::None);
+}
+
 TEST(FileVerbs, NoCompanyMeansFileNotOpen)
 {
     Session s;
@@ -301,10 +318,10 @@ TEST(Views, PushedDownConditionsPredicatesAndOuterJoins)
     v.where(&TSTITEM::Code, Condition::Ge, "K05")
         .where(&TSTITEM::Amount, Condition::Le, Decimal(12))
         .filter([](const TSTITEM& t) { return t.Name == "keep"; })
-        .join(TSTL::KEYCODELINE, std::function<void(const TSTITEM&, TSTLINE&)>([](const TSTITEM& t, TSTLINE& l) {
+        .join(TSTL::KEYCODELINE, [](const TSTITEM& t, TSTLINE& l) {
             l.Code = t.Code;
             l.LineNo = 1;
-        }));
+        });
     std::string seen;
     for (auto& t : v)
         seen += t.Code.str() + "=" + s.buffer<TSTLINE>().Text.str() + " ";
