@@ -196,7 +196,9 @@ public:
                             nullptr) != SQLITE_OK)
             return err::FileSystemError;
         sqlite3_busy_timeout(db_, 10000);
-        if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL"))
+        // WAL lets readers run beside the one writer; NORMAL sync keeps every commit across a crash of
+        // the process (only a power loss may lose the last ones). A larger page cache serves long walks.
+        if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec("PRAGMA cache_size=-65536"))
             return err::FileSystemError;
         if (!exec("CREATE TABLE IF NOT EXISTS " + std::string(locksTable) +
                   " (kind TEXT NOT NULL, name TEXT NOT NULL, owner TEXT NOT NULL, PRIMARY KEY(kind, name))") ||

@@ -310,3 +310,30 @@ TEST(Transactions, RollbackInOneProcessRestoresUpdatesInsertsAndDeletes)
     ASSERT_EQ(t.commit(), err::None);
     EXPECT_EQ(valueOf(db, schemaOf<TXF01>(), 1), 50);
 }
+
+TEST(Transactions, AWaitingWriterGoesOnOnceTheLocksAreGone)
+{
+    TestCompany a;
+    TestCompany b(a.folder(), false);
+    Database& da = *a.session().database();
+    Database& dbb = *b.session().database();
+    a.add(TXF02{.ID = 1, .Value = 1});
+
+    Transaction t(da);
+    ASSERT_EQ(begin<TXF02>(a.session(), t), err::None);
+    // Several changes of one row: the rollback brings back the first image.
+    ASSERT_EQ(setValue(da, schemaOf<TXF02>(), 1, 2), err::None);
+    ASSERT_EQ(setValue(da, schemaOf<TXF02>(), 1, 3), err::None);
+    std::thread ender([&] {
+        std::this_thread::sleep_for(100ms);
+        t.rollback();
+    });
+    dbb.setLockWait(10s);
+    Transaction other(dbb);
+    EXPECT_EQ(begin<TXF02>(b.session(), other, 10s), err::None);   // waits for the rollback
+    ender.join();
+    EXPECT_EQ(valueOf(dbb, schemaOf<TXF02>(), 1), 1);
+    ASSERT_EQ(setValue(dbb, schemaOf<TXF02>(), 1, 4), err::None);
+    ASSERT_EQ(other.commit(), err::None);
+    EXPECT_EQ(valueOf(da, schemaOf<TXF02>(), 1), 4);
+}
