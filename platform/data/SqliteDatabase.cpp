@@ -300,22 +300,21 @@ public:
         return write(s.table, [&]() -> int {
             if (int rc = assignAutoInc(s, row))
                 return rc;
-            if (int dup = findDuplicate(s, row, 0); dup >= 0) {
-                if (dupKey)
-                    *dupKey = dup;
-                return err::DuplicateKey;
+            std::string& sql = insertSql_[s.table];
+            if (sql.empty()) {
+                std::string params;
+                sql = "INSERT INTO " + sqlName(s.table) + " (";
+                for (std::size_t i = 0; i < s.columns.size(); ++i) {
+                    sql += (i ? ", " : "") + sqlName(s.columns[i].name);
+                    params += i ? ", ?" : "?";
+                }
+                sql += ") VALUES (" + params + ")";
             }
-            std::string sql = "INSERT INTO " + sqlName(s.table) + " (";
-            std::string params;
-            for (std::size_t i = 0; i < s.columns.size(); ++i) {
-                sql += (i ? ", " : "") + sqlName(s.columns[i].name);
-                params += i ? ", ?" : "?";
-            }
-            Stmt st(prepare(sql + ") VALUES (" + params + ")"));
+            Stmt st(prepare(sql));
             for (std::size_t i = 0; i < s.columns.size(); ++i)
                 bindValue(st.get(), int(i) + 1, fieldOf(s, int(i)), row.values[i]);
-            if (st.step() != SQLITE_DONE)
-                return err::FileSystemError;
+            if (int rc = st.step(); rc != SQLITE_DONE)
+                return failure(s, row, 0, rc, dupKey);
             row.id = sqlite3_last_insert_rowid(db_);
             return journal(s.table, row.id, false);
         });
@@ -326,11 +325,6 @@ public:
         if (int rc = ensureTable(s))
             return rc;
         return write(s.table, [&]() -> int {
-            if (int dup = findDuplicate(s, row, row.id); dup >= 0) {
-                if (dupKey)
-                    *dupKey = dup;
-                return err::DuplicateKey;
-            }
             if (int rc = journal(s.table, row.id, true))
                 return rc;
             std::string sql = "UPDATE " + sqlName(s.table) + " SET ";
@@ -340,8 +334,8 @@ public:
             for (std::size_t i = 0; i < s.columns.size(); ++i)
                 bindValue(st.get(), int(i) + 1, fieldOf(s, int(i)), row.values[i]);
             st.bind(int(s.columns.size()) + 1, row.id);
-            if (st.step() != SQLITE_DONE)
-                return err::FileSystemError;
+            if (int rc = st.step(); rc != SQLITE_DONE)
+                return failure(s, row, row.id, rc, dupKey);
             return sqlite3_changes(db_) ? err::None : err::RecordNotAvailable;
         });
     }
@@ -654,6 +648,17 @@ private:
             binds.push_back({parts[i].field, parts[i].value});
         }
         return out + ")";
+    }
+
+    // A failed write: a unique index refused it (the key is named), or something worse.
+    int failure(const Schema& s, const Row& row, std::int64_t self, int rc, int* dupKey)
+    {
+        if ((rc & 0xFF) != SQLITE_CONSTRAINT)
+            return err::FileSystemError;
+        int dup = findDuplicate(s, row, self);
+        if (dupKey)
+            *dupKey = dup;
+        return dup >= 0 ? err::DuplicateKey : err::FileSystemError;
     }
 
     // The key that a row would duplicate, or -1.
@@ -991,6 +996,7 @@ private:
     int liveFd_ = -1;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
     std::set<std::string> ensured_;
+    std::unordered_map<std::string, std::string> insertSql_;
     bool active_ = false;
     bool batch_ = false;
     std::set<std::string> tables_;

@@ -276,51 +276,68 @@ int columnOf(M R::*member)
 template <class R>
 class View {
 public:
-    View(Session& s, KeyRef<R> key) : s_(s), key_(key) {}
+    View(Session& s, KeyRef<R> key) : s_(&s), key_(key) {}
     ~View() { restore(); }
-    View(const View&) = delete;
-    View& operator=(const View&) = delete;
+    View(View&& other) noexcept = default;   // only before the walk starts
+    View& operator=(View&&) = delete;
 
+    // Chained on a temporary (`for (auto& r : walk(s, key).where(...))`) the view is moved along, so
+    // that it lives as long as the loop.
     template <class M, class V>
-    View& where(M R::*member, Condition::Op op, const V& value)
+    View& where(M R::*member, Condition::Op op, const V& value) &
     {
-        Value v = Value(fieldValue(value));
-        where_.push_back({columnOf(member), op, std::move(v)});
+        where_.push_back({columnOf(member), op, fieldValue(value)});
         return *this;
     }
-    View& filter(std::function<bool(const R&)> pred)
+    template <class M, class V>
+    View where(M R::*member, Condition::Op op, const V& value) &&
+    {
+        where(member, op, value);
+        return std::move(*this);
+    }
+    View& filter(std::function<bool(const R&)> pred) &
     {
         filter_ = std::move(pred);
         return *this;
     }
+    View filter(std::function<bool(const R&)> pred) &&
+    {
+        filter(std::move(pred));
+        return std::move(*this);
+    }
     // After each row: link() sets the key fields of S's buffer, then S is read by the key.
     template <class S, class Link>
-    View& join(KeyRef<S> key, Link link)
+    View& join(KeyRef<S> key, Link link) &
     {
-        joins_.push_back([this, key, link] {
-            S& other = s_.buffer<S>();
-            link(s_.buffer<R>(), other);
-            get(s_, key);
+        joins_.push_back([key, link](Session& s) {
+            link(s.buffer<R>(), s.buffer<S>());
+            get(s, key);
         });
         return *this;
+    }
+    template <class S, class Link>
+    View join(KeyRef<S> key, Link link) &&
+    {
+        join(key, std::move(link));
+        return std::move(*this);
     }
 
     // Reads the next matching row into the buffer; false at the end.
     bool next()
     {
-        FileBuffer& b = fileBuffer<R>(s_);
+        FileBuffer& b = fileBuffer<R>(*s_);
         if (!started_) {
             saved_ = {b.prefix, b.where, b.filter};
             b.prefix.clear();
             b.where = where_;
-            b.filter = filter_ ? std::function<bool()>([this] { return filter_(s_.buffer<R>()); }) : nullptr;
+            b.filter = filter_ ? std::function<bool()>([f = filter_, s = s_] { return f(s->buffer<R>()); }) : nullptr;
             set(b, key_.index);
             started_ = true;
         }
-        if (tespr::next(On<R>(s_)) != err::None)
+        if (tespr::next(On<R>(*s_)) != err::None)
             return false;
         for (auto& j : joins_)
-            j();
+            j(*s_);
         return true;
     }
 
@@ -328,14 +345,14 @@ public:
     struct Iterator {
         View* v;
         bool done;
-        R& operator*() const { return v->s_.template buffer<R>(); }
+        R& operator*() const { return v->s_->template buffer<R>(); }
         Iterator& operator++() { done = !v->next(); return *this; }
         bool operator!=(Sentinel) const { return !done; }
     };
     Iterator begin() { return Iterator{this, !next()}; }
     Sentinel end() { return {}; }
 
-private:
+    // A C++ value as the schema's Value.
     template <class V>
     static Value fieldValue(const V& v)
     {
@@ -349,27 +366,52 @@ private:
             return std::int64_t(v.dayNumber());
         else if constexpr (std::is_same_v<V, Time>)
             return std::int64_t(v.value());
+        else if constexpr (requires { v.value(); })
+            return v.value();
+        else if constexpr (requires { v.str(); })
+            return v.str();
         else
             return std::int64_t(v);
     }
+
+private:
     void restore()
     {
         if (!started_)
             return;
-        FileBuffer& b = fileBuffer<R>(s_);
+        started_ = false;
+        FileBuffer& b = fileBuffer<R>(*s_);
         b.prefix = std::move(std::get<0>(saved_));
         b.where = std::move(std::get<1>(saved_));
         b.filter = std::move(std::get<2>(saved_));
     }
 
-    Session& s_;
+    Session* s_;
     KeyRef<R> key_;
     std::vector<Condition> where_;
     std::function<bool(const R&)> filter_;
-    std::vector<std::function<void()>> joins_;
+    std::vector<std::function<void(Session&)>> joins_;
     bool started_ = false;
     std::tuple<std::vector<Value>, std::vector<Condition>, std::function<bool()>> saved_;
 };
+
+// for (auto& t : walk(s, PRTR::KEYCHECK).where(...)) ...
+template <class R>
+View<R> walk(Session& s, KeyRef<R> key) { return View<R>(s, key); }
+
+// Whether a row has these values in the key's first parts; the session's buffers are left alone.
+template <class R, class... V>
+bool exists(Session& s, KeyRef<R> key, const V&... values)
+{
+    Alias<R> a(s);
+    const Schema& schema = schemaOf<R>();
+    const auto& parts = schema.keys[key.index].parts;
+    if (sizeof...(V) > parts.size())
+        return false;
+    std::size_t i = 0;
+    (schema.set(static_cast<R*>(&a), parts[i++].column, View<R>::fieldValue(values)), ...);
+    return get(a, key, int(sizeof...(V))) == err::None;
+}
 
 // A transaction over the named record types' files.
 template <class... R>

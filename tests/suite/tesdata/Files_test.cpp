@@ -326,6 +326,14 @@ TEST(Views, PushedDownConditionsPredicatesAndOuterJoins)
     for (auto& t : v)
         seen += t.Code.str() + "=" + s.buffer<TSTLINE>().Text.str() + " ";
     EXPECT_EQ(seen, "K05= K07= K08= K10=ten K11= ");
+
+    int drops = 0;
+    for (auto& t : walk(s, TSTI::KEYNAMEDATE).where(&TSTITEM::Name, Condition::Eq, "drop"))
+        drops += t.Name == "drop";
+    EXPECT_EQ(drops, 13);
+    EXPECT_TRUE(exists(s, TSTL::KEYCODELINE, Str<4>("K10")));
+    EXPECT_TRUE(exists(s, TSTL::KEYCODELINE, "K10", 1));
+    EXPECT_FALSE(exists(s, TSTL::KEYCODELINE, "K10", 2));
 }
 
 TEST(FieldDescriptors, FoundByNameInAnyCaseOnTheLiveBuffer)
