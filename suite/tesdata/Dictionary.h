@@ -125,29 +125,69 @@ struct On {
     On(Alias<R>& a) : s(a.session()), b(a.fileBuffer()) {}
 };
 
-#define TESPR_VERB_BODY(call)                                                      \
-    Database* db = detail::databaseOf(on.s);                                       \
-    if (!db)                                                                       \
-        return detail::noted(on.s, schemaOf<R>(), err::FileNotOpen);               \
-    return detail::noted(on.s, schemaOf<R>(), call)
+namespace detail {
+// Runs a verb on the session's database and notes its outcome as the session's last file error.
+template <class R, class F>
+int verb(On<R>& on, F f)
+{
+    Database* db = databaseOf(on.s);
+    return noted(on.s, schemaOf<R>(), db ? f(*db) : err::FileNotOpen);
+}
+} // namespace detail
 
-template <class R> int get(On<R> on, KeyRef<R> k, int parts = -1) { TESPR_VERB_BODY(get(*db, on.b, k.index, parts)); }
+template <class R>
+int get(On<R> on, KeyRef<R> k, int parts = -1)
+{
+    return detail::verb(on, [&](Database& db) { return get(db, on.b, k.index, parts); });
+}
 template <class R> int get(Session& s, KeyRef<R> k, int parts = -1) { return get(On<R>(s), k, parts); }
 template <class R> int get(Alias<R>& a, KeyRef<R> k, int parts = -1) { return get(On<R>(a), k, parts); }
-template <class R> int next(On<R> on) { TESPR_VERB_BODY(next(*db, on.b)); }
+template <class R>
+int next(On<R> on)
+{
+    return detail::verb(on, [&](Database& db) { return next(db, on.b); });
+}
 template <class R> int next(Alias<R>& a) { return next(On<R>(a)); }
-template <class R> int previous(On<R> on) { TESPR_VERB_BODY(previous(*db, on.b)); }
+template <class R>
+int previous(On<R> on)
+{
+    return detail::verb(on, [&](Database& db) { return previous(db, on.b); });
+}
 template <class R> int previous(Alias<R>& a) { return previous(On<R>(a)); }
-template <class R> int first(On<R> on, KeyRef<R> k) { TESPR_VERB_BODY(first(*db, on.b, k.index)); }
+template <class R>
+int first(On<R> on, KeyRef<R> k)
+{
+    return detail::verb(on, [&](Database& db) { return first(db, on.b, k.index); });
+}
 template <class R> int first(Session& s, KeyRef<R> k) { return first(On<R>(s), k); }
 template <class R> int first(Alias<R>& a, KeyRef<R> k) { return first(On<R>(a), k); }
-template <class R> int last(On<R> on, KeyRef<R> k) { TESPR_VERB_BODY(last(*db, on.b, k.index)); }
+template <class R>
+int last(On<R> on, KeyRef<R> k)
+{
+    return detail::verb(on, [&](Database& db) { return last(db, on.b, k.index); });
+}
 template <class R> int last(Session& s, KeyRef<R> k) { return last(On<R>(s), k); }
 template <class R> int last(Alias<R>& a, KeyRef<R> k) { return last(On<R>(a), k); }
-template <class R> int reget(On<R> on, std::int64_t pos) { TESPR_VERB_BODY(reget(*db, on.b, pos)); }
-template <class R> int reserve(On<R> on) { TESPR_VERB_BODY(reserve(*db, on.b)); }
-template <class R> int unreserve(On<R> on) { TESPR_VERB_BODY(unreserve(*db, on.b)); }
-template <class R> int del(On<R> on) { TESPR_VERB_BODY(del(*db, on.b)); }
+template <class R>
+int reget(On<R> on, std::int64_t pos)
+{
+    return detail::verb(on, [&](Database& db) { return reget(db, on.b, pos); });
+}
+template <class R>
+int reserve(On<R> on)
+{
+    return detail::verb(on, [&](Database& db) { return reserve(db, on.b); });
+}
+template <class R>
+int unreserve(On<R> on)
+{
+    return detail::verb(on, [&](Database& db) { return unreserve(db, on.b); });
+}
+template <class R>
+int del(On<R> on)
+{
+    return detail::verb(on, [&](Database& db) { return del(db, on.b); });
+}
 template <class R> int del(Alias<R>& a) { return del(On<R>(a)); }
 template <class R>
 int add(On<R> on)
@@ -189,7 +229,6 @@ void release(On<R> on)
     if (Database* db = detail::databaseOf(on.s); db && on.b.current())
         db->unmark("hold", schemaOf<R>().table + ":" + std::to_string(on.b.current()));
 }
-#undef TESPR_VERB_BODY
 
 // SET(key) and SET(key, key); stored order when no key is given.
 template <class R> void set(On<R> on, KeyRef<R> k) { set(on.b, k.index); }
