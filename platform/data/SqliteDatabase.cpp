@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <random>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -37,6 +38,13 @@ std::string sqlName(std::string_view name)
         out += c;
     }
     return out + "\"";
+}
+
+std::string lower(std::string s)
+{
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
 
 bool storesDecimalAsInteger(const Field& f) { return f.digits <= 18; }
@@ -196,6 +204,9 @@ public:
                             nullptr) != SQLITE_OK)
             return err::FileSystemError;
         sqlite3_busy_timeout(db_, 10000);
+        // A misspelt column in double quotes must be an error, never a string literal.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         // WAL lets readers run beside the one writer; NORMAL sync keeps every commit across a crash of
         // the process (only a power loss may lose the last ones). A larger page cache serves long walks.
         if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec("PRAGMA cache_size=-65536"))
@@ -211,7 +222,7 @@ public:
 
     int ensureTable(const Schema& s) override
     {
-        if (ensured_.count(s.table))
+        if (auto it = ensured_.find(s.table); it != ensured_.end() && it->second == s.columns.size())
             return err::None;
         std::string sql = "CREATE TABLE IF NOT EXISTS " + sqlName(s.table) + " (_rid INTEGER PRIMARY KEY";
         for (const Column& c : s.columns)
@@ -219,6 +230,20 @@ public:
         sql += ")";
         if (!exec(sql))
             return err::FileSystemError;
+        // A table made by an older dictionary gets the fields added since, blank in its old rows.
+        std::set<std::string> present;
+        {
+            sqlite3_stmt* info = nullptr;
+            std::string q = "PRAGMA table_info(" + sqlName(s.table) + ")";
+            if (sqlite3_prepare_v2(db_, q.c_str(), -1, &info, nullptr) == SQLITE_OK)
+                while (sqlite3_step(info) == SQLITE_ROW)
+                    present.insert(lower(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
+            sqlite3_finalize(info);
+        }
+        for (const Column& c : s.columns)
+            if (!present.count(lower(c.name)) &&
+                !exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN " + sqlName(c.name) + " " + sqlType(s.fields[c.field])))
+                return err::FileSystemError;
         for (const KeyDef& k : s.keys) {
             std::string idx = std::string("CREATE ") + (k.unique() ? "UNIQUE " : "") + "INDEX IF NOT EXISTS " +
                               sqlName(s.table + "_" + k.name) + " ON " + sqlName(s.table) + " (";
@@ -227,7 +252,7 @@ public:
             if (!exec(idx + ")"))
                 return err::InvalidKey;
         }
-        ensured_.insert(s.table);
+        ensured_[s.table] = s.columns.size();
         return err::None;
     }
 
@@ -300,8 +325,9 @@ public:
         return write(s.table, [&]() -> int {
             if (int rc = assignAutoInc(s, row))
                 return rc;
-            std::string& sql = insertSql_[s.table];
-            if (sql.empty()) {
+            auto& [columns, sql] = insertSql_[s.table];
+            if (sql.empty() || columns != s.columns.size()) {
+                columns = s.columns.size();
                 std::string params;
                 sql = "INSERT INTO " + sqlName(s.table) + " (";
                 for (std::size_t i = 0; i < s.columns.size(); ++i) {
@@ -988,6 +1014,13 @@ private:
         }
         for (const std::string& o : owners)
             reclaimIfDead(o);
+        // Sessions that died holding nothing leave only their liveness file.
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(livenessDir(), ec)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.path().extension() == ".live" && !alive(name.substr(0, name.size() - 5)))
+                std::filesystem::remove(entry.path(), ec);
+        }
     }
 
     std::filesystem::path file_;
@@ -995,8 +1028,8 @@ private:
     sqlite3* db_ = nullptr;
     int liveFd_ = -1;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
-    std::set<std::string> ensured_;
-    std::unordered_map<std::string, std::string> insertSql_;
+    std::map<std::string, std::size_t> ensured_;   // tables made or checked, with their column count
+    std::unordered_map<std::string, std::pair<std::size_t, std::string>> insertSql_;
     bool active_ = false;
     bool batch_ = false;
     std::set<std::string> tables_;

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "platform/runtime/Clock.h"
 #include "suite/tesdata/Dictionary.h"
 
 namespace tespr {
@@ -17,6 +19,7 @@ public:
     explicit TestCompany(std::filesystem::path folder, bool removeAtEnd = true)
         : folder_(std::move(folder)), remove_(removeAtEnd)
     {
+        session_.setClock(clock_);
         if (int rc = session_.openCompany(folder_))
             throw std::runtime_error("cannot open test company: " + err::text(rc));
     }
@@ -32,6 +35,8 @@ public:
     TestCompany& operator=(const TestCompany&) = delete;
 
     Session& session() { return session_; }
+    // The session's clock: 15 January 2025, 9:00, until a test moves it.
+    FixedClock& clock() { return *clock_; }
     const std::filesystem::path& folder() const { return folder_; }
 
     // Adds a row through an alias, so the session's buffers stay as the test left them.
@@ -58,6 +63,7 @@ public:
 private:
     std::filesystem::path folder_;
     bool remove_;
+    std::shared_ptr<FixedClock> clock_ = std::make_shared<FixedClock>(Date::fromYmd(2025, 1, 15));
     Session session_;
 };
 

@@ -363,3 +363,31 @@ TEST(FieldDescriptors, FoundByNameInAnyCaseOnTheLiveBuffer)
     EXPECT_EQ(findField(s, "TSTI:Nothing"), std::nullopt);
     EXPECT_EQ(findField(s, "NOPE:Code"), std::nullopt);
 }
+
+namespace tespr {
+// The same file as an older dictionary had it: fewer fields.
+struct OLDITEM {
+    ULong RecordID;
+    Str<4> Code;
+};
+TESPR_FILE(OLDITEM, OLDI, RecordID, Code);
+TESPR_KEY(OLDITEM, OLDI, KEYCODE, Unique, "Code");
+} // namespace tespr
+
+TEST(FileVerbs, ATableOfAnOlderDictionaryGainsTheNewFields)
+{
+    TestCompany c;
+    Schema old = schemaOf<OLDITEM>();
+    old.table = "TSTITEM";
+    old.keys.clear();
+    Row r{0, {std::int64_t(7), std::string("OLD")}};
+    ASSERT_EQ(c.session().database()->insert(old, r, nullptr), err::None);
+
+    auto& T = c.session().buffer<TSTITEM>();
+    T.Code = "OLD";
+    ASSERT_EQ(get(c.session(), TSTI::KEYCODE), err::None);
+    EXPECT_EQ(T.RecordID, 7u);
+    EXPECT_TRUE(T.Name.empty());
+    T.Name = "now named";
+    EXPECT_EQ(put<TSTITEM>(c.session()), err::None);
+}
