@@ -84,6 +84,10 @@ public:
     virtual int mark(const std::string& kind, const std::string& name) = 0;
     virtual void unmark(const std::string& kind, const std::string& name) = 0;
 
+    // The database's own code and message of its last failure, shown with err::FileSystemError.
+    virtual int driverErrorCode() const = 0;
+    virtual std::string driverErrorText() const = 0;
+
     // Changes with every write through this connection, so cached pages know they are stale.
     virtual std::uint64_t generation() const = 0;
     virtual const std::string& owner() const = 0;

@@ -301,6 +301,8 @@ public:
         int rc;
         while ((rc = st.step()) == SQLITE_ROW)
             out.push_back(readRow(s, st.get()));
+        if (rc != SQLITE_DONE)
+            remember();
         return rc == SQLITE_DONE ? err::None : err::FileSystemError;
     }
 
@@ -547,6 +549,8 @@ public:
         st.step();
     }
 
+    int driverErrorCode() const override { return lastErrorCode_; }
+    std::string driverErrorText() const override { return lastErrorText_; }
     std::uint64_t generation() const override { return generation_; }
     const std::string& owner() const override { return owner_; }
 
@@ -565,6 +569,13 @@ private:
         return out + "'";
     }
 
+    // Keeps the database's own account of a failure for the caller's message.
+    void remember()
+    {
+        lastErrorCode_ = sqlite3_extended_errcode(db_);
+        lastErrorText_ = sqlite3_errmsg(db_);
+    }
+
     // Transaction control runs often; cached statements save parsing it each time.
     bool control(const char* sql)
     {
@@ -574,9 +585,9 @@ private:
 
     bool exec(const std::string& sql)
     {
-        char* msg = nullptr;
-        int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &msg);
-        sqlite3_free(msg);
+        int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            remember();
         return rc == SQLITE_OK;
     }
 
@@ -586,8 +597,10 @@ private:
         if (it != cache_.end())
             return it->second;
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v3(db_, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v3(db_, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+            remember();
             return nullptr;
+        }
         cache_.emplace(sql, st);
         return st;
     }
@@ -679,6 +692,7 @@ private:
     // A failed write: a unique index refused it (the key is named), or something worse.
     int failure(const Schema& s, const Row& row, std::int64_t self, int rc, int* dupKey)
     {
+        remember();
         if ((rc & 0xFF) != SQLITE_CONSTRAINT)
             return err::FileSystemError;
         int dup = findDuplicate(s, row, self);
@@ -1035,6 +1049,8 @@ private:
     std::set<std::string> tables_;
     std::chrono::milliseconds lockWait_{5000};
     std::uint64_t generation_ = 0;
+    int lastErrorCode_ = 0;
+    std::string lastErrorText_;
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/data/Database.h"
+
 namespace tespr {
 
 namespace {
@@ -43,6 +45,9 @@ int noted(Session& s, const Schema& schema, int code, std::string key)
     e.code = code;
     e.file = code ? schema.table : std::string();
     e.key = std::move(key);
+    Database* db = s.database();
+    e.driverCode = code == err::FileSystemError && db ? db->driverErrorCode() : 0;
+    e.driverText = code == err::FileSystemError && db ? db->driverErrorText() : std::string();
     return code;
 }
 
@@ -54,6 +59,8 @@ int errorCode(Session& s) { return s.slot<FileErrorState>().code; }
 std::string errorText(Session& s) { return err::text(errorCode(s)); }
 std::string errorFile(Session& s) { return s.slot<FileErrorState>().file; }
 std::string duplicateKeyName(Session& s) { return s.slot<FileErrorState>().key; }
+int fileErrorCode(Session& s) { return s.slot<FileErrorState>().driverCode; }
+std::string fileErrorText(Session& s) { return s.slot<FileErrorState>().driverText; }
 
 const Field& FieldDescriptor::field() const
 {

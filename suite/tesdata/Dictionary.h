@@ -88,12 +88,17 @@ struct FileErrorState {
     int code = 0;
     std::string file;
     std::string key;   // the key a duplicate would break
+    int driverCode = 0;   // with err::FileSystemError: the database's own code and message
+    std::string driverText;
 };
 int errorCode(Session& s);
 std::string errorText(Session& s);
 std::string errorFile(Session& s);
 // The key named by the last "Creates Duplicate Key".
 std::string duplicateKeyName(Session& s);
+// The database's own code and message behind the last "File System Error" (FILEERRORCODE, FILEERROR).
+int fileErrorCode(Session& s);
+std::string fileErrorText(Session& s);
 
 namespace detail {
 int noted(Session& s, const Schema& schema, int code, std::string key = {});

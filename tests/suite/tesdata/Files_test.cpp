@@ -257,6 +257,11 @@ TEST(FileVerbs, ClearPositionAndWholeFileOperations)
     c.add(item("D", "n"));
     ASSERT_EQ(recreateFile<TSTITEM>(s), err::None);
     EXPECT_EQ(c.count<TSTITEM>(), 0);
+    // A name the database refuses: the runtime's file system error with the database's own words.
+    EXPECT_EQ(copyFile<TSTITEM>(s, "TSTITEM_KEYCODE"), err::FileSystemError);
+    EXPECT_EQ(errorText(s), "File System Error");
+    EXPECT_NE(fileErrorCode(s), 0);
+    EXPECT_FALSE(fileErrorText(s).empty());
     Schema backup = schemaOf<TSTITEM>();
     backup.table = "TSTITEM_backup";
     EXPECT_EQ(s.database()->count(backup), 3);
