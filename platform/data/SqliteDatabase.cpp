@@ -214,7 +214,8 @@ public:
         if (!exec("CREATE TABLE IF NOT EXISTS " + std::string(locksTable) +
                   " (kind TEXT NOT NULL, name TEXT NOT NULL, owner TEXT NOT NULL, PRIMARY KEY(kind, name))") ||
             !exec("CREATE TABLE IF NOT EXISTS " + std::string(journalTable) +
-                  " (seq INTEGER PRIMARY KEY, owner TEXT NOT NULL, tbl TEXT NOT NULL, rid INTEGER NOT NULL, image BLOB)"))
+                  " (seq INTEGER PRIMARY KEY, owner TEXT NOT NULL, tbl TEXT NOT NULL, rid INTEGER NOT NULL,"
+                  " above INTEGER NOT NULL DEFAULT 0, image BLOB)"))
             return err::FileSystemError;
         recoverDead();
         return err::None;
@@ -823,11 +824,33 @@ private:
 
     bool journalling(const std::string& table) const { return active_ && tables_.count(table); }
 
-    // Keeps the before-image of a row of a table in this session's transaction (none for a new row).
+    // Keeps the before-image of a row of a table in this session's transaction. New rows need no image:
+    // the first one notes the table's highest row id before it (the table is locked, so every row added
+    // after it lies above), and undoing deletes the rows above that mark; a new row that reuses a lower
+    // id gets an entry of its own.
     int journal(const std::string& table, std::int64_t id, bool existing)
     {
         if (!journalling(table))
             return err::None;
+        if (!existing) {
+            auto mark = highWater_.find(table);
+            if (mark != highWater_.end() && id > mark->second)
+                return err::None;
+            if (mark == highWater_.end()) {
+                Stmt top(prepare("SELECT IFNULL(MAX(_rid), 0) FROM " + sqlName(table) + " WHERE _rid<>?"));
+                top.bind(1, id);
+                const std::int64_t below = top.step() == SQLITE_ROW ? top.integer(0) : id - 1;
+                Stmt ins(prepare("INSERT INTO " + std::string(journalTable) + " (owner, tbl, rid, above) VALUES (?, ?, ?, 1)"));
+                ins.bind(1, owner_);
+                ins.bind(2, table);
+                ins.bind(3, below);
+                if (ins.step() != SQLITE_DONE)
+                    return err::FileSystemError;
+                highWater_[table] = below;
+                if (id > below)
+                    return err::None;
+            }
+        }
         std::string image;
         bool found = false;
         if (existing) {
@@ -874,6 +897,7 @@ private:
         struct Entry {
             std::string table;
             std::int64_t id;
+            bool above;
             bool hasImage;
             std::string image;
         };
@@ -881,19 +905,20 @@ private:
             return err::FileSystemError;
         std::vector<Entry> entries;
         {
-            Stmt st(prepare("SELECT tbl, rid, image FROM " + std::string(journalTable) + " WHERE owner=? ORDER BY seq DESC"));
+            Stmt st(prepare("SELECT tbl, rid, above, image FROM " + std::string(journalTable) +
+                            " WHERE owner=? ORDER BY seq DESC"));
             st.bind(1, owner);
             while (st.step() == SQLITE_ROW) {
-                Entry e{st.text(0), st.integer(1), sqlite3_column_type(st.get(), 2) != SQLITE_NULL, {}};
+                Entry e{st.text(0), st.integer(1), st.integer(2) != 0, sqlite3_column_type(st.get(), 3) != SQLITE_NULL, {}};
                 if (e.hasImage)
-                    e.image.assign(static_cast<const char*>(sqlite3_column_blob(st.get(), 2)), sqlite3_column_bytes(st.get(), 2));
+                    e.image.assign(static_cast<const char*>(sqlite3_column_blob(st.get(), 3)), sqlite3_column_bytes(st.get(), 3));
                 entries.push_back(std::move(e));
             }
         }
         try {
             for (const Entry& e : entries) {
                 sqlite3_stmt* del = nullptr;
-                std::string sql = "DELETE FROM " + sqlName(e.table) + " WHERE _rid=?";
+                std::string sql = "DELETE FROM " + sqlName(e.table) + (e.above ? " WHERE _rid>?" : " WHERE _rid=?");
                 sqlite3_prepare_v2(db_, sql.c_str(), -1, &del, nullptr);
                 sqlite3_bind_int64(del, 1, e.id);
                 sqlite3_step(del);
@@ -965,6 +990,7 @@ private:
 
     void endTransaction()
     {
+        highWater_.clear();
         active_ = false;
         tables_.clear();
     }
@@ -1047,6 +1073,7 @@ private:
     bool active_ = false;
     bool batch_ = false;
     std::set<std::string> tables_;
+    std::map<std::string, std::int64_t> highWater_;   // per table of the transaction: highest id before it
     std::chrono::milliseconds lockWait_{5000};
     std::uint64_t generation_ = 0;
     int lastErrorCode_ = 0;

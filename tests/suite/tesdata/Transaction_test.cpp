@@ -337,3 +337,51 @@ TEST(Transactions, AWaitingWriterGoesOnOnceTheLocksAreGone)
     ASSERT_EQ(other.commit(), err::None);
     EXPECT_EQ(valueOf(da, schemaOf<TXF02>(), 1), 4);
 }
+
+TEST(Transactions, RollbackUndoesAddsThatReuseIdsAndRefillsOfAnEmptiedFile)
+{
+    // Each case runs inside a transaction on TXF03 seeded with rows 1, 2, 4 and 5, then rolls back.
+    const std::vector<std::pair<const char*, std::function<void(Database&, const Schema&)>>> cases = {
+        {"add, then delete the highest and add again",
+         [](Database& db, const Schema& s) {
+             setValue(db, s, 10, 10);
+             Scan sc;
+             sc.key = 0;
+             sc.prefix = {std::int64_t(4)};
+             std::vector<Row> rows;
+             db.scan(s, sc, rows);
+             db.remove(s, rows.at(0).id);
+             setValue(db, s, 11, 11);
+         }},
+        {"empty, then refill with fewer rows",
+         [](Database& db, const Schema& s) {
+             db.empty(s);
+             setValue(db, s, 1, 100);
+             setValue(db, s, 7, 7);
+         }},
+        {"add, empty, refill",
+         [](Database& db, const Schema& s) {
+             setValue(db, s, 20, 20);
+             db.empty(s);
+             setValue(db, s, 2, 200);
+             setValue(db, s, 21, 21);
+             setValue(db, s, 22, 22);
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        TestCompany c;
+        Database& db = *c.session().database();
+        const Schema& s = schemaOf<TXF03>();
+        for (int id = 1; id <= 5; ++id)
+            ASSERT_EQ(setValue(db, s, id, id), err::None);
+        ASSERT_EQ(db.removeWhere(s, {{0, Condition::Eq, std::int64_t(3)}}), err::None);   // a gap in the ids
+        {
+            Transaction t(db);
+            ASSERT_EQ(begin<TXF03>(c.session(), t), err::None);
+            change(db, s);
+        }
+        EXPECT_EQ(db.count(s), 4) << name;
+        for (int id : {1, 2, 4, 5})
+            EXPECT_EQ(valueOf(db, s, id), id) << name;
+    }
+}
