@@ -6,6 +6,12 @@
 //   TESPR_KEY(PRSTATE, PRS, KEYSTATEID, Unique | NoCase, "StateID");
 //
 // and a procedure: `auto& PRS = s.buffer<PRSTATE>(); PRS.StateID = "CA"; if (get(s, PRS::KEYSTATEID)) ...`
+//
+// Verbs return the runtime's codes (0 when all went well) and note them for errorCode()/errorText():
+// get, set, setAt, setStored, next, previous, first, last, add, put, del, reserve, unreserve, hold,
+// release, reget/position, clear, records, emptyFile, recreateFile, copyFile, fileSize, recordSize.
+// Keyed ones take the key (`get(s, PRS::KEYSTATEID)`); the others name the file (`next<PRSTATE>(s)`)
+// or take an Alias. Walks with conditions and joins: View / walk(); transactions: Transaction.
 #pragma once
 
 #include <functional>
