@@ -80,6 +80,13 @@ struct Channel {
         if (::pipe(toChild) || ::pipe(toParent))
             throw std::runtime_error("pipe");
     }
+    ~Channel()
+    {
+        for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]})
+            ::close(fd);
+    }
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
     static void send(int fd, char c) { (void)!::write(fd, &c, 1); }
     static char receive(int fd, int timeoutMs = 20000)
     {
@@ -119,6 +126,18 @@ struct PaperPrompt {
     void cancel() { run.rollback(); }
 };
 
+// The child's part ends the child: an exception must not carry it on into the parent's tests.
+template <class F>
+[[noreturn]] void inChild(F f)
+{
+    try {
+        f();
+    } catch (...) {
+        ::_exit(99);
+    }
+    ::_exit(0);
+}
+
 int waitChild(pid_t pid)
 {
     int status = 0;
@@ -136,21 +155,23 @@ TEST(Transactions, LockOnlyTheirFilesAndRollBackOnlyThem)
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        TestCompany c(folder, false);
-        Session& s = c.session();
-        Transaction t(*s.database());
-        checkRunWrites(s, t, 1);
-        Channel::send(ch.toParent[1], 'w');
-        if (Channel::receive(ch.toChild[0]) != 'g')   // waiting for the user, no SQLite lock held
-            ::_exit(20);
-        // Writes to files outside the set during the wait are not part of the transaction.
-        auto& O = s.buffer<TXOUT>();
-        O = TXOUT{.ID = 2000, .Value = 5};
-        if (add<TXOUT>(s) != err::None)
-            ::_exit(21);
-        PaperPrompt{t}.cancel();
-        Channel::send(ch.toParent[1], 'd');
-        ::_exit(t.active() ? 22 : 0);
+        inChild([&] {
+            TestCompany c(folder, false);
+            Session& s = c.session();
+            Transaction t(*s.database());
+            checkRunWrites(s, t, 1);
+            Channel::send(ch.toParent[1], 'w');
+            if (Channel::receive(ch.toChild[0]) != 'g')   // waiting for the user, no SQLite lock held
+                ::_exit(20);
+            // Writes to files outside the set during the wait are not part of the transaction.
+            auto& O = s.buffer<TXOUT>();
+            O = TXOUT{.ID = 2000, .Value = 5};
+            if (add<TXOUT>(s) != err::None)
+                ::_exit(21);
+            PaperPrompt{t}.cancel();
+            Channel::send(ch.toParent[1], 'd');
+            ::_exit(t.active() ? 22 : 0);
+        });
     }
 
     ASSERT_EQ(Channel::receive(ch.toParent[0]), 'w');
@@ -202,12 +223,14 @@ TEST(Transactions, ASessionKilledMidTransactionIsUndoneByTheNextOne)
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        TestCompany c(folder, false);
-        Transaction t(*c.session().database());
-        checkRunWrites(c.session(), t, 1);
-        Channel::send(ch.toParent[1], 'w');
-        Channel::receive(ch.toChild[0], 60000);
-        ::_exit(0);
+        inChild([&] {
+            TestCompany c(folder, false);
+            Transaction t(*c.session().database());
+            checkRunWrites(c.session(), t, 1);
+            Channel::send(ch.toParent[1], 'w');
+            Channel::receive(ch.toChild[0], 60000);
+            ::_exit(0);
+        });
     }
     ASSERT_EQ(Channel::receive(ch.toParent[0]), 'w');
     ::kill(pid, SIGKILL);
@@ -234,15 +257,17 @@ TEST(Transactions, ASessionKilledWhileCommittingLeavesAllOrNone)
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            TestCompany c(folder, false);
-            for (int i = 1;; ++i) {
-                Transaction t(*c.session().database());
-                checkRunWrites(c.session(), t, round * 100000 + i);
-                if (t.commit() != err::None)
-                    ::_exit(30);
-                if (i == 1)
-                    Channel::send(ch.toParent[1], 'c');
-            }
+            inChild([&] {
+                TestCompany c(folder, false);
+                for (int i = 1;; ++i) {
+                    Transaction t(*c.session().database());
+                    checkRunWrites(c.session(), t, round * 100000 + i);
+                    if (t.commit() != err::None)
+                        ::_exit(30);
+                    if (i == 1)
+                        Channel::send(ch.toParent[1], 'c');
+                }
+            });
         }
         ASSERT_EQ(Channel::receive(ch.toParent[0]), 'c');
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + 17 * round));
