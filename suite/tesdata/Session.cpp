@@ -1,6 +1,7 @@
 #include "suite/tesdata/Session.h"
 
 #include "platform/data/Database.h"
+#include "platform/data/Errors.h"
 
 namespace tespr {
 
@@ -17,6 +18,8 @@ int Session::openCompany(const std::filesystem::path& folder)
 {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec))
+        return err::FileNotFound;
     int status = 0;
     auto db = openSqliteDatabase(folder / "company.db", &status);
     if (!db)

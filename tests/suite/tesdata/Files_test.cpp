@@ -299,11 +299,17 @@ TEST(FileVerbs, HoldsAreRefusedToOtherSessions)
     EXPECT_EQ(hold(On<TSTITEM>(b.session())), err::None);
 }
 
-TEST(FileVerbs, NoCompanyMeansFileNotOpen)
+TEST(FileVerbs, NoCompanyOrNoKey)
 {
     Session s;
     EXPECT_EQ(get(s, TSTI::KEYCODE), err::FileNotOpen);
     EXPECT_EQ(errorText(s), "File Not Open");
+    EXPECT_EQ(s.openCompany("/dev/null/company"), err::FileNotFound);
+    EXPECT_EQ(s.database(), nullptr);
+
+    TestCompany c;
+    EXPECT_EQ(get(c.session(), KeyRef<TSTITEM>{}), err::InvalidKey);
+    EXPECT_EQ(errorText(c.session()), "Invalid Key");
 }
 
 TEST(Views, PushedDownConditionsPredicatesAndOuterJoins)
