@@ -642,18 +642,18 @@ private:
         return r;
     }
 
-    // "After the bound" in the walk's order. Parts of one direction compare as one row value, which
+    // "After the bound" in the walk's order. Key parts of one direction compare as one row value, which
     // SQLite answers from the index; mixed directions spell the comparison out.
     std::string boundClause(const Schema& s, const KeyDef* k, const Scan& sc,
                             std::vector<std::pair<const Field*, const Value*>>& binds, std::vector<Value>& idValue)
     {
-        struct Part {
+        struct BoundPart {
             std::string column;
             const Field* field;
             const Value* value;
             bool descending;
         };
-        std::vector<Part> parts;
+        std::vector<BoundPart> parts;
         if (k)
             for (std::size_t i = 0; i < sc.bound.size() && i < k->parts.size(); ++i)
                 parts.push_back({keyColumn(s, *k, i), &fieldOf(s, k->parts[i].column), &sc.bound[i], k->parts[i].descending});
@@ -662,12 +662,12 @@ private:
             parts.push_back({"_rid", nullptr, &idValue[0], false});
         if (parts.empty())
             return "1";
-        auto op = [&](const Part& p, bool last) {
+        auto op = [&](const BoundPart& p, bool last) {
             bool greater = p.descending == !sc.forward;
             return std::string(greater ? ">" : "<") + (last && sc.inclusive ? "=" : "");
         };
         bool sameDirection = std::all_of(parts.begin(), parts.end(),
-                                         [&](const Part& p) { return p.descending == parts[0].descending; });
+                                         [&](const BoundPart& p) { return p.descending == parts[0].descending; });
         if (sameDirection) {
             std::string lhs = "(", rhs = "(";
             for (std::size_t i = 0; i < parts.size(); ++i) {
