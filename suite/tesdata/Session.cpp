@@ -1,12 +1,37 @@
 #include "suite/tesdata/Session.h"
 
+#include "platform/data/Database.h"
+#include "platform/data/Errors.h"
 #include "platform/net/Net.h"
 #include "platform/runtime/Shell.h"
 
 namespace tespr {
 
 Session::Session() : clock_(std::make_shared<SystemClock>()) {}
-Session::~Session() = default;
+
+Session::~Session()
+{
+    // Buffers and module data go before the database they may still refer to.
+    slots_.clear();
+    database_.reset();
+}
+
+int Session::openCompany(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec))
+        return err::FileNotFound;
+    int status = 0;
+    auto db = openSqliteDatabase(folder / "company.db", &status);
+    if (!db)
+        return status;
+    database_ = std::move(db);
+    DATAPATH = folder.string();
+    return 0;
+}
+
+void Session::closeCompany() { database_.reset(); }
 
 Shell& Session::shell()
 {

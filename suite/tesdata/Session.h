@@ -53,6 +53,16 @@ public:
     }
     void setUi(Ui& ui) { ui_ = &ui; }
 
+    // The session's record buffer of a file (suite/tesdata/Dictionary.h).
+    template <class R>
+    R& buffer();
+
+    // The company's database; null until a company is open.
+    Database* database() const { return database_.get(); }
+    // Opens (creating when missing) the company database in `folder` and sets DATAPATH. A status code.
+    int openCompany(const std::filesystem::path& folder);
+    void closeCompany();
+
     Clock& clock() { return *clock_; }
     std::shared_ptr<Clock> sharedClock() const { return clock_; }
     void setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
@@ -90,6 +100,7 @@ private:
     std::shared_ptr<Http> http_;
     std::shared_ptr<Mailer> mailer_;
     Ui* ui_ = nullptr;
+    std::shared_ptr<Database> database_;
 };
 
 } // namespace tespr

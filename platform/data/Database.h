@@ -1,0 +1,100 @@
+// A company's database: one per company, every data file a table, every key an index. The interface
+// speaks in schemas and values so that a second backend can stand behind it; the SQLite one is the
+// only one so far. Every status returned is one of the runtime's codes (platform/data/Errors.h).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/Schema.h"
+
+namespace tespr {
+
+// One row of a table: its row id and one value per schema column.
+struct Row {
+    std::int64_t id = 0;
+    std::vector<Value> values;
+};
+
+// A condition on one column with a bound value; views push these down to the database.
+struct Condition {
+    enum Op { Eq, Ne, Lt, Le, Gt, Ge };
+    int column = 0;
+    Op op = Eq;
+    Value value;
+};
+
+// What a page of a walk asks for: rows in the order of a key (or stored order when key < 0), starting
+// after (or at, when inclusive) a bound, with the first prefix.size() key parts equal to prefix.
+struct Scan {
+    int key = -1;
+    bool forward = true;
+    bool hasBound = false;
+    std::vector<Value> bound;           // key part values; may be fewer than the key's parts
+    std::optional<std::int64_t> boundId; // row id tiebreak of duplicate keys (and of stored order)
+    bool inclusive = false;
+    std::vector<Value> prefix;
+    std::vector<Condition> where;
+    int limit = 256;
+};
+
+class Database {
+public:
+    virtual ~Database() = default;
+
+    // Creates the table and its indexes when missing.
+    virtual int ensureTable(const Schema& s) = 0;
+    virtual int scan(const Schema& s, const Scan& scan, std::vector<Row>& out) = 0;
+    virtual int fetch(const Schema& s, std::int64_t id, Row& out) = 0;
+    // Inserts; a zero auto-increment part is given the next number first. Sets row.id and the values.
+    // On a duplicate key, *dupKey names the key.
+    virtual int insert(const Schema& s, Row& row, int* dupKey) = 0;
+    virtual int update(const Schema& s, const Row& row, int* dupKey) = 0;
+    virtual int remove(const Schema& s, std::int64_t id) = 0;
+    // Deletes the rows whose columns equal the values (the detail rows of a parent).
+    virtual int removeWhere(const Schema& s, const std::vector<Condition>& where) = 0;
+    virtual std::int64_t count(const Schema& s) = 0;
+    virtual int empty(const Schema& s) = 0;
+    virtual int recreate(const Schema& s) = 0;
+    // A copy of the whole table under another name (a backup of the file).
+    virtual int copyTable(const Schema& s, const std::string& to) = 0;
+
+    // A transaction over a named set of tables: waits up to `wait` for other sessions' locks on them.
+    virtual int begin(const std::vector<std::string>& tables, std::chrono::milliseconds wait) = 0;
+    virtual int commit() = 0;
+    virtual int rollback() = 0;
+    virtual bool inTransaction() const = 0;
+    // How long a write waits for a table another session has locked.
+    virtual void setLockWait(std::chrono::milliseconds wait) = 0;
+
+    // A batch lets many writes share one SQLite transaction (imports, generated data, steps that never
+    // wait for a user). Inside it a write to a file another session has locked fails at once with
+    // err::FileLocked instead of waiting, since waiting would hold SQLite's write lock. Transactions
+    // cannot begin, commit or roll back inside a batch.
+    virtual int beginBatch() = 0;
+    virtual int endBatch() = 0;
+
+    // Record holds and in-use marks: one atomic test-and-set. 0 when this session has the mark now,
+    // err::RecordHeld when another live session has it.
+    virtual int mark(const std::string& kind, const std::string& name) = 0;
+    virtual void unmark(const std::string& kind, const std::string& name) = 0;
+
+    // The database's own code and message of its last failure, shown with err::FileSystemError.
+    virtual int driverErrorCode() const = 0;
+    virtual std::string driverErrorText() const = 0;
+
+    // Changes with every write through this connection, so cached pages know they are stale.
+    virtual std::uint64_t generation() const = 0;
+    virtual const std::string& owner() const = 0;
+};
+
+// Opens (creating when missing) the company database in `file`, recovering the locks and journals of
+// sessions that died. Null with *status set on failure.
+std::unique_ptr<Database> openSqliteDatabase(const std::filesystem::path& file, int* status = nullptr);
+
+} // namespace tespr

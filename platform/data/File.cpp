@@ -1,0 +1,258 @@
+// File verbs over a Database: reading in key order a page at a time, writing the buffer back.
+#include "platform/data/File.h"
+
+#include <algorithm>
+
+#include "platform/data/Errors.h"
+#include "platform/data/Relations.h"
+
+namespace tespr {
+
+struct FileVerbs {
+    static constexpr int maxPage = 512;
+
+    static std::vector<Value> keyValues(const FileBuffer& b, int key, const std::vector<Value>* from = nullptr)
+    {
+        std::vector<Value> out;
+        if (key < 0)
+            return out;
+        for (const KeyPart& p : b.schema_->keys[key].parts)
+            out.push_back(from ? (*from)[p.column] : b.schema_->get(b.record_, p.column));
+        return out;
+    }
+
+    static Row rowOf(const FileBuffer& b)
+    {
+        Row r;
+        r.id = b.current_;
+        r.values.reserve(b.schema_->columns.size());
+        for (std::size_t i = 0; i < b.schema_->columns.size(); ++i)
+            r.values.push_back(b.schema_->get(b.record_, int(i)));
+        return r;
+    }
+
+    static void load(FileBuffer& b, const Row& r)
+    {
+        for (std::size_t i = 0; i < r.values.size(); ++i)
+            b.schema_->set(b.record_, int(i), r.values[i]);
+        b.current_ = r.id;
+    }
+
+    static void positionAfter(FileBuffer& b, const Row& r)
+    {
+        b.mode_ = FileBuffer::Mode::After;
+        b.bound_ = keyValues(b, b.key_, &r.values);
+        b.boundId_ = r.id;
+    }
+
+    static void dropPage(FileBuffer& b)
+    {
+        b.page_.clear();
+        b.pageSize_ = 16;
+    }
+
+    static int get(Database& db, FileBuffer& b, int key, int parts)
+    {
+        if (key < 0 || key >= int(b.schema_->keys.size()))
+            return err::InvalidKey;
+        std::vector<Value> values = keyValues(b, key);
+        if (parts >= 0 && parts < int(values.size()))
+            values.resize(parts);
+        Scan sc;
+        sc.key = key;
+        sc.prefix = values;
+        sc.limit = 1;
+        std::vector<Row> rows;
+        if (int rc = db.scan(*b.schema_, sc, rows))
+            return rc;
+        dropPage(b);
+        b.key_ = key;
+        if (rows.empty()) {
+            b.schema_->clear(b.record_);
+            const auto& kp = b.schema_->keys[key].parts;
+            for (std::size_t i = 0; i < values.size(); ++i)
+                b.schema_->set(b.record_, kp[i].column, values[i]);
+            b.current_ = 0;
+            return err::RecordNotFound;
+        }
+        load(b, rows.front());
+        positionAfter(b, rows.front());
+        return err::None;
+    }
+
+    static int step(Database& db, FileBuffer& b, bool forward)
+    {
+        for (;;) {
+            if (b.page_.empty() || b.pageForward_ != forward || b.pageGeneration_ != db.generation()) {
+                Scan sc;
+                sc.key = b.key_;
+                sc.forward = forward;
+                sc.prefix = b.prefix;
+                sc.where = b.where;
+                sc.limit = b.pageSize_;
+                const bool unique = b.key_ >= 0 && b.schema_->keys[b.key_].unique();
+                if (b.mode_ == FileBuffer::Mode::Value) {
+                    sc.hasBound = true;
+                    sc.bound = b.bound_;
+                    sc.inclusive = true;
+                    if (b.key_ < 0)
+                        sc.boundId = b.boundId_;
+                } else if (b.mode_ == FileBuffer::Mode::After) {
+                    sc.hasBound = true;
+                    sc.bound = b.bound_;
+                    if (!unique)
+                        sc.boundId = b.boundId_;
+                }
+                std::vector<Row> rows;
+                if (int rc = db.scan(*b.schema_, sc, rows))
+                    return rc;
+                b.page_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+                b.pageForward_ = forward;
+                b.pageGeneration_ = db.generation();
+                b.pageSize_ = std::min(b.pageSize_ * 4, maxPage);
+                if (b.page_.empty())
+                    return err::RecordNotAvailable;
+            }
+            Row r = std::move(b.page_.front());
+            b.page_.pop_front();
+            positionAfter(b, r);
+            load(b, r);
+            if (!b.filter || b.filter())
+                return err::None;
+        }
+    }
+
+    static void set(FileBuffer& b, int key, bool atValue)
+    {
+        dropPage(b);
+        b.key_ = key;
+        b.mode_ = atValue ? FileBuffer::Mode::Value : FileBuffer::Mode::Start;
+        b.bound_ = atValue ? keyValues(b, key) : std::vector<Value>();
+        b.boundId_ = b.current_;
+    }
+
+    static int add(Database& db, FileBuffer& b, std::string* duplicateKey)
+    {
+        Row r = rowOf(b);
+        r.id = 0;
+        int dup = -1;
+        int rc = db.insert(*b.schema_, r, &dup);
+        if (rc == err::DuplicateKey && duplicateKey && dup >= 0)
+            *duplicateKey = b.schema_->keys[dup].name;
+        if (rc)
+            return rc;
+        load(b, r);
+        return err::None;
+    }
+
+    static int put(Database& db, FileBuffer& b, std::string* duplicateKey)
+    {
+        if (!b.current_)
+            return err::RecordNotAvailable;
+        int dup = -1;
+        int rc = db.update(*b.schema_, rowOf(b), &dup);
+        if (rc == err::DuplicateKey && duplicateKey && dup >= 0)
+            *duplicateKey = b.schema_->keys[dup].name;
+        return rc;
+    }
+
+    static int del(Database& db, FileBuffer& b)
+    {
+        if (!b.current_)
+            return err::RecordNotAvailable;
+        if (int rc = db.remove(*b.schema_, b.current_))
+            return rc;
+        if (b.reserved_ == b.current_)
+            b.reserved_ = 0;
+        b.current_ = 0;
+        return removeOwnedRows(db, *b.schema_, b.record_);
+    }
+
+    static int reserve(Database& db, FileBuffer& b)
+    {
+        for (const KeyDef& k : b.schema_->keys)
+            if (k.autoInc())
+                b.schema_->set(b.record_, k.parts.back().column, std::int64_t(0));
+        if (int rc = add(db, b, nullptr))
+            return rc;
+        b.reserved_ = b.current_;
+        return err::None;
+    }
+
+    static int unreserve(Database& db, FileBuffer& b)
+    {
+        if (!b.reserved_)
+            return err::None;
+        int rc = db.remove(*b.schema_, b.reserved_);
+        if (b.current_ == b.reserved_)
+            b.current_ = 0;
+        b.reserved_ = 0;
+        return rc;
+    }
+
+    static int reget(Database& db, FileBuffer& b, std::int64_t id)
+    {
+        Row r;
+        if (int rc = db.fetch(*b.schema_, id, r))
+            return rc;
+        load(b, r);
+        positionAfter(b, r);
+        dropPage(b);
+        return err::None;
+    }
+};
+
+int get(Database& db, FileBuffer& b, int key, int parts) { return FileVerbs::get(db, b, key, parts); }
+int reget(Database& db, FileBuffer& b, std::int64_t position) { return FileVerbs::reget(db, b, position); }
+std::int64_t position(const FileBuffer& b) { return b.current(); }
+void set(FileBuffer& b, int key) { FileVerbs::set(b, key, false); }
+void setAt(FileBuffer& b, int key) { FileVerbs::set(b, key, true); }
+int next(Database& db, FileBuffer& b) { return FileVerbs::step(db, b, true); }
+int previous(Database& db, FileBuffer& b) { return FileVerbs::step(db, b, false); }
+int first(Database& db, FileBuffer& b, int key)
+{
+    set(b, key);
+    return next(db, b);
+}
+int last(Database& db, FileBuffer& b, int key)
+{
+    set(b, key);
+    return previous(db, b);
+}
+int add(Database& db, FileBuffer& b, std::string* duplicateKey) { return FileVerbs::add(db, b, duplicateKey); }
+int put(Database& db, FileBuffer& b, std::string* duplicateKey) { return FileVerbs::put(db, b, duplicateKey); }
+int del(Database& db, FileBuffer& b) { return FileVerbs::del(db, b); }
+int reserve(Database& db, FileBuffer& b) { return FileVerbs::reserve(db, b); }
+int unreserve(Database& db, FileBuffer& b) { return FileVerbs::unreserve(db, b); }
+void clear(FileBuffer& b, ClearTo how) { b.schema().clear(b.record(), how); }
+
+Transaction::~Transaction()
+{
+    if (active_)
+        rollback();
+}
+
+int Transaction::begin(const std::vector<std::string>& tables, std::chrono::milliseconds wait)
+{
+    int rc = db_->begin(tables, wait);
+    active_ = rc == err::None;
+    return rc;
+}
+
+int Transaction::commit()
+{
+    if (!active_)
+        return err::None;
+    active_ = false;
+    return db_->commit();
+}
+
+int Transaction::rollback()
+{
+    if (!active_)
+        return err::None;
+    active_ = false;
+    return db_->rollback();
+}
+
+} // namespace tespr

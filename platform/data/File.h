@@ -1,0 +1,113 @@
+// The runtime's file verbs on a record buffer: a record, its schema and its place in a walk. A walk
+// reads the key order a page at a time (keyset paging), so nothing ever loads a whole table.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/data/Database.h"
+
+namespace tespr {
+
+class FileBuffer {
+public:
+    FileBuffer(const Schema& schema, void* record) : schema_(&schema), record_(record) {}
+
+    const Schema& schema() const { return *schema_; }
+    void* record() const { return record_; }
+    // Row id of the record last read or written; 0 when none.
+    std::int64_t current() const { return current_; }
+
+    // Range and filter of a walk: equal key prefix, conditions the database checks, and a predicate
+    // checked here on each record read.
+    std::vector<Value> prefix;
+    std::vector<Condition> where;
+    std::function<bool()> filter;
+
+private:
+    friend struct FileVerbs;
+    enum class Mode { Start, Value, After };
+    const Schema* schema_;
+    void* record_;
+    std::int64_t current_ = 0;
+    std::int64_t reserved_ = 0;
+    int key_ = -1;
+    Mode mode_ = Mode::Start;
+    std::vector<Value> bound_;
+    std::int64_t boundId_ = 0;
+    std::deque<Row> page_;
+    bool pageForward_ = true;
+    std::uint64_t pageGeneration_ = 0;
+    int pageSize_ = 16;
+};
+
+// Reads the row with the key's values in the buffer (the first `parts` components only, when given).
+// A failed read leaves the buffer cleared with the key's fields still set.
+int get(Database& db, FileBuffer& b, int key, int parts = -1);
+// Reads the row at a position from position().
+int reget(Database& db, FileBuffer& b, std::int64_t position);
+std::int64_t position(const FileBuffer& b);
+// SET(key): the start of the key's order (stored order when key < 0).
+void set(FileBuffer& b, int key);
+// SET(key, key): next() reads the first row at or after the buffer's key values, previous() the last
+// at or before them.
+void setAt(FileBuffer& b, int key);
+int next(Database& db, FileBuffer& b);
+int previous(Database& db, FileBuffer& b);
+int first(Database& db, FileBuffer& b, int key);
+int last(Database& db, FileBuffer& b, int key);
+int add(Database& db, FileBuffer& b, std::string* duplicateKey = nullptr);
+int put(Database& db, FileBuffer& b, std::string* duplicateKey = nullptr);
+int del(Database& db, FileBuffer& b);
+// A new row with the next auto-increment number, added at once so that no other user takes the
+// number while a form is open; put() saves it, unreserve() removes it again on cancel.
+int reserve(Database& db, FileBuffer& b);
+int unreserve(Database& db, FileBuffer& b);
+void clear(FileBuffer& b, ClearTo how = ClearTo::Blank);
+
+// A transaction over a set of files, ended by commit(), rollback() or its destructor (a rollback).
+// Any component that has the object may end it.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : db_(&db) {}
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    int begin(const std::vector<std::string>& tables, std::chrono::milliseconds wait = std::chrono::seconds(5));
+    int commit();
+    int rollback();
+    bool active() const { return active_; }
+
+private:
+    Database* db_;
+    bool active_ = false;
+};
+
+// Many writes in one SQLite transaction until end() or the end of the scope (see Database::beginBatch).
+class Batch {
+public:
+    explicit Batch(Database& db) : db_(&db), status_(db.beginBatch()) {}
+    ~Batch() { end(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    int status() const { return status_; }
+    int end()
+    {
+        if (db_) {
+            int rc = db_->endBatch();
+            db_ = nullptr;
+            return rc;
+        }
+        return 0;
+    }
+
+private:
+    Database* db_;
+    int status_;
+};
+
+} // namespace tespr

@@ -1,0 +1,500 @@
+// The data dictionary's building blocks: how a file's header declares its record, fields and keys, and
+// the file verbs procedures call on the session's record buffers. A file header reads:
+//
+//   struct PRSTATE { ULong RecordID; Str<2> StateID; ... };
+//   TESPR_FILE(PRSTATE, PRS, RecordID, StateID, ...);
+//   TESPR_KEY(PRSTATE, PRS, KEYSTATEID, Unique | NoCase, "StateID");
+//
+// and a procedure: `auto& PRS = s.buffer<PRSTATE>(); PRS.StateID = "CA"; if (get(s, PRS::KEYSTATEID)) ...`
+//
+// Verbs return the runtime's codes (0 when all went well) and note them for errorCode()/errorText():
+// get, set, setAt, setStored, next, previous, first, last, add, put, del, reserve, unreserve, hold,
+// release, reget/position, clear, records, emptyFile, recreateFile, copyFile, fileSize, recordSize.
+// Keyed ones take the key (`get(s, PRS::KEYSTATEID)`); the others name the file (`next<PRSTATE>(s)`)
+// or take an Alias. Walks with conditions and joins: View / walk(); transactions: Transaction.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "platform/data/Errors.h"
+#include "platform/data/File.h"
+#include "platform/data/Relations.h"
+#include "platform/data/Schema.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+
+// Filled in for each record type by TESPR_FILE.
+template <class R>
+struct FileDecl;
+
+template <class R>
+Schema& mutableSchemaOf()
+{
+    static Schema schema = [] {
+        Schema s;
+        s.table = FileDecl<R>::table;
+        s.prefix = FileDecl<R>::prefix;
+        R sample{};
+        auto members = FileDecl<R>::tie(sample);
+        auto names = detail::splitNames(FileDecl<R>::names);
+        std::size_t i = 0;
+        std::apply([&](auto&... m) { (s.fields.push_back(detail::makeField(names.at(i++), &sample, m)), ...); }, members);
+        detail::finishSchema(s, FileDecl<R>::names);
+        return s;
+    }();
+    return schema;
+}
+
+template <class R>
+const Schema& schemaOf() { return mutableSchemaOf<R>(); }
+
+// Names one key of a record type; `PRS::KEYSTATEID`.
+template <class R>
+struct KeyRef {
+    int index = -1;
+};
+
+template <class R>
+KeyRef<R> declareKey(const char* name, unsigned flags, std::initializer_list<const char*> components)
+{
+    return KeyRef<R>{mutableSchemaOf<R>().addKey(name, flags, components)};
+}
+
+// Files by prefix, so that "PRS:StateID" finds the session's live buffer of PRSTATE.
+struct FileEntry {
+    const Schema& (*schema)();
+    void* (*buffer)(Session&);
+};
+bool registerFile(std::string_view prefix, FileEntry entry);
+const FileEntry* findFile(std::string_view prefix);
+
+// A file's main record buffer in a session, with its place in a walk.
+template <class R>
+struct FileState {
+    R record{};
+    FileBuffer buffer{schemaOf<R>(), &record};
+};
+
+template <class R>
+R& Session::buffer()
+{
+    return slot<FileState<R>>().record;
+}
+
+template <class R>
+FileBuffer& fileBuffer(Session& s) { return s.slot<FileState<R>>().buffer; }
+
+// The last file error of a session, as the runtime's ERRORCODE(), ERROR() and ERRORFILE() give it.
+struct FileErrorState {
+    int code = 0;
+    std::string file;
+    std::string key;   // the key a duplicate would break
+    int driverCode = 0;   // with err::FileSystemError: the database's own code and message
+    std::string driverText;
+};
+int errorCode(Session& s);
+std::string errorText(Session& s);
+std::string errorFile(Session& s);
+// The key named by the last "Creates Duplicate Key".
+std::string duplicateKeyName(Session& s);
+// The database's own code and message behind the last "File System Error" (FILEERRORCODE, FILEERROR).
+int fileErrorCode(Session& s);
+std::string fileErrorText(Session& s);
+
+namespace detail {
+int noted(Session& s, const Schema& schema, int code, std::string key = {});
+Database* databaseOf(Session& s);
+}
+
+// A second buffer of a file with its own record and place (the runtime's alias).
+template <class R>
+class Alias : public R {
+public:
+    explicit Alias(Session& s) : R{}, session_(&s), buffer_(schemaOf<R>(), static_cast<R*>(this)) {}
+    Alias(const Alias&) = delete;
+    Alias& operator=(const Alias&) = delete;
+    Alias& operator=(const R& r) { static_cast<R&>(*this) = r; return *this; }
+    Session& session() const { return *session_; }
+    FileBuffer& fileBuffer() { return buffer_; }
+
+private:
+    Session* session_;
+    FileBuffer buffer_;
+};
+
+// Where a verb acts: a session's main buffer or an alias.
+template <class R>
+struct On {
+    Session& s;
+    FileBuffer& b;
+    On(Session& session) : s(session), b(fileBuffer<R>(session)) {}
+    On(Alias<R>& a) : s(a.session()), b(a.fileBuffer()) {}
+};
+
+namespace detail {
+// Runs a verb on the session's database and notes its outcome as the session's last file error.
+template <class R, class F>
+int verb(On<R>& on, F f)
+{
+    Database* db = databaseOf(on.s);
+    return noted(on.s, schemaOf<R>(), db ? f(*db) : err::FileNotOpen);
+}
+} // namespace detail
+
+template <class R>
+int get(On<R> on, KeyRef<R> k, int parts = -1)
+{
+    return detail::verb(on, [&](Database& db) { return get(db, on.b, k.index, parts); });
+}
+template <class R> int get(Session& s, KeyRef<R> k, int parts = -1) { return get(On<R>(s), k, parts); }
+template <class R> int get(Alias<R>& a, KeyRef<R> k, int parts = -1) { return get(On<R>(a), k, parts); }
+template <class R>
+int next(On<R> on)
+{
+    return detail::verb(on, [&](Database& db) { return next(db, on.b); });
+}
+template <class R> int next(Alias<R>& a) { return next(On<R>(a)); }
+template <class R>
+int previous(On<R> on)
+{
+    return detail::verb(on, [&](Database& db) { return previous(db, on.b); });
+}
+template <class R> int previous(Alias<R>& a) { return previous(On<R>(a)); }
+template <class R>
+int first(On<R> on, KeyRef<R> k)
+{
+    return detail::verb(on, [&](Database& db) { return first(db, on.b, k.index); });
+}
+template <class R> int first(Session& s, KeyRef<R> k) { return first(On<R>(s), k); }
+template <class R> int first(Alias<R>& a, KeyRef<R> k) { return first(On<R>(a), k); }
+template <class R>
+int last(On<R> on, KeyRef<R> k)
+{
+    return detail::verb(on, [&](Database& db) { return last(db, on.b, k.index); });
+}
+template <class R> int last(Session& s, KeyRef<R> k) { return last(On<R>(s), k); }
+template <class R> int last(Alias<R>& a, KeyRef<R> k) { return last(On<R>(a), k); }
+template <class R>
+int reget(On<R> on, std::int64_t pos)
+{
+    return detail::verb(on, [&](Database& db) { return reget(db, on.b, pos); });
+}
+template <class R>
+int reserve(On<R> on)
+{
+    return detail::verb(on, [&](Database& db) { return reserve(db, on.b); });
+}
+template <class R>
+int unreserve(On<R> on)
+{
+    return detail::verb(on, [&](Database& db) { return unreserve(db, on.b); });
+}
+template <class R>
+int del(On<R> on)
+{
+    return detail::verb(on, [&](Database& db) { return del(db, on.b); });
+}
+template <class R> int del(Alias<R>& a) { return del(On<R>(a)); }
+template <class R>
+int add(On<R> on)
+{
+    Database* db = detail::databaseOf(on.s);
+    if (!db)
+        return detail::noted(on.s, schemaOf<R>(), err::FileNotOpen);
+    std::string key;
+    int rc = add(*db, on.b, &key);
+    return detail::noted(on.s, schemaOf<R>(), rc, key);
+}
+template <class R> int add(Alias<R>& a) { return add(On<R>(a)); }
+template <class R>
+int put(On<R> on)
+{
+    Database* db = detail::databaseOf(on.s);
+    if (!db)
+        return detail::noted(on.s, schemaOf<R>(), err::FileNotOpen);
+    std::string key;
+    int rc = put(*db, on.b, &key);
+    return detail::noted(on.s, schemaOf<R>(), rc, key);
+}
+template <class R> int put(Alias<R>& a) { return put(On<R>(a)); }
+// HOLD and RELEASE of the record last read: a mark in the lock table, refused with
+// err::RecordHeld while another session holds it.
+template <class R>
+int hold(On<R> on)
+{
+    Database* db = detail::databaseOf(on.s);
+    if (!db)
+        return detail::noted(on.s, schemaOf<R>(), err::FileNotOpen);
+    if (!on.b.current())
+        return detail::noted(on.s, schemaOf<R>(), err::RecordNotAvailable);
+    return detail::noted(on.s, schemaOf<R>(), db->mark("hold", schemaOf<R>().table + ":" + std::to_string(on.b.current())));
+}
+template <class R>
+void release(On<R> on)
+{
+    if (Database* db = detail::databaseOf(on.s); db && on.b.current())
+        db->unmark("hold", schemaOf<R>().table + ":" + std::to_string(on.b.current()));
+}
+
+// SET(key) and SET(key, key); stored order when no key is given.
+template <class R> void set(On<R> on, KeyRef<R> k) { set(on.b, k.index); }
+template <class R> void set(Session& s, KeyRef<R> k) { set(fileBuffer<R>(s), k.index); }
+template <class R> void set(Alias<R>& a, KeyRef<R> k) { set(a.fileBuffer(), k.index); }
+template <class R> void setStored(On<R> on) { set(on.b, -1); }
+template <class R> void setAt(Session& s, KeyRef<R> k) { setAt(fileBuffer<R>(s), k.index); }
+template <class R> void setAt(Alias<R>& a, KeyRef<R> k) { setAt(a.fileBuffer(), k.index); }
+template <class R> void clear(On<R> on, ClearTo how = ClearTo::Blank) { clear(on.b, how); }
+template <class R> std::int64_t position(On<R> on) { return position(on.b); }
+
+template <class R>
+std::int64_t records(Session& s)
+{
+    Database* db = detail::databaseOf(s);
+    return db ? db->count(schemaOf<R>()) : 0;
+}
+template <class R>
+int emptyFile(Session& s)
+{
+    Database* db = detail::databaseOf(s);
+    return detail::noted(s, schemaOf<R>(), db ? db->empty(schemaOf<R>()) : err::FileNotOpen);
+}
+template <class R>
+int recreateFile(Session& s)
+{
+    Database* db = detail::databaseOf(s);
+    return detail::noted(s, schemaOf<R>(), db ? db->recreate(schemaOf<R>()) : err::FileNotOpen);
+}
+// A copy of the whole file under another table name.
+template <class R>
+int copyFile(Session& s, const std::string& to)
+{
+    Database* db = detail::databaseOf(s);
+    return detail::noted(s, schemaOf<R>(), db ? db->copyTable(schemaOf<R>(), to) : err::FileNotOpen);
+}
+template <class R> std::size_t recordSize() { return schemaOf<R>().recordSize; }
+// Bytes the file's records take in their fixed images, for progress.
+template <class R> std::int64_t fileSize(Session& s) { return records<R>(s) * std::int64_t(schemaOf<R>().recordSize); }
+
+// The fixed-length byte image of a record and back.
+template <class R> std::string toImage(const R& r) { return schemaOf<R>().toImage(&r); }
+template <class R> void fromImage(R& r, std::string_view image) { schemaOf<R>().fromImage(&r, image); }
+
+// A field by its dictionary name ("PRS:StateID", "PRS:Hours[3]"), reading and writing the session's
+// live buffer. Case-insensitive.
+class FieldDescriptor {
+public:
+    FieldDescriptor(Session& s, const FileEntry& file, int column) : s_(&s), file_(&file), column_(column) {}
+    std::string name() const;       // "PRS:StateID"
+    FieldType type() const { return field().type; }
+    int size() const { return field().size; }
+    int digits() const { return field().digits; }
+    int places() const { return field().places; }
+    Value value() const;
+    std::string text() const;
+    Decimal decimal() const;
+    std::int64_t integer() const;
+    void set(const Value& v) const;
+
+private:
+    const Field& field() const;
+    Session* s_;
+    const FileEntry* file_;
+    int column_;
+};
+std::optional<FieldDescriptor> findField(Session& s, std::string_view name);
+
+// The column of a member of R, for conditions built by code.
+template <class R, class M>
+int columnOf(M R::*member)
+{
+    static const R sample{};
+    const std::size_t offset = std::size_t(reinterpret_cast<const char*>(&(sample.*member)) - reinterpret_cast<const char*>(&sample));
+    const Schema& s = schemaOf<R>();
+    for (std::size_t i = 0; i < s.columns.size(); ++i)
+        if (s.fields[s.columns[i].field].memberOffset == offset && s.columns[i].element == 0)
+            return int(i);
+    return -1;
+}
+
+// A walk over a file's main buffer in key order: conditions pushed down to the database, a predicate
+// checked on each record, and outer-join lookups that fill other buffers (cleared when nothing matches).
+template <class R>
+class View {
+public:
+    View(Session& s, KeyRef<R> key) : s_(&s), key_(key) {}
+    ~View() { restore(); }
+    View(View&& other) noexcept = default;   // only before the walk starts
+    View& operator=(View&&) = delete;
+
+    // Chained on a temporary (`for (auto& r : walk(s, key).where(...))`) the view is moved along, so
+    // that it lives as long as the loop.
+    template <class M, class V>
+    View& where(M R::*member, Condition::Op op, const V& value) &
+    {
+        where_.push_back({columnOf(member), op, fieldValue(value)});
+        return *this;
+    }
+    template <class M, class V>
+    View where(M R::*member, Condition::Op op, const V& value) &&
+    {
+        where(member, op, value);
+        return std::move(*this);
+    }
+    View& filter(std::function<bool(const R&)> pred) &
+    {
+        filter_ = std::move(pred);
+        return *this;
+    }
+    View filter(std::function<bool(const R&)> pred) &&
+    {
+        filter(std::move(pred));
+        return std::move(*this);
+    }
+    // After each row: link() sets the key fields of S's buffer, then S is read by the key.
+    template <class S, class Link>
+    View& join(KeyRef<S> key, Link link) &
+    {
+        joins_.push_back([key, link](Session& s) {
+            link(s.buffer<R>(), s.buffer<S>());
+            get(s, key);
+        });
+        return *this;
+    }
+    template <class S, class Link>
+    View join(KeyRef<S> key, Link link) &&
+    {
+        join(key, std::move(link));
+        return std::move(*this);
+    }
+
+    // Reads the next matching row into the buffer; false at the end.
+    bool next()
+    {
+        FileBuffer& b = fileBuffer<R>(*s_);
+        if (!started_) {
+            saved_ = {b.prefix, b.where, b.filter};
+            b.prefix.clear();
+            b.where = where_;
+            b.filter = filter_ ? std::function<bool()>([f = filter_, s = s_] { return f(s->buffer<R>()); }) : nullptr;
+            set(b, key_.index);
+            started_ = true;
+        }
+        if (tespr::next(On<R>(*s_)) != err::None)
+            return false;
+        for (auto& j : joins_)
+            j(*s_);
+        return true;
+    }
+
+    struct Sentinel {};
+    struct Iterator {
+        View* v;
+        bool done;
+        R& operator*() const { return v->s_->template buffer<R>(); }
+        Iterator& operator++() { done = !v->next(); return *this; }
+        bool operator!=(Sentinel) const { return !done; }
+    };
+    Iterator begin() { return Iterator{this, !next()}; }
+    Sentinel end() { return {}; }
+
+    // A C++ value as the schema's Value.
+    template <class V>
+    static Value fieldValue(const V& v)
+    {
+        if constexpr (std::is_convertible_v<V, std::string_view>)
+            return std::string(std::string_view(v));
+        else if constexpr (std::is_same_v<V, Decimal>)
+            return v;
+        else if constexpr (std::is_floating_point_v<V>)
+            return double(v);
+        else if constexpr (std::is_same_v<V, Date>)
+            return std::int64_t(v.dayNumber());
+        else if constexpr (std::is_same_v<V, Time>)
+            return std::int64_t(v.value());
+        else if constexpr (requires { v.value(); })
+            return v.value();
+        else if constexpr (requires { v.str(); })
+            return v.str();
+        else
+            return std::int64_t(v);
+    }
+
+private:
+    void restore()
+    {
+        if (!started_)
+            return;
+        started_ = false;
+        FileBuffer& b = fileBuffer<R>(*s_);
+        b.prefix = std::move(std::get<0>(saved_));
+        b.where = std::move(std::get<1>(saved_));
+        b.filter = std::move(std::get<2>(saved_));
+    }
+
+    Session* s_;
+    KeyRef<R> key_;
+    std::vector<Condition> where_;
+    std::function<bool(const R&)> filter_;
+    std::vector<std::function<void(Session&)>> joins_;
+    bool started_ = false;
+    std::tuple<std::vector<Value>, std::vector<Condition>, std::function<bool()>> saved_;
+};
+
+// for (auto& t : walk(s, PRTR::KEYCHECK).where(...)) ...
+template <class R>
+View<R> walk(Session& s, KeyRef<R> key) { return View<R>(s, key); }
+
+// Whether a row has these values in the key's first parts; the session's buffers are left alone.
+template <class R, class... V>
+bool exists(Session& s, KeyRef<R> key, const V&... values)
+{
+    Alias<R> a(s);
+    const Schema& schema = schemaOf<R>();
+    const auto& parts = schema.keys[key.index].parts;
+    if (sizeof...(V) > parts.size())
+        return false;
+    std::size_t i = 0;
+    (schema.set(static_cast<R*>(&a), parts[i++].column, View<R>::fieldValue(values)), ...);
+    return get(a, key, int(sizeof...(V))) == err::None;
+}
+
+// A transaction over the named record types' files.
+template <class... R>
+int begin(Session& s, Transaction& t, std::chrono::milliseconds wait = std::chrono::seconds(5))
+{
+    (void)s;
+    return t.begin({schemaOf<R>().table...}, wait);
+}
+
+} // namespace tespr
+
+#define TESPR_FILE(Record, Prefix, ...)                                                            \
+    struct Record##_Tie : Record {                                                                 \
+        auto tie() { return std::tie(__VA_ARGS__); }                                               \
+    };                                                                                             \
+    template <>                                                                                    \
+    struct FileDecl<Record> {                                                                      \
+        static constexpr const char* table = #Record;                                              \
+        static constexpr const char* prefix = #Prefix;                                             \
+        static constexpr const char* names = #__VA_ARGS__;                                         \
+        static auto tie(Record& r) { return static_cast<Record##_Tie&>(r).tie(); }                 \
+    };                                                                                             \
+    inline const bool Record##_registered = ::tespr::registerFile(                                 \
+        #Prefix, ::tespr::FileEntry{&::tespr::schemaOf<Record>,                                    \
+                                    [](::tespr::Session& s) -> void* { return &s.buffer<Record>(); }})
+
+#define TESPR_KEY(Record, Prefix, Key, Flags, ...)                                                 \
+    namespace Prefix {                                                                             \
+    inline const ::tespr::KeyRef<Record> Key = ::tespr::declareKey<Record>(                        \
+        #Key, [] { using namespace ::tespr::keyflags; return unsigned(Flags); }(), {__VA_ARGS__}); \
+    }
+
+// Detail rows of Child go with their Parent row; links are "ChildField=ParentField" or "Field".
+#define TESPR_OWNED_BY(Child, Parent, ...)                                                         \
+    inline const bool Child##_ownedBy_##Parent = (::tespr::declareOwnership(                       \
+        ::tespr::schemaOf<Parent>(), ::tespr::schemaOf<Child>(), {__VA_ARGS__}), true)

@@ -1,0 +1,70 @@
+// A session on a fresh company database in a temporary folder, removed again at the end of the test.
+//   TestCompany c;  c.add(PRSTATE{.StateID = "CA"});  EXPECT_EQ(c.count<PRSTATE>(), 1);
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/runtime/Clock.h"
+#include "suite/tesdata/Dictionary.h"
+
+namespace tespr {
+
+class TestCompany {
+public:
+    TestCompany() : TestCompany(makeFolder()) {}
+    explicit TestCompany(std::filesystem::path folder, bool removeAtEnd = true)
+        : folder_(std::move(folder)), remove_(removeAtEnd)
+    {
+        session_.setClock(clock_);
+        if (int rc = session_.openCompany(folder_))
+            throw std::runtime_error("cannot open test company: " + err::text(rc));
+    }
+    ~TestCompany()
+    {
+        session_.closeCompany();
+        if (remove_) {
+            std::error_code ec;
+            std::filesystem::remove_all(folder_, ec);
+        }
+    }
+    TestCompany(const TestCompany&) = delete;
+    TestCompany& operator=(const TestCompany&) = delete;
+
+    Session& session() { return session_; }
+    // The session's clock: 15 January 2025, 9:00, until a test moves it.
+    FixedClock& clock() { return *clock_; }
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // Adds a row through an alias, so the session's buffers stay as the test left them.
+    template <class R>
+    R add(const R& r)
+    {
+        Alias<R> a(session_);
+        a = r;
+        if (int rc = tespr::add(a))
+            throw std::runtime_error("cannot add to " + schemaOf<R>().table + ": " + err::text(rc));
+        return static_cast<R&>(a);
+    }
+    template <class R>
+    std::int64_t count() { return records<R>(session_); }
+
+    static std::filesystem::path makeFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tespr-company-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary folder");
+        return pattern;
+    }
+
+private:
+    std::filesystem::path folder_;
+    bool remove_;
+    std::shared_ptr<FixedClock> clock_ = std::make_shared<FixedClock>(Date::fromYmd(2025, 1, 15));
+    Session session_;
+};
+
+} // namespace tespr
