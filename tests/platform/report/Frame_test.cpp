@@ -10,6 +10,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Shell.h"
+#include "platform/runtime/Str.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/Session.h"
 #include "tests/platform/report/TestFiles.h"
@@ -306,6 +307,23 @@ TEST_F(FrameTest, ExportWritesTheLinesAndTheParameterBlock)
     ui.done();
 }
 
+TEST_F(FrameTest, AReportWithAKeyExportsItInPlaceOfTheParameters)
+{
+    reportState(s).LIMIT[0] = "Employees: All";
+    s.EXPORTME = 1;
+    ui.answerPreview(false);
+    ui.answerFile("Key.txt");
+    ReportFrame frame(s, report, {.askPreview = false, .records = 1,
+                                  .exportTrailer = std::vector<std::string>{"", "Key:  NT --  No Tax"}});
+    walk(frame, 1);
+    frame.finish();
+    std::ifstream in(dir.file("Key.txt"), std::ios::binary);
+    std::stringstream got;
+    got << in.rdbuf();
+    EXPECT_EQ(got.str(), "1\t1,000.25\r\n\r\nKey:  NT --  No Tax\r\n");
+    ui.done();
+}
+
 TEST_F(FrameTest, ExportToAnUnwritablePlaceTellsTheUser)
 {
     reportState(s).RXQUEUE = {"a\tb"};
@@ -355,7 +373,14 @@ TEST(BandPicture, AnUnknownPictureIsRefusedWhenTheControlIsMade)
     EXPECT_THROW(b.text("PAY", {0, 0, 1000, 200}, pay, "@q9"), PictureError);
     Date d = Date::fromYmd(2026, 3, 5);
     EXPECT_EQ(b.text("D", {0, 0, 1000, 200}, d, "@d2").currentText(), " 3/05/2026");
-    EXPECT_EQ(b.text("PAY", {0, 0, 1000, 200}, pay, "@n-10.2").currentText(), "     12.00");
+    auto& payText = b.text("PAY", {0, 0, 1000, 200}, pay, "@n-10.2");
+    EXPECT_EQ(payText.currentText(), "     12.00");
+    pay = Decimal::parse("-1234.5").value();
+    EXPECT_EQ(payText.currentText(), " -1,234.50");
+    Str<20> name = "Ann Smith";
+    EXPECT_EQ(b.text("N", {0, 0, 1000, 200}, name, "@s5").currentText(), "Ann S");
+    Time t = Time::fromHms(14, 5);
+    EXPECT_EQ(b.text("T", {0, 0, 1000, 200}, t, "@t1").currentText(), "14:05");
 }
 
 } // namespace
