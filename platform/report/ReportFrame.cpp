@@ -67,8 +67,8 @@ ReportFrame::~ReportFrame()
 
 void ReportFrame::print(Band& band)
 {
-    if (band.kind() == BandKind::Detail || band.kind() == BandKind::GroupHeader ||
-        band.kind() == BandKind::GroupFooter)
+    // Headings alone are no report: only detail lines count against "nothing to print".
+    if (band.kind() == BandKind::Detail)
         ++details_;
     run_.print(band);
 }
