@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/runtime/Picture.h"
+
 typedef struct _cairo cairo_t;
 
 namespace tespr {
@@ -178,6 +180,20 @@ public:
 
     Control& text(std::string name, Rect r, std::string fixed, Align a = Align::Left);
     Control& text(std::string name, Rect r, std::function<std::string()> source, Align a = Align::Left);
+    // A field or value formatted with a display picture each time the band prints. The value is bound by
+    // reference, so it must outlive the report's run; a picture the formatter does not know throws here,
+    // not in the middle of a run.
+    template <class T>
+    Control& text(std::string name, Rect r, const T& value, std::string picture, Align a = Align::Left)
+    {
+        (void)tespr::pictureWidth(picture);
+        return text(std::move(name), r, std::function<std::string()>([&value, p = std::move(picture)] {
+                        return tespr::format(value, p);
+                    }), a);
+    }
+    // A temporary would be gone by the time the band prints.
+    template <class T>
+    Control& text(std::string name, Rect r, const T&& value, std::string picture, Align a = Align::Left) = delete;
     Control& pageText(std::string name, Rect r, std::function<std::string(int, int)> source, Align a = Align::Left);
     Control& multiLine(std::string name, Rect r, std::function<std::string()> source, Align a = Align::Left);
     Control& rotated(std::string name, int x, int y, int angle, std::string fixed);

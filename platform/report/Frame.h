@@ -1,0 +1,173 @@
+// The frame every report procedure runs in: display texts, the preview question, progress and cancel,
+// page files, and at the end the previewer, the printer, the PDF file, the e-mail of the PDF, the export
+// of the report's text lines, or the note that there was nothing to print. A report's own code holds only
+// its bands and its walk over the records.
+#pragma once
+
+#include <atomic>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/net/Net.h"
+#include "platform/report/Report.h"
+
+namespace tespr {
+class Session;
+class Shell;
+}
+
+namespace tespr::report {
+
+// ---- Printing ----
+
+struct PrintJob {
+    std::string title;      // the job name the spooler shows
+    int copies = 1;
+    bool collate = true;    // whole sets one after the other rather than each page N times
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Sends the pages (page files in page order) to the printer; false when the job was refused.
+    virtual bool print(const std::vector<std::string>& pageFiles, const PrintJob& job) = 0;
+};
+
+// The system's printing: the pages become one PDF that is handed to `lp` with an argument list.
+class SystemPrinter : public Printer {
+public:
+    explicit SystemPrinter(Shell& shell) : shell_(shell) {}
+    bool print(const std::vector<std::string>& pageFiles, const PrintJob& job) override;
+
+private:
+    Shell& shell_;
+};
+
+// For tests: keeps every job with the pages read back from their files.
+class RecordingPrinter : public Printer {
+public:
+    struct Printed {
+        PrintJob job;
+        std::vector<PageMetafile> pages;
+    };
+    bool print(const std::vector<std::string>& pageFiles, const PrintJob& job) override;
+
+    std::vector<Printed> jobs;
+    bool accepts = true;
+};
+
+// The session's printer: the system's unless one was set.
+Printer& printer(Session& s);
+void setPrinter(Session& s, std::shared_ptr<Printer> p);
+
+// ---- The report text lines and the switches the previewer sets ----
+
+struct ReportState {
+    // Tab-separated text lines filled beside the printed report; written out on request.
+    std::vector<std::string> RXQUEUE;
+    // The parameter lines a dispatcher writes before the report runs (shown in the footer, exported).
+    std::array<std::string, 12> LIMIT{};
+    // The previewer's "Generate PDF File" button; asks for a PDF after the preview.
+    bool PdfRequested = false;
+    bool ViewPdfWhenDone = false;
+};
+ReportState& reportState(Session& s);
+
+// Writes every line of RXQUEUE, in order, to a text file the user picks. False when the user cancelled
+// or the file could not be written (the user was told).
+bool ReportExport(Session& s);
+
+// ---- The frame ----
+
+struct EmailOptions {
+    SmtpSettings server{};
+    MailAddress from{};
+    std::vector<MailAddress> to{};
+    std::string subject{};
+    std::string text{};
+};
+
+struct FrameOptions {
+    std::string title{};               // the print job's name and the previewer's caption
+    bool askPreview = true;            // ask "Do you wish to PREVIEW this Report?"; else preview as `preview`
+    bool preview = true;
+    std::string settingsFile = "CPCSRPTS.INI";
+    std::string progressLine{};        // the free line of the progress window
+    long long records = 0;             // records the walk will read, for the percentage
+    int recordsPerTick = 25;           // the progress window is redrawn after this many records
+    int copies = 1;
+    bool collate = true;
+    // Counts the report's primary file for the note when nothing printed ("Your Limits have excluded
+    // all 7 records!"); without it the plain notes are shown.
+    std::function<long long()> emptyCheck{};
+    // The report's own note when nothing printed, instead of the texts above.
+    std::optional<std::string> emptyNote{};
+    int parameterLinesExported = 9;    // LIMIT lines in the export's "Report Parameters:" block
+    // Lines exported instead of the parameter block (a report with a key instead of parameters).
+    std::optional<std::vector<std::string>> exportTrailer{};
+    std::optional<EmailOptions> email{}; // where EMAILME sends the PDF
+    std::chrono::seconds mailWait{120};
+};
+
+enum class FrameResult { Completed, Cancelled, Empty };
+
+class ReportFrame {
+public:
+    ReportFrame(Session& s, Report& report, FrameOptions options);
+    ~ReportFrame();
+    ReportFrame(const ReportFrame&) = delete;
+    ReportFrame& operator=(const ReportFrame&) = delete;
+
+    // Prints a band; a detail band counts as printed output for the "nothing to print" test.
+    void print(Band& band);
+    void print(std::string_view bandName);
+    void printAt(Band& band, int y);
+    void newPage();
+    ReportRun& run() { return run_; }
+
+    // One record read: the percentage and the count move on; the progress window is redrawn every few.
+    void record();
+    // The progress window's Cancel button (or Esc); may come from another thread.
+    void requestCancel() { cancelRequested_ = true; }
+    // True once the user confirmed a cancel; the walk stops then. Asks the cancel questions.
+    bool cancelled();
+
+    // One tab-separated line of the report's text export.
+    void exportLine(const std::vector<std::string>& cells);
+
+    // Ends the run: preview, print, PDF, e-mail and export as asked, or the note that nothing printed.
+    // Sets GLOBALRESPONSE (1 done, 2 not) and deletes the page files.
+    FrameResult finish();
+
+    bool previewMode() const { return preview_; }
+    int percent() const { return percent_; }
+    long long recordsRead() const { return read_; }
+
+private:
+    void showProgress();
+    void closeProgress();
+    void showEmptyNote();
+    void outputPdfAndMail(const std::vector<std::string>& pages);
+    bool sendMail(const std::string& pdf);
+    void exportText();
+    void removePages();
+
+    Session& s_;
+    Report& report_;
+    FrameOptions options_;
+    ReportRun run_;
+    bool preview_ = true;
+    bool progressOpen_ = false;
+    std::atomic<bool> cancelRequested_{false};
+    bool stopped_ = false, partial_ = false, finished_ = false;
+    long long read_ = 0;
+    int percent_ = 0;
+    int details_ = 0;
+    std::vector<std::string> pageFiles_;
+};
+
+} // namespace tespr::report

@@ -1,0 +1,309 @@
+// The report frame: the run around a report's own bands and walk, from the preview question to the
+// deletion of the page files.
+#include "platform/report/Frame.h"
+
+#include <algorithm>
+#include <future>
+
+#include "core/library/Library.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Shell.h"
+#include "platform/window/Ui.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr::report {
+
+namespace {
+
+std::string clipped(std::string_view t)
+{
+    auto end = t.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string() : std::string(t.substr(0, end + 1));
+}
+
+std::optional<std::vector<PageMetafile>> readPages(const std::vector<std::string>& files)
+{
+    std::vector<PageMetafile> pages;
+    for (const auto& f : files) {
+        auto page = readMetafile(f);
+        if (!page)
+            return std::nullopt;
+        pages.push_back(std::move(*page));
+    }
+    return pages;
+}
+
+void note(Session& s, const std::string& caption, const std::string& text)
+{
+    s.ui().message({.text = text, .caption = caption, .icon = Icon::Exclamation, .buttons = "&OK"});
+}
+
+} // namespace
+
+ReportFrame::ReportFrame(Session& s, Report& report, FrameOptions options)
+    : s_(s), report_(report), options_(std::move(options)),
+      run_(report, [&s](int page) { return MakeTempMetafileName(s.clock(), page); })
+{
+    LoadDisplayStrings(s, "Do you wish to PREVIEW this Report?", "Preview", options_.progressLine,
+                       options_.settingsFile);
+    const auto& d = displayStrings(s);
+    s.GLOBALREQUEST = 0;
+    s.GLOBALRESPONSE = 0;
+    preview_ = options_.preview;
+    if (options_.askPreview)
+        preview_ = s.ui().message({.text = d.AskPrvwDialogText, .caption = d.AskPrvwDialogTitle,
+                                   .icon = Icon::Question, .buttons = d.ButtonYesNo, .defaultButton = 1}) == 1;
+    if (options_.recordsPerTick < 1)
+        options_.recordsPerTick = 1;
+    progressOpen_ = true;
+    s.ui().progress(preview_ ? d.ProgWinTitlePrvw : d.ProgWinTitlePrnt, 0);
+}
+
+ReportFrame::~ReportFrame()
+{
+    closeProgress();
+    removePages();
+}
+
+void ReportFrame::print(Band& band)
+{
+    // Headings alone are no report: only detail lines count against "nothing to print".
+    if (band.kind() == BandKind::Detail)
+        ++details_;
+    run_.print(band);
+}
+
+void ReportFrame::print(std::string_view bandName) { print(report_[bandName]); }
+
+void ReportFrame::printAt(Band& band, int y)
+{
+    if (band.kind() == BandKind::Detail)
+        ++details_;
+    run_.printAt(band, y);
+}
+
+void ReportFrame::newPage() { run_.newPage(); }
+
+void ReportFrame::record()
+{
+    ++read_;
+    int pct = percent_;
+    if (options_.records > 0 && pct < 100)
+        pct = int(std::min<long long>(100, read_ * 100 / options_.records));
+    // The window is redrawn once per tick, as a timer would, not once per record.
+    if (read_ % options_.recordsPerTick == 0 && pct != percent_) {
+        percent_ = pct;
+        showProgress();
+    } else {
+        percent_ = pct;
+    }
+}
+
+void ReportFrame::showProgress()
+{
+    if (!progressOpen_)
+        return;
+    const auto& d = displayStrings(s_);
+    s_.ui().progress(preview_ ? d.ProgWinTitlePrvw : d.ProgWinTitlePrnt, percent_);
+}
+
+void ReportFrame::closeProgress()
+{
+    if (!progressOpen_)
+        return;
+    progressOpen_ = false;
+    const auto& d = displayStrings(s_);
+    s_.ui().progress(preview_ ? d.ProgWinTitlePrvw : d.ProgWinTitlePrnt, -1);
+}
+
+bool ReportFrame::cancelled()
+{
+    if (stopped_)
+        return true;
+    if (!cancelRequested_.exchange(false))
+        return false;
+    const auto& d = displayStrings(s_);
+    int sure = s_.ui().message({.text = d.CancelAreYouSureText, .caption = d.CancelAreYouSureTitle,
+                                .icon = Icon::Exclamation, .buttons = d.ButtonYesNo, .defaultButton = 2});
+    if (sure != 1)
+        return false;
+    if (preview_ && run_.page() > 0) {
+        int partial = s_.ui().message({.text = d.CancelPrvwPartialText, .caption = d.CancelPrvwPartialTitle,
+                                       .icon = Icon::Exclamation, .buttons = d.ButtonYesNoIgnore,
+                                       .defaultButton = 2});
+        if (partial == 3)
+            return false;
+        partial_ = partial == 1;
+    }
+    stopped_ = true;
+    return true;
+}
+
+void ReportFrame::exportLine(const std::vector<std::string>& cells)
+{
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i)
+            line += '\t';
+        line += cells[i];
+    }
+    if (line.size() > 2000)
+        line.resize(2000);
+    reportState(s_).RXQUEUE.push_back(std::move(line));
+}
+
+FrameResult ReportFrame::finish()
+{
+    if (finished_)
+        throw std::logic_error("the report was already finished");
+    finished_ = true;
+    bool written = run_.finish();
+    pageFiles_ = run_.pageFiles();
+    closeProgress();
+
+    int response = 2;
+    FrameResult result = FrameResult::Completed;
+    if (stopped_ && !partial_) {
+        // A confirmed cancel prints nothing, in print mode as well: the user asked for no report.
+        result = FrameResult::Cancelled;
+    } else if (details_ == 0 || pageFiles_.empty()) {
+        showEmptyNote();
+        result = FrameResult::Empty;
+    } else if (!written) {
+        note(s_, "Report", "The pages of the report could not be written to the temporary folder.");
+    } else {
+        response = 1;
+        PrintJob job{options_.title.empty() ? std::string("Report") : options_.title, options_.copies,
+                     options_.collate};
+        bool toPrinter = !preview_ || s_.ui().preview(options_.title, pageFiles_);
+        if (toPrinter && !printer(s_).print(pageFiles_, job)) {
+            note(s_, "Report Not Printed", "The report could not be sent to the printer.");
+            response = 2;
+        }
+        outputPdfAndMail(pageFiles_);
+        if (stopped_)
+            result = FrameResult::Cancelled;
+    }
+
+    if (s_.EXPORTME == 1)
+        exportText();
+    s_.GLOBALRESPONSE = response;
+    removePages();
+    return result;
+}
+
+void ReportFrame::showEmptyNote()
+{
+    auto& d = displayStrings(s_);
+    std::optional<std::string> text = options_.emptyNote;
+    if (!text && options_.emptyCheck) {
+        long long n = options_.emptyCheck();
+        text = n == 0   ? "The primary file has no records!"
+               : n == 1 ? "Your Limits have excluded the one record!"
+               : n == 2 ? "Your Limits have excluded both records!"
+                        : "Your Limits have excluded all " + std::to_string(n) + " records!";
+    }
+    if (text) {
+        d.NothingToPrvwText = *text;
+        d.NothingToPrvwTitle = "Nothing to Print...";
+    }
+    bool previewForm = preview_ || options_.emptyNote.has_value();
+    s_.ui().message({.text = previewForm ? d.NothingToPrvwText : d.NothingToPrntText,
+                     .caption = previewForm ? d.NothingToPrvwTitle : d.NothingToPrntTitle,
+                     .icon = Icon::Information, .buttons = d.ButtonOk});
+}
+
+void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
+{
+    auto& st = reportState(s_);
+    auto& ui = s_.ui();
+    st.ViewPdfWhenDone = false;
+    if (s_.EMAILME == 1) {
+        st.PdfRequested = true;
+    } else if (st.PdfRequested) {
+        auto chosen = ui.fileDialog({.title = "PDF File Name and Location", .fileName = s_.PDFFILENAME,
+                                     .filter = "PDF Files|*.pdf|All Files|*.*", .save = true, .keepFolder = true});
+        if (chosen) {
+            s_.PDFFILENAME = *chosen;
+            st.ViewPdfWhenDone =
+                ui.message({.text = "Do you wish to view the PDF file when it is created?", .caption = "View PDF?",
+                            .icon = Icon::Exclamation, .buttons = "&Yes|&No"}) == 1;
+        } else {
+            st.PdfRequested = false;
+        }
+    }
+    if (!st.PdfRequested || files.empty())
+        return;
+    std::string name = clipped(s_.PDFFILENAME);
+    if (name.empty()) {
+        note(s_, "PDF Not Created", "No name was given for the PDF file.");
+        return;
+    }
+    auto path = toLocalPath(name, s_.currentFolder);
+    auto pages = readPages(files);
+    if (!pages || !writePdf(*pages, path.string())) {
+        note(s_, "PDF Not Created", "The PDF file could not be written:|" + path.string());
+        return;
+    }
+    if (st.ViewPdfWhenDone)
+        s_.shell().open(path.string());
+    if (s_.EMAILME == 1)
+        sendMail(path.string());
+}
+
+bool ReportFrame::sendMail(const std::string& pdf)
+{
+    if (!options_.email || options_.email->to.empty()) {
+        note(s_, "E-mail Not Sent", "The report names no one to send the PDF file to.");
+        return false;
+    }
+    const auto& e = *options_.email;
+    MailMessage m;
+    m.from = e.from;
+    m.to = e.to;
+    m.subject = e.subject;
+    m.text = e.text;
+    m.attachments.push_back({pdf, {}, "application/pdf"});
+    auto done = std::make_shared<std::promise<MailResult>>();
+    auto answer = done->get_future();
+    s_.mailer().sendAsync(e.server, std::move(m), [done](const MailResult& r) { done->set_value(r); });
+    // The frame ends with the report, so it waits here for the mailer's answer rather than lose it.
+    if (answer.wait_for(options_.mailWait) != std::future_status::ready) {
+        note(s_, "E-mail Not Sent", "The mail server did not answer in time.");
+        return false;
+    }
+    auto r = answer.get();
+    if (!r.ok) {
+        note(s_, "E-mail Not Sent", "The report could not be e-mailed.|" + r.error);
+        return false;
+    }
+    return true;
+}
+
+void ReportFrame::exportText()
+{
+    auto& st = reportState(s_);
+    if (options_.exportTrailer) {
+        st.RXQUEUE.insert(st.RXQUEUE.end(), options_.exportTrailer->begin(), options_.exportTrailer->end());
+    } else {
+        st.RXQUEUE.emplace_back();
+        st.RXQUEUE.emplace_back("Report Parameters:");
+        int n = std::clamp(options_.parameterLinesExported, 0, int(st.LIMIT.size()));
+        for (int i = 0; i < n; ++i) {
+            auto line = clipped(st.LIMIT[std::size_t(i)]);
+            if (!line.empty())
+                st.RXQUEUE.push_back(std::move(line));
+        }
+    }
+    ReportExport(s_);
+}
+
+void ReportFrame::removePages()
+{
+    std::error_code ec;
+    for (const auto& f : run_.pageFiles())
+        std::filesystem::remove(f, ec);
+    pageFiles_.clear();
+}
+
+} // namespace tespr::report

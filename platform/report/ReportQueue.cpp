@@ -1,0 +1,44 @@
+// The report's text lines (RXQUEUE) and their export to a text file the user picks.
+#include <fstream>
+
+#include "platform/report/Frame.h"
+#include "platform/runtime/Paths.h"
+#include "platform/window/Ui.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr::report {
+
+ReportState& reportState(Session& s) { return s.slot<ReportState>(); }
+
+bool ReportExport(Session& s)
+{
+    auto& ui = s.ui();
+    auto chosen = ui.fileDialog({.title = "Save to what Filename?", .fileName = "Report.txt",
+                                 .filter = "Text|*.TXT|All Files|*.*", .save = true, .keepFolder = true});
+    if (!chosen)
+        return false;
+    auto path = toLocalPath(*chosen, s.currentFolder);
+    // Written beside the target and renamed, so a failed export never leaves half a file in its place.
+    auto part = path;
+    part += ".part";
+    bool ok = false;
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        for (const auto& line : reportState(s).RXQUEUE)
+            out << line << "\r\n";
+        out.close();
+        ok = bool(out);
+    }
+    std::error_code ec;
+    if (ok)
+        std::filesystem::rename(part, path, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(part, ec);
+        ui.message({.text = "The report could not be exported to|" + path.string(), .caption = "Export",
+                    .icon = Icon::Exclamation, .buttons = "&OK"});
+        return false;
+    }
+    return true;
+}
+
+} // namespace tespr::report
