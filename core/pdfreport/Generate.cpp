@@ -48,7 +48,6 @@ public:
     }
     std::string statusMessage = "Generating PDF";
     std::string pctDone;
-    void show() { refresh(); }
 
 protected:
     void cancel() override
@@ -103,7 +102,10 @@ public:
     {
         StatusWindow w(s_, cancelled_);
         status_ = &w;
-        (void)showStatus;   // the window is the run's event loop; a hidden run shows the same window
+        // The window is the run's event loop even when it is not to be seen.
+        if (!showStatus)
+            for (auto& c : w.window().controls())
+                c.hide();
         w.onPrivate(NextFileEvent, [&] { nextFile(); });
         w.onTimer([&] { tick(); });
         w.postPrivate(NextFileEvent);
@@ -128,7 +130,6 @@ private:
         }
         pos_ = 0;
         w.statusMessage = "Generating PDF: " + outPath_.NAME;
-        w.show();
         w.window().setTimer(Tick);
     }
 
@@ -147,7 +148,6 @@ private:
             int pct = pos_ * 100 / n;
             w.pctDone = "Page " + std::to_string(pos_) + " of " + std::to_string(n);
             w.window().control("?PROGRESS1").progressValue = pct;
-            w.show();
             w.window().setTimer(Tick);
             return;
         }

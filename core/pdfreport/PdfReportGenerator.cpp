@@ -121,10 +121,16 @@ void PdfReportGenerator::ResolveOutputName(const std::string& fileName)
     out.Split(name);
     const bool relative = !out.DIRECTORY.empty() && out.DIRECTORY.front() == '.';
     if (!relative && !(out.HasDrive() && out.HasDirectory())) {
+        // A folder of this machine keeps its own separator, so the name stays one path.
+        auto asFolder = [](std::string f) {
+            if (!f.empty() && f.back() != '/' && f.back() != '\\')
+                f += f.find('\\') == std::string::npos && f.find('/') != std::string::npos ? '/' : '\\';
+            return f;
+        };
         PathNameClass folder, current;
-        folder.Split(FOLDERNAME, true);
+        folder.Split(asFolder(trimmed(FOLDERNAME)), true);
         auto here = currentFolder.empty() ? std::filesystem::current_path() : currentFolder;
-        current.Split(here.string(), true);
+        current.Split(asFolder(here.string()), true);
         if (!out.HasDrive())
             out.DRIVE = folder.HasDrive() ? folder.DRIVE : current.DRIVE;
         if (!out.HasDirectory())
