@@ -115,6 +115,7 @@ int PageMetafileReader::ReadPage(const std::string& fileName, int pageNo, double
             std::size_t at = pos + 14 + ((options & (EtoOpaque | EtoClipped)) ? 8 : 0);
             count = at <= end ? std::min(count, end - at) : 0;
             std::string text(reinterpret_cast<const char*>(d.data() + at), count);
+            text.resize(std::min(text.size(), text.find('\0')));   // padding is no text
 
             auto add = [&](int type, int user, const std::string& marker, const std::string& rest) {
                 WmfObject o;
