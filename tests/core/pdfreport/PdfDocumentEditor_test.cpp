@@ -114,13 +114,13 @@ TEST_F(Editor, DocumentSettingsReachTheFile)
     EXPECT_EQ(e->SetDocumentInfo(0, "  Payroll Register "), 0);
     EXPECT_EQ(e->SetDocumentInfo(4, "Tessaro"), 0);
     EXPECT_EQ(e->SetDocumentInfo(7, "x"), -1);
-    EXPECT_EQ(e->SetSpecVersion(21), 0);
+    EXPECT_EQ(e->SetSpecVersion(23), 0);      // 1.7
     EXPECT_EQ(e->SetPageLayout(99), -1);
     ASSERT_EQ(e->Save(false, -1, 2, true, "b.pdf"), 0);
     auto info = runTool({"pdfinfo", path("b.pdf")}).out;
     EXPECT_NE(info.find("Title:           Payroll Register\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Creator:         Tessaro"), std::string::npos);
-    EXPECT_EQ(info.find("PDF version:    1.4"), std::string::npos);   // raised to at least 1.5
+    EXPECT_NE(info.find("PDF version:     1.7"), std::string::npos) << info;
 }
 
 TEST_F(Editor, MergeListJoinsFilesWithABookmarkEach)
