@@ -79,12 +79,10 @@ public:
             perFile_ = 0;
             dorun = false;
         } else {
-            if (g_.OUTFILENAMELIST->empty()) {
-                if (g_.FILENAME.empty())
-                    return false;
-                outPath_.Split(g_.FILENAME);
-                base_ = outPath_.NAME;
-            }
+            if (g_.OUTFILENAMELIST->empty() && g_.FILENAME.empty())
+                return false;
+            outPath_.Split(g_.FILENAME);
+            base_ = outPath_.NAME;
             if (perFile_ > 0) {
                 const int files = int((queue_.size() + std::size_t(perFile_) - 1) / std::size_t(perFile_));
                 width_ = int(std::log10(files)) + 1;

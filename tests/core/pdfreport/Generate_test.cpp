@@ -130,6 +130,19 @@ TEST_F(Generate, SplitRunNamesFilesWithZeroFilledNumbersAndOpensNothing)
     EXPECT_TRUE(shell->opened.empty());
 }
 
+TEST_F(Generate, SplitRunTakesItsNamesFromTheOutputList)
+{
+    auto pages = reportPages(3);
+    init("");
+    g.OUTFILENAMELIST->assign({"first.pdf", "second.pdf"});
+    ticks(ui.on("GeneratePDF"), 5);
+    EXPECT_EQ(g.Generate(s, pages, true, 0, 2), 1);
+    ui.done();
+    EXPECT_EQ(*g.GENFILENAMELIST, (std::vector<std::string>{"first.pdf", "second.pdf"}));
+    EXPECT_EQ(pdfPages(path("first.pdf")), 2);
+    EXPECT_NE(pdfText(path("second.pdf")).find("Page 3"), std::string::npos);
+}
+
 TEST_F(Generate, SeveralKitDocumentsAreJoinedAndUnreadablePagesLeftOut)
 {
     auto pages = reportPages(5);
