@@ -60,8 +60,9 @@ TEST_F(Generate, TwoPageReportIsSplitPerPageAndOnePageProtected)
         one.currentFolder = folder;
         ASSERT_EQ(one.Init(true, false), 0);
         ASSERT_EQ(one.InsertPages(run, -1, page, page), 0) << one.lastMessage();
-        if (page == 2)
+        if (page == 2) {
             ASSERT_EQ(one.Encrypt("", "s3cret", -4, 128), 0) << one.lastMessage();
+        }
         ASSERT_EQ(one.Save(false, -1, 2, true, "Voucher #" + std::to_string(page) + ".pdf"), 0) << one.lastMessage();
     }
     const std::string first = path("Voucher #1.pdf"), second = path("Voucher #2.pdf");
