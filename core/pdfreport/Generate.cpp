@@ -316,22 +316,26 @@ private:
             failed_ = true;
     }
 
-    // The document settings and options; a step that cannot be done fails the file rather than leaving
-    // it without, say, the protection it was asked to have.
+    // The document settings and options. A missing bookmark, watermark, annotation or overlay leaves the
+    // file without it; protection or a signature that cannot be made fails the file instead of leaving it
+    // open to anyone.
     bool finish(PdfDocumentEditor& ed)
     {
         auto info = [&](int item, const std::string& t) { return t.empty() || ed.SetDocumentInfo(item, t) == 0; };
         bool ok = info(2, g_.AUTHOR) && info(4, g_.CREATOR) && info(1, g_.SUBJECT) && info(0, g_.TITLE) &&
-                  info(3, g_.KEYWORDS) && ed.SetSpecVersion(g_.VVERSION) == 0 && ed.SetPageLayout(g_.VLAYOUT) == 0 &&
-                  ed.SetPageMode(g_.VPAGEMODE) == 0 && ed.SetViewerPreferences(g_.VVIEWERPREFS) == 0;
-        if (ok && g_.BOOKMARKS->Count() > 0)
-            ok = g_.BOOKMARKS->Apply(ed) == 0;
-        if (ok && g_.WATERMARKS->Count() > 0)
-            ok = g_.WATERMARKS->Apply(ed) == 0;
-        if (ok && g_.ANNOTATIONS->Count() > 0)
-            ok = g_.ANNOTATIONS->Apply(ed) == 0;
-        if (ok && g_.DOOVERLAY)
-            ok = ed.Overlay(g_.PDFOLVERLAYFILE, g_.PDFOLVERLAYPW, g_.OVLPATTERN, g_.OVLALIGNMENT) == 0;
+                  info(3, g_.KEYWORDS);
+        ed.SetSpecVersion(g_.VVERSION);
+        ed.SetPageLayout(g_.VLAYOUT);
+        ed.SetPageMode(g_.VPAGEMODE);
+        ed.SetViewerPreferences(g_.VVIEWERPREFS);
+        if (g_.BOOKMARKS->Count() > 0)
+            g_.BOOKMARKS->Apply(ed);
+        if (g_.WATERMARKS->Count() > 0)
+            g_.WATERMARKS->Apply(ed);
+        if (g_.ANNOTATIONS->Count() > 0)
+            g_.ANNOTATIONS->Apply(ed);
+        if (g_.DOOVERLAY)
+            ed.Overlay(g_.PDFOLVERLAYFILE, g_.PDFOLVERLAYPW, g_.OVLPATTERN, g_.OVLALIGNMENT);
         if (ok && g_.VBENABLESECURITY != 0)
             ok = ed.SetSecurity(g_.VBENABLESECURITY, g_.KEYLENGTH, g_.PERMISSIONS, g_.VSOWNERPW, g_.VSUSERPW) == 0;
         if (ok && g_.DSG.SOURCE == 1)

@@ -104,6 +104,7 @@ int PdfAnnotationList::Apply(PdfDocumentEditor& editor) const
     if (ANNOTQ.empty())
         return -1;
     const int pages = editor.GetPageCount();
+    editor.SetAnnotationStyle(M_OPACITY, M_COLOR, M_FLAGS, M_WIDTH, M_TYPE, M_DASHCOUNT, M_DASHARRAY);
     auto add = [&](const Entry& e, int page, const pdf::Rect& r) {
         const auto& st = e.style;
         if (editor.SetAnnotationStyle(st.opacity / 255.0, std::uint32_t(st.color), std::uint32_t(st.flags),
@@ -119,28 +120,25 @@ int PdfAnnotationList::Apply(PdfDocumentEditor& editor) const
         default: return -1;
         }
     };
+    int result = 0;
     for (const auto& e : ANNOTQ) {
         if (e.PAGENO == 0)
             continue;   // only where markers place it
         if (add(e, e.PAGENO == -1 ? pages : e.PAGENO, e.rect) != 0)
-            return -1;
+            result = -1;
     }
-    // A marker moves the annotation's rectangle to the marker's position, keeping its size.
+    // At a marker the annotation's right and bottom act as its width and height.
     for (const auto& p : OUTPUTQ) {
         const Entry& e = ANNOTQ[std::size_t(p.PINDEX - 1)];
-        pdf::Rect r = e.rect;
-        if (p.PLEFT > 0) {
-            r.right = p.PLEFT + (e.rect.right - e.rect.left);
-            r.left = p.PLEFT;
-        }
-        if (p.PTOP > 0) {
-            r.bottom = p.PTOP - (e.rect.top - e.rect.bottom);
-            r.top = p.PTOP;
-        }
+        pdf::Rect r;
+        r.left = p.PLEFT > 0 ? p.PLEFT : e.rect.left;
+        r.top = p.PTOP > 0 ? p.PTOP : e.rect.top;
+        r.right = r.left + e.rect.right;
+        r.bottom = r.top - e.rect.bottom;
         if (add(e, p.PAGENO, r) != 0)
-            return -1;
+            result = -1;
     }
-    return 0;
+    return result;
 }
 
 } // namespace tespr

@@ -1,5 +1,7 @@
 #include "core/pdfreport/PdfReport.h"
 
+#include <cstdlib>
+
 namespace tespr {
 
 namespace {
@@ -66,11 +68,12 @@ std::vector<pdf::Bookmark> PdfBookmarkList::tree() const
         b.bold = e.STYLE & 2;
         b.color = e.COLOR;
         b.dest = {e.PAGENUMBER, fitOf(e.DESTTYPE), e.LEFT, e.TOP, e.RIGHT, e.BOTTOM, e.ZOOM};
-        while (!chain.empty() && chain.back().first >= e.TREELEVEL)
+        const int level = std::abs(e.TREELEVEL);
+        while (!chain.empty() && chain.back().first >= level)
             chain.pop_back();
         auto* into = chain.empty() ? &roots : chain.back().second;
         into->push_back(std::move(b));
-        chain.emplace_back(e.TREELEVEL, &into->back().children);
+        chain.emplace_back(level, &into->back().children);
     }
     return roots;
 }

@@ -12,10 +12,11 @@ pdf::Align alignOf(int code)
 pdf::MarkPlacement placementOf(const PdfWatermark& wm, int pages)
 {
     pdf::MarkPlacement p;
-    if (wm.PAGENO == -1)
-        p.pages.push_back({pages, pages});
-    else if (wm.PAGENO > 0)
-        p.pages.push_back({wm.PAGENO, wm.PAGENO});
+    // Only single-page placement names a page; every other placement covers the document.
+    if (wm.PLACETYPE == 5) {
+        const int page = wm.PAGENO == -1 ? pages : wm.PAGENO;
+        p.pages.push_back({page, page});
+    }
     p.layer = wm.ORDERTYPE == 1 ? pdf::Layer::Under : pdf::Layer::Over;
     p.align = alignOf(wm.ALIGN);
     p.hOffset = wm.HOFFSET;
@@ -62,7 +63,8 @@ int PdfDocumentEditor::AddTextWatermark(const PdfWatermark& wm)
     m.fontSize = wm.FONTSIZE > 0 ? wm.FONTSIZE : 48;
     m.mode = wm.TEXTMODE == 1 ? pdf::TextMode::Stroke : wm.TEXTMODE == 2 ? pdf::TextMode::FillStroke : pdf::TextMode::Fill;
     m.lineWidth = wm.LINEWIDTH;
-    m.fillColor = m.strokeColor = wm.COLOR;
+    m.fillColor = wm.COLOR;
+    m.strokeColor = 0;
     m.place = placementOf(wm, doc_->pageCount());
     return done(doc_->addTextWatermark(m));
 }
@@ -149,13 +151,16 @@ int PdfDocumentEditor::Overlay(const std::string& file, const std::string& passw
     if (done(source->open(localPath(file), pw)) != 0)
         return -1;
     const int pages = doc_->pageCount(), sourcePages = source->pageCount();
-    if (sourcePages < 1)
-        return fail("the overlay has no pages");
+    if (pages < 1 || sourcePages < 1)
+        return fail("the document and the overlay need a page each");
+    if (pattern < 0 || pattern > 2)
+        return fail("no overlay pattern " + std::to_string(pattern));
+    if (sourcePages >= pages)
+        pattern = 0;
+    const int covered = pattern == 0 ? std::min(pages, sourcePages) : pages;
     std::vector<pdf::ContentPlacement> placements;
-    for (int p = 1; p <= pages; ++p) {
-        int sp = pattern == 1 ? std::min(p, sourcePages) : pattern == 2 ? (p - 1) % sourcePages + 1 : p;
-        if (sp > sourcePages)
-            break;   // page by page: the overlay's pages run out
+    for (int p = 1; p <= covered; ++p) {
+        const int sp = p <= sourcePages ? p : pattern == 1 ? sourcePages : (p - 1) % sourcePages + 1;
         placements.push_back({p, sp, alignOf(alignment)});
     }
     if (done(doc_->placeContents(*source, placements)) != 0)

@@ -43,14 +43,15 @@ int PdfWatermarkList::Apply(PdfDocumentEditor& editor) const
     auto apply = [&](const PdfWatermark& wm) {
         return wm.WMKTYPE == 1 ? editor.AddImageWatermark(wm) : editor.AddTextWatermark(wm);
     };
-    // Marker-placed watermarks go only where their markers were; the others by their own page number.
+    // A single-page watermark without a page goes only where markers place it.
+    int r = 0;
     for (const auto& wm : WMQ)
-        if (wm.PLACETYPE != 5 && apply(wm) != 0)
-            return -1;
+        if (!(wm.PLACETYPE == 5 && wm.PAGENO == 0) && apply(wm) != 0)
+            r = -1;
     for (const auto& wm : OUTPUTQ)
         if (apply(wm) != 0)
-            return -1;
-    return 0;
+            r = -1;
+    return r;
 }
 
 } // namespace tespr

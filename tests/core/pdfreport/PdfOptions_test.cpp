@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "core/pdfreport/PdfReport.h"
 #include "tests/core/pdfreport/PdfFixture.h"
@@ -42,6 +43,19 @@ TEST(PdfOptions, BookmarkPlacementFillsOnceThenAddsAndLevelsNest)
     ASSERT_EQ(tree[0].children.size(), 1u);
     EXPECT_EQ(tree[0].children[0].dest.page, 4);
     EXPECT_EQ(tree[1].dest.page, 5);
+
+    auto shape = [](std::vector<int> levels) {
+        PdfBookmarkList l;
+        for (int lv : levels)
+            l.Add("x", lv, 1);
+        std::vector<std::size_t> out;   // children of each top bookmark
+        for (auto& top : l.tree())
+            out.push_back(top.children.size());
+        return out;
+    };
+    EXPECT_EQ(shape({1, 2, 2, 1}), (std::vector<std::size_t>{2, 0}));
+    EXPECT_EQ(shape({1, 2, 3, 1}), (std::vector<std::size_t>{1, 0}));
+    EXPECT_EQ(shape({1, -2, 1}), (std::vector<std::size_t>{1, 0}));
 
     PdfDocumentEditor e;
     b.Clear();
@@ -96,6 +110,11 @@ TEST_F(Finishing, MarkersAndListsEndUpInTheFile)
     wm.FONTNAME = "4";
     wm.NAMETEXT = "CONFIDENTIAL";
     g.WATERMARKS->Add(wm);
+    PdfWatermark last;
+    last.PLACETYPE = 5;
+    last.PAGENO = -1;
+    last.NAMETEXT = "FINAL";
+    g.WATERMARKS->Add(last);
     g.ANNOTATIONS->AddTextAnnotation(0, {0, 100, 20, 80}, {}, "Payroll", "Checked", 2);
     ticks(ui.on("GeneratePDF"), 4);
     ASSERT_EQ(g.Generate(s, pages, true, 0, 0), 1);
@@ -107,6 +126,8 @@ TEST_F(Finishing, MarkersAndListsEndUpInTheFile)
     EXPECT_EQ(text(1).find("@@BM"), std::string::npos);
     EXPECT_NE(text(2).find("CONFIDENTIAL"), std::string::npos);
     EXPECT_EQ(text(1).find("CONFIDENTIAL"), std::string::npos);
+    EXPECT_NE(text(3).find("FINAL"), std::string::npos);
+    EXPECT_EQ(text(2).find("FINAL"), std::string::npos);
     PdfDocumentEditor e;
     e.Init(true, false);
     ASSERT_EQ(e.Open(false, true, {}, path("Out.pdf")), 0);
@@ -117,6 +138,10 @@ TEST_F(Finishing, MarkersAndListsEndUpInTheFile)
     std::ifstream in(path("plain.pdf"), std::ios::binary);
     std::string raw((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(raw.find("/Contents (Checked)"), std::string::npos);
+    // At the marker (half an inch in, half an inch down), 20 wide and 80 high.
+    auto rect = raw.substr(raw.find("/Rect ["), 60);
+    std::erase_if(rect, [](char c) { return c == '\n' || c == ' '; });
+    EXPECT_EQ(rect.rfind("/Rect[3667656756]", 0), 0u) << rect;
 }
 
 TEST_F(Finishing, RefusedOptionsFailTheFileRatherThanDropSilently)
@@ -144,7 +169,9 @@ TEST_F(Finishing, OverlayPatternsChooseTheSourcePage)
     g.Init(nullptr, folder.string(), "Form");
     ticks(ui.on("GeneratePDF"), 3);
     ASSERT_EQ(g.Generate(s, formPages, true, 0, 0), 1);
-    for (int pattern : {1, 2}) {
+    // 1 repeats the last overlay page, 2 cycles; 0 goes page by page and an unknown pattern lays nothing.
+    const std::map<int, std::string> expected = {{1, "FORM B"}, {2, "FORM A"}, {0, ""}, {7, ""}};
+    for (auto& [pattern, form] : expected) {
         auto pages = reportPages({"one", "two", "three"});
         g.SetDefaults();
         g.Init(nullptr, folder.string(), "Over" + std::to_string(pattern));
@@ -154,7 +181,10 @@ TEST_F(Finishing, OverlayPatternsChooseTheSourcePage)
         ticks(ui.on("GeneratePDF"), 4);
         ASSERT_EQ(g.Generate(s, pages, true, 0, 0), 1);
         auto third = runTool({"pdftotext", "-f", "3", "-l", "3", path("Over" + std::to_string(pattern) + ".pdf"), "-"}).out;
-        EXPECT_NE(third.find(pattern == 1 ? "FORM B" : "FORM A"), std::string::npos) << pattern << third;
+        if (form.empty())
+            EXPECT_EQ(third.find("FORM"), std::string::npos) << pattern << third;
+        else
+            EXPECT_NE(third.find(form), std::string::npos) << pattern << third;
     }
     ui.done();
 }
