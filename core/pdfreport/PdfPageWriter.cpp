@@ -58,13 +58,10 @@ int PdfPageWriter::SetAnnotationStyle(int opacity, std::uint32_t, std::uint32_t,
     return 0;
 }
 
-int PdfPageWriter::SetCompression(int compress, int, int, int, int, int, int)
+int PdfPageWriter::SetCompression(int, int, int, int, int, int, int)
 {
-    if (!doc_)
-        return fail("no document");
-    // The kit always compresses its streams; the codes only choose among image compressions it does not use.
-    (void)compress;
-    return 0;
+    // The kit always deflates its streams and stores images losslessly, so the codes choose nothing here.
+    return doc_ ? 0 : fail("no document");
 }
 
 int PdfPageWriter::EnableLinkAnalyzer(int on)
