@@ -265,6 +265,9 @@ std::vector<std::string> splitNames(std::string_view names)
             part.remove_prefix(1);
         while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back())))
             part.remove_suffix(1);
+        // A member whose field name is a C++ type or keyword carries a trailing '_' (Date_ is "Date").
+        if (part.size() > 1 && part.back() == '_')
+            part.remove_suffix(1);
         if (!part.empty())
             out.emplace_back(part);
         start = comma + 1;

@@ -1,5 +1,6 @@
 #pragma once
 #include "suite/tesdata/Dictionary.h"
+#include "suite/tesdata/PRCTABLE.h"
 namespace tespr {
 // One craft of a billing craft table with its description and bill rate in that table.
 struct PRCTDET {
@@ -14,4 +15,5 @@ TESPR_FILE(PRCTDET, PRCTD, RECORDID, Craft, TABLEID, Description, filler5, BILLR
 TESPR_KEY(PRCTDET, PRCTD, KEYRECORDID, Unique | AutoInc, "RECORDID");  // numbers the rows the lists find again
 TESPR_KEY(PRCTDET, PRCTD, KEYTABLEID, Unique | NoCase, "TABLEID", "Craft");
 TESPR_KEY(PRCTDET, PRCTD, KEYCRAFT, Duplicates | NoCase, "Craft");
+TESPR_OWNED_BY(PRCTDET, PRCTABLE, "TABLEID=TableID");
 }

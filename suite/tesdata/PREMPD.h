@@ -1,5 +1,6 @@
 #pragma once
 #include "suite/tesdata/Dictionary.h"
+#include "suite/tesdata/PREMP.h"
 namespace tespr {
 // One standard deduction or employer accrual assigned to an employee: rate, limits, period amounts, direct
 // deposit account and the payables vendors and batches.
@@ -58,4 +59,5 @@ TESPR_KEY(PREMPD, PRED, KEYEMPLOYEEDED, Duplicates, "EmployeeID", "DedNumber");
 TESPR_KEY(PREMPD, PRED, KEYEMPLOYEEPRIORITY, Duplicates, "EmployeeID", "PRIORITY");
 TESPR_KEY(PREMPD, PRED, KEYPRIORITY, Duplicates, "PRIORITY");
 TESPR_KEY(PREMPD, PRED, KEYDEDNUMBER, Duplicates, "DedNumber");
+TESPR_OWNED_BY(PREMPD, PREMP, "EmployeeID");
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "suite/tesdata/Dictionary.h"
+#include "suite/tesdata/PREMP.h"
 namespace tespr {
 // One employee's settings and period figures in one state or province: withholding table, additional
 // withholding, and the gross, tax, disability, compensation, unemployment and liability totals.
@@ -143,4 +144,5 @@ TESPR_KEY(PREMPS, PRES, KEYRECORDID, Unique | AutoInc, "RECORDID");
 TESPR_KEY(PREMPS, PRES, KEYEMPLOYEEID, Duplicates, "EmployeeID");
 TESPR_KEY(PREMPS, PRES, KEYEMPLOYEESTATE, Unique | NoCase, "EmployeeID", "StateID");
 TESPR_KEY(PREMPS, PRES, KEYSTATEID, Duplicates | NoCase, "StateID");  // finds a row from the state alone
+TESPR_OWNED_BY(PREMPS, PREMP, "EmployeeID");
 }

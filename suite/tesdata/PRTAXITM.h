@@ -1,5 +1,6 @@
 #pragma once
 #include "suite/tesdata/Dictionary.h"
+#include "suite/tesdata/PRTAXTBL.h"
 namespace tespr {
 // One row of a withholding table (bracket, Connecticut exemption or credit row) or a bracket of a locality;
 // a locality's rows carry table number 0.
@@ -18,4 +19,5 @@ TESPR_FILE(PRTAXITM, PRTI, RECORDID, TableID, LOCALID, Minimum, RATE, Type, AMOU
 TESPR_KEY(PRTAXITM, PRTI, KEYRECORDID, Unique | AutoInc, "RECORDID");  // carries the row numbering
 TESPR_KEY(PRTAXITM, PRTI, KEYTABLEID, Duplicates, "TableID", "SecondaryTable", "Minimum");
 TESPR_KEY(PRTAXITM, PRTI, KEYLOCALID, Duplicates | NoCase, "LOCALID", "Minimum");
+TESPR_OWNED_BY(PRTAXITM, PRTAXTBL, "TableID=TABLEID");
 }

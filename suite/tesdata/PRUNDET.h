@@ -1,5 +1,6 @@
 #pragma once
 #include "suite/tesdata/Dictionary.h"
+#include "suite/tesdata/PRUNTABL.h"
 namespace tespr {
 // One fringe benefit line of a union fringe table: how the fringe is earned, its rates, who pays it, its tax
 // treatment, the deduction that takes the employee's share and the payables vendor and batch.
@@ -30,4 +31,5 @@ TESPR_FILE(PRUNDET, PRUD, RECORDID, TABLEID, FRINGEID, TYPE, RATE, OVERTIMERATE,
            filler17, filler18, VENDORID, APBATCHID);
 TESPR_KEY(PRUNDET, PRUD, KEYRECORDID, Unique | AutoInc, "RECORDID");
 TESPR_KEY(PRUNDET, PRUD, KEYTABLEID, Duplicates, "TABLEID", "FRINGEID");
+TESPR_OWNED_BY(PRUNDET, PRUNTABL, "TABLEID");
 }

@@ -8,6 +8,7 @@ struct PRWC {
     Str<30> Description;                    // STRING(30)
 };
 TESPR_FILE(PRWC, PRWC, RECORDID, WCID, Description);
-TESPR_KEY(PRWC, PRWC, KEYRECORDID, Unique | AutoInc, "RECORDID");  // numbers the rows the lists find again
-TESPR_KEY(PRWC, PRWC, KEYWCID, Unique | NoCase, "WCID");
+// The prefix is the file's own name, so its keys live in PRWC_ (PRWC_::KEYWCID).
+TESPR_KEY(PRWC, PRWC_, KEYRECORDID, Unique | AutoInc, "RECORDID");  // numbers the rows the lists find again
+TESPR_KEY(PRWC, PRWC_, KEYWCID, Unique | NoCase, "WCID");
 }
