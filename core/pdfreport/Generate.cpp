@@ -1,6 +1,7 @@
 // The generation run: page files rendered one per timer tick in a status window, gathered into
 // intermediate documents, joined, finished with the document settings and saved under the output name.
 #include "core/pdfreport/PdfReport.h"
+#include "platform/runtime/Strings.h"
 
 #include <chrono>
 #include <cmath>
@@ -19,14 +20,6 @@ using namespace std::chrono_literals;
 
 constexpr int NextFileEvent = 1901;
 constexpr auto Tick = 100ms;
-
-std::string trimmed(const std::string& s)
-{
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 struct BatchPage {
     std::string FILENAME;
@@ -166,7 +159,7 @@ private:
             }
         }
         if (text.size() > 1 && (text[0] == 'F' || text[0] == 'f'))
-            return trimmed(text.substr(1));
+            return trim(text.substr(1));
         return text;
     }
 
@@ -183,7 +176,7 @@ private:
         }
         while (int(batch_.size()) < perFile_ && next_ < queue_.size()) {
             BatchPage p;
-            p.FILENAME = trimmed(queue_[next_]);
+            p.FILENAME = trim(queue_[next_]);
             if (g_.PAPERCODE != 0) {
                 p.PWIDTH = g_.PAPERWIDTH;
                 p.PHEIGHT = g_.PAPERHEIGHT;
@@ -295,7 +288,7 @@ private:
                 g_.WATERMARKS->Place(o.USER, o.PAGENO);
         }
         const std::string output = g_.EMBEDFILENAMES ? batchName_ : outPath_.Merge();
-        if (trimmed(output).empty()) {
+        if (trim(output).empty()) {
             failed_ = true;
             return;
         }

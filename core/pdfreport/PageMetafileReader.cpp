@@ -1,4 +1,5 @@
 #include "core/pdfreport/PdfReport.h"
+#include "platform/runtime/Strings.h"
 
 #include <cstdio>
 #include <cstring>
@@ -14,14 +15,6 @@ namespace {
 constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7;
 constexpr std::uint16_t ExtTextOut = 0x0A32;
 constexpr std::uint16_t EtoOpaque = 2, EtoClipped = 4;
-
-std::string trimmed(std::string_view s)
-{
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
 
 std::uint16_t get16(const std::vector<std::uint8_t>& d, std::size_t at) { return std::uint16_t(d[at] | d[at + 1] << 8); }
 std::int16_t s16(const std::vector<std::uint8_t>& d, std::size_t at) { return std::int16_t(get16(d, at)); }
@@ -68,7 +61,7 @@ void PageMetafileReader::AddMarker(int type, int user, const std::string& marker
 
 std::string PageMetafileReader::LastFileName() const
 {
-    return trimmed(LASTFILENAME);
+    return trim(LASTFILENAME);
 }
 
 int PageMetafileReader::GetObject(int n, WmfObject& out)
@@ -133,12 +126,12 @@ int PageMetafileReader::ReadPage(const std::string& fileName, int pageNo, double
                 WMFOBJQ.push_back(std::move(o));
             };
             if (PARSEALL) {
-                add(0, 0, {}, trimmed(text));
+                add(0, 0, {}, trim(text));
             } else {
                 for (const auto& m : WMFMARKQ) {
                     if (m.MARKER.empty() || text.compare(0, m.MARKER.size(), m.MARKER) != 0)
                         continue;
-                    std::string rest = trimmed(std::string_view(text).substr(m.MARKER.size()));
+                    std::string rest = trim(std::string_view(text).substr(m.MARKER.size()));
                     if (m.TYPE == OutputName)
                         LASTFILENAME = rest.substr(0, 270);
                     else

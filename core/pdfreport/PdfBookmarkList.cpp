@@ -1,18 +1,11 @@
 #include "core/pdfreport/PdfReport.h"
+#include "platform/runtime/Strings.h"
 
 #include <cstdlib>
 
 namespace tespr {
 
 namespace {
-std::string trimmed(const std::string& s)
-{
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1).substr(0, 512);
-}
-
 pdf::Fit fitOf(int type)
 {
     // The kit's fit codes follow the order of the PDF destination kinds.
@@ -30,7 +23,7 @@ void PdfBookmarkList::Reset(int fitType, double left, double right, double top, 
 void PdfBookmarkList::Add(const std::string& title, int level, int page)
 {
     Entry e;
-    e.TITLE = trimmed(title);
+    e.TITLE = trim(title, 512);
     e.TREELEVEL = level;
     e.PAGENUMBER = page;
     e.DESTTYPE = FITTYPE;
@@ -44,7 +37,7 @@ void PdfBookmarkList::Place(int n, int page, bool keepTitle, const std::string& 
         return;
     Entry e = BOOKMARKSQ[std::size_t(n - 1)];
     if (!keepTitle)
-        e.TITLE = trimmed(title);
+        e.TITLE = trim(title, 512);
     e.PAGENUMBER = page;
     // A bookmark already placed stays where it is; a second placement is a bookmark of its own.
     if (BOOKMARKSQ[std::size_t(n - 1)].PAGENUMBER != 0)

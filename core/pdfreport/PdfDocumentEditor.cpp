@@ -1,16 +1,9 @@
 #include "core/pdfreport/PdfReport.h"
+#include "platform/runtime/Strings.h"
 
 namespace tespr {
 
 namespace {
-std::string trimmed(const std::string& s, std::size_t max = std::string::npos)
-{
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1).substr(0, max);
-}
-
 int aesBits(int keyLength) { return keyLength > 128 ? 256 : 128; }
 } // namespace
 
@@ -34,7 +27,7 @@ int PdfDocumentEditor::Init(bool noName, bool unicode, const std::string& name)
     }
     initialised_ = true;
     UNICODE = unicode;
-    FILENAME = noName ? std::string() : trimmed(name);
+    FILENAME = noName ? std::string() : trim(name);
     return 0;
 }
 
@@ -44,12 +37,12 @@ int PdfDocumentEditor::Open(bool useOwnName, bool passwordOmitted, const std::st
     if (!doc_)
         return fail("no document");
     if (!useOwnName)
-        FILENAME = trimmed(fileName, 519);
+        FILENAME = trim(fileName, 519);
     if (FILENAME.empty())
         return fail("no file name");
     std::optional<std::string> pw;
     if (!passwordOmitted)
-        pw = trimmed(password, 255);
+        pw = trim(password, 255);
     security_.reset();
     return done(doc_->open(localPath(FILENAME), pw));
 }
@@ -89,8 +82,8 @@ int PdfDocumentEditor::EnableSecurity(int /*level*/, const std::string& userPass
     if (!doc_)
         return fail("no document");
     pdf::Encryption e;
-    e.userPassword = userOmitted ? std::string() : trimmed(userPassword, 255);
-    e.ownerPassword = ownerOmitted ? std::string() : trimmed(ownerPassword, 255);
+    e.userPassword = userOmitted ? std::string() : trim(userPassword, 255);
+    e.ownerPassword = ownerOmitted ? std::string() : trim(ownerPassword, 255);
     if (done(doc_->encrypt(e)) != 0)
         return -1;
     security_ = std::move(e);
@@ -132,7 +125,7 @@ int PdfDocumentEditor::SetDocumentInfo(int item, const std::string& text)
                                               pdf::InfoItem::Keywords, pdf::InfoItem::Creator};
     if (item < 0 || item > 4)
         return fail("no document information item " + std::to_string(item));
-    return done(doc_->setInfo(items[item], trimmed(text)));
+    return done(doc_->setInfo(items[item], trim(text)));
 }
 
 int PdfDocumentEditor::SetSpecVersion(int version)
@@ -179,7 +172,7 @@ int PdfDocumentEditor::Save(bool useOwnName, int showCommand, int /*writeFlags*/
 {
     if (!doc_)
         return fail("no document");
-    std::string name = trimmed(useOwnName ? FILENAME : fileName, 521);
+    std::string name = trim(useOwnName ? FILENAME : fileName, 521);
     if (name.empty())
         return fail("no file name");
     if (done(doc_->save(localPath(name))) != 0)

@@ -1,4 +1,5 @@
 #include "core/pdfreport/PdfReport.h"
+#include "platform/runtime/Strings.h"
 
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
@@ -6,19 +7,12 @@
 namespace tespr {
 
 namespace {
-std::string trimmed(const std::string& s)
-{
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 } // namespace
 
 std::filesystem::path PdfKitDocument::localPath(const std::string& name) const
 {
     auto folder = currentFolder.empty() ? std::filesystem::current_path() : currentFolder;
-    return toLocalPath(trimmed(name), folder);
+    return toLocalPath(trim(name), folder);
 }
 
 int PdfKitDocument::fail(std::string why, int code)
@@ -50,13 +44,13 @@ int PdfKitDocument::OpenInViewer(int showCommand, bool useOwnName, bool openDire
         return fail("no document");
     if (showCommand < 0)
         return 0;
-    std::string name = trimmed(useOwnName ? FILENAME : file).substr(0, 259);
+    std::string name = trim(useOwnName ? FILENAME : file).substr(0, 259);
     if (name.empty())
         return fail("no file to open");
     if (!shell)
         return fail("no shell to open the file with");
     std::string path = localPath(name).string();
-    bool started = openDirect ? shell->open(path) : shell->run(trimmed(app), {path}, false).started;
+    bool started = openDirect ? shell->open(path) : shell->run(trim(app), {path}, false).started;
     return started ? 0 : fail("the file could not be opened: " + path);
 }
 

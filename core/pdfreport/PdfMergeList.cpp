@@ -1,17 +1,11 @@
 #include "core/pdfreport/PdfReport.h"
+#include "platform/runtime/Strings.h"
 
 #include "platform/runtime/Paths.h"
 
 namespace tespr {
 
 namespace {
-std::string trimmed(const std::string& s, std::size_t max = std::string::npos)
-{
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1).substr(0, max);
-}
 } // namespace
 
 void PdfMergeList::Start(bool addBookmarks)
@@ -32,16 +26,16 @@ int PdfMergeList::AddFile(const std::string& fileName, const std::string& passwo
     editor.currentFolder = currentFolder;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(editor.localPath(fileName), ec)) {
-        message_ = "no file " + trimmed(fileName);
+        message_ = "no file " + trim(fileName);
         return -1;
     }
     Entry e;
-    e.PDFFILENAME = trimmed(fileName, 260);
+    e.PDFFILENAME = trim(fileName, 260);
     e.PDFPASSOMITTED = passwordOmitted;
     if (!passwordOmitted)
-        e.PDFPASSWORD = trimmed(password, 128);
+        e.PDFPASSWORD = trim(password, 128);
     if (!bookmarkOmitted)
-        e.PDFBOOKMARK = trimmed(bookmark, 128);
+        e.PDFBOOKMARK = trim(bookmark, 128);
     editor.Init(true, false);
     int r = editor.Open(false, passwordOmitted, e.PDFPASSWORD, e.PDFFILENAME);
     if (r == 0) {

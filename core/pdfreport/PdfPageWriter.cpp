@@ -1,4 +1,5 @@
 #include "core/pdfreport/PdfReport.h"
+#include "platform/runtime/Strings.h"
 
 #include <cairo.h>
 
@@ -7,14 +8,6 @@
 namespace tespr {
 
 namespace {
-std::string trimmed(const std::string& s, std::size_t max)
-{
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1).substr(0, max);
-}
-
 double toPoints(int units, double v)
 {
     switch (units) {
@@ -41,7 +34,7 @@ int PdfPageWriter::CreateDocument(bool noName, const std::string& name, int /*fl
     if (doc_)
         return fail("a document is already open");
     doc_ = std::make_unique<pdf::PageDocument>();
-    FILENAME = noName ? std::string() : trimmed(name, 519);
+    FILENAME = noName ? std::string() : trim(name, 519);
     images_.clear();
     IMAGECOUNT = 0;
     LASTERRORCODE = 0;
@@ -92,7 +85,7 @@ int PdfPageWriter::SetFontEmbedding(const std::string& fontName, int type)
 {
     if (!doc_)
         return fail("no document");
-    if (trimmed(fontName, 127).empty() || (type != 1 && type != 2))
+    if (trim(fontName, 127).empty() || (type != 1 && type != 2))
         return fail("a font name and an embedding type of 1 or 2 are needed");
     return 0;
 }
@@ -103,7 +96,7 @@ int PdfPageWriter::AddImage(const std::string& fileName)
     images_.clear();
     if (!doc_)
         return fail("no document");
-    std::string name = trimmed(fileName, 260);
+    std::string name = trim(fileName, 260);
     auto page = report::readMetafile(localPath(name).string());
     if (!page)
         return fail("not a readable page file: " + name);
@@ -193,7 +186,7 @@ int PdfPageWriter::Write(bool useOwnName, const std::string& name, int /*flags*/
 {
     if (!doc_)
         return fail("no document");
-    std::string target = trimmed(useOwnName ? FILENAME : name, 259);
+    std::string target = trim(useOwnName ? FILENAME : name, 259);
     if (target.empty())
         return fail("no file name");
     return done(doc_->write(localPath(target)));

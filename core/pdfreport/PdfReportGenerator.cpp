@@ -1,4 +1,5 @@
 #include "core/pdfreport/PdfReport.h"
+#include "platform/runtime/Strings.h"
 
 #include "core/library/Library.h"
 #include "platform/report/Report.h"
@@ -7,14 +8,6 @@
 namespace tespr {
 
 namespace {
-
-std::string trimmed(const std::string& s, std::size_t max = std::string::npos)
-{
-    auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1).substr(0, max);
-}
 
 struct PaperRow {
     int code;
@@ -90,7 +83,7 @@ void PdfReportGenerator::Init(const report::Report* report, const std::string& f
     ANNOTATIONS = std::make_unique<PdfAnnotationList>();
     OUTFILENAMELIST = std::make_unique<std::vector<std::string>>();
     GENFILENAMELIST = std::make_unique<std::vector<std::string>>();
-    FOLDERNAME = trimmed(folder).empty() ? processTempFolder().string() : trimmed(folder, 260);
+    FOLDERNAME = trim(folder).empty() ? processTempFolder().string() : trim(folder, 260);
     ResolveOutputName(fileName);
     DOEMBEDDEDFONTS = DOEMBEDALLOW = DOEMBEDFORCE = false;
     DONEINIT = true;
@@ -112,7 +105,7 @@ void PdfReportGenerator::Destruct()
 
 void PdfReportGenerator::ResolveOutputName(const std::string& fileName)
 {
-    std::string name = trimmed(fileName);
+    std::string name = trim(fileName);
     if (name.empty()) {
         FILENAME.clear();
         return;
@@ -128,7 +121,7 @@ void PdfReportGenerator::ResolveOutputName(const std::string& fileName)
             return f;
         };
         PathNameClass folder, current;
-        folder.Split(asFolder(trimmed(FOLDERNAME)), true);
+        folder.Split(asFolder(trim(FOLDERNAME)), true);
         auto here = currentFolder.empty() ? std::filesystem::current_path() : currentFolder;
         current.Split(asFolder(here.string()), true);
         if (!out.HasDrive())
@@ -138,7 +131,7 @@ void PdfReportGenerator::ResolveOutputName(const std::string& fileName)
     }
     if (out.EXT.empty())
         out.EXT = ".pdf";
-    FILENAME = trimmed(out.Merge(), 260);
+    FILENAME = trim(out.Merge(), 260);
 }
 
 void PdfReportGenerator::SetCompression(int compress, int text, int ascii, int color, int jpegQuality, int indexed,
@@ -175,14 +168,14 @@ void PdfReportGenerator::SetPaper(int code, int units, std::optional<int> orient
 void PdfReportGenerator::SetRunAfter(bool open, const std::optional<std::string>& app)
 {
     DORUN = open;
-    RUNAPPNAME = open && app ? trimmed(*app, 260) : std::string();
+    RUNAPPNAME = open && app ? trim(*app, 260) : std::string();
 }
 
-void PdfReportGenerator::SetTitle(const std::optional<std::string>& text) { TITLE = trimmed(text.value_or(""), 260); }
-void PdfReportGenerator::SetSubject(const std::optional<std::string>& text) { SUBJECT = trimmed(text.value_or(""), 260); }
-void PdfReportGenerator::SetCreator(const std::optional<std::string>& text) { CREATOR = trimmed(text.value_or(""), 260); }
-void PdfReportGenerator::SetAuthor(const std::optional<std::string>& text) { AUTHOR = trimmed(text.value_or(""), 260); }
-void PdfReportGenerator::SetKeywords(const std::optional<std::string>& text) { KEYWORDS = trimmed(text.value_or(""), 1023); }
+void PdfReportGenerator::SetTitle(const std::optional<std::string>& text) { TITLE = trim(text.value_or(""), 260); }
+void PdfReportGenerator::SetSubject(const std::optional<std::string>& text) { SUBJECT = trim(text.value_or(""), 260); }
+void PdfReportGenerator::SetCreator(const std::optional<std::string>& text) { CREATOR = trim(text.value_or(""), 260); }
+void PdfReportGenerator::SetAuthor(const std::optional<std::string>& text) { AUTHOR = trim(text.value_or(""), 260); }
+void PdfReportGenerator::SetKeywords(const std::optional<std::string>& text) { KEYWORDS = trim(text.value_or(""), 1023); }
 
 void PdfReportGenerator::SetAnnotationStyle(int opacity, std::uint32_t color, std::uint32_t flags, int borderWidth,
                                             int borderType, int dashCount, int dashArray)

@@ -131,9 +131,6 @@ struct Schema {
     void fromImage(void* record, std::string_view image) const;
 };
 
-// Windows-1252 for outside byte formats; characters it lacks become '?'.
-std::string toCp1252(std::string_view utf8);
-std::string fromCp1252(std::string_view bytes);
 // Packed decimal as the runtime stores DECIMAL(digits, places): digits/2 + 1 bytes, sign in the high
 // nibble of the first byte (0 plus, 0xF minus), then the digits most significant first.
 void packDecimal(const Decimal& v, int digits, int places, unsigned char* out);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/report/Report.h"
+#include "platform/runtime/Cp1252.h"
 
 namespace tespr::report {
 
@@ -46,30 +47,6 @@ std::int16_t tw(int thousandths)
     return std::int16_t(std::clamp(v, -32768L, 32767L));
 }
 
-// ---- cp1252 ----
-
-constexpr char16_t High1252[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-
-void putUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
 
 // ---- writer ----
 
@@ -579,55 +556,6 @@ private:
 
 } // namespace
 
-std::string toWindows1252(std::string_view s)
-{
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c0 = std::uint8_t(s[i]);
-        char32_t c = 0;
-        std::size_t n = 1;
-        if (c0 < 0x80) {
-            c = c0;
-        } else if ((c0 & 0xE0) == 0xC0 && i + 1 < s.size()) {
-            c = ((c0 & 0x1F) << 6) | (std::uint8_t(s[i + 1]) & 0x3F);
-            n = 2;
-        } else if ((c0 & 0xF0) == 0xE0 && i + 2 < s.size()) {
-            c = ((c0 & 0x0F) << 12) | ((std::uint8_t(s[i + 1]) & 0x3F) << 6) | (std::uint8_t(s[i + 2]) & 0x3F);
-            n = 3;
-        } else if ((c0 & 0xF8) == 0xF0 && i + 3 < s.size()) {
-            c = 0x10000;  // outside the code page in any case
-            n = 4;
-        } else {
-            c = U'?';
-        }
-        i += n;
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out += char(c);
-            continue;
-        }
-        char mapped = '?';
-        for (int k = 0; k < 32; ++k)
-            if (High1252[k] && High1252[k] == c)
-                mapped = char(0x80 + k);
-        out += mapped;
-    }
-    return out;
-}
-
-std::string fromWindows1252(std::string_view s)
-{
-    std::string out;
-    out.reserve(s.size());
-    for (char ch : s) {
-        const auto c = std::uint8_t(ch);
-        if (c >= 0x80 && c < 0xA0)
-            putUtf8(out, High1252[c - 0x80] ? High1252[c - 0x80] : U'?');
-        else
-            putUtf8(out, c);
-    }
-    return out;
-}
 
 std::vector<std::uint8_t> encodeMetafile(const PageMetafile& page)
 {

@@ -126,9 +126,6 @@ std::vector<std::string> wrapText(const Font& font, std::string_view text, int w
 // A PNG file as an image item (the rect left empty); none when it cannot be read.
 std::optional<ImageItem> loadPng(const std::string& path);
 
-// Windows-1252, the character set of the metafiles' texts; characters it lacks become '?'.
-std::string toWindows1252(std::string_view utf8);
-std::string fromWindows1252(std::string_view text);
 
 // ---- Report structures ----
 

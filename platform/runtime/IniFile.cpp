@@ -15,7 +15,7 @@ namespace tespr {
 
 namespace {
 
-std::string_view trim(std::string_view s)
+std::string_view trimBlanks(std::string_view s)
 {
     const char* blanks = " \t\r";
     std::size_t b = s.find_first_not_of(blanks);
@@ -26,8 +26,8 @@ std::string_view trim(std::string_view s)
 
 bool sameName(std::string_view a, std::string_view b)
 {
-    a = trim(a);
-    b = trim(b);
+    a = trimBlanks(a);
+    b = trimBlanks(b);
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -49,20 +49,20 @@ struct Line {
 Line classify(std::string text)
 {
     Line line{std::move(text), {}, {}, {}};
-    std::string_view t = trim(line.text);
+    std::string_view t = trimBlanks(line.text);
     if (t.empty() || t[0] == ';' || t[0] == '#')
         return line;
     if (t.front() == '[') {
         std::size_t close = t.find(']');
         if (close != std::string_view::npos)
-            line.section = std::string(trim(t.substr(1, close - 1)));
+            line.section = std::string(trimBlanks(t.substr(1, close - 1)));
         return line;
     }
     std::size_t eq = t.find('=');
-    if (eq == std::string_view::npos || trim(t.substr(0, eq)).empty())
+    if (eq == std::string_view::npos || trimBlanks(t.substr(0, eq)).empty())
         return line;
-    line.key = std::string(trim(t.substr(0, eq)));
-    std::string_view v = trim(t.substr(eq + 1));
+    line.key = std::string(trimBlanks(t.substr(0, eq)));
+    std::string_view v = trimBlanks(t.substr(eq + 1));
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
     line.value = std::string(v);
@@ -252,15 +252,15 @@ bool IniFile::rewrite(Edit edit)
 
 bool IniFile::write(std::string_view section, std::string_view key, std::string_view value)
 {
-    std::string_view k = trim(key);
-    if (trim(section).empty() || k.empty() || k[0] == '[' || k[0] == ';' || k[0] == '#' ||
+    std::string_view k = trimBlanks(key);
+    if (trimBlanks(section).empty() || k.empty() || k[0] == '[' || k[0] == ';' || k[0] == '#' ||
         key.find_first_of("=\r\n") != std::string_view::npos ||
         value.find_first_of("\r\n") != std::string_view::npos || section.find_first_of("]\r\n") != std::string_view::npos)
         return false;
     return rewrite([&](std::vector<Line>& lines) {
         Span span = findSection(lines, section);
         if (span.header == std::string::npos) {
-            if (!lines.empty() && !trim(lines.back().text).empty())
+            if (!lines.empty() && !trimBlanks(lines.back().text).empty())
                 lines.push_back(classify(""));
             lines.push_back(classify(std::string(1, '[').append(section).append("]")));
             lines.push_back(classify(std::string(key) + "=" + std::string(value)));
@@ -272,7 +272,7 @@ bool IniFile::write(std::string_view section, std::string_view key, std::string_
                 lines[i] = classify(*lines[i].key + "=" + std::string(value));
                 return true;
             }
-            if (!trim(lines[i].text).empty())
+            if (!trimBlanks(lines[i].text).empty())
                 last = i;
         }
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), classify(std::string(key) + "=" + std::string(value)));

@@ -175,4 +175,13 @@ Decimal val(std::string_view text)
     return Decimal::parse(t.substr(0, e)).value_or(Decimal());
 }
 
+std::string trim(std::string_view text, std::size_t max)
+{
+    std::size_t b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos)
+        return {};
+    std::string_view t = text.substr(b, text.find_last_not_of(' ') - b + 1);
+    return std::string(utf8Left(t, max));
+}
+
 } // namespace tespr

@@ -12,6 +12,8 @@ namespace tespr {
 
 // Without trailing blanks.
 std::string clip(std::string_view text);
+// Without leading and trailing blanks, cut to at most max characters.
+std::string trim(std::string_view text, std::size_t max = std::string_view::npos);
 // Leading blanks moved to the end (same length), or the text without leading blanks cut or padded to n.
 std::string left(std::string_view text);
 std::string left(std::string_view text, std::size_t n);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/runtime/Cp1252.h"
+
 #include <random>
 
 #include "platform/report/Report.h"

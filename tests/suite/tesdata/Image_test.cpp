@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/runtime/Cp1252.h"
+
 #include "tests/suite/tesdata/TestRecords.h"
 
 using namespace tespr;
@@ -79,8 +81,8 @@ TEST(RecordImage, PackedDecimalsAndStringKinds)
     detail::textToImage("ab", p, 5, FieldType::PString);
     EXPECT_EQ(p[0], 2);
     EXPECT_EQ(detail::textFromImage(p, 5, FieldType::PString), "ab");
-    EXPECT_EQ(toCp1252("\xE2\x82\xAC\xE4\xB8\xAD"), "\x80?");
-    EXPECT_EQ(fromCp1252("\x80"), "\xE2\x82\xAC");
+    EXPECT_EQ(toWindows1252("\xE2\x82\xAC\xE4\xB8\xAD"), "\x80?");
+    EXPECT_EQ(fromWindows1252("\x80"), "\xE2\x82\xAC");
 }
 
 TEST(RecordImage, ArraysAreElementsInOrder)

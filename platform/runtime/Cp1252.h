@@ -1,0 +1,13 @@
+// Text is UTF-8 everywhere inside; Windows-1252 only where an outside format needs its bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tespr {
+
+// Characters the code page lacks become '?'.
+std::string toWindows1252(std::string_view utf8);
+std::string fromWindows1252(std::string_view bytes);
+
+} // namespace tespr
