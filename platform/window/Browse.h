@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "platform/window/Form.h"
 
@@ -49,6 +50,11 @@ public:
     BrowseClass(BrowseWindow& w, Control& list, BrowseSource& source, std::vector<BrowseColumn> columns);
 
     BrowseClass& order(std::string order);
+    // A key of a data file (`PRS::KEYSTATEID`); keyName() comes with the file's row source.
+    template <class K>
+        requires requires(const K& k) { keyName(k); }
+    BrowseClass& order(const K& key) { return order(keyName(key)); }
+    BrowseClass& storedOrder() { return order(std::string{}); }
     BrowseClass& range(std::optional<std::string> from, std::optional<std::string> to);
     BrowseClass& filter(std::function<bool()> keep);
     BrowseClass& stepLocator(std::string column = {});
@@ -132,6 +138,18 @@ public:
     BrowseWindow(Session& s, std::string procedure, std::string caption);
 
     BrowseClass& list(BrowseSource& source, std::vector<BrowseColumn> columns);
+    // A list straight over a file's record buffer (`w.list(PRS, ...)`): the window owns the file's row
+    // source, which also deletes rows for the list. makeFileSource() comes with the file's row source.
+    template <class R>
+        requires(!std::is_base_of_v<BrowseSource, R>)
+    BrowseClass& list(R& buffer, std::vector<BrowseColumn> columns)
+    {
+        auto source = makeFileSource(s_, buffer);
+        auto& l = list(*source, std::move(columns));
+        l.records(*source);
+        owned_.push_back(std::move(source));
+        return l;
+    }
     BrowseWindow& sendTo(std::string title);
     BrowseClass& browse() { return *browse_; }
 
@@ -147,6 +165,7 @@ protected:
 private:
     friend class BrowseClass;
     std::unique_ptr<BrowseClass> browse_;
+    std::vector<std::unique_ptr<BrowseSource>> owned_;
     std::string sendToTitle_;
 };
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "platform/window/Window.h"
 
@@ -47,6 +49,16 @@ public:
     FormWindow(Session& s, std::string procedure, std::string caption);
 
     FormWindow& record(FormRecord& r) { record_ = &r; return *this; }
+    // A form straight over a file's record buffer (`f.record(PRS)`); makeFileSource() comes with the
+    // file's row source.
+    template <class R>
+        requires(!std::is_base_of_v<FormRecord, R>)
+    FormWindow& record(R& buffer)
+    {
+        owned_ = makeFileSource(s_, buffer);
+        record_ = owned_.get();
+        return *this;
+    }
     FormWindow& captions(std::string insert, std::string change);
     // Whether a delete asks "Confirm Delete" first; forms whose list already asked do not.
     FormWindow& confirmDelete(bool ask = true) { confirmDelete_ = ask; return *this; }
@@ -72,6 +84,7 @@ private:
     std::map<std::string, std::string>& historyRow();
 
     FormRecord* record_ = nullptr;
+    std::unique_ptr<FormRecord> owned_;
     std::string insertCaption_, changeCaption_;
     bool confirmDelete_ = true;
     bool reserved_ = false;

@@ -1,0 +1,205 @@
+// A data file as a list's rows and a form's record: pages are read by key from the database a few rows
+// at a time (never the whole table), and the form's verbs are the file's own, so that reserved rows,
+// delete rules and duplicate-key errors work as they do everywhere else.
+//
+//   auto& list = w.list(PRS, {{"State", PRS.StateID}}).order(PRS::KEYSTATEID);   // a browse
+//   f.record(PRS);                                                               // a form
+#pragma once
+
+#include <cctype>
+#include <memory>
+
+#include "platform/window/Browse.h"
+#include "suite/tesdata/Dictionary.h"
+
+namespace tespr {
+
+template <class R>
+class FileSource : public BrowseSource, public FormRecord {
+public:
+    explicit FileSource(Session& s) : on_(s) {}
+    explicit FileSource(Alias<R>& a) : on_(a) {}
+
+    // BrowseSource
+    void setOrder(const std::string& order) override
+    {
+        key_ = order.empty() ? -1 : schemaOf<R>().findKey(order);
+        if (!order.empty() && key_ < 0)
+            throw std::invalid_argument(schemaOf<R>().table + " has no key " + order);
+    }
+    void setOrder(KeyRef<R> k) { key_ = k.index; }
+    void setRange(std::optional<std::string> from, std::optional<std::string> to) override
+    {
+        range_.clear();
+        const int col = firstColumn();
+        if (col < 0)
+            return;
+        if (from)
+            range_.push_back({col, Condition::Ge, typed(col, *from)});
+        if (to)
+            range_.push_back({col, Condition::Le, typed(col, *to)});
+    }
+    void setFilter(std::function<bool()> keep) override { filter_ = std::move(keep); }
+
+    std::vector<RowId> fetch(std::optional<RowId> from, bool forward, std::size_t count) override
+    {
+        std::vector<RowId> out;
+        Walk w(*this);
+        if (from && tespr::reget(on_, *from) != err::None)
+            return out;
+        while (out.size() < count && step(forward))
+            out.push_back(on_.b.current());
+        return out;
+    }
+
+    std::optional<RowId> locate(const std::string& column, const std::string& prefix) override
+    {
+        const Schema& schema = schemaOf<R>();
+        int col = column.empty() ? firstColumn() : schema.findColumn(column);
+        if (col < 0)
+            return std::nullopt;
+        Walk w(*this);
+        if (col == firstColumn() && key_ >= 0 && !schema.keys[key_].parts[0].descending) {
+            // Straight to the spot in the key's order.
+            clear(on_, ClearTo::Lowest);
+            schema.set(on_.b.record(), col, typed(col, prefix));
+            tespr::setAt(on_.b, key_);
+            if (step(true))
+                return on_.b.current();
+            return std::nullopt;
+        }
+        const std::string want = upper(prefix);
+        while (step(true))
+            if (upper(detail::valueToText(schema.get(on_.b.record(), col))) >= want)
+                return on_.b.current();
+        return std::nullopt;
+    }
+
+    bool load(RowId id) override { return tespr::reget(on_, id) == err::None; }
+    std::optional<RowId> current() const override
+    {
+        if (!on_.b.current())
+            return std::nullopt;
+        return on_.b.current();
+    }
+
+    // FormRecord
+    void prime() override { clear(on_); }
+    bool reserve() override
+    {
+        if (tespr::reserve(on_) == err::None)
+            return true;
+        report();
+        return false;
+    }
+    void release() override { tespr::unreserve(on_); }
+    SaveResult insert() override
+    {
+        const int rc = on_.b.current() ? tespr::put(on_) : tespr::add(on_);
+        if (rc == err::None)
+            return SaveResult::Saved;
+        report();
+        return SaveResult::Refused;
+    }
+    SaveResult update() override
+    {
+        if (!on_.b.current() || stored() != watched_)
+            return SaveResult::ChangedByOther;
+        if (tespr::put(on_) == err::None) {
+            watched_ = toImage(record());
+            return SaveResult::Saved;
+        }
+        report();
+        return SaveResult::Refused;
+    }
+    bool remove() override
+    {
+        if (tespr::del(on_) == err::None)
+            return true;
+        report();
+        return false;
+    }
+    void watch() override { watched_ = stored(); }
+    std::optional<RowId> identity() const override { return current(); }
+
+private:
+    // The buffer's walk state and record, put back when a page has been read, so that reading ahead
+    // leaves the row the window shows in the buffer.
+    struct Walk {
+        explicit Walk(FileSource& f) : f(f), saved(f.on_.b), record(f.record())
+        {
+            f.on_.b.prefix.clear();
+            f.on_.b.where = f.range_;
+            f.on_.b.filter = f.filter_;
+            tespr::set(f.on_.b, f.key_);
+        }
+        ~Walk()
+        {
+            f.on_.b = saved;
+            f.record() = record;
+        }
+        FileSource& f;
+        FileBuffer saved;
+        R record;
+    };
+
+    bool step(bool forward) { return (forward ? tespr::next(on_) : tespr::previous(on_)) == err::None; }
+    R& record() { return *static_cast<R*>(on_.b.record()); }
+
+    // The stored image of the row in the buffer; empty when it is gone.
+    std::string stored()
+    {
+        Alias<R> a(on_.s);
+        if (!on_.b.current() || tespr::reget(On<R>(a), on_.b.current()) != err::None)
+            return {};
+        return toImage(static_cast<const R&>(a));
+    }
+
+    int firstColumn() const
+    {
+        if (key_ < 0)
+            return -1;
+        return schemaOf<R>().keys[key_].parts[0].column;
+    }
+    // Text typed for a range or locator, as the column's own type.
+    static Value typed(int column, const std::string& text)
+    {
+        R scratch{};
+        schemaOf<R>().set(&scratch, column, text);
+        return schemaOf<R>().get(&scratch, column);
+    }
+    static std::string upper(std::string s)
+    {
+        for (auto& c : s)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    }
+    void report() { message(on_.s, errorText(on_.s), schemaOf<R>().table, Icon::Exclamation); }
+
+    On<R> on_;
+    int key_ = -1;
+    std::vector<Condition> range_;
+    std::function<bool()> filter_;
+    std::string watched_;
+};
+
+// What the windows' builders call for a record buffer: `w.list(PRS, ...)`, `f.record(PRS)`.
+template <class R>
+std::unique_ptr<FileSource<R>> makeFileSource(Session& s, R& buffer)
+{
+    if (&buffer != &s.buffer<R>())
+        throw std::invalid_argument("a list or form over " + schemaOf<R>().table + " needs the session's buffer");
+    return std::make_unique<FileSource<R>>(s);
+}
+template <class R>
+std::unique_ptr<FileSource<R>> makeFileSource(Session&, Alias<R>& a)
+{
+    return std::make_unique<FileSource<R>>(a);
+}
+template <class R>
+std::string keyName(KeyRef<R> k)
+{
+    return schemaOf<R>().keys.at(std::size_t(k.index)).name;
+}
+
+} // namespace tespr

@@ -1,0 +1,278 @@
+// A browse and its form over real data files of a test company, driven through every request: the rows
+// come from the database page by page, the form's verbs are the file's own.
+#include <gtest/gtest.h>
+
+#include "platform/window/ScriptUi.h"
+#include "suite/tesdata/FileSource.h"
+#include "suite/tesdata/testing/TestCompany.h"
+
+namespace tespr {
+
+struct TSTATE {
+    ULong RecordID;
+    Str<2> StateID;
+    Str<20> StateName;
+    Str<8> WCID;
+};
+TESPR_FILE(TSTATE, TST, RecordID, StateID, StateName, WCID);
+TESPR_KEY(TSTATE, TST, KEYRECORDID, Unique | AutoInc, "RecordID");
+TESPR_KEY(TSTATE, TST, KEYSTATEID, Unique | NoCase, "StateID");
+TESPR_KEY(TSTATE, TST, KEYNAME, Duplicates | NoCase, "StateName");
+
+struct TWCODE {
+    ULong RecordID;
+    Str<8> WCID;
+    Str<30> Description;
+};
+TESPR_FILE(TWCODE, TWC, RecordID, WCID, Description);
+TESPR_KEY(TWCODE, TWC, KEYRECORDID, Unique | AutoInc, "RecordID");
+TESPR_KEY(TWCODE, TWC, KEYWCID, Unique | NoCase, "WCID");
+
+namespace {
+
+void UpdateState(Session& s);
+void BrowseCodes(Session& s);
+
+void BrowseStates(Session& s)
+{
+    auto& ST = s.buffer<TSTATE>();
+    BrowseWindow w(s, "BrowseStates", "State Setup");
+    w.keepsPlace();
+    w.list(ST, {{"State", ST.StateID}, {"Name", ST.StateName}, {"Work Code", ST.WCID}})
+        .order(TST::KEYSTATEID)
+        .pageSize(3)
+        .incrementalLocator()
+        .form(UpdateState);
+    w.run();
+}
+
+void UpdateState(Session& s)
+{
+    auto& ST = s.buffer<TSTATE>();
+    auto& WC = s.buffer<TWCODE>();
+    FormWindow w(s, "UpdateState", "State");
+    w.record(ST).captions("Insert a State", "Change a State");
+    w.prompt("&State:");
+    w.entry("?ST:StateID", ST.StateID).upper().require();
+    w.prompt("&Name:");
+    w.entry("?ST:StateName", ST.StateName).capitalise();
+    w.prompt("&Work Code:");
+    w.entry("?ST:WCID", ST.WCID).upper();
+    w.button("?LookupWC", "...");
+    w.prompt("", "?WCDescription");
+    w.lookup({.field = "?ST:WCID",
+              .button = "?LookupWC",
+              .picker = BrowseCodes,
+              .exists = [&] { return exists(s, TWC::KEYWCID, ST.WCID); },
+              .take = [&] { ST.WCID = WC.WCID; },
+              .description = "?WCDescription",
+              .describe = [&] {
+                  Alias<TWCODE> a(s);
+                  a.WCID = ST.WCID;
+                  return get(a, TWC::KEYWCID) == err::None ? a.Description.str() : std::string();
+              }});
+    w.run();
+}
+
+void BrowseCodes(Session& s)
+{
+    auto& WC = s.buffer<TWCODE>();
+    BrowseWindow w(s, "BrowseCodes", "Work Codes");
+    w.list(WC, {{"Code", WC.WCID}, {"Description", WC.Description}}).order(TWC::KEYWCID).stepLocator();
+    w.run();
+}
+
+struct FileWindows : ::testing::Test {
+    FileWindows()
+    {
+        s.setUi(ui);
+        c.add(TWCODE{.WCID = "8810", .Description = "Clerical Office"});
+        c.add(TWCODE{.WCID = "5403", .Description = "Carpentry"});
+        for (auto [id, name] : {std::pair{"CA", "California"}, {"NV", "Nevada"}, {"OR", "Oregon"},
+                                {"TX", "Texas"}, {"UT", "Utah"}})
+            c.add(TSTATE{.StateID = id, .StateName = name, .WCID = "8810"});
+    }
+    std::optional<TSTATE> state(const std::string& id)
+    {
+        Alias<TSTATE> a(s);
+        a.StateID = id;
+        if (get(a, TST::KEYSTATEID))
+            return std::nullopt;
+        return static_cast<TSTATE&>(a);
+    }
+    int run(void (*procedure)(Session&), int request = 0)
+    {
+        s.GLOBALREQUEST = request;
+        procedure(s);
+        ui.done();
+        return s.GLOBALRESPONSE;
+    }
+    // The form opened on a stored row, as the list opens it.
+    void load(const std::string& id)
+    {
+        s.buffer<TSTATE>().StateID = id;
+        ASSERT_EQ(get(s, TST::KEYSTATEID), err::None);
+    }
+    static std::vector<std::string> column(Window& w, int col = 0)
+    {
+        std::vector<std::string> out;
+        for (auto& r : w.control("?Browse:1").rows)
+            out.push_back(r[std::size_t(col)].text);
+        return out;
+    }
+
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+};
+
+using Rows = std::vector<std::string>;
+
+TEST_F(FileWindows, ListPagesByKey)
+{
+    ui.on("BrowseStates")
+        .check([](Window& w) { EXPECT_EQ(column(w), (Rows{"CA", "NV", "OR"})); })
+        .key(Key::PageDown)
+        .check([](Window& w) { EXPECT_EQ(column(w).back(), "UT"); })
+        .key(Key::Home)
+        .check([](Window& w) { EXPECT_EQ(column(w).front(), "CA"); })
+        .key(Key::End)
+        .check([](Window& w) { EXPECT_EQ(column(w), (Rows{"OR", "TX", "UT"})); })
+        .press("Close");
+    run(BrowseStates);
+}
+
+TEST_F(FileWindows, RangeAndFilterLimitTheRows)
+{
+    FileSource<TSTATE> src(s);
+    src.setOrder("KEYSTATEID");
+    src.setRange(std::string("NV"), std::string("TX"));
+    auto& ST = s.buffer<TSTATE>();
+    src.setFilter([&] { return ST.StateName != "Oregon"; });
+    auto ids = src.fetch(std::nullopt, true, 10);
+    Rows got;
+    for (auto id : ids) {
+        ASSERT_TRUE(src.load(id));
+        got.push_back(ST.StateID.str());
+    }
+    ASSERT_EQ(got, (Rows{"NV", "TX"}));
+    // Backwards from the last row, nearest first; a duplicate-key order pages by row identity.
+    EXPECT_EQ(src.fetch(ids.back(), false, 5), (std::vector<RowId>{ids.front()}));
+    src.setRange(std::nullopt, std::nullopt);
+    src.setFilter(nullptr);
+    src.setOrder(keyName(TST::KEYNAME));
+    c.add(TSTATE{.StateID = "ZZ", .StateName = "Texas"});
+    auto byName = src.fetch(std::nullopt, true, 100);
+    ASSERT_EQ(byName.size(), 6u);
+    EXPECT_EQ(src.fetch(byName[3], true, 100), (std::vector<RowId>{byName[4], byName[5]}));
+    EXPECT_EQ(src.locate("StateName", "te"), byName[3]);
+}
+
+TEST_F(FileWindows, InsertWithMissingCodeOpensThePicker)
+{
+    ui.on("UpdateState")
+        .check([](Window& w) { EXPECT_EQ(w.caption, "Insert a State"); })
+        .check([this](Window&) { EXPECT_EQ(c.count<TSTATE>(), 6); })   // reserved at open
+        .type("?ST:StateID", "az")
+        .type("?ST:StateName", "arizona")
+        .type("?ST:WCID", "9999")
+        .check([](Window& w) { EXPECT_EQ(w.control("?WCDescription").text, "Carpentry"); })
+        .press("&OK");
+    ui.on("BrowseCodes").pick("5403").press("&Select");
+    EXPECT_EQ(run(UpdateState, InsertRecord), RequestCompleted);
+    auto az = state("AZ");
+    ASSERT_TRUE(az);
+    EXPECT_EQ(az->StateName, "Arizona");
+    EXPECT_EQ(az->WCID, "5403");
+    EXPECT_EQ(c.count<TSTATE>(), 6);
+}
+
+TEST_F(FileWindows, CancelOfAnInsertRemovesTheReservedRow)
+{
+    ui.on("UpdateState").type("?ST:StateID", "WA").press("Cancel");
+    EXPECT_EQ(run(UpdateState, InsertRecord), RequestCancelled);
+    EXPECT_EQ(c.count<TSTATE>(), 5);
+    EXPECT_FALSE(state("WA"));
+}
+
+TEST_F(FileWindows, OkPassRefusesAnEmptyRequiredFieldAndADuplicate)
+{
+    ui.on("UpdateState")
+        .type("?ST:StateName", "washington")
+        .press("&OK")
+        .expectFocus("?ST:StateID")
+        .type("?ST:StateID", "ca")
+        .press("&OK")                                  // the file refuses a second CA
+        .type("?ST:StateID", "wa")
+        .press("&OK");
+    ui.expectMessage("TSTATE", "Creates Duplicate Key");
+    EXPECT_EQ(run(UpdateState, InsertRecord), RequestCompleted);
+    EXPECT_EQ(state("WA")->StateName, "Washington");
+    EXPECT_EQ(state("CA")->StateName, "California");
+    EXPECT_EQ(c.count<TSTATE>(), 6);
+}
+
+TEST_F(FileWindows, ChangeThroughTheListAndRefusalOverAnotherUsersChange)
+{
+    ui.on("BrowseStates").pick("NV").press("&Change")
+        .check([](Window& w) {
+            auto& list = w.control("?Browse:1");
+            EXPECT_EQ(column(w, 1)[std::size_t(list.selected - 1)], "Nevada North");
+        })
+        .press("Close");
+    ui.on("UpdateState").check([](Window& w) { EXPECT_EQ(w.caption, "Change a State"); })
+        .type("?ST:StateName", "nevada north").press("&OK");
+    EXPECT_EQ(run(BrowseStates), RequestCompleted);
+    EXPECT_EQ(state("NV")->StateName, "Nevada North");
+
+    load("CA");
+    ui.on("UpdateState")
+        .type("?ST:StateName", "mine")
+        .call([this] {
+            Alias<TSTATE> other(s);
+            other.StateID = "CA";
+            ASSERT_EQ(get(other, TST::KEYSTATEID), err::None);
+            other.StateName = "Theirs";
+            ASSERT_EQ(put(other), err::None);
+        })
+        .press("&OK")
+        .check([](Window& w) { EXPECT_EQ(w.control("?ST:StateName").display(), "Theirs"); })
+        .type("?ST:StateName", "mine again")
+        .press("&OK");
+    ui.expectMessage("Record Changed", "This record was changed by another user while you were changing it.  "
+                                       "Its current contents are now shown; enter your changes again.");
+    EXPECT_EQ(run(UpdateState, ChangeRecord), RequestCompleted);
+    EXPECT_EQ(state("CA")->StateName, "Mine Again");
+}
+
+TEST_F(FileWindows, DeleteAsksFirstAndNeverShowsTheForm)
+{
+    for (int answer : {2, 1}) {
+        ui.on("BrowseStates").pick("OR").press("&Delete").press("Close");
+        ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", answer);
+        run(BrowseStates);
+        EXPECT_EQ(state("OR").has_value(), answer == 2);
+    }
+    EXPECT_EQ(c.count<TSTATE>(), 4);
+}
+
+TEST_F(FileWindows, ViewSavesNothingAndSelectAnswersTheRow)
+{
+    load("CA");
+    ui.on("UpdateState")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "View Record");
+            EXPECT_TRUE(w.control("?ST:StateName").readOnly);
+            EXPECT_EQ(w.control("?WCDescription").text, "Clerical Office");
+        })
+        .press("Cancel");
+    EXPECT_EQ(run(UpdateState, ViewRecord), RequestCancelled);
+    EXPECT_EQ(state("CA")->StateName, "California");
+
+    ui.on("BrowseStates").pick("OR").press("&Select");
+    EXPECT_EQ(run(BrowseStates, SelectRecord), RequestCompleted);
+    EXPECT_EQ(s.buffer<TSTATE>().StateID, "OR");
+}
+
+} // namespace
+} // namespace tespr
