@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tespr {
+
+class Session;
+
+} // namespace tespr

@@ -1,0 +1,6 @@
+// Deduction, fringe, union, workers' compensation, liability and certified tables: what the rest of the
+// library calls (pickers, the setup access check, copying and pay increases).
+#pragma once
+
+#include "setup/paytables/Codes.h"
+#include "setup/paytables/Crafts.h"

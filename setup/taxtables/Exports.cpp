@@ -1,0 +1,12 @@
+// The exported procedures of the tax tables.
+#include "core/library/Exports.h"
+#include "setup/taxtables/TaxTables.h"
+
+namespace tespr {
+
+void registerTaxTableExports(ExportTable& table)
+{
+    (void)table;
+}
+
+} // namespace tespr
