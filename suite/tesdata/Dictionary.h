@@ -249,6 +249,7 @@ template <class R> void setStored(On<R> on) { set(on.b, -1); }
 template <class R> void setAt(Session& s, KeyRef<R> k) { setAt(fileBuffer<R>(s), k.index); }
 template <class R> void setAt(Alias<R>& a, KeyRef<R> k) { setAt(a.fileBuffer(), k.index); }
 template <class R> void clear(On<R> on, ClearTo how = ClearTo::Blank) { clear(on.b, how); }
+template <class R> void clear(Alias<R>& a, ClearTo how = ClearTo::Blank) { clear(On<R>(a), how); }
 template <class R> std::int64_t position(On<R> on) { return position(on.b); }
 
 template <class R>

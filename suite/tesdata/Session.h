@@ -92,6 +92,8 @@ public:
     std::string COMPANYID;
     std::string DATAPATH;
     std::string COUNTRY;
+    // GLO:LOGUSERACTIVITY: 2 writes the user activity log.
+    int LOGUSERACTIVITY = 0;
 
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
