@@ -39,10 +39,7 @@ std::string DownloadUrlToFile(Session& s, std::string_view localFileText, std::s
     ui.windowOpened(w);
 
     // A failed transfer leaves no file under the target name, so the caller's "does it exist" test holds.
-    HttpOptions options;
-    options.progress = [&](std::uint64_t, std::uint64_t) { return true; };
-    std::filesystem::path target = toLocalPath(localFile, s.currentFolder);
-    s.http().download(url, target, options);
+    s.http().download(url, toLocalPath(localFile, s.currentFolder));
 
     ui.windowClosed(w);
     return localFile;
