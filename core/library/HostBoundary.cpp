@@ -7,6 +7,7 @@
 #include "core/library/Startup.h"
 #include "core/library/tespr.h"
 #include "platform/runtime/Halt.h"
+#include "platform/window/Window.h"
 #include "suite/tesdata/Session.h"
 
 struct tespr_session {
@@ -52,9 +53,11 @@ tespr_session* tespr_session_new(const char* companyFolder)
     if (!companyFolder)
         return nullptr;
     try {
-        tespr::library();
+        tespr::Library& lib = tespr::library();
         tespr::registerExports();
         auto s = std::make_unique<tespr_session>();
+        // Every window of every session remembers typed values in the library's one store.
+        tespr::windowSettings(s->session).autoEntry = lib.autoEntry();
         if (s->session.openCompany(companyFolder) != 0)
             return nullptr;
         s->session.currentFolder = companyFolder;

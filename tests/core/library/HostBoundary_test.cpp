@@ -42,7 +42,7 @@ struct HostBoundaryTest : ::testing::Test {
 TEST_F(HostBoundaryTest, InitAndKillThroughTheExportTable)
 {
     ASSERT_NE(session, nullptr);
-    EXPECT_TRUE(fs::exists(folder));
+    EXPECT_TRUE(fs::exists(folder / "company.db"));
     tespr::clearSiblingCalls();
     EXPECT_EQ(call("TESPR:INIT@F10ERRORCLASS8INICLASS", {"0", ""}), TESPR_OK);
     EXPECT_STREQ(result, "");
