@@ -71,6 +71,7 @@ TEST_F(DesktopTest, DownloadWritesTheFileOnlyWhenItArrivedWhole)
     ui.done();
     ASSERT_FALSE(ui.windows.empty());
     EXPECT_EQ(ui.windows[0].caption, "");
+    EXPECT_EQ(ui.windows[0].visible, (std::vector<std::string>{"Please Wait, Downloading...", "URL"}));
     EXPECT_TRUE(ui.messages.empty());
 }
 
