@@ -7,6 +7,9 @@
 #include <cctype>
 #include <charconv>
 #include <mutex>
+#include <stdexcept>
+
+#include "core/library/Startup.h"
 
 namespace tespr {
 
@@ -120,6 +123,38 @@ std::optional<std::vector<ExportValue>> decodeArguments(std::string_view exportN
         out.emplace_back(v);
     }
     return out;
+}
+
+} // namespace tespr
+
+namespace tespr {
+
+namespace {
+// The host's own objects cannot cross the C boundary; only a null reference can.
+void requireNull(const ExportValue& v, const char* what)
+{
+    auto* t = std::get_if<std::string>(&v);
+    if (t && *t != "0")
+        throw std::invalid_argument(std::string("a host ") + what + " cannot be passed through this boundary; pass 0");
+}
+} // namespace
+
+void registerExports()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto& t = ExportTable::instance();
+        t.add("TESPR:INIT@F10ERRORCLASS8INICLASS", [](Session&, const std::vector<ExportValue>& a) {
+            requireNull(a.at(0), "error manager");
+            requireNull(a.at(1), "INI manager");
+            TESPR_INIT(nullptr, nullptr);
+            return ExportValue{};
+        });
+        t.add("TESPR:KILL@F", [](Session&, const std::vector<ExportValue>&) {
+            TESPR_KILL();
+            return ExportValue{};
+        });
+    });
 }
 
 } // namespace tespr

@@ -1,0 +1,96 @@
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/library/Exports.h"
+#include "core/library/Startup.h"
+#include "core/library/tespr.h"
+#include "platform/runtime/Halt.h"
+#include "platform/window/Window.h"
+#include "suite/tesdata/Session.h"
+
+struct tespr_session {
+    tespr::Session session;
+};
+
+namespace {
+
+int answer(int status, const std::string& text, char* result, std::size_t size)
+{
+    if (!result || size == 0)
+        return status;
+    std::size_t n = std::min(text.size(), size - 1);
+    std::memcpy(result, text.data(), n);
+    result[n] = '\0';
+    return status == TESPR_OK && n < text.size() ? TESPR_RESULT_TOO_LONG : status;
+}
+
+std::string asText(const tespr::ExportValue& v)
+{
+    if (auto* n = std::get_if<long long>(&v))
+        return std::to_string(*n);
+    if (auto* t = std::get_if<std::string>(&v))
+        return *t;
+    return {};
+}
+
+} // namespace
+
+extern "C" {
+
+void tespr_load(const char* commandLine)
+{
+    tespr::LoadOptions options;
+    options.commandLine = commandLine ? commandLine : "";
+    tespr::loadLibrary(options);
+}
+
+void tespr_unload(void) { tespr::unloadLibrary(); }
+
+tespr_session* tespr_session_new(const char* companyFolder)
+{
+    if (!companyFolder)
+        return nullptr;
+    try {
+        tespr::Library& lib = tespr::library();
+        tespr::registerExports();
+        auto s = std::make_unique<tespr_session>();
+        // Every window of every session remembers typed values in the library's one store.
+        tespr::windowSettings(s->session).autoEntry = lib.autoEntry();
+        if (s->session.openCompany(companyFolder) != 0)
+            return nullptr;
+        s->session.currentFolder = companyFolder;
+        return s.release();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+void tespr_session_free(tespr_session* session) { std::unique_ptr<tespr_session> owned(session); }
+
+int tespr_call(tespr_session* session, const char* exportName, const char* const* argv, std::size_t argc,
+               char* result, std::size_t resultSize)
+{
+    if (!session || !exportName || !result || resultSize == 0 || (argc && !argv))
+        return TESPR_BAD_CALL;
+    const tespr::ExportProc* proc = tespr::ExportTable::instance().find(exportName);
+    if (!proc)
+        return answer(TESPR_UNKNOWN_EXPORT, std::string("no export ") + exportName, result, resultSize);
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < argc; ++i)
+        texts.emplace_back(argv[i] ? argv[i] : "");
+    std::string why;
+    auto args = tespr::decodeArguments(exportName, texts, why);
+    if (!args)
+        return answer(TESPR_BAD_ARGUMENTS, why, result, resultSize);
+    try {
+        return answer(TESPR_OK, asText((*proc)(session->session, *args)), result, resultSize);
+    } catch (const tespr::Halt& h) {
+        return answer(TESPR_HALTED, h.what(), result, resultSize);
+    } catch (const std::exception& e) {
+        return answer(TESPR_FAILED, e.what(), result, resultSize);
+    }
+}
+
+} // extern "C"

@@ -1,0 +1,10 @@
+#include "suite/tesap/Tesap.h"
+
+#include "suite/tesmisc/Siblings.h"
+
+namespace tespr {
+
+void TESAP_INIT(ErrorClass* errors, IniManager* ini) { recordSiblingCall("TESAP:INIT", errors, ini); }
+void TESAP_KILL() { recordSiblingCall("TESAP:KILL"); }
+
+} // namespace tespr

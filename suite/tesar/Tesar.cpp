@@ -1,0 +1,10 @@
+#include "suite/tesar/Tesar.h"
+
+#include "suite/tesmisc/Siblings.h"
+
+namespace tespr {
+
+void TESAR_INIT(ErrorClass* errors, IniManager* ini) { recordSiblingCall("TESAR:INIT", errors, ini); }
+void TESAR_KILL() { recordSiblingCall("TESAR:KILL"); }
+
+} // namespace tespr

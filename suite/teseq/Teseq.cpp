@@ -1,0 +1,10 @@
+#include "suite/teseq/Teseq.h"
+
+#include "suite/tesmisc/Siblings.h"
+
+namespace tespr {
+
+void TESEQ_INIT(ErrorClass* errors, IniManager* ini) { recordSiblingCall("TESEQ:INIT", errors, ini); }
+void TESEQ_KILL() { recordSiblingCall("TESEQ:KILL"); }
+
+} // namespace tespr

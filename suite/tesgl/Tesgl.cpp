@@ -1,0 +1,10 @@
+#include "suite/tesgl/Tesgl.h"
+
+#include "suite/tesmisc/Siblings.h"
+
+namespace tespr {
+
+void TESGL_INIT(ErrorClass* errors, IniManager* ini) { recordSiblingCall("TESGL:INIT", errors, ini); }
+void TESGL_KILL() { recordSiblingCall("TESGL:KILL"); }
+
+} // namespace tespr

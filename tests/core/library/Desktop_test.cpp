@@ -1,0 +1,109 @@
+#include "core/library/Services.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/net/Net.h"
+#include "platform/runtime/Shell.h"
+#include "platform/window/ScriptUi.h"
+#include "tests/support/net/LoopbackServers.h"
+
+using namespace tespr;
+using namespace tespr::testnet;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct DesktopTest : ::testing::Test {
+    ScriptUi ui;
+    Session s;
+    fs::path folder;
+    DesktopTest()
+    {
+        s.setUi(ui);
+        folder = fs::temp_directory_path() / ("tespr-desktop-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        s.currentFolder = folder;
+    }
+    ~DesktopTest() override { fs::remove_all(folder); }
+};
+
+} // namespace
+
+TEST_F(DesktopTest, DownloadWritesTheFileOnlyWhenItArrivedWhole)
+{
+    HttpTestServer server;
+    std::string body(5000, 'v');
+    server.route("/federal.tps", {200, body});
+    server.route("/empty.tps", {200, ""});
+    server.route("/short.tps", {200, "only part", 4096});
+    s.setHttp(std::shared_ptr<Http>(makeHttp()));
+
+    struct Case { std::string url; bool exists; std::string content; } cases[] = {
+        {server.url("/federal.tps"), true, body},
+        {server.url("/empty.tps"), true, ""},
+        {server.url("/missing.tps"), false, ""},
+        {server.url("/short.tps"), false, ""},
+        {"http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/federal.tps", false, ""},
+    };
+    for (auto& c : cases) {
+        fs::remove(folder / "FEDERAL.TPS");
+        ui.on("DownloadUrlToFile");
+        EXPECT_EQ(DownloadUrlToFile(s, "FEDERAL.TPS   ", c.url + "  "), "FEDERAL.TPS") << c.url;
+        EXPECT_EQ(fs::exists(folder / "FEDERAL.TPS"), c.exists) << c.url;
+        if (c.exists)
+            EXPECT_EQ(slurp(folder / "FEDERAL.TPS"), c.content) << c.url;
+        // No leftover partial file beside the target either.
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), c.exists ? 1 : 0)
+            << c.url;
+    }
+    ui.done();
+    ASSERT_FALSE(ui.windows.empty());
+    EXPECT_EQ(ui.windows[0].caption, "");
+    EXPECT_EQ(ui.windows[0].visible, (std::vector<std::string>{"Please Wait, Downloading...", "URL"}));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(DesktopTest, ShellFailuresAreExplainedWithTheDocument)
+{
+    auto shell = std::make_shared<RecordingShell>();
+    s.setShell(shell);
+    std::ofstream(folder / "voucher.pdf") << "%PDF";
+
+    ShellOpenDocument(s, "voucher.pdf  ");
+    ASSERT_EQ(shell->opened.size(), 1u);
+    EXPECT_EQ(fs::path(shell->opened[0]), folder / "voucher.pdf");
+
+    ui.expectMessage("", "File not found|gone.pdf");
+    ShellOpenDocument(s, "gone.pdf");
+    ui.expectMessage("", "Path not found|nowhere/gone.pdf");
+    ShellOpenDocument(s, "nowhere/gone.pdf");
+    EXPECT_EQ(shell->opened.size(), 1u);
+
+    shell->opens = false;
+    ui.expectMessage("", "No program associated with this file|voucher.pdf");
+    ShellOpenDocument(s, "voucher.pdf");
+    ui.expectMessage("", "No program associated with this file|https://example.com/forms");
+    ShellOpenDocument(s, "https://example.com/forms");
+    ui.done();
+    EXPECT_EQ(ui.messages.at(0).icon, Icon::None);
+}
+
+TEST(ShellFailureText, KnownCodesOnly)
+{
+    EXPECT_EQ(shellFailureText(31), "No program associated with this file");
+    EXPECT_EQ(shellFailureText(11), "Invalid program file.  Non Windows or corrupt .exe file");
+    EXPECT_EQ(shellFailureText(4), "");
+    EXPECT_EQ(shellFailureText(32), "");
+}

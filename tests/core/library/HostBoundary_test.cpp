@@ -1,0 +1,82 @@
+#include "core/library/tespr.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/library/Exports.h"
+#include "core/library/Startup.h"
+#include "platform/runtime/Halt.h"
+#include "suite/tesmisc/Siblings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct HostBoundaryTest : ::testing::Test {
+    fs::path folder = fs::temp_directory_path() / ("tespr-host-" + std::to_string(::getpid()));
+    tespr_session* session = nullptr;
+    char result[64] = {};
+
+    HostBoundaryTest()
+    {
+        tespr_unload();
+        tespr_load("");
+        session = tespr_session_new(folder.c_str());
+    }
+    ~HostBoundaryTest() override
+    {
+        tespr_session_free(session);
+        tespr_unload();
+        fs::remove_all(folder);
+    }
+    int call(const char* name, std::vector<const char*> args, std::size_t size = sizeof result)
+    {
+        return tespr_call(session, name, args.data(), args.size(), result, size);
+    }
+};
+
+} // namespace
+
+TEST_F(HostBoundaryTest, InitAndKillThroughTheExportTable)
+{
+    ASSERT_NE(session, nullptr);
+    EXPECT_TRUE(fs::exists(folder / "company.db"));
+    tespr::clearSiblingCalls();
+    EXPECT_EQ(call("TESPR:INIT@F10ERRORCLASS8INICLASS", {"0", ""}), TESPR_OK);
+    EXPECT_STREQ(result, "");
+    EXPECT_TRUE(tespr::library().initDone());
+    EXPECT_EQ(tespr::library().fileManager("PRSTATE")->errors, &tespr::library().libraryErrors());
+    EXPECT_EQ(call("TESPR:KILL@F", {}), TESPR_OK);
+    auto calls = tespr::siblingCalls();
+    ASSERT_EQ(calls.size(), 16u);
+    EXPECT_EQ(calls.front().entry, "TESDATA:INIT");
+    EXPECT_EQ(calls.back().entry, "TESGL:KILL");
+}
+
+TEST_F(HostBoundaryTest, RefusalsSayWhy)
+{
+    EXPECT_EQ(call("NOSUCH@F", {}), TESPR_UNKNOWN_EXPORT);
+    EXPECT_STREQ(result, "no export NOSUCH@F");
+    EXPECT_EQ(call("TESPR:KILL@F", {"1"}), TESPR_BAD_ARGUMENTS);
+    EXPECT_NE(std::string(result).find("takes 0 arguments"), std::string::npos);
+    EXPECT_EQ(call("TESPR:INIT@F10ERRORCLASS8INICLASS", {"1234", "0"}), TESPR_FAILED);
+    EXPECT_FALSE(tespr::library().initDone());
+    EXPECT_EQ(tespr_call(nullptr, "TESPR:KILL@F", nullptr, 0, result, sizeof result), TESPR_BAD_CALL);
+}
+
+TEST_F(HostBoundaryTest, AHaltEndsOnlyTheCallAndLongResultsAreCut)
+{
+    tespr::ExportTable::instance().add("TESTHALT@F", [](tespr::Session&, const std::vector<tespr::ExportValue>&)
+                                           -> tespr::ExportValue { throw tespr::Halt("Disk Error"); });
+    tespr::ExportTable::instance().add("TESTECHO@F*c", [](tespr::Session&, const std::vector<tespr::ExportValue>& a) {
+        return a.at(0);
+    });
+    EXPECT_EQ(call("TESTHALT@F", {}), TESPR_HALTED);
+    EXPECT_STREQ(result, "Disk Error");
+    EXPECT_EQ(call("TESTECHO@F*c", {"0123456789"}), TESPR_OK);
+    EXPECT_STREQ(result, "0123456789");
+    EXPECT_EQ(call("TESTECHO@F*c", {"0123456789"}, 5), TESPR_RESULT_TOO_LONG);
+    EXPECT_STREQ(result, "0123");
+}
