@@ -61,7 +61,7 @@ int demo(int argc, char** argv)
         PRS.StateID = st.id;
         PRS.StateName = st.name;
         PRS.TaxID = st.taxId;
-        if (int rc = add<PRSTATE>(s)) {
+        if (add<PRSTATE>(s) != 0) {
             std::cerr << "cannot add state " << st.id << ": " << errorText(s) << "\n";
             return 1;
         }

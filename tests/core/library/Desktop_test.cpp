@@ -62,8 +62,9 @@ TEST_F(DesktopTest, DownloadWritesTheFileOnlyWhenItArrivedWhole)
         ui.on("DownloadUrlToFile");
         EXPECT_EQ(DownloadUrlToFile(s, "FEDERAL.TPS   ", c.url + "  "), "FEDERAL.TPS") << c.url;
         EXPECT_EQ(fs::exists(folder / "FEDERAL.TPS"), c.exists) << c.url;
-        if (c.exists)
+        if (c.exists) {
             EXPECT_EQ(slurp(folder / "FEDERAL.TPS"), c.content) << c.url;
+        }
         // No leftover partial file beside the target either.
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), c.exists ? 1 : 0)
             << c.url;
