@@ -5,6 +5,7 @@
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/testing/TestCompany.h"
+#include "tests/platform/window/StoredFilter.h"
 
 namespace tespr {
 
@@ -272,6 +273,36 @@ TEST_F(FileWindows, ViewSavesNothingAndSelectAnswersTheRow)
     ui.on("BrowseStates").pick("OR").press("&Select");
     EXPECT_EQ(run(BrowseStates, SelectRecord), RequestCompleted);
     EXPECT_EQ(s.buffer<TSTATE>().StateID, "OR");
+}
+
+} // namespace
+} // namespace tespr
+
+namespace tespr {
+namespace {
+
+TEST_F(FileWindows, StoredFiltersReadLiveBuffersAndVariables)
+{
+    auto& ST = s.buffer<TSTATE>();
+    int limit = 2;
+    auto keep = storedFilter(s, "SUB(TST:StateName, 1, 1) <> 'N' AND LEN(TST:StateName) = 20 AND TST:RecordID > LIMIT", limit);
+
+    FileSource<TSTATE> src(s);
+    src.setOrder(keyName(TST::KEYSTATEID));
+    src.setFilter(keep);
+    Rows got;
+    for (auto id : src.fetch(std::nullopt, true, 10)) {
+        ASSERT_TRUE(src.load(id));
+        got.push_back(ST.StateID.str());
+    }
+    EXPECT_EQ(got, (Rows{"OR", "TX", "UT"}));      // NV starts with N; CA is row 1
+    limit = 4;
+    EXPECT_EQ(src.fetch(std::nullopt, true, 10).size(), 1u);
+
+    EXPECT_FALSE(lookupText(s, "TST:NoSuchField"));
+    EXPECT_FALSE(lookupText(s, "NOFILE:StateID"));
+    ST.StateID = "ca";
+    EXPECT_EQ(lookupText(s, "tst:stateid"), "ca");
 }
 
 } // namespace
