@@ -30,4 +30,9 @@ private:
     bool inited_ = false;
 };
 
+// The right-click menu of entry fields: Copy, Cut and Paste, each greyed when it cannot apply. -1 when the
+// window should go on with the click (no focus, a click outside the field, nothing to offer, the menu
+// dismissed), 0 when it was handled or swallowed (the focus is not on an entry, spin or combo).
+int EntryEditPopup(WindowManager& w, int mouseX, int mouseY);
+
 } // namespace tespr

@@ -108,6 +108,7 @@ public:
     std::optional<std::string> misspelled(const std::string& word, const std::vector<std::string>& suggestions) override;
     void showHelp(const std::string& file, const std::string& topic) override;
     void setClipboard(const std::string& text) override { clipboard = text; }
+    std::string clipboardText() override { return clipboard; }
 
 private:
     struct Answer {

@@ -51,6 +51,7 @@ struct UiEvent {
     Modifiers modifiers{};               // held at a click or key
     int row = 0;                         // list row (1-based in the page) or tab number
     int column = 0;                      // list column (1-based)
+    int x = 0, y = 0;                    // the mouse at a click, in the window's units
     int privateId = 0;
     std::string dragId{};                // Drop: the drag id of the source, "~FILE" for files from outside
     std::vector<std::string> files{};    // Drop of files from outside
@@ -134,6 +135,7 @@ public:
                                                   const std::vector<std::string>& suggestions) = 0;
     virtual void showHelp(const std::string& file, const std::string& topic) = 0;
     virtual void setClipboard(const std::string& text) = 0;
+    virtual std::string clipboardText() { return {}; }
 };
 
 } // namespace tespr

@@ -143,6 +143,8 @@ public:
     int editRow = 0, editColumn = 0;    // the cell being edited in place; 0 = none
     std::string dragId, dropId;
     int progressValue = 0;
+    // Entry fields: the caret (from 1) and the last selected character; selEnd 0 = no selection.
+    int selStart = 1, selEnd = 0;
 
     // What the control shows: its bound value under its picture, or its own text.
     std::string display() const;
