@@ -2,6 +2,7 @@
 // come from the database page by page, the form's verbs are the file's own.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/IniFile.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/testing/TestCompany.h"
@@ -87,6 +88,7 @@ struct FileWindows : ::testing::Test {
     FileWindows()
     {
         s.setUi(ui);
+        s.currentFolder = c.folder();            // window places go to the company's folder
         c.add(TWCODE{.WCID = "8810", .Description = "Clerical Office"});
         c.add(TWCODE{.WCID = "5403", .Description = "Carpentry"});
         for (auto [id, name] : {std::pair{"CA", "California"}, {"NV", "Nevada"}, {"OR", "Oregon"},
@@ -273,6 +275,19 @@ TEST_F(FileWindows, ViewSavesNothingAndSelectAnswersTheRow)
     ui.on("BrowseStates").pick("OR").press("&Select");
     EXPECT_EQ(run(BrowseStates, SelectRecord), RequestCompleted);
     EXPECT_EQ(s.buffer<TSTATE>().StateID, "OR");
+}
+
+TEST_F(FileWindows, WindowPlaceIsKeptInTheSettingsFile)
+{
+    windowSettings(s).preserveWindowLocations = true;
+    ui.on("BrowseStates").check([](Window& w) { w.at = Rect{100, 120, 400, 300}; }).press("Close");
+    run(BrowseStates);
+    IniFile ini(c.folder() / "tespr.INI");
+    EXPECT_EQ(ini.getInt("BrowseStates", "XPos", 0), 100);
+    EXPECT_EQ(ini.getInt("BrowseStates", "Height", 0), 300);
+
+    ui.on("BrowseStates").check([](Window& w) { EXPECT_EQ(w.at, (Rect{100, 120, 400, 300})); }).press("Close");
+    run(BrowseStates);
 }
 
 } // namespace
