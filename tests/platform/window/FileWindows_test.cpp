@@ -277,6 +277,19 @@ TEST_F(FileWindows, ViewSavesNothingAndSelectAnswersTheRow)
     EXPECT_EQ(s.buffer<TSTATE>().StateID, "OR");
 }
 
+TEST_F(FileWindows, InsertWithoutAReservedRowAddsAndLeavesTheRowReadBefore)
+{
+    FileSource<TSTATE> src(s);
+    load("CA");
+    src.prime();
+    auto& ST = s.buffer<TSTATE>();
+    ST.StateID = "WA";
+    EXPECT_EQ(src.insert(), SaveResult::Saved);
+    EXPECT_EQ(state("CA")->StateName, "California");
+    EXPECT_TRUE(state("WA"));
+    EXPECT_EQ(c.count<TSTATE>(), 6);
+}
+
 TEST_F(FileWindows, WindowPlaceIsKeptInTheSettingsFile)
 {
     windowSettings(s).preserveWindowLocations = true;
