@@ -409,6 +409,27 @@ void ScriptUi::done() const
             throw ScriptError("window " + name + " was scripted but never opened");
     if (!answers_.empty())
         throw ScriptError("a " + answers_.front().kind + " was scripted but never asked");
+    if (cancelAt_)
+        throw ScriptError("a progress Cancel was scripted but the window never reached it");
+}
+
+void ScriptUi::progress(const ProgressView& view)
+{
+    progressShown.emplace_back(view.title, view.percent);
+    if (view.percent < 0)
+        return;
+    std::string shown = std::to_string(view.percent) + view.percentText + "  " + view.recordsText + " " +
+                        std::to_string(view.records);
+    if (!view.line.empty())
+        shown += "  " + view.line;
+    progressLines.push_back(shown);
+    log.push_back("progress " + view.title + ": " + shown);
+    if (cancelAt_ && view.percent >= *cancelAt_) {
+        if (!view.cancel)
+            throw ScriptError("the progress window \"" + view.title + "\" has no Cancel to press");
+        cancelAt_.reset();
+        view.cancel();
+    }
 }
 
 } // namespace tespr

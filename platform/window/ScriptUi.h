@@ -71,6 +71,8 @@ public:
     void answerPreview(bool print);
     void answerCalculator(std::optional<std::string> typed);
     void answerSpelling(std::string word, std::optional<std::string> replacement);
+    // The user presses Cancel on the progress window once it shows `percent` or more.
+    void cancelProgressAt(int percent) { cancelAt_ = percent; }
 
     // Throws when a scripted window never opened, a visit was not used up, or an answer was not asked for.
     void done() const;
@@ -81,6 +83,7 @@ public:
     std::vector<std::string> popups;
     std::vector<std::string> help;          // topics shown
     std::vector<std::pair<std::string, int>> progressShown;
+    std::vector<std::string> progressLines;  // "45% Completed  Records Read 120  <free line>"
     std::vector<Cursor> cursors;
     std::string clipboard;
     int beeps = 0;
@@ -99,11 +102,13 @@ public:
     bool printerSetup(const std::string& title) override;
     void setCursor(Cursor c) override { cursors.push_back(c); }
     void progress(const std::string& title, int percent) override { progressShown.emplace_back(title, percent); }
+    void progress(const ProgressView& view) override;
     bool preview(const std::string& title, const std::vector<std::string>& pages) override;
     std::optional<std::string> calculator(const std::string& start) override;
     std::optional<std::string> misspelled(const std::string& word, const std::vector<std::string>& suggestions) override;
     void showHelp(const std::string& file, const std::string& topic) override;
     void setClipboard(const std::string& text) override { clipboard = text; }
+    std::string clipboardText() override { return clipboard; }
 
 private:
     struct Answer {
@@ -118,6 +123,7 @@ private:
     std::map<std::string, std::deque<std::unique_ptr<Visit>>> scripts_;
     std::map<const Window*, std::unique_ptr<Visit>> open_;
     std::deque<Answer> answers_;
+    std::optional<int> cancelAt_;
 };
 
 } // namespace tespr

@@ -3,6 +3,7 @@
 // knows which one drives it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ struct UiEvent {
     Modifiers modifiers{};               // held at a click or key
     int row = 0;                         // list row (1-based in the page) or tab number
     int column = 0;                      // list column (1-based)
+    int x = 0, y = 0;                    // the mouse at a click, in the window's units
     int privateId = 0;
     std::string dragId{};                // Drop: the drag id of the source, "~FILE" for files from outside
     std::vector<std::string> files{};    // Drop of files from outside
@@ -86,6 +88,19 @@ struct FontChoice {
 
 enum class Cursor { Arrow, Wait, Drag, NoDrop };
 
+// What a progress window shows: the bar with "45% Completed", the count of records read, the caller's
+// free line, and what its Cancel button (or Esc) does: it only asks the running work to stop, which
+// checks at its next record.
+struct ProgressView {
+    std::string title;
+    int percent = 0;                            // a negative percent closes the window
+    std::string percentText = "% Completed";
+    std::string recordsText = "Records Read";
+    long long records = 0;
+    std::string line;
+    std::function<void()> cancel;
+};
+
 class Ui {
 public:
     virtual ~Ui() = default;
@@ -109,6 +124,8 @@ public:
     virtual void setCursor(Cursor c) = 0;
     // A progress window: percent 0..100; a negative percent closes it.
     virtual void progress(const std::string& title, int percent) = 0;
+    // The full progress window; a Ui that shows only the bar draws it through the form above.
+    virtual void progress(const ProgressView& view) { progress(view.title, view.percent); }
     // The previewer over page files; true when the user asks to print them.
     virtual bool preview(const std::string& title, const std::vector<std::string>& pages) = 0;
     // The calculator shown with the control's contents; what the user entered, or nothing.
@@ -118,6 +135,7 @@ public:
                                                   const std::vector<std::string>& suggestions) = 0;
     virtual void showHelp(const std::string& file, const std::string& topic) = 0;
     virtual void setClipboard(const std::string& text) = 0;
+    virtual std::string clipboardText() { return {}; }
 };
 
 } // namespace tespr

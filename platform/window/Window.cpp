@@ -1,6 +1,9 @@
 // Controls and windows as data, the picture hook, the session's window settings and message boxes.
 #include "platform/window/Window.h"
 
+#include "platform/runtime/IniFile.h"
+#include "platform/runtime/Picture.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -25,11 +28,53 @@ std::vector<std::string> MessageBox::buttonList() const
 }
 
 namespace {
+char pictureKind(std::string_view picture)
+{
+    return picture.size() > 1 && picture[0] == '@' ? static_cast<char>(std::tolower(static_cast<unsigned char>(picture[1]))) : 's';
+}
+
+// Bound dates and times travel as their day number and hundredths of a second.
+std::string formatBound(std::string_view value, std::string_view picture)
+{
+    switch (pictureKind(picture)) {
+    case 'd': case 't': {
+        auto n = wholeNumber(value);
+        if (!n)
+            return std::string(value);
+        if (pictureKind(picture) == 'd')
+            return format(Date(static_cast<std::int32_t>(*n)), picture);
+        return format(Time(static_cast<std::int32_t>(*n)), picture);
+    }
+    default:
+        return format(value, picture);
+    }
+}
+
+std::optional<std::string> deformatBound(std::string_view text, std::string_view picture)
+{
+    switch (pictureKind(picture)) {
+    case 'n':
+        if (auto d = deformatNumber(text, picture))
+            return d->toString();
+        return std::nullopt;
+    case 'd':
+        if (auto d = deformatDate(text, picture))
+            return std::to_string(d->dayNumber());
+        return std::nullopt;
+    case 't':
+        if (auto t = deformatTime(text, picture))
+            return std::to_string(t->value());
+        return std::nullopt;
+    case 'p':
+        return deformatPattern(text, picture);
+    default:
+        return std::string(text);
+    }
+}
+
 PictureConverter& converter()
 {
-    static PictureConverter c{
-        [](std::string_view value, std::string_view) { return std::string(value); },
-        [](std::string_view text, std::string_view) { return std::optional<std::string>(std::string(text)); }};
+    static PictureConverter c{formatBound, deformatBound};
     return c;
 }
 
@@ -218,7 +263,39 @@ std::optional<Rect> MemoryPositionStore::load(const std::string& procedure)
 
 void MemoryPositionStore::save(const std::string& procedure, const Rect& at) { places[procedure] = at; }
 
-WindowSettings& windowSettings(Session& s) { return s.slot<WindowSettings>(); }
+WindowSettings& windowSettings(Session& s)
+{
+    auto& settings = s.slot<WindowSettings>();
+    if (!settings.positions)
+        settings.positions = std::make_shared<IniPositionStore>(s);
+    return settings;
+}
+
+namespace {
+template <class F>
+auto withIni(Session& s, F f)
+{
+    auto& settings = s.slot<WindowSettings>();
+    if (settings.ini)
+        return f(*settings.ini);
+    IniManager ini(s.currentFolder / "tespr.INI");
+    return f(ini);
+}
+} // namespace
+
+std::optional<Rect> IniPositionStore::load(const std::string& procedure)
+{
+    auto p = withIni(*s_, [&](IniManager& ini) { return ini.fetchPosition(procedure); });
+    if (!p)
+        return std::nullopt;
+    return Rect{p->x, p->y, p->width, p->height};
+}
+
+void IniPositionStore::save(const std::string& procedure, const Rect& at)
+{
+    // A settings file that cannot be written costs the place only, never the window.
+    withIni(*s_, [&](IniManager& ini) { return ini.updatePosition(procedure, {at.x, at.y, at.width, at.height, false}); });
+}
 
 int message(Session& s, const std::string& text, const std::string& caption, Icon icon,
             const std::string& buttons, int defaultButton)

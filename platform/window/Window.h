@@ -143,6 +143,8 @@ public:
     int editRow = 0, editColumn = 0;    // the cell being edited in place; 0 = none
     std::string dragId, dropId;
     int progressValue = 0;
+    // Entry fields: the caret (from 1) and the last selected character; selEnd 0 = no selection.
+    int selStart = 1, selEnd = 0;
 
     // What the control shows: its bound value under its picture, or its own text.
     std::string display() const;
@@ -235,6 +237,20 @@ public:
     std::map<std::string, Rect> places;
 };
 
+class IniManager;
+
+// Places kept in the library's settings file: the session's current INI manager when one is set, else
+// "tespr.INI" in the session's current folder (looked up at each use, as the folder may move).
+class IniPositionStore : public PositionStore {
+public:
+    explicit IniPositionStore(Session& s) : s_(&s) {}
+    std::optional<Rect> load(const std::string& procedure) override;
+    void save(const std::string& procedure, const Rect& at) override;
+
+private:
+    Session* s_;
+};
+
 class AutoEntryStore;
 
 // The session's settings and services that every window reads.
@@ -250,7 +266,8 @@ struct WindowSettings {
     std::string calcReturnField;
     std::string spellLanguage;          // blank = "en_US"
     std::string dictionaryPath;         // a folder holding <language>.aff/.dic; blank = the search list
-    std::shared_ptr<PositionStore> positions = std::make_shared<MemoryPositionStore>();
+    std::shared_ptr<IniManager> ini;    // the current INI manager; none = the library's file
+    std::shared_ptr<PositionStore> positions;   // none = an IniPositionStore, set at first use
     std::shared_ptr<AutoEntryStore> autoEntry;
 };
 WindowSettings& windowSettings(Session& s);
@@ -394,7 +411,6 @@ protected:
     virtual bool complete() { return true; }
     virtual void cancel() { close(RequestCancelled); }
     void runAction(const std::string& control);
-    void refresh();
 
     Session& s_;
     Window w_;

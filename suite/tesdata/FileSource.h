@@ -87,17 +87,28 @@ public:
     void prime() override { clear(on_); }
     bool reserve() override
     {
-        if (tespr::reserve(on_) == err::None)
+        if (tespr::reserve(on_) == err::None) {
+            reserved_ = on_.b.current();
             return true;
+        }
         report();
         return false;
     }
-    void release() override { tespr::unreserve(on_); }
+    void release() override
+    {
+        tespr::unreserve(on_);
+        reserved_ = 0;
+    }
+    // Over the reserved row; a primed buffer still names the row read before it, which must not be
+    // overwritten, so anything else is added.
     SaveResult insert() override
     {
-        const int rc = on_.b.current() ? tespr::put(on_) : tespr::add(on_);
-        if (rc == err::None)
+        const bool over = reserved_ && on_.b.current() == reserved_;
+        const int rc = over ? tespr::put(on_) : tespr::add(on_);
+        if (rc == err::None) {
+            reserved_ = 0;
             return SaveResult::Saved;
+        }
         report();
         return SaveResult::Refused;
     }
@@ -181,6 +192,7 @@ private:
     std::vector<Condition> range_;
     std::function<bool()> filter_;
     std::string watched_;
+    RowId reserved_ = 0;
 };
 
 // What the windows' builders call for a record buffer: `w.list(PRS, ...)`, `f.record(PRS)`.

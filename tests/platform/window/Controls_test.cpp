@@ -51,6 +51,7 @@ TEST(Controls, EachKindTakesInputByItsRules)
 TEST(Controls, PicturesConvertThroughTheHook)
 {
     SampleCompany c;
+    const PictureConverter pictures = pictureConverter();
     setPictureConverter({[](std::string_view v, std::string_view pic) { return std::string(pic) + ":" + std::string(v); },
                          [](std::string_view t, std::string_view pic) -> std::optional<std::string> {
                              auto prefix = std::string(pic) + ":";
@@ -66,9 +67,31 @@ TEST(Controls, PicturesConvertThroughTheHook)
     EXPECT_FALSE(field.accept("2.25"));
     field.withPicture("@n$9.2");                   // changed at run time
     EXPECT_EQ(field.display(), "@n$9.2:2.25");
-    setPictureConverter({[](std::string_view v, std::string_view) { return std::string(v); },
-                         [](std::string_view t, std::string_view) { return std::optional<std::string>(std::string(t)); }});
+    setPictureConverter(pictures);
     EXPECT_EQ(rate, Decimal("2.25"));
+}
+
+TEST(Controls, PicturesShowAndReadBackBoundValues)
+{
+    SampleCompany c;
+    Decimal pay("1234.5");
+    Date day = Date::fromYmd(2026, 3, 2);
+    Str<11> ssn{"123456789"};
+    WindowManager w(c.s, "TestForm", "Test");
+    auto& payField = w.entry("?Pay", pay, "@n$12.2");
+    auto& dayField = w.entry("?Day", day, "@d02");
+    auto& ssnField = w.entry("?SSN", ssn, "@p###-##-####p");
+    EXPECT_EQ(payField.display(), "   $1,234.50");
+    EXPECT_EQ(dayField.display(), "03/02/2026");
+    EXPECT_EQ(ssnField.display(), "123-45-6789");
+    EXPECT_TRUE(payField.accept("2,000.25"));
+    EXPECT_TRUE(dayField.accept("4/15/26"));
+    EXPECT_TRUE(ssnField.accept("987-65-4321"));
+    EXPECT_EQ(pay, Decimal("2000.25"));
+    EXPECT_EQ(day, Date::fromYmd(2026, 4, 15));
+    EXPECT_EQ(ssn, "987654321");
+    EXPECT_FALSE(dayField.accept("13/45/26"));      // not a date: the field keeps its value
+    EXPECT_EQ(day, Date::fromYmd(2026, 4, 15));
 }
 
 TEST(Controls, OnlyTheSelectedTabAndShownGroupsCanBeReached)

@@ -2,9 +2,11 @@
 // come from the database page by page, the form's verbs are the file's own.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/IniFile.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/testing/TestCompany.h"
+#include "tests/platform/window/StoredFilter.h"
 
 namespace tespr {
 
@@ -86,6 +88,7 @@ struct FileWindows : ::testing::Test {
     FileWindows()
     {
         s.setUi(ui);
+        s.currentFolder = c.folder();            // window places go to the company's folder
         c.add(TWCODE{.WCID = "8810", .Description = "Clerical Office"});
         c.add(TWCODE{.WCID = "5403", .Description = "Carpentry"});
         for (auto [id, name] : {std::pair{"CA", "California"}, {"NV", "Nevada"}, {"OR", "Oregon"},
@@ -272,6 +275,62 @@ TEST_F(FileWindows, ViewSavesNothingAndSelectAnswersTheRow)
     ui.on("BrowseStates").pick("OR").press("&Select");
     EXPECT_EQ(run(BrowseStates, SelectRecord), RequestCompleted);
     EXPECT_EQ(s.buffer<TSTATE>().StateID, "OR");
+}
+
+TEST_F(FileWindows, InsertWithoutAReservedRowAddsAndLeavesTheRowReadBefore)
+{
+    FileSource<TSTATE> src(s);
+    load("CA");
+    src.prime();
+    auto& ST = s.buffer<TSTATE>();
+    ST.StateID = "WA";
+    EXPECT_EQ(src.insert(), SaveResult::Saved);
+    EXPECT_EQ(state("CA")->StateName, "California");
+    EXPECT_TRUE(state("WA"));
+    EXPECT_EQ(c.count<TSTATE>(), 6);
+}
+
+TEST_F(FileWindows, WindowPlaceIsKeptInTheSettingsFile)
+{
+    windowSettings(s).preserveWindowLocations = true;
+    ui.on("BrowseStates").check([](Window& w) { w.at = Rect{100, 120, 400, 300}; }).press("Close");
+    run(BrowseStates);
+    IniFile ini(c.folder() / "tespr.INI");
+    EXPECT_EQ(ini.getInt("BrowseStates", "XPos", 0), 100);
+    EXPECT_EQ(ini.getInt("BrowseStates", "Height", 0), 300);
+
+    ui.on("BrowseStates").check([](Window& w) { EXPECT_EQ(w.at, (Rect{100, 120, 400, 300})); }).press("Close");
+    run(BrowseStates);
+}
+
+} // namespace
+} // namespace tespr
+
+namespace tespr {
+namespace {
+
+TEST_F(FileWindows, StoredFiltersReadLiveBuffersAndVariables)
+{
+    auto& ST = s.buffer<TSTATE>();
+    int limit = 2;
+    auto keep = storedFilter(s, "SUB(TST:StateName, 1, 1) <> 'N' AND LEN(TST:StateName) = 20 AND TST:RecordID > LIMIT", limit);
+
+    FileSource<TSTATE> src(s);
+    src.setOrder(keyName(TST::KEYSTATEID));
+    src.setFilter(keep);
+    Rows got;
+    for (auto id : src.fetch(std::nullopt, true, 10)) {
+        ASSERT_TRUE(src.load(id));
+        got.push_back(ST.StateID.str());
+    }
+    EXPECT_EQ(got, (Rows{"OR", "TX", "UT"}));      // NV starts with N; CA is row 1
+    limit = 4;
+    EXPECT_EQ(src.fetch(std::nullopt, true, 10).size(), 1u);
+
+    EXPECT_FALSE(lookupText(s, "TST:NoSuchField"));
+    EXPECT_FALSE(lookupText(s, "NOFILE:StateID"));
+    ST.StateID = "ca";
+    EXPECT_EQ(lookupText(s, "tst:stateid"), "ca");
 }
 
 } // namespace

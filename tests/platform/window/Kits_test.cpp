@@ -1,6 +1,8 @@
 // The calculator, the auto-entry store and the spell checker's dictionary.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "platform/window/Kits.h"
 #include "tests/platform/window/SampleWindows.h"
 
@@ -83,6 +85,29 @@ TEST(SpellChecker, MissingDictionaryIsReportedNotIgnored)
     c.ui.on("TestForm").key(Key::F7).close();
     w.run();
     EXPECT_EQ(c.ui.messages.back().icon, Icon::Exclamation);
+}
+
+TEST(Progress, CancelReachesTheRunningWorkAtItsNextRecord)
+{
+    ScriptUi ui;
+    ui.cancelProgressAt(50);
+    std::atomic<bool> stop{false};
+    int read = 0;
+    while (!stop && read < 10) {
+        ++read;
+        ui.progress(ProgressView{.title = "Generating Report", .percent = read * 10, .records = read,
+                                 .line = "Checks", .cancel = [&] { stop = true; }});
+    }
+    EXPECT_EQ(read, 5);
+    EXPECT_EQ(ui.progressLines.back(), "50% Completed  Records Read 5  Checks");
+    EXPECT_NO_THROW(ui.done());
+
+    ScriptUi never;
+    never.cancelProgressAt(50);
+    never.progress(ProgressView{.title = "Printing Report", .percent = 10});
+    EXPECT_THROW(never.done(), ScriptError);
+    never.cancelProgressAt(0);
+    EXPECT_THROW(never.progress(ProgressView{.title = "Printing Report"}), ScriptError);   // no Cancel to press
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A browse and its form over a sample file, driven through every request.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/IniFile.h"
 #include "tests/platform/window/SampleWindows.h"
 
 namespace tespr::test {
@@ -202,6 +203,7 @@ TEST_F(SampleWindows, WindowPlaceIsSavedAtCloseAndRestoredWhenPreserved)
     }).press("Close");
     c.run(BrowseStates);
     EXPECT_EQ(settings.positions->load("BrowseStates"), (Rect{100, 120, 400, 300}));
+    EXPECT_EQ(IniFile(c.folder / "tespr.INI").getInt("BrowseStates", "Width", 0), 400);
 
     settings.preserveWindowLocations = true;
     c.ui.on("BrowseStates").press("Close");

@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <cctype>
+
+#include "core/library/Windows.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+
+namespace {
+constexpr std::size_t maxText = 1024;
+
+std::string clipped(std::string s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+} // namespace
+
+int EntryEditPopup(WindowManager& w, int mouseX, int mouseY)
+{
+    Window& win = w.window();
+    Control* c = win.focus().empty() ? nullptr : win.find(win.focus());
+    if (!c)
+        return -1;
+    if (c->type != ControlType::Entry && c->type != ControlType::Spin && c->type != ControlType::Combo)
+        return 0;
+    const Rect& r = c->at;
+    if (mouseX < r.x || mouseX > r.x + r.width || mouseY < r.y || mouseY > r.y + r.height)
+        return -1;
+
+    Ui& ui = w.session().ui();
+    std::string clip = clipped(ui.clipboardText()).substr(0, maxText);
+    if (c->textCase == Case::Upper)
+        for (auto& ch : clip)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    std::string text = c->display().substr(0, maxText);
+    const bool selection = c->selEnd != 0;
+    // Caret and selection count characters from 1; keep them inside the text.
+    const std::size_t from = std::min(text.size(), std::size_t(std::max(c->selStart, 1) - 1));
+    const std::size_t to = selection ? std::min(text.size(), std::size_t(std::max(c->selEnd, c->selStart))) : from;
+    const std::string selected = text.substr(from, to - from);
+
+    std::string menu;
+    if (selection)
+        menu = clip.empty() ? "&Copy|Cu&t|~&Paste" : "&Copy|Cu&t|&Paste";
+    else if (!clip.empty())
+        menu = "~&Copy|~Cu&t|&Paste";
+    else
+        return -1;
+
+    // As if typed: the field's own accepted check runs when the user leaves it.
+    auto enter = [&](const std::string& t, int caret) {
+        c->accept(clipped(t));
+        c->selStart = caret;
+        c->selEnd = 0;
+    };
+    const int choice = ui.popup(menu);
+    // A greyed item cannot be chosen; a Ui that answers one anyway chose nothing.
+    if ((choice == 1 || choice == 2) && !selection)
+        return -1;
+    if (choice == 3 && clip.empty())
+        return -1;
+    switch (choice) {
+    case 1:
+        ui.setClipboard(clipped(selected));
+        return 0;
+    case 2:
+        ui.setClipboard(clipped(selected));
+        enter(text.substr(0, from) + text.substr(to), int(from) + 1);
+        return 0;
+    case 3:
+        enter(text.substr(0, from) + clip + text.substr(to), int(from + clip.size()) + 1);
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+} // namespace tespr

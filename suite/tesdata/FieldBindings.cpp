@@ -1,0 +1,37 @@
+#include "suite/tesdata/FieldBindings.h"
+
+#include <cctype>
+
+#include "suite/tesdata/FieldReading.h"
+
+namespace tespr {
+
+namespace {
+std::string upper(std::string_view s)
+{
+    std::string out(s);
+    for (auto& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+} // namespace
+
+FieldBindings& FieldBindings::variable(std::string name, std::function<Value()> get)
+{
+    variables_[upper(name)] = std::move(get);
+    return *this;
+}
+
+std::optional<Value> FieldBindings::lookup(std::string_view name) const
+{
+    if (auto it = variables_.find(upper(name)); it != variables_.end())
+        return it->second();
+    auto f = readField(*s_, name);
+    if (!f)
+        return std::nullopt;
+    if (f->number)
+        return Value(*f->number);
+    return Value(std::move(f->text));
+}
+
+} // namespace tespr

@@ -1,0 +1,26 @@
+// Names a stored filter or order may read: the dictionary's fields of the session's live buffers
+// ("PRS:STATEID") and the variables a procedure hands over by name.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "platform/data/Expression.h"
+
+namespace tespr {
+
+class Session;
+
+class FieldBindings : public Bindings {
+public:
+    explicit FieldBindings(Session& s) : s_(&s) {}
+    // A variable read at each evaluation; names compare without case and come before fields.
+    FieldBindings& variable(std::string name, std::function<Value()> get);
+    std::optional<Value> lookup(std::string_view name) const override;
+
+private:
+    Session* s_;
+    std::map<std::string, std::function<Value()>> variables_;
+};
+
+} // namespace tespr

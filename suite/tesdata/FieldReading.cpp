@@ -1,0 +1,30 @@
+#include "suite/tesdata/FieldReading.h"
+
+#include "suite/tesdata/Dictionary.h"
+
+namespace tespr {
+
+std::optional<FieldReading> readField(Session& s, std::string_view name)
+{
+    auto f = findField(s, name);
+    if (!f)
+        return std::nullopt;
+    FieldReading r;
+    switch (f->type()) {
+    case FieldType::String: {
+        r.text = f->text();
+        if (r.text.size() < std::size_t(f->size()))
+            r.text.resize(std::size_t(f->size()), ' ');
+        break;
+    }
+    case FieldType::CString: case FieldType::PString:
+        r.text = f->text();
+        break;
+    default:
+        r.number = f->decimal();
+        break;
+    }
+    return r;
+}
+
+} // namespace tespr

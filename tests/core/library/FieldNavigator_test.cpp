@@ -1,0 +1,62 @@
+// Keyboard movement through a window: which keys move on which controls, and what is left alone.
+#include <gtest/gtest.h>
+
+#include "core/library/Windows.h"
+#include "platform/window/ScriptUi.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+namespace {
+
+struct Navigated : ::testing::Test {
+    Navigated() { s.setUi(ui); }
+    // A window of an entry, a multi-line text, a list, a check, another entry and OK.
+    void run(std::function<void(ScriptUi::Visit&)> script, bool excludeOk = true)
+    {
+        WindowManager w(s, "Nav", "Nav");
+        FieldNavigatorClass nav(w);
+        w.entry("?Name", name);
+        w.text("?Notes", notes).textRows = 3;
+        w.add(ControlType::List, "?List");
+        w.check("?Active", "&Active", active);
+        w.entry("?City", city);
+        auto& ok = w.button("?OK", "&OK", [&] { w.close(RequestCompleted); });
+        if (excludeOk) {
+            nav.ExcludeControl(ok.number);
+            nav.ExcludeControl(ok.number);      // twice changes nothing
+        }
+        nav.Init();
+        script(ui.on("Nav"));
+        w.run();
+        ui.done();
+    }
+    Session s;
+    ScriptUi ui;
+    std::string name, notes, city;
+    bool active = false;
+};
+
+TEST_F(Navigated, KeysMoveByControlType)
+{
+    struct Case { const char* from; Key key; const char* to; };
+    for (auto c : {Case{"?Name", Key::Enter, "?Notes"},        // Enter as Tab
+                   Case{"?Name", Key::Down, "?Notes"},
+                   Case{"?Notes", Key::Enter, "?Notes"},       // a new line, not a move
+                   Case{"?Active", Key::Right, "?City"},
+                   Case{"?Active", Key::Left, "?List"},
+                   Case{"?City", Key::Up, "?Active"},
+                   Case{"?List", Key::Right, "?Active"}}) {
+        run([&](ScriptUi::Visit& v) {
+            v.focus(c.from).key(c.key).expectFocus(c.to).press("?OK");
+        });
+    }
+}
+
+TEST_F(Navigated, ExcludedControlsKeepTheirKeys)
+{
+    run([](ScriptUi::Visit& v) { v.focus("?OK").key(Key::Right).expectFocus("?OK").press("?OK"); });
+    run([](ScriptUi::Visit& v) { v.focus("?OK").key(Key::Right).expectFocus("?Name").press("?OK"); }, false);
+}
+
+} // namespace
+} // namespace tespr
