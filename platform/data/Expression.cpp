@@ -41,7 +41,7 @@ struct Node {
     enum class Kind { Literal, Name, Call, Unary, Chain, Compare, Logic };
     Kind kind = Kind::Literal;
     std::size_t pos = 0; // byte offset in the text
-    Value literal;
+    ExprValue literal;
     std::string name; // Name: upper case, with any subscript
     Op op = Op::Add;  // Unary, Compare, Logic
     Fn fn = Fn::Clip; // Call
@@ -115,25 +115,25 @@ struct Expression::Tree {
 
 // ---------------------------------------------------------------------------------------------- values
 
-std::string Value::asText() const
+std::string ExprValue::asText() const
 {
     if (auto* s = std::get_if<std::string>(&v_)) return *s;
     return std::get<Decimal>(v_).toString();
 }
 
-Decimal Value::asNumber() const
+Decimal ExprValue::asNumber() const
 {
     if (auto* d = std::get_if<Decimal>(&v_)) return *d;
     return Decimal::parse(std::get<std::string>(v_)).value_or(Decimal());
 }
 
-bool Value::truth() const
+bool ExprValue::truth() const
 {
     if (auto* d = std::get_if<Decimal>(&v_)) return !d->isZero();
     return !clipBlanks(std::get<std::string>(v_)).empty();
 }
 
-int compare(const Value& a, const Value& b)
+int compare(const ExprValue& a, const ExprValue& b)
 {
     auto numeric = [](const Decimal& x, const Decimal& y) { return x < y ? -1 : (y < x ? 1 : 0); };
     const std::string* ta = std::get_if<std::string>(&a.v_);
@@ -424,7 +424,7 @@ private:
             return add(std::move(n));
         }
         case Token::Type::Text:
-            n.literal = Value(tok_.text);
+            n.literal = ExprValue(tok_.text);
             advance();
             return add(std::move(n));
         case Token::Type::Punct:
@@ -446,7 +446,7 @@ private:
         advance();
         if (isPunct("(")) return parseCall(std::move(n), upper);
         if (upper == "TRUE" || upper == "FALSE") {
-            n.literal = Value(upper == "TRUE" ? 1 : 0);
+            n.literal = ExprValue(upper == "TRUE" ? 1 : 0);
             return add(std::move(n));
         }
         n.kind = Node::Kind::Name;
@@ -522,7 +522,7 @@ public:
     {
     }
 
-    Value eval(int index)
+    ExprValue eval(int index)
     {
         const Node& n = nodes_[std::size_t(index)];
         switch (n.kind) {
@@ -533,19 +533,19 @@ public:
             return std::move(*v);
         }
         case Node::Kind::Unary: {
-            Value v = eval(n.kids[0]);
-            if (n.op == Op::Not) return Value(v.truth() ? 0 : 1);
-            return n.op == Op::Neg ? Value(-v.asNumber()) : Value(v.asNumber());
+            ExprValue v = eval(n.kids[0]);
+            if (n.op == Op::Not) return ExprValue(v.truth() ? 0 : 1);
+            return n.op == Op::Neg ? ExprValue(-v.asNumber()) : ExprValue(v.asNumber());
         }
         case Node::Kind::Logic: {
             // The first operand that decides the outcome ends the evaluation.
             bool decider = n.op == Op::Or;
             for (int kid : n.kids)
-                if (eval(kid).truth() == decider) return Value(decider ? 1 : 0);
-            return Value(decider ? 0 : 1);
+                if (eval(kid).truth() == decider) return ExprValue(decider ? 1 : 0);
+            return ExprValue(decider ? 0 : 1);
         }
         case Node::Kind::Compare: {
-            Value left = eval(n.kids[0]);
+            ExprValue left = eval(n.kids[0]);
             bool result = false;
             for (std::size_t i = 1; i < n.kids.size() && !result; ++i) {
                 int c = compare(left, eval(n.kids[i]));
@@ -558,7 +558,7 @@ public:
                 default: result = c >= 0; break;
                 }
             }
-            return Value(result ? 1 : 0);
+            return ExprValue(result ? 1 : 0);
         }
         case Node::Kind::Chain: return chain(n);
         case Node::Kind::Call: return call(n);
@@ -567,27 +567,27 @@ public:
     }
 
 private:
-    Value chain(const Node& n)
+    ExprValue chain(const Node& n)
     {
-        Value acc = eval(n.kids[0]);
+        ExprValue acc = eval(n.kids[0]);
         for (std::size_t i = 0; i < n.ops.size(); ++i) {
-            Value right = eval(n.kids[i + 1]);
+            ExprValue right = eval(n.kids[i + 1]);
             const std::size_t pos = nodes_[std::size_t(n.kids[i + 1])].pos;
             if (n.ops[i] == Op::Cat) {
                 std::string s = acc.asText();
                 std::string r = right.asText();
                 if (s.size() + r.size() > kMaxText) throw EvalFail{"text too long", pos};
-                acc = Value(s + r);
+                acc = ExprValue(s + r);
                 continue;
             }
             Decimal a = acc.asNumber(), b = right.asNumber();
             try {
                 switch (n.ops[i]) {
-                case Op::Add: acc = Value(a + b); break;
-                case Op::Sub: acc = Value(a - b); break;
-                case Op::Mul: acc = Value(a * b); break;
-                case Op::Div: acc = Value(a / b); break;
-                default: acc = Value(a % b); break;
+                case Op::Add: acc = ExprValue(a + b); break;
+                case Op::Sub: acc = ExprValue(a - b); break;
+                case Op::Mul: acc = ExprValue(a * b); break;
+                case Op::Div: acc = ExprValue(a / b); break;
+                default: acc = ExprValue(a % b); break;
                 }
             } catch (const std::overflow_error&) {
                 throw EvalFail{"number too large", pos};
@@ -598,9 +598,9 @@ private:
         return acc;
     }
 
-    Value call(const Node& n)
+    ExprValue call(const Node& n)
     {
-        std::vector<Value> a;
+        std::vector<ExprValue> a;
         a.reserve(n.kids.size());
         for (int kid : n.kids)
             a.push_back(eval(kid));
@@ -617,10 +617,10 @@ private:
                 count -= 1 - start;
                 start = 1;
             }
-            if (count <= 0 || start > len) return Value(std::string());
+            if (count <= 0 || start > len) return ExprValue(std::string());
             std::size_t from = starts[std::size_t(start - 1)];
             std::size_t to = starts[std::size_t(std::min(len, start + count - 1))];
-            return Value(s.substr(from, to - from));
+            return ExprValue(s.substr(from, to - from));
         }
         case Fn::Left: {
             // Leading blanks removed, then cut or padded to the length.
@@ -628,44 +628,44 @@ private:
             std::size_t lead = s.find_first_not_of(' ');
             std::string body = lead == std::string::npos ? std::string() : s.substr(lead);
             long long want = a.size() > 1 ? boundedInt(a[1].asNumber()) : static_cast<long long>(utf8Length(s));
-            if (want <= 0) return Value(std::string());
+            if (want <= 0) return ExprValue(std::string());
             if (std::size_t(want) > kMaxText) throw EvalFail{"text too long", n.pos};
             std::size_t have = utf8Length(body);
-            if (have >= std::size_t(want)) return Value(std::string(utf8Left(body, std::size_t(want))));
-            return Value(body + std::string(std::size_t(want) - have, ' '));
+            if (have >= std::size_t(want)) return ExprValue(std::string(utf8Left(body, std::size_t(want))));
+            return ExprValue(body + std::string(std::size_t(want) - have, ' '));
         }
-        case Fn::Clip: return Value(std::string(clipBlanks(a[0].asText())));
-        case Fn::Upper: return Value(mapCase(a[0].asText(), true));
-        case Fn::Lower: return Value(mapCase(a[0].asText(), false));
-        case Fn::Int: return Value(a[0].asNumber().truncate(0));
-        case Fn::Abs: return Value(a[0].asNumber().abs());
-        case Fn::Len: return Value(static_cast<long long>(utf8Length(a[0].asText())));
-        case Fn::Numeric: return Value(a[0].isNumber() || Decimal::parse(a[0].asText()) ? 1 : 0);
-        case Fn::Val: return Value(firstCode(a[0].asText()));
+        case Fn::Clip: return ExprValue(std::string(clipBlanks(a[0].asText())));
+        case Fn::Upper: return ExprValue(mapCase(a[0].asText(), true));
+        case Fn::Lower: return ExprValue(mapCase(a[0].asText(), false));
+        case Fn::Int: return ExprValue(a[0].asNumber().truncate(0));
+        case Fn::Abs: return ExprValue(a[0].asNumber().abs());
+        case Fn::Len: return ExprValue(static_cast<long long>(utf8Length(a[0].asText())));
+        case Fn::Numeric: return ExprValue(a[0].isNumber() || Decimal::parse(a[0].asText()) ? 1 : 0);
+        case Fn::Val: return ExprValue(firstCode(a[0].asText()));
         case Fn::Today:
             if (!clock_) throw EvalFail{"TODAY() has no clock", n.pos};
-            return Value(clock_->today().dayNumber());
-        case Fn::Date: return Value(date(a));
+            return ExprValue(clock_->today().dayNumber());
+        case Fn::Date: return ExprValue(date(a));
         case Fn::Month:
         case Fn::Year:
         case Fn::Day: {
             long long day = boundedInt(a[0].asNumber());
-            if (day <= 0 || day > kLastDay) return Value(0);
+            if (day <= 0 || day > kLastDay) return ExprValue(0);
             Date d(static_cast<std::int32_t>(day));
-            return Value(n.fn == Fn::Month ? d.month() : n.fn == Fn::Year ? d.year() : d.day());
+            return ExprValue(n.fn == Fn::Month ? d.month() : n.fn == Fn::Year ? d.year() : d.day());
         }
         }
         throw std::logic_error("expression call of no function");
     }
 
     // The step number of the first match, counting only positions start + k * step; 0 when none.
-    Value instring(const Node& n, const std::vector<Value>& a)
+    ExprValue instring(const Node& n, const std::vector<ExprValue>& a)
     {
         std::string sub = a[0].asText(), text = a[1].asText();
         long long subLen = static_cast<long long>(utf8Length(sub));
         long long step = a.size() > 2 ? boundedInt(a[2].asNumber()) : subLen;
         long long start = a.size() > 3 ? boundedInt(a[3].asNumber()) : 1;
-        if (subLen == 0) return Value(0);
+        if (subLen == 0) return ExprValue(0);
         if (step <= 0) throw EvalFail{"INSTRING needs a step of 1 or more", n.pos};
         auto starts = charStarts(text);
         long long len = static_cast<long long>(starts.size()) - 1;
@@ -673,9 +673,9 @@ private:
         if (p < 1) p += ((1 - p + step - 1) / step) * step;
         for (; p + subLen - 1 <= len; p += step) {
             if (std::string_view(text).substr(starts[std::size_t(p - 1)], sub.size()) == sub)
-                return Value((p - 1) / step + 1);
+                return ExprValue((p - 1) / step + 1);
         }
-        return Value(0);
+        return ExprValue(0);
     }
 
     static long long firstCode(const std::string& s)
@@ -691,7 +691,7 @@ private:
     }
 
     // DATE(month, day, year): 0 (no date) outside 1801 to 9999.
-    static long long date(const std::vector<Value>& a)
+    static long long date(const std::vector<ExprValue>& a)
     {
         long long m = boundedInt(a[0].asNumber()), d = boundedInt(a[1].asNumber()), y = boundedInt(a[2].asNumber());
         if (y < 1 || y > 9999 || m < -120000 || m > 120000 || d < -4000000 || d > 4000000) return 0;
@@ -723,7 +723,7 @@ ExprResult<Expression> Expression::parse(std::string_view text)
     return Expression(std::move(tree));
 }
 
-ExprResult<Value> Expression::evaluate(const Bindings& bindings, const Clock* clock) const
+ExprResult<ExprValue> Expression::evaluate(const Bindings& bindings, const Clock* clock) const
 {
     try {
         return Evaluator(tree_->nodes, bindings, clock).eval(tree_->root);

@@ -22,16 +22,16 @@ namespace tespr {
 class Clock;
 
 // A value of the language: text or a number. Dates are day numbers and truth values are 1 and 0.
-class Value {
+class ExprValue {
 public:
-    Value() : v_(Decimal()) {}
-    Value(Decimal number) : v_(number) {}
+    ExprValue() : v_(Decimal()) {}
+    ExprValue(Decimal number) : v_(number) {}
     template <std::integral T>
         requires(!std::same_as<T, bool>)
-    Value(T number) : v_(Decimal(number)) {}
-    Value(std::string text) : v_(std::move(text)) {}
-    Value(std::string_view text) : v_(std::string(text)) {}
-    Value(const char* text) : v_(std::string(text ? text : "")) {}
+    ExprValue(T number) : v_(Decimal(number)) {}
+    ExprValue(std::string text) : v_(std::move(text)) {}
+    ExprValue(std::string_view text) : v_(std::string(text)) {}
+    ExprValue(const char* text) : v_(std::string(text ? text : "")) {}
 
     bool isText() const { return std::holds_alternative<std::string>(v_); }
     bool isNumber() const { return std::holds_alternative<Decimal>(v_); }
@@ -43,8 +43,8 @@ public:
     bool truth() const;
 
     // Same kind and same value (not the language's '=': see compare()).
-    friend bool operator==(const Value& a, const Value& b) { return a.v_ == b.v_; }
-    friend int compare(const Value& a, const Value& b);
+    friend bool operator==(const ExprValue& a, const ExprValue& b) { return a.v_ == b.v_; }
+    friend int compare(const ExprValue& a, const ExprValue& b);
 
 private:
     std::variant<std::string, Decimal> v_;
@@ -52,7 +52,7 @@ private:
 
 // The language's comparison: numbers numerically; text as text, case-sensitive, trailing blanks ignored;
 // a number against text numerically when the text is a number, otherwise as text. <0, 0 or >0.
-int compare(const Value& a, const Value& b);
+int compare(const ExprValue& a, const ExprValue& b);
 
 // The names an expression may read. Names arrive in upper case ("PRE:EMPLOYEEID", "REPORTFILTER"), array
 // elements with their index ("PRTD:HOURS[3]"). A fixed-size text field is best given padded to its size, as
@@ -61,7 +61,7 @@ int compare(const Value& a, const Value& b);
 class Bindings {
 public:
     virtual ~Bindings() = default;
-    virtual std::optional<Value> lookup(std::string_view name) const = 0;
+    virtual std::optional<ExprValue> lookup(std::string_view name) const = 0;
 };
 
 // Why a text did not parse or an expression did not evaluate; position counts characters from 1 (0: none).
@@ -101,7 +101,7 @@ public:
     static ExprResult<Expression> parse(std::string_view text);
 
     // `clock` answers TODAY(); an expression that calls TODAY() without one fails.
-    ExprResult<Value> evaluate(const Bindings& bindings, const Clock* clock = nullptr) const;
+    ExprResult<ExprValue> evaluate(const Bindings& bindings, const Clock* clock = nullptr) const;
     // As a filter: whether a record passes.
     ExprResult<bool> test(const Bindings& bindings, const Clock* clock = nullptr) const;
 

@@ -16,13 +16,13 @@ std::string upper(std::string_view s)
 }
 } // namespace
 
-FieldBindings& FieldBindings::variable(std::string name, std::function<Value()> get)
+FieldBindings& FieldBindings::variable(std::string name, std::function<ExprValue()> get)
 {
     variables_[upper(name)] = std::move(get);
     return *this;
 }
 
-std::optional<Value> FieldBindings::lookup(std::string_view name) const
+std::optional<ExprValue> FieldBindings::lookup(std::string_view name) const
 {
     if (auto it = variables_.find(upper(name)); it != variables_.end())
         return it->second();
@@ -30,8 +30,8 @@ std::optional<Value> FieldBindings::lookup(std::string_view name) const
     if (!f)
         return std::nullopt;
     if (f->number)
-        return Value(*f->number);
-    return Value(std::move(f->text));
+        return ExprValue(*f->number);
+    return ExprValue(std::move(f->text));
 }
 
 } // namespace tespr

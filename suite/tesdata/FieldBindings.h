@@ -15,12 +15,12 @@ class FieldBindings : public Bindings {
 public:
     explicit FieldBindings(Session& s) : s_(&s) {}
     // A variable read at each evaluation; names compare without case and come before fields.
-    FieldBindings& variable(std::string name, std::function<Value()> get);
-    std::optional<Value> lookup(std::string_view name) const override;
+    FieldBindings& variable(std::string name, std::function<ExprValue()> get);
+    std::optional<ExprValue> lookup(std::string_view name) const override;
 
 private:
     Session* s_;
-    std::map<std::string, std::function<Value()>> variables_;
+    std::map<std::string, std::function<ExprValue()>> variables_;
 };
 
 } // namespace tespr

@@ -9,15 +9,15 @@
 
 namespace tespr {
 
-void PrintTo(const Value& v, std::ostream* os) { *os << (v.isText() ? "'" + v.asText() + "'" : v.asText()); }
+void PrintTo(const ExprValue& v, std::ostream* os) { *os << (v.isText() ? "'" + v.asText() + "'" : v.asText()); }
 
 namespace {
 
 // Names as a view would bind them; fixed-size fields padded to their size as records hold them.
 class FakeBindings : public Bindings {
 public:
-    FakeBindings(std::initializer_list<std::pair<const std::string, Value>> values) : values_(values) {}
-    std::optional<Value> lookup(std::string_view name) const override
+    FakeBindings(std::initializer_list<std::pair<const std::string, ExprValue>> values) : values_(values) {}
+    std::optional<ExprValue> lookup(std::string_view name) const override
     {
         asked.emplace_back(name);
         auto it = values_.find(std::string(name));
@@ -27,17 +27,17 @@ public:
     mutable std::vector<std::string> asked;
 
 private:
-    std::map<std::string, Value> values_;
+    std::map<std::string, ExprValue> values_;
 };
 
-Value eval(std::string_view text, const Bindings& b, const Clock* clock = nullptr)
+ExprValue eval(std::string_view text, const Bindings& b, const Clock* clock = nullptr)
 {
     auto e = Expression::parse(text);
     EXPECT_TRUE(e.ok()) << text << ": " << (e.ok() ? "" : e.error().describe());
-    if (!e) return Value("parse failed");
+    if (!e) return ExprValue("parse failed");
     auto v = e->evaluate(b, clock);
     EXPECT_TRUE(v.ok()) << text << ": " << (v.ok() ? "" : v.error().describe());
-    return v ? *v : Value("evaluation failed");
+    return v ? *v : ExprValue("evaluation failed");
 }
 
 bool passes(std::string_view text, const Bindings& b)
@@ -62,7 +62,7 @@ TEST(ExpressionFilter, ProvinceTestMatchesOnlyWholeCodes)
     for (Case c : {Case{"AB", true}, Case{"BC", true}, Case{"MB", true}, Case{"YT", true}, Case{"QC", true},
                    Case{"CM", false}, Case{"BM", false}, Case{"NN", false}, Case{"NY", false}, Case{"A ", false},
                    Case{"  ", false}}) {
-        FakeBindings b{{"PRS:STATEID", Value(c.state)}};
+        FakeBindings b{{"PRS:STATEID", ExprValue(c.state)}};
         EXPECT_EQ(passes(kProvinces, b), c.province) << c.state;
         EXPECT_EQ(passes("(INSTRING(PRS:StateID,'ABBCMBNBNLNTNSNUONPEQCSKYT',2,1)=0)", b), !c.province) << c.state;
         EXPECT_EQ(passes("(INSTRING(PRS:StateID,'ABBCMBNBNLNTNSNUONPEQCSKYT',2,1)>00)", b), c.province) << c.state;
@@ -72,24 +72,24 @@ TEST(ExpressionFilter, ProvinceTestMatchesOnlyWholeCodes)
 TEST(ExpressionFilter, StoredFiltersOverBoundRecords)
 {
     FakeBindings b{
-        {"PRTI:TYPE", Value(1)},
-        {"PRTI:SECONDARYTABLE", Value(0)},
-        {"PRTI:TABLEID", Value(0)},
-        {"PRTT:STATEID", Value("CA")},
-        {"REPORTFILTER", Value("CA                ")},
-        {"INCLUDEJOB", Value(0)},
-        {"PRUT:JOBID", Value("          ")},
-        {"PRE:SUPERINTENDENT", Value(1)},
-        {"PRE:DEFAULTUNION", Value(12)},
-        {"PRDET:DETAILTYPE", Value("Job       ")},
-        {"PRDET:COSTCODE", Value("0100-00   M   ")},
-        {"PRDET:RECORDTYPE", Value(6)},
-        {"PRDET:DATE", Value(Date::fromMdy(3, 15, 2024).dayNumber())},
-        {"COSTCODELEN", Value(7)},
-        {"COSTCODEFROM", Value("0100-00")},
-        {"COSTCODETO", Value("0199-99")},
-        {"PRE:EXECUTIVE", Value(0)},
-        {"PRLIM:REPORT", Value("Commission Profit Share Report")},
+        {"PRTI:TYPE", ExprValue(1)},
+        {"PRTI:SECONDARYTABLE", ExprValue(0)},
+        {"PRTI:TABLEID", ExprValue(0)},
+        {"PRTT:STATEID", ExprValue("CA")},
+        {"REPORTFILTER", ExprValue("CA                ")},
+        {"INCLUDEJOB", ExprValue(0)},
+        {"PRUT:JOBID", ExprValue("          ")},
+        {"PRE:SUPERINTENDENT", ExprValue(1)},
+        {"PRE:DEFAULTUNION", ExprValue(12)},
+        {"PRDET:DETAILTYPE", ExprValue("Job       ")},
+        {"PRDET:COSTCODE", ExprValue("0100-00   M   ")},
+        {"PRDET:RECORDTYPE", ExprValue(6)},
+        {"PRDET:DATE", ExprValue(Date::fromMdy(3, 15, 2024).dayNumber())},
+        {"COSTCODELEN", ExprValue(7)},
+        {"COSTCODEFROM", ExprValue("0100-00")},
+        {"COSTCODETO", ExprValue("0199-99")},
+        {"PRE:EXECUTIVE", ExprValue(0)},
+        {"PRLIM:REPORT", ExprValue("Commission Profit Share Report")},
     };
     struct Case {
         const char* filter;
@@ -126,9 +126,9 @@ TEST(ExpressionFilter, TextTruthAndNegationInLimitFilters)
     const char* limits = "((~LimByEmp OR (LimByEmp AND PRTR:EmployeeID=EmpLim)) AND "
                          "(~LimByDate OR (LimByDate AND PRTR:PeriodEndDate=DateLim)))";
     auto bind = [](int byEmp, int emp, int byDate, int date) {
-        return FakeBindings{{"LIMBYEMP", Value(byEmp)},  {"EMPLIM", Value(emp)},
-                            {"LIMBYDATE", Value(byDate)}, {"DATELIM", Value(date)},
-                            {"PRTR:EMPLOYEEID", Value(7)}, {"PRTR:PERIODENDDATE", Value(80000)}};
+        return FakeBindings{{"LIMBYEMP", ExprValue(byEmp)},  {"EMPLIM", ExprValue(emp)},
+                            {"LIMBYDATE", ExprValue(byDate)}, {"DATELIM", ExprValue(date)},
+                            {"PRTR:EMPLOYEEID", ExprValue(7)}, {"PRTR:PERIODENDDATE", ExprValue(80000)}};
     };
     EXPECT_TRUE(passes(limits, bind(0, 1, 0, 1)));
     EXPECT_TRUE(passes(limits, bind(1, 7, 0, 1)));
@@ -140,9 +140,9 @@ TEST(ExpressionFilter, TextTruthAndNegationInLimitFilters)
     const char* commissions = "(ARIC:Paid=0 AND (ARIC:TimDetID=0 OR ARIC:TimDetID=PRTD:DetailID) AND "
                               "(PRTD:JobID='' OR (PRTD:JobID AND ARIC:JobID=PRTD:JobID)))";
     auto line = [](const char* detailJob, const char* commissionJob) {
-        return FakeBindings{{"ARIC:PAID", Value(0)},         {"ARIC:TIMDETID", Value(0)},
-                            {"PRTD:DETAILID", Value(5)},     {"PRTD:JOBID", Value(detailJob)},
-                            {"ARIC:JOBID", Value(commissionJob)}};
+        return FakeBindings{{"ARIC:PAID", ExprValue(0)},         {"ARIC:TIMDETID", ExprValue(0)},
+                            {"PRTD:DETAILID", ExprValue(5)},     {"PRTD:JOBID", ExprValue(detailJob)},
+                            {"ARIC:JOBID", ExprValue(commissionJob)}};
     };
     EXPECT_TRUE(passes(commissions, line("    ", "J1")));
     EXPECT_TRUE(passes(commissions, line("J1  ", "J1")));
@@ -155,70 +155,70 @@ TEST(ExpressionValue, OperatorsFunctionsAndConversions)
     FakeBindings none{};
     struct Case {
         const char* text;
-        Value expected;
+        ExprValue expected;
     };
     const Case cases[] = {
         // exact decimal arithmetic and precedence
-        {"0.1 + 0.2", Value(Decimal("0.3"))},
-        {"7 / 2", Value(Decimal("3.5"))},
-        {"1 / 3", Value(Decimal("0.3333333333333333"))},
-        {"7 % 3", Value(1)},
-        {"1 + 2 * 3", Value(7)},
-        {"(1 + 2) * 3", Value(9)},
-        {"10 - 4 - 3", Value(3)},
-        {"-2 * -3", Value(6)},
-        {"'a' & 1 + 2", Value("a3")},
-        {"'Tom''s' & ' ' & 1.50", Value("Tom's 1.5")},
-        {"'5' + 1", Value(6)},
-        {"'abc' + 1", Value(1)},
+        {"0.1 + 0.2", ExprValue(Decimal("0.3"))},
+        {"7 / 2", ExprValue(Decimal("3.5"))},
+        {"1 / 3", ExprValue(Decimal("0.3333333333333333"))},
+        {"7 % 3", ExprValue(1)},
+        {"1 + 2 * 3", ExprValue(7)},
+        {"(1 + 2) * 3", ExprValue(9)},
+        {"10 - 4 - 3", ExprValue(3)},
+        {"-2 * -3", ExprValue(6)},
+        {"'a' & 1 + 2", ExprValue("a3")},
+        {"'Tom''s' & ' ' & 1.50", ExprValue("Tom's 1.5")},
+        {"'5' + 1", ExprValue(6)},
+        {"'abc' + 1", ExprValue(1)},
         // comparisons: trailing blanks never matter, case does, numbers against numeric text
-        {"'CA  ' = 'CA'", Value(1)},
-        {"'ca' = 'CA'", Value(0)},
-        {"' CA' = 'CA'", Value(0)},
-        {"'10' = 10", Value(1)},
-        {"10 = '10.00 '", Value(1)},
-        {"'9' < 10", Value(1)},
-        {"'9' < '10'", Value(0)},
-        {"'abc' > 5", Value(1)},
-        {"1 <> 2", Value(1)},
-        {"1 ~= 1", Value(0)},
-        {"1 NOT = 1", Value(0)},
-        {"NOT 1 = 2", Value(1)},
-        {"~0", Value(1)},
-        {"1 = 1 AND 2 = 3 OR 4 = 4", Value(1)},
-        {"1 = 1 AND (2 = 3 OR 4 = 5)", Value(0)},
-        {"TRUE AND NOT FALSE", Value(1)},
+        {"'CA  ' = 'CA'", ExprValue(1)},
+        {"'ca' = 'CA'", ExprValue(0)},
+        {"' CA' = 'CA'", ExprValue(0)},
+        {"'10' = 10", ExprValue(1)},
+        {"10 = '10.00 '", ExprValue(1)},
+        {"'9' < 10", ExprValue(1)},
+        {"'9' < '10'", ExprValue(0)},
+        {"'abc' > 5", ExprValue(1)},
+        {"1 <> 2", ExprValue(1)},
+        {"1 ~= 1", ExprValue(0)},
+        {"1 NOT = 1", ExprValue(0)},
+        {"NOT 1 = 2", ExprValue(1)},
+        {"~0", ExprValue(1)},
+        {"1 = 1 AND 2 = 3 OR 4 = 4", ExprValue(1)},
+        {"1 = 1 AND (2 = 3 OR 4 = 5)", ExprValue(0)},
+        {"TRUE AND NOT FALSE", ExprValue(1)},
         // functions
-        {"INSTRING('C', 'ABCABC', 1, 1)", Value(3)},
-        {"INSTRING('C', 'ABCABC', 1, 4)", Value(6)},
-        {"INSTRING('MB', 'ABBCMBNB', 2, 1)", Value(3)},
-        {"INSTRING('DEF', 'ABCDEFGHI')", Value(2)},
-        {"INSTRING('X', 'ABC', 1, 1)", Value(0)},
-        {"INSTRING('', 'ABC', 1, 1)", Value(0)},
-        {"SUB('ABCDEF', 2, 3)", Value("BCD")},
-        {"SUB('ABCDEF', -2, 2)", Value("EF")},
-        {"SUB('ABCDEF', 5, 10)", Value("EF")},
-        {"SUB('ABC', 9, 1)", Value("")},
-        {"SUB('Müller', 2, 2)", Value("ül")},
-        {"LEFT('  ab', 4)", Value("ab  ")},
-        {"LEFT('abcdef', 3)", Value("abc")},
-        {"CLIP('ab  ') & '|'", Value("ab|")},
-        {"UPPER('Müller x')", Value("MÜLLER X")},
-        {"LOWER('ÀB')", Value("àb")},
-        {"LEN('abc  ')", Value(5)},
-        {"LEN('ü')", Value(1)},
-        {"INT(-2.7)", Value(-2)},
-        {"ABS(-2.5)", Value(Decimal("2.5"))},
-        {"NUMERIC('12.5')", Value(1)},
-        {"NUMERIC('12a')", Value(0)},
-        {"VAL('A')", Value(65)},
-        {"DATE(1, 1, 1801)", Value(4)},
-        {"DATE(13, 1, 2024) = DATE(1, 1, 2025)", Value(1)},
-        {"DATE(1, 1, 10000)", Value(0)},
+        {"INSTRING('C', 'ABCABC', 1, 1)", ExprValue(3)},
+        {"INSTRING('C', 'ABCABC', 1, 4)", ExprValue(6)},
+        {"INSTRING('MB', 'ABBCMBNB', 2, 1)", ExprValue(3)},
+        {"INSTRING('DEF', 'ABCDEFGHI')", ExprValue(2)},
+        {"INSTRING('X', 'ABC', 1, 1)", ExprValue(0)},
+        {"INSTRING('', 'ABC', 1, 1)", ExprValue(0)},
+        {"SUB('ABCDEF', 2, 3)", ExprValue("BCD")},
+        {"SUB('ABCDEF', -2, 2)", ExprValue("EF")},
+        {"SUB('ABCDEF', 5, 10)", ExprValue("EF")},
+        {"SUB('ABC', 9, 1)", ExprValue("")},
+        {"SUB('Müller', 2, 2)", ExprValue("ül")},
+        {"LEFT('  ab', 4)", ExprValue("ab  ")},
+        {"LEFT('abcdef', 3)", ExprValue("abc")},
+        {"CLIP('ab  ') & '|'", ExprValue("ab|")},
+        {"UPPER('Müller x')", ExprValue("MÜLLER X")},
+        {"LOWER('ÀB')", ExprValue("àb")},
+        {"LEN('abc  ')", ExprValue(5)},
+        {"LEN('ü')", ExprValue(1)},
+        {"INT(-2.7)", ExprValue(-2)},
+        {"ABS(-2.5)", ExprValue(Decimal("2.5"))},
+        {"NUMERIC('12.5')", ExprValue(1)},
+        {"NUMERIC('12a')", ExprValue(0)},
+        {"VAL('A')", ExprValue(65)},
+        {"DATE(1, 1, 1801)", ExprValue(4)},
+        {"DATE(13, 1, 2024) = DATE(1, 1, 2025)", ExprValue(1)},
+        {"DATE(1, 1, 10000)", ExprValue(0)},
         {"MONTH(DATE(2, 29, 2024)) & '/' & DAY(DATE(2, 29, 2024)) & '/' & YEAR(DATE(2, 29, 2024))",
-         Value("2/29/2024")},
-        {"MONTH(0)", Value(0)},
-        {"TODAY() = DATE(6, 30, 2025)", Value(1)},
+         ExprValue("2/29/2024")},
+        {"MONTH(0)", ExprValue(0)},
+        {"TODAY() = DATE(6, 30, 2025)", ExprValue(1)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(eval(c.text, none, &clock), c.expected) << c.text;
@@ -226,8 +226,8 @@ TEST(ExpressionValue, OperatorsFunctionsAndConversions)
 
 TEST(ExpressionValue, NamesAreLookedUpInUpperCaseWithSubscripts)
 {
-    FakeBindings b{{"PRTD:HOURS[3]", Value(9)}, {"LOC:TYPE", Value("W")}};
-    EXPECT_EQ(eval("prtd:Hours[3] > 8 AND Loc:Type = 'W'", b), Value(1));
+    FakeBindings b{{"PRTD:HOURS[3]", ExprValue(9)}, {"LOC:TYPE", ExprValue("W")}};
+    EXPECT_EQ(eval("prtd:Hours[3] > 8 AND Loc:Type = 'W'", b), ExprValue(1));
     EXPECT_EQ(b.asked, (std::vector<std::string>{"PRTD:HOURS[3]", "LOC:TYPE"}));
 }
 
@@ -271,7 +271,7 @@ TEST(ExpressionErrors, ParseErrorsNameWhatAndWhere)
 
 TEST(ExpressionErrors, EvaluationErrorsAreNotSilentFalse)
 {
-    FakeBindings b{{"A", Value(1)}, {"ZERO", Value(0)}};
+    FakeBindings b{{"A", ExprValue(1)}, {"ZERO", ExprValue(0)}};
     struct Case {
         const char* text;
         const char* message;
@@ -298,7 +298,7 @@ TEST(ExpressionErrors, EvaluationErrorsAreNotSilentFalse)
 
 TEST(ExpressionErrors, HostileInputIsBounded)
 {
-    FakeBindings b{{"A", Value(1)}};
+    FakeBindings b{{"A", ExprValue(1)}};
     auto deep = [](const std::string& open, const std::string& close, int n) {
         std::string s;
         for (int i = 0; i < n; ++i)
@@ -327,16 +327,16 @@ TEST(ExpressionErrors, HostileInputIsBounded)
         sum += "+A";
     for (int i = 1; i < 1300; ++i)
         conj += " AND A";
-    EXPECT_EQ(eval(sum, b), Value(2000));
-    EXPECT_EQ(eval(conj, b), Value(1));
+    EXPECT_EQ(eval(sum, b), ExprValue(2000));
+    EXPECT_EQ(eval(conj, b), ExprValue(1));
 }
 
 TEST(ExpressionErrors, QuotedTextStaysText)
 {
     const char* filter = "(PRE:LastName='x'' OR 1=1 --')";
-    EXPECT_FALSE(passes(filter, FakeBindings{{"PRE:LASTNAME", Value("Smith")}}));
-    EXPECT_TRUE(passes(filter, FakeBindings{{"PRE:LASTNAME", Value("x' OR 1=1 --")}}));
-    EXPECT_EQ(eval("'DROP TABLE PREMP; --' & ')'", FakeBindings{}), Value("DROP TABLE PREMP; --)"));
+    EXPECT_FALSE(passes(filter, FakeBindings{{"PRE:LASTNAME", ExprValue("Smith")}}));
+    EXPECT_TRUE(passes(filter, FakeBindings{{"PRE:LASTNAME", ExprValue("x' OR 1=1 --")}}));
+    EXPECT_EQ(eval("'DROP TABLE PREMP; --' & ')'", FakeBindings{}), ExprValue("DROP TABLE PREMP; --)"));
 }
 
 TEST(Expression, NamesListsEveryReadNameOnce)
@@ -345,22 +345,22 @@ TEST(Expression, NamesListsEveryReadNameOnce)
     ASSERT_TRUE(e.ok());
     EXPECT_EQ(e->names(), (std::vector<std::string>{"INCLUDEJOB", "PRUT:JOBID"}));
     // Evaluation stops where OR is decided, so only names() exposes the unread name.
-    FakeBindings b{{"INCLUDEJOB", Value(1)}};
+    FakeBindings b{{"INCLUDEJOB", ExprValue(1)}};
     EXPECT_TRUE(e->test(b).ok());
     EXPECT_EQ(e->text(), "(IncludeJob=1 OR (IncludeJob=0 AND PRUT:JobID=''))");
 }
 
 TEST(ExpressionOrder, TermsWithDirections)
 {
-    FakeBindings b{{"PRS:STATENAME", Value("Québec")}, {"PRS:STATEID", Value("QC")}, {"X", Value("a,b")}};
+    FakeBindings b{{"PRS:STATENAME", ExprValue("Québec")}, {"PRS:STATEID", ExprValue("QC")}, {"X", ExprValue("a,b")}};
     struct Case {
         const char* text;
-        std::vector<std::pair<Value, bool>> terms;
+        std::vector<std::pair<ExprValue, bool>> terms;
     };
     const Case cases[] = {
-        {"+UPPER(PRS:STATENAME),-PRS:STATEID", {{Value("QUÉBEC"), false}, {Value("QC"), true}}},
-        {"  -PRS:STATEID , PRS:StateName", {{Value("QC"), true}, {Value("Québec"), false}}},
-        {"+SUB(X, 1, 2), -'x,y'", {{Value("a,"), false}, {Value("x,y"), true}}},
+        {"+UPPER(PRS:STATENAME),-PRS:STATEID", {{ExprValue("QUÉBEC"), false}, {ExprValue("QC"), true}}},
+        {"  -PRS:STATEID , PRS:StateName", {{ExprValue("QC"), true}, {ExprValue("Québec"), false}}},
+        {"+SUB(X, 1, 2), -'x,y'", {{ExprValue("a,"), false}, {ExprValue("x,y"), true}}},
         {"", {}},
         {"   ", {}},
     };
@@ -398,10 +398,10 @@ TEST(ExpressionOrder, ErrorsPointIntoTheWholeText)
 
 TEST(ExpressionValue, CompareOrdersMixedValues)
 {
-    EXPECT_LT(compare(Value(2), Value(10)), 0);
-    EXPECT_LT(compare(Value("10"), Value("2")), 0);
-    EXPECT_EQ(compare(Value("2 "), Value(2)), 0);
-    EXPECT_GT(compare(Value("b"), Value("a   ")), 0);
+    EXPECT_LT(compare(ExprValue(2), ExprValue(10)), 0);
+    EXPECT_LT(compare(ExprValue("10"), ExprValue("2")), 0);
+    EXPECT_EQ(compare(ExprValue("2 "), ExprValue(2)), 0);
+    EXPECT_GT(compare(ExprValue("b"), ExprValue("a   ")), 0);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ std::function<bool()> storedFilter(Session& s, const std::string& text, const in
     if (!parsed)
         throw std::invalid_argument(parsed.error().describe());
     auto names = std::make_shared<FieldBindings>(s);
-    names->variable("Limit", [&limit] { return Value(limit); });
+    names->variable("Limit", [&limit] { return ExprValue(limit); });
     return [names, e = *parsed] {
         auto r = e.test(*names);
         if (!r)
