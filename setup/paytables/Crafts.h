@@ -1,7 +1,19 @@
+// Certified payroll codes, billing crafts and billing craft tables: the lists, pickers and forms.
 #pragma once
 
 namespace tespr {
 
 class Session;
+class ExportTable;
+
+// Whether premium hours are tracked (TRACKPREMIUM of the data library: 1 = tracked).
+struct PremiumTracking {
+    int TRACKPREMIUM = 0;
+};
+
+void BrowsePRCert(Session& s);
+void UpdatePRCert(Session& s);
+
+void registerCraftTableExports(ExportTable& table);
 
 } // namespace tespr

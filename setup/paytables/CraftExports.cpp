@@ -1,0 +1,25 @@
+// The exported procedures of the certified codes, billing crafts and billing craft tables.
+#include "core/library/Exports.h"
+#include "setup/paytables/Crafts.h"
+
+namespace tespr {
+
+namespace {
+
+ExportProc noArguments(void (*procedure)(Session&))
+{
+    return [procedure](Session& s, const std::vector<ExportValue>&) -> ExportValue {
+        procedure(s);
+        return {};
+    };
+}
+
+} // namespace
+
+void registerCraftTableExports(ExportTable& table)
+{
+    table.add("BROWSEPRCERT@F", noArguments(BrowsePRCert));
+    table.add("UPDATEPRCERT@F", noArguments(UpdatePRCert));
+}
+
+} // namespace tespr
