@@ -20,6 +20,7 @@ void registerCraftTableExports(ExportTable& table)
 {
     table.add("BROWSEPRCERT@F", noArguments(BrowsePRCert));
     table.add("UPDATEPRCERT@F", noArguments(UpdatePRCert));
+    table.add("BROWSEPRBCRAFT@F", noArguments(BrowsePRBCraft));
 }
 
 } // namespace tespr

@@ -13,6 +13,7 @@ struct PremiumTracking {
 
 void BrowsePRCert(Session& s);
 void UpdatePRCert(Session& s);
+void BrowsePRBCraft(Session& s);
 
 void registerCraftTableExports(ExportTable& table);
 
