@@ -21,6 +21,9 @@ void registerCraftTableExports(ExportTable& table)
     table.add("BROWSEPRCERT@F", noArguments(BrowsePRCert));
     table.add("UPDATEPRCERT@F", noArguments(UpdatePRCert));
     table.add("BROWSEPRBCRAFT@F", noArguments(BrowsePRBCraft));
+    table.add("BROWSEPRCTABLE@F", noArguments(BrowsePRCTable));
+    table.add("UPDATEPRCTABLE@F", noArguments(UpdatePRCTable));
+    table.add("UPDATEPRCTDET@F", noArguments(UpdatePRCTDet));
 }
 
 } // namespace tespr

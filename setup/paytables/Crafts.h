@@ -14,6 +14,9 @@ struct PremiumTracking {
 void BrowsePRCert(Session& s);
 void UpdatePRCert(Session& s);
 void BrowsePRBCraft(Session& s);
+void BrowsePRCTable(Session& s);
+void UpdatePRCTable(Session& s);
+void UpdatePRCTDet(Session& s);
 
 void registerCraftTableExports(ExportTable& table);
 
