@@ -24,6 +24,7 @@ void registerCraftTableExports(ExportTable& table)
     table.add("BROWSEPRCTABLE@F", noArguments(BrowsePRCTable));
     table.add("UPDATEPRCTABLE@F", noArguments(UpdatePRCTable));
     table.add("UPDATEPRCTDET@F", noArguments(UpdatePRCTDet));
+    table.add("BROWSEPRCTDET@F", noArguments(BrowsePRCTDet));
 }
 
 } // namespace tespr
