@@ -2,6 +2,8 @@
 // The windows add only their columns, fields and rules. Header only: small enough to inline.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +61,52 @@ inline Binding bindReal(double& v)
     };
     return b;
 }
+
+// The list of a form's detail rows (the crafts of a table, the tables of a union): every row of the range
+// at once, reloaded after each request the form passes on.
+class FormLines {
+public:
+    FormLines(WindowManager& w, std::string use, BrowseSource& rows, std::vector<BrowseColumn> columns)
+        : list_(w.add(ControlType::List, std::move(use))), rows_(rows), columns_(std::move(columns))
+    {
+        for (auto& c : columns_)
+            list_.columns.push_back({c.header, c.width, c.picture});
+    }
+    FormLines& order(const std::string& key) { rows_.setOrder(key); return *this; }
+    FormLines& range(std::string value) { rows_.setRange(value, value); return *this; }
+    Control& control() { return list_; }
+
+    void fill()
+    {
+        const int selected = list_.selected;
+        ids_ = rows_.fetch(std::nullopt, true, std::numeric_limits<std::size_t>::max());
+        list_.rows.clear();
+        for (RowId id : ids_) {
+            rows_.load(id);
+            ListRow row;
+            for (auto& c : columns_) {
+                std::string v = c.value.get();
+                row.push_back(Cell{c.picture.empty() ? v : pictureConverter().format(v, c.picture)});
+            }
+            list_.rows.push_back(std::move(row));
+        }
+        list_.selected = ids_.empty() ? 0 : std::clamp(selected, 1, static_cast<int>(ids_.size()));
+    }
+    // The highlighted row into the buffer; false when there is none.
+    bool loadSelected()
+    {
+        if (list_.selected < 1 || list_.selected > static_cast<int>(ids_.size()))
+            return false;
+        return rows_.load(ids_[static_cast<std::size_t>(list_.selected - 1)]);
+    }
+    bool empty() const { return ids_.empty(); }
+
+private:
+    Control& list_;
+    BrowseSource& rows_;
+    std::vector<BrowseColumn> columns_;
+    std::vector<RowId> ids_;
+};
 
 // A list column and a form entry over a REAL field.
 inline BrowseColumn realColumn(std::string header, double& v, std::string picture)

@@ -11,42 +11,6 @@ namespace tespr {
 
 namespace {
 
-// The craft rows of the table in the buffer, in craft order, shown in the form's list.
-class TableLines {
-public:
-    TableLines(Session& s, Control& list) : s_(s), list_(list), rows_(s) { rows_.setOrder(keyName(PRCTD::KEYTABLEID)); }
-
-    void fill()
-    {
-        auto& PRCT = s_.buffer<PRCTABLE>();
-        auto& PRCTD = s_.buffer<PRCTDET>();
-        const int selected = list_.selected;
-        rows_.setRange(PRCT.TableID.str(), PRCT.TableID.str());
-        ids_ = rows_.fetch(std::nullopt, true, 100000);
-        list_.rows.clear();
-        for (RowId id : ids_) {
-            rows_.load(id);
-            list_.rows.push_back({Cell{PRCTD.Craft.str()}, Cell{PRCTD.Description.str()},
-                                  Cell{pictureConverter().format(PRCTD.BILLRATE.toString(), "@n-21.2b")}});
-        }
-        list_.selected = ids_.empty() ? 0 : std::clamp(selected, 1, static_cast<int>(ids_.size()));
-    }
-
-    // Puts the highlighted row into the buffer; false when there is none.
-    bool loadSelected()
-    {
-        if (list_.selected < 1 || list_.selected > static_cast<int>(ids_.size()))
-            return false;
-        return rows_.load(ids_[static_cast<std::size_t>(list_.selected - 1)]);
-    }
-
-private:
-    Session& s_;
-    Control& list_;
-    FileSource<PRCTDET> rows_;
-    std::vector<RowId> ids_;
-};
-
 bool sameTable(const PRCTABLE& a, const PRCTABLE& b)
 {
     return a.TableID == b.TableID.view() && a.Description == b.Description.view();
@@ -72,14 +36,18 @@ void UpdatePRCTable(Session& s)
     w.prompt("Description:");
     w.entry("?PRCT:Description", PRCT.Description);
 
-    auto& list = w.add(ControlType::List, "?Lines");
-    list.columns = {{"Craft"}, {"Description"}, {"Bill Rate", 0, "@n-21.2b"}};
-    TableLines lines(s, list);
+    auto& PRCTD = s.buffer<PRCTDET>();
+    auto rows = makeFileSource(s, PRCTD);
+    FormLines lines(w, "?Lines", *rows,
+                    {{"Craft", PRCTD.Craft}, {"Description", PRCTD.Description}, {"Bill Rate", PRCTD.BILLRATE, "@n-21.2b"}});
+    lines.order(keyName(PRCTD::KEYTABLEID));
+    // The rows of the table as its ID stands now, also for a new table whose ID was typed after opening.
+    auto fill = [&] { lines.range(PRCT.TableID.str()).fill(); };
     auto line = [&](int lineRequest) {
         if (lineRequest != InsertRecord && !lines.loadSelected())
             return;
         w.run(UpdatePRCTDet, lineRequest);
-        lines.fill();
+        fill();
     };
     const bool viewing = request == ViewRecord;
     w.button("?InsertLine", "&Add", [&] { line(InsertRecord); }).hide(viewing);
@@ -87,7 +55,7 @@ void UpdatePRCTable(Session& s)
     w.button("?DeleteLine", "&Delete", [&] { line(DeleteRecord); }).hide(viewing);
     w.button("?Help", "Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
     if (request != InsertRecord)
-        lines.fill();
+        fill();
 
     w.beforeSave([&] {
         if (PRCT.TableID.view().empty()) {
