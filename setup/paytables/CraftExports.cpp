@@ -25,6 +25,8 @@ void registerCraftTableExports(ExportTable& table)
     table.add("UPDATEPRCTABLE@F", noArguments(UpdatePRCTable));
     table.add("UPDATEPRCTDET@F", noArguments(UpdatePRCTDet));
     table.add("BROWSEPRCTDET@F", noArguments(BrowsePRCTDet));
+    table.add("BROWSEPRUNHD@F", noArguments(BrowsePRUnHd));
+    table.add("UPDATEPRUNHD@F", noArguments(UpdatePRUnHd));
 }
 
 } // namespace tespr

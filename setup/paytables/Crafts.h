@@ -27,6 +27,8 @@ void BrowsePRCTable(Session& s);
 void UpdatePRCTable(Session& s);
 void UpdatePRCTDet(Session& s);
 void BrowsePRCTDet(Session& s);
+void BrowsePRUnHd(Session& s);
+void UpdatePRUnHd(Session& s);
 
 void registerCraftTableExports(ExportTable& table);
 
