@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -73,6 +74,16 @@ public:
             list_.columns.push_back({c.header, c.width, c.picture});
     }
     FormLines& order(const std::string& key) { rows_.setOrder(key); return *this; }
+    // A character typed into the list moves to the next row whose first column begins with it.
+    FormLines& stepLocator(WindowManager& w)
+    {
+        w.before(EventKind::Typed, list_.use, [this](const UiEvent& e) {
+            if (e.text && !e.text->empty())
+                step((*e.text)[0]);
+            return Refuse;
+        });
+        return *this;
+    }
     FormLines& range(std::string value) { rows_.setRange(value, value); return *this; }
     Control& control() { return list_; }
 
@@ -100,6 +111,21 @@ public:
         return rows_.load(ids_[static_cast<std::size_t>(list_.selected - 1)]);
     }
     bool empty() const { return ids_.empty(); }
+
+    void step(char typed)
+    {
+        const int n = static_cast<int>(list_.rows.size());
+        const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+        for (int k = 1; k <= n; ++k) {
+            const int row = (list_.selected - 1 + k) % n + 1;     // wraps past the last row
+            const std::string& text = list_.rows[static_cast<std::size_t>(row - 1)][0].text;
+            const auto first = text.find_first_not_of(' ');
+            if (first != std::string::npos && lower(text[first]) == lower(typed)) {
+                list_.selected = row;
+                return;
+            }
+        }
+    }
 
 private:
     Control& list_;

@@ -40,7 +40,7 @@ void UpdatePRCTable(Session& s)
     auto rows = makeFileSource(s, PRCTD);
     FormLines lines(w, "?Lines", *rows,
                     {{"Craft", PRCTD.Craft}, {"Description", PRCTD.Description}, {"Bill Rate", PRCTD.BILLRATE, "@n-21.2b"}});
-    lines.order(keyName(PRCTD::KEYTABLEID));
+    lines.order(keyName(PRCTD::KEYTABLEID)).stepLocator(w);
     // The rows of the table as its ID stands now, also for a new table whose ID was typed after opening.
     auto fill = [&] { lines.range(PRCT.TableID.str()).fill(); };
     auto line = [&](int lineRequest) {

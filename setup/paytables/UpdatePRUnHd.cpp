@@ -66,7 +66,7 @@ void UpdatePRUnHd(Session& s)
     auto rows = makeFileSource(s, PRUT);
     FormLines tables(w, "?Tables", *rows,
                      {{"Table ID", PRUT.TABLEID, "@n_6"}, {"Description", PRUT.Description}});
-    tables.order(keyName(PRUT::KEYUNIONID));
+    tables.order(keyName(PRUT::KEYUNIONID)).stepLocator(w);
     // A union's tables carry its number as left-aligned text.
     auto fill = [&] {
         tables.range(std::to_string(PRUH.UNIONID)).fill();

@@ -90,6 +90,10 @@ TEST_F(BillingCraftTables, TypedCraftCopiesTheDictionaryAndRowsJoinTheTable)
         .pick("LAB").press("&Change")
         .press("&Add")
         .check([](Window& w) { EXPECT_EQ(w.control("?Lines").rows.size(), 2u); })
+        .locate("l")
+        .check([](Window& w) { EXPECT_EQ(w.control("?Lines").selected, 2); })
+        .locate("C")
+        .check([](Window& w) { EXPECT_EQ(w.control("?Lines").selected, 1); })
         .press("&OK");
     // The row had its own description and rate: typing the craft again takes the dictionary's.
     ui.on("UpdatePRCTDet")
