@@ -126,6 +126,24 @@ TEST_F(BillingCraftTables, UnknownCraftWithThePickerClosedKeepsTheTypedCraftBare
     EXPECT_EQ(s.buffer<PRCTDET>().BILLRATE, Decimal());
 }
 
+TEST_F(BillingCraftTables, LongDescriptionIsShownCutButKeptUnlessEdited)
+{
+    c.add(PRBCRAFT{.CRAFT = "OPER", .DESCRIPTION = "Operating engineer, heavy equipment"});
+    c.add(PRCTABLE{.TableID = "STATE", .Description = "State contracts"});
+    for (auto [table, typed] : {std::pair{"CITY", ""}, {"STATE", "Operator"}}) {
+        loadTable(table);
+        auto& visit = ui.on("UpdatePRCTDet").type("?PRCTD:Craft", "OPER").check([](Window& w) {
+            EXPECT_EQ(w.control("?PRCTD:Description").display(), "Operating engineer, heavy equi");
+        });
+        if (*typed)
+            visit.type("?PRCTD:Description", typed);
+        visit.press("&OK");
+        EXPECT_EQ(run(UpdatePRCTDet, InsertRecord), RequestCompleted);
+        EXPECT_EQ(s.buffer<PRCTDET>().Description, *typed ? typed : "Operating engineer, heavy equipment");
+        EXPECT_EQ(s.buffer<PRCTDET>().TABLEID, table);
+    }
+}
+
 TEST_F(BillingCraftTables, UserWithoutTheRightCanOnlyPickTables)
 {
     c.add(USERFILE{.USERID = "JQ", .ChangeBillingCrafts = 0});
