@@ -1,7 +1,35 @@
+// Certified payroll codes, billing crafts and billing craft tables: the lists, pickers and forms.
 #pragma once
+
+#include <string>
 
 namespace tespr {
 
 class Session;
+class ExportTable;
+
+// Whether premium hours are tracked (TRACKPREMIUM of the data library: 1 = tracked).
+struct PremiumTracking {
+    int TRACKPREMIUM = 0;
+};
+
+// What the billing craft picker of a job is given (JOBFIELD and ACCOUNTFIELD of the data library): the line's
+// job ID and the ID of the job's billing craft table, each blank when there is none.
+struct JobCraftPick {
+    std::string JOBFIELD;
+    std::string ACCOUNTFIELD;
+};
+
+void BrowsePRCert(Session& s);
+void UpdatePRCert(Session& s);
+void BrowsePRBCraft(Session& s);
+void BrowsePRCTable(Session& s);
+void UpdatePRCTable(Session& s);
+void UpdatePRCTDet(Session& s);
+void BrowsePRCTDet(Session& s);
+void BrowsePRUnHd(Session& s);
+void UpdatePRUnHd(Session& s);
+
+void registerCraftTableExports(ExportTable& table);
 
 } // namespace tespr

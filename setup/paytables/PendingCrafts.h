@@ -1,0 +1,17 @@
+// Procedures the union windows open that are built elsewhere in the library.
+#pragma once
+
+#include <string>
+
+namespace tespr {
+
+class Session;
+
+// The form of one union fringe benefit table.
+void UpdatePRUnTabl(Session& s);
+// Raises the pay rates of the employees of a union table.
+void GlobalPayIncrease(Session& s);
+// Plays the training video of a topic.
+std::string PLAYTRAINING(Session& s, const std::string& topic);
+
+} // namespace tespr

@@ -1,0 +1,84 @@
+// The form of one billing craft table with the list of its crafts; each craft row has its own form.
+#include "platform/runtime/Strings.h"
+#include "platform/window/CodeTable.h"
+#include "setup/paytables/Crafts.h"
+#include "setup/taxtables/StateTaxes.h"
+#include "suite/tesdata/FileSource.h"
+#include "suite/tesdata/PRCTABLE.h"
+#include "suite/tesdata/PRCTDET.h"
+
+namespace tespr {
+
+namespace {
+
+bool sameTable(const PRCTABLE& a, const PRCTABLE& b)
+{
+    return a.TableID == b.TableID.view() && a.Description == b.Description.view();
+}
+
+} // namespace
+
+void UpdatePRCTable(Session& s)
+{
+    auto& PRCT = s.buffer<PRCTABLE>();
+    const PRCTABLE opened = PRCT;
+    const int request = s.GLOBALREQUEST;
+    FormWindow w(s, "UpdatePRCTable", "Update the PRCTable File");
+    w.record(PRCT);
+    codeForm(w, {.addAction = "Adding a Billing Craft Table",
+                 .changeAction = "Changing a Billing Craft Table",
+                 .detail = PRCT.Description.str(),
+                 .help = "html/PR_Certified_Payroll_Codes.htm#pr_insert_or_change_a_certified_payroll_code",
+                 .remembered = {"?PRCT:Description", "?PRCT:TableID"}});
+
+    w.prompt("Table ID:");
+    w.entry("?PRCT:TableID", PRCT.TableID);
+    w.prompt("Description:");
+    w.entry("?PRCT:Description", PRCT.Description);
+
+    auto& PRCTD = s.buffer<PRCTDET>();
+    auto rows = makeFileSource(s, PRCTD);
+    FormLines lines(w, "?Lines", *rows,
+                    {{"Craft", PRCTD.Craft}, {"Description", PRCTD.Description}, {"Bill Rate", PRCTD.BILLRATE, "@n-21.2b"}});
+    lines.order(keyName(PRCTD::KEYTABLEID)).stepLocator(w);
+    // The rows of the table as its ID stands now, also for a new table whose ID was typed after opening.
+    auto fill = [&] { lines.range(PRCT.TableID.str()).fill(); };
+    auto line = [&](int lineRequest) {
+        if (lineRequest != InsertRecord && !lines.loadSelected())
+            return;
+        w.run(UpdatePRCTDet, lineRequest);
+        fill();
+    };
+    const bool viewing = request == ViewRecord;
+    w.button("?InsertLine", "&Add", [&] { line(InsertRecord); }).hide(viewing);
+    w.button("?ChangeLine", "&Change", [&] { line(ChangeRecord); }).hide(viewing);
+    w.button("?DeleteLine", "&Delete", [&] { line(DeleteRecord); }).hide(viewing);
+    w.button("?Help", "Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
+    if (request != InsertRecord)
+        fill();
+
+    w.beforeSave([&] {
+        if (PRCT.TableID.view().empty()) {
+            message(s, "Please enter a Table ID.", "Missing Table ID", Icon::Information);
+            w.window().select("?PRCT:TableID");
+            return Refuse;
+        }
+        if (PRCT.Description.view().empty()) {
+            message(s, "Please enter a description.", "Missing Description", Icon::Information);
+            w.window().select("?PRCT:Description");
+            return Refuse;
+        }
+        return Proceed;
+    });
+    // Logged once the row is stored, so that a refused save leaves no trace in the log.
+    w.afterSave([&] {
+        const std::string what = "Billing Craft Table (" + clip(PRCT.TableID.view()) + ") " + PRCT.Description.str();
+        if (w.request() == InsertRecord)
+            logActivity(s, "PR Billing Craft Table", "Added " + what);
+        else if (w.request() == ChangeRecord && !sameTable(opened, PRCT))
+            logActivity(s, "PR Billing Craft Table", "Changed " + what);
+    });
+    w.run();
+}
+
+} // namespace tespr
