@@ -6,7 +6,7 @@
 
 #include "app/ConsoleUi.h"
 #include "core/library/Startup.h"
-#include "core/library/tespr.h"
+#include "core/host/tespr.h"
 #include "core/pdfreport/PdfReport.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Clock.h"

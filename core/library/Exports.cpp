@@ -139,11 +139,16 @@ void requireNull(const ExportValue& v, const char* what)
 }
 } // namespace
 
-void registerExports()
+ExportProc noArguments(void (*procedure)(Session&))
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        auto& t = ExportTable::instance();
+    return [procedure](Session& s, const std::vector<ExportValue>&) -> ExportValue {
+        procedure(s);
+        return {};
+    };
+}
+
+void registerCoreExports(ExportTable& t)
+{
         t.add("TESPR:INIT@F10ERRORCLASS8INICLASS", [](Session&, const std::vector<ExportValue>& a) {
             requireNull(a.at(0), "error manager");
             requireNull(a.at(1), "INI manager");
@@ -154,7 +159,6 @@ void registerExports()
             TESPR_KILL();
             return ExportValue{};
         });
-    });
 }
 
 } // namespace tespr

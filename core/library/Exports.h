@@ -41,6 +41,13 @@ private:
 std::optional<std::vector<ExportValue>> decodeArguments(std::string_view exportName,
                                                         const std::vector<std::string>& args, std::string& why);
 
+// A procedure that takes no arguments and answers nothing, as most windows are exported ("...@F").
+ExportProc noArguments(void (*procedure)(Session&));
+
+// Each subsystem enters its exported procedures; registerExports() (the host boundary's) calls them all.
+void registerCoreExports(ExportTable& table);
+void registerTaxTableExports(ExportTable& table);
+void registerPayTableExports(ExportTable& table);
 // Fills the table with every exported procedure of the library; safe to call more than once.
 void registerExports();
 

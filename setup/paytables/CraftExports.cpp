@@ -4,18 +4,6 @@
 
 namespace tespr {
 
-namespace {
-
-ExportProc noArguments(void (*procedure)(Session&))
-{
-    return [procedure](Session& s, const std::vector<ExportValue>&) -> ExportValue {
-        procedure(s);
-        return {};
-    };
-}
-
-} // namespace
-
 void registerCraftTableExports(ExportTable& table)
 {
     table.add("BROWSEPRCERT@F", noArguments(BrowsePRCert));
@@ -25,8 +13,6 @@ void registerCraftTableExports(ExportTable& table)
     table.add("UPDATEPRCTABLE@F", noArguments(UpdatePRCTable));
     table.add("UPDATEPRCTDET@F", noArguments(UpdatePRCTDet));
     table.add("BROWSEPRCTDET@F", noArguments(BrowsePRCTDet));
-    table.add("BROWSEPRUNHD@F", noArguments(BrowsePRUnHd));
-    table.add("UPDATEPRUNHD@F", noArguments(UpdatePRUnHd));
 }
 
 } // namespace tespr

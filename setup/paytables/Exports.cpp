@@ -6,7 +6,7 @@ namespace tespr {
 
 void registerPayTableExports(ExportTable& table)
 {
-    (void)table;
+    registerCraftTableExports(table);
 }
 
 } // namespace tespr

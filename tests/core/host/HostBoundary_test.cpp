@@ -1,7 +1,8 @@
-#include "core/library/tespr.h"
+#include "core/host/tespr.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -79,4 +80,14 @@ TEST_F(HostBoundaryTest, AHaltEndsOnlyTheCallAndLongResultsAreCut)
     EXPECT_STREQ(result, "0123456789");
     EXPECT_EQ(call("TESTECHO@F*c", {"0123456789"}, 5), TESPR_RESULT_TOO_LONG);
     EXPECT_STREQ(result, "0123");
+}
+
+TEST(HostBoundary, EveryExportNameDecodesAndTheSubsystemsAreEntered)
+{
+    tespr::registerExports();
+    auto names = tespr::ExportTable::instance().names();
+    for (const auto& name : names)
+        EXPECT_TRUE(tespr::argumentCodes(name)) << name;
+    for (const char* expected : {"TESPR:INIT@F10ERRORCLASS8INICLASS", "TESPR:KILL@F", "BROWSEPRCERT@F"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
 }

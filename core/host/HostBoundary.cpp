@@ -5,7 +5,7 @@
 
 #include "core/library/Exports.h"
 #include "core/library/Startup.h"
-#include "core/library/tespr.h"
+#include "core/host/tespr.h"
 #include "platform/runtime/Halt.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/Session.h"
