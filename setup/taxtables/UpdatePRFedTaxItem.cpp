@@ -30,9 +30,16 @@ Binding bindRate(Real& rate)
 void runItemForm(Session& s)
 {
     auto& PRTI = s.buffer<PRTAXITM>();
+    // The list hands over a new row's table and schedule in the buffer; priming would clear them.
+    const auto table = PRTI.TableID;
+    const auto schedule = PRTI.SecondaryTable;
     FormWindow w(s, "UpdatePRFedTaxItem", "Record Will Be Added");
     w.record(PRTI).captions("Record Will Be Added", "Record Will Be Changed");
     w.help("UpdatePRFedTaxItem");
+    w.onPrime([&] {
+        PRTI.TableID = table;
+        PRTI.SecondaryTable = schedule;
+    });
     w.keepsPlace(true);
     w.button("?OK", "&OK");
     w.button("?Cancel", "&Cancel");
