@@ -17,6 +17,14 @@ void UpdatePRFedTax(Session& s);
 void UpdatePRFedTaxItem(Session& s);
 void UpdatePRFedTaxItem2(Session& s);
 
+// The "Federal Tax Setup" window over the company record and the federal withholding tables.
+void UpdatePRFed(Session& s);
+
+// GLO:PAYROLLTYPE, kept in a session slot: 1 = railroad payroll; set by the federal setup's OK.
+struct PayrollTypeGlobal {
+    int PAYROLLTYPE = 0;
+};
+
 void registerFederalTaxExports(ExportTable& table);
 
 } // namespace tespr
