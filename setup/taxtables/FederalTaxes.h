@@ -2,6 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Decimal.h"
 
 namespace tespr {
 
@@ -24,6 +29,40 @@ void UpdatePRFed(Session& s);
 struct PayrollTypeGlobal {
     int PAYROLLTYPE = 0;
 };
+
+// Where the published federal values come from: the server's address ("http://host:port"), with no
+// default; blank behaves as an unreachable server. GNAME is the update's name in the failure message.
+struct FederalUpdateSettings {
+    std::string server;
+    std::string GNAME;
+};
+
+// One compared value: its label, the value in use and the published one, shown and as numbers.
+struct FederalTaxRow {
+    std::string FTQDESCRIPTION;
+    std::string FTQCURRENT, FTQUPDATED;
+    Decimal FTQCURRENTVALUE, FTQUPDATEDVALUE;
+    bool changed = false;
+};
+
+// The comparison shared by the federal setup windows: the queue, the file's effective date, the proceed
+// flag, and why the last fetched file was refused (blank when it was not).
+struct FederalTaxUpdate {
+    std::vector<FederalTaxRow> queue;
+    Date effective;
+    int proceed = 0;
+    std::string refused;
+};
+
+// Fetches the published values and rebuilds the queue against the company record in the SYSTEMS buffer
+// and the federal tables. Answers whether an update is waiting. An unreachable server or a file that
+// fails its checks leaves the queue as it was.
+bool checkFederalUpdate(Session& s);
+// Puts the queue's values into the SYSTEMS buffer and rebuilds the Single and Married brackets; empties
+// the queue.
+void applyFederalUpdate(Session& s);
+// The comparison window; sets the proceed flag when the user proceeds.
+void UpdatePRFedBrowseDownload(Session& s);
 
 void registerFederalTaxExports(ExportTable& table);
 

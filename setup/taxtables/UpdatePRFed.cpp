@@ -241,6 +241,37 @@ void UpdatePRFed(Session& s)
     w.prompt("Nonresident Alien Adjustment");
     w.entry("?SYS:NONRESIDENTALIENAMOUNT", SYS.NONRESIDENTALIENAMOUNT, "@n9");
 
+    bool waiting = false;
+    auto showWaiting = [&] {
+        win.control("?AutoUpdate").text =
+            waiting ? "Tax Table Update Available!  Click Here to Update..." : "Automatic Update";
+    };
+    w.button("?AutoUpdate", "Automatic Update", [&] {
+        auto& u = s.slot<FederalTaxUpdate>();
+        if (u.queue.empty())
+            waiting = checkFederalUpdate(s);
+        if (u.queue.empty()) {
+            if (!u.refused.empty())
+                message(s, "The federal tax values from the server cannot be used: " + u.refused +
+                               ".|Nothing has been changed.", "Update Refused", Icon::Exclamation);
+            else
+                message(s, "Attempts to download " + clip(s.slot<FederalUpdateSettings>().GNAME) +
+                               " Update |information from the internet have failed.  Either |you do not "
+                               "currently have an open connection to the |internet or some other problem has "
+                               "occurred.", "Connection Failed", Icon::Exclamation);
+            return;
+        }
+        u.proceed = 0;
+        UpdatePRFedBrowseDownload(s);
+        if (u.proceed == 1) {
+            applyFederalUpdate(s);
+            tables.fill();
+            message(s, "Federal Tax Calculation values have now been updated.", "Process Complete",
+                    Icon::Information);
+            waiting = false;
+        }
+        showWaiting();
+    });
     w.button("?Training", "Play training video", [&] {
         PLAYTRAINING(s, "SUTax");
         w.post(UiEvent{.kind = EventKind::AlertKey, .key = Key::Tab});
@@ -278,6 +309,8 @@ void UpdatePRFed(Session& s)
         SYS.FEDUNEMPRATE.value() != *Decimal::parse("6.0"))
         SYS.FEDUNEMPRATE = *Decimal::parse("6.0");
     tables.fill();
+    waiting = checkFederalUpdate(s);
+    showWaiting();
 
     auto logged = loggedValues(SYS);
     std::vector<std::string> before;
