@@ -242,8 +242,11 @@ bool checkFederalUpdate(Session& s)
             auto k = std::to_string(n);
             if (!published->values.count(name + " Table Minimum " + k))
                 continue;
+            // A bracket the table lacks shows its value in use as a plain "0".
             add(name + " Table Minimum " + k, Decimal(0), fileValue(name + " Table Minimum " + k), "@n-10");
+            u.queue.back().FTQCURRENT = "0";
             add(name + " Table Rate " + k, Decimal(0), fileValue(name + " Table Rate " + k), "@n-10.4~%~");
+            u.queue.back().FTQCURRENT = "0";
         }
     bool waiting = false;
     for (auto& r : u.queue) {
