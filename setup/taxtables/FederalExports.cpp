@@ -24,6 +24,7 @@ void registerFederalTaxExports(ExportTable& table)
         return static_cast<long long>(GETSSLIMIT(static_cast<std::uint16_t>(std::get<long long>(args.at(0)))));
     });
     table.add("UPDATEPRFED@F", window(UpdatePRFed));
+    table.add("UPDATEPRFEDCANADA@F", window(UpdatePRFedCanada));
     table.add("UPDATEPRFEDBROWSEDOWNLOAD@F", window(UpdatePRFedBrowseDownload));
     table.add("UPDATEPRFEDTAXITEM@F", window(UpdatePRFedTaxItem));
     table.add("UPDATEPRFEDTAXITEM2@F", window(UpdatePRFedTaxItem2));

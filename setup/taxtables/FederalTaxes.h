@@ -24,6 +24,8 @@ void UpdatePRFedTaxItem2(Session& s);
 
 // The "Federal Tax Setup" window over the company record and the federal withholding tables.
 void UpdatePRFed(Session& s);
+// The same window for a Canadian company: CPP, EI and the brackets of the 'CF' table.
+void UpdatePRFedCanada(Session& s);
 
 // GLO:PAYROLLTYPE, kept in a session slot: 1 = railroad payroll; set by the federal setup's OK.
 struct PayrollTypeGlobal {

@@ -28,7 +28,7 @@ TEST(GETSSLIMIT, IsExportedWithItsArgumentCode)
     ASSERT_TRUE(args);
     TestCompany c;
     EXPECT_EQ(std::get<long long>((*proc)(c.session(), *args)), 132900);
-    for (auto name : {"UPDATEPRFED@F", "UPDATEPRFEDBROWSEDOWNLOAD@F", "UPDATEPRFEDTAXITEM@F", "UPDATEPRFEDTAXITEM2@F"})
+    for (auto name : {"UPDATEPRFED@F", "UPDATEPRFEDCANADA@F", "UPDATEPRFEDBROWSEDOWNLOAD@F", "UPDATEPRFEDTAXITEM@F", "UPDATEPRFEDTAXITEM2@F"})
         EXPECT_TRUE(table.find(name)) << name;
 }
 
