@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ bool checkFederalUpdate(Session& s);
 // Puts the queue's values into the SYSTEMS buffer and rebuilds the Single and Married brackets; empties
 // the queue.
 void applyFederalUpdate(Session& s);
+// Writes the values in use (the SYSTEMS buffer and the Single and Married brackets) to "FedTax.ini" in
+// the session's current folder, in the published file's form; answers the file, or nothing on failure.
+std::optional<std::string> exportFederalValues(Session& s, Date effective);
 // The comparison window; sets the proceed flag when the user proceeds.
 void UpdatePRFedBrowseDownload(Session& s);
 

@@ -256,6 +256,33 @@ bool checkFederalUpdate(Session& s)
     return waiting;
 }
 
+std::optional<std::string> exportFederalValues(Session& s, Date effective)
+{
+    auto file = (s.currentFolder.empty() ? std::filesystem::current_path() : s.currentFolder) / "FedTax.ini";
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    IniFile ini(file);
+    bool ok = ini.write(section, "Effective Date", effective.dayNumber() ? trim(format(effective, "@d4")) : "");
+    ok = ok && ini.write(section, "Effective Date Code", std::to_string(effective.dayNumber()));
+    auto& SYS = s.buffer<SYSTEMS>();
+    for (auto& v : companyValues())
+        ok = ok && ini.write(section, v.label, v.get(SYS).toString());
+    for (auto& t : federalTables(s)) {
+        std::string name = clip(t.TableName.view());
+        if (name != "Single" && name != "Married")
+            continue;
+        int n = 0;
+        for (auto& [min, rate] : brackets(s, t.TABLEID)) {
+            auto k = std::to_string(++n);
+            ok = ok && ini.write(section, name + " Table Minimum " + k, min.toString());
+            ok = ok && ini.write(section, name + " Table Rate " + k, rate.toString());
+        }
+    }
+    if (!ok)
+        return std::nullopt;
+    return file.string();
+}
+
 void applyFederalUpdate(Session& s)
 {
     auto& u = s.slot<FederalTaxUpdate>();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/FederalTaxes.h"
@@ -281,6 +282,19 @@ void UpdatePRFed(Session& s)
     w.button("?Help", "Help", [&] { w.post(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
     w.onKey(Key::F10, [&] { w.press("?OK"); });
     w.onKey(Key::Insert, [&] { w.press("?Insert"); });
+    w.onKey(Key::AltI, [&] { w.press("?Insert"); });
+    // Shift+F11 writes the values in use in the published file's form.
+    Date effective;
+    w.onKey(Key::F11, [&] {
+        if (!win.lastModifiers().shift || !ask(s, "Export Federal Tax Values?", "Confirm"))
+            return;
+        if (auto d = s.ui().calendar("Tax Table Effective Date", effective))
+            effective = *d;
+        if (auto file = exportFederalValues(s, effective))
+            s.shell().open(*file);
+        else
+            message(s, "The federal tax values could not be written.", "Export Failed", Icon::Exclamation);
+    });
 
     auto railroadMode = [&] {
         const bool rr = SYS.PAYROLLTYPE == 1;

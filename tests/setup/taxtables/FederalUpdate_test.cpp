@@ -2,6 +2,11 @@
 // whole when the file is not sound.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/runtime/IniFile.h"
+#include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/FederalTaxes.h"
@@ -201,6 +206,33 @@ TEST_F(FederalUpdate, NotYetEffectiveAsksAndACancelledComparisonIsShownAgainWith
     EXPECT_EQ(server.requests().size(), 2u);          // one probe and one file, at opening only
     EXPECT_EQ(stored().MCRATE.toString(), "1.45");    // Cancel on the setup drops the company values
     EXPECT_EQ(brackets(), (Rows{"Single:6400:10", "Married:17100:10"}));
+}
+
+TEST_F(FederalUpdate, ExportWritesTheValuesInUseAsAFileTheCheckFindsEqual)
+{
+    auto shell = std::make_shared<RecordingShell>();
+    s.setShell(shell);
+    s.currentFolder = c.folder();
+    ui.on("UpdatePRFed").key(Key::F11, {.shift = true}).press("Cancel");
+    ui.expectMessage("Confirm", "Export Federal Tax Values?");
+    ui.answerCalendar(Date::fromYmd(2025, 1, 1));
+    run();
+    auto file = c.folder() / "FedTax.ini";
+    ASSERT_EQ(shell->opened, (Rows{file.string()}));
+    IniFile ini(file);
+    EXPECT_EQ(ini.getString("Federal Taxes", "Effective Date"), "January 1, 2025");
+    EXPECT_EQ(ini.getString("Federal Taxes", "Married Table Minimum 2"), "40000");
+    EXPECT_FALSE(ini.find("Federal Taxes", "Single Table Minimum 3"));
+
+    // Served back, every value equals the one in use.
+    std::ifstream in(file, std::ios::binary);
+    std::string body((std::istreambuf_iterator<char>(in)), {});
+    server.route("/zlink.zw", {.body = "ok"});
+    server.route("/FedTax.ini", {.body = body});
+    ui.on("UpdatePRFed").check([](Window& w) { EXPECT_EQ(w.control("?AutoUpdate").text, "Automatic Update"); })
+        .press("Cancel");
+    run();
+    EXPECT_EQ(brackets(), before);
 }
 
 } // namespace
