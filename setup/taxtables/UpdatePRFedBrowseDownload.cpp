@@ -1,12 +1,20 @@
 // The comparison of the published federal values with those in use; Proceed asks first when the values
 // are not yet in effect.
 #include "platform/runtime/Picture.h"
+#include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
+#include "platform/window/Kits.h"
 #include "platform/window/Window.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "suite/tesdata/Session.h"
 
 namespace tespr {
+
+namespace {
+
+constexpr const char* publication15 = "https://www.irs.gov/pub/irs-pdf/p15.pdf";
+
+} // namespace
 
 void UpdatePRFedBrowseDownload(Session& s)
 {
@@ -45,6 +53,16 @@ void UpdatePRFedBrowseDownload(Session& s)
     w.prompt(effective.empty() ? std::string()
                                : "The effective date for the updated tax tables is " + effective + ".",
              "?EffectiveDate");
+    w.button("?SendTo", "Send List Contents To ...", [&] {
+        std::vector<std::vector<std::string>> rows;
+        for (auto& r : u.queue)
+            rows.push_back({r.FTQDESCRIPTION, r.FTQCURRENT, r.FTQUPDATED});
+        sendTo(s, w.window().caption, {"Value Type", "Current Value", "Updated Value"}, rows);
+    });
+    w.prompt("These figures have been taken from");
+    w.button("?Publication15", "Publication 15", [&] { s.shell().open(publication15); });
+    w.prompt("found on the IRS website.");
+    w.window().select("?List");
     w.run();
 }
 

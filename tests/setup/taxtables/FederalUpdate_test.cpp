@@ -110,6 +110,8 @@ TEST_F(FederalUpdate, ProceedAppliesTheFileAndOkSavesTheCompanyValues)
     values["Single Table Rate 3"] = "12";
     values.erase("Social Security Wage Limit");        // missing: the value in use stays
     serve(values);
+    auto shell = std::make_shared<RecordingShell>();
+    s.setShell(shell);
     ui.on("UpdatePRFed")
         .check([](Window& w) { EXPECT_EQ(w.control("?AutoUpdate").text, waitingText); })
         .press("?AutoUpdate")
@@ -127,6 +129,7 @@ TEST_F(FederalUpdate, ProceedAppliesTheFileAndOkSavesTheCompanyValues)
             EXPECT_EQ(w.control("?EffectiveDate").text,
                       "The effective date for the updated tax tables is January 1, 2025.");
         })
+        .press("Publication 15")
         .press("Proceed");
     ui.expectMessage("Process Complete", "Federal Tax Calculation values have now been updated.");
     run();
@@ -135,6 +138,7 @@ TEST_F(FederalUpdate, ProceedAppliesTheFileAndOkSavesTheCompanyValues)
     auto r = stored();
     EXPECT_EQ(r.SSRATE.toString(), "6.25");
     EXPECT_EQ(r.SSLIMIT.toString(), "176100");
+    EXPECT_EQ(shell->opened, (Rows{"https://www.irs.gov/pub/irs-pdf/p15.pdf"}));
 }
 
 TEST_F(FederalUpdate, AnUnsoundFileChangesNothingAndSaysWhy)
