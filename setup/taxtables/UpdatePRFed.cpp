@@ -1,0 +1,345 @@
+// The federal tax setup: the federal values of the company record and the list of federal withholding
+// tables. The record is written by OK only; the tables by their own form at once.
+#include <functional>
+#include <vector>
+
+#include "platform/runtime/Shell.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Form.h"
+#include "setup/taxtables/FederalTaxes.h"
+#include "setup/taxtables/PendingTaxFed.h"
+#include "setup/taxtables/StateTaxes.h"
+#include "suite/tesdata/FileSource.h"
+#include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/PRTAXTBL.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+
+namespace {
+
+constexpr int normalHeight = 254;
+constexpr int railroadHeight = 322;
+
+// One logged value: how it reads now, in the form its sentence writes it.
+struct Logged {
+    std::function<std::string()> read;
+    std::function<std::string(const std::string& old, const std::string& now)> sentence;
+};
+
+std::string wholeDollars(const Decimal& d) { return d.truncate(0).toString(); }
+
+std::vector<Logged> loggedValues(SYSTEMS& SYS)
+{
+    auto text = [](auto& f) { return [&f] { return clip(f.view()); }; };
+    auto amount = [](auto& f) { return [&f] { return wholeDollars(f.value()); }; };
+    auto rate = [](auto& f) { return [&f] { return f.toString(); }; };
+    auto changed = [](std::string what) {
+        return [what](const std::string& old, const std::string& now) {
+            return "Changed " + what + " from " + old + " to " + now;
+        };
+    };
+    return {
+        {text(SYS.FedTaxID), changed("Federal Tax ID")},
+        {text(SYS.FederalTax), changed("Federal Tax Withholding Account")},
+        {amount(SYS.EXEMPTIONAMT), changed("Federal Personal Exemption Amount")},
+        {text(SYS.SSDeduct), changed("Social Security Withheld Account")},
+        {text(SYS.SSAccrual), changed("Social Security Accrued Account")},
+        {rate(SYS.SSRATE2), changed("Social Security Withholding Rate (Employee)")},
+        {rate(SYS.SSRATE), changed("Social Security Accrual Rate (Employer)")},
+        {amount(SYS.SSLIMIT), changed("Social Security Wage Limit")},
+        {text(SYS.MCDeduct), changed("Medicare Deducted Account")},
+        {text(SYS.MCAccrual), changed("Medicare Accrued Account")},
+        {rate(SYS.MCRATE), changed("Medicare Rate")},
+        {amount(SYS.MCLIMIT), changed("Medicare Wage Limit")},
+        {text(SYS.T2Deduct), changed("Tier II Deducted Account")},
+        {rate(SYS.T2EMPLERATE), changed("Tier II Deduction Rate")},
+        {amount(SYS.T2EMPLELIMIT), changed("Tier II Deduction Wage Limit")},
+        {text(SYS.T2Accrual), changed("Tier II Accrual Account")},
+        {rate(SYS.T2EMPLRRATE), changed("Tier II Accrual Rate")},
+        {amount(SYS.T2EMPLRLIMIT), changed("Tier II Accrual Wage Limit")},
+        {text(SYS.FedUnempAcct), changed("Unemployment Account")},
+        {rate(SYS.FEDUNEMPRATE), changed("Unemployment Rate")},
+        {amount(SYS.FEDUNEMPLIMIT), changed("Unemployment Wage Limit")},
+        {[&SYS] { return std::to_string(SYS.ROUNDFEDERALTAX); },
+         [](const std::string&, const std::string& now) {
+             return std::string(now == "1" ? "Turned on" : "Turned off") +
+                    " 'Round Federal Tax to the Nearest Dollar'";
+         }},
+        {amount(SYS.SINGLESTDDEDUCTION), changed("Single Standard Deduction")},
+        {amount(SYS.MARRIEDSTDDEDUCTION), changed("Married Standard Deduction")},
+        {amount(SYS.NONRESIDENTALIENAMOUNT), changed("Nonresident Alien Adjustment")},
+    };
+}
+
+// The federal tables (StateID 'US') by name.
+class TableList {
+public:
+    TableList(FormWindow& w, Session& s) : w_(w), s_(s), source_(makeFileSource(s, s.buffer<PRTAXTBL>()))
+    {
+        auto& list = w.add(ControlType::List, "?List");
+        list.columns = {{.header = "Tax Withholding Tables"}};
+        source_->setOrder(keyName(PRTT::KEYSTATEID));
+        auto& PRTT = s.buffer<PRTAXTBL>();
+        source_->setFilter([&PRTT] { return PRTT.StateID == "US"; });
+    }
+
+    void fill()
+    {
+        auto& PRTT = s_.buffer<PRTAXTBL>();
+        PRTAXTBL keep = PRTT;
+        ids_ = source_->fetch(std::nullopt, true, 1000);
+        auto& list = w_.window().control("?List");
+        list.rows.clear();
+        const long shade = windowSettings(s_).greenbar;
+        for (std::size_t i = 0; i < ids_.size(); ++i) {
+            source_->load(ids_[i]);
+            Colours c;
+            if (i % 2 == 1)
+                c.background = shade;
+            list.rows.push_back({Cell{clip(PRTT.TableName.view()), c}});
+        }
+        PRTT = keep;
+        if (list.selected > static_cast<int>(ids_.size()))
+            list.selected = static_cast<int>(ids_.size());
+        if (list.selected == 0 && !ids_.empty())
+            list.selected = 1;
+    }
+
+    std::size_t size() const { return ids_.size(); }
+
+    void open(int request)
+    {
+        if (request != InsertRecord) {
+            int sel = w_.window().control("?List").selected;
+            if (sel < 1 || sel > static_cast<int>(ids_.size()) ||
+                !source_->load(ids_[static_cast<std::size_t>(sel - 1)]))
+                return;
+        }
+        w_.run(Procedure(UpdatePRFedTax), request);
+        fill();
+    }
+
+private:
+    FormWindow& w_;
+    Session& s_;
+    std::unique_ptr<FileSource<PRTAXTBL>> source_;
+    std::vector<RowId> ids_;
+};
+
+} // namespace
+
+void UpdatePRFed(Session& s)
+{
+    auto& SYS = s.buffer<SYSTEMS>();
+    auto& GLM = s.buffer<GLMASTER>();
+    // Whatever the request, the window edits the one company record.
+    if (s.GLOBALREQUEST != ViewRecord)
+        s.GLOBALREQUEST = ChangeRecord;
+    setStored(On<SYSTEMS>(s));
+    next(On<SYSTEMS>(s));
+
+    FormWindow w(s, "UpdatePRFed", "Federal Tax Setup");
+    w.record(SYS).captions("Federal Tax Setup", "Federal Tax Setup");
+    w.help("html/SU_PR_Federal_Tax_Tables.htm");
+    w.keepsPlace();
+    w.remembers({"?SYS:FedTaxID", "?SYS:FederalTax", "?SYS:SSDeduct", "?SYS:SSAccrual", "?SYS:MCDeduct",
+                 "?SYS:MCAccrual", "?SYS:T2Deduct", "?SYS:T2Accrual", "?SYS:FedUnempAcct"});
+    auto& win = w.window();
+    win.at.height = normalHeight;
+
+    auto account = [&](std::string use, auto& field) {
+        w.entry(use, field).upper();
+        std::string button = "?Lookup" + use.substr(1);
+        w.button(button, "...");
+        w.lookup({.field = use,
+                  .button = button,
+                  .picker = BROWSEGLMASTER,
+                  .exists = [&s, &field] { return exists(s, GLM::KEYACCOUNT, field); },
+                  .take = [&field, &GLM] { field = GLM.Account.view(); }});
+        w.onKey(Key::F2, [&w, &win, use, button] {
+            if (win.focus() == use)
+                w.press(button);
+        });
+    };
+
+    w.group("General Information");
+    w.prompt("Federal ID");
+    w.entry("?SYS:FedTaxID", SYS.FedTaxID);
+    w.prompt("GL Withholding Account");
+    account("?SYS:FederalTax", SYS.FederalTax);
+    w.prompt("Personal Exemption Amount (Withholding Allowance)");
+    w.entry("?SYS:EXEMPTIONAMT", SYS.EXEMPTIONAMT, "@n9");
+
+    w.group("Social Security", "?GroupSS");
+    w.prompt("Social Security Withheld", "?SYS:SSDeduct:Prompt");
+    account("?SYS:SSDeduct", SYS.SSDeduct);
+    w.prompt("Social Security Accrued", "?SYS:SSAccrual:Prompt");
+    account("?SYS:SSAccrual", SYS.SSAccrual);
+    w.prompt("Accrual Rate (Employer)", "?SYS:SSRATE:Prompt");
+    w.entry("?SYS:SSRATE", SYS.SSRATE, "@n6.3");
+    w.prompt("Wage Limit");
+    w.entry("?SYS:SSLIMIT", SYS.SSLIMIT, "@n9");
+    w.prompt("Withholding Rate (Employee)");
+    w.entry("?SYS:SSRATE2", SYS.SSRATE2, "@n6.3");
+
+    w.group("Medicare");
+    w.prompt("Medicare Deducted");
+    account("?SYS:MCDeduct", SYS.MCDeduct);
+    w.prompt("Medicare Accrued");
+    account("?SYS:MCAccrual", SYS.MCAccrual);
+    w.prompt("Medicare Rate");
+    w.entry("?SYS:MCRATE", SYS.MCRATE, "@n6.3");
+    w.prompt("Wage Limit");
+    w.entry("?SYS:MCLIMIT", SYS.MCLIMIT, "@n9");
+    w.prompt("Additional MC Rate");
+    w.entry("?SYS:MCADDITIONALRATE", SYS.MCADDITIONALRATE, "@n5.1");
+    w.prompt("Wage Min. for Additional MC");
+    w.entry("?SYS:MCADDITIONALTHRESHOLD", SYS.MCADDITIONALTHRESHOLD, "@n9");
+
+    auto& tier2 = w.group("Tier II", "?GroupTier2");
+    win.inside(&tier2);
+    w.prompt("Employee (Deducted)");
+    w.prompt("Employer (Accrued)");
+    w.prompt("GL Account");
+    account("?SYS:T2Deduct", SYS.T2Deduct);
+    account("?SYS:T2Accrual", SYS.T2Accrual);
+    w.prompt("Tier II Rate");
+    w.entry("?SYS:T2EMPLERATE", SYS.T2EMPLERATE, "@n6.3");
+    w.entry("?SYS:T2EMPLRRATE", SYS.T2EMPLRRATE, "@n6.3");
+    w.prompt("Wage Limit");
+    w.entry("?SYS:T2EMPLELIMIT", SYS.T2EMPLELIMIT, "@n9");
+    w.entry("?SYS:T2EMPLRLIMIT", SYS.T2EMPLRLIMIT, "@n9");
+    win.inside(nullptr);
+
+    w.group("Unemployment", "?GroupUnemployment");
+    w.prompt("Unemployment Account");
+    account("?SYS:FedUnempAcct", SYS.FedUnempAcct);
+    w.prompt("Unemployment Rate");
+    w.entry("?SYS:FEDUNEMPRATE", SYS.FEDUNEMPRATE, "@n6.3");
+    w.prompt("Wage Limit", "?SYS:FEDUNEMPLIMIT:Prompt");
+    w.entry("?SYS:FEDUNEMPLIMIT", SYS.FEDUNEMPLIMIT, "@n9");
+    w.check("?SYS:PAYROLLTYPE", "Railroad Payroll", SYS.PAYROLLTYPE);
+
+    w.group("Income Tax Withholding");
+    TableList tables(w, s);
+    w.button("?Insert", "&Add", [&] {
+        if (tables.size() == 2) {
+            message(s, "Only two tax tables, Single and Married, are necessary|for calculating federal tax "
+                       "withholdings.", "Cannot Add Tax Table", Icon::Information);
+            return;
+        }
+        tables.open(InsertRecord);
+    });
+    w.button("?Change", "&Change", [&] { tables.open(ChangeRecord); });
+    w.button("?Delete", "&Delete", [&] { tables.open(DeleteRecord); });
+    w.check("?SYS:ROUNDFEDERALTAX", "Round Federal Tax to the Nearest Dollar", SYS.ROUNDFEDERALTAX);
+    w.prompt("Single Standard Deduction");
+    w.entry("?SYS:SINGLESTDDEDUCTION", SYS.SINGLESTDDEDUCTION, "@n9");
+    w.prompt("Married Standard Deduction");
+    w.entry("?SYS:MARRIEDSTDDEDUCTION", SYS.MARRIEDSTDDEDUCTION, "@n9");
+    w.prompt("Nonresident Alien Adjustment");
+    w.entry("?SYS:NONRESIDENTALIENAMOUNT", SYS.NONRESIDENTALIENAMOUNT, "@n9");
+
+    bool waiting = false;
+    auto showWaiting = [&] {
+        win.control("?AutoUpdate").text =
+            waiting ? "Tax Table Update Available!  Click Here to Update..." : "Automatic Update";
+    };
+    w.button("?AutoUpdate", "Automatic Update", [&] {
+        auto& u = s.slot<FederalTaxUpdate>();
+        if (u.queue.empty())
+            waiting = checkFederalUpdate(s);
+        if (u.queue.empty()) {
+            if (!u.refused.empty())
+                message(s, "The federal tax values from the server cannot be used: " + u.refused +
+                               ".|Nothing has been changed.", "Update Refused", Icon::Exclamation);
+            else
+                message(s, "Attempts to download " + clip(s.slot<FederalUpdateSettings>().GNAME) +
+                               " Update |information from the internet have failed.  Either |you do not "
+                               "currently have an open connection to the |internet or some other problem has "
+                               "occurred.", "Connection Failed", Icon::Exclamation);
+            return;
+        }
+        u.proceed = 0;
+        UpdatePRFedBrowseDownload(s);
+        if (u.proceed == 1) {
+            applyFederalUpdate(s);
+            tables.fill();
+            message(s, "Federal Tax Calculation values have now been updated.", "Process Complete",
+                    Icon::Information);
+            waiting = false;
+        }
+        showWaiting();
+    });
+    w.button("?Training", "Play training video", [&] {
+        PLAYTRAINING(s, "SUTax");
+        w.post(UiEvent{.kind = EventKind::AlertKey, .key = Key::Tab});
+    });
+    w.button("?OK", "OK");
+    w.button("?Cancel", "Cancel");
+    w.button("?Help", "Help", [&] { w.post(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
+    w.onKey(Key::F10, [&] { w.press("?OK"); });
+    w.onKey(Key::Insert, [&] { w.press("?Insert"); });
+    w.onKey(Key::AltI, [&] { w.press("?Insert"); });
+    // Shift+F11 writes the values in use in the published file's form.
+    Date effective;
+    w.onKey(Key::F11, [&] {
+        if (!win.lastModifiers().shift || !ask(s, "Export Federal Tax Values?", "Confirm"))
+            return;
+        if (auto d = s.ui().calendar("Tax Table Effective Date", effective))
+            effective = *d;
+        if (auto file = exportFederalValues(s, effective))
+            s.shell().open(*file);
+        else
+            message(s, "The federal tax values could not be written.", "Export Failed", Icon::Exclamation);
+    });
+
+    auto railroadMode = [&] {
+        const bool rr = SYS.PAYROLLTYPE == 1;
+        win.control("?GroupSS").text = rr ? "Tier I" : "Social Security";
+        win.control("?SYS:SSDeduct:Prompt").text = rr ? "Tier I Deducted" : "Social Security Withheld";
+        win.control("?SYS:SSAccrual:Prompt").text = rr ? "Tier I Accrued" : "Social Security Accrued";
+        win.control("?SYS:SSRATE:Prompt").text = rr ? "Tier I Rate" : "Accrual Rate (Employer)";
+        win.control("?GroupUnemployment").text = rr ? "Railroad Unemployment (RUIA)" : "Unemployment";
+        win.control("?SYS:FEDUNEMPLIMIT:Prompt").text = rr ? "Monthly Wage Limit" : "Wage Limit";
+        win.control("?GroupTier2").hide(!rr);
+        win.at.height = rr ? railroadHeight : normalHeight;
+        for (auto use : {"?Training", "?OK", "?Cancel", "?Help"})
+            win.control(use).at.y = win.at.height - 20;
+    };
+    w.onAccepted("?SYS:PAYROLLTYPE", [&] {
+        railroadMode();
+        return Proceed;
+    }, false);
+
+    railroadMode();
+    // A six-digit limit that lost its leading digit.
+    if (SYS.SSLIMIT.value() > Decimal(0) && SYS.SSLIMIT.value() < Decimal(50000))
+        SYS.SSLIMIT += Decimal(100000);
+    const Date today = s.clock().today();
+    if (today > Date::fromYmd(2011, 6, 30) && today < Date::fromYmd(2011, 12, 31) &&
+        SYS.FEDUNEMPRATE.value() != *Decimal::parse("6.0"))
+        SYS.FEDUNEMPRATE = *Decimal::parse("6.0");
+    tables.fill();
+    waiting = checkFederalUpdate(s);
+    showWaiting();
+
+    auto logged = loggedValues(SYS);
+    std::vector<std::string> before;
+    for (auto& v : logged)
+        before.push_back(v.read());
+
+    w.afterSave([&] {
+        s.slot<PayrollTypeGlobal>().PAYROLLTYPE = SYS.PAYROLLTYPE;
+        if (s.LOGUSERACTIVITY != 2)
+            return;
+        for (std::size_t i = 0; i < logged.size(); ++i)
+            if (auto now = logged[i].read(); now != before[i])
+                logActivity(s, "Setup Payroll Federal Taxes", logged[i].sentence(before[i], now));
+    });
+    w.run();
+}
+
+} // namespace tespr

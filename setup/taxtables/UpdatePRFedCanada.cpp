@@ -1,0 +1,193 @@
+// The federal tax setup of a Canadian company: CPP and EI values in the company record, and the federal
+// brackets as rows of the one 'CF' table, edited in place in the list and written as each edit ends.
+#include "platform/runtime/Decimal.h"
+#include "platform/window/Browse.h"
+#include "setup/taxtables/FederalTaxes.h"
+#include "setup/taxtables/PendingTaxFed.h"
+#include "suite/tesdata/FileSource.h"
+#include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/PRTAXITM.h"
+#include "suite/tesdata/PRTAXTBL.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+
+namespace {
+
+// The bracket file's rows, with a new row belonging to the 'CF' table.
+class CanadaBrackets : public FormRecord {
+public:
+    CanadaBrackets(FormRecord& rows, PRTAXITM& buffer, UShort table) : rows_(rows), buffer_(buffer), table_(table) {}
+    void prime() override
+    {
+        rows_.prime();
+        buffer_.TableID = table_;
+    }
+    bool reserve() override { return rows_.reserve(); }
+    void release() override { rows_.release(); }
+    SaveResult insert() override { return rows_.insert(); }
+    SaveResult update() override { return rows_.update(); }
+    bool remove() override { return rows_.remove(); }
+    bool load(RowId id) override { return rows_.load(id); }
+    void watch() override { rows_.watch(); }
+    std::optional<RowId> identity() const override { return rows_.identity(); }
+
+private:
+    FormRecord& rows_;
+    PRTAXITM& buffer_;
+    UShort table_;
+};
+
+// The 'CF' table's number, the table created when it is missing.
+UShort canadaTable(Session& s)
+{
+    Alias<PRTAXTBL> t(s);
+    set(t, PRTT::KEYSTATEID);
+    while (next(t) == err::None)
+        if (t.StateID == "CF")
+            return t.TABLEID;
+    clear(t);
+    t.StateID = "CF";
+    t.TableName = "Canada Federal";
+    if (add(t) != err::None) {
+        message(s, errorText(s) + " Inserting PRTaxTbl", "PRTAXTBL", Icon::Exclamation);
+        return 0;
+    }
+    return t.TABLEID;
+}
+
+Binding bindRate(Real& rate)
+{
+    return Binding{
+        .get = [&rate] { return Decimal::fromDouble(rate, 4).toString(); },
+        .set =
+            [&rate](std::string_view t) {
+                auto d = Decimal::parse(t.empty() ? "0" : t);
+                if (!d)
+                    return false;
+                rate = d->toDouble();
+                return true;
+            },
+    };
+}
+
+} // namespace
+
+void UpdatePRFedCanada(Session& s)
+{
+    auto& SYS = s.buffer<SYSTEMS>();
+    auto& GLM = s.buffer<GLMASTER>();
+    auto& PRTI = s.buffer<PRTAXITM>();
+    const bool view = s.GLOBALREQUEST == ViewRecord;
+    // Whatever the request, the window edits the one company record; its list edits brackets.
+    s.GLOBALREQUEST = view ? ViewRecord : ChangeRecord;
+    setStored(On<SYSTEMS>(s));
+    next(On<SYSTEMS>(s));
+    auto company = makeFileSource(s, SYS);
+    company->watch();
+
+    const UShort table = canadaTable(s);
+    if (SYS.CANEMPCREDIT.isZero())
+        SYS.CANEMPCREDIT = Decimal(1161);
+
+    BrowseWindow w(s, "UpdatePRFedCanada", "Federal Tax Setup");
+    w.help("html/SU_PR_Federal_Tax_Tables.htm");
+    w.keepsPlace();
+    auto& win = w.window();
+
+    auto account = [&](std::string use, auto& field) {
+        w.entry(use, field).upper();
+        std::string button = "?Lookup" + use.substr(1);
+        w.button(button, "...", [&s, &w, &field, &GLM, use] {
+            if (w.run(Procedure(BROWSEGLMASTER), SelectRecord) == RequestCompleted)
+                field = GLM.Account.view();
+        });
+        w.onAccepted(use, [&s, &w, &field, &GLM] {
+            if (field.view().find_first_not_of(' ') == std::string_view::npos || exists(s, GLM::KEYACCOUNT, field))
+                return Proceed;
+            if (w.run(Procedure(BROWSEGLMASTER), SelectRecord) != RequestCompleted)
+                return Refuse;
+            field = GLM.Account.view();
+            return Proceed;
+        }, false);
+        w.onKey(Key::F2, [&w, &win, use, button] {
+            if (win.focus() == use)
+                w.press(button);
+        });
+    };
+
+    w.group("General Information");
+    w.prompt("Federal ID");
+    w.entry("?SYS:FedTaxID", SYS.FedTaxID);
+    w.prompt("GL Withholding Account");
+    account("?SYS:FederalTax", SYS.FederalTax);
+    w.prompt("Canada employment amount (maximum)");
+    w.entry("?SYS:CANEMPCREDIT", SYS.CANEMPCREDIT, "@n9.2");
+
+    w.group("Federal Tax Withholding Table");
+    Decimal unused;
+    BrowseColumn rate("Rate", unused, "@n7.2");
+    rate.value = bindRate(PRTI.RATE);
+    auto rows = makeFileSource(s, PRTI);
+    CanadaBrackets brackets(*rows, PRTI, table);
+    auto& list = w.list(*rows, {{"Minimum", PRTI.Minimum, "@n-13"}, rate})
+                     .order(keyName(PRTI::KEYTABLEID))
+                     .range(std::to_string(table), std::to_string(table))
+                     .records(brackets)
+                     .editInPlace(brackets, {{1}, {2}});
+    (void)list;
+
+    w.group("Canada Pension Plan");
+    w.prompt("CPP Deducted Account");
+    account("?SYS:SSDeduct", SYS.SSDeduct);
+    w.prompt("CPP Accrued Account");
+    account("?SYS:SSAccrual", SYS.SSAccrual);
+    w.prompt("Contribution Rate");
+    w.entry("?SYS:SSRATE", SYS.SSRATE, "@n6.3");
+    w.prompt("Maximum Earnings");
+    w.entry("?SYS:SSLIMIT", SYS.SSLIMIT, "@n11.2");
+    w.prompt("Annual Basic Exemption");
+    w.entry("?SYS:CPPBASICEXEMPTION", SYS.CPPBASICEXEMPTION, "@n9.2");
+
+    w.group("Employment Insurance");
+    w.prompt("EI Deducted Account");
+    account("?SYS:MCDeduct", SYS.MCDeduct);
+    w.prompt("EI Accrued Account");
+    account("?SYS:MCAccrual", SYS.MCAccrual);
+    w.prompt("Premium Rate");
+    w.entry("?SYS:MCRATE", SYS.MCRATE, "@n6.3");
+    w.prompt("Maximum Insurable Earnings");
+    w.entry("?SYS:MCLIMIT", SYS.MCLIMIT, "@n11.2");
+    w.prompt("Employer Rate Multiplier");
+    w.entry("?SYS:EIEMPLOYERRATE", SYS.EIEMPLOYERRATE, "@n4.1");
+
+    win.control("?Close").hide();
+    w.button("?OK", "&OK", [&] {
+        if (view) {
+            w.close(RequestCancelled);
+            return;
+        }
+        SaveResult r = company->update();
+        if (r == SaveResult::ChangedByOther) {
+            message(s, "This record was changed by another user while you were changing it.  Its current "
+                       "contents are now shown; enter your changes again.", "Record Changed", Icon::Exclamation);
+            if (auto id = company->identity())
+                company->load(*id);
+            company->watch();
+            return;
+        }
+        if (r == SaveResult::Saved)
+            w.close(RequestCompleted);
+    });
+    w.button("?Cancel", "&Cancel", [&] { w.close(RequestCancelled); });
+    if (view)
+        for (auto& c : win.controls())
+            if (c.type == ControlType::Entry)
+                c.readonly();
+    w.onKey(Key::F10, [&] { w.press("?OK"); });
+    w.onKey(Key::Insert, [&] { w.press("?Insert"); });
+    w.run();
+}
+
+} // namespace tespr
