@@ -1,7 +1,17 @@
+// The states' compensation and liability rates: the rate forms, the lookups over all states, the rate
+// increase and the additional hourly compensation of a state.
 #pragma once
 
 namespace tespr {
 
 class Session;
+class ExportTable;
+
+// Forms of one rate row, opened by the state and province forms' rate lists with the row in the buffer
+// (for an insert, the state already in its STATEID).
+void UpdatePRStWC(Session& s);
+void UpdatePRStLiab(Session& s);
+
+void registerStateRateExports(ExportTable& table);
 
 } // namespace tespr

@@ -1,0 +1,12 @@
+// The exported procedures of the states' compensation and liability rates.
+#include "core/library/Exports.h"
+#include "setup/taxtables/StateRates.h"
+
+namespace tespr {
+
+void registerStateRateExports(ExportTable& table)
+{
+    (void)table;
+}
+
+} // namespace tespr
