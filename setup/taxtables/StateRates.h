@@ -12,6 +12,10 @@ class ExportTable;
 void UpdatePRStWC(Session& s);
 void UpdatePRStLiab(Session& s);
 
+// Every rate of the state in the buffer changed by one percent; the caller refreshes its list afterwards.
+void IncreaseStateWC(Session& s);
+void IncreaseStateLB(Session& s);
+
 void registerStateRateExports(ExportTable& table);
 
 } // namespace tespr
