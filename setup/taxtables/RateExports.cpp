@@ -6,7 +6,14 @@ namespace tespr {
 
 void registerStateRateExports(ExportTable& table)
 {
-    (void)table;
+    table.add("BROWSEPRWCSTATE@F", [](Session& s, const std::vector<ExportValue>&) {
+        BrowsePRWCState(s);
+        return ExportValue{};
+    });
+    table.add("BROWSEPRLBSTATE@F", [](Session& s, const std::vector<ExportValue>&) {
+        BrowsePRLBState(s);
+        return ExportValue{};
+    });
 }
 
 } // namespace tespr

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/runtime/Decimal.h"
+#include "platform/window/Browse.h"
 #include "platform/window/Window.h"
 
 namespace tespr {
@@ -32,6 +33,15 @@ inline Control& rateEntry(WindowManager& w, std::string use, double& v, std::str
     auto& c = w.add(ControlType::Entry, std::move(use));
     c.value = bindRate(v);
     c.picture = std::move(picture);
+    return c;
+}
+
+// A list column over a REAL rate of the row in the buffer.
+inline BrowseColumn rateColumn(std::string header, double& v, std::string picture)
+{
+    static std::string unbound;
+    BrowseColumn c(std::move(header), unbound, std::move(picture));
+    c.value = bindRate(v);
     return c;
 }
 

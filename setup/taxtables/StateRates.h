@@ -16,6 +16,10 @@ void UpdatePRStLiab(Session& s);
 void IncreaseStateWC(Session& s);
 void IncreaseStateLB(Session& s);
 
+// Read-only lists of every state's rates (exported).
+void BrowsePRWCState(Session& s);
+void BrowsePRLBState(Session& s);
+
 void registerStateRateExports(ExportTable& table);
 
 } // namespace tespr
