@@ -16,6 +16,9 @@ void UpdatePRStLiab(Session& s);
 void IncreaseStateWC(Session& s);
 void IncreaseStateLB(Session& s);
 
+// The additional hourly compensation of the state in the buffer, edited there; the caller saves the state.
+void UpdatePRStateAddWC(Session& s);
+
 // Read-only lists of every state's rates (exported).
 void BrowsePRWCState(Session& s);
 void BrowsePRLBState(Session& s);
