@@ -1,0 +1,143 @@
+// The window both rate increases share: every rate row of the state in the buffer, new rates computed by
+// a percent, written back on OK.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Window.h"
+#include "setup/taxtables/RateFields.h"
+#include "suite/tesdata/Dictionary.h"
+#include "suite/tesdata/PRSTATE.h"
+
+namespace tespr {
+
+template <class R>
+struct RateIncreaseTable {
+    const char* procedure;
+    const char* caption;
+    const char* codeHeader;
+    const char* saveError;
+    Str<8> R::*code;
+    KeyRef<R> byState;
+    KeyRef<R> byStateCode;
+};
+
+namespace detail {
+
+struct RateIncreaseRow {
+    std::string code;
+    double employer = 0, newEmployer = 0, employee = 0, newEmployee = 0;
+};
+
+// The new rate from the current one; the percent may be negative and a decrease may pass zero.
+inline double changedRate(double current, double percent, bool increase)
+{
+    return increase ? current + percent * current / 100 : current - percent * current / 100;
+}
+
+} // namespace detail
+
+template <class R>
+void runRateIncrease(Session& s, const RateIncreaseTable<R>& t)
+{
+    using Row = detail::RateIncreaseRow;
+    const Str<2> state = s.buffer<PRSTATE>().StateID;
+    const char* ratePicture = "n11.5~%~b";
+
+    // The state's rows in key order, as read at opening.
+    auto stateRows = [&] {
+        std::vector<R> out;
+        for (auto& r : walk(s, t.byState).where(&R::STATEID, Condition::Eq, state))
+            out.push_back(r);
+        return out;
+    };
+    std::vector<Row> rows;
+    for (auto& r : stateRows())
+        rows.push_back({clip(r.*t.code), r.EMPLOYERRATE, 0, r.EMPLOYEERATE, 0});
+
+    Str<10> operation = "Increase";
+    double percent = 0;
+    bool calculated = false;
+
+    WindowManager w(s, t.procedure, t.caption);
+    w.keepsPlace();
+    w.option("?Operation", "Operation to Perform", operation,
+             {{"Increase all rates by", "Increase"}, {"Decrease all rates by", "Decrease"}});
+    rateEntry(w, "?Percent", percent, "n11.5~%~");
+    auto& list = w.add(ControlType::List, "?List");
+    list.columns = {{t.codeHeader, 8},
+                    {"Employer-Paid Rate Current", 0, ratePicture},
+                    {"Employer-Paid Rate New", 0, ratePicture},
+                    {"Employee-Paid Rate Current", 0, ratePicture},
+                    {"Employee-Paid Rate New", 0, ratePicture}};
+    const long greenbar = windowSettings(s).greenbar;
+    auto show = [&] {
+        list.rows.clear();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Colours shade;
+            if (i % 2 == 0)
+                shade.background = greenbar;
+            auto& r = rows[i];
+            list.rows.push_back({{r.code, shade},
+                                 {format(r.employer, ratePicture), shade},
+                                 {format(r.newEmployer, ratePicture), shade},
+                                 {format(r.employee, ratePicture), shade},
+                                 {format(r.newEmployee, ratePicture), shade}});
+        }
+        if (list.selected == 0 && !rows.empty())
+            list.selected = 1;
+    };
+    show();
+
+    w.button("?Calculate", "Calculate", [&] {
+        if (percent == 0)
+            return;
+        const bool increase = operation == "Increase";
+        // Always from the current rates, so a second calculation replaces the first instead of compounding.
+        for (auto& r : rows) {
+            r.newEmployer = detail::changedRate(r.employer, percent, increase);
+            r.newEmployee = detail::changedRate(r.employee, percent, increase);
+        }
+        calculated = true;
+        show();
+    });
+    w.button("?OK", "&OK", [&] {
+        if (calculated) {
+            s.ui().setCursor(Cursor::Wait);
+            std::map<std::string, const Row*> byCode;
+            for (auto& r : rows)
+                byCode.emplace(upper(r.code), &r);
+            Transaction tx(*s.database());
+            // Without the lock in time the rows are still written, one by one.
+            const bool inTransaction = begin<R>(s, tx) == err::None;
+            for (auto& stored : stateRows()) {
+                auto it = byCode.find(upper(clip(stored.*t.code)));
+                if (it == byCode.end())
+                    continue;                      // added by another user since the window opened
+                Alias<R> a(s);
+                a.STATEID = state;
+                a.*t.code = stored.*t.code;
+                int rc = get(a, t.byStateCode);
+                if (rc == err::None) {
+                    a.EMPLOYERRATE = it->second->newEmployer;
+                    a.EMPLOYEERATE = it->second->newEmployee;
+                    rc = put(a);
+                }
+                if (rc != err::None)
+                    message(s, errorText(s) + t.saveError, "");
+            }
+            if (inTransaction)
+                tx.commit();
+            s.ui().setCursor(Cursor::Arrow);
+        }
+        w.close(RequestCompleted);
+    });
+    w.button("?Cancel", "&Cancel");
+    w.run();
+}
+
+} // namespace tespr

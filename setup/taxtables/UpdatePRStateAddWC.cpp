@@ -1,0 +1,67 @@
+// The state's additional hourly workers' compensation: two accounts and two rates edited in the caller's
+// state buffer, which the state form saves (or discards) itself.
+#include "platform/runtime/Strings.h"
+#include "platform/window/Form.h"
+#include "setup/taxtables/RateFields.h"
+#include "setup/taxtables/StateRates.h"
+#include "suite/pickers/Pickers.h"
+#include "suite/tesdata/Dictionary.h"
+#include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+
+namespace {
+
+// No Cancel: what is typed stays in the buffer, and the state form's own Cancel discards it.
+class AddWCWindow : public FormWindow {
+public:
+    using FormWindow::FormWindow;
+    bool init() override
+    {
+        FormWindow::init();
+        window().control("?Cancel").hide();
+        return true;
+    }
+};
+
+} // namespace
+
+void UpdatePRStateAddWC(Session& s)
+{
+    auto& ST = s.buffer<PRSTATE>();
+    auto& GL = s.buffer<GLMASTER>();
+    const char* help = "html/SU_PR_Tax_Tables.htm#su_additional_hourly_workers_comp_button";
+    // Whatever the caller asked, this window edits the buffer and saves nothing.
+    s.GLOBALREQUEST = 0;
+
+    AddWCWindow w(s, "UpdatePRStateAddWC", "Additional Hourly Workers Comp");
+    w.help(help);
+    w.remembers({"?PRS:AddWCEmployeeAcct", "?PRS:AddWCEmployerAcct"});
+
+    auto account = [&](const char* prompt, const char* use, const char* button, Str<12>* field) {
+        w.prompt(prompt);
+        w.entry(use, *field);
+        w.button(button, "...");
+        w.lookup({.field = use,
+                  .button = button,
+                  .picker = [&GL, field](Session& ss) {
+                      GL.Account = *field;
+                      BROWSEGLMASTER(ss);
+                  },
+                  .exists = [&s, field] { return exists(s, GLM::KEYACCOUNT, *field); },
+                  .take = [&GL, field] { *field = GL.Account; }});
+    };
+    account("Employer Account", "?PRS:AddWCEmployerAcct", "?LookupEmployerAcct", &ST.AddWCEmployerAcct);
+    account("Employee Account", "?PRS:AddWCEmployeeAcct", "?LookupEmployeeAcct", &ST.AddWCEmployeeAcct);
+    w.prompt("Employer Rate");
+    rateEntry(w, "?PRS:AddWCEmployerRate", ST.AddWCEmployerRate, "N8.3~%~b");
+    w.prompt("Employee Rate");
+    rateEntry(w, "?PRS:AddWCEmployeeRate", ST.AddWCEmployeeRate, "N8.3~%~b");
+    w.button("?Help", "Help", [&] { s.ui().showHelp(windowSettings(s).helpName, help); });
+    w.button("?OK", "OK");
+    w.run();
+}
+
+} // namespace tespr

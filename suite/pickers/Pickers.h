@@ -1,0 +1,14 @@
+// Pickers over the files of the sibling modules (ledger, payables, job cost) that payroll windows call.
+// Each is opened with GLOBALREQUEST 4, answers 1 with the chosen row left in the file's buffer, or 2.
+#pragma once
+
+namespace tespr {
+
+class Session;
+
+void BROWSEGLMASTER(Session& s);   // ledger accounts
+void BROWSEAPVENDOR(Session& s);   // payables vendors
+void BROWSEAPBATCH(Session& s);    // payables invoice batches
+void BROWSEJCHEADER(Session& s);   // jobs
+
+} // namespace tespr
