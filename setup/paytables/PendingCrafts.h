@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "suite/tesmisc/Training.h"
+
 namespace tespr {
 
 class Session;
@@ -11,7 +13,5 @@ class Session;
 void UpdatePRUnTabl(Session& s);
 // Raises the pay rates of the employees of a union table.
 void GlobalPayIncrease(Session& s);
-// Plays the training video of a topic.
-std::string PLAYTRAINING(Session& s, const std::string& topic);
 
 } // namespace tespr

@@ -6,7 +6,8 @@ namespace tespr {
 
 void registerTaxTableExports(ExportTable& table)
 {
-    (void)table;
+    registerFederalTaxExports(table);
+    registerStateRateExports(table);
 }
 
 } // namespace tespr

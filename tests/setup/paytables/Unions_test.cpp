@@ -25,7 +25,6 @@ void UpdatePRUnTabl(Session& s)
     s.GLOBALRESPONSE = RequestCompleted;
 }
 void GlobalPayIncrease(Session&) { ++payIncreases; }
-std::string PLAYTRAINING(Session&, const std::string&) { return {}; }
 
 namespace {
 

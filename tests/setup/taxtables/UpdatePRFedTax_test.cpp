@@ -46,7 +46,7 @@ struct FederalTables : ::testing::Test {
         c.add(PRTAXITM{.TableID = t.TABLEID, .Minimum = 0, .RATE = 10, .SecondaryTable = 0});
         c.add(PRTAXITM{.TableID = t.TABLEID, .Minimum = 500, .RATE = 12, .SecondaryTable = 0});
         c.add(PRTAXITM{.TableID = t.TABLEID, .Minimum = 700, .RATE = 22, .SecondaryTable = 1});
-        c.add(PRTAXITM{.TableID = t.TABLEID + 1, .Minimum = 9, .RATE = 9, .SecondaryTable = 0});
+        c.add(PRTAXITM{.TableID = UShort(t.TABLEID + 1), .Minimum = 9, .RATE = 9, .SecondaryTable = 0});
         s.buffer<PRTAXTBL>() = t;
         EXPECT_EQ(get(s, PRTT::KEYTABLEID), err::None);
         return t;

@@ -17,16 +17,6 @@
 
 namespace tespr {
 
-// Stand-ins of the ledger's account picker and the training player, with their behaviour.
-void BROWSEGLMASTER(Session& s)
-{
-    auto& GLM = s.buffer<GLMASTER>();
-    BrowseWindow w(s, "BrowseGLMaster", "Accounts");
-    w.list(GLM, {{"Account", GLM.Account}, {"Description", GLM.Description}}).order(GLM::KEYACCOUNT);
-    w.run();
-}
-void PLAYTRAINING(Session&, std::string_view) {}
-
 namespace {
 
 using Rows = std::vector<std::string>;
@@ -184,7 +174,7 @@ TEST_F(FederalSetup, AnAccountNotInTheLedgerOpensThePicker)
         .type("?SYS:SSDeduct", "2110")
         .type("?SYS:MCDeduct", "")
         .press("OK");
-    ui.on("BrowseGLMaster").pick("2100").press("&Select");
+    ui.on("BROWSEGLMASTER").pick("2100").press("&Select");
     run();
     auto r = stored();
     EXPECT_EQ(r.FederalTax, "2100");
