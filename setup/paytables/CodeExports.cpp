@@ -1,4 +1,4 @@
-// The exported windows of the compensation and liability codes.
+// The exported windows of the code dictionaries and the fringe tables.
 #include "core/library/Exports.h"
 #include "setup/paytables/Codes.h"
 
@@ -14,6 +14,7 @@ void registerCodeTableExports(ExportTable& table)
     };
     table.add("BROWSEPRWC@F", window(BrowsePRWC));
     table.add("BROWSEPRLIAB@F", window(BrowsePRLiab));
+    table.add("COPYFRINGES@F", window(CopyFringes));
 }
 
 } // namespace tespr

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/data/Schema.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Str.h"
 
 namespace tespr {
 
@@ -24,6 +27,27 @@ void setupAccessCheck(Session& s, WindowManager& w, Byte USERFILE::*right, std::
 // (GLOBALREQUEST = SelectRecord leaves the chosen row in the PRWC or PRLIAB buffer).
 void BrowsePRWC(Session& s);
 void BrowsePRLiab(Session& s);
+
+// The fringe tables a union's table form may copy lines from: each table row (FRINGEID 0) followed by its
+// fringe lines. The union form fills it (one per session, so one window's list is not another's) before
+// the table form opens; CopyFringes only opens and closes tables in it.
+struct FringeCopyRow {
+    Byte EXPAND = 0;                // table row: 0 closed, 1 open; fringe line: 2
+    ULong TABLEID = 0;
+    ULong FRINGEID = 0;
+    Str<80> DESCRIPTION;
+    Str<20> TYPE;
+    Str<10> PAIDBY;
+    Dec<7, 3> REGRATE;
+    Dec<7, 3> OVTRATE;
+    ULong RECORDID = 0;
+};
+struct FringeCopyList {
+    std::vector<FringeCopyRow> rows;
+};
+
+// Picks the fringe table to copy lines from: its number in DECIMALVARIABLE, left alone (0) when cancelled.
+void CopyFringes(Session& s);
 
 void registerCodeTableExports(ExportTable& table);
 
