@@ -15,6 +15,7 @@ void registerCodeTableExports(ExportTable& table)
     table.add("BROWSEPRWC@F", window(BrowsePRWC));
     table.add("BROWSEPRLIAB@F", window(BrowsePRLiab));
     table.add("COPYFRINGES@F", window(CopyFringes));
+    table.add("GLOBALPAYINCREASE@F", window(GlobalPayIncrease));
 }
 
 } // namespace tespr

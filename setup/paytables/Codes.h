@@ -49,6 +49,9 @@ struct FringeCopyList {
 // Picks the fringe table to copy lines from: its number in DECIMALVARIABLE, left alone (0) when cancelled.
 void CopyFringes(Session& s);
 
+// Raises the pay rates of a union table's employees by a percent; needs the user's wage-rate right.
+void GlobalPayIncrease(Session& s);
+
 void registerCodeTableExports(ExportTable& table);
 
 } // namespace tespr
