@@ -1,18 +1,57 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/data/Schema.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Str.h"
 
 namespace tespr {
 
 class Session;
 class BrowseClass;
+class WindowManager;
+class ExportTable;
 struct USERFILE;
 
 // The right check of the code dictionaries' lists: reads the logged-on user's row once, now, and from then
 // on refuses the list's Add, Change and Delete (with a beep when beeps are on, and "Access Denied") unless
 // the user's right byte is non-zero. A user row that cannot be read refuses, after the file error message.
 void setupAccessCheck(Session& s, BrowseClass& list, Byte USERFILE::*right, std::string sentence);
+// The same check on the window's Add, Change and Delete buttons themselves, so that it also answers in a
+// list opened only to view, where the buttons start nothing.
+void setupAccessCheck(Session& s, WindowManager& w, Byte USERFILE::*right, std::string sentence);
+
+// Workers' compensation and general-liability codes, edited in the list; also their pickers
+// (GLOBALREQUEST = SelectRecord leaves the chosen row in the PRWC or PRLIAB buffer).
+void BrowsePRWC(Session& s);
+void BrowsePRLiab(Session& s);
+
+// The fringe tables a union's table form may copy lines from: each table row (FRINGEID 0) followed by its
+// fringe lines. The union form fills it (one per session, so one window's list is not another's) before
+// the table form opens; CopyFringes only opens and closes tables in it.
+struct FringeCopyRow {
+    Byte EXPAND = 0;                // table row: 0 closed, 1 open; fringe line: 2
+    ULong TABLEID = 0;
+    ULong FRINGEID = 0;
+    Str<80> DESCRIPTION;
+    Str<20> TYPE;
+    Str<10> PAIDBY;
+    Dec<7, 3> REGRATE;
+    Dec<7, 3> OVTRATE;
+    ULong RECORDID = 0;
+};
+struct FringeCopyList {
+    std::vector<FringeCopyRow> rows;
+};
+
+// Picks the fringe table to copy lines from: its number in DECIMALVARIABLE, left alone (0) when cancelled.
+void CopyFringes(Session& s);
+
+// Raises the pay rates of a union table's employees by a percent; needs the user's wage-rate right.
+void GlobalPayIncrease(Session& s);
+
+void registerCodeTableExports(ExportTable& table);
 
 } // namespace tespr

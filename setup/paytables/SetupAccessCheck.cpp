@@ -1,13 +1,18 @@
 // Who may change the shared code dictionaries; looking, picking and sending the list stay open to all.
 #include "setup/paytables/Codes.h"
 
+#include <functional>
+
 #include "platform/window/Browse.h"
 #include "platform/window/Ui.h"
 #include "suite/tesdata/USERFILE.h"
 
 namespace tespr {
 
-void setupAccessCheck(Session& s, BrowseClass& list, Byte USERFILE::*right, std::string sentence)
+namespace {
+
+// Reads the user's right now; answers the refusal to hang on the window's actions, or nothing.
+std::function<Reply()> refusal(Session& s, Byte USERFILE::*right, std::string sentence)
 {
     bool refused = false;
     Alias<USERFILE> USR(s);
@@ -19,14 +24,27 @@ void setupAccessCheck(Session& s, BrowseClass& list, Byte USERFILE::*right, std:
         refused = true;
     }
     if (!refused)
-        return;
-    auto refuse = [&s, sentence = std::move(sentence)] {
-        if (windowSettings(s).audibleBeeps)
-            s.ui().beep();
+        return {};
+    return [&s, sentence = std::move(sentence)] {
+        // The message box sounds the beep itself when beeps are on.
         message(s, sentence, "Access Denied", Icon::Exclamation);
         return Refuse;
     };
-    list.beforeInsert(refuse).beforeChange(refuse).beforeDelete(refuse);
+}
+
+} // namespace
+
+void setupAccessCheck(Session& s, BrowseClass& list, Byte USERFILE::*right, std::string sentence)
+{
+    if (auto refuse = refusal(s, right, std::move(sentence)))
+        list.beforeInsert(refuse).beforeChange(refuse).beforeDelete(refuse);
+}
+
+void setupAccessCheck(Session& s, WindowManager& w, Byte USERFILE::*right, std::string sentence)
+{
+    if (auto refuse = refusal(s, right, std::move(sentence)))
+        for (const char* button : {"?Insert", "?Change", "?Delete"})
+            w.onAccepted(button, refuse, false);
 }
 
 } // namespace tespr
