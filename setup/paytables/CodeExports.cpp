@@ -6,16 +6,10 @@ namespace tespr {
 
 void registerCodeTableExports(ExportTable& table)
 {
-    auto window = [](void (*procedure)(Session&)) {
-        return [procedure](Session& s, const std::vector<ExportValue>&) {
-            procedure(s);
-            return ExportValue{};
-        };
-    };
-    table.add("BROWSEPRWC@F", window(BrowsePRWC));
-    table.add("BROWSEPRLIAB@F", window(BrowsePRLiab));
-    table.add("COPYFRINGES@F", window(CopyFringes));
-    table.add("GLOBALPAYINCREASE@F", window(GlobalPayIncrease));
+    table.add("BROWSEPRWC@F", noArguments(BrowsePRWC));
+    table.add("BROWSEPRLIAB@F", noArguments(BrowsePRLiab));
+    table.add("COPYFRINGES@F", noArguments(CopyFringes));
+    table.add("GLOBALPAYINCREASE@F", noArguments(GlobalPayIncrease));
 }
 
 } // namespace tespr

@@ -6,6 +6,7 @@ namespace tespr {
 
 void registerPayTableExports(ExportTable& table)
 {
+    registerCodeTableExports(table);
     registerCraftTableExports(table);
 }
 

@@ -6,14 +6,8 @@ namespace tespr {
 
 void registerStateRateExports(ExportTable& table)
 {
-    table.add("BROWSEPRWCSTATE@F", [](Session& s, const std::vector<ExportValue>&) {
-        BrowsePRWCState(s);
-        return ExportValue{};
-    });
-    table.add("BROWSEPRLBSTATE@F", [](Session& s, const std::vector<ExportValue>&) {
-        BrowsePRLBState(s);
-        return ExportValue{};
-    });
+    table.add("BROWSEPRWCSTATE@F", noArguments(BrowsePRWCState));
+    table.add("BROWSEPRLBSTATE@F", noArguments(BrowsePRLBState));
 }
 
 } // namespace tespr

@@ -16,7 +16,6 @@ namespace tespr {
 // Stand-ins for the procedures built elsewhere: they record how they were called.
 namespace {
 std::vector<int> tableRequests;
-int payIncreases = 0;
 } // namespace
 
 void UpdatePRUnTabl(Session& s)
@@ -24,7 +23,6 @@ void UpdatePRUnTabl(Session& s)
     tableRequests.push_back(s.GLOBALREQUEST);
     s.GLOBALRESPONSE = RequestCompleted;
 }
-void GlobalPayIncrease(Session&) { ++payIncreases; }
 
 namespace {
 
@@ -32,7 +30,6 @@ struct Unions : ::testing::Test {
     Unions()
     {
         tableRequests.clear();
-        payIncreases = 0;
         s.setUi(ui);
         s.USERID = "JQ";
         s.LOGUSERACTIVITY = 2;
@@ -78,8 +75,8 @@ TEST_F(Unions, UnionRightGuardsChangesAndWageRightGuardsPayIncreases)
     ui.on("BrowsePRUnHd").press("&Add").press("&Delete").press("Global Pay Rate Increases").press("Close");
     ui.expectMessage("Access Denied", "Your user access level is insufficient to make changes to the Union file.");
     ui.expectMessage("Access Denied", "Your user access level is insufficient to make changes to the Union file.");
+    ui.on("GlobalPayIncrease").press("&Close");
     EXPECT_EQ(run(BrowsePRUnHd), RequestCompleted);
-    EXPECT_EQ(payIncreases, 1);
     EXPECT_EQ(c.count<PRUNHD>(), 1);
 }
 
@@ -89,8 +86,7 @@ TEST_F(Unions, UserWithoutTheWageRightIsToldWhy)
     ui.on("BrowsePRUnHd").press("Global Pay Rate Increases").press("Close");
     ui.expectMessage("Insufficient Access Level",
                      "User Jo Quinn is not allowed to view or modify|employee wage rate information.");
-    run(BrowsePRUnHd);
-    EXPECT_EQ(payIncreases, 0);
+    run(BrowsePRUnHd); // the pay increase window is not scripted: opening it would fail the test
 }
 
 TEST_F(Unions, DeletingAUnionAsksAndLogsFirst)

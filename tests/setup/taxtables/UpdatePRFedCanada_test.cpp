@@ -74,11 +74,11 @@ TEST_F(CanadaSetup, BracketsOfBothSchedulesAreListedAndEditedInPlace)
     c.add(PRTAXITM{.TableID = cf.TABLEID, .Minimum = 50000, .RATE = 20.5, .SecondaryTable = 1});
     c.add(PRTAXITM{.TableID = other.TABLEID, .Minimum = 1, .RATE = 1});
     ui.on("UpdatePRFedCanada")
-        .check([](Window& w) { EXPECT_EQ(column(w), (Rows{"0", "50000"})); })
+        .check([](Window& w) { EXPECT_EQ(column(w), (Rows{"            0", "       50,000"})); })
         .press("&Add")
         .edit("100000", Key::Tab)
         .edit("26", Key::Enter)
-        .check([](Window& w) { EXPECT_EQ(column(w, 1), (Rows{"15", "26", "20.5"})); })   // key order: schedule, then minimum
+        .check([](Window& w) { EXPECT_EQ(column(w, 1), (Rows{"  15.00", "  26.00", "  20.50"})); })   // key order: schedule, then minimum
         .press("&Cancel");
     run(ChangeRecord);
     // The bracket is written by the list; the record's Cancel does not undo it.
