@@ -48,11 +48,12 @@ inline void codeForm(FormWindow& w, CodeForm f)
     w.remembers(std::move(f.remembered));
 }
 
-// A REAL field seen as text; the picture of its control does the rounding.
+// A REAL field seen as text; the picture of its control does the rounding (ten places are well past
+// what any picture shows and hide the binary noise of the double).
 inline Binding bindReal(double& v)
 {
     Binding b;
-    b.get = [&v] { return Decimal::fromDouble(v, 6).toString(); };
+    b.get = [&v] { return Decimal::fromDouble(v, 10).toString(); };
     b.set = [&v](std::string_view t) {
         auto d = Decimal::parse(t.empty() ? "0" : t);
         if (!d)

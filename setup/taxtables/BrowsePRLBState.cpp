@@ -15,8 +15,8 @@ void BrowsePRLBState(Session& s)
     w.list(SL, {{"State", SL.STATEID},
                 {"GL Code", SL.LBID},
                 {"State Liability Code", SL.StateLBCode},
-                rateColumn("Employer", SL.EMPLOYERRATE, "n9.3"),
-                rateColumn("Employee", SL.EMPLOYEERATE, "n9.3")})
+                realColumn("Employer", SL.EMPLOYERRATE, "n9.3"),
+                realColumn("Employee", SL.EMPLOYEERATE, "n9.3")})
         .order(PRSL::KEYSTATELBID)
         .stepLocator();
     w.sendTo("General Liability Rates by State");

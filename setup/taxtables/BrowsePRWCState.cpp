@@ -15,8 +15,8 @@ void BrowsePRWCState(Session& s)
     w.list(SW, {{"State", SW.STATEID},
                 {"WC Craft", SW.WCID},
                 {"State WC Code", SW.StateWCCode},
-                rateColumn("Employer", SW.EMPLOYERRATE, "n9.3"),
-                rateColumn("Employee", SW.EMPLOYEERATE, "n9.3")})
+                realColumn("Employer", SW.EMPLOYERRATE, "n9.3"),
+                realColumn("Employee", SW.EMPLOYEERATE, "n9.3")})
         .order(PRSW::KEYWCID)
         .stepLocator();
     w.sendTo("Workers Comp Rates by State");

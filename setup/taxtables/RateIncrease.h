@@ -67,7 +67,7 @@ void runRateIncrease(Session& s, const RateIncreaseTable<R>& t)
     w.keepsPlace();
     w.option("?Operation", "Operation to Perform", operation,
              {{"Increase all rates by", "Increase"}, {"Decrease all rates by", "Decrease"}});
-    rateEntry(w, "?Percent", percent, "n11.5~%~");
+    realEntry(w, "?Percent", percent, "n11.5~%~");
     auto& list = w.add(ControlType::List, "?List");
     list.columns = {{t.codeHeader, 8},
                     {"Employer-Paid Rate Current", 0, ratePicture},

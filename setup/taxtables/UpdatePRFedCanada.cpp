@@ -57,7 +57,7 @@ UShort canadaTable(Session& s)
     return t.TABLEID;
 }
 
-Binding bindRate(Real& rate)
+Binding bindReal(Real& rate)
 {
     return Binding{
         .get = [&rate] { return Decimal::fromDouble(rate, 4).toString(); },
@@ -128,7 +128,7 @@ void UpdatePRFedCanada(Session& s)
     w.group("Federal Tax Withholding Table");
     Decimal unused;
     BrowseColumn rate("Rate", unused, "@n7.2");
-    rate.value = bindRate(PRTI.RATE);
+    rate.value = bindReal(PRTI.RATE);
     auto rows = makeFileSource(s, PRTI);
     CanadaBrackets brackets(*rows, PRTI, table);
     auto& list = w.list(*rows, {{"Minimum", PRTI.Minimum, "@n-13"}, rate})

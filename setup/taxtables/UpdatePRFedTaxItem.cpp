@@ -12,7 +12,7 @@ namespace tespr {
 namespace {
 
 // The rate is a REAL field: shown and taken through a decimal so that typed text round-trips.
-Binding bindRate(Real& rate)
+Binding bindReal(Real& rate)
 {
     return Binding{
         .get = [&rate] { return Decimal::fromDouble(rate, 4).toString(); },
@@ -47,7 +47,7 @@ void runItemForm(Session& s)
     w.entry("?PRTI:Minimum", PRTI.Minimum, "@n-11");
     w.prompt("Rate");
     auto& rate = w.add(ControlType::Entry, "?PRTI:RATE");
-    rate.value = bindRate(PRTI.RATE);
+    rate.value = bindReal(PRTI.RATE);
     rate.picture = "@n7.2";
     w.run();
 }

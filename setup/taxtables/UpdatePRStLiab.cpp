@@ -36,11 +36,11 @@ void UpdatePRStLiab(Session& s)
     w.entry("?PRSL:StateLBCode", SL.StateLBCode);
     const std::string picture = ST.LBBase == 3 ? amountPerHourPicture : percentRatePicture;
     w.prompt("Employer Rate", "?EmployerRatePrompt");
-    rateEntry(w, "?PRSL:EMPLOYERRATE", SL.EMPLOYERRATE, picture);
+    realEntry(w, "?PRSL:EMPLOYERRATE", SL.EMPLOYERRATE, picture);
     // A state without an employee account has no employee-paid share.
     const bool employeeShare = !clip(ST.LBEmployeeAcct).empty();
     w.prompt("Employee Rate", "?EmployeeRatePrompt").hide(!employeeShare);
-    rateEntry(w, "?PRSL:EMPLOYEERATE", SL.EMPLOYEERATE, picture).hide(!employeeShare);
+    realEntry(w, "?PRSL:EMPLOYEERATE", SL.EMPLOYEERATE, picture).hide(!employeeShare);
     w.button("?OK", "OK");
     w.button("?Cancel", "Cancel");
     w.button("?Help", "Help", [&] { s.ui().showHelp(windowSettings(s).helpName, rateHelpPage); });

@@ -36,11 +36,11 @@ void UpdatePRStWC(Session& s)
     w.entry("?PRSW:StateWCCode", SW.StateWCCode);
     const std::string picture = ST.WCBase == 3 ? amountPerHourPicture : percentRatePicture;
     w.prompt("Employer Rate", "?EmployerRatePrompt");
-    rateEntry(w, "?PRSW:EMPLOYERRATE", SW.EMPLOYERRATE, picture);
+    realEntry(w, "?PRSW:EMPLOYERRATE", SW.EMPLOYERRATE, picture);
     // A state without an employee account has no employee-paid share.
     const bool employeeShare = !clip(ST.WCEmployeeAcct).empty();
     w.prompt("Employee Rate", "?EmployeeRatePrompt").hide(!employeeShare);
-    rateEntry(w, "?PRSW:EMPLOYEERATE", SW.EMPLOYEERATE, picture).hide(!employeeShare);
+    realEntry(w, "?PRSW:EMPLOYEERATE", SW.EMPLOYEERATE, picture).hide(!employeeShare);
     w.button("?OK", "OK");
     w.button("?Cancel", "Cancel");
     w.button("?Help", "Help", [&] { s.ui().showHelp(windowSettings(s).helpName, rateHelpPage); });

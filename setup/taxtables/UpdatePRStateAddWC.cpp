@@ -56,9 +56,9 @@ void UpdatePRStateAddWC(Session& s)
     account("Employer Account", "?PRS:AddWCEmployerAcct", "?LookupEmployerAcct", &ST.AddWCEmployerAcct);
     account("Employee Account", "?PRS:AddWCEmployeeAcct", "?LookupEmployeeAcct", &ST.AddWCEmployeeAcct);
     w.prompt("Employer Rate");
-    rateEntry(w, "?PRS:AddWCEmployerRate", ST.AddWCEmployerRate, "N8.3~%~b");
+    realEntry(w, "?PRS:AddWCEmployerRate", ST.AddWCEmployerRate, "N8.3~%~b");
     w.prompt("Employee Rate");
-    rateEntry(w, "?PRS:AddWCEmployeeRate", ST.AddWCEmployeeRate, "N8.3~%~b");
+    realEntry(w, "?PRS:AddWCEmployeeRate", ST.AddWCEmployeeRate, "N8.3~%~b");
     w.button("?Help", "Help", [&] { s.ui().showHelp(windowSettings(s).helpName, help); });
     w.button("?OK", "OK");
     w.run();
