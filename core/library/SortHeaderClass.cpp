@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 
 #include "core/library/Windows.h"
 #include "platform/runtime/IniFile.h"
@@ -327,7 +328,11 @@ public:
         Init(browse_.control(), View{std::move(fields)});
         // The sorted column is marked by its header text only.
         colourMarking = false;
-        browse_.onOrderChanged([this] { ClearOrder(); });
+        // The browse outlives this object: once the window has ended, its order switches reach nothing.
+        browse_.onOrderChanged([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired())
+                ClearOrder();
+        });
     }
     void SetSortOrder(const std::string& expression) override
     {
@@ -341,6 +346,7 @@ public:
 
 private:
     BrowseClass& browse_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class Navigator : public WindowService {

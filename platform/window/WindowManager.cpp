@@ -64,6 +64,9 @@ bool WindowManager::init()
     request_ = s_.GLOBALREQUEST;
     s_.GLOBALREQUEST = 0;
     s_.GLOBALRESPONSE = 0;
+    // The Help button is F1 pressed.
+    if (w_.find("?Help") && !actions_.count("?Help"))
+        actions_["?Help"] = [this] { takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); };
     if (!w_.find(okButton) && !w_.find(cancelButton))
         return true;
     if (!actions_.count(okButton))
