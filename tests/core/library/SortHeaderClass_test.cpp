@@ -216,5 +216,24 @@ TEST(BrowseServices, HeaderOrderReReadsTheBrowse)
     ui.done();
 }
 
+TEST(WindowServices, FormsLeaveTheirOkButtonToTheUser)
+{
+    Session s;
+    ScriptUi ui;
+    s.setUi(ui);
+    installWindowServices(s);
+    std::string name, city;
+    WindowManager w(s, "UpdatePRState", "State");
+    w.entry("?Name", name);
+    w.entry("?City", city);
+    w.button("?OK", "&OK", [&] { w.close(RequestCompleted); });
+    ui.on("UpdatePRState")
+        .focus("?Name").key(Key::Enter).expectFocus("?City")
+        .focus("?OK").key(Key::Right).expectFocus("?OK")
+        .press("?OK");
+    EXPECT_EQ(w.run(), RequestCompleted);
+    ui.done();
+}
+
 } // namespace
 } // namespace tespr
