@@ -5,6 +5,7 @@
 
 #include "core/library/Exports.h"
 #include "core/library/Startup.h"
+#include "core/library/Windows.h"
 #include "core/host/tespr.h"
 #include "platform/runtime/Halt.h"
 #include "platform/window/Window.h"
@@ -58,6 +59,7 @@ tespr_session* tespr_session_new(const char* companyFolder)
         auto s = std::make_unique<tespr_session>();
         // Every window of every session remembers typed values in the library's one store.
         tespr::windowSettings(s->session).autoEntry = lib.autoEntry();
+        tespr::installWindowServices(s->session);
         if (s->session.openCompany(companyFolder) != 0)
             return nullptr;
         s->session.currentFolder = companyFolder;

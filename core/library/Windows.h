@@ -2,7 +2,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/window/Window.h"
@@ -34,5 +36,89 @@ private:
 // window should go on with the click (no focus, a click outside the field, nothing to offer, the menu
 // dismissed), 0 when it was handled or swallowed (the focus is not on an entry, spin or combo).
 int EntryEditPopup(WindowManager& w, int mouseX, int mouseY);
+
+// Re-sorts a list by its column headers: a click sorts by the column (again: reversed), Ctrl+click adds it
+// as a further level (or reverses it), Shift+click gives the list its own order back. The sorted columns are
+// marked in their headers ("Name[-1]"); the order goes to SetSortOrder as an expression
+// ("-UPPER(PRS:STATENAME),+UPPER(PRS:STATEID)").
+class SortHeaderClass {
+public:
+    // The fields a list's view reads, by label; a column showing anything else is computed and not sortable.
+    struct View {
+        std::vector<std::string> fields;
+        bool caseSensitive = false;     // the view's first file orders text as stored: no UPPER
+    };
+    enum ClickMode { PlainClick = 1, ShiftClick = 257, CtrlClick = 513 };
+
+    explicit SortHeaderClass(WindowManager& w) : w_(w) {}
+    virtual ~SortHeaderClass() = default;
+    SortHeaderClass(const SortHeaderClass&) = delete;
+    SortHeaderClass& operator=(const SortHeaderClass&) = delete;
+
+    // Keeps the header order from one opening to the next in the settings file, under `section` and
+    // "SortHeader_" with the list's control number. Call before Init; by default nothing is kept.
+    void Remember(std::string section) { memorySection_ = std::move(section); }
+    // Once per object; without a view the list's rows are sorted in memory.
+    void Init(Control& list, std::optional<View> view = std::nullopt);
+    bool TakeEvent(const UiEvent& e);
+    void SetAlerts() {}
+    // Forgets the header order; the browse calls it when it switches to another of its own orders.
+    void ClearOrder();
+    void Kill();
+
+    virtual std::string FormatOrderField(const std::string& picture, const std::string& label, char sign);
+    // An empty expression means the browse's own order.
+    virtual void SetSortOrder(const std::string& expression) { (void)expression; }
+    virtual bool IsSortable(const std::string& label);
+    virtual bool AllowDescending(const std::string& label) { (void)label; return true; }
+    virtual void SetHeaderColors(int signedColumn);
+    virtual void AfterInit(Control& list) { (void)list; }
+
+    void TakeHeaderClick(int column);
+    void ApplyClickMode();
+    void SetSortColumn();
+    void AddSortColumn();
+    void ResetToDefaultOrder();
+    void ApplyOrder();
+    void RestoreHeaderTexts();
+    std::string ColumnFieldLabel(int column) const;
+    std::string ColumnHeaderText(int column) const;
+
+    int sortColumn() const { return sortColumn_; }
+    int markedColumn() const { return markedColumn_; }
+    bool caseInsensitive = true;
+    bool severalLevels = true;
+    bool colourMarking = true;
+    long ascendingText = 10526303, ascendingBackground = 15128749;
+    long descendingText = 10526303, descendingBackground = 15128749;
+
+protected:
+    WindowManager& w_;
+    Control* list_ = nullptr;
+    std::optional<View> view_;
+
+private:
+    struct Level {
+        int column;         // list column
+        int signedColumn;   // negative: descending
+    };
+    void sortRows();
+    void restoreRemembered();
+    void remember();
+
+    std::vector<std::pair<std::string, int>> headers_;    // designed header text, field number
+    std::vector<Level> order_;
+    int clickedColumn_ = 0;
+    int sortColumn_ = 0;
+    int clickMode_ = PlainClick;
+    int markedColumn_ = 0;
+    bool headerClick_ = false;
+    bool inited_ = false;
+    std::string memorySection_;
+};
+
+// Fills the session's window builders: every window's field navigator (forms leave their OK button to
+// the user) and the header sorting of every browse's list.
+void installWindowServices(Session& s);
 
 } // namespace tespr

@@ -56,7 +56,7 @@ ReportFrame::ReportFrame(Session& s, Report& report, FrameOptions options)
     if (options_.recordsPerTick < 1)
         options_.recordsPerTick = 1;
     progressOpen_ = true;
-    s.ui().progress(preview_ ? d.ProgWinTitlePrvw : d.ProgWinTitlePrnt, 0);
+    showProgress();
 }
 
 ReportFrame::~ReportFrame()
@@ -104,7 +104,14 @@ void ReportFrame::showProgress()
     if (!progressOpen_)
         return;
     const auto& d = displayStrings(s_);
-    s_.ui().progress(preview_ ? d.ProgWinTitlePrvw : d.ProgWinTitlePrnt, percent_);
+    // Cancel only asks; the walk stops at its next record, after the user confirms.
+    s_.ui().progress(ProgressView{.title = preview_ ? d.ProgWinTitlePrvw : d.ProgWinTitlePrnt,
+                                  .percent = percent_,
+                                  .percentText = d.ProgWinPctText,
+                                  .recordsText = d.ProgWinRecText,
+                                  .records = read_,
+                                  .line = d.ProgWinUsrText,
+                                  .cancel = [this] { requestCancel(); }});
 }
 
 void ReportFrame::closeProgress()

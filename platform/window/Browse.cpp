@@ -14,13 +14,30 @@ BrowseClass::BrowseClass(BrowseWindow& w, Control& list, BrowseSource& source, s
     : w_(w), list_(list), source_(source), columns_(std::move(columns))
 {
     for (auto& c : columns_)
-        list_.columns.push_back(ListColumn{c.header, c.width, c.picture, c.coloured, static_cast<bool>(c.icon)});
+        list_.columns.push_back(ListColumn{c.header, c.width, c.picture, c.coloured, static_cast<bool>(c.icon), c.field});
 }
 
 BrowseClass& BrowseClass::order(std::string order)
 {
+    const bool changed = order != ownOrder_;
+    ownOrder_ = order;
     source_.setOrder(order);
+    if (changed)
+        for (auto& h : orderChanged_)
+            h();
     return *this;
+}
+
+void BrowseClass::replaceSort(const std::string& expression)
+{
+    source_.setOrder(expression);
+    reset();
+}
+
+void BrowseClass::restoreSort()
+{
+    source_.setOrder(ownOrder_);
+    reset();
 }
 
 BrowseClass& BrowseClass::range(std::optional<std::string> from, std::optional<std::string> to)
@@ -500,6 +517,15 @@ bool BrowseWindow::init()
     }
     b.reset();
     return true;
+}
+
+void BrowseWindow::initServices()
+{
+    if (browse_)
+        if (auto& make = windowSettings(s_).sortHeader)
+            if (auto sorter = make(*this))
+                services_.push_back(std::move(sorter));
+    WindowManager::initServices();
 }
 
 Reply BrowseWindow::takeEvent(const UiEvent& e)

@@ -41,6 +41,8 @@ struct BrowseColumn {
     std::function<Colours()> colours;        // per-cell colours of the row in the buffer
     std::function<std::string()> icon;       // per-cell icon of the row in the buffer
     bool coloured = true;                    // takes the shading of odd rows
+    std::string field;                       // the label of the field shown; blank for computed values
+    BrowseColumn& as(std::string label) { field = std::move(label); return *this; }
 };
 
 class BrowseWindow;
@@ -79,6 +81,12 @@ public:
     BrowseClass& editInPlace(FormRecord& r, std::vector<EditColumn> columns);
     // After Enter (or Tab from the last column) the editor goes on to the next row instead of ending.
     BrowseClass& editGoesOn(bool on = true) { editGoesOn_ = on; return *this; }
+
+    // Another order for the list (an order expression) and back to the browse's own, both re-reading it.
+    void replaceSort(const std::string& expression);
+    void restoreSort();
+    // Told when the browse switches to another of its own orders.
+    BrowseClass& onOrderChanged(std::function<void()> h) { orderChanged_.push_back(std::move(h)); return *this; }
 
     Control& control() { return list_; }
     std::optional<RowId> selectedRow() const;
@@ -120,6 +128,8 @@ private:
     FormRecord* record_ = nullptr;
     std::vector<std::function<Reply()>> beforeInsert_, beforeChange_, beforeDelete_;
     std::function<void(int)> onHeader_;
+    std::vector<std::function<void()>> orderChanged_;
+    std::string ownOrder_;
     std::vector<std::pair<std::string, std::function<void()>>> popupItems_;
     std::optional<std::string> locatorColumn_;
     bool incremental_ = false;
@@ -160,6 +170,7 @@ public:
     Reply takeNewSelection(const UiEvent& e) override;
 
 protected:
+    void initServices() override;
     void cancel() override { runAction("?Close"); }
 
 private:

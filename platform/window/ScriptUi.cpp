@@ -144,11 +144,13 @@ Visit& Visit::locate(std::string typed)
     return *this;
 }
 
-Visit& Visit::header(int column)
+Visit& Visit::header(int column) { return header(column, Modifiers{}); }
+
+Visit& Visit::header(int column, Modifiers m)
 {
-    actions_.push_back([column](Window& w) {
+    actions_.push_back([column, m](Window& w) {
         auto& list = firstList(w);
-        return UiEvent{.kind = EventKind::HeaderPressed, .control = list.use, .column = column};
+        return UiEvent{.kind = EventKind::HeaderPressed, .control = list.use, .modifiers = m, .column = column};
     });
     return *this;
 }

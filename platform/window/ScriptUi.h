@@ -42,6 +42,7 @@ public:
         Visit& click(std::string control, Key button, Modifiers m = {});
         Visit& locate(std::string typed);               // typed into the list
         Visit& header(int column);
+        Visit& header(int column, Modifiers m);         // with Ctrl or Shift held
         Visit& edit(std::string text, Key leaveBy = Key::Tab);   // a cell of the row edited in place
         Visit& drop(std::string control, std::string dragId, int row, std::vector<std::string> files = {});
         Visit& close();

@@ -263,9 +263,26 @@ std::optional<Rect> MemoryPositionStore::load(const std::string& procedure)
 
 void MemoryPositionStore::save(const std::string& procedure, const Rect& at) { places[procedure] = at; }
 
+WindowSettings::WindowSettings(Session& s)
+    : preserveWindowLocations(s.PRESERVEWINDOWLOCATIONS), startX(s.STARTX), startY(s.STARTY),
+      greenbar(s.LISTBOXGREENBAR), audibleBeeps(s.AUDIBLEBEEPS), cantCloseNow(s.WE_CantCloseNow),
+      mustClose(s.WE_MustClose), helpName(s.HELPNAME), calcReturnField(s.GCALCReturnField)
+{
+}
+
+namespace {
+// The settings refer to the session's globals, so they are made with the session, not by the slot.
+struct WindowSettingsSlot {
+    std::unique_ptr<WindowSettings> settings;
+};
+} // namespace
+
 WindowSettings& windowSettings(Session& s)
 {
-    auto& settings = s.slot<WindowSettings>();
+    auto& slot = s.slot<WindowSettingsSlot>();
+    if (!slot.settings)
+        slot.settings = std::make_unique<WindowSettings>(s);
+    auto& settings = *slot.settings;
     if (!settings.positions)
         settings.positions = std::make_shared<IniPositionStore>(s);
     return settings;
@@ -275,7 +292,7 @@ namespace {
 template <class F>
 auto withIni(Session& s, F f)
 {
-    auto& settings = s.slot<WindowSettings>();
+    auto& settings = windowSettings(s);
     if (settings.ini)
         return f(*settings.ini);
     IniManager ini(s.currentFolder / "tespr.INI");
@@ -300,7 +317,7 @@ void IniPositionStore::save(const std::string& procedure, const Rect& at)
 int message(Session& s, const std::string& text, const std::string& caption, Icon icon,
             const std::string& buttons, int defaultButton)
 {
-    MessageBox box{text, caption, icon, buttons, defaultButton, windowSettings(s).audibleBeeps};
+    MessageBox box{text, caption, icon, buttons, defaultButton, windowSettings(s).audibleBeeps != 0};
     if (box.beep)
         s.ui().beep();
     return s.ui().message(box);

@@ -110,6 +110,7 @@ struct ListColumn {
     std::string picture;
     bool coloured = true;
     bool icon = false;
+    std::string field;      // the label of the field shown ("PRS:STATENAME"); blank for computed values
 };
 
 struct Cell {
@@ -167,6 +168,15 @@ public:
     Control& colour(Colours c) { colours = c; return *this; }
 };
 
+// The font applied to a window's controls, as the window recorded it.
+struct AppliedFont {
+    std::string name;
+    int size = 0;
+    long colour = -1;
+    int charset = 0;
+    int style = 0;
+};
+
 // One window: its procedure name, caption and controls, its focus, its event queue and its timer.
 class Window {
 public:
@@ -176,6 +186,7 @@ public:
     std::string caption;
     Rect at;
     std::string helpFile, helpTopic;
+    std::optional<AppliedFont> font;    // the user's font when one was applied; none = as designed
 
     Control& add(ControlType type, std::string use, std::string text = {});
     // Controls added from now on sit inside this sheet tab or group (none: on the window itself).
@@ -253,22 +264,45 @@ private:
 
 class AutoEntryStore;
 
-// The session's settings and services that every window reads.
+// A library service a window builds as the last step of opening and offers every event first; the library
+// core supplies the builders, so this layer does not depend on it.
+class WindowService {
+public:
+    virtual ~WindowService() = default;
+    // True when the service handled the event; the window ends it there.
+    virtual bool takeEvent(const UiEvent& e) = 0;
+    virtual void kill() {}
+};
+
+class WindowManager;
+class BrowseWindow;
+
+// The session's settings and services that every window reads. The shared globals are the session's own
+// (these are references to them); the rest is the window layer's.
 struct WindowSettings {
-    bool preserveWindowLocations = false;
-    int startX = 0, startY = 0;
-    long greenbar = -1;                 // background of odd list rows; -1 = none
-    bool audibleBeeps = false;
-    bool cantCloseNow = false;          // the host's close-all handshake
-    bool mustClose = false;
-    std::string helpName;
+    explicit WindowSettings(Session& s);
+    int& preserveWindowLocations;       // PRESERVEWINDOWLOCATIONS
+    int& startX;                        // STARTX
+    int& startY;                        // STARTY
+    long& greenbar;                     // GLO:LISTBOXGREENBAR: background of odd list rows; -1 = none
+    int& audibleBeeps;                  // GLO:AUDIBLEBEEPS
+    int& cantCloseNow;                  // WE::CantCloseNow, the host's close-all handshake
+    int& mustClose;                     // WE::MustClose
+    std::string& helpName;              // HELPNAME
+    std::string& calcReturnField;       // GCALCReturnField
     Key calculatorKey = Key::F12;
-    std::string calcReturnField;
     std::string spellLanguage;          // blank = "en_US"
     std::string dictionaryPath;         // a folder holding <language>.aff/.dic; blank = the search list
     std::shared_ptr<IniManager> ini;    // the current INI manager; none = the library's file
     std::shared_ptr<PositionStore> positions;   // none = an IniPositionStore, set at first use
     std::shared_ptr<AutoEntryStore> autoEntry;
+    // Builders the library core sets: the field navigator of every window, the header sorting of browses.
+    std::function<std::unique_ptr<WindowService>(WindowManager&)> navigator;
+    std::function<std::unique_ptr<WindowService>(BrowseWindow&)> sortHeader;
+    // The training video player (the suite's PLAYTRAINING), given the window's topic.
+    std::function<void(const std::string& topic)> playTraining;
+    // The visible desktop; a window that opened partly outside it is moved wholly onto it.
+    std::optional<Rect> desktop;
 };
 WindowSettings& windowSettings(Session& s);
 
@@ -362,6 +396,9 @@ public:
     Control& button(std::string use, std::string text, std::function<void()> action = {});
     WindowManager& help(std::string page) { w_.helpFile = std::move(page); return *this; }
     WindowManager& keepsPlace(bool alwaysRestore = false) { keepsPlace_ = true; alwaysRestore_ = alwaysRestore; return *this; }
+    // The training button: plays the window's training video on `topic`, then moves on as Tab does.
+    Control& training(std::string topic, std::string use = "?Training", std::string text = "Training");
+    const std::string& okButtonUse() const { return okButton; }
     // The procedures Run(n, request) opens, numbered from 1.
     WindowManager& calls(std::vector<Procedure> procedures) { procedures_ = std::move(procedures); return *this; }
 
@@ -390,6 +427,8 @@ public:
     virtual void open();
     virtual void setAlerts();
     virtual void primeFields() {}
+    // Builds the library's services (last step of opening); a browse adds its header sorting first.
+    virtual void initServices();
     virtual Reply takeEvent(const UiEvent& e);
     virtual Reply takeWindowEvent(const UiEvent& e);
     virtual Reply takeFieldEvent(const UiEvent& e);
@@ -424,8 +463,12 @@ protected:
     std::string cancelButton = "?Cancel";
     std::map<std::string, std::function<void()>> actions_;
     std::map<Key, std::vector<std::function<void()>>> keyHandlers_;
+    std::vector<std::unique_ptr<WindowService>> services_;
+    bool navigated_ = false;     // the field navigator moves the focus on Enter, Up and Down
 
 private:
+    void applyFont();
+    void moveOntoDesktop();
     struct Hook {
         EventKind kind;
         std::string control;

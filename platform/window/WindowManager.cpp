@@ -64,6 +64,9 @@ bool WindowManager::init()
     request_ = s_.GLOBALREQUEST;
     s_.GLOBALREQUEST = 0;
     s_.GLOBALRESPONSE = 0;
+    // The Help button is F1 pressed.
+    if (w_.find("?Help") && !actions_.count("?Help"))
+        actions_["?Help"] = [this] { takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); };
     if (!w_.find(okButton) && !w_.find(cancelButton))
         return true;
     if (!actions_.count(okButton))
@@ -71,6 +74,15 @@ bool WindowManager::init()
     if (!actions_.count(cancelButton))
         actions_[cancelButton] = [this] { cancel(); };
     return true;
+}
+
+Control& WindowManager::training(std::string topic, std::string use, std::string text)
+{
+    return button(use, std::move(text), [this, topic = std::move(topic)] {
+        if (auto& play = windowSettings(s_).playTraining)
+            play(topic);
+        w_.post(UiEvent{.kind = EventKind::AlertKey, .control = w_.focus(), .key = Key::Tab});
+    });
 }
 
 void WindowManager::setAlerts()
@@ -92,6 +104,7 @@ void WindowManager::open()
             if (auto place = settings.positions->load(w_.procedure()))
                 w_.at = *place;
     }
+    applyFont();
     setAlerts();
     if (w_.focus().empty())
         for (auto& c : w_.controls())
@@ -99,13 +112,50 @@ void WindowManager::open()
                 w_.select(c.use);
                 break;
             }
+    initServices();
     opened_ = true;
     s_.ui().windowOpened(w_);
     w_.post(UiEvent{.kind = EventKind::OpenWindow});
 }
 
+void WindowManager::initServices()
+{
+    if (auto& make = windowSettings(s_).navigator)
+        if (auto nav = make(*this)) {
+            services_.push_back(std::move(nav));
+            navigated_ = true;
+        }
+}
+
+void WindowManager::applyFont()
+{
+    auto& font = s_.AnyFont;
+    if (font.Disable || font.Fontname.empty())
+        return;
+    w_.font = AppliedFont{font.Fontname, font.FontSize, font.FontColor, font.FontCharset, font.FontStyle};
+}
+
+void WindowManager::moveOntoDesktop()
+{
+    auto& desk = windowSettings(s_).desktop;
+    if (!desk)
+        return;
+    auto fit = [](int at, int size, int from, int room) {
+        if (at + size > from + room)
+            at = from + room - size;
+        return at < from ? from : at;
+    };
+    w_.at.x = fit(w_.at.x, w_.at.width, desk->x, desk->width);
+    w_.at.y = fit(w_.at.y, w_.at.height, desk->y, desk->height);
+}
+
 void WindowManager::kill()
 {
+    w_.font.reset();
+    for (auto& service : services_)
+        service->kill();
+    services_.clear();
+    navigated_ = false;
     if (!opened_)
         return;
     if (keepsPlace_)
@@ -177,6 +227,9 @@ Reply WindowManager::takeEvent(const UiEvent& e)
             return Refuse;
         }
     }
+    for (auto& service : services_)
+        if (service->takeEvent(e))
+            return Proceed;
     if (runHooks(before_, e) == Refuse)
         return Refuse;
     Reply r = (e.control.empty() || e.kind == EventKind::AlertKey) ? takeWindowEvent(e) : takeFieldEvent(e);
@@ -296,13 +349,16 @@ Reply WindowManager::takeWindowEvent(const UiEvent& e)
         case Key::F7:
             spellCheck();
             break;
-        case Key::Enter: case Key::Down: case Key::Tab:
+        case Key::Enter: case Key::Down: case Key::Up:
+            // With a field navigator these keys are its own; it answers with Tab or Shift+Tab.
+            if (navigated_)
+                break;
             w_.lastKey_ = e.key;
-            moveFocus(1);
+            moveFocus(e.key == Key::Up ? -1 : 1);
             break;
-        case Key::Up: case Key::ShiftTab:
+        case Key::Tab: case Key::ShiftTab:
             w_.lastKey_ = e.key;
-            moveFocus(-1);
+            moveFocus(e.key == Key::ShiftTab ? -1 : 1);
             break;
         default:
             break;
@@ -317,7 +373,8 @@ Reply WindowManager::takeWindowEvent(const UiEvent& e)
             settings.mustClose = true;
             return Refuse;
         }
-        cancel();
+        // Closed from outside: nothing the user chose, whatever the window's Close would answer.
+        close(RequestCancelled);
         return Proceed;
     case EventKind::Timer:
         for (auto& h : timerHandlers_)
@@ -327,6 +384,8 @@ Reply WindowManager::takeWindowEvent(const UiEvent& e)
         postPrivate(windowOpenedEvent);
         return Proceed;
     case EventKind::Private:
+        if (e.privateId == windowOpenedEvent)
+            moveOntoDesktop();
         if (auto it = privateHandlers_.find(e.privateId); it != privateHandlers_.end())
             for (auto& h : it->second)
                 h();

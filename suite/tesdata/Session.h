@@ -95,6 +95,26 @@ public:
     // GLO:LOGUSERACTIVITY: 2 writes the user activity log.
     int LOGUSERACTIVITY = 0;
 
+    // Window globals: restore places, where new windows open, beeps, shading of odd list rows (-1 none),
+    // the help file, the user's font, the host's close-all handshake and the calculator's last result.
+    int PRESERVEWINDOWLOCATIONS = 0;
+    int STARTX = 0;
+    int STARTY = 0;
+    int AUDIBLEBEEPS = 0;            // GLO:AUDIBLEBEEPS
+    long LISTBOXGREENBAR = -1;       // GLO:LISTBOXGREENBAR
+    std::string HELPNAME;
+    struct AnyFontSettings {
+        int Disable = 0;
+        std::string Fontname;
+        int FontSize = 0;
+        long FontColor = -1;
+        int FontCharset = 0;
+        int FontStyle = 0;
+    } AnyFont;
+    int WE_CantCloseNow = 0;         // WE::CantCloseNow
+    int WE_MustClose = 0;            // WE::MustClose
+    std::string GCALCReturnField;
+
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
     std::shared_ptr<Clock> clock_;

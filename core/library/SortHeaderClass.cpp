@@ -1,0 +1,379 @@
+// Column-header sorting of lists, and the builders that give every window its navigator and every browse
+// its header sorting.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+
+#include "core/library/Windows.h"
+#include "suite/tesmisc/Training.h"
+#include "platform/runtime/IniFile.h"
+#include "platform/runtime/Str.h"
+#include "platform/window/Browse.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+
+namespace {
+std::string upper(std::string s)
+{
+    for (auto& ch : s)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+bool numericPicture(const std::string& picture)
+{
+    auto at = picture.find('@');
+    if (at == std::string::npos || at + 1 >= picture.size())
+        return false;
+    char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(picture[at + 1])));
+    return kind == 'N' || kind == 'T' || kind == 'D' || kind == 'E';
+}
+
+// A shown number back as a number: "$1,234.50-" and "(12)" are negative.
+double shownNumber(const std::string& text)
+{
+    std::string digits;
+    bool negative = false;
+    for (char ch : text) {
+        if (std::isdigit(static_cast<unsigned char>(ch)) || ch == '.')
+            digits += ch;
+        else if (ch == '-' || ch == '(')
+            negative = true;
+    }
+    double v = digits.empty() ? 0.0 : std::strtod(digits.c_str(), nullptr);
+    return negative ? -v : v;
+}
+
+template <class F>
+auto withIni(Session& s, F f)
+{
+    if (auto& ini = windowSettings(s).ini)
+        return f(*ini);
+    IniManager ini(s.currentFolder / "tespr.INI");
+    return f(ini);
+}
+} // namespace
+
+void SortHeaderClass::Init(Control& list, std::optional<View> view)
+{
+    if (inited_)
+        return;
+    list_ = &list;
+    colourMarking = true;
+    headerClick_ = false;
+    clickMode_ = PlainClick;
+    caseInsensitive = true;
+    severalLevels = true;
+    view_ = std::move(view);
+    if (view_ && view_->caseSensitive)
+        caseInsensitive = false;
+    clickedColumn_ = sortColumn_ = 0;
+    headers_.clear();
+    order_.clear();
+    for (std::size_t i = 0; i < list.columns.size(); ++i)
+        headers_.emplace_back(list.columns[i].header, static_cast<int>(i + 1));
+    inited_ = true;
+    AfterInit(list);
+    restoreRemembered();
+}
+
+bool SortHeaderClass::TakeEvent(const UiEvent& e)
+{
+    if (!inited_ || e.kind != EventKind::HeaderPressed || e.control != list_->use)
+        return false;
+    clickMode_ = e.modifiers.ctrl ? CtrlClick : e.modifiers.shift ? ShiftClick : PlainClick;
+    TakeHeaderClick(e.column);
+    return true;
+}
+
+void SortHeaderClass::TakeHeaderClick(int column)
+{
+    if (column != 0) {
+        const auto label = ColumnFieldLabel(column);
+        if (!IsSortable(label))
+            return;
+        if (std::abs(sortColumn_) == column && !AllowDescending(label))
+            return;
+    }
+    clickedColumn_ = column;
+    headerClick_ = true;
+    ApplyClickMode();
+    ApplyOrder();
+    if (std::abs(sortColumn_) != column)
+        sortColumn_ = column;
+    w_.post(UiEvent{.kind = EventKind::NewSelection, .control = list_->use, .row = list_->selected});
+}
+
+void SortHeaderClass::ApplyClickMode()
+{
+    switch (clickMode_) {
+    case CtrlClick:
+        if (severalLevels)
+            AddSortColumn();
+        else
+            SetSortColumn();
+        break;
+    case ShiftClick:
+        ResetToDefaultOrder();
+        clickMode_ = PlainClick;
+        break;
+    default:
+        SetSortColumn();
+        break;
+    }
+}
+
+void SortHeaderClass::SetSortColumn()
+{
+    if (clickedColumn_ == std::abs(sortColumn_) && headerClick_)
+        sortColumn_ = -sortColumn_;
+    else
+        sortColumn_ = clickedColumn_;
+    order_.assign(1, Level{clickedColumn_, sortColumn_});
+}
+
+void SortHeaderClass::AddSortColumn()
+{
+    for (auto& level : order_)
+        if (level.column == clickedColumn_) {
+            if (headerClick_)
+                level.signedColumn = -level.signedColumn;
+            return;
+        }
+    order_.push_back(Level{clickedColumn_, clickedColumn_});
+}
+
+void SortHeaderClass::ResetToDefaultOrder()
+{
+    ClearOrder();
+    SetSortOrder({});
+}
+
+void SortHeaderClass::ClearOrder()
+{
+    if (!inited_)
+        return;
+    RestoreHeaderTexts();
+    sortColumn_ = 0;
+    SetHeaderColors(0);
+    order_.clear();
+}
+
+void SortHeaderClass::RestoreHeaderTexts()
+{
+    for (auto& [text, field] : headers_)
+        if (field >= 1 && field <= static_cast<int>(list_->columns.size()))
+            list_->columns[static_cast<std::size_t>(field - 1)].header = text;
+}
+
+std::string SortHeaderClass::ColumnFieldLabel(int column) const
+{
+    if (!list_ || column < 1 || column > static_cast<int>(list_->columns.size()))
+        return {};
+    return upper(list_->columns[static_cast<std::size_t>(column - 1)].field);
+}
+
+std::string SortHeaderClass::ColumnHeaderText(int column) const
+{
+    if (column < 1 || column > static_cast<int>(headers_.size()))
+        return {};
+    return std::string(clipView(headers_[static_cast<std::size_t>(column - 1)].first));
+}
+
+void SortHeaderClass::ApplyOrder()
+{
+    if (clickedColumn_ == 0)
+        return;
+    if (clickedColumn_ > static_cast<int>(list_->columns.size())) {
+        sortColumn_ = std::abs(sortColumn_);
+        return;
+    }
+    RestoreHeaderTexts();
+    std::string expression;
+    const std::size_t n = order_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& level = order_[i];
+        const char sign = level.signedColumn < 0 ? '-' : '+';
+        auto& column = list_->columns[static_cast<std::size_t>(level.column - 1)];
+        column.header = ColumnHeaderText(level.column) + "[" + sign + (n > 1 ? std::to_string(i + 1) : "") + "]";
+        if (!expression.empty())
+            expression += ',';
+        expression += FormatOrderField(column.picture, column.field, sign);
+    }
+    SetHeaderColors(order_.empty() ? 0 : order_.back().signedColumn);
+    SetSortOrder(expression);
+    if (!view_)
+        sortRows();
+    headerClick_ = false;
+}
+
+void SortHeaderClass::sortRows()
+{
+    auto& rows = list_->rows;
+    std::stable_sort(rows.begin(), rows.end(), [this](const ListRow& a, const ListRow& b) {
+        for (const auto& level : order_) {
+            const auto i = static_cast<std::size_t>(level.column - 1);
+            if (i >= a.size() || i >= b.size())
+                continue;
+            const auto& picture = list_->columns[i].picture;
+            int c = 0;
+            if (numericPicture(picture)) {
+                double x = shownNumber(a[i].text), y = shownNumber(b[i].text);
+                c = x < y ? -1 : y < x ? 1 : 0;
+            } else {
+                auto x = caseInsensitive ? upper(a[i].text) : a[i].text;
+                auto y = caseInsensitive ? upper(b[i].text) : b[i].text;
+                c = x.compare(y);
+            }
+            if (c != 0)
+                return level.signedColumn < 0 ? c > 0 : c < 0;
+        }
+        return false;
+    });
+}
+
+std::string SortHeaderClass::FormatOrderField(const std::string& picture, const std::string& label, char sign)
+{
+    if (numericPicture(picture) || !caseInsensitive)
+        return sign + label;
+    return std::string(1, sign) + "UPPER(" + label + ")";
+}
+
+bool SortHeaderClass::IsSortable(const std::string& label)
+{
+    if (label.empty())
+        return false;
+    if (!view_)
+        return true;
+    const auto wanted = upper(label);
+    return std::any_of(view_->fields.begin(), view_->fields.end(),
+                       [&](const std::string& f) { return upper(f) == wanted; });
+}
+
+void SortHeaderClass::SetHeaderColors(int signedColumn)
+{
+    if (colourMarking)
+        markedColumn_ = signedColumn;
+}
+
+void SortHeaderClass::Kill()
+{
+    if (!inited_)
+        return;
+    remember();
+    ClearOrder();
+    RestoreHeaderTexts();
+    headers_.clear();
+    order_.clear();
+    inited_ = false;
+}
+
+void SortHeaderClass::remember()
+{
+    if (memorySection_.empty())
+        return;
+    std::string stored;
+    for (auto& level : order_)
+        stored += (stored.empty() ? "" : ",") + std::to_string(level.column) + ":" + std::to_string(level.signedColumn);
+    const auto key = "SortHeader_" + std::to_string(list_->number);
+    withIni(w_.session(), [&](IniManager& ini) { return ini.update(memorySection_, key, stored); });
+}
+
+void SortHeaderClass::restoreRemembered()
+{
+    if (memorySection_.empty())
+        return;
+    const auto key = "SortHeader_" + std::to_string(list_->number);
+    const auto stored = withIni(w_.session(), [&](IniManager& ini) { return ini.fetch(memorySection_, key); });
+    std::vector<Level> levels;
+    const int columns = static_cast<int>(list_->columns.size());
+    // A stored order that no longer fits the list (columns removed, a hand-edited file) is ignored.
+    for (std::size_t at = 0; at < stored.size();) {
+        auto end = stored.find(',', at);
+        if (end == std::string::npos)
+            end = stored.size();
+        auto item = stored.substr(at, end - at);
+        at = end + 1;
+        auto colon = item.find(':');
+        if (colon == std::string::npos)
+            return;
+        char* stop = nullptr;
+        long column = std::strtol(item.c_str(), &stop, 10);
+        long signedColumn = std::strtol(item.c_str() + colon + 1, &stop, 10);
+        if (column < 1 || column > columns || std::labs(signedColumn) != column ||
+            !IsSortable(ColumnFieldLabel(static_cast<int>(column))))
+            return;
+        levels.push_back(Level{static_cast<int>(column), static_cast<int>(signedColumn)});
+    }
+    if (levels.empty())
+        return;
+    order_ = std::move(levels);
+    clickedColumn_ = order_.back().column;
+    sortColumn_ = order_.back().signedColumn;
+    ApplyOrder();
+}
+
+namespace {
+// The browse's own header sorting: the order re-reads the browse, and a switch to another of the browse's
+// own orders forgets it.
+class BrowseSortHeader : public SortHeaderClass, public WindowService {
+public:
+    explicit BrowseSortHeader(BrowseWindow& w) : SortHeaderClass(w), browse_(w.browse())
+    {
+        std::vector<std::string> fields;
+        for (auto& c : browse_.control().columns)
+            if (!c.field.empty())
+                fields.push_back(c.field);
+        Init(browse_.control(), View{std::move(fields)});
+        // The sorted column is marked by its header text only.
+        colourMarking = false;
+        // The browse outlives this object: once the window has ended, its order switches reach nothing.
+        browse_.onOrderChanged([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired())
+                ClearOrder();
+        });
+    }
+    void SetSortOrder(const std::string& expression) override
+    {
+        if (expression.empty())
+            browse_.restoreSort();
+        else
+            browse_.replaceSort(expression);
+    }
+    bool takeEvent(const UiEvent& e) override { return TakeEvent(e); }
+    void kill() override { Kill(); }
+
+private:
+    BrowseClass& browse_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+class Navigator : public WindowService {
+public:
+    explicit Navigator(WindowManager& w) : nav_(w)
+    {
+        if (auto* ok = w.window().find(w.okButtonUse()); ok && ok->type == ControlType::Button)
+            nav_.ExcludeControl(ok->number);
+        nav_.Init();
+    }
+    // The navigator sees the window's keys through its own hook, ahead of the window's handling.
+    bool takeEvent(const UiEvent&) override { return false; }
+
+private:
+    FieldNavigatorClass nav_;
+};
+} // namespace
+
+void installWindowServices(Session& s)
+{
+    auto& settings = windowSettings(s);
+    settings.navigator = [](WindowManager& w) -> std::unique_ptr<WindowService> { return std::make_unique<Navigator>(w); };
+    settings.sortHeader = [](BrowseWindow& w) -> std::unique_ptr<WindowService> {
+        return std::make_unique<BrowseSortHeader>(w);
+    };
+    settings.playTraining = [&s](const std::string& topic) { PLAYTRAINING(s, topic); };
+}
+
+} // namespace tespr

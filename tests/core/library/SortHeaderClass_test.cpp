@@ -1,0 +1,239 @@
+// Sorting lists by their column headers: the order expression and header marks each click gives, what
+// cannot be sorted, sorting in memory, a browse re-reading in the new order, and the kept order.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "core/library/Windows.h"
+#include "platform/window/Browse.h"
+#include "platform/window/ScriptUi.h"
+#include "suite/tesdata/Session.h"
+#include "tests/platform/window/MemoryTable.h"
+
+namespace tespr {
+namespace {
+
+// Remembers every order it is handed.
+class RecordingSorter : public SortHeaderClass {
+public:
+    using SortHeaderClass::SortHeaderClass;
+    void SetSortOrder(const std::string& expression) override { orders.push_back(expression); }
+    std::vector<std::string> orders;
+};
+
+struct StateList : ::testing::Test {
+    StateList()
+    {
+        list.columns = {ListColumn{"State", 40, "@s2", true, false, "PRS:STATEID"},
+                        ListColumn{"Name", 80, "", true, false, "PRS:STATENAME"},
+                        ListColumn{"Rate", 40, "@n7.2", true, false, "PRS:RATE"},
+                        ListColumn{"Taxed", 20, "", true, false, ""}};
+    }
+    std::vector<std::string> headers() const
+    {
+        std::vector<std::string> out;
+        for (auto& c : list.columns)
+            out.push_back(c.header);
+        return out;
+    }
+    bool click(SortHeaderClass& h, int column, Modifiers m = {})
+    {
+        return h.TakeEvent(UiEvent{.kind = EventKind::HeaderPressed, .control = list.use, .modifiers = m,
+                                   .column = column});
+    }
+    Session s;
+    WindowManager w{s, "BrowsePRState", "States"};
+    Control& list = w.add(ControlType::List, "?Browse:1");
+};
+
+constexpr Modifiers ctrl{.ctrl = true};
+constexpr Modifiers shift{.shift = true};
+
+TEST_F(StateList, ClicksBuildTheOrderAndMarkTheHeaders)
+{
+    RecordingSorter h(w);
+    EXPECT_FALSE(click(h, 2));          // not initialised yet
+    h.Init(list, SortHeaderClass::View{{"PRS:StateID", "PRS:StateName", "PRS:Rate"}});
+    struct Step {
+        int column;
+        Modifiers m;
+        const char* expression;
+        std::vector<std::string> headers;
+    };
+    const std::vector<Step> steps = {
+        {2, {}, "+UPPER(PRS:STATENAME)", {"State", "Name[+]", "Rate", "Taxed"}},
+        {2, {}, "-UPPER(PRS:STATENAME)", {"State", "Name[-]", "Rate", "Taxed"}},
+        {2, {}, "+UPPER(PRS:STATENAME)", {"State", "Name[+]", "Rate", "Taxed"}},
+        {2, {}, "-UPPER(PRS:STATENAME)", {"State", "Name[-]", "Rate", "Taxed"}},
+        {1, ctrl, "-UPPER(PRS:STATENAME),+UPPER(PRS:STATEID)", {"State[+2]", "Name[-1]", "Rate", "Taxed"}},
+        {1, ctrl, "-UPPER(PRS:STATENAME),-UPPER(PRS:STATEID)", {"State[-2]", "Name[-1]", "Rate", "Taxed"}},
+        {1, shift, "", {"State", "Name", "Rate", "Taxed"}},
+        // The column shift-clicked counts as sorted: a plain click right after reverses it.
+        {1, {}, "-UPPER(PRS:STATEID)", {"State[-]", "Name", "Rate", "Taxed"}},
+        // A number column is ordered as it is, never through UPPER.
+        {3, {}, "+PRS:RATE", {"State", "Name", "Rate[+]", "Taxed"}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto& step = steps[i];
+        EXPECT_TRUE(click(h, step.column, step.m));
+        ASSERT_FALSE(h.orders.empty());
+        EXPECT_EQ(h.orders.back(), step.expression);
+        EXPECT_EQ(headers(), step.headers);
+    }
+
+    // A computed column (no field of the view) and a click on another list do nothing.
+    const auto handed = h.orders.size();
+    EXPECT_TRUE(click(h, 4));
+    EXPECT_FALSE(h.TakeEvent(UiEvent{.kind = EventKind::HeaderPressed, .control = "?Other", .column = 1}));
+    EXPECT_EQ(h.orders.size(), handed);
+    EXPECT_EQ(headers()[2], "Rate[+]");
+
+    h.ClearOrder();
+    EXPECT_EQ(headers(), (std::vector<std::string>{"State", "Name", "Rate", "Taxed"}));
+    EXPECT_EQ(h.sortColumn(), 0);
+}
+
+TEST_F(StateList, ViewRulesSortabilityAndCase)
+{
+    RecordingSorter h(w);
+    h.Init(list, SortHeaderClass::View{{"PRS:STATENAME"}, /*caseSensitive=*/true});
+    click(h, 1);                        // not a field of the view
+    EXPECT_TRUE(h.orders.empty());
+    click(h, 2);
+    EXPECT_EQ(h.orders, (std::vector<std::string>{"+PRS:STATENAME"}));
+}
+
+// Refusing to reverse keeps the column ascending.
+TEST_F(StateList, AColumnThatMayNotBeReversedStaysAscending)
+{
+    struct OneWay : RecordingSorter {
+        using RecordingSorter::RecordingSorter;
+        bool AllowDescending(const std::string&) override { return false; }
+    } h(w);
+    h.Init(list);
+    click(h, 2);
+    click(h, 2);
+    EXPECT_EQ(h.orders, (std::vector<std::string>{"+UPPER(PRS:STATENAME)"}));
+}
+
+TEST_F(StateList, WithoutAViewTheRowsAreSortedInMemory)
+{
+    auto row = [](std::string id, std::string rate) { return ListRow{{id}, {id + " name"}, {rate}, {""}}; };
+    list.rows = {row("ca", "10.00"), row("AZ", "9.50"), row("NV", "-1.25"), row("al", "100.00")};
+    RecordingSorter h(w);
+    h.Init(list);
+    auto column = [&](std::size_t c) {
+        std::vector<std::string> out;
+        for (auto& r : list.rows)
+            out.push_back(r[c].text);
+        return out;
+    };
+    click(h, 1);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"al", "AZ", "ca", "NV"}));
+    click(h, 3);                        // numbers by value, not by text
+    EXPECT_EQ(column(2), (std::vector<std::string>{"-1.25", "9.50", "10.00", "100.00"}));
+    click(h, 3);
+    EXPECT_EQ(column(2), (std::vector<std::string>{"100.00", "10.00", "9.50", "-1.25"}));
+}
+
+TEST_F(StateList, AskedForItTheOrderIsKeptToTheNextOpening)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("sortheader-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    s.currentFolder = folder;
+    {
+        RecordingSorter h(w);
+        h.Remember("BrowsePRState");
+        h.Init(list);
+        click(h, 2);
+        click(h, 2);
+        click(h, 1, ctrl);
+        h.Kill();
+        EXPECT_EQ(headers()[1], "Name");
+    }
+    RecordingSorter again(w);
+    again.Remember("BrowsePRState");
+    again.Init(list);
+    EXPECT_EQ(again.orders, (std::vector<std::string>{"-UPPER(PRS:STATENAME),+UPPER(PRS:STATEID)"}));
+    EXPECT_EQ(headers()[0], "State[+2]");
+    // By default nothing is kept.
+    RecordingSorter plain(w);
+    again.Kill();
+    plain.Init(list);
+    EXPECT_TRUE(plain.orders.empty());
+    std::filesystem::remove_all(folder);
+}
+
+struct StateRow {
+    RowId RecordID = 0;
+    std::string StateID, StateName;
+    friend bool operator==(const StateRow&, const StateRow&) = default;
+};
+
+// A browse with the library's services: its list sorts by header through its row source, a switch to
+// another of its own orders forgets the header order, and its fields move by the navigator.
+TEST(BrowseServices, HeaderOrderReReadsTheBrowse)
+{
+    Session s;
+    ScriptUi ui;
+    s.setUi(ui);
+    installWindowServices(s);
+    StateRow buffer;
+    test::MemoryTable<StateRow> states(buffer, [](const StateRow& r) { return r.StateID; });
+    states.addOrder("byName", [](const StateRow& r) { return r.StateName; });
+    // Only the expressions the headers should produce are known to the table.
+    states.addOrder("+UPPER(ST:NAME)", [](const StateRow& r) { return r.StateName; });
+    states.addOrder("-UPPER(ST:NAME)", [](const StateRow& r) { return std::string(1, char(255 - r.StateName[0])); });
+    states.add({0, "AZ", "Arizona"});
+    states.add({0, "CA", "California"});
+    states.add({0, "NV", "Nevada"});
+
+    BrowseWindow w(s, "BrowsePRState", "States");
+    auto& b = w.list(states, {BrowseColumn{"State", buffer.StateID}.as("ST:ID"),
+                              BrowseColumn{"Name", buffer.StateName}.as("ST:NAME")});
+    b.records(states);
+    auto firstRow = [](Window& win) { return win.control("?Browse:1").rows.at(0).at(0).text; };
+    ui.on("BrowsePRState")
+        .header(2).header(2)
+        .check([&](Window& win) {
+            EXPECT_EQ(win.control("?Browse:1").columns[1].header, "Name[-]");
+            EXPECT_EQ(firstRow(win), "NV");
+        })
+        .header(1, shift)
+        .check([&](Window& win) {
+            EXPECT_EQ(win.control("?Browse:1").columns[1].header, "Name");
+            EXPECT_EQ(firstRow(win), "AZ");
+        })
+        .header(2).header(2)
+        .call([&] { b.order("byName"); })
+        .check([&](Window& win) { EXPECT_EQ(win.control("?Browse:1").columns[1].header, "Name"); })
+        .focus("?Insert").key(Key::Right).expectFocus("?Change")
+        .press("?Close");
+    w.run();
+    ui.done();
+}
+
+TEST(WindowServices, FormsLeaveTheirOkButtonToTheUser)
+{
+    Session s;
+    ScriptUi ui;
+    s.setUi(ui);
+    installWindowServices(s);
+    std::string name, city;
+    WindowManager w(s, "UpdatePRState", "State");
+    w.entry("?Name", name);
+    w.entry("?City", city);
+    w.button("?OK", "&OK", [&] { w.close(RequestCompleted); });
+    ui.on("UpdatePRState")
+        .focus("?Name").key(Key::Enter).expectFocus("?City")
+        .focus("?OK").key(Key::Right).expectFocus("?OK")
+        .press("?OK");
+    EXPECT_EQ(w.run(), RequestCompleted);
+    ui.done();
+}
+
+} // namespace
+} // namespace tespr
