@@ -495,6 +495,25 @@ void UpdatePRState(Session& s)
             PRS.StateName = name;
         fillAll();
     }));
+    // Tab past a tab's last field and Shift+Tab before its first go on to the next or previous tab.
+    struct TabStep {
+        const char* control;
+        Key key;
+        int tab;
+        const char* focus;
+    };
+    static constexpr TabStep steps[] = {{"?PRS:SDIEMPLRRATE", Key::Tab, WorkersCompTab, "?PRS:WCEmployerAcct"},
+                                        {"?PRS:UnempEmployerAcct", Key::ShiftTab, TaxTablesTab, "?PRS:StateName"},
+                                        {"?PRS:WCEmployerAcct", Key::ShiftTab, UnemploymentTab, "?PRS:FUTACREDIT"},
+                                        {"?PRS:LBEmployerAcct", Key::ShiftTab, WorkersCompTab, "?PRS:WCEmployerAcct"}};
+    for (auto& step : steps)
+        w.after(EventKind::Accepted, step.control, [&](const UiEvent& e) {
+            if (e.key == step.key && win.focus() != step.control) {
+                sheet.selected = step.tab;
+                win.select(step.focus);
+            }
+            return Proceed;
+        });
     auto addOnTab = [&] {
         static constexpr std::pair<int, const char*> adds[] = {{TaxTablesTab, "?TaxTables:Insert"},
                                                                {WorkersCompTab, "?WCRates:Insert"},

@@ -136,6 +136,13 @@ TEST_F(StateForm, CheckBoxesShowTheirControlsAndClearTheLimits)
         })
         .type("?PRS:DeductFederal", "0")
         .check([](Window& w) { EXPECT_TRUE(w.control("?PRS:AnnualFedLimit").hidden); })
+        .choose("?Sheet", "Unemployment && Disability")
+        .type("?PRS:SDIEMPLRRATE", "1.5", Key::Tab)
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?Sheet").selected, 3);
+            EXPECT_EQ(w.focus(), "?PRS:WCEmployerAcct");
+        })
+        .choose("?Sheet", "Tax Tables")
         .type("?PRS:Tax", "0")
         .check([](Window& w) {
             EXPECT_FALSE(w.reachable(w.control("?PRS:WithholdingAccount")));
