@@ -14,6 +14,7 @@ void registerStateTaxExports(ExportTable& table)
     };
     table.add("BROWSEPRSTATE@F", procedure(BrowsePRState));
     table.add("UPDATEPRSTATE@F", procedure(UpdatePRState));
+    table.add("BROWSEPRPROVINCE@F", procedure(BrowsePRProvince));
 }
 
 } // namespace tespr

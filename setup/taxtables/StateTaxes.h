@@ -19,6 +19,8 @@ std::string stateNameOf(std::string_view code);
 
 // The states (or a Canadian company's provinces), also the state picker.
 void BrowsePRState(Session& s);
+// The provinces alone (the host may open it).
+void BrowsePRProvince(Session& s);
 // The form on one state row.
 void UpdatePRState(Session& s);
 

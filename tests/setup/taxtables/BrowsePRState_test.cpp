@@ -124,6 +124,23 @@ TEST_F(BrowseStates, PickerHidesEditingAndAnswersTheRow)
     EXPECT_EQ(s.buffer<PRSTATE>().StateID, "OS");
 }
 
+TEST_F(BrowseStates, ProvinceListShowsProvincesAndDeletesWithoutLogging)
+{
+    c.add(PREMPS{.EmployeeID = 7, .StateID = "AB"});
+    ui.on("BrowsePRProvince")
+        .check([](Window& w) { EXPECT_EQ(codes(w), (Rows{"AB", "YT"})); })
+        .pick("AB").press("&Delete")
+        .pick("YT").press("&Delete")
+        .press("Close");
+    ui.expectMessage("Cannot Delete",
+                     "Employees are currently set up with taxes in this state.  It cannot be deleted at this time.");
+    s.GLOBALREQUEST = 0;
+    BrowsePRProvince(s);
+    ui.done();
+    EXPECT_EQ(c.count<PRSTATE>(), 4);
+    EXPECT_EQ(c.count<USERLOG>(), 0);
+}
+
 TEST(BrowsePRStateEmpty, SendToIsDisabledWithoutRows)
 {
     TestCompany c;
