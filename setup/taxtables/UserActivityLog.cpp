@@ -1,6 +1,7 @@
 // The user activity log writer every setup form and list shares.
 #include "setup/taxtables/StateTaxes.h"
 
+#include "platform/window/Window.h"
 #include "suite/tesdata/USERLOG.h"
 
 namespace tespr {
@@ -17,7 +18,9 @@ void logActivity(Session& s, std::string_view area, std::string_view activity)
     USL.Time_ = s.clock().clock();
     USL.Area = area;
     USL.Activity = activity;
-    add(USL);
+    // Reported as the file manager reports a failed insert; the user's action goes on all the same.
+    if (add(USL) != err::None)
+        message(s, errorText(s), "USERLOG", Icon::Exclamation);
 }
 
 } // namespace tespr

@@ -1,0 +1,32 @@
+// The provinces alone, for the host; rows are added, changed and deleted through the state form.
+#include "platform/window/Browse.h"
+#include "setup/taxtables/StateTaxes.h"
+#include "suite/tesdata/FileSource.h"
+#include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRSTATE.h"
+
+namespace tespr {
+
+void BrowsePRProvince(Session& s)
+{
+    auto& PRS = s.buffer<PRSTATE>();
+    BrowseWindow w(s, "BrowsePRProvince", "Province Setup");
+    w.help("html/SU_PR_Tax_Tables.htm");
+    w.keepsPlace();
+    w.sendTo("States");
+    auto& list = w.list(PRS, {{"ID", PRS.StateID}, {"Name", PRS.StateName}});
+    list.order(PRS::KEYSTATEID).filter([&] { return isProvinceCode(PRS.StateID.view()); }).incrementalLocator();
+    list.form(UpdatePRState);
+    // The state form deletes without asking; this list neither asks nor logs.
+    list.beforeDelete([&] {
+        if (exists(s, PRES::KEYSTATEID, PRS.StateID)) {
+            message(s, "Employees are currently set up with taxes in this state.  It cannot be deleted at this time.",
+                    "Cannot Delete", Icon::Exclamation);
+            return Refuse;
+        }
+        return Proceed;
+    });
+    w.run();
+}
+
+} // namespace tespr
