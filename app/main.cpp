@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ConsoleUi.h"
+#include "app/demo/Demo.h"
 #include "core/library/Startup.h"
 #include "core/host/tespr.h"
 #include "core/pdfreport/PdfReport.h"
@@ -18,12 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace tespr;
-
-struct DemoState {
-    const char* id;
-    const char* name;
-    const char* taxId;
-};
 
 int demo(int argc, char** argv)
 {
@@ -49,23 +44,8 @@ int demo(int argc, char** argv)
               << (library().currentErrors() == &library().libraryErrors() ? "the library's" : "the host's")
               << " error manager\n";
 
-    const DemoState states[] = {{"CA", "California", "123-4567-8"}, {"NV", "Nevada", "NV-0099"},
-                                {"OR", "Oregon", "OR-55-1"}};
-    auto& PRS = s.buffer<PRSTATE>();
-    for (auto& st : states) {
-        clear<PRSTATE>(s);
-        PRS.StateID = st.id;
-        if (get(s, PRS::KEYSTATEID) == 0)
-            continue;  // a second run keeps the rows it made
-        clear<PRSTATE>(s);
-        PRS.StateID = st.id;
-        PRS.StateName = st.name;
-        PRS.TaxID = st.taxId;
-        if (add<PRSTATE>(s) != 0) {
-            std::cerr << "cannot add state " << st.id << ": " << errorText(s) << "\n";
-            return 1;
-        }
-    }
+    if (demoStates(s, std::cout, std::cerr) != 0)
+        return 1;
 
     // One page listing the company's states, read back from the database.
     report::Report r(report::Paper::letter(), {500, 500, 7500, 10000});
@@ -76,6 +56,7 @@ int demo(int argc, char** argv)
     row.text("?Row", {0, 0, 7000, 250}, [&] { return line; });
     report::ReportRun run(r, [](int) { return uniqueTempFile("page", ".wmf").string(); });
     run.print(title);
+    auto& PRS = s.buffer<PRSTATE>();
     set(s, PRS::KEYSTATEID);
     while (next<PRSTATE>(s) == 0) {
         line = PRS.StateID.str() + "   " + PRS.StateName.str() + "   Tax ID " +

@@ -52,6 +52,14 @@ public:
         return *ui_;
     }
     void setUi(Ui& ui) { ui_ = &ui; }
+    // Puts `ui` in place (null: none) and gives back the one before, for a caller that lends the session
+    // another surface for a while.
+    Ui* exchangeUi(Ui* ui)
+    {
+        Ui* before = ui_;
+        ui_ = ui;
+        return before;
+    }
 
     // The session's record buffer of a file (suite/tesdata/Dictionary.h).
     template <class R>

@@ -1,0 +1,48 @@
+// The demo company, set up step by step through the library's own windows, as a clerk would: each step
+// drives its forms with a scripted Ui and leaves the rows it made. A second run finds them and keeps them.
+// Each step returns 0, or says on `err` what went wrong and returns 1.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+
+namespace tespr {
+
+class Session;
+class ScriptUi;
+class Ui;
+
+// Three states, written straight to PRSTATE.
+int demoStates(Session& s, std::ostream& out, std::ostream& err);
+// Workers' compensation and liability codes, deductions and employer accruals, a certified craft.
+int demoPayCodes(Session& s, std::ostream& out, std::ostream& err);
+// A union with a fringe benefit table and its lines.
+int demoUnions(Session& s, std::ostream& out, std::ostream& err);
+// The withholding tax table of a state with its brackets.
+int demoStateTaxTable(Session& s, std::ostream& out, std::ostream& err);
+// A locality of the state and the state's compensation and liability rates.
+int demoStateRates(Session& s, std::ostream& out, std::ostream& err);
+
+// The clerk of one demo step: while it lives, the session's windows are shown on its script.
+class ScriptedClerk {
+public:
+    explicit ScriptedClerk(Session& s);
+    ~ScriptedClerk();
+    ScriptedClerk(const ScriptedClerk&) = delete;
+    ScriptedClerk& operator=(const ScriptedClerk&) = delete;
+
+    // The script: what the clerk does in each window, and the answers to its questions.
+    ScriptUi& script() { return *script_; }
+    // Opens `procedure` with `request` in GLOBALREQUEST; true when it answered `wanted` and the script was
+    // used up. Otherwise says on `err` what `what` was and what happened, and starts a fresh script.
+    bool run(const std::function<void(Session&)>& procedure, int request, int wanted, const char* what,
+             std::ostream& err);
+
+private:
+    Session& s_;
+    Ui* before_;
+    std::unique_ptr<ScriptUi> script_;
+};
+
+} // namespace tespr
