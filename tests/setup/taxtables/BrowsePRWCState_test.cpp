@@ -54,7 +54,11 @@ TEST_F(RateLookups, StepLocatorFollowsEachListsOrder)
     EXPECT_EQ(run(BrowsePRWCState), RequestCompleted);
 
     ui.on("BrowsePRLBState")
-        .check([](Window& w) { EXPECT_EQ(w.caption, "Lookup State General Liability Rates"); })
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Lookup State General Liability Rates");
+            EXPECT_EQ(w.control("?Browse:1").columns[1].header, "GL Code");
+            EXPECT_EQ(w.control("?Browse:1").columns[2].header, "State Liability Code");
+        })
         .locate("C")
         .check([](Window& w) { EXPECT_EQ(selectedCell(w, 0), "CA"); })
         .press("Close");
