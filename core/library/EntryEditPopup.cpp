@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "core/library/Windows.h"
 #include "suite/tesdata/Session.h"
@@ -17,8 +18,9 @@ std::string clipped(std::string s)
 }
 } // namespace
 
-int EntryEditPopup(WindowManager& w, int mouseX, int mouseY)
+int EntryEditPopup(WindowManager& w, int mouseX, int mouseY, std::string_view extraItems)
 {
+    const std::string extras = clipped(std::string(extraItems.substr(0, maxText)));
     Window& win = w.window();
     Control* c = win.focus().empty() ? nullptr : win.find(win.focus());
     if (!c)
@@ -46,8 +48,12 @@ int EntryEditPopup(WindowManager& w, int mouseX, int mouseY)
         menu = clip.empty() ? "&Copy|Cu&t|~&Paste" : "&Copy|Cu&t|&Paste";
     else if (!clip.empty())
         menu = "~&Copy|~Cu&t|&Paste";
+    else if (!extras.empty())
+        menu = "~&Copy|~Cu&t|~&Paste";
     else
         return -1;
+    if (!extras.empty())
+        menu += "|" + extras;
 
     // As if typed: the field's own accepted check runs when the user leaves it.
     auto enter = [&](const std::string& t, int caret) {
@@ -73,7 +79,8 @@ int EntryEditPopup(WindowManager& w, int mouseX, int mouseY)
         enter(text.substr(0, from) + clip + text.substr(to), int(from + clip.size()) + 1);
         return 0;
     default:
-        return -1;
+        // The caller's own items follow the three edit items and count from 1.
+        return choice > 3 && !extras.empty() ? choice - 3 : -1;
     }
 }
 

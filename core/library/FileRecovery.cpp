@@ -83,6 +83,11 @@ int FileErrorMessage(Session& s, int code, std::string_view subjectText, std::st
     }
 }
 
+void FileErrorMessage(Session& s, std::string_view action)
+{
+    message(s, clipped(errorText(s)) + std::string(action), "", Icon::Exclamation);
+}
+
 void OpenFileWithRecovery(Session& s, RecoverableFile& file, std::optional<std::uint8_t> createIfMissing,
                           std::optional<std::uint8_t> mode)
 {

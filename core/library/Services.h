@@ -20,7 +20,14 @@ std::string fileErrorMessageText(Session& s);
 // No to code 2 end the session's call with a Halt after the box; code 2 answered Yes returns 2; the others
 // return the button pressed.
 int FileErrorMessage(Session& s, int code, std::string_view subject, std::string_view second = {});
+// The message after a failed save, insert, delete or auto-increment: the runtime's error text, clipped,
+// followed by the caller's action text (" Saving PRBatch"); the caller goes on.
+void FileErrorMessage(Session& s, std::string_view action);
 inline int FileErrorMessageText(Session& s, int code, std::string_view subject)
+{
+    return FileErrorMessage(s, code, subject);
+}
+inline int FileErrorMessageText(Session& s, std::string_view subject, int code)
 {
     return FileErrorMessage(s, code, subject);
 }
@@ -77,6 +84,14 @@ private:
 // Fetches url into the local file while the "Please Wait, Downloading..." window is shown, and returns
 // the local path as given. Reports nothing: the file is there, whole, only when the download worked.
 std::string DownloadUrlToFile(Session& s, std::string_view localFile, std::string_view url);
+// The same for callers that name the address first: DownloadUrlToFile(s, WebAddress{url}, localFile).
+struct WebAddress {
+    std::string_view text;
+};
+inline std::string DownloadUrlToFile(Session& s, WebAddress url, std::string_view localFile)
+{
+    return DownloadUrlToFile(s, localFile, url.text);
+}
 
 // The text shown for a shell failure code; empty for a code without one.
 std::string shellFailureText(int code);

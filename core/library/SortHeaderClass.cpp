@@ -337,10 +337,12 @@ public:
     }
     void SetSortOrder(const std::string& expression) override
     {
-        if (expression.empty())
+        if (expression.empty()) {
             browse_.restoreSort();
-        else
+        } else {
             browse_.replaceSort(expression);
+            browse_.setLocatorFromSort();
+        }
     }
     bool takeEvent(const UiEvent& e) override { return TakeEvent(e); }
     void kill() override { Kill(); }

@@ -1,8 +1,12 @@
 #include "core/library/Startup.h"
 
+#include <atomic>
 #include <iostream>
 
+#include "core/library/Library.h"
+#include "platform/report/Frame.h"
 #include "platform/window/Kits.h"
+#include "suite/tesdata/Session.h"
 #include "suite/tesap/Tesap.h"
 #include "suite/tesar/Tesar.h"
 #include "suite/teseq/Teseq.h"
@@ -195,6 +199,13 @@ void Library::kill()
 
 namespace {
 std::mutex loadMutex;
+// Counts loads and unloads; a session's values from before the last one are stale.
+std::atomic<std::uint64_t> lifetime{0};
+
+struct SessionValues {
+    std::uint64_t lifetime = 0;
+    LibraryValues values;
+};
 std::unique_ptr<Library>& loaded()
 {
     static std::unique_ptr<Library> lib;
@@ -202,16 +213,28 @@ std::unique_ptr<Library>& loaded()
 }
 } // namespace
 
+// Called with loadMutex held.
+static void load(const LoadOptions& options)
+{
+    ++lifetime;
+    loaded() = std::make_unique<Library>(options);
+    installReportServices();
+}
+
 void loadLibrary(const LoadOptions& options)
 {
     std::lock_guard lock(loadMutex);
     if (!loaded())
-        loaded() = std::make_unique<Library>(options);
+        load(options);
 }
 
 void unloadLibrary()
 {
     std::lock_guard lock(loadMutex);
+    if (loaded()) {
+        report::setFrameServices({});
+        ++lifetime;
+    }
     loaded().reset();
 }
 
@@ -225,8 +248,18 @@ Library& library()
 {
     std::lock_guard lock(loadMutex);
     if (!loaded())
-        loaded() = std::make_unique<Library>(LoadOptions{});
+        load(LoadOptions{});
     return *loaded();
+}
+
+LibraryValues& libraryValues(Session& s)
+{
+    auto& slot = s.slot<SessionValues>();
+    if (slot.lifetime != lifetime) {
+        slot.values = LibraryValues{};
+        slot.lifetime = lifetime;
+    }
+    return slot.values;
 }
 
 void TESPR_INIT(ErrorClass* errors, IniManager* ini) { library().init(errors, ini); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,10 +14,13 @@
 #include <vector>
 
 #include "platform/runtime/IniFile.h"
+#include "platform/runtime/Queue.h"
+#include "platform/runtime/Str.h"
 
 namespace tespr {
 
 class AutoEntryStore;
+class Session;
 
 // Where procedures report: the names of the procedures running (a stack per thread, so two users'
 // procedures never pop each other's names) and the text of the last error reported.
@@ -109,6 +113,27 @@ const std::vector<std::string>& fileManagerNames();
 
 // Whether a command line asks for the network trace ("/netnolog" wins over the others).
 bool wantsNetTrace(std::string_view commandLine);
+
+// The values and queues procedures hand to each other through the library: a one-character value the
+// paycheck procedures read, a one-character code and a text that setup windows take from an account
+// field, the batch numbers of the batch browse, and the import error list (ErrQue) of the import devices.
+// Kept per session, so two users never see each other's; each load and unload leaves them blank and empty.
+struct BatchNumberEntry {
+    std::uint16_t QBATCHNO = 0;
+};
+struct ImportErrorEntry {
+    std::uint16_t EQRECORD = 0;
+    Str<50> EQDESCRIPTION;
+};
+// The texts start blank (a Str holds blanks as nothing).
+struct LibraryValues {
+    Str<1> PaycheckValue;
+    Str<1> AccountCode;
+    Str<20> AccountText;
+    Queue<BatchNumberEntry> BatchQueue;
+    Queue<ImportErrorEntry> ErrQue;
+};
+LibraryValues& libraryValues(Session& s);
 
 // Load and unload: the host's loader calls these once each. Loading again without an unload does nothing.
 void loadLibrary(const LoadOptions& options = {});

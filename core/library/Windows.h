@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/window/Window.h"
@@ -35,7 +36,9 @@ private:
 // The right-click menu of entry fields: Copy, Cut and Paste, each greyed when it cannot apply. -1 when the
 // window should go on with the click (no focus, a click outside the field, nothing to offer, the menu
 // dismissed), 0 when it was handled or swallowed (the focus is not on an entry, spin or combo).
-int EntryEditPopup(WindowManager& w, int mouseX, int mouseY);
+// A window may add its own items after the three ("Spell Check|Calculator"); choosing one answers its
+// number from 1, and the window carries it out.
+int EntryEditPopup(WindowManager& w, int mouseX, int mouseY, std::string_view extraItems = {});
 
 // Re-sorts a list by its column headers: a click sorts by the column (again: reversed), Ctrl+click adds it
 // as a further level (or reverses it), Shift+click gives the list its own order back. The sorted columns are

@@ -10,9 +10,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/net/Net.h"
+#include "platform/report/FrameTexts.h"
 #include "platform/report/Report.h"
 
 namespace tespr {
@@ -115,6 +117,18 @@ struct FrameOptions {
 
 enum class FrameResult { Completed, Cancelled, Empty };
 
+// What the library above this layer supplies to every frame: the session's texts for one report (the
+// site's rewording read from the settings file) and a new, empty page file for each page. Without them a
+// frame shows the texts as built in and makes its page files in the process's temporary folder.
+struct FrameServices {
+    std::function<FrameTexts&(Session&, std::string_view previewText, std::string_view previewCaption,
+                              std::string_view progressLine, std::string_view settingsFile)>
+        loadTexts;
+    std::function<std::string(Session&, int page)> pageFile;
+};
+// Process-wide; frames already running keep the services they started with.
+void setFrameServices(FrameServices services);
+
 class ReportFrame {
 public:
     ReportFrame(Session& s, Report& report, FrameOptions options);
@@ -159,6 +173,9 @@ private:
     Session& s_;
     Report& report_;
     FrameOptions options_;
+    FrameServices services_;
+    FrameTexts ownTexts_;
+    FrameTexts* texts_ = &ownTexts_;
     ReportRun run_;
     bool preview_ = true;
     bool progressOpen_ = false;

@@ -2,10 +2,15 @@
 // deletion of the page files.
 #include "platform/report/Frame.h"
 
-#include <algorithm>
-#include <future>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include "core/library/Library.h"
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <future>
+#include <mutex>
+
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/window/Ui.h"
@@ -33,6 +38,32 @@ std::optional<std::vector<PageMetafile>> readPages(const std::vector<std::string
     return pages;
 }
 
+std::mutex servicesMutex;
+FrameServices installed;
+
+FrameServices currentServices()
+{
+    std::lock_guard lock(servicesMutex);
+    return installed;
+}
+
+// A new, empty page file of this process, when the library supplies none.
+std::string ownPageFile()
+{
+    static std::atomic<long> counter{0};
+    for (int tries = 0; tries < 1000; ++tries) {
+        const auto path = processTempFolder() / ("page" + std::to_string(++counter) + ".wmf");
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return path.string();
+        }
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
 void note(Session& s, const std::string& caption, const std::string& text)
 {
     s.ui().message({.text = text, .caption = caption, .icon = Icon::Exclamation, .buttons = "&OK"});
@@ -40,13 +71,26 @@ void note(Session& s, const std::string& caption, const std::string& text)
 
 } // namespace
 
-ReportFrame::ReportFrame(Session& s, Report& report, FrameOptions options)
-    : s_(s), report_(report), options_(std::move(options)),
-      run_(report, [&s](int page) { return MakeTempMetafileName(s.clock(), page); })
+void setFrameServices(FrameServices services)
 {
-    LoadDisplayStrings(s, "Do you wish to PREVIEW this Report?", "Preview", options_.progressLine,
-                       options_.settingsFile);
-    const auto& d = displayStrings(s);
+    std::lock_guard lock(servicesMutex);
+    installed = std::move(services);
+}
+
+ReportFrame::ReportFrame(Session& s, Report& report, FrameOptions options)
+    : s_(s), report_(report), options_(std::move(options)), services_(currentServices()),
+      run_(report, [this](int page) { return services_.pageFile ? services_.pageFile(s_, page) : ownPageFile(); })
+{
+    const char* previewText = "Do you wish to PREVIEW this Report?";
+    const char* previewCaption = "Preview";
+    if (services_.loadTexts) {
+        texts_ = &services_.loadTexts(s, previewText, previewCaption, options_.progressLine, options_.settingsFile);
+    } else {
+        ownTexts_.AskPrvwDialogText = previewText;
+        ownTexts_.AskPrvwDialogTitle = previewCaption;
+        ownTexts_.ProgWinUsrText = options_.progressLine;
+    }
+    const auto& d = *texts_;
     s.GLOBALREQUEST = 0;
     s.GLOBALRESPONSE = 0;
     preview_ = options_.preview;
@@ -103,7 +147,7 @@ void ReportFrame::showProgress()
 {
     if (!progressOpen_)
         return;
-    const auto& d = displayStrings(s_);
+    const auto& d = *texts_;
     // Cancel only asks; the walk stops at its next record, after the user confirms.
     s_.ui().progress(ProgressView{.title = preview_ ? d.ProgWinTitlePrvw : d.ProgWinTitlePrnt,
                                   .percent = percent_,
@@ -119,7 +163,7 @@ void ReportFrame::closeProgress()
     if (!progressOpen_)
         return;
     progressOpen_ = false;
-    const auto& d = displayStrings(s_);
+    const auto& d = *texts_;
     s_.ui().progress(preview_ ? d.ProgWinTitlePrvw : d.ProgWinTitlePrnt, -1);
 }
 
@@ -129,7 +173,7 @@ bool ReportFrame::cancelled()
         return true;
     if (!cancelRequested_.exchange(false))
         return false;
-    const auto& d = displayStrings(s_);
+    const auto& d = *texts_;
     int sure = s_.ui().message({.text = d.CancelAreYouSureText, .caption = d.CancelAreYouSureTitle,
                                 .icon = Icon::Exclamation, .buttons = d.ButtonYesNo, .defaultButton = 2});
     if (sure != 1)
@@ -201,7 +245,7 @@ FrameResult ReportFrame::finish()
 
 void ReportFrame::showEmptyNote()
 {
-    auto& d = displayStrings(s_);
+    auto& d = *texts_;
     std::optional<std::string> text = options_.emptyNote;
     if (!text && options_.emptyCheck) {
         long long n = options_.emptyCheck();

@@ -37,7 +37,22 @@ void BrowseClass::replaceSort(const std::string& expression)
 void BrowseClass::restoreSort()
 {
     source_.setOrder(ownOrder_);
+    if (ownLocatorColumn_) {
+        locatorColumn_ = std::move(ownLocatorColumn_);
+        ownLocatorColumn_.reset();
+        locatorText_.clear();
+    }
     reset();
+}
+
+void BrowseClass::setLocatorFromSort()
+{
+    if (!locatorColumn_)
+        return;
+    if (!ownLocatorColumn_)
+        ownLocatorColumn_ = locatorColumn_;
+    locatorColumn_ = std::string();        // blank: the order's first column
+    locatorText_.clear();
 }
 
 BrowseClass& BrowseClass::range(std::optional<std::string> from, std::optional<std::string> to)

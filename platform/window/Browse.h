@@ -85,6 +85,9 @@ public:
     // Another order for the list (an order expression) and back to the browse's own, both re-reading it.
     void replaceSort(const std::string& expression);
     void restoreSort();
+    // The locator, if the list has one, searches the current order's first column from now on; the next
+    // restoreSort() gives it back its own column.
+    void setLocatorFromSort();
     // Told when the browse switches to another of its own orders.
     BrowseClass& onOrderChanged(std::function<void()> h) { orderChanged_.push_back(std::move(h)); return *this; }
 
@@ -132,6 +135,7 @@ private:
     std::string ownOrder_;
     std::vector<std::pair<std::string, std::function<void()>>> popupItems_;
     std::optional<std::string> locatorColumn_;
+    std::optional<std::string> ownLocatorColumn_;     // kept while the locator follows a replaced sort
     bool incremental_ = false;
     std::string locatorText_;
     // In-place editing.

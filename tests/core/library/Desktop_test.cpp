@@ -76,6 +76,17 @@ TEST_F(DesktopTest, DownloadWritesTheFileOnlyWhenItArrivedWhole)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(DesktopTest, DownloadTakesTheAddressFirstWhenNamed)
+{
+    HttpTestServer server;
+    server.route("/links.txt", {200, "link"});
+    s.setHttp(std::shared_ptr<Http>(makeHttp()));
+    ui.on("DownloadUrlToFile");
+    EXPECT_EQ(DownloadUrlToFile(s, WebAddress{server.url("/links.txt")}, "LINKS.TXT"), "LINKS.TXT");
+    EXPECT_EQ(slurp(folder / "LINKS.TXT"), "link");
+    ui.done();
+}
+
 TEST_F(DesktopTest, ShellFailuresAreExplainedWithTheDocument)
 {
     auto shell = std::make_shared<RecordingShell>();

@@ -62,5 +62,23 @@ TEST_F(EditPopup, ClickGoesOnOrIsSwallowed)
     ui.done();
 }
 
+TEST_F(EditPopup, ACallersOwnItemsFollowTheEditItemsAndCountFromOne)
+{
+    field().selStart = 1;
+    field().selEnd = 0;
+    ui.clipboard = "";
+    ui.answerPopup(5);
+    EXPECT_EQ(EntryEditPopup(w, 20, 15, "Spell Check|Calculator"), 2);
+    EXPECT_EQ(ui.popups.back(), "~&Copy|~Cu&t|~&Paste|Spell Check|Calculator");   // offered without edit items
+    EXPECT_EQ(name, "JOHN SMITH");
+    ui.clipboard = "X";
+    ui.answerPopup(3);
+    EXPECT_EQ(EntryEditPopup(w, 20, 15, "Spell Check"), 0);   // an edit item still answers 0
+    EXPECT_EQ(name, "XJOHN SMITH");
+    ui.answerPopup(0);
+    EXPECT_EQ(EntryEditPopup(w, 20, 15, "Spell Check"), -1);
+    ui.done();
+}
+
 } // namespace
 } // namespace tespr

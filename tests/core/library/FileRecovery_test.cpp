@@ -187,6 +187,8 @@ TEST_F(FileErrorMessageTest, ErrorTextTakesTheDriversOwnWordsAndIsCut)
     ui.expectMessage("View Open Error", "Error: (Record Not Found (35)) attempting to open the current VIEW. "
                                         "Filter and Range Limits ignored.");
     EXPECT_EQ(FileErrorMessagePlain(s, 36), 1);
+    ui.expectMessage("", "Record Not Found Saving PRBatch (5)");
+    FileErrorMessage(s, " Saving PRBatch (5)");
     ui.done();
     EXPECT_EQ(ui.messages.at(0).icon, Icon::Exclamation);
 }

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/library/Startup.h"
+#include "platform/report/Frame.h"
 #include "platform/runtime/Clock.h"
+#include "platform/window/ScriptUi.h"
 #include "platform/runtime/Paths.h"
 #include "suite/tesdata/Session.h"
 
@@ -50,6 +53,64 @@ TEST(LoadDisplayStrings, ReadsTheSectionAndABlankNameMeansWinIni)
     EXPECT_EQ(displayStrings(s).NothingToPrntText, "Rien");
     EXPECT_EQ(displayStrings(s).ProgWinRecText, std::string(64, 'x'));
     EXPECT_EQ(displayStrings(s).ProgWinUsrText, "line");
+}
+
+TEST(LoadDisplayStrings, NamedTextsInAnyOrderAndTheFurtherKeys)
+{
+    Folder f;
+    Session s;
+    s.currentFolder = f.path;
+    std::ofstream(f.path / "CPCSRPTS.INI") << "[DISPLAY STRINGS 2.0]\nButtonYes=Oui\nNoDfltPrtrText="
+                                           << std::string(300, 'w') << "\n";
+    LoadDisplayStrings(s, {.settingsFile = "CPCSRPTS.INI", .progressLine = "Week 51", .previewCaption = "Preview",
+                           .previewText = "Do you wish to PREVIEW this Report?"});
+    const DisplayStrings& d = displayStrings(s);
+    EXPECT_EQ(d.ProgWinUsrText, "Week 51");
+    EXPECT_EQ(d.AskPrvwDialogTitle, "Preview");
+    EXPECT_EQ(d.AskPrvwDialogText, "Do you wish to PREVIEW this Report?");
+    EXPECT_EQ(d.ButtonYes, "Oui");
+    EXPECT_EQ(d.NoDfltPrtrText, std::string(255, 'w'));
+    EXPECT_EQ(d.PrinterDlgTitle, "Report Destination");
+    EXPECT_EQ(d.AsciiOutMasks, "Text|*.TXT|All Files|*.*");
+    EXPECT_EQ(d.DynLblErrText2, "||Does not support paper type:");
+}
+
+// Report frames of the platform take their texts and page files from the library once it is loaded.
+TEST(ReportServices, FramesUseTheSitesTextsAndTheLibrarysPageFiles)
+{
+    Folder f;
+    Session s;
+    ScriptUi ui;
+    s.setUi(ui);
+    s.currentFolder = f.path;
+    s.setClock(std::make_shared<FixedClock>(Date::fromYmd(2026, 12, 16), Time(3693046)));
+    std::ofstream(f.path / "CPCSRPTS.INI") << "[DISPLAY STRINGS 2.0]\nAskPrvwDialogText=Voir le rapport?\n";
+    auto pageName = [&] {
+        report::Report rep{report::Paper::letter(), report::Rect{500, 500, 7500, 10000}};
+        auto& detail = rep.addBand("DETAIL", report::BandKind::Detail, 1000);
+        report::ReportFrame frame(s, rep, {.askPreview = false, .preview = false});
+        frame.print(detail);
+        frame.run().finish();
+        return fs::path(frame.run().pageFiles().at(0)).filename().string();
+    };
+
+    unloadLibrary();
+    EXPECT_NE(pageName(), "30460001.wmf");
+    loadLibrary({.currentFolder = f.path, .trace = [](const std::string&) {}});
+    EXPECT_EQ(pageName(), "30460001.wmf");
+    ui.expectMessage("Preview", "Voir le rapport?", 2);
+    {
+        report::Report rep{report::Paper::letter(), report::Rect{500, 500, 7500, 10000}};
+        report::ReportFrame frame(s, rep, {});
+        EXPECT_FALSE(frame.previewMode());
+    }
+    unloadLibrary();
+    ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 2);
+    {
+        report::Report rep{report::Paper::letter(), report::Rect{500, 500, 7500, 10000}};
+        report::ReportFrame frame(s, rep, {});
+    }
+    ui.done();
 }
 
 TEST(MakeTempMetafileName, KeepsThePatternButNeverSharesAFile)

@@ -173,28 +173,55 @@ struct StateRow {
     friend bool operator==(const StateRow&, const StateRow&) = default;
 };
 
-// A browse with the library's services: its list sorts by header through its row source, a switch to
-// another of its own orders forgets the header order, and its fields move by the navigator.
-TEST(BrowseServices, HeaderOrderReReadsTheBrowse)
-{
+// A table whose locator reads a blank column as the current order's first column, as a file's does.
+struct OrderedStates : test::MemoryTable<StateRow> {
+    using MemoryTable::MemoryTable;
+    std::string current;
+    void setOrder(const std::string& order) override
+    {
+        current = order;
+        MemoryTable::setOrder(order);
+    }
+    std::optional<RowId> locate(const std::string& column, const std::string& prefix) override
+    {
+        return MemoryTable::locate(column.empty() ? current : column, prefix);
+    }
+};
+
+// A state list with the library's services.
+struct StateBrowse : ::testing::Test {
+    StateBrowse()
+    {
+        s.setUi(ui);
+        installWindowServices(s);
+        // Only the expressions the headers should produce are known to the table.
+        states.addOrder("+UPPER(ST:NAME)", [](const StateRow& r) { return r.StateName; });
+    }
+    BrowseClass& list()
+    {
+        w.emplace(s, "BrowsePRState", "States");
+        auto& b = w->list(states, {BrowseColumn{"State", buffer.StateID}.as("ST:ID"),
+                                  BrowseColumn{"Name", buffer.StateName}.as("ST:NAME")});
+        b.records(states);
+        return b;
+    }
     Session s;
     ScriptUi ui;
-    s.setUi(ui);
-    installWindowServices(s);
     StateRow buffer;
-    test::MemoryTable<StateRow> states(buffer, [](const StateRow& r) { return r.StateID; });
+    OrderedStates states{buffer, [](const StateRow& r) { return r.StateID; }};
+    std::optional<BrowseWindow> w;     // made once the session has its services
+};
+
+// Its list sorts by header through its row source, a switch to another of its own orders forgets the
+// header order, and its fields move by the navigator.
+TEST_F(StateBrowse, HeaderOrderReReadsTheBrowse)
+{
     states.addOrder("byName", [](const StateRow& r) { return r.StateName; });
-    // Only the expressions the headers should produce are known to the table.
-    states.addOrder("+UPPER(ST:NAME)", [](const StateRow& r) { return r.StateName; });
     states.addOrder("-UPPER(ST:NAME)", [](const StateRow& r) { return std::string(1, char(255 - r.StateName[0])); });
     states.add({0, "AZ", "Arizona"});
     states.add({0, "CA", "California"});
     states.add({0, "NV", "Nevada"});
-
-    BrowseWindow w(s, "BrowsePRState", "States");
-    auto& b = w.list(states, {BrowseColumn{"State", buffer.StateID}.as("ST:ID"),
-                              BrowseColumn{"Name", buffer.StateName}.as("ST:NAME")});
-    b.records(states);
+    auto& b = list();
     auto firstRow = [](Window& win) { return win.control("?Browse:1").rows.at(0).at(0).text; };
     ui.on("BrowsePRState")
         .header(2).header(2)
@@ -212,7 +239,34 @@ TEST(BrowseServices, HeaderOrderReReadsTheBrowse)
         .check([&](Window& win) { EXPECT_EQ(win.control("?Browse:1").columns[1].header, "Name"); })
         .focus("?Insert").key(Key::Right).expectFocus("?Change")
         .press("?Close");
-    w.run();
+    w->run();
+    ui.done();
+}
+
+// The list's locator follows the header order's first column and returns to its own column with the
+// browse's own order.
+TEST_F(StateBrowse, LocatorFollowsTheHeaderOrder)
+{
+    states.addOrder("byCode", [](const StateRow& r) { return r.StateID; });
+    states.add({0, "AZ", "Arizona"});
+    states.add({0, "NE", "Alabama"});
+    states.add({0, "NV", "Nevada"});
+    list().stepLocator("byCode");
+    auto located = [](Window& win) {
+        auto& l = win.control("?Browse:1");
+        return l.rows.at(std::size_t(l.selected - 1)).at(0).text;
+    };
+    ui.on("BrowsePRState")
+        .locate("N")
+        .check([&](Window& win) { EXPECT_EQ(located(win), "NE"); })
+        .header(2)
+        .locate("N")
+        .check([&](Window& win) { EXPECT_EQ(located(win), "NV"); })    // Nevada: the first name from N
+        .header(2, shift)
+        .locate("N")
+        .check([&](Window& win) { EXPECT_EQ(located(win), "NE"); })
+        .press("?Close");
+    w->run();
     ui.done();
 }
 

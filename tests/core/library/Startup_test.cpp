@@ -5,6 +5,7 @@
 #include <set>
 #include <thread>
 
+#include "suite/tesdata/Session.h"
 #include "suite/tesmisc/Siblings.h"
 
 using namespace tespr;
@@ -168,6 +169,34 @@ TEST(Startup, LoadAndUnloadOfTheProcessLibrary)
     EXPECT_EQ(siblingCalls().size(), 8u);
     unloadLibrary();
     EXPECT_FALSE(libraryLoaded());
+}
+
+TEST(Startup, LibraryValuesArePerSessionAndStartBlankAtEachLoad)
+{
+    unloadLibrary();
+    loadLibrary(quietLoad());
+    Session one, two;
+    auto& v = libraryValues(one);
+    EXPECT_EQ(v.PaycheckValue.padded(), " ");
+    EXPECT_EQ(v.AccountCode.padded(), " ");
+    EXPECT_EQ(v.AccountText.padded(), std::string(20, ' '));
+    v.PaycheckValue = "Y";
+    v.AccountText = "1010 Checking";
+    v.BatchQueue.add({.QBATCHNO = 12});
+    v.ErrQue.add({.EQRECORD = 3, .EQDESCRIPTION = std::string(60, 'x')});
+    EXPECT_EQ(libraryValues(one).ErrQue.records(), 1u);
+    EXPECT_EQ(libraryValues(one).ErrQue.get(1)->EQDESCRIPTION.view(), std::string(50, 'x'));
+    EXPECT_EQ(libraryValues(two).BatchQueue.records(), 0u);     // another user's session sees none of it
+    EXPECT_EQ(libraryValues(two).PaycheckValue.padded(), " ");
+
+    unloadLibrary();
+    EXPECT_EQ(libraryValues(one).BatchQueue.records(), 0u);     // freed by the unload
+    libraryValues(one).AccountCode = "C";
+    loadLibrary(quietLoad());
+    EXPECT_EQ(libraryValues(one).AccountCode.padded(), " ");
+    EXPECT_EQ(libraryValues(one).AccountText.padded(), std::string(20, ' '));
+    EXPECT_EQ(libraryValues(one).ErrQue.records(), 0u);
+    unloadLibrary();
 }
 
 TEST(ErrorClass, KeepsOneProcedureStackPerThread)
