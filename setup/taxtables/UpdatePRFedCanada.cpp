@@ -123,16 +123,7 @@ void UpdatePRFedCanada(Session& s)
             w.close(RequestCancelled);
             return;
         }
-        SaveResult r = company->update();
-        if (r == SaveResult::ChangedByOther) {
-            message(s, "This record was changed by another user while you were changing it.  Its current "
-                       "contents are now shown; enter your changes again.", "Record Changed", Icon::Exclamation);
-            if (auto id = company->identity())
-                company->load(*id);
-            company->watch();
-            return;
-        }
-        if (r == SaveResult::Saved)
+        if (saveRecord(s, *company, false))
             w.close(RequestCompleted);
     });
     w.button("?Cancel", "&Cancel", [&] { w.close(RequestCancelled); });

@@ -1,6 +1,7 @@
 // The form of one state withholding table: its deductions and exemptions, its brackets, its adjustment and
 // surcharge ranges, and the parts only some states need. Which parts show is decided by the state in the
 // PRSTATE buffer when the form opens. Bracket rows are written as their editing ends; the table row by OK.
+#include <array>
 #include <map>
 #include <memory>
 
@@ -101,16 +102,7 @@ protected:
         }
         if (request_ != InsertRecord && request_ != ChangeRecord)
             return true;
-        SaveResult r = request_ == InsertRecord ? table_->insert() : table_->update();
-        if (r == SaveResult::ChangedByOther) {
-            message(s_, "This record was changed by another user while you were changing it.  Its current "
-                        "contents are now shown; enter your changes again.", "Record Changed", Icon::Exclamation);
-            if (auto id = table_->identity())
-                table_->load(*id);
-            table_->watch();
-            return false;
-        }
-        if (r != SaveResult::Saved)
+        if (!saveRecord(s_, *table_, request_ == InsertRecord))
             return false;
         reserved_ = 0;
         auto& history = s_.slot<TaxTableHistory>().fields;
@@ -184,32 +176,27 @@ void UpdatePRTaxTbl(Session& s)
              {{"A", "A"}, {"B", "B"}, {"C", "C"}, {"D", "D"}, {"F", "F"}});
     auto& percentGroup = w.group("Standard Deduction", "?Group:PercentDeduction");
     win.inside(&percentGroup);
-    w.prompt("Additive Amount");
-    w.entry("?PRTT:ADDITIVEAMOUNT", PRTT.ADDITIVEAMOUNT, "@n-15.2");
+    const auto amount = [&](const char* label, std::string use, Dec<15, 2>& field) {
+        w.prompt(label);
+        w.entry(std::move(use), field, "@n-15.2");
+    };
+    amount("Additive Amount", "?PRTT:ADDITIVEAMOUNT", PRTT.ADDITIVEAMOUNT);
     w.prompt("Rate");
     realEntry(w, "?PRTT:STDEDRATE", PRTT.STDEDRATE, "@n-7.2");
-    w.prompt("Minimum");
-    w.entry("?PRTT:STDEDMIN", PRTT.STDEDMIN, "@n-15.2");
-    w.prompt("Maximum");
-    w.entry("?PRTT:STDEDMAX", PRTT.STDEDMAX, "@n-15.2");
-    w.prompt("Standard Tax Credit");
-    w.entry("?PRTT:STDTAXCREDIT", PRTT.STDTAXCREDIT, "@n-15.2");
+    amount("Minimum", "?PRTT:STDEDMIN", PRTT.STDEDMIN);
+    amount("Maximum", "?PRTT:STDEDMAX", PRTT.STDEDMAX);
+    amount("Standard Tax Credit", "?PRTT:STDTAXCREDIT", PRTT.STDTAXCREDIT);
     win.inside(&general);
     auto& flatGroup = w.group("Standard Deduction", "?Group:FlatDeduction");
     win.inside(&flatGroup);
-    w.prompt("Annual Amount");
-    w.entry("?PRTT:STDEDAMT", PRTT.STDEDAMT, "@n-15.2");
-    w.prompt("Standard Tax Credit");
-    w.entry("?PRTT:STDTAXCREDIT:2", PRTT.STDTAXCREDIT, "@n-15.2");
+    amount("Annual Amount", "?PRTT:STDEDAMT", PRTT.STDEDAMT);
+    amount("Standard Tax Credit", "?PRTT:STDTAXCREDIT:2", PRTT.STDTAXCREDIT);
     win.inside(&general);
     auto& exemptions = w.group("Personal Exemption Amounts", "?Group:Exemptions");
     win.inside(&exemptions);
-    w.prompt("First Exemption");
-    w.entry("?PRTT:EXEMPTION1", PRTT.EXEMPTION1, "@n-15.2");
-    w.prompt("Second Exemption");
-    w.entry("?PRTT:EXEMPTION2", PRTT.EXEMPTION2, "@n-15.2");
-    w.prompt("Each Dependent");
-    w.entry("?PRTT:EXEMPTION3", PRTT.EXEMPTION3, "@n-15.2");
+    amount("First Exemption", "?PRTT:EXEMPTION1", PRTT.EXEMPTION1);
+    amount("Second Exemption", "?PRTT:EXEMPTION2", PRTT.EXEMPTION2);
+    amount("Each Dependent", "?PRTT:EXEMPTION3", PRTT.EXEMPTION3);
     win.inside(&general);
     w.button("?OKSpecial", "Additional Oklahoma Calculations", [&] {
         s.GLOBALREQUEST = view ? ViewRecord : 0;
@@ -247,26 +234,28 @@ void UpdatePRTaxTbl(Session& s)
     w.prompt("Minimum of Range");
     w.prompt("Percent Adjustment");
     w.prompt("Additive Adjustment");
-    w.entry("?PRTT:GAMINIMUM1", PRTT.GAMINIMUM1, "@n-13");
-    w.entry("?PRTT:GAPERCENT1", PRTT.GAPERCENT1, "@n-7.2~%~");
-    w.entry("?PRTT:GAADD1", PRTT.GAADD1, "@n-9.4");
-    w.entry("?PRTT:GAMINIMUM2", PRTT.GAMINIMUM2, "@n-13");
-    w.entry("?PRTT:GAPERCENT2", PRTT.GAPERCENT2, "@n-7.2~%~");
-    w.entry("?PRTT:GAADD2", PRTT.GAADD2, "@n-9.4");
-    w.entry("?PRTT:GAMINIMUM3", PRTT.GAMINIMUM3, "@n-13");
-    w.entry("?PRTT:GAPERCENT3", PRTT.GAPERCENT3, "@n-7.2~%~");
-    w.entry("?PRTT:GAADD3", PRTT.GAADD3, "@n-9.4");
+    // Three ranges, stored field by field.
+    const std::array<Dec<15, 2>*, 3> gaMinimum{&PRTT.GAMINIMUM1, &PRTT.GAMINIMUM2, &PRTT.GAMINIMUM3};
+    const std::array<Dec<5, 2>*, 3> gaPercent{&PRTT.GAPERCENT1, &PRTT.GAPERCENT2, &PRTT.GAPERCENT3};
+    const std::array<Dec<7, 4>*, 3> gaAdd{&PRTT.GAADD1, &PRTT.GAADD2, &PRTT.GAADD3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        w.entry("?PRTT:GAMINIMUM" + n, *gaMinimum[i], "@n-13");
+        w.entry("?PRTT:GAPERCENT" + n, *gaPercent[i], "@n-7.2~%~");
+        w.entry("?PRTT:GAADD" + n, *gaAdd[i], "@n-9.4");
+    }
     win.inside(&adjustTab);
     auto& surcharge = w.group("Tax Surcharge");
     win.inside(&surcharge);
     w.prompt("Gross Wage Min. of Range");
     w.prompt("Surcharge Rate");
-    w.entry("?PRTT:TSMINIMUM1", PRTT.TSMINIMUM1, "@n-13");
-    w.entry("?PRTT:TSSURCHARGE1", PRTT.TSSURCHARGE1, "@n-7.2~%~");
-    w.entry("?PRTT:TSMINIMUM2", PRTT.TSMINIMUM2, "@n-13");
-    w.entry("?PRTT:TSSURCHARGE2", PRTT.TSSURCHARGE2, "@n-7.2~%~");
-    w.entry("?PRTT:TSMINIMUM3", PRTT.TSMINIMUM3, "@n-13");
-    w.entry("?PRTT:TSSURCHARGE3", PRTT.TSSURCHARGE3, "@n-7.2~%~");
+    const std::array<Dec<15, 2>*, 3> tsMinimum{&PRTT.TSMINIMUM1, &PRTT.TSMINIMUM2, &PRTT.TSMINIMUM3};
+    const std::array<Dec<5, 2>*, 3> tsSurcharge{&PRTT.TSSURCHARGE1, &PRTT.TSSURCHARGE2, &PRTT.TSSURCHARGE3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        w.entry("?PRTT:TSMINIMUM" + n, *tsMinimum[i], "@n-13");
+        w.entry("?PRTT:TSSURCHARGE" + n, *tsSurcharge[i], "@n-7.2~%~");
+    }
 
     // The Utah worksheet: the same record fields under the worksheet's lines; nothing is computed.
     auto& formulaTab = w.tab(sheet, "Tax Formula", "?Tab:Formula");
