@@ -10,15 +10,14 @@
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/Session.h"
 #include "suite/tesdata/testing/TestCompany.h"
+#include "tests/setup/taxtables/TableRowsTesting.h"
 
 namespace tespr {
 namespace {
 
-using Rows = std::vector<std::string>;
+using Rows = TableRowsTest::Rows;
 
-struct TaxTableForm : ::testing::Test {
-    TaxTableForm() { s.setUi(ui); }
-
+struct TaxTableForm : TableRowsTest {
     // The state form's buffer as it is when it opens the table form.
     void state(const std::string& id, const std::string& standardDed = "A")
     {
@@ -32,34 +31,11 @@ struct TaxTableForm : ::testing::Test {
         EXPECT_EQ(get(s, PRTT::KEYTABLEID), err::None);
         return t;
     }
-    int run(void (*procedure)(Session&), int request)
-    {
-        s.GLOBALREQUEST = request;
-        procedure(s);
-        ui.done();
-        return s.GLOBALRESPONSE;
-    }
-    static Rows column(Window& w, const std::string& list, int col = 0)
-    {
-        Rows out;
-        for (auto& r : w.control(list).rows)
-            out.push_back(r[std::size_t(col)].text);
-        return out;
-    }
     static Rows trimmed(Rows rows)
     {
         for (auto& r : rows)
             r = r.substr(r.find_first_not_of(' ') == std::string::npos ? r.size() : r.find_first_not_of(' '));
         return rows;
-    }
-    std::vector<PRTAXITM> items()
-    {
-        std::vector<PRTAXITM> out;
-        Alias<PRTAXITM> a(s);
-        set(a, PRTI::KEYRECORDID);
-        while (next(a) == err::None)
-            out.push_back(static_cast<PRTAXITM&>(a));
-        return out;
     }
     std::optional<PRTAXTBL> stored(UShort id)
     {
@@ -69,10 +45,6 @@ struct TaxTableForm : ::testing::Test {
             return std::nullopt;
         return static_cast<PRTAXTBL&>(a);
     }
-
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
 };
 
 struct Parts {
@@ -176,6 +148,23 @@ TEST_F(TaxTableForm, NewTableTakesBracketsTypedInPlaceBeforeItIsSaved)
         EXPECT_EQ(r.SecondaryTable, 0);
     }
     EXPECT_DOUBLE_EQ(rows[1].RATE, 2.2);
+}
+
+TEST_F(TaxTableForm, HistoryKeyRepeatsAFieldOfTheLastSavedTable)
+{
+    state("CA");
+    ui.on("UpdatePRTaxTbl").type("?PRTT:TableName", "Single").type("?PRTT:STDEDAMT", "5000").press("OK");
+    EXPECT_EQ(run(UpdatePRTaxTbl, InsertRecord), RequestCompleted);
+    ui.on("UpdatePRTaxTbl")
+        .type("?PRTT:TableName", "Married")
+        .focus("?PRTT:STDEDAMT")
+        .key(Key::CtrlQuote)
+        .press("OK");
+    EXPECT_EQ(run(UpdatePRTaxTbl, InsertRecord), RequestCompleted);
+    auto t = stored(s.buffer<PRTAXTBL>().TABLEID);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->TableName, "Married");
+    EXPECT_EQ(t->STDEDAMT.toString(), "5000");
 }
 
 TEST_F(TaxTableForm, CancellingANewTableRemovesItAndTheBracketsGivenIt)
