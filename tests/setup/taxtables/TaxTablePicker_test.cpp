@@ -2,6 +2,7 @@
 // pick lands in the table buffer.
 #include <gtest/gtest.h>
 
+#include "core/library/Exports.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/TaxTableForms.h"
 #include "suite/tesdata/PRTAXTBL.h"
@@ -88,6 +89,25 @@ TEST_F(TaxTablePicker, AStateWithoutTablesOrFilterTextListsNothing)
             .press("Close");
         EXPECT_EQ(pick(filter), RequestCancelled);
     }
+}
+
+TEST_F(TaxTablePicker, IsExportedBesideTheTableWindowsOthersCall)
+{
+    ExportTable table;
+    registerTaxTableFormExports(table);
+    for (auto name : {"UPDATEPRTAXITM@F", "UPDATECTEXEMPTIONS@F", "UPDATECTCREDITS@F"})
+        EXPECT_TRUE(table.find(name)) << name;
+    EXPECT_FALSE(table.find("UPDATEPRTAXTBL@F"));
+    auto* proc = table.find("BROWSEPRTAXTABL@F");
+    ASSERT_TRUE(proc);
+    s.REPORTFILTER = "US";
+    s.GLOBALREQUEST = SelectRecord;
+    ui.on("BrowsePRTaxTabl").pick("Married").press("&Select");
+    (*proc)(s, {});
+    ui.done();
+    EXPECT_EQ(s.GLOBALRESPONSE, RequestCompleted);
+    EXPECT_EQ(s.buffer<PRTAXTBL>().StateID, "US");
+    EXPECT_EQ(s.buffer<PRTAXTBL>().TableName, "Married");
 }
 
 }  // namespace
