@@ -259,6 +259,7 @@ TEST_F(TaxTableForm, DeleteAsksFirstWithoutShowingTheForm)
     ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
     EXPECT_EQ(run(UpdatePRTaxTbl, DeleteRecord), RequestCompleted);
     EXPECT_EQ(c.count<PRTAXTBL>(), 0);
+    EXPECT_TRUE(items().empty());                  // the table's rows go with it
     EXPECT_TRUE(ui.windows.empty());
 }
 
