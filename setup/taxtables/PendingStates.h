@@ -1,5 +1,5 @@
 // Procedures the state form and list open that are built elsewhere: the state rate forms and windows,
-// the tax table, locality and province forms, and the ledger and payables pickers.
+// the locality and province forms, and the ledger and payables pickers.
 #pragma once
 
 namespace tespr {
@@ -11,7 +11,6 @@ void UpdatePRStLiab(Session& s);
 void IncreaseStateWC(Session& s);
 void IncreaseStateLB(Session& s);
 void UpdatePRStateAddWC(Session& s);
-void UpdatePRTaxTbl(Session& s);
 void UpdatePRLocal(Session& s);
 void UpdatePRProvince(Session& s);
 void BROWSEGLMASTER(Session& s);

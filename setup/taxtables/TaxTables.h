@@ -4,3 +4,4 @@
 #include "setup/taxtables/FederalTaxes.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "setup/taxtables/StateRates.h"
+#include "setup/taxtables/TaxTableForms.h"

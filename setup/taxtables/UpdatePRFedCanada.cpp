@@ -2,6 +2,8 @@
 // brackets as rows of the one 'CF' table, edited in place in the list and written as each edit ends.
 #include "platform/runtime/Decimal.h"
 #include "platform/window/Browse.h"
+#include "platform/window/CodeTable.h"
+#include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "setup/taxtables/PendingTaxFed.h"
 #include "suite/tesdata/FileSource.h"
@@ -14,30 +16,6 @@
 namespace tespr {
 
 namespace {
-
-// The bracket file's rows, with a new row belonging to the 'CF' table.
-class CanadaBrackets : public FormRecord {
-public:
-    CanadaBrackets(FormRecord& rows, PRTAXITM& buffer, UShort table) : rows_(rows), buffer_(buffer), table_(table) {}
-    void prime() override
-    {
-        rows_.prime();
-        buffer_.TableID = table_;
-    }
-    bool reserve() override { return rows_.reserve(); }
-    void release() override { rows_.release(); }
-    SaveResult insert() override { return rows_.insert(); }
-    SaveResult update() override { return rows_.update(); }
-    bool remove() override { return rows_.remove(); }
-    bool load(RowId id) override { return rows_.load(id); }
-    void watch() override { rows_.watch(); }
-    std::optional<RowId> identity() const override { return rows_.identity(); }
-
-private:
-    FormRecord& rows_;
-    PRTAXITM& buffer_;
-    UShort table_;
-};
 
 // The 'CF' table's number, the table created when it is missing.
 UShort canadaTable(Session& s)
@@ -55,21 +33,6 @@ UShort canadaTable(Session& s)
         return 0;
     }
     return t.TABLEID;
-}
-
-Binding bindReal(Real& rate)
-{
-    return Binding{
-        .get = [&rate] { return Decimal::fromDouble(rate, 4).toString(); },
-        .set =
-            [&rate](std::string_view t) {
-                auto d = Decimal::parse(t.empty() ? "0" : t);
-                if (!d)
-                    return false;
-                rate = d->toDouble();
-                return true;
-            },
-    };
 }
 
 } // namespace
@@ -126,17 +89,9 @@ void UpdatePRFedCanada(Session& s)
     w.entry("?SYS:CANEMPCREDIT", SYS.CANEMPCREDIT, "@n9.2");
 
     w.group("Federal Tax Withholding Table");
-    Decimal unused;
-    BrowseColumn rate("Rate", unused, "@n7.2");
-    rate.value = bindReal(PRTI.RATE);
-    auto rows = makeFileSource(s, PRTI);
-    CanadaBrackets brackets(*rows, PRTI, table);
-    auto& list = w.list(*rows, {{"Minimum", PRTI.Minimum, "@n-13"}, rate})
-                     .order(keyName(PRTI::KEYTABLEID))
-                     .range(std::to_string(table), std::to_string(table))
-                     .records(brackets)
-                     .editInPlace(brackets, {{1}, {2}});
-    (void)list;
+    // Every schedule's rows together.
+    TableRows brackets(s, {.table = table, .schedule = std::nullopt, .kind = std::nullopt});
+    rowsInPlace(w, brackets, {minimumColumn(PRTI), realColumn("Rate", PRTI.RATE, "@n7.2")});
 
     w.group("Canada Pension Plan");
     w.prompt("CPP Deducted Account");
@@ -168,16 +123,7 @@ void UpdatePRFedCanada(Session& s)
             w.close(RequestCancelled);
             return;
         }
-        SaveResult r = company->update();
-        if (r == SaveResult::ChangedByOther) {
-            message(s, "This record was changed by another user while you were changing it.  Its current "
-                       "contents are now shown; enter your changes again.", "Record Changed", Icon::Exclamation);
-            if (auto id = company->identity())
-                company->load(*id);
-            company->watch();
-            return;
-        }
-        if (r == SaveResult::Saved)
+        if (saveRecord(s, *company, false))
             w.close(RequestCompleted);
     });
     w.button("?Cancel", "&Cancel", [&] { w.close(RequestCancelled); });

@@ -1,11 +1,8 @@
 // One federal withholding table: its filing status and its two bracket schedules, each in its own list.
 // Bracket rows are written by their own form at once; the table row is written by OK.
-#include <vector>
-
-#include "platform/runtime/Decimal.h"
-#include "platform/runtime/Picture.h"
-#include "platform/runtime/Strings.h"
+#include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
+#include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/PRTAXITM.h"
@@ -14,86 +11,10 @@
 
 namespace tespr {
 
-namespace {
-
-// One schedule's list: the rows of the table with the given SecondaryTable, in key order. Both lists share
-// the bracket file's buffer, so each loads its own selected row before its form opens.
-class ScheduleList {
-public:
-    ScheduleList(FormWindow& w, Session& s, std::string use, Byte schedule)
-        : w_(w), s_(s), use_(std::move(use)), schedule_(schedule), source_(makeFileSource(s, s.buffer<PRTAXITM>()))
-    {
-        auto& list = w.add(ControlType::List, use_);
-        list.columns = {{.header = "Minimum", .picture = "@n-13"}, {.header = "Rate", .picture = "@n9.4"}};
-        source_->setOrder(keyName(PRTI::KEYTABLEID));
-    }
-
-    Control& control() { return w_.window().control(use_); }
-
-    void fill()
-    {
-        auto& PRTT = s_.buffer<PRTAXTBL>();
-        auto& PRTI = s_.buffer<PRTAXITM>();
-        source_->setRange(std::to_string(PRTT.TABLEID), std::to_string(PRTT.TABLEID));
-        source_->setFilter([&PRTI, this] { return PRTI.SecondaryTable == schedule_; });
-        PRTAXITM keep = PRTI;
-        ids_ = source_->fetch(std::nullopt, true, 1000);
-        auto& list = control();
-        list.rows.clear();
-        const long shade = windowSettings(s_).greenbar;
-        for (std::size_t i = 0; i < ids_.size(); ++i) {
-            source_->load(ids_[i]);
-            Colours c;
-            if (i % 2 == 1)
-                c.background = shade;
-            list.rows.push_back({Cell{trim(format(PRTI.Minimum.value(), "@n-13")), c},
-                                 Cell{trim(format(PRTI.RATE, "@n9.4")), c}});
-        }
-        PRTI = keep;
-        if (list.selected > static_cast<int>(ids_.size()))
-            list.selected = static_cast<int>(ids_.size());
-        if (list.selected == 0 && !ids_.empty())
-            list.selected = 1;
-    }
-
-    void insert()
-    {
-        auto& PRTI = s_.buffer<PRTAXITM>();
-        PRTI.TableID = s_.buffer<PRTAXTBL>().TABLEID;
-        PRTI.SecondaryTable = schedule_;
-        open(InsertRecord);
-    }
-
-    void changeOrDelete(int request)
-    {
-        auto& list = control();
-        if (list.selected < 1 || list.selected > static_cast<int>(ids_.size()))
-            return;
-        if (!source_->load(ids_[static_cast<std::size_t>(list.selected - 1)]))
-            return;
-        open(request);
-    }
-
-private:
-    void open(int request)
-    {
-        w_.run(Procedure(UpdatePRFedTaxItem), request);
-        fill();
-    }
-
-    FormWindow& w_;
-    Session& s_;
-    std::string use_;
-    Byte schedule_;
-    std::unique_ptr<FileSource<PRTAXITM>> source_;
-    std::vector<RowId> ids_;
-};
-
-} // namespace
-
 void UpdatePRFedTax(Session& s)
 {
     auto& PRTT = s.buffer<PRTAXTBL>();
+    auto& PRTI = s.buffer<PRTAXITM>();
     FormWindow w(s, "UpdatePRFedTax", "Federal Tax Table");
     w.record(PRTT).captions("Adding a Federal Tax Table", "Changing a Federal Tax Table");
     w.help("html/SU_PR_Federal_Tax_Tables.htm#su_spftt_insert_or_change_a_federal_tax_table_screen");
@@ -101,25 +22,27 @@ void UpdatePRFedTax(Session& s)
     // A new table has its number at once, so bracket rows can be added before the table is saved.
     w.onPrime([&] { PRTT.StateID = "US"; });
 
+    // Each schedule's list shows its own rows and gives a new row its schedule.
+    const auto columns = [&] { return std::vector<BrowseColumn>{minimumColumn(PRTI), realColumn("Rate", PRTI.RATE, "@n9.4")}; };
     const bool change = s.GLOBALREQUEST == ChangeRecord;
     w.prompt("Table Name", "?PRTT:TableName:Prompt").disable(change);
     w.dropList("?PRTT:TableName", PRTT.TableName, {"Single", "Married", "Head of Household"}).disable(change);
 
     w.prompt("Standard Withholding Rate Schedule");
-    ScheduleList standard(w, s, "?List:Standard", 0);
+    RowLines standard(w, s, "?List:Standard", {.schedule = 0, .kind = std::nullopt}, columns(), UpdatePRFedTaxItem);
     w.button("?Insert", "&Add", [&] { standard.insert(); });
-    w.button("?Change", "&Change", [&] { standard.changeOrDelete(ChangeRecord); });
-    w.button("?Delete", "&Delete", [&] { standard.changeOrDelete(DeleteRecord); });
+    w.button("?Change", "&Change", [&] { standard.change(); });
+    w.button("?Delete", "&Delete", [&] { standard.remove(); });
 
     w.button("?OK", "OK");
     w.button("?Cancel", "Cancel");
     w.button("?Help", "Help", [&] { w.post(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
 
     w.prompt("Alternate Withholding Rate Schedule");
-    ScheduleList alternate(w, s, "?List:Alternate", 1);
+    RowLines alternate(w, s, "?List:Alternate", {.schedule = 1, .kind = std::nullopt}, columns(), UpdatePRFedTaxItem);
     w.button("?Insert:2", "Add", [&] { alternate.insert(); });
-    w.button("?Change:2", "Change", [&] { alternate.changeOrDelete(ChangeRecord); });
-    w.button("?Delete:2", "Delete", [&] { alternate.changeOrDelete(DeleteRecord); });
+    w.button("?Change:2", "Change", [&] { alternate.change(); });
+    w.button("?Delete:2", "Delete", [&] { alternate.remove(); });
 
     if (s.GLOBALREQUEST == ViewRecord)
         for (auto use : {"?Insert", "?Change", "?Delete", "?Insert:2", "?Change:2", "?Delete:2"})

@@ -1,6 +1,6 @@
 // One bracket row of a federal withholding table: its minimum and rate. Any values are taken as typed;
 // the posting service reads the brackets in key order.
-#include "platform/runtime/Decimal.h"
+#include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "suite/tesdata/FileSource.h"
@@ -10,22 +10,6 @@
 namespace tespr {
 
 namespace {
-
-// The rate is a REAL field: shown and taken through a decimal so that typed text round-trips.
-Binding bindReal(Real& rate)
-{
-    return Binding{
-        .get = [&rate] { return Decimal::fromDouble(rate, 4).toString(); },
-        .set =
-            [&rate](std::string_view t) {
-                auto d = Decimal::parse(t.empty() ? "0" : t);
-                if (!d)
-                    return false;
-                rate = d->toDouble();
-                return true;
-            },
-    };
-}
 
 void runItemForm(Session& s)
 {
@@ -46,9 +30,7 @@ void runItemForm(Session& s)
     w.prompt("Minimum");
     w.entry("?PRTI:Minimum", PRTI.Minimum, "@n-11");
     w.prompt("Rate");
-    auto& rate = w.add(ControlType::Entry, "?PRTI:RATE");
-    rate.value = bindReal(PRTI.RATE);
-    rate.picture = "@n7.2";
+    realEntry(w, "?PRTI:RATE", PRTI.RATE, "@n7.2");
     w.run();
 }
 

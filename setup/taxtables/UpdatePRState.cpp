@@ -10,6 +10,7 @@
 #include "platform/window/Kits.h"
 #include "setup/taxtables/PendingStates.h"
 #include "setup/taxtables/StateTaxes.h"
+#include "setup/taxtables/TaxTableForms.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
 #include "suite/tesdata/FileSource.h"

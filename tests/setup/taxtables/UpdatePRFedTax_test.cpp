@@ -8,38 +8,14 @@
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/Session.h"
 #include "suite/tesdata/testing/TestCompany.h"
+#include "tests/setup/taxtables/TableRowsTesting.h"
 
 namespace tespr {
 namespace {
 
-using Rows = std::vector<std::string>;
+using Rows = TableRowsTest::Rows;
 
-struct FederalTables : ::testing::Test {
-    FederalTables() { s.setUi(ui); }
-
-    int run(void (*procedure)(Session&), int request)
-    {
-        s.GLOBALREQUEST = request;
-        procedure(s);
-        ui.done();
-        return s.GLOBALRESPONSE;
-    }
-    static Rows column(Window& w, const std::string& list, int col = 0)
-    {
-        Rows out;
-        for (auto& r : w.control(list).rows)
-            out.push_back(r[std::size_t(col)].text);
-        return out;
-    }
-    std::vector<PRTAXITM> items()
-    {
-        std::vector<PRTAXITM> out;
-        Alias<PRTAXITM> a(s);
-        set(a, PRTI::KEYRECORDID);
-        while (next(a) == err::None)
-            out.push_back(static_cast<PRTAXITM&>(a));
-        return out;
-    }
+struct FederalTables : TableRowsTest {
     PRTAXTBL married()
     {
         auto t = c.add(PRTAXTBL{.StateID = "US", .TableName = "Married"});
@@ -51,10 +27,6 @@ struct FederalTables : ::testing::Test {
         EXPECT_EQ(get(s, PRTT::KEYTABLEID), err::None);
         return t;
     }
-
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
 };
 
 TEST_F(FederalTables, NewTableNeedsANameAndTakesRowsInTheScheduleTheyWereAddedTo)

@@ -1,0 +1,16 @@
+// The exported windows of the state tax tables.
+#include "core/library/Exports.h"
+#include "setup/taxtables/TaxTableForms.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+
+void registerTaxTableFormExports(ExportTable& table)
+{
+    table.add("UPDATEPRTAXITM@F", noArguments(UpdatePRTaxItm));
+    table.add("UPDATECTEXEMPTIONS@F", noArguments(UpdateCTExemptions));
+    table.add("UPDATECTCREDITS@F", noArguments(UpdateCTCredits));
+    table.add("BROWSEPRTAXTABL@F", noArguments(BrowsePRTaxTabl));
+}
+
+} // namespace tespr

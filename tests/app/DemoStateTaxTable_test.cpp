@@ -1,0 +1,49 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/demo/Demo.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/PRTAXITM.h"
+#include "suite/tesdata/PRTAXTBL.h"
+#include "suite/tesdata/testing/TestCompany.h"
+
+namespace tespr {
+namespace {
+
+TEST(DemoStateTaxTable, MakesTheCaliforniaTableOnceWithItsBrackets)
+{
+    TestCompany c;
+    c.add(PRSTATE{.StateID = "CA", .StateName = "California"});
+    std::ostringstream out, err;
+    ASSERT_EQ(demoStateTaxTable(c.session(), out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "state tax table: CA Single added with 4 brackets\n");
+    ASSERT_EQ(demoStateTaxTable(c.session(), out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("state tax table: CA Single kept\n"), std::string::npos);
+
+    ASSERT_EQ(c.count<PRTAXTBL>(), 1);
+    Alias<PRTAXTBL> t(c.session());
+    set(t, PRTT::KEYTABLEID);
+    ASSERT_EQ(next(t), err::None);
+    EXPECT_EQ(t.StateID, "CA");
+    EXPECT_EQ(t.TableName, "Single");
+    EXPECT_EQ(t.STDEDAMT.toString(), "5540");
+    std::vector<std::pair<std::string, double>> rows;
+    for (auto& r : walk(c.session(), PRTI::KEYTABLEID).where(&PRTAXITM::TableID, Condition::Eq, t.TABLEID)) {
+        EXPECT_EQ(r.Type, 0);
+        rows.emplace_back(r.Minimum.toString(), r.RATE);
+    }
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, double>>{{"0", 1.1}, {"10756", 2.2}, {"25499", 4.4},
+                                                                  {"40245", 6.6}}));
+}
+
+TEST(DemoStateTaxTable, RefusesWithoutTheState)
+{
+    TestCompany c;
+    std::ostringstream out, err;
+    EXPECT_EQ(demoStateTaxTable(c.session(), out, err), 1);
+    EXPECT_EQ(c.count<PRTAXTBL>(), 0);
+}
+
+} // namespace
+} // namespace tespr
