@@ -1,6 +1,10 @@
 // Procedures the state form and list open that are built elsewhere: the state rate forms and windows,
-// the tax table, locality and province forms, and the ledger and payables pickers.
+// the tax table form, and the ledger and payables pickers; the locality and province forms and the
+// payroll batch picker come with their own headers.
 #pragma once
+
+#include "setup/taxtables/Localities.h"
+#include "suite/pickers/Pickers.h"
 
 namespace tespr {
 
@@ -12,10 +16,7 @@ void IncreaseStateWC(Session& s);
 void IncreaseStateLB(Session& s);
 void UpdatePRStateAddWC(Session& s);
 void UpdatePRTaxTbl(Session& s);
-void UpdatePRLocal(Session& s);
-void UpdatePRProvince(Session& s);
 void BROWSEGLMASTER(Session& s);
 void BROWSEAPVENDOR(Session& s);
-void SelectAPBatchPR(Session& s);
 
 } // namespace tespr

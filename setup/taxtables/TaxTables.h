@@ -2,5 +2,6 @@
 #pragma once
 
 #include "setup/taxtables/FederalTaxes.h"
+#include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "setup/taxtables/StateRates.h"
