@@ -35,14 +35,17 @@ const char* tabAnchor(int tab)
 }
 
 // The province's tax table: its first table row, made (named after the province) when it has none.
-// The row is written at once and stays even if the form is cancelled. 0 when it cannot be made.
-UShort provinceTable(Session& s, const PRSTATE& province)
+// The row is written at once and stays even if the form is cancelled. 0 when there is none (a form
+// opened to view makes none) or it cannot be made.
+UShort provinceTable(Session& s, const PRSTATE& province, bool make)
 {
     Alias<PRTAXTBL> t(s);
     t.StateID = province.StateID;
     set(t, PRTT::KEYSTATEID);
     if (next(t) == err::None && t.StateID == province.StateID.view())
         return t.TABLEID;
+    if (!make)
+        return 0;
     clear(t);
     t.StateID = province.StateID;
     t.TableName = province.StateName;
@@ -123,7 +126,7 @@ void UpdatePRProvince(Session& s)
     });
 
     auto findTable = [&] {
-        table = PRS.StateID.str().empty() ? 0 : provinceTable(s, PRS);
+        table = PRS.StateID.str().empty() ? 0 : provinceTable(s, PRS, w.request() != ViewRecord);
         brackets.fill();
     };
     w.onPrivate(windowOpenedEvent, [&] {

@@ -141,6 +141,16 @@ TEST_F(LocalityForm, ChangeIsLoggedOnlyWhenSomethingChanged)
     EXPECT_EQ(loggedActivities(s), (std::vector<std::string>{"Changed Locality (PDX) Portland Metro from state of Oregon"}));
 }
 
+TEST_F(LocalityForm, DeleteRemovesTheRowWithoutAskingAgain)
+{
+    // The state form has asked and logged before it hands the delete over.
+    locality("PDX");
+    EXPECT_EQ(run(DeleteRecord), RequestCompleted);
+    EXPECT_FALSE(stored("PDX"));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.windows.empty());
+}
+
 TEST_F(LocalityForm, OregonLocalityReportsTransitTaxInBox14)
 {
     state("OR");

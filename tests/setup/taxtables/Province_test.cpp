@@ -65,6 +65,32 @@ TEST_F(ProvinceForm, OpeningAProvinceWithoutATableMakesOneNamedAfterIt)
     EXPECT_EQ(allRows(s, PRTT::KEYTABLEID).size(), 1u);
 }
 
+TEST_F(ProvinceForm, ViewShowsTheBracketsAndTakesNone)
+{
+    c.add(PRTAXTBL{.TABLEID = 7, .StateID = "AB", .TableName = "Alberta"});
+    c.add(PRTAXITM{.TableID = 7, .Minimum = Decimal(0), .RATE = 10});
+    load("AB");
+    ui.on("UpdatePRProvince")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "View Record");
+            ASSERT_EQ(w.control("?Brackets").rows.size(), 1u);
+            EXPECT_EQ(trimmed(w.control("?Brackets").rows[0][1].text), "10.00%");
+        })
+        .press("&Add")
+        .check([](Window& w) { EXPECT_EQ(w.control("?Brackets").editRow, 0); })
+        .press("Cancel");
+    EXPECT_EQ(run(ViewRecord), RequestCancelled);
+    EXPECT_EQ(c.count<PRTAXITM>(), 1);
+    EXPECT_EQ(c.count<PRTAXTBL>(), 1);
+
+    // Viewing a province without a table makes none.
+    c.add(PRSTATE{.StateID = "BC", .StateName = "British Columbia"});
+    load("BC");
+    ui.on("UpdatePRProvince").press("Cancel");
+    run(ViewRecord);
+    EXPECT_EQ(c.count<PRTAXTBL>(), 1);
+}
+
 TEST_F(ProvinceForm, NewProvinceTakesBracketsOnlyOnceItsCodeIsChosen)
 {
     s.DECIMALVARIABLE = Decimal(1);
@@ -101,6 +127,7 @@ TEST_F(ProvinceForm, VendorWithoutBatchShowsThePaymentsTabAndSavesNothing)
     load("AB");
     ui.on("UpdatePRProvince")
         .choose("?Sheet", "Payments")
+        .press("Help")
         .type("?PRS:WCVENDORID", "500")
         .press("OK")
         .expectFocus("?PRS:WCBATCH")
@@ -109,6 +136,7 @@ TEST_F(ProvinceForm, VendorWithoutBatchShowsThePaymentsTabAndSavesNothing)
         .press("OK");
     ui.expectMessage("Missing Batch Number", "Please supply a batch number.");
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(ui.help, (std::vector<std::string>{"html/SU_PR_Tax_Tables.htm#PaymentsTab"}));
     EXPECT_TRUE(loggedActivities(s).empty());      // nothing changed in the end
 }
 
