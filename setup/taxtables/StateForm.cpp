@@ -242,6 +242,26 @@ RateTabs addRateTabs(FormWindow& w, Control& sheet, StateRowLists& lists, PRSTAT
     return tabs;
 }
 
+void addKeysByTab(FormWindow& w, Control& sheet, std::vector<std::pair<int, std::string>> adds)
+{
+    auto press = [&w, &sheet, adds = std::move(adds)] {
+        for (auto& [tab, use] : adds)
+            if (sheet.selected == tab && w.window().reachable(w.window().control(use)))
+                w.press(use);
+    };
+    w.onKey(Key::Insert, press);
+    w.onKey(Key::AltI, press);
+}
+
+void helpByTab(FormWindow& w, Control& sheet, std::string page, const char* (*anchor)(int tab))
+{
+    w.button("?Help", "Help", [&w, &sheet, page = std::move(page), anchor] {
+        Window& win = w.window();
+        win.helpFile = page + anchor(sheet.selected);
+        w.session().ui().showHelp(windowSettings(w.session()).helpName, win.helpFile);
+    });
+}
+
 void addPayments(FormWindow& w, std::vector<StatePayment>& rows, const std::string& vendorPicture,
                  const std::string& batchPicture, Procedure batchPicker)
 {

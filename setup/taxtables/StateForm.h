@@ -61,6 +61,12 @@ struct RateTabs {
 // methods and rate lists; a list shows dollars while its method is an amount per hour.
 RateTabs addRateTabs(FormWindow& w, Control& sheet, StateRowLists& lists, PRSTATE& st);
 
+// The tabbed forms' keys and help: Insert and Alt+I press the add button of the list on the tab showing
+// (`adds` pairs a tab's number with that button), and the Help button opens `page` at the anchor of the
+// tab showing.
+void addKeysByTab(FormWindow& w, Control& sheet, std::vector<std::pair<int, std::string>> adds);
+void helpByTab(FormWindow& w, Control& sheet, std::string page, const char* (*anchor)(int tab));
+
 // One row of the payments grid: the vendor and batch that receive a withholding, and what to do when
 // the vendor's invoice is already in the batch.
 struct StatePayment {

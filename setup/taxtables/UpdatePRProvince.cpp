@@ -120,10 +120,7 @@ void UpdatePRProvince(Session& s)
     win.inside(nullptr);
     w.button("?OK", "OK");
     w.button("?Cancel", "Cancel");
-    w.button("?Help", "Help", [&] {
-        win.helpFile = std::string(helpPage) + tabAnchor(sheet.selected);
-        s.ui().showHelp(windowSettings(s).helpName, win.helpFile);
-    });
+    helpByTab(w, sheet, helpPage, tabAnchor);
 
     auto findTable = [&] {
         table = PRS.StateID.str().empty() ? 0 : provinceTable(s, PRS, w.request() != ViewRecord);
@@ -167,16 +164,8 @@ void UpdatePRProvince(Session& s)
             toTab(tab, focus);
             return Refuse;
         });
-    auto addOnTab = [&] {
-        static constexpr std::pair<int, const char*> adds[] = {{TaxTableTab, "?Brackets:Insert"},
-                                                               {WorkersCompTab, "?WCRates:Insert"},
-                                                               {LiabilityTab, "?LBRates:Insert"}};
-        for (auto [tab, use] : adds)
-            if (sheet.selected == tab && win.reachable(win.control(use)))
-                w.press(use);
-    };
-    w.onKey(Key::Insert, addOnTab);
-    w.onKey(Key::AltI, addOnTab);
+    addKeysByTab(w, sheet, {{TaxTableTab, "?Brackets:Insert"}, {WorkersCompTab, "?WCRates:Insert"},
+                            {LiabilityTab, "?LBRates:Insert"}});
 
     stateSaveRules(w, PRS, sheet, PaymentsTab, payments);
     w.run();

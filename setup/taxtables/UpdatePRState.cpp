@@ -214,10 +214,7 @@ void UpdatePRState(Session& s)
              "each timesheet posting, if an invoice from the specified vendor does not exist in the specified batch, "
              "a new invoice will be created.");
     win.inside(nullptr);
-    w.button("?Help", "Help", [&] {
-        win.helpFile = std::string(helpPage) + tabAnchor(sheet.selected);
-        s.ui().showHelp(windowSettings(s).helpName, win.helpFile);
-    });
+    helpByTab(w, sheet, helpPage, tabAnchor);
 
     // The rules of the form.
     auto showTaxControls = [&] {
@@ -274,17 +271,8 @@ void UpdatePRState(Session& s)
             }
             return Proceed;
         });
-    auto addOnTab = [&] {
-        static constexpr std::pair<int, const char*> adds[] = {{TaxTablesTab, "?TaxTables:Insert"},
-                                                               {WorkersCompTab, "?WCRates:Insert"},
-                                                               {LiabilityTab, "?LBRates:Insert"},
-                                                               {LocalTab, "?Localities:Insert"}};
-        for (auto [tab, use] : adds)
-            if (sheet.selected == tab && win.reachable(win.control(use)))
-                w.press(use);
-    };
-    w.onKey(Key::Insert, addOnTab);
-    w.onKey(Key::AltI, addOnTab);
+    addKeysByTab(w, sheet, {{TaxTablesTab, "?TaxTables:Insert"}, {WorkersCompTab, "?WCRates:Insert"},
+                            {LiabilityTab, "?LBRates:Insert"}, {LocalTab, "?Localities:Insert"}});
 
     // A disability account not on file opens the ledger lookup even on OK.
     w.onAccepted("?PRS:SDIAccount", [&] {
