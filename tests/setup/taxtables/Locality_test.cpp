@@ -87,6 +87,18 @@ TEST_F(LocalityForm, NewLocalityStartsWithGrossPayAndCumulativeAndIsLoggedWithIt
     EXPECT_EQ(loggedActivities(s), (std::vector<std::string>{"Added Locality (SF) San Francisco from state of California"}));
 }
 
+TEST_F(LocalityForm, NameTakesTheRememberedLetterCase)
+{
+    GETCASE(s, "UPRPRLO:LocalName");
+    ui.on("UpdatePRLocal")
+        .check([](Window& w) { EXPECT_EQ(w.control("?PRLO:LocalName").textCase, Case::Upper); })
+        .type("?PRLO:LocalID", "OAK")
+        .type("?PRLO:LocalName", "Oakland")
+        .press("OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    EXPECT_EQ(stored("OAK")->LocalName, "OAKLAND");
+}
+
 TEST_F(LocalityForm, VendorWithoutBatchIsRefusedUntilABatchIsGiven)
 {
     ui.on("UpdatePRLocal")
