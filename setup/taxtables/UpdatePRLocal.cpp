@@ -61,11 +61,12 @@ void UpdatePRLocal(Session& s)
                              .order = PRTI::KEYLOCALID,
                              .owner = [&] { return PRLO.LocalID.str(); },
                              .keep = [](const PRTAXITM& row) { return row.TableID < 1; },
+                             // Without a code a bracket would belong to no locality.
                              .prime = [&](PRTAXITM& row) {
                                  row.LOCALID = PRLO.LocalID;
                                  row.TableID = 0;
                                  row.Type = 0;
-                                 return true;
+                                 return !PRLO.LocalID.str().empty();
                              }});
 
     w.group("Payment of Tax Withholdings");

@@ -71,6 +71,8 @@ TEST_F(LocalityForm, NewLocalityStartsWithGrossPayAndCumulativeAndIsLoggedWithIt
             EXPECT_EQ(w.control("?PRLO:Cumulative").display(), "1");
             EXPECT_EQ(w.control("?PRLO:W2BOX14").text, "On Form W-2, report this tax in Box 14");
         })
+        .press("&Add")      // no code yet: no bracket to add
+        .check([](Window& w) { EXPECT_EQ(w.control("?Brackets").editRow, 0); })
         .type("?PRLO:LocalID", "SF")
         .type("?PRLO:LocalName", "San Francisco")
         .type("?PRLO:WithholdingAccount", "2150")
@@ -84,6 +86,7 @@ TEST_F(LocalityForm, NewLocalityStartsWithGrossPayAndCumulativeAndIsLoggedWithIt
     EXPECT_EQ(sf->Cumulative, 1);
     EXPECT_EQ(sf->TAXTYPE, 1);
     EXPECT_EQ(sf->WithholdingAccount, "2150");
+    EXPECT_EQ(c.count<PRTAXITM>(), 0);
     EXPECT_EQ(loggedActivities(s), (std::vector<std::string>{"Added Locality (SF) San Francisco from state of California"}));
 }
 
