@@ -1,6 +1,6 @@
 // The company's states, or its provinces for a Canadian company; also the state picker.
 #include "platform/window/Browse.h"
-#include "setup/taxtables/PendingStates.h"
+#include "setup/taxtables/TaxTables.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/PREMPS.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "setup/taxtables/FederalTaxes.h"
+#include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "setup/taxtables/StateRates.h"
 #include "setup/taxtables/TaxTableForms.h"

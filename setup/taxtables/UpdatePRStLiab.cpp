@@ -1,5 +1,5 @@
 // A state's general-liability rate for one code, opened from the state and province forms' rate lists.
-#include "setup/taxtables/PendingRates.h"
+#include "setup/paytables/Codes.h"
 #include "setup/taxtables/RateForm.h"
 #include "setup/taxtables/StateRates.h"
 #include "suite/tesdata/PRLIAB.h"

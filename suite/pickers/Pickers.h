@@ -10,5 +10,7 @@ void BROWSEGLMASTER(Session& s);   // ledger accounts
 void BROWSEAPVENDOR(Session& s);   // payables vendors
 void BROWSEAPBATCH(Session& s);    // payables invoice batches
 void BROWSEJCHEADER(Session& s);   // jobs
+// Payables invoice batches with the number of invoices in each (exported as SELECTAPBATCHPR).
+void SelectAPBatchPR(Session& s);
 
 } // namespace tespr

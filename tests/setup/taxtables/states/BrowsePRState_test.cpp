@@ -8,6 +8,7 @@
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/USERLOG.h"
 #include "suite/tesdata/testing/TestCompany.h"
+#include "tests/setup/taxtables/TaxTablesTesting.h"
 
 namespace tespr {
 
@@ -104,6 +105,20 @@ TEST_F(BrowseStates, ConfirmedDeleteIsLoggedAndRemovesTheRow)
     EXPECT_EQ(USL.Activity, "Deleted State (OS) Overseas");
 }
 
+// Disabled until the list keeps its other rows when the last one is deleted through the form: it shows
+// none of them then.
+TEST_F(BrowseStates, DISABLED_DeletingTheLastRowKeepsTheOthersListed)
+{
+    ui.on("BrowsePRState")
+        .pick("OS")
+        .press("&Delete")
+        .check([](Window& w) { EXPECT_EQ(codes(w), (Rows{"CA", "CM"})); })
+        .press("Close");
+    ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
+    BrowsePRState(s);
+    ui.done();
+}
+
 TEST_F(BrowseStates, PickerHidesEditingAndAnswersTheRow)
 {
     ui.on("BrowsePRState")
@@ -124,7 +139,7 @@ TEST_F(BrowseStates, PickerHidesEditingAndAnswersTheRow)
     EXPECT_EQ(s.buffer<PRSTATE>().StateID, "OS");
 }
 
-TEST_F(BrowseStates, ProvinceListShowsProvincesAndDeletesWithoutLogging)
+TEST_F(BrowseStates, ProvinceListShowsProvincesAndLogsItsDeletes)
 {
     c.add(PREMPS{.EmployeeID = 7, .StateID = "AB"});
     ui.on("BrowsePRProvince")
@@ -138,7 +153,7 @@ TEST_F(BrowseStates, ProvinceListShowsProvincesAndDeletesWithoutLogging)
     BrowsePRProvince(s);
     ui.done();
     EXPECT_EQ(c.count<PRSTATE>(), 4);
-    EXPECT_EQ(c.count<USERLOG>(), 0);
+    EXPECT_EQ(loggedActivities(s), (Rows{"Deleted State (YT) Yukon"}));
 }
 
 TEST(BrowsePRStateEmpty, SendToIsDisabledWithoutRows)

@@ -1,0 +1,52 @@
+// The lookups of the tax forms' account, vendor and batch fields.
+#include "setup/taxtables/PaymentLookups.h"
+
+#include "suite/pickers/Pickers.h"
+#include "suite/tesdata/APBATCH.h"
+#include "suite/tesdata/APVENDOR.h"
+#include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+
+Control& accountLookup(FormWindow& w, const std::string& use, Str<12>& field)
+{
+    Session& s = w.session();
+    auto& c = w.entry(use, field);
+    w.button(use + ":Lookup", "...");
+    w.lookup({.field = use,
+              .button = use + ":Lookup",
+              .picker = [&field](Session& s) { s.buffer<GLMASTER>().Account = field; BROWSEGLMASTER(s); },
+              .exists = [&s, &field] { return exists(s, GLM::KEYACCOUNT, field); },
+              .take = [&s, &field] { field = s.buffer<GLMASTER>().Account; }});
+    return c;
+}
+
+Control& vendorLookup(FormWindow& w, const std::string& use, ULong& field, const std::string& picture)
+{
+    Session& s = w.session();
+    auto& c = w.entry(use, field, picture);
+    w.button(use + ":Lookup", "...");
+    w.lookup({.field = use,
+              .button = use + ":Lookup",
+              .picker = [&field](Session& s) { s.buffer<APVENDOR>().VENDORID = field; BROWSEAPVENDOR(s); },
+              .exists = [&s, &field] { return field == 0 || exists(s, APV::KEYVENDORID, field); },
+              .take = [&s, &field] { field = s.buffer<APVENDOR>().VENDORID; }});
+    return c;
+}
+
+Control& batchLookup(FormWindow& w, const std::string& use, UShort& field, const std::string& picture,
+                     Procedure picker)
+{
+    Session& s = w.session();
+    auto& c = w.entry(use, field, picture);
+    w.button(use + ":Lookup", "...");
+    w.lookup({.field = use,
+              .button = use + ":Lookup",
+              .picker = [&field, picker](Session& s) { s.buffer<APBATCH>().BATCHID = field; picker(s); },
+              .exists = [&s, &field] { return field == 0 || exists(s, APB::KEYBATCHID, field); },
+              .take = [&s, &field] { field = s.buffer<APBATCH>().BATCHID; }});
+    return c;
+}
+
+} // namespace tespr

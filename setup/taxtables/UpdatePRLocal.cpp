@@ -1,0 +1,111 @@
+// The form on one locality: its withholding settings, its brackets (written as each is typed) and the
+// payables vendor and batch that receive the withheld tax.
+#include "platform/window/Form.h"
+#include "setup/taxtables/BracketList.h"
+#include "setup/taxtables/Localities.h"
+#include "setup/taxtables/PaymentLookups.h"
+#include "setup/taxtables/StateForm.h"
+#include "setup/taxtables/StateTaxes.h"
+#include "suite/pickers/Pickers.h"
+#include "suite/tesdata/FileSource.h"
+#include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/PRTAXITM.h"
+
+namespace tespr {
+
+void UpdatePRLocal(Session& s)
+{
+    auto& PRLO = s.buffer<PRLOCAL>();
+    auto& PRS = s.buffer<PRSTATE>();
+
+    FormWindow w(s, "UpdatePRLocal", "Update the PRLocal File");
+    // The state form asks and logs before it hands a delete over.
+    w.record(PRLO).confirmDelete(false);
+    w.captions("Adding a Locality", "Changing a Locality");
+    w.help("html/SU_PR_Tax_Tables.htm#su_insert_or_change_a_locality_screen");
+    w.window().helpTopic = "UpdatePRLocal";
+    w.keepsPlace();
+    w.history();
+    w.remembers({"?PRLO:LocalID", "?PRLO:LocalName", "?PRLO:TaxID", "?PRLO:WithholdingAccount"});
+    w.onPrime([&] {
+        PRLO.TaxBase = "G";
+        PRLO.Cumulative = 1;
+        PRLO.StateID = PRS.StateID;
+    });
+    const std::string opened = toImage(PRLO);
+
+    w.group("Locality Information");
+    w.prompt("Locality ID");
+    w.entry("?PRLO:LocalID", PRLO.LocalID);
+    w.prompt("Locality Name");
+    w.entry("?PRLO:LocalName", PRLO.LocalName);
+    FieldCasePopup(w, "?PRLO:LocalName", "PRLO:LocalName");
+    w.prompt("Identification Number");
+    w.entry("?PRLO:TaxID", PRLO.TaxID);
+    w.prompt("Withholding Account");
+    accountLookup(w, "?PRLO:WithholdingAccount", PRLO.WithholdingAccount);
+    w.check("?PRLO:Cumulative", "Tax Table is Cumulative", PRLO.Cumulative);
+    w.option("?PRLO:TaxBase", "Tax Base", PRLO.TaxBase, {{"Gross Pay", "G"}, {"Federal Tax", "F"}, {"State Tax", "S"}});
+    w.check("?PRLO:NoStateTax", "Do Not Withhold State Taxes", PRLO.NoStateTax);
+    w.option("?PRLO:TAXTYPE", "Type of Tax", PRLO.TAXTYPE,
+             {{"City Income Tax", "1"}, {"County Income Tax", "2"}, {"School District Income Tax", "3"}, {"Other", "0"}});
+    auto& box14 = w.check("?PRLO:W2BOX14", "On Form W-2, report this tax in Box 14", PRLO.W2BOX14);
+
+    w.group("Tax Withholding Table");
+    // A locality's brackets are the plain rows of its code in table 0; a new row is made one explicitly,
+    // whatever row kind another window left behind.
+    BracketList brackets(w, {.use = "?Brackets",
+                             .minimumPicture = "@n13b",
+                             .ratePicture = "@n9.4~%~",
+                             .order = PRTI::KEYLOCALID,
+                             .owner = [&] { return PRLO.LocalID.str(); },
+                             .keep = [](const PRTAXITM& row) { return row.TableID < 1; },
+                             // Without a code a bracket would belong to no locality.
+                             .prime = [&](PRTAXITM& row) {
+                                 row.LOCALID = PRLO.LocalID;
+                                 row.TableID = 0;
+                                 row.Type = 0;
+                                 return !PRLO.LocalID.str().empty();
+                             }});
+
+    w.group("Payment of Tax Withholdings");
+    w.prompt("Vendor ID");
+    vendorLookup(w, "?PRLO:TAXVENDORID", PRLO.TAXVENDORID, "@n6b");
+    w.prompt("Batch ID");
+    batchLookup(w, "?PRLO:TAXBATCH", PRLO.TAXBATCH, "@n4b", SelectAPBatchPR);
+    w.option("?PRLO:TAXCREATENEW", "If invoice already exists in batch:", PRLO.TAXCREATENEW,
+             {{"Add a Line Item", "0"}, {"Create a New Invoice", "1"}});
+    w.button("?OK", "OK");
+    w.button("?Cancel", "Cancel");
+    w.button("?Help", "Help");
+
+    w.onPrivate(windowOpenedEvent, [&] {
+        if (PRLO.StateID == "OR")
+            box14.text = "Transit Tax, report in Box 14 on Form W-2";
+        brackets.readOnly(w.request() == ViewRecord);
+        brackets.fill();
+    });
+    w.onKey(Key::Insert, [&] { w.press("?Brackets:Insert"); });
+    w.onKey(Key::AltI, [&] { w.press("?Brackets:Insert"); });
+
+    w.beforeSave([&] {
+        if (PRLO.TAXVENDORID != 0 && PRLO.TAXBATCH == 0) {
+            message(s, "Please supply a batch number.", "Missing Batch Number", Icon::Information);
+            w.window().select("?PRLO:TAXBATCH");
+            return Refuse;
+        }
+        return Proceed;
+    });
+    w.afterSave([&] {
+        const std::string sentence = "Locality (" + PRLO.LocalID.str() + ") " + PRLO.LocalName.str() +
+                                     " from state of " + PRS.StateName.str();
+        if (w.request() == InsertRecord)
+            logActivity(s, stateLogArea, "Added " + sentence);
+        else if (w.request() == ChangeRecord && toImage(PRLO) != opened)
+            logActivity(s, stateLogArea, "Changed " + sentence);
+    });
+    w.run();
+}
+
+} // namespace tespr

@@ -1,0 +1,52 @@
+// The payables invoice batch picker of payroll: each batch with the number of invoices entered in it.
+#include "platform/window/Browse.h"
+#include "suite/pickers/PickerWindow.h"
+#include "suite/pickers/Pickers.h"
+#include "suite/tesdata/APBATCH.h"
+#include "suite/tesdata/APINVB.h"
+#include "suite/tesdata/FileSource.h"
+
+namespace tespr {
+
+namespace {
+
+// The invoices whose batch text holds this batch's number; read from the batch's place in the key
+// onward and stopped at the first invoice of another batch.
+long invoiceCount(Session& s, UShort batch)
+{
+    Alias<APINVB> inv(s);
+    inv.BATCHNO = std::to_string(batch);
+    setAt(inv, APIB::KEYBATCHNO);
+    long n = 0;
+    while (next(inv) == err::None) {
+        auto number = wholeNumber(inv.BATCHNO.view());
+        if (!number || *number != batch)
+            break;
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+void SelectAPBatchPR(Session& s)
+{
+    auto& B = s.buffer<APBATCH>();
+    PickerWindow w(s, "SelectAPBatchPR", "Select an Invoice Batch");
+    w.help("SelectAIABatch");
+
+    std::string unused;
+    BrowseColumn invoices("Invoices", unused, "@n13");
+    invoices.value = Binding{.get = [&] { return std::to_string(invoiceCount(s, B.BATCHID)); },
+                             .set = [](std::string_view) { return false; }};
+    w.list(B, {{"Batch ID", B.BATCHID, "@s10"}, {"Description", B.DESCRIPTION, "@s25"}, invoices})
+        .order(APB::KEYBATCHID)
+        .stepLocator();
+
+    const auto kept = B;
+    // Only a pick changes the caller's buffer.
+    if (w.run() != RequestCompleted || w.request() != SelectRecord)
+        B = kept;
+}
+
+} // namespace tespr
