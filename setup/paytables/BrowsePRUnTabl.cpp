@@ -49,7 +49,7 @@ void BrowsePRUnTabl(Session& s)
     name.value.get = [&s, &PRUT] { return unionName(s, PRUT.UNIONID.view()); };
     name.value.set = [](std::string_view) { return false; };
     name.as("PRUH:DESCRIPTION");
-    auto& list = w.list(PRUT, {BrowseColumn("Table ID", PRUT.TABLEID).as("PRUT:TABLEID"),
+    auto& list = w.list(PRUT, {BrowseColumn("Table ID", PRUT.TABLEID, "@n_6").as("PRUT:TABLEID"),
                                BrowseColumn("Description", PRUT.Description).as("PRUT:DESCRIPTION"),
                                BrowseColumn("Union ID & Name", PRUT.UNIONID).as("PRUT:UNIONID"), name})
                      .order(PRUT::KEYTABLEID)

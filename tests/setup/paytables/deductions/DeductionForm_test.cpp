@@ -123,6 +123,22 @@ TEST_F(DeductionForm, NewDeductionStartsAsFlatAmountOnDeductionAndNeedsANumber)
     EXPECT_EQ(log(), (Lines{"Setup Payroll Standard Deductions: Added Deduction (5) 401k Plan"}));
 }
 
+TEST_F(DeductionForm, NumbersPastTheFieldAreRefusedNotWrapped)
+{
+    ui.on("UpdatePRDed")
+        .type("?PRD:DEDNUMBER", "65536")               // one past the field: refused, focus stays
+        .expectFocus("?PRD:DEDNUMBER")
+        .check([](Window& w) { EXPECT_EQ(w.control("?PRD:DEDNUMBER").value.get(), "0"); })
+        .type("?PRD:DEDNUMBER", "300")
+        .type("?PRD:DESCRIPTION", "Garnishment")
+        .press("&OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_TRUE(row(300));
+    EXPECT_FALSE(row(44));
+    EXPECT_FALSE(row(0));
+}
+
 TEST_F(DeductionForm, StoredRowShowsItsListEntriesAndKeepsItsCodes)
 {
     load(7);
