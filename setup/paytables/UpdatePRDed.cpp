@@ -76,7 +76,7 @@ struct Exemption {
     const char* use;
     const char* caption;
 };
-const std::array<Exemption, 10> exemptions = {{
+const std::array<Exemption, 10> exemptionFlags = {{
     {&PRDED::EXEMPTFEDTAX, "EXEMPTFEDTAX", "Federal Tax"},
     {&PRDED::EXEMPTSS, "EXEMPTSS", "Social Security"},
     {&PRDED::EXEMPTMC, "EXEMPTMC", "Medicare"},
@@ -89,13 +89,25 @@ const std::array<Exemption, 10> exemptions = {{
     {&PRDED::EXEMPTDISABILITY, "EXEMPTDISABILITY", "Disability Insurance"},
 }};
 
-// The lookups of the form's code fields: each opens its picker with the field's code in the picker's buffer.
-struct Lookups {
+// The parts the two pages share: code fields with their lookups (each picker opens with the field's code in
+// its buffer), the number and names, the payment group and the exemption group.
+struct PageBuilder {
     Session& s;
     FormWindow& w;
+    PRDED& PRD;
 
+    // A group on a tab; the controls added next sit inside it.
+    Control& group(Control& tab, std::string caption, std::string use = {})
+    {
+        w.window().inside(&tab);
+        auto& g = w.group(std::move(caption), std::move(use));
+        w.window().inside(&g);
+        return g;
+    }
     void account(const std::string& use, Str<12>& field)
     {
+        w.prompt("GL Account", use + ":Prompt");
+        w.entry(use, field);
         w.button(use + ":Lookup", "...");
         w.lookup({.field = use,
                   .button = use + ":Lookup",
@@ -103,23 +115,43 @@ struct Lookups {
                   .exists = [this, &field] { return exists(s, GLM::KEYACCOUNT, field); },
                   .take = [this, &field] { field = s.buffer<GLMASTER>().Account; }});
     }
-    void vendor(const std::string& use, ULong& field)
+    void names(const std::string& prefix, const char* numberCaption)
     {
-        w.button(use + ":Lookup", "...");
-        w.lookup({.field = use,
-                  .button = use + ":Lookup",
-                  .picker = [&field](Session& s) { s.buffer<APVENDOR>().VENDORID = field; BROWSEAPVENDOR(s); },
-                  .exists = [this, &field] { return field == 0 || exists(s, APV::KEYVENDORID, field); },
-                  .take = [this, &field] { field = s.buffer<APVENDOR>().VENDORID; }});
+        w.prompt(numberCaption);
+        w.entry(prefix + "DEDNUMBER", PRD.DEDNUMBER, "@n3b");
+        w.prompt("Description");
+        w.entry(prefix + "DESCRIPTION", PRD.DESCRIPTION);
+        w.prompt("Abbreviation");
+        w.entry(prefix + "ABBREVIATION", PRD.ABBREVIATION);
     }
-    void batch(const std::string& use, UShort& field, void (*picker)(Session&))
+    // Vendor, batch and what to do when the vendor's invoice is already in the batch.
+    void payment(const std::string& prefix, ULong& vendor, UShort& batch, Byte& createNew, void (*batchPicker)(Session&),
+                 const char* vendorName, const char* batchName, const char* createNewName)
     {
-        w.button(use + ":Lookup", "...");
-        w.lookup({.field = use,
-                  .button = use + ":Lookup",
-                  .picker = [&field, picker](Session& s) { s.buffer<APBATCH>().BATCHID = field; picker(s); },
-                  .exists = [this, &field] { return field == 0 || exists(s, APB::KEYBATCHID, field); },
-                  .take = [this, &field] { field = s.buffer<APBATCH>().BATCHID; }});
+        const std::string vendorUse = prefix + vendorName, batchUse = prefix + batchName;
+        w.prompt("Vendor ID");
+        w.entry(vendorUse, vendor, "@n6b");
+        w.button(vendorUse + ":Lookup", "...");
+        w.lookup({.field = vendorUse,
+                  .button = vendorUse + ":Lookup",
+                  .picker = [&vendor](Session& s) { s.buffer<APVENDOR>().VENDORID = vendor; BROWSEAPVENDOR(s); },
+                  .exists = [this, &vendor] { return vendor == 0 || exists(s, APV::KEYVENDORID, vendor); },
+                  .take = [this, &vendor] { vendor = s.buffer<APVENDOR>().VENDORID; }});
+        w.prompt("Batch ID");
+        w.entry(batchUse, batch, "@n4b");
+        w.button(batchUse + ":Lookup", "...");
+        w.lookup({.field = batchUse,
+                  .button = batchUse + ":Lookup",
+                  .picker = [&batch, batchPicker](Session& s) { s.buffer<APBATCH>().BATCHID = batch; batchPicker(s); },
+                  .exists = [this, &batch] { return batch == 0 || exists(s, APB::KEYBATCHID, batch); },
+                  .take = [this, &batch] { batch = s.buffer<APBATCH>().BATCHID; }});
+        w.option(prefix + createNewName, "If invoice already exists in batch:", createNew,
+                 {{"Add a Line Item", "0"}, {"Create a New Invoice", "1"}});
+    }
+    void exemptions(const std::string& prefix)
+    {
+        for (auto& e : exemptionFlags)
+            w.check(prefix + e.use, e.caption, PRD.*e.field);
     }
 };
 
@@ -162,7 +194,7 @@ void UpdatePRDed(Session& s)
         PRD.LIMITBASE = "Deduction";
         PRD.ACCRUAL = 0;
     });
-    Lookups lookups{s, w};
+    PageBuilder b{s, w, PRD};
 
     // Values of the form alone: the limit base as the list shows it, the two W-2 lists, the match limit base.
     std::string limitBase;
@@ -175,18 +207,9 @@ void UpdatePRDed(Session& s)
     auto& accrTab = w.tab(sheet, "Employer Accrual", "?AccrualTab");
 
     // Page 1: a standard deduction.
-    win.inside(&dedTab);
-    auto& general = w.group("General Deduction Information");
-    win.inside(&general);
-    w.prompt("Deduction Number");
-    w.entry("?PRD:DEDNUMBER", PRD.DEDNUMBER, "@n3b");
-    w.prompt("Description");
-    w.entry("?PRD:DESCRIPTION", PRD.DESCRIPTION);
-    w.prompt("Abbreviation");
-    w.entry("?PRD:ABBREVIATION", PRD.ABBREVIATION);
-    w.prompt("GL Account", "?GLAccountPrompt");
-    w.entry("?PRD:GLACCOUNT", PRD.GLACCOUNT);
-    lookups.account("?PRD:GLACCOUNT", PRD.GLACCOUNT);
+    b.group(dedTab, "General Deduction Information");
+    b.names("?PRD:", "Deduction Number");
+    b.account("?PRD:GLACCOUNT", PRD.GLACCOUNT);
     w.prompt("Type");
     auto& type = w.dropList("?PRD:TYPE", PRD.TYPE, allTypes);
     w.prompt("Limit Based On");
@@ -203,27 +226,13 @@ void UpdatePRDed(Session& s)
     w.dropList("?EmployeeW2", employeeW2.entry, w2Entries);
     w.entry("?PRD:BOX14DESCRIPTION", PRD.BOX14DESCRIPTION);
 
-    win.inside(&dedTab);
-    auto& payment = w.group("Payment of Deducted Amounts");
-    win.inside(&payment);
-    w.prompt("Vendor ID");
-    w.entry("?PRD:VENDORID", PRD.VENDORID, "@n6b");
-    lookups.vendor("?PRD:VENDORID", PRD.VENDORID);
-    w.prompt("Batch ID");
-    w.entry("?PRD:APBATCHID", PRD.APBATCHID, "@n4b");
-    lookups.batch("?PRD:APBATCHID", PRD.APBATCHID, SelectAPBatchPR);
-    w.option("?PRD:APCREATENEW", "If invoice already exists in batch:", PRD.APCREATENEW,
-             {{"Add a Line Item", "0"}, {"Create a New Invoice", "1"}});
+    b.group(dedTab, "Payment of Deducted Amounts");
+    b.payment("?PRD:", PRD.VENDORID, PRD.APBATCHID, PRD.APCREATENEW, SelectAPBatchPR, "VENDORID", "APBATCHID",
+              "APCREATENEW");
+    b.group(dedTab, "Exempt From The Following:");
+    b.exemptions("?PRD:");
 
-    win.inside(&dedTab);
-    auto& exempt = w.group("Exempt From The Following:");
-    win.inside(&exempt);
-    for (auto& e : exemptions)
-        w.check(std::string("?PRD:") + e.use, e.caption, PRD.*e.field);
-
-    win.inside(&dedTab);
-    auto& match = w.group("", "?MatchGroup");
-    win.inside(&match);
+    auto& match = b.group(dedTab, "", "?MatchGroup");
     w.prompt("Match Amount =");
     w.entry("?PRD:MATCHPERCENT", PRD.MATCHPERCENT, "@n5.1~%~");
     w.prompt("of Deducted Amount");
@@ -231,61 +240,31 @@ void UpdatePRDed(Session& s)
     auto& matchLimit = realEntry(w, "?PRD:MATCHLIMIT", PRD.MATCHLIMIT, "@n$13.2");
     w.option("?MatchLimitBase", "Match Limit Base", matchDollars, {{"Percent of Gross", "0"}, {"Dollar Amount", "1"}});
     auto& yearToDate = w.check("?MatchYearToDate", "Base Limit on YTD Gross", matchYearToDate);
-    w.prompt("GL Account");
-    w.entry("?PRD:MATCHGLACCOUNT", PRD.MATCHGLACCOUNT);
-    lookups.account("?PRD:MATCHGLACCOUNT", PRD.MATCHGLACCOUNT);
+    b.account("?PRD:MATCHGLACCOUNT", PRD.MATCHGLACCOUNT);
     w.prompt("W2 Box 12/14 Type");
     w.dropList("?EmployerW2", employerW2.entry, w2Entries);
     w.entry("?PRD:BOX14EMPLOYERDESCRIPTION", PRD.BOX14EMPLOYERDESCRIPTION);
 
     win.inside(&dedTab);
     w.check("?PRD:EMPLOYERMATCH", "Employer Match", PRD.EMPLOYERMATCH);
-    auto& matchPayment = w.group("Payment of Matched Amounts", "?MatchPaymentGroup");
-    win.inside(&matchPayment);
-    w.prompt("Vendor ID");
-    w.entry("?PRD:MATCHVENDORID", PRD.MATCHVENDORID, "@n6b");
-    lookups.vendor("?PRD:MATCHVENDORID", PRD.MATCHVENDORID);
-    w.prompt("Batch ID");
-    w.entry("?PRD:MATCHAPBATCHID", PRD.MATCHAPBATCHID, "@n4b");
-    lookups.batch("?PRD:MATCHAPBATCHID", PRD.MATCHAPBATCHID, SelectAPBatchPR);
-    w.option("?PRD:MATCHAPCREATENEW", "If invoice already exists in batch:", PRD.MATCHAPCREATENEW,
-             {{"Add a Line Item", "0"}, {"Create a New Invoice", "1"}});
+    auto& matchPayment = b.group(dedTab, "Payment of Matched Amounts", "?MatchPaymentGroup");
+    b.payment("?PRD:", PRD.MATCHVENDORID, PRD.MATCHAPBATCHID, PRD.MATCHAPCREATENEW, SelectAPBatchPR,
+              "MATCHVENDORID", "MATCHAPBATCHID", "MATCHAPCREATENEW");
 
     // Page 2: an employer accrual, over the match fields.
-    win.inside(&accrTab);
-    auto& accrual = w.group("General Accrual Information");
-    win.inside(&accrual);
-    w.prompt("Accrual Number");
-    w.entry("?Accr:DEDNUMBER", PRD.DEDNUMBER, "@n3b");
-    w.prompt("Description");
-    w.entry("?Accr:DESCRIPTION", PRD.DESCRIPTION);
-    w.prompt("Abbreviation");
-    w.entry("?Accr:ABBREVIATION", PRD.ABBREVIATION);
-    w.prompt("GL Account");
-    w.entry("?Accr:MATCHGLACCOUNT", PRD.MATCHGLACCOUNT);
-    lookups.account("?Accr:MATCHGLACCOUNT", PRD.MATCHGLACCOUNT);
+    b.group(accrTab, "General Accrual Information");
+    b.names("?Accr:", "Accrual Number");
+    b.account("?Accr:MATCHGLACCOUNT", PRD.MATCHGLACCOUNT);
     w.prompt("W2 Box 12/14 Type");
     w.dropList("?Accr:EmployerW2", employerW2.entry, w2Entries);
     w.check("?Accr:SECTION125", "Display Accrued Amount on Check Stub", PRD.SECTION125);
     w.entry("?Accr:BOX14EMPLOYERDESCRIPTION", PRD.BOX14EMPLOYERDESCRIPTION);
 
-    win.inside(&accrTab);
-    auto& accrPayment = w.group("Payment of Accrued Amounts");
-    win.inside(&accrPayment);
-    w.prompt("Vendor ID");
-    w.entry("?Accr:MATCHVENDORID", PRD.MATCHVENDORID, "@n6b");
-    lookups.vendor("?Accr:MATCHVENDORID", PRD.MATCHVENDORID);
-    w.prompt("Batch ID");
-    w.entry("?Accr:MATCHAPBATCHID", PRD.MATCHAPBATCHID, "@n4b");
-    lookups.batch("?Accr:MATCHAPBATCHID", PRD.MATCHAPBATCHID, SELECTAPBATCH);
-    w.option("?Accr:MATCHAPCREATENEW", "If invoice already exists in batch:", PRD.MATCHAPCREATENEW,
-             {{"Add a Line Item", "0"}, {"Create a New Invoice", "1"}});
-
-    win.inside(&accrTab);
-    auto& accrExempt = w.group("Exempt From The Following");
-    win.inside(&accrExempt);
-    for (auto& e : exemptions)
-        w.check(std::string("?Accr:") + e.use, e.caption, PRD.*e.field);
+    b.group(accrTab, "Payment of Accrued Amounts");
+    b.payment("?Accr:", PRD.MATCHVENDORID, PRD.MATCHAPBATCHID, PRD.MATCHAPCREATENEW, SELECTAPBATCH,
+              "MATCHVENDORID", "MATCHAPBATCHID", "MATCHAPCREATENEW");
+    b.group(accrTab, "Exempt From The Following");
+    b.exemptions("?Accr:");
 
     win.inside(nullptr);
     w.button("?Help", "Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
@@ -312,7 +291,7 @@ void UpdatePRDed(Session& s)
         const bool on = PRD.DIRECTDEPOSIT != 0;
         if (on)
             PRD.GLACCOUNT = SYS.WagesPayable;
-        for (const char* use : {"?GLAccountPrompt", "?PRD:GLACCOUNT", "?PRD:GLACCOUNT:Lookup"})
+        for (const char* use : {"?PRD:GLACCOUNT:Prompt", "?PRD:GLACCOUNT", "?PRD:GLACCOUNT:Lookup"})
             win.control(use).disable(on);
     };
     auto matchGroups = [&] {
