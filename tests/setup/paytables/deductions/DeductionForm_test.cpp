@@ -139,6 +139,30 @@ TEST_F(DeductionForm, NumbersPastTheFieldAreRefusedNotWrapped)
     EXPECT_FALSE(row(0));
 }
 
+TEST_F(DeductionForm, HistoryKeyRepeatsRecordFieldsButNotTheW2Lists)
+{
+    ui.on("UpdatePRDed")
+        .type("?PRD:DEDNUMBER", "5")
+        .type("?PRD:DESCRIPTION", "401k Plan")
+        .choose("?EmployeeW2", "AA Roth 401(k)")
+        .press("&OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    ui.on("UpdatePRDed")
+        .focus("?PRD:DESCRIPTION")
+        .key(Key::CtrlQuote)
+        .focus("?EmployeeW2")
+        .key(Key::CtrlQuote)
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?PRD:DESCRIPTION").display(), "401k Plan");
+            EXPECT_EQ(w.control("?EmployeeW2").display(), "None");
+        })
+        .type("?PRD:DEDNUMBER", "6")
+        .press("&OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    EXPECT_EQ(row(6)->DESCRIPTION, "401k Plan");
+    EXPECT_EQ(row(6)->BOX12CODE, "");
+}
+
 TEST_F(DeductionForm, StoredRowShowsItsListEntriesAndKeepsItsCodes)
 {
     load(7);
