@@ -389,6 +389,7 @@ TEST_F(DeductionForm, AccrualPageFollowsTheOptionAndUsesItsOwnPickers)
 {
     batchPicks().clear();
     ui.on("UpdatePRDed")
+        .type("?PRD:VENDORID", "12")                    // typed on the deduction page, no batch
         .choose("?PRD:ACCRUAL", "Employer Accrual")
         .check([](Window& w) { EXPECT_EQ(w.control("?Sheet").selected, 2); })
         .choose("?Sheet", "Standard Deduction")          // the page follows the option alone
@@ -412,7 +413,8 @@ TEST_F(DeductionForm, AccrualPageFollowsTheOptionAndUsesItsOwnPickers)
     EXPECT_EQ(d->SECTION125, 1);
     EXPECT_EQ(d->MATCHVENDORID, 12u);
     EXPECT_EQ(d->MATCHAPBATCHID, 3);
-    // An accrual's vendor without a batch, or a stray deduction vendor, is not refused.
+    EXPECT_EQ(d->VENDORID, 12u);
+    // A deduction vendor left on an accrual does not ask for the deduction's batch.
     EXPECT_TRUE(ui.messages.empty());
 }
 
