@@ -1,0 +1,123 @@
+// The demo's pay codes: a compensation and a liability code typed into their lists, two deductions and an
+// employer accrual through the deduction form, and a certified craft through its form.
+#include <ostream>
+
+#include "app/demo/Demo.h"
+#include "platform/window/ScriptUi.h"
+#include "setup/paytables/PayTables.h"
+#include "suite/tesdata/Dictionary.h"
+#include "suite/tesdata/PRCERT.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PRLIAB.h"
+#include "suite/tesdata/PRWC.h"
+#include "suite/tesdata/USERFILE.h"
+
+namespace tespr {
+
+namespace {
+
+// The code lists let only a user with the code rights add codes. A company without a row for the clerk
+// (a fresh demo company) gets one written straight to USERFILE: no window of this library keeps users.
+bool clerkMayEditCodes(Session& s, std::ostream& out, std::ostream& err)
+{
+    Alias<USERFILE> user(s);
+    user.USERID = s.USERID;
+    if (get(user, USR::KEYUSERID) == err::None)
+        return true;
+    clear(user);
+    user.USERID = s.USERID;
+    user.FirstName = "Demo";
+    user.LastName = "Clerk";
+    user.ChangeWCCodes = user.ChangeLBCodes = user.ChangeCertCodes = 1;
+    if (add(user) != err::None) {
+        err << "cannot add the demo clerk: " << errorText(s) << "\n";
+        return false;
+    }
+    out << "user " << user.USERID.str() << ": added with the code rights\n";
+    return true;
+}
+
+struct DemoDeduction {
+    UShort number;
+    const char* kind;          // the option's text
+    const char* description;
+    const char* abbreviation;
+    const char* type;
+    const char* w2;            // employee list entry ("" = leave it)
+    bool match;
+};
+
+} // namespace
+
+int demoPayCodes(Session& s, std::ostream& out, std::ostream& err)
+{
+    ScriptedClerk clerk(s);
+    if (!clerkMayEditCodes(s, out, err))
+        return 1;
+
+    if (exists(s, PRWC_::KEYWCID, "5403")) {
+        out << "workers' compensation code 5403: kept\n";
+    } else {
+        clerk.script().on("BrowsePRWC").press("&Add").edit("5403", Key::Tab).edit("Carpentry", Key::Enter).press("Close");
+        if (!clerk.run(BrowsePRWC, NoRequest, RequestCompleted, "workers' compensation code 5403", err))
+            return 1;
+        out << "workers' compensation code 5403: added\n";
+    }
+
+    if (exists(s, PRL::KEYLBID, "L100")) {
+        out << "liability code L100: kept\n";
+    } else {
+        clerk.script().on("BrowsePRLiab").press("&Add").edit("L100", Key::Tab).edit("Contractors", Key::Enter).press("Close");
+        if (!clerk.run(BrowsePRLiab, NoRequest, RequestCompleted, "liability code L100", err))
+            return 1;
+        out << "liability code L100: added\n";
+    }
+
+    const DemoDeduction deductions[] = {
+        {1, "Standard Deduction", "Union Dues", "DUES", "Percent of Gross", "", false},
+        {2, "Standard Deduction", "401(k) Plan", "401K", "Flat Amount", "D  401(k)", true},
+        {50, "Employer Accrual", "Pension Accrual", "PENS", "", "", false},
+    };
+    for (auto& d : deductions) {
+        const bool accrual = d.kind == std::string("Employer Accrual");
+        const std::string what = (accrual ? "employer accrual " : "deduction ") + std::to_string(d.number);
+        if (exists(s, PRD::KEYDEDNUMBER, d.number)) {
+            out << what << ": kept\n";
+            continue;
+        }
+        const std::string page = accrual ? "?Accr:" : "?PRD:";
+        auto& form = clerk.script().on("UpdatePRDed");
+        form.choose("?PRD:ACCRUAL", d.kind)
+            .type(page + "DEDNUMBER", std::to_string(d.number))
+            .type(page + "DESCRIPTION", d.description)
+            .type(page + "ABBREVIATION", d.abbreviation);
+        if (!accrual) {
+            if (d.match)
+                form.type("?PRD:EMPLOYERMATCH", "1").type("?PRD:MATCHPERCENT", "50");
+            form.choose("?PRD:TYPE", d.type);
+            if (*d.w2)
+                form.choose("?EmployeeW2", d.w2);
+        }
+        form.press("&OK");
+        if (!clerk.run(UpdatePRDed, InsertRecord, RequestCompleted, what.c_str(), err))
+            return 1;
+        out << what << ": added\n";
+    }
+
+    if (exists(s, PRC::KEYCERTIFIEDID, "CARP")) {
+        out << "certified craft CARP: kept\n";
+    } else {
+        clerk.script()
+            .on("UpdatePRCert")
+            .type("?PRC:CertifiedID", "CARP")
+            .type("?PRC:Description", "Carpenter")
+            .type("?PRC:REGULARRATE", "32.50")
+            .press("&OK");
+        if (!clerk.run(UpdatePRCert, InsertRecord, RequestCompleted, "certified craft CARP", err))
+            return 1;
+        out << "certified craft CARP: added\n";
+    }
+    return 0;
+}
+
+} // namespace tespr

@@ -1,0 +1,65 @@
+// The standard deductions and employer accruals; also the suite's deduction picker. A deduction that
+// employees carry is not deleted: the employees are listed instead.
+#include "platform/runtime/Strings.h"
+#include "platform/window/CodeTable.h"
+#include "setup/paytables/CodeBrowse.h"
+#include "setup/paytables/Deductions.h"
+#include "setup/taxtables/StateTaxes.h"
+#include "suite/tesdata/FileSource.h"
+#include "suite/tesdata/PRDED.h"
+
+namespace tespr {
+
+namespace {
+
+// A column computed from the row in the buffer.
+BrowseColumn computed(std::string header, std::string label, std::function<std::string()> value)
+{
+    std::string unused;
+    BrowseColumn c(std::move(header), unused);
+    c.value.get = std::move(value);
+    c.value.set = [](std::string_view) { return false; };
+    return c.as(std::move(label));
+}
+
+} // namespace
+
+void BrowsePRDed(Session& s)
+{
+    auto& PRD = s.buffer<PRDED>();
+    CodeBrowseWindow w(s, "BrowsePRDed", "Standard Deductions / Employer Accruals");
+    w.window().helpTopic = "BrowsePRDeduction";
+    codeList(w, "html/SU_PR_Standard_Deductions.htm", "Standard Deductions / Employer Accruals");
+
+    auto& list = w.list(PRD, {BrowseColumn("#", PRD.DEDNUMBER, "@n3b").as("PRD:DEDNUMBER"),
+                              computed("Type", "LOC:Type",
+                                       [&PRD] {
+                                           return std::string(PRD.ACCRUAL == 1 ? "Employer Accrual"
+                                                                               : "Standard Deduction");
+                                       }),
+                              BrowseColumn("Description", PRD.DESCRIPTION).as("PRD:DESCRIPTION"),
+                              BrowseColumn("Abbrev", PRD.ABBREVIATION).as("PRD:ABBREVIATION"),
+                              computed("GL Account", "LOC:Account", [&PRD] {
+                                  auto account = PRD.ACCRUAL == 1 ? PRD.MATCHGLACCOUNT.str() : PRD.GLACCOUNT.str();
+                                  return account.substr(0, 10);
+                              })})
+                     .order(PRD::KEYDEDNUMBER)
+                     .incrementalLocator()
+                     .form(UpdatePRDed);
+    list.beforeDelete([&] {
+        if (findEmployeesWithDeduction(s, PRD.DEDNUMBER)) {
+            if (s.AUDIBLEBEEPS)
+                s.ui().beep();
+            DisplayEmpQ(s);
+            return Refuse;
+        }
+        if (!ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete"))
+            return Refuse;
+        logActivity(s, "Setup Payroll Standard Deductions",
+                    "Deleted Deduction (" + std::to_string(PRD.DEDNUMBER) + ") " + PRD.DESCRIPTION.str());
+        return Proceed;
+    });
+    w.run();
+}
+
+} // namespace tespr

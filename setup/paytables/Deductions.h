@@ -1,0 +1,47 @@
+// Standard deductions and employer accruals: their form, their list (also the deduction picker), the list
+// of employees that keep a deduction from being deleted, and the union fringe benefit table picker.
+#pragma once
+
+#include <vector>
+
+#include "platform/data/Schema.h"
+#include "platform/runtime/Str.h"
+#include "platform/window/Window.h"
+
+namespace tespr {
+
+class Session;
+class ExportTable;
+
+// The product variant without job cost (GENERIC of the data library: non-zero = no job cost).
+struct ProductVariant {
+    int GENERIC = 0;
+};
+
+// The employees who carry a deduction, as the delete check of a deduction list found them: one list per
+// session, emptied by each check, so that DisplayEmpQ shows the rows of the check that opened it.
+struct EmployeeQueueRow {
+    UShort EQEMPLOYEEID = 0;
+    Str<50> EQEMPLOYEENAME;
+    Colours idColours, nameColours;
+};
+struct EmployeeQueue {
+    std::vector<EmployeeQueueRow> rows;
+};
+
+// Fills the session's EmployeeQueue with the employees who carry deduction `dedNumber`, in employee number
+// order with the odd rows shaded; true when there is any.
+bool findEmployeesWithDeduction(Session& s, UShort dedNumber);
+
+// The form of one deduction or accrual (PRDED buffer; insert, change, delete, view).
+void UpdatePRDed(Session& s);
+// The deductions and accruals; with SelectRecord the deduction picker (leaves the row in the PRDED buffer).
+void BrowsePRDed(Session& s);
+// Shows the session's EmployeeQueue: why a deduction cannot be deleted.
+void DisplayEmpQ(Session& s);
+// Picks a union fringe benefit table (leaves it in the PRUNTABL buffer).
+void BrowsePRUnTabl(Session& s);
+
+void registerDeductionExports(ExportTable& table);
+
+} // namespace tespr

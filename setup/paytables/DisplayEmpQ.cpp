@@ -1,0 +1,48 @@
+// Why a deduction cannot be deleted: the employees who carry it, as the delete check found them.
+#include <algorithm>
+
+#include "platform/runtime/Picture.h"
+#include "platform/window/Window.h"
+#include "setup/paytables/Deductions.h"
+#include "suite/tesdata/Dictionary.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPD.h"
+
+namespace tespr {
+
+bool findEmployeesWithDeduction(Session& s, UShort dedNumber)
+{
+    auto& queue = s.slot<EmployeeQueue>().rows;
+    queue.clear();
+    for (auto& d : walk(s, PRED::KEYDEDNUMBER).where(&PREMPD::DedNumber, Condition::Eq, dedNumber)) {
+        Alias<PREMP> e(s);
+        e.EmployeeID = d.EmployeeID;
+        EmployeeQueueRow row{.EQEMPLOYEEID = d.EmployeeID};
+        row.EQEMPLOYEENAME = get(e, PRE::KEYEMPLOYEEID) == err::None ? e.FullName.str() : "Employee Not Found";
+        queue.push_back(row);
+    }
+    std::stable_sort(queue.begin(), queue.end(),
+                     [](auto& a, auto& b) { return a.EQEMPLOYEEID < b.EQEMPLOYEEID; });
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const long background = i % 2 == 0 ? s.LISTBOXGREENBAR : -1;
+        queue[i].idColours = queue[i].nameColours = Colours{.background = background};
+    }
+    return !queue.empty();
+}
+
+void DisplayEmpQ(Session& s)
+{
+    WindowManager w(s, "DisplayEmpQ", "Cannot Delete Deduction");
+    w.prompt("This deduction cannot be deleted because the following employees have the deduction set up in "
+             "their employee record:");
+    auto& list = w.add(ControlType::List, "?EmployeeList");
+    list.columns = {ListColumn{.header = "Employee"}, ListColumn{.header = "Name"}};
+    for (auto& r : s.slot<EmployeeQueue>().rows)
+        list.rows.push_back({Cell{format(static_cast<long long>(r.EQEMPLOYEEID), "@n6"), r.idColours},
+                             Cell{r.EQEMPLOYEENAME.str(), r.nameColours}});
+    list.selected = list.rows.empty() ? 0 : 1;
+    w.button("?OK", "OK", [&w] { w.close(RequestCompleted); });
+    w.run();
+}
+
+} // namespace tespr

@@ -1,0 +1,60 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/demo/Demo.h"
+#include "suite/tesdata/Dictionary.h"
+#include "suite/tesdata/PRCERT.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PRLIAB.h"
+#include "suite/tesdata/PRWC.h"
+#include "suite/tesdata/testing/TestCompany.h"
+
+namespace tespr {
+namespace {
+
+TEST(DemoPayCodes, MakesTheCodesThroughTheWindowsOnceAndKeepsThemOnASecondRun)
+{
+    TestCompany c;
+    Session& s = c.session();
+    s.USERID = "DEM";
+    std::ostringstream out, err;
+    ASSERT_EQ(demoPayCodes(s, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "user DEM: added with the code rights\n"
+                         "workers' compensation code 5403: added\n"
+                         "liability code L100: added\n"
+                         "deduction 1: added\n"
+                         "deduction 2: added\n"
+                         "employer accrual 50: added\n"
+                         "certified craft CARP: added\n");
+
+    Alias<PRDED> d(s);
+    d.DEDNUMBER = 2;
+    ASSERT_EQ(get(d, PRD::KEYDEDNUMBER), err::None);
+    EXPECT_EQ(d.DESCRIPTION, "401(k) Plan");
+    EXPECT_EQ(d.BOX12CODE, "D");
+    EXPECT_EQ(d.EMPLOYERMATCH, 1);
+    d.DEDNUMBER = 50;
+    ASSERT_EQ(get(d, PRD::KEYDEDNUMBER), err::None);
+    EXPECT_EQ(d.ACCRUAL, 1);
+    Alias<PRWC> wc(s);
+    wc.WCID = "5403";
+    ASSERT_EQ(get(wc, PRWC_::KEYWCID), err::None);
+    EXPECT_EQ(wc.Description, "Carpentry");
+
+    std::ostringstream again;
+    ASSERT_EQ(demoPayCodes(s, again, err), 0) << err.str();
+    EXPECT_EQ(again.str(), "workers' compensation code 5403: kept\n"
+                           "liability code L100: kept\n"
+                           "deduction 1: kept\n"
+                           "deduction 2: kept\n"
+                           "employer accrual 50: kept\n"
+                           "certified craft CARP: kept\n");
+    EXPECT_EQ(c.count<PRDED>(), 3);
+    EXPECT_EQ(c.count<PRWC>(), 1);
+    EXPECT_EQ(c.count<PRLIAB>(), 1);
+    EXPECT_EQ(c.count<PRCERT>(), 1);
+}
+
+} // namespace
+} // namespace tespr
