@@ -8,6 +8,7 @@ void registerPayTableExports(ExportTable& table)
 {
     registerCodeTableExports(table);
     registerCraftTableExports(table);
+    registerDeductionExports(table);
 }
 
 } // namespace tespr

@@ -7,7 +7,10 @@ namespace tespr {
 void registerTaxTableExports(ExportTable& table)
 {
     registerFederalTaxExports(table);
+    registerStateTaxExports(table);
     registerStateRateExports(table);
+    registerTaxTableFormExports(table);
+    registerLocalityExports(table);
 }
 
 } // namespace tespr

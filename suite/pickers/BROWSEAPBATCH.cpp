@@ -6,14 +6,16 @@
 
 namespace tespr {
 
-void BROWSEAPBATCH(Session& s)
+void pickAPBatch(Session& s, const char* procedure)
 {
     auto& B = s.buffer<APBATCH>();
-    BrowseWindow w(s, "BROWSEAPBATCH", "Select an Invoice Batch");
+    BrowseWindow w(s, procedure, "Select an Invoice Batch");
     w.list(B, {{"Batch ID", B.BATCHID}, {"Description", B.DESCRIPTION}}).order(APB::KEYBATCHID).stepLocator();
     const auto kept = B;
     if (w.run() != RequestCompleted)
         B = kept;
 }
+
+void BROWSEAPBATCH(Session& s) { pickAPBatch(s, "BROWSEAPBATCH"); }
 
 } // namespace tespr

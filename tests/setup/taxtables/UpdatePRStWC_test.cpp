@@ -7,7 +7,7 @@
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/FileSource.h"
-#include "setup/taxtables/PendingRates.h"
+#include "setup/paytables/Codes.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRSTLIAB.h"
