@@ -12,6 +12,7 @@
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Str.h"
 #include "platform/window/Browse.h"
+#include "platform/window/Kits.h"
 
 namespace tespr {
 
@@ -112,6 +113,20 @@ public:
         return rows_.load(ids_[static_cast<std::size_t>(list_.selected - 1)]);
     }
     bool empty() const { return ids_.empty(); }
+    // The rows as shown, under their headers, to the send-to window.
+    void sendTo(Session& s, const std::string& title) const
+    {
+        std::vector<std::string> headers;
+        for (auto& c : list_.columns)
+            headers.push_back(c.header);
+        std::vector<std::vector<std::string>> cells;
+        for (auto& r : list_.rows) {
+            cells.emplace_back();
+            for (auto& c : r)
+                cells.back().push_back(c.text);
+        }
+        tespr::sendTo(s, title, headers, cells);
+    }
 
     void step(char typed)
     {

@@ -4,3 +4,4 @@
 
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"
+#include "setup/paytables/Fringes.h"

@@ -9,8 +9,6 @@ namespace tespr {
 
 class Session;
 
-// The form of one union fringe benefit table.
-void UpdatePRUnTabl(Session& s);
 // Raises the pay rates of the employees of a union table.
 void GlobalPayIncrease(Session& s);
 

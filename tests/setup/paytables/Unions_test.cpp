@@ -3,7 +3,6 @@
 
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
-#include "setup/paytables/PendingCrafts.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
@@ -13,23 +12,11 @@
 
 namespace tespr {
 
-// Stand-ins for the procedures built elsewhere: they record how they were called.
-namespace {
-std::vector<int> tableRequests;
-} // namespace
-
-void UpdatePRUnTabl(Session& s)
-{
-    tableRequests.push_back(s.GLOBALREQUEST);
-    s.GLOBALRESPONSE = RequestCompleted;
-}
-
 namespace {
 
 struct Unions : ::testing::Test {
     Unions()
     {
-        tableRequests.clear();
         s.setUi(ui);
         s.USERID = "JQ";
         s.LOGUSERACTIVITY = 2;
@@ -112,7 +99,12 @@ TEST_F(Unions, AddedAndUnchangedUnionsLogAsTheyShould)
         .press("&OK");
     EXPECT_EQ(run(UpdatePRUnHd, InsertRecord), RequestCompleted);
     loadUnion(7);
-    ui.on("UpdatePRUnHd").check([](Window& w) { EXPECT_EQ(w.caption, "Changing a Union"); }).press("&OK");
+    ui.on("UpdatePRUnHd")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Changing a Union");
+            EXPECT_TRUE(w.control("?PRUH:UNIONID").disabled);   // its tables hold the number
+        })
+        .press("&OK");
     EXPECT_EQ(run(UpdatePRUnHd, ChangeRecord), RequestCompleted);
     EXPECT_EQ(log(), (Lines{"Added Union (9) Local 9 Electricians"}));
 }
@@ -131,7 +123,7 @@ TEST_F(Unions, TablesOfTheUnionAreListedAndDeletedAfterTheQuestion)
     ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 2);
     ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
     run(UpdatePRUnHd, ChangeRecord);
-    EXPECT_EQ(tableRequests, (std::vector<int>{DeleteRecord}));
+    EXPECT_EQ(c.count<PRUNTABL>(), 1);
     EXPECT_EQ(log(), (Lines{"Deleted Table (12) Journeyman from Union (7) Local 7 Carpenters"}));
 }
 
