@@ -70,17 +70,16 @@ void UpdatePRFringe(Session& s)
               .button = "?PRF:DEDNUMBER:Lookup",
               .picker = [&PRF](Session& s) { s.buffer<PRDED>().DEDNUMBER = PRF.DEDNUMBER; BrowsePRDed(s); },
               .exists = [&s, &PRF] { return PRF.DEDNUMBER == 0 || exists(s, PRD::KEYDEDNUMBER, PRF.DEDNUMBER); },
-              // The fringe keeps its deduction in one byte: a larger number would name another deduction.
+              // The fringe keeps its deduction in one byte: a larger number would name another deduction,
+              // so it is refused and the field left without one.
               .take = [&s, &PRF] {
                   const UShort picked = s.buffer<PRDED>().DEDNUMBER;
-                  if (picked <= 255) {
-                      PRF.DEDNUMBER = static_cast<Byte>(picked);
-                      return;
-                  }
-                  message(s, "Deduction " + std::to_string(picked) +
-                                 " cannot be linked to a fringe benefit.  Please choose a deduction numbered 1 to "
-                                 "255.",
-                          "Deduction Number Too Large", Icon::Exclamation);
+                  PRF.DEDNUMBER = picked <= 255 ? static_cast<Byte>(picked) : 0;
+                  if (picked > 255)
+                          message(s, "Deduction " + std::to_string(picked) +
+                                     " cannot be linked to a fringe benefit.  Please choose a deduction numbered 1 "
+                                     "to 255.",
+                              "Deduction Number Too Large", Icon::Exclamation);
               }});
     w.check("?PRF:CHECKSTUB", "Print Fringe Accrual on Check Stub", PRF.CHECKSTUB);
     w.prompt("Check Stub Abbreviation");

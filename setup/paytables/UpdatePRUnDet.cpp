@@ -49,7 +49,8 @@ bool fringeOnAnotherLine(Session& s, const PRUNDET& l)
     return false;
 }
 
-// A picked code that does not fit the line's one-byte field would name another code: refused.
+// A picked code that does not fit the line's one-byte field would name another code: refused, and the
+// field is left without one.
 bool fitsByte(Session& s, unsigned long picked, const char* what)
 {
     if (picked <= 255)
@@ -104,9 +105,7 @@ void UpdatePRUnDet(Session& s)
               .exists = [&s, &PRUD] { return exists(s, PRF::KEYFRINGEID, ULong(PRUD.FRINGEID)); },
               .take = [&] {
                   const ULong picked = s.buffer<PRFRINGE>().FRINGEID;
-                  if (!fitsByte(s, picked, "Fringe"))
-                      return;
-                  PRUD.FRINGEID = static_cast<Byte>(picked);
+                  PRUD.FRINGEID = fitsByte(s, picked, "Fringe") ? static_cast<Byte>(picked) : 0;
                   settle();
               },
               .description = "?FringeDescription",
@@ -148,8 +147,7 @@ void UpdatePRUnDet(Session& s)
               .exists = [&s, &PRUD] { return PRUD.DEDNUMBER == 0 || exists(s, PRD::KEYDEDNUMBER, UShort(PRUD.DEDNUMBER)); },
               .take = [&] {
                   const UShort picked = s.buffer<PRDED>().DEDNUMBER;
-                  if (fitsByte(s, picked, "Deduction"))
-                      PRUD.DEDNUMBER = static_cast<Byte>(picked);
+                  PRUD.DEDNUMBER = fitsByte(s, picked, "Deduction") ? static_cast<Byte>(picked) : 0;
               }});
     w.group("Payment of Accrued Liability");
     w.prompt("Vendor to be Paid");

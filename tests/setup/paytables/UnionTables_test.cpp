@@ -141,6 +141,7 @@ TEST_F(UnionTables, NewTableOfAUnionNeedsADescriptionAndIsLogged)
 
 TEST_F(UnionTables, ChangingATableShowsItsLinesAndLogsOnlyAChange)
 {
+    windowSettings(s).greenbar = 0xC0FFC0;
     loadUnion(7);
     ui.on("UpdatePRUnHd").pick("Journeyman").press("?ChangeTable").press("?ChangeTable").press("Cancel");
     ui.on("UpdatePRUnTabl")
@@ -153,6 +154,8 @@ TEST_F(UnionTables, ChangingATableShowsItsLinesAndLogsOnlyAChange)
             EXPECT_EQ(column(w, "?Lines", 2), (Lines{"5100", ""}));
             EXPECT_EQ(column(w, "?Lines", 4),
                       (Lines{"$2.500 per Regular and Overtime Hour Worked", "$1.250 per Hour Paid"}));
+            EXPECT_EQ(w.control("?Lines").rows[0][1].colours.background, 0xC0FFC0);
+            EXPECT_EQ(w.control("?Lines").rows[1][1].colours.background, -1);
         })
         .press("&OK");
     ui.on("UpdatePRUnTabl").type("?PRUT:Description", "Journeyman II").press("&OK");
