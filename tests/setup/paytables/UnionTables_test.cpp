@@ -157,7 +157,13 @@ TEST_F(UnionTables, ChangingATableShowsItsLinesAndLogsOnlyAChange)
             EXPECT_EQ(w.control("?Lines").rows[0][1].colours.background, 0xC0FFC0);
             EXPECT_EQ(w.control("?Lines").rows[1][1].colours.background, -1);
         })
+        .press("?SendToLines")
         .press("&OK");
+    ui.on("SendTo_Window")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Send Fringes for Union (7) Local 7 Carpenters, Table (12) Journeyman To");
+        })
+        .press("Cancel");
     ui.on("UpdatePRUnTabl").type("?PRUT:Description", "Journeyman II").press("&OK");
     run(UpdatePRUnHd, ChangeRecord);
     EXPECT_EQ(log(), (Lines{"Changed Table (12) Journeyman II in Union (7) Local 7 Carpenters"}));
@@ -246,6 +252,22 @@ TEST_F(UnionTables, JobSpecificTableIsNamedAfterItsJobAndCraft)
     EXPECT_EQ(t.JobID.str(), "1001");
     EXPECT_EQ(t.CertID.str(), "CARP");
     EXPECT_EQ(t.UNIONID.str(), "");
+}
+
+TEST_F(UnionTables, ViewedTableOffersNoChanges)
+{
+    loadUnion(7);
+    s.buffer<PRUNTABL>().TABLEID = 12;
+    ASSERT_EQ(get(s, PRUT::KEYTABLEID), err::None);
+    ui.on("UpdatePRUnTabl")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "View Record");
+            EXPECT_EQ(w.control("?Lines").rows.size(), 2u);
+            for (const char* use : {"?InsertLine", "?ChangeLine", "?DeleteLine", "?CopyFrom", "?OK"})
+                EXPECT_TRUE(w.control(use).hidden) << use;
+        })
+        .press("Cancel");
+    EXPECT_EQ(run(UpdatePRUnTabl, ViewRecord), RequestCancelled);
 }
 
 TEST_F(UnionTables, DeletingAUnionTakesItsTablesAndTheirLines)
