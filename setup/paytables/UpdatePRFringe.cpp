@@ -2,6 +2,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Fringes.h"
+#include "setup/paytables/NumberLookup.h"
 #include "setup/paytables/PendingFringes.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "suite/pickers/Pickers.h"
@@ -64,23 +65,17 @@ void UpdatePRFringe(Session& s)
               .take = [&s, &PRF] { PRF.Account = s.buffer<GLMASTER>().Account; }});
     w.option("?PRF:PAIDBY", "", PRF.PAIDBY, {{"Paid by Employer", "Employer"}, {"Paid by Employee", "Employee"}});
     w.prompt("Deduction Number");
-    w.entry("?PRF:DEDNUMBER", PRF.DEDNUMBER, "@n3b");
-    w.button("?PRF:DEDNUMBER:Lookup", "...");
-    w.lookup({.field = "?PRF:DEDNUMBER",
-              .button = "?PRF:DEDNUMBER:Lookup",
-              .picker = [&PRF](Session& s) { s.buffer<PRDED>().DEDNUMBER = PRF.DEDNUMBER; BrowsePRDed(s); },
-              .exists = [&s, &PRF] { return PRF.DEDNUMBER == 0 || exists(s, PRD::KEYDEDNUMBER, PRF.DEDNUMBER); },
-              // The fringe keeps its deduction in one byte: a larger number would name another deduction,
-              // so it is refused and the field left without one.
-              .take = [&s, &PRF] {
-                  const UShort picked = s.buffer<PRDED>().DEDNUMBER;
-                  PRF.DEDNUMBER = picked <= 255 ? static_cast<Byte>(picked) : 0;
-                  if (picked > 255)
-                          message(s, "Deduction " + std::to_string(picked) +
-                                     " cannot be linked to a fringe benefit.  Please choose a deduction numbered 1 "
-                                     "to 255.",
-                              "Deduction Number Too Large", Icon::Exclamation);
-              }});
+    // The fringe keeps its deduction in one byte: a larger number would name another deduction.
+    numberLookup(w, "?PRF:DEDNUMBER", PRF.DEDNUMBER, "@n3b", BrowsePRDed, PRD::KEYDEDNUMBER, &PRDED::DEDNUMBER,
+                 std::function<bool(UShort)>([&s](UShort n) {
+                     if (n <= 255)
+                         return true;
+                     message(s, "Deduction " + std::to_string(n) +
+                                    " cannot be linked to a fringe benefit.  Please choose a deduction numbered 1 to "
+                                    "255.",
+                             "Deduction Number Too Large", Icon::Exclamation);
+                     return false;
+                 }));
     w.check("?PRF:CHECKSTUB", "Print Fringe Accrual on Check Stub", PRF.CHECKSTUB);
     w.prompt("Check Stub Abbreviation");
     w.entry("?PRF:Abbreviation", PRF.Abbreviation);

@@ -3,6 +3,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Fringes.h"
+#include "setup/paytables/NumberLookup.h"
 #include "setup/paytables/PendingFringes.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APBATCH.h"
@@ -139,33 +140,13 @@ void UpdatePRUnDet(Session& s)
     realEntry(w, "?PRUD:PREMIUMRATE", PRUD.PREMIUMRATE, "@n$-10.3b");
     w.option("?PRUD:PAIDBY", "Paid By", PRUD.PAIDBY, {{"Paid by Employer", "Employer"}, {"Paid by Employee", "Employee"}});
     w.prompt("Deduction #", "?DeductionPrompt");
-    w.entry("?PRUD:DEDNUMBER", PRUD.DEDNUMBER, "@n3b");
-    w.button("?PRUD:DEDNUMBER:Lookup", "...");
-    w.lookup({.field = "?PRUD:DEDNUMBER",
-              .button = "?PRUD:DEDNUMBER:Lookup",
-              .picker = [&PRUD](Session& s) { s.buffer<PRDED>().DEDNUMBER = PRUD.DEDNUMBER; BrowsePRDed(s); },
-              .exists = [&s, &PRUD] { return PRUD.DEDNUMBER == 0 || exists(s, PRD::KEYDEDNUMBER, UShort(PRUD.DEDNUMBER)); },
-              .take = [&] {
-                  const UShort picked = s.buffer<PRDED>().DEDNUMBER;
-                  PRUD.DEDNUMBER = fitsByte(s, picked, "Deduction") ? static_cast<Byte>(picked) : 0;
-              }});
+    numberLookup(w, "?PRUD:DEDNUMBER", PRUD.DEDNUMBER, "@n3b", BrowsePRDed, PRD::KEYDEDNUMBER, &PRDED::DEDNUMBER,
+                 std::function<bool(UShort)>([&s](UShort n) { return fitsByte(s, n, "Deduction"); }));
     w.group("Payment of Accrued Liability");
     w.prompt("Vendor to be Paid");
-    w.entry("?PRUD:VENDORID", PRUD.VENDORID, "@n_7b");
-    w.button("?PRUD:VENDORID:Lookup", "...");
-    w.lookup({.field = "?PRUD:VENDORID",
-              .button = "?PRUD:VENDORID:Lookup",
-              .picker = [&PRUD](Session& s) { s.buffer<APVENDOR>().VENDORID = PRUD.VENDORID; BROWSEAPVENDOR(s); },
-              .exists = [&s, &PRUD] { return PRUD.VENDORID == 0 || exists(s, APV::KEYVENDORID, PRUD.VENDORID); },
-              .take = [&s, &PRUD] { PRUD.VENDORID = s.buffer<APVENDOR>().VENDORID; }});
+    numberLookup(w, "?PRUD:VENDORID", PRUD.VENDORID, "@n_7b", BROWSEAPVENDOR, APV::KEYVENDORID, &APVENDOR::VENDORID);
     w.prompt("Batch ID");
-    w.entry("?PRUD:APBATCHID", PRUD.APBATCHID, "@n_6b");
-    w.button("?PRUD:APBATCHID:Lookup", "...");
-    w.lookup({.field = "?PRUD:APBATCHID",
-              .button = "?PRUD:APBATCHID:Lookup",
-              .picker = [&PRUD](Session& s) { s.buffer<APBATCH>().BATCHID = PRUD.APBATCHID; BROWSEAPBATCH(s); },
-              .exists = [&s, &PRUD] { return PRUD.APBATCHID == 0 || exists(s, APB::KEYBATCHID, PRUD.APBATCHID); },
-              .take = [&s, &PRUD] { PRUD.APBATCHID = s.buffer<APBATCH>().BATCHID; }});
+    numberLookup(w, "?PRUD:APBATCHID", PRUD.APBATCHID, "@n_6b", BROWSEAPBATCH, APB::KEYBATCHID, &APBATCH::BATCHID);
     w.group("Weekly Limits");
     w.prompt("Hours");
     w.entry("?PRUD:WEEKLYHOURLIMIT", PRUD.WEEKLYHOURLIMIT, "@n-7.2b");
