@@ -2,26 +2,19 @@
 // itself), the form's treatment rules, the account lookup and the activity log.
 #include <gtest/gtest.h>
 
-#include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/USERFILE.h"
-#include "suite/tesdata/USERLOG.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "tests/setup/paytables/WindowTest.h"
 
 namespace tespr {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-struct FringeDictionary : ::testing::Test {
+struct FringeDictionary : WindowTest {
     FringeDictionary()
     {
-        s.setUi(ui);
-        s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
         c.add(PRFRINGE{.FRINGEID = 7, .PAIDBY = "Employer", .Description = "Health", .Account = "5100"});
         c.add(PRFRINGE{.FRINGEID = 9, .PAIDBY = "Employee", .Description = "Dues", .DEDNUMBER = 4});
         c.add(PRDED{.DEDNUMBER = 4, .DESCRIPTION = "Union dues"});
@@ -30,13 +23,6 @@ struct FringeDictionary : ::testing::Test {
     void user(Byte fringes)
     {
         c.add(USERFILE{.USERID = "JQ", .FirstName = "Jo", .LastName = "Quinn", .ChangeFringes = fringes});
-    }
-    int run(void (*procedure)(Session&), int request = 0)
-    {
-        s.GLOBALREQUEST = request;
-        procedure(s);
-        ui.done();
-        return s.GLOBALRESPONSE;
     }
     void load(ULong id)
     {
@@ -50,17 +36,6 @@ struct FringeDictionary : ::testing::Test {
         EXPECT_EQ(get(f, PRF::KEYFRINGEID), err::None);
         return f;
     }
-    Lines log()
-    {
-        Lines out;
-        for (auto& r : walk<USERLOG>(s, USL::KEYRECORDID))
-            out.push_back(r.Area.str() + ": " + r.Activity.str());
-        return out;
-    }
-
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
 };
 
 constexpr const char* refused = "Your user access level is insufficient to make changes to the Fringe Benefit Dictionary.";
@@ -104,7 +79,7 @@ TEST_F(FringeDictionary, DeleteAsksAndLogsBeforeTheRowGoes)
     ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
     EXPECT_EQ(run(BrowsePRFringe), RequestCompleted);
     EXPECT_EQ(c.count<PRFRINGE>(), 1);
-    EXPECT_EQ(log(), (Lines{"Setup Payroll Fringe Benefits: Deleted Fringe Benefit (7) Health"}));
+    EXPECT_EQ(log(true), (Lines{"Setup Payroll Fringe Benefits: Deleted Fringe Benefit (7) Health"}));
 }
 
 TEST_F(FringeDictionary, EmployeePaidFringeNeedsADeductionAndNoStubLine)
@@ -138,7 +113,7 @@ TEST_F(FringeDictionary, EmployeePaidFringeNeedsADeductionAndNoStubLine)
     EXPECT_EQ(f.PAIDBY.str(), "Employee");
     EXPECT_EQ(f.DEDNUMBER, 4);
     EXPECT_EQ(f.CHECKSTUB, 0);
-    EXPECT_EQ(log(), (Lines{"Setup Payroll Fringe Benefits: Added Fringe Benefit (12) Pension"}));
+    EXPECT_EQ(log(true), (Lines{"Setup Payroll Fringe Benefits: Added Fringe Benefit (12) Pension"}));
 }
 
 TEST_F(FringeDictionary, EmployerPaidTaxableFringeNeedsADeductionUnlessPaidInCash)
@@ -189,7 +164,7 @@ TEST_F(FringeDictionary, AccountOnFileIsTakenAndAnUnknownOneOpensThePicker)
     ui.on("BROWSEGLMASTER").pick("5100").press("&Select");
     EXPECT_EQ(run(UpdatePRFringe, ChangeRecord), RequestCompleted);
     EXPECT_EQ(stored(7).Account.str(), "5100");
-    EXPECT_EQ(log(), (Lines{"Setup Payroll Fringe Benefits: Changed Fringe Benefit (7) Health plan"}));
+    EXPECT_EQ(log(true), (Lines{"Setup Payroll Fringe Benefits: Changed Fringe Benefit (7) Health plan"}));
 }
 
 TEST_F(FringeDictionary, UnchangedFringeWritesNoSentenceAndHistoryRecallsTheLastSave)

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Strings.h"
-#include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
@@ -12,7 +11,7 @@
 #include "suite/tesdata/PRUNDET.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/USERFILE.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "tests/setup/paytables/WindowTest.h"
 
 namespace tespr {
 namespace {
@@ -20,11 +19,9 @@ namespace {
 // What a field shows, without the blanks of its picture.
 std::string shown(Window& w, const char* use) { return trim(w.control(use).display()); }
 
-struct UnionTableLines : ::testing::Test {
+struct UnionTableLines : WindowTest {
     UnionTableLines()
     {
-        s.setUi(ui);
-        s.USERID = "JQ";
         c.add(USERFILE{.USERID = "JQ", .ChangeFringes = 1});
         c.add(PRUNTABL{.UNIONID = "7", .TABLEID = 12, .Description = "Journeyman"});
         c.add(PRFRINGE{.FRINGEID = 5, .PAIDBY = "Employer", .Description = "Health"});
@@ -38,13 +35,6 @@ struct UnionTableLines : ::testing::Test {
         c.add(PRUNDET{.TABLEID = 12, .FRINGEID = 5, .TYPE = "H", .RATE = 1.5, .PAIDBY = "Employer"});
         s.buffer<PRUNTABL>().TABLEID = 12;
     }
-    int run(int request)
-    {
-        s.GLOBALREQUEST = request;
-        UpdatePRUnDet(s);
-        ui.done();
-        return s.GLOBALRESPONSE;
-    }
     PRUNDET lineWithFringe(Byte fringe)
     {
         for (auto& l : walk<PRUNDET>(s, PRUD::KEYTABLEID))
@@ -53,10 +43,6 @@ struct UnionTableLines : ::testing::Test {
         ADD_FAILURE() << "no line with fringe " << int(fringe);
         return {};
     }
-
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
 };
 
 TEST_F(UnionTableLines, RateEntriesFollowTheTypeChosen)
@@ -92,7 +78,7 @@ TEST_F(UnionTableLines, RateEntriesFollowTheTypeChosen)
             EXPECT_EQ(w.control("?PRUD:RATE").picture, "@n-10.3~%~b");
         })
         .press("Cancel");
-    EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    EXPECT_EQ(run(UpdatePRUnDet, InsertRecord), RequestCancelled);
 }
 
 TEST_F(UnionTableLines, NewLineTakesTheTreatmentOfItsFringe)
@@ -106,7 +92,7 @@ TEST_F(UnionTableLines, NewLineTakesTheTreatmentOfItsFringe)
         })
         .type("?PRUD:RATE", "1")
         .press("&OK");
-    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    EXPECT_EQ(run(UpdatePRUnDet, InsertRecord), RequestCompleted);
     const PRUNDET l = lineWithFringe(9);
     EXPECT_EQ(l.TABLEID, 12);
     EXPECT_EQ(l.TYPE.str(), "H");
@@ -148,7 +134,7 @@ TEST_F(UnionTableLines, OkChecksDeductionThenDuplicateThenBatch)
     ui.expectMessage("Duplicate Fringe",
                      "Fringe number 5 already exists in this table.  Please choose another fringe number.");
     ui.expectMessage("Missing Batch Number", "Please supply a batch number.");
-    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    EXPECT_EQ(run(UpdatePRUnDet, InsertRecord), RequestCompleted);
     EXPECT_EQ(lineWithFringe(9).VENDORID, 55u);
 }
 
@@ -162,7 +148,7 @@ TEST_F(UnionTableLines, ChangedLineKeepsItsOwnFringe)
         })
         .type("?PRUD:RATE", "1.75")
         .press("&OK");
-    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(run(UpdatePRUnDet, ChangeRecord), RequestCompleted);
     EXPECT_DOUBLE_EQ(lineWithFringe(5).RATE, 1.75);
 }
 
@@ -174,7 +160,7 @@ TEST_F(UnionTableLines, FringeNumberedPastTheLineFieldIsRefused)
     ui.on("BrowsePRFringe").pick("Too far").press("&Select");
     ui.expectMessage("Fringe Number Too Large",
                      "Fringe 300 cannot be used on a union fringe line.  Please choose one numbered 1 to 255.");
-    run(InsertRecord);
+    run(UpdatePRUnDet, InsertRecord);
 }
 
 } // namespace

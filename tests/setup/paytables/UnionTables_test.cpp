@@ -2,19 +2,15 @@
 // list and the replacing of a table's lines by another table's, driven through the union form.
 #include <gtest/gtest.h>
 
-#include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRUNDET.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
-#include "suite/tesdata/USERLOG.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "tests/setup/paytables/WindowTest.h"
 
 namespace tespr {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 TEST(FringeRateText, ReadsAsTheTypeAndTheRatesGiven)
 {
@@ -50,12 +46,9 @@ TEST(FringeRateText, ReadsAsTheTypeAndTheRatesGiven)
     }
 }
 
-struct UnionTables : ::testing::Test {
+struct UnionTables : WindowTest {
     UnionTables()
     {
-        s.setUi(ui);
-        s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
         c.add(PRUNHD{.UNIONID = 7, .Description = "Local 7 Carpenters"});
         c.add(PRUNTABL{.UNIONID = "7", .TABLEID = 12, .Description = "Journeyman"});
         c.add(PRUNTABL{.UNIONID = "7", .TABLEID = 14, .Description = "Apprentice"});
@@ -71,18 +64,6 @@ struct UnionTables : ::testing::Test {
         c.add(PRUNDET{.TABLEID = table, .FRINGEID = fringe, .TYPE = type, .RATE = rate, .OVERTIMERATE = overtime,
                       .PAIDBY = paidBy, .DEDNUMBER = ded, .WEEKLYHOURLIMIT = Decimal(40), .filler17 = 7.5});
     }
-    int run(void (*procedure)(Session&), int request = 0)
-    {
-        s.GLOBALREQUEST = request;
-        procedure(s);
-        ui.done();
-        return s.GLOBALRESPONSE;
-    }
-    void loadUnion(UShort id)
-    {
-        s.buffer<PRUNHD>().UNIONID = id;
-        ASSERT_EQ(get(s, PRUH::KEYUNIONID), err::None);
-    }
     // The lines of a table as "fringe type rate paid-by ded limit", and their record numbers.
     Lines linesOf(UShort table, std::vector<ULong>* ids = nullptr)
     {
@@ -95,13 +76,6 @@ struct UnionTables : ::testing::Test {
         }
         return out;
     }
-    Lines log()
-    {
-        Lines out;
-        for (auto& r : walk<USERLOG>(s, USL::KEYRECORDID))
-            out.push_back(r.Activity.str());
-        return out;
-    }
     static Lines column(Window& w, const char* list, std::size_t col)
     {
         Lines out;
@@ -109,10 +83,6 @@ struct UnionTables : ::testing::Test {
             out.push_back(r[col].text);
         return out;
     }
-
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
 };
 
 TEST_F(UnionTables, NewTableOfAUnionNeedsADescriptionAndIsLogged)

@@ -1,25 +1,20 @@
 // The union list and form: rights, delete questions, the tables of a union and the activity log.
 #include <gtest/gtest.h>
 
-#include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/USERFILE.h"
-#include "suite/tesdata/USERLOG.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "tests/setup/paytables/WindowTest.h"
 
 namespace tespr {
 
 namespace {
 
-struct Unions : ::testing::Test {
+struct Unions : WindowTest {
     Unions()
     {
-        s.setUi(ui);
-        s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
         c.add(PRUNHD{.UNIONID = 7, .Description = "Local 7 Carpenters"});
         c.add(PRUNTABL{.UNIONID = "7", .TABLEID = 12, .Description = "Journeyman"});
         c.add(PRUNTABL{.UNIONID = "8", .TABLEID = 13, .Description = "Other union"});
@@ -29,32 +24,7 @@ struct Unions : ::testing::Test {
         c.add(USERFILE{.USERID = "JQ", .FirstName = "Jo", .LastName = "Quinn", .ChangeUnions = unions,
                        .ViewWageRates = wages});
     }
-    int run(void (*procedure)(Session&), int request = 0)
-    {
-        s.GLOBALREQUEST = request;
-        procedure(s);
-        ui.done();
-        return s.GLOBALRESPONSE;
-    }
-    void loadUnion(UShort id)
-    {
-        s.buffer<PRUNHD>().UNIONID = id;
-        ASSERT_EQ(get(s, PRUH::KEYUNIONID), err::None);
-    }
-    std::vector<std::string> log()
-    {
-        std::vector<std::string> out;
-        for (auto& r : walk<USERLOG>(s, USL::KEYRECORDID))
-            out.push_back(r.Activity.str());
-        return out;
-    }
-
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
 };
-
-using Lines = std::vector<std::string>;
 
 TEST_F(Unions, UnionRightGuardsChangesAndWageRightGuardsPayIncreases)
 {

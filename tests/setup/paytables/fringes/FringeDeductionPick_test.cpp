@@ -2,7 +2,6 @@
 // field, and one numbered past the field's byte is refused instead of naming another deduction.
 #include <gtest/gtest.h>
 
-#include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/PRDED.h"
@@ -10,7 +9,7 @@
 #include "suite/tesdata/PRUNDET.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/USERFILE.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "tests/setup/paytables/WindowTest.h"
 
 namespace tespr {
 
@@ -25,11 +24,9 @@ void BrowsePRDed(Session& s)
 
 namespace {
 
-struct FringeDeductionPick : ::testing::Test {
+struct FringeDeductionPick : WindowTest {
     FringeDeductionPick()
     {
-        s.setUi(ui);
-        s.USERID = "JQ";
         c.add(USERFILE{.USERID = "JQ", .ChangeFringes = 1});
         c.add(PRDED{.DEDNUMBER = 4, .DESCRIPTION = "Union dues"});
         c.add(PRDED{.DEDNUMBER = 300, .DESCRIPTION = "Far deduction"});
@@ -37,17 +34,6 @@ struct FringeDeductionPick : ::testing::Test {
         c.add(PRUNTABL{.UNIONID = "7", .TABLEID = 12, .Description = "Journeyman"});
         s.buffer<PRUNTABL>().TABLEID = 12;
     }
-    int run(void (*procedure)(Session&), int request)
-    {
-        s.GLOBALREQUEST = request;
-        procedure(s);
-        ui.done();
-        return s.GLOBALRESPONSE;
-    }
-
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
 };
 
 TEST_F(FringeDeductionPick, FringeFormTakesAPickAndRefusesOneThatDoesNotFit)
