@@ -81,8 +81,6 @@ void UpdatePRUnHd(Session& s)
             logActivity(s, "Setup Payroll Unions", "Deleted Table (" + std::to_string(PRUT.TABLEID) + ") " +
                                                        PRUT.Description.str() + " from " + unionName(PRUH));
         }
-        if (request != DeleteRecord)
-            gatherFringeCopyList(s);
         w.run(UpdatePRUnTabl, request);
         fill();
     };

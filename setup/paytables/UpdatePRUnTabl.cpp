@@ -267,6 +267,8 @@ void UpdatePRUnTabl(Session& s)
     auto copy = [&] {
         if (!numbered())
             return;
+        // Gathered now rather than when the table opened, so that it names the lines as they are.
+        gatherFringeCopyList(s);
         s.DECIMALVARIABLE = Decimal(0);
         w.run(CopyFringes, SelectRecord);
         const long long chosen = s.DECIMALVARIABLE.toInt();

@@ -173,6 +173,24 @@ TEST_F(UnionTables, CopyReplacesTheLinesWithThoseOfTheChosenTable)
         EXPECT_GT(id, sourceIds.back());
 }
 
+TEST_F(UnionTables, CopyTakesTheSourceLinesAsTheyAreWhenCopying)
+{
+    loadUnion(7);
+    s.buffer<PRUNTABL>().TABLEID = 14;
+    ASSERT_EQ(get(s, PRUT::KEYTABLEID), err::None);
+    ui.on("UpdatePRUnTabl")
+        .call([this] { line(12, 7, "H", 1, 0); })   // saved elsewhere while this table is open
+        .press("Copy From Existing")
+        .press("&OK");
+    ui.on("CopyFringes").pick("Union 7 Table 12 - Journeyman").press("&Select");
+    ui.expectMessage("Confirm Replacing Fringe Benefits",
+                     "Are you sure you want to replace all the|existing fringe benefits with the fringes|from the "
+                     "selected table?");
+    EXPECT_EQ(run(UpdatePRUnTabl, ChangeRecord), RequestCompleted);
+    EXPECT_EQ(linesOf(14), linesOf(12));
+    EXPECT_EQ(linesOf(14).size(), 3u);
+}
+
 TEST_F(UnionTables, CopyingATableOntoItselfKeepsItsLines)
 {
     const Lines before = linesOf(12);
