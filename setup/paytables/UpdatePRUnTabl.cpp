@@ -124,7 +124,7 @@ int replaceLines(Session& s, UShort table, ULong from, int& missing)
     for (ULong id : old) {
         line.RECORDID = id;
         if (int rc = get(line, PRUD::KEYRECORDID); rc || (rc = del(line)))
-            return rc;   // the transaction rolls back as it goes
+            return rc;   // leaving the scope rolls the transaction back
     }
     for (auto& c : copies) {
         static_cast<PRUNDET&>(line) = c;
