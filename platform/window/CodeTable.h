@@ -12,6 +12,7 @@
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Str.h"
 #include "platform/window/Browse.h"
+#include "platform/window/Kits.h"
 
 namespace tespr {
 
@@ -69,7 +70,7 @@ inline Binding bindReal(double& v)
 class FormLines {
 public:
     FormLines(WindowManager& w, std::string use, BrowseSource& rows, std::vector<BrowseColumn> columns)
-        : list_(w.add(ControlType::List, std::move(use))), rows_(rows), columns_(std::move(columns))
+        : w_(w), list_(w.add(ControlType::List, std::move(use))), rows_(rows), columns_(std::move(columns))
     {
         for (auto& c : columns_)
             list_.columns.push_back({c.header, c.width, c.picture});
@@ -93,12 +94,17 @@ public:
         const int selected = list_.selected;
         ids_ = rows_.fetch(std::nullopt, true, std::numeric_limits<std::size_t>::max());
         list_.rows.clear();
+        // Rows 1, 3, 5 ... take the shading of the browses.
+        const long greenbar = windowSettings(w_.session()).greenbar;
         for (RowId id : ids_) {
             rows_.load(id);
             ListRow row;
+            Colours shade;
+            if (list_.rows.size() % 2 == 0)
+                shade.background = greenbar;
             for (auto& c : columns_) {
                 std::string v = c.value.get();
-                row.push_back(Cell{c.picture.empty() ? v : pictureConverter().format(v, c.picture)});
+                row.push_back(Cell{c.picture.empty() ? v : pictureConverter().format(v, c.picture), shade});
             }
             list_.rows.push_back(std::move(row));
         }
@@ -112,6 +118,20 @@ public:
         return rows_.load(ids_[static_cast<std::size_t>(list_.selected - 1)]);
     }
     bool empty() const { return ids_.empty(); }
+    // The rows as shown, under their headers, to the send-to window.
+    void sendTo(Session& s, const std::string& title) const
+    {
+        std::vector<std::string> headers;
+        for (auto& c : list_.columns)
+            headers.push_back(c.header);
+        std::vector<std::vector<std::string>> cells;
+        for (auto& r : list_.rows) {
+            cells.emplace_back();
+            for (auto& c : r)
+                cells.back().push_back(c.text);
+        }
+        tespr::sendTo(s, title, headers, cells);
+    }
 
     void step(char typed)
     {
@@ -129,6 +149,7 @@ public:
     }
 
 private:
+    WindowManager& w_;
     Control& list_;
     BrowseSource& rows_;
     std::vector<BrowseColumn> columns_;

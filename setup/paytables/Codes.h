@@ -29,8 +29,8 @@ void BrowsePRWC(Session& s);
 void BrowsePRLiab(Session& s);
 
 // The fringe tables a union's table form may copy lines from: each table row (FRINGEID 0) followed by its
-// fringe lines. The union form fills it (one per session, so one window's list is not another's) before
-// the table form opens; CopyFringes only opens and closes tables in it.
+// fringe lines. The table form fills it (one per session, so one window's list is not another's) just
+// before CopyFringes opens; CopyFringes only opens and closes tables in it.
 struct FringeCopyRow {
     Byte EXPAND = 0;                // table row: 0 closed, 1 open; fringe line: 2
     ULong TABLEID = 0;

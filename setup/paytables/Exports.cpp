@@ -9,6 +9,7 @@ void registerPayTableExports(ExportTable& table)
     registerCodeTableExports(table);
     registerCraftTableExports(table);
     registerDeductionExports(table);
+    registerFringeExports(table);
 }
 
 } // namespace tespr

@@ -5,3 +5,4 @@
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/Deductions.h"
+#include "setup/paytables/Fringes.h"

@@ -1,9 +1,8 @@
 // The form of one union with the list of its fringe benefit tables.
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
-#include "platform/window/Kits.h"
 #include "setup/paytables/Crafts.h"
-#include "setup/paytables/PendingCrafts.h"
+#include "setup/paytables/Fringes.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
@@ -44,7 +43,8 @@ void UpdatePRUnHd(Session& s)
 
     w.group("Union Information");
     w.prompt("Union ID");
-    w.entry("?PRUH:UNIONID", PRUH.UNIONID, "@n3b");
+    // The tables name their union by its number, so a stored union keeps it.
+    w.entry("?PRUH:UNIONID", PRUH.UNIONID, "@n3b").disable(s.GLOBALREQUEST == ChangeRecord);
     w.prompt("Union Name");
     w.entry("?PRUH:Description", PRUH.Description);
     w.prompt("Address 1");
@@ -84,18 +84,8 @@ void UpdatePRUnHd(Session& s)
         w.run(UpdatePRUnTabl, request);
         fill();
     };
-    w.button("?SendToTables", "Send List Contents To...", [&] {
-        std::vector<std::string> headers;
-        for (auto& c : tables.control().columns)
-            headers.push_back(c.header);
-        std::vector<std::vector<std::string>> cells;
-        for (auto& r : tables.control().rows) {
-            cells.emplace_back();
-            for (auto& c : r)
-                cells.back().push_back(c.text);
-        }
-        sendTo(s, "Fringe Benefit Tables for " + unionName(PRUH), headers, cells);
-    });
+    w.button("?SendToTables", "Send List Contents To...",
+             [&] { tables.sendTo(s, "Fringe Benefit Tables for " + unionName(PRUH)); });
     w.button("?ChangeTable", "&Change", [&] { table(ChangeRecord); }).hide(viewing);
     w.button("?InsertTable", "&Add", [&] { table(InsertRecord); }).hide(viewing);
     w.button("?DeleteTable", "&Delete", [&] { table(DeleteRecord); }).hide(viewing);

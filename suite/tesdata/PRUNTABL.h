@@ -1,5 +1,6 @@
 #pragma once
 #include "suite/tesdata/Dictionary.h"
+#include "suite/tesdata/PRUNHD.h"
 namespace tespr {
 // One union fringe benefit table with its prevailing wage rates; a job-specific table names a job and craft.
 struct PRUNTABL {
@@ -18,4 +19,6 @@ TESPR_FILE(PRUNTABL, PRUT, UNIONID, TABLEID, Description, REGULARRATE, OVERTIMER
 TESPR_KEY(PRUNTABL, PRUT, KEYTABLEID, Unique, "TABLEID");
 TESPR_KEY(PRUNTABL, PRUT, KEYUNIONID, Duplicates | NoCase, "UNIONID", "TABLEID");
 TESPR_KEY(PRUNTABL, PRUT, KEYJOBCERT, Duplicates | NoCase, "JobID", "CertID");
+// A union's tables go with it; the union number is matched as the text the tables hold.
+TESPR_OWNED_BY(PRUNTABL, PRUNHD, "UNIONID");
 }

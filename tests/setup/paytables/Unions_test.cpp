@@ -1,38 +1,20 @@
 // The union list and form: rights, delete questions, the tables of a union and the activity log.
 #include <gtest/gtest.h>
 
-#include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
-#include "setup/paytables/PendingCrafts.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/USERFILE.h"
-#include "suite/tesdata/USERLOG.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "tests/setup/paytables/WindowTest.h"
 
 namespace tespr {
 
-// Stand-ins for the procedures built elsewhere: they record how they were called.
-namespace {
-std::vector<int> tableRequests;
-} // namespace
-
-void UpdatePRUnTabl(Session& s)
-{
-    tableRequests.push_back(s.GLOBALREQUEST);
-    s.GLOBALRESPONSE = RequestCompleted;
-}
-
 namespace {
 
-struct Unions : ::testing::Test {
+struct Unions : WindowTest {
     Unions()
     {
-        tableRequests.clear();
-        s.setUi(ui);
-        s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
         c.add(PRUNHD{.UNIONID = 7, .Description = "Local 7 Carpenters"});
         c.add(PRUNTABL{.UNIONID = "7", .TABLEID = 12, .Description = "Journeyman"});
         c.add(PRUNTABL{.UNIONID = "8", .TABLEID = 13, .Description = "Other union"});
@@ -42,32 +24,7 @@ struct Unions : ::testing::Test {
         c.add(USERFILE{.USERID = "JQ", .FirstName = "Jo", .LastName = "Quinn", .ChangeUnions = unions,
                        .ViewWageRates = wages});
     }
-    int run(void (*procedure)(Session&), int request = 0)
-    {
-        s.GLOBALREQUEST = request;
-        procedure(s);
-        ui.done();
-        return s.GLOBALRESPONSE;
-    }
-    void loadUnion(UShort id)
-    {
-        s.buffer<PRUNHD>().UNIONID = id;
-        ASSERT_EQ(get(s, PRUH::KEYUNIONID), err::None);
-    }
-    std::vector<std::string> log()
-    {
-        std::vector<std::string> out;
-        for (auto& r : walk<USERLOG>(s, USL::KEYRECORDID))
-            out.push_back(r.Activity.str());
-        return out;
-    }
-
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
 };
-
-using Lines = std::vector<std::string>;
 
 TEST_F(Unions, UnionRightGuardsChangesAndWageRightGuardsPayIncreases)
 {
@@ -112,7 +69,12 @@ TEST_F(Unions, AddedAndUnchangedUnionsLogAsTheyShould)
         .press("&OK");
     EXPECT_EQ(run(UpdatePRUnHd, InsertRecord), RequestCompleted);
     loadUnion(7);
-    ui.on("UpdatePRUnHd").check([](Window& w) { EXPECT_EQ(w.caption, "Changing a Union"); }).press("&OK");
+    ui.on("UpdatePRUnHd")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Changing a Union");
+            EXPECT_TRUE(w.control("?PRUH:UNIONID").disabled);   // its tables hold the number
+        })
+        .press("&OK");
     EXPECT_EQ(run(UpdatePRUnHd, ChangeRecord), RequestCompleted);
     EXPECT_EQ(log(), (Lines{"Added Union (9) Local 9 Electricians"}));
 }
@@ -131,7 +93,7 @@ TEST_F(Unions, TablesOfTheUnionAreListedAndDeletedAfterTheQuestion)
     ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 2);
     ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
     run(UpdatePRUnHd, ChangeRecord);
-    EXPECT_EQ(tableRequests, (std::vector<int>{DeleteRecord}));
+    EXPECT_EQ(c.count<PRUNTABL>(), 1);
     EXPECT_EQ(log(), (Lines{"Deleted Table (12) Journeyman from Union (7) Local 7 Carpenters"}));
 }
 

@@ -1,0 +1,37 @@
+// The fringe benefit dictionary; also the picker of a fringe.
+#include "platform/window/CodeTable.h"
+#include "setup/paytables/CodeBrowse.h"
+#include "setup/paytables/Codes.h"
+#include "setup/paytables/Fringes.h"
+#include "setup/taxtables/StateTaxes.h"
+#include "suite/tesdata/FileSource.h"
+#include "suite/tesdata/PRFRINGE.h"
+#include "suite/tesdata/USERFILE.h"
+
+namespace tespr {
+
+void BrowsePRFringe(Session& s)
+{
+    auto& PRF = s.buffer<PRFRINGE>();
+    CodeBrowseWindow w(s, "BrowsePRFringe", "Fringe Benefit Setup");
+    codeList(w, "html/SU_PR_Fringe_Benefit_Dictionary.htm", "Fringe Benefit Dictionary");
+    auto& list = w.list(PRF, {{"ID", PRF.FRINGEID, "@n3"},
+                              {"Description", PRF.Description},
+                              {"Account", PRF.Account},
+                              {"Paid By", PRF.PAIDBY}})
+                     .order(PRF::KEYFRINGEID)
+                     .stepLocator()
+                     .form(UpdatePRFringe);
+    setupAccessCheck(s, list, &USERFILE::ChangeFringes,
+                     "Your user access level is insufficient to make changes to the Fringe Benefit Dictionary.");
+    list.beforeDelete([&] {
+        if (!ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete"))
+            return Refuse;
+        logActivity(s, "Setup Payroll Fringe Benefits",
+                    "Deleted Fringe Benefit (" + std::to_string(PRF.FRINGEID) + ") " + PRF.Description.str());
+        return Proceed;
+    });
+    w.run();
+}
+
+} // namespace tespr

@@ -1,0 +1,36 @@
+// A number field naming a row of another file (a deduction, a vendor, a batch) with its lookup button:
+// 0 names none, a number not on file opens the picker, and the button opens it on the field's number.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/window/Form.h"
+#include "suite/tesdata/Dictionary.h"
+#include "suite/tesdata/Session.h"
+
+namespace tespr {
+
+// `fits` may refuse a picked number the field cannot hold (saying why); the field is then left at 0.
+template <class F, class R, class M>
+Control& numberLookup(FormWindow& w, const std::string& use, F& field, std::string picture, void (*picker)(Session&),
+                      KeyRef<R> key, M R::*number, std::function<bool(M)> fits = {})
+{
+    auto& c = w.entry(use, field, std::move(picture));
+    w.button(use + ":Lookup", "...");
+    Session& s = w.session();
+    w.lookup({.field = use,
+              .button = use + ":Lookup",
+              .picker = [&field, picker, number](Session& s) {
+                  s.buffer<R>().*number = static_cast<M>(field);
+                  picker(s);
+              },
+              .exists = [&s, &field, key] { return field == 0 || exists(s, key, static_cast<M>(field)); },
+              .take = [&s, &field, number, fits] {
+                  const M picked = s.buffer<R>().*number;
+                  field = !fits || fits(picked) ? static_cast<F>(picked) : F(0);
+              }});
+    return c;
+}
+
+} // namespace tespr
