@@ -4,6 +4,7 @@
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/NumberLookup.h"
 #include "setup/paytables/Deductions.h"
+#include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/FileSource.h"
@@ -55,6 +56,7 @@ void UpdatePRFringe(Session& s)
     w.entry("?PRF:FRINGEID", PRF.FRINGEID, "@n3b");
     w.prompt("Description");
     w.entry("?PRF:Description", PRF.Description);
+    FieldCasePopup(w, "?PRF:Description", "PRF:Description");
     w.prompt("Account");
     w.entry("?PRF:Account", PRF.Account);
     w.button("?PRF:Account:Lookup", "...");
@@ -79,6 +81,7 @@ void UpdatePRFringe(Session& s)
     w.check("?PRF:CHECKSTUB", "Print Fringe Accrual on Check Stub", PRF.CHECKSTUB);
     w.prompt("Check Stub Abbreviation");
     w.entry("?PRF:Abbreviation", PRF.Abbreviation);
+    FieldCasePopup(w, "?PRF:Abbreviation", "PRF:Abbreviation");
     w.check("?PRF:PAIDTOEMPLOYEE", "Paid To Employee", PRF.PAIDTOEMPLOYEE);
     w.check("?PRF:TAXABLE", "Taxable", PRF.TAXABLE);
     w.check("?PRF:WORKERSCOMP", "Subject to Workers Comp", PRF.WORKERSCOMP);

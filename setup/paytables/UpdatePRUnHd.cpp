@@ -3,6 +3,8 @@
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/Fringes.h"
+#include "setup/paytables/Deductions.h"
+#include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
@@ -47,12 +49,16 @@ void UpdatePRUnHd(Session& s)
     w.entry("?PRUH:UNIONID", PRUH.UNIONID, "@n3b").disable(s.GLOBALREQUEST == ChangeRecord);
     w.prompt("Union Name");
     w.entry("?PRUH:Description", PRUH.Description);
+    FieldCasePopup(w, "?PRUH:Description", "PRUH:Description");
     w.prompt("Address 1");
     w.entry("?PRUH:Address1", PRUH.Address1);
+    FieldCasePopup(w, "?PRUH:Address1", "PRUH:Address1");
     w.prompt("Address 2");
     w.entry("?PRUH:Address2", PRUH.Address2);
+    FieldCasePopup(w, "?PRUH:Address2", "PRUH:Address2");
     w.prompt("City, St, Zip");
     w.entry("?PRUH:City", PRUH.City);
+    FieldCasePopup(w, "?PRUH:City", "PRUH:City");
     w.entry("?PRUH:State", PRUH.State);
     w.entry("?PRUH:Zip", PRUH.Zip);
     w.prompt("Phone");
@@ -61,6 +67,7 @@ void UpdatePRUnHd(Session& s)
     w.entry("?PRUH:Fax", PRUH.Fax, "@s14");
     w.prompt("Contact");
     w.entry("?PRUH:Contact", PRUH.Contact);
+    FieldCasePopup(w, "?PRUH:Contact", "PRUH:Contact");
 
     w.group("Fringe Benefit Tables");
     auto rows = makeFileSource(s, PRUT);

@@ -7,6 +7,8 @@
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Fringes.h"
+#include "setup/paytables/Deductions.h"
+#include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/PRFRINGE.h"
@@ -225,6 +227,7 @@ void UpdatePRUnTabl(Session& s)
     w.entry("?PRUT:TABLEID", PRUT.TABLEID, "@n_6b").disable(request == ChangeRecord);
     w.prompt("Description");
     w.entry("?PRUT:Description", PRUT.Description).disable(job.has_value());
+    FieldCasePopup(w, "?PRUT:Description", "PRUT:Description");
 
     w.group("Fringe Benefits");
     // The dictionary entry of the line in the buffer, read once per fringe number.

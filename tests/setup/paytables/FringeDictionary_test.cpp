@@ -2,6 +2,7 @@
 // itself), the form's treatment rules, the account lookup and the activity log.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/IniFile.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"
@@ -180,6 +181,29 @@ TEST_F(FringeDictionary, UnchangedFringeWritesNoSentenceAndHistoryRecallsTheLast
         .press("Cancel");
     run(UpdatePRFringe, InsertRecord);
     EXPECT_TRUE(log().empty());
+}
+
+TEST_F(FringeDictionary, DescriptionTakesTheLetterCaseChosenInItsPopupFromThenOn)
+{
+    user(1);
+    windowSettings(s).ini = std::make_shared<IniManager>(c.folder() / "tespr.INI");
+    const Modifiers ctrl{.ctrl = true};
+    ui.on("UpdatePRFringe")
+        .click("?PRF:Description", Key::MouseLeft, ctrl)
+        .type("?PRF:FRINGEID", "12")
+        .type("?PRF:Description", "dental plan")
+        .press("&OK");
+    ui.answerPopup(3);   // ALL CAPS
+    run(UpdatePRFringe, InsertRecord);
+    EXPECT_EQ(ui.popups, (Lines{"\u2022 small text|   Capitalized Text|   ALL CAPS"}));
+    EXPECT_EQ(stored(12).Description.str(), "DENTAL PLAN");
+    ui.on("UpdatePRFringe")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?PRF:Description").textCase, Case::Upper);
+            EXPECT_EQ(w.control("?PRF:Abbreviation").textCase, Case::AsTyped);
+        })
+        .press("Cancel");
+    run(UpdatePRFringe, InsertRecord);
 }
 
 } // namespace
