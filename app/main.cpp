@@ -26,6 +26,7 @@ int demo(int argc, char** argv)
     folder = fs::absolute(folder);
 
     Session s;
+    s.USERID = "DEM";
     app::ConsoleUi ui;
     s.setUi(ui);
     s.currentFolder = folder;
@@ -44,8 +45,10 @@ int demo(int argc, char** argv)
               << (library().currentErrors() == &library().libraryErrors() ? "the library's" : "the host's")
               << " error manager\n";
 
-    if (demoStates(s, std::cout, std::cerr) != 0)
-        return 1;
+    // The company's set-up, entered through the library's windows by a scripted clerk.
+    for (auto step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates})
+        if (step(s, std::cout, std::cerr) != 0)
+            return 1;
 
     // One page listing the company's states, read back from the database.
     report::Report r(report::Paper::letter(), {500, 500, 7500, 10000});

@@ -15,6 +15,8 @@ class Ui;
 
 // Three states, written straight to PRSTATE.
 int demoStates(Session& s, std::ostream& out, std::ostream& err);
+// The clerk the later steps work as: a user row with the setup rights.
+int demoClerk(Session& s, std::ostream& out, std::ostream& err);
 // Workers' compensation and liability codes, deductions and employer accruals, a certified craft.
 int demoPayCodes(Session& s, std::ostream& out, std::ostream& err);
 // A union with a fringe benefit table and its lines.

@@ -10,32 +10,10 @@
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRWC.h"
-#include "suite/tesdata/USERFILE.h"
 
 namespace tespr {
 
 namespace {
-
-// The code lists let only a user with the code rights add codes. A company without a row for the clerk
-// (a fresh demo company) gets one written straight to USERFILE: no window of this library keeps users.
-bool clerkMayEditCodes(Session& s, std::ostream& out, std::ostream& err)
-{
-    Alias<USERFILE> user(s);
-    user.USERID = s.USERID;
-    if (get(user, USR::KEYUSERID) == err::None)
-        return true;
-    clear(user);
-    user.USERID = s.USERID;
-    user.FirstName = "Demo";
-    user.LastName = "Clerk";
-    user.ChangeWCCodes = user.ChangeLBCodes = user.ChangeCertCodes = 1;
-    if (add(user) != err::None) {
-        err << "cannot add the demo clerk: " << errorText(s) << "\n";
-        return false;
-    }
-    out << "user " << user.USERID.str() << ": added with the code rights\n";
-    return true;
-}
 
 struct DemoDeduction {
     UShort number;
@@ -52,8 +30,6 @@ struct DemoDeduction {
 int demoPayCodes(Session& s, std::ostream& out, std::ostream& err)
 {
     ScriptedClerk clerk(s);
-    if (!clerkMayEditCodes(s, out, err))
-        return 1;
 
     if (exists(s, PRWC_::KEYWCID, "5403")) {
         out << "workers' compensation code 5403: kept\n";

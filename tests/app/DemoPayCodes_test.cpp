@@ -19,9 +19,10 @@ TEST(DemoPayCodes, MakesTheCodesThroughTheWindowsOnceAndKeepsThemOnASecondRun)
     Session& s = c.session();
     s.USERID = "DEM";
     std::ostringstream out, err;
+    ASSERT_EQ(demoClerk(s, out, err), 0) << err.str();
+    out.str("");
     ASSERT_EQ(demoPayCodes(s, out, err), 0) << err.str();
-    EXPECT_EQ(out.str(), "user DEM: added with the code rights\n"
-                         "workers' compensation code 5403: added\n"
+    EXPECT_EQ(out.str(), "workers' compensation code 5403: added\n"
                          "liability code L100: added\n"
                          "deduction 1: added\n"
                          "deduction 2: added\n"
