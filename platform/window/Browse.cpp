@@ -260,12 +260,21 @@ void BrowseClass::runForm(int request)
             return;
         }
     }
-    // Keep the place: the row itself, or the one that took its place after a delete.
-    int sel = list_.selected;
-    if (at && source_.load(*at))
+    // Keep the place: the row itself, or after a delete the row that took its place, or the one before it
+    // when the last row went.
+    if (at && source_.load(*at)) {
         resetTo(*at);
-    else if (!page_.empty())
-        fill(source_.fetch(page_.size() > 1 && sel > 1 ? std::optional<RowId>(page_[static_cast<std::size_t>(sel - 2)]) : std::nullopt, true, pageSize_), 1);
+        return;
+    }
+    const int sel = list_.selected;
+    std::optional<RowId> before;
+    if (sel > 1 && static_cast<std::size_t>(sel - 1) <= page_.size())
+        before = page_[static_cast<std::size_t>(sel - 2)];
+    auto after = source_.fetch(before, true, 1);
+    if (!after.empty())
+        resetTo(after.front());
+    else if (before)
+        resetTo(*before);
     else
         reset();
 }

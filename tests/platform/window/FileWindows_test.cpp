@@ -259,6 +259,38 @@ TEST_F(FileWindows, DeleteAsksFirstAndNeverShowsTheForm)
     EXPECT_EQ(c.count<TSTATE>(), 4);
 }
 
+TEST_F(FileWindows, AfterADeleteTheListShowsTheRowThatTookItsPlaceWithTheRowsAboveIt)
+{
+    struct Case {
+        const char* deleted;
+        Rows shown;
+        const char* selected;
+    };
+    for (const Case& k : {Case{"TX", {"NV", "OR", "UT"}, "UT"}, Case{"UT", {"NV", "OR", "TX"}, "TX"}}) {
+        TestCompany fresh;
+        for (auto id : {"CA", "NV", "OR", "TX", "UT"})
+            fresh.add(TSTATE{.StateID = id});
+        Session& fs = fresh.session();
+        ScriptUi fui;
+        fs.setUi(fui);
+        fs.currentFolder = fresh.folder();
+        fui.on("BrowseStates")
+            .key(Key::End)
+            .pick(k.deleted)
+            .press("&Delete")
+            .check([&](Window& w) {
+                EXPECT_EQ(column(w), k.shown) << k.deleted;
+                auto& list = w.control("?Browse:1");
+                ASSERT_GT(list.selected, 0);
+                EXPECT_EQ(list.rows[std::size_t(list.selected - 1)][0].text, k.selected) << k.deleted;
+            })
+            .press("Close");
+        fui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
+        BrowseStates(fs);
+        fui.done();
+    }
+}
+
 TEST_F(FileWindows, ViewSavesNothingAndSelectAnswersTheRow)
 {
     load("CA");

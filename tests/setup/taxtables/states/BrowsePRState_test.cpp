@@ -105,9 +105,7 @@ TEST_F(BrowseStates, ConfirmedDeleteIsLoggedAndRemovesTheRow)
     EXPECT_EQ(USL.Activity, "Deleted State (OS) Overseas");
 }
 
-// Disabled until the list keeps its other rows when the last one is deleted through the form: it shows
-// none of them then.
-TEST_F(BrowseStates, DISABLED_DeletingTheLastRowKeepsTheOthersListed)
+TEST_F(BrowseStates, DeletingTheLastRowKeepsTheOthersListed)
 {
     ui.on("BrowsePRState")
         .pick("OS")
