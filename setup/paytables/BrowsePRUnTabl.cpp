@@ -2,6 +2,7 @@
 // are kept in the union forms; nothing is changed here.
 #include "platform/window/Browse.h"
 #include "setup/paytables/Deductions.h"
+#include "suite/pickers/PickerWindow.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
@@ -9,18 +10,6 @@
 namespace tespr {
 
 namespace {
-
-class PickerWindow : public BrowseWindow {
-public:
-    using BrowseWindow::BrowseWindow;
-    bool init() override
-    {
-        BrowseWindow::init();
-        for (const char* use : {"?Insert", "?Change", "?Delete", "?Help"})
-            w_.control(use).hide();
-        return true;
-    }
-};
 
 // The name of the union a table names by its number as text; blank when there is none.
 std::string unionName(Session& s, std::string_view unionId)

@@ -8,6 +8,7 @@
 #include "platform/window/Form.h"
 #include "setup/paytables/Deductions.h"
 #include "suite/pickers/Pickers.h"
+#include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
@@ -122,6 +123,10 @@ struct PageBuilder {
         w.entry(prefix + "DESCRIPTION", PRD.DESCRIPTION);
         w.prompt("Abbreviation");
         w.entry(prefix + "ABBREVIATION", PRD.ABBREVIATION);
+        if (prefix == "?PRD:") {    // the deduction page's names keep the case their user chose
+            FieldCasePopup(w, prefix + "DESCRIPTION", "PRD:Description");
+            FieldCasePopup(w, prefix + "ABBREVIATION", "PRD:Abbreviation");
+        }
     }
     // Vendor, batch and what to do when the vendor's invoice is already in the batch.
     void payment(const std::string& prefix, ULong& vendor, UShort& batch, Byte& createNew, void (*batchPicker)(Session&),

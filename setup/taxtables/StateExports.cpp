@@ -6,15 +6,9 @@ namespace tespr {
 
 void registerStateTaxExports(ExportTable& table)
 {
-    auto procedure = [](void (*p)(Session&)) {
-        return [p](Session& s, const std::vector<ExportValue>&) {
-            p(s);
-            return ExportValue{};
-        };
-    };
-    table.add("BROWSEPRSTATE@F", procedure(BrowsePRState));
-    table.add("UPDATEPRSTATE@F", procedure(UpdatePRState));
-    table.add("BROWSEPRPROVINCE@F", procedure(BrowsePRProvince));
+    table.add("BROWSEPRSTATE@F", noArguments(BrowsePRState));
+    table.add("UPDATEPRSTATE@F", noArguments(UpdatePRState));
+    table.add("BROWSEPRPROVINCE@F", noArguments(BrowsePRProvince));
 }
 
 } // namespace tespr

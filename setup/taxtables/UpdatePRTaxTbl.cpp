@@ -10,6 +10,7 @@
 #include "platform/window/CodeTable.h"
 #include "platform/window/Kits.h"
 #include "setup/taxtables/BracketRows.h"
+#include "setup/taxtables/Localities.h"
 #include "setup/taxtables/TaxTableForms.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -172,6 +173,7 @@ void UpdatePRTaxTbl(Session& s)
     win.inside(&general);
     w.prompt("Table Name");
     w.entry("?PRTT:TableName", PRTT.TableName);
+    FieldCasePopup(w, "?PRTT:TableName", "PRTT:TableName");
     w.option("?PRTT:CTFILINGSTATUS", "Filing Status", PRTT.CTFILINGSTATUS,
              {{"A", "A"}, {"B", "B"}, {"C", "C"}, {"D", "D"}, {"F", "F"}});
     auto& percentGroup = w.group("Standard Deduction", "?Group:PercentDeduction");

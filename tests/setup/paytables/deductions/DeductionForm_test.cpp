@@ -2,6 +2,7 @@
 // limit controls, the rules of its check boxes, the OK checks, the accrual page and the activity log.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/IniFile.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/pickers/Pickers.h"
@@ -121,6 +122,26 @@ TEST_F(DeductionForm, NewDeductionStartsAsFlatAmountOnDeductionAndNeedsANumber)
     EXPECT_EQ(d->ACCRUAL, 0);
     EXPECT_EQ(c.count<PRDED>(), 2);                   // no reserved row is left behind
     EXPECT_EQ(log(), (Lines{"Setup Payroll Standard Deductions: Added Deduction (5) 401k Plan"}));
+}
+
+TEST_F(DeductionForm, DescriptionTakesTheLetterCaseChosenInItsPopupFromThenOn)
+{
+    windowSettings(s).ini = std::make_shared<IniManager>(c.folder() / "tespr.INI");
+    ui.on("UpdatePRDed")
+        .click("?PRD:DESCRIPTION", Key::MouseLeft, Modifiers{.ctrl = true})
+        .type("?PRD:DEDNUMBER", "5")
+        .type("?PRD:DESCRIPTION", "vision plan")
+        .press("&OK");
+    ui.answerPopup(2);   // Capitalized Text
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    EXPECT_EQ(row(5)->DESCRIPTION, "Vision Plan");
+    ui.on("UpdatePRDed")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?PRD:DESCRIPTION").textCase, Case::Capitalise);
+            EXPECT_EQ(w.control("?PRD:ABBREVIATION").textCase, Case::AsTyped);
+        })
+        .press("Cancel");
+    run(InsertRecord);
 }
 
 TEST_F(DeductionForm, NumbersPastTheFieldAreRefusedNotWrapped)
