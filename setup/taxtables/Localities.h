@@ -23,10 +23,6 @@ void UpdatePRProvince(Session& s);
 // field is built, with the case the window designs for it already set.
 void FieldCasePopup(WindowManager& w, const std::string& control, const std::string& key);
 
-// The memory of the chosen letter cases: "000" + key answers the style remembered for the key ("DEF",
-// "CAP" or "UPR"; empty when none is), a style + key remembers it (the answer is then empty).
-std::string GETCASE(Session& s, std::string_view request);
-
 void registerLocalityExports(ExportTable& table);
 
 } // namespace tespr

@@ -1,5 +1,6 @@
 // The form on one locality: its withholding settings, its brackets (written as each is typed) and the
 // payables vendor and batch that receive the withheld tax.
+#include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/BracketList.h"
 #include "setup/taxtables/Localities.h"
@@ -13,6 +14,29 @@
 #include "suite/tesdata/PRTAXITM.h"
 
 namespace tespr {
+
+namespace {
+
+// A locality's brackets (its code's rows of table 0) go with it, so that a later locality given the same
+// code starts without them.
+void dropLocalBrackets(Session& s, const std::string& code)
+{
+    Alias<PRTAXITM> row(s);
+    std::vector<ULong> ids;
+    clear(row);
+    row.LOCALID = code;
+    setAt(row, PRTI::KEYLOCALID);
+    while (next(row) == err::None && upper(clip(row.LOCALID.view())) == upper(code))
+        if (row.TableID < 1)
+            ids.push_back(row.RECORDID);
+    for (ULong id : ids) {
+        row.RECORDID = id;
+        if (get(row, PRTI::KEYRECORDID) != err::None || del(row) != err::None)
+            message(s, errorText(s) + " Deleting PRTaxItm", "PRTAXITM", Icon::Exclamation);
+    }
+}
+
+} // namespace
 
 void UpdatePRLocal(Session& s)
 {
@@ -105,7 +129,11 @@ void UpdatePRLocal(Session& s)
         else if (w.request() == ChangeRecord && toImage(PRLO) != opened)
             logActivity(s, stateLogArea, "Changed " + sentence);
     });
+    const int request = s.GLOBALREQUEST;
+    const std::string code = clip(PRLO.LocalID.view());
     w.run();
+    if (request == DeleteRecord && s.GLOBALRESPONSE == RequestCompleted && !code.empty())
+        dropLocalBrackets(s, code);
 }
 
 } // namespace tespr

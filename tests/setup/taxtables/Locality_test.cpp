@@ -13,6 +13,7 @@
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/testing/TestCompany.h"
+#include "suite/tesmisc/FieldCase.h"
 #include "tests/setup/taxtables/TaxTablesTesting.h"
 
 namespace tespr {
@@ -160,10 +161,18 @@ TEST_F(LocalityForm, DeleteRemovesTheRowWithoutAskingAgain)
 {
     // The state form has asked and logged before it hands the delete over.
     locality("PDX");
+    c.add(PRTAXITM{.LOCALID = "PDX", .Minimum = Decimal(0), .RATE = 1});
+    c.add(PRTAXITM{.LOCALID = "PDX", .Minimum = Decimal(1000), .RATE = 2});
+    c.add(PRTAXITM{.TableID = 4, .LOCALID = "PDX", .Minimum = Decimal(0), .RATE = 9});   // another table's row
     EXPECT_EQ(run(DeleteRecord), RequestCompleted);
     EXPECT_FALSE(stored("PDX"));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(ui.windows.empty());
+    // Its brackets went with it; the other table's row stays.
+    std::vector<int> left;
+    for (auto& r : walk<PRTAXITM>(s, PRTI::KEYRECORDID))
+        left.push_back(r.TableID);
+    EXPECT_EQ(left, std::vector<int>{4});
 }
 
 TEST_F(LocalityForm, OregonLocalityReportsTransitTaxInBox14)

@@ -4,7 +4,7 @@
 
 #include "platform/runtime/IniFile.h"
 #include "platform/window/Window.h"
-#include "setup/taxtables/Localities.h"
+#include "suite/tesmisc/FieldCase.h"
 #include "suite/tesdata/Session.h"
 
 namespace tespr {
