@@ -96,6 +96,9 @@ void UpdatePRUnHd(Session& s)
     w.button("?ChangeTable", "&Change", [&] { table(ChangeRecord); }).hide(viewing);
     w.button("?InsertTable", "&Add", [&] { table(InsertRecord); }).hide(viewing);
     w.button("?DeleteTable", "&Delete", [&] { table(DeleteRecord); }).hide(viewing);
+    if (!viewing)       // the Insert key and Alt+I add a table, as the list's Add does
+        for (Key k : {Key::Insert, Key::AltI})
+            w.onKey(k, [&] { table(InsertRecord); });
     w.button("?Help", "Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
     // A new union has no tables yet; the buffer still holds whatever was there before it is primed.
     w.window().control("?SendToTables").disable();

@@ -109,6 +109,19 @@ TEST_F(UnionTables, NewTableOfAUnionNeedsADescriptionAndIsLogged)
     EXPECT_EQ(log(), (Lines{"Added Table (15) Foreman to Union (7) Local 7 Carpenters"}));
 }
 
+TEST_F(UnionTables, InsertKeyAndAltIAddATableExceptInView)
+{
+    for (Key k : {Key::Insert, Key::AltI}) {
+        loadUnion(7);
+        ui.on("UpdatePRUnHd").key(k).press("Cancel");
+        ui.on("UpdatePRUnTabl").check([](Window& w) { EXPECT_EQ(w.caption, "Adding a Union Table"); }).close();
+        run(UpdatePRUnHd, ChangeRecord);
+    }
+    loadUnion(7);
+    ui.on("UpdatePRUnHd").key(Key::Insert).close();
+    run(UpdatePRUnHd, ViewRecord);    // the script fails should a table form open
+}
+
 TEST_F(UnionTables, ChangingATableShowsItsLinesAndLogsOnlyAChange)
 {
     windowSettings(s).greenbar = 0xC0FFC0;
