@@ -123,9 +123,7 @@ bool FormWindow::init()
     case ViewRecord:
         w_.caption = "View Record";
         w_.control(okButton).hide();
-        for (auto& c : w_.controls())
-            if (c.editable())
-                c.readOnly = true;
+        w_.makeReadOnly();
         break;
     default:
         break;
@@ -161,11 +159,7 @@ bool FormWindow::complete()
             return false;
         reserved_ = false;
     }
-    auto& row = historyRow();
-    row.clear();
-    for (auto& c : w_.controls())
-        if (c.value && c.editable())
-            row[c.use] = c.value.get();
+    historyRow() = w_.editableValues();
     for (auto& f : remembered_)
         if (auto* c = w_.find(f); c && c->value)
             autoEntry(s_).remember(w_.procedure(), f, std::string(clipView(c->value.get())));

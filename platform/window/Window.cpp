@@ -222,6 +222,22 @@ Control& Window::control(int number)
 
 void Window::select(std::string_view use) { focus_ = std::string(use); }
 
+void Window::makeReadOnly()
+{
+    for (auto& c : controls_)
+        if (c.editable())
+            c.readOnly = true;
+}
+
+std::map<std::string, std::string> Window::editableValues()
+{
+    std::map<std::string, std::string> values;
+    for (auto& c : controls_)
+        if (c.value && c.editable())
+            values[c.use] = c.value.get();
+    return values;
+}
+
 void Window::post(UiEvent e)
 {
     {

@@ -198,6 +198,10 @@ public:
     Control& control(std::string_view use);        // throws std::logic_error for an unknown control
     Control& control(int number);
     std::deque<Control>& controls() { return controls_; }
+    // A window opened to view: every control the user could edit becomes read-only.
+    void makeReadOnly();
+    // The values of the controls the user can edit, by use: what the history key repeats.
+    std::map<std::string, std::string> editableValues();
 
     const std::string& focus() const { return focus_; }
     void select(std::string_view use);

@@ -80,9 +80,7 @@ public:
             break;
         case ViewRecord:
             w_.caption = "View Record";
-            for (auto& c : w_.controls())
-                if (c.editable())
-                    c.readOnly = true;
+            w_.makeReadOnly();
             break;
         default:
             break;
@@ -106,11 +104,7 @@ protected:
         if (!saveRecord(s_, *table_, request_ == InsertRecord))
             return false;
         reserved_ = 0;
-        auto& history = s_.slot<TaxTableHistory>().fields;
-        history.clear();
-        for (auto& c : w_.controls())
-            if (c.value && c.editable())
-                history[c.use] = c.value.get();
+        s_.slot<TaxTableHistory>().fields = w_.editableValues();
         autoEntry(s_).remember(w_.procedure(), "?PRTT:TableName",
                                clip(s_.buffer<PRTAXTBL>().TableName.view()));
         return true;
