@@ -12,7 +12,7 @@
 #include "platform/report/Report.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 #include "suite/tesdata/PRSTATE.h"
 
 namespace {

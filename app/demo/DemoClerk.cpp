@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/demo/Demo.h"
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 #include "suite/tesdata/USERFILE.h"
 
 namespace tespr {

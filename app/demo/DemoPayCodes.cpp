@@ -5,7 +5,7 @@
 #include "app/demo/Demo.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRLIAB.h"

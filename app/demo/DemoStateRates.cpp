@@ -6,14 +6,14 @@
 #include "app/demo/Demo.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/TaxTables.h"
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRWC.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

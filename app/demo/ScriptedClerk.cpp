@@ -4,7 +4,7 @@
 
 #include "app/demo/Demo.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

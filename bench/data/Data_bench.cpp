@@ -6,20 +6,24 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/RecordSchema.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 
 // A typical narrow payroll row.
-struct BENCHROW {
-    ULong ID;
-    Str<20> Name;
-    Dec<9, 2> Amount;
-    Date EffDate;
-    Long Count;
-};
-TESPR_FILE(BENCHROW, BNR, ID, Name, Amount, EffDate, Count);
-TESPR_KEY(BENCHROW, BNR, KEYID, Unique, "ID");
+#define BENCHROW_FIELDS(F)                                                                                      \
+    F(ID, ULong)                                                                                                \
+    F(Name, Str<20>)                                                                                            \
+    F(Amount, Dec<9, 2>)                                                                                        \
+    F(EffDate, Date)                                                                                            \
+    F(Count, Long)
+
+#define BENCHROW_KEYS(K)                                                                                        \
+    K(KEYID, Unique, "ID")
+
+TESPR_RECORD(BENCHROW, BNR);
+TESPR_SCHEMA(BENCHROW, BNR);
 
 } // namespace tespr
 

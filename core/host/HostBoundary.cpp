@@ -9,7 +9,7 @@
 #include "core/host/tespr.h"
 #include "platform/runtime/Halt.h"
 #include "platform/window/Window.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 struct tespr_session {
     tespr::Session session;

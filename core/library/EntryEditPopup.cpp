@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/library/Windows.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -5,7 +5,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Str.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 
 namespace tespr {
 

@@ -10,7 +10,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Str.h"
 #include "platform/window/Browse.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -6,7 +6,7 @@
 #include "core/library/Library.h"
 #include "platform/report/Frame.h"
 #include "platform/window/Kits.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 #include "suite/tesap/Tesap.h"
 #include "suite/tesar/Tesar.h"
 #include "suite/teseq/Teseq.h"

@@ -10,7 +10,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/window/Window.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

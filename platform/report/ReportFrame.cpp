@@ -14,7 +14,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/window/Ui.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr::report {
 

@@ -4,7 +4,7 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/Paths.h"
 #include "platform/window/Ui.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr::report {
 

@@ -5,7 +5,7 @@
 
 #include "platform/window/Kits.h"
 #include "platform/window/Window.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 namespace {

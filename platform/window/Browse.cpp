@@ -6,7 +6,7 @@
 
 #include "platform/runtime/Str.h"
 #include "platform/window/Kits.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

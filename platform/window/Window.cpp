@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "platform/window/Kits.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

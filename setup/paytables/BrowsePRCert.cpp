@@ -4,7 +4,7 @@
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/USERFILE.h"
 

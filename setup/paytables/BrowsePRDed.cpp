@@ -5,7 +5,7 @@
 #include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Deductions.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRDED.h"
 
 namespace tespr {

@@ -2,7 +2,7 @@
 #include "platform/window/Browse.h"
 #include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Codes.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/USERFILE.h"
 

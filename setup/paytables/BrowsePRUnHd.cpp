@@ -6,7 +6,7 @@
 #include "setup/paytables/Codes.h"
 #include "suite/tesmisc/Training.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/USERFILE.h"
 

@@ -3,7 +3,7 @@
 #include "platform/window/Browse.h"
 #include "setup/paytables/Deductions.h"
 #include "suite/pickers/PickerWindow.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
 

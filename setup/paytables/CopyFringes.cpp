@@ -5,7 +5,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/window/Window.h"
 #include "setup/paytables/Codes.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -4,7 +4,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/window/Window.h"
 #include "setup/paytables/Deductions.h"
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
 

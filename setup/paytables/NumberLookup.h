@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/window/Form.h"
-#include "suite/tesdata/Dictionary.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Records.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -3,7 +3,7 @@
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRCTABLE.h"
 #include "suite/tesdata/PRCTDET.h"
 

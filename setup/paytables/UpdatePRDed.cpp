@@ -12,7 +12,7 @@
 #include "setup/taxtables/StateTaxes.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/SYSTEMS.h"

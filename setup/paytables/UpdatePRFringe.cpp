@@ -7,7 +7,7 @@
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "suite/pickers/Pickers.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRFRINGE.h"

@@ -8,7 +8,7 @@
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRUNDET.h"

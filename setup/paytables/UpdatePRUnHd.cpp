@@ -6,7 +6,7 @@
 #include "setup/paytables/Deductions.h"
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
 

@@ -10,7 +10,7 @@
 #include "setup/paytables/Deductions.h"
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRUNDET.h"
 #include "suite/tesdata/PRUNHD.h"

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "platform/window/CodeTable.h"
-#include "suite/tesdata/FileSource.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/FileSource.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -7,8 +7,8 @@
 
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
-#include "suite/tesdata/FileSource.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/FileSource.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

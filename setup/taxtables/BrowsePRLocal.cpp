@@ -1,7 +1,7 @@
 // Every locality of every state in code order; the suite's locality picker.
 #include "setup/taxtables/Localities.h"
 #include "suite/pickers/PickerWindow.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRLOCAL.h"
 
 namespace tespr {

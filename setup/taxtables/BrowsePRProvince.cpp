@@ -1,7 +1,7 @@
 // The provinces alone, for the host; rows are added, changed and deleted through the state form.
 #include "platform/window/Browse.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRSTATE.h"
 

@@ -2,7 +2,7 @@
 #include "platform/window/Browse.h"
 #include "setup/taxtables/TaxTables.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRSTATE.h"
 

@@ -2,9 +2,9 @@
 // is compared with each table's state, never read as part of an expression.
 #include "platform/runtime/Strings.h"
 #include "setup/taxtables/TaxTableForms.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

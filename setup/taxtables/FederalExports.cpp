@@ -1,7 +1,7 @@
 // The exported procedures of the federal tax setup.
 #include "core/library/Exports.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

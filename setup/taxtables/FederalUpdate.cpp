@@ -13,7 +13,7 @@
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

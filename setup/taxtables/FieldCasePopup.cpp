@@ -4,7 +4,7 @@
 
 #include "platform/window/Window.h"
 #include "setup/taxtables/Localities.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 #include "suite/tesmisc/FieldCase.h"
 
 namespace tespr {

@@ -3,7 +3,7 @@
 #include "platform/window/Window.h"
 #include "setup/taxtables/TaxTableForms.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -5,7 +5,7 @@
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
 #include "suite/tesdata/GLMASTER.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

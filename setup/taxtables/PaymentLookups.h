@@ -7,7 +7,7 @@
 
 #include "platform/runtime/Str.h"
 #include "platform/window/Form.h"
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 
 namespace tespr {
 

@@ -7,9 +7,9 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/RateFields.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRSTATE.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -10,7 +10,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 #include "setup/taxtables/RateFields.h"
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 #include "suite/tesdata/PRSTATE.h"
 
 namespace tespr {

@@ -3,7 +3,7 @@
 
 #include "platform/window/Browse.h"
 #include "platform/window/CodeTable.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 
 namespace tespr {
 

@@ -9,7 +9,7 @@
 #include "setup/taxtables/PaymentLookups.h"
 #include "setup/taxtables/StateRates.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"

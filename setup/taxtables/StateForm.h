@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/window/Form.h"
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 
 namespace tespr {
 

@@ -1,7 +1,7 @@
 // The exported windows of the state tax tables.
 #include "core/library/Exports.h"
 #include "setup/taxtables/TaxTableForms.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

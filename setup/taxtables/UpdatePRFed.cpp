@@ -10,11 +10,11 @@
 #include "suite/pickers/Pickers.h"
 #include "suite/tesmisc/Training.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

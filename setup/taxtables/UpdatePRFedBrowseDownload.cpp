@@ -6,7 +6,7 @@
 #include "platform/window/Kits.h"
 #include "platform/window/Window.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

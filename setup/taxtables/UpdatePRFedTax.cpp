@@ -4,10 +4,10 @@
 #include "platform/window/Form.h"
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -8,7 +8,7 @@
 #include "setup/taxtables/StateForm.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "suite/pickers/Pickers.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXITM.h"

@@ -12,7 +12,7 @@
 #include "setup/taxtables/StateTaxes.h"
 #include "setup/taxtables/TaxTableForms.h"
 #include "suite/pickers/Pickers.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"

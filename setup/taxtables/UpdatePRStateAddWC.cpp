@@ -5,10 +5,10 @@
 #include "setup/taxtables/RateFields.h"
 #include "setup/taxtables/StateRates.h"
 #include "suite/pickers/Pickers.h"
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRSTATE.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

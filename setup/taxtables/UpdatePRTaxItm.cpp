@@ -3,9 +3,9 @@
 #include "platform/window/CodeTable.h"
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/TaxTableForms.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRTAXITM.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -12,10 +12,10 @@
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/TaxTableForms.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

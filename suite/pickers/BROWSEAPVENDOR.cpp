@@ -2,7 +2,7 @@
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APVENDOR.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 
 namespace tespr {
 

@@ -1,7 +1,7 @@
 // The job picker.
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/JCHEADER.h"
 
 namespace tespr {

@@ -4,7 +4,7 @@
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APINVB.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 
 namespace tespr {
 

@@ -1,11 +1,13 @@
 #pragma once
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 namespace tespr {
 // Payables vendors, kept by the payables module.
 // Payroll only finds a vendor by its number, so only that field is declared.
-struct APVENDOR {
-    ULong VENDORID;                         // ULONG
-};
-TESPR_FILE(APVENDOR, APV, VENDORID);
-TESPR_KEY(APVENDOR, APV, KEYVENDORID, Unique, "VENDORID");
+#define APVENDOR_FIELDS(F)                                                                                      \
+    F(VENDORID, ULong)                       /* ULONG */
+
+#define APVENDOR_KEYS(K)                                                                                        \
+    K(KEYVENDORID, Unique, "VENDORID")
+
+TESPR_RECORD(APVENDOR, APV);
 }

@@ -1,15 +1,17 @@
 #pragma once
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 namespace tespr {
 // One billing craft of the dictionary with its default bill rate per hour.
-struct PRBCRAFT {
-    ULong RECORDID;                         // ULONG
-    Str<5> CRAFT;                           // STRING(5)
-    Str<40> DESCRIPTION;                    // STRING(40)
-    Str<8> filler4;                         // STRING(8); unnamed, kept as found
-    Dec<15, 2> BILLRATE;                    // DECIMAL(15,2)
-};
-TESPR_FILE(PRBCRAFT, PRBC, RECORDID, CRAFT, DESCRIPTION, filler4, BILLRATE);
-TESPR_KEY(PRBCRAFT, PRBC, KEYRECORDID, Unique | AutoInc, "RECORDID");  // numbers the rows the lists find again
-TESPR_KEY(PRBCRAFT, PRBC, KEYCRAFT, Unique | NoCase, "CRAFT");
+#define PRBCRAFT_FIELDS(F)                                                                                      \
+    F(RECORDID, ULong)                       /* ULONG */                                                        \
+    F(CRAFT, Str<5>)                         /* STRING(5) */                                                    \
+    F(DESCRIPTION, Str<40>)                  /* STRING(40) */                                                   \
+    F(filler4, Str<8>)                       /* STRING(8); unnamed, kept as found */                            \
+    F(BILLRATE, Dec<15, 2>)                  /* DECIMAL(15,2) */
+
+#define PRBCRAFT_KEYS(K)                                                                                        \
+    K(KEYRECORDID, Unique | AutoInc, "RECORDID") /* numbers the rows the lists find again */                    \
+    K(KEYCRAFT, Unique | NoCase, "CRAFT")
+
+TESPR_RECORD(PRBCRAFT, PRBC);
 }

@@ -1,16 +1,18 @@
 #pragma once
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 namespace tespr {
 // One certified payroll craft code with its default regular, overtime and premium hourly rates.
-struct PRCERT {
-    UShort RECORDID;                        // USHORT
-    Str<8> CertifiedID;                     // STRING(8)
-    Str<30> Description;                    // STRING(30)
-    Real REGULARRATE;                       // REAL
-    Real OVERTIMERATE;                      // REAL
-    Real PREMIUMRATE;                       // REAL
-};
-TESPR_FILE(PRCERT, PRC, RECORDID, CertifiedID, Description, REGULARRATE, OVERTIMERATE, PREMIUMRATE);
-TESPR_KEY(PRCERT, PRC, KEYRECORDID, Unique | AutoInc, "RECORDID");  // numbers the rows the lists find again
-TESPR_KEY(PRCERT, PRC, KEYCERTIFIEDID, Unique | NoCase, "CertifiedID");
+#define PRCERT_FIELDS(F)                                                                                        \
+    F(RECORDID, UShort)                      /* USHORT */                                                       \
+    F(CertifiedID, Str<8>)                   /* STRING(8) */                                                    \
+    F(Description, Str<30>)                  /* STRING(30) */                                                   \
+    F(REGULARRATE, Real)                     /* REAL */                                                         \
+    F(OVERTIMERATE, Real)                    /* REAL */                                                         \
+    F(PREMIUMRATE, Real)                     /* REAL */
+
+#define PRCERT_KEYS(K)                                                                                          \
+    K(KEYRECORDID, Unique | AutoInc, "RECORDID") /* numbers the rows the lists find again */                    \
+    K(KEYCERTIFIEDID, Unique | NoCase, "CertifiedID")
+
+TESPR_RECORD(PRCERT, PRC);
 }

@@ -1,19 +1,20 @@
 #pragma once
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 #include "suite/tesdata/PRCTABLE.h"
 namespace tespr {
 // One craft of a billing craft table with its description and bill rate in that table.
-struct PRCTDET {
-    ULong RECORDID;                         // ULONG
-    Str<5> Craft;                           // STRING(5)
-    Str<5> TABLEID;                         // STRING(5)
-    Str<40> Description;                    // STRING(40)
-    Str<8> filler5;                         // STRING(8); unnamed, kept as found
-    Dec<15, 2> BILLRATE;                    // DECIMAL(15,2)
-};
-TESPR_FILE(PRCTDET, PRCTD, RECORDID, Craft, TABLEID, Description, filler5, BILLRATE);
-TESPR_KEY(PRCTDET, PRCTD, KEYRECORDID, Unique | AutoInc, "RECORDID");  // numbers the rows the lists find again
-TESPR_KEY(PRCTDET, PRCTD, KEYTABLEID, Unique | NoCase, "TABLEID", "Craft");
-TESPR_KEY(PRCTDET, PRCTD, KEYCRAFT, Duplicates | NoCase, "Craft");
-TESPR_OWNED_BY(PRCTDET, PRCTABLE, "TABLEID=TableID");
+#define PRCTDET_FIELDS(F)                                                                                       \
+    F(RECORDID, ULong)                       /* ULONG */                                                        \
+    F(Craft, Str<5>)                         /* STRING(5) */                                                    \
+    F(TABLEID, Str<5>)                       /* STRING(5) */                                                    \
+    F(Description, Str<40>)                  /* STRING(40) */                                                   \
+    F(filler5, Str<8>)                       /* STRING(8); unnamed, kept as found */                            \
+    F(BILLRATE, Dec<15, 2>)                  /* DECIMAL(15,2) */
+
+#define PRCTDET_KEYS(K)                                                                                         \
+    K(KEYRECORDID, Unique | AutoInc, "RECORDID") /* numbers the rows the lists find again */                    \
+    K(KEYTABLEID, Unique | NoCase, "TABLEID", "Craft")                                                          \
+    K(KEYCRAFT, Duplicates | NoCase, "Craft")
+
+TESPR_RECORD(PRCTDET, PRCTD);
 }

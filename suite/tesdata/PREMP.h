@@ -1,326 +1,292 @@
 #pragma once
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 namespace tespr {
 // The employee master, one row per employee, shared with the suite's other libraries: identity, withholding,
 // contact, defaults and pay, period accumulators, time-off accruals, annual totals and health coverage.
-struct PREMP {
-    UShort EmployeeID;                      // USHORT
-    Str<20> ExternalID;                     // STRING(20)
-    Str<20> FirstName;                      // STRING(20)
-    Str<20> LastName;                       // STRING(20)
-    Str<20> Middle;                         // STRING(20)
-    Str<8> Suffix;                          // STRING(8)
-    Str<20> PreferredName;                  // STRING(20)
-    Str<50> FullName;                       // STRING(50)
-    Byte Status;                            // BYTE
-    Long SSN;                               // LONG
-    Byte MaritalStatus;                     // BYTE
-    UShort TaxTable;                        // USHORT
-    Dec<5, 0> W4Year;                       // DECIMAL(5,0)
-    Str<1> filler14;                        // STRING(1); unnamed, kept as found
-    Dec<3, 0> FedExempt;                    // DECIMAL(3,0)
-    Dec<15, 2> FEDEXEMPTAMOUNT;             // DECIMAL(15,2)
-    Dec<15, 2> FEDOTHERINCOME;              // DECIMAL(15,2)
-    Dec<15, 2> FEDTOTALDEDUCTIONS;          // DECIMAL(15,2)
-    Byte W4STEP2CHECKBOX;                   // BYTE
-    Dec<3, 0> StateExempt;                  // DECIMAL(3,0)
-    Dec<15, 2> AdditionalFederal;           // DECIMAL(15,2)
-    Byte AdditionalFederalType;             // BYTE
-    Dec<15, 2> AdditionalState;             // DECIMAL(15,2)
-    Str<20> Phone;                          // STRING(20)
-    Str<20> Phone2;                         // STRING(20)
-    Str<60> Email;                          // STRING(60)
-    Str<60> Email2;                         // STRING(60)
-    UShort DefaultUnion;                    // USHORT
-    Str<50> Address1;                       // STRING(50)
-    Str<50> Address2;                       // STRING(50)
-    Str<30> City;                           // STRING(30)
-    Str<2> State;                           // STRING(2)
-    Str<10> Zip;                            // STRING(10)
-    Str<30> Province;                       // STRING(30)
-    Str<30> Country;                        // STRING(30)
-    Str<5> DefaultLocality1;                // STRING(5)
-    Byte NoLocalOverride;                   // BYTE
-    Str<5> DefaultLocality2;                // STRING(5)
-    Byte FICA;                              // BYTE
-    Str<8> WComp;                           // STRING(8)
-    Str<8> Liability;                       // STRING(8)
-    Str<8> Certified;                       // STRING(8)
-    Str<2> LBState;                         // STRING(2)
-    Byte PaymentFlag;                       // BYTE
-    Byte PendingPayFlag;                    // BYTE
-    Str<2> TaxState;                        // STRING(2)
-    Str<2> WCompState;                      // STRING(2)
-    Str<2> UnempState;                      // STRING(2)
-    Str<20> DriverLicense;                  // STRING(20)
-    Date BirthDate;                         // DATE
-    Date HireDate;                          // DATE
-    Date TerminationDate;                   // DATE
-    Str<200> TerminationReason;             // STRING(200)
-    Str<408> filler54;                      // STRING(408); unnamed, kept as found
-    Date ReHireDate;                        // DATE
-    Str<4> filler56;                        // STRING(4); unnamed, kept as found
-    Str<15> Classification;                 // STRING(15)
-    Byte Superintendent;                    // BYTE
-    Byte ProjectManager;                    // BYTE
-    Str<10> Password;                       // STRING(10)
-    Dec<3, 0> PayPeriods;                   // DECIMAL(3,0)
-    Str<10> PayType;                        // STRING(10)
-    Byte Commission;                        // BYTE
-    Real RegularRate;                       // REAL
-    Real OvertimeRate;                      // REAL
-    Real PremiumRate;                       // REAL
-    Real RATE4;                             // REAL
-    Str<40> filler68;                       // STRING(40); unnamed, kept as found
-    Dec<15, 2> YearlySalary;                // DECIMAL(15,2)
-    Dec<5, 2> HoursPerPayPeriod;            // DECIMAL(5,2)
-    Real PieceworkRate;                     // REAL
-    Str<10> PieceworkUnit;                  // STRING(10)
-    Real CommissionRate;                    // REAL
-    Str<6> Sex;                             // STRING(6)
-    Str<16> EthnicCode;                     // STRING(16)
-    Byte MiscAccrual;                       // BYTE
-    Str<30> EmergencyCont;                  // STRING(30)
-    Str<20> EmergencyContRelationship;      // STRING(20)
-    Str<20> EmergencyContPhone;             // STRING(20)
-    Str<20> EmergencyContMobile;            // STRING(20)
-    Byte PostingsThisMonth;                 // BYTE; shown as "DO NOT withhold Social Security"
-    UShort LastFPPosted;                    // USHORT
-    UShort FPLastPaycheckPosted;            // USHORT
-    Str<1> DirectDepAccountType;            // STRING(1)
-    Byte DirectDeposit;                     // BYTE
-    Str<20> DirectDepAccountNumber;         // STRING(20)
-    Str<15> DirectDepABARouting;            // STRING(15)
-    Byte DirectDepositFullAmt;              // BYTE
-    Str<12> DefaultAccount;                 // STRING(12)
-    Str<10> DefaultJob;                     // STRING(10)
-    Str<14> DefaultCostCode;                // STRING(14)
-    Byte WCExempt;                          // BYTE
-    Byte Executive;                         // BYTE
-    Str<4> filler94;                        // STRING(4); unnamed, kept as found
-    Str<40> UD1;                            // STRING(40)
-    Str<40> UD2;                            // STRING(40)
-    Str<40> UD3;                            // STRING(40)
-    Str<40> UD4;                            // STRING(40)
-    Str<40> UD5;                            // STRING(40)
-    Str<40> UD6;                            // STRING(40)
-    Str<40> UD7;                            // STRING(40)
-    Str<40> UD8;                            // STRING(40)
-    Str<40> UD9;                            // STRING(40)
-    Str<40> UD10;                           // STRING(40)
-    Str<40> UD11;                           // STRING(40)
-    Str<40> UD12;                           // STRING(40)
-    Str<40> UD13;                           // STRING(40)
-    Str<40> UD14;                           // STRING(40)
-    Str<40> UD15;                           // STRING(40)
-    Real WTDRegHours;                       // REAL
-    Dec<11, 2> MTDRegHours;                 // DECIMAL(11,2)
-    Dec<11, 2> IYTDRegHours;                // DECIMAL(11,2)
-    Real WTDOvertimeHours;                  // REAL
-    Dec<11, 2> MTDOvertimeHours;            // DECIMAL(11,2)
-    Dec<11, 2> IYTDOvertimeHours;           // DECIMAL(11,2)
-    Real WTDPremiumHours;                   // REAL
-    Dec<11, 2> MTDPremiumHours;             // DECIMAL(11,2)
-    Dec<11, 2> IYTDPremiumHours;            // DECIMAL(11,2)
-    Real WTDFedGross;                       // REAL
-    Dec<15, 2> MTDFedGross;                 // DECIMAL(15,2)
-    Dec<15, 2> dYTDFedGross;                // DECIMAL(15,2)
-    Real WTDOtherPay;                       // REAL
-    Dec<15, 2> MTDOtherPay;                 // DECIMAL(15,2)
-    Real WTDFedTax;                         // REAL
-    Dec<15, 2> MTDFedTax;                   // DECIMAL(15,2)
-    Dec<15, 2> IYTDFedTax;                  // DECIMAL(15,2)
-    Real WTDSocialSecurity;                 // REAL
-    Dec<15, 2> MTDSocialSecurity;           // DECIMAL(15,2)
-    Dec<15, 2> YTDSocialSecurity;           // DECIMAL(15,2)
-    Dec<15, 2> IYTDSocialSecurity;          // DECIMAL(15,2)
-    Real WTDMedicare;                       // REAL
-    Dec<15, 2> MTDMedicare;                 // DECIMAL(15,2)
-    Dec<15, 2> IYTDMedicare;                // DECIMAL(15,2)
-    Real WTDFedNonTaxableDed;               // REAL
-    Dec<15, 2> IYTDFedNonTaxableDed;        // DECIMAL(15,2)
-    Dec<15, 2> WTDStNonTaxableDed;          // DECIMAL(15,2)
-    Dec<15, 2> WTDLocNonTaxableDed;         // DECIMAL(15,2)
-    Dec<15, 2> IYTDStNonTaxableDed;         // DECIMAL(15,2)
-    Dec<15, 2> IYTDLocNonTaxableDed;        // DECIMAL(15,2)
-    Dec<15, 2> IYTDNonWC;                   // DECIMAL(15,2)
-    Dec<15, 2> IYTDNonLiab;                 // DECIMAL(15,2)
-    Dec<15, 2> IYTDNonSDI;                  // DECIMAL(15,2)
-    Dec<15, 2> WTDNonSSDed;                 // DECIMAL(15,2)
-    Dec<15, 2> WTDNonMCDed;                 // DECIMAL(15,2)
-    Dec<15, 2> WTDNonFUTA;                  // DECIMAL(15,2)
-    Dec<15, 2> YTDNonFUTA;                  // DECIMAL(15,2)
-    Dec<15, 2> IYTDNonFUTA;                 // DECIMAL(15,2)
-    Dec<15, 2> WTDNonSUTA;                  // DECIMAL(15,2)
-    Dec<15, 2> IYTDNonSUTA;                 // DECIMAL(15,2)
-    Dec<15, 2> WTDLocalTaxes;               // DECIMAL(15,2)
-    Dec<15, 2> WTDNonWC;                    // DECIMAL(15,2)
-    Dec<15, 2> WTDNonLiab;                  // DECIMAL(15,2)
-    Dec<15, 2> WTDNonSDI;                   // DECIMAL(15,2)
-    Dec<15, 2> YTDNonSS;                    // DECIMAL(15,2)
-    Dec<15, 2> IYTDNonSS;                   // DECIMAL(15,2)
-    Dec<15, 2> YTDNonMC;                    // DECIMAL(15,2)
-    Dec<15, 2> IYTDNonMC;                   // DECIMAL(15,2)
-    Byte VacTracking;                       // BYTE
-    Str<1> VacType;                         // STRING(1)
-    Real VacEarned;                         // REAL
-    Date VACDATE;                           // DATE
-    Dec<15, 2> VacFrequency;                // DECIMAL(15,2)
-    Str<10> VacInterval;                    // STRING(10)
-    Real VacRate;                           // REAL
-    Byte VACRESET;                          // BYTE
-    Dec<15, 4> VACLIMIT;                    // DECIMAL(15,4)
-    Dec<15, 2> VacAnnualMax;                // DECIMAL(15,2)
-    Dec<15, 2> VacMinimum;                  // DECIMAL(15,2)
-    Byte VacCalcOnVacHours;                 // BYTE
-    Real VacHoursAccrued;                   // REAL
-    Dec<15, 2> VacCarryOver;                // DECIMAL(15,2)
-    Dec<15, 2> VacMaxCarryOver;             // DECIMAL(15,2)
-    Byte VacLimitType;                      // BYTE
-    Dec<7, 2> WTDVacHours;                  // DECIMAL(7,2)
-    Dec<15, 2> WTDVacDollars;               // DECIMAL(15,2)
-    Dec<9, 2> MTDVacHours;                  // DECIMAL(9,2)
-    Dec<15, 2> MTDVacDollars;               // DECIMAL(15,2)
-    Dec<9, 2> YTDVacHours;                  // DECIMAL(9,2)
-    Dec<15, 2> YTDVacDollars;               // DECIMAL(15,2)
-    Byte SickTracking;                      // BYTE
-    Str<1> SickType;                        // STRING(1)
-    Real SickEarned;                        // REAL
-    Date SICKDATE;                          // DATE
-    Dec<7, 2> SickFrequency;                // DECIMAL(7,2)
-    Str<10> SickInterval;                   // STRING(10)
-    Real SickRate;                          // REAL
-    Byte SICKRESET;                         // BYTE
-    Dec<15, 4> SICKLIMIT;                   // DECIMAL(15,4)
-    Dec<15, 2> SickAnnualMax;               // DECIMAL(15,2)
-    Dec<7, 2> SickMinimum;                  // DECIMAL(7,2)
-    Byte SickCalcOnSickHours;               // BYTE
-    Real SickHoursAccrued;                  // REAL
-    Dec<15, 2> SickCarryOver;               // DECIMAL(15,2)
-    Dec<15, 2> SickMaxCarryOver;            // DECIMAL(15,2)
-    Byte SickLimitType;                     // BYTE
-    Dec<7, 2> WTDSickHours;                 // DECIMAL(7,2)
-    Dec<15, 2> WTDSickDollars;              // DECIMAL(15,2)
-    Dec<9, 2> MTDSickHours;                 // DECIMAL(9,2)
-    Dec<15, 2> MTDSickDollars;              // DECIMAL(15,2)
-    Dec<9, 2> YTDSickHours;                 // DECIMAL(9,2)
-    Dec<15, 2> YTDSickDollars;              // DECIMAL(15,2)
-    Byte PenTracking;                       // BYTE
-    Str<1> PenType;                         // STRING(1)
-    Real PenEarned;                         // REAL
-    Date PENDATE;                           // DATE
-    Dec<7, 2> PenFrequency;                 // DECIMAL(7,2)
-    Str<10> PenInterval;                    // STRING(10)
-    Real PenRate;                           // REAL
-    Byte PENRESET;                          // BYTE
-    Dec<15, 4> PENLIMIT;                    // DECIMAL(15,4)
-    Dec<15, 2> PenAnnualMax;                // DECIMAL(15,2)
-    Dec<7, 2> PenMinimum;                   // DECIMAL(7,2)
-    Byte PenCalcOnPenHours;                 // BYTE
-    Real PenHoursAccrued;                   // REAL
-    Dec<15, 2> PenCarryOver;                // DECIMAL(15,2)
-    Dec<15, 2> PenMaxCarryOver;             // DECIMAL(15,2)
-    Byte PenLimitType;                      // BYTE
-    Dec<7, 2> WTDPenHours;                  // DECIMAL(7,2)
-    Dec<15, 2> WTDPenDollars;               // DECIMAL(15,2)
-    Dec<9, 2> MTDPenHours;                  // DECIMAL(9,2)
-    Dec<15, 2> MTDPenDollars;               // DECIMAL(15,2)
-    Dec<9, 2> YTDPenHours;                  // DECIMAL(9,2)
-    Dec<15, 2> YTDPenDollars;               // DECIMAL(15,2)
-    Dec<15, 2> YTDSUTA;                     // DECIMAL(15,2)
-    Dec<15, 2> dYTDSUTA;                    // DECIMAL(15,2)
-    Dec<15, 2> YTDFUTA;                     // DECIMAL(15,2)
-    Dec<15, 2> dYTDFUTA;                    // DECIMAL(15,2)
-    Dec<15, 2> YTDWC;                       // DECIMAL(15,2)
-    Dec<15, 2> dYTDWC;                      // DECIMAL(15,2)
-    Dec<15, 2> YTDLiab;                     // DECIMAL(15,2)
-    Dec<15, 2> dYTDLiab;                    // DECIMAL(15,2)
-    Str<8> filler232;                       // STRING(8); unnamed, kept as found
-    Byte FilingStatus;                      // BYTE
-    Str<1> filler234;                       // STRING(1); unnamed, kept as found
-    Byte MAILINGLABEL;                      // BYTE
-    Str<5> Shift;                           // STRING(5)
-    Date LASTDATEWORKED;                    // DATE
-    Str<48> filler238;                      // STRING(48); unnamed, kept as found
-    Dec<9, 2> CHARGERATE;                   // DECIMAL(9,2)
-    Dec<9, 2> CHARGERATE2;                  // DECIMAL(9,2)
-    Dec<9, 2> CHARGERATE3;                  // DECIMAL(9,2)
-    Byte NONRESIDENTALIEN;                  // BYTE
-    Str<26> filler243;                      // STRING(26); unnamed, kept as found
-    Byte VETERAN;                           // BYTE
-    Byte DISABLED;                          // BYTE
-    Byte SSONCHECK;                         // BYTE
-    Str<50> PaycheckMessage;                // STRING(50)
-    Byte W213a;                             // BYTE
-    Byte W213b;                             // BYTE
-    Byte W213c;                             // BYTE
-    Str<20> VoucherPassword;                // STRING(20)
-    ULong DEFAULTPAYPAK;                    // ULONG
-    Str<8> filler253;                       // STRING(8); unnamed, kept as found
-    Byte SELFINSUREDCOVERAGE;               // BYTE
-    Str<30> CoverageSeries1;                // STRING(30)
-    Str<30> CoverageSeries2;                // STRING(30)
-    Dec<15, 2> LOWPREMIUMALL;               // DECIMAL(15,2)
-    Dec<15, 2> LOWPREMIUMJAN;               // DECIMAL(15,2)
-    Dec<15, 2> LOWPREMIUMFEB;               // DECIMAL(15,2)
-    Dec<15, 2> LOWPREMIUMMAR;               // DECIMAL(15,2)
-    Dec<15, 2> LOWPREMIUMAPR;               // DECIMAL(15,2)
-    Dec<15, 2> LOWPREMIUMMAY;               // DECIMAL(15,2)
-    Dec<15, 2> LOWPREMIUMJUN;               // DECIMAL(15,2)
-    Dec<15, 2> LOWPREMIUMJUL;               // DECIMAL(15,2)
-    Dec<15, 2> LOWPREMIUMAUG;               // DECIMAL(15,2)
-    Dec<15, 2> LOWPREMIUMSEP;               // DECIMAL(15,2)
-    Dec<15, 2> LOWPREMIUMOCT;               // DECIMAL(15,2)
-    Dec<15, 2> LOWPREMIUMNOV;               // DECIMAL(15,2)
-    Dec<15, 2> LOWPREMIUMDEC;               // DECIMAL(15,2)
-    Str<13> HealthCoverage;                 // STRING(13)
-    ULong InsuranceProviderID;              // ULONG
-    Str<1> POLICYORIGIN;                    // STRING(1)
-    Str<30> SHOPIDENTIFIER;                 // STRING(30)
-    Byte EXPIRATIONWARNINGS;                // BYTE
-    Str<5> BillingCraftCode;                // STRING(5)
-    Str<14> filler276;                      // STRING(14); unnamed, kept as found
-    Byte ATTACHMENTS;                       // BYTE
-    Dec<3, 1> EEOCategory;                  // DECIMAL(3,1)
-};
-TESPR_FILE(PREMP, PRE, EmployeeID, ExternalID, FirstName, LastName, Middle, Suffix, PreferredName, FullName, Status,
-           SSN, MaritalStatus, TaxTable, W4Year, filler14, FedExempt, FEDEXEMPTAMOUNT, FEDOTHERINCOME,
-           FEDTOTALDEDUCTIONS, W4STEP2CHECKBOX, StateExempt, AdditionalFederal, AdditionalFederalType,
-           AdditionalState, Phone, Phone2, Email, Email2, DefaultUnion, Address1, Address2, City, State, Zip,
-           Province, Country, DefaultLocality1, NoLocalOverride, DefaultLocality2, FICA, WComp, Liability,
-           Certified, LBState, PaymentFlag, PendingPayFlag, TaxState, WCompState, UnempState, DriverLicense,
-           BirthDate, HireDate, TerminationDate, TerminationReason, filler54, ReHireDate, filler56, Classification,
-           Superintendent, ProjectManager, Password, PayPeriods, PayType, Commission, RegularRate, OvertimeRate,
-           PremiumRate, RATE4, filler68, YearlySalary, HoursPerPayPeriod, PieceworkRate, PieceworkUnit,
-           CommissionRate, Sex, EthnicCode, MiscAccrual, EmergencyCont, EmergencyContRelationship,
-           EmergencyContPhone, EmergencyContMobile, PostingsThisMonth, LastFPPosted, FPLastPaycheckPosted,
-           DirectDepAccountType, DirectDeposit, DirectDepAccountNumber, DirectDepABARouting, DirectDepositFullAmt,
-           DefaultAccount, DefaultJob, DefaultCostCode, WCExempt, Executive, filler94, UD1, UD2, UD3, UD4, UD5, UD6,
-           UD7, UD8, UD9, UD10, UD11, UD12, UD13, UD14, UD15, WTDRegHours, MTDRegHours, IYTDRegHours,
-           WTDOvertimeHours, MTDOvertimeHours, IYTDOvertimeHours, WTDPremiumHours, MTDPremiumHours,
-           IYTDPremiumHours, WTDFedGross, MTDFedGross, dYTDFedGross, WTDOtherPay, MTDOtherPay, WTDFedTax, MTDFedTax,
-           IYTDFedTax, WTDSocialSecurity, MTDSocialSecurity, YTDSocialSecurity, IYTDSocialSecurity, WTDMedicare,
-           MTDMedicare, IYTDMedicare, WTDFedNonTaxableDed, IYTDFedNonTaxableDed, WTDStNonTaxableDed,
-           WTDLocNonTaxableDed, IYTDStNonTaxableDed, IYTDLocNonTaxableDed, IYTDNonWC, IYTDNonLiab, IYTDNonSDI,
-           WTDNonSSDed, WTDNonMCDed, WTDNonFUTA, YTDNonFUTA, IYTDNonFUTA, WTDNonSUTA, IYTDNonSUTA, WTDLocalTaxes,
-           WTDNonWC, WTDNonLiab, WTDNonSDI, YTDNonSS, IYTDNonSS, YTDNonMC, IYTDNonMC, VacTracking, VacType,
-           VacEarned, VACDATE, VacFrequency, VacInterval, VacRate, VACRESET, VACLIMIT, VacAnnualMax, VacMinimum,
-           VacCalcOnVacHours, VacHoursAccrued, VacCarryOver, VacMaxCarryOver, VacLimitType, WTDVacHours,
-           WTDVacDollars, MTDVacHours, MTDVacDollars, YTDVacHours, YTDVacDollars, SickTracking, SickType,
-           SickEarned, SICKDATE, SickFrequency, SickInterval, SickRate, SICKRESET, SICKLIMIT, SickAnnualMax,
-           SickMinimum, SickCalcOnSickHours, SickHoursAccrued, SickCarryOver, SickMaxCarryOver, SickLimitType,
-           WTDSickHours, WTDSickDollars, MTDSickHours, MTDSickDollars, YTDSickHours, YTDSickDollars, PenTracking,
-           PenType, PenEarned, PENDATE, PenFrequency, PenInterval, PenRate, PENRESET, PENLIMIT, PenAnnualMax,
-           PenMinimum, PenCalcOnPenHours, PenHoursAccrued, PenCarryOver, PenMaxCarryOver, PenLimitType, WTDPenHours,
-           WTDPenDollars, MTDPenHours, MTDPenDollars, YTDPenHours, YTDPenDollars, YTDSUTA, dYTDSUTA, YTDFUTA,
-           dYTDFUTA, YTDWC, dYTDWC, YTDLiab, dYTDLiab, filler232, FilingStatus, filler234, MAILINGLABEL, Shift,
-           LASTDATEWORKED, filler238, CHARGERATE, CHARGERATE2, CHARGERATE3, NONRESIDENTALIEN, filler243, VETERAN,
-           DISABLED, SSONCHECK, PaycheckMessage, W213a, W213b, W213c, VoucherPassword, DEFAULTPAYPAK, filler253,
-           SELFINSUREDCOVERAGE, CoverageSeries1, CoverageSeries2, LOWPREMIUMALL, LOWPREMIUMJAN, LOWPREMIUMFEB,
-           LOWPREMIUMMAR, LOWPREMIUMAPR, LOWPREMIUMMAY, LOWPREMIUMJUN, LOWPREMIUMJUL, LOWPREMIUMAUG, LOWPREMIUMSEP,
-           LOWPREMIUMOCT, LOWPREMIUMNOV, LOWPREMIUMDEC, HealthCoverage, InsuranceProviderID, POLICYORIGIN,
-           SHOPIDENTIFIER, EXPIRATIONWARNINGS, BillingCraftCode, filler276, ATTACHMENTS, EEOCategory);
-TESPR_KEY(PREMP, PRE, KEYEMPLOYEEID, Unique, "EmployeeID");
-TESPR_KEY(PREMP, PRE, KEYEMPLOYEENAME, Duplicates | NoCase, "LastName", "FirstName", "Middle", "Suffix");
-TESPR_KEY(PREMP, PRE, KEYEXTERNALID, Duplicates | NoCase, "ExternalID");
+#define PREMP_FIELDS(F)                                                                                         \
+    F(EmployeeID, UShort)                    /* USHORT */                                                       \
+    F(ExternalID, Str<20>)                   /* STRING(20) */                                                   \
+    F(FirstName, Str<20>)                    /* STRING(20) */                                                   \
+    F(LastName, Str<20>)                     /* STRING(20) */                                                   \
+    F(Middle, Str<20>)                       /* STRING(20) */                                                   \
+    F(Suffix, Str<8>)                        /* STRING(8) */                                                    \
+    F(PreferredName, Str<20>)                /* STRING(20) */                                                   \
+    F(FullName, Str<50>)                     /* STRING(50) */                                                   \
+    F(Status, Byte)                          /* BYTE */                                                         \
+    F(SSN, Long)                             /* LONG */                                                         \
+    F(MaritalStatus, Byte)                   /* BYTE */                                                         \
+    F(TaxTable, UShort)                      /* USHORT */                                                       \
+    F(W4Year, Dec<5, 0>)                     /* DECIMAL(5,0) */                                                 \
+    F(filler14, Str<1>)                      /* STRING(1); unnamed, kept as found */                            \
+    F(FedExempt, Dec<3, 0>)                  /* DECIMAL(3,0) */                                                 \
+    F(FEDEXEMPTAMOUNT, Dec<15, 2>)           /* DECIMAL(15,2) */                                                \
+    F(FEDOTHERINCOME, Dec<15, 2>)            /* DECIMAL(15,2) */                                                \
+    F(FEDTOTALDEDUCTIONS, Dec<15, 2>)        /* DECIMAL(15,2) */                                                \
+    F(W4STEP2CHECKBOX, Byte)                 /* BYTE */                                                         \
+    F(StateExempt, Dec<3, 0>)                /* DECIMAL(3,0) */                                                 \
+    F(AdditionalFederal, Dec<15, 2>)         /* DECIMAL(15,2) */                                                \
+    F(AdditionalFederalType, Byte)           /* BYTE */                                                         \
+    F(AdditionalState, Dec<15, 2>)           /* DECIMAL(15,2) */                                                \
+    F(Phone, Str<20>)                        /* STRING(20) */                                                   \
+    F(Phone2, Str<20>)                       /* STRING(20) */                                                   \
+    F(Email, Str<60>)                        /* STRING(60) */                                                   \
+    F(Email2, Str<60>)                       /* STRING(60) */                                                   \
+    F(DefaultUnion, UShort)                  /* USHORT */                                                       \
+    F(Address1, Str<50>)                     /* STRING(50) */                                                   \
+    F(Address2, Str<50>)                     /* STRING(50) */                                                   \
+    F(City, Str<30>)                         /* STRING(30) */                                                   \
+    F(State, Str<2>)                         /* STRING(2) */                                                    \
+    F(Zip, Str<10>)                          /* STRING(10) */                                                   \
+    F(Province, Str<30>)                     /* STRING(30) */                                                   \
+    F(Country, Str<30>)                      /* STRING(30) */                                                   \
+    F(DefaultLocality1, Str<5>)              /* STRING(5) */                                                    \
+    F(NoLocalOverride, Byte)                 /* BYTE */                                                         \
+    F(DefaultLocality2, Str<5>)              /* STRING(5) */                                                    \
+    F(FICA, Byte)                            /* BYTE */                                                         \
+    F(WComp, Str<8>)                         /* STRING(8) */                                                    \
+    F(Liability, Str<8>)                     /* STRING(8) */                                                    \
+    F(Certified, Str<8>)                     /* STRING(8) */                                                    \
+    F(LBState, Str<2>)                       /* STRING(2) */                                                    \
+    F(PaymentFlag, Byte)                     /* BYTE */                                                         \
+    F(PendingPayFlag, Byte)                  /* BYTE */                                                         \
+    F(TaxState, Str<2>)                      /* STRING(2) */                                                    \
+    F(WCompState, Str<2>)                    /* STRING(2) */                                                    \
+    F(UnempState, Str<2>)                    /* STRING(2) */                                                    \
+    F(DriverLicense, Str<20>)                /* STRING(20) */                                                   \
+    F(BirthDate, Date)                       /* DATE */                                                         \
+    F(HireDate, Date)                        /* DATE */                                                         \
+    F(TerminationDate, Date)                 /* DATE */                                                         \
+    F(TerminationReason, Str<200>)           /* STRING(200) */                                                  \
+    F(filler54, Str<408>)                    /* STRING(408); unnamed, kept as found */                          \
+    F(ReHireDate, Date)                      /* DATE */                                                         \
+    F(filler56, Str<4>)                      /* STRING(4); unnamed, kept as found */                            \
+    F(Classification, Str<15>)               /* STRING(15) */                                                   \
+    F(Superintendent, Byte)                  /* BYTE */                                                         \
+    F(ProjectManager, Byte)                  /* BYTE */                                                         \
+    F(Password, Str<10>)                     /* STRING(10) */                                                   \
+    F(PayPeriods, Dec<3, 0>)                 /* DECIMAL(3,0) */                                                 \
+    F(PayType, Str<10>)                      /* STRING(10) */                                                   \
+    F(Commission, Byte)                      /* BYTE */                                                         \
+    F(RegularRate, Real)                     /* REAL */                                                         \
+    F(OvertimeRate, Real)                    /* REAL */                                                         \
+    F(PremiumRate, Real)                     /* REAL */                                                         \
+    F(RATE4, Real)                           /* REAL */                                                         \
+    F(filler68, Str<40>)                     /* STRING(40); unnamed, kept as found */                           \
+    F(YearlySalary, Dec<15, 2>)              /* DECIMAL(15,2) */                                                \
+    F(HoursPerPayPeriod, Dec<5, 2>)          /* DECIMAL(5,2) */                                                 \
+    F(PieceworkRate, Real)                   /* REAL */                                                         \
+    F(PieceworkUnit, Str<10>)                /* STRING(10) */                                                   \
+    F(CommissionRate, Real)                  /* REAL */                                                         \
+    F(Sex, Str<6>)                           /* STRING(6) */                                                    \
+    F(EthnicCode, Str<16>)                   /* STRING(16) */                                                   \
+    F(MiscAccrual, Byte)                     /* BYTE */                                                         \
+    F(EmergencyCont, Str<30>)                /* STRING(30) */                                                   \
+    F(EmergencyContRelationship, Str<20>)    /* STRING(20) */                                                   \
+    F(EmergencyContPhone, Str<20>)           /* STRING(20) */                                                   \
+    F(EmergencyContMobile, Str<20>)          /* STRING(20) */                                                   \
+    F(PostingsThisMonth, Byte)               /* BYTE; shown as "DO NOT withhold Social Security" */             \
+    F(LastFPPosted, UShort)                  /* USHORT */                                                       \
+    F(FPLastPaycheckPosted, UShort)          /* USHORT */                                                       \
+    F(DirectDepAccountType, Str<1>)          /* STRING(1) */                                                    \
+    F(DirectDeposit, Byte)                   /* BYTE */                                                         \
+    F(DirectDepAccountNumber, Str<20>)       /* STRING(20) */                                                   \
+    F(DirectDepABARouting, Str<15>)          /* STRING(15) */                                                   \
+    F(DirectDepositFullAmt, Byte)            /* BYTE */                                                         \
+    F(DefaultAccount, Str<12>)               /* STRING(12) */                                                   \
+    F(DefaultJob, Str<10>)                   /* STRING(10) */                                                   \
+    F(DefaultCostCode, Str<14>)              /* STRING(14) */                                                   \
+    F(WCExempt, Byte)                        /* BYTE */                                                         \
+    F(Executive, Byte)                       /* BYTE */                                                         \
+    F(filler94, Str<4>)                      /* STRING(4); unnamed, kept as found */                            \
+    F(UD1, Str<40>)                          /* STRING(40) */                                                   \
+    F(UD2, Str<40>)                          /* STRING(40) */                                                   \
+    F(UD3, Str<40>)                          /* STRING(40) */                                                   \
+    F(UD4, Str<40>)                          /* STRING(40) */                                                   \
+    F(UD5, Str<40>)                          /* STRING(40) */                                                   \
+    F(UD6, Str<40>)                          /* STRING(40) */                                                   \
+    F(UD7, Str<40>)                          /* STRING(40) */                                                   \
+    F(UD8, Str<40>)                          /* STRING(40) */                                                   \
+    F(UD9, Str<40>)                          /* STRING(40) */                                                   \
+    F(UD10, Str<40>)                         /* STRING(40) */                                                   \
+    F(UD11, Str<40>)                         /* STRING(40) */                                                   \
+    F(UD12, Str<40>)                         /* STRING(40) */                                                   \
+    F(UD13, Str<40>)                         /* STRING(40) */                                                   \
+    F(UD14, Str<40>)                         /* STRING(40) */                                                   \
+    F(UD15, Str<40>)                         /* STRING(40) */                                                   \
+    F(WTDRegHours, Real)                     /* REAL */                                                         \
+    F(MTDRegHours, Dec<11, 2>)               /* DECIMAL(11,2) */                                                \
+    F(IYTDRegHours, Dec<11, 2>)              /* DECIMAL(11,2) */                                                \
+    F(WTDOvertimeHours, Real)                /* REAL */                                                         \
+    F(MTDOvertimeHours, Dec<11, 2>)          /* DECIMAL(11,2) */                                                \
+    F(IYTDOvertimeHours, Dec<11, 2>)         /* DECIMAL(11,2) */                                                \
+    F(WTDPremiumHours, Real)                 /* REAL */                                                         \
+    F(MTDPremiumHours, Dec<11, 2>)           /* DECIMAL(11,2) */                                                \
+    F(IYTDPremiumHours, Dec<11, 2>)          /* DECIMAL(11,2) */                                                \
+    F(WTDFedGross, Real)                     /* REAL */                                                         \
+    F(MTDFedGross, Dec<15, 2>)               /* DECIMAL(15,2) */                                                \
+    F(dYTDFedGross, Dec<15, 2>)              /* DECIMAL(15,2) */                                                \
+    F(WTDOtherPay, Real)                     /* REAL */                                                         \
+    F(MTDOtherPay, Dec<15, 2>)               /* DECIMAL(15,2) */                                                \
+    F(WTDFedTax, Real)                       /* REAL */                                                         \
+    F(MTDFedTax, Dec<15, 2>)                 /* DECIMAL(15,2) */                                                \
+    F(IYTDFedTax, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \
+    F(WTDSocialSecurity, Real)               /* REAL */                                                         \
+    F(MTDSocialSecurity, Dec<15, 2>)         /* DECIMAL(15,2) */                                                \
+    F(YTDSocialSecurity, Dec<15, 2>)         /* DECIMAL(15,2) */                                                \
+    F(IYTDSocialSecurity, Dec<15, 2>)        /* DECIMAL(15,2) */                                                \
+    F(WTDMedicare, Real)                     /* REAL */                                                         \
+    F(MTDMedicare, Dec<15, 2>)               /* DECIMAL(15,2) */                                                \
+    F(IYTDMedicare, Dec<15, 2>)              /* DECIMAL(15,2) */                                                \
+    F(WTDFedNonTaxableDed, Real)             /* REAL */                                                         \
+    F(IYTDFedNonTaxableDed, Dec<15, 2>)      /* DECIMAL(15,2) */                                                \
+    F(WTDStNonTaxableDed, Dec<15, 2>)        /* DECIMAL(15,2) */                                                \
+    F(WTDLocNonTaxableDed, Dec<15, 2>)       /* DECIMAL(15,2) */                                                \
+    F(IYTDStNonTaxableDed, Dec<15, 2>)       /* DECIMAL(15,2) */                                                \
+    F(IYTDLocNonTaxableDed, Dec<15, 2>)      /* DECIMAL(15,2) */                                                \
+    F(IYTDNonWC, Dec<15, 2>)                 /* DECIMAL(15,2) */                                                \
+    F(IYTDNonLiab, Dec<15, 2>)               /* DECIMAL(15,2) */                                                \
+    F(IYTDNonSDI, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \
+    F(WTDNonSSDed, Dec<15, 2>)               /* DECIMAL(15,2) */                                                \
+    F(WTDNonMCDed, Dec<15, 2>)               /* DECIMAL(15,2) */                                                \
+    F(WTDNonFUTA, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \
+    F(YTDNonFUTA, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \
+    F(IYTDNonFUTA, Dec<15, 2>)               /* DECIMAL(15,2) */                                                \
+    F(WTDNonSUTA, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \
+    F(IYTDNonSUTA, Dec<15, 2>)               /* DECIMAL(15,2) */                                                \
+    F(WTDLocalTaxes, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(WTDNonWC, Dec<15, 2>)                  /* DECIMAL(15,2) */                                                \
+    F(WTDNonLiab, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \
+    F(WTDNonSDI, Dec<15, 2>)                 /* DECIMAL(15,2) */                                                \
+    F(YTDNonSS, Dec<15, 2>)                  /* DECIMAL(15,2) */                                                \
+    F(IYTDNonSS, Dec<15, 2>)                 /* DECIMAL(15,2) */                                                \
+    F(YTDNonMC, Dec<15, 2>)                  /* DECIMAL(15,2) */                                                \
+    F(IYTDNonMC, Dec<15, 2>)                 /* DECIMAL(15,2) */                                                \
+    F(VacTracking, Byte)                     /* BYTE */                                                         \
+    F(VacType, Str<1>)                       /* STRING(1) */                                                    \
+    F(VacEarned, Real)                       /* REAL */                                                         \
+    F(VACDATE, Date)                         /* DATE */                                                         \
+    F(VacFrequency, Dec<15, 2>)              /* DECIMAL(15,2) */                                                \
+    F(VacInterval, Str<10>)                  /* STRING(10) */                                                   \
+    F(VacRate, Real)                         /* REAL */                                                         \
+    F(VACRESET, Byte)                        /* BYTE */                                                         \
+    F(VACLIMIT, Dec<15, 4>)                  /* DECIMAL(15,4) */                                                \
+    F(VacAnnualMax, Dec<15, 2>)              /* DECIMAL(15,2) */                                                \
+    F(VacMinimum, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \
+    F(VacCalcOnVacHours, Byte)               /* BYTE */                                                         \
+    F(VacHoursAccrued, Real)                 /* REAL */                                                         \
+    F(VacCarryOver, Dec<15, 2>)              /* DECIMAL(15,2) */                                                \
+    F(VacMaxCarryOver, Dec<15, 2>)           /* DECIMAL(15,2) */                                                \
+    F(VacLimitType, Byte)                    /* BYTE */                                                         \
+    F(WTDVacHours, Dec<7, 2>)                /* DECIMAL(7,2) */                                                 \
+    F(WTDVacDollars, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(MTDVacHours, Dec<9, 2>)                /* DECIMAL(9,2) */                                                 \
+    F(MTDVacDollars, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(YTDVacHours, Dec<9, 2>)                /* DECIMAL(9,2) */                                                 \
+    F(YTDVacDollars, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(SickTracking, Byte)                    /* BYTE */                                                         \
+    F(SickType, Str<1>)                      /* STRING(1) */                                                    \
+    F(SickEarned, Real)                      /* REAL */                                                         \
+    F(SICKDATE, Date)                        /* DATE */                                                         \
+    F(SickFrequency, Dec<7, 2>)              /* DECIMAL(7,2) */                                                 \
+    F(SickInterval, Str<10>)                 /* STRING(10) */                                                   \
+    F(SickRate, Real)                        /* REAL */                                                         \
+    F(SICKRESET, Byte)                       /* BYTE */                                                         \
+    F(SICKLIMIT, Dec<15, 4>)                 /* DECIMAL(15,4) */                                                \
+    F(SickAnnualMax, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(SickMinimum, Dec<7, 2>)                /* DECIMAL(7,2) */                                                 \
+    F(SickCalcOnSickHours, Byte)             /* BYTE */                                                         \
+    F(SickHoursAccrued, Real)                /* REAL */                                                         \
+    F(SickCarryOver, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(SickMaxCarryOver, Dec<15, 2>)          /* DECIMAL(15,2) */                                                \
+    F(SickLimitType, Byte)                   /* BYTE */                                                         \
+    F(WTDSickHours, Dec<7, 2>)               /* DECIMAL(7,2) */                                                 \
+    F(WTDSickDollars, Dec<15, 2>)            /* DECIMAL(15,2) */                                                \
+    F(MTDSickHours, Dec<9, 2>)               /* DECIMAL(9,2) */                                                 \
+    F(MTDSickDollars, Dec<15, 2>)            /* DECIMAL(15,2) */                                                \
+    F(YTDSickHours, Dec<9, 2>)               /* DECIMAL(9,2) */                                                 \
+    F(YTDSickDollars, Dec<15, 2>)            /* DECIMAL(15,2) */                                                \
+    F(PenTracking, Byte)                     /* BYTE */                                                         \
+    F(PenType, Str<1>)                       /* STRING(1) */                                                    \
+    F(PenEarned, Real)                       /* REAL */                                                         \
+    F(PENDATE, Date)                         /* DATE */                                                         \
+    F(PenFrequency, Dec<7, 2>)               /* DECIMAL(7,2) */                                                 \
+    F(PenInterval, Str<10>)                  /* STRING(10) */                                                   \
+    F(PenRate, Real)                         /* REAL */                                                         \
+    F(PENRESET, Byte)                        /* BYTE */                                                         \
+    F(PENLIMIT, Dec<15, 4>)                  /* DECIMAL(15,4) */                                                \
+    F(PenAnnualMax, Dec<15, 2>)              /* DECIMAL(15,2) */                                                \
+    F(PenMinimum, Dec<7, 2>)                 /* DECIMAL(7,2) */                                                 \
+    F(PenCalcOnPenHours, Byte)               /* BYTE */                                                         \
+    F(PenHoursAccrued, Real)                 /* REAL */                                                         \
+    F(PenCarryOver, Dec<15, 2>)              /* DECIMAL(15,2) */                                                \
+    F(PenMaxCarryOver, Dec<15, 2>)           /* DECIMAL(15,2) */                                                \
+    F(PenLimitType, Byte)                    /* BYTE */                                                         \
+    F(WTDPenHours, Dec<7, 2>)                /* DECIMAL(7,2) */                                                 \
+    F(WTDPenDollars, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(MTDPenHours, Dec<9, 2>)                /* DECIMAL(9,2) */                                                 \
+    F(MTDPenDollars, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(YTDPenHours, Dec<9, 2>)                /* DECIMAL(9,2) */                                                 \
+    F(YTDPenDollars, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(YTDSUTA, Dec<15, 2>)                   /* DECIMAL(15,2) */                                                \
+    F(dYTDSUTA, Dec<15, 2>)                  /* DECIMAL(15,2) */                                                \
+    F(YTDFUTA, Dec<15, 2>)                   /* DECIMAL(15,2) */                                                \
+    F(dYTDFUTA, Dec<15, 2>)                  /* DECIMAL(15,2) */                                                \
+    F(YTDWC, Dec<15, 2>)                     /* DECIMAL(15,2) */                                                \
+    F(dYTDWC, Dec<15, 2>)                    /* DECIMAL(15,2) */                                                \
+    F(YTDLiab, Dec<15, 2>)                   /* DECIMAL(15,2) */                                                \
+    F(dYTDLiab, Dec<15, 2>)                  /* DECIMAL(15,2) */                                                \
+    F(filler232, Str<8>)                     /* STRING(8); unnamed, kept as found */                            \
+    F(FilingStatus, Byte)                    /* BYTE */                                                         \
+    F(filler234, Str<1>)                     /* STRING(1); unnamed, kept as found */                            \
+    F(MAILINGLABEL, Byte)                    /* BYTE */                                                         \
+    F(Shift, Str<5>)                         /* STRING(5) */                                                    \
+    F(LASTDATEWORKED, Date)                  /* DATE */                                                         \
+    F(filler238, Str<48>)                    /* STRING(48); unnamed, kept as found */                           \
+    F(CHARGERATE, Dec<9, 2>)                 /* DECIMAL(9,2) */                                                 \
+    F(CHARGERATE2, Dec<9, 2>)                /* DECIMAL(9,2) */                                                 \
+    F(CHARGERATE3, Dec<9, 2>)                /* DECIMAL(9,2) */                                                 \
+    F(NONRESIDENTALIEN, Byte)                /* BYTE */                                                         \
+    F(filler243, Str<26>)                    /* STRING(26); unnamed, kept as found */                           \
+    F(VETERAN, Byte)                         /* BYTE */                                                         \
+    F(DISABLED, Byte)                        /* BYTE */                                                         \
+    F(SSONCHECK, Byte)                       /* BYTE */                                                         \
+    F(PaycheckMessage, Str<50>)              /* STRING(50) */                                                   \
+    F(W213a, Byte)                           /* BYTE */                                                         \
+    F(W213b, Byte)                           /* BYTE */                                                         \
+    F(W213c, Byte)                           /* BYTE */                                                         \
+    F(VoucherPassword, Str<20>)              /* STRING(20) */                                                   \
+    F(DEFAULTPAYPAK, ULong)                  /* ULONG */                                                        \
+    F(filler253, Str<8>)                     /* STRING(8); unnamed, kept as found */                            \
+    F(SELFINSUREDCOVERAGE, Byte)             /* BYTE */                                                         \
+    F(CoverageSeries1, Str<30>)              /* STRING(30) */                                                   \
+    F(CoverageSeries2, Str<30>)              /* STRING(30) */                                                   \
+    F(LOWPREMIUMALL, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(LOWPREMIUMJAN, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(LOWPREMIUMFEB, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(LOWPREMIUMMAR, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(LOWPREMIUMAPR, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(LOWPREMIUMMAY, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(LOWPREMIUMJUN, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(LOWPREMIUMJUL, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(LOWPREMIUMAUG, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(LOWPREMIUMSEP, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(LOWPREMIUMOCT, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(LOWPREMIUMNOV, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(LOWPREMIUMDEC, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(HealthCoverage, Str<13>)               /* STRING(13) */                                                   \
+    F(InsuranceProviderID, ULong)            /* ULONG */                                                        \
+    F(POLICYORIGIN, Str<1>)                  /* STRING(1) */                                                    \
+    F(SHOPIDENTIFIER, Str<30>)               /* STRING(30) */                                                   \
+    F(EXPIRATIONWARNINGS, Byte)              /* BYTE */                                                         \
+    F(BillingCraftCode, Str<5>)              /* STRING(5) */                                                    \
+    F(filler276, Str<14>)                    /* STRING(14); unnamed, kept as found */                           \
+    F(ATTACHMENTS, Byte)                     /* BYTE */                                                         \
+    F(EEOCategory, Dec<3, 1>)                /* DECIMAL(3,1) */
+
+#define PREMP_KEYS(K)                                                                                           \
+    K(KEYEMPLOYEEID, Unique, "EmployeeID")                                                                      \
+    K(KEYEMPLOYEENAME, Duplicates | NoCase, "LastName", "FirstName", "Middle", "Suffix")                        \
+    K(KEYEXTERNALID, Duplicates | NoCase, "ExternalID")
+
+TESPR_RECORD(PREMP, PRE);
 }

@@ -1,52 +1,50 @@
 #pragma once
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 namespace tespr {
 // One dated history entry of an employee (type, new wage, description, notes); the same row also holds a work
 // injury or illness case with what the OSHA forms ask for.
-struct PREMPHST {
-    UShort EMPLOYEEID;                      // USHORT
-    ULong RECORDID;                         // ULONG
-    Date Date_;                             // DATE; field PREH:Date
-    Str<20> Type;                           // STRING(20); "Auto" marks an automatic entry
-    Dec<15, 2> NEWWAGE;                     // DECIMAL(15,2)
-    Str<100> Description;                   // STRING(100)
-    Str<1000> MEMO;                         // STRING(1000)
-    Str<1> filler8;                         // STRING(1); unnamed, kept as found
-    Str<20> CaseNo;                         // STRING(20)
-    Str<40> Location;                       // STRING(40)
-    Byte Classification;                    // BYTE
-    UShort DAYSAWAY;                        // USHORT
-    UShort DAYSRESTRICTED;                  // USHORT
-    Str<1> InjuryType;                      // STRING(1)
-    Str<30> JobTitle;                       // STRING(30)
-    Str<2> filler16;                        // STRING(2); unnamed, kept as found
-    Str<30> Physician;                      // STRING(30)
-    Str<30> Facility;                       // STRING(30)
-    Str<30> FacilityAddress;                // STRING(30)
-    Str<20> FacilityCity;                   // STRING(20)
-    Str<2> FacilityState;                   // STRING(2)
-    Str<10> FacilityZip;                    // STRING(10)
-    Byte EMERGENCYROOM;                     // BYTE
-    Byte INPATIENT;                         // BYTE
-    Time STARTTIME;                         // TIME
-    Time EVENTTIME;                         // TIME
-    Str<300> PREINCIDENT;                   // STRING(300)
-    Str<300> WHATHAPPENED;                  // STRING(300)
-    Str<300> INJURYDESCRIPTION;             // STRING(300)
-    Str<100> OBJECTSUBSTANCE;               // STRING(100)
-    Date DEATHDATE;                         // DATE
-    Str<30> CompletedBy;                    // STRING(30)
-    Str<20> Title;                          // STRING(20)
-    Str<20> Phone;                          // STRING(20)
-    Date COMPLETIONDATE;                    // DATE
-    Str<3> USERID;                          // STRING(3)
-};
-TESPR_FILE(PREMPHST, PREH, EMPLOYEEID, RECORDID, Date_, Type, NEWWAGE, Description, MEMO, filler8, CaseNo, Location,
-           Classification, DAYSAWAY, DAYSRESTRICTED, InjuryType, JobTitle, filler16, Physician, Facility,
-           FacilityAddress, FacilityCity, FacilityState, FacilityZip, EMERGENCYROOM, INPATIENT, STARTTIME,
-           EVENTTIME, PREINCIDENT, WHATHAPPENED, INJURYDESCRIPTION, OBJECTSUBSTANCE, DEATHDATE, CompletedBy, Title,
-           Phone, COMPLETIONDATE, USERID);
-TESPR_KEY(PREMPHST, PREH, KEYRECORDID, Unique | AutoInc, "RECORDID");
-TESPR_KEY(PREMPHST, PREH, KEYEMPLOYEEID, Duplicates, "EMPLOYEEID");
-TESPR_KEY(PREMPHST, PREH, KEYDATE, Duplicates, "Date");
+#define PREMPHST_FIELDS(F)                                                                                      \
+    F(EMPLOYEEID, UShort)                    /* USHORT */                                                       \
+    F(RECORDID, ULong)                       /* ULONG */                                                        \
+    F(Date_, Date)                           /* DATE; field PREH:Date */                                        \
+    F(Type, Str<20>)                         /* STRING(20); "Auto" marks an automatic entry */                  \
+    F(NEWWAGE, Dec<15, 2>)                   /* DECIMAL(15,2) */                                                \
+    F(Description, Str<100>)                 /* STRING(100) */                                                  \
+    F(MEMO, Str<1000>)                       /* STRING(1000) */                                                 \
+    F(filler8, Str<1>)                       /* STRING(1); unnamed, kept as found */                            \
+    F(CaseNo, Str<20>)                       /* STRING(20) */                                                   \
+    F(Location, Str<40>)                     /* STRING(40) */                                                   \
+    F(Classification, Byte)                  /* BYTE */                                                         \
+    F(DAYSAWAY, UShort)                      /* USHORT */                                                       \
+    F(DAYSRESTRICTED, UShort)                /* USHORT */                                                       \
+    F(InjuryType, Str<1>)                    /* STRING(1) */                                                    \
+    F(JobTitle, Str<30>)                     /* STRING(30) */                                                   \
+    F(filler16, Str<2>)                      /* STRING(2); unnamed, kept as found */                            \
+    F(Physician, Str<30>)                    /* STRING(30) */                                                   \
+    F(Facility, Str<30>)                     /* STRING(30) */                                                   \
+    F(FacilityAddress, Str<30>)              /* STRING(30) */                                                   \
+    F(FacilityCity, Str<20>)                 /* STRING(20) */                                                   \
+    F(FacilityState, Str<2>)                 /* STRING(2) */                                                    \
+    F(FacilityZip, Str<10>)                  /* STRING(10) */                                                   \
+    F(EMERGENCYROOM, Byte)                   /* BYTE */                                                         \
+    F(INPATIENT, Byte)                       /* BYTE */                                                         \
+    F(STARTTIME, Time)                       /* TIME */                                                         \
+    F(EVENTTIME, Time)                       /* TIME */                                                         \
+    F(PREINCIDENT, Str<300>)                 /* STRING(300) */                                                  \
+    F(WHATHAPPENED, Str<300>)                /* STRING(300) */                                                  \
+    F(INJURYDESCRIPTION, Str<300>)           /* STRING(300) */                                                  \
+    F(OBJECTSUBSTANCE, Str<100>)             /* STRING(100) */                                                  \
+    F(DEATHDATE, Date)                       /* DATE */                                                         \
+    F(CompletedBy, Str<30>)                  /* STRING(30) */                                                   \
+    F(Title, Str<20>)                        /* STRING(20) */                                                   \
+    F(Phone, Str<20>)                        /* STRING(20) */                                                   \
+    F(COMPLETIONDATE, Date)                  /* DATE */                                                         \
+    F(USERID, Str<3>)                        /* STRING(3) */
+
+#define PREMPHST_KEYS(K)                                                                                        \
+    K(KEYRECORDID, Unique | AutoInc, "RECORDID")                                                                \
+    K(KEYEMPLOYEEID, Duplicates, "EMPLOYEEID")                                                                  \
+    K(KEYDATE, Duplicates, "Date")
+
+TESPR_RECORD(PREMPHST, PREH);
 }

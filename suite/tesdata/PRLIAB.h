@@ -1,13 +1,15 @@
 #pragma once
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 namespace tespr {
 // One general-liability code and its description.
-struct PRLIAB {
-    UShort RECORDID;                        // USHORT
-    Str<8> LBID;                            // STRING(8)
-    Str<30> Description;                    // STRING(30)
-};
-TESPR_FILE(PRLIAB, PRL, RECORDID, LBID, Description);
-TESPR_KEY(PRLIAB, PRL, KEYRECORDID, Unique | AutoInc, "RECORDID");  // numbers the rows the lists find again
-TESPR_KEY(PRLIAB, PRL, KEYLBID, Unique | NoCase, "LBID");
+#define PRLIAB_FIELDS(F)                                                                                        \
+    F(RECORDID, UShort)                      /* USHORT */                                                       \
+    F(LBID, Str<8>)                          /* STRING(8) */                                                    \
+    F(Description, Str<30>)                  /* STRING(30) */
+
+#define PRLIAB_KEYS(K)                                                                                          \
+    K(KEYRECORDID, Unique | AutoInc, "RECORDID") /* numbers the rows the lists find again */                    \
+    K(KEYLBID, Unique | NoCase, "LBID")
+
+TESPR_RECORD(PRLIAB, PRL);
 }

@@ -1,27 +1,28 @@
 #pragma once
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 namespace tespr {
 // One locality: a city, county, school district or other local income tax of a state, with its ledger account
 // and the payables vendor and batch the withheld tax is paid through.
-struct PRLOCAL {
-    ULong filler1;                          // ULONG; unnamed, kept as found
-    Str<5> LocalID;                         // STRING(5)
-    Str<2> StateID;                         // STRING(2)
-    Str<20> LocalName;                      // STRING(20)
-    Str<15> TaxID;                          // STRING(15)
-    Str<12> WithholdingAccount;             // STRING(12)
-    Str<1> TaxBase;                         // STRING(1)
-    Byte Cumulative;                        // BYTE
-    Dec<15, 2> WTDTax;                      // DECIMAL(15,2)
-    Byte NoStateTax;                        // BYTE
-    ULong TAXVENDORID;                      // ULONG
-    UShort TAXBATCH;                        // USHORT
-    Byte TAXCREATENEW;                      // BYTE
-    Byte TAXTYPE;                           // BYTE
-    Byte W2BOX14;                           // BYTE
-};
-TESPR_FILE(PRLOCAL, PRLO, filler1, LocalID, StateID, LocalName, TaxID, WithholdingAccount, TaxBase, Cumulative,
-           WTDTax, NoStateTax, TAXVENDORID, TAXBATCH, TAXCREATENEW, TAXTYPE, W2BOX14);
-TESPR_KEY(PRLOCAL, PRLO, KEYLOCALID, Unique | NoCase, "LocalID");
-TESPR_KEY(PRLOCAL, PRLO, KEYSTATEID, Duplicates | NoCase, "StateID", "LocalID");
+#define PRLOCAL_FIELDS(F)                                                                                       \
+    F(filler1, ULong)                        /* ULONG; unnamed, kept as found */                                \
+    F(LocalID, Str<5>)                       /* STRING(5) */                                                    \
+    F(StateID, Str<2>)                       /* STRING(2) */                                                    \
+    F(LocalName, Str<20>)                    /* STRING(20) */                                                   \
+    F(TaxID, Str<15>)                        /* STRING(15) */                                                   \
+    F(WithholdingAccount, Str<12>)           /* STRING(12) */                                                   \
+    F(TaxBase, Str<1>)                       /* STRING(1) */                                                    \
+    F(Cumulative, Byte)                      /* BYTE */                                                         \
+    F(WTDTax, Dec<15, 2>)                    /* DECIMAL(15,2) */                                                \
+    F(NoStateTax, Byte)                      /* BYTE */                                                         \
+    F(TAXVENDORID, ULong)                    /* ULONG */                                                        \
+    F(TAXBATCH, UShort)                      /* USHORT */                                                       \
+    F(TAXCREATENEW, Byte)                    /* BYTE */                                                         \
+    F(TAXTYPE, Byte)                         /* BYTE */                                                         \
+    F(W2BOX14, Byte)                         /* BYTE */
+
+#define PRLOCAL_KEYS(K)                                                                                         \
+    K(KEYLOCALID, Unique | NoCase, "LocalID")                                                                   \
+    K(KEYSTATEID, Duplicates | NoCase, "StateID", "LocalID")
+
+TESPR_RECORD(PRLOCAL, PRLO);
 }

@@ -1,17 +1,19 @@
 #pragma once
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 namespace tespr {
 // A state's general-liability rates for one liability code, with the state's own class code.
-struct PRSTLIAB {
-    UShort RECORDID;                        // USHORT
-    Str<2> STATEID;                         // STRING(2)
-    Str<8> LBID;                            // STRING(8)
-    Str<20> StateLBCode;                    // STRING(20)
-    Real EMPLOYERRATE;                      // REAL
-    Real EMPLOYEERATE;                      // REAL
-};
-TESPR_FILE(PRSTLIAB, PRSL, RECORDID, STATEID, LBID, StateLBCode, EMPLOYERRATE, EMPLOYEERATE);
-TESPR_KEY(PRSTLIAB, PRSL, KEYRECORDID, Unique | AutoInc, "RECORDID");  // numbers the rows the lists find again
-TESPR_KEY(PRSTLIAB, PRSL, KEYSTATEID, Duplicates | NoCase, "STATEID");
-TESPR_KEY(PRSTLIAB, PRSL, KEYSTATELBID, Unique | NoCase, "STATEID", "LBID");
+#define PRSTLIAB_FIELDS(F)                                                                                      \
+    F(RECORDID, UShort)                      /* USHORT */                                                       \
+    F(STATEID, Str<2>)                       /* STRING(2) */                                                    \
+    F(LBID, Str<8>)                          /* STRING(8) */                                                    \
+    F(StateLBCode, Str<20>)                  /* STRING(20) */                                                   \
+    F(EMPLOYERRATE, Real)                    /* REAL */                                                         \
+    F(EMPLOYEERATE, Real)                    /* REAL */
+
+#define PRSTLIAB_KEYS(K)                                                                                        \
+    K(KEYRECORDID, Unique | AutoInc, "RECORDID") /* numbers the rows the lists find again */                    \
+    K(KEYSTATEID, Duplicates | NoCase, "STATEID")                                                               \
+    K(KEYSTATELBID, Unique | NoCase, "STATEID", "LBID")
+
+TESPR_RECORD(PRSTLIAB, PRSL);
 }

@@ -1,18 +1,20 @@
 #pragma once
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 namespace tespr {
 // A state's workers' compensation rates for one compensation code, with the state's own class code.
-struct PRSTWC {
-    UShort RECORDID;                        // USHORT
-    Str<2> STATEID;                         // STRING(2)
-    Str<8> WCID;                            // STRING(8)
-    Str<20> StateWCCode;                    // STRING(20)
-    Real EMPLOYERRATE;                      // REAL
-    Real EMPLOYEERATE;                      // REAL
-};
-TESPR_FILE(PRSTWC, PRSW, RECORDID, STATEID, WCID, StateWCCode, EMPLOYERRATE, EMPLOYEERATE);
-TESPR_KEY(PRSTWC, PRSW, KEYRECORDID, Unique | AutoInc, "RECORDID");  // numbers the rows the lists find again
-TESPR_KEY(PRSTWC, PRSW, KEYSTATEID, Duplicates | NoCase, "STATEID");
-TESPR_KEY(PRSTWC, PRSW, KEYSTATEWCID, Unique | NoCase, "STATEID", "WCID");
-TESPR_KEY(PRSTWC, PRSW, KEYWCID, Duplicates | NoCase, "WCID");
+#define PRSTWC_FIELDS(F)                                                                                        \
+    F(RECORDID, UShort)                      /* USHORT */                                                       \
+    F(STATEID, Str<2>)                       /* STRING(2) */                                                    \
+    F(WCID, Str<8>)                          /* STRING(8) */                                                    \
+    F(StateWCCode, Str<20>)                  /* STRING(20) */                                                   \
+    F(EMPLOYERRATE, Real)                    /* REAL */                                                         \
+    F(EMPLOYEERATE, Real)                    /* REAL */
+
+#define PRSTWC_KEYS(K)                                                                                          \
+    K(KEYRECORDID, Unique | AutoInc, "RECORDID") /* numbers the rows the lists find again */                    \
+    K(KEYSTATEID, Duplicates | NoCase, "STATEID")                                                               \
+    K(KEYSTATEWCID, Unique | NoCase, "STATEID", "WCID")                                                         \
+    K(KEYWCID, Duplicates | NoCase, "WCID")
+
+TESPR_RECORD(PRSTWC, PRSW);
 }

@@ -1,157 +1,139 @@
 #pragma once
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 namespace tespr {
 // The company record, one row per company data set, shared by every module: identity, payroll ledger accounts,
 // posting and paycheck options, federal rates and limits, payables settings and the time-off class labels.
 // The payroll fields keep their documented order. The identity, contractor and other modules' fields ahead
 // of them and the single byte before ADJUSTSS have no documented place: their placement is our own.
-struct SYSTEMS {
-    Str<40> COMPANYNAME;                    // STRING(40)
-    Str<40> ADDRESS1;                       // STRING(40)
-    Str<40> Address2;                       // STRING(40)
-    Str<20> CITY;                           // STRING(20)
-    Str<2> STATE;                           // STRING(2)
-    Str<10> ZIP;                            // STRING(10)
-    Str<20> PHONE;                          // STRING(20)
-    Str<20> FAX;                            // STRING(20)
-    Str<4> SIC;                             // STRING(4)
-    Str<6> NAICS;                           // STRING(6)
-    Str<30> INDUSTRYDESCRIPTION;            // STRING(30)
-    Str<5> LICENSETYPE;                     // STRING(5)
-    Str<56> LICENSENUM;                     // STRING(56)
-    Str<10> PWCRNUMBER;                     // STRING(10)
-    Str<40> INSURANCENUM;                   // STRING(40)
-    Dec<5, 0> CurrentFP;                    // DECIMAL(5,0); current posting period
-    Str<5> CurrentFPLabel;                  // STRING(5)
-    Byte TrackChangeOrders;                 // BYTE
-    Str<12> DDCashAccount;                  // STRING(12); direct-deposit cash account
-    Str<12> MissingAccounts;                // STRING(12)
-    Byte LaserPrintHeight;                  // BYTE
-    Byte CurrencyFormat;                    // BYTE
-    Str<12> FedTaxID;                       // STRING(12)
-    Str<12> FederalTax;                     // STRING(12)
-    Byte CREATEAPINVOICE;                   // BYTE
-    ULong FEDTAXVENDORID;                   // ULONG
-    ULong SSVENDORID;                       // ULONG
-    ULong MCVENDORID;                       // ULONG
-    ULong FEDUNEMPVENDORID;                 // ULONG
-    UShort FEDTAXBATCH;                     // USHORT
-    UShort SSBATCH;                         // USHORT
-    UShort MCBATCH;                         // USHORT
-    UShort FEDUNEMPBATCH;                   // USHORT
-    Byte FEDTAXCREATENEW;                   // BYTE
-    Byte SSCREATENEW;                       // BYTE
-    Byte MCCREATENEW;                       // BYTE
-    Byte FEDUNEMPCREATENEW;                 // BYTE
-    Dec<15, 2> EXEMPTIONAMT;                // DECIMAL(15,2)
-    Dec<15, 2> SINGLESTDDEDUCTION;          // DECIMAL(15,2)
-    Dec<15, 2> MARRIEDSTDDEDUCTION;         // DECIMAL(15,2)
-    Str<12> SSDeduct;                       // STRING(12)
-    Str<12> SSAccrual;                      // STRING(12)
-    Dec<5, 3> SSRATE;                       // DECIMAL(5,3)
-    Dec<5, 3> SSRATE2;                      // DECIMAL(5,3)
-    Dec<15, 2> SSLIMIT;                     // DECIMAL(15,2)
-    Dec<7, 2> CPPBASICEXEMPTION;            // DECIMAL(7,2)
-    Dec<5, 2> EIEMPLOYERRATE;               // DECIMAL(5,2)
-    Dec<7, 2> CANEMPCREDIT;                 // DECIMAL(7,2)
-    Str<12> MCDeduct;                       // STRING(12)
-    Str<12> MCAccrual;                      // STRING(12)
-    Dec<5, 3> MCRATE;                       // DECIMAL(5,3)
-    Dec<15, 2> MCLIMIT;                     // DECIMAL(15,2)
-    Dec<5, 2> MCADDITIONALRATE;             // DECIMAL(5,2)
-    ULong MCADDITIONALTHRESHOLD;            // ULONG
-    Str<12> FedUnempAcct;                   // STRING(12)
-    Dec<5, 3> FEDUNEMPRATE;                 // DECIMAL(5,3)
-    Dec<15, 2> FEDUNEMPLIMIT;               // DECIMAL(15,2)
-    Str<12> PRChecking;                     // STRING(12)
-    Str<12> WagesPayable;                   // STRING(12)
-    Str<12> OfficeAccrualsFICA;             // STRING(12)
-    Str<12> OfficeAccrualsUnemployement;    // STRING(12); spelled so
-    Str<12> OfficeAccrualsWorkComp;         // STRING(12)
-    Str<12> OfficeAccrualsLiability;        // STRING(12)
-    Str<12> OfficeAccrualsMatch;            // STRING(12)
-    Str<14> FieldAccrualsFICA;              // STRING(14)
-    Str<14> FieldAccrualsUnemployment;      // STRING(14)
-    Str<14> FieldAccrualsWorkComp;          // STRING(14)
-    Str<14> FieldAccrualsLiability;         // STRING(14)
-    Str<12> EquipmentAccrualsFICA;          // STRING(12)
-    Str<12> EquipmentAccrualsUnemployment;  // STRING(12)
-    Str<12> EquipmentAccrualsWorkComp;      // STRING(12)
-    Str<12> EquipmentAccrualsLiability;     // STRING(12)
-    Str<12> EquipmentAccrualsMatch;         // STRING(12)
-    Str<14> UnionAccruals;                  // STRING(14)
-    Str<12> FieldAccrualsMatch;             // STRING(12)
-    Str<12> UnionAccrualsNonJob;            // STRING(12)
-    Str<14> PremiumEarnings;                // STRING(14)
-    Str<12> VacationPay;                    // STRING(12)
-    Str<12> VacationPay2;                   // STRING(12)
-    Str<12> SickPay;                        // STRING(12)
-    Str<12> SickPay2;                       // STRING(12)
-    Str<12> PensionPay;                     // STRING(12)
-    Str<12> PensionPay2;                    // STRING(12)
-    Str<14> VacationPayCostCode;            // STRING(14)
-    Str<14> SickPayCostCode;                // STRING(14)
-    Str<14> PensionPayCostCode;             // STRING(14)
-    Byte OVERTIMESPREAD;                    // BYTE
-    Dec<3, 0> REGULARHOURLIMIT;             // DECIMAL(3,0)
-    Byte PRPRINTJCSUMMARY;                  // BYTE
-    Str<10> PRCheckFormat;                  // STRING(10)
-    Str<2> DEFAULTSTATE;                    // STRING(2)
-    Byte SSONCHECK;                         // BYTE
-    Byte PRPRINTCHECKNUMBER;                // BYTE
-    Byte ROUNDFEDERALTAX;                   // BYTE
-    Byte BREAKOUTBURDEN;                    // BYTE
-    Byte PAYRATEDEFAULT;                    // BYTE
-    Byte TRACKPREMIUM;                      // BYTE
-    Byte POSTINSUMMARY;                     // BYTE
-    Byte PRCheckCopies;                     // BYTE; units digit check copies, tens digit voucher copies
-    Byte PRCHECKCOLLATE;                    // BYTE
-    Byte PRPostingDetail;                   // BYTE
-    Str<250> PRCheckFilename;               // STRING(250)
-    Byte TRANSFERPRFUNDS;                   // BYTE
-    Str<12> PRFundSource;                   // STRING(12)
-    Byte PRVACATIONONSTUB;                  // BYTE
-    Byte PRSICKPAYONSTUB;                   // BYTE
-    Byte PRFORCECERTIFIEDDEFAULTS;          // BYTE
-    Byte filler108;                         // BYTE; unnamed, kept as found; tested by the state forms on OK
-    Byte ADJUSTSS;                          // BYTE
-    Str<20> SickTitle;                      // STRING(20)
-    Str<20> VacationTitle;                  // STRING(20)
-    Str<20> PensionTitle;                   // STRING(20)
-    Byte PAYROLLTYPE;                       // BYTE
-    Dec<15, 2> T2EMPLELIMIT;                // DECIMAL(15,2)
-    Dec<15, 2> T2EMPLRLIMIT;                // DECIMAL(15,2)
-    Dec<5, 3> T2EMPLERATE;                  // DECIMAL(5,3)
-    Dec<5, 3> T2EMPLRRATE;                  // DECIMAL(5,3)
-    Str<12> T2Deduct;                       // STRING(12)
-    Str<12> T2Accrual;                      // STRING(12)
-    Dec<9, 2> NONRESIDENTALIENAMOUNT;       // DECIMAL(9,2)
-    Byte WARNUNPAIDCOMMISSION;              // BYTE
-    Byte LOGEMPLOYEECHANGES;                // BYTE
-    Byte SHOWZEROVACATIONONSTUB;            // BYTE
-    Byte SHOWZEROSICKPAYONSTUB;             // BYTE
-    Byte LogRatesAsChanges;                 // BYTE
-};
-TESPR_FILE(SYSTEMS, SYS, COMPANYNAME, ADDRESS1, Address2, CITY, STATE, ZIP, PHONE, FAX, SIC, NAICS,
-           INDUSTRYDESCRIPTION, LICENSETYPE, LICENSENUM, PWCRNUMBER, INSURANCENUM, CurrentFP, CurrentFPLabel,
-           TrackChangeOrders, DDCashAccount, MissingAccounts, LaserPrintHeight, CurrencyFormat, FedTaxID,
-           FederalTax, CREATEAPINVOICE, FEDTAXVENDORID, SSVENDORID, MCVENDORID, FEDUNEMPVENDORID, FEDTAXBATCH,
-           SSBATCH, MCBATCH, FEDUNEMPBATCH, FEDTAXCREATENEW, SSCREATENEW, MCCREATENEW, FEDUNEMPCREATENEW,
-           EXEMPTIONAMT, SINGLESTDDEDUCTION, MARRIEDSTDDEDUCTION, SSDeduct, SSAccrual, SSRATE, SSRATE2, SSLIMIT,
-           CPPBASICEXEMPTION, EIEMPLOYERRATE, CANEMPCREDIT, MCDeduct, MCAccrual, MCRATE, MCLIMIT, MCADDITIONALRATE,
-           MCADDITIONALTHRESHOLD, FedUnempAcct, FEDUNEMPRATE, FEDUNEMPLIMIT, PRChecking, WagesPayable,
-           OfficeAccrualsFICA, OfficeAccrualsUnemployement, OfficeAccrualsWorkComp, OfficeAccrualsLiability,
-           OfficeAccrualsMatch, FieldAccrualsFICA, FieldAccrualsUnemployment, FieldAccrualsWorkComp,
-           FieldAccrualsLiability, EquipmentAccrualsFICA, EquipmentAccrualsUnemployment, EquipmentAccrualsWorkComp,
-           EquipmentAccrualsLiability, EquipmentAccrualsMatch, UnionAccruals, FieldAccrualsMatch,
-           UnionAccrualsNonJob, PremiumEarnings, VacationPay, VacationPay2, SickPay, SickPay2, PensionPay,
-           PensionPay2, VacationPayCostCode, SickPayCostCode, PensionPayCostCode, OVERTIMESPREAD, REGULARHOURLIMIT,
-           PRPRINTJCSUMMARY, PRCheckFormat, DEFAULTSTATE, SSONCHECK, PRPRINTCHECKNUMBER, ROUNDFEDERALTAX,
-           BREAKOUTBURDEN, PAYRATEDEFAULT, TRACKPREMIUM, POSTINSUMMARY, PRCheckCopies, PRCHECKCOLLATE,
-           PRPostingDetail, PRCheckFilename, TRANSFERPRFUNDS, PRFundSource, PRVACATIONONSTUB, PRSICKPAYONSTUB,
-           PRFORCECERTIFIEDDEFAULTS, filler108, ADJUSTSS, SickTitle, VacationTitle, PensionTitle, PAYROLLTYPE,
-           T2EMPLELIMIT, T2EMPLRLIMIT, T2EMPLERATE, T2EMPLRRATE, T2Deduct, T2Accrual, NONRESIDENTALIENAMOUNT,
-           WARNUNPAIDCOMMISSION, LOGEMPLOYEECHANGES, SHOWZEROVACATIONONSTUB, SHOWZEROSICKPAYONSTUB,
-           LogRatesAsChanges);
-TESPR_KEY(SYSTEMS, SYS, KEYCOMPANYNAME, Duplicates | NoCase, "COMPANYNAME");
+#define SYSTEMS_FIELDS(F)                                                                                       \
+    F(COMPANYNAME, Str<40>)                  /* STRING(40) */                                                   \
+    F(ADDRESS1, Str<40>)                     /* STRING(40) */                                                   \
+    F(Address2, Str<40>)                     /* STRING(40) */                                                   \
+    F(CITY, Str<20>)                         /* STRING(20) */                                                   \
+    F(STATE, Str<2>)                         /* STRING(2) */                                                    \
+    F(ZIP, Str<10>)                          /* STRING(10) */                                                   \
+    F(PHONE, Str<20>)                        /* STRING(20) */                                                   \
+    F(FAX, Str<20>)                          /* STRING(20) */                                                   \
+    F(SIC, Str<4>)                           /* STRING(4) */                                                    \
+    F(NAICS, Str<6>)                         /* STRING(6) */                                                    \
+    F(INDUSTRYDESCRIPTION, Str<30>)          /* STRING(30) */                                                   \
+    F(LICENSETYPE, Str<5>)                   /* STRING(5) */                                                    \
+    F(LICENSENUM, Str<56>)                   /* STRING(56) */                                                   \
+    F(PWCRNUMBER, Str<10>)                   /* STRING(10) */                                                   \
+    F(INSURANCENUM, Str<40>)                 /* STRING(40) */                                                   \
+    F(CurrentFP, Dec<5, 0>)                  /* DECIMAL(5,0); current posting period */                         \
+    F(CurrentFPLabel, Str<5>)                /* STRING(5) */                                                    \
+    F(TrackChangeOrders, Byte)               /* BYTE */                                                         \
+    F(DDCashAccount, Str<12>)                /* STRING(12); direct-deposit cash account */                      \
+    F(MissingAccounts, Str<12>)              /* STRING(12) */                                                   \
+    F(LaserPrintHeight, Byte)                /* BYTE */                                                         \
+    F(CurrencyFormat, Byte)                  /* BYTE */                                                         \
+    F(FedTaxID, Str<12>)                     /* STRING(12) */                                                   \
+    F(FederalTax, Str<12>)                   /* STRING(12) */                                                   \
+    F(CREATEAPINVOICE, Byte)                 /* BYTE */                                                         \
+    F(FEDTAXVENDORID, ULong)                 /* ULONG */                                                        \
+    F(SSVENDORID, ULong)                     /* ULONG */                                                        \
+    F(MCVENDORID, ULong)                     /* ULONG */                                                        \
+    F(FEDUNEMPVENDORID, ULong)               /* ULONG */                                                        \
+    F(FEDTAXBATCH, UShort)                   /* USHORT */                                                       \
+    F(SSBATCH, UShort)                       /* USHORT */                                                       \
+    F(MCBATCH, UShort)                       /* USHORT */                                                       \
+    F(FEDUNEMPBATCH, UShort)                 /* USHORT */                                                       \
+    F(FEDTAXCREATENEW, Byte)                 /* BYTE */                                                         \
+    F(SSCREATENEW, Byte)                     /* BYTE */                                                         \
+    F(MCCREATENEW, Byte)                     /* BYTE */                                                         \
+    F(FEDUNEMPCREATENEW, Byte)               /* BYTE */                                                         \
+    F(EXEMPTIONAMT, Dec<15, 2>)              /* DECIMAL(15,2) */                                                \
+    F(SINGLESTDDEDUCTION, Dec<15, 2>)        /* DECIMAL(15,2) */                                                \
+    F(MARRIEDSTDDEDUCTION, Dec<15, 2>)       /* DECIMAL(15,2) */                                                \
+    F(SSDeduct, Str<12>)                     /* STRING(12) */                                                   \
+    F(SSAccrual, Str<12>)                    /* STRING(12) */                                                   \
+    F(SSRATE, Dec<5, 3>)                     /* DECIMAL(5,3) */                                                 \
+    F(SSRATE2, Dec<5, 3>)                    /* DECIMAL(5,3) */                                                 \
+    F(SSLIMIT, Dec<15, 2>)                   /* DECIMAL(15,2) */                                                \
+    F(CPPBASICEXEMPTION, Dec<7, 2>)          /* DECIMAL(7,2) */                                                 \
+    F(EIEMPLOYERRATE, Dec<5, 2>)             /* DECIMAL(5,2) */                                                 \
+    F(CANEMPCREDIT, Dec<7, 2>)               /* DECIMAL(7,2) */                                                 \
+    F(MCDeduct, Str<12>)                     /* STRING(12) */                                                   \
+    F(MCAccrual, Str<12>)                    /* STRING(12) */                                                   \
+    F(MCRATE, Dec<5, 3>)                     /* DECIMAL(5,3) */                                                 \
+    F(MCLIMIT, Dec<15, 2>)                   /* DECIMAL(15,2) */                                                \
+    F(MCADDITIONALRATE, Dec<5, 2>)           /* DECIMAL(5,2) */                                                 \
+    F(MCADDITIONALTHRESHOLD, ULong)          /* ULONG */                                                        \
+    F(FedUnempAcct, Str<12>)                 /* STRING(12) */                                                   \
+    F(FEDUNEMPRATE, Dec<5, 3>)               /* DECIMAL(5,3) */                                                 \
+    F(FEDUNEMPLIMIT, Dec<15, 2>)             /* DECIMAL(15,2) */                                                \
+    F(PRChecking, Str<12>)                   /* STRING(12) */                                                   \
+    F(WagesPayable, Str<12>)                 /* STRING(12) */                                                   \
+    F(OfficeAccrualsFICA, Str<12>)           /* STRING(12) */                                                   \
+    F(OfficeAccrualsUnemployement, Str<12>)  /* STRING(12); spelled so */                                       \
+    F(OfficeAccrualsWorkComp, Str<12>)       /* STRING(12) */                                                   \
+    F(OfficeAccrualsLiability, Str<12>)      /* STRING(12) */                                                   \
+    F(OfficeAccrualsMatch, Str<12>)          /* STRING(12) */                                                   \
+    F(FieldAccrualsFICA, Str<14>)            /* STRING(14) */                                                   \
+    F(FieldAccrualsUnemployment, Str<14>)    /* STRING(14) */                                                   \
+    F(FieldAccrualsWorkComp, Str<14>)        /* STRING(14) */                                                   \
+    F(FieldAccrualsLiability, Str<14>)       /* STRING(14) */                                                   \
+    F(EquipmentAccrualsFICA, Str<12>)        /* STRING(12) */                                                   \
+    F(EquipmentAccrualsUnemployment, Str<12>) /* STRING(12) */                                                  \
+    F(EquipmentAccrualsWorkComp, Str<12>)    /* STRING(12) */                                                   \
+    F(EquipmentAccrualsLiability, Str<12>)   /* STRING(12) */                                                   \
+    F(EquipmentAccrualsMatch, Str<12>)       /* STRING(12) */                                                   \
+    F(UnionAccruals, Str<14>)                /* STRING(14) */                                                   \
+    F(FieldAccrualsMatch, Str<12>)           /* STRING(12) */                                                   \
+    F(UnionAccrualsNonJob, Str<12>)          /* STRING(12) */                                                   \
+    F(PremiumEarnings, Str<14>)              /* STRING(14) */                                                   \
+    F(VacationPay, Str<12>)                  /* STRING(12) */                                                   \
+    F(VacationPay2, Str<12>)                 /* STRING(12) */                                                   \
+    F(SickPay, Str<12>)                      /* STRING(12) */                                                   \
+    F(SickPay2, Str<12>)                     /* STRING(12) */                                                   \
+    F(PensionPay, Str<12>)                   /* STRING(12) */                                                   \
+    F(PensionPay2, Str<12>)                  /* STRING(12) */                                                   \
+    F(VacationPayCostCode, Str<14>)          /* STRING(14) */                                                   \
+    F(SickPayCostCode, Str<14>)              /* STRING(14) */                                                   \
+    F(PensionPayCostCode, Str<14>)           /* STRING(14) */                                                   \
+    F(OVERTIMESPREAD, Byte)                  /* BYTE */                                                         \
+    F(REGULARHOURLIMIT, Dec<3, 0>)           /* DECIMAL(3,0) */                                                 \
+    F(PRPRINTJCSUMMARY, Byte)                /* BYTE */                                                         \
+    F(PRCheckFormat, Str<10>)                /* STRING(10) */                                                   \
+    F(DEFAULTSTATE, Str<2>)                  /* STRING(2) */                                                    \
+    F(SSONCHECK, Byte)                       /* BYTE */                                                         \
+    F(PRPRINTCHECKNUMBER, Byte)              /* BYTE */                                                         \
+    F(ROUNDFEDERALTAX, Byte)                 /* BYTE */                                                         \
+    F(BREAKOUTBURDEN, Byte)                  /* BYTE */                                                         \
+    F(PAYRATEDEFAULT, Byte)                  /* BYTE */                                                         \
+    F(TRACKPREMIUM, Byte)                    /* BYTE */                                                         \
+    F(POSTINSUMMARY, Byte)                   /* BYTE */                                                         \
+    F(PRCheckCopies, Byte)                   /* BYTE; units digit check copies, tens digit voucher copies */    \
+    F(PRCHECKCOLLATE, Byte)                  /* BYTE */                                                         \
+    F(PRPostingDetail, Byte)                 /* BYTE */                                                         \
+    F(PRCheckFilename, Str<250>)             /* STRING(250) */                                                  \
+    F(TRANSFERPRFUNDS, Byte)                 /* BYTE */                                                         \
+    F(PRFundSource, Str<12>)                 /* STRING(12) */                                                   \
+    F(PRVACATIONONSTUB, Byte)                /* BYTE */                                                         \
+    F(PRSICKPAYONSTUB, Byte)                 /* BYTE */                                                         \
+    F(PRFORCECERTIFIEDDEFAULTS, Byte)        /* BYTE */                                                         \
+    F(filler108, Byte)                       /* BYTE; unnamed, kept as found; tested by the state forms on OK */ \
+    F(ADJUSTSS, Byte)                        /* BYTE */                                                         \
+    F(SickTitle, Str<20>)                    /* STRING(20) */                                                   \
+    F(VacationTitle, Str<20>)                /* STRING(20) */                                                   \
+    F(PensionTitle, Str<20>)                 /* STRING(20) */                                                   \
+    F(PAYROLLTYPE, Byte)                     /* BYTE */                                                         \
+    F(T2EMPLELIMIT, Dec<15, 2>)              /* DECIMAL(15,2) */                                                \
+    F(T2EMPLRLIMIT, Dec<15, 2>)              /* DECIMAL(15,2) */                                                \
+    F(T2EMPLERATE, Dec<5, 3>)                /* DECIMAL(5,3) */                                                 \
+    F(T2EMPLRRATE, Dec<5, 3>)                /* DECIMAL(5,3) */                                                 \
+    F(T2Deduct, Str<12>)                     /* STRING(12) */                                                   \
+    F(T2Accrual, Str<12>)                    /* STRING(12) */                                                   \
+    F(NONRESIDENTALIENAMOUNT, Dec<9, 2>)     /* DECIMAL(9,2) */                                                 \
+    F(WARNUNPAIDCOMMISSION, Byte)            /* BYTE */                                                         \
+    F(LOGEMPLOYEECHANGES, Byte)              /* BYTE */                                                         \
+    F(SHOWZEROVACATIONONSTUB, Byte)          /* BYTE */                                                         \
+    F(SHOWZEROSICKPAYONSTUB, Byte)           /* BYTE */                                                         \
+    F(LogRatesAsChanges, Byte)               /* BYTE */
+
+#define SYSTEMS_KEYS(K)                                                                                         \
+    K(KEYCOMPANYNAME, Duplicates | NoCase, "COMPANYNAME")
+
+TESPR_RECORD(SYSTEMS, SYS);
 }

@@ -1,44 +1,42 @@
 #pragma once
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 namespace tespr {
 // The suite's users, one row per user: name, report font, e-mail signature and the rights the payroll checks.
 // Kept by the suite's user administration; only the fields payroll reads or writes are declared. The offsets
 // of EditEmployees, ViewPayAmounts, ViewExecutivePayroll and ShowHoursEntered are fixed; the rest is placed here.
-struct USERFILE {
-    Long RECORDID;                          // LONG
-    Str<3> USERID;                          // STRING(3)
-    Str<20> FirstName;                      // STRING(20)
-    Str<1> filler4;                         // STRING(1); unnamed, kept as found; middle initial
-    Str<20> LastName;                       // STRING(20)
-    Str<20> ReportFontName;                 // STRING(20)
-    Long ReportFontSize;                    // LONG
-    Byte ChangeWCCodes;                     // BYTE; the four code rights are consecutive
-    Byte ChangeLBCodes;                     // BYTE
-    Byte ChangeCertCodes;                   // BYTE
-    Byte ChangeBillingCrafts;               // BYTE
-    Byte filler12;                          // BYTE; unnamed, kept as found
-    Byte ChangeFringes;                     // BYTE
-    Byte ChangeUnions;                      // BYTE; the union-setup right, which has no field name of its own
-    Byte ViewWageRates;                     // BYTE
-    Byte PostPayrollTimesheets;             // BYTE
-    Byte BackupBeforePosting;               // BYTE
-    Byte EnterCommissions;                  // BYTE
-    Byte EnterHandchecks;                   // BYTE
-    Byte EnterVoids;                        // BYTE
-    Byte PrintChecks;                       // BYTE
-    Str<175> filler22;                      // STRING(175); unnamed, kept as found
-    Byte EditEmployees;                     // BYTE
-    Str<25> filler24;                       // STRING(25); unnamed, kept as found
-    Byte ViewPayAmounts;                    // BYTE
-    Byte ViewExecutivePayroll;              // BYTE
-    Str<2> filler27;                        // STRING(2); unnamed, kept as found
-    Byte ShowHoursEntered;                  // BYTE
-    Str<500> EmailSignature;                // STRING(500)
-};
-TESPR_FILE(USERFILE, USR, RECORDID, USERID, FirstName, filler4, LastName, ReportFontName, ReportFontSize,
-           ChangeWCCodes, ChangeLBCodes, ChangeCertCodes, ChangeBillingCrafts, filler12, ChangeFringes,
-           ChangeUnions, ViewWageRates, PostPayrollTimesheets, BackupBeforePosting, EnterCommissions,
-           EnterHandchecks, EnterVoids, PrintChecks, filler22, EditEmployees, filler24, ViewPayAmounts,
-           ViewExecutivePayroll, filler27, ShowHoursEntered, EmailSignature);
-TESPR_KEY(USERFILE, USR, KEYUSERID, Unique | NoCase, "USERID");
+#define USERFILE_FIELDS(F)                                                                                      \
+    F(RECORDID, Long)                        /* LONG */                                                         \
+    F(USERID, Str<3>)                        /* STRING(3) */                                                    \
+    F(FirstName, Str<20>)                    /* STRING(20) */                                                   \
+    F(filler4, Str<1>)                       /* STRING(1); unnamed, kept as found; middle initial */            \
+    F(LastName, Str<20>)                     /* STRING(20) */                                                   \
+    F(ReportFontName, Str<20>)               /* STRING(20) */                                                   \
+    F(ReportFontSize, Long)                  /* LONG */                                                         \
+    F(ChangeWCCodes, Byte)                   /* BYTE; the four code rights are consecutive */                   \
+    F(ChangeLBCodes, Byte)                   /* BYTE */                                                         \
+    F(ChangeCertCodes, Byte)                 /* BYTE */                                                         \
+    F(ChangeBillingCrafts, Byte)             /* BYTE */                                                         \
+    F(filler12, Byte)                        /* BYTE; unnamed, kept as found */                                 \
+    F(ChangeFringes, Byte)                   /* BYTE */                                                         \
+    F(ChangeUnions, Byte)                    /* BYTE; the union-setup right, which has no field name of its own */ \
+    F(ViewWageRates, Byte)                   /* BYTE */                                                         \
+    F(PostPayrollTimesheets, Byte)           /* BYTE */                                                         \
+    F(BackupBeforePosting, Byte)             /* BYTE */                                                         \
+    F(EnterCommissions, Byte)                /* BYTE */                                                         \
+    F(EnterHandchecks, Byte)                 /* BYTE */                                                         \
+    F(EnterVoids, Byte)                      /* BYTE */                                                         \
+    F(PrintChecks, Byte)                     /* BYTE */                                                         \
+    F(filler22, Str<175>)                    /* STRING(175); unnamed, kept as found */                          \
+    F(EditEmployees, Byte)                   /* BYTE */                                                         \
+    F(filler24, Str<25>)                     /* STRING(25); unnamed, kept as found */                           \
+    F(ViewPayAmounts, Byte)                  /* BYTE */                                                         \
+    F(ViewExecutivePayroll, Byte)            /* BYTE */                                                         \
+    F(filler27, Str<2>)                      /* STRING(2); unnamed, kept as found */                            \
+    F(ShowHoursEntered, Byte)                /* BYTE */                                                         \
+    F(EmailSignature, Str<500>)              /* STRING(500) */
+
+#define USERFILE_KEYS(K)                                                                                        \
+    K(KEYUSERID, Unique | NoCase, "USERID")
+
+TESPR_RECORD(USERFILE, USR);
 }

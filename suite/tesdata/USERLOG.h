@@ -1,15 +1,17 @@
 #pragma once
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 namespace tespr {
 // The shared activity log: one row per change to setup or master data, who made it, when, where and what.
-struct USERLOG {
-    ULong RecordID;                         // ULONG
-    Str<3> UserID;                          // STRING(3)
-    Date Date_;                             // DATE; field USL:Date
-    Time Time_;                             // TIME; field USL:Time
-    Str<40> Area;                           // STRING(40)
-    Str<100> Activity;                      // STRING(100)
-};
-TESPR_FILE(USERLOG, USL, RecordID, UserID, Date_, Time_, Area, Activity);
-TESPR_KEY(USERLOG, USL, KEYRECORDID, Unique | AutoInc, "RecordID");  // carries the row numbering
+#define USERLOG_FIELDS(F)                                                                                       \
+    F(RecordID, ULong)                       /* ULONG */                                                        \
+    F(UserID, Str<3>)                        /* STRING(3) */                                                    \
+    F(Date_, Date)                           /* DATE; field USL:Date */                                         \
+    F(Time_, Time)                           /* TIME; field USL:Time */                                         \
+    F(Area, Str<40>)                         /* STRING(40) */                                                   \
+    F(Activity, Str<100>)                    /* STRING(100) */
+
+#define USERLOG_KEYS(K)                                                                                         \
+    K(KEYRECORDID, Unique | AutoInc, "RecordID") /* carries the row numbering */
+
+TESPR_RECORD(USERLOG, USL);
 }

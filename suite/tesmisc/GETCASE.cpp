@@ -5,7 +5,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/window/Window.h"
 #include "suite/tesmisc/FieldCase.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -1,7 +1,7 @@
 #include "suite/tesmisc/Training.h"
 
 #include "platform/runtime/Shell.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/demo/Demo.h"
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRWC.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "core/library/Windows.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/window/ScriptUi.h"
 #include "platform/runtime/Paths.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 using namespace tespr;
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include "core/library/Windows.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 #include "tests/platform/window/MemoryTable.h"
 
 namespace tespr {

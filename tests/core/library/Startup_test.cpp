@@ -5,7 +5,7 @@
 #include <set>
 #include <thread>
 
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 #include "suite/tesmisc/Siblings.h"
 
 using namespace tespr;

@@ -10,7 +10,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Shell.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr::test {
 

@@ -12,7 +12,7 @@
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Str.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 #include "tests/platform/report/TestFiles.h"
 #include "tests/support/net/LoopbackServers.h"
 #include "tests/support/net/MimeReader.h"

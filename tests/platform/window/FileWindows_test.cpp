@@ -4,31 +4,38 @@
 
 #include "platform/runtime/IniFile.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/FileSource.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/FileSource.h"
+#include "platform/data/RecordSchema.h"
+#include "platform/data/testing/TestCompany.h"
 #include "tests/platform/window/StoredFilter.h"
 
 namespace tespr {
 
-struct TSTATE {
-    ULong RecordID;
-    Str<2> StateID;
-    Str<20> StateName;
-    Str<8> WCID;
-};
-TESPR_FILE(TSTATE, TST, RecordID, StateID, StateName, WCID);
-TESPR_KEY(TSTATE, TST, KEYRECORDID, Unique | AutoInc, "RecordID");
-TESPR_KEY(TSTATE, TST, KEYSTATEID, Unique | NoCase, "StateID");
-TESPR_KEY(TSTATE, TST, KEYNAME, Duplicates | NoCase, "StateName");
+#define TSTATE_FIELDS(F)                                                                                        \
+    F(RecordID, ULong)                                                                                          \
+    F(StateID, Str<2>)                                                                                          \
+    F(StateName, Str<20>)                                                                                       \
+    F(WCID, Str<8>)
 
-struct TWCODE {
-    ULong RecordID;
-    Str<8> WCID;
-    Str<30> Description;
-};
-TESPR_FILE(TWCODE, TWC, RecordID, WCID, Description);
-TESPR_KEY(TWCODE, TWC, KEYRECORDID, Unique | AutoInc, "RecordID");
-TESPR_KEY(TWCODE, TWC, KEYWCID, Unique | NoCase, "WCID");
+#define TSTATE_KEYS(K)                                                                                          \
+    K(KEYRECORDID, Unique | AutoInc, "RecordID")                                                                \
+    K(KEYSTATEID, Unique | NoCase, "StateID")                                                                   \
+    K(KEYNAME, Duplicates | NoCase, "StateName")
+
+TESPR_RECORD(TSTATE, TST);
+TESPR_SCHEMA(TSTATE, TST);
+
+#define TWCODE_FIELDS(F)                                                                                        \
+    F(RecordID, ULong)                                                                                          \
+    F(WCID, Str<8>)                                                                                             \
+    F(Description, Str<30>)
+
+#define TWCODE_KEYS(K)                                                                                          \
+    K(KEYRECORDID, Unique | AutoInc, "RecordID")                                                                \
+    K(KEYWCID, Unique | NoCase, "WCID")
+
+TESPR_RECORD(TWCODE, TWC);
+TESPR_SCHEMA(TWCODE, TWC);
 
 namespace {
 

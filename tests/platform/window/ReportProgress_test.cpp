@@ -8,7 +8,7 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/Clock.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 namespace {

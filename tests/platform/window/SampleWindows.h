@@ -6,7 +6,7 @@
 
 #include "platform/runtime/Clock.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 #include "tests/platform/window/MemoryTable.h"
 
 namespace tespr::test {

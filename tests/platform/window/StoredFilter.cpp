@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "suite/tesdata/FieldBindings.h"
+#include "platform/data/FieldBindings.h"
 
 namespace tespr {
 

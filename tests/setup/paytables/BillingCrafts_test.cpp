@@ -4,10 +4,10 @@
 #include "platform/window/Kits.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRBCRAFT.h"
 #include "suite/tesdata/USERFILE.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesdata/USERLOG.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Codes.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 namespace {

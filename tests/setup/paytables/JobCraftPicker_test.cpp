@@ -3,11 +3,11 @@
 
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRCTABLE.h"
 #include "suite/tesdata/PRCTDET.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

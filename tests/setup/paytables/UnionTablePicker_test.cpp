@@ -3,10 +3,10 @@
 
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

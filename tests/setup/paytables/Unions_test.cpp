@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/paytables/PayTables.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/USERFILE.h"

@@ -10,7 +10,7 @@
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/USERLOG.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 

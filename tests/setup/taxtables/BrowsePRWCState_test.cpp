@@ -7,7 +7,7 @@
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -13,8 +13,8 @@
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "suite/tesdata/Session.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/Session.h"
+#include "platform/data/testing/TestCompany.h"
 #include "tests/support/net/LoopbackServers.h"
 
 namespace tespr {

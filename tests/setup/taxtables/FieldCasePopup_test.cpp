@@ -6,7 +6,7 @@
 
 #include "platform/window/Form.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 #include "suite/tesmisc/FieldCase.h"
 #include "tests/setup/taxtables/TaxTablesTesting.h"
 

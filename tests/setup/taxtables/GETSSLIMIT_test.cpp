@@ -2,7 +2,7 @@
 
 #include "core/library/Exports.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

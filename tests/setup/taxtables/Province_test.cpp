@@ -6,11 +6,11 @@
 
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/APVENDOR.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 #include "tests/setup/taxtables/TaxTablesTesting.h"
 
 namespace tespr {

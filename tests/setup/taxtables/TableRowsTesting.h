@@ -9,8 +9,8 @@
 
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRTAXITM.h"
-#include "suite/tesdata/Session.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/Session.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 

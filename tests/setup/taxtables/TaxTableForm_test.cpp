@@ -4,12 +4,12 @@
 
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/TaxTableForms.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "suite/tesdata/Session.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/Session.h"
+#include "platform/data/testing/TestCompany.h"
 #include "tests/setup/taxtables/TableRowsTesting.h"
 
 namespace tespr {

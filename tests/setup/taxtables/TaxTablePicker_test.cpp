@@ -6,8 +6,8 @@
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/TaxTableForms.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "suite/tesdata/Session.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/Session.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

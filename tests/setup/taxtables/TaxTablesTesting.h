@@ -10,7 +10,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Str.h"
 #include "platform/window/Window.h"
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 #include "suite/tesdata/USERLOG.h"
 
 namespace tespr {

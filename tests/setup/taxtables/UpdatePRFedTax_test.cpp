@@ -3,11 +3,11 @@
 
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "suite/tesdata/Session.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/Session.h"
+#include "platform/data/testing/TestCompany.h"
 #include "tests/setup/taxtables/TableRowsTesting.h"
 
 namespace tespr {

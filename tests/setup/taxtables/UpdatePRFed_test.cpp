@@ -8,13 +8,13 @@
 #include "setup/taxtables/FederalTaxes.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesmisc/Training.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERLOG.h"
-#include "suite/tesdata/Session.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/Session.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 

@@ -6,14 +6,14 @@
 
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "setup/paytables/Codes.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRWC.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 

@@ -6,10 +6,10 @@
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/pickers/Pickers.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRSTATE.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "suite/tesdata/USERLOG.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 using namespace tespr;
 

@@ -8,7 +8,7 @@
 #include "suite/tesdata/APVENDOR.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCHEADER.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APINVB.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -120,7 +120,7 @@ TEST(Dictionary, EveryFileHasItsPrefixKeysAndFieldsSpelledAsDeclared)
     }
 }
 
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 TEST(Dictionary, OwnedRowsGoWithTheirParentAndOthersStay)
 {

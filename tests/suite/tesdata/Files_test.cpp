@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/RecordSchema.h"
+#include "platform/data/testing/TestCompany.h"
 #include "tests/suite/tesdata/TestRecords.h"
 
 using namespace tespr;
@@ -378,12 +379,15 @@ TEST(FieldDescriptors, FoundByNameInAnyCaseOnTheLiveBuffer)
 
 namespace tespr {
 // The same file as an older dictionary had it: fewer fields.
-struct OLDITEM {
-    ULong RecordID;
-    Str<4> Code;
-};
-TESPR_FILE(OLDITEM, OLDI, RecordID, Code);
-TESPR_KEY(OLDITEM, OLDI, KEYCODE, Unique, "Code");
+#define OLDITEM_FIELDS(F)                                                                                       \
+    F(RecordID, ULong)                                                                                          \
+    F(Code, Str<4>)
+
+#define OLDITEM_KEYS(K)                                                                                         \
+    K(KEYCODE, Unique, "Code")
+
+TESPR_RECORD(OLDITEM, OLDI);
+TESPR_SCHEMA(OLDITEM, OLDI);
 } // namespace tespr
 
 TEST(FileVerbs, ATableOfAnOlderDictionaryGainsTheNewFields)

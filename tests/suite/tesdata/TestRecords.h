@@ -1,77 +1,78 @@
 // Records declared the way the dictionary's file headers declare theirs, for the data layer's tests.
 #pragma once
 
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 
 namespace tespr {
 
 // A small file with every kind of key: unique case-insensitive, duplicates with a descending part,
 // and an auto-increment number.
-struct TSTITEM {
-    ULong RecordID;
-    Str<4> Code;
-    Str<20> Name;
-    Date EffDate;
-    Dec<9, 2> Amount;
-    std::array<Dec<7, 2>, 3> Hours;
-    Str<6> filler1;
-};
-TESPR_FILE(TSTITEM, TSTI, RecordID, Code, Name, EffDate, Amount, Hours, filler1);
-TESPR_KEY(TSTITEM, TSTI, KEYRECORDID, Unique | AutoInc, "RecordID");
-TESPR_KEY(TSTITEM, TSTI, KEYCODE, Unique | NoCase, "Code");
-TESPR_KEY(TSTITEM, TSTI, KEYNAMEDATE, Duplicates, "Name", "-EffDate");
+#define TSTITEM_FIELDS(F)                                                                                       \
+    F(RecordID, ULong)                                                                                          \
+    F(Code, Str<4>)                                                                                             \
+    F(Name, Str<20>)                                                                                            \
+    F(EffDate, Date)                                                                                            \
+    F(Amount, Dec<9, 2>)                                                                                        \
+    F(Hours, std::array<Dec<7, 2>, 3>)                                                                          \
+    F(filler1, Str<6>)
+
+#define TSTITEM_KEYS(K)                                                                                         \
+    K(KEYRECORDID, Unique | AutoInc, "RecordID")                                                                \
+    K(KEYCODE, Unique | NoCase, "Code")                                                                         \
+    K(KEYNAMEDATE, Duplicates, "Name", "-EffDate")
+
+TESPR_RECORD(TSTITEM, TSTI);
 
 // Lines owned by an item: numbered per item.
-struct TSTLINE {
-    Str<4> Code;
-    Long LineNo;
-    Str<10> Text;
-};
-TESPR_FILE(TSTLINE, TSTL, Code, LineNo, Text);
-TESPR_KEY(TSTLINE, TSTL, KEYCODELINE, Unique | AutoInc, "Code", "LineNo");
-TESPR_OWNED_BY(TSTLINE, TSTITEM, "Code");
+#define TSTLINE_FIELDS(F)                                                                                       \
+    F(Code, Str<4>)                                                                                             \
+    F(LineNo, Long)                                                                                             \
+    F(Text, Str<10>)
+
+#define TSTLINE_KEYS(K)                                                                                         \
+    K(KEYCODELINE, Unique | AutoInc, "Code", "LineNo")
+
+TESPR_RECORD(TSTLINE, TSTL);
 
 // The timesheet batch record's layout: 89 bytes, fillers where the record has unused spans.
-struct PRBATCH {
-    UShort BatchID;
-    std::array<Byte, 2> filler2;
-    Str<10> UserID;
-    Str<25> Description;
-    Byte Secure;
-    Str<3> INUSE;
-    Byte PROOFED;
-    Byte REPEATING;
-    Dec<3, 0> FREQUENCY;
-    Date DATELASTPOSTING;
-    Short GRIDLINECOUNTER;
-    Str<11> DEFAULTDETAILTYPE;
-    Str<1> DEFAULTTIMESHEETTYPE;
-    Byte ALLOWOVERTIME;
-    Byte ALLOWPREMIUMTIME;
-    Byte CHANGEDEFAULTSTATE;
-    Byte FREQUENCYTYPE;
-    std::array<Byte, 2> filler18;
-    Byte DEFAULTTIMESHEETDATE;
-    Byte filler20;
-    Byte filler21;
-    Byte DETAILSORTORDER;
-    Byte WARNOVERBUDGET;
-    ULong SortID;
-    Byte filler25;
-    Byte filler26;
-    UShort EQUIPMENTLOGBATCH;
-    Byte filler28;
-    Byte WARNALREADYENTERED;
-    Byte REMEMBERJOBID;
-    Byte REINSERT;
-    Byte FILTERCOSTCODES;
-};
-TESPR_FILE(PRBATCH, PRB, BatchID, filler2, UserID, Description, Secure, INUSE, PROOFED, REPEATING, FREQUENCY,
-           DATELASTPOSTING, GRIDLINECOUNTER, DEFAULTDETAILTYPE, DEFAULTTIMESHEETTYPE, ALLOWOVERTIME,
-           ALLOWPREMIUMTIME, CHANGEDEFAULTSTATE, FREQUENCYTYPE, filler18, DEFAULTTIMESHEETDATE, filler20, filler21,
-           DETAILSORTORDER, WARNOVERBUDGET, SortID, filler25, filler26, EQUIPMENTLOGBATCH, filler28,
-           WARNALREADYENTERED, REMEMBERJOBID, REINSERT, FILTERCOSTCODES);
-TESPR_KEY(PRBATCH, PRB, KEYBATCHID, Unique | AutoInc, "BatchID");
-TESPR_KEY(PRBATCH, PRB, KeySortID, Duplicates, "SortID");
+#define PRBATCH_FIELDS(F)                                                                                       \
+    F(BatchID, UShort)                                                                                          \
+    F(filler2, std::array<Byte, 2>)                                                                             \
+    F(UserID, Str<10>)                                                                                          \
+    F(Description, Str<25>)                                                                                     \
+    F(Secure, Byte)                                                                                             \
+    F(INUSE, Str<3>)                                                                                            \
+    F(PROOFED, Byte)                                                                                            \
+    F(REPEATING, Byte)                                                                                          \
+    F(FREQUENCY, Dec<3, 0>)                                                                                     \
+    F(DATELASTPOSTING, Date)                                                                                    \
+    F(GRIDLINECOUNTER, Short)                                                                                   \
+    F(DEFAULTDETAILTYPE, Str<11>)                                                                               \
+    F(DEFAULTTIMESHEETTYPE, Str<1>)                                                                             \
+    F(ALLOWOVERTIME, Byte)                                                                                      \
+    F(ALLOWPREMIUMTIME, Byte)                                                                                   \
+    F(CHANGEDEFAULTSTATE, Byte)                                                                                 \
+    F(FREQUENCYTYPE, Byte)                                                                                      \
+    F(filler18, std::array<Byte, 2>)                                                                            \
+    F(DEFAULTTIMESHEETDATE, Byte)                                                                               \
+    F(filler20, Byte)                                                                                           \
+    F(filler21, Byte)                                                                                           \
+    F(DETAILSORTORDER, Byte)                                                                                    \
+    F(WARNOVERBUDGET, Byte)                                                                                     \
+    F(SortID, ULong)                                                                                            \
+    F(filler25, Byte)                                                                                           \
+    F(filler26, Byte)                                                                                           \
+    F(EQUIPMENTLOGBATCH, UShort)                                                                                \
+    F(filler28, Byte)                                                                                           \
+    F(WARNALREADYENTERED, Byte)                                                                                 \
+    F(REMEMBERJOBID, Byte)                                                                                      \
+    F(REINSERT, Byte)                                                                                           \
+    F(FILTERCOSTCODES, Byte)
+
+#define PRBATCH_KEYS(K)                                                                                         \
+    K(KEYBATCHID, Unique | AutoInc, "BatchID")                                                                  \
+    K(KeySortID, Duplicates, "SortID")
+
+TESPR_RECORD(PRBATCH, PRB);
 
 } // namespace tespr

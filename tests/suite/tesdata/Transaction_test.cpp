@@ -8,17 +8,16 @@
 
 #include <thread>
 
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/RecordSchema.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 
+#define TXSET_FIELDS(F) F(ID, ULong) F(Value, Long)
+#define TXSET_KEYS(K) K(KEYID, Unique, "ID")
 #define TEST_SET_FILE(Name, Pre)                                                                   \
-    struct Name {                                                                                  \
-        ULong ID;                                                                                  \
-        Long Value;                                                                                \
-    };                                                                                             \
-    TESPR_FILE(Name, Pre, ID, Value);                                                              \
-    TESPR_KEY(Name, Pre, KEYID, Unique, "ID")
+    TESPR_RECORD_WITH(Name, Pre, TXSET_FIELDS, TXSET_KEYS);                                        \
+    TESPR_SCHEMA_WITH(Name, Pre, TXSET_FIELDS, TXSET_KEYS)
 
 TEST_SET_FILE(TXF01, TX01); TEST_SET_FILE(TXF02, TX02); TEST_SET_FILE(TXF03, TX03); TEST_SET_FILE(TXF04, TX04);
 TEST_SET_FILE(TXF05, TX05); TEST_SET_FILE(TXF06, TX06); TEST_SET_FILE(TXF07, TX07); TEST_SET_FILE(TXF08, TX08);

@@ -8,12 +8,12 @@
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERLOG.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 

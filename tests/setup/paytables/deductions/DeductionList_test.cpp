@@ -4,13 +4,13 @@
 
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERLOG.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

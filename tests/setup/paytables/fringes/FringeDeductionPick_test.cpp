@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/paytables/PayTables.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRUNDET.h"

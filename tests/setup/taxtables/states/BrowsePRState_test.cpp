@@ -7,7 +7,7 @@
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/USERLOG.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 #include "tests/setup/taxtables/TaxTablesTesting.h"
 
 namespace tespr {

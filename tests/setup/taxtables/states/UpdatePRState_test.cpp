@@ -6,7 +6,7 @@
 
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/tesdata/FileSource.h"
+#include "platform/data/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -14,7 +14,7 @@
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/USERLOG.h"
-#include "suite/tesdata/testing/TestCompany.h"
+#include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/runtime/Clock.h"
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 
 namespace tespr {
 

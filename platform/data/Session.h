@@ -61,7 +61,7 @@ public:
         return before;
     }
 
-    // The session's record buffer of a file (suite/tesdata/Dictionary.h).
+    // The session's record buffer of a file (platform/data/Records.h).
     template <class R>
     R& buffer();
 

@@ -1,4 +1,4 @@
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"

@@ -1,6 +1,6 @@
-#include "suite/tesdata/FieldReading.h"
+#include "platform/data/FieldReading.h"
 
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 
 namespace tespr {
 

@@ -1,8 +1,8 @@
-#include "suite/tesdata/FieldBindings.h"
+#include "platform/data/FieldBindings.h"
 
 #include <cctype>
 
-#include "suite/tesdata/FieldReading.h"
+#include "platform/data/FieldReading.h"
 
 namespace tespr {
 

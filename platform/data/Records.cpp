@@ -1,5 +1,5 @@
 // Files by prefix, field descriptors and the session's last file error.
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 
 #include <algorithm>
 #include <map>

@@ -1,11 +1,13 @@
-// The data dictionary's building blocks: how a file's header declares its record, fields and keys, and
-// the file verbs procedures call on the session's record buffers. A file header reads:
+// Records of data files and the verbs procedures call on a session's record buffers. A file's header
+// declares its record from one field list, its keys from one key list, and nothing else:
 //
-//   struct PRSTATE { ULong RecordID; Str<2> StateID; ... };
-//   TESPR_FILE(PRSTATE, PRS, RecordID, StateID, ...);
-//   TESPR_KEY(PRSTATE, PRS, KEYSTATEID, Unique | NoCase, "StateID");
+//   #define PRSTATE_FIELDS(F) F(RecordID, ULong) F(StateID, Str<2>) ...
+//   #define PRSTATE_KEYS(K) K(KEYSTATEID, Unique | NoCase, "StateID") ...
+//   TESPR_RECORD(PRSTATE, PRS);
 //
-// and a procedure: `auto& PRS = s.buffer<PRSTATE>(); PRS.StateID = "CA"; if (get(s, PRS::KEYSTATEID)) ...`
+// and one source file per record builds its schema from the same lists (platform/data/RecordSchema.h),
+// so that including a record header costs only the struct. A procedure reads:
+// `auto& PRS = s.buffer<PRSTATE>(); PRS.StateID = "CA"; if (get(s, PRS::KEYSTATEID)) ...`
 //
 // Verbs return the runtime's codes (0 when all went well) and note them for errorCode()/errorText():
 // get, set, setAt, setStored, next, previous, first, last, add, put, del, reserve, unreserve, hold,
@@ -14,6 +16,7 @@
 // or take an Alias. Walks with conditions and joins: View / walk(); transactions: Transaction.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,46 +27,22 @@
 #include "platform/data/File.h"
 #include "platform/data/Relations.h"
 #include "platform/data/Schema.h"
-#include "suite/tesdata/Session.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 
-// Filled in for each record type by TESPR_FILE.
+// A record type's schema, defined once in the record's schema source by TESPR_SCHEMA.
 template <class R>
-struct FileDecl;
+struct RecordInfo;
 
 template <class R>
-Schema& mutableSchemaOf()
-{
-    static Schema schema = [] {
-        Schema s;
-        s.table = FileDecl<R>::table;
-        s.prefix = FileDecl<R>::prefix;
-        R sample{};
-        auto members = FileDecl<R>::tie(sample);
-        auto names = detail::splitNames(FileDecl<R>::names);
-        std::size_t i = 0;
-        std::apply([&](auto&... m) { (s.fields.push_back(detail::makeField(names.at(i++), &sample, m)), ...); }, members);
-        detail::finishSchema(s, FileDecl<R>::names);
-        return s;
-    }();
-    return schema;
-}
+const Schema& schemaOf() { return RecordInfo<R>::schema(); }
 
-template <class R>
-const Schema& schemaOf() { return mutableSchemaOf<R>(); }
-
-// Names one key of a record type; `PRS::KEYSTATEID`.
+// Names one key of a record type by its place in the record's key list; `PRS::KEYSTATEID`.
 template <class R>
 struct KeyRef {
     int index = -1;
 };
-
-template <class R>
-KeyRef<R> declareKey(const char* name, unsigned flags, std::initializer_list<const char*> components)
-{
-    return KeyRef<R>{mutableSchemaOf<R>().addKey(name, flags, components)};
-}
 
 // Files by prefix, so that "PRS:StateID" finds the session's live buffer of PRSTATE.
 struct FileEntry {
@@ -474,28 +453,31 @@ int begin(Session& s, Transaction& t, std::chrono::milliseconds wait = std::chro
 
 } // namespace tespr
 
-#define TESPR_FILE(Record, Prefix, ...)                                                            \
-    struct Record##_Tie : Record {                                                                 \
-        auto tie() { return std::tie(__VA_ARGS__); }                                               \
+// Declares the record type `Record` from its field list `Record##_FIELDS(F)` (one F(Name, Type) per
+// field, in record order) and its keys from `Record##_KEYS(K)` (one K(Name, Flags, "Part", ...) per key;
+// a part written "-Name" is descending), inside namespace tespr. Including the header links the record's
+// schema source, which registers the file by its prefix.
+#define TESPR_RECORD(Record, Prefix) TESPR_RECORD_WITH(Record, Prefix, Record##_FIELDS, Record##_KEYS)
+
+// The same with the lists named, for records that share one list.
+#define TESPR_RECORD_WITH(Record, Prefix, Fields, Keys)                                            \
+    struct Record {                                                                                \
+        Fields(TESPR_RECORD_MEMBER_)                                                               \
     };                                                                                             \
     template <>                                                                                    \
-    struct FileDecl<Record> {                                                                      \
-        static constexpr const char* table = #Record;                                              \
-        static constexpr const char* prefix = #Prefix;                                             \
-        static constexpr const char* names = #__VA_ARGS__;                                         \
-        static auto tie(Record& r) { return static_cast<Record##_Tie&>(r).tie(); }                 \
+    struct RecordInfo<Record> {                                                                    \
+        static const ::tespr::Schema& schema();                                                    \
     };                                                                                             \
-    inline const bool Record##_registered = ::tespr::registerFile(                                 \
-        #Prefix, ::tespr::FileEntry{&::tespr::schemaOf<Record>,                                    \
-                                    [](::tespr::Session& s) -> void* { return &s.buffer<Record>(); }})
-
-#define TESPR_KEY(Record, Prefix, Key, Flags, ...)                                                 \
     namespace Prefix {                                                                             \
-    inline const ::tespr::KeyRef<Record> Key = ::tespr::declareKey<Record>(                        \
-        #Key, [] { using namespace ::tespr::keyflags; return unsigned(Flags); }(), {__VA_ARGS__}); \
-    }
+    using Record_ = Record;                                                                        \
+    struct KeyIndex_ {                                                                             \
+        enum : int { Keys(TESPR_RECORD_KEY_INDEX_) };                                              \
+    };                                                                                             \
+    Keys(TESPR_RECORD_KEY_REF_)                                                                    \
+    }                                                                                              \
+    extern const bool Record##_registered;                                                         \
+    [[maybe_unused, gnu::used]] static const bool* const Record##_linked = &Record##_registered
 
-// Detail rows of Child go with their Parent row; links are "ChildField=ParentField" or "Field".
-#define TESPR_OWNED_BY(Child, Parent, ...)                                                         \
-    inline const bool Child##_ownedBy_##Parent = (::tespr::declareOwnership(                       \
-        ::tespr::schemaOf<Parent>(), ::tespr::schemaOf<Child>(), {__VA_ARGS__}), true)
+#define TESPR_RECORD_MEMBER_(Name, ...) __VA_ARGS__ Name;
+#define TESPR_RECORD_KEY_INDEX_(Name, ...) Name,
+#define TESPR_RECORD_KEY_REF_(Name, ...) inline constexpr ::tespr::KeyRef<Record_> Name{KeyIndex_::Name};

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/window/Browse.h"
-#include "suite/tesdata/Dictionary.h"
+#include "platform/data/Records.h"
 
 namespace tespr {
 

@@ -1,0 +1,69 @@
+// Builds a record's schema from the field and key lists its header declares (platform/data/Records.h).
+// Only a record's schema source includes this, once per record, so the per-field work is compiled once:
+//
+//   #include "PRSTATE.h"          (the record header)
+//   #include "platform/data/RecordSchema.h"
+//   namespace tespr { TESPR_SCHEMA(PRSTATE, PRS); }
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/data/Records.h"
+
+namespace tespr::detail {
+
+template <class R>
+struct SchemaBuilder {
+    Schema schema;
+    R sample{};
+
+    SchemaBuilder(const char* table, const char* prefix)
+    {
+        schema.table = table;
+        schema.prefix = prefix;
+    }
+    template <class M>
+    void field(std::string_view name, const M& member)
+    {
+        // A member whose field name is a C++ type or keyword carries a trailing '_' (Date_ is "Date").
+        if (name.size() > 1 && name.back() == '_')
+            name.remove_suffix(1);
+        schema.fields.push_back(makeField(std::string(name), &sample, member));
+    }
+    void key(const char* name, unsigned flags, std::initializer_list<const char*> parts)
+    {
+        schema.addKey(name, flags, parts);
+    }
+};
+
+} // namespace tespr::detail
+
+// Defines the schema of `Record` and registers the file by its prefix; used inside namespace tespr.
+#define TESPR_SCHEMA(Record, Prefix) TESPR_SCHEMA_WITH(Record, Prefix, Record##_FIELDS, Record##_KEYS)
+
+#define TESPR_SCHEMA_WITH(Record, Prefix, Fields, Keys)                                            \
+    const ::tespr::Schema& RecordInfo<Record>::schema()                                            \
+    {                                                                                              \
+        static const ::tespr::Schema schema = [] {                                                 \
+            ::tespr::detail::SchemaBuilder<Record> b(#Record, #Prefix);                            \
+            Fields(TESPR_SCHEMA_FIELD_)                                                            \
+            ::tespr::detail::finishSchema(b.schema, {});                                           \
+            using namespace ::tespr::keyflags;                                                     \
+            Keys(TESPR_SCHEMA_KEY_)                                                                \
+            return std::move(b.schema);                                                            \
+        }();                                                                                       \
+        return schema;                                                                             \
+    }                                                                                              \
+    const bool Record##_registered = ::tespr::registerFile(                                        \
+        #Prefix, ::tespr::FileEntry{&::tespr::schemaOf<Record>,                                    \
+                                    [](::tespr::Session& s) -> void* { return &s.buffer<Record>(); }})
+
+#define TESPR_SCHEMA_FIELD_(Name, ...) b.field(#Name, b.sample.Name);
+#define TESPR_SCHEMA_KEY_(Name, Flags, ...) b.key(#Name, unsigned(Flags), {__VA_ARGS__});
+
+// Detail rows of Child go with their Parent row; links are "ChildField=ParentField" or "Field". Written
+// in the child's schema source, so that every program that includes the child's header has the rule.
+#define TESPR_OWNED_BY(Child, Parent, ...)                                                         \
+    [[maybe_unused]] const bool Child##_ownedBy_##Parent = (::tespr::declareOwnership(             \
+        ::tespr::schemaOf<Parent>(), ::tespr::schemaOf<Child>(), {__VA_ARGS__}), true)

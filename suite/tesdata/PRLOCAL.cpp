@@ -1,0 +1,7 @@
+#include "suite/tesdata/PRLOCAL.h"
+
+#include "platform/data/RecordSchema.h"
+
+namespace tespr {
+TESPR_SCHEMA(PRLOCAL, PRLO);
+}
