@@ -43,7 +43,7 @@ size_t onData(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
-int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
+int onDownloadProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
 {
     auto& sink = *static_cast<Sink*>(user);
     if (sink.options->progress && !sink.options->progress(std::uint64_t(now), std::uint64_t(total))) {
@@ -86,7 +86,7 @@ HttpStatus transfer(const std::string& url, Sink& sink, const HttpOptions& o)
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errors);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onDownloadProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &sink);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
 

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <cairo.h>
+
 #include "platform/pdfkit/PdfKit.h"
 
 class QPDF;
@@ -34,5 +36,8 @@ struct Rgb {
     double r, g, b;
 };
 Rgb rgb(std::uint32_t colorRef);
+
+// A cairo write callback that appends what cairo writes to the std::string it is given.
+cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length);
 
 } // namespace tespr::pdf::detail

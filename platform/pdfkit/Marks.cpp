@@ -17,12 +17,6 @@ namespace tespr::pdf {
 
 namespace {
 
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length)
-{
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 // The centre of a box of bw x bh on a page of w x h (cairo coordinates, y down).
 std::pair<double, double> centre(Align a, double w, double h, double bw, double bh, double dx, double dy)
 {
@@ -82,7 +76,7 @@ using Painter = std::function<void(cairo_t*, double w, double h)>;
 std::string renderMark(double w, double h, int opacity, const Painter& paint)
 {
     std::string bytes;
-    cairo_surface_t* s = cairo_pdf_surface_create_for_stream(appendToString, &bytes, w, h);
+    cairo_surface_t* s = cairo_pdf_surface_create_for_stream(detail::appendToString, &bytes, w, h);
     cairo_t* cr = cairo_create(s);
     cairo_push_group(cr);
     paint(cr, w, h);

@@ -16,12 +16,6 @@ namespace tespr::pdf {
 
 namespace {
 
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length)
-{
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
@@ -54,7 +48,7 @@ struct PageDocument::Impl {
         if (!validSize(w, h))
             return Status::fail(Error::InvalidArgument, "page size out of range");
         if (!surface)
-            surface.reset(cairo_pdf_surface_create_for_stream(appendToString, &bytes, w, h));
+            surface.reset(cairo_pdf_surface_create_for_stream(detail::appendToString, &bytes, w, h));
         else
             cairo_pdf_surface_set_size(surface.get(), w, h);
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)

@@ -28,7 +28,7 @@ std::string_view ltrimView(std::string_view text)
     return b == std::string_view::npos ? std::string_view() : text.substr(b);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
@@ -121,7 +121,7 @@ bool numeric(std::string_view text)
         t.remove_prefix(1);
     bool digit = false, point = false;
     for (char c : t) {
-        if (isDigit(c))
+        if (isAsciiDigit(c))
             digit = true;
         else if (c == '.' && !point)
             point = true;
@@ -168,7 +168,7 @@ Decimal val(std::string_view text)
     if (e < t.size() && (t[e] == '-' || t[e] == '+'))
         ++e;
     bool point = false;
-    while (e < t.size() && (isDigit(t[e]) || (t[e] == '.' && !point))) {
+    while (e < t.size() && (isAsciiDigit(t[e]) || (t[e] == '.' && !point))) {
         point = point || t[e] == '.';
         ++e;
     }

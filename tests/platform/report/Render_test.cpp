@@ -12,7 +12,7 @@
 namespace tespr::report {
 namespace {
 
-constexpr Rect Area{500, 344, 7700, 10500};
+constexpr Rect PageArea{500, 344, 7700, 10500};
 
 std::vector<PageMetafile> readPages(const ReportRun& run)
 {
@@ -34,7 +34,7 @@ PageNamer namerIn(const test::ScratchDir& dir)
 TEST(Render, PdfOfAReportHasItsTextsAndPassesTheChecker)
 {
     test::ScratchDir dir;
-    Report r(Paper::letter(), Area);
+    Report r(Paper::letter(), PageArea);
     r.addBand("HEADER", BandKind::PageHeader, 400)
         .pageText("p", {0, 0, 3000, 200}, [](int n, int m) { return "Page " + std::to_string(n) + " of " + std::to_string(m); });
     int row = 0;
@@ -166,7 +166,7 @@ TEST(Render, CheckFaceOnBlankStock)
         cairo_surface_write_to_png(s, logo.c_str());
         cairo_surface_destroy(s);
     }
-    Report r(Paper::letter(), Area);
+    Report r(Paper::letter(), PageArea);
     r.defaultFont = Font{"Arial", 10};
     Band& check = r.addBand("CHECK", BandKind::Detail, 3500);
     check.image("logo", {0, 0, 600, 600}, logo);

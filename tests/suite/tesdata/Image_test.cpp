@@ -8,7 +8,7 @@ using namespace tespr;
 
 TEST(RecordImage, BatchRecordHasTheLayoutsOffsets)
 {
-    const Schema& s = schemaOf<PRBATCH>();
+    const Schema& s = schemaOf<TSTBATCH>();
     EXPECT_EQ(s.recordSize, 89u);
     const std::pair<const char*, std::size_t> offsets[] = {
         {"BatchID", 0}, {"UserID", 4}, {"Description", 14}, {"Secure", 39}, {"INUSE", 40}, {"PROOFED", 43},
@@ -27,7 +27,7 @@ TEST(RecordImage, BatchRecordHasTheLayoutsOffsets)
 
 TEST(RecordImage, BytesSitWhereTheLayoutPutsThemAndComeBack)
 {
-    PRBATCH b{};
+    TSTBATCH b{};
     b.BatchID = 0x1234;
     b.filler2 = {0xAB, 0xCD};
     b.UserID = "JQP";
@@ -58,7 +58,7 @@ TEST(RecordImage, BytesSitWhereTheLayoutPutsThemAndComeBack)
     EXPECT_EQ(at(79), 0x01);
     EXPECT_EQ(at(88), 1);
 
-    PRBATCH back{};
+    TSTBATCH back{};
     fromImage(back, image);
     EXPECT_EQ(toImage(back), image);
     EXPECT_EQ(back.Description, "Caf\xC3\xA9 crew");

@@ -35,7 +35,7 @@ TESPR_RECORD(TSTITEM, TSTI);
 TESPR_RECORD(TSTLINE, TSTL);
 
 // The timesheet batch record's layout: 89 bytes, fillers where the record has unused spans.
-#define PRBATCH_FIELDS(F)                                                                                       \
+#define TSTBATCH_FIELDS(F)                                                                                      \
     F(BatchID, UShort)                                                                                          \
     F(filler2, std::array<Byte, 2>)                                                                             \
     F(UserID, Str<10>)                                                                                          \
@@ -69,10 +69,10 @@ TESPR_RECORD(TSTLINE, TSTL);
     F(REINSERT, Byte)                                                                                           \
     F(FILTERCOSTCODES, Byte)
 
-#define PRBATCH_KEYS(K)                                                                                         \
+#define TSTBATCH_KEYS(K)                                                                                        \
     K(KEYBATCHID, Unique | AutoInc, "BatchID")                                                                  \
     K(KeySortID, Duplicates, "SortID")
 
-TESPR_RECORD(PRBATCH, PRB);
+TESPR_RECORD(TSTBATCH, TSTB);
 
 } // namespace tespr
