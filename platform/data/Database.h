@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/Schema.h"
@@ -19,6 +20,75 @@ namespace tespr {
 struct Row {
     std::int64_t id = 0;
     std::vector<Value> values;
+};
+
+// Rows of a walk's page in compact form: per row its id and one cell per column, with the text of all
+// cells in one buffer. A walk keeps one page from query to query, so reading a wide file allocates
+// nothing per row; the rows wait here until the walk loads them into its record one by one.
+class RowPage {
+public:
+    enum class Kind : std::uint8_t { Integer, Real, Text, Decimal };
+    struct Cell {
+        Cell() {}   // left unset: every cell of a new row is set before it is read
+        union {
+            std::int64_t integer;   // also a decimal's mantissa
+            double real;
+            std::size_t at;         // text: where it starts in the page's buffer
+        };
+        std::uint32_t size;         // text: bytes; decimal: places
+        Kind kind;
+    };
+
+    std::size_t size() const { return ids_.size(); }
+    bool empty() const { return ids_.empty(); }
+    std::int64_t id(std::size_t row) const { return ids_[row]; }
+    const Cell* row(std::size_t row) const { return cells_.data() + row * columns_; }
+    std::string_view text(const Cell& c) const { return {text_.data() + c.at, c.size}; }
+
+    // Empties the page for rows of `columns` cells, keeping its memory.
+    void reset(std::size_t columns)
+    {
+        columns_ = columns;
+        ids_.clear();
+        cells_.clear();
+        text_.clear();
+    }
+    // A new row's cells, to be set before the next row is added.
+    Cell* addRow(std::int64_t id)
+    {
+        ids_.push_back(id);
+        cells_.resize(cells_.size() + columns_);
+        return cells_.data() + cells_.size() - columns_;
+    }
+    static void setInteger(Cell& c, std::int64_t v)
+    {
+        c.integer = v;
+        c.kind = Kind::Integer;
+    }
+    static void setReal(Cell& c, double v)
+    {
+        c.real = v;
+        c.kind = Kind::Real;
+    }
+    static void setDecimal(Cell& c, std::int64_t mantissa, int places)
+    {
+        c.integer = mantissa;
+        c.size = std::uint32_t(places);
+        c.kind = Kind::Decimal;
+    }
+    void setText(Cell& c, const char* p, std::size_t n)
+    {
+        c.at = text_.size();
+        c.size = std::uint32_t(n);
+        c.kind = Kind::Text;
+        text_.append(p, n);
+    }
+
+private:
+    std::size_t columns_ = 0;
+    std::vector<std::int64_t> ids_;
+    std::vector<Cell> cells_;
+    std::string text_;
 };
 
 // A condition on one column with a bound value; views push these down to the database.
@@ -50,6 +120,8 @@ public:
     // Creates the table and its indexes when missing.
     virtual int ensureTable(const Schema& s) = 0;
     virtual int scan(const Schema& s, const Scan& scan, std::vector<Row>& out) = 0;
+    // The same rows into a page (emptied first, and left empty on failure).
+    virtual int scanPage(const Schema& s, const Scan& scan, RowPage& out) = 0;
     virtual int fetch(const Schema& s, std::int64_t id, Row& out) = 0;
     // Inserts; a zero auto-increment part is given the next number first. Sets row.id and the values.
     // On a duplicate key, *dupKey names the key.

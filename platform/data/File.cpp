@@ -45,9 +45,69 @@ struct FileVerbs {
         b.boundId_ = r.id;
     }
 
+    // Values a page's cells pass through on their way into a record, one of each kind, so that each
+    // keeps its alternative and its text's memory from column to column.
+    struct CellValues {
+        Value integer = std::int64_t(0);
+        Value real = 0.0;
+        Value text = std::string();
+        Value decimal = Decimal();
+    };
+
+    // A cell as the value the database's row would have had for the field.
+    static const Value& cellValue(const RowPage& page, const RowPage::Cell& c, const Field& f, CellValues& v)
+    {
+        switch (c.kind) {
+        case RowPage::Kind::Integer: std::get<std::int64_t>(v.integer) = c.integer; return v.integer;
+        case RowPage::Kind::Real: std::get<double>(v.real) = c.real; return v.real;
+        case RowPage::Kind::Decimal:
+            std::get<Decimal>(v.decimal) = Decimal::fromParts(c.integer, int(c.size));
+            return v.decimal;
+        case RowPage::Kind::Text: break;
+        }
+        if (f.type == FieldType::Decimal)
+            return wideDecimal(page.text(c), f, v);
+        std::get<std::string>(v.text).assign(page.text(c));
+        return v.text;
+    }
+
+    // Decimals too wide for an integer are stored as text.
+    [[gnu::noinline]] static const Value& wideDecimal(std::string_view text, const Field& f, CellValues& v)
+    {
+        std::get<Decimal>(v.decimal) = Decimal::parse(text.empty() ? "0" : text).value_or(Decimal()).rescale(f.places);
+        return v.decimal;
+    }
+
+    // Loads the page's next row into the record and makes it the walk's place.
+    static void loadNext(FileBuffer& b)
+    {
+        static thread_local CellValues v;
+        const Schema& s = *b.schema_;
+        const std::size_t at = b.pageAt_++;
+        const RowPage::Cell* cells = b.page_.row(at);
+        for (std::size_t i = 0; i < s.columns.size(); ++i) {
+            const Column& c = s.columns[i];
+            const Field& f = s.fields[c.field];
+            f.ops->set(f.element(b.record_, c.element), cellValue(b.page_, cells[i], f, v));
+        }
+        b.current_ = b.page_.id(at);
+        b.mode_ = FileBuffer::Mode::After;
+        b.boundId_ = b.current_;
+        if (b.key_ < 0) {
+            b.bound_.clear();
+            return;
+        }
+        const auto& parts = b.schema_->keys[b.key_].parts;
+        b.bound_.resize(parts.size());
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            b.bound_[i] = cellValue(b.page_, cells[parts[i].column], s.fields[s.columns[parts[i].column].field], v);
+    }
+
+    // The page's memory goes too: it serves one walk, and a buffer may sit idle for long.
     static void dropPage(FileBuffer& b)
     {
-        b.page_.clear();
+        b.page_ = RowPage();
+        b.pageAt_ = 0;
         b.pageSize_ = 16;
     }
 
@@ -83,7 +143,7 @@ struct FileVerbs {
     static int step(Database& db, FileBuffer& b, bool forward)
     {
         for (;;) {
-            if (b.page_.empty() || b.pageForward_ != forward || b.pageGeneration_ != db.generation()) {
+            if (b.pageAt_ >= b.page_.size() || b.pageForward_ != forward || b.pageGeneration_ != db.generation()) {
                 Scan sc;
                 sc.key = b.key_;
                 sc.forward = forward;
@@ -103,20 +163,18 @@ struct FileVerbs {
                     if (!unique)
                         sc.boundId = b.boundId_;
                 }
-                std::vector<Row> rows;
-                if (int rc = db.scan(*b.schema_, sc, rows))
+                b.pageAt_ = 0;
+                if (int rc = db.scanPage(*b.schema_, sc, b.page_))
                     return rc;
-                b.page_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
                 b.pageForward_ = forward;
                 b.pageGeneration_ = db.generation();
                 b.pageSize_ = std::min(b.pageSize_ * 4, maxPage);
-                if (b.page_.empty())
+                if (b.page_.empty()) {
+                    b.page_ = RowPage();
                     return err::RecordNotAvailable;
+                }
             }
-            Row r = std::move(b.page_.front());
-            b.page_.pop_front();
-            positionAfter(b, r);
-            load(b, r);
+            loadNext(b);
             if (!b.filter || b.filter())
                 return err::None;
         }

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,7 +38,8 @@ private:
     Mode mode_ = Mode::Start;
     std::vector<Value> bound_;
     std::int64_t boundId_ = 0;
-    std::deque<Row> page_;
+    RowPage page_;
+    std::size_t pageAt_ = 0;   // the page's next row
     bool pageForward_ = true;
     std::uint64_t pageGeneration_ = 0;
     int pageSize_ = 16;

@@ -260,51 +260,17 @@ public:
     int scan(const Schema& s, const Scan& sc, std::vector<Row>& out) override
     {
         out.clear();
-        if (int rc = ensureTable(s))
-            return rc;
-        std::string sql = selectList(s) + " WHERE 1";
-        std::vector<std::pair<const Field*, const Value*>> binds;
-        const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
-        if (k) {
-            for (std::size_t i = 0; i < sc.prefix.size() && i < k->parts.size(); ++i) {
-                sql += " AND " + keyColumn(s, *k, i) + "=?";
-                binds.push_back({&fieldOf(s, k->parts[i].column), &sc.prefix[i]});
-            }
-        }
-        for (const Condition& c : sc.where) {
-            static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
-            sql += " AND " + sqlName(s.columns[c.column].name) + ops[c.op] + "?";
-            binds.push_back({&fieldOf(s, c.column), &c.value});
-        }
-        std::vector<Value> idValue;
-        if (sc.hasBound)
-            sql += " AND " + boundClause(s, k, sc, binds, idValue);
-        sql += " ORDER BY ";
-        if (k) {
-            for (std::size_t i = 0; i < k->parts.size(); ++i)
-                sql += keyColumn(s, *k, i) + ((k->parts[i].descending != !sc.forward) ? " DESC, " : " ASC, ");
-        }
-        if (!k || !k->unique())
-            sql += std::string("_rid") + (sc.forward ? " ASC" : " DESC");
-        else
-            sql.resize(sql.size() - 2);
-        sql += " LIMIT " + std::to_string(std::max(1, sc.limit));
-        Stmt st(prepare(sql));
-        if (!st.get())
-            return err::FileSystemError;
-        int i = 1;
-        for (auto& [f, v] : binds) {
-            if (f)
-                bindValue(st.get(), i++, *f, *v);
-            else
-                st.bind(i++, std::get<std::int64_t>(*v));
-        }
-        int rc;
-        while ((rc = st.step()) == SQLITE_ROW)
-            out.push_back(readRow(s, st.get()));
-        if (rc != SQLITE_DONE)
-            remember();
-        return rc == SQLITE_DONE ? err::None : err::FileSystemError;
+        return query(s, sc, [&](sqlite3_stmt* st) { out.push_back(readRow(s, st)); });
+    }
+
+    int scanPage(const Schema& s, const Scan& sc, RowPage& out) override
+    {
+        out.reset(s.columns.size());
+        columnReads(s, reads_);
+        int rc = query(s, sc, [&](sqlite3_stmt* st) { readCells(reads_, st, out); });
+        if (rc)
+            out.reset(s.columns.size());
+        return rc;
     }
 
     int fetch(const Schema& s, std::int64_t id, Row& out) override
@@ -624,6 +590,57 @@ private:
         return c;
     }
 
+    // Runs a walk's query, handing each row to `take` while the statement is on it.
+    template <class Take>
+    int query(const Schema& s, const Scan& sc, Take take)
+    {
+        if (int rc = ensureTable(s))
+            return rc;
+        std::string sql = selectList(s) + " WHERE 1";
+        std::vector<std::pair<const Field*, const Value*>> binds;
+        const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
+        if (k) {
+            for (std::size_t i = 0; i < sc.prefix.size() && i < k->parts.size(); ++i) {
+                sql += " AND " + keyColumn(s, *k, i) + "=?";
+                binds.push_back({&fieldOf(s, k->parts[i].column), &sc.prefix[i]});
+            }
+        }
+        for (const Condition& c : sc.where) {
+            static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
+            sql += " AND " + sqlName(s.columns[c.column].name) + ops[c.op] + "?";
+            binds.push_back({&fieldOf(s, c.column), &c.value});
+        }
+        std::vector<Value> idValue;
+        if (sc.hasBound)
+            sql += " AND " + boundClause(s, k, sc, binds, idValue);
+        sql += " ORDER BY ";
+        if (k) {
+            for (std::size_t i = 0; i < k->parts.size(); ++i)
+                sql += keyColumn(s, *k, i) + ((k->parts[i].descending != !sc.forward) ? " DESC, " : " ASC, ");
+        }
+        if (!k || !k->unique())
+            sql += std::string("_rid") + (sc.forward ? " ASC" : " DESC");
+        else
+            sql.resize(sql.size() - 2);
+        sql += " LIMIT " + std::to_string(std::max(1, sc.limit));
+        Stmt st(prepare(sql));
+        if (!st.get())
+            return err::FileSystemError;
+        int i = 1;
+        for (auto& [f, v] : binds) {
+            if (f)
+                bindValue(st.get(), i++, *f, *v);
+            else
+                st.bind(i++, std::get<std::int64_t>(*v));
+        }
+        int rc;
+        while ((rc = st.step()) == SQLITE_ROW)
+            take(st.get());
+        if (rc != SQLITE_DONE)
+            remember();
+        return rc == SQLITE_DONE ? err::None : err::FileSystemError;
+    }
+
     std::string selectList(const Schema& s) const
     {
         std::string sql = "SELECT _rid";
@@ -640,6 +657,55 @@ private:
         for (std::size_t i = 0; i < s.columns.size(); ++i)
             r.values.push_back(readValue(st, int(i) + 1, fieldOf(s, int(i))));
         return r;
+    }
+
+    // How each column of a schema is read into a page's cells, with the accessor readValue uses for its
+    // field; worked out once per page rather than per cell.
+    enum class CellRead : std::uint8_t { Integer, Real, Text, Decimal };
+    struct ColumnRead {
+        CellRead how;
+        int places;
+    };
+
+    static void columnReads(const Schema& s, std::vector<ColumnRead>& out)
+    {
+        out.clear();
+        for (std::size_t i = 0; i < s.columns.size(); ++i) {
+            const Field& f = fieldOf(s, int(i));
+            switch (f.type) {
+            case FieldType::Real:
+            case FieldType::SReal: out.push_back({CellRead::Real, 0}); break;
+            case FieldType::String:
+            case FieldType::CString:
+            case FieldType::PString: out.push_back({CellRead::Text, 0}); break;
+            case FieldType::Decimal:
+                out.push_back({storesDecimalAsInteger(f) ? CellRead::Decimal : CellRead::Text, f.places});
+                break;
+            default: out.push_back({CellRead::Integer, 0}); break;
+            }
+        }
+    }
+
+    static void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& page)
+    {
+        RowPage::Cell* cell = page.addRow(sqlite3_column_int64(st, 0));
+        int col = 1;
+        for (const ColumnRead& r : reads) {
+            switch (r.how) {
+            case CellRead::Integer: RowPage::setInteger(*cell, sqlite3_column_int64(st, col)); break;
+            case CellRead::Real: RowPage::setReal(*cell, sqlite3_column_double(st, col)); break;
+            case CellRead::Decimal: RowPage::setDecimal(*cell, sqlite3_column_int64(st, col), r.places); break;
+            case CellRead::Text: putText(page, *cell, st, col); break;
+            }
+            ++cell;
+            ++col;
+        }
+    }
+
+    static void putText(RowPage& page, RowPage::Cell& cell, sqlite3_stmt* st, int col)
+    {
+        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        page.setText(cell, p ? p : "", p ? std::size_t(sqlite3_column_bytes(st, col)) : 0);
     }
 
     // "After the bound" in the walk's order. Key parts of one direction compare as one row value, which
@@ -1070,6 +1136,7 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
     std::map<std::string, std::size_t> ensured_;   // tables made or checked, with their column count
     std::unordered_map<std::string, std::pair<std::size_t, std::string>> insertSql_;
+    std::vector<ColumnRead> reads_;   // scanPage's, kept for its memory
     bool active_ = false;
     bool batch_ = false;
     std::set<std::string> tables_;

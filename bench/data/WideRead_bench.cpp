@@ -1,0 +1,235 @@
+// A keyed walk over a wide record (280 columns of mixed types, the shape of the employee master) through
+// the file verbs, beside raw SQLite reading the same columns in the same order. The schema is built at
+// run time over a record of arrays, so the bench needs no dictionary.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <unistd.h>
+
+#include "platform/data/Errors.h"
+#include "platform/data/File.h"
+
+using namespace tespr;
+
+namespace {
+
+long rows() { return std::getenv("TESPR_BENCH_SMOKE") ? 300 : 50000; }
+
+// 280 columns: the key, 76 texts, 110 decimals, 24 reals, 10 dates, 59 small integers.
+struct WideRecord {
+    ULong ID = 0;
+    std::array<Str<1>, 7> s1;
+    std::array<Str<2>, 5> s2;
+    std::array<Str<10>, 14> s10;
+    std::array<Str<20>, 20> s20;
+    std::array<Str<40>, 24> s40;
+    std::array<Str<60>, 6> s60;
+    std::array<Dec<15, 2>, 90> d15;
+    std::array<Dec<9, 2>, 12> d9;
+    std::array<Dec<7, 4>, 8> d7;
+    std::array<Real, 24> r;
+    std::array<Date, 10> dt;
+    std::array<Byte, 40> b;
+    std::array<Short, 19> sh;
+};
+
+// One column of the record: which group of members it is and its slot there.
+enum Group { S1, S2, S10, S20, S40, S60, D15, D9, D7, R, DT, B, SH, Groups };
+constexpr int groupSize[Groups] = {7, 5, 14, 20, 24, 6, 90, 12, 8, 24, 10, 40, 19};
+
+struct Slot {
+    Group group;
+    int index;
+};
+
+// The columns after the key, their groups shuffled once so that types alternate as in a real record.
+const std::vector<Slot>& layout()
+{
+    static const std::vector<Slot> slots = [] {
+        std::vector<Slot> out;
+        for (int g = 0; g < Groups; ++g)
+            for (int i = 0; i < groupSize[g]; ++i)
+                out.push_back({Group(g), i});
+        std::shuffle(out.begin(), out.end(), std::mt19937(42));
+        return out;
+    }();
+    return slots;
+}
+
+template <class F>
+decltype(auto) visit(WideRecord& r, const Slot& s, F&& f)
+{
+    switch (s.group) {
+    case S1: return f(r.s1[s.index]);
+    case S2: return f(r.s2[s.index]);
+    case S10: return f(r.s10[s.index]);
+    case S20: return f(r.s20[s.index]);
+    case S40: return f(r.s40[s.index]);
+    case S60: return f(r.s60[s.index]);
+    case D15: return f(r.d15[s.index]);
+    case D9: return f(r.d9[s.index]);
+    case D7: return f(r.d7[s.index]);
+    case R: return f(r.r[s.index]);
+    case DT: return f(r.dt[s.index]);
+    case B: return f(r.b[s.index]);
+    default: return f(r.sh[s.index]);
+    }
+}
+
+const Schema& wideSchema()
+{
+    static const Schema schema = [] {
+        Schema s;
+        s.table = "WIDEREC";
+        s.prefix = "WID";
+        WideRecord sample;
+        s.fields.push_back(detail::makeField("ID", &sample, sample.ID));
+        int n = 0;
+        for (const Slot& slot : layout())
+            visit(sample, slot, [&](auto& member) {
+                s.fields.push_back(detail::makeField("C" + std::to_string(++n), &sample, member));
+            });
+        detail::finishSchema(s, "");
+        s.addKey("KEYID", keyflags::Unique, {"ID"});
+        return s;
+    }();
+    return schema;
+}
+
+// Row i's values: texts of about half their width, amounts with cents, dates over a few years.
+void fill(WideRecord& r, long i)
+{
+    r.ID = ULong((i * 7919) % rows() + 1);   // keys not in insert order
+    int n = 0;
+    for (const Slot& slot : layout()) {
+        const long v = i * 31 + ++n;
+        visit(r, slot, [&](auto& m) {
+            using M = std::decay_t<decltype(m)>;
+            if constexpr (std::is_same_v<M, Real>)
+                m = double(v % 10000) / 8;
+            else if constexpr (std::is_same_v<M, Date>)
+                m = Date(80000 + int(v % 3000));
+            else if constexpr (std::is_integral_v<M>)
+                m = M(v % 100);
+            else if constexpr (requires { M::capacity; }) {
+                std::string t = "T" + std::to_string(v) + " Maple Street North Suite Apartment";
+                t.resize(std::max<std::size_t>(1, M::capacity / 2 + v % 3));
+                m = t;
+            } else
+                m = Decimal::fromParts(v * 137 % 10000000, 2);
+        });
+    }
+}
+
+// A database with the rows, made once and shared by the walks.
+struct Filled {
+    std::filesystem::path folder;
+    std::unique_ptr<Database> db;
+    WideRecord record;
+    FileBuffer buffer{wideSchema(), &record};
+
+    Filled()
+    {
+        folder = std::filesystem::temp_directory_path() / ("tespr-wide-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        db = openSqliteDatabase(folder / "company.db");
+        if (!db)
+            std::abort();
+        Batch batch(*db);
+        for (long i = 0; i < rows(); ++i) {
+            fill(record, i);
+            if (add(*db, buffer))
+                std::abort();
+        }
+    }
+    ~Filled()
+    {
+        db.reset();
+        std::filesystem::remove_all(folder);
+    }
+};
+Filled& filled()
+{
+    static Filled f;
+    return f;
+}
+
+void LayerWideKeyedWalk(benchmark::State& state)
+{
+    Filled& f = filled();
+    for (auto _ : state) {
+        long n = 0;
+        std::int64_t sum = 0;
+        set(f.buffer, 0);
+        while (next(*f.db, f.buffer) == err::None) {
+            sum += f.record.ID + f.record.b[3] + std::int64_t(f.record.s40[5].view().size());
+            ++n;
+        }
+        if (n != rows())
+            state.SkipWithError("walk missed rows");
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * rows());
+}
+
+void RawWideKeyedScan(benchmark::State& state)
+{
+    Filled& f = filled();
+    const Schema& s = wideSchema();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((f.folder / "company.db").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);   // as the layer's connection
+    std::string sql = "SELECT _rid";
+    for (const Column& c : s.columns)
+        sql += ", " + c.name;
+    sql += " FROM WIDEREC ORDER BY ID";
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    // Each column read with the accessor of its stored type.
+    std::vector<char> kind;
+    for (const Column& c : s.columns) {
+        const Field& fd = s.fields[c.field];
+        kind.push_back(fd.isText() ? 't' : (fd.type == FieldType::Real || fd.type == FieldType::SReal) ? 'r' : 'i');
+    }
+    for (auto _ : state) {
+        long n = 0;
+        std::int64_t sum = 0;
+        double real = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            sum += sqlite3_column_int64(st, 0);
+            for (std::size_t i = 0; i < kind.size(); ++i) {
+                const int col = int(i) + 1;
+                if (kind[i] == 'i')
+                    sum += sqlite3_column_int64(st, col);
+                else if (kind[i] == 'r')
+                    real += sqlite3_column_double(st, col);
+                else {
+                    const unsigned char* t = sqlite3_column_text(st, col);
+                    sum += sqlite3_column_bytes(st, col) + (t ? t[0] : 0);
+                }
+            }
+            ++n;
+        }
+        sqlite3_reset(st);
+        if (n != rows())
+            state.SkipWithError("scan missed rows");
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(real);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * rows());
+}
+
+} // namespace
+
+BENCHMARK(RawWideKeyedScan)->Unit(benchmark::kMillisecond)->Repetitions(2);
+BENCHMARK(LayerWideKeyedWalk)->Unit(benchmark::kMillisecond)->Repetitions(2);
+BENCHMARK_MAIN();
