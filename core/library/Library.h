@@ -1,5 +1,5 @@
-// The library core's services to the rest of the library: amounts in words, path names, and (with the
-// library's start-up) the shared objects every procedure reaches.
+// The library core's services to the rest of the library: amounts in words, path names, the user activity
+// log, and (with the library's start-up) the shared objects every procedure reaches.
 #pragma once
 
 #include <cstdint>
@@ -76,5 +76,9 @@ std::string MakeTempMetafileName(const Clock& clock, int page);
 
 // Hands both of the above to every report frame; the library's load calls it.
 void installReportServices();
+
+// One row of the user activity log (USERLOG) when the company logs user activity (LOGUSERACTIVITY = 2):
+// the user, today, now, the area and the sentence. A failing insert is reported and the action goes on.
+void logActivity(Session& s, std::string_view area, std::string_view activity);
 
 } // namespace tespr

@@ -1,11 +1,11 @@
 // The labour unions; also the picker of a union.
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/Codes.h"
 #include "suite/tesmisc/Training.h"
-#include "setup/taxtables/StateTaxes.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/USERFILE.h"

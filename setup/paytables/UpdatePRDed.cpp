@@ -3,13 +3,13 @@
 #include <array>
 #include <utility>
 
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/FieldCase.h"
 #include "platform/window/Form.h"
 #include "setup/paytables/Deductions.h"
 #include "suite/pickers/Pickers.h"
-#include "setup/taxtables/Localities.h"
-#include "setup/taxtables/StateTaxes.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
 #include "suite/tesdata/FileSource.h"

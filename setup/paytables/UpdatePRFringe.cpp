@@ -1,11 +1,11 @@
 // The form of one fringe benefit of the dictionary: its account, who pays it and how it is treated.
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/FieldCase.h"
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/NumberLookup.h"
 #include "setup/paytables/Deductions.h"
-#include "setup/taxtables/Localities.h"
-#include "setup/taxtables/StateTaxes.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/library/Library.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"

@@ -1,6 +1,8 @@
 // The form on one locality: its withholding settings, its brackets (written as each is typed) and the
 // payables vendor and batch that receive the withheld tax.
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
+#include "platform/window/FieldCase.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/BracketList.h"
 #include "setup/taxtables/Localities.h"

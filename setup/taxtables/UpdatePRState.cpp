@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/library/Library.h"
 #include "platform/window/Form.h"
 #include "platform/window/Kits.h"
 #include "setup/taxtables/PaymentLookups.h"
