@@ -1,4 +1,5 @@
 // The form of one fringe benefit of the dictionary: its account, who pays it and how it is treated.
+#include "core/library/Exports.h"
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
@@ -6,7 +7,6 @@
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/NumberLookup.h"
 #include "setup/paytables/Deductions.h"
-#include "suite/pickers/Pickers.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"
@@ -62,7 +62,7 @@ void UpdatePRFringe(Session& s)
     w.button("?PRF:Account:Lookup", "...");
     w.lookup({.field = "?PRF:Account",
               .button = "?PRF:Account:Lookup",
-              .picker = [&PRF](Session& s) { s.buffer<GLMASTER>().Account = PRF.Account; BROWSEGLMASTER(s); },
+              .picker = [&PRF](Session& s) { s.buffer<GLMASTER>().Account = PRF.Account; callProcedure(s, "BROWSEGLMASTER@F"); },
               .exists = [&s, &PRF] { return exists(s, GLM::KEYACCOUNT, PRF.Account); },
               .take = [&s, &PRF] { PRF.Account = s.buffer<GLMASTER>().Account; }});
     w.option("?PRF:PAIDBY", "", PRF.PAIDBY, {{"Paid by Employer", "Employer"}, {"Paid by Employee", "Employee"}});

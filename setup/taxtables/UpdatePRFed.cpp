@@ -3,13 +3,12 @@
 #include <functional>
 #include <vector>
 
+#include "core/library/Exports.h"
 #include "core/library/Library.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "suite/pickers/Pickers.h"
-#include "suite/tesmisc/Training.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
@@ -157,7 +156,7 @@ void UpdatePRFed(Session& s)
         w.button(button, "...");
         w.lookup({.field = use,
                   .button = button,
-                  .picker = BROWSEGLMASTER,
+                  .picker = tableProcedure("BROWSEGLMASTER@F"),
                   .exists = [&s, &field] { return exists(s, GLM::KEYACCOUNT, field); },
                   .take = [&field, &GLM] { field = GLM.Account.view(); }});
         w.onKey(Key::F2, [&w, &win, use, button] {
@@ -276,7 +275,7 @@ void UpdatePRFed(Session& s)
         showWaiting();
     });
     w.button("?Training", "Play training video", [&] {
-        PLAYTRAINING(s, "SUTax");
+        callProcedure(s, "PLAYTRAINING@F*c", {std::string("SUTax")});
         w.post(UiEvent{.kind = EventKind::AlertKey, .key = Key::Tab});
     });
     w.button("?OK", "OK");

@@ -6,7 +6,6 @@
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "suite/pickers/Pickers.h"
 #include "suite/tesmisc/Training.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
