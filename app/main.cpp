@@ -6,8 +6,7 @@
 
 #include "app/ConsoleUi.h"
 #include "app/demo/Demo.h"
-#include "core/library/Exports.h"
-#include "core/library/Startup.h"
+#include "core/library/Library.h"
 #include "core/host/tespr.h"
 #include "core/pdfreport/PdfReport.h"
 #include "platform/report/Report.h"

@@ -2,7 +2,9 @@
 // the one place that knows them all, so that the subsystems need not know each other.
 #include <mutex>
 
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
+#include "setup/paytables/PayTables.h"
+#include "setup/taxtables/TaxTables.h"
 
 namespace tespr {
 

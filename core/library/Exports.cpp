@@ -1,14 +1,12 @@
 // Argument codes after "@F": "Uc" BYTE, "s" SHORT, "Us" USHORT, "l" LONG, "Ul" ULONG, "bd" DATE (a day
 // number), "*c"/"c" text, and a digit run followed by a class name for an object reference
 // ("10ERRORCLASS", passed as a handle the host owns).
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
-
-#include "core/library/Startup.h"
 
 namespace tespr {
 

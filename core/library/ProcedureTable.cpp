@@ -3,7 +3,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "suite/tesdata/Session.h"
 
 namespace tespr {

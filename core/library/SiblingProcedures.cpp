@@ -1,8 +1,8 @@
 // The sibling libraries' procedures that the library's windows open, entered in the procedure table so
 // that every subsystem reaches them by name and a test can put its own in their place.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "suite/pickers/Pickers.h"
-#include "suite/tesmisc/Training.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

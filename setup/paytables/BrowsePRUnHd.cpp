@@ -1,5 +1,4 @@
 // The labour unions; also the picker of a union.
-#include "core/library/Exports.h"
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"

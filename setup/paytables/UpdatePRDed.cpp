@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "core/library/Exports.h"
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"

@@ -1,5 +1,4 @@
 // The form of one fringe benefit of the dictionary: its account, who pays it and how it is treated.
-#include "core/library/Exports.h"
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"

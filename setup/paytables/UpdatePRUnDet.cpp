@@ -1,6 +1,6 @@
 // The form of one fringe line of a union fringe table: how the fringe is earned, its rates, who pays it,
 // the deduction that takes the employee's share and the payables vendor of the accrued liability.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Fringes.h"

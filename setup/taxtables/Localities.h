@@ -1,13 +1,12 @@
 // Localities (local income taxes of a state) and the province form.
 #pragma once
 
+#include "setup/taxtables/TaxTables.h"
+
 namespace tespr {
 
-class Session;
-class ExportTable;
+// UpdatePRLocal (TaxTables.h): the form on one locality, opened by the state form.
 
-// The form on one locality, opened by the state form with the state in the PRSTATE buffer.
-void UpdatePRLocal(Session& s);
 // Every locality of every state by code; also the locality picker.
 void BrowsePRLocal(Session& s);
 // The form on one province row, opened by the state list of a Canadian company.

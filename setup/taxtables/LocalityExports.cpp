@@ -1,5 +1,5 @@
 // The exported procedures of the localities and provinces.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "setup/taxtables/Localities.h"
 
 namespace tespr {

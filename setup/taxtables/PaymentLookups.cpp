@@ -1,7 +1,7 @@
 // The lookups of the tax forms' account, vendor and batch fields.
 #include "setup/taxtables/PaymentLookups.h"
 
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
 #include "suite/tesdata/GLMASTER.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/RateFields.h"

@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "core/library/Exports.h"
 #include "core/library/Library.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"

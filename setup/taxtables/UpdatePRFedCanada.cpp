@@ -1,6 +1,6 @@
 // The federal tax setup of a Canadian company: CPP and EI values in the company record, and the federal
 // brackets as rows of the one 'CF' table, edited in place in the list and written as each edit ends.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/window/Browse.h"
 #include "platform/window/CodeTable.h"

@@ -1,6 +1,5 @@
 // The form on one locality: its withholding settings, its brackets (written as each is typed) and the
 // payables vendor and batch that receive the withheld tax.
-#include "core/library/Exports.h"
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/FieldCase.h"

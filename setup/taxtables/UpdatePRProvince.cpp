@@ -2,7 +2,7 @@
 // province's own bracket table, created as soon as the province's code is known.
 #include <tuple>
 
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/BracketList.h"
 #include "setup/taxtables/Localities.h"

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/library/Exports.h"
 #include "core/library/Library.h"
 #include "platform/window/Form.h"
 #include "platform/window/Kits.h"

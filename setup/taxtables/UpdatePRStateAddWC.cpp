@@ -1,6 +1,6 @@
 // The state's additional hourly workers' compensation: two accounts and two rates edited in the caller's
 // state buffer, which the state form saves (or discards) itself.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/RateFields.h"

@@ -1,7 +1,7 @@
 // The suite's entry to the remembered letter cases: its request codes over the window layer's memory,
 // which the letter-case popups of every window share.
 #include "platform/window/FieldCase.h"
-#include "suite/tesmisc/FieldCase.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

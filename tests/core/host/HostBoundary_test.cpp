@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/library/Exports.h"
-#include "core/library/Startup.h"
+#include "core/library/Library.h"
 #include "platform/runtime/Halt.h"
-#include "suite/tesmisc/Siblings.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/PRSTATE.h"

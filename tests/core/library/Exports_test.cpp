@@ -1,4 +1,4 @@
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 
 #include <gtest/gtest.h>
 

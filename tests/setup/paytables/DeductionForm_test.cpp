@@ -2,7 +2,7 @@
 // limit controls, the rules of its check boxes, the OK checks, the accrual page and the activity log.
 #include <gtest/gtest.h>
 
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Deductions.h"

@@ -1,6 +1,6 @@
 // The locality form and the locality picker: a new locality's defaults, the batch check, the Oregon
 // wording, brackets typed into the list, the log rows, and the picker over every state.
-#include "setup/taxtables/TaxTables.h"
+#include "setup/taxtables/Localities.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "suite/tesmisc/Training.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "suite/tesdata/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRTAXTBL.h"

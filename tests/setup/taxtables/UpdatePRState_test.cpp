@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/FileSource.h"

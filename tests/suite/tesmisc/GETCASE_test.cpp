@@ -1,5 +1,5 @@
 // The suite's letter-case entry: its request codes over the memory the windows' popups share.
-#include "suite/tesmisc/FieldCase.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 #include <gtest/gtest.h>
 
