@@ -30,7 +30,8 @@ void BrowsePRUnHd(Session& s)
         return Proceed;
     });
 
-    w.button("?PlayTraining", "Play training video", [&s] { callProcedure(s, "PLAYTRAINING@F*c", {std::string("SUUnion")}); });
+    w.button("?PlayTraining", "Play training video",
+             [&s] { callProcedure(s, "PLAYTRAINING@F*c", {std::string("SUUnion")}); });
     // Pay rates are guarded by their own right, whatever the union right says.
     w.button("?PayIncrease", "Global Pay Rate Increases", [&] {
         Alias<USERFILE> USR(s);

@@ -110,7 +110,10 @@ struct PageBuilder {
         w.button(use + ":Lookup", "...");
         w.lookup({.field = use,
                   .button = use + ":Lookup",
-                  .picker = [&field](Session& s) { s.buffer<GLMASTER>().Account = field; callProcedure(s, "BROWSEGLMASTER@F"); },
+                  .picker = [&field](Session& s) {
+                      s.buffer<GLMASTER>().Account = field;
+                      callProcedure(s, "BROWSEGLMASTER@F");
+                  },
                   .exists = [this, &field] { return exists(s, GLM::KEYACCOUNT, field); },
                   .take = [this, &field] { field = s.buffer<GLMASTER>().Account; }});
     }
@@ -137,7 +140,10 @@ struct PageBuilder {
         w.button(vendorUse + ":Lookup", "...");
         w.lookup({.field = vendorUse,
                   .button = vendorUse + ":Lookup",
-                  .picker = [&vendor](Session& s) { s.buffer<APVENDOR>().VENDORID = vendor; callProcedure(s, "BROWSEAPVENDOR@F"); },
+                  .picker = [&vendor](Session& s) {
+                      s.buffer<APVENDOR>().VENDORID = vendor;
+                      callProcedure(s, "BROWSEAPVENDOR@F");
+                  },
                   .exists = [this, &vendor] { return vendor == 0 || exists(s, APV::KEYVENDORID, vendor); },
                   .take = [this, &vendor] { vendor = s.buffer<APVENDOR>().VENDORID; }});
         w.prompt("Batch ID");
@@ -145,7 +151,10 @@ struct PageBuilder {
         w.button(batchUse + ":Lookup", "...");
         w.lookup({.field = batchUse,
                   .button = batchUse + ":Lookup",
-                  .picker = [&batch, batchPicker](Session& s) { s.buffer<APBATCH>().BATCHID = batch; callProcedure(s, batchPicker); },
+                  .picker = [&batch, batchPicker](Session& s) {
+                      s.buffer<APBATCH>().BATCHID = batch;
+                      callProcedure(s, batchPicker);
+                  },
                   .exists = [this, &batch] { return batch == 0 || exists(s, APB::KEYBATCHID, batch); },
                   .take = [this, &batch] { batch = s.buffer<APBATCH>().BATCHID; }});
         w.option(prefix + createNewName, "If invoice already exists in batch:", createNew,

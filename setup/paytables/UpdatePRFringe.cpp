@@ -61,7 +61,10 @@ void UpdatePRFringe(Session& s)
     w.button("?PRF:Account:Lookup", "...");
     w.lookup({.field = "?PRF:Account",
               .button = "?PRF:Account:Lookup",
-              .picker = [&PRF](Session& s) { s.buffer<GLMASTER>().Account = PRF.Account; callProcedure(s, "BROWSEGLMASTER@F"); },
+              .picker = [&PRF](Session& s) {
+                  s.buffer<GLMASTER>().Account = PRF.Account;
+                  callProcedure(s, "BROWSEGLMASTER@F");
+              },
               .exists = [&s, &PRF] { return exists(s, GLM::KEYACCOUNT, PRF.Account); },
               .take = [&s, &PRF] { PRF.Account = s.buffer<GLMASTER>().Account; }});
     w.option("?PRF:PAIDBY", "", PRF.PAIDBY, {{"Paid by Employer", "Employer"}, {"Paid by Employee", "Employee"}});

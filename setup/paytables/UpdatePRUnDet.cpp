@@ -144,9 +144,11 @@ void UpdatePRUnDet(Session& s)
                  std::function<bool(UShort)>([&s](UShort n) { return fitsByte(s, n, "Deduction"); }));
     w.group("Payment of Accrued Liability");
     w.prompt("Vendor to be Paid");
-    numberLookup(w, "?PRUD:VENDORID", PRUD.VENDORID, "@n_7b", tableProcedure("BROWSEAPVENDOR@F"), APV::KEYVENDORID, &APVENDOR::VENDORID);
+    numberLookup(w, "?PRUD:VENDORID", PRUD.VENDORID, "@n_7b", tableProcedure("BROWSEAPVENDOR@F"), APV::KEYVENDORID,
+                 &APVENDOR::VENDORID);
     w.prompt("Batch ID");
-    numberLookup(w, "?PRUD:APBATCHID", PRUD.APBATCHID, "@n_6b", tableProcedure("BROWSEAPBATCH@F"), APB::KEYBATCHID, &APBATCH::BATCHID);
+    numberLookup(w, "?PRUD:APBATCHID", PRUD.APBATCHID, "@n_6b", tableProcedure("BROWSEAPBATCH@F"), APB::KEYBATCHID,
+                 &APBATCH::BATCHID);
     w.group("Weekly Limits");
     w.prompt("Hours");
     w.entry("?PRUD:WEEKLYHOURLIMIT", PRUD.WEEKLYHOURLIMIT, "@n-7.2b");

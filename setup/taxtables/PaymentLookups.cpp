@@ -16,7 +16,10 @@ Control& accountLookup(FormWindow& w, const std::string& use, Str<12>& field)
     w.button(use + ":Lookup", "...");
     w.lookup({.field = use,
               .button = use + ":Lookup",
-              .picker = [&field](Session& s) { s.buffer<GLMASTER>().Account = field; callProcedure(s, "BROWSEGLMASTER@F"); },
+              .picker = [&field](Session& s) {
+                  s.buffer<GLMASTER>().Account = field;
+                  callProcedure(s, "BROWSEGLMASTER@F");
+              },
               .exists = [&s, &field] { return exists(s, GLM::KEYACCOUNT, field); },
               .take = [&s, &field] { field = s.buffer<GLMASTER>().Account; }});
     return c;
@@ -29,7 +32,10 @@ Control& vendorLookup(FormWindow& w, const std::string& use, ULong& field, const
     w.button(use + ":Lookup", "...");
     w.lookup({.field = use,
               .button = use + ":Lookup",
-              .picker = [&field](Session& s) { s.buffer<APVENDOR>().VENDORID = field; callProcedure(s, "BROWSEAPVENDOR@F"); },
+              .picker = [&field](Session& s) {
+                  s.buffer<APVENDOR>().VENDORID = field;
+                  callProcedure(s, "BROWSEAPVENDOR@F");
+              },
               .exists = [&s, &field] { return field == 0 || exists(s, APV::KEYVENDORID, field); },
               .take = [&s, &field] { field = s.buffer<APVENDOR>().VENDORID; }});
     return c;
