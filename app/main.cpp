@@ -6,7 +6,7 @@
 
 #include "app/ConsoleUi.h"
 #include "app/demo/Demo.h"
-#include "core/library/Startup.h"
+#include "core/library/Library.h"
 #include "core/host/tespr.h"
 #include "core/pdfreport/PdfReport.h"
 #include "platform/report/Report.h"
@@ -40,6 +40,7 @@ int demo(int argc, char** argv)
     LoadOptions load;
     load.currentFolder = folder;
     loadLibrary(load);
+    registerExports();
     TESPR_INIT(nullptr, nullptr);
     std::cout << "library started: " << library().fileManagers().size() << " file managers report to "
               << (library().currentErrors() == &library().libraryErrors() ? "the library's" : "the host's")

@@ -4,7 +4,7 @@
 
 #include "app/demo/Demo.h"
 #include "platform/window/ScriptUi.h"
-#include "setup/taxtables/TaxTableForms.h"
+#include "setup/taxtables/TaxTables.h"
 #include "platform/data/Records.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXTBL.h"

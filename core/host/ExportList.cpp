@@ -1,7 +1,10 @@
-// Every subsystem's exported procedures, entered once into the process-wide export table.
+// Every subsystem's procedures, entered once into the process-wide procedure table: the host boundary is
+// the one place that knows them all, so that the subsystems need not know each other.
 #include <mutex>
 
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
+#include "setup/paytables/PayTables.h"
+#include "setup/taxtables/TaxTables.h"
 
 namespace tespr {
 
@@ -11,6 +14,7 @@ void registerExports()
     std::call_once(once, [] {
         auto& t = ExportTable::instance();
         registerCoreExports(t);
+        registerSiblingProcedures(t);
         registerTaxTableExports(t);
         registerPayTableExports(t);
     });

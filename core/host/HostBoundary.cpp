@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/library/Exports.h"
-#include "core/library/Startup.h"
-#include "core/library/Windows.h"
+#include "core/library/Library.h"
 #include "core/host/tespr.h"
 #include "platform/runtime/Halt.h"
 #include "platform/window/Window.h"

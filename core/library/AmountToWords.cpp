@@ -1,6 +1,6 @@
 // A check amount in English words, as printed on paychecks: "One Thousand Two Hundred Thirty Four and
 // 56/100 Dollars".
-#include "core/library/Library.h"
+#include "core/library/AmountToWords.h"
 
 #include <array>
 

@@ -1,15 +1,12 @@
 // Argument codes after "@F": "Uc" BYTE, "s" SHORT, "Us" USHORT, "l" LONG, "Ul" ULONG, "bd" DATE (a day
 // number), "*c"/"c" text, and a digit run followed by a class name for an object reference
 // ("10ERRORCLASS", passed as a handle the host owns).
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <mutex>
 #include <stdexcept>
-
-#include "core/library/Startup.h"
 
 namespace tespr {
 
@@ -55,18 +52,36 @@ ExportTable& ExportTable::instance()
 
 void ExportTable::add(std::string exportName, ExportProc proc)
 {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e.first == exportName; });
+    enter(std::move(exportName), std::move(proc), true);
+}
+
+void ExportTable::addInternal(std::string name, ExportProc proc)
+{
+    enter(std::move(name), std::move(proc), false);
+}
+
+void ExportTable::enter(std::string name, ExportProc proc, bool exported)
+{
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e.name == name; });
     if (it != entries_.end())
-        it->second = std::move(proc);
+        *it = {std::move(name), std::move(proc), exported};
     else
-        entries_.emplace_back(std::move(exportName), std::move(proc));
+        entries_.push_back({std::move(name), std::move(proc), exported});
 }
 
 const ExportProc* ExportTable::find(std::string_view exportName) const
 {
     for (auto& e : entries_)
-        if (e.first == exportName)
-            return &e.second;
+        if (e.name == exportName)
+            return e.exported ? &e.proc : nullptr;
+    return nullptr;
+}
+
+const ExportProc* ExportTable::findProcedure(std::string_view name) const
+{
+    for (auto& e : entries_)
+        if (e.name == name)
+            return &e.proc;
     return nullptr;
 }
 
@@ -74,7 +89,8 @@ std::vector<std::string> ExportTable::names() const
 {
     std::vector<std::string> out;
     for (auto& e : entries_)
-        out.push_back(e.first);
+        if (e.exported)
+            out.push_back(e.name);
     return out;
 }
 
@@ -139,9 +155,9 @@ void requireNull(const ExportValue& v, const char* what)
 }
 } // namespace
 
-ExportProc noArguments(void (*procedure)(Session&))
+ExportProc noArguments(std::function<void(Session&)> procedure)
 {
-    return [procedure](Session& s, const std::vector<ExportValue>&) -> ExportValue {
+    return [procedure = std::move(procedure)](Session& s, const std::vector<ExportValue>&) -> ExportValue {
         procedure(s);
         return {};
     };

@@ -1,25 +1,99 @@
-// The library core's services to the rest of the library: amounts in words, path names, and (with the
-// library's start-up) the shared objects every procedure reaches.
+// The library core as the rest of the library and the host reach it: the procedure table through which one
+// subsystem calls another (and the host calls the exports), the user activity log, path names, and the
+// library's process-wide life: load, TESPR:INIT, TESPR:KILL, unload.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <variant>
+#include <vector>
 
-#include "platform/report/FrameTexts.h"
-#include "platform/runtime/Decimal.h"
+#include "platform/runtime/IniFile.h"
 
 namespace tespr {
 
-class Clock;
+class AutoEntryStore;
 class Session;
 
-// The unit word of one digit with its leading blank (" One"), empty for 0 or anything else.
-std::string UnitWord(int digit);
-// One group of three digits with its scale word, left-justified ("Two Hundred Thirty Four Thousand ").
-std::string HundredsGroupWords(int group, std::string_view threeDigits);
-// A check amount in words, "and", the cents over 100, and " Dollars" when asked.
-std::string AmountToWords(const Decimal& amount, bool withDollars);
+// ---- The procedure table ----------------------------------------------------------------------------------
+
+// One argument or result: a whole number, a date (day number), or text.
+using ExportValue = std::variant<std::monostate, long long, std::string>;
+
+enum class ArgCode { Byte, Short, UShort, Long, ULong, Date, Text, Reference };
+
+using ExportProc = std::function<ExportValue(Session&, const std::vector<ExportValue>&)>;
+
+// The argument codes of an export name ("GETSSLIMIT@FUs"); nullopt when a code is not one we know.
+std::optional<std::vector<ArgCode>> argumentCodes(std::string_view exportName);
+
+// The process-wide table of procedures by name. The exports ("BROWSEPRSTATE@F") are what the host calls;
+// internal entries are procedures the library's subsystems call in one another (or in the sibling
+// libraries) that the host may not call.
+class ExportTable {
+public:
+    // The process-wide table, filled once by registerExports().
+    static ExportTable& instance();
+
+    void add(std::string exportName, ExportProc proc);
+    void addInternal(std::string name, ExportProc proc);
+    // An export, as the host may call it; internal entries are not found.
+    const ExportProc* find(std::string_view exportName) const;
+    // An export or an internal entry.
+    const ExportProc* findProcedure(std::string_view name) const;
+    // The export names, internal entries left out.
+    std::vector<std::string> names() const;
+
+private:
+    struct Entry {
+        std::string name;
+        ExportProc proc;
+        bool exported;
+    };
+    void enter(std::string name, ExportProc proc, bool exported);
+    std::vector<Entry> entries_;
+};
+
+// Decodes text arguments by the export name's codes. On a bad argument, returns nullopt and says why.
+std::optional<std::vector<ExportValue>> decodeArguments(std::string_view exportName,
+                                                        const std::vector<std::string>& args, std::string& why);
+
+// A procedure that takes no arguments and answers nothing, as most windows are entered ("...@F").
+ExportProc noArguments(std::function<void(Session&)> procedure);
+
+// Runs the procedure entered under `name`: the session's own entry when one was put there, else the
+// process-wide table's. A name in neither throws std::logic_error (the host did not register it).
+ExportValue callProcedure(Session& s, std::string_view name, const std::vector<ExportValue>& args = {});
+// The same as a window's Procedure, for lookups, lists and buttons that open another subsystem's window.
+std::function<void(Session&)> tableProcedure(std::string name);
+// Puts `proc` in place of the table's entry for this session only (a test's fake); an empty proc takes
+// the session's entry away again.
+void overrideProcedure(Session& s, std::string name, ExportProc proc);
+
+// The library core's exports (TESPR:INIT, TESPR:KILL).
+void registerCoreExports(ExportTable& table);
+// The sibling libraries' procedures the library's windows open (pickers, training videos), and the
+// payroll batch picker the library exports.
+void registerSiblingProcedures(ExportTable& table);
+// Fills the process-wide table with every subsystem's entries; the host boundary defines it, as it is
+// what knows them all. Safe to call more than once.
+void registerExports();
+
+// ---- The user activity log --------------------------------------------------------------------------------
+
+// One row of the user activity log (USERLOG) when the company logs user activity (LOGUSERACTIVITY = 2):
+// the user, today, now, the area and the sentence. A failing insert is reported and the action goes on.
+void logActivity(Session& s, std::string_view area, std::string_view activity);
+
+// ---- Path names -------------------------------------------------------------------------------------------
 
 // One Windows file path taken apart into drive, folder, name and extension.
 class PathNameClass {
@@ -51,30 +125,107 @@ private:
     void setFlag(std::uint16_t bit, bool on) { FLAGS = on ? (FLAGS | bit) : (FLAGS & ~bit); }
 };
 
-// The texts of the report progress window and of the report questions, read from a settings section so
-// that a site can reword them. Kept per session, so two reports on two threads never mix their texts.
-using DisplayStrings = report::FrameTexts;
+// ---- The library's life -----------------------------------------------------------------------------------
 
-// Fills the session's display strings from section "DISPLAY STRINGS 2.0" of the settings file (a blank
-// name means "WIN.INI"), with the defaults for missing keys.
-void LoadDisplayStrings(Session& s, std::string_view previewText, std::string_view previewCaption,
-                        std::string_view progressLine, std::string_view settingsFile);
-// The same with the four texts named, for callers that list them in another order.
-struct DisplayStringsRequest {
-    std::string_view settingsFile;
-    std::string_view progressLine;
-    std::string_view previewCaption;
-    std::string_view previewText;
+// Where procedures report: the names of the procedures running (a stack per thread, so two users'
+// procedures never pop each other's names) and the text of the last error reported.
+class ErrorClass {
+public:
+    void setProcedureName(std::string name);
+    void removeProcedureName();
+    // The innermost procedure of the calling thread; empty when none named itself.
+    std::string procedureName() const;
+    void setErrorText(std::string text);
+    std::string errorText() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::thread::id, std::vector<std::string>> procedures_;
+    std::string errorText_;
 };
-void LoadDisplayStrings(Session& s, const DisplayStringsRequest& request);
-DisplayStrings& displayStrings(Session& s);
 
-// A new, empty page file for the report engine: the private temporary folder, the last four digits of
-// the clock value, the page number in four digits, ".wmf". Created exclusively; a taken name gets a
-// suffix rather than being truncated, so two reports at once never share a page file.
-std::string MakeTempMetafileName(const Clock& clock, int page);
+// A data file's manager as the sibling data library exports it: its name and whom it reports to.
+struct FileManager {
+    std::string name;
+    ErrorClass* errors = nullptr;
+};
 
-// Hands both of the above to every report frame; the library's load calls it.
-void installReportServices();
+struct FuzzySettings {
+    bool ignoreCase = false;
+    bool wordOnly = false;
+};
+
+// What the host's loader hands to the load: its command line (network trace switches), the process's
+// current folder, and where trace lines go.
+struct LoadOptions {
+    std::string commandLine;
+    std::filesystem::path currentFolder = std::filesystem::current_path();
+    std::function<void(const std::string&)> trace;  // empty = standard error
+};
+
+class Library {
+public:
+    explicit Library(const LoadOptions& options);
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    ErrorClass& libraryErrors() { return libraryErrors_; }
+    IniManager& libraryIni() { return libraryIni_; }
+    // The managers procedures use now: the library's own until TESPR:INIT hands over the host's.
+    ErrorClass* currentErrors() const { return currentErrors_; }
+    IniManager* currentIni() const { return currentIni_; }
+
+    // The data files' managers by name ("PRSTATE").
+    FileManager* fileManager(std::string_view name);
+    const std::vector<FileManager>& fileManagers() const { return fileManagers_; }
+
+    const FuzzySettings& fuzzy() const { return fuzzy_; }
+    const std::string& autoEntryStorePath() const { return autoEntryStorePath_; }
+    std::shared_ptr<AutoEntryStore> autoEntry() const { return autoEntry_; }
+    const std::string& spellProgramPath() const { return spellProgramPath_; }
+    const std::string& spellSettingsFile() const { return spellSettingsFile_; }
+    const std::string& spellLanguage() const { return spellLanguage_; }
+    bool netTrace() const { return netTrace_; }
+
+    void init(ErrorClass* errors, IniManager* ini);
+    void kill();
+    bool initDone() const { return initDone_; }
+    bool killDone() const { return killDone_; }
+
+private:
+    void trace(const std::string& line) const;
+
+    ErrorClass libraryErrors_;
+    IniManager libraryIni_;
+    ErrorClass* currentErrors_ = nullptr;
+    IniManager* currentIni_ = nullptr;
+    std::vector<FileManager> fileManagers_;
+    FuzzySettings fuzzy_;
+    std::shared_ptr<AutoEntryStore> autoEntry_;
+    std::string autoEntryStorePath_;
+    std::string spellProgramPath_;
+    std::string spellSettingsFile_;
+    std::string spellLanguage_;
+    bool netTrace_ = false;
+    std::function<void(const std::string&)> trace_;
+    bool initDone_ = false;
+    bool killDone_ = false;
+};
+
+// Load and unload: the host's loader calls these once each. Loading again without an unload does nothing.
+void loadLibrary(const LoadOptions& options = {});
+void unloadLibrary();
+bool libraryLoaded();
+// The loaded library; loads it with the defaults when the host's loader has not.
+Library& library();
+
+// The exported start and stop entries; null arguments leave the current managers as they are.
+void TESPR_INIT(ErrorClass* errors, IniManager* ini);
+void TESPR_KILL();
+
+// Fills the session's window builders: every window's field navigator (forms leave their OK button to
+// the user) and the header sorting of every browse's list.
+void installWindowServices(Session& s);
 
 } // namespace tespr

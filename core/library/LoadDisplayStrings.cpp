@@ -1,5 +1,5 @@
 // The report texts a site may reword, read key by key in their fixed order with their defaults.
-#include "core/library/Library.h"
+#include "core/library/ReportTexts.h"
 
 #include "platform/report/Frame.h"
 #include "platform/runtime/IniFile.h"

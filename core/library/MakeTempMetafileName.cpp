@@ -1,5 +1,5 @@
 // Page files of the report engine, in the process's private temporary folder.
-#include "core/library/Library.h"
+#include "core/library/ReportTexts.h"
 
 #include <cerrno>
 #include <cstdio>

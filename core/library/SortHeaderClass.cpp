@@ -5,8 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/library/Library.h"
 #include "core/library/Windows.h"
-#include "suite/tesmisc/Training.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Str.h"
 #include "platform/window/Browse.h"

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <iostream>
 
-#include "core/library/Library.h"
+#include "core/library/ReportTexts.h"
 #include "platform/report/Frame.h"
 #include "platform/window/Kits.h"
 #include "platform/data/Session.h"
@@ -13,7 +13,7 @@
 #include "suite/tesgl/Tesgl.h"
 #include "suite/tesjc/Tesjc.h"
 #include "suite/tesm2/Tesm2.h"
-#include "suite/tesmisc/Siblings.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

@@ -120,8 +120,4 @@ private:
     std::string memorySection_;
 };
 
-// Fills the session's window builders: every window's field navigator (forms leave their OK button to
-// the user) and the header sorting of every browse's list.
-void installWindowServices(Session& s);
-
 } // namespace tespr

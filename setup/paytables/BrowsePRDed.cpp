@@ -1,10 +1,10 @@
 // The standard deductions and employer accruals; also the suite's deduction picker. A deduction that
 // employees carry is not deleted: the employees are listed instead.
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Deductions.h"
-#include "setup/taxtables/StateTaxes.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRDED.h"
 

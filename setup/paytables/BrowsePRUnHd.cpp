@@ -1,11 +1,10 @@
 // The labour unions; also the picker of a union.
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/Codes.h"
-#include "suite/tesmisc/Training.h"
-#include "setup/taxtables/StateTaxes.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/USERFILE.h"
@@ -31,7 +30,8 @@ void BrowsePRUnHd(Session& s)
         return Proceed;
     });
 
-    w.button("?PlayTraining", "Play training video", [&s] { PLAYTRAINING(s, "SUUnion"); });
+    w.button("?PlayTraining", "Play training video",
+             [&s] { callProcedure(s, "PLAYTRAINING@F*c", {std::string("SUUnion")}); });
     // Pay rates are guarded by their own right, whatever the union right says.
     w.button("?PayIncrease", "Global Pay Rate Increases", [&] {
         Alias<USERFILE> USR(s);

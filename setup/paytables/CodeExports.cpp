@@ -1,5 +1,5 @@
 // The exported windows of the code dictionaries and the fringe tables.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "setup/paytables/Codes.h"
 
 namespace tespr {

@@ -1,3 +1,5 @@
+// The code dictionaries' lists and their access check, and the fringe table copy and pay increase of a
+// union (inside this folder only).
 #pragma once
 
 #include <string>
@@ -6,6 +8,7 @@
 #include "platform/data/Schema.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Str.h"
+#include "setup/paytables/PayTables.h"
 
 namespace tespr {
 
@@ -22,11 +25,6 @@ void setupAccessCheck(Session& s, BrowseClass& list, Byte USERFILE::*right, std:
 // The same check on the window's Add, Change and Delete buttons themselves, so that it also answers in a
 // list opened only to view, where the buttons start nothing.
 void setupAccessCheck(Session& s, WindowManager& w, Byte USERFILE::*right, std::string sentence);
-
-// Workers' compensation and general-liability codes, edited in the list; also their pickers
-// (GLOBALREQUEST = SelectRecord leaves the chosen row in the PRWC or PRLIAB buffer).
-void BrowsePRWC(Session& s);
-void BrowsePRLiab(Session& s);
 
 // The fringe tables a union's table form may copy lines from: each table row (FRINGEID 0) followed by its
 // fringe lines. The table form fills it (one per session, so one window's list is not another's) just

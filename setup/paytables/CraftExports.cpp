@@ -1,5 +1,5 @@
 // The exported procedures of the certified codes, billing crafts and billing craft tables.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "setup/paytables/Crafts.h"
 
 namespace tespr {

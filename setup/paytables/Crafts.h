@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "setup/paytables/PayTables.h"
+
 namespace tespr {
 
 class Session;
@@ -21,14 +23,12 @@ struct JobCraftPick {
 };
 
 void BrowsePRCert(Session& s);
-void UpdatePRCert(Session& s);
 void BrowsePRBCraft(Session& s);
 void BrowsePRCTable(Session& s);
 void UpdatePRCTable(Session& s);
 void UpdatePRCTDet(Session& s);
 void BrowsePRCTDet(Session& s);
 void BrowsePRUnHd(Session& s);
-void UpdatePRUnHd(Session& s);
 
 void registerCraftTableExports(ExportTable& table);
 

@@ -1,5 +1,5 @@
 // The exported windows of the deductions and the union table picker.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "setup/paytables/Deductions.h"
 
 namespace tespr {

@@ -7,6 +7,7 @@
 #include "platform/data/Schema.h"
 #include "platform/runtime/Str.h"
 #include "platform/window/Window.h"
+#include "setup/paytables/PayTables.h"
 
 namespace tespr {
 
@@ -33,8 +34,6 @@ struct EmployeeQueue {
 // order with the odd rows shaded; true when there is any.
 bool findEmployeesWithDeduction(Session& s, UShort dedNumber);
 
-// The form of one deduction or accrual (PRDED buffer; insert, change, delete, view).
-void UpdatePRDed(Session& s);
 // The deductions and accruals; with SelectRecord the deduction picker (leaves the row in the PRDED buffer).
 void BrowsePRDed(Session& s);
 // Shows the session's EmployeeQueue: why a deduction cannot be deleted.

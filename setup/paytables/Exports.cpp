@@ -1,5 +1,9 @@
 // The exported procedures of the deduction, fringe, union, compensation and certified tables.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
+#include "setup/paytables/Codes.h"
+#include "setup/paytables/Crafts.h"
+#include "setup/paytables/Deductions.h"
+#include "setup/paytables/Fringes.h"
 #include "setup/paytables/PayTables.h"
 
 namespace tespr {

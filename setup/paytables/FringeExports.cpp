@@ -1,5 +1,5 @@
 // The exported procedures of the fringe benefit dictionary and the union windows.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/Fringes.h"
 

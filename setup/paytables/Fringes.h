@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "setup/paytables/PayTables.h"
+
 namespace tespr {
 
 class Session;
@@ -11,8 +13,6 @@ struct PRUNDET;
 
 // The dictionary's list, also its picker (GLOBALREQUEST 4 leaves the chosen fringe in the PRFRINGE buffer).
 void BrowsePRFringe(Session& s);
-// The form of one fringe of the dictionary; it checks the user's fringe right itself.
-void UpdatePRFringe(Session& s);
 // The form of one union fringe table with its fringe lines; job-specific when REPORTFILTER says so.
 void UpdatePRUnTabl(Session& s);
 // The form of one fringe line of a table (opened only by the table form).

@@ -13,7 +13,7 @@ namespace tespr {
 
 // `fits` may refuse a picked number the field cannot hold (saying why); the field is then left at 0.
 template <class F, class R, class M>
-Control& numberLookup(FormWindow& w, const std::string& use, F& field, std::string picture, void (*picker)(Session&),
+Control& numberLookup(FormWindow& w, const std::string& use, F& field, std::string picture, Procedure picker,
                       KeyRef<R> key, M R::*number, std::function<bool(M)> fits = {})
 {
     auto& c = w.entry(use, field, std::move(picture));

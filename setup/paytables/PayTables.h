@@ -1,8 +1,27 @@
 // Deduction, fringe, union, workers' compensation, liability and certified tables: what the rest of the
-// library calls (pickers, the setup access check, copying and pay increases).
+// library and the host reach directly. Other subsystems open these windows through the procedure table
+// (core/library/Library.h) by their export names ("BROWSEPRWC@F").
 #pragma once
 
-#include "setup/paytables/Codes.h"
-#include "setup/paytables/Crafts.h"
-#include "setup/paytables/Deductions.h"
-#include "setup/paytables/Fringes.h"
+namespace tespr {
+
+class Session;
+class ExportTable;
+
+// Enters the pay tables' exported procedures in the table.
+void registerPayTableExports(ExportTable& table);
+
+// Workers' compensation and general-liability codes, edited in the list; also their pickers
+// (GLOBALREQUEST = SelectRecord leaves the chosen row in the PRWC or PRLIAB buffer).
+void BrowsePRWC(Session& s);
+void BrowsePRLiab(Session& s);
+// The form of one deduction or accrual (PRDED buffer; insert, change, delete, view).
+void UpdatePRDed(Session& s);
+// The form of one certified payroll code.
+void UpdatePRCert(Session& s);
+// The form of one fringe of the dictionary; it checks the user's fringe right itself.
+void UpdatePRFringe(Session& s);
+// The form of one union with its fringe tables.
+void UpdatePRUnHd(Session& s);
+
+} // namespace tespr

@@ -1,8 +1,8 @@
 // The form of one billing craft table with the list of its crafts; each craft row has its own form.
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Crafts.h"
-#include "setup/taxtables/StateTaxes.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRCTABLE.h"
 #include "suite/tesdata/PRCTDET.h"

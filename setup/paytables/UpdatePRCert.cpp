@@ -1,8 +1,8 @@
 // The form of one certified payroll code with its default timesheet rates.
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Crafts.h"
-#include "setup/taxtables/StateTaxes.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRCERT.h"
 

@@ -3,13 +3,12 @@
 #include <array>
 #include <utility>
 
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/FieldCase.h"
 #include "platform/window/Form.h"
 #include "setup/paytables/Deductions.h"
-#include "suite/pickers/Pickers.h"
-#include "setup/taxtables/Localities.h"
-#include "setup/taxtables/StateTaxes.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
 #include "platform/data/FileSource.h"
@@ -111,7 +110,10 @@ struct PageBuilder {
         w.button(use + ":Lookup", "...");
         w.lookup({.field = use,
                   .button = use + ":Lookup",
-                  .picker = [&field](Session& s) { s.buffer<GLMASTER>().Account = field; BROWSEGLMASTER(s); },
+                  .picker = [&field](Session& s) {
+                      s.buffer<GLMASTER>().Account = field;
+                      callProcedure(s, "BROWSEGLMASTER@F");
+                  },
                   .exists = [this, &field] { return exists(s, GLM::KEYACCOUNT, field); },
                   .take = [this, &field] { field = s.buffer<GLMASTER>().Account; }});
     }
@@ -129,7 +131,7 @@ struct PageBuilder {
         }
     }
     // Vendor, batch and what to do when the vendor's invoice is already in the batch.
-    void payment(const std::string& prefix, ULong& vendor, UShort& batch, Byte& createNew, void (*batchPicker)(Session&),
+    void payment(const std::string& prefix, ULong& vendor, UShort& batch, Byte& createNew, const char* batchPicker,
                  const char* vendorName, const char* batchName, const char* createNewName)
     {
         const std::string vendorUse = prefix + vendorName, batchUse = prefix + batchName;
@@ -138,7 +140,10 @@ struct PageBuilder {
         w.button(vendorUse + ":Lookup", "...");
         w.lookup({.field = vendorUse,
                   .button = vendorUse + ":Lookup",
-                  .picker = [&vendor](Session& s) { s.buffer<APVENDOR>().VENDORID = vendor; BROWSEAPVENDOR(s); },
+                  .picker = [&vendor](Session& s) {
+                      s.buffer<APVENDOR>().VENDORID = vendor;
+                      callProcedure(s, "BROWSEAPVENDOR@F");
+                  },
                   .exists = [this, &vendor] { return vendor == 0 || exists(s, APV::KEYVENDORID, vendor); },
                   .take = [this, &vendor] { vendor = s.buffer<APVENDOR>().VENDORID; }});
         w.prompt("Batch ID");
@@ -146,7 +151,10 @@ struct PageBuilder {
         w.button(batchUse + ":Lookup", "...");
         w.lookup({.field = batchUse,
                   .button = batchUse + ":Lookup",
-                  .picker = [&batch, batchPicker](Session& s) { s.buffer<APBATCH>().BATCHID = batch; batchPicker(s); },
+                  .picker = [&batch, batchPicker](Session& s) {
+                      s.buffer<APBATCH>().BATCHID = batch;
+                      callProcedure(s, batchPicker);
+                  },
                   .exists = [this, &batch] { return batch == 0 || exists(s, APB::KEYBATCHID, batch); },
                   .take = [this, &batch] { batch = s.buffer<APBATCH>().BATCHID; }});
         w.option(prefix + createNewName, "If invoice already exists in batch:", createNew,
@@ -231,7 +239,7 @@ void UpdatePRDed(Session& s)
     w.entry("?PRD:BOX14DESCRIPTION", PRD.BOX14DESCRIPTION);
 
     b.group(dedTab, "Payment of Deducted Amounts");
-    b.payment("?PRD:", PRD.VENDORID, PRD.APBATCHID, PRD.APCREATENEW, SelectAPBatchPR, "VENDORID", "APBATCHID",
+    b.payment("?PRD:", PRD.VENDORID, PRD.APBATCHID, PRD.APCREATENEW, "SELECTAPBATCHPR@F", "VENDORID", "APBATCHID",
               "APCREATENEW");
     b.group(dedTab, "Exempt From The Following:");
     b.exemptions("?PRD:");
@@ -252,7 +260,7 @@ void UpdatePRDed(Session& s)
     win.inside(&dedTab);
     w.check("?PRD:EMPLOYERMATCH", "Employer Match", PRD.EMPLOYERMATCH);
     auto& matchPayment = b.group(dedTab, "Payment of Matched Amounts", "?MatchPaymentGroup");
-    b.payment("?PRD:", PRD.MATCHVENDORID, PRD.MATCHAPBATCHID, PRD.MATCHAPCREATENEW, SelectAPBatchPR,
+    b.payment("?PRD:", PRD.MATCHVENDORID, PRD.MATCHAPBATCHID, PRD.MATCHAPCREATENEW, "SELECTAPBATCHPR@F",
               "MATCHVENDORID", "MATCHAPBATCHID", "MATCHAPCREATENEW");
 
     // Page 2: an employer accrual, over the match fields.
@@ -265,7 +273,7 @@ void UpdatePRDed(Session& s)
     w.entry("?Accr:BOX14EMPLOYERDESCRIPTION", PRD.BOX14EMPLOYERDESCRIPTION);
 
     b.group(accrTab, "Payment of Accrued Amounts");
-    b.payment("?Accr:", PRD.MATCHVENDORID, PRD.MATCHAPBATCHID, PRD.MATCHAPCREATENEW, SELECTAPBATCH,
+    b.payment("?Accr:", PRD.MATCHVENDORID, PRD.MATCHAPBATCHID, PRD.MATCHAPCREATENEW, "SELECTAPBATCH@F",
               "MATCHVENDORID", "MATCHAPBATCHID", "MATCHAPCREATENEW");
     b.group(accrTab, "Exempt From The Following");
     b.exemptions("?Accr:");

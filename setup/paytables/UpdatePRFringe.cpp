@@ -1,12 +1,11 @@
 // The form of one fringe benefit of the dictionary: its account, who pays it and how it is treated.
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/FieldCase.h"
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/NumberLookup.h"
 #include "setup/paytables/Deductions.h"
-#include "setup/taxtables/Localities.h"
-#include "setup/taxtables/StateTaxes.h"
-#include "suite/pickers/Pickers.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"
@@ -62,7 +61,10 @@ void UpdatePRFringe(Session& s)
     w.button("?PRF:Account:Lookup", "...");
     w.lookup({.field = "?PRF:Account",
               .button = "?PRF:Account:Lookup",
-              .picker = [&PRF](Session& s) { s.buffer<GLMASTER>().Account = PRF.Account; BROWSEGLMASTER(s); },
+              .picker = [&PRF](Session& s) {
+                  s.buffer<GLMASTER>().Account = PRF.Account;
+                  callProcedure(s, "BROWSEGLMASTER@F");
+              },
               .exists = [&s, &PRF] { return exists(s, GLM::KEYACCOUNT, PRF.Account); },
               .take = [&s, &PRF] { PRF.Account = s.buffer<GLMASTER>().Account; }});
     w.option("?PRF:PAIDBY", "", PRF.PAIDBY, {{"Paid by Employer", "Employer"}, {"Paid by Employee", "Employee"}});

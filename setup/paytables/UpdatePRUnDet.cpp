@@ -1,11 +1,11 @@
 // The form of one fringe line of a union fringe table: how the fringe is earned, its rates, who pays it,
 // the deduction that takes the employee's share and the payables vendor of the accrued liability.
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/NumberLookup.h"
 #include "setup/paytables/Deductions.h"
-#include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
 #include "platform/data/FileSource.h"
@@ -144,9 +144,11 @@ void UpdatePRUnDet(Session& s)
                  std::function<bool(UShort)>([&s](UShort n) { return fitsByte(s, n, "Deduction"); }));
     w.group("Payment of Accrued Liability");
     w.prompt("Vendor to be Paid");
-    numberLookup(w, "?PRUD:VENDORID", PRUD.VENDORID, "@n_7b", BROWSEAPVENDOR, APV::KEYVENDORID, &APVENDOR::VENDORID);
+    numberLookup(w, "?PRUD:VENDORID", PRUD.VENDORID, "@n_7b", tableProcedure("BROWSEAPVENDOR@F"), APV::KEYVENDORID,
+                 &APVENDOR::VENDORID);
     w.prompt("Batch ID");
-    numberLookup(w, "?PRUD:APBATCHID", PRUD.APBATCHID, "@n_6b", BROWSEAPBATCH, APB::KEYBATCHID, &APBATCH::BATCHID);
+    numberLookup(w, "?PRUD:APBATCHID", PRUD.APBATCHID, "@n_6b", tableProcedure("BROWSEAPBATCH@F"), APB::KEYBATCHID,
+                 &APBATCH::BATCHID);
     w.group("Weekly Limits");
     w.prompt("Hours");
     w.entry("?PRUD:WEEKLYHOURLIMIT", PRUD.WEEKLYHOURLIMIT, "@n-7.2b");

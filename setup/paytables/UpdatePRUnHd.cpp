@@ -1,11 +1,11 @@
 // The form of one union with the list of its fringe benefit tables.
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/FieldCase.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/Deductions.h"
-#include "setup/taxtables/Localities.h"
-#include "setup/taxtables/StateTaxes.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"

@@ -2,14 +2,14 @@
 // be replaced by the lines of another table. A job-specific table is the same form in its job mode.
 #include <map>
 
+#include "core/library/Library.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/FieldCase.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/Deductions.h"
-#include "setup/taxtables/Localities.h"
-#include "setup/taxtables/StateTaxes.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRUNDET.h"

@@ -1,6 +1,6 @@
 // Every locality of every state in code order; the suite's locality picker.
 #include "setup/taxtables/Localities.h"
-#include "suite/pickers/PickerWindow.h"
+#include "suite/pickers/Pickers.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRLOCAL.h"
 

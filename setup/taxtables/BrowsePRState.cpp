@@ -1,6 +1,7 @@
 // The company's states, or its provinces for a Canadian company; also the state picker.
+#include "core/library/Library.h"
 #include "platform/window/Browse.h"
-#include "setup/taxtables/TaxTables.h"
+#include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PREMPS.h"

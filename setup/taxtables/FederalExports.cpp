@@ -1,5 +1,5 @@
 // The exported procedures of the federal tax setup.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "platform/data/Session.h"
 

@@ -1,7 +1,6 @@
-// The exported procedures of the localities and provinces, and the payroll batch picker.
-#include "core/library/Exports.h"
+// The exported procedures of the localities and provinces.
+#include "core/library/Library.h"
 #include "setup/taxtables/Localities.h"
-#include "suite/pickers/Pickers.h"
 
 namespace tespr {
 
@@ -9,7 +8,6 @@ void registerLocalityExports(ExportTable& table)
 {
     table.add("BROWSEPRLOCAL@F", noArguments(BrowsePRLocal));
     table.add("UPDATEPRPROVINCE@F", noArguments(UpdatePRProvince));
-    table.add("SELECTAPBATCHPR@F", noArguments(SelectAPBatchPR));
 }
 
 } // namespace tespr

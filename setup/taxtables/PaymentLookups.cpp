@@ -1,7 +1,7 @@
 // The lookups of the tax forms' account, vendor and batch fields.
 #include "setup/taxtables/PaymentLookups.h"
 
-#include "suite/pickers/Pickers.h"
+#include "core/library/Library.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
 #include "suite/tesdata/GLMASTER.h"
@@ -16,7 +16,10 @@ Control& accountLookup(FormWindow& w, const std::string& use, Str<12>& field)
     w.button(use + ":Lookup", "...");
     w.lookup({.field = use,
               .button = use + ":Lookup",
-              .picker = [&field](Session& s) { s.buffer<GLMASTER>().Account = field; BROWSEGLMASTER(s); },
+              .picker = [&field](Session& s) {
+                  s.buffer<GLMASTER>().Account = field;
+                  callProcedure(s, "BROWSEGLMASTER@F");
+              },
               .exists = [&s, &field] { return exists(s, GLM::KEYACCOUNT, field); },
               .take = [&s, &field] { field = s.buffer<GLMASTER>().Account; }});
     return c;
@@ -29,7 +32,10 @@ Control& vendorLookup(FormWindow& w, const std::string& use, ULong& field, const
     w.button(use + ":Lookup", "...");
     w.lookup({.field = use,
               .button = use + ":Lookup",
-              .picker = [&field](Session& s) { s.buffer<APVENDOR>().VENDORID = field; BROWSEAPVENDOR(s); },
+              .picker = [&field](Session& s) {
+                  s.buffer<APVENDOR>().VENDORID = field;
+                  callProcedure(s, "BROWSEAPVENDOR@F");
+              },
               .exists = [&s, &field] { return field == 0 || exists(s, APV::KEYVENDORID, field); },
               .take = [&s, &field] { field = s.buffer<APVENDOR>().VENDORID; }});
     return c;

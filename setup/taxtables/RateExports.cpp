@@ -1,5 +1,5 @@
 // The exported procedures of the states' compensation and liability rates.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "setup/taxtables/StateRates.h"
 
 namespace tespr {

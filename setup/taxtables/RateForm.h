@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/RateFields.h"
@@ -31,7 +32,7 @@ struct StateRateForm {
     decltype(PRSTATE::WCEmployeeAcct) PRSTATE::*employeeAccount;
     Str<8> C::*codeOfCode;
     KeyRef<C> codeKey;
-    void (*picker)(Session&);
+    const char* picker;              // the code list, entered in the procedure table under this name
 };
 
 template <class R, class C>
@@ -75,7 +76,7 @@ void runStateRateForm(Session& s, const StateRateForm<R, C>& t)
               .button = t.lookupButton,
               .picker = [&](Session& ss) {
                   code.*t.codeOfCode = rate.*t.code;
-                  t.picker(ss);
+                  callProcedure(ss, t.picker);
               },
               .exists = [&] { return exists(s, t.codeKey, rate.*t.code); },
               .take = [&] { rate.*t.code = code.*t.codeOfCode; },

@@ -1,5 +1,5 @@
 // The exported procedures of the state and province setup.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "setup/taxtables/StateTaxes.h"
 
 namespace tespr {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "core/library/Library.h"
 #include "platform/window/Kits.h"
 #include "setup/taxtables/PaymentLookups.h"
 #include "setup/taxtables/StateRates.h"

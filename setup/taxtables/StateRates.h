@@ -2,15 +2,12 @@
 // increase and the additional hourly compensation of a state.
 #pragma once
 
+#include "setup/taxtables/TaxTables.h"
+
 namespace tespr {
 
-class Session;
-class ExportTable;
-
-// Forms of one rate row, opened by the state and province forms' rate lists with the row in the buffer
-// (for an insert, the state already in its STATEID).
-void UpdatePRStWC(Session& s);
-void UpdatePRStLiab(Session& s);
+// UpdatePRStWC and UpdatePRStLiab (TaxTables.h): the forms of one rate row, opened by the state and
+// province forms' rate lists.
 
 // Every rate of the state in the buffer changed by one percent; the caller refreshes its list afterwards.
 void IncreaseStateWC(Session& s);

@@ -8,10 +8,6 @@ namespace tespr {
 class Session;
 class ExportTable;
 
-// One row of the user activity log (USERLOG) when the company logs user activity (LOGUSERACTIVITY = 2):
-// the user, today, now, the area and the sentence. A failing insert is reported and the action goes on.
-void logActivity(Session& s, std::string_view area, std::string_view activity);
-
 // Whether a state code is a Canadian province; only a whole code counts ("CM" is not one).
 bool isProvinceCode(std::string_view code);
 // The name a picked code fills in; blank for a code without one.

@@ -1,5 +1,5 @@
 // The exported windows of the state tax tables.
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "setup/taxtables/TaxTableForms.h"
 #include "platform/data/Session.h"
 

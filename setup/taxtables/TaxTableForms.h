@@ -2,13 +2,12 @@
 // exemption and credit tables, the Oklahoma settings and the tax table picker.
 #pragma once
 
+#include "setup/taxtables/TaxTables.h"
+
 namespace tespr {
 
-class Session;
-class ExportTable;
+// UpdatePRTaxTbl (TaxTables.h): one state tax table.
 
-// One state tax table (PRTAXTBL buffer, owner the state in the PRSTATE buffer); request in GLOBALREQUEST.
-void UpdatePRTaxTbl(Session& s);
 // One bracket row with the federal tax that may be deducted in its range.
 void UpdatePRTaxItm(Session& s);
 // The Connecticut exemption and personal tax credit rows of the table in the PRTAXTBL buffer.

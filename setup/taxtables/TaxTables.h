@@ -1,8 +1,22 @@
-// Tax tables: what the rest of the library calls (pickers, the wage base, the activity log).
+// Tax tables: what the rest of the library and the host reach directly. Other subsystems open the tax
+// tables' windows through the procedure table (core/library/Library.h) by their export names.
 #pragma once
 
-#include "setup/taxtables/FederalTaxes.h"
-#include "setup/taxtables/Localities.h"
-#include "setup/taxtables/StateTaxes.h"
-#include "setup/taxtables/StateRates.h"
-#include "setup/taxtables/TaxTableForms.h"
+namespace tespr {
+
+class Session;
+class ExportTable;
+
+// Enters the tax tables' exported procedures in the table.
+void registerTaxTableExports(ExportTable& table);
+
+// The form on one locality, opened with the state in the PRSTATE buffer.
+void UpdatePRLocal(Session& s);
+// Forms of one compensation or liability rate row of a state, with the row in the buffer (for an insert,
+// the state already in its STATEID).
+void UpdatePRStWC(Session& s);
+void UpdatePRStLiab(Session& s);
+// One state tax table (PRTAXTBL buffer, owner the state in the PRSTATE buffer); request in GLOBALREQUEST.
+void UpdatePRTaxTbl(Session& s);
+
+} // namespace tespr

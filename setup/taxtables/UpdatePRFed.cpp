@@ -3,12 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "core/library/Library.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "suite/pickers/Pickers.h"
-#include "suite/tesmisc/Training.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
@@ -156,7 +155,7 @@ void UpdatePRFed(Session& s)
         w.button(button, "...");
         w.lookup({.field = use,
                   .button = button,
-                  .picker = BROWSEGLMASTER,
+                  .picker = tableProcedure("BROWSEGLMASTER@F"),
                   .exists = [&s, &field] { return exists(s, GLM::KEYACCOUNT, field); },
                   .take = [&field, &GLM] { field = GLM.Account.view(); }});
         w.onKey(Key::F2, [&w, &win, use, button] {
@@ -275,7 +274,7 @@ void UpdatePRFed(Session& s)
         showWaiting();
     });
     w.button("?Training", "Play training video", [&] {
-        PLAYTRAINING(s, "SUTax");
+        callProcedure(s, "PLAYTRAINING@F*c", {std::string("SUTax")});
         w.post(UiEvent{.kind = EventKind::AlertKey, .key = Key::Tab});
     });
     w.button("?OK", "OK");

@@ -1,12 +1,11 @@
 // The federal tax setup of a Canadian company: CPP and EI values in the company record, and the federal
 // brackets as rows of the one 'CF' table, edited in place in the list and written as each edit ends.
+#include "core/library/Library.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/window/Browse.h"
 #include "platform/window/CodeTable.h"
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "suite/pickers/Pickers.h"
-#include "suite/tesmisc/Training.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRTAXITM.h"
@@ -64,13 +63,13 @@ void UpdatePRFedCanada(Session& s)
         w.entry(use, field).upper();
         std::string button = "?Lookup" + use.substr(1);
         w.button(button, "...", [&s, &w, &field, &GLM, use] {
-            if (w.run(Procedure(BROWSEGLMASTER), SelectRecord) == RequestCompleted)
+            if (w.run(tableProcedure("BROWSEGLMASTER@F"), SelectRecord) == RequestCompleted)
                 field = GLM.Account.view();
         });
         w.onAccepted(use, [&s, &w, &field, &GLM] {
             if (field.view().find_first_not_of(' ') == std::string_view::npos || exists(s, GLM::KEYACCOUNT, field))
                 return Proceed;
-            if (w.run(Procedure(BROWSEGLMASTER), SelectRecord) != RequestCompleted)
+            if (w.run(tableProcedure("BROWSEGLMASTER@F"), SelectRecord) != RequestCompleted)
                 return Refuse;
             field = GLM.Account.view();
             return Proceed;

@@ -1,13 +1,14 @@
 // The form on one locality: its withholding settings, its brackets (written as each is typed) and the
 // payables vendor and batch that receive the withheld tax.
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
+#include "platform/window/FieldCase.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/BracketList.h"
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/PaymentLookups.h"
 #include "setup/taxtables/StateForm.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "suite/pickers/Pickers.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -97,7 +98,7 @@ void UpdatePRLocal(Session& s)
     w.prompt("Vendor ID");
     vendorLookup(w, "?PRLO:TAXVENDORID", PRLO.TAXVENDORID, "@n6b");
     w.prompt("Batch ID");
-    batchLookup(w, "?PRLO:TAXBATCH", PRLO.TAXBATCH, "@n4b", SelectAPBatchPR);
+    batchLookup(w, "?PRLO:TAXBATCH", PRLO.TAXBATCH, "@n4b", tableProcedure("SELECTAPBATCHPR@F"));
     w.option("?PRLO:TAXCREATENEW", "If invoice already exists in batch:", PRLO.TAXCREATENEW,
              {{"Add a Line Item", "0"}, {"Create a New Invoice", "1"}});
     w.button("?OK", "OK");

@@ -2,13 +2,13 @@
 // province's own bracket table, created as soon as the province's code is known.
 #include <tuple>
 
+#include "core/library/Library.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/BracketList.h"
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/PaymentLookups.h"
 #include "setup/taxtables/StateForm.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "suite/pickers/Pickers.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXITM.h"
@@ -116,7 +116,7 @@ void UpdatePRProvince(Session& s)
         {"Provincial Tax Withheld", "?PRS:TAXVENDORID", "?PRS:TAXBATCH", "?PRS:TAXCREATENEW", PRS.TAXVENDORID, PRS.TAXBATCH, PRS.TAXCREATENEW},
         {"Workers Comp Withheld/Accrued", "?PRS:WCVENDORID", "?PRS:WCBATCH", "?PRS:WCCREATENEW", PRS.WCVENDORID, PRS.WCBATCH, PRS.WCCREATENEW},
         {"General Liability Withheld/Accrued", "?PRS:LBVENDORID", "?PRS:LBBATCH", "?PRS:LBCREATENEW", PRS.LBVENDORID, PRS.LBBATCH, PRS.LBCREATENEW}};
-    addPayments(w, payments, "@n8b", "@n6b", BROWSEAPBATCH);
+    addPayments(w, payments, "@n8b", "@n6b", tableProcedure("BROWSEAPBATCH@F"));
     win.inside(nullptr);
     w.button("?OK", "OK");
     w.button("?Cancel", "Cancel");

@@ -1,5 +1,4 @@
 // A state's general-liability rate for one code, opened from the state and province forms' rate lists.
-#include "setup/paytables/Codes.h"
 #include "setup/taxtables/RateForm.h"
 #include "setup/taxtables/StateRates.h"
 #include "suite/tesdata/PRLIAB.h"
@@ -25,7 +24,7 @@ void UpdatePRStLiab(Session& s)
             .employeeAccount = &PRSTATE::LBEmployeeAcct,
             .codeOfCode = &PRLIAB::LBID,
             .codeKey = PRL::KEYLBID,
-            .picker = BrowsePRLiab});
+            .picker = "BROWSEPRLIAB@F"});
 }
 
 } // namespace tespr

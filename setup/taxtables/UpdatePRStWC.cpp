@@ -1,5 +1,4 @@
 // A state's workers' compensation rate for one code, opened from the state and province forms' rate lists.
-#include "setup/paytables/Codes.h"
 #include "setup/taxtables/RateForm.h"
 #include "setup/taxtables/StateRates.h"
 #include "suite/tesdata/PRSTWC.h"
@@ -25,7 +24,7 @@ void UpdatePRStWC(Session& s)
             .employeeAccount = &PRSTATE::WCEmployeeAcct,
             .codeOfCode = &PRWC::WCID,
             .codeKey = PRWC_::KEYWCID,
-            .picker = BrowsePRWC});
+            .picker = "BROWSEPRWC@F"});
 }
 
 } // namespace tespr

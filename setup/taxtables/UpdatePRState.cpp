@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/library/Library.h"
 #include "platform/window/Form.h"
 #include "platform/window/Kits.h"
 #include "setup/taxtables/PaymentLookups.h"
@@ -11,7 +12,6 @@
 #include "setup/taxtables/StateRates.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "setup/taxtables/TaxTableForms.h"
-#include "suite/pickers/Pickers.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRLOCAL.h"
@@ -212,7 +212,7 @@ void UpdatePRState(Session& s)
         {"General Liability Withheld/Accrued", "?PRS:LBVENDORID", "?PRS:LBBATCH", "?PRS:LBCREATENEW", PRS.LBVENDORID, PRS.LBBATCH, PRS.LBCREATENEW},
         {"Unemployment Withheld/Accrued", "?PRS:UNEMPVENDORID", "?PRS:UNEMPBATCH", "?PRS:UNEMPCREATENEW", PRS.UNEMPVENDORID, PRS.UNEMPBATCH, PRS.UNEMPCREATENEW},
         {"Disability Withheld/Accrued", "?PRS:SDIVENDORID", "?PRS:SDIBATCH", "?PRS:SDICREATENEW", PRS.SDIVENDORID, PRS.SDIBATCH, PRS.SDICREATENEW}};
-    addPayments(w, payments, "@n6b", "@n4b", SelectAPBatchPR);
+    addPayments(w, payments, "@n6b", "@n4b", tableProcedure("SELECTAPBATCHPR@F"));
     w.prompt("Indicate the appropriate Vendor and AP Invoice Batch for each listed withholding or accrual. During "
              "each timesheet posting, if an invoice from the specified vendor does not exist in the specified batch, "
              "a new invoice will be created.");
@@ -282,7 +282,7 @@ void UpdatePRState(Session& s)
         if (!w.inOkPass() || PRS.SDIAccount.str().empty() || exists(s, GLM::KEYACCOUNT, PRS.SDIAccount))
             return Proceed;
         s.buffer<GLMASTER>().Account = PRS.SDIAccount;
-        if (w.run(BROWSEGLMASTER, SelectRecord) != RequestCompleted)
+        if (w.run(tableProcedure("BROWSEGLMASTER@F"), SelectRecord) != RequestCompleted)
             return Refuse;
         PRS.SDIAccount = s.buffer<GLMASTER>().Account;
         return Proceed;

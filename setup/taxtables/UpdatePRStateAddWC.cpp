@@ -1,10 +1,10 @@
 // The state's additional hourly workers' compensation: two accounts and two rates edited in the caller's
 // state buffer, which the state form saves (or discards) itself.
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/RateFields.h"
 #include "setup/taxtables/StateRates.h"
-#include "suite/pickers/Pickers.h"
 #include "platform/data/Records.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -48,7 +48,7 @@ void UpdatePRStateAddWC(Session& s)
                   .button = button,
                   .picker = [&GL, field](Session& ss) {
                       GL.Account = *field;
-                      BROWSEGLMASTER(ss);
+                      callProcedure(ss, "BROWSEGLMASTER@F");
                   },
                   .exists = [&s, field] { return exists(s, GLM::KEYACCOUNT, *field); },
                   .take = [&GL, field] { *field = GL.Account; }});

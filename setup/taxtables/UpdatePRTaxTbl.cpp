@@ -8,6 +8,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/FieldCase.h"
 #include "platform/window/Kits.h"
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/Localities.h"

@@ -1,5 +1,6 @@
 // The payables invoice batch picker.
 #include "platform/window/Browse.h"
+#include "suite/pickers/BatchList.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APBATCH.h"
 #include "platform/data/FileSource.h"

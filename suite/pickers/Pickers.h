@@ -2,6 +2,8 @@
 // Each is opened with GLOBALREQUEST 4, answers 1 with the chosen row left in the file's buffer, or 2.
 #pragma once
 
+#include "platform/window/Browse.h"
+
 namespace tespr {
 
 class Session;
@@ -14,7 +16,18 @@ void BROWSEJCHEADER(Session& s);   // jobs
 // Payables invoice batches with the number of invoices in each (exported as SELECTAPBATCHPR).
 void SelectAPBatchPR(Session& s);
 
-// The payables batch list both modules' pickers show, opened under the caller's procedure name.
-void pickAPBatch(Session& s, const char* procedure);
+// A list that only picks: no add, change or delete, and no Help button (F1 still shows its help).
+class PickerWindow : public BrowseWindow {
+public:
+    using BrowseWindow::BrowseWindow;
+
+    bool init() override
+    {
+        BrowseWindow::init();
+        for (const char* use : {"?Insert", "?Change", "?Delete", "?Help"})
+            window().control(use).hide();
+        return true;
+    }
+};
 
 } // namespace tespr

@@ -1,6 +1,5 @@
 // The payables invoice batch picker of payroll: each batch with the number of invoices entered in it.
 #include "platform/window/Browse.h"
-#include "suite/pickers/PickerWindow.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APINVB.h"

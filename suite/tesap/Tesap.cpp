@@ -1,6 +1,6 @@
 #include "suite/tesap/Tesap.h"
 
-#include "suite/tesmisc/Siblings.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

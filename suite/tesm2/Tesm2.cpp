@@ -1,6 +1,6 @@
 #include "suite/tesm2/Tesm2.h"
 
-#include "suite/tesmisc/Siblings.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

@@ -1,4 +1,4 @@
-#include "suite/tesmisc/Siblings.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "suite/tesmisc/Training.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 #include "platform/runtime/Shell.h"
 #include "platform/data/Session.h"

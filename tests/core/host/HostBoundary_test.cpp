@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/library/Exports.h"
-#include "core/library/Startup.h"
+#include "core/library/Library.h"
 #include "platform/runtime/Halt.h"
-#include "suite/tesmisc/Siblings.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +59,8 @@ TEST_F(HostBoundaryTest, RefusalsSayWhy)
 {
     EXPECT_EQ(call("NOSUCH@F", {}), TESPR_UNKNOWN_EXPORT);
     EXPECT_STREQ(result, "no export NOSUCH@F");
+    // The sibling pickers are in the procedure table for the library's own windows, not for the host.
+    EXPECT_EQ(call("BROWSEGLMASTER@F", {}), TESPR_UNKNOWN_EXPORT);
     EXPECT_EQ(call("TESPR:KILL@F", {"1"}), TESPR_BAD_ARGUMENTS);
     EXPECT_NE(std::string(result).find("takes 0 arguments"), std::string::npos);
     EXPECT_EQ(call("TESPR:INIT@F10ERRORCLASS8INICLASS", {"1234", "0"}), TESPR_FAILED);

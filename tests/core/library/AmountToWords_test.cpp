@@ -1,4 +1,4 @@
-#include "core/library/Library.h"
+#include "core/library/AmountToWords.h"
 
 #include <gtest/gtest.h>
 

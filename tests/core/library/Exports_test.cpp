@@ -1,6 +1,10 @@
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/data/Session.h"
 
 using namespace tespr;
 
@@ -35,4 +39,42 @@ TEST(Exports, RefusesArgumentsOutsideTheirType)
     }
     EXPECT_FALSE(decodeArguments("GETSSLIMIT@FUs", {}, why));
     EXPECT_EQ(why, "GETSSLIMIT@FUs takes 1 arguments, not 0");
+}
+
+TEST(ProcedureTable, ASessionsOwnEntryStandsInOnlyOnThatSessionUntilTakenAway)
+{
+    // The process-wide table outlives the test, so what its entry writes to must too.
+    static std::vector<std::string> calls;
+    calls.clear();
+    ExportTable::instance().addInternal("TESTPICKER@F*c", [](Session&, const std::vector<ExportValue>& a) {
+        calls.push_back("table " + std::get<std::string>(a.at(0)));
+        return ExportValue{1LL};
+    });
+    Session mine, other;
+    overrideProcedure(mine, "TESTPICKER@F*c", [&](Session&, const std::vector<ExportValue>& a) {
+        calls.push_back("own " + std::get<std::string>(a.at(0)));
+        return ExportValue{2LL};
+    });
+    EXPECT_EQ(std::get<long long>(callProcedure(mine, "TESTPICKER@F*c", {std::string("a")})), 2);
+    EXPECT_EQ(std::get<long long>(callProcedure(other, "TESTPICKER@F*c", {std::string("b")})), 1);
+    overrideProcedure(mine, "TESTPICKER@F*c", nullptr);
+    callProcedure(mine, "TESTPICKER@F*c", {std::string("c")});
+    EXPECT_EQ(calls, (std::vector<std::string>{"own a", "table b", "table c"}));
+
+    int opened = 0;
+    overrideProcedure(other, "TESTWINDOW@F", noArguments([&](Session&) { ++opened; }));
+    tableProcedure("TESTWINDOW@F")(other);
+    EXPECT_EQ(opened, 1);
+    EXPECT_THROW(tableProcedure("TESTWINDOW@F")(mine), std::logic_error);
+}
+
+TEST(ProcedureTable, InternalEntriesAreNoExports)
+{
+    ExportTable t;
+    t.add("SHOWN@F", noArguments([](Session&) {}));
+    t.addInternal("INNER@F", noArguments([](Session&) {}));
+    EXPECT_TRUE(t.find("SHOWN@F"));
+    EXPECT_FALSE(t.find("INNER@F"));
+    EXPECT_TRUE(t.findProcedure("INNER@F"));
+    EXPECT_EQ(t.names(), (std::vector<std::string>{"SHOWN@F"}));
 }

@@ -1,4 +1,4 @@
-#include "core/library/Library.h"
+#include "core/library/ReportTexts.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

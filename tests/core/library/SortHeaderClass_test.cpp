@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/library/Library.h"
 #include "core/library/Windows.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/data/Session.h"
-#include "suite/tesmisc/Siblings.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 using namespace tespr;
 

@@ -3,7 +3,7 @@
 
 #include "platform/window/Kits.h"
 #include "platform/window/ScriptUi.h"
-#include "setup/paytables/PayTables.h"
+#include "setup/paytables/Crafts.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRBCRAFT.h"
 #include "suite/tesdata/USERFILE.h"

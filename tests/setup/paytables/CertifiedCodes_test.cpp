@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/window/ScriptUi.h"
-#include "setup/paytables/PayTables.h"
+#include "setup/paytables/Crafts.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/USERFILE.h"

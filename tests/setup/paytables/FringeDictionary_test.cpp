@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/IniFile.h"
-#include "setup/paytables/PayTables.h"
+#include "setup/paytables/Fringes.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRFRINGE.h"

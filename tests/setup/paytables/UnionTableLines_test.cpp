@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Strings.h"
-#include "setup/paytables/PayTables.h"
+#include "setup/paytables/Fringes.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
 #include "suite/tesdata/PRDED.h"

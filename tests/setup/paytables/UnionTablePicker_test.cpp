@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/window/ScriptUi.h"
-#include "setup/paytables/PayTables.h"
+#include "setup/paytables/Deductions.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"

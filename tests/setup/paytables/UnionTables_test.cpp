@@ -2,7 +2,8 @@
 // list and the replacing of a table's lines by another table's, driven through the union form.
 #include <gtest/gtest.h>
 
-#include "setup/paytables/PayTables.h"
+#include "setup/paytables/Codes.h"
+#include "setup/paytables/Fringes.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRUNDET.h"
 #include "suite/tesdata/PRUNHD.h"

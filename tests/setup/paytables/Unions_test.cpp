@@ -1,7 +1,8 @@
 // The union list and form: rights, delete questions, the tables of a union and the activity log.
 #include <gtest/gtest.h>
 
-#include "setup/paytables/PayTables.h"
+#include "setup/paytables/Codes.h"
+#include "setup/paytables/Crafts.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"

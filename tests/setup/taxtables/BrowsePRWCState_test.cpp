@@ -1,9 +1,9 @@
 // The lookups of every state's rates: their order, their step locator, their read-only buttons and send-to.
-#include "setup/taxtables/TaxTables.h"
+#include "setup/taxtables/StateRates.h"
 
 #include <gtest/gtest.h>
 
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"

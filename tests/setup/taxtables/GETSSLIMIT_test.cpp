@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "platform/data/testing/TestCompany.h"
 

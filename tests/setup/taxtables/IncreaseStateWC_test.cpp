@@ -1,6 +1,6 @@
 // The rate increase: computed from the current rates each time, written only after a calculation, only
 // to the state's rows that were listed.
-#include "setup/taxtables/TaxTables.h"
+#include "setup/taxtables/StateRates.h"
 
 #include <gtest/gtest.h>
 

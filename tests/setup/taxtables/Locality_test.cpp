@@ -1,9 +1,10 @@
 // The locality form and the locality picker: a new locality's defaults, the batch check, the Oregon
 // wording, brackets typed into the list, the log rows, and the picker over every state.
-#include "setup/taxtables/TaxTables.h"
+#include "setup/taxtables/Localities.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/window/FieldCase.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
@@ -13,7 +14,6 @@
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "platform/data/testing/TestCompany.h"
-#include "suite/tesmisc/FieldCase.h"
 #include "tests/setup/taxtables/TaxTablesTesting.h"
 
 namespace tespr {
@@ -93,7 +93,7 @@ TEST_F(LocalityForm, NewLocalityStartsWithGrossPayAndCumulativeAndIsLoggedWithIt
 
 TEST_F(LocalityForm, NameTakesTheRememberedLetterCase)
 {
-    GETCASE(s, "UPRPRLO:LocalName");
+    rememberCase(s, "PRLO:LocalName", "UPR");
     ui.on("UpdatePRLocal")
         .check([](Window& w) { EXPECT_EQ(w.control("?PRLO:LocalName").textCase, Case::Upper); })
         .type("?PRLO:LocalID", "OAK")

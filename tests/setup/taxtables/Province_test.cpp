@@ -1,6 +1,6 @@
 // The province form: its table made as soon as the province is known (and kept on cancel), brackets
 // only once there is a table, the batch check over its three payments, and its log rows.
-#include "setup/taxtables/TaxTables.h"
+#include "setup/taxtables/Localities.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // pick lands in the table buffer.
 #include <gtest/gtest.h>
 
-#include "core/library/Exports.h"
+#include "core/library/Library.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/TaxTableForms.h"
 #include "suite/tesdata/PRTAXTBL.h"

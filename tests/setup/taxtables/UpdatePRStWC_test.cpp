@@ -1,13 +1,13 @@
 // The rate forms of a state: captions by request, the state's prompt, the hidden employee share, the
 // pictures of an amount per hour, and the code lookup.
-#include "setup/taxtables/TaxTables.h"
+#include "setup/taxtables/StateRates.h"
 
 #include <gtest/gtest.h>
 
+#include "core/library/Library.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
 #include "platform/data/FileSource.h"
-#include "setup/paytables/Codes.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRSTLIAB.h"
@@ -16,9 +16,10 @@
 #include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
+namespace {
 
-// The code pickers belong to the code dictionaries; these stand in with the same contract.
-void BrowsePRWC(Session& s)
+// The code pickers belong to the pay tables; these stand in on the tests' sessions with the same contract.
+void workersCompCodes(Session& s)
 {
     auto& WC = s.buffer<PRWC>();
     BrowseWindow w(s, "BrowsePRWC", "Workers Comp Codes");
@@ -26,7 +27,7 @@ void BrowsePRWC(Session& s)
     w.run();
 }
 
-void BrowsePRLiab(Session& s)
+void liabilityCodes(Session& s)
 {
     auto& L = s.buffer<PRLIAB>();
     BrowseWindow w(s, "BrowsePRLiab", "Liability Codes");
@@ -34,12 +35,12 @@ void BrowsePRLiab(Session& s)
     w.run();
 }
 
-namespace {
-
 struct StateRateForms : ::testing::Test {
     StateRateForms()
     {
         s.setUi(ui);
+        overrideProcedure(s, "BROWSEPRWC@F", noArguments(workersCompCodes));
+        overrideProcedure(s, "BROWSEPRLIAB@F", noArguments(liabilityCodes));
         c.add(PRWC{.WCID = "8810", .Description = "Clerical Office"});
         c.add(PRWC{.WCID = "5403", .Description = "Carpentry"});
         c.add(PRLIAB{.LBID = "GL1", .Description = "Contractors"});

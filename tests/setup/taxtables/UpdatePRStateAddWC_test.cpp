@@ -1,26 +1,15 @@
 // The additional hourly compensation window edits the caller's state buffer and never the stored state.
-#include "setup/taxtables/TaxTables.h"
+#include "setup/taxtables/StateRates.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
-#include "suite/pickers/Pickers.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
-
-// The ledger picker lives in the pickers library, which this test binary does not link yet.
-void BROWSEGLMASTER(Session& s)
-{
-    auto& GL = s.buffer<GLMASTER>();
-    BrowseWindow w(s, "BROWSEGLMASTER", "Select a Ledger Account");
-    w.list(GL, {{"Account", GL.Account}, {"Description", GL.Description}}).order(GLM::KEYACCOUNT);
-    w.run();
-}
 
 namespace {
 

@@ -1,15 +1,30 @@
-// The letter-case popup of a text field: the remembered style is applied when the window opens, and a
-// Ctrl+left click on the field offers the three styles with the current one marked.
+// The letter case of text fields: each field key's style in the settings file, and the popup that applies
+// the remembered style when the window opens and offers the three styles, the current one marked, on a
+// Ctrl+left click.
+#include "platform/window/FieldCase.h"
+
 #include <array>
 
+#include "platform/runtime/IniFile.h"
 #include "platform/window/Window.h"
-#include "setup/taxtables/Localities.h"
 #include "platform/data/Session.h"
-#include "suite/tesmisc/FieldCase.h"
 
 namespace tespr {
 
 namespace {
+
+constexpr std::string_view section = "Field Case";
+
+bool isStyle(std::string_view style) { return style == "DEF" || style == "CAP" || style == "UPR"; }
+
+template <class F>
+auto withSettings(Session& s, F f)
+{
+    if (auto& ini = windowSettings(s).ini)
+        return f(*ini);
+    IniManager own(s.currentFolder / "tespr.INI");
+    return f(own);
+}
 
 struct Style {
     const char* code;
@@ -39,7 +54,7 @@ const Style& styleOf(Case c)
 // The remembered style, or the field's designed one when none is remembered (not remembered then).
 const Style& currentStyle(Session& s, const std::string& key, Case designed)
 {
-    const std::string answer = GETCASE(s, "000" + key);
+    const std::string answer = rememberedCase(s, key);
     return answer.empty() ? styleOf(designed) : styleOf(answer);
 }
 
@@ -57,6 +72,21 @@ std::string popupText(const Style& current)
 }
 
 } // namespace
+
+std::string rememberedCase(Session& s, std::string_view key)
+{
+    if (key.empty())
+        return {};
+    std::string style = withSettings(s, [&](IniManager& ini) { return ini.fetch(section, key); });
+    return isStyle(style) ? style : std::string();
+}
+
+void rememberCase(Session& s, std::string_view key, std::string_view style)
+{
+    if (key.empty() || !isStyle(style))
+        return;
+    withSettings(s, [&](IniManager& ini) { ini.update(section, key, style); });
+}
 
 void FieldCasePopup(WindowManager& w, const std::string& control, const std::string& key)
 {
@@ -77,7 +107,7 @@ void FieldCasePopup(WindowManager& w, const std::string& control, const std::str
             const Style& chosen = styles[static_cast<std::size_t>(picked - 1)];
             win.control(control).textCase = chosen.textCase;
             if (&chosen != &current)
-                GETCASE(s, chosen.code + key);
+                rememberCase(s, key, chosen.code);
         }
         // The click goes on to the window's own handling.
         return Proceed;

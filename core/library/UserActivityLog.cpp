@@ -1,5 +1,5 @@
-// The user activity log writer every setup form and list shares.
-#include "setup/taxtables/StateTaxes.h"
+// The user activity log writer every form and list of the library shares.
+#include "core/library/Library.h"
 
 #include "platform/window/Window.h"
 #include "suite/tesdata/USERLOG.h"

@@ -1,16 +1,13 @@
 // The letter-case popup: the designed style until one is chosen, a choice taking effect at once and
 // remembered only when it differs, shared by every window with a field of the same key.
-#include "setup/taxtables/TaxTables.h"
+#include "platform/window/FieldCase.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/window/Form.h"
-#include "platform/window/ScriptUi.h"
-#include "platform/data/testing/TestCompany.h"
-#include "suite/tesmisc/FieldCase.h"
-#include "tests/setup/taxtables/TaxTablesTesting.h"
+#include "platform/runtime/IniFile.h"
+#include "tests/platform/window/SampleWindows.h"
 
-namespace tespr {
+namespace tespr::test {
 namespace {
 
 std::string title;
@@ -28,14 +25,9 @@ void TitleForm(Session& s, const std::string& procedure, bool upper)
 }
 
 struct CasePopup : ::testing::Test {
-    CasePopup()
-    {
-        s.setUi(ui);
-        ownSettings(s, c.folder());
-    }
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
+    SampleCompany c;
+    Session& s = c.s;
+    ScriptUi& ui = c.ui;
     const Modifiers ctrl{.ctrl = true};
     static constexpr const char* allCapsMarked = "   small text|   Capitalized Text|\u2022 ALL CAPS";
 };
@@ -59,7 +51,7 @@ TEST_F(CasePopup, UpperCaseFieldOffersAllCapsMarkedAndRemembersOnlyAChange)
     EXPECT_EQ(ui.popups[0], allCapsMarked);
     EXPECT_EQ(ui.popups[1], allCapsMarked);
     EXPECT_EQ(ui.popups[2], allCapsMarked);
-    EXPECT_EQ(GETCASE(s, "000ReportTitle"), "DEF");
+    EXPECT_EQ(rememberedCase(s, "ReportTitle"), "DEF");
     ui.done();
 }
 
@@ -71,7 +63,7 @@ TEST_F(CasePopup, AChoiceInOneWindowIsAppliedByTheNextWindowWithTheSameKey)
         .press("Close");
     ui.answerPopup(2);
     TitleForm(s, "First", true);
-    EXPECT_EQ(GETCASE(s, "000ReportTitle"), "CAP");
+    EXPECT_EQ(rememberedCase(s, "ReportTitle"), "CAP");
 
     ui.on("Second")
         .check([](Window& w) { EXPECT_EQ(w.control("?ReportTitle").textCase, Case::Capitalise); })
@@ -83,18 +75,18 @@ TEST_F(CasePopup, AChoiceInOneWindowIsAppliedByTheNextWindowWithTheSameKey)
     ui.done();
 }
 
-TEST(CaseMemory, AnswersOnlyTheThreeStyles)
+TEST_F(CasePopup, MemoryKeepsOnlyTheThreeStylesInTheCurrentSettingsFile)
 {
-    TestCompany c;
-    Session& s = c.session();
-    ownSettings(s, c.folder());
-    EXPECT_EQ(GETCASE(s, "000PRLO:LocalName"), "");
-    EXPECT_EQ(GETCASE(s, "UPRPRLO:LocalName"), "");
-    EXPECT_EQ(GETCASE(s, "000PRLO:LocalName"), "UPR");
-    GETCASE(s, "XYZPRLO:LocalName");
-    EXPECT_EQ(GETCASE(s, "000PRLO:LocalName"), "UPR");
-    EXPECT_EQ(GETCASE(s, "000PRLO:TaxID"), "");
+    rememberCase(s, "PRLO:LocalName", "UPR");
+    rememberCase(s, "PRLO:LocalName", "XYZ");
+    EXPECT_EQ(rememberedCase(s, "PRLO:LocalName"), "UPR");
+    EXPECT_EQ(IniManager(c.folder / "tespr.INI").fetch("Field Case", "PRLO:LocalName"), "UPR");
+    // A current INI manager holds the choices from then on.
+    windowSettings(s).ini = std::make_shared<IniManager>(c.folder / "other.INI");
+    EXPECT_EQ(rememberedCase(s, "PRLO:LocalName"), "");
+    rememberCase(s, "PRLO:LocalName", "CAP");
+    EXPECT_EQ(IniManager(c.folder / "other.INI").fetch("Field Case", "PRLO:LocalName"), "CAP");
 }
 
 } // namespace
-} // namespace tespr
+} // namespace tespr::test

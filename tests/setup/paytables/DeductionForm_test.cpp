@@ -2,10 +2,10 @@
 // limit controls, the rules of its check boxes, the OK checks, the accrual page and the activity log.
 #include <gtest/gtest.h>
 
+#include "core/library/Library.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/window/ScriptUi.h"
-#include "setup/paytables/PayTables.h"
-#include "suite/pickers/Pickers.h"
+#include "setup/paytables/Deductions.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
 #include "platform/data/FileSource.h"
@@ -17,23 +17,6 @@
 
 namespace tespr {
 
-// Stand-ins for the payables batch pickers built elsewhere: each notes its name and picks batch 3.
-namespace {
-std::vector<std::string>& batchPicks()
-{
-    static std::vector<std::string> picks;
-    return picks;
-}
-void pickBatch(Session& s, const char* name)
-{
-    batchPicks().push_back(name);
-    s.buffer<APBATCH>().BATCHID = 3;
-    s.GLOBALRESPONSE = RequestCompleted;
-}
-} // namespace
-void SelectAPBatchPR(Session& s) { pickBatch(s, "SelectAPBatchPR"); }
-void SELECTAPBATCH(Session& s) { pickBatch(s, "SELECTAPBATCH"); }
-
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -41,7 +24,13 @@ using Lines = std::vector<std::string>;
 struct DeductionForm : ::testing::Test {
     DeductionForm()
     {
-        batchPicks().clear();
+        // The payables batch pickers, in their place on this session: each notes its name and picks batch 3.
+        for (const char* name : {"SELECTAPBATCHPR@F", "SELECTAPBATCH@F"})
+            overrideProcedure(s, name, noArguments([this, name](Session& s) {
+                batchPicks.push_back(name);
+                s.buffer<APBATCH>().BATCHID = 3;
+                s.GLOBALRESPONSE = RequestCompleted;
+            }));
         s.setUi(ui);
         s.USERID = "JQ";
         s.LOGUSERACTIVITY = 2;
@@ -84,6 +73,7 @@ struct DeductionForm : ::testing::Test {
     TestCompany c;
     Session& s = c.session();
     ScriptUi ui;
+    std::vector<std::string> batchPicks;
 };
 
 TEST_F(DeductionForm, NewDeductionStartsAsFlatAmountOnDeductionAndNeedsANumber)
@@ -408,7 +398,6 @@ TEST_F(DeductionForm, CompanyCaptionsAndVariantLayout)
 
 TEST_F(DeductionForm, AccrualPageFollowsTheOptionAndUsesItsOwnPickers)
 {
-    batchPicks().clear();
     ui.on("UpdatePRDed")
         .type("?PRD:VENDORID", "12")                    // typed on the deduction page, no batch
         .choose("?PRD:ACCRUAL", "Employer Accrual")
@@ -426,7 +415,7 @@ TEST_F(DeductionForm, AccrualPageFollowsTheOptionAndUsesItsOwnPickers)
         .press("&OK");
     ui.on("BROWSEAPVENDOR").pick("12").press("&Select");
     EXPECT_EQ(run(InsertRecord), RequestCompleted);
-    EXPECT_EQ(batchPicks(), (Lines{"SELECTAPBATCH"}));
+    EXPECT_EQ(batchPicks, (Lines{"SELECTAPBATCH@F"}));
     auto d = row(20);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->ACCRUAL, 1);
@@ -451,7 +440,7 @@ TEST_F(DeductionForm, LookupFieldsOpenTheirPickersAndCancellingKeepsTheFocus)
         .press("&OK");
     ui.on("BROWSEGLMASTER").press("Close");
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
-    EXPECT_EQ(batchPicks(), (Lines{"SelectAPBatchPR"}));
+    EXPECT_EQ(batchPicks, (Lines{"SELECTAPBATCHPR@F"}));
     auto d = row(7);
     EXPECT_EQ(d->GLACCOUNT, "5000");
     EXPECT_EQ(d->APBATCHID, 3);

@@ -1,5 +1,5 @@
 // The state list: its two modes by company country, the picker contract and the guarded delete.
-#include "setup/taxtables/TaxTables.h"
+#include "setup/taxtables/StateTaxes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,6 @@
 #include "tests/setup/taxtables/TaxTablesTesting.h"
 
 namespace tespr {
-
-// The province form is opened by the list in its Canadian mode; here it only says that it was opened.
-namespace {
-int provinceFormRequest = 0;
-}
-void UpdatePRProvince(Session& s)
-{
-    provinceFormRequest = s.GLOBALREQUEST;
-    s.GLOBALRESPONSE = RequestCancelled;
-}
 
 namespace {
 
@@ -71,10 +61,13 @@ TEST_F(BrowseStates, CountryChoosesStatesOrProvinces)
         BrowsePRState(s);
         ui.done();
     }
+    // In its Canadian mode the list adds through the province form.
     ui.on("BrowsePRState").press("&Add").press("Close");
+    ui.on("UpdatePRProvince")
+        .check([](Window& w) { EXPECT_EQ(w.caption, "Adding a Province  (New)"); })
+        .press("Cancel");
     BrowsePRState(s);
     ui.done();
-    EXPECT_EQ(provinceFormRequest, InsertRecord);
 }
 
 TEST_F(BrowseStates, StateWithEmployeesCannotBeDeleted)

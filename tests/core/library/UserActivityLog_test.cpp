@@ -1,4 +1,4 @@
-#include "setup/taxtables/TaxTables.h"
+#include "core/library/Library.h"
 
 #include <gtest/gtest.h>
 

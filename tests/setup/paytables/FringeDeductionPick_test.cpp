@@ -2,7 +2,7 @@
 // field, and one numbered past the field's byte is refused instead of naming another deduction.
 #include <gtest/gtest.h>
 
-#include "setup/paytables/PayTables.h"
+#include "setup/paytables/Fringes.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRFRINGE.h"
@@ -12,16 +12,6 @@
 #include "tests/setup/paytables/WindowTest.h"
 
 namespace tespr {
-
-// Stand-in of the deduction list as a picker: the chosen deduction stays in the PRDED buffer.
-void BrowsePRDed(Session& s)
-{
-    auto& PRD = s.buffer<PRDED>();
-    BrowseWindow w(s, "BrowsePRDed", "Standard Deductions / Employer Accruals");
-    w.list(PRD, {{"#", PRD.DEDNUMBER}, {"Description", PRD.DESCRIPTION}}).order(PRD::KEYDEDNUMBER);
-    w.run();
-}
-
 namespace {
 
 struct FringeDeductionPick : WindowTest {

@@ -1,9 +1,10 @@
 // The state form: a new row's defaults and name, the rules of its check boxes, the batch check, the
 // refresh of unposted timesheet lines after a change, and its log rows.
-#include "setup/taxtables/TaxTables.h"
+#include "setup/taxtables/StateTaxes.h"
 
 #include <gtest/gtest.h>
 
+#include "core/library/Library.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
 #include "platform/data/FileSource.h"
@@ -18,25 +19,10 @@
 
 namespace tespr {
 
-// Stand-ins for the forms and pickers built elsewhere, with their request-and-answer behaviour.
 namespace {
-void answersCancelled(Session& s) { s.GLOBALRESPONSE = RequestCancelled; }
-} // namespace
-void UpdatePRStWC(Session& s) { answersCancelled(s); }
-void UpdatePRStLiab(Session& s) { answersCancelled(s); }
-void IncreaseStateWC(Session& s) { answersCancelled(s); }
-void IncreaseStateLB(Session& s) { answersCancelled(s); }
-void UpdatePRStateAddWC(Session& s) { answersCancelled(s); }
-void UpdatePRTaxTbl(Session& s) { answersCancelled(s); }
-void BROWSEAPVENDOR(Session& s) { answersCancelled(s); }
-void SelectAPBatchPR(Session& s) { answersCancelled(s); }
-void UpdatePRLocal(Session& s)
-{
-    s.GLOBALRESPONSE = RequestCancelled;
-    if (s.GLOBALREQUEST == DeleteRecord && del(On<PRLOCAL>(s)) == err::None)
-        s.GLOBALRESPONSE = RequestCompleted;
-}
-void BROWSEGLMASTER(Session& s)
+
+// The ledger's account list, in place of the ledger picker on the tests' sessions.
+void accounts(Session& s)
 {
     auto& GLM = s.buffer<GLMASTER>();
     BrowseWindow w(s, "BROWSEGLMASTER", "Accounts");
@@ -44,13 +30,12 @@ void BROWSEGLMASTER(Session& s)
     w.run();
 }
 
-namespace {
-
 struct StateForm : ::testing::Test {
     StateForm()
     {
         s.setUi(ui);
         s.LOGUSERACTIVITY = 2;
+        overrideProcedure(s, "BROWSEGLMASTER@F", noArguments(accounts));
         c.add(GLMASTER{.Account = "2100"});
         c.add(PRSTATE{.StateID = "CA", .StateName = "California", .Tax = 1, .UnempEmployerRate = 3.4,
                       .UnempEmployeeRate = 0.1});

@@ -1,0 +1,24 @@
+// The sibling libraries' procedures that the library's windows open, entered in the procedure table so
+// that every subsystem reaches them by name and a test can put its own in their place.
+#include "core/library/Library.h"
+#include "suite/pickers/Pickers.h"
+#include "suite/tesmisc/Tesmisc.h"
+
+namespace tespr {
+
+void registerSiblingProcedures(ExportTable& table)
+{
+    // The payroll batch picker is also one of the library's own exports.
+    table.add("SELECTAPBATCHPR@F", noArguments(SelectAPBatchPR));
+    table.addInternal("BROWSEGLMASTER@F", noArguments(BROWSEGLMASTER));
+    table.addInternal("BROWSEAPVENDOR@F", noArguments(BROWSEAPVENDOR));
+    table.addInternal("BROWSEAPBATCH@F", noArguments(BROWSEAPBATCH));
+    table.addInternal("SELECTAPBATCH@F", noArguments(SELECTAPBATCH));
+    table.addInternal("BROWSEJCHEADER@F", noArguments(BROWSEJCHEADER));
+    table.addInternal("PLAYTRAINING@F*c", [](Session& s, const std::vector<ExportValue>& args) {
+        PLAYTRAINING(s, std::get<std::string>(args.at(0)));
+        return ExportValue{};
+    });
+}
+
+} // namespace tespr

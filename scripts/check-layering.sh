@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Checks who includes what:
+#  - platform/ never includes the suite, the library's own code or the program;
+#  - a subsystem (core/library, setup/taxtables, suite/pickers, ...) is included by others only through its
+#    one public header; its other headers are its own. Tests count as the subsystem they test
+#    (tests/setup/taxtables/... may include setup/taxtables' own headers).
+# Prints every include that breaks a rule and fails when there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The public header of each subsystem. A subsystem folder that is missing here fails the check once anyone
+# else includes it, so that a new subsystem names its public header.
+declare -A public=(
+  [app/demo]=Demo.h
+  [core/host]=tespr.h
+  [core/library]=Library.h
+  [core/pdfreport]=PdfReport.h
+  [setup/paytables]=PayTables.h
+  [setup/taxtables]=TaxTables.h
+  [suite/pickers]=Pickers.h
+  [suite/tesap]=Tesap.h
+  [suite/tesar]=Tesar.h
+  [suite/teseq]=Teseq.h
+  [suite/tesgl]=Tesgl.h
+  [suite/tesjc]=Tesjc.h
+  [suite/tesm2]=Tesm2.h
+  [suite/tesmisc]=Tesmisc.h
+)
+# The data dictionary has one header per file by design: any of them may be included.
+open_subsystems=" suite/tesdata "
+
+library_roots="app core setup suite employees time checks interfaces reports"
+
+# Sets `owner` to the subsystem a path belongs to ("setup/taxtables", "app"), or to nothing outside the
+# library and the suite.
+owner_of() {
+    local path=${1#tests/} first rest
+    owner=
+    first=${path%%/*}
+    case " $library_roots " in *" $first "*) ;; *) return 0 ;; esac
+    rest=${path#*/}
+    if [[ $rest == */* ]]; then
+        owner="$first/${rest%%/*}"
+    else
+        owner=$first
+    fi
+}
+
+failures=0
+fail() {
+    echo "$1" >&2
+    failures=$((failures + 1))
+}
+
+while IFS= read -r file; do
+    [[ -f $file ]] || continue
+    owner_of "$file"
+    from=$owner
+    while IFS=: read -r line included; do
+        case $file in
+        platform/*)
+            case $included in
+            suite/* | core/* | setup/* | app/* | employees/* | time/* | checks/* | interfaces/* | reports/*)
+                fail "$file:$line: the platform layer includes $included"
+                ;;
+            esac
+            ;;
+        esac
+        [[ $included == tests/* ]] && continue
+        owner_of "$included"
+        to=$owner
+        [[ -z $to || $to == "$from" || $open_subsystems == *" $to "* ]] && continue
+        if [[ -z ${public[$to]:-} ]]; then
+            fail "$file:$line: includes $included, but $to names no public header in scripts/check-layering.sh"
+        elif [[ ${included##*/} != "${public[$to]}" ]]; then
+            fail "$file:$line: includes $included; other subsystems include only $to/${public[$to]}"
+        fi
+    done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
+             sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1:\2/')
+done < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.hpp' '*.cpp' '*.cc' '*.c' '*.inc')
+
+if ((failures)); then
+    echo "check-layering: $failures include(s) break the layering rules" >&2
+    exit 1
+fi
+echo "check-layering: includes follow the layering rules"
