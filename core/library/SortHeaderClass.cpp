@@ -47,14 +47,6 @@ double shownNumber(const std::string& text)
     return negative ? -v : v;
 }
 
-template <class F>
-auto withIni(Session& s, F f)
-{
-    if (auto& ini = windowSettings(s).ini)
-        return f(*ini);
-    IniManager ini(s.currentFolder / "tespr.INI");
-    return f(ini);
-}
 } // namespace
 
 void SortHeaderClass::Init(Control& list, std::optional<View> view)
@@ -279,7 +271,7 @@ void SortHeaderClass::remember()
     for (auto& level : order_)
         stored += (stored.empty() ? "" : ",") + std::to_string(level.column) + ":" + std::to_string(level.signedColumn);
     const auto key = "SortHeader_" + std::to_string(list_->number);
-    withIni(w_.session(), [&](IniManager& ini) { return ini.update(memorySection_, key, stored); });
+    currentIni(w_.session())->update(memorySection_, key, stored);
 }
 
 void SortHeaderClass::restoreRemembered()
@@ -287,7 +279,7 @@ void SortHeaderClass::restoreRemembered()
     if (memorySection_.empty())
         return;
     const auto key = "SortHeader_" + std::to_string(list_->number);
-    const auto stored = withIni(w_.session(), [&](IniManager& ini) { return ini.fetch(memorySection_, key); });
+    const auto stored = currentIni(w_.session())->fetch(memorySection_, key);
     std::vector<Level> levels;
     const int columns = static_cast<int>(list_->columns.size());
     // A stored order that no longer fits the list (columns removed, a hand-edited file) is ignored.

@@ -17,15 +17,6 @@ constexpr std::string_view section = "Field Case";
 
 bool isStyle(std::string_view style) { return style == "DEF" || style == "CAP" || style == "UPR"; }
 
-template <class F>
-auto withSettings(Session& s, F f)
-{
-    if (auto& ini = windowSettings(s).ini)
-        return f(*ini);
-    IniManager own(s.currentFolder / "tespr.INI");
-    return f(own);
-}
-
 struct Style {
     const char* code;
     const char* entry;
@@ -77,7 +68,7 @@ std::string rememberedCase(Session& s, std::string_view key)
 {
     if (key.empty())
         return {};
-    std::string style = withSettings(s, [&](IniManager& ini) { return ini.fetch(section, key); });
+    std::string style = currentIni(s)->fetch(section, key);
     return isStyle(style) ? style : std::string();
 }
 
@@ -85,7 +76,7 @@ void rememberCase(Session& s, std::string_view key, std::string_view style)
 {
     if (key.empty() || !isStyle(style))
         return;
-    withSettings(s, [&](IniManager& ini) { ini.update(section, key, style); });
+    currentIni(s)->update(section, key, style);
 }
 
 void FieldCasePopup(WindowManager& w, const std::string& control, const std::string& key)

@@ -304,21 +304,16 @@ WindowSettings& windowSettings(Session& s)
     return settings;
 }
 
-namespace {
-template <class F>
-auto withIni(Session& s, F f)
+std::shared_ptr<IniManager> currentIni(Session& s)
 {
-    auto& settings = windowSettings(s);
-    if (settings.ini)
-        return f(*settings.ini);
-    IniManager ini(s.currentFolder / "tespr.INI");
-    return f(ini);
+    if (auto& ini = windowSettings(s).ini)
+        return ini;
+    return std::make_shared<IniManager>(s.currentFolder / "tespr.INI");
 }
-} // namespace
 
 std::optional<Rect> IniPositionStore::load(const std::string& procedure)
 {
-    auto p = withIni(*s_, [&](IniManager& ini) { return ini.fetchPosition(procedure); });
+    auto p = currentIni(*s_)->fetchPosition(procedure);
     if (!p)
         return std::nullopt;
     return Rect{p->x, p->y, p->width, p->height};
@@ -327,7 +322,7 @@ std::optional<Rect> IniPositionStore::load(const std::string& procedure)
 void IniPositionStore::save(const std::string& procedure, const Rect& at)
 {
     // A settings file that cannot be written costs the place only, never the window.
-    withIni(*s_, [&](IniManager& ini) { return ini.updatePosition(procedure, {at.x, at.y, at.width, at.height, false}); });
+    currentIni(*s_)->updatePosition(procedure, {at.x, at.y, at.width, at.height, false});
 }
 
 int message(Session& s, const std::string& text, const std::string& caption, Icon icon,

@@ -297,7 +297,7 @@ struct WindowSettings {
     Key calculatorKey = Key::F12;
     std::string spellLanguage;          // blank = "en_US"
     std::string dictionaryPath;         // a folder holding <language>.aff/.dic; blank = the search list
-    std::shared_ptr<IniManager> ini;    // the current INI manager; none = the library's file
+    std::shared_ptr<IniManager> ini;    // the current INI manager; none = the library's file (currentIni)
     std::shared_ptr<PositionStore> positions;   // none = an IniPositionStore, set at first use
     std::shared_ptr<AutoEntryStore> autoEntry;
     // Builders the library core sets: the field navigator of every window, the header sorting of browses.
@@ -309,6 +309,8 @@ struct WindowSettings {
     std::optional<Rect> desktop;
 };
 WindowSettings& windowSettings(Session& s);
+// The session's current INI manager, or one over "tespr.INI" in the session's current folder when none is set.
+std::shared_ptr<IniManager> currentIni(Session& s);
 
 enum Reply { Proceed, Refuse };
 using Handler = std::function<Reply(const UiEvent&)>;
