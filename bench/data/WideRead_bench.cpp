@@ -1,6 +1,6 @@
 // A keyed walk over a wide record (280 columns of mixed types, the shape of the employee master) through
-// the file verbs, beside raw SQLite reading the same columns in the same order. The schema is built at
-// run time over a record of arrays, so the bench needs no dictionary.
+// the file verbs, beside raw SQLite reading the same columns in the same order: a record of arrays whose
+// schema is built at run time, and the employee master itself.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,6 +14,7 @@
 
 #include "platform/data/Errors.h"
 #include "platform/data/File.h"
+#include "suite/tesdata/PREMP.h"
 
 using namespace tespr;
 
@@ -179,20 +180,23 @@ void LayerWideKeyedWalk(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * rows());
 }
 
-void RawWideKeyedScan(benchmark::State& state)
+// Raw SQLite reading the same columns of `table` in the key order, each with the accessor of its stored type.
+void rawKeyedScan(benchmark::State& state, const std::filesystem::path& file, const Schema& s, const char* orderBy,
+                  long expected)
 {
-    Filled& f = filled();
-    const Schema& s = wideSchema();
     sqlite3* db = nullptr;
-    sqlite3_open_v2((f.folder / "company.db").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);   // as the layer's connection
     std::string sql = "SELECT _rid";
     for (const Column& c : s.columns)
-        sql += ", " + c.name;
-    sql += " FROM WIDEREC ORDER BY ID";
+        sql += ", \"" + c.name + "\"";
+    sql += " FROM \"" + s.table + "\" ORDER BY " + orderBy;
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    // Each column read with the accessor of its stored type.
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return;
+    }
     std::vector<char> kind;
     for (const Column& c : s.columns) {
         const Field& fd = s.fields[c.field];
@@ -218,18 +222,97 @@ void RawWideKeyedScan(benchmark::State& state)
             ++n;
         }
         sqlite3_reset(st);
-        if (n != rows())
+        if (n != expected)
             state.SkipWithError("scan missed rows");
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(real);
     }
     sqlite3_finalize(st);
     sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * expected);
+}
+
+void RawWideKeyedScan(benchmark::State& state)
+{
+    rawKeyedScan(state, filled().folder / "company.db", wideSchema(), "ID", rows());
+}
+
+// The employee master itself (279 columns), with every column filled by its type.
+struct Employees {
+    std::filesystem::path folder;
+    std::unique_ptr<Database> db;
+    PREMP record{};
+    FileBuffer buffer{schemaOf<PREMP>(), &record};
+
+    Employees()
+    {
+        folder = std::filesystem::temp_directory_path() / ("tespr-premp-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        db = openSqliteDatabase(folder / "company.db");
+        if (!db)
+            std::abort();
+        const Schema& s = schemaOf<PREMP>();
+        Batch batch(*db);
+        for (long i = 0; i < rows(); ++i) {
+            for (std::size_t c = 0; c < s.columns.size(); ++c) {
+                const Field& f = s.fields[s.columns[c].field];
+                const long v = i * 31 + long(c);
+                if (f.isText())
+                    s.set(&record, int(c), std::string(std::size_t(std::max(1, f.size / 2)), char('A' + v % 26)));
+                else if (f.type == FieldType::Decimal)
+                    s.set(&record, int(c), Decimal::fromParts(v % 1000, f.places));
+                else if (f.type == FieldType::Real || f.type == FieldType::SReal)
+                    s.set(&record, int(c), double(v % 10000) / 8);
+                else if (f.type == FieldType::Date)
+                    s.set(&record, int(c), std::int64_t(80000 + v % 3000));
+                else
+                    s.set(&record, int(c), std::int64_t(v % 100));
+            }
+            record.EmployeeID = UShort((i * 7919) % rows() + 1);
+            if (add(*db, buffer))
+                std::abort();
+        }
+    }
+    ~Employees()
+    {
+        db.reset();
+        std::filesystem::remove_all(folder);
+    }
+};
+Employees& employees()
+{
+    static Employees e;
+    return e;
+}
+
+void LayerEmployeeKeyedWalk(benchmark::State& state)
+{
+    Employees& e = employees();
+    for (auto _ : state) {
+        long n = 0;
+        std::int64_t sum = 0;
+        set(e.buffer, PRE::KEYEMPLOYEEID.index);
+        while (next(*e.db, e.buffer) == err::None) {
+            sum += e.record.EmployeeID + std::int64_t(e.record.LastName.view().size());
+            ++n;
+        }
+        if (n != rows())
+            state.SkipWithError("walk missed rows");
+        benchmark::DoNotOptimize(sum);
+    }
     state.SetItemsProcessed(state.iterations() * rows());
+}
+
+void RawEmployeeKeyedScan(benchmark::State& state)
+{
+    rawKeyedScan(state, employees().folder / "company.db", schemaOf<PREMP>(), "EmployeeID", rows());
 }
 
 } // namespace
 
 BENCHMARK(RawWideKeyedScan)->Unit(benchmark::kMillisecond)->Repetitions(2);
 BENCHMARK(LayerWideKeyedWalk)->Unit(benchmark::kMillisecond)->Repetitions(2);
+BENCHMARK(RawEmployeeKeyedScan)->Unit(benchmark::kMillisecond)->Repetitions(2);
+BENCHMARK(LayerEmployeeKeyedWalk)->Unit(benchmark::kMillisecond)->Repetitions(2);
 BENCHMARK_MAIN();
