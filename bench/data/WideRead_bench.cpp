@@ -128,16 +128,20 @@ void fill(WideRecord& r, long i)
     }
 }
 
-// A database with the rows, made once and shared by the walks.
+// A company database in a temporary folder of its own, holding `rows()` rows of one record made by
+// `fill(record, i)`; made once per record type and shared by the walks, removed at the end.
+template <class R>
 struct Filled {
     std::filesystem::path folder;
     std::unique_ptr<Database> db;
-    WideRecord record;
-    FileBuffer buffer{wideSchema(), &record};
+    R record{};
+    FileBuffer buffer;
 
-    Filled()
+    template <class Fill>
+    Filled(const Schema& schema, Fill fill) : buffer(schema, &record)
     {
-        folder = std::filesystem::temp_directory_path() / ("tespr-wide-bench-" + std::to_string(::getpid()));
+        folder = std::filesystem::temp_directory_path() /
+                 ("tespr-" + schema.table + "-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         db = openSqliteDatabase(folder / "company.db");
@@ -156,21 +160,23 @@ struct Filled {
         std::filesystem::remove_all(folder);
     }
 };
-Filled& filled()
+
+Filled<WideRecord>& filled()
 {
-    static Filled f;
+    static Filled<WideRecord> f(wideSchema(), fill);
     return f;
 }
 
-void LayerWideKeyedWalk(benchmark::State& state)
+// The layer's walk in the key's order; `touch` reads a few fields of each record.
+template <class R, class Touch>
+void layerKeyedWalk(benchmark::State& state, Filled<R>& f, int key, Touch touch)
 {
-    Filled& f = filled();
     for (auto _ : state) {
         long n = 0;
         std::int64_t sum = 0;
-        set(f.buffer, 0);
+        set(f.buffer, key);
         while (next(*f.db, f.buffer) == err::None) {
-            sum += f.record.ID + f.record.b[3] + std::int64_t(f.record.s40[5].view().size());
+            sum += touch(f.record);
             ++n;
         }
         if (n != rows())
@@ -178,6 +184,13 @@ void LayerWideKeyedWalk(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * rows());
+}
+
+void LayerWideKeyedWalk(benchmark::State& state)
+{
+    layerKeyedWalk(state, filled(), 0, [](const WideRecord& r) {
+        return std::int64_t(r.ID + r.b[3] + r.s40[5].view().size());
+    });
 }
 
 // Raw SQLite reading the same columns of `table` in the key order, each with the accessor of its stored type.
@@ -238,70 +251,37 @@ void RawWideKeyedScan(benchmark::State& state)
 }
 
 // The employee master itself (279 columns), with every column filled by its type.
-struct Employees {
-    std::filesystem::path folder;
-    std::unique_ptr<Database> db;
-    PREMP record{};
-    FileBuffer buffer{schemaOf<PREMP>(), &record};
-
-    Employees()
-    {
-        folder = std::filesystem::temp_directory_path() / ("tespr-premp-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        db = openSqliteDatabase(folder / "company.db");
-        if (!db)
-            std::abort();
-        const Schema& s = schemaOf<PREMP>();
-        Batch batch(*db);
-        for (long i = 0; i < rows(); ++i) {
-            for (std::size_t c = 0; c < s.columns.size(); ++c) {
-                const Field& f = s.fields[s.columns[c].field];
-                const long v = i * 31 + long(c);
-                if (f.isText())
-                    s.set(&record, int(c), std::string(std::size_t(std::max(1, f.size / 2)), char('A' + v % 26)));
-                else if (f.type == FieldType::Decimal)
-                    s.set(&record, int(c), Decimal::fromParts(v % 1000, f.places));
-                else if (f.type == FieldType::Real || f.type == FieldType::SReal)
-                    s.set(&record, int(c), double(v % 10000) / 8);
-                else if (f.type == FieldType::Date)
-                    s.set(&record, int(c), std::int64_t(80000 + v % 3000));
-                else
-                    s.set(&record, int(c), std::int64_t(v % 100));
-            }
-            record.EmployeeID = UShort((i * 7919) % rows() + 1);
-            if (add(*db, buffer))
-                std::abort();
-        }
-    }
-    ~Employees()
-    {
-        db.reset();
-        std::filesystem::remove_all(folder);
-    }
-};
-Employees& employees()
+void fillEmployee(PREMP& record, long i)
 {
-    static Employees e;
-    return e;
+    const Schema& s = schemaOf<PREMP>();
+    for (std::size_t c = 0; c < s.columns.size(); ++c) {
+        const Field& f = s.fields[s.columns[c].field];
+        const long v = i * 31 + long(c);
+        if (f.isText())
+            s.set(&record, int(c), std::string(std::size_t(std::max(1, f.size / 2)), char('A' + v % 26)));
+        else if (f.type == FieldType::Decimal)
+            s.set(&record, int(c), Decimal::fromParts(v % 1000, f.places));
+        else if (f.type == FieldType::Real || f.type == FieldType::SReal)
+            s.set(&record, int(c), double(v % 10000) / 8);
+        else if (f.type == FieldType::Date)
+            s.set(&record, int(c), std::int64_t(80000 + v % 3000));
+        else
+            s.set(&record, int(c), std::int64_t(v % 100));
+    }
+    record.EmployeeID = UShort((i * 7919) % rows() + 1);
+}
+
+Filled<PREMP>& employees()
+{
+    static Filled<PREMP> f(schemaOf<PREMP>(), fillEmployee);
+    return f;
 }
 
 void LayerEmployeeKeyedWalk(benchmark::State& state)
 {
-    Employees& e = employees();
-    for (auto _ : state) {
-        long n = 0;
-        std::int64_t sum = 0;
-        set(e.buffer, PRE::KEYEMPLOYEEID.index);
-        while (next(*e.db, e.buffer) == err::None) {
-            sum += e.record.EmployeeID + std::int64_t(e.record.LastName.view().size());
-            ++n;
-        }
-        if (n != rows())
-            state.SkipWithError("walk missed rows");
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * rows());
+    layerKeyedWalk(state, employees(), PRE::KEYEMPLOYEEID.index, [](const PREMP& r) {
+        return std::int64_t(r.EmployeeID + r.LastName.view().size());
+    });
 }
 
 void RawEmployeeKeyedScan(benchmark::State& state)
