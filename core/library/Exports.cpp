@@ -60,29 +60,31 @@ void ExportTable::addInternal(std::string name, ExportProc proc)
     enter(std::move(name), std::move(proc), false);
 }
 
-void ExportTable::enter(std::string name, ExportProc proc, bool exported)
+const ExportTable::Entry* ExportTable::entry(std::string_view name) const
 {
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e.name == name; });
-    if (it != entries_.end())
-        *it = {std::move(name), std::move(proc), exported};
+    return it == entries_.end() ? nullptr : &*it;
+}
+
+void ExportTable::enter(std::string name, ExportProc proc, bool exported)
+{
+    const auto at = entry(name);
+    if (at)
+        entries_[std::size_t(at - entries_.data())] = {std::move(name), std::move(proc), exported};
     else
         entries_.push_back({std::move(name), std::move(proc), exported});
 }
 
 const ExportProc* ExportTable::find(std::string_view exportName) const
 {
-    for (auto& e : entries_)
-        if (e.name == exportName)
-            return e.exported ? &e.proc : nullptr;
-    return nullptr;
+    const Entry* e = entry(exportName);
+    return e && e->exported ? &e->proc : nullptr;
 }
 
 const ExportProc* ExportTable::findProcedure(std::string_view name) const
 {
-    for (auto& e : entries_)
-        if (e.name == name)
-            return &e.proc;
-    return nullptr;
+    const Entry* e = entry(name);
+    return e ? &e->proc : nullptr;
 }
 
 std::vector<std::string> ExportTable::names() const

@@ -21,7 +21,11 @@
 namespace tespr {
 
 class AutoEntryStore;
+class Control;
+class FormWindow;
 class Session;
+template <std::size_t N>
+class Str;
 
 // ---- The procedure table ----------------------------------------------------------------------------------
 
@@ -58,6 +62,7 @@ private:
         ExportProc proc;
         bool exported;
     };
+    const Entry* entry(std::string_view name) const;
     void enter(std::string name, ExportProc proc, bool exported);
     std::vector<Entry> entries_;
 };
@@ -86,6 +91,17 @@ void registerSiblingProcedures(ExportTable& table);
 // Fills the process-wide table with every subsystem's entries; the host boundary defines it, as it is
 // what knows them all. Safe to call more than once.
 void registerExports();
+
+// ---- Lookups of the other modules' codes ---------------------------------------------------------------
+
+// A code field of another module with its lookup button (`button`, or use + ":Lookup"): a ledger account,
+// a payables vendor, a payables batch. Leaving one with a code not on file opens its picker through the
+// procedure table (`picker` for batches: the batch picker the form uses); a vendor or batch of 0 means
+// none and is not looked up.
+Control& accountLookup(FormWindow& w, const std::string& use, Str<12>& field, const std::string& button = {});
+Control& vendorLookup(FormWindow& w, const std::string& use, std::uint32_t& field, const std::string& picture);
+Control& batchLookup(FormWindow& w, const std::string& use, std::uint16_t& field, const std::string& picture,
+                     std::function<void(Session&)> picker);
 
 // ---- The user activity log --------------------------------------------------------------------------------
 

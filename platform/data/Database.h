@@ -27,13 +27,13 @@ struct Row {
 // nothing per row; the rows wait here until the walk loads them into its record one by one.
 class RowPage {
 public:
-    enum class Kind : std::uint8_t { Integer, Real, Text, Decimal };
+    enum class Kind : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal };
     struct Cell {
         Cell() {}   // left unset: every cell of a new row is set before it is read
         union {
             std::int64_t integer;   // also a decimal's mantissa
             double real;
-            std::size_t at;         // text: where it starts in the page's buffer
+            std::size_t at;         // text: where it starts in the page's buffer; wide decimal: its place
         };
         std::uint32_t size;         // text: bytes; decimal: places
         Kind kind;
@@ -44,6 +44,7 @@ public:
     std::int64_t id(std::size_t row) const { return ids_[row]; }
     const Cell* row(std::size_t row) const { return cells_.data() + row * columns_; }
     std::string_view text(const Cell& c) const { return {text_.data() + c.at, c.size}; }
+    const Decimal& wideDecimal(const Cell& c) const { return wide_[c.at]; }
 
     // Empties the page for rows of `columns` cells, keeping its memory.
     void reset(std::size_t columns)
@@ -52,6 +53,7 @@ public:
         ids_.clear();
         cells_.clear();
         text_.clear();
+        wide_.clear();
     }
     // A new row's cells, to be set before the next row is added.
     Cell* addRow(std::int64_t id)
@@ -76,6 +78,13 @@ public:
         c.size = std::uint32_t(places);
         c.kind = Kind::Decimal;
     }
+    // A decimal of more digits than an integer holds.
+    void setWideDecimal(Cell& c, const Decimal& v)
+    {
+        c.at = wide_.size();
+        c.kind = Kind::WideDecimal;
+        wide_.push_back(v);
+    }
     void setText(Cell& c, const char* p, std::size_t n)
     {
         c.at = text_.size();
@@ -89,6 +98,7 @@ private:
     std::vector<std::int64_t> ids_;
     std::vector<Cell> cells_;
     std::string text_;
+    std::vector<Decimal> wide_;
 };
 
 // A condition on one column with a bound value; views push these down to the database.

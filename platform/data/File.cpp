@@ -11,13 +11,14 @@ namespace tespr {
 struct FileVerbs {
     static constexpr int maxPage = 512;
 
-    static std::vector<Value> keyValues(const FileBuffer& b, int key, const std::vector<Value>* from = nullptr)
+    // The record's values of a key's parts.
+    static std::vector<Value> keyValues(const FileBuffer& b, int key)
     {
         std::vector<Value> out;
         if (key < 0)
             return out;
         for (const KeyPart& p : b.schema_->keys[key].parts)
-            out.push_back(from ? (*from)[p.column] : b.schema_->get(b.record_, p.column));
+            out.push_back(b.schema_->get(b.record_, p.column));
         return out;
     }
 
@@ -38,11 +39,21 @@ struct FileVerbs {
         b.current_ = r.id;
     }
 
-    static void positionAfter(FileBuffer& b, const Row& r)
+    // Makes the row just read the walk's place: its id and its values of the walk's key.
+    template <class ValueOfColumn>
+    static void placeAfter(FileBuffer& b, std::int64_t id, ValueOfColumn valueOf)
     {
         b.mode_ = FileBuffer::Mode::After;
-        b.bound_ = keyValues(b, b.key_, &r.values);
-        b.boundId_ = r.id;
+        b.boundId_ = id;
+        b.bound_.clear();
+        if (b.key_ >= 0)
+            for (const KeyPart& p : b.schema_->keys[b.key_].parts)
+                b.bound_.push_back(valueOf(p.column));
+    }
+
+    static void positionAfter(FileBuffer& b, const Row& r)
+    {
+        placeAfter(b, r.id, [&](int column) { return r.values[column]; });
     }
 
     // Values a page's cells pass through on their way into a record, one of each kind, so that each
@@ -54,8 +65,8 @@ struct FileVerbs {
         Value decimal = Decimal();
     };
 
-    // A cell as the value the database's row would have had for the field.
-    static const Value& cellValue(const RowPage& page, const RowPage::Cell& c, const Field& f, CellValues& v)
+    // A cell as the value the database's row would have had for its field.
+    static const Value& cellValue(const RowPage& page, const RowPage::Cell& c, CellValues& v)
     {
         switch (c.kind) {
         case RowPage::Kind::Integer: std::get<std::int64_t>(v.integer) = c.integer; return v.integer;
@@ -63,19 +74,11 @@ struct FileVerbs {
         case RowPage::Kind::Decimal:
             std::get<Decimal>(v.decimal) = Decimal::fromParts(c.integer, int(c.size));
             return v.decimal;
+        case RowPage::Kind::WideDecimal: std::get<Decimal>(v.decimal) = page.wideDecimal(c); return v.decimal;
         case RowPage::Kind::Text: break;
         }
-        if (f.type == FieldType::Decimal)
-            return wideDecimal(page.text(c), f, v);
         std::get<std::string>(v.text).assign(page.text(c));
         return v.text;
-    }
-
-    // Decimals too wide for an integer are stored as text.
-    [[gnu::noinline]] static const Value& wideDecimal(std::string_view text, const Field& f, CellValues& v)
-    {
-        std::get<Decimal>(v.decimal) = Decimal::parse(text.empty() ? "0" : text).value_or(Decimal()).rescale(f.places);
-        return v.decimal;
     }
 
     // Loads the page's next row into the record and makes it the walk's place.
@@ -88,19 +91,10 @@ struct FileVerbs {
         for (std::size_t i = 0; i < s.columns.size(); ++i) {
             const Column& c = s.columns[i];
             const Field& f = s.fields[c.field];
-            f.ops->set(f.element(b.record_, c.element), cellValue(b.page_, cells[i], f, v));
+            f.ops->set(f.element(b.record_, c.element), cellValue(b.page_, cells[i], v));
         }
         b.current_ = b.page_.id(at);
-        b.mode_ = FileBuffer::Mode::After;
-        b.boundId_ = b.current_;
-        if (b.key_ < 0) {
-            b.bound_.clear();
-            return;
-        }
-        const auto& parts = b.schema_->keys[b.key_].parts;
-        b.bound_.resize(parts.size());
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            b.bound_[i] = cellValue(b.page_, cells[parts[i].column], s.fields[s.columns[parts[i].column].field], v);
+        placeAfter(b, b.current_, [&](int column) { return cellValue(b.page_, cells[column], v); });
     }
 
     // The page's memory goes too: it serves one walk, and a buffer may sit idle for long.

@@ -117,6 +117,13 @@ void bindValue(sqlite3_stmt* st, int i, const Field& f, const Value& v)
     }
 }
 
+// A decimal of more digits than an integer holds, stored as its text.
+Decimal wideDecimal(sqlite3_stmt* st, int i, int places)
+{
+    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+    return Decimal::parse(p ? p : "0").value_or(Decimal()).rescale(places);
+}
+
 Value readValue(sqlite3_stmt* st, int i, const Field& f)
 {
     switch (f.type) {
@@ -131,10 +138,8 @@ Value readValue(sqlite3_stmt* st, int i, const Field& f)
     case FieldType::Decimal:
         if (storesDecimalAsInteger(f))
             return Decimal::fromParts(sqlite3_column_int64(st, i), f.places);
-        else {
-            auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            return Decimal::parse(p ? p : "0").value_or(Decimal()).rescale(f.places);
-        }
+        else
+            return wideDecimal(st, i, f.places);
     default: return std::int64_t(sqlite3_column_int64(st, i));
     }
 }
@@ -661,7 +666,7 @@ private:
 
     // How each column of a schema is read into a page's cells, with the accessor readValue uses for its
     // field; worked out once per page rather than per cell.
-    enum class CellRead : std::uint8_t { Integer, Real, Text, Decimal };
+    enum class CellRead : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal };
     struct ColumnRead {
         CellRead how;
         int places;
@@ -679,7 +684,7 @@ private:
             case FieldType::CString:
             case FieldType::PString: out.push_back({CellRead::Text, 0}); break;
             case FieldType::Decimal:
-                out.push_back({storesDecimalAsInteger(f) ? CellRead::Decimal : CellRead::Text, f.places});
+                out.push_back({storesDecimalAsInteger(f) ? CellRead::Decimal : CellRead::WideDecimal, f.places});
                 break;
             default: out.push_back({CellRead::Integer, 0}); break;
             }
@@ -695,6 +700,7 @@ private:
             case CellRead::Integer: RowPage::setInteger(*cell, sqlite3_column_int64(st, col)); break;
             case CellRead::Real: RowPage::setReal(*cell, sqlite3_column_double(st, col)); break;
             case CellRead::Decimal: RowPage::setDecimal(*cell, sqlite3_column_int64(st, col), r.places); break;
+            case CellRead::WideDecimal: page.setWideDecimal(*cell, wideDecimal(st, col, r.places)); break;
             case CellRead::Text: putText(page, *cell, st, col); break;
             }
             ++cell;

@@ -9,10 +9,7 @@
 #include "platform/window/FieldCase.h"
 #include "platform/window/Form.h"
 #include "setup/paytables/Deductions.h"
-#include "suite/tesdata/APBATCH.h"
-#include "suite/tesdata/APVENDOR.h"
 #include "platform/data/FileSource.h"
-#include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/SYSTEMS.h"
 
@@ -106,16 +103,7 @@ struct PageBuilder {
     void account(const std::string& use, Str<12>& field)
     {
         w.prompt("GL Account", use + ":Prompt");
-        w.entry(use, field);
-        w.button(use + ":Lookup", "...");
-        w.lookup({.field = use,
-                  .button = use + ":Lookup",
-                  .picker = [&field](Session& s) {
-                      s.buffer<GLMASTER>().Account = field;
-                      callProcedure(s, "BROWSEGLMASTER@F");
-                  },
-                  .exists = [this, &field] { return exists(s, GLM::KEYACCOUNT, field); },
-                  .take = [this, &field] { field = s.buffer<GLMASTER>().Account; }});
+        accountLookup(w, use, field);
     }
     void names(const std::string& prefix, const char* numberCaption)
     {
@@ -136,27 +124,9 @@ struct PageBuilder {
     {
         const std::string vendorUse = prefix + vendorName, batchUse = prefix + batchName;
         w.prompt("Vendor ID");
-        w.entry(vendorUse, vendor, "@n6b");
-        w.button(vendorUse + ":Lookup", "...");
-        w.lookup({.field = vendorUse,
-                  .button = vendorUse + ":Lookup",
-                  .picker = [&vendor](Session& s) {
-                      s.buffer<APVENDOR>().VENDORID = vendor;
-                      callProcedure(s, "BROWSEAPVENDOR@F");
-                  },
-                  .exists = [this, &vendor] { return vendor == 0 || exists(s, APV::KEYVENDORID, vendor); },
-                  .take = [this, &vendor] { vendor = s.buffer<APVENDOR>().VENDORID; }});
+        vendorLookup(w, vendorUse, vendor, "@n6b");
         w.prompt("Batch ID");
-        w.entry(batchUse, batch, "@n4b");
-        w.button(batchUse + ":Lookup", "...");
-        w.lookup({.field = batchUse,
-                  .button = batchUse + ":Lookup",
-                  .picker = [&batch, batchPicker](Session& s) {
-                      s.buffer<APBATCH>().BATCHID = batch;
-                      callProcedure(s, batchPicker);
-                  },
-                  .exists = [this, &batch] { return batch == 0 || exists(s, APB::KEYBATCHID, batch); },
-                  .take = [this, &batch] { batch = s.buffer<APBATCH>().BATCHID; }});
+        batchLookup(w, batchUse, batch, "@n4b", tableProcedure(batchPicker));
         w.option(prefix + createNewName, "If invoice already exists in batch:", createNew,
                  {{"Add a Line Item", "0"}, {"Create a New Invoice", "1"}});
     }

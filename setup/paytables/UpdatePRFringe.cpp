@@ -7,7 +7,6 @@
 #include "setup/paytables/NumberLookup.h"
 #include "setup/paytables/Deductions.h"
 #include "platform/data/FileSource.h"
-#include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/USERFILE.h"
@@ -57,16 +56,7 @@ void UpdatePRFringe(Session& s)
     w.entry("?PRF:Description", PRF.Description);
     FieldCasePopup(w, "?PRF:Description", "PRF:Description");
     w.prompt("Account");
-    w.entry("?PRF:Account", PRF.Account);
-    w.button("?PRF:Account:Lookup", "...");
-    w.lookup({.field = "?PRF:Account",
-              .button = "?PRF:Account:Lookup",
-              .picker = [&PRF](Session& s) {
-                  s.buffer<GLMASTER>().Account = PRF.Account;
-                  callProcedure(s, "BROWSEGLMASTER@F");
-              },
-              .exists = [&s, &PRF] { return exists(s, GLM::KEYACCOUNT, PRF.Account); },
-              .take = [&s, &PRF] { PRF.Account = s.buffer<GLMASTER>().Account; }});
+    accountLookup(w, "?PRF:Account", PRF.Account);
     w.option("?PRF:PAIDBY", "", PRF.PAIDBY, {{"Paid by Employer", "Employer"}, {"Paid by Employee", "Employee"}});
     w.prompt("Deduction Number");
     // The fringe keeps its deduction in one byte: a larger number would name another deduction.

@@ -7,7 +7,6 @@
 
 #include "core/library/Library.h"
 #include "platform/window/Kits.h"
-#include "setup/taxtables/PaymentLookups.h"
 #include "setup/taxtables/StateRates.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "platform/data/FileSource.h"

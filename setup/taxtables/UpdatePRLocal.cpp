@@ -6,7 +6,6 @@
 #include "platform/window/Form.h"
 #include "setup/taxtables/BracketList.h"
 #include "setup/taxtables/Localities.h"
-#include "setup/taxtables/PaymentLookups.h"
 #include "setup/taxtables/StateForm.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "platform/data/FileSource.h"

@@ -6,7 +6,6 @@
 #include "core/library/Library.h"
 #include "platform/window/Form.h"
 #include "platform/window/Kits.h"
-#include "setup/taxtables/PaymentLookups.h"
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateForm.h"
 #include "setup/taxtables/StateRates.h"

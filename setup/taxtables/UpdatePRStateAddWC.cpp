@@ -6,7 +6,6 @@
 #include "setup/taxtables/RateFields.h"
 #include "setup/taxtables/StateRates.h"
 #include "platform/data/Records.h"
-#include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "platform/data/Session.h"
 
@@ -31,7 +30,6 @@ public:
 void UpdatePRStateAddWC(Session& s)
 {
     auto& ST = s.buffer<PRSTATE>();
-    auto& GL = s.buffer<GLMASTER>();
     const char* help = "html/SU_PR_Tax_Tables.htm#su_additional_hourly_workers_comp_button";
     // Whatever the caller asked, this window edits the buffer and saves nothing.
     s.GLOBALREQUEST = 0;
@@ -42,16 +40,7 @@ void UpdatePRStateAddWC(Session& s)
 
     auto account = [&](const char* prompt, const char* use, const char* button, Str<12>* field) {
         w.prompt(prompt);
-        w.entry(use, *field);
-        w.button(button, "...");
-        w.lookup({.field = use,
-                  .button = button,
-                  .picker = [&GL, field](Session& ss) {
-                      GL.Account = *field;
-                      callProcedure(ss, "BROWSEGLMASTER@F");
-                  },
-                  .exists = [&s, field] { return exists(s, GLM::KEYACCOUNT, *field); },
-                  .take = [&GL, field] { *field = GL.Account; }});
+        accountLookup(w, use, *field, button);
     };
     account("Employer Account", "?PRS:AddWCEmployerAcct", "?LookupEmployerAcct", &ST.AddWCEmployerAcct);
     account("Employee Account", "?PRS:AddWCEmployeeAcct", "?LookupEmployeeAcct", &ST.AddWCEmployeeAcct);

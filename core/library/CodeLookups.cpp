@@ -1,7 +1,7 @@
-// The lookups of the tax forms' account, vendor and batch fields.
-#include "setup/taxtables/PaymentLookups.h"
-
+// The lookups of the other modules' codes on payroll forms: ledger accounts, payables vendors and batches.
 #include "core/library/Library.h"
+
+#include "platform/window/Form.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
 #include "suite/tesdata/GLMASTER.h"
@@ -9,13 +9,14 @@
 
 namespace tespr {
 
-Control& accountLookup(FormWindow& w, const std::string& use, Str<12>& field)
+Control& accountLookup(FormWindow& w, const std::string& use, Str<12>& field, const std::string& button)
 {
     Session& s = w.session();
     auto& c = w.entry(use, field);
-    w.button(use + ":Lookup", "...");
+    const std::string lookupButton = button.empty() ? use + ":Lookup" : button;
+    w.button(lookupButton, "...");
     w.lookup({.field = use,
-              .button = use + ":Lookup",
+              .button = lookupButton,
               .picker = [&field](Session& s) {
                   s.buffer<GLMASTER>().Account = field;
                   callProcedure(s, "BROWSEGLMASTER@F");
