@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/library/Library.h"
@@ -72,6 +73,34 @@ TEST(ProcedureTable, ASessionsFakeOpensInPlaceOfTheOtherSubsystemsListOnThatSess
     EXPECT_EQ(plain.lookUpUnknownCode(), "5403");
     plain.ui.done();
     EXPECT_EQ(fakeCalls.size(), 1u);
+    EXPECT_EQ(plain.windows(), (std::vector<std::string>{"UpdatePRStWC", "BrowsePRWC"}));
+}
+
+// Two clerks at the same form at once, one of them with a fake: each call finds its own session's entry.
+TEST(ProcedureTable, TwoClerksAtOnceEachReachTheirOwnSessionsEntry)
+{
+    registerExports();
+    User withFake, plain;
+    int fakeCalls = 0;
+    overrideProcedure(withFake.s, "BROWSEPRWC@F", noArguments([&](Session& s) {
+        ++fakeCalls;
+        s.buffer<PRWC>().WCID = "5403";
+        s.GLOBALRESPONSE = RequestCompleted;
+    }));
+    plain.ui.on("BrowsePRWC").pick("5403").press("&Select");
+
+    std::string fromFake, fromPlain;
+    std::thread first([&] { fromFake = withFake.lookUpUnknownCode(); });
+    std::thread second([&] { fromPlain = plain.lookUpUnknownCode(); });
+    first.join();
+    second.join();
+
+    EXPECT_EQ(fromFake, "5403");
+    EXPECT_EQ(fromPlain, "5403");
+    EXPECT_EQ(fakeCalls, 1);
+    withFake.ui.done();
+    plain.ui.done();
+    EXPECT_EQ(withFake.windows(), (std::vector<std::string>{"UpdatePRStWC"}));
     EXPECT_EQ(plain.windows(), (std::vector<std::string>{"UpdatePRStWC", "BrowsePRWC"}));
 }
 
