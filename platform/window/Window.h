@@ -425,6 +425,9 @@ public:
     void press(std::string control) { w_.post(UiEvent{.kind = EventKind::Accepted, .control = std::move(control)}); }
     // Ends the event loop with the given answer.
     void close(int response);
+    // Work undone when the window ends without completing (Cancel, a close, an exception unwinding it),
+    // run newest first: rows reserved for it released, its own transactions rolled back.
+    void whenAbandoned(std::function<void()> h) { abandoned_.push_back(std::move(h)); }
     bool inOkPass() const { return inOkPass_; }
 
     // The overridable operations.
@@ -499,7 +502,9 @@ private:
     std::vector<std::function<void()>> timerHandlers_;
     std::map<int, std::vector<std::function<void()>>> privateHandlers_;
     std::map<std::string, std::function<void(const UiEvent&)>> dropHandlers_;
+    std::vector<std::function<void()>> abandoned_;
     bool inOkPass_ = false;
+    void abandon();
 };
 
 // The private event a window posts to itself once it has opened.

@@ -165,15 +165,38 @@ void WindowManager::kill()
 
 int WindowManager::run()
 {
-    if (init() && !closing_)
-        open();
-    else
-        closing_ = true;
-    while (!closing_)
-        takeEvent(nextEvent());
+    try {
+        if (init() && !closing_)
+            open();
+        else
+            closing_ = true;
+        while (!closing_)
+            takeEvent(nextEvent());
+    } catch (...) {
+        response_ = RequestCancelled;
+        abandon();
+        kill();
+        s_.GLOBALRESPONSE = response_;
+        throw;
+    }
+    if (response_ != RequestCompleted)
+        abandon();
     kill();
     s_.GLOBALRESPONSE = response_;
     return response_;
+}
+
+void WindowManager::abandon()
+{
+    // Each runs once, even when one of them throws.
+    auto hooks = std::move(abandoned_);
+    abandoned_.clear();
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) {
+        try {
+            (*it)();
+        } catch (...) {
+        }
+    }
 }
 
 UiEvent WindowManager::nextEvent()
