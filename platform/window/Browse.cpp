@@ -421,11 +421,7 @@ void BrowseClass::showEdit()
 
 bool BrowseClass::saveEdit()
 {
-    SaveResult r = editNew_ ? editRecord_->insert() : editRecord_->update();
-    if (r == SaveResult::ChangedByOther)
-        message(w_.session(), "This record was changed by another user while you were changing it.  Its current "
-                              "contents are now shown; enter your changes again.", "Record Changed", Icon::Exclamation);
-    if (r != SaveResult::Saved)
+    if (!saveRecord(w_.session(), *editRecord_, editNew_))
         return false;
     editNew_ = false;
     return true;

@@ -13,6 +13,19 @@ struct FieldHistory {
 };
 } // namespace
 
+bool saveRecord(Session& s, FormRecord& r, bool isNew)
+{
+    const SaveResult saved = isNew ? r.insert() : r.update();
+    if (saved == SaveResult::ChangedByOther) {
+        message(s, "This record was changed by another user while you were changing it.  Its current contents "
+                   "are now shown; enter your changes again.", "Record Changed", Icon::Exclamation);
+        if (auto id = r.identity())
+            r.load(*id);
+        r.watch();
+    }
+    return saved == SaveResult::Saved;
+}
+
 FormWindow::FormWindow(Session& s, std::string procedure, std::string caption)
     : WindowManager(s, std::move(procedure), std::move(caption))
 {
@@ -146,16 +159,7 @@ bool FormWindow::complete()
         if (h() == Refuse)
             return false;
     if (record_ && (request_ == InsertRecord || request_ == ChangeRecord)) {
-        SaveResult r = request_ == InsertRecord ? record_->insert() : record_->update();
-        if (r == SaveResult::ChangedByOther) {
-            message(s_, "This record was changed by another user while you were changing it.  Its current "
-                        "contents are now shown; enter your changes again.", "Record Changed", Icon::Exclamation);
-            if (auto id = record_->identity())
-                record_->load(*id);
-            record_->watch();
-            return false;
-        }
-        if (r != SaveResult::Saved)
+        if (!saveRecord(s_, *record_, request_ == InsertRecord))
             return false;
         reserved_ = false;
     }

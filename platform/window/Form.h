@@ -33,6 +33,11 @@ public:
     virtual std::optional<RowId> identity() const = 0;
 };
 
+// Saves the row in the record's buffer: a new one (over its reservation), or a changed one unless another
+// user changed it meanwhile; then "Record Changed" is said and the stored row is loaded and watched again.
+// Answers whether it was saved. Every form and list saves through it.
+bool saveRecord(Session& s, FormRecord& r, bool isNew);
+
 // A code field that names a row of another file, with its lookup button and the description shown after.
 struct Lookup {
     std::string field;

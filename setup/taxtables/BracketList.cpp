@@ -133,11 +133,7 @@ void BracketList::commit()
 {
     if (!editing())
         return;
-    const SaveResult r = editNew_ ? rows_->insert() : rows_->update();
-    if (r == SaveResult::ChangedByOther)
-        message(w_.session(), "This record was changed by another user while you were changing it.  Its current "
-                              "contents are now shown; enter your changes again.", "Record Changed", Icon::Exclamation);
-    if (r == SaveResult::Saved)
+    if (saveRecord(w_.session(), *rows_, editNew_))
         editNew_ = false;
     endEdit(rows_->identity());
 }

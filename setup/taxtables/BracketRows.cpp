@@ -50,19 +50,6 @@ bool TableRows::load(RowId id) { return rows_->load(id); }
 void TableRows::watch() { rows_->watch(); }
 std::optional<RowId> TableRows::identity() const { return rows_->identity(); }
 
-bool saveRecord(Session& s, FormRecord& r, bool isNew)
-{
-    SaveResult saved = isNew ? r.insert() : r.update();
-    if (saved == SaveResult::ChangedByOther) {
-        message(s, "This record was changed by another user while you were changing it.  Its current contents "
-                   "are now shown; enter your changes again.", "Record Changed", Icon::Exclamation);
-        if (auto id = r.identity())
-            r.load(*id);
-        r.watch();
-    }
-    return saved == SaveResult::Saved;
-}
-
 BrowseClass& rowsInPlace(BrowseWindow& w, TableRows& rows, std::vector<BrowseColumn> columns)
 {
     std::vector<BrowseClass::EditColumn> edited;

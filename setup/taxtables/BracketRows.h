@@ -55,11 +55,6 @@ private:
     RowScope scope_;
 };
 
-// Saves the record of a window whose own list is a table's rows, so that it has no form frame: a new row
-// over its reservation, a changed one unless another user changed it meanwhile (then that is said and the
-// stored row shown again). Answers whether it was saved.
-bool saveRecord(Session& s, FormRecord& r, bool isNew);
-
 // The window's own list over the rows, every column typed in place; saved as each row's editing ends.
 BrowseClass& rowsInPlace(BrowseWindow& w, TableRows& rows, std::vector<BrowseColumn> columns);
 
