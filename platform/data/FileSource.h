@@ -132,6 +132,13 @@ public:
     }
     void watch() override { watched_ = stored(); }
     std::optional<RowId> identity() const override { return current(); }
+    bool numbered() const override
+    {
+        for (const KeyDef& k : schemaOf<R>().keys)
+            if (k.autoInc())
+                return true;
+        return false;
+    }
 
 private:
     // The buffer's walk state and record, put back when a page has been read, so that reading ahead

@@ -31,6 +31,9 @@ public:
     virtual bool load(RowId id) = 0;                // the stored row into the buffer
     virtual void watch() = 0;                       // a change of the row in the buffer begins
     virtual std::optional<RowId> identity() const = 0;
+    // Whether an auto-number key gives a new row its own number, so that reserving it at once cannot
+    // collide with another user's new row.
+    virtual bool numbered() const { return false; }
 };
 
 // Saves the row in the record's buffer: a new one (over its reservation), or a changed one unless another

@@ -48,6 +48,7 @@ public:
     bool load(RowId id) override;
     void watch() override;
     std::optional<RowId> identity() const override;
+    bool numbered() const override { return true; }
 
 private:
     PRTAXITM& buffer_;
