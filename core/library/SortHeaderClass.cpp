@@ -313,7 +313,7 @@ namespace {
 // own orders forgets it.
 class BrowseSortHeader : public SortHeaderClass, public WindowService {
 public:
-    explicit BrowseSortHeader(BrowseWindow& w) : SortHeaderClass(w), browse_(w.browse())
+    explicit BrowseSortHeader(BrowseClass& list) : SortHeaderClass(list.window()), browse_(list)
     {
         std::vector<std::string> fields;
         for (auto& c : browse_.control().columns)
@@ -365,8 +365,8 @@ void installWindowServices(Session& s)
 {
     auto& settings = windowSettings(s);
     settings.navigator = [](WindowManager& w) -> std::unique_ptr<WindowService> { return std::make_unique<Navigator>(w); };
-    settings.sortHeader = [](BrowseWindow& w) -> std::unique_ptr<WindowService> {
-        return std::make_unique<BrowseSortHeader>(w);
+    settings.sortHeader = [](BrowseClass& list) -> std::unique_ptr<WindowService> {
+        return std::make_unique<BrowseSortHeader>(list);
     };
     settings.playTraining = [&s](const std::string& topic) { PLAYTRAINING(s, topic); };
 }

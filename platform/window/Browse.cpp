@@ -94,6 +94,8 @@ BrowseClass& BrowseClass::editInPlace(FormRecord& r, std::vector<EditColumn> col
     return *this;
 }
 
+WindowManager& BrowseClass::window() { return w_; }
+
 std::optional<RowId> BrowseClass::selectedRow() const
 {
     if (list_.selected < 1 || list_.selected > static_cast<int>(page_.size()))
@@ -543,7 +545,7 @@ void BrowseWindow::initServices()
 {
     if (browse_)
         if (auto& make = windowSettings(s_).sortHeader)
-            if (auto sorter = make(*this))
+            if (auto sorter = make(*browse_))
                 services_.push_back(std::move(sorter));
     WindowManager::initServices();
 }

@@ -92,6 +92,7 @@ public:
     BrowseClass& onOrderChanged(std::function<void()> h) { orderChanged_.push_back(std::move(h)); return *this; }
 
     Control& control() { return list_; }
+    WindowManager& window();
     std::optional<RowId> selectedRow() const;
     const std::vector<RowId>& page() const { return page_; }
     void reset();

@@ -279,7 +279,7 @@ public:
 };
 
 class WindowManager;
-class BrowseWindow;
+class BrowseClass;
 
 // The session's settings and services that every window reads. The shared globals are the session's own
 // (these are references to them); the rest is the window layer's.
@@ -302,7 +302,7 @@ struct WindowSettings {
     std::shared_ptr<AutoEntryStore> autoEntry;
     // Builders the library core sets: the field navigator of every window, the header sorting of browses.
     std::function<std::unique_ptr<WindowService>(WindowManager&)> navigator;
-    std::function<std::unique_ptr<WindowService>(BrowseWindow&)> sortHeader;
+    std::function<std::unique_ptr<WindowService>(BrowseClass&)> sortHeader;     // one per list
     // The training video player (the suite's PLAYTRAINING), given the window's topic.
     std::function<void(const std::string& topic)> playTraining;
     // The visible desktop; a window that opened partly outside it is moved wholly onto it.
