@@ -2,6 +2,7 @@
 // value with those in use, and applied on request. A file that fails its checks changes nothing.
 #include <filesystem>
 #include <map>
+#include <type_traits>
 #include <unistd.h>
 
 #include "platform/net/Net.h"
@@ -29,13 +30,25 @@ struct CompanyValue {
     bool rate;
     std::function<Decimal(SYSTEMS&)> get;
     std::function<void(SYSTEMS&, const Decimal&)> set;
+    int wholeDigits;          // the field holds values below 10^wholeDigits, once rounded to its places
+    int places;
 };
 
 template <auto Field>
 CompanyValue value(const char* label, bool rate)
 {
+    using F = std::remove_cvref_t<decltype(SYSTEMS{}.*Field)>;
     return {label, rate, [](SYSTEMS& r) { return Decimal((r.*Field).value()); },
-            [](SYSTEMS& r, const Decimal& d) { r.*Field = d; }};
+            [](SYSTEMS& r, const Decimal& d) { r.*Field = d; }, F::digits - F::places, F::places};
+}
+
+// Whether a value fits a field of `wholeDigits` digits before the point once rounded to its places.
+bool fits(const Decimal& d, int wholeDigits, int places)
+{
+    const Decimal rounded = d.round(places);
+    const Decimal magnitude = rounded < Decimal(0) ? -rounded : rounded;
+    return magnitude.truncate(0).toString().size() <= static_cast<std::size_t>(wholeDigits) ||
+           magnitude < Decimal(1);
 }
 
 const std::vector<CompanyValue>& companyValues()
@@ -48,9 +61,11 @@ const std::vector<CompanyValue>& companyValues()
         value<&SYSTEMS::MCRATE>("Medicare Rate", true),
         value<&SYSTEMS::MCLIMIT>("Medicare Wage Limit", false),
         value<&SYSTEMS::MCADDITIONALRATE>("Additional Medicare Rate", true),
+        // A ULONG: a whole number of at most ten digits, and no more than 4,294,967,295 (checked apart).
         {"Additional Medicare Threshold", false,
          [](SYSTEMS& r) { return Decimal(static_cast<long long>(r.MCADDITIONALTHRESHOLD)); },
-         [](SYSTEMS& r, const Decimal& d) { r.MCADDITIONALTHRESHOLD = static_cast<ULong>(d.truncate(0).toDouble()); }},
+         [](SYSTEMS& r, const Decimal& d) { r.MCADDITIONALTHRESHOLD = static_cast<ULong>(d.truncate(0).toDouble()); },
+         10, 0},
         value<&SYSTEMS::FEDUNEMPRATE>("Unemployment Rate", true),
         value<&SYSTEMS::FEDUNEMPLIMIT>("Unemployment Wage Limit", false),
         value<&SYSTEMS::SINGLESTDDEDUCTION>("Single Standard Deduction", false),
@@ -64,7 +79,7 @@ std::string shown(const Decimal& d, const char* picture) { return trim(format(d,
 
 // The published file as numbers, or why it cannot be used. Every company value must be present (the wage
 // limit may be left out: the value in use stays), rates must lie in 0..100, amounts must not be negative,
-// and both tables must have a first bracket.
+// every value must fit the field it is stored in, and both tables must have a first bracket.
 struct Published {
     std::map<std::string, Decimal> values;
     Date effective;
@@ -87,8 +102,10 @@ std::optional<Published> readPublished(const std::filesystem::path& file, std::s
             why = "the value of \"" + key + "\" is not a number";
         return d;
     };
-    auto range = [&](const std::string& key, const Decimal& d, bool rate) {
-        if (d < Decimal(0) || (rate && d > Decimal(100))) {
+    // Signs, rates above 100 and values wider than the field they are stored in are all refused: a value
+    // cut to fit would be applied silently.
+    auto range = [&](const std::string& key, const Decimal& d, bool rate, int wholeDigits, int places) {
+        if (d < Decimal(0) || (rate && d > Decimal(100)) || !fits(d, wholeDigits, places)) {
             why = "the value of \"" + key + "\" is out of range";
             return false;
         }
@@ -98,6 +115,12 @@ std::optional<Published> readPublished(const std::filesystem::path& file, std::s
     if (!code) {
         if (why.empty())
             why = "the key \"Effective Date Code\" is missing";
+        return std::nullopt;
+    }
+    // A day number the calendar can show: whole, and no later than the last day of 9999.
+    static const Decimal lastDay(static_cast<long long>(Date::fromYmd(9999, 12, 31).dayNumber()));
+    if (*code < Decimal(0) || *code > lastDay || code->truncate(0) != *code) {
+        why = "the value of \"Effective Date Code\" is out of range";
         return std::nullopt;
     }
     p.effective = Date(static_cast<std::int32_t>(code->truncate(0).toDouble()));
@@ -111,8 +134,13 @@ std::optional<Published> readPublished(const std::filesystem::path& file, std::s
             why = std::string("the key \"") + v.label + "\" is missing";
             return std::nullopt;
         }
-        if (!range(v.label, *d, v.rate))
+        if (!range(v.label, *d, v.rate, v.wholeDigits, v.places))
             return std::nullopt;
+        if (std::string_view(v.label) == "Additional Medicare Threshold" &&
+            (*d > Decimal(4294967295LL) || d->truncate(0) != *d)) {
+            why = std::string("the value of \"") + v.label + "\" is out of range";
+            return std::nullopt;
+        }
         p.values[v.label] = *d;
     }
     for (std::string table : {"Single", "Married"}) {
@@ -135,7 +163,10 @@ std::optional<Published> readPublished(const std::filesystem::path& file, std::s
                     why = "the key \"" + rateKey + "\" is missing";
                 return std::nullopt;
             }
-            if (!range(minKey, *min, false) || !range(rateKey, *rate, true))
+            using Minimum = decltype(PRTAXITM::Minimum);
+            // RATE is a REAL: any rate of 0..100 fits; ten places are far more than any table gives.
+            if (!range(minKey, *min, false, Minimum::digits - Minimum::places, Minimum::places) ||
+                !range(rateKey, *rate, true, 3, 10))
                 return std::nullopt;
             p.values[minKey] = *min;
             p.values[rateKey] = *rate;
@@ -161,14 +192,14 @@ struct TemporaryFile {
     std::filesystem::path folder;
 };
 
-// A table's bracket rows in key order, as (minimum, rate).
+// A table's standard-schedule bracket rows in key order, as (minimum, rate): the rows the file carries.
 std::vector<std::pair<Decimal, Decimal>> brackets(Session& s, UShort table)
 {
     std::vector<std::pair<Decimal, Decimal>> out;
     Alias<PRTAXITM> a(s);
     set(a, PRTI::KEYTABLEID);
     while (next(a) == err::None)
-        if (a.TableID == table)
+        if (a.TableID == table && a.SecondaryTable == 0)
             out.push_back({a.Minimum.value(), Decimal::fromDouble(a.RATE, 4)});
     return out;
 }
@@ -297,12 +328,14 @@ void applyFederalUpdate(Session& s)
         if (auto* r = find(v.label); r && r->FTQCURRENTVALUE != r->FTQUPDATEDVALUE)
             v.set(SYS, r->FTQUPDATEDVALUE);
 
-    auto dropBrackets = [&](UShort table) {
+    // `standardOnly`: the file brings the standard schedule only, so a table it rebuilds keeps its other
+    // schedules.
+    auto dropBrackets = [&](UShort table, bool standardOnly) {
         Alias<PRTAXITM> a(s);
         std::vector<PRTAXITM> rows;
         set(a, PRTI::KEYRECORDID);
         while (next(a) == err::None)
-            if (a.TableID == table && clip(a.LOCALID.view()).empty())
+            if (a.TableID == table && clip(a.LOCALID.view()).empty() && (!standardOnly || a.SecondaryTable == 0))
                 rows.push_back(static_cast<PRTAXITM&>(a));
         for (auto& r : rows) {
             a.RECORDID = r.RECORDID;
@@ -311,11 +344,14 @@ void applyFederalUpdate(Session& s)
         }
     };
     std::map<std::string, UShort> tableOf;
+    // Only the tables the file brings lose their standard brackets; Head of Household and the alternate
+    // schedules are kept, as the federal tables keep them.
     for (auto& t : federalTables(s)) {
-        dropBrackets(t.TABLEID);
         std::string name = clip(t.TableName.view());
-        if (name == "Single" || name == "Married")
+        if (name == "Single" || name == "Married") {
+            dropBrackets(t.TABLEID, true);
             tableOf[name] = t.TABLEID;
+        }
     }
     for (std::string name : {"Single", "Married"})
         if (!tableOf.count(name)) {
@@ -334,7 +370,7 @@ void applyFederalUpdate(Session& s)
             if (t.StateID == "EI")
                 ei.push_back(t.TABLEID);
         for (auto id : ei)
-            dropBrackets(id);
+            dropBrackets(id, false);
     }
     for (int n = 1; n <= maxBrackets; ++n)
         for (std::string name : {"Single", "Married"}) {

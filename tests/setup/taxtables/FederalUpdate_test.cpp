@@ -112,6 +112,12 @@ TEST_F(FederalUpdate, ProceedAppliesTheFileAndOkSavesTheCompanyValues)
     serve(values);
     auto shell = std::make_shared<RecordingShell>();
     s.setShell(shell);
+    // An alternate schedule of Single: the file does not carry it, so it is neither compared nor replaced.
+    Alias<PRTAXTBL> single(s);
+    single.StateID = "US";
+    single.TableName = "Single";
+    ASSERT_EQ(get(single, PRTT::KEYSTATEID), err::None);
+    c.add(PRTAXITM{.TableID = single.TABLEID, .Minimum = 0, .RATE = 7, .SecondaryTable = 1});
     ui.on("UpdatePRFed")
         .check([](Window& w) { EXPECT_EQ(w.control("?AutoUpdate").text, waitingText); })
         .press("?AutoUpdate")
@@ -133,8 +139,9 @@ TEST_F(FederalUpdate, ProceedAppliesTheFileAndOkSavesTheCompanyValues)
         .press("Proceed");
     ui.expectMessage("Process Complete", "Federal Tax Calculation values have now been updated.");
     run();
-    // The zero bracket of the file is not stored; Head of Household loses its brackets.
-    EXPECT_EQ(brackets(), (Rows{"Single:6400:10", "Single:48475:12", "Married:17100:10"}));
+    // The zero bracket of the file is not stored; the schedules the file does not carry stay.
+    EXPECT_EQ(brackets(), (Rows{"Single:6400:10", "Single:48475:12", "Single:0:7", "Married:17100:10",
+                                "Head of Household:0:5"}));
     auto r = stored();
     EXPECT_EQ(r.SSRATE.toString(), "6.25");
     EXPECT_EQ(r.SSLIMIT.toString(), "176100");
@@ -149,6 +156,16 @@ TEST_F(FederalUpdate, AnUnsoundFileChangesNothingAndSaysWhy)
         {"Unemployment Rate", "", "the key \"Unemployment Rate\" is missing"},
         {"Married Table Minimum 1", "", "the key \"Married Table Minimum 1\" is missing"},
         {"Effective Date Code", "soon", "the value of \"Effective Date Code\" is not a number"},
+        // Values wider than their fields: never cut or wrapped into something else.
+        {"Effective Date Code", "99999999999", "the value of \"Effective Date Code\" is out of range"},
+        {"Effective Date Code", "80000.5", "the value of \"Effective Date Code\" is out of range"},
+        {"Additional Medicare Threshold", "99999999999",
+         "the value of \"Additional Medicare Threshold\" is out of range"},
+        {"Personal Exemption Amount", "12345678901234567890",
+         "the value of \"Personal Exemption Amount\" is out of range"},
+        {"Social Security Withholding Rate", "100",
+         "the value of \"Social Security Withholding Rate\" is out of range"},
+        {"Single Table Minimum 2", "12345678901234", "the value of \"Single Table Minimum 2\" is out of range"},
     };
     for (auto& k : cases) {
         auto values = published();
@@ -209,7 +226,7 @@ TEST_F(FederalUpdate, NotYetEffectiveAsksAndACancelledComparisonIsShownAgainWith
     run();
     EXPECT_EQ(server.requests().size(), 2u);          // one probe and one file, at opening only
     EXPECT_EQ(stored().MCRATE.toString(), "1.45");    // Cancel on the setup drops the company values
-    EXPECT_EQ(brackets(), (Rows{"Single:6400:10", "Married:17100:10"}));
+    EXPECT_EQ(brackets(), (Rows{"Single:6400:10", "Married:17100:10", "Head of Household:0:5"}));
 }
 
 TEST_F(FederalUpdate, ExportWritesTheValuesInUseAsAFileTheCheckFindsEqual)
