@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -26,6 +27,7 @@
 namespace tespr {
 
 class Session;
+class Clock;
 
 // A bound variable seen as plain text ("12.50", "CA", a day number); set() answers false when the text
 // does not convert, and the variable keeps its value.
@@ -212,11 +214,19 @@ public:
     std::set<Key> alerts;
     void alert(Key k) { alerts.insert(k); }
 
+    // Why the window refuses an event a Ui sent, or nothing when it admits it: the control must be one the
+    // user can reach, and what the event carries (text, row, column, key, drop) something the user could
+    // have done in it. Events of the window's own (posted, timers) are not the user's and never pass here.
+    std::optional<std::string> refusal(const UiEvent& e);
+
     // Safe from any thread; the window takes posted events before asking the Ui again.
     void post(UiEvent e);
     std::optional<UiEvent> takePosted();
-    // For a Ui that waits for the user: true as soon as something is posted, false after the timeout.
-    bool waitPosted(std::chrono::milliseconds timeout);
+    // The event loop's wait (EventWait): blocks until userActed() answers true, something is posted, or
+    // the timer is due on `clock`; answers whether the user acted.
+    bool waitForEvent(const std::function<bool()>& userActed, const Clock& clock);
+    // Safe from any thread: a waiting loop asks the Ui's userActed() again (the Ui's input arrived).
+    void wake();
 
     // A repeating timer on the session's clock; zero switches it off.
     void setTimer(std::chrono::milliseconds every);
@@ -233,6 +243,7 @@ private:
     std::mutex postedMutex_;
     std::condition_variable postedSignal_;
     std::deque<UiEvent> posted_;
+    std::uint64_t wakes_ = 0;          // counts posts and wakes, so that a waiter misses none
     std::chrono::milliseconds timerEvery_{0};
     std::chrono::system_clock::time_point timerDue_;
 };
