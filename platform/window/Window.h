@@ -135,6 +135,9 @@ public:
     Rect at;
     Colours colours;
     int parent = 0;                 // the sheet, tab or group the control sits in
+    // The field this control belongs to (its number): a prompt's field when it is not the one built right
+    // after it, a lookup button's field. 0 = none.
+    int linkedTo = 0;
     std::string onValue = "1";      // what a check or a radio puts into the variable
     std::string offValue = "0";     // what a check puts into the variable when cleared
     std::vector<std::string> choices;   // drop list and combo entries
@@ -168,6 +171,7 @@ public:
     Control& withText(std::string t) { text = std::move(t); return *this; }
     Control& move(Rect r) { at = r; return *this; }
     Control& colour(Colours c) { colours = c; return *this; }
+    Control& linkTo(const Control& field) { linkedTo = field.number; return *this; }
 };
 
 // The font applied to a window's controls, as the window recorded it.
