@@ -1,6 +1,8 @@
 // The scripted Ui of tests.
 #include "platform/window/ScriptUi.h"
 
+#include <exception>
+
 #include "platform/runtime/Str.h"
 
 namespace tespr {
@@ -217,7 +219,8 @@ void ScriptUi::windowClosed(Window& w)
         return;
     auto left = it->second->actions_.size();
     open_.erase(it);
-    if (left)
+    // A window closing because something failed in it keeps that failure, not this one.
+    if (left && !std::current_exception() && std::uncaught_exceptions() == 0)
         throw ScriptError("window " + w.procedure() + " closed with " + std::to_string(left) +
                           " scripted actions not done");
 }

@@ -195,8 +195,14 @@ TEST(Admission, AScriptedActionTheWindowRefusesFailsTheTest)
 {
     SampleCompany c;
     AdmissionWindow win(c);
-    c.ui.on("Admit").choose("?Kind", "Piecework");
-    EXPECT_THROW(win.w.run(), ScriptError);
+    c.ui.on("Admit").choose("?Kind", "Piecework").close();
+    try {
+        win.w.run();
+        ADD_FAILURE() << "the refused action did not fail the script";
+    } catch (const ScriptError& e) {
+        // The refusal itself, not the actions it left undone.
+        EXPECT_NE(std::string(e.what()).find("\"Piecework\" is not a choice of ?Kind"), std::string::npos) << e.what();
+    }
     EXPECT_TRUE(c.ui.refusals.empty());
 }
 
