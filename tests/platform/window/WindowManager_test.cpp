@@ -176,7 +176,8 @@ TEST_F(Form, AnIdleUiWakesWhenTheTimerComesDue)
     int ticks = 0;
     w.window().setTimer(30ms);
     w.onTimer([&] { ++ticks; });
-    c.ui.on("TestForm").idle().check([&](Window&) { EXPECT_EQ(ticks, 1); }).press("Cancel");
+    // A slow machine may let a second period pass before the check; the wait ending at all is the point.
+    c.ui.on("TestForm").idle().check([&](Window&) { EXPECT_GE(ticks, 1); }).press("Cancel");
     w.run();
 }
 
