@@ -2,9 +2,7 @@
 // messages are printed and answered with their default button, and every dialog is cancelled.
 #pragma once
 
-#include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "platform/window/Ui.h"
 #include "platform/window/Window.h"
@@ -15,12 +13,13 @@ class ConsoleUi : public Ui {
 public:
     void windowOpened(Window&) override {}
     void windowClosed(Window&) override {}
-    UiEvent nextEvent(Window& w) override
+    UiEvent nextEvent(Window&, EventWait& wait) override
     {
-        // Nothing is typed here; give the window's timer and posted events a moment to come due.
-        w.waitPosted(std::chrono::milliseconds(20));
+        // Nothing is typed here: the window runs on its timer and posted events alone.
+        wait.until([] { return false; });
         return {};
     }
+    void refused(Window&, const UiEvent&, const std::string&) override {}
     int message(const MessageBox& box) override
     {
         std::cout << (box.caption.empty() ? std::string() : box.caption + ": ") << box.text << "\n";

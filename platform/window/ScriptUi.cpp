@@ -1,18 +1,19 @@
 // The scripted Ui of tests.
 #include "platform/window/ScriptUi.h"
 
+#include <exception>
+
 #include "platform/runtime/Str.h"
 
 namespace tespr {
 namespace {
 
-Control& usable(Window& w, const std::string& name)
+// The control a script names, by use or text. Whether the user can reach it is the window's check.
+Control& named(Window& w, const std::string& name)
 {
     auto* c = w.find(name);
     if (!c)
         throw ScriptError(w.procedure() + ": no control " + name);
-    if (!w.reachable(*c))
-        throw ScriptError(w.procedure() + ": control " + name + " is hidden, disabled or on another tab");
     return *c;
 }
 
@@ -24,46 +25,34 @@ Control& firstList(Window& w)
     throw ScriptError(w.procedure() + ": no list");
 }
 
-bool navigationKey(Key k)
-{
-    switch (k) {
-    case Key::Tab: case Key::ShiftTab: case Key::Enter: case Key::Esc: case Key::Up: case Key::Down:
-    case Key::Left: case Key::Right: case Key::PageUp: case Key::PageDown: case Key::Home: case Key::End:
-    case Key::Delete: case Key::MouseLeft: case Key::MouseLeft2:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 using Visit = ScriptUi::Visit;
 
+Visit& Visit::add(std::function<UiEvent(Window&)> make, Mode mode)
+{
+    actions_.push_back({std::move(make), mode});
+    return *this;
+}
+
 Visit& Visit::press(std::string name)
 {
-    actions_.push_back([name](Window& w) {
-        auto& c = usable(w, name);
-        return UiEvent{.kind = EventKind::Accepted, .control = c.use};
-    });
-    return *this;
+    return add([name](Window& w) { return UiEvent{.kind = EventKind::Accepted, .control = named(w, name).use}; });
 }
 
 Visit& Visit::type(std::string control, std::string text, Key leaveBy)
 {
-    actions_.push_back([=](Window& w) {
-        auto& c = usable(w, control);
-        if (c.readOnly)
-            throw ScriptError(w.procedure() + ": control " + control + " is read-only");
-        w.select(c.use);
+    return add([=](Window& w) {
+        auto& c = named(w, control);
+        if (w.reachable(c))
+            w.select(c.use);
         return UiEvent{.kind = EventKind::Accepted, .control = c.use, .text = text, .key = leaveBy};
     });
-    return *this;
 }
 
 Visit& Visit::pick(std::string text)
 {
-    actions_.push_back([text](Window& w) {
+    return add([text](Window& w) {
         auto& list = firstList(w);
         for (std::size_t r = 0; r < list.rows.size(); ++r)
             for (auto& cell : list.rows[r])
@@ -71,26 +60,19 @@ Visit& Visit::pick(std::string text)
                     return UiEvent{.kind = EventKind::NewSelection, .control = list.use, .row = static_cast<int>(r + 1)};
         throw ScriptError(w.procedure() + ": no row showing \"" + text + "\" in the list");
     });
-    return *this;
 }
 
 Visit& Visit::pickRow(int row)
 {
-    actions_.push_back([row](Window& w) {
-        auto& list = firstList(w);
-        if (row < 1 || row > static_cast<int>(list.rows.size()))
-            throw ScriptError(w.procedure() + ": the list has no row " + std::to_string(row));
-        return UiEvent{.kind = EventKind::NewSelection, .control = list.use, .row = row};
+    return add([row](Window& w) {
+        return UiEvent{.kind = EventKind::NewSelection, .control = firstList(w).use, .row = row};
     });
-    return *this;
 }
 
 Visit& Visit::choose(std::string control, std::string value)
 {
-    actions_.push_back([=](Window& w) {
-        auto& c = usable(w, control);
-        if (c.readOnly)
-            throw ScriptError(w.procedure() + ": control " + control + " is read-only");
+    return add([=](Window& w) {
+        auto& c = named(w, control);
         if (c.type == ControlType::Sheet) {
             int tab = 0;
             for (auto& t : w.controls())
@@ -103,119 +85,107 @@ Visit& Visit::choose(std::string control, std::string value)
         }
         return UiEvent{.kind = EventKind::Accepted, .control = c.use, .text = value};
     });
-    return *this;
 }
 
 Visit& Visit::key(Key k, Modifiers m)
 {
-    actions_.push_back([k, m](Window& w) {
-        if (!navigationKey(k) && !w.alerts.count(k))
-            throw ScriptError(w.procedure() + ": the window does not listen for that key");
+    return add([k, m](Window& w) {
         return UiEvent{.kind = EventKind::AlertKey, .control = w.focus(), .key = k, .modifiers = m};
     });
-    return *this;
 }
 
 Visit& Visit::focus(std::string control)
 {
-    actions_.push_back([control](Window& w) {
-        auto& c = usable(w, control);
-        return UiEvent{.kind = EventKind::Selected, .control = c.use};
-    });
-    return *this;
+    return add([control](Window& w) { return UiEvent{.kind = EventKind::Selected, .control = named(w, control).use}; });
 }
 
 Visit& Visit::click(std::string control, Key button, Modifiers m)
 {
-    actions_.push_back([=](Window& w) {
-        auto& c = usable(w, control);
-        w.select(c.use);
+    return add([=](Window& w) {
+        auto& c = named(w, control);
+        if (w.reachable(c))
+            w.select(c.use);
         return UiEvent{.kind = EventKind::AlertKey, .control = c.use, .key = button, .modifiers = m};
     });
-    return *this;
 }
 
 Visit& Visit::locate(std::string typed)
 {
-    actions_.push_back([typed](Window& w) {
-        auto& list = firstList(w);
-        return UiEvent{.kind = EventKind::Typed, .control = list.use, .text = typed};
-    });
-    return *this;
+    return add([typed](Window& w) { return UiEvent{.kind = EventKind::Typed, .control = firstList(w).use, .text = typed}; });
 }
 
 Visit& Visit::header(int column) { return header(column, Modifiers{}); }
 
 Visit& Visit::header(int column, Modifiers m)
 {
-    actions_.push_back([column, m](Window& w) {
-        auto& list = firstList(w);
-        return UiEvent{.kind = EventKind::HeaderPressed, .control = list.use, .modifiers = m, .column = column};
+    return add([column, m](Window& w) {
+        return UiEvent{.kind = EventKind::HeaderPressed, .control = firstList(w).use, .modifiers = m, .column = column};
     });
-    return *this;
 }
 
 Visit& Visit::edit(std::string text, Key leaveBy)
 {
-    actions_.push_back([=](Window& w) {
+    return add([=](Window& w) {
         auto& list = firstList(w);
         if (!list.editRow)
             throw ScriptError(w.procedure() + ": no row of the list is being edited");
-        return UiEvent{.kind = EventKind::EditCell, .control = list.use, .text = text, .key = leaveBy};
+        return UiEvent{.kind = EventKind::EditCell, .control = list.use, .text = text, .key = leaveBy,
+                       .row = list.editRow, .column = list.editColumn};
     });
-    return *this;
 }
 
 Visit& Visit::drop(std::string control, std::string dragId, int row, std::vector<std::string> files)
 {
-    actions_.push_back([=](Window& w) {
-        auto& c = usable(w, control);
-        if (dragId != "~FILE" && c.dropId.find(dragId) == std::string::npos)
-            throw ScriptError(w.procedure() + ": control " + control + " takes no drops of " + dragId);
-        return UiEvent{.kind = EventKind::Drop, .control = c.use, .row = row, .dragId = dragId, .files = files};
+    return add([=](Window& w) {
+        return UiEvent{.kind = EventKind::Drop, .control = named(w, control).use, .row = row, .dragId = dragId,
+                       .files = files};
     });
-    return *this;
 }
 
 Visit& Visit::close()
 {
-    actions_.push_back([](Window&) { return UiEvent{.kind = EventKind::CloseWindow}; });
-    return *this;
+    return add([](Window&) { return UiEvent{.kind = EventKind::CloseWindow}; });
 }
 
 Visit& Visit::closeDown()
 {
-    actions_.push_back([](Window&) { return UiEvent{.kind = EventKind::CloseDown}; });
-    return *this;
+    return add([](Window&) { return UiEvent{.kind = EventKind::CloseDown}; });
 }
 
 Visit& Visit::expectFocus(std::string control)
 {
-    actions_.push_back([control](Window& w) {
+    return add([control](Window& w) {
         auto& c = w.control(control);
         if (w.focus() != c.use)
             throw ScriptError(w.procedure() + ": the focus is on " + w.focus() + ", not on " + control);
         return UiEvent{};
     });
-    return *this;
 }
 
 Visit& Visit::check(std::function<void(Window&)> f)
 {
-    actions_.push_back([f](Window& w) {
+    return add([f](Window& w) {
         f(w);
         return UiEvent{};
     });
-    return *this;
 }
 
 Visit& Visit::call(std::function<void()> f)
 {
-    actions_.push_back([f](Window&) {
+    return add([f](Window&) {
         f();
         return UiEvent{};
     });
-    return *this;
+}
+
+Visit& Visit::send(UiEvent e)
+{
+    return add([e](Window&) { return e; }, Mode::Raw);
+}
+
+Visit& Visit::idle()
+{
+    return add([](Window&) { return UiEvent{}; }, Mode::Idle);
 }
 
 Visit& ScriptUi::on(const std::string& procedure)
@@ -249,12 +219,13 @@ void ScriptUi::windowClosed(Window& w)
         return;
     auto left = it->second->actions_.size();
     open_.erase(it);
-    if (left)
+    // A window closing because something failed in it keeps that failure, not this one.
+    if (left && !std::current_exception() && std::uncaught_exceptions() == 0)
         throw ScriptError("window " + w.procedure() + " closed with " + std::to_string(left) +
                           " scripted actions not done");
 }
 
-UiEvent ScriptUi::nextEvent(Window& w)
+UiEvent ScriptUi::nextEvent(Window& w, EventWait& wait)
 {
     auto it = open_.find(&w);
     if (it == open_.end())
@@ -264,7 +235,18 @@ UiEvent ScriptUi::nextEvent(Window& w)
         throw ScriptError("window " + w.procedure() + " is still open but its script has ended");
     auto action = std::move(actions.front());
     actions.pop_front();
-    return action(w);
+    lastRaw_ = action.mode == Visit::Mode::Raw;
+    if (action.mode == Visit::Mode::Idle)
+        wait.until([] { return false; });
+    return action.make(w);
+}
+
+void ScriptUi::refused(Window& w, const UiEvent& e, const std::string& why)
+{
+    log.push_back("refused " + w.procedure() + ": " + why);
+    if (!lastRaw_)
+        throw ScriptError(w.procedure() + ": the window refused the scripted action: " + why);
+    refusals.push_back({w.procedure(), e, why});
 }
 
 ScriptUi::Answer ScriptUi::take(const std::string& kind, const std::string& what)

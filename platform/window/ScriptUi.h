@@ -1,6 +1,7 @@
 // The Ui of tests: per window name, what the user does each time that window opens; the answers to every
 // question in the order they are asked; and a record of everything shown. Anything the script did not
-// foresee (a window, a question, a control that is not there or not usable) throws ScriptError.
+// foresee (a window, a question, a control that is not there, an action the window refuses) throws
+// ScriptError; send() passes a raw event to the window's admission and records its refusal instead.
 #pragma once
 
 #include <deque>
@@ -51,11 +52,22 @@ public:
         Visit& check(std::function<void(Window&)> f);
         // Runs code between two user actions (advance the clock, post from another thread).
         Visit& call(std::function<void()> f);
+        // An event exactly as given, as a Ui could forge it: the window's check decides, and a refusal is
+        // recorded in `refusals` rather than thrown.
+        Visit& send(UiEvent e);
+        // The user does nothing until something is posted to the window or its timer comes due.
+        Visit& idle();
 
     private:
         friend class ScriptUi;
+        enum class Mode { User, Raw, Idle };
+        struct Action {
+            std::function<UiEvent(Window&)> make;
+            Mode mode = Mode::User;
+        };
+        Visit& add(std::function<UiEvent(Window&)> make, Mode mode = Mode::User);
         std::string procedure_;
-        std::deque<std::function<UiEvent(Window&)>> actions_;
+        std::deque<Action> actions_;
     };
 
     Visit& on(const std::string& procedure);
@@ -78,6 +90,13 @@ public:
     // Throws when a scripted window never opened, a visit was not used up, or an answer was not asked for.
     void done() const;
 
+    // Events the windows refused, with why.
+    struct Refusal {
+        std::string procedure;
+        UiEvent event;
+        std::string reason;
+    };
+    std::vector<Refusal> refusals;
     std::vector<MessageBox> messages;
     std::vector<WindowShown> windows;
     std::vector<std::string> log;           // everything shown, one line each
@@ -91,7 +110,8 @@ public:
 
     void windowOpened(Window& w) override;
     void windowClosed(Window& w) override;
-    UiEvent nextEvent(Window& w) override;
+    UiEvent nextEvent(Window& w, EventWait& wait) override;
+    void refused(Window& w, const UiEvent& e, const std::string& why) override;
     int message(const MessageBox& box) override;
     void beep() override { ++beeps; }
     int popup(const std::string& items) override;
@@ -125,6 +145,7 @@ private:
     std::map<const Window*, std::unique_ptr<Visit>> open_;
     std::deque<Answer> answers_;
     std::optional<int> cancelAt_;
+    bool lastRaw_ = false;      // the event last given came from send()
 };
 
 } // namespace tespr

@@ -101,14 +101,33 @@ struct ProgressView {
     std::function<void()> cancel;
 };
 
+// The one wait of a window's event loop, handed to the Ui with each nextEvent. A Ui that waits for a person
+// blocks here, so that an event posted to the window (from any thread) or its timer coming due on the
+// session's clock ends the wait just as the user acting does.
+class EventWait {
+public:
+    // Blocks until `userActed()` answers true, something is posted to the window or its timer is due,
+    // whichever comes first; answers whether the user acted. `userActed` is asked again whenever
+    // Window::wake() is called, so the Ui's input arriving on another thread calls that.
+    virtual bool until(const std::function<bool()>& userActed) = 0;
+
+protected:
+    ~EventWait() = default;
+};
+
 class Ui {
 public:
     virtual ~Ui() = default;
 
     virtual void windowOpened(Window& w) = 0;
     virtual void windowClosed(Window& w) = 0;
-    // What the user does next in the window; blocks until something happens.
-    virtual UiEvent nextEvent(Window& w) = 0;
+    // What the user does next in the window. A Ui with nothing from the user yet waits in `wait` and
+    // answers EventKind::Nothing when the wait ends without the user, so the loop takes the posted event
+    // or the timer first.
+    virtual UiEvent nextEvent(Window& w, EventWait& wait) = 0;
+    // The window refused an event the Ui sent (a control the user cannot reach, a row or value out of
+    // range); nothing of it was handled. `why` says what was wrong.
+    virtual void refused(Window& w, const UiEvent& e, const std::string& why) = 0;
 
     // The number of the button pressed, counted from 1.
     virtual int message(const MessageBox& box) = 0;

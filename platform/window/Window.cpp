@@ -1,6 +1,7 @@
 // Controls and windows as data, the picture hook, the session's window settings and message boxes.
 #include "platform/window/Window.h"
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Picture.h"
 
@@ -243,14 +244,52 @@ void Window::post(UiEvent e)
     {
         std::lock_guard lock(postedMutex_);
         posted_.push_back(std::move(e));
+        ++wakes_;
     }
     postedSignal_.notify_all();
 }
 
-bool Window::waitPosted(std::chrono::milliseconds timeout)
+void Window::wake()
 {
-    std::unique_lock lock(postedMutex_);
-    return postedSignal_.wait_for(lock, timeout, [this] { return !posted_.empty(); });
+    {
+        std::lock_guard lock(postedMutex_);
+        ++wakes_;
+    }
+    postedSignal_.notify_all();
+}
+
+bool Window::waitForEvent(const std::function<bool()>& userActed, const Clock& clock)
+{
+    using namespace std::chrono;
+    // A clock a test moves by hand says nothing when it moves, so a wait for the timer looks again at
+    // least this often.
+    constexpr milliseconds timerLook{250};
+    for (;;) {
+        std::uint64_t seen = 0;
+        {
+            std::lock_guard lock(postedMutex_);
+            if (!posted_.empty())
+                return false;
+            seen = wakes_;
+        }
+        // Asked without the window's lock: the Ui takes its own lock here, and its input thread takes
+        // both in the other order when it wakes the window.
+        if (userActed())
+            return true;
+        std::optional<milliseconds> left;
+        if (timerEvery_.count() > 0) {
+            auto now = clock.now();
+            if (timerDue_ == system_clock::time_point{} || now >= timerDue_)
+                return false;
+            left = std::min(ceil<milliseconds>(timerDue_ - now), timerLook);
+        }
+        std::unique_lock lock(postedMutex_);
+        auto woken = [&] { return wakes_ != seen || !posted_.empty(); };
+        if (left)
+            postedSignal_.wait_for(lock, *left, woken);
+        else
+            postedSignal_.wait(lock, woken);
+    }
 }
 
 std::optional<UiEvent> Window::takePosted()

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -26,6 +27,7 @@
 namespace tespr {
 
 class Session;
+class Clock;
 
 // A bound variable seen as plain text ("12.50", "CA", a day number); set() answers false when the text
 // does not convert, and the variable keeps its value.
@@ -133,6 +135,9 @@ public:
     Rect at;
     Colours colours;
     int parent = 0;                 // the sheet, tab or group the control sits in
+    // The field this control belongs to (its number): a prompt's field when it is not the one built right
+    // after it, a lookup button's field. 0 = none.
+    int linkedTo = 0;
     std::string onValue = "1";      // what a check or a radio puts into the variable
     std::string offValue = "0";     // what a check puts into the variable when cleared
     std::vector<std::string> choices;   // drop list and combo entries
@@ -166,6 +171,7 @@ public:
     Control& withText(std::string t) { text = std::move(t); return *this; }
     Control& move(Rect r) { at = r; return *this; }
     Control& colour(Colours c) { colours = c; return *this; }
+    Control& linkTo(const Control& field) { linkedTo = field.number; return *this; }
 };
 
 // The font applied to a window's controls, as the window recorded it.
@@ -212,11 +218,19 @@ public:
     std::set<Key> alerts;
     void alert(Key k) { alerts.insert(k); }
 
+    // Why the window refuses an event a Ui sent, or nothing when it admits it: the control must be one the
+    // user can reach, and what the event carries (text, row, column, key, drop) something the user could
+    // have done in it. Events of the window's own (posted, timers) are not the user's and never pass here.
+    std::optional<std::string> refusal(const UiEvent& e);
+
     // Safe from any thread; the window takes posted events before asking the Ui again.
     void post(UiEvent e);
     std::optional<UiEvent> takePosted();
-    // For a Ui that waits for the user: true as soon as something is posted, false after the timeout.
-    bool waitPosted(std::chrono::milliseconds timeout);
+    // The event loop's wait (EventWait): blocks until userActed() answers true, something is posted, or
+    // the timer is due on `clock`; answers whether the user acted.
+    bool waitForEvent(const std::function<bool()>& userActed, const Clock& clock);
+    // Safe from any thread: a waiting loop asks the Ui's userActed() again (the Ui's input arrived).
+    void wake();
 
     // A repeating timer on the session's clock; zero switches it off.
     void setTimer(std::chrono::milliseconds every);
@@ -233,6 +247,7 @@ private:
     std::mutex postedMutex_;
     std::condition_variable postedSignal_;
     std::deque<UiEvent> posted_;
+    std::uint64_t wakes_ = 0;          // counts posts and wakes, so that a waiter misses none
     std::chrono::milliseconds timerEvery_{0};
     std::chrono::system_clock::time_point timerDue_;
 };

@@ -2,6 +2,8 @@
 // place, the keys every window answers, field checks that keep the focus, the OK pass, Run(n, request).
 #include <stdexcept>
 
+#include "platform/runtime/Clock.h"
+
 #include "platform/runtime/Str.h"
 #include "platform/window/Kits.h"
 #include "platform/window/Window.h"
@@ -199,8 +201,23 @@ void WindowManager::abandon()
     }
 }
 
+namespace {
+// The one wait of the loop, as the Ui sees it: the window's posted events and its timer on the session's clock.
+class LoopWait final : public EventWait {
+public:
+    LoopWait(Window& w, const Clock& clock) : w_(w), clock_(clock) {}
+    bool until(const std::function<bool()>& userActed) override { return w_.waitForEvent(userActed, clock_); }
+
+private:
+    Window& w_;
+    const Clock& clock_;
+};
+} // namespace
+
 UiEvent WindowManager::nextEvent()
 {
+    // The window's own events first: what it posted, then its timer; these are not the user's and are not
+    // checked.
     if (auto posted = w_.takePosted())
         return *posted;
     if (w_.timerEvery_.count() > 0) {
@@ -212,7 +229,13 @@ UiEvent WindowManager::nextEvent()
             return UiEvent{.kind = EventKind::Timer};
         }
     }
-    return s_.ui().nextEvent(w_);
+    LoopWait wait(w_, s_.clock());
+    UiEvent e = s_.ui().nextEvent(w_, wait);
+    if (auto why = w_.refusal(e)) {
+        s_.ui().refused(w_, e, *why);
+        return UiEvent{};
+    }
+    return e;
 }
 
 Reply WindowManager::runHooks(const std::vector<Hook>& hooks, const UiEvent& e)
@@ -321,6 +344,10 @@ Reply WindowManager::takeNewSelection(const UiEvent& e)
     auto& c = w_.control(e.control);
     if (c.type == ControlType::List || c.type == ControlType::Sheet)
         c.selected = e.row;
+    // A field left behind on the tab put away loses the focus to the sheet, as the click on the tab takes it.
+    if (c.type == ControlType::Sheet)
+        if (auto* f = w_.find(w_.focus()); f && !w_.reachable(*f))
+            w_.select(c.use);
     return Proceed;
 }
 

@@ -2,8 +2,6 @@
 // override the standard operations.
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "tests/platform/window/SampleWindows.h"
 
 namespace tespr::test {
@@ -29,8 +27,6 @@ TEST(Controls, EachKindTakesInputByItsRules)
         .choose("?Active", "1")
         .choose("?Pay", "&Monthly")
         .choose("?Kind", "Hourly")
-        .choose("?Kind", "Piecework")               // not a choice: refused, value kept
-        .expectFocus("?Kind")
         .choose("?Memo", "Anything typed")
         .type("?Code", "ab-12")
         .type("?Name", "mc donald o'neil-smith")
@@ -45,7 +41,7 @@ TEST(Controls, EachKindTakesInputByItsRules)
     EXPECT_EQ(code, "AB-12");
     EXPECT_EQ(name, "Mc Donald O'neil-Smith");
     EXPECT_EQ(count, 3);
-    EXPECT_EQ(c.ui.beeps, 2);
+    EXPECT_EQ(c.ui.beeps, 1);
 }
 
 TEST(Controls, PicturesConvertThroughTheHook)
@@ -122,6 +118,29 @@ TEST(Controls, OnlyTheSelectedTabAndShownGroupsCanBeReached)
     EXPECT_EQ(again.window().control("?Sheet").selected, 2);
 }
 
+TEST(Controls, AFieldLeftOnAnotherTabGivesTheFocusToTheSheet)
+{
+    SampleCompany c;
+    WindowManager w(c.s, "TestForm", "Test");
+    std::string a, b;
+    auto& sheet = w.sheet("?Sheet");
+    w.window().inside(&w.tab(sheet, "General"));
+    w.entry("?A", a);
+    w.window().inside(&w.tab(sheet, "Taxes"));
+    w.entry("?B", b);
+    w.window().inside(nullptr);
+    w.help("html/Test.htm");
+    c.ui.on("TestForm")
+        .choose("?Sheet", "General")             // the focus is on this tab already: it stays
+        .expectFocus("?A")
+        .choose("?Sheet", "Taxes")
+        .expectFocus("?Sheet")
+        .key(Key::F1)                            // a key still reaches the window
+        .close();
+    w.run();
+    EXPECT_EQ(c.ui.help, (std::vector<std::string>{"html/Test.htm"}));
+}
+
 TEST(Controls, OkPassBringsTheTabOfARefusedFieldForwardAndSkipsHiddenGroups)
 {
     SampleCompany c;
@@ -145,22 +164,13 @@ TEST(Controls, OkPassBringsTheTabOfARefusedFieldForwardAndSkipsHiddenGroups)
     EXPECT_EQ(w.run(), RequestCompleted);
 }
 
-TEST(Controls, PostFromAnotherThreadWakesAWaitingUi)
-{
-    Window w("TestForm", "Test");
-    EXPECT_FALSE(w.waitPosted(std::chrono::milliseconds(1)));
-    std::thread t([&] { w.post(UiEvent{.kind = EventKind::Private, .privateId = 3}); });
-    EXPECT_TRUE(w.waitPosted(std::chrono::seconds(10)));
-    t.join();
-    EXPECT_EQ(w.takePosted()->privateId, 3);
-    EXPECT_FALSE(w.takePosted());
-}
-
 TEST(Controls, DropsReachTheListWithTheDragIdRowAndFiles)
 {
     SampleCompany c;
     WindowManager w(c.s, "TestForm", "Test");
-    w.add(ControlType::List, "?Employees").dropId = "EmpList";
+    auto& list = w.add(ControlType::List, "?Employees");
+    list.dropId = "EmpList, ~FILE";
+    list.rows.assign(3, ListRow{Cell{"row"}});
     std::vector<std::string> got;
     w.onDrop("?Employees", [&](const UiEvent& e) {
         got.push_back(e.dragId + "@" + std::to_string(e.row) + (e.files.empty() ? "" : " " + e.files[0]));

@@ -1,6 +1,8 @@
 // The event loop and the standard handling every window shares.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <mutex>
 #include <thread>
 
 #include "tests/platform/window/SampleWindows.h"
@@ -147,6 +149,84 @@ TEST_F(Form, EventsPostedFromAnotherThreadAndPressesRunNext)
         .check([&](Window&) { EXPECT_EQ(got, (std::vector<int>{windowOpenedEvent, 7})); })
         .type("?Name", "x");
     EXPECT_EQ(w.run(), RequestCancelled);
+}
+
+TEST_F(Form, AnIdleUiWakesForAPostFromAnotherThread)
+{
+    std::vector<int> got;
+    w.onPrivate(7, [&] { got.push_back(7); });
+    std::thread poster;
+    c.ui.on("TestForm")
+        .call([&] {
+            poster = std::thread([&] {
+                std::this_thread::sleep_for(20ms);
+                w.postPrivate(7);
+            });
+        })
+        .idle()
+        .check([&](Window&) { EXPECT_EQ(got, (std::vector<int>{7})); })
+        .press("Cancel");
+    w.run();
+    poster.join();
+}
+
+TEST_F(Form, AnIdleUiWakesWhenTheTimerComesDue)
+{
+    c.s.setClock(std::make_shared<SystemClock>());
+    int ticks = 0;
+    w.window().setTimer(30ms);
+    w.onTimer([&] { ++ticks; });
+    // A slow machine may let a second period pass before the check; the wait ending at all is the point.
+    c.ui.on("TestForm").idle().check([&](Window&) { EXPECT_GE(ticks, 1); }).press("Cancel");
+    w.run();
+}
+
+// A Ui whose user acts on another thread (as a browser's requests arrive): it waits in the loop's wait and
+// wakes the window when an action comes in.
+struct InboxUi : ScriptUi {
+    UiEvent nextEvent(Window&, EventWait& wait) override
+    {
+        if (!wait.until([this] { std::lock_guard lock(m); return !inbox.empty(); }))
+            return {};
+        std::lock_guard lock(m);
+        auto e = inbox.front();
+        inbox.pop_front();
+        return e;
+    }
+    void refused(Window&, const UiEvent& e, const std::string&) override { refusedControls.push_back(e.control); }
+    void act(Window& w, UiEvent e)
+    {
+        {
+            std::lock_guard lock(m);
+            inbox.push_back(std::move(e));
+        }
+        w.wake();
+    }
+    std::mutex m;
+    std::deque<UiEvent> inbox;
+    std::vector<std::string> refusedControls;
+};
+
+TEST_F(Form, AUiWaitingOnItsOwnInputGetsTheUsersActionsPostsAndTheCheck)
+{
+    InboxUi ui;
+    ui.on("TestForm");
+    c.s.setUi(ui);
+    std::vector<int> got;
+    w.onPrivate(7, [&] { got.push_back(7); });
+    w.button("?Secret", "Secret").hide();
+    std::thread user([&] {
+        std::this_thread::sleep_for(20ms);
+        w.postPrivate(7);
+        ui.act(w.window(), {.kind = EventKind::Accepted, .control = "?Secret"});
+        ui.act(w.window(), {.kind = EventKind::Accepted, .control = "?Name", .text = "typed"});
+        ui.act(w.window(), {.kind = EventKind::Accepted, .control = "?Cancel"});
+    });
+    EXPECT_EQ(w.run(), RequestCancelled);
+    user.join();
+    EXPECT_EQ(name, "typed");
+    EXPECT_EQ(got, (std::vector<int>{7}));
+    EXPECT_EQ(ui.refusedControls, (std::vector<std::string>{"?Secret"}));
 }
 
 TEST_F(Form, CloseDownWaitsWhileTheHostCannotCloseNow)

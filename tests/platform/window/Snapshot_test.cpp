@@ -1,0 +1,150 @@
+// Snapshots of a window: what a renderer draws from and a test asserts on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/window/Snapshot.h"
+#include "tests/platform/window/SampleWindows.h"
+
+namespace tespr::test {
+namespace {
+
+const ControlSnapshot& snapshotted(const WindowSnapshot& s, const std::string& use)
+{
+    auto* c = s.find(use);
+    if (!c)
+        throw std::logic_error("no control " + use + " in the snapshot");
+    return *c;
+}
+
+TEST(Snapshot, ShowsValuesFlagsAndTheStructureARendererNeeds)
+{
+    SampleCompany c;
+    Str<20> name{"Ann"};
+    Decimal rate("1234.5");
+    Str<8> code{"8810"};
+    std::string pay = "M", state = "NV";
+    bool active = true;
+    WindowManager w(c.s, "Snap", "Snapshot");
+    auto& namePrompt = w.prompt("&Name:");
+    w.entry("?Name", name).require();
+    auto& ratePrompt = w.prompt("&Rate:");
+    auto& rateField = w.entry("?Rate", rate, "@n$12.2");
+    w.prompt("&Code:");
+    auto& codeField = w.entry("?Code", code).upper();
+    w.button("?LookupCode", "...").linkTo(codeField);
+    auto& description = w.prompt("Clerical", "?CodeDescription");
+    auto& due = w.prompt("Amount &Due:", "?DuePrompt").linkTo(rateField);
+    w.button("?Secret", "Secret").hide();
+    auto& frame = w.group("Pay");
+    w.window().inside(&frame);
+    w.option("?Pay", "Pay", pay, {{"&Weekly", "W"}, {"&Monthly", "M"}});
+    w.check("?Active", "&Active", active);
+    w.window().inside(nullptr);
+    auto& sheet = w.sheet("?Sheet");
+    auto& general = w.tab(sheet, "General");
+    auto& taxes = w.tab(sheet, "Taxes");
+    w.window().inside(&taxes);
+    w.prompt("&State:");
+    w.dropList("?State", state, {"CA", "NV"});
+    w.window().inside(nullptr);
+    auto& list = w.add(ControlType::List, "?Rows");
+    list.columns = {{"Code", 20}, {"Name", 80}};
+    list.rows = {{Cell{"CA"}, Cell{"California"}}, {Cell{"NV"}, Cell{"Nevada", {.text = 255}}}};
+    list.selected = 2;
+
+    std::optional<WindowSnapshot> first;
+    c.ui.on("Snap")
+        .check([&](Window& win) { first = snapshot(win); })
+        .type("?Name", "Bo")
+        .choose("?Sheet", "Taxes")
+        .check([&](Window& win) {
+            auto now = snapshot(win);
+            EXPECT_EQ(snapshotted(now, "?Name").shown, "Bo");
+            EXPECT_TRUE(snapshotted(now, "?State").reachable);
+            EXPECT_FALSE(now.controls[static_cast<std::size_t>(general.number - 1)].on);
+            EXPECT_TRUE(now.controls[static_cast<std::size_t>(taxes.number - 1)].on);
+        })
+        .close();
+    w.run();
+
+    ASSERT_TRUE(first);
+    const auto& s = *first;
+    EXPECT_EQ(s.procedure, "Snap");
+    EXPECT_EQ(s.caption, "Snapshot");
+    EXPECT_EQ(s.focus, "?Name");
+    EXPECT_NE(std::find(s.alerts.begin(), s.alerts.end(), Key::F1), s.alerts.end());
+    ASSERT_EQ(s.controls.size(), w.window().controls().size());
+    for (std::size_t i = 0; i < s.controls.size(); ++i)
+        EXPECT_EQ(s.controls[i].number, static_cast<int>(i + 1));
+
+    // Values as shown, and flags; the snapshot kept them after the window moved on.
+    EXPECT_EQ(snapshotted(s, "?Name").shown, "Ann");
+    EXPECT_TRUE(snapshotted(s, "?Name").required);
+    EXPECT_TRUE(snapshotted(s, "?Name").editable);
+    EXPECT_EQ(snapshotted(s, "?Rate").shown, "   $1,234.50");
+    EXPECT_EQ(snapshotted(s, "?Rate").picture, "@n$12.2");
+    EXPECT_EQ(snapshotted(s, "?Code").textCase, Case::Upper);
+    EXPECT_EQ(snapshotted(s, "?CodeDescription").text, "Clerical");
+    EXPECT_TRUE(snapshotted(s, "?Secret").hidden);
+    EXPECT_FALSE(snapshotted(s, "?Secret").reachable);
+    EXPECT_TRUE(snapshotted(s, "?LookupCode").reachable);
+    EXPECT_FALSE(snapshotted(s, "?LookupCode").editable);
+
+    // Prompts name the field built right after them unless linked; lookup buttons their field.
+    const int nameNo = snapshotted(s, "?Name").number, rateNo = snapshotted(s, "?Rate").number, codeNo = snapshotted(s, "?Code").number;
+    EXPECT_EQ(s.controls[static_cast<std::size_t>(namePrompt.number - 1)].linkedTo, nameNo);
+    EXPECT_EQ(s.controls[static_cast<std::size_t>(ratePrompt.number - 1)].linkedTo, rateNo);
+    EXPECT_EQ(snapshotted(s, "?LookupCode").linkedTo, codeNo);
+    EXPECT_EQ(s.controls[static_cast<std::size_t>(description.number - 1)].linkedTo, 0);   // a prompt follows
+    EXPECT_EQ(s.controls[static_cast<std::size_t>(due.number - 1)].linkedTo, rateNo);
+
+    // Groups hold what they frame; an option its radios, one of them chosen; a sheet its tabs, one showing.
+    const auto& group = s.controls[static_cast<std::size_t>(frame.number - 1)];
+    EXPECT_EQ(group.children, (std::vector<int>{snapshotted(s, "?Pay").number, snapshotted(s, "?Active").number}));
+    EXPECT_EQ(snapshotted(s, "?Pay").children, (std::vector<int>{snapshotted(s, "?Pay:W").number, snapshotted(s, "?Pay:M").number}));
+    EXPECT_FALSE(snapshotted(s, "?Pay:W").on);
+    EXPECT_TRUE(snapshotted(s, "?Pay:M").on);
+    EXPECT_EQ(snapshotted(s, "?Pay:M").text, "&Monthly");
+    EXPECT_TRUE(snapshotted(s, "?Active").on);
+    EXPECT_EQ(snapshotted(s, "?Sheet").children, (std::vector<int>{general.number, taxes.number}));
+    EXPECT_EQ(snapshotted(s, "?Sheet").selected, 1);
+    EXPECT_TRUE(s.controls[static_cast<std::size_t>(general.number - 1)].on);
+    EXPECT_FALSE(s.controls[static_cast<std::size_t>(taxes.number - 1)].on);
+    EXPECT_EQ(snapshotted(s, "?State").parent, taxes.number);
+    EXPECT_FALSE(snapshotted(s, "?State").reachable);                    // its tab is not showing
+    EXPECT_EQ(snapshotted(s, "?State").shown, "NV");
+    EXPECT_EQ(snapshotted(s, "?State").choices, (std::vector<std::string>{"CA", "NV"}));
+
+    // Lists: columns, rows as shown with their colours, the current row.
+    const auto& rows = snapshotted(s, "?Rows");
+    ASSERT_EQ(rows.columns.size(), 2u);
+    EXPECT_EQ(rows.columns[1].header, "Name");
+    ASSERT_EQ(rows.rows.size(), 2u);
+    EXPECT_EQ(rows.rows[1][1].text, "Nevada");
+    EXPECT_EQ(rows.rows[1][1].colours.text, 255);
+    EXPECT_EQ(rows.selected, 2);
+}
+
+TEST(Snapshot, ABrowseShowsItsPageAndWhichButtonsTheRequestOffers)
+{
+    SampleCompany c;
+    c.data.states.add({.StateID = "CA", .StateName = "California", .WCID = "8810"});
+    c.data.states.add({.StateID = "NV", .StateName = "Nevada", .WCID = "5403"});
+    std::optional<WindowSnapshot> shown;
+    c.ui.on("BrowseStates").pick("NV").check([&](Window& w) { shown = snapshot(w); }).press("Close");
+    c.run(BrowseStates);
+    ASSERT_TRUE(shown);
+    const auto& list = snapshotted(*shown, "?Browse:1");
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(list.rows[0][1].text, "California");
+    EXPECT_EQ(list.rows[1][0].text, "NV");
+    EXPECT_EQ(list.selected, 2);
+    EXPECT_EQ(list.columns[2].header, "Work Code");
+    EXPECT_TRUE(snapshotted(*shown, "?Select").hidden);
+    EXPECT_TRUE(snapshotted(*shown, "?Change").reachable);
+    EXPECT_EQ(shown->helpFile, "html/SU_States.htm");
+}
+
+} // namespace
+} // namespace tespr::test
