@@ -1,6 +1,8 @@
 // The form life cycle, lookups, the field history and auto-entry of forms.
 #include "platform/window/Form.h"
 
+#include <cctype>
+
 #include "platform/runtime/Str.h"
 #include "platform/window/Kits.h"
 #include "platform/data/Session.h"
@@ -118,11 +120,22 @@ bool FormWindow::init()
             record_->prime();
             for (auto& h : primeHooks_)
                 h();
-            if (!record_->reserve()) {
-                close(RequestCancelled);
-                return false;
+            // Only a row numbered by the file can be stored blank without colliding with another user's
+            // new row or with a blank row a crash left behind; any other is stored at OK.
+            if (record_->numbered()) {
+                if (!record_->reserve()) {
+                    close(RequestCancelled);
+                    return false;
+                }
+                reserved_ = true;
+                // Also when an exception unwinds the window.
+                whenAbandoned([this] {
+                    if (reserved_) {
+                        reserved_ = false;
+                        record_->release();
+                    }
+                });
             }
-            reserved_ = true;
         }
         if (!insertCaption_.empty())
             w_.caption = insertCaption_;
@@ -158,6 +171,8 @@ bool FormWindow::complete()
     for (auto& h : saveChecks_)
         if (h() == Refuse)
             return false;
+    if (record_ && request_ == InsertRecord && !reserved_ && !keyGiven())
+        return false;
     if (record_ && (request_ == InsertRecord || request_ == ChangeRecord)) {
         if (!saveRecord(s_, *record_, request_ == InsertRecord))
             return false;
@@ -172,13 +187,44 @@ bool FormWindow::complete()
     return true;
 }
 
-void FormWindow::cancel()
+bool FormWindow::keyGiven()
 {
-    if (reserved_ && record_) {
-        record_->release();
-        reserved_ = false;
+    const auto missing = record_->missingKey();
+    if (!missing)
+        return true;
+    // The field is the control over the key's column, on whichever page shows it.
+    const std::string column = missing->substr(missing->find(':') + 1);
+    auto endsWithColumn = [&](const std::string& use) {
+        if (use.size() <= column.size() || use[use.size() - column.size() - 1] != ':')
+            return false;
+        for (std::size_t i = 0; i < column.size(); ++i)
+            if (std::toupper(static_cast<unsigned char>(use[use.size() - column.size() + i])) !=
+                std::toupper(static_cast<unsigned char>(column[i])))
+                return false;
+        return true;
+    };
+    // The page showing now first, else the first page that has it.
+    Control* field = nullptr;
+    for (bool shownTab : {true, false})
+        for (auto& c : w_.controls())
+            if (!field && c.editable() && w_.reachable(c, shownTab) && endsWithColumn(c.use))
+                field = &c;
+    if (field) {
+        for (int p = field->parent; p != 0; p = w_.control(p).parent) {
+            auto& tab = w_.control(p);
+            if (tab.type != ControlType::Tab)
+                continue;
+            auto& sheet = w_.control(tab.parent);
+            int n = 0;
+            for (auto& t : w_.controls())
+                if (t.type == ControlType::Tab && t.parent == sheet.number && (++n, &t == &tab))
+                    sheet.selected = n;
+        }
+        w_.select(field->use);
     }
-    close(RequestCancelled);
+    message(s_, "Please enter a value here; a new record cannot be saved without it.", "Required Field",
+            Icon::Information);
+    return false;
 }
 
 } // namespace tespr

@@ -1,5 +1,5 @@
-// The form life cycle written once: a form opened to insert primes its row and reserves it, one opened to
-// change watches the stored row so that a save over someone else's change is refused, one opened to delete
+// The form life cycle written once: a form opened to insert primes its row and reserves it when an
+// auto-number key gives it a number of its own (else the row is stored at OK), one opened to change watches the stored row so that a save over someone else's change is refused, one opened to delete
 // never shows itself, one opened to view saves nothing; the answer goes back in GLOBALRESPONSE.
 #pragma once
 
@@ -34,6 +34,9 @@ public:
     // Whether an auto-number key gives a new row its own number, so that reserving it at once cannot
     // collide with another user's new row.
     virtual bool numbered() const { return false; }
+    // The key field a new row in the buffer still lacks ("PRD:DEDNUMBER"): a unique key's number or code
+    // that no auto-number fills. Such a row is refused before it is stored.
+    virtual std::optional<std::string> missingKey() const { return std::nullopt; }
 };
 
 // Saves the row in the record's buffer: a new one (over its reservation), or a changed one unless another
@@ -85,9 +88,10 @@ public:
 
 protected:
     bool complete() override;
-    void cancel() override;
 
 private:
+    // False (the user told, the field focused) when a new row lacks its key's number or code.
+    bool keyGiven();
     void describe(const Lookup& l);
     std::map<std::string, std::string>& historyRow();
 
