@@ -2,6 +2,7 @@
 #include "platform/window/Form.h"
 
 #include <cctype>
+#include <stdexcept>
 
 #include "platform/runtime/Str.h"
 #include "platform/window/Kits.h"
@@ -57,8 +58,25 @@ std::map<std::string, std::string>& FormWindow::historyRow()
     return s_.slot<FieldHistory>().rows[w_.procedure()];
 }
 
-FormWindow& FormWindow::lookup(Lookup l)
+Control& FormWindow::lookup(Lookup l)
 {
+    if (l.field.empty()) {
+        if (w_.controls().empty())
+            throw std::logic_error(w_.procedure() + ": a lookup needs its field");
+        l.field = w_.controls().back().use;
+    }
+    Control* entry = w_.find(l.field);
+    if (!entry) {
+        if (!l.value)
+            throw std::logic_error(w_.procedure() + ": no field " + l.field + " for its lookup");
+        entry = &w_.add(ControlType::Entry, l.field);
+        entry->value = l.value;
+        entry->picture = l.picture;
+    }
+    if (l.button.empty())
+        l.button = l.field + ":Lookup";
+    if (!w_.find(l.button))
+        button(l.button, "...");
     if (lookups_.empty())
         onKey(Key::F2, [this] {
             for (auto& k : lookups_)
@@ -68,7 +86,7 @@ FormWindow& FormWindow::lookup(Lookup l)
     actions_[l.button] = [this, i = lookups_.size()] {
         auto& k = lookups_[i];
         if (run(k.picker, SelectRecord) == RequestCompleted) {
-            k.take();
+            k.take(s_);
             describe(k);
         }
     };
@@ -80,16 +98,16 @@ FormWindow& FormWindow::lookup(Lookup l)
             describe(k);
             return Proceed;
         }
-        if (!k.exists()) {
+        if (!k.exists(s_)) {
             if (run(k.picker, SelectRecord) != RequestCompleted)
                 return Refuse;
-            k.take();
+            k.take(s_);
         }
         describe(k);
         return Proceed;
     }, false);
     lookups_.push_back(std::move(l));
-    return *this;
+    return *entry;
 }
 
 void FormWindow::describe(const Lookup& l)

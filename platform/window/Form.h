@@ -45,14 +45,25 @@ public:
 bool saveRecord(Session& s, FormRecord& r, bool isNew);
 
 // A code field that names a row of another file, with its lookup button and the description shown after.
+// The pickers build them over a variable (`ledgerAccount(PRS.WithholdingAccount)`); the window says which
+// control it is (`.on(use)`), or it is the entry added last.
 struct Lookup {
-    std::string field;
-    std::string button;
+    std::string field;                        // the entry's use; blank = the control added last
+    std::string button;                       // blank = field + ":Lookup", made when missing
     Procedure picker;
-    std::function<bool()> exists;             // the field's code is on file
-    std::function<void()> take;               // copy the picked code from the picker's buffer into the field
+    std::function<bool(Session&)> exists;     // the field's code is on file
+    std::function<void(Session&)> take;       // copy the picked code from the picker's buffer into the field
     std::string description;                  // the control that shows the description, if any
     std::function<std::string()> describe;
+    Binding value;                            // the variable, for an entry made by the lookup itself
+    std::string picture;
+
+    Lookup&& on(std::string use, std::string lookupButton = {}) &&
+    {
+        field = std::move(use);
+        button = std::move(lookupButton);
+        return std::move(*this);
+    }
 };
 
 class FormWindow : public WindowManager {
@@ -77,7 +88,10 @@ public:
     FormWindow& history(Key k = Key::CtrlQuote);
     // Free-text fields whose typed values are remembered and offered again.
     FormWindow& remembers(std::vector<std::string> fields) { remembered_ = std::move(fields); return *this; }
-    FormWindow& lookup(Lookup l);
+    // Wires a code field to its picker: the lookup button opens it on the field's code, F2 in the field
+    // presses the button, and leaving the field with a code not on file opens it. The entry (bound to the
+    // lookup's variable) and the "..." button are made when the window has none yet. Answers the entry.
+    Control& lookup(Lookup l);
 
     void onPrime(std::function<void()> h) { primeHooks_.push_back(std::move(h)); }
     void beforeSave(std::function<Reply()> h) { saveChecks_.push_back(std::move(h)); }

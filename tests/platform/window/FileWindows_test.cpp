@@ -95,8 +95,8 @@ void UpdateState(Session& s)
     w.lookup({.field = "?ST:WCID",
               .button = "?LookupWC",
               .picker = BrowseCodes,
-              .exists = [&] { return exists(s, TWC::KEYWCID, ST.WCID); },
-              .take = [&] { ST.WCID = WC.WCID; },
+              .exists = [&](Session&) { return exists(s, TWC::KEYWCID, ST.WCID); },
+              .take = [&](Session&) { ST.WCID = WC.WCID; },
               .description = "?WCDescription",
               .describe = [&] {
                   Alias<TWCODE> a(s);
