@@ -235,6 +235,7 @@ public:
 
 private:
     std::string message_;
+    std::vector<std::string> added_;   // every existing file handed to AddFile since Start
 };
 
 class PdfBookmarkList {
