@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/library/Library.h"
+#include "core/pdfreport/PdfReport.h"
 #include "core/host/tespr.h"
 #include "platform/runtime/Halt.h"
 #include "platform/window/Window.h"
@@ -63,6 +64,7 @@ tespr_session* tespr_session_new(const char* companyFolder)
         // Every window of every session remembers typed values in the library's one store.
         tespr::windowSettings(s->session).autoEntry = lib.autoEntry();
         tespr::installWindowServices(s->session);
+        tespr::installPdfReports(s->session);
         if (s->session.openCompany(companyFolder) != 0)
             return nullptr;
         s->session.currentFolder = companyFolder;
