@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/library/Library.h"
+#include "core/pdfreport/PdfReport.h"
 #include "core/host/tespr.h"
 #include "platform/runtime/Halt.h"
 #include "platform/window/Window.h"
@@ -23,6 +24,11 @@ int answer(int status, const std::string& text, char* result, std::size_t size)
     std::memcpy(result, text.data(), n);
     result[n] = '\0';
     return status == TESPR_OK && n < text.size() ? TESPR_RESULT_TOO_LONG : status;
+}
+
+std::string failure(const char* exportName, const std::string& why)
+{
+    return std::string(exportName) + " failed: " + why;
 }
 
 std::string asText(const tespr::ExportValue& v)
@@ -58,11 +64,12 @@ tespr_session* tespr_session_new(const char* companyFolder)
         // Every window of every session remembers typed values in the library's one store.
         tespr::windowSettings(s->session).autoEntry = lib.autoEntry();
         tespr::installWindowServices(s->session);
+        tespr::installPdfReports(s->session);
         if (s->session.openCompany(companyFolder) != 0)
             return nullptr;
         s->session.currentFolder = companyFolder;
         return s.release();
-    } catch (const std::exception&) {
+    } catch (...) {
         return nullptr;
     }
 }
@@ -74,22 +81,28 @@ int tespr_call(tespr_session* session, const char* exportName, const char* const
 {
     if (!session || !exportName || !result || resultSize == 0 || (argc && !argv))
         return TESPR_BAD_CALL;
-    const tespr::ExportProc* proc = tespr::ExportTable::instance().find(exportName);
-    if (!proc)
-        return answer(TESPR_UNKNOWN_EXPORT, std::string("no export ") + exportName, result, resultSize);
-    std::vector<std::string> texts;
-    for (std::size_t i = 0; i < argc; ++i)
-        texts.emplace_back(argv[i] ? argv[i] : "");
-    std::string why;
-    auto args = tespr::decodeArguments(exportName, texts, why);
-    if (!args)
-        return answer(TESPR_BAD_ARGUMENTS, why, result, resultSize);
+    // Nothing thrown may cross into the host: the windows it unwound have undone their work already
+    // (reserved rows released, transactions rolled back), and the host gets the reason as text.
     try {
+        const tespr::ExportProc* proc = tespr::ExportTable::instance().find(exportName);
+        if (!proc)
+            return answer(TESPR_UNKNOWN_EXPORT, std::string("no export ") + exportName, result, resultSize);
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < argc; ++i)
+            texts.emplace_back(argv[i] ? argv[i] : "");
+        std::string why;
+        auto args = tespr::decodeArguments(exportName, texts, why);
+        if (!args)
+            return answer(TESPR_BAD_ARGUMENTS, why, result, resultSize);
         return answer(TESPR_OK, asText((*proc)(session->session, *args)), result, resultSize);
     } catch (const tespr::Halt& h) {
         return answer(TESPR_HALTED, h.what(), result, resultSize);
     } catch (const std::exception& e) {
-        return answer(TESPR_FAILED, e.what(), result, resultSize);
+        const std::string what = e.what();
+        return answer(TESPR_FAILED, what.empty() ? failure(exportName, "an error without a description") : what,
+                      result, resultSize);
+    } catch (...) {
+        return answer(TESPR_FAILED, failure(exportName, "an error of unknown kind"), result, resultSize);
     }
 }
 

@@ -92,17 +92,6 @@ void registerSiblingProcedures(ExportTable& table);
 // what knows them all. Safe to call more than once.
 void registerExports();
 
-// ---- Lookups of the other modules' codes ---------------------------------------------------------------
-
-// A code field of another module with its lookup button (`button`, or use + ":Lookup"): a ledger account,
-// a payables vendor, a payables batch. Leaving one with a code not on file opens its picker through the
-// procedure table (`picker` for batches: the batch picker the form uses); a vendor or batch of 0 means
-// none and is not looked up.
-Control& accountLookup(FormWindow& w, const std::string& use, Str<12>& field, const std::string& button = {});
-Control& vendorLookup(FormWindow& w, const std::string& use, std::uint32_t& field, const std::string& picture);
-Control& batchLookup(FormWindow& w, const std::string& use, std::uint16_t& field, const std::string& picture,
-                     std::function<void(Session&)> picker);
-
 // ---- The user activity log --------------------------------------------------------------------------------
 
 // One row of the user activity log (USERLOG) when the company logs user activity (LOGUSERACTIVITY = 2):

@@ -11,6 +11,7 @@ namespace {
 void PdfMergeList::Start(bool addBookmarks)
 {
     FNQ.clear();
+    added_.clear();
     DONEINIT = true;
     ADDBOOKMARKS = addBookmarks;
 }
@@ -31,6 +32,8 @@ int PdfMergeList::AddFile(const std::string& fileName, const std::string& passwo
     }
     Entry e;
     e.PDFFILENAME = trim(fileName, 260);
+    // Finish deletes it even when it cannot be opened, so that no intermediate file outlives the run.
+    added_.push_back(e.PDFFILENAME);
     e.PDFPASSOMITTED = passwordOmitted;
     if (!passwordOmitted)
         e.PDFPASSWORD = trim(password, 128);
@@ -94,12 +97,13 @@ void PdfMergeList::Finish(bool deleteFiles)
     if (deleteFiles) {
         PdfDocumentEditor paths;
         paths.currentFolder = currentFolder;
-        for (const auto& e : FNQ) {
+        for (const auto& name : added_) {
             std::error_code ec;
-            std::filesystem::remove(paths.localPath(e.PDFFILENAME), ec);
+            std::filesystem::remove(paths.localPath(name), ec);
         }
     }
     FNQ.clear();
+    added_.clear();
     DONEINIT = false;
 }
 

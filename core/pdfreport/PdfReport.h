@@ -235,6 +235,7 @@ public:
 
 private:
     std::string message_;
+    std::vector<std::string> added_;   // every existing file handed to AddFile since Start
 };
 
 class PdfBookmarkList {
@@ -429,5 +430,9 @@ private:
 
 // Size in points of paper code 1 to 41; none for other codes.
 std::optional<std::pair<double, double>> paperSize(int code);
+
+// Makes the session's report frames write their PDFs through the generator: its status window with
+// Cancel, the name completed by the frame's folder and ".pdf", the report's title and paper.
+void installPdfReports(Session& s);
 
 } // namespace tespr

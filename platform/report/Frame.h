@@ -66,6 +66,24 @@ public:
 Printer& printer(Session& s);
 void setPrinter(Session& s, std::shared_ptr<Printer> p);
 
+// ---- PDF files ----
+
+// Where a PDF whose name gives no folder is written: a folder that outlives the process, never its
+// private temporary folder.
+enum class PdfFolder { Documents, Company };
+
+struct PdfRequest {
+    std::string fileName;   // as the user gave it; the writer completes the folder and ".pdf"
+    std::string folder;     // the folder that completes a name without one
+    std::string title;
+    bool view = false;      // open the file in its viewer once written
+};
+// The PDF generator the library supplies to the frame: writes the pages (page files in page order) as one
+// PDF, in its status window with Cancel, and answers the file written, or nothing (failed or cancelled).
+using PdfWriter = std::function<std::optional<std::string>(Session&, const Report&,
+                                                           const std::vector<std::string>& pageFiles,
+                                                           const PdfRequest&)>;
+
 // ---- The report text lines and the switches the previewer sets ----
 
 struct ReportState {
@@ -76,8 +94,13 @@ struct ReportState {
     // The previewer's "Generate PDF File" button; asks for a PDF after the preview.
     bool PdfRequested = false;
     bool ViewPdfWhenDone = false;
+    PdfFolder pdfFolder = PdfFolder::Documents;
+    PdfWriter pdfWriter;    // none: the frame says that no PDF can be made
 };
 ReportState& reportState(Session& s);
+// The folder of the session's setting: the user's documents folder (XDG_DOCUMENTS_DIR, else ~/Documents
+// when there is one, else the home folder), or the company's folder.
+std::string pdfFolder(Session& s);
 
 // Writes every line of RXQUEUE, in order, to a text file the user picks. False when the user cancelled
 // or the file could not be written (the user was told).

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <mutex>
 
@@ -24,18 +26,6 @@ std::string clipped(std::string_view t)
 {
     auto end = t.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string() : std::string(t.substr(0, end + 1));
-}
-
-std::optional<std::vector<PageMetafile>> readPages(const std::vector<std::string>& files)
-{
-    std::vector<PageMetafile> pages;
-    for (const auto& f : files) {
-        auto page = readMetafile(f);
-        if (!page)
-            return std::nullopt;
-        pages.push_back(std::move(*page));
-    }
-    return pages;
 }
 
 std::mutex servicesMutex;
@@ -70,6 +60,20 @@ void note(Session& s, const std::string& caption, const std::string& text)
 }
 
 } // namespace
+
+std::string pdfFolder(Session& s)
+{
+    if (reportState(s).pdfFolder == PdfFolder::Company && !clipped(s.DATAPATH).empty())
+        return clipped(s.DATAPATH);
+    if (const char* xdg = std::getenv("XDG_DOCUMENTS_DIR"); xdg && *xdg)
+        return xdg;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+        return clipped(s.DATAPATH);
+    std::error_code ec;
+    const auto documents = std::filesystem::path(home) / "Documents";
+    return std::filesystem::is_directory(documents, ec) ? documents.string() : std::string(home);
+}
 
 void setFrameServices(FrameServices services)
 {
@@ -290,16 +294,19 @@ void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
         note(s_, "PDF Not Created", "No name was given for the PDF file.");
         return;
     }
-    auto path = toLocalPath(name, s_.currentFolder);
-    auto pages = readPages(files);
-    if (!pages || !writePdf(*pages, path.string())) {
-        note(s_, "PDF Not Created", "The PDF file could not be written:|" + path.string());
+    if (!st.pdfWriter) {
+        note(s_, "PDF Not Created", "No PDF generator is set up for this session.");
         return;
     }
-    if (st.ViewPdfWhenDone)
-        s_.shell().open(path.string());
+    auto written = st.pdfWriter(s_, report_, files,
+                                {.fileName = name, .folder = pdfFolder(s_), .title = options_.title,
+                                 .view = st.ViewPdfWhenDone});
+    if (!written) {
+        note(s_, "PDF Not Created", "The PDF file was not written:|" + name);
+        return;
+    }
     if (s_.EMAILME == 1)
-        sendMail(path.string());
+        sendMail(*written);
 }
 
 bool ReportFrame::sendMail(const std::string& pdf)

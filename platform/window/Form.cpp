@@ -1,6 +1,9 @@
 // The form life cycle, lookups, the field history and auto-entry of forms.
 #include "platform/window/Form.h"
 
+#include <cctype>
+#include <stdexcept>
+
 #include "platform/runtime/Str.h"
 #include "platform/window/Kits.h"
 #include "platform/data/Session.h"
@@ -55,8 +58,25 @@ std::map<std::string, std::string>& FormWindow::historyRow()
     return s_.slot<FieldHistory>().rows[w_.procedure()];
 }
 
-FormWindow& FormWindow::lookup(Lookup l)
+Control& FormWindow::lookup(Lookup l)
 {
+    if (l.field.empty()) {
+        if (w_.controls().empty())
+            throw std::logic_error(w_.procedure() + ": a lookup needs its field");
+        l.field = w_.controls().back().use;
+    }
+    Control* entry = w_.find(l.field);
+    if (!entry) {
+        if (!l.value)
+            throw std::logic_error(w_.procedure() + ": no field " + l.field + " for its lookup");
+        entry = &w_.add(ControlType::Entry, l.field);
+        entry->value = l.value;
+        entry->picture = l.picture;
+    }
+    if (l.button.empty())
+        l.button = l.field + ":Lookup";
+    if (!w_.find(l.button))
+        button(l.button, "...");
     if (lookups_.empty())
         onKey(Key::F2, [this] {
             for (auto& k : lookups_)
@@ -66,7 +86,7 @@ FormWindow& FormWindow::lookup(Lookup l)
     actions_[l.button] = [this, i = lookups_.size()] {
         auto& k = lookups_[i];
         if (run(k.picker, SelectRecord) == RequestCompleted) {
-            k.take();
+            k.take(s_);
             describe(k);
         }
     };
@@ -78,16 +98,16 @@ FormWindow& FormWindow::lookup(Lookup l)
             describe(k);
             return Proceed;
         }
-        if (!k.exists()) {
+        if (!k.exists(s_)) {
             if (run(k.picker, SelectRecord) != RequestCompleted)
                 return Refuse;
-            k.take();
+            k.take(s_);
         }
         describe(k);
         return Proceed;
     }, false);
     lookups_.push_back(std::move(l));
-    return *this;
+    return *entry;
 }
 
 void FormWindow::describe(const Lookup& l)
@@ -118,11 +138,22 @@ bool FormWindow::init()
             record_->prime();
             for (auto& h : primeHooks_)
                 h();
-            if (!record_->reserve()) {
-                close(RequestCancelled);
-                return false;
+            // Only a row numbered by the file can be stored blank without colliding with another user's
+            // new row or with a blank row a crash left behind; any other is stored at OK.
+            if (record_->numbered()) {
+                if (!record_->reserve()) {
+                    close(RequestCancelled);
+                    return false;
+                }
+                reserved_ = true;
+                // Also when an exception unwinds the window.
+                whenAbandoned([this] {
+                    if (reserved_) {
+                        reserved_ = false;
+                        record_->release();
+                    }
+                });
             }
-            reserved_ = true;
         }
         if (!insertCaption_.empty())
             w_.caption = insertCaption_;
@@ -158,6 +189,8 @@ bool FormWindow::complete()
     for (auto& h : saveChecks_)
         if (h() == Refuse)
             return false;
+    if (record_ && request_ == InsertRecord && !reserved_ && !keyGiven())
+        return false;
     if (record_ && (request_ == InsertRecord || request_ == ChangeRecord)) {
         if (!saveRecord(s_, *record_, request_ == InsertRecord))
             return false;
@@ -172,13 +205,44 @@ bool FormWindow::complete()
     return true;
 }
 
-void FormWindow::cancel()
+bool FormWindow::keyGiven()
 {
-    if (reserved_ && record_) {
-        record_->release();
-        reserved_ = false;
+    const auto missing = record_->missingKey();
+    if (!missing)
+        return true;
+    // The field is the control over the key's column, on whichever page shows it.
+    const std::string column = missing->substr(missing->find(':') + 1);
+    auto endsWithColumn = [&](const std::string& use) {
+        if (use.size() <= column.size() || use[use.size() - column.size() - 1] != ':')
+            return false;
+        for (std::size_t i = 0; i < column.size(); ++i)
+            if (std::toupper(static_cast<unsigned char>(use[use.size() - column.size() + i])) !=
+                std::toupper(static_cast<unsigned char>(column[i])))
+                return false;
+        return true;
+    };
+    // The page showing now first, else the first page that has it.
+    Control* field = nullptr;
+    for (bool shownTab : {true, false})
+        for (auto& c : w_.controls())
+            if (!field && c.editable() && w_.reachable(c, shownTab) && endsWithColumn(c.use))
+                field = &c;
+    if (field) {
+        for (int p = field->parent; p != 0; p = w_.control(p).parent) {
+            auto& tab = w_.control(p);
+            if (tab.type != ControlType::Tab)
+                continue;
+            auto& sheet = w_.control(tab.parent);
+            int n = 0;
+            for (auto& t : w_.controls())
+                if (t.type == ControlType::Tab && t.parent == sheet.number && (++n, &t == &tab))
+                    sheet.selected = n;
+        }
+        w_.select(field->use);
     }
-    close(RequestCancelled);
+    message(s_, "Please enter a value here; a new record cannot be saved without it.", "Required Field",
+            Icon::Information);
+    return false;
 }
 
 } // namespace tespr

@@ -1,5 +1,5 @@
-// The form life cycle written once: a form opened to insert primes its row and reserves it, one opened to
-// change watches the stored row so that a save over someone else's change is refused, one opened to delete
+// The form life cycle written once: a form opened to insert primes its row and reserves it when an
+// auto-number key gives it a number of its own (else the row is stored at OK), one opened to change watches the stored row so that a save over someone else's change is refused, one opened to delete
 // never shows itself, one opened to view saves nothing; the answer goes back in GLOBALRESPONSE.
 #pragma once
 
@@ -34,6 +34,9 @@ public:
     // Whether an auto-number key gives a new row its own number, so that reserving it at once cannot
     // collide with another user's new row.
     virtual bool numbered() const { return false; }
+    // The key field a new row in the buffer still lacks ("PRD:DEDNUMBER"): a unique key's number or code
+    // that no auto-number fills. Such a row is refused before it is stored.
+    virtual std::optional<std::string> missingKey() const { return std::nullopt; }
 };
 
 // Saves the row in the record's buffer: a new one (over its reservation), or a changed one unless another
@@ -42,14 +45,25 @@ public:
 bool saveRecord(Session& s, FormRecord& r, bool isNew);
 
 // A code field that names a row of another file, with its lookup button and the description shown after.
+// The pickers build them over a variable (`ledgerAccount(PRS.WithholdingAccount)`); the window says which
+// control it is (`.on(use)`), or it is the entry added last.
 struct Lookup {
-    std::string field;
-    std::string button;
+    std::string field;                        // the entry's use; blank = the control added last
+    std::string button;                       // blank = field + ":Lookup", made when missing
     Procedure picker;
-    std::function<bool()> exists;             // the field's code is on file
-    std::function<void()> take;               // copy the picked code from the picker's buffer into the field
+    std::function<bool(Session&)> exists;     // the field's code is on file
+    std::function<void(Session&)> take;       // copy the picked code from the picker's buffer into the field
     std::string description;                  // the control that shows the description, if any
     std::function<std::string()> describe;
+    Binding value;                            // the variable, for an entry made by the lookup itself
+    std::string picture;
+
+    Lookup&& on(std::string use, std::string lookupButton = {}) &&
+    {
+        field = std::move(use);
+        button = std::move(lookupButton);
+        return std::move(*this);
+    }
 };
 
 class FormWindow : public WindowManager {
@@ -74,7 +88,10 @@ public:
     FormWindow& history(Key k = Key::CtrlQuote);
     // Free-text fields whose typed values are remembered and offered again.
     FormWindow& remembers(std::vector<std::string> fields) { remembered_ = std::move(fields); return *this; }
-    FormWindow& lookup(Lookup l);
+    // Wires a code field to its picker: the lookup button opens it on the field's code, F2 in the field
+    // presses the button, and leaving the field with a code not on file opens it. The entry (bound to the
+    // lookup's variable) and the "..." button are made when the window has none yet. Answers the entry.
+    Control& lookup(Lookup l);
 
     void onPrime(std::function<void()> h) { primeHooks_.push_back(std::move(h)); }
     void beforeSave(std::function<Reply()> h) { saveChecks_.push_back(std::move(h)); }
@@ -85,9 +102,10 @@ public:
 
 protected:
     bool complete() override;
-    void cancel() override;
 
 private:
+    // False (the user told, the field focused) when a new row lacks its key's number or code.
+    bool keyGiven();
     void describe(const Lookup& l);
     std::map<std::string, std::string>& historyRow();
 

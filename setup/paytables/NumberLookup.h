@@ -1,5 +1,6 @@
-// A number field naming a row of another file (a deduction, a vendor, a batch) with its lookup button:
-// 0 names none, a number not on file opens the picker, and the button opens it on the field's number.
+// A number field naming a row of this library's own files (a deduction) with its lookup button: 0 names
+// none, a number not on file opens the picker, and the button opens it on the field's number. The other
+// modules' codes come with their pickers (suite/pickers).
 #pragma once
 
 #include <functional>
@@ -16,21 +17,18 @@ template <class F, class R, class M>
 Control& numberLookup(FormWindow& w, const std::string& use, F& field, std::string picture, Procedure picker,
                       KeyRef<R> key, M R::*number, std::function<bool(M)> fits = {})
 {
-    auto& c = w.entry(use, field, std::move(picture));
-    w.button(use + ":Lookup", "...");
-    Session& s = w.session();
-    w.lookup({.field = use,
-              .button = use + ":Lookup",
-              .picker = [&field, picker, number](Session& s) {
-                  s.buffer<R>().*number = static_cast<M>(field);
-                  picker(s);
-              },
-              .exists = [&s, &field, key] { return field == 0 || exists(s, key, static_cast<M>(field)); },
-              .take = [&s, &field, number, fits] {
-                  const M picked = s.buffer<R>().*number;
-                  field = !fits || fits(picked) ? static_cast<F>(picked) : F(0);
-              }});
-    return c;
+    return w.lookup({.field = use,
+                     .picker = [&field, picker, number](Session& s) {
+                         s.buffer<R>().*number = static_cast<M>(field);
+                         picker(s);
+                     },
+                     .exists = [&field, key](Session& s) { return field == 0 || exists(s, key, static_cast<M>(field)); },
+                     .take = [&field, number, fits](Session& s) {
+                         const M picked = s.buffer<R>().*number;
+                         field = !fits || fits(picked) ? static_cast<F>(picked) : F(0);
+                     },
+                     .value = bind(field),
+                     .picture = std::move(picture)});
 }
 
 } // namespace tespr

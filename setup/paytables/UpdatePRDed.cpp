@@ -8,6 +8,7 @@
 #include "platform/window/CodeTable.h"
 #include "platform/window/FieldCase.h"
 #include "platform/window/Form.h"
+#include "suite/pickers/Pickers.h"
 #include "setup/paytables/Deductions.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRDED.h"
@@ -103,7 +104,7 @@ struct PageBuilder {
     void account(const std::string& use, Str<12>& field)
     {
         w.prompt("GL Account", use + ":Prompt");
-        accountLookup(w, use, field);
+        w.lookup(ledgerAccount(field).on(use));
     }
     void names(const std::string& prefix, const char* numberCaption)
     {
@@ -119,14 +120,14 @@ struct PageBuilder {
         }
     }
     // Vendor, batch and what to do when the vendor's invoice is already in the batch.
-    void payment(const std::string& prefix, ULong& vendor, UShort& batch, Byte& createNew, const char* batchPicker,
+    void payment(const std::string& prefix, ULong& vendor, UShort& batch, Byte& createNew, Procedure batchPicker,
                  const char* vendorName, const char* batchName, const char* createNewName)
     {
         const std::string vendorUse = prefix + vendorName, batchUse = prefix + batchName;
         w.prompt("Vendor ID");
-        vendorLookup(w, vendorUse, vendor, "@n6b");
+        w.lookup(payablesVendor(vendor).on(vendorUse));
         w.prompt("Batch ID");
-        batchLookup(w, batchUse, batch, "@n4b", tableProcedure(batchPicker));
+        w.lookup(payablesBatch(batch, "@n4b", batchPicker).on(batchUse));
         w.option(prefix + createNewName, "If invoice already exists in batch:", createNew,
                  {{"Add a Line Item", "0"}, {"Create a New Invoice", "1"}});
     }
@@ -209,7 +210,7 @@ void UpdatePRDed(Session& s)
     w.entry("?PRD:BOX14DESCRIPTION", PRD.BOX14DESCRIPTION);
 
     b.group(dedTab, "Payment of Deducted Amounts");
-    b.payment("?PRD:", PRD.VENDORID, PRD.APBATCHID, PRD.APCREATENEW, "SELECTAPBATCHPR@F", "VENDORID", "APBATCHID",
+    b.payment("?PRD:", PRD.VENDORID, PRD.APBATCHID, PRD.APCREATENEW, SelectAPBatchPR, "VENDORID", "APBATCHID",
               "APCREATENEW");
     b.group(dedTab, "Exempt From The Following:");
     b.exemptions("?PRD:");
@@ -230,7 +231,7 @@ void UpdatePRDed(Session& s)
     win.inside(&dedTab);
     w.check("?PRD:EMPLOYERMATCH", "Employer Match", PRD.EMPLOYERMATCH);
     auto& matchPayment = b.group(dedTab, "Payment of Matched Amounts", "?MatchPaymentGroup");
-    b.payment("?PRD:", PRD.MATCHVENDORID, PRD.MATCHAPBATCHID, PRD.MATCHAPCREATENEW, "SELECTAPBATCHPR@F",
+    b.payment("?PRD:", PRD.MATCHVENDORID, PRD.MATCHAPBATCHID, PRD.MATCHAPCREATENEW, SelectAPBatchPR,
               "MATCHVENDORID", "MATCHAPBATCHID", "MATCHAPCREATENEW");
 
     // Page 2: an employer accrual, over the match fields.
@@ -243,7 +244,7 @@ void UpdatePRDed(Session& s)
     w.entry("?Accr:BOX14EMPLOYERDESCRIPTION", PRD.BOX14EMPLOYERDESCRIPTION);
 
     b.group(accrTab, "Payment of Accrued Amounts");
-    b.payment("?Accr:", PRD.MATCHVENDORID, PRD.MATCHAPBATCHID, PRD.MATCHAPCREATENEW, "SELECTAPBATCH@F",
+    b.payment("?Accr:", PRD.MATCHVENDORID, PRD.MATCHAPBATCHID, PRD.MATCHAPCREATENEW, SELECTAPBATCH,
               "MATCHVENDORID", "MATCHAPBATCHID", "MATCHAPCREATENEW");
     b.group(accrTab, "Exempt From The Following");
     b.exemptions("?Accr:");

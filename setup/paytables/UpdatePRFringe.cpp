@@ -3,6 +3,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/FieldCase.h"
+#include "suite/pickers/Pickers.h"
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/NumberLookup.h"
 #include "setup/paytables/Deductions.h"
@@ -56,7 +57,7 @@ void UpdatePRFringe(Session& s)
     w.entry("?PRF:Description", PRF.Description);
     FieldCasePopup(w, "?PRF:Description", "PRF:Description");
     w.prompt("Account");
-    accountLookup(w, "?PRF:Account", PRF.Account);
+    w.lookup(ledgerAccount(PRF.Account).on("?PRF:Account"));
     w.option("?PRF:PAIDBY", "", PRF.PAIDBY, {{"Paid by Employer", "Employer"}, {"Paid by Employee", "Employee"}});
     w.prompt("Deduction Number");
     // The fringe keeps its deduction in one byte: a larger number would name another deduction.

@@ -3,6 +3,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "suite/pickers/Pickers.h"
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/NumberLookup.h"
 #include "setup/paytables/Deductions.h"
@@ -103,8 +104,8 @@ void UpdatePRUnDet(Session& s)
     w.lookup({.field = "?PRUD:FRINGEID",
               .button = "?PRUD:FRINGEID:Lookup",
               .picker = [&PRUD](Session& s) { s.buffer<PRFRINGE>().FRINGEID = PRUD.FRINGEID; BrowsePRFringe(s); },
-              .exists = [&s, &PRUD] { return exists(s, PRF::KEYFRINGEID, ULong(PRUD.FRINGEID)); },
-              .take = [&] {
+              .exists = [&PRUD](Session& s) { return exists(s, PRF::KEYFRINGEID, ULong(PRUD.FRINGEID)); },
+              .take = [&](Session&) {
                   const ULong picked = s.buffer<PRFRINGE>().FRINGEID;
                   PRUD.FRINGEID = fitsByte(s, picked, "Fringe") ? static_cast<Byte>(picked) : 0;
                   settle();
@@ -144,11 +145,9 @@ void UpdatePRUnDet(Session& s)
                  std::function<bool(UShort)>([&s](UShort n) { return fitsByte(s, n, "Deduction"); }));
     w.group("Payment of Accrued Liability");
     w.prompt("Vendor to be Paid");
-    numberLookup(w, "?PRUD:VENDORID", PRUD.VENDORID, "@n_7b", tableProcedure("BROWSEAPVENDOR@F"), APV::KEYVENDORID,
-                 &APVENDOR::VENDORID);
+    w.lookup(payablesVendor(PRUD.VENDORID, "@n_7b").on("?PRUD:VENDORID"));
     w.prompt("Batch ID");
-    numberLookup(w, "?PRUD:APBATCHID", PRUD.APBATCHID, "@n_6b", tableProcedure("BROWSEAPBATCH@F"), APB::KEYBATCHID,
-                 &APBATCH::BATCHID);
+    w.lookup(payablesBatch(PRUD.APBATCHID, "@n_6b").on("?PRUD:APBATCHID"));
     w.group("Weekly Limits");
     w.prompt("Hours");
     w.entry("?PRUD:WEEKLYHOURLIMIT", PRUD.WEEKLYHOURLIMIT, "@n-7.2b");

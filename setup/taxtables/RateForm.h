@@ -78,8 +78,8 @@ void runStateRateForm(Session& s, const StateRateForm<R, C>& t)
                   code.*t.codeOfCode = rate.*t.code;
                   callProcedure(ss, t.picker);
               },
-              .exists = [&] { return exists(s, t.codeKey, rate.*t.code); },
-              .take = [&] { rate.*t.code = code.*t.codeOfCode; },
+              .exists = [&](Session&) { return exists(s, t.codeKey, rate.*t.code); },
+              .take = [&](Session&) { rate.*t.code = code.*t.codeOfCode; },
               .description = "?Description",
               .describe = [&] {
                   Alias<C> row(s);

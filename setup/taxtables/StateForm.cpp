@@ -1,6 +1,8 @@
 // The parts of the state and province forms that both carry.
 #include "setup/taxtables/StateForm.h"
 
+#include "suite/pickers/Pickers.h"
+
 #include <chrono>
 #include <cstdio>
 #include <type_traits>
@@ -162,7 +164,7 @@ RateTabs addRateTabs(FormWindow& w, Control& sheet, StateRowLists& lists, PRSTAT
     };
     auto account = [&w](std::string prompt, const std::string& use, Str<12>& field) {
         w.prompt(std::move(prompt));
-        accountLookup(w, use, field);
+        w.lookup(ledgerAccount(field).on(use));
     };
     RateTabs tabs;
 
@@ -267,8 +269,8 @@ void addPayments(FormWindow& w, std::vector<StatePayment>& rows, const std::stri
 {
     for (auto& p : rows) {
         w.prompt(p.prompt);
-        vendorLookup(w, p.vendorUse, p.vendor, vendorPicture);
-        batchLookup(w, p.batchUse, p.batch, batchPicture, batchPicker);
+        w.lookup(payablesVendor(p.vendor, vendorPicture).on(p.vendorUse));
+        w.lookup(payablesBatch(p.batch, batchPicture, batchPicker).on(p.batchUse));
     }
     w.prompt("If invoice already exists in batch:");
     for (auto& p : rows)

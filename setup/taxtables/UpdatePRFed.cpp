@@ -7,6 +7,7 @@
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
+#include "suite/pickers/Pickers.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "platform/data/FileSource.h"
@@ -133,7 +134,6 @@ private:
 void UpdatePRFed(Session& s)
 {
     auto& SYS = s.buffer<SYSTEMS>();
-    auto& GLM = s.buffer<GLMASTER>();
     // Whatever the request, the window edits the one company record.
     if (s.GLOBALREQUEST != ViewRecord)
         s.GLOBALREQUEST = ChangeRecord;
@@ -151,17 +151,7 @@ void UpdatePRFed(Session& s)
 
     auto account = [&](std::string use, auto& field) {
         w.entry(use, field).upper();
-        std::string button = "?Lookup" + use.substr(1);
-        w.button(button, "...");
-        w.lookup({.field = use,
-                  .button = button,
-                  .picker = tableProcedure("BROWSEGLMASTER@F"),
-                  .exists = [&s, &field] { return exists(s, GLM::KEYACCOUNT, field); },
-                  .take = [&field, &GLM] { field = GLM.Account.view(); }});
-        w.onKey(Key::F2, [&w, &win, use, button] {
-            if (win.focus() == use)
-                w.press(button);
-        });
+        w.lookup(ledgerAccount(field).on(use, "?Lookup" + use.substr(1)));
     };
 
     w.group("General Information");

@@ -4,6 +4,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/FieldCase.h"
 #include "platform/window/Form.h"
+#include "suite/pickers/Pickers.h"
 #include "setup/taxtables/BracketList.h"
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateForm.h"
@@ -68,7 +69,7 @@ void UpdatePRLocal(Session& s)
     w.prompt("Identification Number");
     w.entry("?PRLO:TaxID", PRLO.TaxID);
     w.prompt("Withholding Account");
-    accountLookup(w, "?PRLO:WithholdingAccount", PRLO.WithholdingAccount);
+    w.lookup(ledgerAccount(PRLO.WithholdingAccount).on("?PRLO:WithholdingAccount"));
     w.check("?PRLO:Cumulative", "Tax Table is Cumulative", PRLO.Cumulative);
     w.option("?PRLO:TaxBase", "Tax Base", PRLO.TaxBase, {{"Gross Pay", "G"}, {"Federal Tax", "F"}, {"State Tax", "S"}});
     w.check("?PRLO:NoStateTax", "Do Not Withhold State Taxes", PRLO.NoStateTax);
@@ -95,9 +96,9 @@ void UpdatePRLocal(Session& s)
 
     w.group("Payment of Tax Withholdings");
     w.prompt("Vendor ID");
-    vendorLookup(w, "?PRLO:TAXVENDORID", PRLO.TAXVENDORID, "@n6b");
+    w.lookup(payablesVendor(PRLO.TAXVENDORID).on("?PRLO:TAXVENDORID"));
     w.prompt("Batch ID");
-    batchLookup(w, "?PRLO:TAXBATCH", PRLO.TAXBATCH, "@n4b", tableProcedure("SELECTAPBATCHPR@F"));
+    w.lookup(payablesBatch(PRLO.TAXBATCH, "@n4b", SelectAPBatchPR).on("?PRLO:TAXBATCH"));
     w.option("?PRLO:TAXCREATENEW", "If invoice already exists in batch:", PRLO.TAXCREATENEW,
              {{"Add a Line Item", "0"}, {"Create a New Invoice", "1"}});
     w.button("?OK", "OK");

@@ -4,6 +4,7 @@
 
 #include "core/library/Library.h"
 #include "platform/window/Form.h"
+#include "suite/pickers/Pickers.h"
 #include "setup/taxtables/BracketList.h"
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateForm.h"
@@ -86,7 +87,7 @@ void UpdatePRProvince(Session& s)
     w.prompt("Tax Identification Number");
     w.entry("?PRS:TaxID", PRS.TaxID, "@s15");
     w.prompt("Withholding Account");
-    accountLookup(w, "?PRS:WithholdingAccount", PRS.WithholdingAccount);
+    w.lookup(ledgerAccount(PRS.WithholdingAccount).on("?PRS:WithholdingAccount"));
     w.group("Tax Calculation Table");
     // Until a code is chosen there is no table to add brackets to.
     BracketList brackets(w,

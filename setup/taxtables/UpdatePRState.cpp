@@ -6,6 +6,7 @@
 #include "core/library/Library.h"
 #include "platform/window/Form.h"
 #include "platform/window/Kits.h"
+#include "suite/pickers/Pickers.h"
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateForm.h"
 #include "setup/taxtables/StateRates.h"
@@ -89,7 +90,7 @@ void UpdatePRState(Session& s)
 
     auto account = [&](std::string prompt, const std::string& use, Str<12>& field) {
         w.prompt(std::move(prompt));
-        accountLookup(w, use, field);
+        w.lookup(ledgerAccount(field).on(use));
     };
     StateRowLists lists(w, PRS);
     auto fillAll = [&] { lists.fillAll(); };

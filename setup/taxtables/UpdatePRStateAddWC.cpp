@@ -3,6 +3,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
+#include "suite/pickers/Pickers.h"
 #include "setup/taxtables/RateFields.h"
 #include "setup/taxtables/StateRates.h"
 #include "platform/data/Records.h"
@@ -40,7 +41,7 @@ void UpdatePRStateAddWC(Session& s)
 
     auto account = [&](const char* prompt, const char* use, const char* button, Str<12>* field) {
         w.prompt(prompt);
-        accountLookup(w, use, *field, button);
+        w.lookup(ledgerAccount(*field).on(use, button));
     };
     account("Employer Account", "?PRS:AddWCEmployerAcct", "?LookupEmployerAcct", &ST.AddWCEmployerAcct);
     account("Employee Account", "?PRS:AddWCEmployeeAcct", "?LookupEmployeeAcct", &ST.AddWCEmployeeAcct);

@@ -92,3 +92,34 @@ TEST(HostBoundary, EveryExportNameDecodesAndTheSubsystemsAreEntered)
     for (const char* expected : {"TESPR:INIT@F10ERRORCLASS8INICLASS", "TESPR:KILL@F", "BROWSEPRCERT@F"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
 }
+
+TEST_F(HostBoundaryTest, AnythingAProcedureThrowsReachesTheHostAsAFailureThatSaysWhat)
+{
+    struct NotAStdException {};
+    struct Described : std::exception {
+        const char* what() const noexcept override { return ""; }
+    };
+    auto& table = tespr::ExportTable::instance();
+    table.add("TESTODD@F", [](tespr::Session&, const std::vector<tespr::ExportValue>&) -> tespr::ExportValue {
+        throw NotAStdException{};
+    });
+    table.add("TESTBLANK@F", [](tespr::Session&, const std::vector<tespr::ExportValue>&) -> tespr::ExportValue {
+        throw Described{};
+    });
+    table.add("TESTSAYS@F", [](tespr::Session&, const std::vector<tespr::ExportValue>&) -> tespr::ExportValue {
+        throw std::runtime_error("no printer");
+    });
+    struct Case {
+        const char* name;
+        const char* said;
+    };
+    for (auto [name, said] : {Case{"TESTODD@F", "TESTODD@F failed: an error of unknown kind"},
+                              Case{"TESTBLANK@F", "TESTBLANK@F failed: an error without a description"},
+                              Case{"TESTSAYS@F", "no printer"}}) {
+        char text[128] = {};
+        EXPECT_EQ(tespr_call(session, name, nullptr, 0, text, sizeof text), TESPR_FAILED) << name;
+        EXPECT_STREQ(text, said);
+    }
+    // The session goes on serving calls.
+    EXPECT_EQ(call("TESPR:KILL@F", {}), TESPR_OK);
+}

@@ -1,6 +1,8 @@
 // Opening, cutting, joining and protecting PDF files.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cairo.h>
 
 #include "core/pdfreport/PdfReport.h"
@@ -144,7 +146,14 @@ TEST_F(Editor, MergeListJoinsFilesWithABookmarkEach)
     EXPECT_EQ(marks[1].dest.page, 3);
     EXPECT_EQ(marks[2].dest.page, 6);
 
+    // A file that is no PDF is refused, yet it was added, so Finish deletes it too.
+    { std::ofstream(path("torn.pdf")) << "not a PDF"; }
+    EXPECT_NE(m.AddFile("torn.pdf", {}, "Torn", true, false), 0);
+    EXPECT_EQ(m.FNQ.size(), 3u);
+
     m.Finish(true);
+    EXPECT_FALSE(std::filesystem::exists(path("torn.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(path("b.pdf")));
     EXPECT_FALSE(std::filesystem::exists(path("a.pdf")));
     EXPECT_FALSE(std::filesystem::exists(path("c.pdf")));
     EXPECT_TRUE(std::filesystem::exists(path("all.pdf")));

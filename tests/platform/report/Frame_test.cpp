@@ -2,6 +2,7 @@
 // the text export, on a small report of several pages.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Str.h"
 #include "platform/window/ScriptUi.h"
@@ -51,7 +53,21 @@ struct FrameTest : ::testing::Test {
         setPrinter(s, printed);
         detail.text("ID", {0, 0, 1000, 200}, id, "@n5");
         detail.text("AMOUNT", {4000, 0, 2000, 200}, amount, "@n-14.2", Align::Right);
+        // In place of the library's generator: the pages as one PDF under the name as given.
+        reportState(s).pdfWriter = [this](Session&, const Report&, const std::vector<std::string>& files,
+                                          const PdfRequest& want) -> std::optional<std::string> {
+            pdfs.push_back(want);
+            std::vector<PageMetafile> pages;
+            for (auto& f : files)
+                pages.push_back(*readMetafile(f));
+            const auto named = std::filesystem::path(want.fileName);
+            const auto file = (named.has_parent_path() ? named : want.folder / named).string();
+            if (!writePdf(pages, file))
+                return std::nullopt;
+            return file;
+        };
     }
+    std::vector<PdfRequest> pdfs;
 
     // The walk of a report over `rows` records; the user presses Cancel before record `cancelAt`.
     int walk(ReportFrame& frame, int rows, int cancelAt = 0)
@@ -222,11 +238,64 @@ TEST_F(FrameTest, PdfRequestedFromThePreviewerGoesToTheChosenFile)
     frame.finish();
 
     EXPECT_EQ(s.PDFFILENAME, target);
+    // The generator is asked for the chosen file, the report's title, and to show it when written.
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_EQ(pdfs[0].fileName, target);
+    EXPECT_EQ(pdfs[0].title, "Register");
+    EXPECT_TRUE(pdfs[0].view);
     auto text = test::run({"pdftotext", "-layout", target, "-"});
     ASSERT_EQ(text.status, 0);
     EXPECT_NE(text.out.find("25,000.25"), std::string::npos);
     EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\f'), 3);
-    EXPECT_EQ(shell->opened, std::vector<std::string>{target});
+    ui.done();
+}
+
+TEST_F(FrameTest, APdfWithoutAFolderGoesToAFolderThatOutlivesTheProcess)
+{
+    s.DATAPATH = dir.path();
+    s.PDFFILENAME = "Payroll Register";
+    const char* home = std::getenv("HOME");
+    const std::string keptHome = home ? home : "";
+    ::setenv("HOME", dir.file("home").c_str(), 1);
+    ::unsetenv("XDG_DOCUMENTS_DIR");
+    std::filesystem::create_directories(dir.file("home/Documents"));
+    struct Case {
+        PdfFolder setting;
+        std::string folder;
+    };
+    for (const Case& k : {Case{PdfFolder::Documents, dir.file("home/Documents")},
+                          Case{PdfFolder::Company, dir.path()}}) {
+        reportState(s).pdfFolder = k.setting;
+        reportState(s).PdfRequested = true;
+        ui.answerPreview(false);
+        ui.answerFile("Payroll Register");
+        ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
+        ReportFrame frame(s, report, {.title = "Register", .askPreview = false, .records = 3});
+        walk(frame, 3);
+        frame.finish();
+        ui.done();
+        ASSERT_FALSE(pdfs.empty());
+        EXPECT_EQ(pdfs.back().folder, k.folder);
+        EXPECT_NE(pdfs.back().folder.rfind(processTempFolder().string(), 0), 0u);
+        EXPECT_FALSE(pdfs.back().view);
+    }
+    if (home)
+        ::setenv("HOME", keptHome.c_str(), 1);
+    else
+        ::unsetenv("HOME");
+}
+
+TEST_F(FrameTest, WithoutAGeneratorThePdfIsRefusedAloud)
+{
+    reportState(s).pdfWriter = nullptr;
+    s.PDFFILENAME = dir.file("Register.pdf");
+    s.EMAILME = 1;
+    ui.answerPreview(false);
+    ui.expectMessage("PDF Not Created", "No PDF generator is set up for this session.");
+    ReportFrame frame(s, report, {.askPreview = false, .records = 3});
+    walk(frame, 3);
+    frame.finish();
+    EXPECT_FALSE(std::filesystem::exists(s.PDFFILENAME));
     ui.done();
 }
 

@@ -37,6 +37,29 @@ TESPR_SCHEMA(TSTATE, TST);
 TESPR_RECORD(TWCODE, TWC);
 TESPR_SCHEMA(TWCODE, TWC);
 
+// Lines numbered by the file alone: a blank one can be stored at once.
+#define TFLINE_FIELDS(F)                                                                                        \
+    F(RecordID, ULong)                                                                                          \
+    F(StateID, Str<2>)                                                                                          \
+    F(Note, Str<20>)
+
+#define TFLINE_KEYS(K)                                                                                          \
+    K(KEYRECORDID, Unique | AutoInc, "RecordID")                                                                \
+    K(KEYSTATEID, Duplicates, "StateID")
+
+TESPR_RECORD(TFLINE, TFL);
+TESPR_SCHEMA(TFLINE, TFL);
+
+// Rows named by a number the user gives.
+#define TFDED_FIELDS(F)                                                                                         \
+    F(DEDNUMBER, UShort)                                                                                        \
+    F(Description, Str<20>)
+
+#define TFDED_KEYS(K) K(KEYDEDNUMBER, Unique, "DEDNUMBER")
+
+TESPR_RECORD(TFDED, TFD);
+TESPR_SCHEMA(TFDED, TFD);
+
 namespace {
 
 void UpdateState(Session& s);
@@ -72,8 +95,8 @@ void UpdateState(Session& s)
     w.lookup({.field = "?ST:WCID",
               .button = "?LookupWC",
               .picker = BrowseCodes,
-              .exists = [&] { return exists(s, TWC::KEYWCID, ST.WCID); },
-              .take = [&] { ST.WCID = WC.WCID; },
+              .exists = [&](Session&) { return exists(s, TWC::KEYWCID, ST.WCID); },
+              .take = [&](Session&) { ST.WCID = WC.WCID; },
               .description = "?WCDescription",
               .describe = [&] {
                   Alias<TWCODE> a(s);
@@ -88,6 +111,30 @@ void BrowseCodes(Session& s)
     auto& WC = s.buffer<TWCODE>();
     BrowseWindow w(s, "BrowseCodes", "Work Codes");
     w.list(WC, {{"Code", WC.WCID}, {"Description", WC.Description}}).order(TWC::KEYWCID).stepLocator();
+    w.run();
+}
+
+void UpdateLine(Session& s)
+{
+    auto& L = s.buffer<TFLINE>();
+    FormWindow w(s, "UpdateLine", "Line");
+    w.record(L);
+    w.entry("?TFL:StateID", L.StateID);
+    w.entry("?TFL:Note", L.Note);
+    w.run();
+}
+
+void UpdateDeduction(Session& s)
+{
+    auto& D = s.buffer<TFDED>();
+    FormWindow w(s, "UpdateDeduction", "Deduction");
+    w.record(D);
+    auto& tabs = w.sheet("?Sheet");
+    w.window().inside(&w.tab(tabs, "General"));
+    w.entry("?TFD:Description", D.Description);
+    w.window().inside(&w.tab(tabs, "Number"));
+    w.entry("?TFD:DEDNUMBER", D.DEDNUMBER, "@n3b");
+    w.window().inside(nullptr);
     w.run();
 }
 
@@ -182,7 +229,7 @@ TEST_F(FileWindows, InsertWithMissingCodeOpensThePicker)
 {
     ui.on("UpdateState")
         .check([](Window& w) { EXPECT_EQ(w.caption, "Insert a State"); })
-        .check([this](Window&) { EXPECT_EQ(c.count<TSTATE>(), 6); })   // reserved at open
+        .check([this](Window&) { EXPECT_EQ(c.count<TSTATE>(), 5); })   // a blank code is not stored
         .type("?ST:StateID", "az")
         .type("?ST:StateName", "arizona")
         .type("?ST:WCID", "9999")
@@ -370,6 +417,73 @@ TEST_F(FileWindows, StoredFiltersReadLiveBuffersAndVariables)
     EXPECT_FALSE(lookupText(s, "NOFILE:StateID"));
     ST.StateID = "ca";
     EXPECT_EQ(lookupText(s, "tst:stateid"), "ca");
+}
+
+} // namespace
+} // namespace tespr
+
+namespace tespr {
+namespace {
+
+TEST_F(FileWindows, ANewRowIsStoredAtOpenOnlyWhereTheFileNumbersIt)
+{
+    // Numbered by the file: stored at open with its own number, removed again by Cancel.
+    ui.on("UpdateLine")
+        .check([this](Window&) {
+            EXPECT_EQ(c.count<TFLINE>(), 1);
+            EXPECT_NE(s.buffer<TFLINE>().RecordID, 0u);
+        })
+        .press("Cancel");
+    EXPECT_EQ(run(UpdateLine, InsertRecord), RequestCancelled);
+    EXPECT_EQ(c.count<TFLINE>(), 0);
+
+    ui.on("UpdateLine").type("?TFL:Note", "kept").press("&OK");
+    EXPECT_EQ(run(UpdateLine, InsertRecord), RequestCompleted);
+    EXPECT_EQ(c.count<TFLINE>(), 1);
+
+    // A unique code beside the number: nothing is stored until OK, and Cancel has nothing to remove.
+    ui.on("UpdateState").check([this](Window&) { EXPECT_EQ(c.count<TSTATE>(), 5); }).press("Cancel");
+    EXPECT_EQ(run(UpdateState, InsertRecord), RequestCancelled);
+    EXPECT_EQ(c.count<TSTATE>(), 5);
+}
+
+TEST_F(FileWindows, AnExceptionUnwindingAnAddLeavesNoRowBehind)
+{
+    ui.on("UpdateLine").type("?TFL:Note", "half done").call([] { throw std::runtime_error("lost the Ui"); });
+    s.GLOBALREQUEST = InsertRecord;
+    EXPECT_THROW(UpdateLine(s), std::runtime_error);
+    EXPECT_EQ(s.GLOBALRESPONSE, RequestCancelled);
+    EXPECT_EQ(c.count<TFLINE>(), 0);
+    // The next add is not blocked by anything left over.
+    ScriptUi next;
+    s.setUi(next);
+    next.on("UpdateLine").type("?TFL:Note", "next").press("&OK");
+    s.GLOBALREQUEST = InsertRecord;
+    UpdateLine(s);
+    next.done();
+    EXPECT_EQ(c.count<TFLINE>(), 1);
+}
+
+TEST_F(FileWindows, ANewRowNeedsTheNumberItsKeyNames)
+{
+    c.add(TFDED{.DEDNUMBER = 4, .Description = "Union Dues"});
+    ui.on("UpdateDeduction")
+        .type("?TFD:Description", "Medical")
+        .press("&OK")                                  // no number: refused, its page shown
+        .expectFocus("?TFD:DEDNUMBER")
+        .check([](Window& w) { EXPECT_EQ(w.control("?Sheet").selected, 2); })
+        .type("?TFD:DEDNUMBER", "7")
+        .press("&OK");
+    ui.expectMessage("Required Field", "Please enter a value here; a new record cannot be saved without it.");
+    EXPECT_EQ(run(UpdateDeduction, InsertRecord), RequestCompleted);
+    EXPECT_EQ(c.count<TFDED>(), 2);
+    Alias<TFDED> a(s);
+    a.DEDNUMBER = 7;
+    ASSERT_EQ(get(a, TFD::KEYDEDNUMBER), err::None);
+    EXPECT_EQ(a.Description, "Medical");
+    // Nothing was stored before OK: an empty number never reached the file.
+    a.DEDNUMBER = 0;
+    EXPECT_NE(get(a, TFD::KEYDEDNUMBER), err::None);
 }
 
 } // namespace

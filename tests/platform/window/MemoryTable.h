@@ -102,6 +102,7 @@ public:
             snapshot_ = it->second;
     }
     std::optional<RowId> identity() const override { return current(); }
+    bool numbered() const override { return true; }    // every row gets its own number
 
 private:
     static std::string upper(std::string s)

@@ -35,13 +35,13 @@ void UpdateState(Session& s)
     w.lookup({.field = "?ST:WCID",
               .button = "?LookupWC",
               .picker = BrowseCodes,
-              .exists = [&] {
+              .exists = [&](Session&) {
                   for (auto& [id, r] : d.codes.rows)
                       if (r.WCID == ST.WCID)
                           return true;
                   return false;
               },
-              .take = [&] { ST.WCID = d.WC.WCID; },
+              .take = [&](Session&) { ST.WCID = d.WC.WCID; },
               .description = "?WCDescription",
               .describe = [&] {
                   for (auto& [id, r] : d.codes.rows)

@@ -24,13 +24,6 @@ using Lines = std::vector<std::string>;
 struct DeductionForm : ::testing::Test {
     DeductionForm()
     {
-        // The payables batch pickers, in their place on this session: each notes its name and picks batch 3.
-        for (const char* name : {"SELECTAPBATCHPR@F", "SELECTAPBATCH@F"})
-            overrideProcedure(s, name, noArguments([this, name](Session& s) {
-                batchPicks.push_back(name);
-                s.buffer<APBATCH>().BATCHID = 3;
-                s.GLOBALRESPONSE = RequestCompleted;
-            }));
         s.setUi(ui);
         s.USERID = "JQ";
         s.LOGUSERACTIVITY = 2;
@@ -38,7 +31,7 @@ struct DeductionForm : ::testing::Test {
         for (const char* account : {"2300", "2400", "5000"})
             c.add(GLMASTER{.Account = account});
         c.add(APVENDOR{.VENDORID = 12});
-        c.add(APBATCH{.BATCHID = 3});
+        c.add(APBATCH{.BATCHID = 3, .DESCRIPTION = "Payroll"});
         c.add(PRDED{.DEDNUMBER = 7, .DESCRIPTION = "Union Dues", .ABBREVIATION = "DUES", .GLACCOUNT = "2400",
                     .TYPE = "Percent of Net", .LIMITBASE = "Gross", .MATCHLIMITTYPE = 3, .BOX12CODE = "J"});
     }
@@ -73,7 +66,6 @@ struct DeductionForm : ::testing::Test {
     TestCompany c;
     Session& s = c.session();
     ScriptUi ui;
-    std::vector<std::string> batchPicks;
 };
 
 TEST_F(DeductionForm, NewDeductionStartsAsFlatAmountOnDeductionAndNeedsANumber)
@@ -414,8 +406,8 @@ TEST_F(DeductionForm, AccrualPageFollowsTheOptionAndUsesItsOwnPickers)
         .key(Key::F2)
         .press("&OK");
     ui.on("BROWSEAPVENDOR").pick("12").press("&Select");
+    ui.on("SELECTAPBATCH").pick("Payroll").press("&Select");     // the accrual page's own batch list
     EXPECT_EQ(run(InsertRecord), RequestCompleted);
-    EXPECT_EQ(batchPicks, (Lines{"SELECTAPBATCH@F"}));
     auto d = row(20);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->ACCRUAL, 1);
@@ -439,8 +431,8 @@ TEST_F(DeductionForm, LookupFieldsOpenTheirPickersAndCancellingKeepsTheFocus)
         .key(Key::F2)
         .press("&OK");
     ui.on("BROWSEGLMASTER").press("Close");
+    ui.on("SelectAPBatchPR").pick("Payroll").press("&Select");   // the deduction page's list, once for F2
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
-    EXPECT_EQ(batchPicks, (Lines{"SELECTAPBATCHPR@F"}));
     auto d = row(7);
     EXPECT_EQ(d->GLACCOUNT, "5000");
     EXPECT_EQ(d->APBATCHID, 3);

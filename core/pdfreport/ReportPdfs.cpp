@@ -1,0 +1,40 @@
+// The report frame's PDF files, made by the generator as every report makes them.
+#include "core/pdfreport/PdfReport.h"
+
+#include "platform/data/Session.h"
+#include "platform/report/Frame.h"
+#include "platform/report/Report.h"
+
+namespace tespr {
+
+void installPdfReports(Session& s)
+{
+    report::reportState(s).pdfWriter = [](Session& s, const report::Report& r, const std::vector<std::string>& pages,
+                                          const report::PdfRequest& want) -> std::optional<std::string> {
+        PdfReportGenerator g;
+        g.Construct();
+        g.currentFolder = s.currentFolder;
+        g.Init(&r, want.folder, want.fileName);
+        // The report's own sheet, in thousandths of an inch; the generator turns it for landscape.
+        const report::Paper paper = r.paper();
+        if (r.landscape())
+            g.SetPaper(256, UnitsThousandths, 1, paper.width, paper.height);
+        else
+            g.SetPaper(256, UnitsThousandths, 0, paper.height, paper.width);
+        g.SetAuthor();
+        g.SetTitle(want.title);
+        g.SetSubject();
+        g.SetCreator();
+        g.SetKeywords();
+        g.SetRunAfter(want.view);
+        const bool made = g.Generate(s, pages, true, 0, 0) == 1;
+        const std::string file = g.FILENAME;
+        g.SetDefaults();
+        g.Destruct();
+        if (!made)
+            return std::nullopt;
+        return file;
+    };
+}
+
+} // namespace tespr

@@ -1,0 +1,68 @@
+// The report frame's PDF made by the generator: its status window, the name completed with the folder of
+// the session's setting and ".pdf", the report's title and paper, and the file opened when asked.
+#include <gtest/gtest.h>
+
+#include "core/pdfreport/PdfReport.h"
+#include "platform/report/Frame.h"
+#include "platform/report/Report.h"
+#include "tests/core/pdfreport/PdfFixture.h"
+
+namespace tespr::test {
+namespace {
+
+struct ReportPdfs : PdfFixture, ::testing::Test {
+    report::Report landscape{report::Paper::legal(), {500, 500, 7500, 10000}, true};
+    report::Band& line = landscape.addBand("LINE", report::BandKind::Detail, 300);
+    ReportPdfs()
+    {
+        installPdfReports(s);
+        line.text("?Text", {0, 0, 6000, 250}, std::string("Local Earnings"));
+        s.DATAPATH = folder.string();
+        report::reportState(s).pdfFolder = report::PdfFolder::Company;
+    }
+};
+
+TEST_F(ReportPdfs, TheFrameWritesThroughTheGeneratorIntoTheCompanyFolder)
+{
+    s.PDFFILENAME = "Local Earnings";
+    report::reportState(s).PdfRequested = true;
+    ui.answerPreview(false);
+    ui.answerFile("Local Earnings");
+    ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 1);
+    ticks(ui.on("GeneratePDF"), 2);        // one page, then the finishing tick
+
+    report::ReportFrame frame(s, landscape, {.title = "Local Earnings", .askPreview = false, .records = 1});
+    frame.record();
+    frame.print(line);
+    frame.finish();
+    ui.done();
+
+    const std::string pdf = path("Local Earnings.pdf");
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(shell->opened, std::vector<std::string>{pdf});
+    const auto info = runTool({"pdfinfo", pdf}).out;
+    EXPECT_NE(info.find("Title:           Local Earnings\n"), std::string::npos) << info;
+    // Legal paper turned a quarter: 14 by 8.5 inches.
+    EXPECT_NE(info.find("Page size:       1008 x 612 pts"), std::string::npos) << info;
+    EXPECT_NE(runTool({"pdftotext", pdf, "-"}).out.find("Local Earnings"), std::string::npos);
+}
+
+TEST_F(ReportPdfs, ACancelledGenerationWritesNothingAndSaysSo)
+{
+    s.PDFFILENAME = path("Cancelled.pdf");
+    s.EMAILME = 1;
+    ui.answerPreview(false);
+    ui.on("GeneratePDF").press("Cancel");
+    ui.expectMessage("Cancel PDF?", "Do you wish to Cancel the PDF Generation?", 1);
+    ui.expectMessage("PDF Not Created", "The PDF file was not written:|" + path("Cancelled.pdf"));
+
+    report::ReportFrame frame(s, landscape, {.askPreview = false, .records = 1});
+    frame.record();
+    frame.print(line);
+    frame.finish();
+    ui.done();
+    EXPECT_FALSE(std::filesystem::exists(path("Cancelled.pdf")));
+}
+
+} // namespace
+} // namespace tespr::test
