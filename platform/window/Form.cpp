@@ -77,6 +77,7 @@ Control& FormWindow::lookup(Lookup l)
         l.button = l.field + ":Lookup";
     if (!w_.find(l.button))
         button(l.button, "...");
+    w_.control(l.button).linkTo(*entry);
     if (lookups_.empty())
         onKey(Key::F2, [this] {
             for (auto& k : lookups_)

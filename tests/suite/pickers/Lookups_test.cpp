@@ -53,9 +53,12 @@ TEST_F(LookupForm, OnePressOfF2OpensEachPickerOnceAndTakesThePick)
 {
     ui.on("Codes")
         .check([](Window& w) {
-            EXPECT_TRUE(w.find("?Account:Lookup"));
-            EXPECT_TRUE(w.find("?Vendor:Lookup"));
-            EXPECT_TRUE(w.find("?PickBatch"));
+            // Each button is linked to its field, as a renderer draws them side by side.
+            for (auto [button, field] : {std::pair{"?Account:Lookup", "?Account"}, {"?Vendor:Lookup", "?Vendor"},
+                                         {"?PickBatch", "?Batch"}}) {
+                ASSERT_TRUE(w.find(button)) << button;
+                EXPECT_EQ(w.control(button).linkedTo, w.control(field).number) << button;
+            }
         })
         .focus("?Account").key(Key::F2)
         .focus("?Vendor").key(Key::F2)
