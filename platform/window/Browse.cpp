@@ -314,7 +314,7 @@ bool BrowseClass::viewing() { return w_.request() == ViewRecord; }
 
 void BrowseClass::insert()
 {
-    if (editing() || !allow(beforeInsert_))
+    if (editing() || !allow(beforeInsert_) || (prepareInsert_ && prepareInsert_() == Refuse))
         return;
     if (editRecord_)
         startEdit(0, true, 0);

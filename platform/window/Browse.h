@@ -80,6 +80,9 @@ public:
     BrowseClass& beforeInsert(std::function<Reply()> h) { beforeInsert_.push_back(std::move(h)); return *this; }
     BrowseClass& beforeChange(std::function<Reply()> h) { beforeChange_.push_back(std::move(h)); return *this; }
     BrowseClass& beforeDelete(std::function<Reply()> h) { beforeDelete_.push_back(std::move(h)); return *this; }
+    // Readies a new row once the checks passed, before its form opens or its editing starts; Refuse
+    // stops the add.
+    BrowseClass& prepareInsert(std::function<Reply()> h) { prepareInsert_ = std::move(h); return *this; }
     BrowseClass& onHeader(std::function<void(int column)> h) { onHeader_ = std::move(h); return *this; }
     BrowseClass& popupItem(std::string text, std::function<void()> h);
     // Told of each row the list adds (through its form or in place), with the row's identity.
@@ -170,6 +173,7 @@ private:
     ListButtons buttons_;
     std::function<std::string()> sendToTitle_;
     std::vector<std::function<Reply()>> beforeInsert_, beforeChange_, beforeDelete_;
+    std::function<Reply()> prepareInsert_;
     std::function<void(int)> onHeader_;
     std::vector<std::function<void()>> orderChanged_, filled_;
     std::vector<std::function<void(RowId)>> added_;

@@ -95,7 +95,7 @@ DetailList::DetailList(WindowManager& w, Owned file, std::string order, DetailSe
     if (setup_.form) {
         list_->form(setup_.form);
         // A form opened to add finds the parent's keys in the buffer.
-        list_->beforeInsert([this] {
+        list_->prepareInsert([this] {
             if (!hasParent())
                 return Refuse;
             prime();
@@ -106,7 +106,7 @@ DetailList::DetailList(WindowManager& w, Owned file, std::string order, DetailSe
         for (int c = 1; c <= static_cast<int>(control.columns.size()); ++c)
             edited.push_back({c});
         list_->editInPlace(*rows_, std::move(edited));
-        list_->beforeInsert([this] { return hasParent() ? Proceed : Refuse; });
+        list_->prepareInsert([this] { return hasParent() ? Proceed : Refuse; });
     }
 
     for (auto& b : setup_.buttons) {
