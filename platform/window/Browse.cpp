@@ -275,8 +275,13 @@ void BrowseClass::runForm(int request)
             return;
         }
     }
-    // Keep the place: the row itself, or after a delete the row that took its place, or the one before it
-    // when the last row went.
+    keepPlace(at);
+}
+
+// Keep the place: the row itself, or after a delete the row that took its place, or the one before it when
+// the last row went.
+void BrowseClass::keepPlace(std::optional<RowId> at)
+{
     if (at && source_.load(*at)) {
         resetTo(*at);
         return;
@@ -350,11 +355,8 @@ void BrowseClass::remove()
     FormRecord* r = editRecord_ ? editRecord_ : record_;
     if (!r)
         return;
-    int sel = list_.selected;
     r->remove();
-    std::optional<RowId> before = sel > 1 ? std::optional<RowId>(page_[static_cast<std::size_t>(sel - 2)]) : std::nullopt;
-    auto ids = source_.fetch(before, true, pageSize_);
-    fill(ids, before ? 2 : 1);
+    keepPlace(at);
 }
 
 void BrowseClass::select()

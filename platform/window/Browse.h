@@ -151,6 +151,7 @@ private:
     bool navigate(Key k);
     void locate(const std::string& typed);
     void runForm(int request);
+    void keepPlace(std::optional<RowId> at);
     void takeCell(const UiEvent& e);
     void startEdit(int row, bool isNew, int column);
     bool saveEdit();
