@@ -38,7 +38,11 @@ struct DetailList::Rows : BrowseSource, FormRecord {
 
     void scope()
     {
-        if (!d.setup_.keys.empty()) {
+        // The range holds only in the list's own order, whose first column is the first key part; in any
+        // other (a header sort) the filter alone keeps the scope.
+        if (d.setup_.keys.empty() || order != own) {
+            source.setRange(std::nullopt, std::nullopt);
+        } else {
             const std::string first = d.setup_.keys.front().value();
             source.setRange(first, first);
         }
@@ -46,7 +50,11 @@ struct DetailList::Rows : BrowseSource, FormRecord {
     }
 
     // BrowseSource
-    void setOrder(const std::string& order) override { source.setOrder(order); }
+    void setOrder(const std::string& o) override
+    {
+        source.setOrder(o);
+        order = o;
+    }
     void setRange(std::optional<std::string>, std::optional<std::string>) override {}   // the scope is the range
     void setFilter(std::function<bool()> keep) override { d.keep_ = std::move(keep); }
     std::vector<RowId> fetch(std::optional<RowId> from, bool forward, std::size_t count) override
@@ -80,6 +88,7 @@ struct DetailList::Rows : BrowseSource, FormRecord {
     DetailList& d;
     BrowseSource& source;
     FormRecord& record;
+    std::string own, order;
 };
 
 DetailList::DetailList(WindowManager& w, Owned file, std::string order, DetailSetup setup,
@@ -91,6 +100,7 @@ DetailList::DetailList(WindowManager& w, Owned file, std::string order, DetailSe
         setup_.use = "?" + setup_.name;
     auto& control = w.add(ControlType::List, setup_.use);
     list_ = std::make_unique<BrowseClass>(w, control, *rows_, std::move(columns));
+    rows_->own = order;
     list_->order(order).pageSize(100).records(*rows_);
     if (setup_.form) {
         list_->form(setup_.form);

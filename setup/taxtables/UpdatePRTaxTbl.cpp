@@ -48,6 +48,19 @@ public:
             w_.control(okButton).show();
             actions_[okButton] = [this] { close(RequestCancelled); };
         }
+        // The Connecticut windows give a new table rows of their own; they go with it too, or they would
+        // turn up under the next table given its number.
+        if (const UShort table = s_.buffer<PRTAXTBL>().TABLEID; request_ == InsertRecord && table != 0)
+            whenAbandoned([this, table] {
+                Alias<PRTAXITM> row(s_);
+                for (;;) {
+                    clear(row);
+                    row.TableID = table;
+                    setAt(row, PRTI::KEYTABLEID);
+                    if (next(row) != err::None || row.TableID != table || del(row) != err::None)
+                        break;
+                }
+            });
         return true;
     }
 };
