@@ -630,14 +630,22 @@ void BrowseClass::route()
         return Refuse;
     });
     // Leaving a row edited in place for another control saves it, as Tab out of its last cell does;
-    // Cancel and Close leave it unsaved.
+    // Cancel and Close (or closing the window) leave it unsaved, and a new row is released.
     auto leaving = [this, use](const UiEvent& e) {
-        if (editing() && e.control != use && e.control != "?Cancel" && e.control != "?Close")
-            return commitEdit() ? Proceed : Refuse;
-        return Proceed;
+        if (!editing() || e.control == use)
+            return Proceed;
+        if (e.control == "?Cancel" || e.control == "?Close") {
+            abandonEdit();
+            return Proceed;
+        }
+        return commitEdit() ? Proceed : Refuse;
     };
     w_.before(EventKind::Accepted, {}, leaving);
     w_.before(EventKind::Selected, {}, leaving);
+    w_.before(EventKind::CloseWindow, {}, [this](const UiEvent&) {
+        abandonEdit();
+        return Proceed;
+    });
     w_.before(EventKind::NewSelection, use, [this](const UiEvent& e) {
         if (editing())
             return Refuse;
