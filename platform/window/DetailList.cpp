@@ -133,21 +133,20 @@ DetailList::DetailList(WindowManager& w, Owned file, std::string order, DetailSe
         else
             throw std::logic_error(setup_.use + ": no list button " + b.role);
     }
-    // Change and Delete have nothing to act on in an empty list.
-    // (A button the window disabled itself stays so.)
+    // Change and Delete have nothing to act on in an empty list; a button the window disabled itself
+    // stays so.
     list_->onFilled([this] {
         const bool empty = list_->page().empty();
         for (const std::string* use : {&list_->buttons().change, &list_->buttons().remove}) {
             if (use->empty())
                 continue;
             auto& b = w_.window().control(*use);
-            if (empty && !b.disabled)
+            if (empty && !b.disabled) {
+                b.disable();
                 emptied_.insert(*use);
-            else if (empty || !emptied_.count(*use))
-                continue;
-            else
-                emptied_.erase(*use);
-            b.disable(empty);
+            } else if (!empty && emptied_.erase(*use)) {
+                b.enable();
+            }
         }
     });
 
