@@ -10,11 +10,18 @@
 
 namespace tespr {
 
-BrowseClass::BrowseClass(BrowseWindow& w, Control& list, BrowseSource& source, std::vector<BrowseColumn> columns)
+BrowseClass::BrowseClass(WindowManager& w, Control& list, BrowseSource& source, std::vector<BrowseColumn> columns)
     : w_(w), list_(list), source_(source), columns_(std::move(columns))
 {
     for (auto& c : columns_)
         list_.columns.push_back(ListColumn{c.header, c.width, c.picture, c.coloured, static_cast<bool>(c.icon), c.field});
+    route();
+}
+
+BrowseClass::~BrowseClass()
+{
+    if (sorter_)
+        sorter_->kill();
 }
 
 BrowseClass& BrowseClass::order(std::string order)
@@ -94,8 +101,6 @@ BrowseClass& BrowseClass::editInPlace(FormRecord& r, std::vector<EditColumn> col
     return *this;
 }
 
-WindowManager& BrowseClass::window() { return w_; }
-
 std::optional<RowId> BrowseClass::selectedRow() const
 {
     if (list_.selected < 1 || list_.selected > static_cast<int>(page_.size()))
@@ -138,6 +143,12 @@ void BrowseClass::fill(std::vector<RowId> ids, int selected)
     }
     list_.selected = page_.empty() ? 0 : std::clamp(selected, 1, static_cast<int>(page_.size()));
     loadSelected();
+    filledOnce_ = true;
+    if (!buttons_.sendTo.empty())
+        if (auto* b = w_.window().find(buttons_.sendTo))
+            b->disable(page_.empty());
+    for (auto& h : filled_)
+        h();
 }
 
 void BrowseClass::loadSelected()
@@ -258,12 +269,19 @@ void BrowseClass::runForm(int request)
     int answer = w_.run(form_, request);
     if (answer == RequestCompleted && request != DeleteRecord) {
         if (auto id = source_.current()) {
+            if (request == InsertRecord)
+                added(*id);
             resetTo(*id);
             return;
         }
     }
-    // Keep the place: the row itself, or after a delete the row that took its place, or the one before it
-    // when the last row went.
+    keepPlace(at);
+}
+
+// Keep the place: the row itself, or after a delete the row that took its place, or the one before it when
+// the last row went.
+void BrowseClass::keepPlace(std::optional<RowId> at)
+{
     if (at && source_.load(*at)) {
         resetTo(*at);
         return;
@@ -291,9 +309,17 @@ bool allow(const std::vector<std::function<Reply()>>& checks)
 }
 } // namespace
 
+void BrowseClass::added(RowId id)
+{
+    for (auto& h : added_)
+        h(id);
+}
+
+bool BrowseClass::viewing() { return w_.request() == ViewRecord; }
+
 void BrowseClass::insert()
 {
-    if (!allow(beforeInsert_))
+    if (editing() || !allow(beforeInsert_) || (prepareInsert_ && prepareInsert_() == Refuse))
         return;
     if (editRecord_)
         startEdit(0, true, 0);
@@ -303,7 +329,7 @@ void BrowseClass::insert()
 
 void BrowseClass::change()
 {
-    if (!allow(beforeChange_))
+    if (editing() || !allow(beforeChange_))
         return;
     if (editRecord_) {
         if (selectedRow())
@@ -316,7 +342,7 @@ void BrowseClass::change()
 void BrowseClass::remove()
 {
     auto at = selectedRow();
-    if (!at)
+    if (!at || editing())
         return;
     source_.load(*at);
     if (!allow(beforeDelete_))
@@ -329,11 +355,8 @@ void BrowseClass::remove()
     FormRecord* r = editRecord_ ? editRecord_ : record_;
     if (!r)
         return;
-    int sel = list_.selected;
     r->remove();
-    std::optional<RowId> before = sel > 1 ? std::optional<RowId>(page_[static_cast<std::size_t>(sel - 2)]) : std::nullopt;
-    auto ids = source_.fetch(before, true, pageSize_);
-    fill(ids, before ? 2 : 1);
+    keepPlace(at);
 }
 
 void BrowseClass::select()
@@ -342,6 +365,48 @@ void BrowseClass::select()
         return;
     loadSelected();
     w_.close(RequestCompleted);
+}
+
+Control& BrowseClass::selectButton(std::string use, std::string text)
+{
+    buttons_.select = use;
+    return w_.button(std::move(use), std::move(text), [this] { select(); });
+}
+
+Control& BrowseClass::insertButton(std::string use, std::string text)
+{
+    buttons_.insert = use;
+    return w_.button(std::move(use), std::move(text), [this] {
+        if (!viewing())
+            insert();
+    });
+}
+
+Control& BrowseClass::changeButton(std::string use, std::string text)
+{
+    buttons_.change = use;
+    return w_.button(std::move(use), std::move(text), [this] {
+        if (!viewing())
+            change();
+    });
+}
+
+Control& BrowseClass::deleteButton(std::string use, std::string text)
+{
+    buttons_.remove = use;
+    return w_.button(std::move(use), std::move(text), [this] {
+        if (!viewing())
+            remove();
+    });
+}
+
+Control& BrowseClass::sendToButton(std::string use, std::function<std::string()> title, std::string text)
+{
+    buttons_.sendTo = use;
+    sendToTitle_ = std::move(title);
+    return w_.button(std::move(use), std::move(text), [this] {
+        tespr::sendTo(w_.session(), sendToTitle_(), headers(), allRows());
+    });
 }
 
 std::vector<std::vector<std::string>> BrowseClass::allRows()
@@ -374,16 +439,16 @@ void BrowseClass::popupMenu()
         if (text != "-")
             actions.push_back(std::move(a));
     };
-    for (const char* use : {"?Select", "?Insert", "?Change", "?Delete"})
-        if (auto* b = w_.window().find(use); b && b->usable())
-            item(b->text, [this, use = std::string(use)] { w_.press(use); });
+    for (const std::string* use : {&buttons_.select, &buttons_.insert, &buttons_.change, &buttons_.remove})
+        if (auto* b = use->empty() ? nullptr : w_.window().find(*use); b && b->usable())
+            item(b->text, [this, use = *use] { w_.press(use); });
     for (auto& [text, h] : popupItems_)
         item(text, h);
-    if (!w_.sendToTitle_.empty()) {
+    if (!buttons_.sendTo.empty()) {
         item("-", {});
-        auto* b = w_.window().find("?SendTo");
+        auto* b = w_.window().find(buttons_.sendTo);
         if (b && b->usable())
-            item("SendTo", [this] { w_.press("?SendTo"); });
+            item("SendTo", [this] { w_.press(buttons_.sendTo); });
         else
             item("~SendTo", [] {});
     }
@@ -392,26 +457,36 @@ void BrowseClass::popupMenu()
         actions[static_cast<std::size_t>(n - 1)]();
 }
 
-// In-place editing: the row's cells are typed into the record buffer; leaving the row saves it.
+// In-place editing: the row's cells are typed into the record buffer; leaving the row saves it. A new row
+// is stored at once only where an auto-number key gives it its own number; otherwise it is added when its
+// editing is saved, so that a blank row never holds a key another user may want.
 
 void BrowseClass::startEdit(int row, bool isNew, int column)
 {
-    if (editColumns_.empty())
+    if (editColumns_.empty() || viewing())
         return;
     editNew_ = isNew;
+    editReserved_ = false;
     editColumn_ = column;
     if (isNew) {
         editRecord_->prime();
-        if (!editRecord_->reserve())
-            return;
+        if (editRecord_->numbered()) {
+            if (!editRecord_->reserve()) {
+                editNew_ = false;
+                return;
+            }
+            editReserved_ = true;
+        }
         list_.rows.push_back(ListRow(columns_.size()));
         editRow_ = static_cast<int>(list_.rows.size());
+        list_.selected = editRow_;
     } else {
         list_.selected = row;
         loadSelected();
         editRecord_->watch();
         editRow_ = row;
     }
+    w_.window().select(list_.use);
     showEdit();
 }
 
@@ -425,18 +500,50 @@ bool BrowseClass::saveEdit()
 {
     if (!saveRecord(w_.session(), *editRecord_, editNew_))
         return false;
+    if (editNew_)
+        if (auto id = editRecord_->identity())
+            added(*id);
     editNew_ = false;
+    editReserved_ = false;
     return true;
 }
 
 void BrowseClass::endEdit()
 {
-    if (editNew_)
+    if (editNew_ && editReserved_)
         editRecord_->release();
     editNew_ = false;
+    editReserved_ = false;
     editRow_ = 0;
     editColumn_ = 0;
     showEdit();
+}
+
+bool BrowseClass::commitEdit()
+{
+    if (!editing())
+        return true;
+    if (!saveEdit())
+        return false;
+    auto saved = editRecord_->identity();
+    editRow_ = 0;
+    showEdit();
+    if (saved)
+        resetTo(*saved);
+    else
+        reset();
+    return true;
+}
+
+void BrowseClass::abandonEdit()
+{
+    if (!editing())
+        return;
+    const bool wasNew = editNew_;
+    endEdit();
+    if (wasNew && list_.rows.size() > page_.size())
+        list_.rows.pop_back();
+    list_.selected = page_.empty() ? 0 : std::clamp(list_.selected, 1, static_cast<int>(page_.size()));
 }
 
 void BrowseClass::takeCell(const UiEvent& e)
@@ -492,6 +599,90 @@ void BrowseClass::takeCell(const UiEvent& e)
         startEdit(list_.selected, false, editGoesOn_ && move != e.key ? 0 : column);
 }
 
+// The list's own events, taken ahead of the window's standard handling.
+void BrowseClass::route()
+{
+    const std::string use = list_.use;
+    w_.before(EventKind::Typed, use, [this](const UiEvent& e) {
+        if (e.text)
+            locate(*e.text);
+        return Refuse;
+    });
+    w_.before(EventKind::HeaderPressed, use, [this](const UiEvent& e) {
+        if (sorter_ && sorter_->takeEvent(e))
+            return Refuse;
+        if (onHeader_)
+            onHeader_(e.column);
+        return Refuse;
+    });
+    w_.before(EventKind::EditCell, use, [this](const UiEvent& e) {
+        takeCell(e);
+        return Refuse;
+    });
+    // A double click or Enter on a row: select it when picking, otherwise change it.
+    w_.before(EventKind::Accepted, use, [this](const UiEvent&) {
+        if (editing())
+            return Refuse;
+        const std::string& button = w_.request() == SelectRecord && !buttons_.select.empty() ? buttons_.select
+                                                                                              : buttons_.change;
+        if (!button.empty())
+            w_.press(button);
+        return Refuse;
+    });
+    // Leaving a row edited in place for another control saves it, as Tab out of its last cell does;
+    // Cancel and Close (or closing the window) leave it unsaved, and a new row is released.
+    auto leaving = [this, use](const UiEvent& e) {
+        if (!editing() || e.control == use)
+            return Proceed;
+        if (e.control == "?Cancel" || e.control == "?Close") {
+            abandonEdit();
+            return Proceed;
+        }
+        return commitEdit() ? Proceed : Refuse;
+    };
+    w_.before(EventKind::Accepted, {}, leaving);
+    w_.before(EventKind::Selected, {}, leaving);
+    w_.before(EventKind::CloseWindow, {}, [this](const UiEvent&) {
+        abandonEdit();
+        return Proceed;
+    });
+    w_.before(EventKind::NewSelection, use, [this](const UiEvent& e) {
+        if (editing())
+            return Refuse;
+        list_.selected = std::clamp(e.row, 0, static_cast<int>(page_.size()));
+        loadSelected();
+        locatorText_.clear();
+        return Proceed;
+    });
+    w_.before(EventKind::AlertKey, {}, [this, use](const UiEvent& e) {
+        const bool inList = w_.window().focus() == use || e.control == use;
+        if (!inList || editing())
+            return Proceed;
+        if (e.key == Key::MouseRight) {
+            popupMenu();
+            return Refuse;
+        }
+        if (navigate(e.key)) {
+            locatorText_.clear();
+            return Refuse;
+        }
+        return Proceed;
+    });
+    // A list in a window that does not build its services builds its own header sorting once open.
+    w_.before(EventKind::OpenWindow, {}, [this](const UiEvent&) {
+        buildSorter();
+        return Proceed;
+    });
+}
+
+void BrowseClass::buildSorter()
+{
+    if (!ownSorter_ || sorter_)
+        return;
+    if (auto& make = windowSettings(w_.session()).sortHeader)
+        sorter_ = make(*this);
+}
+
 BrowseWindow::BrowseWindow(Session& s, std::string procedure, std::string caption)
     : WindowManager(s, std::move(procedure), std::move(caption))
 {
@@ -501,10 +692,13 @@ BrowseClass& BrowseWindow::list(BrowseSource& source, std::vector<BrowseColumn> 
 {
     auto& list = w_.add(ControlType::List, "?Browse:1");
     browse_ = std::make_unique<BrowseClass>(*this, list, source, std::move(columns));
-    button("?Select", "&Select");
-    button("?Insert", "&Add");
-    button("?Change", "&Change");
-    button("?Delete", "&Delete");
+    browse_->ownSorter_ = false;        // built among the window's services
+    browse_->selectButton("?Select");
+    browse_->insertButton("?Insert");
+    browse_->changeButton("?Change");
+    browse_->deleteButton("?Delete");
+    if (!sendToTitle_.empty())
+        browse_->buttons_.sendTo = "?SendTo";
     button("?Close", "Close");
     button("?Help", "&Help", [this] { takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
     return *browse_;
@@ -514,8 +708,11 @@ BrowseWindow& BrowseWindow::sendTo(std::string title)
 {
     sendToTitle_ = std::move(title);
     button("?SendTo", "Send List Contents To...", [this] {
-        tespr::sendTo(s_, sendToTitle_, browse_->headers(), browse_->allRows());
+        if (browse_)
+            tespr::sendTo(s_, sendToTitle_, browse_->headers(), browse_->allRows());
     });
+    if (browse_)
+        browse_->buttons_.sendTo = "?SendTo";
     return *this;
 }
 
@@ -528,15 +725,8 @@ bool BrowseWindow::init()
         return true;
     auto& b = *browse_;
     w_.control("?Select").hide(!selecting);
-    actions_["?Select"] = [&b] { b.select(); };
     for (const char* use : {"?Insert", "?Change", "?Delete"})
         w_.control(use).hide(selecting);
-    // A browse opened to view offers its buttons but they start nothing.
-    if (request_ != ViewRecord) {
-        actions_["?Insert"] = [&b] { b.insert(); };
-        actions_["?Change"] = [&b] { b.change(); };
-        actions_["?Delete"] = [&b] { b.remove(); };
-    }
     b.reset();
     return true;
 }
@@ -548,69 +738,6 @@ void BrowseWindow::initServices()
             if (auto sorter = make(*browse_))
                 services_.push_back(std::move(sorter));
     WindowManager::initServices();
-}
-
-Reply BrowseWindow::takeEvent(const UiEvent& e)
-{
-    Reply r = WindowManager::takeEvent(e);
-    if (browse_ && !sendToTitle_.empty())
-        w_.control("?SendTo").disable(browse_->page().empty());
-    return r;
-}
-
-Reply BrowseWindow::takeFieldEvent(const UiEvent& e)
-{
-    if (browse_ && e.control == browse_->control().use) {
-        auto& b = *browse_;
-        switch (e.kind) {
-        case EventKind::Typed:
-            if (e.text)
-                b.locate(*e.text);
-            return Proceed;
-        case EventKind::HeaderPressed:
-            if (b.onHeader_)
-                b.onHeader_(e.column);
-            return Proceed;
-        case EventKind::EditCell:
-            b.takeCell(e);
-            return Proceed;
-        case EventKind::Accepted:
-            // A double click or Enter on a row: select it when picking, otherwise change it.
-            press(request_ == SelectRecord ? "?Select" : "?Change");
-            return Proceed;
-        default:
-            break;
-        }
-    }
-    return WindowManager::takeFieldEvent(e);
-}
-
-Reply BrowseWindow::takeNewSelection(const UiEvent& e)
-{
-    if (browse_ && e.control == browse_->control().use) {
-        browse_->list_.selected = std::clamp(e.row, 0, static_cast<int>(browse_->page().size()));
-        browse_->loadSelected();
-        browse_->locatorText_.clear();
-        return Proceed;
-    }
-    return WindowManager::takeNewSelection(e);
-}
-
-Reply BrowseWindow::takeWindowEvent(const UiEvent& e)
-{
-    if (browse_ && e.kind == EventKind::AlertKey) {
-        auto& b = *browse_;
-        const bool inList = w_.focus() == b.control().use || e.control == b.control().use;
-        if (inList && e.key == Key::MouseRight) {
-            b.popupMenu();
-            return Proceed;
-        }
-        if (inList && b.navigate(e.key)) {
-            b.locatorText_.clear();
-            return Proceed;
-        }
-    }
-    return WindowManager::takeWindowEvent(e);
 }
 
 } // namespace tespr

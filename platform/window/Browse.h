@@ -47,9 +47,20 @@ struct BrowseColumn {
 
 class BrowseWindow;
 
+// The buttons a list answers to, by use; blank = the list has none. The popup menu offers the usable ones.
+struct ListButtons {
+    std::string select, insert, change, remove, sendTo;
+};
+
+// A list in any window: it takes its own events (typed locator, header press, in-place cells, Enter or a
+// double click, a new selection, paging keys and right click while it has the focus) through the window's
+// hooks, so that a window may own several, each with its own buttons.
 class BrowseClass {
 public:
-    BrowseClass(BrowseWindow& w, Control& list, BrowseSource& source, std::vector<BrowseColumn> columns);
+    BrowseClass(WindowManager& w, Control& list, BrowseSource& source, std::vector<BrowseColumn> columns);
+    ~BrowseClass();
+    BrowseClass(const BrowseClass&) = delete;
+    BrowseClass& operator=(const BrowseClass&) = delete;
 
     BrowseClass& order(std::string order);
     // A key of a data file (`PRS::KEYSTATEID`); keyName() comes with the file's row source.
@@ -69,8 +80,15 @@ public:
     BrowseClass& beforeInsert(std::function<Reply()> h) { beforeInsert_.push_back(std::move(h)); return *this; }
     BrowseClass& beforeChange(std::function<Reply()> h) { beforeChange_.push_back(std::move(h)); return *this; }
     BrowseClass& beforeDelete(std::function<Reply()> h) { beforeDelete_.push_back(std::move(h)); return *this; }
+    // Readies a new row once the checks passed, before its form opens or its editing starts; Refuse
+    // stops the add.
+    BrowseClass& prepareInsert(std::function<Reply()> h) { prepareInsert_ = std::move(h); return *this; }
     BrowseClass& onHeader(std::function<void(int column)> h) { onHeader_ = std::move(h); return *this; }
     BrowseClass& popupItem(std::string text, std::function<void()> h);
+    // Told of each row the list adds (through its form or in place), with the row's identity.
+    BrowseClass& onAdded(std::function<void(RowId)> h) { added_.push_back(std::move(h)); return *this; }
+    // Told each time the list's rows are read again.
+    BrowseClass& onFilled(std::function<void()> h) { filled_.push_back(std::move(h)); return *this; }
     // Editing in place: the editable columns (by number from 1) with their case rule, saved through the
     // record. `section` names the auto-entry history ("EIP:PRWC:WCID").
     struct EditColumn {
@@ -82,6 +100,18 @@ public:
     // After Enter (or Tab from the last column) the editor goes on to the next row instead of ending.
     BrowseClass& editGoesOn(bool on = true) { editGoesOn_ = on; return *this; }
 
+    // The list's buttons: each is added to the window where it is building, wired to the list's action.
+    // The action starts nothing in a window opened to view.
+    Control& selectButton(std::string use, std::string text = "&Select");
+    Control& insertButton(std::string use, std::string text = "&Add");
+    Control& changeButton(std::string use, std::string text = "&Change");
+    Control& deleteButton(std::string use, std::string text = "&Delete");
+    // The send-to button: the list's rows as shown, under `title` (read when pressed); disabled while the
+    // list is empty.
+    Control& sendToButton(std::string use, std::function<std::string()> title,
+                          std::string text = "Send List Contents To...");
+    const ListButtons& buttons() const { return buttons_; }
+
     // Another order for the list (an order expression) and back to the browse's own, both re-reading it.
     void replaceSort(const std::string& expression);
     void restoreSort();
@@ -92,9 +122,10 @@ public:
     BrowseClass& onOrderChanged(std::function<void()> h) { orderChanged_.push_back(std::move(h)); return *this; }
 
     Control& control() { return list_; }
-    WindowManager& window();
+    WindowManager& window() { return w_; }
     std::optional<RowId> selectedRow() const;
     const std::vector<RowId>& page() const { return page_; }
+    bool filled() const { return filledOnce_; }
     void reset();
     void resetTo(RowId id);
     // Every row of the list as shown, for send-to.
@@ -107,47 +138,67 @@ public:
     void remove();
     void select();
     bool editing() const { return editRow_ != 0; }
+    // Saves the row edited in place and ends the editing; false when the save was refused.
+    bool commitEdit();
+    // Ends an edit in place without saving it; a new row being added is released.
+    void abandonEdit();
 
 private:
     friend class BrowseWindow;
+    void route();
     void fill(std::vector<RowId> ids, int selected);
     void loadSelected();
     bool navigate(Key k);
     void locate(const std::string& typed);
     void runForm(int request);
+    void keepPlace(std::optional<RowId> at);
     void takeCell(const UiEvent& e);
     void startEdit(int row, bool isNew, int column);
     bool saveEdit();
     void endEdit();
     void showEdit();
     void popupMenu();
+    void added(RowId id);
+    bool viewing();
+    void buildSorter();
 
-    BrowseWindow& w_;
+    WindowManager& w_;
     Control& list_;
     BrowseSource& source_;
     std::vector<BrowseColumn> columns_;
     std::vector<RowId> page_;
     std::size_t pageSize_ = 10;
+    bool filledOnce_ = false;
     Procedure form_;
     FormRecord* record_ = nullptr;
+    ListButtons buttons_;
+    std::function<std::string()> sendToTitle_;
     std::vector<std::function<Reply()>> beforeInsert_, beforeChange_, beforeDelete_;
+    std::function<Reply()> prepareInsert_;
     std::function<void(int)> onHeader_;
-    std::vector<std::function<void()>> orderChanged_;
+    std::vector<std::function<void()>> orderChanged_, filled_;
+    std::vector<std::function<void(RowId)>> added_;
     std::string ownOrder_;
     std::vector<std::pair<std::string, std::function<void()>>> popupItems_;
     std::optional<std::string> locatorColumn_;
     std::optional<std::string> ownLocatorColumn_;     // kept while the locator follows a replaced sort
     bool incremental_ = false;
     std::string locatorText_;
+    // The header sorting of a list in a window that does not build it among its services.
+    bool ownSorter_ = true;
+    std::unique_ptr<WindowService> sorter_;
     // In-place editing.
     FormRecord* editRecord_ = nullptr;
     std::vector<EditColumn> editColumns_;
     int editRow_ = 0;            // row of the page being edited; 0 = not editing
     int editColumn_ = 0;
     bool editNew_ = false;
+    bool editReserved_ = false;  // the new row was stored at once (an auto-number key numbered it)
     bool editGoesOn_ = false;
 };
 
+// The window of one main list (`?Browse:1`) with the standard buttons: Select when picking, Add, Change,
+// Delete, Close, Help and Send To.
 class BrowseWindow : public WindowManager {
 public:
     BrowseWindow(Session& s, std::string procedure, std::string caption);
@@ -169,17 +220,12 @@ public:
     BrowseClass& browse() { return *browse_; }
 
     bool init() override;
-    Reply takeEvent(const UiEvent& e) override;
-    Reply takeFieldEvent(const UiEvent& e) override;
-    Reply takeWindowEvent(const UiEvent& e) override;
-    Reply takeNewSelection(const UiEvent& e) override;
 
 protected:
     void initServices() override;
     void cancel() override { runAction("?Close"); }
 
 private:
-    friend class BrowseClass;
     std::unique_ptr<BrowseClass> browse_;
     std::vector<std::unique_ptr<BrowseSource>> owned_;
     std::string sendToTitle_;

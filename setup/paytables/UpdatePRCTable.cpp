@@ -2,6 +2,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/DetailList.h"
 #include "setup/paytables/Crafts.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRCTABLE.h"
@@ -36,26 +37,20 @@ void UpdatePRCTable(Session& s)
     w.prompt("Description:");
     w.entry("?PRCT:Description", PRCT.Description);
 
+    // The rows of the table as its ID stands at each reading, also for a new table whose ID was typed after
+    // opening.
     auto& PRCTD = s.buffer<PRCTDET>();
-    auto rows = makeFileSource(s, PRCTD);
-    FormLines lines(w, "?Lines", *rows,
-                    {{"Craft", PRCTD.Craft}, {"Description", PRCTD.Description}, {"Bill Rate", PRCTD.BILLRATE, "@n-21.2b"}});
-    lines.order(keyName(PRCTD::KEYTABLEID)).stepLocator(w);
-    // The rows of the table as its ID stands now, also for a new table whose ID was typed after opening.
-    auto fill = [&] { lines.range(PRCT.TableID.str()).fill(); };
-    auto line = [&](int lineRequest) {
-        if (lineRequest != InsertRecord && !lines.loadSelected())
-            return;
-        w.run(UpdatePRCTDet, lineRequest);
-        fill();
-    };
+    DetailList lines(w, PRCTD, PRCTD::KEYTABLEID,
+                     {.name = "Lines",
+                      .keys = {parentKey(PRCTD.TABLEID, PRCT.TableID)},
+                      .form = UpdatePRCTDet,
+                      .buttons = {{"Insert", "?InsertLine"}, {"Change", "?ChangeLine"}, {"Delete", "?DeleteLine"}}},
+                     {{"Craft", PRCTD.Craft}, {"Description", PRCTD.Description}, {"Bill Rate", PRCTD.BILLRATE, "@n-21.2b"}});
+    lines.list().stepLocator("Craft");
     const bool viewing = request == ViewRecord;
-    w.button("?InsertLine", "&Add", [&] { line(InsertRecord); }).hide(viewing);
-    w.button("?ChangeLine", "&Change", [&] { line(ChangeRecord); }).hide(viewing);
-    w.button("?DeleteLine", "&Delete", [&] { line(DeleteRecord); }).hide(viewing);
+    for (auto use : {"?InsertLine", "?ChangeLine", "?DeleteLine"})
+        w.window().control(use).hide(viewing);
     w.button("?Help", "Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
-    if (request != InsertRecord)
-        fill();
 
     w.beforeSave([&] {
         if (PRCT.TableID.view().empty()) {

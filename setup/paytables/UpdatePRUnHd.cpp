@@ -2,6 +2,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/DetailList.h"
 #include "platform/window/FieldCase.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/Fringes.h"
@@ -70,40 +71,31 @@ void UpdatePRUnHd(Session& s)
     FieldCasePopup(w, "?PRUH:Contact", "PRUH:Contact");
 
     w.group("Fringe Benefit Tables");
-    auto rows = makeFileSource(s, PRUT);
-    FormLines tables(w, "?Tables", *rows,
-                     {{"Table ID", PRUT.TABLEID, "@n_6"}, {"Description", PRUT.Description}});
-    tables.order(keyName(PRUT::KEYUNIONID)).stepLocator(w);
     // A union's tables carry its number as left-aligned text.
-    auto fill = [&] {
-        tables.range(std::to_string(PRUH.UNIONID)).fill();
-        w.window().control("?SendToTables").disable(tables.empty());
-    };
-    auto table = [&](int request) {
-        if (request != InsertRecord && !tables.loadSelected())
-            return;
-        if (request == DeleteRecord) {
-            if (!ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete"))
-                return;
-            logActivity(s, "Setup Payroll Unions", "Deleted Table (" + std::to_string(PRUT.TABLEID) + ") " +
-                                                       PRUT.Description.str() + " from " + unionName(PRUH));
-        }
-        w.run(UpdatePRUnTabl, request);
-        fill();
-    };
-    w.button("?SendToTables", "Send List Contents To...",
-             [&] { tables.sendTo(s, "Fringe Benefit Tables for " + unionName(PRUH)); });
-    w.button("?ChangeTable", "&Change", [&] { table(ChangeRecord); }).hide(viewing);
-    w.button("?InsertTable", "&Add", [&] { table(InsertRecord); }).hide(viewing);
-    w.button("?DeleteTable", "&Delete", [&] { table(DeleteRecord); }).hide(viewing);
+    DetailList tables(w, PRUT, PRUT::KEYUNIONID,
+                      {.name = "Tables",
+                       .keys = {parentKey(PRUT.UNIONID, [&PRUH] { return std::to_string(PRUH.UNIONID); })},
+                       .form = UpdatePRUnTabl,
+                       .buttons = {{"SendTo", "?SendToTables"},
+                                   {"Change", "?ChangeTable"},
+                                   {"Insert", "?InsertTable"},
+                                   {"Delete", "?DeleteTable"}},
+                       .sendToTitle = [&PRUH] { return "Fringe Benefit Tables for " + unionName(PRUH); }},
+                      {{"Table ID", PRUT.TABLEID, "@n_6"}, {"Description", PRUT.Description}});
+    tables.list().stepLocator("TABLEID");
+    tables.list().beforeDelete([&] {
+        if (!ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete"))
+            return Refuse;
+        logActivity(s, "Setup Payroll Unions", "Deleted Table (" + std::to_string(PRUT.TABLEID) + ") " +
+                                                   PRUT.Description.str() + " from " + unionName(PRUH));
+        return Proceed;
+    });
+    for (auto use : {"?ChangeTable", "?InsertTable", "?DeleteTable"})
+        w.window().control(use).hide(viewing);
     if (!viewing)       // the Insert key and Alt+I add a table, as the list's Add does
         for (Key k : {Key::Insert, Key::AltI})
-            w.onKey(k, [&] { table(InsertRecord); });
+            w.onKey(k, [&] { w.press("?InsertTable"); });
     w.button("?Help", "Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
-    // A new union has no tables yet; the buffer still holds whatever was there before it is primed.
-    w.window().control("?SendToTables").disable();
-    if (s.GLOBALREQUEST != InsertRecord)
-        fill();
 
     // Logged once the row is stored, so that a refused save leaves no trace in the log.
     w.afterSave([&] {

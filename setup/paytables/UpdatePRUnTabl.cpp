@@ -6,6 +6,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/DetailList.h"
 #include "platform/window/FieldCase.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Fringes.h"
@@ -242,18 +243,24 @@ void UpdatePRUnTabl(Session& s)
         }
         return fringe;
     };
-    auto rows = makeFileSource(s, PRUD);
-    FormLines lines(w, "?Lines", *rows,
-                    {{"ID", PRUD.FRINGEID, "@n3"},
-                     computed("Description", [&] { return fringeOfLine().Description.str(); }),
-                     computed("Account", [&] { return fringeOfLine().Account.str(); }),
-                     {"Paid By", PRUD.PAIDBY},
-                     computed("Rate", [&] { return fringeRateText(PRUD); })});
-    lines.order(keyName(PRUD::KEYTABLEID)).stepLocator(w);
-    auto fill = [&] {
-        lines.range(std::to_string(PRUT.TABLEID)).fill();
-        w.window().control("?SendToLines").disable(lines.empty());
-    };
+    DetailList lines(w, PRUD, PRUD::KEYTABLEID,
+                     {.name = "Lines",
+                      .keys = {parentKey(PRUD.TABLEID, PRUT.TABLEID)},
+                      .form = UpdatePRUnDet,
+                      .buttons = {{"SendTo", "?SendToLines"},
+                                  {"Insert", "?InsertLine"},
+                                  {"Change", "?ChangeLine"},
+                                  {"Delete", "?DeleteLine"}},
+                      .sendToTitle = [&] {
+                          return "Fringes for Union (" + std::to_string(PRUH.UNIONID) + ") " + PRUH.Description.str() +
+                                 ", Table (" + std::to_string(PRUT.TABLEID) + ") " + PRUT.Description.str();
+                      }},
+                     {{"ID", PRUD.FRINGEID, "@n3"},
+                      computed("Description", [&] { return fringeOfLine().Description.str(); }),
+                      computed("Account", [&] { return fringeOfLine().Account.str(); }),
+                      {"Paid By", PRUD.PAIDBY},
+                      computed("Rate", [&] { return fringeRateText(PRUD); })});
+    lines.list().stepLocator("FRINGEID");
     // Lines hang on the table's number: a new table needs its number first.
     auto numbered = [&] {
         if (PRUT.TABLEID != 0)
@@ -261,12 +268,7 @@ void UpdatePRUnTabl(Session& s)
         w.window().select("?PRUT:TABLEID");
         return false;
     };
-    auto line = [&](int lineRequest) {
-        if (lineRequest == InsertRecord ? !numbered() : !lines.loadSelected())
-            return;
-        w.run(UpdatePRUnDet, lineRequest);
-        fill();
-    };
+    lines.list().beforeInsert([&] { return numbered() ? Proceed : Refuse; });
     auto copy = [&] {
         if (!numbered())
             return;
@@ -282,7 +284,7 @@ void UpdatePRUnTabl(Session& s)
                     "Copy From Existing", Icon::Information);
             return;
         }
-        if (!lines.empty() &&
+        if (!lines.list().page().empty() &&
             !ask(s, "Are you sure you want to replace all the|existing fringe benefits with the fringes|from the "
                     "selected table?",
                  "Confirm Replacing Fringe Benefits"))
@@ -294,16 +296,11 @@ void UpdatePRUnTabl(Session& s)
             message(s, std::to_string(missing) + " fringe benefit(s) of the selected table no longer exist and "
                                                  "were not copied.",
                     "Copy From Existing", Icon::Information);
-        fill();
+        lines.refresh();
     };
     const bool viewing = request == ViewRecord;
-    w.button("?SendToLines", "Send List Contents To...", [&] {
-        lines.sendTo(s, "Fringes for Union (" + std::to_string(PRUH.UNIONID) + ") " + PRUH.Description.str() +
-                            ", Table (" + std::to_string(PRUT.TABLEID) + ") " + PRUT.Description.str());
-    });
-    w.button("?InsertLine", "&Add", [&] { line(InsertRecord); }).hide(viewing);
-    w.button("?ChangeLine", "&Change", [&] { line(ChangeRecord); }).hide(viewing);
-    w.button("?DeleteLine", "&Delete", [&] { line(DeleteRecord); }).hide(viewing);
+    for (auto use : {"?InsertLine", "?ChangeLine", "?DeleteLine"})
+        w.window().control(use).hide(viewing);
     w.button("?CopyFrom", "Copy From Existing", copy).hide(viewing);
     for (Key k : {Key::Insert, Key::AltI})
         w.onKey(k, [&] { w.press("?InsertLine"); });
@@ -317,9 +314,6 @@ void UpdatePRUnTabl(Session& s)
     w.window().inside(nullptr);
     w.button("?Help", "Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
 
-    w.window().control("?SendToLines").disable();
-    if (request != InsertRecord)
-        fill();
 
     w.beforeSave([&] {
         if (!PRUT.Description.view().empty())

@@ -16,6 +16,7 @@
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "platform/data/Session.h"
 
 namespace tespr {
 
@@ -85,83 +86,48 @@ void refreshTimesheetRates(Session& s, const PRSTATE& st)
     s.ui().setCursor(Cursor::Arrow);
 }
 
-void StateRowLists::fill(List& l)
+DetailSetup StateLists::setup(std::string name, std::string sendToTitle, DetailKey stateField, Procedure form)
 {
-    Window& win = w_.window();
-    auto& c = win.control("?" + l.name);
-    c.rows.clear();
-    l.keys.clear();
-    for (auto& [key, texts] : l.rows()) {
-        ListRow row;
-        for (auto& t : texts)
-            row.push_back(Cell{.text = t});
-        c.rows.push_back(std::move(row));
-        l.keys.push_back(key);
-    }
-    if (c.selected > int(c.rows.size()) || c.selected == 0)
-        c.selected = c.rows.empty() ? 0 : 1;
-    for (const char* b : {":SendTo", ":Change", ":Delete"})
-        win.control("?" + l.name + b).disable(c.rows.empty());
+    return DetailSetup{.name = std::move(name),
+                       .keys = {std::move(stateField)},
+                       .form = std::move(form),
+                       .buttons = {{"SendTo"}, {"Insert"}, {"Change"}, {"Delete"}},
+                       .sendToTitle = [this, title = std::move(sendToTitle)] { return title + st_.StateName.str(); }};
 }
 
-void StateRowLists::fillAll()
+void StateLists::fillAll()
 {
     for (auto& l : lists_)
-        fill(l);
+        l->refresh();
 }
 
-bool StateRowLists::loadSelected(List& l)
+namespace {
+
+// A list column whose text the window works out for the row in the buffer.
+BrowseColumn computed(std::string header, std::function<std::string()> text)
 {
-    int sel = w_.window().control("?" + l.name).selected;
-    return sel >= 1 && sel <= int(l.keys.size()) && l.load(l.keys[std::size_t(sel - 1)]);
+    std::string unused;
+    BrowseColumn c(std::move(header), unused);
+    c.value.get = std::move(text);
+    c.value.set = [](std::string_view) { return false; };
+    return c;
 }
 
-StateRowLists::List* StateRowLists::add(List spec, std::function<void()> remove)
+// The rate rows of the state, with their rates in dollars while `dollars` says so.
+template <class R>
+std::vector<BrowseColumn> rateColumns(R& rate, std::function<std::string()> id, std::function<bool()> dollars)
 {
-    List* l = &lists_.emplace_back(std::move(spec));
-    auto& c = w_.add(ControlType::List, "?" + l->name);
-    for (auto& h : l->headers)
-        c.columns.push_back(ListColumn{.header = h});
-    w_.button("?" + l->name + ":SendTo", "Send List Contents To...", [this, l] {
-        std::vector<std::vector<std::string>> rows;
-        for (auto& row : w_.window().control("?" + l->name).rows) {
-            rows.emplace_back();
-            for (auto& cell : row)
-                rows.back().push_back(cell.text);
-        }
-        sendTo(w_.session(), l->sendToTitle + st_.StateName.str(), l->headers, rows);
-    });
-    w_.button("?" + l->name + ":Insert", "&Add", [this, l] {
-        w_.run(l->form, InsertRecord);
-        fill(*l);
-    });
-    w_.button("?" + l->name + ":Change", "&Change", [this, l] {
-        if (loadSelected(*l))
-            w_.run(l->form, ChangeRecord);
-        fill(*l);
-    });
-    if (!remove)
-        remove = [this, l] {
-            if (loadSelected(*l))
-                w_.run(l->form, DeleteRecord);
-            fill(*l);
-        };
-    w_.button("?" + l->name + ":Delete", "&Delete", std::move(remove));
-    return l;
+    return {computed("ID", std::move(id)),
+            computed("Employer", [&rate, dollars] { return rateText(rate.EMPLOYERRATE, dollars()); }),
+            computed("Employee", [&rate, dollars] { return rateText(rate.EMPLOYEERATE, dollars()); })};
 }
 
-RateTabs addRateTabs(FormWindow& w, Control& sheet, StateRowLists& lists, PRSTATE& PRS)
+} // namespace
+
+RateTabs addRateTabs(FormWindow& w, Control& sheet, StateLists& lists, PRSTATE& PRS)
 {
     Session& s = w.session();
     Window& win = w.window();
-    const auto rateRows = [&s, &PRS](auto key, auto idOf, bool dollars) {
-        using R = std::remove_cvref_t<decltype(*walk(s, key).begin())>;
-        StateRowLists::Rows out;
-        for (auto& r : walk(s, key).where(&R::STATEID, Condition::Eq, PRS.StateID))
-            out.push_back({std::to_string(r.RECORDID),
-                           {idOf(r), rateText(r.EMPLOYERRATE, dollars), rateText(r.EMPLOYEERATE, dollars)}});
-        return out;
-    };
     auto account = [&w](std::string prompt, const std::string& use, Str<12>& field) {
         w.prompt(std::move(prompt));
         w.lookup(ledgerAccount(field).on(use));
@@ -184,21 +150,14 @@ RateTabs addRateTabs(FormWindow& w, Control& sheet, StateRowLists& lists, PRSTAT
               {"Apply Rate to Regular Hours X Regular Rate", "2"}, {"Base Workers Comp on an Amount per Hour", "3"}});
     w.button("?AddWC", "Update Additional Hourly Workers Comp", [&s] { UpdatePRStateAddWC(s); });
     w.group("Rates");
-    auto* wcList = lists.add({.name = "WCRates",
-                              .sendToTitle = "Workers Comp Rates for ",
-                              .headers = {"ID", "Employer", "Employee"},
-                              .rows = [rateRows, &PRS] {
-                                  return rateRows(PRSW::KEYSTATEID, [](const PRSTWC& r) { return r.WCID.str(); },
-                                                  PRS.WCBase == 3);
-                              },
-                              .load = [&s](const std::string& key) {
-                                  s.buffer<PRSTWC>().RECORDID = UShort(std::stoul(key));
-                                  return get(s, PRSW::KEYRECORDID) == err::None;
-                              },
-                              .form = UpdatePRStWC});
-    w.button("?WCRates:Increase", "Increase/Decrease All Rates", [&s, &lists, wcList] {
+    auto& wc = s.buffer<PRSTWC>();
+    auto& wcList = lists.add(std::make_unique<DetailList>(
+        w, wc, PRSW::KEYSTATEID,
+        lists.setup("WCRates", "Workers Comp Rates for ", parentKey(wc.STATEID, PRS.StateID), UpdatePRStWC),
+        rateColumns(wc, [&wc] { return wc.WCID.str(); }, [&PRS] { return PRS.WCBase == 3; })));
+    w.button("?WCRates:Increase", "Increase/Decrease All Rates", [&s, &wcList] {
         IncreaseStateWC(s);
-        lists.fill(*wcList);
+        wcList.refresh();
     });
 
     // General liability.
@@ -216,26 +175,19 @@ RateTabs addRateTabs(FormWindow& w, Control& sheet, StateRowLists& lists, PRSTAT
              {{"Apply Rate to Total Gross Wage", "0"}, {"Apply Rate to Total Hours X Regular Rate", "1"},
               {"Base Liability on an Amount per Hour", "3"}, {"Apply Rate to Regular Hours X Regular Rate", "2"}});
     w.group("Rates");
-    auto* lbList = lists.add({.name = "LBRates",
-                              .sendToTitle = "General Liability Rates for ",
-                              .headers = {"ID", "Employer", "Employee"},
-                              .rows = [rateRows, &PRS] {
-                                  return rateRows(PRSL::KEYSTATEID, [](const PRSTLIAB& r) { return r.LBID.str(); },
-                                                  PRS.LBBase == 3);
-                              },
-                              .load = [&s](const std::string& key) {
-                                  s.buffer<PRSTLIAB>().RECORDID = UShort(std::stoul(key));
-                                  return get(s, PRSL::KEYRECORDID) == err::None;
-                              },
-                              .form = UpdatePRStLiab});
-    w.button("?LBRates:Increase", "Increase/Decrease All Rates", [&s, &lists, lbList] {
+    auto& lb = s.buffer<PRSTLIAB>();
+    auto& lbList = lists.add(std::make_unique<DetailList>(
+        w, lb, PRSL::KEYSTATEID,
+        lists.setup("LBRates", "General Liability Rates for ", parentKey(lb.STATEID, PRS.StateID), UpdatePRStLiab),
+        rateColumns(lb, [&lb] { return lb.LBID.str(); }, [&PRS] { return PRS.LBBase == 3; })));
+    w.button("?LBRates:Increase", "Increase/Decrease All Rates", [&s, &lbList] {
         IncreaseStateLB(s);
-        lists.fill(*lbList);
+        lbList.refresh();
     });
 
-    auto refill = [&lists](StateRowLists::List* l) {
-        return [&lists, l](const UiEvent&) {
-            lists.fill(*l);
+    auto refill = [](DetailList& l) {
+        return [&l](const UiEvent&) {
+            l.refresh();
             return Proceed;
         };
     };

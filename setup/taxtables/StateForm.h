@@ -3,13 +3,13 @@
 // and the refresh of unposted timesheet lines after a change.
 #pragma once
 
-#include <deque>
+#include <memory>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/window/Form.h"
+#include "platform/window/DetailList.h"
 #include "platform/data/Records.h"
 
 namespace tespr {
@@ -25,32 +25,20 @@ void primeState(PRSTATE& st);
 // unposted timesheet lines charged to it. Only lines whose rates change are written.
 void refreshTimesheetRates(Session& s, const PRSTATE& st);
 
-// Lists on a form of the state's rows of another file, each with send-to, "&Add", "&Change" and
-// "&Delete" buttons that open the row's form.
-class StateRowLists {
+// The lists on a form of the state's rows in other files, each with send-to, "&Add", "&Change" and
+// "&Delete" buttons ("?<name>:SendTo" and so on) that open the row's form.
+class StateLists {
 public:
-    using Rows = std::vector<std::pair<std::string, std::vector<std::string>>>;   // (key, column texts)
-    struct List {
-        std::string name;                      // the list is "?<name>", its buttons "?<name>:Insert" and so on
-        std::string sendToTitle;               // followed by the state's name
-        std::vector<std::string> headers;
-        std::function<Rows()> rows;
-        std::function<bool(const std::string&)> load;   // the row with this key into its file's buffer
-        Procedure form;
-        std::vector<std::string> keys;
-    };
-
-    StateRowLists(FormWindow& w, PRSTATE& st) : w_(w), st_(st) {}
-    // Adds the list and its buttons where the window is building; `remove` replaces the plain delete.
-    List* add(List spec, std::function<void()> remove = {});
-    void fill(List& l);
+    explicit StateLists(PRSTATE& st) : st_(st) {}
+    // The setup of one list: its rows hold the state's code in `stateField`; send-to names them by
+    // `sendToTitle` followed by the state's name.
+    DetailSetup setup(std::string name, std::string sendToTitle, DetailKey stateField, Procedure form);
+    DetailList& add(std::unique_ptr<DetailList> l) { return *lists_.emplace_back(std::move(l)); }
     void fillAll();
-    bool loadSelected(List& l);
 
 private:
-    FormWindow& w_;
     PRSTATE& st_;
-    std::deque<List> lists_;
+    std::vector<std::unique_ptr<DetailList>> lists_;
 };
 
 struct RateTabs {
@@ -59,7 +47,7 @@ struct RateTabs {
 };
 // The "Workers Compensation" and "General Liability" tabs of the sheet with their accounts, limits,
 // methods and rate lists; a list shows dollars while its method is an amount per hour.
-RateTabs addRateTabs(FormWindow& w, Control& sheet, StateRowLists& lists, PRSTATE& st);
+RateTabs addRateTabs(FormWindow& w, Control& sheet, StateLists& lists, PRSTATE& st);
 
 // The tabbed forms' keys and help: Insert and Alt+I press the add button of the list on the tab showing
 // (`adds` pairs a tab's number with that button), and the Help button opens `page` at the anchor of the

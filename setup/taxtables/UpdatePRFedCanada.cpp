@@ -2,8 +2,8 @@
 // brackets as rows of the one 'CF' table, edited in place in the list and written as each edit ends.
 #include "core/library/Library.h"
 #include "platform/runtime/Decimal.h"
-#include "platform/window/Browse.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/DetailList.h"
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "platform/data/FileSource.h"
@@ -50,11 +50,11 @@ void UpdatePRFedCanada(Session& s)
     auto company = makeFileSource(s, SYS);
     company->watch();
 
-    const UShort table = canadaTable(s);
+    UShort table = canadaTable(s);
     if (SYS.CANEMPCREDIT.isZero())
         SYS.CANEMPCREDIT = Decimal(1161);
 
-    BrowseWindow w(s, "UpdatePRFedCanada", "Federal Tax Setup");
+    WindowManager w(s, "UpdatePRFedCanada", "Federal Tax Setup");
     w.help("html/SU_PR_Federal_Tax_Tables.htm");
     w.keepsPlace();
     auto& win = w.window();
@@ -90,8 +90,11 @@ void UpdatePRFedCanada(Session& s)
 
     w.group("Federal Tax Withholding Table");
     // Every schedule's rows together.
-    TableRows brackets(s, {.table = table, .schedule = std::nullopt, .kind = std::nullopt});
-    rowsInPlace(w, brackets, {minimumColumn(PRTI), realColumn("Rate", PRTI.RATE, "@n7.2")});
+    DetailList brackets(w, PRTI, PRTI::KEYTABLEID,
+                        {.name = "Browse:1",
+                         .keys = {parentKey(PRTI.TableID, table)},
+                         .buttons = {{"Insert", "?Insert"}, {"Change", "?Change"}, {"Delete", "?Delete"}}},
+                        {minimumColumn(PRTI), realColumn("Rate", PRTI.RATE, "@n7.2")});
 
     w.group("Canada Pension Plan");
     w.prompt("CPP Deducted Account");
@@ -117,7 +120,7 @@ void UpdatePRFedCanada(Session& s)
     w.prompt("Employer Rate Multiplier");
     w.entry("?SYS:EIEMPLOYERRATE", SYS.EIEMPLOYERRATE, "@n4.1");
 
-    win.control("?Close").hide();
+    w.button("?Help", "&Help");
     w.button("?OK", "&OK", [&] {
         if (view) {
             w.close(RequestCancelled);

@@ -1,6 +1,7 @@
 // One federal withholding table: its filing status and its two bracket schedules, each in its own list.
 // Bracket rows are written by their own form at once; the table row is written by OK.
 #include "platform/window/CodeTable.h"
+#include "platform/window/DetailList.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/FederalTaxes.h"
@@ -23,26 +24,38 @@ void UpdatePRFedTax(Session& s)
     w.onPrime([&] { PRTT.StateID = "US"; });
 
     // Each schedule's list shows its own rows and gives a new row its schedule.
-    const auto columns = [&] { return std::vector<BrowseColumn>{minimumColumn(PRTI), realColumn("Rate", PRTI.RATE, "@n9.4")}; };
+    const auto columns = [&] {
+        return std::vector<BrowseColumn>{trimmedColumn(minimumColumn(PRTI)),
+                                         trimmedColumn(realColumn("Rate", PRTI.RATE, "@n9.4"))};
+    };
+    const auto schedule = [&](const char* number) {
+        return std::vector<DetailKey>{parentKey(PRTI.TableID, PRTT.TABLEID), fixedKey(PRTI.SecondaryTable, number)};
+    };
     const bool change = s.GLOBALREQUEST == ChangeRecord;
     w.prompt("Table Name", "?PRTT:TableName:Prompt").disable(change);
     w.dropList("?PRTT:TableName", PRTT.TableName, {"Single", "Married", "Head of Household"}).disable(change);
 
     w.prompt("Standard Withholding Rate Schedule");
-    RowLines standard(w, s, "?List:Standard", {.schedule = 0, .kind = std::nullopt}, columns(), UpdatePRFedTaxItem);
-    w.button("?Insert", "&Add", [&] { standard.insert(); });
-    w.button("?Change", "&Change", [&] { standard.change(); });
-    w.button("?Delete", "&Delete", [&] { standard.remove(); });
+    DetailList standard(w, PRTI, PRTI::KEYTABLEID,
+                        {.name = "List:Standard",
+                         .keys = schedule("0"),
+                         .form = UpdatePRFedTaxItem,
+                         .buttons = {{"Insert", "?Insert"}, {"Change", "?Change"}, {"Delete", "?Delete"}}},
+                        columns());
 
     w.button("?OK", "OK");
     w.button("?Cancel", "Cancel");
     w.button("?Help", "Help", [&] { w.post(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
 
     w.prompt("Alternate Withholding Rate Schedule");
-    RowLines alternate(w, s, "?List:Alternate", {.schedule = 1, .kind = std::nullopt}, columns(), UpdatePRFedTaxItem);
-    w.button("?Insert:2", "Add", [&] { alternate.insert(); });
-    w.button("?Change:2", "Change", [&] { alternate.change(); });
-    w.button("?Delete:2", "Delete", [&] { alternate.remove(); });
+    DetailList alternate(w, PRTI, PRTI::KEYTABLEID,
+                         {.name = "List:Alternate",
+                          .keys = schedule("1"),
+                          .form = UpdatePRFedTaxItem,
+                          .buttons = {{"Insert", "?Insert:2", "Add"},
+                                      {"Change", "?Change:2", "Change"},
+                                      {"Delete", "?Delete:2", "Delete"}}},
+                         columns());
 
     if (s.GLOBALREQUEST == ViewRecord)
         for (auto use : {"?Insert", "?Change", "?Delete", "?Insert:2", "?Change:2", "?Delete:2"})
@@ -55,11 +68,6 @@ void UpdatePRFedTax(Session& s)
         w.window().select("?PRTT:TableName");
         return Refuse;
     });
-    // A new table has no rows yet, and its number comes only when the form reserves it.
-    if (s.GLOBALREQUEST != InsertRecord) {
-        standard.fill();
-        alternate.fill();
-    }
     w.run();
 }
 

@@ -3,9 +3,10 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/FieldCase.h"
+#include "platform/window/CodeTable.h"
+#include "platform/window/DetailList.h"
 #include "platform/window/Form.h"
 #include "suite/pickers/Pickers.h"
-#include "setup/taxtables/BracketList.h"
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateForm.h"
 #include "setup/taxtables/StateTaxes.h"
@@ -78,21 +79,11 @@ void UpdatePRLocal(Session& s)
     auto& box14 = w.check("?PRLO:W2BOX14", "On Form W-2, report this tax in Box 14", PRLO.W2BOX14);
 
     w.group("Tax Withholding Table");
-    // A locality's brackets are the plain rows of its code in table 0; a new row is made one explicitly,
-    // whatever row kind another window left behind.
-    BracketList brackets(w, {.use = "?Brackets",
-                             .minimumPicture = "@n13b",
-                             .ratePicture = "@n9.4~%~",
-                             .order = PRTI::KEYLOCALID,
-                             .owner = [&] { return PRLO.LocalID.str(); },
-                             .keep = [](const PRTAXITM& row) { return row.TableID < 1; },
-                             // Without a code a bracket would belong to no locality.
-                             .prime = [&](PRTAXITM& row) {
-                                 row.LOCALID = PRLO.LocalID;
-                                 row.TableID = 0;
-                                 row.Type = 0;
-                                 return !PRLO.LocalID.str().empty();
-                             }});
+    // A locality's brackets are the rows of its code in table 0.
+    auto& PRTI = s.buffer<PRTAXITM>();
+    DetailList brackets(w, PRTI, PRTI::KEYLOCALID,
+                        {.name = "Brackets", .keys = {parentKey(PRTI.LOCALID, PRLO.LocalID), fixedKey(PRTI.TableID, "0")}},
+                        {{"Minimum", PRTI.Minimum, "@n13b"}, realColumn("Rate", PRTI.RATE, "@n9.4~%~")});
 
     w.group("Payment of Tax Withholdings");
     w.prompt("Vendor ID");
@@ -108,8 +99,6 @@ void UpdatePRLocal(Session& s)
     w.onPrivate(windowOpenedEvent, [&] {
         if (PRLO.StateID == "OR")
             box14.text = "Transit Tax, report in Box 14 on Form W-2";
-        brackets.readOnly(w.request() == ViewRecord);
-        brackets.fill();
     });
     w.onKey(Key::Insert, [&] { w.press("?Brackets:Insert"); });
     w.onKey(Key::AltI, [&] { w.press("?Brackets:Insert"); });

@@ -3,9 +3,10 @@
 #include <tuple>
 
 #include "core/library/Library.h"
+#include "platform/window/CodeTable.h"
+#include "platform/window/DetailList.h"
 #include "platform/window/Form.h"
 #include "suite/pickers/Pickers.h"
-#include "setup/taxtables/BracketList.h"
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateForm.h"
 #include "setup/taxtables/StateTaxes.h"
@@ -18,18 +19,18 @@ namespace tespr {
 
 namespace {
 
-constexpr const char* helpPage = "html/SU_PR_Tax_Tables.htm";
+constexpr const char* provinceHelp = "html/SU_PR_Tax_Tables.htm";
 const std::vector<std::string> provinceCodes = {"AB", "BC", "MB", "NB", "NL", "NT", "NS",
                                                 "NU", "ON", "PE", "QC", "SK", "YT"};
 
-enum Tabs { TaxTableTab = 1, WorkersCompTab, LiabilityTab, PaymentsTab };
+enum ProvinceTabs { ProvinceTaxTab = 1, ProvinceWCTab, ProvinceLBTab, ProvincePaymentsTab };
 
-const char* tabAnchor(int tab)
+const char* provinceAnchor(int tab)
 {
     switch (tab) {
-    case WorkersCompTab:
-    case LiabilityTab: return "#su_workers_comp_and_liability_tabs";
-    case PaymentsTab: return "#PaymentsTab";
+    case ProvinceWCTab:
+    case ProvinceLBTab: return "#su_workers_comp_and_liability_tabs";
+    case ProvincePaymentsTab: return "#PaymentsTab";
     default: return "#su_tax_table_tab";
     }
 }
@@ -65,7 +66,7 @@ void UpdatePRProvince(Session& s)
     FormWindow w(s, "UpdatePRProvince", "Update the PRState File");
     w.record(PRS).confirmDelete(false);       // the list checked and logged already
     w.captions("Adding a Province  (New)", "Changing a Province  (" + PRS.StateName.str() + ")");
-    w.help(std::string(helpPage) + tabAnchor(TaxTableTab));
+    w.help(std::string(provinceHelp) + provinceAnchor(ProvinceTaxTab));
     w.keepsPlace();
     w.history();
     w.remembers({"?PRS:TaxID", "?PRS:WithholdingAccount", "?PRS:WCEmployerAcct", "?PRS:WCEmployeeAcct",
@@ -74,7 +75,7 @@ void UpdatePRProvince(Session& s)
     Window& win = w.window();
     UShort table = 0;
 
-    StateRowLists lists(w, PRS);
+    StateLists lists(PRS);
     auto& sheet = w.sheet("?Sheet");
 
     // Tax Table.
@@ -90,19 +91,14 @@ void UpdatePRProvince(Session& s)
     w.lookup(ledgerAccount(PRS.WithholdingAccount).on("?PRS:WithholdingAccount"));
     w.group("Tax Calculation Table");
     // Until a code is chosen there is no table to add brackets to.
-    BracketList brackets(w,
-                         {.use = "?Brackets",
-                          .minimumPicture = "@n10",
-                          .ratePicture = "@n6.2~%~",
-                          .order = PRTI::KEYTABLEID,
-                          .owner = [&] { return std::to_string(table); },
-                          .keep = [&](const PRTAXITM&) { return table != 0; },
-                          .prime = [&](PRTAXITM& row) {
-                              row.TableID = table;
-                              row.Type = 0;
-                              return table != 0;
-                          }},
-                         {"Delete", "Change", "Insert"});
+    // The province's table is made at once and stays, and so do the brackets given it.
+    auto& PRTI = s.buffer<PRTAXITM>();
+    DetailList brackets(w, PRTI, PRTI::KEYTABLEID,
+                        {.name = "Brackets",
+                         .keys = {parentKey(PRTI.TableID, table)},
+                         .buttons = {{"Delete"}, {"Change"}, {"Insert"}},
+                         .withParent = false},
+                        {{"Minimum", PRTI.Minimum, "@n10"}, realColumn("Rate", PRTI.RATE, "@n6.2~%~")});
 
     addRateTabs(w, sheet, lists, PRS);
 
@@ -120,20 +116,17 @@ void UpdatePRProvince(Session& s)
     win.inside(nullptr);
     w.button("?OK", "OK");
     w.button("?Cancel", "Cancel");
-    helpByTab(w, sheet, helpPage, tabAnchor);
+    helpByTab(w, sheet, provinceHelp, provinceAnchor);
 
     auto findTable = [&] {
         table = PRS.StateID.str().empty() ? 0 : provinceTable(s, PRS, w.request() != ViewRecord);
-        brackets.fill();
+        brackets.refresh();
     };
     w.onPrivate(windowOpenedEvent, [&] {
         if (w.request() == ChangeRecord)
             win.control("?PRS:StateID").disable();
-        brackets.readOnly(w.request() == ViewRecord);
         if (w.request() == ChangeRecord || w.request() == ViewRecord)
             findTable();
-        else
-            brackets.fill();
         lists.fillAll();
     });
     w.after(EventKind::Accepted, "?PRS:StateID", [&](const UiEvent&) {
@@ -149,25 +142,25 @@ void UpdatePRProvince(Session& s)
         sheet.selected = tab;
         win.select(focus);
     };
-    for (auto [field, tab, focus] : {std::tuple{"?PRS:WCEmployerAcct", TaxTableTab, "?PRS:StateName"},
-                                     std::tuple{"?PRS:LBEmployerAcct", WorkersCompTab, "?PRS:WCEmployerAcct"}})
+    for (auto [field, tab, focus] : {std::tuple{"?PRS:WCEmployerAcct", ProvinceTaxTab, "?PRS:StateName"},
+                                     std::tuple{"?PRS:LBEmployerAcct", ProvinceWCTab, "?PRS:WCEmployerAcct"}})
         w.after(EventKind::Accepted, field, [&, field, tab, focus](const UiEvent& e) {
             if (e.key == Key::ShiftTab && win.focus() != field)
                 toTab(tab, focus);
             return Proceed;
         });
-    for (auto [button, tab, focus] : {std::tuple{"?WCRates:Delete", LiabilityTab, "?PRS:LBEmployerAcct"},
-                                      std::tuple{"?LBRates:Delete", PaymentsTab, "?PRS:TAXVENDORID"}})
+    for (auto [button, tab, focus] : {std::tuple{"?WCRates:Delete", ProvinceLBTab, "?PRS:LBEmployerAcct"},
+                                      std::tuple{"?LBRates:Delete", ProvincePaymentsTab, "?PRS:TAXVENDORID"}})
         w.before(EventKind::AlertKey, button, [&, tab, focus](const UiEvent& e) {
             if (e.key != Key::Tab)
                 return Proceed;
             toTab(tab, focus);
             return Refuse;
         });
-    addKeysByTab(w, sheet, {{TaxTableTab, "?Brackets:Insert"}, {WorkersCompTab, "?WCRates:Insert"},
-                            {LiabilityTab, "?LBRates:Insert"}});
+    addKeysByTab(w, sheet, {{ProvinceTaxTab, "?Brackets:Insert"}, {ProvinceWCTab, "?WCRates:Insert"},
+                            {ProvinceLBTab, "?LBRates:Insert"}});
 
-    stateSaveRules(w, PRS, sheet, PaymentsTab, payments);
+    stateSaveRules(w, PRS, sheet, ProvincePaymentsTab, payments);
     w.run();
 }
 

@@ -92,7 +92,7 @@ void UpdatePRState(Session& s)
         w.prompt(std::move(prompt));
         w.lookup(ledgerAccount(field).on(use));
     };
-    StateRowLists lists(w, PRS);
+    StateLists lists(PRS);
     auto fillAll = [&] { lists.fillAll(); };
 
     auto& sheet = w.sheet("?Sheet");
@@ -126,20 +126,11 @@ void UpdatePRState(Session& s)
     win.inside(&taxTab);
     auto& tablesGroup = w.group("Tax Calculation Tables", "?TablesGroup");
     win.inside(&tablesGroup);
-    lists.add({.name = "TaxTables",
-             .sendToTitle = "Tax Tables for ",
-             .headers = {""},
-             .rows = [&] {
-                 StateRowLists::Rows out;
-                 for (auto& t : walk(s, PRTT::KEYSTATEID).where(&PRTAXTBL::StateID, Condition::Eq, PRS.StateID))
-                     out.push_back({std::to_string(t.TABLEID), {t.TableName.str()}});
-                 return out;
-             },
-             .load = [&](const std::string& key) {
-                 s.buffer<PRTAXTBL>().TABLEID = UShort(std::stoul(key));
-                 return get(s, PRTT::KEYTABLEID) == err::None;
-             },
-             .form = UpdatePRTaxTbl});
+    auto& PRTT = s.buffer<PRTAXTBL>();
+    lists.add(std::make_unique<DetailList>(
+        w, PRTT, PRTT::KEYSTATEID,
+        lists.setup("TaxTables", "Tax Tables for ", parentKey(PRTT.StateID, PRS.StateID), UpdatePRTaxTbl),
+        std::vector<BrowseColumn>{{"", PRTT.TableName}}));
 
     // Unemployment and disability.
     auto& unempTab = w.tab(sheet, "Unemployment && Disability");
@@ -172,33 +163,19 @@ void UpdatePRState(Session& s)
     // Localities.
     auto& localTab = w.tab(sheet, "Local Taxes");
     win.inside(&localTab);
-    StateRowLists::List* localList = nullptr;
-    localList = lists.add({.name = "Localities",
-                         .sendToTitle = "Local Taxes Tables for ",
-                         .headers = {"Local ID", "Locality Name"},
-                         .rows = [&] {
-                             StateRowLists::Rows out;
-                             for (auto& l : walk(s, PRLO::KEYSTATEID).where(&PRLOCAL::StateID, Condition::Eq, PRS.StateID))
-                                 out.push_back({l.LocalID.str(), {l.LocalID.str(), l.LocalName.str()}});
-                             return out;
-                         },
-                         .load = [&](const std::string& key) {
-                             s.buffer<PRLOCAL>().LocalID = key;
-                             return get(s, PRLO::KEYLOCALID) == err::None;
-                         },
-                         .form = UpdatePRLocal},
-                        [&] {
-                            if (!lists.loadSelected(*localList))
-                                return;
-                            if (message(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete",
-                                        Icon::Question, "&Yes|&No") != 1)
-                                return;
-                            auto& PRLO = s.buffer<PRLOCAL>();
-                            logActivity(s, stateLogArea, "Deleted Locality (" + PRLO.LocalID.str() + ") " +
-                                                        PRLO.LocalName.str() + " from state of " + PRS.StateName.str());
-                            w.run(UpdatePRLocal, DeleteRecord);
-                            lists.fill(*localList);
-                        });
+    auto& PRLO = s.buffer<PRLOCAL>();
+    auto& localList = lists.add(std::make_unique<DetailList>(
+        w, PRLO, PRLO::KEYSTATEID,
+        lists.setup("Localities", "Local Taxes Tables for ", parentKey(PRLO.StateID, PRS.StateID), UpdatePRLocal),
+        std::vector<BrowseColumn>{{"Local ID", PRLO.LocalID}, {"Locality Name", PRLO.LocalName}}));
+    localList.list().beforeDelete([&] {
+        if (message(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete", Icon::Question,
+                    "&Yes|&No") != 1)
+            return Refuse;
+        logActivity(s, stateLogArea, "Deleted Locality (" + PRLO.LocalID.str() + ") " + PRLO.LocalName.str() +
+                                         " from state of " + PRS.StateName.str());
+        return Proceed;
+    });
 
     // Payments.
     auto& payTab = w.tab(sheet, "Payments");

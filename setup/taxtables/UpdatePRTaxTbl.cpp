@@ -2,12 +2,11 @@
 // surcharge ranges, and the parts only some states need. Which parts show is decided by the state in the
 // PRSTATE buffer when the form opens. Bracket rows are written as their editing ends; the table row by OK.
 #include <array>
-#include <map>
-#include <memory>
 
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/DetailList.h"
 #include "platform/window/FieldCase.h"
 #include "platform/window/Kits.h"
 #include "setup/taxtables/BracketRows.h"
@@ -15,6 +14,7 @@
 #include "setup/taxtables/TaxTableForms.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "platform/data/Session.h"
 
@@ -26,11 +26,6 @@ const char* const generalHelp = "html/SU_PR_Tax_Tables.htm#su_inserting_or_chang
 const char* const bracketHelp = "html/SU_PR_Tax_Tables.htm#su_stt_tax_calculation_table_tab";
 const char* const adjustmentHelp = "html/SU_PR_Tax_Tables.htm#su_stt_adjustment_tables_tab";
 
-// The last saved table's field values, per session, for the history key.
-struct TaxTableHistory {
-    std::map<std::string, std::string> fields;
-};
-
 // "All", "None" or the deductible amount in whole dollars.
 std::string deductibleText(const Decimal& amount)
 {
@@ -41,108 +36,33 @@ std::string deductibleText(const Decimal& amount)
     return trim(format(amount, "@n13"));
 }
 
-// The table row's form over the window's own list of brackets: a new table is reserved at opening so that
-// brackets can be added to it before OK, and removed again with the brackets given it when cancelled.
-class TaxTableWindow : public BrowseWindow {
+// The table row's form: opened to view, OK stays and only closes.
+class TaxTableWindow : public FormWindow {
 public:
-    TaxTableWindow(Session& s, TableRows& brackets)
-        : BrowseWindow(s, "UpdatePRTaxTbl", "State Tax Table"), table_(makeFileSource(s, s.buffer<PRTAXTBL>())),
-          brackets_(brackets)
-    {
-    }
-    std::function<void()> opened;       // the table has its number: fill the lists
-
+    using FormWindow::FormWindow;
     bool init() override
     {
-        BrowseWindow::init();
-        auto& PRTT = s_.buffer<PRTAXTBL>();
-        actions_["?Help"] = [this] { helpOfTab(); };
-        switch (request_) {
-        case DeleteRecord:
-            if (ask(s_, "Are you sure you want to delete the highlighted record?", "Confirm Delete") &&
-                table_->remove())
-                close(RequestCompleted);
-            else
-                close(RequestCancelled);
-            return true;
-        case InsertRecord:
-            table_->prime();
-            PRTT.StateID = s_.buffer<PRSTATE>().StateID;
-            if (!table_->reserve()) {
-                close(RequestCancelled);
-                return false;
-            }
-            reserved_ = PRTT.TABLEID;
-            w_.caption = newCaption("Adding a State Tax Table");
-            break;
-        case ChangeRecord:
-            table_->watch();
-            w_.caption = changeCaption("Changing a State Tax Table", PRTT.TableName.view());
-            break;
-        case ViewRecord:
-            w_.caption = "View Record";
-            w_.makeReadOnly();
-            break;
-        default:
-            break;
-        }
-        brackets_.setTable(PRTT.TABLEID);
-        browse().reset();
-        if (opened)
-            opened();
-        return true;
-    }
-
-protected:
-    bool complete() override
-    {
+        if (!FormWindow::init())
+            return false;
         if (request_ == ViewRecord) {
-            close(RequestCancelled);
-            return false;
+            w_.control(okButton).show();
+            actions_[okButton] = [this] { close(RequestCancelled); };
         }
-        if (request_ != InsertRecord && request_ != ChangeRecord)
-            return true;
-        if (!saveRecord(s_, *table_, request_ == InsertRecord))
-            return false;
-        reserved_ = 0;
-        s_.slot<TaxTableHistory>().fields = w_.editableValues();
-        autoEntry(s_).remember(w_.procedure(), "?PRTT:TableName",
-                               clip(s_.buffer<PRTAXTBL>().TableName.view()));
+        // The Connecticut windows give a new table rows of their own; they go with it too, or they would
+        // turn up under the next table given its number.
+        if (const UShort table = s_.buffer<PRTAXTBL>().TABLEID; request_ == InsertRecord && table != 0)
+            whenAbandoned([this, table] {
+                Alias<PRTAXITM> row(s_);
+                for (;;) {
+                    clear(row);
+                    row.TableID = table;
+                    setAt(row, PRTI::KEYTABLEID);
+                    if (next(row) != err::None || row.TableID != table || del(row) != err::None)
+                        break;
+                }
+            });
         return true;
     }
-
-    void cancel() override
-    {
-        if (reserved_) {
-            table_->release();
-            // Brackets already given to the new table would otherwise turn up under the next table that
-            // is given its number.
-            Alias<PRTAXITM> row(s_);
-            for (;;) {
-                clear(row);
-                row.TableID = reserved_;
-                setAt(row, PRTI::KEYTABLEID);
-                if (next(row) != err::None || row.TableID != reserved_ || del(row) != err::None)
-                    break;
-            }
-            reserved_ = 0;
-        }
-        close(RequestCancelled);
-    }
-
-private:
-    void helpOfTab()
-    {
-        auto& sheet = w_.control("?Sheet");
-        static const char* const pages[] = {generalHelp, bracketHelp, adjustmentHelp};
-        if (sheet.selected >= 1 && sheet.selected <= 3)
-            w_.helpFile = pages[sheet.selected - 1];
-        takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1});
-    }
-
-    std::unique_ptr<FileSource<PRTAXTBL>> table_;
-    TableRows& brackets_;
-    UShort reserved_ = 0;
 };
 
 } // namespace
@@ -157,10 +77,16 @@ void UpdatePRTaxTbl(Session& s)
     const bool oklahoma = state == "OK", percent = PRS.StandardDed == "P";
     const bool view = s.GLOBALREQUEST == ViewRecord;
 
-    TableRows brackets(s, {.kind = BracketRow});
-    TaxTableWindow w(s, brackets);
+    TaxTableWindow w(s, "UpdatePRTaxTbl", "State Tax Table");
     auto& win = w.window();
+    // A new table is numbered when the form opens, so that brackets can be added to it before OK; they go
+    // with it when it is cancelled.
+    w.record(PRTT).captions(newCaption("Adding a State Tax Table"),
+                            changeCaption("Changing a State Tax Table", PRTT.TableName.view()));
+    w.onPrime([&] { PRTT.StateID = PRS.StateID; });
     w.help(generalHelp).keepsPlace();
+    w.history(Key::CtrlQuote);
+    w.remembers({"?PRTT:TableName"});
     win.helpTopic = "UpdatePRStTax";
 
     auto& sheet = w.sheet("?Sheet");
@@ -202,27 +128,32 @@ void UpdatePRTaxTbl(Session& s)
 
     auto& bracketTab = w.tab(sheet, "Tax Calculation Table", "?Tab:Brackets");
     win.inside(&bracketTab);
-    auto& inPlace = rowsInPlace(w, brackets, {minimumColumn(PRTI), realColumn("Rate", PRTI.RATE, "@n9.4~%~")});
-    inPlace.beforeInsert([&s] {
-        s.DECIMALVARIABLE = Decimal(BracketRow);
-        return Proceed;
-    });
+    // The brackets of the table, typed in place; Oregon's own list shows the deductible federal tax and
+    // edits a row at a time through its form. Each list names its own rows: the table's bracket rows.
+    const std::vector<DetailKey> keys{parentKey(PRTI.TableID, PRTT.TABLEID), fixedKey(PRTI.SecondaryTable, "0"),
+                                      fixedKey(PRTI.Type, std::to_string(BracketRow))};
+    DetailList inPlace(w, PRTI, PRTI::KEYTABLEID,
+                       {.name = "Browse:1",
+                        .keys = keys,
+                        .buttons = {{"Insert", "?Insert"}, {"Change", "?Change"}, {"Delete", "?Delete"}}},
+                       {minimumColumn(PRTI), realColumn("Rate", PRTI.RATE, "@n9.4~%~")});
     const auto special = [&](void (*window)(Session&)) {
         s.GLOBALREQUEST = view ? ViewRecord : 0;
         window(s);
-        w.browse().reset();
+        inPlace.refresh();
     };
     w.button("?EditExemptions", "Edit Exemptions", [&] { special(UpdateCTExemptions); });
     w.button("?EditCredits", "Edit Personal Tax Credits", [&] { special(UpdateCTCredits); });
     std::string FedLimitString;
     BrowseColumn deduct("Deduct Fed Tax", FedLimitString);
     deduct.value.get = [&PRTI] { return deductibleText(PRTI.AMOUNT.value()); };
-    RowLines oregonList(w, s, "?OregonList", {.kind = BracketRow},
-                        {minimumColumn(PRTI), realColumn("Rate", PRTI.RATE, "@n9.4~%~"), deduct},
-                        UpdatePRTaxItm);
-    w.button("?Insert:2", "&Add", [&] { oregonList.insert(); });
-    w.button("?Change:2", "&Change", [&] { oregonList.change(); });
-    w.button("?Delete:2", "&Delete", [&] { oregonList.remove(); });
+    DetailList oregonList(w, PRTI, PRTI::KEYTABLEID,
+                          {.name = "OregonList",
+                           .keys = keys,
+                           .form = UpdatePRTaxItm,
+                           .buttons = {{"Insert", "?Insert:2"}, {"Change", "?Change:2"}, {"Delete", "?Delete:2"}}},
+                          {trimmedColumn(minimumColumn(PRTI)), trimmedColumn(realColumn("Rate", PRTI.RATE, "@n9.4~%~")),
+                           deduct});
 
     auto& adjustTab = w.tab(sheet, "Adjustment Tables", "?Tab:Adjustments");
     win.inside(&adjustTab);
@@ -275,11 +206,12 @@ void UpdatePRTaxTbl(Session& s)
 
     w.button("?OK", "OK");
     w.button("?Cancel", "Cancel");
-    // The list's own buttons: Help serves the whole window, Close is the form's Cancel.
-    auto& helpButton = win.control("?Help");
-    helpButton.text = "Help";
-    helpButton.parent = 0;
-    win.control("?Close").hide();
+    w.button("?Help", "Help", [&] {
+        static const char* const pages[] = {generalHelp, bracketHelp, adjustmentHelp};
+        if (sheet.selected >= 1 && sheet.selected <= 3)
+            win.helpFile = pages[sheet.selected - 1];
+        s.ui().showHelp(windowSettings(s).helpName, win.helpFile);
+    });
 
     // The parts of the form the state needs.
     win.control("?Tab:Brackets").hide(utah);
@@ -294,9 +226,20 @@ void UpdatePRTaxTbl(Session& s)
     // Oklahoma's settings are reachable only from Oklahoma's tables.
     win.control("?OKSpecial").hide(!oklahoma);
     oregonList.control().hide(!oregon);
-    for (auto use : {"?Insert:2", "?Change:2", "?Delete:2"})
-        win.control(use).hide(!oregon).disable(view);
     inPlace.control().hide(oregon);
+    for (auto use : {"?Insert", "?Change", "?Delete"})
+        win.control(use).hide(oregon);
+    for (auto use : {"?Insert:2", "?Change:2", "?Delete:2"})
+        win.control(use).hide(!oregon);
+    // Opened to view, the lists' buttons show but cannot be pressed.
+    const auto lock = [&] {
+        if (view)
+            for (auto use : {"?Insert", "?Change", "?Delete", "?Insert:2", "?Change:2", "?Delete:2"})
+                win.control(use).disable();
+    };
+    inPlace.list().onFilled(lock);
+    oregonList.list().onFilled(lock);
+    lock();
 
     const auto onBracketTab = [&] { return !utah && sheet.selected == 2; };
     for (Key k : {Key::Insert, Key::AltI})
@@ -305,19 +248,6 @@ void UpdatePRTaxTbl(Session& s)
                 return;
             w.press(oregon ? "?Insert:2" : "?Insert");
         });
-    w.onKey(Key::CtrlQuote, [&] {
-        auto& history = s.slot<TaxTableHistory>().fields;
-        auto it = history.find(win.focus());
-        if (auto* c = win.find(win.focus()); c && c->editable() && it != history.end())
-            c->value.set(it->second);
-    });
-    w.onKey(Key::F10, [&] { w.press("?OK"); });
-    w.opened = [&] {
-        // The list's own buttons are shown again by the browse's opening.
-        for (auto use : {"?Insert", "?Change", "?Delete"})
-            win.control(use).hide(oregon).disable(view);
-        oregonList.fill();
-    };
     w.run();
 }
 

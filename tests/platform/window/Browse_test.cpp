@@ -80,6 +80,17 @@ TEST_F(Paging, IncrementalLocatorAddsToWhatWasTypedAndAStepLocatorStartsAgain)
     browse();
 }
 
+TEST_F(Paging, DeleteHighlightsTheRowThatTookItsPlaceOrTheOneBefore)
+{
+    setUp = [this](BrowseClass& l) { l.records(c.data.states); };
+    auto& v = c.ui.on("BrowseStates").key(Key::Down).press("&Delete");
+    expectShown(v, "A2..B1 @A2");
+    v.key(Key::End).press("&Delete");
+    expectShown(v, "B4..C3 @C3");
+    v.press("Close");
+    browse();
+}
+
 TEST_F(Paging, RangeAndFilterLimitTheRows)
 {
     setUp = [this](BrowseClass& l) {

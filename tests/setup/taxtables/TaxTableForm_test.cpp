@@ -194,6 +194,23 @@ TEST_F(TaxTableForm, CancellingANewTableRemovesItAndTheBracketsGivenIt)
     EXPECT_EQ(items().size(), 1u);
 }
 
+TEST_F(TaxTableForm, CancellingANewConnecticutTableRemovesItsExemptionsToo)
+{
+    state("CT");
+    ui.on("UpdatePRTaxTbl")
+        .type("?PRTT:TableName", "Code B")
+        .choose("?Sheet", "Tax Calculation Table")
+        .press("Edit Exemptions")
+        .press("?Insert")
+        .edit("100", Key::Tab)
+        .edit("2", Key::Enter)
+        .press("Cancel");
+    ui.on("UpdateCTExemptions").press("&Add").edit("24000", Key::Tab).edit("15000", Key::Enter).press("Close");
+    EXPECT_EQ(run(UpdatePRTaxTbl, InsertRecord), RequestCancelled);
+    EXPECT_EQ(c.count<PRTAXTBL>(), 0);
+    EXPECT_TRUE(items().empty());
+}
+
 TEST_F(TaxTableForm, ChangeListsOnlyThisTablesBracketsAndEditsThemInPlace)
 {
     state("CA");
