@@ -340,7 +340,12 @@ public:
     }
 
     int insert(const Schema& s, Row& row, int* dupKey) override { return insertRow(s, row, dupKey, false); }
-    int reserve(const Schema& s, Row& row, int* dupKey) override { return insertRow(s, row, dupKey, true); }
+    int reserve(const Schema& s, Row& row, int* dupKey) override
+    {
+        if (int rc = readOnly_ ? err::None : keepAlive())
+            return rc;
+        return insertRow(s, row, dupKey, true);
+    }
 
     int insertRow(const Schema& s, Row& row, int* dupKey, bool reserved)
     {
@@ -485,6 +490,8 @@ public:
             return rc;
         if (active_)
             return err::FileLocked;
+        if (int rc = keepAlive())
+            return rc;
         const auto deadline = std::chrono::steady_clock::now() + wait;
         BusyUntil busy(*this, deadline);
         for (;;) {
@@ -633,6 +640,8 @@ public:
     {
         if (readOnly_)
             return err::AccessDenied;
+        if (int rc = keepAlive())
+            return rc;
         for (int attempt = 0; attempt < 2; ++attempt) {
             {
                 Stmt st(prepare("INSERT INTO " + std::string(locksTable) +
@@ -934,6 +943,24 @@ private:
         }
         lastErrorText_ = "cannot lock the session's liveness file " + path;
         return err::AccessDenied;
+    }
+
+    // Before this session leaves work of its own in the database (a transaction, a mark, a reserved
+    // row): should its liveness file have gone (a cleaner of temporary files), it is made again, so
+    // that no other session takes the work for a dead one's.
+    int keepAlive()
+    {
+        if (liveFd_ >= 0 && sameFile(liveFd_, liveFile(owner_).string()))
+            return err::None;
+        const int before = liveFd_;
+        liveFd_ = -1;
+        if (int rc = claimLiveness()) {
+            liveFd_ = before;
+            return rc;
+        }
+        if (before >= 0)
+            ::close(before);
+        return err::None;
     }
 
     // At a clean close: this session's reserved rows and marks go. The file locks of a transaction that

@@ -122,6 +122,22 @@ TEST(SessionLiveness, ATransactionTakenAwayAsDeadIsNeverCommitted)
     EXPECT_EQ(storedItem(other.session(), "A").Amount.value(), Decimal("1.00"));
 }
 
+TEST(SessionLiveness, ASessionWhoseFileWentMakesItAgainBeforeItBegins)
+{
+    TestCompany a;
+    addItem(a.session(), "A", "1.00");
+    Session& s = a.session();
+    const auto live = a.folder() / "company.db.sessions" / (s.database()->owner() + ".live");
+    std::filesystem::remove(live);   // a cleaner of temporary files, while the session held nothing
+    Transaction t(*s.database());
+    ASSERT_EQ(begin<TSTITEM>(s, t), err::None);
+    EXPECT_TRUE(std::filesystem::exists(live));
+    ASSERT_EQ(changeAmount(s, "A", "2.00"), err::None);
+    TestCompany other(a.folder(), false);
+    EXPECT_EQ(t.commit(), err::None);
+    EXPECT_EQ(storedItem(other.session(), "A").Amount.value(), Decimal("2.00"));
+}
+
 TEST(FailedRollback, KeepsTheTransactionAndItsJournalUntilTheUndoSucceeds)
 {
     // The disk fills between the writes and the rollback: a file-size limit of the child process.
