@@ -122,8 +122,13 @@ void fill(WideRecord& r, long i)
                 std::string t = "T" + std::to_string(v) + " Maple Street North Suite Apartment";
                 t.resize(std::max<std::size_t>(1, M::capacity / 2 + v % 3));
                 m = t;
-            } else
-                m = Decimal::fromParts(v * 137 % 10000000, 2);
+            } else {
+                // Within the field's digits: the data layer refuses a value its field cannot hold.
+                long long whole = 100;
+                for (int d = M::places; d < M::digits; ++d)
+                    whole *= 10;
+                m = Decimal::fromParts(v * 137 % 10000000 % whole, 2);
+            }
         });
     }
 }

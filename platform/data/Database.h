@@ -136,6 +136,10 @@ public:
     // Inserts; a zero auto-increment part is given the next number first. Sets row.id and the values.
     // On a duplicate key, *dupKey names the key.
     virtual int insert(const Schema& s, Row& row, int* dupKey) = 0;
+    // Inserts as insert() does and notes the row as reserved by this session (a form's new row, numbered
+    // at once) until update() saves over it or a remove takes it; the reserved rows of a session that
+    // ends or dies are removed, so that no blank row outlives its form.
+    virtual int reserve(const Schema& s, Row& row, int* dupKey) = 0;
     virtual int update(const Schema& s, const Row& row, int* dupKey) = 0;
     virtual int remove(const Schema& s, std::int64_t id) = 0;
     // Deletes the rows whose columns equal the values (the detail rows of a parent).
@@ -148,9 +152,17 @@ public:
 
     // A transaction over a named set of tables: waits up to `wait` for other sessions' locks on them.
     virtual int begin(const std::vector<std::string>& tables, std::chrono::milliseconds wait) = 0;
+    // A failed commit or rollback keeps the transaction: a rollback that could not undo is tried again
+    // by the next call (rollback, commit, begin or a write), and until it succeeds a commit refuses and
+    // the writes refuse with it.
     virtual int commit() = 0;
     virtual int rollback() = 0;
     virtual bool inTransaction() const = 0;
+    // Whether the running transaction has the table in its set.
+    virtual bool transactionHas(const std::string& table) const = 0;
+    // Adds a table to the running transaction's set, waiting up to the lock wait for another session's
+    // lock on it (rows deleted with their parent join the parent's transaction). Nothing outside one.
+    virtual int join(const std::string& table) = 0;
     // How long a write waits for a table another session has locked.
     virtual void setLockWait(std::chrono::milliseconds wait) = 0;
 
@@ -173,10 +185,15 @@ public:
     // Changes with every write through this connection, so cached pages know they are stale.
     virtual std::uint64_t generation() const = 0;
     virtual const std::string& owner() const = 0;
+    // A company on a medium this process cannot write is opened to read: every write, transaction and
+    // mark answers err::AccessDenied.
+    virtual bool readOnly() const = 0;
 };
 
-// Opens (creating when missing) the company database in `file`, recovering the locks and journals of
-// sessions that died. Null with *status set on failure.
+// Opens (creating when missing) the company database in `file`, recovering the locks, journals and
+// reserved rows of sessions that died. A file that exists but is empty or no database is refused with
+// err::InvalidDataFile; a new company is made whole under another name and only then put in place, so
+// that a crash while creating never leaves an empty one. Null with *status set on failure.
 std::unique_ptr<Database> openSqliteDatabase(const std::filesystem::path& file, int* status = nullptr);
 
 } // namespace tespr

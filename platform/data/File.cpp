@@ -2,6 +2,7 @@
 #include "platform/data/File.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/data/Errors.h"
 #include "platform/data/Relations.h"
@@ -183,12 +184,12 @@ struct FileVerbs {
         b.boundId_ = b.current_;
     }
 
-    static int add(Database& db, FileBuffer& b, std::string* duplicateKey)
+    static int add(Database& db, FileBuffer& b, std::string* duplicateKey, bool reserving = false)
     {
         Row r = rowOf(b);
         r.id = 0;
         int dup = -1;
-        int rc = db.insert(*b.schema_, r, &dup);
+        int rc = reserving ? db.reserve(*b.schema_, r, &dup) : db.insert(*b.schema_, r, &dup);
         if (rc == err::DuplicateKey && duplicateKey && dup >= 0)
             *duplicateKey = b.schema_->keys[dup].name;
         if (rc)
@@ -205,13 +206,33 @@ struct FileVerbs {
         int rc = db.update(*b.schema_, rowOf(b), &dup);
         if (rc == err::DuplicateKey && duplicateKey && dup >= 0)
             *duplicateKey = b.schema_->keys[dup].name;
+        if (rc == err::None && b.reserved_ == b.current_)
+            b.reserved_ = 0;   // saved: a cancel no longer removes it
         return rc;
+    }
+
+    // The files whose rows go with a row of `parent`, and theirs in turn.
+    static void ownedFiles(const Schema& parent, std::set<const Schema*>& out)
+    {
+        for (const Ownership& o : ownerships())
+            if (o.parent == &parent && out.insert(o.child).second)
+                ownedFiles(*o.child, out);
     }
 
     static int del(Database& db, FileBuffer& b)
     {
         if (!b.current_)
             return err::RecordNotAvailable;
+        // Inside a transaction over the parent, the rows that go with it join it too, so that a
+        // rollback brings them back with their parent; a file another session has locked refuses the
+        // delete before anything is gone.
+        if (db.transactionHas(b.schema_->table)) {
+            std::set<const Schema*> owned;
+            ownedFiles(*b.schema_, owned);
+            for (const Schema* child : owned)
+                if (int rc = db.join(child->table))
+                    return rc;
+        }
         if (int rc = db.remove(*b.schema_, b.current_))
             return rc;
         if (b.reserved_ == b.current_)
@@ -225,7 +246,7 @@ struct FileVerbs {
         for (const KeyDef& k : b.schema_->keys)
             if (k.autoInc())
                 b.schema_->set(b.record_, k.parts.back().column, std::int64_t(0));
-        if (int rc = add(db, b, nullptr))
+        if (int rc = add(db, b, nullptr, true))
             return rc;
         b.reserved_ = b.current_;
         return err::None;
@@ -291,20 +312,24 @@ int Transaction::begin(const std::vector<std::string>& tables, std::chrono::mill
     return rc;
 }
 
+// A commit or rollback that failed leaves the transaction open, and this object with it, so that its
+// end rolls it back (again).
 int Transaction::commit()
 {
     if (!active_)
         return err::None;
-    active_ = false;
-    return db_->commit();
+    int rc = db_->commit();
+    active_ = db_->inTransaction();
+    return rc;
 }
 
 int Transaction::rollback()
 {
     if (!active_)
         return err::None;
-    active_ = false;
-    return db_->rollback();
+    int rc = db_->rollback();
+    active_ = db_->inTransaction();
+    return rc;
 }
 
 } // namespace tespr

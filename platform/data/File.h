@@ -64,13 +64,14 @@ int add(Database& db, FileBuffer& b, std::string* duplicateKey = nullptr);
 int put(Database& db, FileBuffer& b, std::string* duplicateKey = nullptr);
 int del(Database& db, FileBuffer& b);
 // A new row with the next auto-increment number, added at once so that no other user takes the
-// number while a form is open; put() saves it, unreserve() removes it again on cancel.
+// number while a form is open; put() saves it, unreserve() removes it again on cancel. The database
+// notes the reservation against the session, so that a session killed meanwhile leaves no blank row.
 int reserve(Database& db, FileBuffer& b);
 int unreserve(Database& db, FileBuffer& b);
 void clear(FileBuffer& b, ClearTo how = ClearTo::Blank);
 
 // A transaction over a set of files, ended by commit(), rollback() or its destructor (a rollback).
-// Any component that has the object may end it.
+// Any component that has the object may end it. It stays active while a commit or rollback fails.
 class Transaction {
 public:
     explicit Transaction(Database& db) : db_(&db) {}

@@ -4,6 +4,7 @@
 #include "platform/runtime/Cp1252.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace tespr {
@@ -286,6 +287,34 @@ int Schema::addKey(std::string_view name, unsigned flags, std::initializer_list<
     }
     keys.push_back(std::move(k));
     return int(keys.size()) - 1;
+}
+
+std::string Schema::misfit(int column, const Value& v) const
+{
+    const Column& c = columns[column];
+    const Field& f = fields[c.field];
+    auto name = [&] {
+        std::string n = (prefix.empty() ? table : prefix) + ":" + f.name;
+        if (f.count > 1)
+            n += "[" + std::to_string(c.element + 1) + "]";
+        return n;
+    };
+    if (f.type == FieldType::Real || f.type == FieldType::SReal) {
+        if (std::isnan(detail::valueToReal(v)))
+            return name() + " is not a number (NaN) and cannot be stored";
+    } else if (f.type == FieldType::Decimal) {
+        const Decimal d = detail::valueToDecimal(v);
+        Decimal::Mantissa m = d.rescale(f.places).mantissa();
+        if (m < 0)
+            m = -m;
+        Decimal::Mantissa limit = 1;
+        for (int i = 0; i < f.digits; ++i)
+            limit *= 10;
+        if (m >= limit)
+            return name() + " cannot hold " + d.toString() + ": it has " + std::to_string(f.digits) + " digits, " +
+                   std::to_string(f.places) + " of them decimal places";
+    }
+    return {};
 }
 
 Value Schema::get(const void* record, int column) const

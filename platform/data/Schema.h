@@ -123,6 +123,10 @@ struct Schema {
     // Adds a key; components name columns, a leading '-' marks a descending one. Throws on an unknown name.
     int addKey(std::string_view name, unsigned flags, std::initializer_list<const char*> components);
 
+    // Why a value cannot be stored in a column ("PRS:Rate is not a number ..."), or "" when it fits: a
+    // real must be a number and a decimal must fit its declared digits, or its byte image would lie.
+    std::string misfit(int column, const Value& v) const;
+
     Value get(const void* record, int column) const;
     void set(void* record, int column, const Value& v) const;
     void clear(void* record, ClearTo how = ClearTo::Blank) const;

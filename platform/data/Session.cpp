@@ -1,5 +1,7 @@
 #include "platform/data/Session.h"
 
+#include <sys/stat.h>
+
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/net/Net.h"
@@ -19,7 +21,13 @@ Session::~Session()
 int Session::openCompany(const std::filesystem::path& folder)
 {
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::exists(folder, ec)) {
+        // The folder holds the payroll: only its owner may look in, whatever the umask says.
+        const std::filesystem::path own = folder.has_filename() ? folder : folder.parent_path();
+        if (own.has_parent_path())
+            std::filesystem::create_directories(own.parent_path(), ec);
+        ::mkdir(own.c_str(), 0700);
+    }
     if (!std::filesystem::is_directory(folder, ec))
         return err::FileNotFound;
     int status = 0;

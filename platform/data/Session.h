@@ -67,7 +67,9 @@ public:
 
     // The company's database; null until a company is open.
     Database* database() const { return database_.get(); }
-    // Opens (creating when missing) the company database in `folder` and sets DATAPATH. A status code.
+    // Opens (creating when missing, owner-only) the company database in `folder` and sets DATAPATH. A
+    // status code: err::InvalidDataFile for a damaged database; a company this process cannot write
+    // opens to read (Database::readOnly()).
     int openCompany(const std::filesystem::path& folder);
     void closeCompany();
 

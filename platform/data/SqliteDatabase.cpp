@@ -4,13 +4,18 @@
 // record marks are rows of a lock table, and a transaction keeps a journal of before-images of the rows
 // it changes in its files; rollback writes them back. Each session holds an advisory lock on a file of
 // its own while it lives, so that the next session can tell a dead owner from a busy one and undo it.
+// Rows a form reserved are noted against their session too, and go when it ends or dies unsaved.
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <random>
 #include <map>
 #include <set>
@@ -20,6 +25,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/data/testing/DatabaseHooks.h"
 
 namespace tespr {
 
@@ -27,7 +33,48 @@ namespace {
 
 constexpr const char* locksTable = "_tespr_locks";
 constexpr const char* journalTable = "_tespr_journal";
+constexpr const char* reservedTable = "_tespr_reserved";
 constexpr const char* fileLock = "file";
+
+// The layer's own tables, made with every new company and added to older ones when they open.
+const char* const ownTables[] = {
+    "CREATE TABLE IF NOT EXISTS _tespr_locks"
+    " (kind TEXT NOT NULL, name TEXT NOT NULL, owner TEXT NOT NULL, PRIMARY KEY(kind, name))",
+    "CREATE TABLE IF NOT EXISTS _tespr_journal"
+    " (seq INTEGER PRIMARY KEY, owner TEXT NOT NULL, tbl TEXT NOT NULL, rid INTEGER NOT NULL,"
+    " above INTEGER NOT NULL DEFAULT 0, image BLOB)",
+    "CREATE TABLE IF NOT EXISTS _tespr_reserved"
+    " (tbl TEXT NOT NULL, rid INTEGER NOT NULL, owner TEXT NOT NULL, PRIMARY KEY(tbl, rid))",
+};
+
+std::function<void()>& livenessGapHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Whether the descriptor is still the file the path names (a sweep may have removed it meanwhile).
+bool sameFile(int fd, const std::string& path)
+{
+    struct stat a {}, b {};
+    return ::fstat(fd, &a) == 0 && ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A path as an SQLite URI filename.
+std::string uriOf(const std::string& path)
+{
+    std::string out = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7F) {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
 
 std::string sqlName(std::string_view name)
 {
@@ -184,45 +231,51 @@ public:
         endBatch();
         if (active_)
             rollback();
-        // A clean close leaves no marks behind.
         if (db_) {
-            exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner_));
+            if (ready_ && !readOnly_)
+                closeOut();
             for (auto& [sql, st] : cache_)
                 sqlite3_finalize(st);
             sqlite3_close_v2(db_);
         }
         if (liveFd_ >= 0) {
-            std::error_code ec;
-            std::filesystem::remove(liveFile(owner_), ec);
+            ::unlink(liveFile(owner_).c_str());
             ::close(liveFd_);
         }
     }
 
     int open()
     {
-        std::error_code ec;
-        std::filesystem::create_directories(livenessDir(), ec);
-        liveFd_ = ::open(liveFile(owner_).c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-        if (liveFd_ < 0 || ::flock(liveFd_, LOCK_EX | LOCK_NB) != 0)
-            return err::AccessDenied;
-        if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                            nullptr) != SQLITE_OK)
+        struct stat st {};
+        if (::stat(file_.c_str(), &st) != 0) {
+            if (errno != ENOENT)
+                return systemFailure(err::AccessDenied);
+            if (int rc = create())
+                return rc;
+        } else if (st.st_size == 0) {
+            // What a crash inside SQLite's first write leaves; a new company never looks like this.
+            lastErrorText_ = "the company database " + file_.string() + " is empty";
+            return err::InvalidDataFile;
+        }
+        const std::string folder = file_.parent_path().empty() ? "." : file_.parent_path().string();
+        if (::access(file_.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0)
+            return openToRead();
+        if (int rc = claimLiveness())
+            return rc;
+        if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            remember();
             return err::FileSystemError;
-        sqlite3_busy_timeout(db_, 10000);
-        // A misspelt column in double quotes must be an error, never a string literal.
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        }
+        configure();
         // WAL lets readers run beside the one writer; NORMAL sync keeps every commit across a crash of
         // the process (only a power loss may lose the last ones). A larger page cache serves long walks.
         if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec("PRAGMA cache_size=-65536"))
-            return err::FileSystemError;
-        if (!exec("CREATE TABLE IF NOT EXISTS " + std::string(locksTable) +
-                  " (kind TEXT NOT NULL, name TEXT NOT NULL, owner TEXT NOT NULL, PRIMARY KEY(kind, name))") ||
-            !exec("CREATE TABLE IF NOT EXISTS " + std::string(journalTable) +
-                  " (seq INTEGER PRIMARY KEY, owner TEXT NOT NULL, tbl TEXT NOT NULL, rid INTEGER NOT NULL,"
-                  " above INTEGER NOT NULL DEFAULT 0, image BLOB)"))
-            return err::FileSystemError;
+            return openFailure();
+        for (const char* sql : ownTables)
+            if (!exec(sql))
+                return openFailure();
         recoverDead();
+        ready_ = true;
         return err::None;
     }
 
@@ -230,33 +283,27 @@ public:
     {
         if (auto it = ensured_.find(s.table); it != ensured_.end() && it->second == s.columns.size())
             return err::None;
+        if (readOnly_)
+            return checkTable(s);
         std::string sql = "CREATE TABLE IF NOT EXISTS " + sqlName(s.table) + " (_rid INTEGER PRIMARY KEY";
         for (const Column& c : s.columns)
             sql += ", " + sqlName(c.name) + " " + sqlType(s.fields[c.field]);
         sql += ")";
         if (!exec(sql))
-            return err::FileSystemError;
+            return lastFailure();
         // A table made by an older dictionary gets the fields added since, blank in its old rows.
-        std::set<std::string> present;
-        {
-            sqlite3_stmt* info = nullptr;
-            std::string q = "PRAGMA table_info(" + sqlName(s.table) + ")";
-            if (sqlite3_prepare_v2(db_, q.c_str(), -1, &info, nullptr) == SQLITE_OK)
-                while (sqlite3_step(info) == SQLITE_ROW)
-                    present.insert(lower(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
-            sqlite3_finalize(info);
-        }
+        const std::set<std::string> present = columnsOf(s.table);
         for (const Column& c : s.columns)
             if (!present.count(lower(c.name)) &&
                 !exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN " + sqlName(c.name) + " " + sqlType(s.fields[c.field])))
-                return err::FileSystemError;
+                return lastFailure();
         for (const KeyDef& k : s.keys) {
             std::string idx = std::string("CREATE ") + (k.unique() ? "UNIQUE " : "") + "INDEX IF NOT EXISTS " +
                               sqlName(s.table + "_" + k.name) + " ON " + sqlName(s.table) + " (";
             for (std::size_t i = 0; i < k.parts.size(); ++i)
                 idx += (i ? ", " : "") + keyColumn(s, k, i) + (k.parts[i].descending ? " DESC" : "");
             if (!exec(idx + ")"))
-                return err::InvalidKey;
+                return lastFailure() == err::FileLocked ? err::FileLocked : err::InvalidKey;
         }
         ensured_[s.table] = s.columns.size();
         return err::None;
@@ -292,9 +339,19 @@ public:
         return rc == SQLITE_DONE ? err::RecordNotFound : err::FileSystemError;
     }
 
-    int insert(const Schema& s, Row& row, int* dupKey) override
+    int insert(const Schema& s, Row& row, int* dupKey) override { return insertRow(s, row, dupKey, false); }
+    int reserve(const Schema& s, Row& row, int* dupKey) override
+    {
+        if (int rc = readOnly_ ? err::None : keepAlive())
+            return rc;
+        return insertRow(s, row, dupKey, true);
+    }
+
+    int insertRow(const Schema& s, Row& row, int* dupKey, bool reserved)
     {
         if (int rc = ensureTable(s))
+            return rc;
+        if (int rc = refuseMisfits(s, row))
             return rc;
         return write(s.table, [&]() -> int {
             if (int rc = assignAutoInc(s, row))
@@ -316,13 +373,23 @@ public:
             if (int rc = st.step(); rc != SQLITE_DONE)
                 return failure(s, row, 0, rc, dupKey);
             row.id = sqlite3_last_insert_rowid(db_);
-            return journal(s.table, row.id, false);
+            if (int rc = journal(s.table, row.id, false))
+                return rc;
+            if (!reserved)
+                return err::None;
+            Stmt note(prepare("INSERT OR REPLACE INTO " + std::string(reservedTable) + " (tbl, rid, owner) VALUES (?, ?, ?)"));
+            note.bind(1, s.table);
+            note.bind(2, row.id);
+            note.bind(3, owner_);
+            return stepDone(note);
         });
     }
 
     int update(const Schema& s, const Row& row, int* dupKey) override
     {
         if (int rc = ensureTable(s))
+            return rc;
+        if (int rc = refuseMisfits(s, row))
             return rc;
         return write(s.table, [&]() -> int {
             if (int rc = journal(s.table, row.id, true))
@@ -336,7 +403,9 @@ public:
             st.bind(int(s.columns.size()) + 1, row.id);
             if (int rc = st.step(); rc != SQLITE_DONE)
                 return failure(s, row, row.id, rc, dupKey);
-            return sqlite3_changes(db_) ? err::None : err::RecordNotAvailable;
+            if (!sqlite3_changes(db_))
+                return err::RecordNotAvailable;
+            return unreserveRow(s.table, row.id);   // saved over: no longer blank
         });
     }
 
@@ -349,9 +418,11 @@ public:
                 return rc;
             Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
             st.bind(1, id);
-            if (st.step() != SQLITE_DONE)
-                return err::FileSystemError;
-            return sqlite3_changes(db_) ? err::None : err::RecordNotAvailable;
+            if (int rc = stepDone(st))
+                return rc;
+            if (!sqlite3_changes(db_))
+                return err::RecordNotAvailable;
+            return unreserveRow(s.table, id);
         });
     }
 
@@ -381,7 +452,12 @@ public:
     {
         if (active_ && tables_.count(s.table))
             return err::FileLocked;
-        int rc = write(s.table, [&]() -> int { return exec("DROP TABLE IF EXISTS " + sqlName(s.table)) ? 0 : err::FileSystemError; });
+        int rc = write(s.table, [&]() -> int {
+            return exec("DROP TABLE IF EXISTS " + sqlName(s.table)) &&
+                           exec("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=" + sqlLiteral(s.table))
+                       ? 0
+                       : err::FileSystemError;
+        });
         ensured_.erase(s.table);
         dropCache();
         return rc ? rc : ensureTable(s);
@@ -406,14 +482,21 @@ public:
 
     int begin(const std::vector<std::string>& tables, std::chrono::milliseconds wait) override
     {
+        if (readOnly_)
+            return err::AccessDenied;
         if (batch_)
             return err::FileLocked;
+        if (int rc = finishRollback())
+            return rc;
         if (active_)
             return err::FileLocked;
+        if (int rc = keepAlive())
+            return rc;
         const auto deadline = std::chrono::steady_clock::now() + wait;
+        BusyUntil busy(*this, deadline);
         for (;;) {
-            if (!control("BEGIN IMMEDIATE"))
-                return err::FileSystemError;
+            if (int rc = beginImmediate())
+                return rc;
             std::string other;
             for (const std::string& t : tables)
                 if (other = lockOwner(fileLock, t); !other.empty())
@@ -421,10 +504,8 @@ public:
             if (other.empty()) {
                 for (const std::string& t : tables)
                     setLock(fileLock, t);
-                if (!control("COMMIT")) {
-                    control("ROLLBACK");
-                    return err::FileSystemError;
-                }
+                if (int rc = commitControl())
+                    return rc;
                 active_ = true;
                 tables_ = {tables.begin(), tables.end()};
                 return err::None;
@@ -435,22 +516,81 @@ public:
         }
     }
 
+    int join(const std::string& table) override
+    {
+        if (!active_ || tables_.count(table))
+            return err::None;
+        if (readOnly_)
+            return err::AccessDenied;
+        if (batch_)
+            return err::FileLocked;
+        if (int rc = refuseLost())
+            return rc;
+        if (rollbackPending_) {
+            if (int rc = finishRollback())
+                return rc;
+            return transactionGone();
+        }
+        const auto deadline = std::chrono::steady_clock::now() + lockWait_;
+        BusyUntil busy(*this, deadline);
+        for (;;) {
+            if (int rc = beginImmediate())
+                return rc;
+            std::string other = lockOwner(fileLock, table);
+            if (other.empty()) {
+                setLock(fileLock, table);
+                if (int rc = commitControl())
+                    return rc;
+                tables_.insert(table);
+                return err::None;
+            }
+            control("ROLLBACK");
+            if (!waitFor(other, deadline))
+                return err::FileLocked;
+        }
+    }
+
+    bool transactionHas(const std::string& table) const override { return active_ && tables_.count(table); }
+
     int commit() override
     {
         if (batch_)
             return err::FileLocked;
         if (!active_)
             return err::None;
+        if (rollbackPending_) {
+            // The caller asked for the rollback first; a commit now must not keep what it undoes.
+            if (int rc = finishRollback())
+                return rc;
+            return transactionGone();
+        }
+        if (lost_) {
+            const int rc = transactionGone();
+            endTransaction();
+            return rc;
+        }
+        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
         // One SQLite transaction: a death in the middle of it leaves the journal whole, so the next
         // session rolls back all of the transaction or finds none of it to undo.
-        if (!control("BEGIN IMMEDIATE"))
-            return err::FileSystemError;
+        if (int rc = beginImmediate())
+            return rc;
         bool ok = exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner_)) &&
                   exec("DELETE FROM " + std::string(locksTable) + " WHERE kind='file' AND owner=" + sqlLiteral(owner_));
-        if (!ok || !control("COMMIT")) {
-            control("ROLLBACK");
-            return err::FileSystemError;
+        if (ok && std::size_t(sqlite3_changes(db_)) != tables_.size()) {
+            // Another session took the locks for a dead one's: what was written here is undone.
+            abandon();
+            lost_ = true;
+            const int rc = transactionGone();
+            endTransaction();
+            return rc;
         }
+        if (!ok) {
+            const int rc = lastFailure();
+            abandon();
+            return rc;
+        }
+        if (int rc = commitControl())
+            return rc;
         endTransaction();
         return err::None;
     }
@@ -461,9 +601,13 @@ public:
             return err::FileLocked;
         if (!active_)
             return err::None;
-        int rc = undo(owner_, true);
-        endTransaction();
-        return rc;
+        if (lost_) {
+            // Undone already by the session that took the locks.
+            endTransaction();
+            return err::None;
+        }
+        rollbackPending_ = true;
+        return finishRollback();
     }
 
     bool inTransaction() const override { return active_; }
@@ -472,8 +616,13 @@ public:
     {
         if (batch_)
             return err::None;
-        if (!control("BEGIN IMMEDIATE"))
-            return err::FileSystemError;
+        if (readOnly_)
+            return err::AccessDenied;
+        if (int rc = finishRollback())
+            return rc;
+        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
+        if (int rc = beginImmediate())
+            return rc;
         batch_ = true;
         return err::None;
     }
@@ -483,16 +632,16 @@ public:
         if (!batch_)
             return err::None;
         batch_ = false;
-        if (!control("COMMIT")) {
-            control("ROLLBACK");
-            return err::FileSystemError;
-        }
-        return err::None;
+        return commitControl();
     }
     void setLockWait(std::chrono::milliseconds wait) override { lockWait_ = wait; }
 
     int mark(const std::string& kind, const std::string& name) override
     {
+        if (readOnly_)
+            return err::AccessDenied;
+        if (int rc = keepAlive())
+            return rc;
         for (int attempt = 0; attempt < 2; ++attempt) {
             {
                 Stmt st(prepare("INSERT INTO " + std::string(locksTable) +
@@ -500,8 +649,8 @@ public:
                 st.bind(1, kind);
                 st.bind(2, name);
                 st.bind(3, owner_);
-                if (st.step() != SQLITE_DONE)
-                    return err::FileSystemError;
+                if (int rc = stepDone(st))
+                    return rc;
             }
             std::string holder = lockOwnerAny(kind, name);
             if (holder == owner_)
@@ -514,6 +663,8 @@ public:
 
     void unmark(const std::string& kind, const std::string& name) override
     {
+        if (readOnly_)
+            return;
         Stmt st(prepare("DELETE FROM " + std::string(locksTable) + " WHERE kind=? AND name=? AND owner=?"));
         st.bind(1, kind);
         st.bind(2, name);
@@ -525,6 +676,7 @@ public:
     std::string driverErrorText() const override { return lastErrorText_; }
     std::uint64_t generation() const override { return generation_; }
     const std::string& owner() const override { return owner_; }
+    bool readOnly() const override { return readOnly_; }
 
 private:
     std::filesystem::path livenessDir() const { return std::filesystem::path(file_.string() + ".sessions"); }
@@ -548,11 +700,63 @@ private:
         lastErrorText_ = sqlite3_errmsg(db_);
     }
 
+    // A failure of the system under SQLite (errno), kept the same way.
+    int systemFailure(int code)
+    {
+        lastErrorCode_ = 0;
+        lastErrorText_ = file_.string() + ": " + std::strerror(errno);
+        return code;
+    }
+
+    // Busy means another session has SQLite's write lock for longer than the caller waits: the
+    // runtime's locked error.
+    int lastFailure() const { return (lastErrorCode_ & 0xFF) == SQLITE_BUSY ? err::FileLocked : err::FileSystemError; }
+
+    // At the open a file that is no database is a damaged company.
+    int openFailure()
+    {
+        remember();
+        return (lastErrorCode_ & 0xFF) == SQLITE_NOTADB ? err::InvalidDataFile : lastFailure();
+    }
+
     // Transaction control runs often; cached statements save parsing it each time.
     bool control(const char* sql)
     {
         Stmt st(prepare(sql));
-        return st.get() && st.step() == SQLITE_DONE;
+        if (!st.get())
+            return false;
+        if (st.step() == SQLITE_DONE)
+            return true;
+        remember();
+        return false;
+    }
+
+    // Gives up SQLite's transaction after a failure, keeping the failure's own message.
+    void abandon()
+    {
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    int beginImmediate() { return control("BEGIN IMMEDIATE") ? err::None : lastFailure(); }
+
+    int commitControl()
+    {
+        if (control("COMMIT"))
+            return err::None;
+        const int rc = lastFailure();
+        abandon();
+        return rc;
+    }
+
+    int stepDone(Stmt& st)
+    {
+        if (!st.get())
+            return err::FileSystemError;
+        if (st.step() == SQLITE_DONE)
+            return err::None;
+        remember();
+        return lastFailure();
     }
 
     bool exec(const std::string& sql)
@@ -561,6 +765,310 @@ private:
         if (rc != SQLITE_OK)
             remember();
         return rc == SQLITE_OK;
+    }
+
+    // SQLite's own wait for another connection's write lock ends with the caller's wait: the deadline
+    // of the write or transaction at hand, else the lock wait from the first busy moment.
+    static int onBusy(void* self, int count)
+    {
+        auto& d = *static_cast<SqliteDatabase*>(self);
+        const auto now = std::chrono::steady_clock::now();
+        if (!d.busyArmed_ && count == 0)
+            d.busyDeadline_ = now + d.lockWait_;
+        if (now >= d.busyDeadline_)
+            return 0;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(2), d.busyDeadline_ - now));
+        return 1;
+    }
+
+    struct BusyUntil {
+        SqliteDatabase& d;
+        std::chrono::steady_clock::time_point savedDeadline;
+        bool savedArmed;
+        BusyUntil(SqliteDatabase& db, std::chrono::steady_clock::time_point deadline)
+            : d(db), savedDeadline(db.busyDeadline_), savedArmed(db.busyArmed_)
+        {
+            d.busyDeadline_ = deadline;
+            d.busyArmed_ = true;
+        }
+        ~BusyUntil()
+        {
+            d.busyDeadline_ = savedDeadline;
+            d.busyArmed_ = savedArmed;
+        }
+        BusyUntil(const BusyUntil&) = delete;
+        BusyUntil& operator=(const BusyUntil&) = delete;
+    };
+
+    void configure()
+    {
+        sqlite3_busy_handler(db_, &SqliteDatabase::onBusy, this);
+        // A misspelt column in double quotes must be an error, never a string literal.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    }
+
+    // A new company's database, made whole under a name of this session's and then linked into place,
+    // so that no one ever opens a half-made one. Owner-only from the start: it holds the payroll.
+    int create()
+    {
+        const std::string temp = file_.string() + ".new-" + owner_;
+        int fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return systemFailure(errno == EACCES || errno == EROFS || errno == EPERM ? err::AccessDenied : err::FileSystemError);
+        ::close(fd);
+        auto removeTemp = [&] {
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+                ::unlink((temp + suffix).c_str());
+        };
+        sqlite3* db = nullptr;
+        bool ok = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+                  sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (const char* sql : ownTables)
+            ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!ok) {
+            lastErrorCode_ = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+            lastErrorText_ = db ? sqlite3_errmsg(db) : "out of memory";
+        }
+        if (sqlite3_close(db) != SQLITE_OK && ok) {
+            ok = false;
+            lastErrorText_ = "cannot close the new company database";
+        }
+        if (!ok) {
+            removeTemp();
+            return err::FileSystemError;
+        }
+        // Another session may have made the company at the same moment; its file stands.
+        if (::link(temp.c_str(), file_.c_str()) != 0 && errno != EEXIST) {
+            std::error_code ec;
+            if (!std::filesystem::exists(file_, ec))
+                std::filesystem::rename(temp, file_, ec);
+            if (ec) {
+                errno = ec.value();
+                removeTemp();
+                return systemFailure(err::FileSystemError);
+            }
+        }
+        removeTemp();
+        return err::None;
+    }
+
+    // A company on a medium this process cannot write. SQLite needs its shared-memory file to read a
+    // WAL database; where none can be made, the files are taken as they are (nobody can write them).
+    int openToRead()
+    {
+        readOnly_ = true;
+        for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
+            const std::string uri = uriOf(file_.string()) + options;
+            if (db_) {
+                sqlite3_close_v2(db_);
+                db_ = nullptr;
+            }
+            if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+                remember();
+                continue;
+            }
+            configure();
+            if (exec("SELECT COUNT(*) FROM sqlite_master")) {
+                ready_ = true;
+                return err::None;
+            }
+        }
+        return lastFailure();
+    }
+
+    // The columns a table has, lower case; none when it is missing.
+    std::set<std::string> columnsOf(const std::string& table)
+    {
+        std::set<std::string> present;
+        sqlite3_stmt* info = nullptr;
+        std::string q = "PRAGMA table_info(" + sqlName(table) + ")";
+        if (sqlite3_prepare_v2(db_, q.c_str(), -1, &info, nullptr) == SQLITE_OK)
+            while (sqlite3_step(info) == SQLITE_ROW)
+                present.insert(lower(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
+        sqlite3_finalize(info);
+        return present;
+    }
+
+    // On a read-only medium a table is read as it is: a file the company never had is not found, and
+    // one from an older dictionary cannot be brought up to date.
+    int checkTable(const Schema& s)
+    {
+        const std::set<std::string> present = columnsOf(s.table);
+        if (present.empty())
+            return err::FileNotFound;
+        for (const Column& c : s.columns)
+            if (!present.count(lower(c.name)))
+                return err::InvalidRecordDeclaration;
+        ensured_[s.table] = s.columns.size();
+        return err::None;
+    }
+
+    // A value its field cannot hold is refused before SQLite sees it, with the field named.
+    int refuseMisfits(const Schema& s, const Row& row)
+    {
+        for (std::size_t i = 0; i < s.columns.size() && i < row.values.size(); ++i) {
+            std::string why = s.misfit(int(i), row.values[i]);
+            if (!why.empty()) {
+                lastErrorCode_ = SQLITE_CONSTRAINT_CHECK;
+                lastErrorText_ = std::move(why);
+                return err::FileSystemError;
+            }
+        }
+        return err::None;
+    }
+
+    // Session liveness: a file of this session's in the company's sessions folder, locked while it
+    // lives. A sweep removes only a file it has locked itself, and this session counts its file as its
+    // own only once it holds the lock and the name still leads to it; so a sweep that catches the file
+    // between its making and its locking costs a retry here, never a live session judged dead.
+    int claimLiveness()
+    {
+        const std::string dir = livenessDir().string();
+        if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+            return systemFailure(err::AccessDenied);
+        const std::string path = liveFile(owner_).string();
+        for (int attempt = 0; attempt < 2000; ++attempt) {
+            int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+            if (fd < 0)
+                return systemFailure(err::AccessDenied);
+            if (auto hook = livenessGapHook())   // a copy: the hook may clear itself
+                hook();
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(fd, path)) {
+                liveFd_ = fd;
+                return err::None;
+            }
+            ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        lastErrorText_ = "cannot lock the session's liveness file " + path;
+        return err::AccessDenied;
+    }
+
+    // Before this session leaves work of its own in the database (a transaction, a mark, a reserved
+    // row): should its liveness file have gone (a cleaner of temporary files), it is made again, so
+    // that no other session takes the work for a dead one's.
+    int keepAlive()
+    {
+        if (liveFd_ >= 0 && sameFile(liveFd_, liveFile(owner_).string()))
+            return err::None;
+        const int before = liveFd_;
+        liveFd_ = -1;
+        if (int rc = claimLiveness()) {
+            liveFd_ = before;
+            return rc;
+        }
+        if (before >= 0)
+            ::close(before);
+        return err::None;
+    }
+
+    // At a clean close: this session's reserved rows and marks go. The file locks of a transaction that
+    // could not be undone stay with its journal, for the next session to undo.
+    void closeOut()
+    {
+        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
+        if (beginImmediate())
+            return;
+        if (!removeReservedRows(owner_) ||
+            !exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner_) +
+                  (active_ ? " AND kind<>'file'" : ""))) {
+            abandon();
+            return;
+        }
+        commitControl();
+    }
+
+    // A row saved over or deleted is no longer a reservation.
+    int unreserveRow(const std::string& table, std::int64_t id)
+    {
+        Stmt st(prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND rid=?"));
+        st.bind(1, table);
+        st.bind(2, id);
+        return stepDone(st);
+    }
+
+    // Reservations whose rows went by other ways (emptied files, rolled back adds): their row ids may
+    // come again with other rows.
+    bool dropStaleReservations(const std::string& table)
+    {
+        Stmt st(prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND NOT EXISTS (SELECT 1 FROM " +
+                        sqlName(table) + " WHERE _rid=" + std::string(reservedTable) + ".rid)"));
+        if (!st.get())
+            return true;   // the table is gone, and with it the rows
+        st.bind(1, table);
+        return stepDone(st) == err::None;
+    }
+
+    // Removes the rows an owner still has reserved, inside the caller's SQLite transaction.
+    bool removeReservedRows(const std::string& owner)
+    {
+        std::vector<std::pair<std::string, std::int64_t>> rows;
+        {
+            Stmt st(prepare("SELECT tbl, rid FROM " + std::string(reservedTable) + " WHERE owner=?"));
+            if (!st.get())
+                return false;
+            st.bind(1, owner);
+            int rc;
+            while ((rc = st.step()) == SQLITE_ROW)
+                rows.emplace_back(st.text(0), st.integer(1));
+            if (rc != SQLITE_DONE) {
+                remember();
+                return false;
+            }
+        }
+        for (const auto& [table, id] : rows) {
+            if (!runOnRows("DELETE FROM " + sqlName(table) + " WHERE _rid=?", id))
+                return false;
+        }
+        if (!rows.empty())
+            ++generation_;
+        Stmt st(prepare("DELETE FROM " + std::string(reservedTable) + " WHERE owner=?"));
+        st.bind(1, owner);
+        return stepDone(st) == err::None;
+    }
+
+    // One statement on a table that may be gone (then there is nothing to do), bound to a row id.
+    bool runOnRows(const std::string& sql, std::int64_t id)
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            return true;
+        }
+        sqlite3_bind_int64(st, 1, id);
+        const bool ok = sqlite3_step(st) == SQLITE_DONE;
+        if (!ok)
+            remember();
+        sqlite3_finalize(st);
+        return ok;
+    }
+
+    // A rollback asked for and not yet done is tried again; 0 once it is done (or none was asked for).
+    int finishRollback()
+    {
+        if (!rollbackPending_)
+            return err::None;
+        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
+        if (int rc = undo(owner_, false))
+            return rc;
+        endTransaction();
+        return err::None;
+    }
+
+    // The transaction was undone by another session, which took this one for dead.
+    int refuseLost()
+    {
+        if (!lost_)
+            return err::None;
+        return transactionGone();
+    }
+
+    int transactionGone()
+    {
+        lastErrorCode_ = 0;
+        lastErrorText_ = lost_ ? "the transaction was undone by another session" : "the transaction was rolled back";
+        return err::FileSystemError;
     }
 
     sqlite3_stmt* prepare(const std::string& sql)
@@ -840,18 +1348,25 @@ private:
         }
         Stmt st(prepare("DELETE FROM " + sqlName(s.table) + cond));
         bindAll(st);
-        return st.step() == SQLITE_DONE ? err::None : err::FileSystemError;
+        if (int rc = stepDone(st))
+            return rc;
+        return dropStaleReservations(s.table) ? err::None : lastFailure();
     }
 
     // Runs one write as a short SQLite transaction, waiting up to the lock wait while another session
-    // has the table locked.
+    // has the table locked or SQLite's write lock.
     template <class Body>
     int write(const std::string& table, Body body)
     {
+        if (readOnly_)
+            return err::AccessDenied;
+        if (int rc = finishRollback())
+            return rc;
         if (batch_) {
             if (!control("SAVEPOINT w"))
-                return err::FileSystemError;
-            int rc = lockOwner(fileLock, table).empty() ? body() : err::FileLocked;
+                return lastFailure();
+            const bool free = blocker(table).empty();
+            int rc = !free ? err::FileLocked : lost_ && journalling(table) ? transactionGone() : body();
             if (rc != err::None)
                 control("ROLLBACK TO w");
             control("RELEASE w");
@@ -859,20 +1374,19 @@ private:
             return rc;
         }
         const auto deadline = std::chrono::steady_clock::now() + lockWait_;
+        BusyUntil busy(*this, deadline);
         for (;;) {
-            if (!control("BEGIN IMMEDIATE"))
-                return err::FileSystemError;
-            std::string other = lockOwner(fileLock, table);
+            if (int rc = beginImmediate())
+                return rc;
+            std::string other = blocker(table);
             if (other.empty()) {
-                int rc = body();
+                int rc = lost_ && journalling(table) ? transactionGone() : body();
                 if (rc != err::None) {
-                    control("ROLLBACK");
+                    abandon();
                     return rc;
                 }
-                if (!control("COMMIT")) {
-                    control("ROLLBACK");
-                    return err::FileSystemError;
-                }
+                if (int rc = commitControl())
+                    return rc;
                 ++generation_;
                 return err::None;
             }
@@ -880,6 +1394,18 @@ private:
             if (!waitFor(other, deadline))
                 return err::FileLocked;
         }
+    }
+
+    // The other session whose lock keeps this one from writing a table now, or "". A table of the
+    // running transaction whose lock is no longer this session's means the transaction was taken away.
+    std::string blocker(const std::string& table)
+    {
+        std::string holder = lockOwnerAny(fileLock, table);
+        if (holder == owner_)
+            return {};
+        if (holder.empty() && journalling(table))
+            lost_ = true;
+        return holder;
     }
 
     // Sleeps a little before the next try; false when the deadline has passed. A dead holder is undone
@@ -916,8 +1442,8 @@ private:
                 ins.bind(1, owner_);
                 ins.bind(2, table);
                 ins.bind(3, below);
-                if (ins.step() != SQLITE_DONE)
-                    return err::FileSystemError;
+                if (int rc = stepDone(ins))
+                    return rc;
                 highWater_[table] = below;
                 if (id > below)
                     return err::None;
@@ -960,11 +1486,13 @@ private:
         ins.bind(3, id);
         if (found)
             sqlite3_bind_blob(ins.get(), 4, image.data(), int(image.size()), SQLITE_TRANSIENT);
-        return ins.step() == SQLITE_DONE ? err::None : err::FileSystemError;
+        return stepDone(ins);
     }
 
-    // Writes back the before-images of an owner's journal, newest first, and drops its locks and marks.
-    int undo(const std::string& owner, bool fileLocksOnly)
+    // Writes back the before-images of an owner's journal, newest first, and drops its file locks; for a
+    // dead owner also its marks and its reserved rows. All in one SQLite transaction, so a failure leaves
+    // the journal whole for the next try.
+    int undo(const std::string& owner, bool dead)
     {
         struct Entry {
             std::string table;
@@ -973,47 +1501,59 @@ private:
             bool hasImage;
             std::string image;
         };
-        if (!control("BEGIN IMMEDIATE"))
-            return err::FileSystemError;
+        if (int rc = beginImmediate())
+            return rc;
         std::vector<Entry> entries;
+        bool ok = true;
         {
             Stmt st(prepare("SELECT tbl, rid, above, image FROM " + std::string(journalTable) +
                             " WHERE owner=? ORDER BY seq DESC"));
             st.bind(1, owner);
-            while (st.step() == SQLITE_ROW) {
+            int rc;
+            while ((rc = st.step()) == SQLITE_ROW) {
                 Entry e{st.text(0), st.integer(1), st.integer(2) != 0, sqlite3_column_type(st.get(), 3) != SQLITE_NULL, {}};
                 if (e.hasImage)
                     e.image.assign(static_cast<const char*>(sqlite3_column_blob(st.get(), 3)), sqlite3_column_bytes(st.get(), 3));
                 entries.push_back(std::move(e));
             }
+            if (rc != SQLITE_DONE) {
+                remember();
+                ok = false;
+            }
         }
+        std::set<std::string> touched;
         try {
             for (const Entry& e : entries) {
-                sqlite3_stmt* del = nullptr;
-                std::string sql = "DELETE FROM " + sqlName(e.table) + (e.above ? " WHERE _rid>?" : " WHERE _rid=?");
-                sqlite3_prepare_v2(db_, sql.c_str(), -1, &del, nullptr);
-                sqlite3_bind_int64(del, 1, e.id);
-                sqlite3_step(del);
-                sqlite3_finalize(del);
-                if (e.hasImage)
-                    restoreImage(e.table, e.image);
+                if (!ok)
+                    break;
+                touched.insert(e.table);
+                ok = runOnRows("DELETE FROM " + sqlName(e.table) + (e.above ? " WHERE _rid>?" : " WHERE _rid=?"), e.id) &&
+                     (!e.hasImage || restoreImage(e.table, e.image));
             }
-        } catch (const std::exception&) {
-            control("ROLLBACK");
-            return err::FileSystemError;
+        } catch (const std::exception& ex) {
+            ok = false;
+            lastErrorCode_ = 0;
+            lastErrorText_ = ex.what();
         }
-        bool ok = exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner)) &&
-                  exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner) +
-                       (fileLocksOnly ? " AND kind='file'" : ""));
-        if (!ok || !control("COMMIT")) {
-            control("ROLLBACK");
-            return err::FileSystemError;
+        if (ok && dead)
+            ok = removeReservedRows(owner);
+        for (const std::string& t : touched)
+            ok = ok && dropStaleReservations(t);
+        ok = ok && exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner)) &&
+             exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner) +
+                  (dead ? "" : " AND kind='file'"));
+        if (!ok) {
+            const int rc = lastFailure();
+            abandon();
+            return rc;
         }
+        if (int rc = commitControl())
+            return rc;
         ++generation_;
         return err::None;
     }
 
-    void restoreImage(const std::string& table, const std::string& image)
+    bool restoreImage(const std::string& table, const std::string& image)
     {
         std::size_t at = 0;
         const std::uint32_t n = getU32(image, at);
@@ -1041,8 +1581,12 @@ private:
         }
         std::string sql = "INSERT OR REPLACE INTO " + sqlName(table) + " (" + cols + ") VALUES (" + params + ")";
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-            throw std::runtime_error("journal names an unknown table");
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            // The journal names a table or column that is gone: keep the journal, undo nothing.
+            remember();
+            sqlite3_finalize(st);
+            return false;
+        }
         for (std::size_t i = 0; i < values.size(); ++i) {
             const V& v = values[i];
             if (v.type == SQLITE_INTEGER)
@@ -1054,16 +1598,19 @@ private:
             else if (v.type == SQLITE_TEXT)
                 sqlite3_bind_text(st, int(i) + 1, v.t.data(), int(v.t.size()), SQLITE_TRANSIENT);
         }
-        int rc = sqlite3_step(st);
+        const bool ok = sqlite3_step(st) == SQLITE_DONE;
+        if (!ok)
+            remember();
         sqlite3_finalize(st);
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error("journal image does not fit its table");
+        return ok;
     }
 
     void endTransaction()
     {
         highWater_.clear();
         active_ = false;
+        rollbackPending_ = false;
+        lost_ = false;
         tables_.clear();
     }
 
@@ -1091,27 +1638,47 @@ private:
         st.step();
     }
 
-    // A session is alive while it holds the lock on its liveness file.
-    bool alive(const std::string& owner) const
+    // A session is alive while it holds the lock on its liveness file; one without a file is dead (a file
+    // goes only with its session or with a sweep that held its lock). -1 when the owner is alive, else
+    // the descriptor of its file, locked here, or -2 when it has none. A file this process may not open
+    // counts as alive: no session is ever undone on a guess.
+    int lockIfDead(const std::string& owner) const
     {
         if (owner == owner_)
-            return true;
-        int fd = ::open(liveFile(owner).c_str(), O_RDWR | O_CLOEXEC);
+            return -1;
+        int fd = ::open(liveFile(owner).c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
-            return false;
-        bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-        ::close(fd);
-        return held;
+            return errno == ENOENT ? -2 : -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
     }
 
+    // Removes a dead owner's liveness file while holding its lock, and lets the lock go.
+    void sweep(const std::string& owner, int fd) const
+    {
+        if (fd < 0)
+            return;
+        const std::string path = liveFile(owner).string();
+        if (sameFile(fd, path))
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+
+    // Undoes a dead owner's work, holding its liveness lock throughout.
     bool reclaimIfDead(const std::string& owner)
     {
-        if (alive(owner))
+        const int fd = lockIfDead(owner);
+        if (fd == -1)
             return false;
-        if (undo(owner, false) != err::None)
+        if (undo(owner, true) != err::None) {
+            if (fd >= 0)
+                ::close(fd);
             return false;
-        std::error_code ec;
-        std::filesystem::remove(liveFile(owner), ec);
+        }
+        sweep(owner, fd);
         return true;
     }
 
@@ -1120,7 +1687,7 @@ private:
         std::vector<std::string> owners;
         {
             Stmt st(prepare("SELECT owner FROM " + std::string(locksTable) + " UNION SELECT owner FROM " +
-                            std::string(journalTable)));
+                            std::string(journalTable) + " UNION SELECT owner FROM " + std::string(reservedTable)));
             while (st.step() == SQLITE_ROW)
                 owners.push_back(st.text(0));
         }
@@ -1130,8 +1697,10 @@ private:
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(livenessDir(), ec)) {
             const std::string name = entry.path().filename().string();
-            if (entry.path().extension() == ".live" && !alive(name.substr(0, name.size() - 5)))
-                std::filesystem::remove(entry.path(), ec);
+            if (entry.path().extension() != ".live")
+                continue;
+            const std::string owner = name.substr(0, name.size() - 5);
+            sweep(owner, lockIfDead(owner));
         }
     }
 
@@ -1139,6 +1708,12 @@ private:
     std::string owner_;
     sqlite3* db_ = nullptr;
     int liveFd_ = -1;
+    bool ready_ = false;      // opened whole; a clean close tidies up after it
+    bool readOnly_ = false;
+    bool rollbackPending_ = false;   // a rollback asked for that could not undo yet
+    bool lost_ = false;              // the transaction was undone by a session that took this one for dead
+    bool busyArmed_ = false;
+    std::chrono::steady_clock::time_point busyDeadline_{};
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
     std::map<std::string, std::size_t> ensured_;   // tables made or checked, with their column count
     std::unordered_map<std::string, std::pair<std::size_t, std::string>> insertSql_;
@@ -1154,6 +1729,8 @@ private:
 };
 
 } // namespace
+
+void testing::setLivenessGapHook(std::function<void()> hook) { livenessGapHook() = std::move(hook); }
 
 std::unique_ptr<Database> openSqliteDatabase(const std::filesystem::path& file, int* status)
 {

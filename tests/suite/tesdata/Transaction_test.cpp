@@ -1,15 +1,15 @@
 // Two sessions on one company in two processes: a transaction over fifteen files that waits in the
 // middle, as the check run does at its paper prompts, beside another user of the same company.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cstdlib>
+#include <random>
 #include <thread>
 
 #include "platform/data/RecordSchema.h"
 #include "platform/data/testing/TestCompany.h"
+#include "tests/suite/tesdata/ChildProcess.h"
 
 namespace tespr {
 
@@ -28,6 +28,7 @@ TEST_SET_FILE(TXOUT, TXO);
 } // namespace tespr
 
 using namespace tespr;
+using namespace tespr::testing;
 using namespace std::chrono_literals;
 
 namespace {
@@ -71,32 +72,6 @@ int setValue(Database& db, const Schema& s, int id, int value)
     return rows.empty() ? db.insert(s, r, nullptr) : db.update(s, r, nullptr);
 }
 
-// One end of a pipe between the two processes; a read gives up after a while so that no test hangs.
-struct Channel {
-    int toChild[2], toParent[2];
-    Channel()
-    {
-        if (::pipe(toChild) || ::pipe(toParent))
-            throw std::runtime_error("pipe");
-    }
-    ~Channel()
-    {
-        for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]})
-            ::close(fd);
-    }
-    Channel(const Channel&) = delete;
-    Channel& operator=(const Channel&) = delete;
-    static void send(int fd, char c) { (void)!::write(fd, &c, 1); }
-    static char receive(int fd, int timeoutMs = 20000)
-    {
-        pollfd p{fd, POLLIN, 0};
-        char c = 0;
-        if (::poll(&p, 1, timeoutMs) != 1 || ::read(fd, &c, 1) != 1)
-            return 0;
-        return c;
-    }
-};
-
 void seed(const std::filesystem::path& folder)
 {
     TestCompany c(folder, false);
@@ -124,25 +99,6 @@ struct PaperPrompt {
     Transaction& run;
     void cancel() { run.rollback(); }
 };
-
-// The child's part ends the child: an exception must not carry it on into the parent's tests.
-template <class F>
-[[noreturn]] void inChild(F f)
-{
-    try {
-        f();
-    } catch (...) {
-        ::_exit(99);
-    }
-    ::_exit(0);
-}
-
-int waitChild(pid_t pid)
-{
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
 
 } // namespace
 
@@ -246,13 +202,26 @@ TEST(Transactions, ASessionKilledMidTransactionIsUndoneByTheNextOne)
     EXPECT_EQ(t.begin(setNames(), 0ms), err::None);
 }
 
-TEST(Transactions, ASessionKilledWhileCommittingLeavesAllOrNone)
+// Trials of the kill test: a few by default, many more with TESPR_KILL_TRIALS set; TESPR_KILL_SEED
+// repeats the kill moments of a run that failed.
+int killTestSetting(const char* name, long fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? int(std::strtol(v, nullptr, 10)) : int(fallback);
+}
+
+TEST(Transactions, ASessionKilledAtAnyMomentLeavesEachTransactionWholeOrAbsent)
 {
     const auto folder = TestCompany::makeFolder();
     seed(folder);
-    // Kills at several moments of a loop of transactions; each one must be whole or absent.
-    for (int round = 0; round < 4; ++round) {
-        Channel ch;
+    const int trials = killTestSetting("TESPR_KILL_TRIALS", 8);
+    const unsigned seedValue = unsigned(killTestSetting("TESPR_KILL_SEED", long(std::random_device{}())));
+    SCOPED_TRACE("TESPR_KILL_SEED=" + std::to_string(seedValue));
+    std::mt19937 random(seedValue);
+    // From the child's start, so that some kills land while it opens the company and recovers.
+    std::uniform_int_distribution<int> moment(0, 60000);
+    int last = 0;
+    for (int round = 0; round < trials; ++round) {
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -260,28 +229,34 @@ TEST(Transactions, ASessionKilledWhileCommittingLeavesAllOrNone)
                 TestCompany c(folder, false);
                 for (int i = 1;; ++i) {
                     Transaction t(*c.session().database());
-                    checkRunWrites(c.session(), t, round * 100000 + i);
+                    checkRunWrites(c.session(), t, (round + 1) * 100000 + i);
                     if (t.commit() != err::None)
                         ::_exit(30);
-                    if (i == 1)
-                        Channel::send(ch.toParent[1], 'c');
                 }
             });
         }
-        ASSERT_EQ(Channel::receive(ch.toParent[0]), 'c');
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 17 * round));
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(pid, SIGKILL);
-        EXPECT_EQ(waitChild(pid), -SIGKILL);
+        const int ended = waitChild(pid);
+        ASSERT_EQ(ended, -SIGKILL) << "round " << round;
 
         TestCompany c(folder, false);
         Database& db = *c.session().database();
         const int v = valueOf(db, *setFiles()[0], 1);
-        EXPECT_GT(v, round * 100000);
+        EXPECT_GE(v, last) << "round " << round;
         for (auto* f : setFiles()) {
             EXPECT_EQ(valueOf(db, *f, 1), v) << f->table << " round " << round;
-            EXPECT_EQ(valueOf(db, *f, 100 + v), v) << f->table << " round " << round;
+            if (v > 0) {
+                EXPECT_EQ(valueOf(db, *f, 100 + v), v) << f->table << " round " << round;
+            }
             EXPECT_EQ(valueOf(db, *f, 101 + v), -1) << f->table << " round " << round;
         }
+        // The dead session's locks went with its journal.
+        Transaction t(db);
+        EXPECT_EQ(t.begin(setNames(), 0ms), err::None) << "round " << round;
+        last = v;
+        if (HasFailure())
+            break;
     }
     std::filesystem::remove_all(folder);
 }

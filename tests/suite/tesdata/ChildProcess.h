@@ -1,0 +1,59 @@
+// A second session in a child process, for the data layer's tests of several users and of deaths:
+// a pipe each way between the processes, and the child's end that never returns into the test.
+#pragma once
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace tespr::testing {
+
+// One end of a pipe between the two processes; a read gives up after a while so that no test hangs.
+struct Channel {
+    int toChild[2], toParent[2];
+    Channel()
+    {
+        if (::pipe(toChild) || ::pipe(toParent))
+            throw std::runtime_error("pipe");
+    }
+    ~Channel()
+    {
+        for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]})
+            ::close(fd);
+    }
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+    static void send(int fd, char c) { (void)!::write(fd, &c, 1); }
+    static char receive(int fd, int timeoutMs = 20000)
+    {
+        pollfd p{fd, POLLIN, 0};
+        char c = 0;
+        if (::poll(&p, 1, timeoutMs) != 1 || ::read(fd, &c, 1) != 1)
+            return 0;
+        return c;
+    }
+};
+
+// The child's part ends the child: an exception must not carry it on into the parent's tests.
+template <class F>
+[[noreturn]] void inChild(F f)
+{
+    try {
+        f();
+    } catch (...) {
+        ::_exit(99);
+    }
+    ::_exit(0);
+}
+
+// The child's exit code, or minus the signal that ended it.
+inline int waitChild(pid_t pid)
+{
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+} // namespace tespr::testing
