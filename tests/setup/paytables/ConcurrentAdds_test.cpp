@@ -123,6 +123,8 @@ TEST_F(ConcurrentAdds, AnAddKilledWithItsFormOpenDoesNotBlockTheNext)
 {
     for (const AddCase& k : cases()) {
         SCOPED_TRACE(k.window);
+        // Counted before the killed clerk opens its form: a row it reserved is gone once a session opens.
+        const auto before = k.count(c);
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
@@ -149,7 +151,6 @@ TEST_F(ConcurrentAdds, AnAddKilledWithItsFormOpenDoesNotBlockTheNext)
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        const auto before = k.count(c);
         Clerk next(c.folder());
         EXPECT_EQ(next.add(k, 3), RequestCompleted);
         EXPECT_TRUE(next.ui.messages.empty());
