@@ -57,9 +57,16 @@ bool FieldNavigatorClass::TakeEvent(const UiEvent& e)
         return false;
     switch (e.key) {
     case Key::Enter:
-        // A multi-line text keeps its Enter as a new line; everything else moves on.
-        if (c->type != ControlType::Text || c->textRows <= 1)
+        if (c->type == ControlType::Text) {
+            // A text takes Shift+Enter (a new line) and then Shift alone; a single-line one moves on first,
+            // so those presses reach the next control.
+            if (c->textRows <= 1)
+                PressKey(Key::Tab);
+            PressKey(Key::Enter, Modifiers{.shift = true});
+            PressKey(Key::Shift, Modifiers{.shift = true});
+        } else {
             PressKey(Key::Tab);
+        }
         return true;
     case Key::Up: case Key::Left:
         PressKey(Key::ShiftTab);
@@ -72,9 +79,9 @@ bool FieldNavigatorClass::TakeEvent(const UiEvent& e)
     }
 }
 
-void FieldNavigatorClass::PressKey(Key k)
+void FieldNavigatorClass::PressKey(Key k, Modifiers held)
 {
-    w_.post(UiEvent{.kind = EventKind::AlertKey, .control = w_.window().focus(), .key = k});
+    w_.post(UiEvent{.kind = EventKind::AlertKey, .key = k, .modifiers = held});
 }
 
 } // namespace tespr

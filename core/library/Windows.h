@@ -23,8 +23,9 @@ public:
     void Init();
     // True when the navigator handled the event (the window ends it there).
     bool TakeEvent(const UiEvent& e);
-    // A key pressed for the window, on the control with the focus.
-    void PressKey(Key k);
+    // A key pressed for the window: it reaches the control that has the focus when it arrives, as a
+    // keystroke does.
+    void PressKey(Key k, Modifiers held = {});
 
 private:
     WindowManager& w_;

@@ -16,7 +16,7 @@ class Window;
 
 enum class Key {
     None, Tab, ShiftTab, Enter, Esc, Up, Down, Left, Right, PageUp, PageDown, Home, End, Delete,
-    Insert, AltI, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, CtrlQuote, CtrlH,
+    Insert, AltI, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, CtrlQuote, CtrlH, Shift,
     MouseLeft, MouseRight, MouseLeft2
 };
 

@@ -1,5 +1,6 @@
 // The event loop and the standard handling every window shares: opening and closing with the window's
 // place, the keys every window answers, field checks that keep the focus, the OK pass, Run(n, request).
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/runtime/Clock.h"
@@ -368,6 +369,22 @@ void WindowManager::moveFocus(int step)
     }
 }
 
+namespace {
+// A line break typed at the caret of a text control, over its selection.
+void newLine(Control& c)
+{
+    std::string v = c.value.get();
+    const auto n = static_cast<int>(v.size());
+    const int from = std::clamp(c.selStart, 1, n + 1) - 1;
+    const int to = c.selEnd >= c.selStart ? std::clamp(c.selEnd, from, n) : from;
+    v.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), "\n");
+    if (c.value.set(v)) {
+        c.selStart = from + 2;
+        c.selEnd = 0;
+    }
+}
+} // namespace
+
 Reply WindowManager::takeWindowEvent(const UiEvent& e)
 {
     auto& settings = windowSettings(s_);
@@ -400,6 +417,13 @@ Reply WindowManager::takeWindowEvent(const UiEvent& e)
             spellCheck();
             break;
         case Key::Enter: case Key::Down: case Key::Up:
+            // Shift+Enter in a multi-line text is a new line at the caret, in whichever control has the
+            // focus when the key arrives.
+            if (e.key == Key::Enter && e.modifiers.shift) {
+                if (auto* c = w_.find(w_.focus()); c && c->type == ControlType::Text && c->textRows > 1 && c->editable())
+                    newLine(*c);
+                break;
+            }
             // With a field navigator these keys are its own; it answers with Tab or Shift+Tab.
             if (navigated_)
                 break;

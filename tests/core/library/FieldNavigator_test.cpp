@@ -52,6 +52,36 @@ TEST_F(Navigated, KeysMoveByControlType)
     }
 }
 
+TEST_F(Navigated, EnterInATextPressesShiftEnterAfterMovingOnWhenSingleLine)
+{
+    // A multi-line text takes the new line at its caret and keeps the focus.
+    notes = "ab";
+    run([](ScriptUi::Visit& v) {
+        v.focus("?Notes").key(Key::Enter).expectFocus("?Notes").key(Key::Enter).press("?OK");
+    });
+    EXPECT_EQ(notes, "\n\nab");
+
+    // A single-line text moves on first, so the new line reaches the next control: a multi-line text
+    // takes it, an entry does not.
+    std::string line = "x", next = "y", after = "z";
+    WindowManager w(s, "Lines", "Lines");
+    FieldNavigatorClass nav(w);
+    w.text("?Line", line);
+    w.text("?Next", next).textRows = 2;
+    w.entry("?After", after);
+    w.button("?OK", "&OK", [&] { w.close(RequestCompleted); });
+    nav.Init();
+    ui.on("Lines")
+        .focus("?Line").key(Key::Enter).expectFocus("?Next")
+        .focus("?After").key(Key::Enter).expectFocus("?OK")
+        .press("?OK");
+    w.run();
+    ui.done();
+    EXPECT_EQ(line, "x");
+    EXPECT_EQ(next, "\ny");
+    EXPECT_EQ(after, "z");
+}
+
 TEST_F(Navigated, ExcludedControlsKeepTheirKeys)
 {
     run([](ScriptUi::Visit& v) { v.focus("?OK").key(Key::Right).expectFocus("?OK").press("?OK"); });
