@@ -152,7 +152,7 @@ void ListRows::show()
         const bool shaded = greenbar != -1 && (i % 2 == (shadeEven_ ? 1u : 0u));
         ListRow cells;
         for (std::size_t c = 0; c < columns_.size(); ++c) {
-            Cell cell{shownText(r.values[c], columns_[c].picture), r.colours,
+            Cell cell{c < r.texts.size() ? r.texts[c] : shownText(r.values[c], columns_[c].picture), r.colours,
                       c < r.icons.size() ? r.icons[c] : std::string()};
             if (shaded && columns_[c].coloured && cell.colours.background == -1)
                 cell.colours.background = greenbar;

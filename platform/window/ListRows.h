@@ -31,6 +31,7 @@ public:
     };
     struct Row {
         std::vector<Value> values;              // one per column; dates and times as their numbers
+        std::vector<std::string> texts = {};    // shown instead of the values' pictures, when the row has them
         std::vector<std::string> icons = {};    // per column; fewer than the columns = none for the rest
         Colours colours = {};                   // of all its cells; a background here wins over the shading
     };
