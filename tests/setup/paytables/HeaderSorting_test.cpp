@@ -82,6 +82,14 @@ TEST_F(PayTableSorting, EveryBrowseSortsByItsColumnsAndNoHeaderThrows)
              c.add(PRBCRAFT{.CRAFT = "B2", .DESCRIPTION = "x", .BILLRATE = amount("9.5")});
              c.add(PRBCRAFT{.CRAFT = "C3", .DESCRIPTION = "x", .BILLRATE = amount("-12")});
          }, 3, 3, {"C3", "B2", "A1"}},
+        {"BrowsePRCTDet", BrowsePRCTDet, SelectRecord, [](TestCompany& c) {     // the table's range stays
+             c.add(PRCTABLE{.TableID = "CITY", .Description = "City"});
+             c.add(PRCTDET{.Craft = "A1", .TABLEID = "CITY", .BILLRATE = amount("100")});
+             c.add(PRCTDET{.Craft = "B2", .TABLEID = "CITY", .BILLRATE = amount("9.5")});
+             c.add(PRCTDET{.Craft = "C3", .TABLEID = "CITY", .BILLRATE = amount("20")});
+             c.add(PRCTDET{.Craft = "D4", .TABLEID = "STATE", .BILLRATE = amount("1")});
+             c.session().slot<JobCraftPick>() = {"1001", "CITY"};
+         }, 3, 3, {"B2", "C3", "A1"}},
         {"BrowsePRCTable", BrowsePRCTable, 0, [](TestCompany& c) {
              c.add(PRCTABLE{.TableID = "A1", .Description = "zinc"});
              c.add(PRCTABLE{.TableID = "B2", .Description = "Asphalt"});
