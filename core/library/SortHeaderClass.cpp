@@ -80,13 +80,11 @@ void SortHeaderClass::TakeHeaderClick(int column)
     // A click beside the headers, or on one the list does not have, leaves the order as it is.
     if (column < 1 || column > static_cast<int>(list_->columns.size()))
         return;
-    {
-        const auto label = ColumnFieldLabel(column);
-        if (!IsSortable(label))
-            return;
-        if (std::abs(sortColumn_) == column && !AllowDescending(label))
-            return;
-    }
+    const auto label = ColumnFieldLabel(column);
+    if (!IsSortable(label))
+        return;
+    if (std::abs(sortColumn_) == column && !AllowDescending(label))
+        return;
     clickedColumn_ = column;
     headerClick_ = true;
     ApplyClickMode();

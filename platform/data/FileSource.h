@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cctype>
+#include <cstdint>
 #include <memory>
 
 #include "platform/window/Browse.h"
@@ -112,8 +113,9 @@ public:
     }
     std::string fieldLabel(const void* address) const override
     {
-        const auto* at = static_cast<const char*>(address);
-        const auto* record = static_cast<const char*>(on_.b.record());
+        // As numbers: the address may be any variable at all.
+        const auto at = reinterpret_cast<std::uintptr_t>(address);
+        const auto record = reinterpret_cast<std::uintptr_t>(on_.b.record());
         if (at < record || at >= record + sizeof(R))
             return {};
         return fieldLabelAt(schemaOf<R>(), std::size_t(at - record));

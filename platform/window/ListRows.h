@@ -71,6 +71,7 @@ public:
     std::string label(int n) const;
 
     Control& control() { return list_; }
+    const Control& control() const { return list_; }
 
 private:
     struct Level {
