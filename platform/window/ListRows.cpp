@@ -142,6 +142,7 @@ void ListRows::order()
 
 void ListRows::show()
 {
+    // The highlighted row stays highlighted wherever the order puts it; rows put in anew keep the place.
     const auto keep = selected();
     const int position = list_.selected;
     order();
@@ -196,12 +197,8 @@ std::vector<ListRows::Level> ListRows::parse(const std::string& expression) cons
 
 void ListRows::sort(const std::string& expression)
 {
-    // Whatever the order, the highlighted row is the one highlighted before it.
-    const auto keep = selected();
     levels_ = parse(expression);
     show();
-    if (keep)
-        select(*keep);
 }
 
 } // namespace tespr
