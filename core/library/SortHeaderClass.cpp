@@ -11,6 +11,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Str.h"
 #include "platform/window/Browse.h"
+#include "platform/window/ListRows.h"
 #include "platform/data/Session.h"
 
 namespace tespr {
@@ -32,22 +33,15 @@ bool numericPicture(const std::string& picture)
     return kind == 'N' || kind == 'T' || kind == 'D' || kind == 'E';
 }
 
-// A shown number back as a number: "$1,234.50-" and "(12)" are negative.
-double shownNumber(const std::string& text)
-{
-    std::string digits;
-    bool negative = false;
-    for (char ch : text) {
-        if (std::isdigit(static_cast<unsigned char>(ch)) || ch == '.')
-            digits += ch;
-        else if (ch == '-' || ch == '(')
-            negative = true;
-    }
-    double v = digits.empty() ? 0.0 : std::strtod(digits.c_str(), nullptr);
-    return negative ? -v : v;
-}
-
 } // namespace
+
+void SortHeaderClass::Init(ListRows& rows)
+{
+    if (inited_)
+        return;
+    rows_ = &rows;
+    Init(rows.control());
+}
 
 void SortHeaderClass::Init(Control& list, std::optional<View> view)
 {
@@ -83,13 +77,14 @@ bool SortHeaderClass::TakeEvent(const UiEvent& e)
 
 void SortHeaderClass::TakeHeaderClick(int column)
 {
-    if (column != 0) {
-        const auto label = ColumnFieldLabel(column);
-        if (!IsSortable(label))
-            return;
-        if (std::abs(sortColumn_) == column && !AllowDescending(label))
-            return;
-    }
+    // A click beside the headers, or on one the list does not have, leaves the order as it is.
+    if (column < 1 || column > static_cast<int>(list_->columns.size()))
+        return;
+    const auto label = ColumnFieldLabel(column);
+    if (!IsSortable(label))
+        return;
+    if (std::abs(sortColumn_) == column && !AllowDescending(label))
+        return;
     clickedColumn_ = column;
     headerClick_ = true;
     ApplyClickMode();
@@ -197,34 +192,9 @@ void SortHeaderClass::ApplyOrder()
     }
     SetHeaderColors(order_.empty() ? 0 : order_.back().signedColumn);
     SetSortOrder(expression);
-    if (!view_)
-        sortRows();
+    if (!view_ && rows_)
+        rows_->sort(expression);
     headerClick_ = false;
-}
-
-void SortHeaderClass::sortRows()
-{
-    auto& rows = list_->rows;
-    std::stable_sort(rows.begin(), rows.end(), [this](const ListRow& a, const ListRow& b) {
-        for (const auto& level : order_) {
-            const auto i = static_cast<std::size_t>(level.column - 1);
-            if (i >= a.size() || i >= b.size())
-                continue;
-            const auto& picture = list_->columns[i].picture;
-            int c = 0;
-            if (numericPicture(picture)) {
-                double x = shownNumber(a[i].text), y = shownNumber(b[i].text);
-                c = x < y ? -1 : y < x ? 1 : 0;
-            } else {
-                auto x = caseInsensitive ? upper(a[i].text) : a[i].text;
-                auto y = caseInsensitive ? upper(b[i].text) : b[i].text;
-                c = x.compare(y);
-            }
-            if (c != 0)
-                return level.signedColumn < 0 ? c > 0 : c < 0;
-        }
-        return false;
-    });
 }
 
 std::string SortHeaderClass::FormatOrderField(const std::string& picture, const std::string& label, char sign)
@@ -315,9 +285,10 @@ class BrowseSortHeader : public SortHeaderClass, public WindowService {
 public:
     explicit BrowseSortHeader(BrowseClass& list) : SortHeaderClass(list.window()), browse_(list)
     {
+        // The view's fields are those the rows can be ordered by; a column computed from them is not one.
         std::vector<std::string> fields;
         for (auto& c : browse_.control().columns)
-            if (!c.field.empty())
+            if (!c.field.empty() && browse_.source().canOrderBy(c.field))
                 fields.push_back(c.field);
         Init(browse_.control(), View{std::move(fields)});
         // The sorted column is marked by its header text only.
@@ -345,6 +316,18 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+// A hand-filled list's header sorting: the rows themselves are sorted by value.
+class RowsSortHeader : public SortHeaderClass, public WindowService {
+public:
+    RowsSortHeader(WindowManager& w, ListRows& rows) : SortHeaderClass(w)
+    {
+        Init(rows);
+        colourMarking = false;
+    }
+    bool takeEvent(const UiEvent& e) override { return TakeEvent(e); }
+    void kill() override { Kill(); }
+};
+
 class Navigator : public WindowService {
 public:
     explicit Navigator(WindowManager& w) : nav_(w)
@@ -367,6 +350,9 @@ void installWindowServices(Session& s)
     settings.navigator = [](WindowManager& w) -> std::unique_ptr<WindowService> { return std::make_unique<Navigator>(w); };
     settings.sortHeader = [](BrowseClass& list) -> std::unique_ptr<WindowService> {
         return std::make_unique<BrowseSortHeader>(list);
+    };
+    settings.sortRows = [](WindowManager& w, ListRows& rows) -> std::unique_ptr<WindowService> {
+        return std::make_unique<RowsSortHeader>(w, rows);
     };
     settings.playTraining = [&s](const std::string& topic) { PLAYTRAINING(s, topic); };
 }

@@ -62,8 +62,10 @@ public:
     // Keeps the header order from one opening to the next in the settings file, under `section` and
     // "SortHeader_" with the list's control number. Call before Init; by default nothing is kept.
     void Remember(std::string section) { memorySection_ = std::move(section); }
-    // Once per object; without a view the list's rows are sorted in memory.
+    // Once per object. Without a view only SetSortOrder sees the order; over a hand-filled list (no view)
+    // the list's rows are also sorted by value.
     void Init(Control& list, std::optional<View> view = std::nullopt);
+    void Init(ListRows& rows);
     bool TakeEvent(const UiEvent& e);
     void SetAlerts() {}
     // Forgets the header order; the browse calls it when it switches to another of its own orders.
@@ -99,6 +101,7 @@ public:
 protected:
     WindowManager& w_;
     Control* list_ = nullptr;
+    ListRows* rows_ = nullptr;
     std::optional<View> view_;
 
 private:
@@ -106,7 +109,6 @@ private:
         int column;         // list column
         int signedColumn;   // negative: descending
     };
-    void sortRows();
     void restoreRemembered();
     void remember();
 

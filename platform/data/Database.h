@@ -109,8 +109,17 @@ struct Condition {
     Value value;
 };
 
+// One level of an order by any columns (a list sorted by its column headers).
+struct OrderPart {
+    int column = 0;
+    bool descending = false;
+    bool noCase = false;                // text compared without regard to case
+};
+
 // What a page of a walk asks for: rows in the order of a key (or stored order when key < 0), starting
 // after (or at, when inclusive) a bound, with the first prefix.size() key parts equal to prefix.
+// An order, when given, replaces the key's order (the key still gives the prefix); its ties go by row id,
+// so its bound holds the order's column values and then the row id.
 struct Scan {
     int key = -1;
     bool forward = true;
@@ -120,6 +129,7 @@ struct Scan {
     bool inclusive = false;
     std::vector<Value> prefix;
     std::vector<Condition> where;
+    std::vector<OrderPart> order;
     int limit = 256;
 };
 

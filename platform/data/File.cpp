@@ -12,6 +12,17 @@ namespace tespr {
 struct FileVerbs {
     static constexpr int maxPage = 512;
 
+    // The record's values of the walk's order: its own columns, or else the key's parts.
+    static std::vector<Value> orderValues(const FileBuffer& b, int key)
+    {
+        if (b.order.empty())
+            return keyValues(b, key);
+        std::vector<Value> out;
+        for (const OrderPart& p : b.order)
+            out.push_back(b.schema_->get(b.record_, p.column));
+        return out;
+    }
+
     // The record's values of a key's parts.
     static std::vector<Value> keyValues(const FileBuffer& b, int key)
     {
@@ -47,7 +58,10 @@ struct FileVerbs {
         b.mode_ = FileBuffer::Mode::After;
         b.boundId_ = id;
         b.bound_.clear();
-        if (b.key_ >= 0)
+        if (!b.order.empty())
+            for (const OrderPart& p : b.order)
+                b.bound_.push_back(valueOf(p.column));
+        else if (b.key_ >= 0)
             for (const KeyPart& p : b.schema_->keys[b.key_].parts)
                 b.bound_.push_back(valueOf(p.column));
     }
@@ -144,13 +158,15 @@ struct FileVerbs {
                 sc.forward = forward;
                 sc.prefix = b.prefix;
                 sc.where = b.where;
+                sc.order = b.order;
                 sc.limit = b.pageSize_;
-                const bool unique = b.key_ >= 0 && b.schema_->keys[b.key_].unique();
+                // Rows tied in a key that is not unique, or in a column order, follow each other by row id.
+                const bool unique = b.key_ >= 0 && b.schema_->keys[b.key_].unique() && b.order.empty();
                 if (b.mode_ == FileBuffer::Mode::Value) {
                     sc.hasBound = true;
                     sc.bound = b.bound_;
                     sc.inclusive = true;
-                    if (b.key_ < 0)
+                    if (b.key_ < 0 && b.order.empty())
                         sc.boundId = b.boundId_;
                 } else if (b.mode_ == FileBuffer::Mode::After) {
                     sc.hasBound = true;
@@ -180,7 +196,7 @@ struct FileVerbs {
         dropPage(b);
         b.key_ = key;
         b.mode_ = atValue ? FileBuffer::Mode::Value : FileBuffer::Mode::Start;
-        b.bound_ = atValue ? keyValues(b, key) : std::vector<Value>();
+        b.bound_ = atValue ? orderValues(b, key) : std::vector<Value>();
         b.boundId_ = b.current_;
     }
 

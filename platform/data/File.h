@@ -26,6 +26,8 @@ public:
     std::vector<Value> prefix;
     std::vector<Condition> where;
     std::function<bool()> filter;
+    // An order by any columns in place of the key's, for walks after set(); the key still gives the prefix.
+    std::vector<OrderPart> order;
 
 private:
     friend struct FileVerbs;

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <cctype>
+#include <cstdint>
 #include <memory>
 
 #include "platform/window/Browse.h"
+#include "platform/data/ColumnOrder.h"
 #include "platform/data/Records.h"
 
 namespace tespr {
@@ -20,14 +22,30 @@ public:
     explicit FileSource(Session& s) : on_(s) {}
     explicit FileSource(Alias<R>& a) : on_(a) {}
 
-    // BrowseSource
+    // BrowseSource: a key's name, or an order by any columns ("-UPPER(PRS:STATENAME),+PRS:STATEID"), which
+    // keeps the key for the range.
     void setOrder(const std::string& order) override
     {
-        key_ = order.empty() ? -1 : schemaOf<R>().findKey(order);
-        if (!order.empty() && key_ < 0)
-            throw std::invalid_argument(schemaOf<R>().table + " has no key " + order);
+        const Schema& schema = schemaOf<R>();
+        order_.clear();
+        if (order.empty()) {
+            key_ = -1;
+            return;
+        }
+        if (int k = schema.findKey(order); k >= 0) {
+            key_ = k;
+            return;
+        }
+        auto columns = parseColumnOrder(schema, order);
+        if (!columns)
+            throw std::invalid_argument(schema.table + " has no key or columns " + order);
+        order_ = std::move(*columns);
     }
-    void setOrder(KeyRef<R> k) { key_ = k.index; }
+    void setOrder(KeyRef<R> k)
+    {
+        key_ = k.index;
+        order_.clear();
+    }
     void setRange(std::optional<std::string> from, std::optional<std::string> to) override
     {
         range_.clear();
@@ -55,23 +73,34 @@ public:
     std::optional<RowId> locate(const std::string& column, const std::string& prefix) override
     {
         const Schema& schema = schemaOf<R>();
-        int col = column.empty() ? firstColumn() : schema.findColumn(column);
+        int col = column.empty() ? orderColumn() : schema.findColumn(column);
         if (col < 0)
             return std::nullopt;
         Walk w(*this);
-        if (col == firstColumn() && key_ >= 0 && !schema.keys[key_].parts[0].descending) {
-            // Straight to the spot in the key's order.
+        if (col == orderColumn() && !orderDescending()) {
+            // Straight to the spot in the order: the later levels of a header order at their start.
             clear(on_, ClearTo::Lowest);
+            if (order_.size() > 1) {
+                R highest{};
+                schema.clear(&highest, ClearTo::Highest);
+                for (std::size_t i = 1; i < order_.size(); ++i)
+                    if (order_[i].descending)
+                        schema.set(on_.b.record(), order_[i].column, schema.get(&highest, order_[i].column));
+            }
             schema.set(on_.b.record(), col, typed(col, prefix));
             tespr::setAt(on_.b, key_);
             if (step(true))
                 return on_.b.current();
             return std::nullopt;
         }
+        // Walking the order: descending, the first row that begins with the text or comes below it.
+        const bool down = col == orderColumn() && orderDescending();
         const std::string want = upper(prefix);
-        while (step(true))
-            if (upper(detail::valueToText(schema.get(on_.b.record(), col))) >= want)
+        while (step(true)) {
+            const std::string have = upper(detail::valueToText(schema.get(on_.b.record(), col)));
+            if (down ? (have.starts_with(want) || have < want) : have >= want)
                 return on_.b.current();
+        }
         return std::nullopt;
     }
 
@@ -82,6 +111,16 @@ public:
             return std::nullopt;
         return on_.b.current();
     }
+    std::string fieldLabel(const void* address) const override
+    {
+        // As numbers: the address may be any variable at all.
+        const auto at = reinterpret_cast<std::uintptr_t>(address);
+        const auto record = reinterpret_cast<std::uintptr_t>(on_.b.record());
+        if (at < record || at >= record + sizeof(R))
+            return {};
+        return fieldLabelAt(schemaOf<R>(), std::size_t(at - record));
+    }
+    bool canOrderBy(const std::string& label) const override { return labelledColumn(schemaOf<R>(), label) >= 0; }
 
     // FormRecord
     void prime() override { clear(on_); }
@@ -173,6 +212,7 @@ private:
             f.on_.b.prefix.clear();
             f.on_.b.where = f.range_;
             f.on_.b.filter = f.filter_;
+            f.on_.b.order = f.order_;
             tespr::set(f.on_.b, f.key_);
         }
         ~Walk()
@@ -221,6 +261,12 @@ private:
             return -1;
         return schemaOf<R>().keys[key_].parts[0].column;
     }
+    // The first column of the rows' order, header order or key.
+    int orderColumn() const { return order_.empty() ? firstColumn() : order_[0].column; }
+    bool orderDescending() const
+    {
+        return order_.empty() ? key_ >= 0 && schemaOf<R>().keys[key_].parts[0].descending : order_[0].descending;
+    }
     // Text typed for a range or locator, as the column's own type.
     static Value typed(int column, const std::string& text)
     {
@@ -238,6 +284,7 @@ private:
 
     On<R> on_;
     int key_ = -1;
+    std::vector<OrderPart> order_;
     std::vector<Condition> range_;
     std::function<bool()> filter_;
     std::string watched_;

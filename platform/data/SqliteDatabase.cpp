@@ -1123,15 +1123,14 @@ private:
             sql += " AND " + sqlName(s.columns[c.column].name) + ops[c.op] + "?";
             binds.push_back({&fieldOf(s, c.column), &c.value});
         }
+        const std::vector<OrderTerm> terms = orderTerms(s, k, sc);
         std::vector<Value> idValue;
         if (sc.hasBound)
-            sql += " AND " + boundClause(s, k, sc, binds, idValue);
+            sql += " AND " + boundClause(terms, sc, binds, idValue);
         sql += " ORDER BY ";
-        if (k) {
-            for (std::size_t i = 0; i < k->parts.size(); ++i)
-                sql += keyColumn(s, *k, i) + ((k->parts[i].descending != !sc.forward) ? " DESC, " : " ASC, ");
-        }
-        if (!k || !k->unique())
+        for (const OrderTerm& t : terms)
+            sql += t.column + ((t.descending != !sc.forward) ? " DESC, " : " ASC, ");
+        if (!k || !k->unique() || !sc.order.empty())
             sql += std::string("_rid") + (sc.forward ? " ASC" : " DESC");
         else
             sql.resize(sql.size() - 2);
@@ -1222,9 +1221,32 @@ private:
         page.setText(cell, p ? p : "", p ? std::size_t(sqlite3_column_bytes(st, col)) : 0);
     }
 
-    // "After the bound" in the walk's order. Key parts of one direction compare as one row value, which
-    // SQLite answers from the index; mixed directions spell the comparison out.
-    std::string boundClause(const Schema& s, const KeyDef* k, const Scan& sc,
+    // A column of the walk's order as SQL (quoted from the schema, with its collation) and its direction.
+    struct OrderTerm {
+        std::string column;
+        const Field* field;
+        bool descending;
+    };
+
+    // The walk's order: the scan's own columns when it has them, else the key's parts.
+    std::vector<OrderTerm> orderTerms(const Schema& s, const KeyDef* k, const Scan& sc) const
+    {
+        std::vector<OrderTerm> terms;
+        for (const OrderPart& p : sc.order) {
+            std::string c = sqlName(s.columns[p.column].name);
+            if (p.noCase && fieldOf(s, p.column).isText())
+                c += " COLLATE NOCASE";
+            terms.push_back({std::move(c), &fieldOf(s, p.column), p.descending});
+        }
+        if (sc.order.empty() && k)
+            for (std::size_t i = 0; i < k->parts.size(); ++i)
+                terms.push_back({keyColumn(s, *k, i), &fieldOf(s, k->parts[i].column), k->parts[i].descending});
+        return terms;
+    }
+
+    // "After the bound" in the walk's order. Parts of one direction compare as one row value, which
+    // SQLite answers from an index; mixed directions spell the comparison out.
+    std::string boundClause(const std::vector<OrderTerm>& terms, const Scan& sc,
                             std::vector<std::pair<const Field*, const Value*>>& binds, std::vector<Value>& idValue)
     {
         struct BoundPart {
@@ -1234,9 +1256,8 @@ private:
             bool descending;
         };
         std::vector<BoundPart> parts;
-        if (k)
-            for (std::size_t i = 0; i < sc.bound.size() && i < k->parts.size(); ++i)
-                parts.push_back({keyColumn(s, *k, i), &fieldOf(s, k->parts[i].column), &sc.bound[i], k->parts[i].descending});
+        for (std::size_t i = 0; i < sc.bound.size() && i < terms.size(); ++i)
+            parts.push_back({terms[i].column, terms[i].field, &sc.bound[i], terms[i].descending});
         idValue.assign(1, Value(std::int64_t(sc.boundId.value_or(0))));
         if (sc.boundId)
             parts.push_back({"_rid", nullptr, &idValue[0], false});

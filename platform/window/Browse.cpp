@@ -13,8 +13,11 @@ namespace tespr {
 BrowseClass::BrowseClass(WindowManager& w, Control& list, BrowseSource& source, std::vector<BrowseColumn> columns)
     : w_(w), list_(list), source_(source), columns_(std::move(columns))
 {
-    for (auto& c : columns_)
+    for (auto& c : columns_) {
+        if (c.field.empty() && c.address)
+            c.field = source_.fieldLabel(c.address);
         list_.columns.push_back(ListColumn{c.header, c.width, c.picture, c.coloured, static_cast<bool>(c.icon), c.field});
+    }
     route();
 }
 

@@ -26,16 +26,21 @@ public:
     virtual std::optional<RowId> locate(const std::string& column, const std::string& prefix) = 0;
     virtual bool load(RowId id) = 0;
     virtual std::optional<RowId> current() const = 0;           // the row in the buffer
+    // The label ("PRS:StateName") of the field at `address` when it lies in the rows' record; blank otherwise.
+    virtual std::string fieldLabel(const void* address) const { (void)address; return {}; }
+    // Whether setOrder() can order the rows by the field with this label.
+    virtual bool canOrderBy(const std::string& label) const { (void)label; return true; }
 };
 
 struct BrowseColumn {
     template <class T>
     BrowseColumn(std::string header_, T& var, std::string picture_ = {}, int width_ = 0)
-        : header(std::move(header_)), value(bind(var)), picture(std::move(picture_)), width(width_)
+        : header(std::move(header_)), value(bind(var)), address(&var), picture(std::move(picture_)), width(width_)
     {
     }
     std::string header;
     Binding value;
+    const void* address = nullptr;           // the variable shown, whose field labels the column when it has none
     std::string picture;
     int width = 0;
     std::function<Colours()> colours;        // per-cell colours of the row in the buffer
@@ -123,6 +128,7 @@ public:
 
     Control& control() { return list_; }
     WindowManager& window() { return w_; }
+    BrowseSource& source() { return source_; }
     std::optional<RowId> selectedRow() const;
     const std::vector<RowId>& page() const { return page_; }
     bool filled() const { return filledOnce_; }

@@ -68,6 +68,7 @@ inline BrowseColumn realColumn(std::string header, double& v, std::string pictur
     std::string unused;
     BrowseColumn c(std::move(header), unused, std::move(picture));
     c.value = bindReal(v);
+    c.address = &v;
     return c;
 }
 inline Control& realEntry(WindowManager& w, std::string use, double& v, std::string picture)

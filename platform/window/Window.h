@@ -295,6 +295,7 @@ public:
 
 class WindowManager;
 class BrowseClass;
+class ListRows;
 
 // The session's settings and services that every window reads. The shared globals are the session's own
 // (these are references to them); the rest is the window layer's.
@@ -318,6 +319,7 @@ struct WindowSettings {
     // Builders the library core sets: the field navigator of every window, the header sorting of browses.
     std::function<std::unique_ptr<WindowService>(WindowManager&)> navigator;
     std::function<std::unique_ptr<WindowService>(BrowseClass&)> sortHeader;     // one per list
+    std::function<std::unique_ptr<WindowService>(WindowManager&, ListRows&)> sortRows;   // one per hand-filled list
     // The training video player (the suite's PLAYTRAINING), given the window's topic.
     std::function<void(const std::string& topic)> playTraining;
     // The visible desktop; a window that opened partly outside it is moved wholly onto it.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/Picture.h"
-#include "platform/window/Window.h"
+#include "platform/window/ListRows.h"
 #include "setup/paytables/Codes.h"
 #include "platform/data/Session.h"
 
@@ -16,15 +16,12 @@ constexpr const char* minusIcon = "~BrowseMinus.ico";
 
 std::string rate(const Decimal& v) { return v.isZero() ? std::string() : format(v, "@n7.3"); }
 
-// The rows shown, with the source row each came from.
-struct Shown {
-    std::vector<std::size_t> from;
-};
-
-void build(Control& list, const FringeCopyList& src, Shown& shown, long greenbar)
+// The tree's rows: every table, and the lines of the open ones under it. The source row of each list row,
+// by the row's number, is kept in `from`.
+void build(ListRows& list, const FringeCopyList& src, std::vector<std::size_t>& from)
 {
-    list.rows.clear();
-    shown.from.clear();
+    list.clear();
+    from.clear();
     bool open = false;
     for (std::size_t i = 0; i < src.rows.size(); ++i) {
         auto& r = src.rows[i];
@@ -33,19 +30,12 @@ void build(Control& list, const FringeCopyList& src, Shown& shown, long greenbar
             open = r.EXPAND == 1;
         else if (!open)
             continue;
-        // Shading follows the running count of rows shown: the second, fourth, ... rows.
-        Colours c;
-        if (list.rows.size() % 2 == 1)
-            c.background = greenbar;
-        ListRow row{{"", c, table ? (open ? minusIcon : plusIcon) : ""},
-                    {r.DESCRIPTION.str(), c, ""},
-                    {table ? "" : r.TYPE.str(), c, ""},
-                    {table ? "" : r.PAIDBY.str(), c, ""},
-                    {table ? "" : rate(r.REGRATE), c, ""},
-                    {table ? "" : rate(r.OVTRATE), c, ""}};
-        list.rows.push_back(std::move(row));
-        shown.from.push_back(i);
+        list.add({.values = {std::string(), r.DESCRIPTION.str(), table ? "" : r.TYPE.str(), table ? "" : r.PAIDBY.str(),
+                             table ? "" : rate(r.REGRATE), table ? "" : rate(r.OVTRATE)},
+                  .icons = {table ? (open ? minusIcon : plusIcon) : ""}});
+        from.push_back(i);
     }
+    list.show();
 }
 
 } // namespace
@@ -53,19 +43,23 @@ void build(Control& list, const FringeCopyList& src, Shown& shown, long greenbar
 void CopyFringes(Session& s)
 {
     auto& src = s.slot<FringeCopyList>();
-    const long greenbar = windowSettings(s).greenbar;
-    Shown shown;
+    std::vector<std::size_t> from;
 
     WindowManager w(s, "CopyFringes", "Select a Fringe Benefit Table to copy Fringe Benefits from");
     w.keepsPlace();
-    auto& list = w.add(ControlType::List, "?List");
-    list.columns = {{"", 0, "", false, true}, {"Description"}, {"Type"}, {"Paid By"}, {"Regular Rate"},
-                    {"Overtime Rate"}};
-    auto rebuild = [&] { build(list, src, shown, greenbar); };
+    // A tree keeps its tables' lines under them: its headers do not sort it. The second, fourth ... rows
+    // are shaded.
+    auto column = [](std::string header) { return ListRows::Column{.header = std::move(header), .sortable = false}; };
+    ListRows list(w, "?List", {{.header = "", .sortable = false, .icon = true},
+                               column("Description"), column("Type"), column("Paid By"), column("Regular Rate"),
+                               column("Overtime Rate")});
+    list.shadeEvenRows();
+    auto rebuild = [&] { build(list, src, from); };
     auto highlighted = [&]() -> FringeCopyRow* {
-        if (list.selected < 1 || list.selected > static_cast<int>(shown.from.size()))
+        auto row = list.selected();
+        if (!row || *row >= from.size())
             return nullptr;
-        return &src.rows[shown.from[static_cast<std::size_t>(list.selected - 1)]];
+        return &src.rows[from[*row]];
     };
     auto flip = [&] {
         auto* r = highlighted();
@@ -116,7 +110,7 @@ void CopyFringes(Session& s)
         if (r.EXPAND == 1)
             r.EXPAND = 0;
     rebuild();
-    list.selected = list.rows.empty() ? 0 : 1;
+    list.selectFirst();
     w.run();
 }
 

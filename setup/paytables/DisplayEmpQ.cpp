@@ -1,8 +1,7 @@
 // Why a deduction cannot be deleted: the employees who carry it, as the delete check found them.
 #include <algorithm>
 
-#include "platform/runtime/Picture.h"
-#include "platform/window/Window.h"
+#include "platform/window/ListRows.h"
 #include "setup/paytables/Deductions.h"
 #include "platform/data/Records.h"
 #include "suite/tesdata/PREMP.h"
@@ -35,12 +34,12 @@ void DisplayEmpQ(Session& s)
     WindowManager w(s, "DisplayEmpQ", "Cannot Delete Deduction");
     w.prompt("This deduction cannot be deleted because the following employees have the deduction set up in "
              "their employee record:");
-    auto& list = w.add(ControlType::List, "?EmployeeList");
-    list.columns = {ListColumn{.header = "Employee"}, ListColumn{.header = "Name"}};
+    // Shaded by the list itself, so that the stripes stay in step when a header sorts the rows.
+    ListRows list(w, "?EmployeeList", {{.header = "Employee", .picture = "@n6"}, {.header = "Name"}});
     for (auto& r : s.slot<EmployeeQueue>().rows)
-        list.rows.push_back({Cell{format(static_cast<long long>(r.EQEMPLOYEEID), "@n6"), r.idColours},
-                             Cell{r.EQEMPLOYEENAME.str(), r.nameColours}});
-    list.selected = list.rows.empty() ? 0 : 1;
+        list.add({.values = {std::int64_t(r.EQEMPLOYEEID), r.EQEMPLOYEENAME.str()}});
+    list.show();
+    list.selectFirst();
     w.button("?OK", "OK", [&w] { w.close(RequestCompleted); });
     w.run();
 }

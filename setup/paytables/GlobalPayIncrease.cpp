@@ -6,7 +6,7 @@
 
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/window/Window.h"
+#include "platform/window/ListRows.h"
 #include "setup/paytables/Codes.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPHST.h"
@@ -39,8 +39,6 @@ Decimal raise(const Decimal& current, const Decimal& percent)
     return raised == current.round(2) ? current : raised;
 }
 
-std::string rate(const Decimal& v) { return format(v, "@n-10.2"); }
-
 // The wage-rate right, checked here so that every way into the window is covered.
 bool mayChangeWages(Session& s)
 {
@@ -70,19 +68,16 @@ void GlobalPayIncrease(Session& s)
         s.GLOBALRESPONSE = RequestCancelled;
         return;
     }
-    const long greenbar = windowSettings(s).greenbar;
-    std::vector<UShort> unionIds, tableIds, done;
+    std::vector<UShort> unionIds, tableIds, done;     // the unions and tables by their list rows' numbers
     std::vector<EmployeeRow> employees;
     Dec<7, 2> percent;
 
     WindowManager w(s, "GlobalPayIncrease", "Global Pay Increase by Union Table");
     w.help("html/SU_Unions.htm#GlobalPayIncrease").keepsPlace();
-    auto& unions = w.add(ControlType::List, "?Unions");
-    unions.columns = {{"Union"}, {""}};
+    ListRows unions(w, "?Unions", {{.header = "Union", .picture = "@n3"}, {.header = ""}});
     w.button("?Close", "&Close", [&] { w.close(request == SelectRecord ? RequestCancelled : RequestCompleted); });
     w.button("?Help", "&Help", [&] { w.post(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
-    auto& tables = w.add(ControlType::List, "?Tables");
-    tables.columns = {{"Fringe Benefit Table"}, {""}};
+    ListRows tables(w, "?Tables", {{.header = "Fringe Benefit Table", .picture = "@n_6"}, {.header = ""}});
     auto& percentPrompt = w.prompt("Percent Increase", "?PercentPrompt");
     auto& percentEntry = w.entry("?Percent", percent, "@n-10.2");
     auto& listPrompt = w.prompt("Employees whose default Fringe Benefit Table matches the highlighted table:",
@@ -92,31 +87,30 @@ void GlobalPayIncrease(Session& s)
     auto& tag = w.button("?Tag", "Tag / Untag");
     auto& tagAll = w.button("?TagAll", "Tag All");
     auto& untagAll = w.button("?UntagAll", "Untag All");
-    auto& list = w.add(ControlType::List, "?Employees");
-    list.columns = {{"", 0, "", false, true}, {"ID"}, {"Name"}, {"Regular"}, {"Overtime"}, {"Premium"},
-                    {"Regular"}, {"Overtime"}, {"Premium"}};
+    const std::string ratePicture = "@n-10.2";
+    ListRows employeeRows(w, "?Employees",
+                          {{.header = "", .sortable = false, .icon = true},
+                           {.header = "ID", .picture = "@n_6"}, {.header = "Name"},
+                           {.header = "Regular", .picture = ratePicture}, {.header = "Overtime", .picture = ratePicture},
+                           {.header = "Premium", .picture = ratePicture}, {.header = "Regular", .picture = ratePicture},
+                           {.header = "Overtime", .picture = ratePicture}, {.header = "Premium", .picture = ratePicture}});
+    auto& list = employeeRows.control();
 
     auto currentTable = [&]() -> std::optional<UShort> {
-        if (tables.selected < 1 || tables.selected > static_cast<int>(tableIds.size()))
+        auto row = tables.selected();
+        if (!row || *row >= tableIds.size())
             return std::nullopt;
-        return tableIds[static_cast<std::size_t>(tables.selected - 1)];
+        return tableIds[*row];
     };
     auto isDone = [&](UShort t) { return std::find(done.begin(), done.end(), t) != done.end(); };
+    // The rows are numbered as the employees are, whatever order a header sorts them in.
     auto fillRows = [&] {
-        const int keep = list.selected;
-        list.rows.clear();
-        for (auto& e : employees) {
-            Colours c;
-            if (list.rows.size() % 2 == 0)
-                c.background = greenbar;
-            ListRow row{{"", c, e.tagged ? tagOn : tagOff}, {format(e.id, "@n_6"), c, ""}, {e.name, c, ""}};
-            for (auto& v : e.current)
-                row.push_back({rate(v), c, ""});
-            for (auto& v : e.proposed)
-                row.push_back({rate(v), c, ""});
-            list.rows.push_back(std::move(row));
-        }
-        list.selected = list.rows.empty() ? 0 : std::clamp(keep, 1, static_cast<int>(list.rows.size()));
+        employeeRows.clear();
+        for (auto& e : employees)
+            employeeRows.add({.values = {std::string(), std::int64_t(e.id), e.name, e.current[0], e.current[1],
+                                         e.current[2], e.proposed[0], e.proposed[1], e.proposed[2]},
+                              .icons = {e.tagged ? tagOn : tagOff}});
+        employeeRows.show();
     };
     auto propose = [&] {
         for (auto& e : employees)
@@ -150,24 +144,26 @@ void GlobalPayIncrease(Session& s)
             c->disable(finished);
     };
     auto showUnion = [&] {
-        tables.rows.clear();
+        tables.clear();
         tableIds.clear();
-        if (unions.selected >= 1 && unions.selected <= static_cast<int>(unionIds.size())) {
+        auto row = unions.selected();
+        if (row && *row < unionIds.size()) {
             auto& PRUT = s.buffer<PRUNTABL>();
-            const std::string id = std::to_string(unionIds[static_cast<std::size_t>(unions.selected - 1)]);
+            const std::string id = std::to_string(unionIds[*row]);
             for (auto& t : walk(s, PRUT::KEYUNIONID).where(&PRUNTABL::UNIONID, Condition::Eq, id)) {
                 (void)t;
                 tableIds.push_back(PRUT.TABLEID);
-                tables.rows.push_back({{format(PRUT.TABLEID, "@n_6"), {}, ""}, {clip(PRUT.Description.str()), {}, ""}});
+                tables.add({.values = {std::int64_t(PRUT.TABLEID), clip(PRUT.Description.str())}});
             }
         }
-        tables.selected = tables.rows.empty() ? 0 : 1;
+        tables.show();
+        tables.selectFirst();
         showTable();
     };
-    auto flip = [&](int row) {
-        if (row < 1 || row > static_cast<int>(employees.size()))
+    auto flip = [&](std::optional<std::size_t> row) {
+        if (!row || *row >= employees.size())
             return;
-        auto& e = employees[static_cast<std::size_t>(row - 1)];
+        auto& e = employees[*row];
         e.tagged = !e.tagged;
         fillRows();
     };
@@ -183,11 +179,11 @@ void GlobalPayIncrease(Session& s)
     w.before(EventKind::AlertKey, "?Employees", [&](const UiEvent& e) {
         if (e.key != Key::MouseLeft || e.column > 1)
             return Proceed;
-        flip(list.selected);
+        flip(employeeRows.selected());
         return Refuse;
     });
     w.onKey(Key::MouseLeft, [] {});
-    w.onAccepted("?Tag", [&] { flip(list.selected); return Proceed; }, false);
+    w.onAccepted("?Tag", [&] { flip(employeeRows.selected()); return Proceed; }, false);
     w.onAccepted("?TagAll", [&] { tagEvery(true); return Proceed; }, false);
     w.onAccepted("?UntagAll", [&] { tagEvery(false); return Proceed; }, false);
 
@@ -274,9 +270,10 @@ void GlobalPayIncrease(Session& s)
         (void)u;
         auto& PRUH = s.buffer<PRUNHD>();
         unionIds.push_back(PRUH.UNIONID);
-        unions.rows.push_back({{format(PRUH.UNIONID, "@n3"), {}, ""}, {clip(PRUH.Description.str()), {}, ""}});
+        unions.add({.values = {std::int64_t(PRUH.UNIONID), clip(PRUH.Description.str())}});
     }
-    unions.selected = unions.rows.empty() ? 0 : 1;
+    unions.show();
+    unions.selectFirst();
     showUnion();
     w.run();
 }

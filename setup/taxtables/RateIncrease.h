@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/window/Window.h"
+#include "platform/window/ListRows.h"
 #include "setup/taxtables/RateFields.h"
 #include "platform/data/Records.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -68,28 +67,18 @@ void runRateIncrease(Session& s, const RateIncreaseTable<R>& t)
     w.option("?Operation", "Operation to Perform", operation,
              {{"Increase all rates by", "Increase"}, {"Decrease all rates by", "Decrease"}});
     realEntry(w, "?Percent", percent, "n11.5~%~");
-    auto& list = w.add(ControlType::List, "?List");
-    list.columns = {{t.codeHeader, 8},
-                    {"Employer-Paid Rate Current", 0, ratePicture},
-                    {"Employer-Paid Rate New", 0, ratePicture},
-                    {"Employee-Paid Rate Current", 0, ratePicture},
-                    {"Employee-Paid Rate New", 0, ratePicture}};
-    const long greenbar = windowSettings(s).greenbar;
+    ListRows list(w, "?List", {{.header = t.codeHeader, .width = 8},
+                               {.header = "Employer-Paid Rate Current", .picture = ratePicture},
+                               {.header = "Employer-Paid Rate New", .picture = ratePicture},
+                               {.header = "Employee-Paid Rate Current", .picture = ratePicture},
+                               {.header = "Employee-Paid Rate New", .picture = ratePicture}});
     auto show = [&] {
-        list.rows.clear();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            Colours shade;
-            if (i % 2 == 0)
-                shade.background = greenbar;
-            auto& r = rows[i];
-            list.rows.push_back({{r.code, shade},
-                                 {format(r.employer, ratePicture), shade},
-                                 {format(r.newEmployer, ratePicture), shade},
-                                 {format(r.employee, ratePicture), shade},
-                                 {format(r.newEmployee, ratePicture), shade}});
-        }
-        if (list.selected == 0 && !rows.empty())
-            list.selected = 1;
+        list.clear();
+        for (auto& r : rows)
+            list.add({.values = {r.code, r.employer, r.newEmployer, r.employee, r.newEmployee}});
+        list.show();
+        if (list.control().selected == 0)
+            list.selectFirst();
     };
     show();
 

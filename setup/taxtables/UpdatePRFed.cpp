@@ -7,6 +7,7 @@
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
+#include "platform/window/ListRows.h"
 #include "suite/pickers/Pickers.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "setup/taxtables/StateTaxes.h"
@@ -77,10 +78,11 @@ std::vector<Logged> loggedValues(SYSTEMS& SYS)
 // The federal tables (StateID 'US') by name.
 class TableList {
 public:
-    TableList(FormWindow& w, Session& s) : w_(w), s_(s), source_(makeFileSource(s, s.buffer<PRTAXTBL>()))
+    TableList(FormWindow& w, Session& s)
+        : w_(w), s_(s), source_(makeFileSource(s, s.buffer<PRTAXTBL>())),
+          list_(w, "?List", {{.header = "Tax Withholding Tables"}})
     {
-        auto& list = w.add(ControlType::List, "?List");
-        list.columns = {{.header = "Tax Withholding Tables"}};
+        list_.shadeEvenRows();
         source_->setOrder(keyName(PRTT::KEYSTATEID));
         auto& PRTT = s.buffer<PRTAXTBL>();
         source_->setFilter([&PRTT] { return PRTT.StateID == "US"; });
@@ -91,21 +93,15 @@ public:
         auto& PRTT = s_.buffer<PRTAXTBL>();
         PRTAXTBL keep = PRTT;
         ids_ = source_->fetch(std::nullopt, true, 1000);
-        auto& list = w_.window().control("?List");
-        list.rows.clear();
-        const long shade = windowSettings(s_).greenbar;
-        for (std::size_t i = 0; i < ids_.size(); ++i) {
-            source_->load(ids_[i]);
-            Colours c;
-            if (i % 2 == 1)
-                c.background = shade;
-            list.rows.push_back({Cell{clip(PRTT.TableName.view()), c}});
+        list_.clear();
+        for (RowId id : ids_) {
+            source_->load(id);
+            list_.add({.values = {clip(PRTT.TableName.view())}});
         }
         PRTT = keep;
-        if (list.selected > static_cast<int>(ids_.size()))
-            list.selected = static_cast<int>(ids_.size());
-        if (list.selected == 0 && !ids_.empty())
-            list.selected = 1;
+        list_.show();
+        if (list_.control().selected == 0)
+            list_.selectFirst();
     }
 
     std::size_t size() const { return ids_.size(); }
@@ -113,9 +109,8 @@ public:
     void open(int request)
     {
         if (request != InsertRecord) {
-            int sel = w_.window().control("?List").selected;
-            if (sel < 1 || sel > static_cast<int>(ids_.size()) ||
-                !source_->load(ids_[static_cast<std::size_t>(sel - 1)]))
+            auto row = list_.selected();
+            if (!row || *row >= ids_.size() || !source_->load(ids_[*row]))
                 return;
         }
         w_.run(Procedure(UpdatePRFedTax), request);
@@ -126,7 +121,8 @@ private:
     FormWindow& w_;
     Session& s_;
     std::unique_ptr<FileSource<PRTAXTBL>> source_;
-    std::vector<RowId> ids_;
+    ListRows list_;
+    std::vector<RowId> ids_;            // the file's row of each list row, by the row's number
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Kits.h"
+#include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "platform/data/Session.h"
@@ -25,22 +26,20 @@ void UpdatePRFedBrowseDownload(Session& s)
     w.prompt("The list box shows Federal Tax calculation values. The values in the left hand column are the "
              "values stored in your data files. The values on the right are the current updated values.");
     w.prompt("Values displayed in red have changed and will be updated if you click the Proceed button.");
-    auto& list = w.add(ControlType::List, "?List");
-    list.columns = {{.header = "Value Type"}, {.header = "Current Value"}, {.header = "Updated Value"}};
-    const long shade = windowSettings(s).greenbar;
-    for (std::size_t i = 0; i < u.queue.size(); ++i) {
-        auto& r = u.queue[i];
+    ListRows list(w, "?List", {{.header = "Value Type"}, {.header = "Current Value"}, {.header = "Updated Value"}});
+    for (auto& r : u.queue) {
         Colours c;
-        if (i % 2 == 0)
-            c.background = shade;
         if (r.changed) {
             c.text = 255;
             c.selectedText = 13158655;
         }
-        list.rows.push_back({Cell{r.FTQDESCRIPTION, c}, Cell{r.FTQCURRENT, c}, Cell{r.FTQUPDATED, c}});
+        // Shown as the values were put, sorted by their amounts.
+        list.add({.values = {r.FTQDESCRIPTION, r.FTQCURRENTVALUE, r.FTQUPDATEDVALUE},
+                  .texts = {r.FTQDESCRIPTION, r.FTQCURRENT, r.FTQUPDATED},
+                  .colours = c});
     }
-    if (!list.rows.empty())
-        list.selected = 1;
+    list.show();
+    list.selectFirst();
     w.button("?Proceed", "Proceed", [&] {
         if (u.effective.dayNumber() && s.clock().today() < u.effective &&
             !ask(s, "The updated tax tables will not be effective until " + effective + ".|Are you sure you want "

@@ -9,6 +9,7 @@
 #include "core/library/Library.h"
 #include "core/library/Windows.h"
 #include "platform/window/Browse.h"
+#include "platform/window/ListRows.h"
 #include "platform/window/ScriptUi.h"
 #include "platform/data/Session.h"
 #include "tests/platform/window/MemoryTable.h"
@@ -120,24 +121,88 @@ TEST_F(StateList, AColumnThatMayNotBeReversedStaysAscending)
     EXPECT_EQ(h.orders, (std::vector<std::string>{"+UPPER(PRS:STATENAME)"}));
 }
 
-TEST_F(StateList, WithoutAViewTheRowsAreSortedInMemory)
+// A click beside the headers or on a column the list lacks leaves the order and its marks alone, also
+// when later clicks add levels.
+TEST_F(StateList, AClickOnNoColumnLeavesTheOrderAlone)
 {
-    auto row = [](std::string id, std::string rate) { return ListRow{{id}, {id + " name"}, {rate}, {""}}; };
-    list.rows = {row("ca", "10.00"), row("AZ", "9.50"), row("NV", "-1.25"), row("al", "100.00")};
     RecordingSorter h(w);
-    h.Init(list);
-    auto column = [&](std::size_t c) {
+    h.Init(list, SortHeaderClass::View{{"PRS:StateID", "PRS:StateName", "PRS:Rate"}});
+    click(h, 2);
+    click(h, 2);
+    for (int column : {0, -1, 5, 99}) {
+        EXPECT_TRUE(click(h, column));
+        EXPECT_TRUE(click(h, column, ctrl));
+        EXPECT_TRUE(click(h, column, shift));
+    }
+    EXPECT_EQ(h.orders, (std::vector<std::string>{"+UPPER(PRS:STATENAME)", "-UPPER(PRS:STATENAME)"}));
+    EXPECT_EQ(h.sortColumn(), -2);
+    click(h, 1, ctrl);
+    EXPECT_EQ(h.orders.back(), "-UPPER(PRS:STATENAME),+UPPER(PRS:STATEID)");
+    EXPECT_EQ(headers(), (std::vector<std::string>{"State[+2]", "Name[-1]", "Rate", "Taxed"}));
+}
+
+// A hand-filled list sorts its rows by value: numbers, dates and text without regard to case, in one or
+// more levels; the highlighted row stays highlighted and the shading follows the rows shown.
+TEST(HandFilledList, HeaderClicksSortTheRowsByValue)
+{
+    Session s;
+    ScriptUi ui;
+    s.setUi(ui);
+    installWindowServices(s);
+    windowSettings(s).greenbar = 111;
+    WindowManager w(s, "DisplayRows", "Rows");
+    ListRows rows(w, "?Rows", {{.header = "Code"}, {.header = "Amount", .picture = "@n-9.2"},
+                               {.header = "Paid", .picture = "@d1"}, {.header = "", .sortable = false}});
+    auto day = [](int y, int m, int d) { return std::int64_t(Date::fromYmd(y, m, d).dayNumber()); };
+    rows.add({.values = {std::string("b"), Decimal("9.50"), day(2020, 1, 5), std::string("x")}});
+    rows.add({.values = {std::string("C"), Decimal("-12.00"), day(2019, 12, 31), std::string("x")}});
+    rows.add({.values = {std::string("a"), Decimal("100.00"), day(2019, 2, 1), std::string("x")}});
+    rows.add({.values = {std::string("B"), Decimal("9.50"), day(2021, 7, 4), std::string("x")}});
+    rows.show();
+    rows.select(3);                    // "B"
+    w.button("?Close", "Close", [&] { w.close(RequestCompleted); });
+
+    auto column = [](Window& win, std::size_t c) {
         std::vector<std::string> out;
-        for (auto& r : list.rows)
+        for (auto& r : win.control("?Rows").rows)
             out.push_back(r[c].text);
         return out;
     };
-    click(h, 1);
-    EXPECT_EQ(column(0), (std::vector<std::string>{"al", "AZ", "ca", "NV"}));
-    click(h, 3);                        // numbers by value, not by text
-    EXPECT_EQ(column(2), (std::vector<std::string>{"-1.25", "9.50", "10.00", "100.00"}));
-    click(h, 3);
-    EXPECT_EQ(column(2), (std::vector<std::string>{"100.00", "10.00", "9.50", "-1.25"}));
+    auto highlighted = [](Window& win) {
+        auto& l = win.control("?Rows");
+        return l.rows.at(std::size_t(l.selected - 1)).at(0).text;
+    };
+    using Texts = std::vector<std::string>;
+    ui.on("DisplayRows")
+        .header(2)
+        .check([&](Window& win) {
+            EXPECT_EQ(column(win, 1), (Texts{"   -12.00", "     9.50", "     9.50", "   100.00"}));
+            EXPECT_EQ(highlighted(win), "B");
+            EXPECT_EQ(win.control("?Rows").rows[0][0].colours.background, 111);
+            EXPECT_EQ(win.control("?Rows").rows[1][0].colours.background, -1);
+        })
+        .header(3)
+        .check([&](Window& win) {
+            EXPECT_EQ(column(win, 2), (Texts{" 2/01/19", "12/31/19", " 1/05/20", " 7/04/21"}));
+        })
+        .header(1).header(1)
+        .check([&](Window& win) { EXPECT_EQ(column(win, 0), (Texts{"C", "b", "B", "a"})); })
+        .header(2, shift)
+        .check([&](Window& win) { EXPECT_EQ(column(win, 0), (Texts{"b", "C", "a", "B"})); })
+        // The shift-clicked column counts as sorted: a click reverses it, then the code is a second level.
+        .header(2).header(1, ctrl)
+        .check([&](Window& win) {
+            EXPECT_EQ(column(win, 0), (Texts{"a", "b", "B", "C"}));
+            EXPECT_EQ(win.control("?Rows").columns[1].header, "Amount[-1]");
+            EXPECT_EQ(win.control("?Rows").columns[0].header, "Code[+2]");
+            EXPECT_EQ(highlighted(win), "B");
+        })
+        .header(4)                     // not sortable
+        .check([&](Window& win) { EXPECT_EQ(column(win, 0), (Texts{"a", "b", "B", "C"})); })
+        .press("?Close");
+    w.run();
+    ui.done();
+    EXPECT_EQ(rows.selected(), 3u);
 }
 
 TEST_F(StateList, AskedForItTheOrderIsKeptToTheNextOpening)

@@ -1,0 +1,23 @@
+// Orders by any columns of a file, as a list's column headers name them ("+UPPER(PRS:STATENAME),-PRS:RATE"),
+// and the field labels that tie a list's columns to the file's columns.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/Database.h"
+
+namespace tespr {
+
+// The column a field label names ("PRS:StateName"; the file's prefix may be left off); -1 when none.
+int labelledColumn(const Schema& s, std::string_view label);
+// The label of the field whose first element starts at a byte offset of the C++ record; blank when none.
+std::string fieldLabelAt(const Schema& s, std::size_t offset);
+// The order an expression names: elements separated by commas, each a sign ('-' descending), then a label
+// or UPPER(label) for text compared without regard to case. Nothing when an element names no column.
+std::optional<std::vector<OrderPart>> parseColumnOrder(const Schema& s, std::string_view expression);
+
+} // namespace tespr
