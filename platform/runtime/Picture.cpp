@@ -150,6 +150,12 @@ NumberPic parseNumber(std::string_view picture, std::string_view b)
         bad(picture, "unexpected characters");
     if (p.width == 0)
         bad(picture, "zero width");
+    // A picture that cannot show even a zero would show every value as '#'s.
+    std::size_t fixed = utf8Length(p.prefix) + utf8Length(p.suffix) + (p.currency ? 1 : 0) +
+                        (p.sign == '(' ? 2 : p.sign == 't' ? 1 : 0) + 1 +
+                        (p.places > 0 ? static_cast<std::size_t>(p.places) + 1 : 0);
+    if (fixed > static_cast<std::size_t>(p.width))
+        bad(picture, "wider than its width");
     return p;
 }
 
@@ -653,9 +659,11 @@ std::optional<Decimal> readNumber(const NumberPic& p, std::string_view text)
         if (!lit->empty())
             if (auto at = s.find(*lit); at != std::string::npos)
                 s.erase(at, lit->size());
+    if (s.find_first_not_of(' ') == std::string::npos)
+        return Decimal();
     std::erase_if(s, [](char c) { return c == ' ' || c == '$'; });
     if (s.empty())
-        return Decimal();
+        return std::nullopt;
     bool negative = false;
     if (s.size() > 1 && s.front() == '(' && s.back() == ')') {
         negative = true;
