@@ -134,7 +134,9 @@ TEST(Picture, TextAndPatterns)
 TEST(Picture, UnknownPicturesAreErrors)
 {
     for (const char* bad : {"", "@", "@x5", "@n", "@n.2", "@nA", "@n10.2x", "@n7.2~%~.", "@n10.2~%", "@d3", "@d19",
-                            "@d0", "@d1z", "@t9", "@s", "@s5x", "@p###", "@pxxp", "@n-10.2-", "@n(9.2"})
+                            "@d0", "@d1z", "@t9", "@s", "@s5x", "@p###", "@pxxp", "@n-10.2-", "@n(9.2",
+                            // fixed parts wider than the width: not even a zero would show
+                            "@n3.2", "@n(4.2)", "@n$4.2", "@n6.2~ hrs~", "@n4.2-"})
         EXPECT_THROW(format(Decimal(1), bad), PictureError) << bad;
     EXPECT_THROW(deformatDate("01/05/2021", "@n6"), PictureError);
     EXPECT_EQ(pictureWidth("@n-21.2"), 21);
@@ -239,6 +241,8 @@ TEST(Picture, NumbersReadBackOnlyWhenThePictureCanShowThem)
         {"+5", "@n7.2", "5"},
         {"9,999.99", "@n8.2", "9999.99"},
         {"$ 12", "@n$8.2", "12"},
+        {"$", "@n$8.2", std::nullopt},       // currency alone is no number
+        {"%", "@n7.2~%~", "0"},              // the literal alone, like blank text, is zero
     };
     for (auto& c : cases) {
         auto v = deformatNumber(c.text, c.picture);
