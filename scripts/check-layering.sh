@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks who includes what:
-#  - platform/ never includes the suite, the library's own code or the program;
+#  - platform/ never includes the suite, the library's own code or the program, nor do the fuzz targets
+#    (fuzz/, built from platform sources alone);
 #  - a subsystem (core/library, setup/taxtables, suite/pickers, ...) is included by others only through its
 #    one public header; its other headers are its own. Tests count as the subsystem they test
 #    (tests/setup/taxtables/... may include setup/taxtables' own headers).
@@ -58,7 +59,7 @@ while IFS= read -r file; do
     from=$owner
     while IFS=: read -r line included; do
         case $file in
-        platform/*)
+        platform/* | fuzz/*)
             case $included in
             suite/* | core/* | setup/* | app/* | employees/* | time/* | checks/* | interfaces/* | reports/*)
                 fail "$file:$line: the platform layer includes $included"

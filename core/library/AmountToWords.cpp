@@ -51,8 +51,10 @@ std::string HundredsGroupWords(int group, std::string_view threeDigits)
     return words;
 }
 
-std::string AmountToWords(const Decimal& amount, bool withDollars)
+std::string AmountToWords(const Decimal& amountGiven, bool withDollars)
 {
+    // The amount is a two-place figure, as the check prints it: 1.999 is spelled as the 2.00 it shows.
+    const Decimal amount = amountGiven.round(2);
     Decimal whole = amount.truncate(0);
     std::string digits = whole.abs().toString();
     if (digits == "0")

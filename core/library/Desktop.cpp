@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "core/library/Services.h"
 #include "platform/net/Net.h"
+#include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/window/Ui.h"
@@ -31,16 +36,39 @@ std::string DownloadUrlToFile(Session& s, std::string_view localFileText, std::s
 {
     std::string localFile = clipped(localFileText, 254);
     std::string url = clipped(urlText, 254);
+    const std::string title = "Please Wait, Downloading...";
 
     Window w("DownloadUrlToFile", "");
-    w.add(ControlType::Prompt, "", "Please Wait, Downloading...");
+    w.add(ControlType::Prompt, "", title);
     w.add(ControlType::Text, "URL", url.substr(0, 60));
     Ui& ui = s.ui();
     ui.windowOpened(w);
 
-    // A failed transfer leaves no file under the target name, so the caller's "does it exist" test holds.
-    s.http().download(url, toLocalPath(localFile, s.currentFolder));
+    HttpOptions options;
+    // A published file comes from the server it was asked of, unless the company allows otherwise.
+    options.allowOtherHosts = currentIni(s)->fetch("Download", "AllowRedirectToOtherHost", "0") == "1";
+    // The wait window's progress carries its Cancel; the Ui may press it from its own thread.
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    int shownPercent = -1;
+    std::uint64_t shownKiB = 0;
+    options.progress = [&](std::uint64_t received, std::uint64_t total) {
+        int percent = total ? static_cast<int>(std::min<std::uint64_t>(received, total) * 100 / total) : 0;
+        if (percent != shownPercent || received / 1024 / 64 != shownKiB / 64) {
+            shownPercent = percent;
+            shownKiB = received / 1024;
+            ui.progress(ProgressView{.title = title, .percent = percent, .recordsText = "KB Received",
+                                     .records = static_cast<long long>(shownKiB), .line = url.substr(0, 60),
+                                     .cancel = [cancelled] { *cancelled = true; }});
+        }
+        return !*cancelled;
+    };
 
+    // A failed or cancelled transfer leaves no file under the target name, so the caller's "does it
+    // exist" test holds.
+    s.http().download(url, toLocalPath(localFile, s.currentFolder), options);
+
+    if (shownPercent >= 0)
+        ui.progress(title, -1);
     ui.windowClosed(w);
     return localFile;
 }

@@ -21,6 +21,20 @@ struct Sink {
     bool writeFailed = false;
     const HttpOptions* options = nullptr;
     bool cancelled = false;
+
+    // Forgets the body of a redirect answer before the next address is asked.
+    bool restart()
+    {
+        received = 0;
+        if (text)
+            text->clear();
+        if (file) {
+            if (std::fflush(file) != 0 || ::ftruncate(::fileno(file), 0) != 0)
+                return false;
+            std::rewind(file);
+        }
+        return true;
+    }
 };
 
 size_t onData(char* data, size_t size, size_t count, void* user)
@@ -53,7 +67,42 @@ int onDownloadProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t,
     return 0;
 }
 
-HttpStatus transfer(const std::string& url, Sink& sink, const HttpOptions& o)
+std::string lowerAscii(std::string text)
+{
+    for (auto& ch : text)
+        ch = char(std::tolower((unsigned char)ch));
+    return text;
+}
+
+// The scheme and host of an absolute address, lower-cased; empty parts when it cannot be read.
+struct Origin {
+    std::string scheme, host;
+};
+
+Origin originOf(const std::string& url)
+{
+    Origin o;
+    CURLU* u = curl_url();
+    if (!u)
+        return o;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char* part = nullptr;
+        if (curl_url_get(u, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) {
+            o.scheme = lowerAscii(part);
+            curl_free(part);
+        }
+        part = nullptr;
+        if (curl_url_get(u, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+            o.host = lowerAscii(part);
+            curl_free(part);
+        }
+    }
+    curl_url_cleanup(u);
+    return o;
+}
+
+// One request; a redirect answer leaves its target in `location`.
+HttpStatus transferOnce(const std::string& url, Sink& sink, const HttpOptions& o, std::string& location)
 {
     HttpStatus st;
     auto h = curl::makeEasy();
@@ -68,16 +117,12 @@ HttpStatus transfer(const std::string& url, Sink& sink, const HttpOptions& o)
     sink.options = &o;
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    // A secure address may not be redirected to a plain one, where the file could be swapped in transit.
-    std::string scheme = url.substr(0, url.find(':'));
-    for (auto& ch : scheme)
-        ch = char(std::tolower((unsigned char)ch));
-    const bool secure = scheme == "https";
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, o.followRedirects ? 1L : 0L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, o.maxRedirects);
+    // Redirects are followed here, one hop at a time, so that each target is checked first.
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(o.connectTimeout.count()));
     curl_easy_setopt(c, CURLOPT_TIMEOUT, long(o.timeout.count()));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, o.lowSpeedBytes);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(o.lowSpeedTime.count()));
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.maxBytes));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -102,8 +147,36 @@ HttpStatus transfer(const std::string& url, Sink& sink, const HttpOptions& o)
         st.error = curl::describe(rc, errors);
     else if (st.httpCode < 200 || st.httpCode > 299)
         st.error = "HTTP " + std::to_string(st.httpCode);
+    if (rc == CURLE_OK && st.httpCode >= 300 && st.httpCode <= 399) {
+        char* target = nullptr;
+        if (curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &target) == CURLE_OK && target)
+            location = target;
+    }
     st.ok = st.error.empty();
     return st;
+}
+
+HttpStatus transfer(const std::string& url, Sink& sink, const HttpOptions& o)
+{
+    const Origin first = originOf(url);
+    std::string current = url;
+    for (long hops = 0;; ++hops) {
+        std::string location;
+        HttpStatus st = transferOnce(current, sink, o, location);
+        if (location.empty() || !o.followRedirects)
+            return st;
+        if (hops >= o.maxRedirects)
+            return {false, st.httpCode, "Too many redirects"};
+        const Origin next = originOf(location);
+        // A secure address may not be redirected to a plain one, where the file could be swapped in transit.
+        if (next.scheme != "https" && (next.scheme != "http" || originOf(current).scheme == "https"))
+            return {false, st.httpCode, "Redirected to an address that is not allowed: " + location};
+        if (next.host != first.host && !o.allowOtherHosts)
+            return {false, st.httpCode, "Redirected to another host: " + next.host};
+        if (!sink.restart())
+            return {false, st.httpCode, "The downloaded file could not be written"};
+        current = location;
+    }
 }
 
 class CurlHttp : public Http {

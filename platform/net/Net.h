@@ -19,8 +19,14 @@ class Clock;
 
 struct HttpOptions {
     std::chrono::seconds connectTimeout{20};
-    std::chrono::seconds timeout{300}; // the whole transfer
+    // A transfer that moves fewer than lowSpeedBytes a second for lowSpeedTime has stalled and ends; a
+    // slow but moving one may take as long as it needs, unless timeout (the whole transfer) is set.
+    long lowSpeedBytes = 512;
+    std::chrono::seconds lowSpeedTime{30};
+    std::chrono::seconds timeout{0}; // 0 = no limit on the whole transfer
     bool followRedirects = true; // from https only to https
+    // A redirect to another host name is refused unless allowed: the file must come from the server asked.
+    bool allowOtherHosts = false;
     long maxRedirects = 5;
     std::uint64_t maxBytes = 256u << 20; // a larger body fails the transfer
     // Called between reads with the bytes received and the expected total (0 when unknown), so a wait

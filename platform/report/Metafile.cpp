@@ -47,6 +47,12 @@ std::int16_t tw(int thousandths)
     return std::int16_t(std::clamp(v, -32768L, 32767L));
 }
 
+// The extent from `from` over `length`, in twips; what reaches past the page's range is cut, not wrapped.
+std::int16_t span(int from, int length)
+{
+    return std::int16_t(std::clamp(tw(from + length) - tw(from), -32768, 32767));
+}
+
 
 // ---- writer ----
 
@@ -230,8 +236,8 @@ private:
         const std::uint32_t srcCopy = 0x00CC0020;
         record(META_STRETCHDIB,
                {std::uint16_t(srcCopy), std::uint16_t(srcCopy >> 16), 0, std::uint16_t(im.pixelHeight), std::uint16_t(im.pixelWidth),
-                0, 0, u(std::int16_t(tw(im.rect.y + im.rect.height) - tw(im.rect.y))),
-                u(std::int16_t(tw(im.rect.x + im.rect.width) - tw(im.rect.x))), u(tw(im.rect.y)), u(tw(im.rect.x))},
+                0, 0, u(span(im.rect.y, im.rect.height)), u(span(im.rect.x, im.rect.width)), u(tw(im.rect.y)),
+                u(tw(im.rect.x))},
                dib);
     }
 
@@ -315,7 +321,8 @@ public:
         page.width = int(std::lround((right - left) * 1000.0 / inch));
         page.height = int(std::lround((bottom - top) * 1000.0 / inch));
         orgX_ = left, orgY_ = top, extX_ = right - left, extY_ = bottom - top;
-        pageW_ = page.width, pageH_ = page.height;
+        // The exact size, not the rounded one: scaling by a rounded width moves every point a little.
+        pageW_ = (right - left) * 1000.0 / inch, pageH_ = (bottom - top) * 1000.0 / inch;
         const std::size_t headerWords = get16(22 + 2);
         std::size_t pos = 22 + headerWords * 2;
         if (headerWords < 9)
@@ -343,9 +350,11 @@ private:
     std::uint16_t w(std::size_t i) const { return get16(p_ + i * 2); }
     std::int16_t sw(std::size_t i) const { return std::int16_t(w(i)); }
 
-    int x(int v) const { return int(std::lround((v - orgX_) * double(pageW_) / extX_)); }
-    int y(int v) const { return int(std::lround((v - orgY_) * double(pageH_) / extY_)); }
-    int len(int v) const { return int(std::lround(v * double(pageW_) / extX_)); }
+    // A damaged mapping can scale a point far off any page; held to a range whose differences still fit.
+    static int place(double v) { return int(std::lround(std::clamp(v, -1e8, 1e8))); }
+    int x(int v) const { return place((v - orgX_) * pageW_ / extX_); }
+    int y(int v) const { return place((v - orgY_) * pageH_ / extY_); }
+    int len(int v) const { return place(v * pageW_ / extX_); }
 
     void create(Obj o)
     {
@@ -368,6 +377,8 @@ private:
         case META_SETWINDOWEXT:
             if (np_ < 2)
                 return false;
+            if (sw(0) < 0 || sw(1) < 0)
+                return false;  // a flipped page, which no page of ours is: negative font sizes and boxes
             if (sw(0) != 0 && sw(1) != 0)
                 extY_ = sw(0), extX_ = sw(1);
             return true;
@@ -386,7 +397,7 @@ private:
                 return false;
             FontObj f;
             const int h = std::abs(sw(0));
-            const double pts = h * double(pageH_) / extY_ * 0.072;
+            const double pts = h * pageH_ / extY_ * 0.072;
             f.font.size = std::round(pts * 100) / 100;
             f.angle = sw(2) / 10;
             f.font.bold = sw(4) >= 600;
@@ -407,6 +418,8 @@ private:
             if ((w(0) & 0xF) != PS_NULL)
                 p.color = Color::fromRef(w(3) | (std::uint32_t(w(4)) << 16));
             p.width = sw(1);
+            if (p.width < 0)
+                return false;  // damaged: no pen is narrower than nothing
             create(p);
             return true;
         }
@@ -535,6 +548,8 @@ private:
             }
         }
         const int dh = sw(7), dw = sw(8), dy = sw(9), dx = sw(10);
+        if (dh < 0 || dw < 0)
+            return false;  // a mirrored image, which no page of ours places
         const int l = x(dx), t = y(dy);
         im.rect = Rect{l, t, x(dx + dw) - l, y(dy + dh) - t};
         page.items.push_back(std::move(im));
@@ -544,7 +559,8 @@ private:
     const std::uint8_t* d_;
     std::size_t n_;
     std::size_t p_ = 0, np_ = 0;
-    int orgX_ = 0, orgY_ = 0, extX_ = 1, extY_ = 1, pageW_ = 0, pageH_ = 0;
+    int orgX_ = 0, orgY_ = 0, extX_ = 1, extY_ = 1;
+    double pageW_ = 0, pageH_ = 0;
     int curX_ = 0, curY_ = 0;
     std::vector<Obj> objects_;
     FontObj font_;

@@ -28,8 +28,8 @@ public:
     int year() const;
     int month() const;
     int day() const;
-    // 0 Sunday ... 6 Saturday.
-    constexpr int weekday() const { return day_ % 7; }
+    // 0 Sunday ... 6 Saturday, also for days before day 0.
+    constexpr int weekday() const { return (day_ % 7 + 7) % 7; }
 
     constexpr Date operator+(int days) const { return Date(day_ + days); }
     constexpr Date operator-(int days) const { return Date(day_ - days); }

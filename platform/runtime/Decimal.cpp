@@ -2,6 +2,7 @@
 // rounded, half away from zero, so that a stored amount never depends on the order of rounding.
 #include "platform/runtime/Decimal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -156,7 +157,10 @@ Decimal Decimal::rescale(int places) const
 {
     if (places < places_)
         return round(places);
-    M m = m_ * pow10(places - places_);
+    M m;
+    if (__builtin_mul_overflow(m_, pow10(places - places_), &m))
+        throw std::overflow_error("decimal overflow");
+    checkRange(m);
     return fromParts(m, places);
 }
 
@@ -203,22 +207,40 @@ long long Decimal::toInt() const
     return static_cast<long long>(whole);
 }
 
+// Whole parts first, then the fractions at the finer scale: scaling a whole mantissa up to the other's
+// places could leave the 128 bits (1e23 against 1e-16 needs 40 digits).
 int Decimal::compare(const Decimal& a, const Decimal& b)
 {
-    M x = a.m_, y = b.m_;
+    const M pa = pow10(a.places_), pb = pow10(b.places_);
+    const M wa = a.m_ / pa, wb = b.m_ / pb;
+    if (wa != wb)
+        return wa < wb ? -1 : 1;
+    M fa = a.m_ % pa, fb = b.m_ % pb;
     if (a.places_ < b.places_)
-        x *= pow10(b.places_ - a.places_);
+        fa *= pow10(b.places_ - a.places_);
     else if (b.places_ < a.places_)
-        y *= pow10(a.places_ - b.places_);
-    return x < y ? -1 : (x > y ? 1 : 0);
+        fb *= pow10(a.places_ - b.places_);
+    return fa < fb ? -1 : (fa > fb ? 1 : 0);
 }
 
+// Held at the finer operand's places when the sum fits there; otherwise places are given up (rounding the
+// finer operand) before any integer digit would be.
 Decimal operator+(const Decimal& a, const Decimal& b)
 {
-    int p = std::max(a.places_, b.places_);
-    M r = a.rescale(p).m_ + b.rescale(p).m_;
-    checkRange(r);
-    return Decimal::fromParts(r, p);
+    const int low = std::min(a.places_, b.places_);
+    for (int p = std::max(a.places_, b.places_); p >= low; --p) {
+        M x, y, r;
+        const Decimal& fine = a.places_ >= b.places_ ? a : b;
+        const Decimal& coarse = a.places_ >= b.places_ ? b : a;
+        Decimal f = fine.round(p);
+        if (__builtin_mul_overflow(coarse.m_, pow10(p - coarse.places_), &y) || y > kLimit || y < -kLimit)
+            continue;
+        x = f.m_;
+        if (__builtin_add_overflow(x, y, &r) || r > kLimit || r < -kLimit)
+            continue;
+        return Decimal::fromParts(r, p);
+    }
+    throw std::overflow_error("decimal overflow");
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }

@@ -149,8 +149,6 @@ std::string cleanFileName(std::string_view name)
         bool bad = u < 0x20 || u == 0x7F || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
         out.push_back(bad ? '_' : c);
     }
-    while (!out.empty() && (out.back() == ' ' || out.back() == '.'))
-        out.pop_back();
     if (out.size() > 200) {
         out.resize(200);
         while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80)
@@ -158,6 +156,9 @@ std::string cleanFileName(std::string_view name)
         if (!out.empty() && (static_cast<unsigned char>(out.back()) & 0x80))
             out.pop_back();
     }
+    // After the cut, which may leave a blank or a point at the end.
+    while (!out.empty() && (out.back() == ' ' || out.back() == '.'))
+        out.pop_back();
     if (out.empty() || out == "." || out == "..")
         return "_";
     return out;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <variant>
@@ -149,6 +150,12 @@ NumberPic parseNumber(std::string_view picture, std::string_view b)
         bad(picture, "unexpected characters");
     if (p.width == 0)
         bad(picture, "zero width");
+    // A picture that cannot show even a zero would show every value as '#'s.
+    std::size_t fixed = utf8Length(p.prefix) + utf8Length(p.suffix) + (p.currency ? 1 : 0) +
+                        (p.sign == '(' ? 2 : p.sign == 't' ? 1 : 0) + 1 +
+                        (p.places > 0 ? static_cast<std::size_t>(p.places) + 1 : 0);
+    if (fixed > static_cast<std::size_t>(p.width))
+        bad(picture, "wider than its width");
     return p;
 }
 
@@ -358,10 +365,19 @@ std::string upperAscii(std::string_view s)
     return r;
 }
 
+// Day numbers far outside the calendar (a number shown through a date picture) have no four-digit year.
+bool showableDate(Date d)
+{
+    static const Date first = Date::fromYmd(1, 1, 1), last = Date::fromYmd(9999, 12, 31);
+    return d >= first && d <= last;
+}
+
 std::string formatDate(const DatePic& p, Date d)
 {
     if (d.isNull())
         return std::string(static_cast<std::size_t>(p.width), ' ');
+    if (!showableDate(d))
+        return overflow(p.width);
     auto ymd = d.ymd();
     int y = int(ymd.year()), m = int(unsigned(ymd.month())), day = int(unsigned(ymd.day()));
     std::string out;
@@ -391,6 +407,8 @@ std::string formatTime(const TimePic& p, Time t)
 {
     if (t.isNull())
         return std::string(static_cast<std::size_t>(p.width), ' ');
+    if (t.value() < 0 || t.value() > Time::perDay)  // not a time of day
+        return overflow(p.width);
     int h = t.hours(), h12 = h % 12 == 0 ? 12 : h % 12;
     std::string out;
     bool first = true;
@@ -410,12 +428,13 @@ std::string formatTime(const TimePic& p, Time t)
     return out;
 }
 
-std::string formatPattern(const PatternPic& p, const Decimal& value)
+// digits: the number's digits without a sign, "0" for zero.
+std::string formatPatternDigits(const PatternPic& p, std::string digits)
 {
-    Decimal whole = value.truncate(0);
-    if (p.blankZero && whole.isZero())
+    std::size_t lead = digits.find_first_not_of('0');
+    digits.erase(0, lead == std::string::npos ? digits.size() - 1 : lead);
+    if (p.blankZero && digits == "0")
         return std::string(p.pattern.size(), ' ');
-    std::string digits = digitsOf(whole.rescale(0).mantissa());
     if (static_cast<int>(digits.size()) > p.slots)
         return overflow(static_cast<int>(p.pattern.size()));
     std::string out = p.pattern;
@@ -432,6 +451,11 @@ std::string formatPattern(const PatternPic& p, const Decimal& value)
     return out;
 }
 
+std::string formatPattern(const PatternPic& p, const Decimal& value)
+{
+    return formatPatternDigits(p, digitsOf(value.truncate(0).rescale(0).mantissa()));
+}
+
 std::string formatText(const TextPic& p, std::string_view text)
 {
     std::string out(utf8Left(text, static_cast<std::size_t>(p.width)));
@@ -439,13 +463,31 @@ std::string formatText(const TextPic& p, std::string_view text)
     return out;
 }
 
+// A number shown as a date or a time is a day number or a time value; one that no such value can be is
+// shown as not fitting, never cut to fit.
+std::optional<std::int32_t> dayOrTimeNumber(const Decimal& v)
+{
+    Decimal whole = v.truncate(0);
+    if (whole < Decimal(INT32_MIN) || whole > Decimal(INT32_MAX))
+        return std::nullopt;
+    return static_cast<std::int32_t>(whole.toInt());
+}
+
 std::string formatDecimal(const Parsed& parsed, const Decimal& value)
 {
     struct Visitor {
         const Decimal& v;
         std::string operator()(const NumberPic& p) const { return formatNumber(p, v); }
-        std::string operator()(const DatePic& p) const { return formatDate(p, Date(static_cast<std::int32_t>(v.toInt()))); }
-        std::string operator()(const TimePic& p) const { return formatTime(p, Time(static_cast<std::int32_t>(v.toInt()))); }
+        std::string operator()(const DatePic& p) const
+        {
+            auto n = dayOrTimeNumber(v);
+            return n ? formatDate(p, Date(*n)) : overflow(p.width);
+        }
+        std::string operator()(const TimePic& p) const
+        {
+            auto n = dayOrTimeNumber(v);
+            return n ? formatTime(p, Time(*n)) : overflow(p.width);
+        }
         std::string operator()(const TextPic& p) const { return formatText(p, v.toString()); }
         std::string operator()(const PatternPic& p) const { return formatPattern(p, v); }
     };
@@ -608,6 +650,8 @@ std::optional<Time> readTime(const TimePic& p, std::string_view text)
     return Time::fromHms(h, m, s);
 }
 
+// Typed text is taken only when the picture can show it: a sign needs the picture's sign place, a sign
+// stands only before or after the number (or as parentheses round it), and the value must fit the width.
 std::optional<Decimal> readNumber(const NumberPic& p, std::string_view text)
 {
     std::string s(text);
@@ -615,22 +659,38 @@ std::optional<Decimal> readNumber(const NumberPic& p, std::string_view text)
         if (!lit->empty())
             if (auto at = s.find(*lit); at != std::string::npos)
                 s.erase(at, lit->size());
-    std::string clean;
+    if (s.find_first_not_of(' ') == std::string::npos)
+        return Decimal();
+    std::erase_if(s, [](char c) { return c == ' ' || c == '$'; });
+    if (s.empty())
+        return std::nullopt;
     bool negative = false;
+    if (s.size() > 1 && s.front() == '(' && s.back() == ')') {
+        negative = true;
+        s = s.substr(1, s.size() - 2);
+    } else if (s.front() == '-' || s.back() == '-') {
+        negative = true;
+        s.erase(s.front() == '-' ? 0 : s.size() - 1, 1);
+    } else if (s.front() == '+') {
+        s.erase(0, 1);
+    }
+    if (negative && p.sign == 0)
+        return std::nullopt;
+    std::string clean;
     for (char c : s) {
         if (isDigit(c) || c == '.')
             clean.push_back(c);
-        else if (c == '-' || c == '(' || c == ')')
-            negative = true;
-        else if (c != ',' && c != ' ' && c != '$' && c != '+')
+        else if (c != ',')
             return std::nullopt;
     }
-    if (clean.empty())
-        return s.find_first_not_of(' ') == std::string::npos ? std::optional<Decimal>(Decimal()) : std::nullopt;
     auto v = Decimal::parse(clean);
     if (!v)
         return std::nullopt;
-    return negative ? -*v : *v;
+    Decimal value = negative ? -*v : *v;
+    std::string shown = formatNumber(p, value);
+    if (shown.find_first_not_of('#') == std::string::npos)
+        return std::nullopt;
+    return value;
 }
 
 template <class T>
@@ -684,11 +744,12 @@ std::string format(std::string_view text, std::string_view picture)
     if (auto* t = std::get_if<TextPic>(&parsed))
         return formatText(*t, text);
     if (auto* p = std::get_if<PatternPic>(&parsed)) {
+        // The digits go straight to the pattern: they may be more than a number holds.
         std::string digits;
         for (char c : text)
             if (isDigit(c))
                 digits.push_back(c);
-        return formatPattern(*p, digits.empty() ? Decimal() : Decimal(digits));
+        return formatPatternDigits(*p, digits.empty() ? "0" : digits);
     }
     return formatDecimal(parsed, leadingNumber(text));
 }

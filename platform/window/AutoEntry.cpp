@@ -1,5 +1,12 @@
 // Auto-entry: values typed per form and field, kept in a small text file in the company's folder so that
-// every user of the company is offered them.
+// every user of the company is offered them. Several processes write the file: each change rereads it,
+// edits, and replaces it whole, under a lock on a file beside it, so no user's entries are lost.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <mutex>
 
@@ -44,6 +51,44 @@ std::mutex& fileMutex()
     return m;
 }
 
+// An exclusive lock across processes on "<file>.lock", held for one read-edit-replace. Without the lock
+// file (a read-only folder) the edit goes ahead unlocked; the history is a convenience.
+class ProcessLock {
+public:
+    explicit ProcessLock(const std::filesystem::path& file)
+    {
+        std::string name = file.string() + ".lock";
+        fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~ProcessLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);  // closing releases the lock
+    }
+    ProcessLock(const ProcessLock&) = delete;
+    ProcessLock& operator=(const ProcessLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+bool writeAll(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 } // namespace
 
 FileAutoEntryStore::FileAutoEntryStore(std::filesystem::path folder) : file_(std::move(folder) / "AutoEntry.txt") {}
@@ -64,18 +109,23 @@ void FileAutoEntryStore::load()
 
 void FileAutoEntryStore::store() const
 {
-    auto tmp = file_;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        for (auto& [key, list] : values_)
-            for (auto& v : list)
-                out << key << '\t' << escape(v) << '\n';
-        if (!out)
-            return;                 // the history is a convenience; a full disk must not stop the form
-    }
+    std::string text;
+    for (auto& [key, list] : values_)
+        for (auto& v : list)
+            text.append(key).append(1, '\t').append(escape(v)).append(1, '\n');
+    // A name of its own per writer, made exclusively, so that no other writer can be writing the same file.
+    std::string tmp = file_.string() + ".XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        return;                     // the history is a convenience; a full disk must not stop the form
+    ::fchmod(fd, 0600);
+    bool ok = writeAll(fd, text);
+    ok = ::close(fd) == 0 && ok;
     std::error_code ec;
-    std::filesystem::rename(tmp, file_, ec);
+    if (ok)
+        std::filesystem::rename(tmp, file_, ec);
+    if (!ok || ec)
+        ::unlink(tmp.c_str());
 }
 
 std::vector<std::string> FileAutoEntryStore::values(const std::string& section, const std::string& field)
@@ -91,6 +141,7 @@ void FileAutoEntryStore::remember(const std::string& section, const std::string&
     if (value.find_first_not_of(' ') == std::string::npos)
         return;
     std::lock_guard lock(fileMutex());
+    ProcessLock across(file_);
     load();
     auto& list = values_[escape(section) + '\t' + escape(field)];
     std::erase(list, value);

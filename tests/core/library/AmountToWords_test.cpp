@@ -27,6 +27,21 @@ TEST(AmountToWords, WritesCheckAmounts)
     }
 }
 
+TEST(AmountToWords, SpellsTheTwoPlaceFigureTheCheckShows)
+{
+    struct Case { const char* amount; const char* words; } cases[] = {
+        {"1.999", "Two and No/100"},
+        {"1.995", "Two and No/100"},
+        {"1.994", "One and 99/100"},
+        {"0.005", " 1/100"},
+        {"0.004", "No/100"},
+        {"999.9951", "One Thousand and No/100"},
+        {"12.3456789", "Twelve and 35/100"},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(AmountToWords(Decimal(c.amount), false), c.words) << c.amount;
+}
+
 TEST(AmountToWords, RefusesMoreThanTwentyOneDigits)
 {
     EXPECT_EQ(AmountToWords(Decimal("1234567890123456789012.00"), true),

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/net/Net.h"
+#include "platform/runtime/IniFile.h"
 #include "platform/runtime/Shell.h"
 #include "platform/window/ScriptUi.h"
 #include "tests/support/net/LoopbackServers.h"
@@ -84,6 +85,71 @@ TEST_F(DesktopTest, DownloadTakesTheAddressFirstWhenNamed)
     ui.on("DownloadUrlToFile");
     EXPECT_EQ(DownloadUrlToFile(s, WebAddress{server.url("/links.txt")}, "LINKS.TXT"), "LINKS.TXT");
     EXPECT_EQ(slurp(folder / "LINKS.TXT"), "link");
+    ui.done();
+}
+
+namespace {
+
+// Reports a transfer of 100,000 bytes in steps of 1,000 and writes the file only when nobody stopped it.
+struct SteppingHttp : Http {
+    int steps = 0;
+    HttpStatus download(const std::string&, const fs::path& target, const HttpOptions& o) override
+    {
+        for (std::uint64_t got = 0; got <= 100000; got += 1000) {
+            ++steps;
+            if (o.progress && !o.progress(got, 100000))
+                return {false, 200, "Cancelled"};
+        }
+        std::ofstream(target) << "whole";
+        return {true, 200, {}};
+    }
+    HttpStatus get(const std::string&, std::string&, const HttpOptions&) override { return {}; }
+};
+
+} // namespace
+
+TEST_F(DesktopTest, DownloadWaitWindowCancelStopsTheTransfer)
+{
+    auto http = std::make_shared<SteppingHttp>();
+    s.setHttp(http);
+    const std::string title = "Please Wait, Downloading...";
+
+    ui.on("DownloadUrlToFile");
+    ui.cancelProgressAt(30);
+    DownloadUrlToFile(s, "FEDERAL.TPS", "https://example.com/federal.tps");
+    EXPECT_FALSE(fs::exists(folder / "FEDERAL.TPS"));
+    EXPECT_EQ(http->steps, 31);  // stopped at the first step after the press
+    ASSERT_FALSE(ui.progressShown.empty());
+    EXPECT_EQ(ui.progressShown.back(), std::make_pair(title, -1));  // the progress is closed with the window
+    EXPECT_EQ(ui.progressLines.front(), "0% Completed  KB Received 0  https://example.com/federal.tps");
+
+    ui.on("DownloadUrlToFile");
+    http->steps = 0;
+    DownloadUrlToFile(s, "FEDERAL.TPS", "https://example.com/federal.tps");
+    EXPECT_EQ(slurp(folder / "FEDERAL.TPS"), "whole");
+    EXPECT_EQ(http->steps, 101);
+    ui.done();
+}
+
+TEST_F(DesktopTest, DownloadFollowsARedirectToAnotherHostOnlyWhenTheSettingAllows)
+{
+    HttpTestServer other;
+    other.route("/federal.tps", {200, "values"});
+    HttpTestServer server;
+    server.route("/federal.tps", {302, "", -1, "http://localhost:" + std::to_string(other.port()) + "/federal.tps"});
+    s.setHttp(std::shared_ptr<Http>(makeHttp()));
+    auto ini = std::make_shared<IniManager>(folder / "settings.INI");
+    windowSettings(s).ini = ini;
+
+    ui.on("DownloadUrlToFile");
+    DownloadUrlToFile(s, "FEDERAL.TPS", server.url("/federal.tps"));
+    EXPECT_FALSE(fs::exists(folder / "FEDERAL.TPS"));
+    EXPECT_TRUE(other.requests().empty());
+
+    ini->update("Download", "AllowRedirectToOtherHost", "1");
+    ui.on("DownloadUrlToFile");
+    DownloadUrlToFile(s, "FEDERAL.TPS", server.url("/federal.tps"));
+    EXPECT_EQ(slurp(folder / "FEDERAL.TPS"), "values");
     ui.done();
 }
 

@@ -60,3 +60,31 @@ TEST(Decimal, ComparesAcrossPlaces)
     EXPECT_DOUBLE_EQ(Decimal("12.75").toDouble(), 12.75);
     EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2, 2).toString(), "0.3");
 }
+
+TEST(Decimal, WideValuesCompareAndAddWithoutWrapping)
+{
+    const Decimal big("100000000000000000000000");   // 1e23: at sixteen places it would need 40 digits
+    const Decimal tiny("0.0000000000000001");
+    const Decimal third = Decimal(1) / Decimal(3);
+    EXPECT_GT(big, tiny);
+    EXPECT_LT(third, big);
+    EXPECT_LT(-big, -tiny);
+    EXPECT_GT(Decimal("-0.5"), -big);
+    EXPECT_GT(Decimal("9999999999999999999999999999999"), Decimal("999999999999999.9999999999999999"));
+    EXPECT_EQ(Decimal("123456789012345678901"), Decimal("123456789012345678901.0000000000"));
+    // A sum that cannot keep every place keeps its integer digits and rounds the places it drops.
+    EXPECT_EQ((big + tiny).toString(), "100000000000000000000000");
+    EXPECT_EQ((big + third).toString(), "100000000000000000000000.3333333333333");
+    EXPECT_EQ((big - third).toString(), "99999999999999999999999.66666666666667");
+}
+
+TEST(Decimal, OverflowIsReportedNeverWrapped)
+{
+    const Decimal wide("9999999999999999999999999999999");  // 31 digits
+    EXPECT_THROW(wide.rescale(16), std::overflow_error);
+    EXPECT_EQ(wide.rescale(6).toString(), "9999999999999999999999999999999");
+    EXPECT_THROW(wide * wide, std::overflow_error);
+    Decimal sum = wide;
+    EXPECT_THROW(for (int i = 0; i < 100000; ++i) sum = sum * Decimal(10) + wide, std::overflow_error);
+    EXPECT_THROW((Dec<31, 16>{wide}), std::overflow_error);
+}

@@ -69,6 +69,9 @@ TEST(Paths, CleanFileNamesFromUserData)
     for (auto& c : cases)
         EXPECT_EQ(cleanFileName(c.in), c.out) << c.in;
     EXPECT_LE(cleanFileName(std::string(300, 'x')).size(), 200u);
+    // A long name cut at 200 must not end in a point or blank the cut left there.
+    EXPECT_EQ(cleanFileName(std::string(198, 'x') + ". tail"), std::string(198, 'x'));
+    EXPECT_EQ(cleanFileName(std::string(199, 'x') + " tail"), std::string(199, 'x'));
 }
 
 TEST(Paths, PrivateTemporaryFiles)

@@ -134,7 +134,9 @@ TEST(Picture, TextAndPatterns)
 TEST(Picture, UnknownPicturesAreErrors)
 {
     for (const char* bad : {"", "@", "@x5", "@n", "@n.2", "@nA", "@n10.2x", "@n7.2~%~.", "@n10.2~%", "@d3", "@d19",
-                            "@d0", "@d1z", "@t9", "@s", "@s5x", "@p###", "@pxxp", "@n-10.2-", "@n(9.2"})
+                            "@d0", "@d1z", "@t9", "@s", "@s5x", "@p###", "@pxxp", "@n-10.2-", "@n(9.2",
+                            // fixed parts wider than the width: not even a zero would show
+                            "@n3.2", "@n(4.2)", "@n$4.2", "@n6.2~ hrs~", "@n4.2-"})
         EXPECT_THROW(format(Decimal(1), bad), PictureError) << bad;
     EXPECT_THROW(deformatDate("01/05/2021", "@n6"), PictureError);
     EXPECT_EQ(pictureWidth("@n-21.2"), 21);
@@ -190,4 +192,65 @@ TEST(Picture, DatesAndTimesReadBack)
     EXPECT_EQ(deformatPattern("", "@p###-##-####p"), "");
     EXPECT_FALSE(deformatPattern("123-45-67890", "@p###-##-####p"));
     EXPECT_FALSE(deformatPattern("123/45/6789", "@p###-##-####p"));
+}
+
+TEST(Picture, ValuesThatAreNoDateOrTimeShowAsNotFitting)
+{
+    // A day before day 0 still has its weekday; day numbers outside the calendar and values wider than a
+    // day number do not fit, and are never cut to 32 bits.
+    EXPECT_EQ(format(Date(-3), "@d18"), "Thursday, December 25, 1800");
+    EXPECT_EQ(format(Date(-3), "@d2"), "12/25/1800");
+    struct Case { const char* text; const char* picture; } cases[] = {
+        {"4294967296", "@d17"}, {"4294967301", "@d2"}, {"2147483647", "@d18"}, {"-2147483648", "@d1"},
+        {"55555555555555555555555", "@t1"}, {"4294967296", "@t4"}, {"8640001", "@t1"}, {"-1", "@t8"},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(format(c.text, c.picture), std::string(static_cast<std::size_t>(pictureWidth(c.picture)), '#'))
+            << c.text << " " << c.picture;
+    EXPECT_EQ(format(Decimal("4294967296"), "@d17"), std::string(pictureWidth("@d17"), '#'));
+    EXPECT_EQ(format(8640000LL, "@t4"), "23:59:59");
+}
+
+TEST(Picture, PatternsTakeMoreDigitsThanANumberHolds)
+{
+    const std::string pattern = "@p" + std::string(40, '#') + "p";
+    const std::string digits = "1234567890123456789012345678901234567890";
+    EXPECT_EQ(format(digits, pattern), digits);
+    EXPECT_EQ(format("00" + digits.substr(0, 35), pattern), "00000" + digits.substr(0, 35));
+    EXPECT_EQ(format(digits + "1", pattern), std::string(40, '#'));
+    EXPECT_EQ(format(std::string(35, '0'), "@p###-##-####pb"), "           ");
+    EXPECT_EQ(format(digits, "@p###-##-####p"), "###########");
+}
+
+TEST(Picture, NumbersReadBackOnlyWhenThePictureCanShowThem)
+{
+    struct Case { const char* text; const char* picture; std::optional<const char*> value; } cases[] = {
+        {"-5", "@n7.2", std::nullopt},        // no sign place
+        {"(5)", "@n7.2", std::nullopt},
+        {"5-", "@n7.2", std::nullopt},
+        {"5-3", "@n-7.2", std::nullopt},      // a sign inside the number
+        {"--5", "@n-7.2", std::nullopt},
+        {"-(5)", "@n(9.2)", std::nullopt},
+        {"123456", "@n_5", std::nullopt},     // wider than the field
+        {"100000", "@n7.2", std::nullopt},
+        {"12345", "@n_5", "12345"},
+        {"-5", "@n-7.2", "-5"},
+        {"-5", "@n8.2-", "-5"},
+        {"5-", "@n-7.2", "-5"},
+        {"(5)", "@n(9.2)", "-5"},
+        {"+5", "@n7.2", "5"},
+        {"9,999.99", "@n8.2", "9999.99"},
+        {"$ 12", "@n$8.2", "12"},
+        {"$", "@n$8.2", std::nullopt},       // currency alone is no number
+        {"%", "@n7.2~%~", "0"},              // the literal alone, like blank text, is zero
+    };
+    for (auto& c : cases) {
+        auto v = deformatNumber(c.text, c.picture);
+        if (!c.value) {
+            EXPECT_FALSE(v) << c.text << " " << c.picture;
+        } else {
+            ASSERT_TRUE(v) << c.text << " " << c.picture;
+            EXPECT_EQ(*v, Decimal(*c.value)) << c.text << " " << c.picture;
+        }
+    }
 }
