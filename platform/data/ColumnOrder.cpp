@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "platform/runtime/Strings.h"
+
 namespace tespr {
 
 namespace {
@@ -16,23 +18,13 @@ std::string_view trimmed(std::string_view t)
     return t;
 }
 
-bool sameText(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 } // namespace
 
 int labelledColumn(const Schema& s, std::string_view label)
 {
     label = trimmed(label);
     if (auto colon = label.find(':'); colon != std::string_view::npos) {
-        if (!sameText(label.substr(0, colon), s.prefix))
+        if (!equalNoCase(label.substr(0, colon), s.prefix))
             return -1;
         label.remove_prefix(colon + 1);
     }
@@ -58,7 +50,7 @@ std::optional<std::vector<OrderPart>> parseColumnOrder(const Schema& s, std::str
             part.descending = item.front() == '-';
             item = trimmed(item.substr(1));
         }
-        if (item.size() > 7 && sameText(item.substr(0, 6), "UPPER(") && item.back() == ')') {
+        if (item.size() > 7 && equalNoCase(item.substr(0, 6), "UPPER(") && item.back() == ')') {
             part.noCase = true;
             item = item.substr(6, item.size() - 7);
         }

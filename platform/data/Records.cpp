@@ -5,17 +5,11 @@
 #include <map>
 
 #include "platform/data/Database.h"
+#include "platform/runtime/Strings.h"
 
 namespace tespr {
 
 namespace {
-
-std::string upper(std::string_view s)
-{
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return out;
-}
 
 std::map<std::string, FileEntry>& files()
 {

@@ -2,26 +2,13 @@
 #include "platform/data/Schema.h"
 
 #include "platform/runtime/Cp1252.h"
+#include "platform/runtime/Strings.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace tespr {
-
-namespace {
-
-bool equalNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-
-
-} // namespace
-
 
 void packDecimal(const Decimal& v, int digits, int places, unsigned char* out)
 {

@@ -64,6 +64,16 @@ std::string right(std::string_view text, std::size_t n)
     return std::string(n - chars, ' ') + std::string(t);
 }
 
+bool equalNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 std::string upper(std::string_view text)
 {
     std::string r(text);

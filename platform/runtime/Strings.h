@@ -23,6 +23,8 @@ std::string right(std::string_view text, std::size_t n);
 // ASCII case only, as the runtime's UPPER and LOWER.
 std::string upper(std::string_view text);
 std::string lower(std::string_view text);
+// Whether two texts are equal ignoring ASCII case (names, codes and field labels).
+bool equalNoCase(std::string_view a, std::string_view b);
 // Characters from `start` (1-based; a negative start counts from the end, -1 the last), at most `length`.
 // Positions outside the text give nothing.
 std::string sub(std::string_view text, long start, long length);

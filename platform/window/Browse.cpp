@@ -27,6 +27,22 @@ BrowseClass::~BrowseClass()
         sorter_->kill();
 }
 
+BrowseColumn BrowseColumn::computed(std::string header, std::function<std::string()> text, std::string picture)
+{
+    return bound(std::move(header), Binding{.get = std::move(text), .set = [](std::string_view) { return false; }},
+                 nullptr, std::move(picture));
+}
+
+BrowseColumn BrowseColumn::bound(std::string header, Binding value, const void* var, std::string picture)
+{
+    BrowseColumn c;
+    c.header = std::move(header);
+    c.value = std::move(value);
+    c.address = var;
+    c.picture = std::move(picture);
+    return c;
+}
+
 BrowseClass& BrowseClass::order(std::string order)
 {
     const bool changed = order != ownOrder_;

@@ -48,6 +48,14 @@ struct BrowseColumn {
     bool coloured = true;                    // takes the shading of odd rows
     std::string field;                       // the label of the field shown; blank for computed values
     BrowseColumn& as(std::string label) { field = std::move(label); return *this; }
+    // A column the window works out for the row in the buffer, under `picture`; read-only.
+    static BrowseColumn computed(std::string header, std::function<std::string()> text, std::string picture = {});
+    // A column over a value bound some other way (a REAL seen as text) that still shows `var`, so that
+    // the field's label names it.
+    static BrowseColumn bound(std::string header, Binding value, const void* var, std::string picture = {});
+
+private:
+    BrowseColumn() = default;
 };
 
 class BrowseWindow;

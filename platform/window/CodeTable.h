@@ -65,11 +65,7 @@ inline Binding bindReal(double& v)
 // A list column and a form entry over a REAL field.
 inline BrowseColumn realColumn(std::string header, double& v, std::string picture)
 {
-    std::string unused;
-    BrowseColumn c(std::move(header), unused, std::move(picture));
-    c.value = bindReal(v);
-    c.address = &v;
-    return c;
+    return BrowseColumn::bound(std::move(header), bindReal(v), &v, std::move(picture));
 }
 inline Control& realEntry(WindowManager& w, std::string use, double& v, std::string picture)
 {

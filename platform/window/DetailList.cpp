@@ -2,6 +2,8 @@
 // new parent was given undone with it.
 #include "platform/window/DetailList.h"
 
+#include "platform/runtime/Strings.h"
+
 #include <cctype>
 #include <stdexcept>
 
@@ -13,14 +15,7 @@ namespace {
 
 bool sameText(std::string_view a, std::string_view b)
 {
-    a = clipView(a);
-    b = clipView(b);
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return equalNoCase(clipView(a), clipView(b));
 }
 
 bool blankValue(std::string_view v)

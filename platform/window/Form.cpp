@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/runtime/Str.h"
+#include "platform/runtime/Strings.h"
 #include "platform/window/Kits.h"
 #include "platform/data/Session.h"
 
@@ -214,13 +215,8 @@ bool FormWindow::keyGiven()
     // The field is the control over the key's column, on whichever page shows it.
     const std::string column = missing->substr(missing->find(':') + 1);
     auto endsWithColumn = [&](const std::string& use) {
-        if (use.size() <= column.size() || use[use.size() - column.size() - 1] != ':')
-            return false;
-        for (std::size_t i = 0; i < column.size(); ++i)
-            if (std::toupper(static_cast<unsigned char>(use[use.size() - column.size() + i])) !=
-                std::toupper(static_cast<unsigned char>(column[i])))
-                return false;
-        return true;
+        return use.size() > column.size() && use[use.size() - column.size() - 1] == ':' &&
+               equalNoCase(std::string_view(use).substr(use.size() - column.size()), column);
     };
     // The page showing now first, else the first page that has it.
     Control* field = nullptr;
@@ -229,16 +225,7 @@ bool FormWindow::keyGiven()
             if (!field && c.editable() && w_.reachable(c, shownTab) && endsWithColumn(c.use))
                 field = &c;
     if (field) {
-        for (int p = field->parent; p != 0; p = w_.control(p).parent) {
-            auto& tab = w_.control(p);
-            if (tab.type != ControlType::Tab)
-                continue;
-            auto& sheet = w_.control(tab.parent);
-            int n = 0;
-            for (auto& t : w_.controls())
-                if (t.type == ControlType::Tab && t.parent == sheet.number && (++n, &t == &tab))
-                    sheet.selected = n;
-        }
+        showTabOf(*field);
         w_.select(field->use);
     }
     message(s_, "Please enter a value here; a new record cannot be saved without it.", "Required Field",

@@ -476,6 +476,8 @@ protected:
     virtual bool complete() { return true; }
     virtual void cancel() { close(RequestCancelled); }
     void runAction(const std::string& control);
+    // Brings forward the tab (and the tabs around it) that holds the control, so that the user sees it.
+    void showTabOf(const Control& c);
 
     Session& s_;
     Window w_;
@@ -509,7 +511,6 @@ private:
     Reply runHooks(const std::vector<Hook>& hooks, const UiEvent& e);
     Reply checkField(const std::string& control, bool okPass);
     void moveFocus(int step);
-    void showTabOf(const Control& c);
     void spellCheck();
     void calculate();
 

@@ -10,20 +10,6 @@
 
 namespace tespr {
 
-namespace {
-
-// A column computed from the row in the buffer.
-BrowseColumn computed(std::string header, std::string label, std::function<std::string()> value)
-{
-    std::string unused;
-    BrowseColumn c(std::move(header), unused);
-    c.value.get = std::move(value);
-    c.value.set = [](std::string_view) { return false; };
-    return c.as(std::move(label));
-}
-
-} // namespace
-
 void BrowsePRDed(Session& s)
 {
     auto& PRD = s.buffer<PRDED>();
@@ -32,17 +18,18 @@ void BrowsePRDed(Session& s)
     codeList(w, "html/SU_PR_Standard_Deductions.htm", "Standard Deductions / Employer Accruals");
 
     auto& list = w.list(PRD, {BrowseColumn("#", PRD.DEDNUMBER, "@n3b").as("PRD:DEDNUMBER"),
-                              computed("Type", "LOC:Type",
-                                       [&PRD] {
-                                           return std::string(PRD.ACCRUAL == 1 ? "Employer Accrual"
-                                                                               : "Standard Deduction");
-                                       }),
+                              BrowseColumn::computed("Type",
+                                                     [&PRD] {
+                                                         return std::string(PRD.ACCRUAL == 1 ? "Employer Accrual"
+                                                                                             : "Standard Deduction");
+                                                     })
+                                  .as("LOC:Type"),
                               BrowseColumn("Description", PRD.DESCRIPTION).as("PRD:DESCRIPTION"),
                               BrowseColumn("Abbrev", PRD.ABBREVIATION).as("PRD:ABBREVIATION"),
-                              computed("GL Account", "LOC:Account", [&PRD] {
+                              BrowseColumn::computed("GL Account", [&PRD] {
                                   auto account = PRD.ACCRUAL == 1 ? PRD.MATCHGLACCOUNT.str() : PRD.GLACCOUNT.str();
                                   return account.substr(0, 10);
-                              })})
+                              }).as("LOC:Account")})
                      .order(PRD::KEYDEDNUMBER)
                      .incrementalLocator()
                      .form(UpdatePRDed);

@@ -33,11 +33,8 @@ void BrowsePRUnTabl(Session& s)
     w.keepsPlace();
     w.sendTo("Union Fringe Benefit Tables");
 
-    std::string unused;
-    BrowseColumn name("", unused);
-    name.value.get = [&s, &PRUT] { return unionName(s, PRUT.UNIONID.view()); };
-    name.value.set = [](std::string_view) { return false; };
-    name.as("PRUH:DESCRIPTION");
+    auto name = BrowseColumn::computed("", [&s, &PRUT] { return unionName(s, PRUT.UNIONID.view()); })
+                    .as("PRUH:DESCRIPTION");
     auto& list = w.list(PRUT, {BrowseColumn("Table ID", PRUT.TABLEID, "@n_6").as("PRUT:TABLEID"),
                                BrowseColumn("Description", PRUT.Description).as("PRUT:DESCRIPTION"),
                                BrowseColumn("Union ID & Name", PRUT.UNIONID).as("PRUT:UNIONID"), name})

@@ -74,16 +74,6 @@ const char* typeName(std::string_view type)
     return "";
 }
 
-// A list column whose text the window works out for the row in the buffer.
-BrowseColumn computed(std::string header, std::function<std::string()> text)
-{
-    std::string unused;
-    BrowseColumn c(std::move(header), unused);
-    c.value.get = std::move(text);
-    c.value.set = [](std::string_view) { return false; };
-    return c;
-}
-
 // Fields 12 to 31 of the caller's filter text (the job, then the craft) of a job-specific table.
 struct JobCraft {
     std::string job, craft;
@@ -256,10 +246,10 @@ void UpdatePRUnTabl(Session& s)
                                  ", Table (" + std::to_string(PRUT.TABLEID) + ") " + PRUT.Description.str();
                       }},
                      {{"ID", PRUD.FRINGEID, "@n3"},
-                      computed("Description", [&] { return fringeOfLine().Description.str(); }),
-                      computed("Account", [&] { return fringeOfLine().Account.str(); }),
+                      BrowseColumn::computed("Description", [&] { return fringeOfLine().Description.str(); }),
+                      BrowseColumn::computed("Account", [&] { return fringeOfLine().Account.str(); }),
                       {"Paid By", PRUD.PAIDBY},
-                      computed("Rate", [&] { return fringeRateText(PRUD); })});
+                      BrowseColumn::computed("Rate", [&] { return fringeRateText(PRUD); })});
     lines.list().stepLocator("FRINGEID");
     // Lines hang on the table's number: a new table needs its number first.
     auto numbered = [&] {

@@ -103,23 +103,13 @@ void StateLists::fillAll()
 
 namespace {
 
-// A list column whose text the window works out for the row in the buffer.
-BrowseColumn computed(std::string header, std::function<std::string()> text)
-{
-    std::string unused;
-    BrowseColumn c(std::move(header), unused);
-    c.value.get = std::move(text);
-    c.value.set = [](std::string_view) { return false; };
-    return c;
-}
-
 // The rate rows of the state, with their rates in dollars while `dollars` says so.
 template <class R>
 std::vector<BrowseColumn> rateColumns(R& rate, std::function<std::string()> id, std::function<bool()> dollars)
 {
-    return {computed("ID", std::move(id)),
-            computed("Employer", [&rate, dollars] { return rateText(rate.EMPLOYERRATE, dollars()); }),
-            computed("Employee", [&rate, dollars] { return rateText(rate.EMPLOYEERATE, dollars()); })};
+    return {BrowseColumn::computed("ID", std::move(id)),
+            BrowseColumn::computed("Employer", [&rate, dollars] { return rateText(rate.EMPLOYERRATE, dollars()); }),
+            BrowseColumn::computed("Employee", [&rate, dollars] { return rateText(rate.EMPLOYEERATE, dollars()); })};
 }
 
 } // namespace

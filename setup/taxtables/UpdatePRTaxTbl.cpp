@@ -144,9 +144,7 @@ void UpdatePRTaxTbl(Session& s)
     };
     w.button("?EditExemptions", "Edit Exemptions", [&] { special(UpdateCTExemptions); });
     w.button("?EditCredits", "Edit Personal Tax Credits", [&] { special(UpdateCTCredits); });
-    std::string FedLimitString;
-    BrowseColumn deduct("Deduct Fed Tax", FedLimitString);
-    deduct.value.get = [&PRTI] { return deductibleText(PRTI.AMOUNT.value()); };
+    auto deduct = BrowseColumn::computed("Deduct Fed Tax", [&PRTI] { return deductibleText(PRTI.AMOUNT.value()); });
     DetailList oregonList(w, PRTI, PRTI::KEYTABLEID,
                           {.name = "OregonList",
                            .keys = keys,

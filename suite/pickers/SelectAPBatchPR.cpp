@@ -34,10 +34,8 @@ void SelectAPBatchPR(Session& s)
     PickerWindow w(s, "SelectAPBatchPR", "Select an Invoice Batch");
     w.help("SelectAIABatch");
 
-    std::string unused;
-    BrowseColumn invoices("Invoices", unused, "@n13");
-    invoices.value = Binding{.get = [&] { return std::to_string(invoiceCount(s, B.BATCHID)); },
-                             .set = [](std::string_view) { return false; }};
+    auto invoices = BrowseColumn::computed("Invoices", [&] { return std::to_string(invoiceCount(s, B.BATCHID)); },
+                                           "@n13");
     w.list(B, {{"Batch ID", B.BATCHID, "@s10"}, {"Description", B.DESCRIPTION, "@s25"}, invoices})
         .order(APB::KEYBATCHID)
         .stepLocator();
