@@ -45,7 +45,14 @@ void refreshTimesheetRates(Session& s, const PRSTATE& st)
 {
     s.ui().setCursor(Cursor::Wait);
     Transaction t(*s.database());
-    const bool began = begin<PRTIMDET>(s, t, std::chrono::seconds(5)) == err::None;
+    // Without the transaction each line would wait out the other user's lock and fail on its own.
+    if (begin<PRTIMDET>(s, t, std::chrono::seconds(5)) != err::None) {
+        s.ui().setCursor(Cursor::Arrow);
+        message(s, "Another user is saving timesheet lines, so the unposted lines of " + st.StateName.str() +
+                       " could not be given its new rates.|Open the state again and press OK later to bring them "
+                       "up to date.", "Timesheet Lines Not Updated", Icon::Exclamation);
+        return;
+    }
     Alias<PRTIMDET> line(s);
     set(line, PRTD::KEYDETAILID);
     while (next(line) == err::None) {
@@ -81,9 +88,28 @@ void refreshTimesheetRates(Session& s, const PRSTATE& st)
         if (changed && put(line) != err::None)
             message(s, errorText(s) + " Saving PRTimDet", "");
     }
-    if (began)
-        t.commit();
+    t.commit();
     s.ui().setCursor(Cursor::Arrow);
+}
+
+void lockWritesWhenViewing(DetailList& l)
+{
+    // After every fill, since the list turns Change and Delete back on when rows come.
+    auto& list = l.list();
+    list.onFilled([&list] {
+        if (list.window().request() != ViewRecord)
+            return;
+        auto& b = list.buttons();
+        for (const std::string* use : {&b.insert, &b.change, &b.remove})
+            if (!use->empty())
+                list.window().window().control(*use).disable();
+    });
+}
+
+DetailList& StateLists::add(std::unique_ptr<DetailList> l)
+{
+    lockWritesWhenViewing(*l);
+    return *lists_.emplace_back(std::move(l));
 }
 
 DetailSetup StateLists::setup(std::string name, std::string sendToTitle, DetailKey stateField, Procedure form)
@@ -102,6 +128,15 @@ void StateLists::fillAll()
 }
 
 namespace {
+
+// Opens a window of the state's that this form does not run through a request (it edits the buffer or
+// the state's rate rows directly); a form opened to view passes its request on.
+void callFor(FormWindow& w, void (*procedure)(Session&))
+{
+    Session& s = w.session();
+    s.GLOBALREQUEST = w.request() == ViewRecord ? ViewRecord : 0;
+    procedure(s);
+}
 
 // The rate rows of the state, with their rates in dollars while `dollars` says so.
 template <class R>
@@ -132,21 +167,21 @@ RateTabs addRateTabs(FormWindow& w, Control& sheet, StateLists& lists, PRSTATE& 
     account("Employer Account", "?PRS:WCEmployerAcct", PRS.WCEmployerAcct);
     account("Employee Account", "?PRS:WCEmployeeAcct", PRS.WCEmployeeAcct);
     w.prompt("Wage Limit");
-    w.entry("?PRS:WCWageLimit", PRS.WCWageLimit);
+    w.entry("?PRS:WCWageLimit", PRS.WCWageLimit, wholeDollarPicture);
     w.prompt("Limit per Pay Period");
-    w.entry("?PRS:WCPayPeriodLimit", PRS.WCPayPeriodLimit);
+    w.entry("?PRS:WCPayPeriodLimit", PRS.WCPayPeriodLimit, "@n-14.2b");
     w.option("?PRS:WCBase", "Calculation Method", PRS.WCBase,
              {{"Apply Rate to Total Gross Wage", "0"}, {"Apply Rate to Total Hours X Regular Rate", "1"},
               {"Apply Rate to Regular Hours X Regular Rate", "2"}, {"Base Workers Comp on an Amount per Hour", "3"}});
-    w.button("?AddWC", "Update Additional Hourly Workers Comp", [&s] { UpdatePRStateAddWC(s); });
+    w.button("?AddWC", "Update Additional Hourly Workers Comp", [&w] { callFor(w, UpdatePRStateAddWC); });
     w.group("Rates");
     auto& wc = s.buffer<PRSTWC>();
     auto& wcList = lists.add(std::make_unique<DetailList>(
         w, wc, PRSW::KEYSTATEID,
         lists.setup("WCRates", "Workers Comp Rates for ", parentKey(wc.STATEID, PRS.StateID), UpdatePRStWC),
         rateColumns(wc, [&wc] { return wc.WCID.str(); }, [&PRS] { return PRS.WCBase == 3; })));
-    w.button("?WCRates:Increase", "Increase/Decrease All Rates", [&s, &wcList] {
-        IncreaseStateWC(s);
+    w.button("?WCRates:Increase", "Increase/Decrease All Rates", [&w, &wcList] {
+        callFor(w, IncreaseStateWC);
         wcList.refresh();
     });
 
@@ -158,9 +193,9 @@ RateTabs addRateTabs(FormWindow& w, Control& sheet, StateLists& lists, PRSTATE& 
     account("Employer Account", "?PRS:LBEmployerAcct", PRS.LBEmployerAcct);
     account("Employee Account", "?PRS:LBEmployeeAcct", PRS.LBEmployeeAcct);
     w.prompt("Wage Limit");
-    w.entry("?PRS:LBWageLimit", PRS.LBWageLimit);
+    w.entry("?PRS:LBWageLimit", PRS.LBWageLimit, wholeDollarPicture);
     w.prompt("Limit per Pay Period");
-    w.entry("?PRS:LBPayPeriodLimit", PRS.LBPayPeriodLimit);
+    w.entry("?PRS:LBPayPeriodLimit", PRS.LBPayPeriodLimit, "@n-10.2b");
     w.option("?PRS:LBBase", "Calculation Method", PRS.LBBase,
              {{"Apply Rate to Total Gross Wage", "0"}, {"Apply Rate to Total Hours X Regular Rate", "1"},
               {"Base Liability on an Amount per Hour", "3"}, {"Apply Rate to Regular Hours X Regular Rate", "2"}});
@@ -170,9 +205,15 @@ RateTabs addRateTabs(FormWindow& w, Control& sheet, StateLists& lists, PRSTATE& 
         w, lb, PRSL::KEYSTATEID,
         lists.setup("LBRates", "General Liability Rates for ", parentKey(lb.STATEID, PRS.StateID), UpdatePRStLiab),
         rateColumns(lb, [&lb] { return lb.LBID.str(); }, [&PRS] { return PRS.LBBase == 3; })));
-    w.button("?LBRates:Increase", "Increase/Decrease All Rates", [&s, &lbList] {
-        IncreaseStateLB(s);
+    w.button("?LBRates:Increase", "Increase/Decrease All Rates", [&w, &lbList] {
+        callFor(w, IncreaseStateLB);
         lbList.refresh();
+    });
+    // The increases write the rate rows at once, so a form opened to view offers neither.
+    w.onPrivate(windowOpenedEvent, [&w] {
+        if (w.request() == ViewRecord)
+            for (auto use : {"?WCRates:Increase", "?LBRates:Increase"})
+                w.window().control(use).disable();
     });
 
     auto refill = [](DetailList& l) {
@@ -184,6 +225,18 @@ RateTabs addRateTabs(FormWindow& w, Control& sheet, StateLists& lists, PRSTATE& 
     w.after(EventKind::Accepted, "?PRS:WCBase", refill(wcList));
     w.after(EventKind::Accepted, "?PRS:LBBase", refill(lbList));
     return tabs;
+}
+
+void tabHops(FormWindow& w, Control& sheet, std::vector<TabHop> hops)
+{
+    for (auto& hop : hops)
+        w.before(EventKind::AlertKey, hop.button, [&w, &sheet, hop](const UiEvent& e) {
+            if (e.key != Key::Tab)
+                return Proceed;
+            sheet.selected = hop.tab;
+            w.window().select(hop.focus);
+            return Refuse;
+        });
 }
 
 void addKeysByTab(FormWindow& w, Control& sheet, std::vector<std::pair<int, std::string>> adds)

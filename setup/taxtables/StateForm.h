@@ -17,13 +17,20 @@ namespace tespr {
 struct PRSTATE;
 
 inline constexpr const char* stateLogArea = "Setup Payroll State & Local Taxes";
+// The wage limits are shown in whole dollars.
+inline constexpr const char* wholeDollarPicture = "@n13";
 
 // The defaults of a new state or province row, shown or not.
 void primeState(PRSTATE& st);
 
 // Carries the state's unemployment rates and its current compensation and liability rate rows onto the
-// unposted timesheet lines charged to it. Only lines whose rates change are written.
+// unposted timesheet lines charged to it, all in one transaction. Only lines whose rates change are
+// written; when the transaction cannot begin (another user is writing lines) none is, and the user is
+// told once.
 void refreshTimesheetRates(Session& s, const PRSTATE& st);
+
+// In a form opened to view, the list's Add, Change and Delete are off; its reads (send-to) stay.
+void lockWritesWhenViewing(DetailList& l);
 
 // The lists on a form of the state's rows in other files, each with send-to, "&Add", "&Change" and
 // "&Delete" buttons ("?<name>:SendTo" and so on) that open the row's form.
@@ -33,7 +40,7 @@ public:
     // The setup of one list: its rows hold the state's code in `stateField`; send-to names them by
     // `sendToTitle` followed by the state's name.
     DetailSetup setup(std::string name, std::string sendToTitle, DetailKey stateField, Procedure form);
-    DetailList& add(std::unique_ptr<DetailList> l) { return *lists_.emplace_back(std::move(l)); }
+    DetailList& add(std::unique_ptr<DetailList> l);
     void fillAll();
 
 private:
@@ -46,8 +53,17 @@ struct RateTabs {
     Control* liability = nullptr;
 };
 // The "Workers Compensation" and "General Liability" tabs of the sheet with their accounts, limits,
-// methods and rate lists; a list shows dollars while its method is an amount per hour.
+// methods and rate lists; a list shows dollars while its method is an amount per hour. The windows these
+// tabs open are given the form's view request; in a form opened to view the rate increases are off.
 RateTabs addRateTabs(FormWindow& w, Control& sheet, StateLists& lists, PRSTATE& st);
+
+// Tab on a list's Delete button goes on to the next tab, at the field named.
+struct TabHop {
+    const char* button;
+    int tab;
+    const char* focus;
+};
+void tabHops(FormWindow& w, Control& sheet, std::vector<TabHop> hops);
 
 // The tabbed forms' keys and help: Insert and Alt+I press the add button of the list on the tab showing
 // (`adds` pairs a tab's number with that button), and the Help button opens `page` at the anchor of the

@@ -282,6 +282,13 @@ void UpdatePRFed(Session& s)
             message(s, "The federal tax values could not be written.", "Export Failed", Icon::Exclamation);
     });
 
+    // Opened to view, nothing that writes: the tables' buttons and the update are off.
+    w.onPrivate(windowOpenedEvent, [&] {
+        if (w.request() == ViewRecord)
+            for (auto use : {"?Insert", "?Change", "?Delete", "?AutoUpdate"})
+                win.control(use).disable();
+    });
+
     auto railroadMode = [&] {
         const bool rr = SYS.PAYROLLTYPE == 1;
         win.control("?GroupSS").text = rr ? "Tier I" : "Social Security";

@@ -3,6 +3,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/Kits.h"
 #include "platform/window/DetailList.h"
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/FederalTaxes.h"
@@ -17,14 +18,16 @@ namespace tespr {
 
 namespace {
 
-// The 'CF' table's number, the table created when it is missing.
-UShort canadaTable(Session& s)
+// The 'CF' table's number, the table created when it is missing (not by a window opened to view: 0).
+UShort canadaTable(Session& s, bool make)
 {
     Alias<PRTAXTBL> t(s);
     set(t, PRTT::KEYSTATEID);
     while (next(t) == err::None)
         if (t.StateID == "CF")
             return t.TABLEID;
+    if (!make)
+        return 0;
     clear(t);
     t.StateID = "CF";
     t.TableName = "Canada Federal";
@@ -50,7 +53,7 @@ void UpdatePRFedCanada(Session& s)
     auto company = makeFileSource(s, SYS);
     company->watch();
 
-    UShort table = canadaTable(s);
+    UShort table = canadaTable(s, !view);
     if (SYS.CANEMPCREDIT.isZero())
         SYS.CANEMPCREDIT = Decimal(1161);
 
@@ -79,6 +82,10 @@ void UpdatePRFedCanada(Session& s)
                 w.press(button);
         });
     };
+
+    // Typed values offered again next time.
+    const std::vector<std::string> remembered = {"?SYS:FedTaxID", "?SYS:FederalTax", "?SYS:SSDeduct",
+                                                 "?SYS:SSAccrual", "?SYS:MCDeduct", "?SYS:MCAccrual"};
 
     w.group("General Information");
     w.prompt("Federal ID");
@@ -126,14 +133,25 @@ void UpdatePRFedCanada(Session& s)
             w.close(RequestCancelled);
             return;
         }
-        if (saveRecord(s, *company, false))
-            w.close(RequestCompleted);
+        if (!saveRecord(s, *company, false))
+            return;
+        for (auto& use : remembered)
+            autoEntry(s).remember("UpdatePRFedCanada", use, std::string(clipView(win.control(use).value.get())));
+        w.close(RequestCompleted);
     });
     w.button("?Cancel", "&Cancel", [&] { w.close(RequestCancelled); });
-    if (view)
+    if (view) {
         for (auto& c : win.controls())
             if (c.type == ControlType::Entry)
                 c.readonly();
+        for (auto use : {"?Insert", "?Change", "?Delete"})
+            win.control(use).disable();
+        // The list turns Change and Delete back on when it fills with rows.
+        brackets.list().onFilled([&win] {
+            for (auto use : {"?Change", "?Delete"})
+                win.control(use).disable();
+        });
+    }
     w.onKey(Key::F10, [&] { w.press("?OK"); });
     w.onKey(Key::Insert, [&] { w.press("?Insert"); });
     w.run();

@@ -1,5 +1,7 @@
 // One federal withholding table: its filing status and its two bracket schedules, each in its own list.
-// Bracket rows are written by their own form at once; the table row is written by OK.
+// Bracket rows are written by their own form at once; the table row is written by OK. A new table that is
+// cancelled takes the rows given it along, so that the next new table (which may get its number) starts
+// empty.
 #include "platform/window/CodeTable.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/Form.h"

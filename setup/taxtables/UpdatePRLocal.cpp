@@ -1,5 +1,6 @@
-// The form on one locality: its withholding settings, its brackets (written as each is typed) and the
-// payables vendor and batch that receive the withheld tax.
+// The form on one locality: its withholding settings, its brackets (written as each is typed; a new
+// locality that is cancelled takes them along, so that the next one given its code starts without them)
+// and the payables vendor and batch that receive the withheld tax.
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/FieldCase.h"

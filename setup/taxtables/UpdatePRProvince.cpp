@@ -99,6 +99,7 @@ void UpdatePRProvince(Session& s)
                          .buttons = {{"Delete"}, {"Change"}, {"Insert"}},
                          .withParent = false},
                         {{"Minimum", PRTI.Minimum, "@n10"}, realColumn("Rate", PRTI.RATE, "@n6.2~%~")});
+    lockWritesWhenViewing(brackets);
 
     addRateTabs(w, sheet, lists, PRS);
 
@@ -149,14 +150,8 @@ void UpdatePRProvince(Session& s)
                 toTab(tab, focus);
             return Proceed;
         });
-    for (auto [button, tab, focus] : {std::tuple{"?WCRates:Delete", ProvinceLBTab, "?PRS:LBEmployerAcct"},
-                                      std::tuple{"?LBRates:Delete", ProvincePaymentsTab, "?PRS:TAXVENDORID"}})
-        w.before(EventKind::AlertKey, button, [&, tab, focus](const UiEvent& e) {
-            if (e.key != Key::Tab)
-                return Proceed;
-            toTab(tab, focus);
-            return Refuse;
-        });
+    tabHops(w, sheet, {{"?WCRates:Delete", ProvinceLBTab, "?PRS:LBEmployerAcct"},
+                       {"?LBRates:Delete", ProvincePaymentsTab, "?PRS:TAXVENDORID"}});
     addKeysByTab(w, sheet, {{ProvinceTaxTab, "?Brackets:Insert"}, {ProvinceWCTab, "?WCRates:Insert"},
                             {ProvinceLBTab, "?LBRates:Insert"}});
 

@@ -1,9 +1,7 @@
 // The form on one state row: withholding setup and tax tables, unemployment and disability, workers'
 // compensation and liability with their rates, the localities, and the payables vendors.
-#include <charconv>
-#include <cmath>
-
 #include "core/library/Library.h"
+#include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
 #include "platform/window/Kits.h"
 #include "suite/pickers/Pickers.h"
@@ -28,33 +26,6 @@ const std::vector<std::string> stateCodes = {
     "AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "DC", "FL", "GA", "HI", "ID", "IL", "IN", "IA", "KS", "KY",
     "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH", "NJ", "NM", "NY", "NC", "ND", "OH",
     "OK", "OR", "PA", "PR", "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV", "WI", "WY", "OS"};
-
-// REAL fields are doubles; the window binds them as their shortest exact text.
-Binding realBinding(double& v)
-{
-    Binding b;
-    b.get = [&v] {
-        char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        return std::string(buf, r.ptr);
-    };
-    b.set = [&v](std::string_view t) {
-        t = clipView(t);
-        while (!t.empty() && t.front() == ' ')
-            t.remove_prefix(1);
-        if (t.empty()) {
-            v = 0;
-            return true;
-        }
-        double d = 0;
-        auto r = std::from_chars(t.data(), t.data() + t.size(), d);
-        if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(d))
-            return false;
-        v = d;
-        return true;
-    };
-    return b;
-}
 
 enum Tabs { TaxTablesTab = 1, UnemploymentTab, WorkersCompTab, LiabilityTab, LocalTab, PaymentsTab };
 
@@ -137,26 +108,26 @@ void UpdatePRState(Session& s)
     win.inside(&unempTab);
     w.group("Unemployment Insurance");
     w.prompt("Federal Unemployment Credit");
-    w.entry("?PRS:FUTACREDIT", PRS.FUTACREDIT);
+    w.entry("?PRS:FUTACREDIT", PRS.FUTACREDIT, "@n5.1~%~");
     account("Employer Account", "?PRS:UnempEmployerAcct", PRS.UnempEmployerAcct);
     account("Employee Account", "?PRS:UnemEmployeeAcct", PRS.UnemEmployeeAcct);
     w.prompt("Employer Rate");
-    w.add(ControlType::Entry, "?PRS:UnempEmployerRate").value = realBinding(PRS.UnempEmployerRate);
+    realEntry(w, "?PRS:UnempEmployerRate", PRS.UnempEmployerRate, "@n11.5~%~");
     w.prompt("Employee Rate");
-    w.add(ControlType::Entry, "?PRS:UnempEmployeeRate").value = realBinding(PRS.UnempEmployeeRate);
+    realEntry(w, "?PRS:UnempEmployeeRate", PRS.UnempEmployeeRate, "@n11.5~%~");
     w.prompt("Employer Wage Limit ");
-    w.entry("?PRS:UnempWageLimit", PRS.UnempWageLimit);
+    w.entry("?PRS:UnempWageLimit", PRS.UnempWageLimit, wholeDollarPicture);
     w.prompt("Employee Wage Limit ");
-    w.entry("?PRS:UNEMPWAGELIMITE", PRS.UNEMPWAGELIMITE);
+    w.entry("?PRS:UNEMPWAGELIMITE", PRS.UNEMPWAGELIMITE, wholeDollarPicture);
     w.group("Disability Insurance");
     account("GL Account", "?PRS:SDIAccount", PRS.SDIAccount);
     w.prompt("Wage Limit");
-    w.entry("?PRS:SDIWageLimit", PRS.SDIWageLimit);
+    w.entry("?PRS:SDIWageLimit", PRS.SDIWageLimit, wholeDollarPicture);
     w.option("?PRS:SDITYPE", "Calculation Type", PRS.SDITYPE, {{"Percent of Gross", "0"}, {"Amount", "1"}});
     w.prompt("Employee Rate");
-    w.entry("?PRS:SDIRate", PRS.SDIRate);
+    w.entry("?PRS:SDIRate", PRS.SDIRate, "@n8.4~%~");
     w.prompt("Employer Rate");
-    w.entry("?PRS:SDIEMPLRRATE", PRS.SDIEMPLRRATE);
+    w.entry("?PRS:SDIEMPLRRATE", PRS.SDIEMPLRRATE, "@n8.4~%~");
 
     addRateTabs(w, sheet, lists, PRS);
 
@@ -166,7 +137,7 @@ void UpdatePRState(Session& s)
     auto& PRLO = s.buffer<PRLOCAL>();
     auto& localList = lists.add(std::make_unique<DetailList>(
         w, PRLO, PRLO::KEYSTATEID,
-        lists.setup("Localities", "Local Taxes Tables for ", parentKey(PRLO.StateID, PRS.StateID), UpdatePRLocal),
+        lists.setup("Localities", "Local Tax Tables for ", parentKey(PRLO.StateID, PRS.StateID), UpdatePRLocal),
         std::vector<BrowseColumn>{{"Local ID", PRLO.LocalID}, {"Locality Name", PRLO.LocalName}}));
     localList.list().beforeDelete([&] {
         if (message(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete", Icon::Question,
@@ -251,6 +222,8 @@ void UpdatePRState(Session& s)
             }
             return Proceed;
         });
+    tabHops(w, sheet, {{"?TaxTables:Delete", UnemploymentTab, "?PRS:FUTACREDIT"},
+                       {"?WCRates:Delete", LiabilityTab, "?PRS:LBEmployerAcct"}});
     addKeysByTab(w, sheet, {{TaxTablesTab, "?TaxTables:Insert"}, {WorkersCompTab, "?WCRates:Insert"},
                             {LiabilityTab, "?LBRates:Insert"}, {LocalTab, "?Localities:Insert"}});
 

@@ -14,14 +14,15 @@ namespace tespr {
 
 namespace {
 
-// No Cancel: what is typed stays in the buffer, and the state form's own Cancel discards it.
+// No Cancel: what is typed stays in the buffer, and the state form's own Cancel discards it. Opened to
+// view, the window has no OK, and Cancel is the way out.
 class AddWCWindow : public FormWindow {
 public:
     using FormWindow::FormWindow;
     bool init() override
     {
         FormWindow::init();
-        window().control("?Cancel").hide();
+        window().control("?Cancel").hide(request() != ViewRecord);
         return true;
     }
 };
@@ -32,8 +33,10 @@ void UpdatePRStateAddWC(Session& s)
 {
     auto& ST = s.buffer<PRSTATE>();
     const char* help = "html/SU_PR_Tax_Tables.htm#su_additional_hourly_workers_comp_button";
-    // Whatever the caller asked, this window edits the buffer and saves nothing.
-    s.GLOBALREQUEST = 0;
+    // Whatever else the caller asked, this window edits the buffer and saves nothing; a state form opened
+    // to view opens it to view.
+    if (s.GLOBALREQUEST != ViewRecord)
+        s.GLOBALREQUEST = 0;
 
     AddWCWindow w(s, "UpdatePRStateAddWC", "Additional Hourly Workers Comp");
     w.help(help);

@@ -229,6 +229,29 @@ TEST_F(FederalUpdate, NotYetEffectiveAsksAndACancelledComparisonIsShownAgainWith
     EXPECT_EQ(brackets(), (Rows{"Single:6400:10", "Married:17100:10", "Head of Household:0:5"}));
 }
 
+TEST_F(FederalUpdate, AWindowOpenedToViewOffersNeitherTheUpdateNorTheTables)
+{
+    auto values = published();
+    values["Medicare Rate"] = "1.5";
+    serve(values);
+    ui.on("UpdatePRFed")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?AutoUpdate").text, waitingText);
+            for (auto use : {"?AutoUpdate", "?Insert", "?Change", "?Delete"})
+                EXPECT_TRUE(w.control(use).disabled) << use;
+        })
+        .send(UiEvent{.kind = EventKind::Accepted, .control = "?AutoUpdate"})
+        .key(Key::Insert)
+        .press("Cancel");
+    s.GLOBALREQUEST = ViewRecord;
+    UpdatePRFed(s);
+    ui.done();
+    EXPECT_EQ(ui.refusals.size(), 1u);
+    EXPECT_EQ(brackets(), before);
+    EXPECT_EQ(c.count<PRTAXTBL>(), 3);
+    EXPECT_EQ(stored().MCRATE.toString(), "1.45");
+}
+
 TEST_F(FederalUpdate, ExportWritesTheValuesInUseAsAFileTheCheckFindsEqual)
 {
     auto shell = std::make_shared<RecordingShell>();

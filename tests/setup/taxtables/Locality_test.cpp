@@ -225,6 +225,37 @@ TEST_F(LocalityForm, BracketsAreTypedIntoTheListAndKeptWhenTheFormIsCancelled)
     EXPECT_DOUBLE_EQ(rows[1].RATE, 1.25);
 }
 
+TEST_F(LocalityForm, CancelledNewLocalityTakesItsBracketsWithIt)
+{
+    // One bracket saved, one changed, one still being typed when the form is cancelled.
+    ui.on("UpdatePRLocal")
+        .type("?PRLO:LocalID", "SAC")
+        .press("&Add")
+        .edit("0", Key::Tab)
+        .edit("1", Key::Enter)
+        .press("&Add")
+        .edit("5000", Key::Tab)
+        .edit("2", Key::Enter)
+        .pickRow(1)
+        .press("&Change")
+        .edit("100", Key::Enter)
+        .press("&Add")
+        .edit("9000", Key::Tab)
+        .check([](Window& w) { EXPECT_EQ(w.control("?Brackets").rows.size(), 3u); })
+        .press("Cancel");
+    EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    EXPECT_FALSE(stored("SAC"));
+    EXPECT_EQ(c.count<PRTAXITM>(), 0);
+
+    // The next locality given that code starts without them.
+    ui.on("UpdatePRLocal")
+        .type("?PRLO:LocalID", "SAC")
+        .check([](Window& w) { EXPECT_TRUE(w.control("?Brackets").rows.empty()); })
+        .press("OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    EXPECT_EQ(c.count<PRTAXITM>(), 0);
+}
+
 TEST_F(LocalityForm, ViewShowsTheBracketsButChangesNothing)
 {
     c.add(PRTAXITM{.LOCALID = "PDX", .Minimum = Decimal(1000), .RATE = 1});

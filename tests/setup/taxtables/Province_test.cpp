@@ -75,8 +75,12 @@ TEST_F(ProvinceForm, ViewShowsTheBracketsAndTakesNone)
             EXPECT_EQ(w.caption, "View Record");
             ASSERT_EQ(w.control("?Brackets").rows.size(), 1u);
             EXPECT_EQ(trimmed(w.control("?Brackets").rows[0][1].text), "10.00%");
+            // Nothing that writes is offered.
+            for (auto use : {"?Brackets:Insert", "?Brackets:Change", "?Brackets:Delete", "?WCRates:Increase",
+                             "?LBRates:Increase"})
+                EXPECT_TRUE(w.control(use).disabled) << use;
         })
-        .press("&Add")
+        .send(UiEvent{.kind = EventKind::Accepted, .control = "?Brackets:Insert"})
         .check([](Window& w) { EXPECT_EQ(w.control("?Brackets").editRow, 0); })
         .press("Cancel");
     EXPECT_EQ(run(ViewRecord), RequestCancelled);

@@ -1,6 +1,7 @@
 // The Canadian federal setup: its 'CF' table made once, the brackets edited in place, the record saved by OK.
 #include <gtest/gtest.h>
 
+#include "platform/window/Kits.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "platform/data/FileSource.h"
@@ -90,6 +91,53 @@ TEST_F(CanadaSetup, BracketsOfBothSchedulesAreListedAndEditedInPlace)
             cfRows.push_back(a.Minimum.toString());
     EXPECT_EQ(cfRows, (Rows{"0", "100000", "50000"}));
     EXPECT_EQ(stored().CANEMPCREDIT.toString(), "1200");
+}
+
+TEST_F(CanadaSetup, OkRemembersTheIdAndTheAccounts)
+{
+    c.add(SYSTEMS{.FederalTax = "2100", .SSDeduct = "2200", .SSAccrual = "2210", .CANEMPCREDIT = 1200,
+                  .MCDeduct = "2300", .MCAccrual = "2310"});
+    ui.on("UpdatePRFedCanada").type("?SYS:FedTaxID", "123456789RP0").press("&OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    auto& entries = autoEntry(s);
+    struct Remembered {
+        const char* use;
+        const char* value;
+    };
+    for (auto [use, value] : {Remembered{"?SYS:FedTaxID", "123456789RP0"}, Remembered{"?SYS:FederalTax", "2100"},
+                              Remembered{"?SYS:SSDeduct", "2200"}, Remembered{"?SYS:SSAccrual", "2210"},
+                              Remembered{"?SYS:MCDeduct", "2300"}, Remembered{"?SYS:MCAccrual", "2310"}})
+        EXPECT_EQ(entries.values("UpdatePRFedCanada", use), (Rows{value})) << use;
+
+    // Cancel remembers nothing.
+    ui.on("UpdatePRFedCanada").type("?SYS:FedTaxID", "999").press("&Cancel");
+    EXPECT_EQ(run(ChangeRecord), RequestCancelled);
+    EXPECT_EQ(entries.values("UpdatePRFedCanada", "?SYS:FedTaxID"), (Rows{"123456789RP0"}));
+}
+
+TEST_F(CanadaSetup, AWindowOpenedToViewMakesNoTableAndOffersNoBracketChange)
+{
+    c.add(SYSTEMS{.CANEMPCREDIT = 1200});
+    ui.on("UpdatePRFedCanada")
+        .check([](Window& w) {
+            for (auto use : {"?Insert", "?Change", "?Delete"})
+                EXPECT_TRUE(w.control(use).disabled) << use;
+            EXPECT_TRUE(w.control("?SYS:FedTaxID").readOnly);
+        })
+        .press("&OK");
+    EXPECT_EQ(run(ViewRecord), RequestCancelled);
+    EXPECT_EQ(c.count<PRTAXTBL>(), 0);
+
+    auto cf = c.add(PRTAXTBL{.StateID = "CF", .TableName = "Canada Federal"});
+    c.add(PRTAXITM{.TableID = cf.TABLEID, .Minimum = 0, .RATE = 15});
+    ui.on("UpdatePRFedCanada")
+        .check([](Window& w) {
+            EXPECT_EQ(column(w).size(), 1u);
+            for (auto use : {"?Insert", "?Change", "?Delete"})
+                EXPECT_TRUE(w.control(use).disabled) << use;
+        })
+        .press("&Cancel");
+    EXPECT_EQ(run(ViewRecord), RequestCancelled);
 }
 
 } // namespace

@@ -67,6 +67,38 @@ TEST_F(FederalTables, NewTableNeedsANameAndTakesRowsInTheScheduleTheyWereAddedTo
     EXPECT_DOUBLE_EQ(rows[1].RATE, 150);
 }
 
+TEST_F(FederalTables, CancelledNewTableTakesItsBracketsWithIt)
+{
+    // Brackets in both schedules, one of them changed after it was added; then Cancel.
+    ui.on("UpdatePRFedTax")
+        .press("&Add")
+        .press("?Insert:2")
+        .press("?Change:2")
+        .check([](Window& w) { EXPECT_EQ(column(w, "?List:Alternate"), (Rows{"900"})); })
+        .press("Cancel");
+    ui.on("UpdatePRFedTaxItem").type("?PRTI:Minimum", "100").type("?PRTI:RATE", "10").press("&OK");
+    ui.on("UpdatePRFedTaxItem").type("?PRTI:Minimum", "800").type("?PRTI:RATE", "22").press("&OK");
+    ui.on("UpdatePRFedTaxItem").type("?PRTI:Minimum", "900").press("&OK");
+    EXPECT_EQ(run(UpdatePRFedTax, InsertRecord), RequestCancelled);
+    EXPECT_EQ(c.count<PRTAXTBL>(), 0);
+    EXPECT_TRUE(items().empty());
+
+    // The next new table (which may get the same number) starts empty and keeps only its own rows.
+    ui.on("UpdatePRFedTax")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.control("?List:Standard").rows.empty());
+            EXPECT_TRUE(w.control("?List:Alternate").rows.empty());
+        })
+        .press("&Add")
+        .choose("?PRTT:TableName", "Single")
+        .press("OK");
+    ui.on("UpdatePRFedTaxItem").type("?PRTI:Minimum", "50").type("?PRTI:RATE", "12").press("&OK");
+    EXPECT_EQ(run(UpdatePRFedTax, InsertRecord), RequestCompleted);
+    auto rows = items();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Minimum.toString(), "50");
+}
+
 TEST_F(FederalTables, ChangeUnderEachListEditsThatListsRow)
 {
     married();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/library/Library.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
@@ -13,9 +15,11 @@
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"
+#include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/USERLOG.h"
 #include "platform/data/testing/TestCompany.h"
+#include "tests/setup/taxtables/TaxTablesTesting.h"
 
 namespace tespr {
 
@@ -223,6 +227,150 @@ TEST_F(StateForm, UnchangedRowIsNotLoggedAndLocalityDeleteIs)
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
     EXPECT_EQ(c.count<PRLOCAL>(), 1);
     EXPECT_EQ(logged(), (std::vector<std::string>{"Deleted Locality (LA1) Los Angeles from state of California"}));
+}
+
+TEST_F(StateForm, RefreshThatCannotBeginWritesNoLineAndSaysSoOnce)
+{
+    c.add(PRTIMDET{.UnempState = "CA", .UnempEmplrRate = 1});
+    c.add(PRTIMDET{.UnempState = "CA", .UnempEmplrRate = 1});
+    c.add(PRTIMDET{.WCID = "8810", .WCState = "CA", .WCEMPLRRATE = 7});
+    // Another clerk is saving timesheet lines throughout.
+    TestCompany other(c.folder(), false);
+    Transaction held(*other.session().database());
+    ASSERT_EQ(begin<PRTIMDET>(other.session(), held, std::chrono::milliseconds(0)), err::None);
+
+    load("CA");
+    ui.on("UpdatePRState")
+        .choose("?Sheet", "Unemployment && Disability")
+        .type("?PRS:UnempEmployerRate", "2.7")
+        .press("&OK");
+    ui.expectMessage("Timesheet Lines Not Updated",
+                     "Another user is saving timesheet lines, so the unposted lines of California could not be "
+                     "given its new rates.|Open the state again and press OK later to bring them up to date.");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(state("CA")->UnempEmployerRate, 2.7);         // the state itself is saved
+    for (auto& l : lines()) {
+        EXPECT_NE(l.UnempEmplrRate, 2.7);
+        EXPECT_NE(l.WCEMPLRRATE, 1.25);
+    }
+    EXPECT_EQ(logged(), (std::vector<std::string>{"Changed State (CA) California"}));
+}
+
+TEST_F(StateForm, ViewWritesNothingAndOpensTheAdditionalCompensationToView)
+{
+    c.add(PRTAXTBL{.StateID = "CA", .TableName = "Single"});
+    c.add(PRLOCAL{.LocalID = "LA1", .StateID = "CA", .LocalName = "Los Angeles"});
+    load("CA");
+    const std::vector<const char*> writes = {
+        "?TaxTables:Insert", "?TaxTables:Change", "?TaxTables:Delete", "?WCRates:Insert", "?WCRates:Change",
+        "?WCRates:Delete", "?WCRates:Increase", "?LBRates:Insert", "?LBRates:Change", "?LBRates:Delete",
+        "?LBRates:Increase", "?Localities:Insert", "?Localities:Change", "?Localities:Delete"};
+    ui.on("UpdatePRState")
+        .check([&](Window& w) {
+            EXPECT_EQ(w.caption, "View Record");
+            for (auto use : writes)
+                EXPECT_TRUE(w.control(use).disabled) << use;
+            EXPECT_FALSE(w.control("?WCRates:SendTo").disabled);
+        })
+        .choose("?Sheet", "Workers Compensation")
+        // A forged press of the increase is refused; the increase window never opens.
+        .send(UiEvent{.kind = EventKind::Accepted, .control = "?WCRates:Increase"})
+        .press("?AddWC")
+        .press("Cancel");
+    ui.on("UpdatePRStateAddWC").check([](Window& w) {
+        EXPECT_EQ(w.caption, "View Record");
+        EXPECT_TRUE(w.control("?PRS:AddWCEmployerAcct").readOnly);
+        EXPECT_TRUE(w.control("?PRS:AddWCEmployerRate").readOnly);
+        EXPECT_TRUE(w.control("?OK").hidden);
+    }).press("Cancel");
+    EXPECT_EQ(run(ViewRecord), RequestCancelled);
+    ASSERT_EQ(ui.refusals.size(), 1u);
+    EXPECT_EQ(ui.refusals[0].event.control, "?WCRates:Increase");
+    EXPECT_EQ(allRows(s, PRSW::KEYSTATEID)[0].EMPLOYERRATE, 1.25);
+    EXPECT_EQ(c.count<USERLOG>(), 0);
+}
+
+TEST_F(StateForm, FieldsShowTheirPicturesAndTabOnAListsDeleteGoesOn)
+{
+    auto& PRS = s.buffer<PRSTATE>();
+    load("CA");
+    PRS.FUTACREDIT = *Decimal::parse("5.4");
+    PRS.UnempWageLimit = 7000;
+    PRS.SDIRate = *Decimal::parse("1.1");
+    PRS.WCWageLimit = 100000;
+    PRS.WCPayPeriodLimit = *Decimal::parse("-12.5");
+    ASSERT_EQ(put(On<PRSTATE>(s)), err::None);
+    c.add(PRTAXTBL{.StateID = "CA", .TableName = "Single"});
+    struct Shown {
+        const char* use;
+        const char* text;
+    };
+    ui.on("UpdatePRState")
+        .check([](Window& w) {
+            for (auto [use, text] : {Shown{"?PRS:FUTACREDIT", "5.4%"}, Shown{"?PRS:UnempEmployerRate", "3.40000%"},
+                                     Shown{"?PRS:UnempEmployeeRate", "0.10000%"}, Shown{"?PRS:UnempWageLimit", "7,000"},
+                                     Shown{"?PRS:UNEMPWAGELIMITE", "0"}, Shown{"?PRS:SDIRate", "1.1000%"},
+                                     Shown{"?PRS:SDIEMPLRRATE", "0.0000%"}, Shown{"?PRS:WCWageLimit", "100,000"},
+                                     Shown{"?PRS:WCPayPeriodLimit", "-12.50"}, Shown{"?PRS:LBPayPeriodLimit", ""}})
+                EXPECT_EQ(trimmed(w.control(use).display()), text) << use;
+        })
+        .focus("?TaxTables:Delete")
+        .key(Key::Tab)
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?Sheet").selected, 2);
+            EXPECT_EQ(w.focus(), "?PRS:FUTACREDIT");
+        })
+        .choose("?Sheet", "Workers Compensation")
+        .focus("?WCRates:Delete")
+        .key(Key::Tab)
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?Sheet").selected, 4);
+            EXPECT_EQ(w.focus(), "?PRS:LBEmployerAcct");
+        })
+        .press("Cancel");
+    EXPECT_EQ(run(ChangeRecord), RequestCancelled);
+}
+
+TEST_F(StateForm, EveryListIsShadedAndSendsItsRowsUnderItsTitle)
+{
+    windowSettings(s).greenbar = 0xE0FFE0;
+    c.add(PRTAXTBL{.StateID = "CA", .TableName = "Single"});
+    c.add(PRTAXTBL{.StateID = "CA", .TableName = "Married"});
+    c.add(PRSTWC{.STATEID = "CA", .WCID = "9015", .EMPLOYERRATE = 3});
+    c.add(PRSTLIAB{.STATEID = "CA", .LBID = "GL2", .EMPLOYERRATE = 1});
+    c.add(PRLOCAL{.LocalID = "LA1", .StateID = "CA", .LocalName = "Los Angeles"});
+    c.add(PRLOCAL{.LocalID = "SF1", .StateID = "CA", .LocalName = "San Francisco"});
+    load("CA");
+    struct List {
+        const char* use;
+        const char* tab;
+        const char* title;
+    };
+    const List lists[] = {{"?TaxTables", "Tax Tables", "Tax Tables for California"},
+                          {"?WCRates", "Workers Compensation", "Workers Comp Rates for California"},
+                          {"?LBRates", "General Liability", "General Liability Rates for California"},
+                          {"?Localities", "Local Taxes", "Local Tax Tables for California"}};
+    auto& v = ui.on("UpdatePRState");
+    for (auto& l : lists) {
+        v.choose("?Sheet", l.tab)
+            .check([&l](Window& w) {
+                auto& rows = w.control(l.use).rows;
+                ASSERT_EQ(rows.size(), 2u) << l.use;
+                EXPECT_EQ(rows[0][0].colours.background, 0xE0FFE0) << l.use;
+                EXPECT_EQ(rows[1][0].colours.background, -1) << l.use;
+            })
+            .focus(l.use)
+            .click(l.use, Key::MouseRight);
+        ui.answerPopup(4);                           // Add, Change, Delete, SendTo
+        ui.on("SendTo_Window").check([&l](Window& w) {
+            EXPECT_EQ(w.caption, "Send " + std::string(l.title) + " To");
+        }).press("Cancel");
+    }
+    v.press("Cancel");
+    EXPECT_EQ(run(ChangeRecord), RequestCancelled);
+    for (auto& popup : ui.popups)
+        EXPECT_EQ(popup, "&Add|&Change|&Delete|-|SendTo");
 }
 
 TEST_F(StateForm, MissingDisabilityAccountOpensTheLedgerOnOk)
