@@ -129,8 +129,14 @@ DetailList::DetailList(WindowManager& w, Owned file, std::string order, DetailSe
             throw std::logic_error(setup_.use + ": no list button " + b.role);
     }
     // Change and Delete have nothing to act on in an empty list; a button the window disabled itself
-    // stays so.
+    // stays so. In a window opened to view, Add, Change and Delete stay off whatever the rows.
     list_->onFilled([this] {
+        if (w_.request() == ViewRecord) {
+            for (const std::string* use : {&list_->buttons().insert, &list_->buttons().change, &list_->buttons().remove})
+                if (!use->empty())
+                    w_.window().control(*use).disable();
+            return;
+        }
         const bool empty = list_->page().empty();
         for (const std::string* use : {&list_->buttons().change, &list_->buttons().remove}) {
             if (use->empty())

@@ -92,23 +92,8 @@ void refreshTimesheetRates(Session& s, const PRSTATE& st)
     s.ui().setCursor(Cursor::Arrow);
 }
 
-void lockWritesWhenViewing(DetailList& l)
-{
-    // After every fill, since the list turns Change and Delete back on when rows come.
-    auto& list = l.list();
-    list.onFilled([&list] {
-        if (list.window().request() != ViewRecord)
-            return;
-        auto& b = list.buttons();
-        for (const std::string* use : {&b.insert, &b.change, &b.remove})
-            if (!use->empty())
-                list.window().window().control(*use).disable();
-    });
-}
-
 DetailList& StateLists::add(std::unique_ptr<DetailList> l)
 {
-    lockWritesWhenViewing(*l);
     return *lists_.emplace_back(std::move(l));
 }
 

@@ -29,9 +29,6 @@ void primeState(PRSTATE& st);
 // told once.
 void refreshTimesheetRates(Session& s, const PRSTATE& st);
 
-// In a form opened to view, the list's Add, Change and Delete are off; its reads (send-to) stay.
-void lockWritesWhenViewing(DetailList& l);
-
 // The lists on a form of the state's rows in other files, each with send-to, "&Add", "&Change" and
 // "&Delete" buttons ("?<name>:SendTo" and so on) that open the row's form.
 class StateLists {

@@ -99,7 +99,6 @@ void UpdatePRProvince(Session& s)
                          .buttons = {{"Delete"}, {"Change"}, {"Insert"}},
                          .withParent = false},
                         {{"Minimum", PRTI.Minimum, "@n10"}, realColumn("Rate", PRTI.RATE, "@n6.2~%~")});
-    lockWritesWhenViewing(brackets);
 
     addRateTabs(w, sheet, lists, PRS);
 

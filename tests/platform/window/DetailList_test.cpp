@@ -335,15 +335,18 @@ TEST_F(DetailLists, AWindowOpenedToViewWritesNothing)
 {
     const Rows before = items();
     loadHead(head);
-    ui.on("UpdateHead")
-        .press("?Plain:Insert")
-        .press("?Plain:Change")
-        .focus("?Plain")
+    auto& visit = ui.on("UpdateHead");
+    // The write buttons are off, so a press of one is refused; the script fails should the item form open.
+    visit.check([](Window& w) {
+        for (auto use : {"?Plain:Insert", "?Plain:Change", "?Plain:Delete", "?Forms:Insert", "?Forms:Change",
+                         "?Forms:Delete"})
+            EXPECT_TRUE(w.control(use).disabled) << use;
+    });
+    for (auto use : {"?Plain:Insert", "?Plain:Change", "?Plain:Delete", "?Forms:Insert", "?Forms:Delete"})
+        visit.send({.kind = EventKind::Accepted, .control = use});
+    visit.focus("?Plain")
         .key(Key::Insert)
         .check([](Window& w) { EXPECT_EQ(w.control("?Plain").editRow, 0); })
-        .press("?Plain:Delete")
-        .press("?Forms:Insert")           // the script fails should the item form open
-        .press("?Forms:Delete")
         .press("?Plain")                  // Enter on a row
         .check([](Window& w) {
             EXPECT_EQ(w.control("?Plain").editRow, 0);
@@ -352,6 +355,7 @@ TEST_F(DetailLists, AWindowOpenedToViewWritesNothing)
         .press("?Cancel");
     EXPECT_EQ(run(UpdateHead, ViewRecord), RequestCancelled);
     EXPECT_EQ(items(), before);
+    EXPECT_EQ(ui.refusals.size(), 5u);
 }
 
 } // namespace

@@ -266,8 +266,9 @@ TEST_F(LocalityForm, ViewShowsTheBracketsButChangesNothing)
             EXPECT_EQ(w.caption, "View Record");
             EXPECT_EQ(w.control("?Brackets").rows.size(), 1u);
             EXPECT_TRUE(w.control("?OK").hidden);
+            EXPECT_TRUE(w.control("?Brackets:Insert").disabled);
         })
-        .press("&Add")
+        .send({.kind = EventKind::Accepted, .control = "?Brackets:Insert"})
         .check([](Window& w) { EXPECT_EQ(w.control("?Brackets").editRow, 0); })
         .press("Cancel");
     EXPECT_EQ(run(ViewRecord), RequestCancelled);
