@@ -45,6 +45,8 @@ void runRateIncrease(Session& s, const RateIncreaseTable<R>& t)
 {
     using Row = detail::RateIncreaseRow;
     const Str<2> state = s.buffer<PRSTATE>().StateID;
+    // Opened from a form opened to view: the rates are shown, nothing is calculated or written.
+    const bool viewing = s.GLOBALREQUEST == ViewRecord;
     const char* ratePicture = "n11.5~%~b";
 
     // The state's rows in key order, as read at opening.
@@ -95,7 +97,7 @@ void runRateIncrease(Session& s, const RateIncreaseTable<R>& t)
         show();
     });
     w.button("?OK", "&OK", [&] {
-        if (calculated) {
+        if (calculated && !viewing) {
             s.ui().setCursor(Cursor::Wait);
             std::map<std::string, const Row*> byCode;
             for (auto& r : rows)
@@ -126,6 +128,11 @@ void runRateIncrease(Session& s, const RateIncreaseTable<R>& t)
         w.close(RequestCompleted);
     });
     w.button("?Cancel", "&Cancel");
+    if (viewing) {
+        w.window().control("?Calculate").disable();
+        w.window().control("?OK").hide();
+        w.window().makeReadOnly();
+    }
     w.run();
 }
 

@@ -44,6 +44,24 @@ struct RateIncrease : ::testing::Test {
     ScriptUi ui;
 };
 
+TEST_F(RateIncrease, OpenedToViewItShowsTheRatesAndWritesNothing)
+{
+    s.GLOBALREQUEST = ViewRecord;
+    ui.on("IncreaseStateWC")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?List").rows.size(), 2u);
+            EXPECT_TRUE(w.control("?Calculate").disabled);
+            EXPECT_TRUE(w.control("?OK").hidden);
+        })
+        .send({.kind = EventKind::Accepted, .control = "?Percent", .text = "10"})
+        .send({.kind = EventKind::Accepted, .control = "?Calculate"})
+        .send({.kind = EventKind::Accepted, .control = "?OK"})
+        .press("?Cancel");
+    run(IncreaseStateWC);
+    EXPECT_EQ(ui.refusals.size(), 3u);
+    EXPECT_EQ(wc("OH", "8810"), std::make_pair(2.5, 0.0));
+}
+
 TEST_F(RateIncrease, RecalculatingReplacesAndOkWritesTheStatesRows)
 {
     ui.on("IncreaseStateWC")
