@@ -68,6 +68,9 @@ struct DetailList::Rows : BrowseSource, FormRecord {
     }
     bool load(RowId id) override { return source.load(id); }
     std::optional<RowId> current() const override { return source.current(); }
+    // The file's own labels and orders, so that the list's headers sort as a browse's do.
+    std::string fieldLabel(const void* address) const override { return source.fieldLabel(address); }
+    bool canOrderBy(const std::string& label) const override { return source.canOrderBy(label); }
 
     // FormRecord
     void prime() override { d.prime(); }

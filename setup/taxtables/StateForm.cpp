@@ -123,13 +123,17 @@ void callFor(FormWindow& w, void (*procedure)(Session&))
     procedure(s);
 }
 
-// The rate rows of the state, with their rates in dollars while `dollars` says so.
-template <class R>
-std::vector<BrowseColumn> rateColumns(R& rate, std::function<std::string()> id, std::function<bool()> dollars)
+// The rate rows of the state, with their rates in dollars while `dollars` says so; each column shows its
+// field, so a header click sorts by the rate itself.
+template <class R, class Code>
+std::vector<BrowseColumn> rateColumns(R& rate, Code& code, std::function<bool()> dollars)
 {
-    return {BrowseColumn::computed("ID", std::move(id)),
-            BrowseColumn::computed("Employer", [&rate, dollars] { return rateText(rate.EMPLOYERRATE, dollars()); }),
-            BrowseColumn::computed("Employee", [&rate, dollars] { return rateText(rate.EMPLOYEERATE, dollars()); })};
+    const auto shown = [dollars](double& v) {
+        return Binding{.get = [&v, dollars] { return rateText(v, dollars()); }, .set = [](std::string_view) { return false; }};
+    };
+    return {BrowseColumn("ID", code),
+            BrowseColumn::bound("Employer", shown(rate.EMPLOYERRATE), &rate.EMPLOYERRATE),
+            BrowseColumn::bound("Employee", shown(rate.EMPLOYEERATE), &rate.EMPLOYEERATE)};
 }
 
 } // namespace
@@ -164,7 +168,7 @@ RateTabs addRateTabs(FormWindow& w, Control& sheet, StateLists& lists, PRSTATE& 
     auto& wcList = lists.add(std::make_unique<DetailList>(
         w, wc, PRSW::KEYSTATEID,
         lists.setup("WCRates", "Workers Comp Rates for ", parentKey(wc.STATEID, PRS.StateID), UpdatePRStWC),
-        rateColumns(wc, [&wc] { return wc.WCID.str(); }, [&PRS] { return PRS.WCBase == 3; })));
+        rateColumns(wc, wc.WCID, [&PRS] { return PRS.WCBase == 3; })));
     w.button("?WCRates:Increase", "Increase/Decrease All Rates", [&w, &wcList] {
         callFor(w, IncreaseStateWC);
         wcList.refresh();
@@ -189,7 +193,7 @@ RateTabs addRateTabs(FormWindow& w, Control& sheet, StateLists& lists, PRSTATE& 
     auto& lbList = lists.add(std::make_unique<DetailList>(
         w, lb, PRSL::KEYSTATEID,
         lists.setup("LBRates", "General Liability Rates for ", parentKey(lb.STATEID, PRS.StateID), UpdatePRStLiab),
-        rateColumns(lb, [&lb] { return lb.LBID.str(); }, [&PRS] { return PRS.LBBase == 3; })));
+        rateColumns(lb, lb.LBID, [&PRS] { return PRS.LBBase == 3; })));
     w.button("?LBRates:Increase", "Increase/Decrease All Rates", [&w, &lbList] {
         callFor(w, IncreaseStateLB);
         lbList.refresh();

@@ -135,6 +135,43 @@ TEST(TaxTableSorting, EveryListSortsByItsColumnsAndNoHeaderThrows)
     }
 }
 
+// A list inside a form sorts too: the state form's compensation rates by the employer's rate as a number,
+// still only the state's own rows, and back in code order after a shift-click.
+TEST(TaxTableSorting, AListInsideAFormSortsByValueWithinItsParent)
+{
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    s.setUi(ui);
+    s.USERID = "JQ";
+    c.add(USERFILE{.USERID = "JQ"});
+    installWindowServices(s);
+    c.add(PRSTATE{.StateID = "OH", .StateName = "Ohio"});
+    c.add(PRSTWC{.STATEID = "OH", .WCID = "A1", .EMPLOYERRATE = 100, .EMPLOYEERATE = 1});
+    c.add(PRSTWC{.STATEID = "OH", .WCID = "B2", .EMPLOYERRATE = 9.5, .EMPLOYEERATE = 2});
+    c.add(PRSTWC{.STATEID = "OH", .WCID = "C3", .EMPLOYERRATE = 20, .EMPLOYEERATE = 3});
+    c.add(PRSTWC{.STATEID = "PA", .WCID = "Z9", .EMPLOYERRATE = 50, .EMPLOYEERATE = 4});
+    s.buffer<PRSTATE>().StateID = "OH";
+    ASSERT_EQ(get(s, PRS::KEYSTATEID), err::None);
+    const auto click = [](int column, Modifiers m = {}) {
+        return UiEvent{.kind = EventKind::HeaderPressed, .control = "?WCRates", .modifiers = m, .column = column};
+    };
+    ui.on("UpdatePRState")
+        .choose("?Sheet", "Workers Compensation")
+        .check([](Window& w) { EXPECT_EQ(shownColumn(w, "?WCRates", 0), (Texts{"A1", "B2", "C3"})); })
+        .send(click(2))
+        .check([](Window& w) { EXPECT_EQ(shownColumn(w, "?WCRates", 0), (Texts{"B2", "C3", "A1"})); })
+        .send(click(2))
+        .check([](Window& w) { EXPECT_EQ(shownColumn(w, "?WCRates", 0), (Texts{"A1", "C3", "B2"})); })
+        .send(click(3, Modifiers{.shift = true}))
+        .check([](Window& w) { EXPECT_EQ(shownColumn(w, "?WCRates", 0), (Texts{"A1", "B2", "C3"})); })
+        .press("Cancel");
+    s.GLOBALREQUEST = ChangeRecord;
+    UpdatePRState(s);
+    ui.done();
+    EXPECT_TRUE(ui.refusals.empty());
+}
+
 // The federal tables listed by name, reversed by a header click, still open the table highlighted.
 TEST(TaxTableSorting, TheFederalTablesListOpensTheHighlightedTable)
 {
