@@ -29,27 +29,9 @@ void UpdatePRCTDet(Session& s)
         PRCTD.BILLRATE = PRBC.BILLRATE;
     };
 
-    w.prompt("Craft ID:");
-    w.entry("?PRCTD:Craft", PRCTD.Craft);
-    w.button("?LookupCraft", "", [&] {
-        PRBC.CRAFT = PRCTD.Craft;
-        if (w.run(BrowsePRBCraft, SelectRecord) == RequestCompleted)
-            takeCraft();
-    });
-    w.prompt("Description:");
-    // The entry holds 30 of the field's 40 characters; only an edit shortens what was copied.
-    auto& description = w.entry("?PRCTD:Description", PRCTD.Description);
-    description.value.get = [&PRCTD] { return PRCTD.Description.str().substr(0, 30); };
-    description.value.set = [&PRCTD](std::string_view t) {
-        if (t != PRCTD.Description.str().substr(0, 30))
-            PRCTD.Description = t.substr(0, 30);
-        return true;
-    };
-    w.prompt("Bill Rate:");
-    w.entry("?PRCTD:BILLRATE", PRCTD.BILLRATE, "@n-21.2b");
-    w.button("?Help", "Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
-
-    // Each craft typed copies the dictionary's description and rate again; an unknown one opens the picker.
+    // Each craft typed copies the dictionary's description and rate again; an unknown one opens the picker,
+    // and leaving it without a choice clears them and keeps the typed craft. Checked ahead of the lookup's
+    // own test, which then finds the craft on file.
     w.onAccepted("?PRCTD:Craft", [&] {
         if (PRCTD.Craft.view().empty() && !w.window().control("?PRCTD:Craft").required)
             return Proceed;
@@ -69,6 +51,30 @@ void UpdatePRCTDet(Session& s)
         PRCTD.BILLRATE = {};
         return Refuse;
     }, false);
+    w.prompt("Craft ID:");
+    w.entry("?PRCTD:Craft", PRCTD.Craft);
+    // The lookup button and F2 open the picker on the craft typed; a craft chosen replaces the row's.
+    w.lookup({.field = "?PRCTD:Craft",
+              .button = "?LookupCraft",
+              .picker = [&](Session& s) {
+                  PRBC.CRAFT = PRCTD.Craft;
+                  BrowsePRBCraft(s);
+              },
+              .exists = [&PRCTD](Session& s) { return exists(s, PRBC::KEYCRAFT, PRCTD.Craft); },
+              .take = [&](Session&) { takeCraft(); }});
+    w.prompt("Description:");
+    // The entry holds 30 of the field's 40 characters; only an edit shortens what was copied.
+    auto& description = w.entry("?PRCTD:Description", PRCTD.Description);
+    description.value.get = [&PRCTD] { return PRCTD.Description.str().substr(0, 30); };
+    description.value.set = [&PRCTD](std::string_view t) {
+        if (t != PRCTD.Description.str().substr(0, 30))
+            PRCTD.Description = t.substr(0, 30);
+        return true;
+    };
+    w.prompt("Bill Rate:");
+    w.entry("?PRCTD:BILLRATE", PRCTD.BILLRATE, "@n-21.2b");
+    w.button("?Help", "Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
+
     w.run();
 }
 

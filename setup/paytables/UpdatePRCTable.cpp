@@ -4,6 +4,7 @@
 #include "platform/window/CodeTable.h"
 #include "platform/window/DetailList.h"
 #include "setup/paytables/Crafts.h"
+#include "setup/paytables/FiledRows.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRCTABLE.h"
 #include "suite/tesdata/PRCTDET.h"
@@ -22,10 +23,23 @@ bool sameTable(const PRCTABLE& a, const PRCTABLE& b)
 void UpdatePRCTable(Session& s)
 {
     auto& PRCT = s.buffer<PRCTABLE>();
+    auto& PRCTD = s.buffer<PRCTDET>();
     const PRCTABLE opened = PRCT;
     const int request = s.GLOBALREQUEST;
+    // The ID the table's crafts are filed under: a stored table's own until it is saved under a new one,
+    // a new table's first ID typed that no table holds. The crafts follow the ID the table is saved with.
+    Str<5> filed = request == InsertRecord ? Str<5>() : PRCT.TableID;
+    const std::int64_t own = request == InsertRecord ? 0 : position(On<PRCTABLE>(s));
+    CarryingRecord table(s, makeFileSource(s, PRCT),
+                         {.file = "PRCTABLE",
+                          .begin = [&s](Transaction& t) { return begin<PRCTABLE, PRCTDET>(s, t); },
+                          .filedUnder = [&filed] { return codeText(filed); },
+                          .code = [&PRCT] { return codeText(PRCT.TableID); },
+                          .move = [&s](const std::string& from, const std::string& to) {
+                              return refile(s, PRCTD::KEYTABLEID, &PRCTDET::TABLEID, from, to);
+                          }});
     FormWindow w(s, "UpdatePRCTable", "Update the PRCTable File");
-    w.record(PRCT);
+    w.record(table);
     codeForm(w, {.addAction = "Adding a Billing Craft Table",
                  .changeAction = "Changing a Billing Craft Table",
                  .detail = PRCT.Description.str(),
@@ -37,16 +51,29 @@ void UpdatePRCTable(Session& s)
     w.prompt("Description:");
     w.entry("?PRCT:Description", PRCT.Description);
 
-    // The rows of the table as its ID stands at each reading, also for a new table whose ID was typed after
-    // opening.
-    auto& PRCTD = s.buffer<PRCTDET>();
     DetailList lines(w, PRCTD, PRCTD::KEYTABLEID,
                      {.name = "Lines",
-                      .keys = {parentKey(PRCTD.TABLEID, PRCT.TableID)},
-                      .form = UpdatePRCTDet,
+                      .keys = {parentKey(PRCTD.TABLEID, filed)},
+                      .form = withFiledCode<Str<5>>(UpdatePRCTDet, PRCT.TableID, filed),
                       .buttons = {{"Insert", "?InsertLine"}, {"Change", "?ChangeLine"}, {"Delete", "?DeleteLine"}}},
                      {{"Craft", PRCTD.Craft}, {"Description", PRCTD.Description}, {"Bill Rate", PRCTD.BILLRATE, "@n-21.2b"}});
     lines.list().stepLocator("Craft");
+    // An ID another table holds is refused at once: the list would show that table's crafts, and crafts
+    // added would join them.
+    w.onAccepted("?PRCT:TableID", [&] {
+        if (PRCT.TableID.view().empty())
+            return Proceed;
+        if (codeInUse(s, PRCT::KEYTABLEID, &PRCTABLE::TableID, PRCT.TableID, own)) {
+            sayDuplicate(s, "PRCTABLE");
+            PRCT.TableID = filed;
+            return Refuse;
+        }
+        if (filed.view().empty()) {
+            filed = PRCT.TableID;
+            lines.refresh();
+        }
+        return Proceed;
+    });
     const bool viewing = request == ViewRecord;
     for (auto use : {"?InsertLine", "?ChangeLine", "?DeleteLine"})
         w.window().control(use).hide(viewing);

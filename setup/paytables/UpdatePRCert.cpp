@@ -2,6 +2,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/FieldCase.h"
 #include "setup/paytables/Crafts.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRCERT.h"
@@ -34,6 +35,7 @@ void UpdatePRCert(Session& s)
     w.entry("?PRC:CertifiedID", PRC.CertifiedID);
     w.prompt("Description:");
     w.entry("?PRC:Description", PRC.Description);
+    FieldCasePopup(w, "?PRC:Description", "PRC:Description");
     w.group("Default Rates for Timesheet Entry");
     w.prompt("Regular Rate:");
     realEntry(w, "?PRC:REGULARRATE", PRC.REGULARRATE, "@n7.3b");

@@ -4,6 +4,7 @@
 #include "platform/window/CodeTable.h"
 #include "platform/window/FieldCase.h"
 #include "suite/pickers/Pickers.h"
+#include "setup/paytables/Codes.h"
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/NumberLookup.h"
 #include "setup/paytables/Deductions.h"
@@ -16,28 +17,18 @@ namespace tespr {
 
 namespace {
 
-constexpr const char* area = "Setup Payroll Fringe Benefits";
-
-// The fringe right is tested here as well as in the list: the payroll setup window opens this form too.
-bool mayChangeFringes(Session& s)
-{
-    Alias<USERFILE> USR(s);
-    USR.USERID = s.USERID;
-    if (get(USR, USR::KEYUSERID) != err::None)
-        message(s, errorText(s) + " Getting User Record", "");
-    else if (USR.ChangeFringes != 0)
-        return true;
-    message(s, "Your user access level is insufficient to make changes to the Fringe Benefit Dictionary.",
-            "Access Denied", Icon::Exclamation);
-    return false;
-}
+constexpr const char* fringeArea = "Setup Payroll Fringe Benefits";
 
 } // namespace
 
 void UpdatePRFringe(Session& s)
 {
     const int request = s.GLOBALREQUEST;
-    if ((request == InsertRecord || request == ChangeRecord || request == DeleteRecord) && !mayChangeFringes(s)) {
+    // The fringe right is tested here as well as in the list: the payroll setup window opens this form too.
+    if ((request == InsertRecord || request == ChangeRecord || request == DeleteRecord) &&
+        !setupAccessAllowed(s, &USERFILE::ChangeFringes,
+                            "Your user access level is insufficient to make changes to the Fringe Benefit "
+                            "Dictionary.")) {
         s.GLOBALRESPONSE = RequestCancelled;
         return;
     }
@@ -107,9 +98,9 @@ void UpdatePRFringe(Session& s)
     w.afterSave([&] {
         const std::string what = "Fringe Benefit (" + std::to_string(PRF.FRINGEID) + ") " + PRF.Description.str();
         if (w.request() == InsertRecord)
-            logActivity(s, area, "Added " + what);
+            logActivity(s, fringeArea, "Added " + what);
         else if (w.request() == ChangeRecord && toImage(PRF) != opened)
-            logActivity(s, area, "Changed " + what);
+            logActivity(s, fringeArea, "Changed " + what);
     });
     w.run();
 }

@@ -4,16 +4,21 @@
 #include "platform/window/CodeTable.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/FieldCase.h"
+#include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"
+#include "setup/paytables/FiledRows.h"
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/Deductions.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
+#include "suite/tesdata/USERFILE.h"
 
 namespace tespr {
 
 namespace {
+
+constexpr const char* unionArea = "Setup Payroll Unions";
 
 bool sameUnion(const PRUNHD& a, const PRUNHD& b)
 {
@@ -32,12 +37,35 @@ std::string unionName(const PRUNHD& u)
 
 void UpdatePRUnHd(Session& s)
 {
+    const int request = s.GLOBALREQUEST;
+    // The union right is the fringe right; tested here as well as in the list, since the payroll setup
+    // window opens this form too.
+    if ((request == InsertRecord || request == ChangeRecord || request == DeleteRecord) &&
+        !setupAccessAllowed(s, &USERFILE::ChangeFringes,
+                            "Your user access level is insufficient to make changes to the Union file.")) {
+        s.GLOBALRESPONSE = RequestCancelled;
+        return;
+    }
     auto& PRUH = s.buffer<PRUNHD>();
     auto& PRUT = s.buffer<PRUNTABL>();
     const PRUNHD opened = PRUH;
-    const bool viewing = s.GLOBALREQUEST == ViewRecord;
+    const bool viewing = request == ViewRecord;
+    // The number the union's tables are filed under: a stored union's own until it is saved under a new
+    // one, a new union's first number typed that no union holds. The tables follow the number the union
+    // is saved with.
+    UShort filed = request == InsertRecord ? 0 : PRUH.UNIONID;
+    const std::int64_t own = request == InsertRecord ? 0 : position(On<PRUNHD>(s));
+    std::function<std::string()> filedText = [&filed] { return filed ? codeText(filed) : std::string(); };
+    CarryingRecord unionRow(s, makeFileSource(s, PRUH),
+                            {.file = "PRUNHD",
+                             .begin = [&s](Transaction& t) { return begin<PRUNHD, PRUNTABL>(s, t); },
+                             .filedUnder = filedText,
+                             .code = [&PRUH] { return codeText(PRUH.UNIONID); },
+                             .move = [&s](const std::string& from, const std::string& to) {
+                                 return refile(s, PRUT::KEYUNIONID, &PRUNTABL::UNIONID, from, to);
+                             }});
     FormWindow w(s, "UpdatePRUnHd", "Update the PRUnHd File");
-    w.record(PRUH).confirmDelete(false);   // the list has asked already
+    w.record(unionRow).confirmDelete(false);   // the list has asked already
     w.captions("Adding a Union", "Changing a Union");
     w.help("html/SU_Unions.htm#su_insert_or_change_a_union_screen").keepsPlace();
     w.history();
@@ -46,8 +74,7 @@ void UpdatePRUnHd(Session& s)
 
     w.group("Union Information");
     w.prompt("Union ID");
-    // The tables name their union by its number, so a stored union keeps it.
-    w.entry("?PRUH:UNIONID", PRUH.UNIONID, "@n3b").disable(s.GLOBALREQUEST == ChangeRecord);
+    w.entry("?PRUH:UNIONID", PRUH.UNIONID, "@n3b");
     w.prompt("Union Name");
     w.entry("?PRUH:Description", PRUH.Description);
     FieldCasePopup(w, "?PRUH:Description", "PRUH:Description");
@@ -71,11 +98,18 @@ void UpdatePRUnHd(Session& s)
     FieldCasePopup(w, "?PRUH:Contact", "PRUH:Contact");
 
     w.group("Fringe Benefit Tables");
-    // A union's tables carry its number as left-aligned text.
+    // A union's tables carry its number as left-aligned text. The table form sees the union under that
+    // number, and a table's delete is logged once the table is gone.
     DetailList tables(w, PRUT, PRUT::KEYUNIONID,
                       {.name = "Tables",
-                       .keys = {parentKey(PRUT.UNIONID, [&PRUH] { return std::to_string(PRUH.UNIONID); })},
-                       .form = UpdatePRUnTabl,
+                       .keys = {parentKey(PRUT.UNIONID, filedText)},
+                       .form = withFiledCode<UShort>(
+                           deleteLogged(UpdatePRUnTabl, unionArea,
+                                        [&PRUH, &PRUT](Session&) {
+                                            return "Deleted Table (" + std::to_string(PRUT.TABLEID) + ") " +
+                                                   PRUT.Description.str() + " from " + unionName(PRUH);
+                                        }),
+                           PRUH.UNIONID, filed),
                        .buttons = {{"SendTo", "?SendToTables"},
                                    {"Change", "?ChangeTable"},
                                    {"Insert", "?InsertTable"},
@@ -83,11 +117,32 @@ void UpdatePRUnHd(Session& s)
                        .sendToTitle = [&PRUH] { return "Fringe Benefit Tables for " + unionName(PRUH); }},
                       {{"Table ID", PRUT.TABLEID, "@n_6"}, {"Description", PRUT.Description}});
     tables.list().stepLocator("TABLEID");
+    // A table added before the union has its number would belong to no union.
+    tables.list().beforeInsert([&] {
+        if (filed != 0)
+            return Proceed;
+        message(s, "Please enter the Union ID first: the union's tables are filed under its number.",
+                "Missing Union ID", Icon::Information);
+        w.window().select("?PRUH:UNIONID");
+        return Refuse;
+    });
     tables.list().beforeDelete([&] {
-        if (!ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete"))
+        return ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete") ? Proceed : Refuse;
+    });
+    // A number another union holds is refused at once: the list would show that union's tables, and
+    // tables added, changed or deleted would be that union's.
+    w.onAccepted("?PRUH:UNIONID", [&] {
+        if (PRUH.UNIONID == 0)
+            return Proceed;
+        if (codeInUse(s, PRUH::KEYUNIONID, &PRUNHD::UNIONID, PRUH.UNIONID, own)) {
+            sayDuplicate(s, "PRUNHD");
+            PRUH.UNIONID = filed;
             return Refuse;
-        logActivity(s, "Setup Payroll Unions", "Deleted Table (" + std::to_string(PRUT.TABLEID) + ") " +
-                                                   PRUT.Description.str() + " from " + unionName(PRUH));
+        }
+        if (filed == 0) {
+            filed = PRUH.UNIONID;
+            tables.refresh();
+        }
         return Proceed;
     });
     for (auto use : {"?ChangeTable", "?InsertTable", "?DeleteTable"})
@@ -100,9 +155,9 @@ void UpdatePRUnHd(Session& s)
     // Logged once the row is stored, so that a refused save leaves no trace in the log.
     w.afterSave([&] {
         if (w.request() == InsertRecord)
-            logActivity(s, "Setup Payroll Unions", "Added " + unionName(PRUH));
+            logActivity(s, unionArea, "Added " + unionName(PRUH));
         else if (w.request() == ChangeRecord && !sameUnion(opened, PRUH))
-            logActivity(s, "Setup Payroll Unions", "Changed " + unionName(PRUH));
+            logActivity(s, unionArea, "Changed " + unionName(PRUH));
     });
     w.run();
 }

@@ -11,6 +11,7 @@
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/Deductions.h"
+#include "setup/paytables/FiledRows.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRUNDET.h"
@@ -88,6 +89,19 @@ std::optional<JobCraft> jobCraft(const std::string& filter)
     return JobCraft{part(11), part(21)};
 }
 
+// The record numbers of a table's lines.
+std::vector<ULong> lineNumbers(Session& s, UShort table)
+{
+    std::vector<ULong> out;
+    Alias<PRUNDET> line(s);
+    clear(line, ClearTo::Lowest);
+    line.TABLEID = table;
+    setAt(line, PRUD::KEYTABLEID);
+    while (next(line) == err::None && line.TABLEID == table)
+        out.push_back(line.RECORDID);
+    return out;
+}
+
 // Replaces the table's lines by copies of the chosen table's lines as the copy list names them, all or
 // nothing. Lines that are gone since the list was gathered are skipped and counted.
 int replaceLines(Session& s, UShort table, ULong from, int& missing)
@@ -104,13 +118,8 @@ int replaceLines(Session& s, UShort table, ULong from, int& missing)
         }
         copies.push_back(src);
     }
-    std::vector<ULong> old;
+    const std::vector<ULong> old = lineNumbers(s, table);
     Alias<PRUNDET> line(s);
-    set(line, PRUD::KEYTABLEID);
-    while (next(line) == err::None)
-        if (line.TABLEID == table)
-            old.push_back(line.RECORDID);
-
     Transaction t(*s.database());
     if (int rc = begin<PRUNDET>(s, t))
         return rc;
@@ -195,8 +204,19 @@ void UpdatePRUnTabl(Session& s)
     const int request = s.GLOBALREQUEST;
     const auto job = jobCraft(s.REPORTFILTER);
 
+    // The number the table's lines are filed under: a stored table's own, a new table's first number typed
+    // that no table holds. The lines follow the number the table is saved with.
+    UShort filed = request == InsertRecord ? 0 : PRUT.TABLEID;
+    CarryingRecord table(s, makeFileSource(s, PRUT),
+                         {.file = "PRUNTABL",
+                          .begin = [&s](Transaction& t) { return begin<PRUNTABL, PRUNDET>(s, t); },
+                          .filedUnder = [&filed] { return filed ? codeText(filed) : std::string(); },
+                          .code = [&PRUT] { return codeText(PRUT.TABLEID); },
+                          .move = [&s](const std::string& from, const std::string& to) {
+                              return refile(s, PRUD::KEYTABLEID, &PRUNDET::TABLEID, from, to);
+                          }});
     FormWindow w(s, "UpdatePRUnTabl", "Update the PRUnTabl File");
-    w.record(PRUT).confirmDelete(false);   // the union form has asked already
+    w.record(table).confirmDelete(false);   // the union form has asked already
     if (job)
         w.captions("Adding Fringe Benefits", "Changing Fringe Benefits");
     else
@@ -235,8 +255,8 @@ void UpdatePRUnTabl(Session& s)
     };
     DetailList lines(w, PRUD, PRUD::KEYTABLEID,
                      {.name = "Lines",
-                      .keys = {parentKey(PRUD.TABLEID, PRUT.TABLEID)},
-                      .form = UpdatePRUnDet,
+                      .keys = {parentKey(PRUD.TABLEID, filed)},
+                      .form = withFiledCode<UShort>(UpdatePRUnDet, PRUT.TABLEID, filed),
                       .buttons = {{"SendTo", "?SendToLines"},
                                   {"Insert", "?InsertLine"},
                                   {"Change", "?ChangeLine"},
@@ -251,9 +271,25 @@ void UpdatePRUnTabl(Session& s)
                       {"Paid By", PRUD.PAIDBY},
                       BrowseColumn::computed("Rate", [&] { return fringeRateText(PRUD); })});
     lines.list().stepLocator("FRINGEID");
+    // A number another table holds is refused at once: the list would show that table's lines, a copy
+    // would replace them and lines added would join them.
+    w.onAccepted("?PRUT:TABLEID", [&] {
+        if (PRUT.TABLEID == 0 || request != InsertRecord)
+            return Proceed;
+        if (codeInUse(s, PRUT::KEYTABLEID, &PRUNTABL::TABLEID, PRUT.TABLEID, 0)) {
+            sayDuplicate(s, "PRUNTABL");
+            PRUT.TABLEID = filed;
+            return Refuse;
+        }
+        if (filed == 0) {
+            filed = PRUT.TABLEID;
+            lines.refresh();
+        }
+        return Proceed;
+    });
     // Lines hang on the table's number: a new table needs its number first.
     auto numbered = [&] {
-        if (PRUT.TABLEID != 0)
+        if (filed != 0)
             return true;
         w.window().select("?PRUT:TABLEID");
         return false;
@@ -269,18 +305,18 @@ void UpdatePRUnTabl(Session& s)
         const long long chosen = s.DECIMALVARIABLE.toInt();
         if (chosen == 0)
             return;
-        if (chosen == PRUT.TABLEID) {
+        if (chosen == filed) {
             message(s, "The selected table is the table being changed: its fringe benefits stay as they are.",
                     "Copy From Existing", Icon::Information);
             return;
         }
-        if (!lines.list().page().empty() &&
+        if (exists(s, PRUD::KEYTABLEID, filed) &&
             !ask(s, "Are you sure you want to replace all the|existing fringe benefits with the fringes|from the "
                     "selected table?",
                  "Confirm Replacing Fringe Benefits"))
             return;
         int missing = 0;
-        if (replaceLines(s, PRUT.TABLEID, static_cast<ULong>(chosen), missing) != err::None)
+        if (replaceLines(s, filed, static_cast<ULong>(chosen), missing) != err::None)
             message(s, errorText(s) + " Copying Fringe Benefits", "Copy From Existing", Icon::Exclamation);
         else if (missing)
             message(s, std::to_string(missing) + " fringe benefit(s) of the selected table no longer exist and "
@@ -288,6 +324,22 @@ void UpdatePRUnTabl(Session& s)
                     "Copy From Existing", Icon::Information);
         lines.refresh();
     };
+    // A new table given up takes the lines copied to it along, so that none waits under its number for a
+    // later table; lines added through the list go with the list.
+    w.whenAbandoned([&] {
+        if (request != InsertRecord || filed == 0)
+            return;
+        Transaction t(*s.database());
+        if (begin<PRUNDET>(s, t) != err::None)
+            return;
+        Alias<PRUNDET> line(s);
+        for (ULong id : lineNumbers(s, filed)) {
+            line.RECORDID = id;
+            if (get(line, PRUD::KEYRECORDID) != err::None || del(line) != err::None)
+                return;
+        }
+        t.commit();
+    });
     const bool viewing = request == ViewRecord;
     for (auto use : {"?InsertLine", "?ChangeLine", "?DeleteLine"})
         w.window().control(use).hide(viewing);

@@ -144,6 +144,71 @@ TEST_F(BillingCraftTables, LongDescriptionIsShownCutButKeptUnlessEdited)
     }
 }
 
+TEST_F(BillingCraftTables, RenamedTableTakesItsCraftsAlongWhenSaved)
+{
+    c.add(PRCTABLE{.TableID = "STATE", .Description = "State contracts"});
+    loadTable("CITY");
+    ui.on("UpdatePRCTable")
+        .type("?PRCT:TableID", "STATE")             // another table's: its crafts stay out of sight
+        .expectFocus("?PRCT:TableID")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?PRCT:TableID").display(), "CITY");
+            EXPECT_EQ(w.control("?Lines").rows.size(), 1u);
+        })
+        .type("?PRCT:TableID", "TOWN")
+        .press("&Add")                              // filed with the table's crafts until it is saved
+        .press("&OK");
+    ui.expectMessage("PRCTABLE", "Creates Duplicate Key");
+    ui.on("UpdatePRCTDet").type("?PRCTD:Craft", "CARP").press("&OK");
+    EXPECT_EQ(run(UpdatePRCTable, ChangeRecord), RequestCompleted);
+    EXPECT_EQ(rows(), "TOWN/CARP=Carpenter@85;TOWN/LAB=Site laborer@60;");
+    EXPECT_EQ(log(), (Lines{"PR Billing Craft Table: Changed Billing Craft Table (TOWN) City contracts"}));
+
+    // A later table under the old ID starts without crafts.
+    ui.on("UpdatePRCTable")
+        .type("?PRCT:TableID", "CITY")
+        .check([](Window& w) { EXPECT_TRUE(w.control("?Lines").rows.empty()); })
+        .press("Cancel");
+    run(UpdatePRCTable, InsertRecord);
+}
+
+TEST_F(BillingCraftTables, RenameRefusedAtSavingLeavesTheCraftsWithTheTable)
+{
+    loadTable("CITY");
+    ui.on("UpdatePRCTable")
+        .type("?PRCT:TableID", "TOWN")
+        .call([this] {
+            Alias<PRCTABLE> other(s);       // another user changes the table meanwhile
+            other.TableID = "CITY";
+            ASSERT_EQ(get(other, PRCT::KEYTABLEID), err::None);
+            other.Description = "City work";
+            ASSERT_EQ(put(other), err::None);
+        })
+        .press("&OK")
+        .press("Cancel");
+    ui.expectMessage("Record Changed", "This record was changed by another user while you were changing it.  Its "
+                                       "current contents are now shown; enter your changes again.");
+    EXPECT_EQ(run(UpdatePRCTable, ChangeRecord), RequestCancelled);
+    EXPECT_EQ(rows(), "CITY/LAB=Site laborer@60;");
+}
+
+TEST_F(BillingCraftTables, F2InTheCraftOpensItsPicker)
+{
+    c.add(USERFILE{.USERID = "JQ", .ChangeBillingCrafts = 1});
+    loadTable("CITY");
+    ui.on("UpdatePRCTDet")
+        .focus("?PRCTD:Craft")
+        .key(Key::F2)
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?PRCTD:Craft").display(), "CARP");
+            EXPECT_EQ(w.control("?PRCTD:Description").display(), "Carpenter");
+        })
+        .press("&OK");
+    ui.on("BrowsePRBCraft").pick("CARP").press("&Select");
+    EXPECT_EQ(run(UpdatePRCTDet, InsertRecord), RequestCompleted);
+    EXPECT_EQ(rows(), "CITY/CARP=Carpenter@85;CITY/LAB=Site laborer@60;");
+}
+
 TEST_F(BillingCraftTables, UserWithoutTheRightCanOnlyPickTables)
 {
     c.add(USERFILE{.USERID = "JQ", .ChangeBillingCrafts = 0});

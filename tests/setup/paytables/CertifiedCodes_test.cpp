@@ -2,6 +2,8 @@
 // and the activity log.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/IniFile.h"
+#include "platform/window/FieldCase.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Crafts.h"
 #include "platform/data/FileSource.h"
@@ -138,6 +140,20 @@ TEST_F(CertifiedCodes, UnchangedCodeWritesNoLogRow)
     ui.on("UpdatePRCert").press("&OK");
     EXPECT_EQ(run(UpdatePRCert, ChangeRecord), RequestCompleted);
     EXPECT_TRUE(log().empty());
+}
+
+TEST_F(CertifiedCodes, DescriptionTakesTheLetterCaseChosenForIt)
+{
+    windowSettings(s).ini = std::make_shared<IniManager>(c.folder() / "tespr.INI");
+    rememberCase(s, "PRC:Description", "UPR");
+    ui.on("UpdatePRCert")
+        .check([](Window& w) { EXPECT_EQ(w.control("?PRC:Description").textCase, Case::Upper); })
+        .click("?PRC:Description", Key::MouseLeft, Modifiers{.ctrl = true})
+        .check([](Window& w) { EXPECT_EQ(w.control("?PRC:Description").textCase, Case::Capitalise); })
+        .press("Cancel");
+    ui.answerPopup(2);
+    run(UpdatePRCert, InsertRecord);
+    EXPECT_EQ(rememberedCase(s, "PRC:Description"), "CAP");
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Fringes.h"
+#include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRUNDET.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
+#include "suite/tesdata/USERFILE.h"
 #include "tests/setup/paytables/WindowTest.h"
 
 namespace tespr {
@@ -50,6 +52,7 @@ TEST(FringeRateText, ReadsAsTheTypeAndTheRatesGiven)
 struct UnionTables : WindowTest {
     UnionTables()
     {
+        c.add(USERFILE{.USERID = "JQ", .ChangeFringes = 1});
         c.add(PRUNHD{.UNIONID = 7, .Description = "Local 7 Carpenters"});
         c.add(PRUNTABL{.UNIONID = "7", .TABLEID = 12, .Description = "Journeyman"});
         c.add(PRUNTABL{.UNIONID = "7", .TABLEID = 14, .Description = "Apprentice"});
@@ -153,6 +156,41 @@ TEST_F(UnionTables, ChangingATableShowsItsLinesAndLogsOnlyAChange)
     EXPECT_EQ(log(), (Lines{"Changed Table (12) Journeyman II in Union (7) Local 7 Carpenters"}));
 }
 
+TEST_F(UnionTables, NewTableRefusesANumberAnotherTableHoldsAndItsLinesFollowItsNumber)
+{
+    const Lines apprentice = linesOf(14);
+    loadUnion(7);
+    ui.on("UpdatePRUnTabl")
+        .type("?PRUT:TABLEID", "14")
+        .expectFocus("?PRUT:TABLEID")
+        .check([](Window& w) {
+            EXPECT_EQ(trim(w.control("?PRUT:TABLEID").display()), "");
+            EXPECT_TRUE(w.control("?Lines").rows.empty());
+        })
+        .press("?InsertLine")             // no number yet: neither opens its window
+        .press("Copy From Existing")
+        .type("?PRUT:TABLEID", "15")
+        .press("Copy From Existing")      // nothing to replace under 15: no question
+        .check([](Window& w) { EXPECT_EQ(column(w, "?Lines", 1), (Lines{"Health", "Dues"})); })
+        .type("?PRUT:TABLEID", "16")      // the lines go with the number the table is saved under
+        .press("?InsertLine")             // a line added meanwhile joins them
+        .type("?PRUT:Description", "Foreman")
+        .press("&OK");
+    ui.expectMessage("PRUNTABL", "Creates Duplicate Key");
+    ui.on("CopyFringes").pick("Union 7 Table 12 - Journeyman").press("&Select");
+    ui.on("UpdatePRUnDet")
+        .check([this](Window&) { EXPECT_EQ(s.buffer<PRUNDET>().TABLEID, 15); })
+        .press("Cancel");
+    EXPECT_EQ(run(UpdatePRUnTabl, InsertRecord), RequestCompleted);
+    EXPECT_EQ(linesOf(14), apprentice);
+    EXPECT_EQ(linesOf(15), Lines{});
+    EXPECT_EQ(linesOf(16), linesOf(12));
+    s.buffer<PRUNTABL>().TABLEID = 16;
+    ASSERT_EQ(get(s, PRUT::KEYTABLEID), err::None);
+    EXPECT_EQ(s.buffer<PRUNTABL>().UNIONID.str(), "7");
+    EXPECT_EQ(log(), (Lines{"Added Table (16) Foreman to Union (7) Local 7 Carpenters"}));
+}
+
 TEST_F(UnionTables, CopyReplacesTheLinesWithThoseOfTheChosenTable)
 {
     std::vector<ULong> sourceIds;
@@ -185,6 +223,21 @@ TEST_F(UnionTables, CopyReplacesTheLinesWithThoseOfTheChosenTable)
     ASSERT_EQ(copyIds.size(), 2u);
     for (ULong id : copyIds)
         EXPECT_GT(id, sourceIds.back());
+}
+
+TEST_F(UnionTables, NewTableGivenUpTakesTheLinesCopiedToItAlong)
+{
+    const Lines journeyman = linesOf(12);
+    loadUnion(7);
+    ui.on("UpdatePRUnTabl")
+        .type("?PRUT:TABLEID", "15")
+        .press("Copy From Existing")
+        .check([](Window& w) { EXPECT_EQ(w.control("?Lines").rows.size(), 2u); })
+        .press("Cancel");
+    ui.on("CopyFringes").pick("Union 7 Table 12 - Journeyman").press("&Select");
+    EXPECT_EQ(run(UpdatePRUnTabl, InsertRecord), RequestCancelled);
+    EXPECT_EQ(linesOf(15), Lines{});
+    EXPECT_EQ(linesOf(12), journeyman);
 }
 
 TEST_F(UnionTables, CopyTakesTheSourceLinesAsTheyAreWhenCopying)

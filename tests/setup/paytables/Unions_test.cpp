@@ -7,6 +7,7 @@
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/USERFILE.h"
+#include "platform/runtime/Strings.h"
 #include "tests/setup/paytables/WindowTest.h"
 
 namespace tespr {
@@ -20,10 +21,18 @@ struct Unions : WindowTest {
         c.add(PRUNTABL{.UNIONID = "7", .TABLEID = 12, .Description = "Journeyman"});
         c.add(PRUNTABL{.UNIONID = "8", .TABLEID = 13, .Description = "Other union"});
     }
+    // The union right is the fringe right.
     void user(Byte unions, Byte wages)
     {
-        c.add(USERFILE{.USERID = "JQ", .FirstName = "Jo", .LastName = "Quinn", .ChangeUnions = unions,
-                       .ViewWageRates = wages});
+        c.add(USERFILE{.USERID = "JQ", .FirstName = "Jo", .LastName = "Quinn", .ChangeFringes = unions,
+                       .ChangeUnions = unions, .ViewWageRates = wages});
+    }
+    Lines tables()
+    {
+        Lines out;
+        for (auto& t : walk<PRUNTABL>(s, PRUT::KEYTABLEID))
+            out.push_back(std::to_string(t.TABLEID) + " of " + t.UNIONID.str());
+        return out;
     }
 };
 
@@ -35,6 +44,28 @@ TEST_F(Unions, UnionRightGuardsChangesAndWageRightGuardsPayIncreases)
     ui.expectMessage("Access Denied", "Your user access level is insufficient to make changes to the Union file.");
     ui.on("GlobalPayIncrease").press("&Close");
     EXPECT_EQ(run(BrowsePRUnHd), RequestCompleted);
+    EXPECT_EQ(c.count<PRUNHD>(), 1);
+}
+
+TEST_F(Unions, ListOpenedToViewSaysWhyItRefusesChanges)
+{
+    user(0, 1);
+    ui.on("BrowsePRUnHd").press("&Add").press("&Change").press("Close");
+    ui.expectMessage("Access Denied", "Your user access level is insufficient to make changes to the Union file.");
+    ui.expectMessage("Access Denied", "Your user access level is insufficient to make changes to the Union file.");
+    run(BrowsePRUnHd, ViewRecord);
+}
+
+TEST_F(Unions, FormChecksTheFringeRightWhoeverOpensIt)
+{
+    c.add(USERFILE{.USERID = "JQ", .ChangeFringes = 0, .ChangeUnions = 1});
+    for (int request : {InsertRecord, ChangeRecord, DeleteRecord}) {
+        loadUnion(7);
+        ui.expectMessage("Access Denied", "Your user access level is insufficient to make changes to the Union file.");
+        EXPECT_EQ(run(UpdatePRUnHd, request), RequestCancelled);
+    }
+    ui.on("UpdatePRUnHd").press("Cancel");
+    run(UpdatePRUnHd, ViewRecord);
     EXPECT_EQ(c.count<PRUNHD>(), 1);
 }
 
@@ -60,6 +91,7 @@ TEST_F(Unions, DeletingAUnionAsksAndLogsFirst)
 
 TEST_F(Unions, AddedAndUnchangedUnionsLogAsTheyShould)
 {
+    user(1, 1);
     ui.on("UpdatePRUnHd")
         .check([](Window& w) {
             EXPECT_EQ(w.caption, "Adding a Union");
@@ -73,7 +105,7 @@ TEST_F(Unions, AddedAndUnchangedUnionsLogAsTheyShould)
     ui.on("UpdatePRUnHd")
         .check([](Window& w) {
             EXPECT_EQ(w.caption, "Changing a Union");
-            EXPECT_TRUE(w.control("?PRUH:UNIONID").disabled);   // its tables hold the number
+            EXPECT_FALSE(w.control("?PRUH:UNIONID").disabled);   // its tables follow a new number
         })
         .press("&OK");
     EXPECT_EQ(run(UpdatePRUnHd, ChangeRecord), RequestCompleted);
@@ -82,6 +114,7 @@ TEST_F(Unions, AddedAndUnchangedUnionsLogAsTheyShould)
 
 TEST_F(Unions, TablesOfTheUnionAreListedAndDeletedAfterTheQuestion)
 {
+    user(1, 1);
     loadUnion(7);
     ui.on("UpdatePRUnHd")
         .check([](Window& w) {
@@ -96,6 +129,76 @@ TEST_F(Unions, TablesOfTheUnionAreListedAndDeletedAfterTheQuestion)
     run(UpdatePRUnHd, ChangeRecord);
     EXPECT_EQ(c.count<PRUNTABL>(), 1);
     EXPECT_EQ(log(), (Lines{"Deleted Table (12) Journeyman from Union (7) Local 7 Carpenters"}));
+}
+
+TEST_F(Unions, NewUnionTakesTablesOnlyOnceItHasANumberNoOtherUnionHolds)
+{
+    user(1, 1);
+    ui.on("UpdatePRUnHd")
+        .press("?InsertTable")
+        .expectFocus("?PRUH:UNIONID")
+        .type("?PRUH:UNIONID", "7")                 // union 7's tables stay out of sight
+        .expectFocus("?PRUH:UNIONID")
+        .check([](Window& w) {
+            EXPECT_EQ(trim(w.control("?PRUH:UNIONID").display()), "");
+            EXPECT_TRUE(w.control("?Tables").rows.empty());
+        })
+        .type("?PRUH:UNIONID", "9")
+        .type("?PRUH:Description", "Local 9 Electricians")
+        .press("?InsertTable")
+        .check([](Window& w) { EXPECT_EQ(w.control("?Tables").rows.size(), 1u); })
+        .press("&OK");
+    ui.expectMessage("Missing Union ID", "Please enter the Union ID first: the union's tables are filed under its number.");
+    ui.expectMessage("PRUNHD", "Creates Duplicate Key");
+    ui.on("UpdatePRUnTabl").type("?PRUT:TABLEID", "20").type("?PRUT:Description", "Wiremen").press("&OK");
+    EXPECT_EQ(run(UpdatePRUnHd, InsertRecord), RequestCompleted);
+    EXPECT_EQ(tables(), (Lines{"12 of 7", "13 of 8", "20 of 9"}));
+}
+
+TEST_F(Unions, RenumberedUnionTakesItsTablesAlongOnlyWhenSaved)
+{
+    user(1, 1);
+    c.add(PRUNHD{.UNIONID = 8, .Description = "Local 8"});
+    loadUnion(7);
+    ui.on("UpdatePRUnHd")
+        .type("?PRUH:UNIONID", "8")
+        .check([](Window& w) { EXPECT_EQ(trim(w.control("?PRUH:UNIONID").display()), "7"); })
+        .type("?PRUH:UNIONID", "9")
+        .check([](Window& w) { EXPECT_EQ(w.control("?Tables").rows.size(), 1u); })
+        .press("Cancel");
+    ui.expectMessage("PRUNHD", "Creates Duplicate Key");
+    run(UpdatePRUnHd, ChangeRecord);
+    EXPECT_EQ(tables(), (Lines{"12 of 7", "13 of 8"}));
+
+    loadUnion(7);
+    ui.on("UpdatePRUnHd")
+        .type("?PRUH:UNIONID", "9")
+        .press("?InsertTable")                     // filed with the union's tables, under 7 until saved
+        .press("&OK");
+    ui.on("UpdatePRUnTabl")
+        .type("?PRUT:TABLEID", "21")
+        .type("?PRUT:Description", "Helper")
+        .press("&OK");
+    EXPECT_EQ(run(UpdatePRUnHd, ChangeRecord), RequestCompleted);
+    EXPECT_EQ(tables(), (Lines{"12 of 9", "13 of 8", "21 of 9"}));
+    EXPECT_EQ(log(), (Lines{"Added Table (21) Helper to Union (7) Local 7 Carpenters",
+                            "Changed Union (9) Local 7 Carpenters"}));
+}
+
+TEST_F(Unions, TableDeleteThatFailsLeavesNoSentence)
+{
+    user(1, 1);
+    TestCompany other(c.folder(), false);
+    Transaction busy(*other.session().database());
+    ASSERT_EQ(begin<PRUNTABL>(other.session(), busy), err::None);
+    s.database()->setLockWait(std::chrono::milliseconds(0));
+    loadUnion(7);
+    ui.on("UpdatePRUnHd").pick("Journeyman").press("?DeleteTable").press("Cancel");
+    ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?");
+    ui.expectMessage("PRUNTABL", "File Is Already Locked");
+    run(UpdatePRUnHd, ChangeRecord);
+    EXPECT_EQ(c.count<PRUNTABL>(), 2);
+    EXPECT_EQ(log(), Lines{});
 }
 
 } // namespace
