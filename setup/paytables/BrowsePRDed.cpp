@@ -4,6 +4,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/CodeBrowse.h"
+#include "setup/paytables/Codes.h"
 #include "setup/paytables/Deductions.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRDED.h"
@@ -32,7 +33,9 @@ void BrowsePRDed(Session& s)
                               }).as("LOC:Account")})
                      .order(PRD::KEYDEDNUMBER)
                      .incrementalLocator()
-                     .form(UpdatePRDed);
+                     .form(deleteLogged(UpdatePRDed, "Setup Payroll Standard Deductions", [&PRD](Session&) {
+                         return "Deleted Deduction (" + std::to_string(PRD.DEDNUMBER) + ") " + PRD.DESCRIPTION.str();
+                     }));
     list.beforeDelete([&] {
         if (findEmployeesWithDeduction(s, PRD.DEDNUMBER)) {
             if (s.AUDIBLEBEEPS)
@@ -40,11 +43,7 @@ void BrowsePRDed(Session& s)
             DisplayEmpQ(s);
             return Refuse;
         }
-        if (!ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete"))
-            return Refuse;
-        logActivity(s, "Setup Payroll Standard Deductions",
-                    "Deleted Deduction (" + std::to_string(PRD.DEDNUMBER) + ") " + PRD.DESCRIPTION.str());
-        return Proceed;
+        return ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete") ? Proceed : Refuse;
     });
     w.run();
 }

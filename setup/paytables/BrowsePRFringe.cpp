@@ -21,15 +21,13 @@ void BrowsePRFringe(Session& s)
                               {"Paid By", PRF.PAIDBY}})
                      .order(PRF::KEYFRINGEID)
                      .stepLocator()
-                     .form(UpdatePRFringe);
+                     .form(deleteLogged(UpdatePRFringe, "Setup Payroll Fringe Benefits", [&PRF](Session&) {
+                         return "Deleted Fringe Benefit (" + std::to_string(PRF.FRINGEID) + ") " + PRF.Description.str();
+                     }));
     setupAccessCheck(s, list, &USERFILE::ChangeFringes,
                      "Your user access level is insufficient to make changes to the Fringe Benefit Dictionary.");
     list.beforeDelete([&] {
-        if (!ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete"))
-            return Refuse;
-        logActivity(s, "Setup Payroll Fringe Benefits",
-                    "Deleted Fringe Benefit (" + std::to_string(PRF.FRINGEID) + ") " + PRF.Description.str());
-        return Proceed;
+        return ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete") ? Proceed : Refuse;
     });
     w.run();
 }

@@ -19,15 +19,13 @@ void BrowsePRUnHd(Session& s)
     auto& list = w.list(PRUH, {{"Union ID", PRUH.UNIONID, "@n3"}, {"Description", PRUH.Description}})
                      .order(PRUH::KEYUNIONID)
                      .stepLocator()
-                     .form(UpdatePRUnHd);
-    setupAccessCheck(s, list, &USERFILE::ChangeUnions,
+                     .form(deleteLogged(UpdatePRUnHd, "Setup Payroll Unions", [&PRUH](Session&) {
+                         return "Deleted Union (" + std::to_string(PRUH.UNIONID) + ") " + PRUH.Description.str();
+                     }));
+    setupAccessCheck(s, list, &USERFILE::ChangeFringes,
                      "Your user access level is insufficient to make changes to the Union file.");
     list.beforeDelete([&] {
-        if (!ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete"))
-            return Refuse;
-        logActivity(s, "Setup Payroll Unions",
-                    "Deleted Union (" + std::to_string(PRUH.UNIONID) + ") " + PRUH.Description.str());
-        return Proceed;
+        return ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete") ? Proceed : Refuse;
     });
 
     w.button("?PlayTraining", "Play training video",
