@@ -130,16 +130,21 @@ TEST_F(BrowseStates, PickerHidesEditingAndAnswersTheRow)
     EXPECT_EQ(s.buffer<PRSTATE>().StateID, "OS");
 }
 
-TEST_F(BrowseStates, ProvinceListShowsProvincesAndLogsItsDeletes)
+TEST_F(BrowseStates, ProvinceListAsksBeforeItDeletesAndLogsTheDelete)
 {
     c.add(PREMPS{.EmployeeID = 7, .StateID = "AB"});
     ui.on("BrowsePRProvince")
         .check([](Window& w) { EXPECT_EQ(codes(w), (Rows{"AB", "YT"})); })
         .pick("AB").press("&Delete")
+        .pick("YT").press("&Delete")                // answered No: the province stays
+        .check([](Window& w) { EXPECT_EQ(codes(w), (Rows{"AB", "YT"})); })
         .pick("YT").press("&Delete")
+        .check([](Window& w) { EXPECT_EQ(codes(w), (Rows{"AB"})); })
         .press("Close");
     ui.expectMessage("Cannot Delete",
                      "Employees are currently set up with taxes in this state.  It cannot be deleted at this time.");
+    ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 2);
+    ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
     s.GLOBALREQUEST = 0;
     BrowsePRProvince(s);
     ui.done();
