@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/library/Library.h"
+#include "platform/runtime/Shell.h"
 #include "platform/window/ScriptUi.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/USERLOG.h"
@@ -150,6 +153,22 @@ TEST_F(BrowseStates, ProvinceListAsksBeforeItDeletesAndLogsTheDelete)
     ui.done();
     EXPECT_EQ(c.count<PRSTATE>(), 4);
     EXPECT_EQ(loggedActivities(s), (Rows{"Deleted State (YT) Yukon"}));
+}
+
+TEST_F(BrowseStates, TrainingButtonOpensTheStateVideoAndMovesOn)
+{
+    installWindowServices(s);
+    auto shell = std::make_shared<RecordingShell>();
+    s.setShell(shell);
+    s.slot<TrainingRequests>().location = "https://videos.example/";
+    ui.on("BrowsePRState")
+        .focus("?Training")
+        .press("Play training video")
+        .check([](Window& w) { EXPECT_NE(w.focus(), "?Training"); })
+        .press("Close");
+    BrowsePRState(s);
+    ui.done();
+    EXPECT_EQ(shell->opened, (Rows{"https://videos.example/SUPRTax"}));
 }
 
 TEST(BrowsePRStateEmpty, SendToIsDisabledWithoutRows)
