@@ -22,7 +22,7 @@ void BrowsePRBCraft(Session& s)
                      .records(*rows)
                      .editInPlace(*rows, {{1, Case::Upper, "EIP:PRBC:Craft"},
                                           {2, Case::AsTyped, "EIP:PRBC:Description"},
-                                          {3}});
+                                          {3, Case::AsTyped, {}, "@n-21.2b"}});
     setupAccessCheck(s, list, &USERFILE::ChangeBillingCrafts,
                      "Your user access level is insufficient to make changes to the Billing Craft Code "
                      "Dictionary.");
