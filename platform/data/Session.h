@@ -112,6 +112,8 @@ public:
     int STARTY = 0;
     int AUDIBLEBEEPS = 0;            // GLO:AUDIBLEBEEPS
     long LISTBOXGREENBAR = -1;       // GLO:LISTBOXGREENBAR
+    int OPENMAX = 0;                 // 1 = list windows open at full height, MAXHEIGHT
+    int MAXHEIGHT = 0;
     std::string HELPNAME;
     struct AnyFontSettings {
         int Disable = 0;

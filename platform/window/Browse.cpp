@@ -513,6 +513,11 @@ void BrowseClass::showEdit()
 {
     list_.editRow = editRow_;
     list_.editColumn = editRow_ ? editColumns_[static_cast<std::size_t>(editColumn_)].column : 0;
+    // An editor with a picture of its own shows the value its way over the cell.
+    if (editRow_ && editRow_ <= static_cast<int>(list_.rows.size()))
+        if (auto& ec = editColumns_[static_cast<std::size_t>(editColumn_)]; !ec.picture.empty())
+            list_.rows[static_cast<std::size_t>(editRow_ - 1)].at(static_cast<std::size_t>(ec.column - 1)).text =
+                pictureConverter().format(columns_[static_cast<std::size_t>(ec.column - 1)].value.get(), ec.picture);
 }
 
 bool BrowseClass::saveEdit()
@@ -583,7 +588,7 @@ void BrowseClass::takeCell(const UiEvent& e)
     if (e.text) {
         Control cell;
         cell.value = col.value;
-        cell.picture = col.picture;
+        cell.picture = ec.picture.empty() ? col.picture : ec.picture;
         cell.textCase = ec.textCase;
         if (!cell.accept(*e.text)) {
             w_.session().ui().beep();
@@ -593,12 +598,20 @@ void BrowseClass::takeCell(const UiEvent& e)
     if (!ec.autoEntryName.empty())
         autoEntry(w_.session()).remember(w_.window().procedure(), ec.autoEntryName,
                                          std::string(clipView(col.value.get())));
+    // A cell whose editor showed it another way, left for another cell of the row, shows the column's way again.
+    auto leave = [&] {
+        if (!ec.picture.empty())
+            list_.rows[static_cast<std::size_t>(editRow_ - 1)].at(static_cast<std::size_t>(ec.column - 1)).text =
+                cellText(col);
+    };
     if ((e.key == Key::Tab) && editColumn_ + 1 < static_cast<int>(editColumns_.size())) {
+        leave();
         ++editColumn_;
         showEdit();
         return;
     }
     if (e.key == Key::ShiftTab && editColumn_ > 0) {
+        leave();
         --editColumn_;
         showEdit();
         return;

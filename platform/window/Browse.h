@@ -108,6 +108,7 @@ public:
         int column;
         Case textCase = Case::AsTyped;
         std::string autoEntryName{};
+        std::string picture{};      // the cell editor's own picture (the cell shows it while edited); blank = the column's
     };
     BrowseClass& editInPlace(FormRecord& r, std::vector<EditColumn> columns);
     // After Enter (or Tab from the last column) the editor goes on to the next row instead of ending.

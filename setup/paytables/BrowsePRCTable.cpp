@@ -1,5 +1,6 @@
 // The billing craft tables; also the picker of a table.
 #include "platform/window/CodeTable.h"
+#include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"
 #include "platform/data/FileSource.h"
@@ -13,6 +14,7 @@ void BrowsePRCTable(Session& s)
     auto& PRCT = s.buffer<PRCTABLE>();
     BrowseWindow w(s, "BrowsePRCTable", "Billing Craft Table List");
     codeList(w, "html/PR_Billing_Craft_Codes.htm", "Billing Craft Table List");
+    openAtFullHeight(s, w);
     auto& list = w.list(PRCT, {{"Table ID", PRCT.TableID}, {"Description", PRCT.Description}})
                      .order(PRCT::KEYTABLEID)
                      .incrementalLocator()

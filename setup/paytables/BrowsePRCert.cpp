@@ -2,6 +2,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"
 #include "platform/data/FileSource.h"
@@ -15,6 +16,7 @@ void BrowsePRCert(Session& s)
     auto& PRC = s.buffer<PRCERT>();
     BrowseWindow w(s, "BrowsePRCert", "Certified Codes");
     codeList(w, "html/PR_Certified_Payroll_Codes.htm", "Certified Codes");
+    openAtFullHeight(s, w);
 
     // The code and name of a delete the list passed on, logged once the form has carried it out.
     std::optional<std::string> deleting;

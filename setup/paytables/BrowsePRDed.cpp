@@ -3,7 +3,6 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
-#include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Deductions.h"
 #include "platform/data/FileSource.h"
@@ -14,7 +13,7 @@ namespace tespr {
 void BrowsePRDed(Session& s)
 {
     auto& PRD = s.buffer<PRDED>();
-    CodeBrowseWindow w(s, "BrowsePRDed", "Standard Deductions / Employer Accruals");
+    BrowseWindow w(s, "BrowsePRDed", "Standard Deductions / Employer Accruals");
     w.window().helpTopic = "BrowsePRDeduction";
     codeList(w, "html/SU_PR_Standard_Deductions.htm", "Standard Deductions / Employer Accruals");
 

@@ -1,7 +1,6 @@
 // The fringe benefit dictionary; also the picker of a fringe.
 #include "core/library/Library.h"
 #include "platform/window/CodeTable.h"
-#include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Fringes.h"
 #include "platform/data/FileSource.h"
@@ -13,7 +12,7 @@ namespace tespr {
 void BrowsePRFringe(Session& s)
 {
     auto& PRF = s.buffer<PRFRINGE>();
-    CodeBrowseWindow w(s, "BrowsePRFringe", "Fringe Benefit Setup");
+    BrowseWindow w(s, "BrowsePRFringe", "Fringe Benefit Setup");
     codeList(w, "html/SU_PR_Fringe_Benefit_Dictionary.htm", "Fringe Benefit Dictionary");
     auto& list = w.list(PRF, {{"ID", PRF.FRINGEID, "@n3"},
                               {"Description", PRF.Description},

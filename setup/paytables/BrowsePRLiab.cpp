@@ -1,6 +1,5 @@
 // General-liability codes, added, changed and deleted right in the list; also the code picker.
 #include "platform/window/Browse.h"
-#include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Codes.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRLIAB.h"
@@ -12,7 +11,7 @@ void BrowsePRLiab(Session& s)
 {
     auto& PRL = s.buffer<PRLIAB>();
     FileSource<PRLIAB> codes(s);
-    CodeBrowseWindow w(s, "BrowsePRLiab", "General Liability Craft Codes");
+    BrowseWindow w(s, "BrowsePRLiab", "General Liability Craft Codes");
     w.help("html/PR_Liability_Codes.htm").keepsPlace();
     setupAccessCheck(s, w, &USERFILE::ChangeLBCodes,
                      "Your user access level is insufficient to make changes to the General Liability Code "

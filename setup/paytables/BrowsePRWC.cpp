@@ -1,6 +1,5 @@
 // Workers' compensation codes, added, changed and deleted right in the list; also the code picker.
 #include "platform/window/Browse.h"
-#include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Codes.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRWC.h"
@@ -12,7 +11,7 @@ void BrowsePRWC(Session& s)
 {
     auto& WC = s.buffer<PRWC>();
     FileSource<PRWC> codes(s);
-    CodeBrowseWindow w(s, "BrowsePRWC", "Workers Compensation Craft Codes");
+    BrowseWindow w(s, "BrowsePRWC", "Workers Compensation Craft Codes");
     w.help("html/PR_Workers_Comp_Codes.htm").keepsPlace();
     setupAccessCheck(s, w, &USERFILE::ChangeWCCodes,
                      "Your user access level is insufficient to make changes to the Workers Comp Code Dictionary.");

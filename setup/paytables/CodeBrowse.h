@@ -1,22 +1,17 @@
-// The window of a code dictionary's list (inside this folder only).
+// What the code lists of this folder share beyond the platform's browse (inside this folder only).
 #pragma once
 
-#include "platform/window/Browse.h"
+#include "platform/data/Session.h"
+#include "platform/window/Window.h"
 
 namespace tespr {
 
-// A code list opened as a picker still offers Add, Change and Delete: the access check governs them, not
-// the request.
-class CodeBrowseWindow : public BrowseWindow {
-public:
-    using BrowseWindow::BrowseWindow;
-    bool init() override
-    {
-        BrowseWindow::init();
-        for (const char* use : {"?Insert", "?Change", "?Delete"})
-            w_.control(use).hide(false);
-        return true;
-    }
-};
+// The user's setting for lists at full height: the window opens at the suite's tallest list height (a place
+// the user keeps for the window still wins when it is restored).
+inline void openAtFullHeight(Session& s, WindowManager& w)
+{
+    if (s.OPENMAX == 1)
+        w.window().at.height = s.MAXHEIGHT;
+}
 
 } // namespace tespr

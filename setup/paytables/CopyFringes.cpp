@@ -104,6 +104,12 @@ void CopyFringes(Session& s)
     });
     w.onKey(Key::MouseLeft, [] {});
     w.onKey(Key::MouseLeft2, [] {});
+    // Space opens or closes the highlighted table as the click does.
+    w.before(EventKind::Typed, "?List", [&](const UiEvent& e) {
+        if (e.text == " ")
+            flip();
+        return Refuse;
+    });
 
     // The tree always starts closed.
     for (auto& r : src.rows)

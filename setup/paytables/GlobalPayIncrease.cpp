@@ -79,7 +79,7 @@ void GlobalPayIncrease(Session& s)
     w.button("?Help", "&Help", [&] { w.post(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
     ListRows tables(w, "?Tables", {{.header = "Fringe Benefit Table", .picture = "@n_6"}, {.header = ""}});
     auto& percentPrompt = w.prompt("Percent Increase", "?PercentPrompt");
-    auto& percentEntry = w.entry("?Percent", percent, "@n-10.2");
+    auto& percentEntry = w.entry("?Percent", percent, "@n-10.2~%~");
     auto& listPrompt = w.prompt("Employees whose default Fringe Benefit Table matches the highlighted table:",
                                 "?EmployeesPrompt");
     auto& apply = w.button("?Apply", "Apply Pay Increase to Tagged Employees");
@@ -173,7 +173,34 @@ void GlobalPayIncrease(Session& s)
         fillRows();
     };
 
-    w.after(EventKind::NewSelection, "?Unions", [&](const UiEvent&) { showUnion(); return Proceed; });
+    // Digits typed into the union list move to the first union at or after the number they make.
+    std::string typedUnion;
+    w.before(EventKind::Typed, "?Unions", [&](const UiEvent& e) {
+        const std::string typed = e.text.value_or("");
+        if (typed.empty() || !std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+            typedUnion.size() + typed.size() > 5) {
+            typedUnion.clear();
+            return Refuse;
+        }
+        typedUnion += typed;
+        if (unionIds.empty())
+            return Refuse;
+        const long wanted = std::stol(typedUnion);
+        std::size_t at = unionIds.size() - 1;
+        for (std::size_t i = 0; i < unionIds.size(); ++i)
+            if (unionIds[i] >= wanted) {
+                at = i;
+                break;
+            }
+        unions.select(at);
+        showUnion();
+        return Refuse;
+    });
+    w.after(EventKind::NewSelection, "?Unions", [&](const UiEvent&) {
+        typedUnion.clear();
+        showUnion();
+        return Proceed;
+    });
     w.after(EventKind::NewSelection, "?Tables", [&](const UiEvent&) { showTable(); return Proceed; });
     w.after(EventKind::Accepted, "?Percent", [&](const UiEvent&) { propose(); return Proceed; });
     w.before(EventKind::AlertKey, "?Employees", [&](const UiEvent& e) {
@@ -183,6 +210,18 @@ void GlobalPayIncrease(Session& s)
         return Refuse;
     });
     w.onKey(Key::MouseLeft, [] {});
+    // Space tags or untags the highlighted employee and moves down to the next, so that rows are tagged
+    // one after another.
+    w.before(EventKind::Typed, "?Employees", [&](const UiEvent& e) {
+        auto row = employeeRows.selected();
+        if (e.text != " " || !row)
+            return Refuse;
+        flip(row);
+        const auto& order = employeeRows.shown();
+        if (auto at = std::find(order.begin(), order.end(), *row); at != order.end() && at + 1 != order.end())
+            employeeRows.select(*(at + 1));
+        return Refuse;
+    });
     w.onAccepted("?Tag", [&] { flip(employeeRows.selected()); return Proceed; }, false);
     w.onAccepted("?TagAll", [&] { tagEvery(true); return Proceed; }, false);
     w.onAccepted("?UntagAll", [&] { tagEvery(false); return Proceed; }, false);

@@ -18,13 +18,15 @@ void BrowsePRProvince(Session& s)
     auto& list = w.list(PRS, {{"ID", PRS.StateID}, {"Name", PRS.StateName}});
     list.order(PRS::KEYSTATEID).filter([&] { return isProvinceCode(PRS.StateID.view()); }).incrementalLocator();
     list.form(UpdatePRState);
-    // The state form deletes without asking; the delete is logged as the state list logs one.
+    // The state form deletes without asking, so the list asks and logs as the state list does.
     list.beforeDelete([&] {
         if (exists(s, PRES::KEYSTATEID, PRS.StateID)) {
             message(s, "Employees are currently set up with taxes in this state.  It cannot be deleted at this time.",
                     "Cannot Delete", Icon::Exclamation);
             return Refuse;
         }
+        if (!ask(s, "Are you sure you want to delete the highlighted record?", "Confirm Delete"))
+            return Refuse;
         logActivity(s, "Setup Payroll State & Local Taxes",
                     "Deleted State (" + PRS.StateID.str() + ") " + PRS.StateName.str());
         return Proceed;

@@ -25,6 +25,7 @@ void BrowsePRState(Session& s)
     else
         list.order(PRS::KEYSTATEID).filter([&] { return !isProvinceCode(PRS.StateID.view()); }).incrementalLocator();
     list.form(canada ? Procedure(UpdatePRProvince) : Procedure(UpdatePRState));
+    w.training("SUPRTax", "?Training", "Play training video");
 
     list.beforeDelete([&] {
         if (exists(s, PRES::KEYSTATEID, PRS.StateID)) {

@@ -82,7 +82,6 @@ public:
         : w_(w), s_(s), source_(makeFileSource(s, s.buffer<PRTAXTBL>())),
           list_(w, "?List", {{.header = "Tax Withholding Tables"}})
     {
-        list_.shadeEvenRows();
         source_->setOrder(keyName(PRTT::KEYSTATEID));
         auto& PRTT = s.buffer<PRTAXTBL>();
         source_->setFilter([&PRTT] { return PRTT.StateID == "US"; });

@@ -1,6 +1,7 @@
 // The billing craft dictionary edited in place: cases, pictures, remembered entries and rights.
 #include <gtest/gtest.h>
 
+#include "platform/runtime/Strings.h"
 #include "platform/window/Kits.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Crafts.h"
@@ -66,6 +67,31 @@ TEST_F(BillingCrafts, EscapeRemembersNothing)
     EXPECT_TRUE(autoEntry(s).values("BrowsePRBCraft", "EIP:PRBC:Craft").empty());
     EXPECT_TRUE(autoEntry(s).values("BrowsePRBCraft", "EIP:PRBC:Description").empty());
     EXPECT_EQ(crafts(), "CARP=Carpenter@-5;LAB=Laborer@0;");
+}
+
+TEST_F(BillingCrafts, BillRateEditorShowsZeroBlankWhereTheListShowsIt)
+{
+    user(1);
+    auto rate = [](const char* shown) {
+        return [shown](Window& w) {
+            auto& list = w.control("?Browse:1");
+            EXPECT_EQ(trim(list.rows.at(list.selected - 1)[2].text), shown);
+        };
+    };
+    ui.on("BrowsePRBCraft")
+        .pick("LAB").check(rate("0.00"))
+        .press("&Change").edit("LAB", Key::Tab).edit("Laborer", Key::Tab)
+        .check(rate(""))
+        .edit("", Key::Enter)                     // blank is zero
+        .check(rate("0.00"))
+        .pick("CARP").press("&Change").edit("CARP", Key::Tab).edit("Carpenter", Key::Tab)
+        .check(rate("-5.00"))
+        .edit("-7.5", Key::ShiftTab)              // back to the description: the cell shows the list's way
+        .check([](Window& w) { EXPECT_EQ(trim(w.control("?Browse:1").rows.at(0)[2].text), "-7.50"); })
+        .edit("Carpenter", Key::Enter)
+        .press("Close");
+    EXPECT_EQ(run(), RequestCompleted);
+    EXPECT_EQ(crafts(), "CARP=Carpenter@-7.5;LAB=Laborer@0;");
 }
 
 TEST_F(BillingCrafts, UserWithoutTheRightCanStillPick)

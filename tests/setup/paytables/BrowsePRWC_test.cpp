@@ -69,22 +69,27 @@ TEST_F(CodeLists, CodesAreEditedInTheListInTheirCases)
               (std::vector<std::string>{"Others", "General Office", "Residential Carpentry"}));
 }
 
-TEST_F(CodeLists, PickerWithoutTheRightSelectsButRefusesChanges)
+TEST_F(CodeLists, PickerOffersOnlySelectAndTheListRefusesChangesWithoutTheRight)
 {
     user(1, 0);
     windowSettings(s).audibleBeeps = true;
     ui.on("BrowsePRLiab")
         .check([](Window& w) {
             EXPECT_EQ(w.caption, "General Liability Craft Codes");
-            for (const char* b : {"?Select", "?Insert", "?Change", "?Delete"})
-                EXPECT_FALSE(w.control(b).hidden) << b;
+            EXPECT_FALSE(w.control("?Select").hidden);
+            for (const char* b : {"?Insert", "?Change", "?Delete"})
+                EXPECT_TRUE(w.control(b).hidden) << b;
         })
-        .press("&Add").key(Key::Insert).press("&Change").press("&Delete")
+        .key(Key::Insert)                          // no Add to press
         .pick("91580").press("&Select");
-    for (int i = 0; i < 4; ++i)
-        ui.expectMessage("Access Denied", lbRefusal);
     EXPECT_EQ(run(BrowsePRLiab, SelectRecord), RequestCompleted);
     EXPECT_EQ(s.buffer<PRLIAB>().LBID, "91580");
+    EXPECT_TRUE(ui.messages.empty());
+
+    ui.on("BrowsePRLiab").press("&Add").key(Key::Insert).press("&Change").press("&Delete").press("Close");
+    for (int i = 0; i < 4; ++i)
+        ui.expectMessage("Access Denied", lbRefusal);
+    EXPECT_EQ(run(BrowsePRLiab), RequestCompleted);
     EXPECT_EQ(ui.beeps, 4);
     EXPECT_EQ(c.count<PRLIAB>(), 1);
 }

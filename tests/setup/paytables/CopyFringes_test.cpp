@@ -77,6 +77,26 @@ TEST_F(CopyFringesWindow, OpeningATableShowsItsLinesAndALinePicksItsTable)
     EXPECT_EQ(s.DECIMALVARIABLE, Decimal(9));
 }
 
+TEST_F(CopyFringesWindow, SpaceOpensAndClosesTheHighlightedTableAsTheClickDoes)
+{
+    ui.on("CopyFringes")
+        .pick("Union 1 Table 7 - Carpenters")
+        .locate(" ")
+        .check([](Window& w) { EXPECT_EQ(w.control("?List").rows.size(), 6u); })
+        .pick("    (3) Line 73")
+        .locate(" ")                                                     // a line opens nothing
+        .check([](Window& w) { EXPECT_EQ(w.control("?List").rows.size(), 6u); })
+        .pick("Union 1 Table 7 - Carpenters")
+        .locate(" ")
+        .check([](Window& w) {
+            EXPECT_EQ(column(w), (Rows{"Union 1 Table 7 - Carpenters", "Union 1 Table 9 - Laborers",
+                                       "Union 2 Table 12 - Empty"}));
+        })
+        .press("&Cancel");
+    EXPECT_EQ(run(), RequestCancelled);
+    EXPECT_EQ(s.slot<FringeCopyList>().rows[0].EXPAND, 0);
+}
+
 TEST_F(CopyFringesWindow, ExpandAndCollapseAllAndCancelChoosesNothing)
 {
     ui.on("CopyFringes")

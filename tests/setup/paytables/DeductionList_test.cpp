@@ -81,7 +81,14 @@ TEST_F(DeductionList, PickerLeavesTheChosenRowOrAnswersCancelled)
     ui.on("BrowsePRDed").locate("9").press("&Select");
     EXPECT_EQ(run(BrowsePRDed, SelectRecord), RequestCompleted);
     EXPECT_EQ(s.buffer<PRDED>().DESCRIPTION, "Loan");
-    ui.on("BrowsePRDed").check([](Window& w) { EXPECT_FALSE(w.control("?Select").hidden); }).press("Close");
+    ui.on("BrowsePRDed")
+        .check([](Window& w) {
+            EXPECT_FALSE(w.control("?Select").hidden);
+            for (auto use : {"?Insert", "?Change", "?Delete"})
+                EXPECT_TRUE(w.control(use).hidden) << use;
+        })
+        .key(Key::Insert)                        // no Add to press
+        .press("Close");
     EXPECT_EQ(run(BrowsePRDed, SelectRecord), RequestCancelled);
 }
 

@@ -52,13 +52,17 @@ TEST_F(FringeDictionary, UserWithoutTheRightMayLookAndPickButNotChange)
             EXPECT_EQ(rows[0][0].text, "  7");
             EXPECT_EQ(rows[1][1].text, "Dues");
             EXPECT_EQ(rows[0][3].text, "Employer");
+            for (auto use : {"?Insert", "?Change", "?Delete"})
+                EXPECT_TRUE(w.control(use).hidden) << use;      // a picker only picks
         })
-        .press("&Add").press("&Change").press("&Delete")
         .pick("Dues").press("&Select");
-    for (int i = 0; i < 3; ++i)
-        ui.expectMessage("Access Denied", refused);
     EXPECT_EQ(run(BrowsePRFringe, SelectRecord), RequestCompleted);
     EXPECT_EQ(s.buffer<PRFRINGE>().FRINGEID, 9u);
+
+    ui.on("BrowsePRFringe").press("&Add").press("&Change").press("&Delete").press("Close");
+    for (int i = 0; i < 3; ++i)
+        ui.expectMessage("Access Denied", refused);
+    EXPECT_EQ(run(BrowsePRFringe), RequestCompleted);
     EXPECT_EQ(c.count<PRFRINGE>(), 2);
 }
 

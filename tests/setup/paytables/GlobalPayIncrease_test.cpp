@@ -132,6 +132,41 @@ TEST_F(PayIncrease, AppliesToTaggedRowsReportsWhatItWroteAndLocksTheTable)
                       "Overtime Rate changed from 37.50 to 41.25.");
 }
 
+TEST_F(PayIncrease, KeyboardTagsMovingDownFindsAUnionByNumberAndShowsThePercentSign)
+{
+    user(1);
+    c.add(PRUNHD{.UNIONID = 5, .Description = "Laborers Local 5"});
+    c.add(PRUNTABL{.UNIONID = "5", .TABLEID = 9, .Description = "Laborer"});
+    c.add(PRUNHD{.UNIONID = 12, .Description = "Masons Local 12"});
+    c.add(PRUNTABL{.UNIONID = "12", .TABLEID = 20, .Description = "Mason"});
+    auto space = [] { return UiEvent{.kind = EventKind::Typed, .control = "?Employees", .text = " "}; };
+    ui.on("GlobalPayIncrease")
+        .type("?Percent", "10")
+        .check([](Window& w) { EXPECT_EQ(trim(w.control("?Percent").display()), "10.00%"); })
+        .send(space())
+        .send(space())
+        .check([](Window& w) {
+            auto& list = w.control("?Employees");
+            Rows icons;
+            for (auto& r : list.rows)
+                icons.push_back(r[0].icon);
+            EXPECT_EQ(icons, (Rows{"~Checkoff.ico", "~Checkoff.ico", "~Checkon.ico", "~Checkon.ico"}));
+            EXPECT_EQ(list.selected, 3);
+        })
+        .locate("5")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?Unions").selected, 2);
+            EXPECT_EQ(column(w, "?Tables", 1), (Rows{"Laborer"}));
+            EXPECT_EQ(column(w, "?Employees", 2), (Rows{"Evans, Ed"}));
+        })
+        .check(selectRow("?Unions", 1))
+        .locate("1").locate("2")                     // the digits make 12
+        .check([](Window& w) { EXPECT_EQ(column(w, "?Tables", 1), (Rows{"Mason"})); })
+        .press("&Close");
+    EXPECT_EQ(run(), RequestCompleted);
+    EXPECT_TRUE(ui.refusals.empty());
+}
+
 TEST_F(PayIncrease, UnchangedRatesKeepTheirPrecision)
 {
     user(1);

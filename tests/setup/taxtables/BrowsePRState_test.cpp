@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/library/Library.h"
+#include "platform/runtime/Shell.h"
 #include "platform/window/ScriptUi.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/USERLOG.h"
@@ -130,21 +133,42 @@ TEST_F(BrowseStates, PickerHidesEditingAndAnswersTheRow)
     EXPECT_EQ(s.buffer<PRSTATE>().StateID, "OS");
 }
 
-TEST_F(BrowseStates, ProvinceListShowsProvincesAndLogsItsDeletes)
+TEST_F(BrowseStates, ProvinceListAsksBeforeItDeletesAndLogsTheDelete)
 {
     c.add(PREMPS{.EmployeeID = 7, .StateID = "AB"});
     ui.on("BrowsePRProvince")
         .check([](Window& w) { EXPECT_EQ(codes(w), (Rows{"AB", "YT"})); })
         .pick("AB").press("&Delete")
+        .pick("YT").press("&Delete")                // answered No: the province stays
+        .check([](Window& w) { EXPECT_EQ(codes(w), (Rows{"AB", "YT"})); })
         .pick("YT").press("&Delete")
+        .check([](Window& w) { EXPECT_EQ(codes(w), (Rows{"AB"})); })
         .press("Close");
     ui.expectMessage("Cannot Delete",
                      "Employees are currently set up with taxes in this state.  It cannot be deleted at this time.");
+    ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 2);
+    ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
     s.GLOBALREQUEST = 0;
     BrowsePRProvince(s);
     ui.done();
     EXPECT_EQ(c.count<PRSTATE>(), 4);
     EXPECT_EQ(loggedActivities(s), (Rows{"Deleted State (YT) Yukon"}));
+}
+
+TEST_F(BrowseStates, TrainingButtonOpensTheStateVideoAndMovesOn)
+{
+    installWindowServices(s);
+    auto shell = std::make_shared<RecordingShell>();
+    s.setShell(shell);
+    s.slot<TrainingRequests>().location = "https://videos.example/";
+    ui.on("BrowsePRState")
+        .focus("?Training")
+        .press("Play training video")
+        .check([](Window& w) { EXPECT_NE(w.focus(), "?Training"); })
+        .press("Close");
+    BrowsePRState(s);
+    ui.done();
+    EXPECT_EQ(shell->opened, (Rows{"https://videos.example/SUPRTax"}));
 }
 
 TEST(BrowsePRStateEmpty, SendToIsDisabledWithoutRows)

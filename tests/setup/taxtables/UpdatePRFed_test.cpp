@@ -166,6 +166,23 @@ TEST_F(FederalSetup, AddRefusesAThirdTableOnlyWhenTwoAreListed)
     EXPECT_EQ(c.count<PRTAXTBL>(), 3);
 }
 
+TEST_F(FederalSetup, TableListShadesTheFirstThirdAndFifthRows)
+{
+    company(SYSTEMS{});
+    windowSettings(s).greenbar = 0xC0FFC0;
+    for (auto name : {"A", "B", "C"})
+        c.add(PRTAXTBL{.StateID = "US", .TableName = name});
+    ui.on("UpdatePRFed")
+        .check([](Window& w) {
+            auto& rows = w.control("?List").rows;
+            ASSERT_EQ(rows.size(), 3u);
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                EXPECT_EQ(rows[i][0].colours.background, i % 2 == 0 ? 0xC0FFC0 : -1) << "row " << i + 1;
+        })
+        .press("Cancel");
+    run();
+}
+
 TEST_F(FederalSetup, AnAccountNotInTheLedgerOpensThePicker)
 {
     company(SYSTEMS{});
