@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/library/Windows.h"
+#include "platform/runtime/Strings.h"
 #include "platform/data/Session.h"
 
 namespace tespr {
@@ -34,8 +35,7 @@ int EntryEditPopup(WindowManager& w, int mouseX, int mouseY, std::string_view ex
     Ui& ui = w.session().ui();
     std::string clip = clipped(ui.clipboardText()).substr(0, maxText);
     if (c->textCase == Case::Upper)
-        for (auto& ch : clip)
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        clip = upper(clip);
     std::string text = c->display().substr(0, maxText);
     const bool selection = c->selEnd != 0;
     // Caret and selection count characters from 1; keep them inside the text.

@@ -10,6 +10,7 @@
 #include "suite/tesmisc/Tesmisc.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Str.h"
+#include "platform/runtime/Strings.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ListRows.h"
 #include "platform/data/Session.h"
@@ -17,13 +18,6 @@
 namespace tespr {
 
 namespace {
-std::string upper(std::string s)
-{
-    for (auto& ch : s)
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return s;
-}
-
 bool numericPicture(const std::string& picture)
 {
     auto at = picture.find('@');

@@ -3,18 +3,9 @@
 #include <cctype>
 
 #include "platform/data/FieldReading.h"
+#include "platform/runtime/Strings.h"
 
 namespace tespr {
-
-namespace {
-std::string upper(std::string_view s)
-{
-    std::string out(s);
-    for (auto& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-} // namespace
 
 FieldBindings& FieldBindings::variable(std::string name, std::function<ExprValue()> get)
 {

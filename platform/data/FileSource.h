@@ -13,6 +13,7 @@
 #include "platform/window/Browse.h"
 #include "platform/data/ColumnOrder.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/Strings.h"
 
 namespace tespr {
 
@@ -273,12 +274,6 @@ private:
         R scratch{};
         schemaOf<R>().set(&scratch, column, text);
         return schemaOf<R>().get(&scratch, column);
-    }
-    static std::string upper(std::string s)
-    {
-        for (auto& c : s)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return s;
     }
     void report() { message(on_.s, errorText(on_.s), schemaOf<R>().table, Icon::Exclamation); }
 

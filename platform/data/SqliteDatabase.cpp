@@ -1028,6 +1028,16 @@ private:
         return stepDone(st) == err::None;
     }
 
+    // Steps a statement prepared for one use to its end and frees it; false (its error kept) when it failed.
+    bool finishOneOff(sqlite3_stmt* st)
+    {
+        const bool ok = sqlite3_step(st) == SQLITE_DONE;
+        if (!ok)
+            remember();
+        sqlite3_finalize(st);
+        return ok;
+    }
+
     // One statement on a table that may be gone (then there is nothing to do), bound to a row id.
     bool runOnRows(const std::string& sql, std::int64_t id)
     {
@@ -1037,11 +1047,7 @@ private:
             return true;
         }
         sqlite3_bind_int64(st, 1, id);
-        const bool ok = sqlite3_step(st) == SQLITE_DONE;
-        if (!ok)
-            remember();
-        sqlite3_finalize(st);
-        return ok;
+        return finishOneOff(st);
     }
 
     // A rollback asked for and not yet done is tried again; 0 once it is done (or none was asked for).
@@ -1619,11 +1625,7 @@ private:
             else if (v.type == SQLITE_TEXT)
                 sqlite3_bind_text(st, int(i) + 1, v.t.data(), int(v.t.size()), SQLITE_TRANSIENT);
         }
-        const bool ok = sqlite3_step(st) == SQLITE_DONE;
-        if (!ok)
-            remember();
-        sqlite3_finalize(st);
-        return ok;
+        return finishOneOff(st);
     }
 
     void endTransaction()

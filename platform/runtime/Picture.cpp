@@ -1,6 +1,7 @@
 // Pictures are parsed into a small description and cached per thread; formatting and reading back both
 // work from that description, so every combination of the flags behaves the same way.
 #include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
 
 #include <algorithm>
 #include <array>
@@ -357,14 +358,6 @@ std::string two(int v, char pad)
     return s;
 }
 
-std::string upperAscii(std::string_view s)
-{
-    std::string r(s);
-    for (char& c : r)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
-
 // Day numbers far outside the calendar (a number shown through a date picture) have no four-digit year.
 bool showableDate(Date d)
 {
@@ -389,7 +382,7 @@ std::string formatDate(const DatePic& p, Date d)
         case 'd': out += two(day, pad); break;
         case 'y': out += two(y, '0'); break;
         case 'Y': out += std::to_string(y); break;
-        case 'A': out += upperAscii(kMonths[m - 1].substr(0, 3)); break;
+        case 'A': out += upper(kMonths[m - 1].substr(0, 3)); break;
         case 'N': out += kMonths[m - 1]; break;
         case 'n': out += p.zero ? two(day, '0') : std::to_string(day); break;
         case 'k': out += p.zero ? two(m, '0') : std::to_string(m); break;

@@ -6,18 +6,11 @@
 #include <string_view>
 
 #include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
 
 namespace tespr {
 
 namespace {
-
-std::string upperCase(std::string_view t)
-{
-    std::string out(t);
-    for (auto& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 char pictureKind(const std::string& picture)
 {
@@ -50,7 +43,7 @@ int compareValues(const Value& a, const Value& b, bool noCase)
     const auto* ta = std::get_if<std::string>(&a);
     const auto* tb = std::get_if<std::string>(&b);
     if (ta && tb) {
-        const int c = noCase ? upperCase(*ta).compare(upperCase(*tb)) : ta->compare(*tb);
+        const int c = noCase ? upper(*ta).compare(upper(*tb)) : ta->compare(*tb);
         return c < 0 ? -1 : c > 0;
     }
     if (ta || tb)
@@ -173,7 +166,7 @@ std::vector<ListRows::Level> ListRows::parse(const std::string& expression) cons
     std::string_view rest = expression;
     while (!rest.empty()) {
         const auto comma = rest.find(',');
-        std::string item = upperCase(rest.substr(0, comma));
+        std::string item = upper(rest.substr(0, comma));
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
         item.erase(std::remove(item.begin(), item.end(), ' '), item.end());
         Level l{0, false, false};

@@ -3,20 +3,14 @@
 
 #include <cctype>
 
+#include "platform/runtime/Strings.h"
 #include "platform/window/Ui.h"
 
 namespace tespr {
 
 bool sameCode(std::string_view a, std::string_view b)
 {
-    a = clipView(a);
-    b = clipView(b);
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return equalNoCase(clipView(a), clipView(b));
 }
 
 void sayDuplicate(Session& s, const std::string& file)

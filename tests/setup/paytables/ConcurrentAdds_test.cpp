@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ChildProcess.h"
+
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/Fringes.h"
@@ -125,31 +127,11 @@ TEST_F(ConcurrentAdds, AnAddKilledWithItsFormOpenDoesNotBlockTheNext)
         SCOPED_TRACE(k.window);
         // Counted before the killed clerk opens its form: a row it reserved is gone once a session opens.
         const auto before = k.count(c);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // The killed clerk: a session of its own, the add form open, then nothing until the kill.
-            ::close(ready[0]);
+        // The killed clerk: a session of its own, the add form open, then nothing until the kill.
+        ASSERT_TRUE(testing::killedWhenReady([&](const std::function<void()>& ready) {
             Clerk doomed(c.folder());
-            doomed.add(k, 1, [&] {
-                const char one = '1';
-                if (::write(ready[1], &one, 1) != 1)
-                    ::_exit(2);
-                for (;;)
-                    ::pause();
-            });
-            ::_exit(3);
-        }
-        ::close(ready[1]);
-        char got = 0;
-        ASSERT_EQ(::read(ready[0], &got, 1), 1);
-        ::close(ready[0]);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+            doomed.add(k, 1, ready);
+        }));
 
         Clerk next(c.folder());
         EXPECT_EQ(next.add(k, 3), RequestCompleted);

@@ -14,7 +14,7 @@
 #include "platform/data/RecordSchema.h"
 #include "platform/data/testing/DatabaseHooks.h"
 #include "platform/data/testing/TestCompany.h"
-#include "tests/suite/tesdata/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/suite/tesdata/TestRecords.h"
 
 namespace tespr {

@@ -9,7 +9,7 @@
 
 #include "platform/data/RecordSchema.h"
 #include "platform/data/testing/TestCompany.h"
-#include "tests/suite/tesdata/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 namespace tespr {
 

@@ -1,11 +1,14 @@
-// A second session in a child process, for the data layer's tests of several users and of deaths:
-// a pipe each way between the processes, and the child's end that never returns into the test.
+// A second session in a child process, for the tests of several users and of deaths: a pipe each way
+// between the processes, the child's end that never returns into the test, and a child killed at a
+// moment it chose.
 #pragma once
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace tespr::testing {
@@ -54,6 +57,27 @@ inline int waitChild(pid_t pid)
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// Runs `work` in a child process and kills it (SIGKILL) once the child calls the `ready` it is given (a
+// form open, a row reserved); true when the child was killed so, false when it ended otherwise.
+inline bool killedWhenReady(const std::function<void(const std::function<void()>& ready)>& work)
+{
+    Channel ch;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0)
+        inChild([&] {
+            work([&] {
+                Channel::send(ch.toParent[1], '1');
+                for (;;)
+                    ::pause();
+            });
+        });
+    const bool ready = Channel::receive(ch.toParent[0]) == '1';
+    ::kill(child, SIGKILL);
+    return waitChild(child) == -SIGKILL && ready;
 }
 
 } // namespace tespr::testing
