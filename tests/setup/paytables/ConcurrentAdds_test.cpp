@@ -55,6 +55,15 @@ const std::vector<AddCase>& cases()
              v.type("?PRUH:UNIONID", std::to_string(n)).type("?PRUH:Description", "Local " + std::to_string(n));
          },
          [](TestCompany& c) { return c.count<PRUNHD>(); }},
+        {"UpdatePRUnTabl", UpdatePRUnTabl,
+         [](ScriptUi::Visit& v, int n) {
+             v.type("?PRUT:TABLEID", std::to_string(20 + n)).type("?PRUT:Description", "Table " + std::to_string(n));
+         },
+         [](TestCompany& c) { return c.count<PRUNTABL>(); },
+         [](Session& s) {
+             s.buffer<PRUNHD>().UNIONID = 7;
+             get(s, PRUH::KEYUNIONID);
+         }},
         {"UpdatePRUnDet", UpdatePRUnDet,
          [](ScriptUi::Visit& v, int n) { v.type("?PRUD:FRINGEID", std::to_string(40 + n)).type("?PRUD:RATE", "1"); },
          [](TestCompany& c) { return c.count<PRUNDET>(); },
@@ -97,6 +106,7 @@ struct ConcurrentAdds : ::testing::Test {
     ConcurrentAdds()
     {
         c.add(USERFILE{.USERID = "JQ", .ChangeCertCodes = 1, .ChangeFringes = 1});
+        c.add(PRUNHD{.UNIONID = 7, .Description = "Local 7"});
         c.add(PRUNTABL{.UNIONID = "7", .TABLEID = 12, .Description = "Journeyman"});
         for (ULong f : {41, 42, 43})
             c.add(PRFRINGE{.FRINGEID = f, .PAIDBY = "Employer", .Description = "Health"});
