@@ -71,6 +71,22 @@ TEST_F(Form, FieldThatRefusesKeepsTheFocusAndTheOkPassChecksItAgain)
     EXPECT_EQ(amount, Decimal("5"));
 }
 
+TEST_F(Form, NumberEntryRefusesWhatItsPictureCannotHold)
+{
+    Decimal price("3"), count("7");
+    w.entry("?Price", price, "@n7.2");
+    w.entry("?Count", count, "@n_5");
+    auto& visit = c.ui.on("TestForm");
+    // No sign place, a sign inside the number, wider than the field: each beeps and keeps the value.
+    for (const char* typed : {"-5", "5-3"})
+        visit.type("?Price", typed).expectFocus("?Price");
+    visit.type("?Count", "123456").expectFocus("?Count").press("Cancel");
+    EXPECT_EQ(w.run(), RequestCancelled);
+    EXPECT_EQ(price, Decimal("3"));
+    EXPECT_EQ(count, Decimal("7"));
+    EXPECT_EQ(c.ui.beeps, 3);
+}
+
 TEST_F(Form, TextThatDoesNotConvertIsRefused)
 {
     c.ui.on("TestForm").type("?Amount", "12x").expectFocus("?Amount").press("Cancel");
