@@ -386,6 +386,12 @@ void ScriptUi::showHelp(const std::string& file, const std::string& topic)
     log.push_back("help " + file + " " + topic);
 }
 
+void ScriptUi::fileWritten(const std::string& path)
+{
+    filesWritten.push_back(path);
+    log.push_back("file written " + path);
+}
+
 void ScriptUi::done() const
 {
     for (auto& [name, visits] : scripts_)

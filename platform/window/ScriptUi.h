@@ -105,6 +105,7 @@ public:
     std::vector<std::pair<std::string, int>> progressShown;
     std::vector<std::string> progressLines;  // "45% Completed  Records Read 120  <free line>"
     std::vector<Cursor> cursors;
+    std::vector<std::string> filesWritten;  // files written where the user chose
     std::string clipboard;
     int beeps = 0;
 
@@ -130,6 +131,7 @@ public:
     void showHelp(const std::string& file, const std::string& topic) override;
     void setClipboard(const std::string& text) override { clipboard = text; }
     std::string clipboardText() override { return clipboard; }
+    void fileWritten(const std::string& path) override;
 
 private:
     struct Answer {

@@ -155,6 +155,9 @@ public:
     virtual void showHelp(const std::string& file, const std::string& topic) = 0;
     virtual void setClipboard(const std::string& text) = 0;
     virtual std::string clipboardText() { return {}; }
+    // A file the user chose in a file dialog was written (a report's PDF, an export): a Ui that shows the
+    // session from afar offers it to the user; one on the same machine has nothing to do.
+    virtual void fileWritten(const std::string& path) { (void)path; }
 };
 
 } // namespace tespr
