@@ -1,6 +1,8 @@
 // Window snapshots: what a renderer draws and a test asserts on, copied out of the live controls.
 #include "platform/window/Snapshot.h"
 
+#include <algorithm>
+
 namespace tespr {
 namespace {
 
@@ -16,7 +18,79 @@ bool isField(ControlType t)
     }
 }
 
+bool sameColumn(const ListColumn& a, const ListColumn& b)
+{
+    return a.header == b.header && a.width == b.width && a.picture == b.picture && a.coloured == b.coloured &&
+           a.icon == b.icon && a.field == b.field;
+}
+
+bool sameRow(const ListRow& a, const ListRow& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Cell& x, const Cell& y) {
+        return x.text == y.text && x.colours == y.colours && x.icon == y.icon;
+    });
+}
+
+bool sameFont(const std::optional<AppliedFont>& a, const std::optional<AppliedFont>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->name == b->name && a->size == b->size && a->colour == b->colour && a->charset == b->charset &&
+           a->style == b->style;
+}
+
 } // namespace
+
+bool operator==(const ControlSnapshot& a, const ControlSnapshot& b)
+{
+    return a.number == b.number && a.type == b.type && a.use == b.use && a.text == b.text && a.shown == b.shown &&
+           a.picture == b.picture && a.hidden == b.hidden && a.disabled == b.disabled && a.readOnly == b.readOnly &&
+           a.required == b.required && a.reachable == b.reachable && a.editable == b.editable && a.on == b.on &&
+           a.textCase == b.textCase && a.at == b.at && a.colours == b.colours && a.parent == b.parent &&
+           a.linkedTo == b.linkedTo && a.children == b.children && a.onValue == b.onValue &&
+           a.offValue == b.offValue && a.choices == b.choices &&
+           std::equal(a.columns.begin(), a.columns.end(), b.columns.begin(), b.columns.end(), sameColumn) &&
+           std::equal(a.rows.begin(), a.rows.end(), b.rows.begin(), b.rows.end(), sameRow) &&
+           a.selected == b.selected && a.textRows == b.textRows && a.editRow == b.editRow &&
+           a.editColumn == b.editColumn && a.dragId == b.dragId && a.dropId == b.dropId &&
+           a.progressValue == b.progressValue && a.selStart == b.selStart && a.selEnd == b.selEnd;
+}
+
+bool WindowDiff::empty() const
+{
+    return !caption && !at && !helpFile && !helpTopic && !fontChanged && !focus && !alerts && changed.empty() &&
+           added.empty() && removed.empty();
+}
+
+WindowDiff diff(const WindowSnapshot& from, const WindowSnapshot& to)
+{
+    WindowDiff d;
+    if (from.caption != to.caption)
+        d.caption = to.caption;
+    if (!(from.at == to.at))
+        d.at = to.at;
+    if (from.helpFile != to.helpFile)
+        d.helpFile = to.helpFile;
+    if (from.helpTopic != to.helpTopic)
+        d.helpTopic = to.helpTopic;
+    if (!sameFont(from.font, to.font)) {
+        d.fontChanged = true;
+        d.font = to.font;
+    }
+    if (from.focus != to.focus)
+        d.focus = to.focus;
+    if (from.alerts != to.alerts)
+        d.alerts = to.alerts;
+    const std::size_t both = std::min(from.controls.size(), to.controls.size());
+    for (std::size_t i = 0; i < both; ++i)
+        if (!(from.controls[i] == to.controls[i]))
+            d.changed.push_back(to.controls[i]);
+    for (std::size_t i = both; i < to.controls.size(); ++i)
+        d.added.push_back(to.controls[i]);
+    for (std::size_t i = both; i < from.controls.size(); ++i)
+        d.removed.push_back(from.controls[i].number);
+    return d;
+}
 
 const ControlSnapshot* WindowSnapshot::find(std::string_view use) const
 {

@@ -57,6 +57,27 @@ struct WindowSnapshot {
     const ControlSnapshot* find(std::string_view use) const;
 };
 
+bool operator==(const ControlSnapshot& a, const ControlSnapshot& b);
+
+// What moved between two snapshots of one window: a renderer that drew `from` draws `to` by applying it.
+// Controls are matched by number; a window-level field is set only when it changed.
+struct WindowDiff {
+    std::optional<std::string> caption;
+    std::optional<Rect> at;
+    std::optional<std::string> helpFile, helpTopic;
+    bool fontChanged = false;
+    std::optional<AppliedFont> font;            // the font now, when fontChanged
+    std::optional<std::string> focus;
+    std::optional<std::vector<Key>> alerts;
+    std::vector<ControlSnapshot> changed;       // as they are now
+    std::vector<ControlSnapshot> added;
+    std::vector<int> removed;                   // numbers of the controls gone
+
+    bool empty() const;
+};
+
+WindowDiff diff(const WindowSnapshot& from, const WindowSnapshot& to);
+
 // The window as it is now. A prompt without a link of its own names the field built right after it.
 WindowSnapshot snapshot(Window& w);
 

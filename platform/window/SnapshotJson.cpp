@@ -1,0 +1,145 @@
+// JSON of window snapshots: field names follow the snapshot's members so a renderer reads them as documented there.
+#include "platform/window/SnapshotJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/window/Snapshot.h"
+
+namespace tespr {
+namespace {
+
+using nlohmann::json;
+
+const char* typeName(ControlType t)
+{
+    switch (t) {
+    case ControlType::Prompt: return "Prompt";
+    case ControlType::Entry: return "Entry";
+    case ControlType::Spin: return "Spin";
+    case ControlType::Text: return "Text";
+    case ControlType::Check: return "Check";
+    case ControlType::Option: return "Option";
+    case ControlType::Radio: return "Radio";
+    case ControlType::List: return "List";
+    case ControlType::DropList: return "DropList";
+    case ControlType::Combo: return "Combo";
+    case ControlType::Sheet: return "Sheet";
+    case ControlType::Tab: return "Tab";
+    case ControlType::Group: return "Group";
+    case ControlType::Button: return "Button";
+    case ControlType::Image: return "Image";
+    case ControlType::Progress: return "Progress";
+    }
+    return "";
+}
+
+const char* caseName(Case c)
+{
+    switch (c) {
+    case Case::AsTyped: return "AsTyped";
+    case Case::Upper: return "Upper";
+    case Case::Capitalise: return "Capitalise";
+    }
+    return "";
+}
+
+json rect(const Rect& r) { return {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}}; }
+
+json colours(const Colours& c)
+{
+    return {{"text", c.text}, {"background", c.background}, {"selectedText", c.selectedText},
+            {"selectedBackground", c.selectedBackground}};
+}
+
+json font(const std::optional<AppliedFont>& f)
+{
+    if (!f)
+        return nullptr;
+    return {{"name", f->name}, {"size", f->size}, {"colour", f->colour}, {"charset", f->charset}, {"style", f->style}};
+}
+
+json keys(const std::vector<Key>& ks)
+{
+    json out = json::array();
+    for (auto k : ks)
+        out.push_back(keyName(k));
+    return out;
+}
+
+json control(const ControlSnapshot& c)
+{
+    json columns = json::array();
+    for (auto& col : c.columns)
+        columns.push_back({{"header", col.header}, {"width", col.width}, {"picture", col.picture},
+                           {"coloured", col.coloured}, {"icon", col.icon}, {"field", col.field}});
+    json rows = json::array();
+    for (auto& row : c.rows) {
+        json cells = json::array();
+        for (auto& cell : row)
+            cells.push_back({{"text", cell.text}, {"colours", colours(cell.colours)}, {"icon", cell.icon}});
+        rows.push_back(std::move(cells));
+    }
+    return {{"number", c.number}, {"type", typeName(c.type)}, {"use", c.use}, {"text", c.text},
+            {"shown", c.shown}, {"picture", c.picture}, {"hidden", c.hidden}, {"disabled", c.disabled},
+            {"readOnly", c.readOnly}, {"required", c.required}, {"reachable", c.reachable},
+            {"editable", c.editable}, {"on", c.on}, {"textCase", caseName(c.textCase)}, {"at", rect(c.at)},
+            {"colours", colours(c.colours)}, {"parent", c.parent}, {"linkedTo", c.linkedTo},
+            {"children", c.children}, {"onValue", c.onValue}, {"offValue", c.offValue}, {"choices", c.choices},
+            {"columns", std::move(columns)}, {"rows", std::move(rows)}, {"selected", c.selected},
+            {"textRows", c.textRows}, {"editRow", c.editRow}, {"editColumn", c.editColumn},
+            {"dragId", c.dragId}, {"dropId", c.dropId}, {"progressValue", c.progressValue},
+            {"selStart", c.selStart}, {"selEnd", c.selEnd}};
+}
+
+json controls(const std::vector<ControlSnapshot>& cs)
+{
+    json out = json::array();
+    for (auto& c : cs)
+        out.push_back(control(c));
+    return out;
+}
+
+} // namespace
+
+const char* keyName(Key k)
+{
+    static const char* const names[] = {
+        "None", "Tab", "ShiftTab", "Enter", "Esc", "Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home",
+        "End", "Delete", "Insert", "AltI", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11",
+        "F12", "CtrlQuote", "CtrlH", "Shift", "MouseLeft", "MouseRight", "MouseLeft2"};
+    auto i = static_cast<std::size_t>(k);
+    return i < std::size(names) ? names[i] : "None";
+}
+
+std::string toJson(const WindowSnapshot& s)
+{
+    json j = {{"procedure", s.procedure}, {"caption", s.caption}, {"at", rect(s.at)}, {"helpFile", s.helpFile},
+              {"helpTopic", s.helpTopic}, {"font", font(s.font)}, {"focus", s.focus}, {"alerts", keys(s.alerts)},
+              {"controls", controls(s.controls)}};
+    return j.dump();
+}
+
+std::string toJson(const WindowDiff& d)
+{
+    json j = json::object();
+    if (d.caption)
+        j["caption"] = *d.caption;
+    if (d.at)
+        j["at"] = rect(*d.at);
+    if (d.helpFile)
+        j["helpFile"] = *d.helpFile;
+    if (d.helpTopic)
+        j["helpTopic"] = *d.helpTopic;
+    if (d.fontChanged)
+        j["font"] = font(d.font);
+    if (d.focus)
+        j["focus"] = *d.focus;
+    if (d.alerts)
+        j["alerts"] = keys(*d.alerts);
+    j["changed"] = controls(d.changed);
+    j["added"] = controls(d.added);
+    j["removed"] = d.removed;
+    return j.dump();
+}
+
+} // namespace tespr
