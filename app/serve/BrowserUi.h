@@ -1,0 +1,191 @@
+// The Ui of one clerk at a browser. The clerk's session thread runs the windows and blocks in this Ui
+// whenever a window or a question waits for the clerk; other threads (the web server's) never touch the
+// session or a window: they read the state this Ui publishes and hand it the clerk's actions, each tagged
+// with the number of the state the clerk saw when acting.
+//
+// Actions are taken one at a time in the order given. The window's own admission check decides each
+// event; a refusal is published, and every action made on a state older than the refusal is dropped, so
+// that what the clerk typed ahead of the refusal does not land somewhere else. An answer to a question
+// that is no longer open is ignored. Sign-out closes every window as the host's close-all does and gives
+// each question its cautious answer, never Yes.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/window/Snapshot.h"
+#include "platform/window/Ui.h"
+
+namespace tespr::serve {
+
+// A question the session thread waits on, as the clerk is shown it.
+struct Question {
+    enum class Kind {
+        Message, Popup, Calendar, File, Folder, Colour, Font, PrinterSetup, Preview, Calculator, Spelling
+    };
+    int id = 0;
+    Kind kind = Kind::Message;
+    std::string title;                  // caption or dialog title
+    std::string text;                   // the message; the calculator's start; the misspelled word; a folder's start
+    std::vector<std::string> choices;   // message buttons, popup items ("-" a separator), spelling suggestions
+    int defaultChoice = 0;              // message: the default button, from 1
+    Icon icon = Icon::None;
+    std::optional<Date> date;           // calendar: where it starts
+    FileDialog file;
+    long colour = 0;
+    FontChoice font;
+    std::vector<std::string> pages;     // preview: the page files
+};
+
+// The clerk's answer to question `question`. What each kind reads: Message and Popup `choice` (from 1;
+// a popup 0 = none); PrinterSetup and Preview `choice` 1 = OK / print; File, Folder, Calculator and
+// Spelling `text`; Calendar `date`; Colour `colour`; Font `font`. Nothing set means nothing chosen.
+struct Answer {
+    int question = 0;
+    int choice = 0;
+    std::optional<std::string> text;
+    std::optional<Date> date;
+    std::optional<long> colour;
+    std::optional<FontChoice> font;
+};
+
+// An event for the window on top, named by the id the state gave it.
+struct WindowAction {
+    int window = 0;
+    UiEvent event;
+};
+
+using Action = std::variant<WindowAction, Answer>;
+
+struct ShownProgress {
+    std::string title;
+    int percent = 0;
+    std::string percentText, recordsText;
+    long long records = 0;
+    std::string line;
+    bool cancellable = false;
+};
+
+struct ShownWindow {
+    int id = 0;                         // unique within the session, so that an action for a closed window cannot reach its successor
+    WindowSnapshot snapshot;
+};
+
+struct Refusal {
+    std::uint64_t state = 0;            // the state published with it
+    std::string why;
+};
+
+// What the clerk sees. `number` grows with every publication.
+struct BrowserState {
+    std::uint64_t number = 0;
+    std::vector<ShownWindow> windows;   // the stack, the window on top last
+    std::optional<Question> question;
+    std::optional<ShownProgress> progress;
+    std::optional<Refusal> refusal;     // the last one
+    std::vector<std::string> filesWritten;  // files written where the clerk chose, oldest first
+    std::string helpFile, helpTopic;    // the help last asked for
+    std::string clipboard;
+    Cursor cursor = Cursor::Arrow;
+    int beeps = 0;
+    bool signedOut = false;
+};
+
+// Thrown on the session thread when, after sign-out, a window still will not close; it unwinds the
+// clerk's procedures as any failure does.
+class SignedOut : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class BrowserUi : public Ui {
+public:
+    // Any thread.
+    BrowserState state() const;
+    // Blocks until a state newer than `seen` is published, or `timeout` passes; answers the state then.
+    BrowserState waitNewer(std::uint64_t seen, std::chrono::milliseconds timeout) const;
+    // An action made on state `seen`; queued and taken by the session thread in order.
+    void act(std::uint64_t seen, Action a);
+    // The Cancel of the progress window shown now; false when none is shown or it has no Cancel.
+    bool cancelProgress();
+    void signOut();
+
+    // The session thread.
+    void windowOpened(Window& w) override;
+    void windowClosed(Window& w) override;
+    UiEvent nextEvent(Window& w, EventWait& wait) override;
+    void refused(Window& w, const UiEvent& e, const std::string& why) override;
+    int message(const MessageBox& box) override;
+    void beep() override;
+    int popup(const std::string& items) override;
+    std::optional<Date> calendar(const std::string& caption, Date start) override;
+    std::optional<std::string> fileDialog(const FileDialog& d) override;
+    std::optional<std::string> folderDialog(const std::string& title, const std::string& start) override;
+    std::optional<long> colourDialog(const std::string& title, long colour) override;
+    std::optional<FontChoice> fontDialog(const std::string& title, const FontChoice& font) override;
+    bool printerSetup(const std::string& title) override;
+    void setCursor(Cursor c) override;
+    void progress(const std::string& title, int percent) override;
+    void progress(const ProgressView& view) override;
+    bool preview(const std::string& title, const std::vector<std::string>& pages) override;
+    std::optional<std::string> calculator(const std::string& start) override;
+    std::optional<std::string> misspelled(const std::string& word, const std::vector<std::string>& suggestions) override;
+    void showHelp(const std::string& file, const std::string& topic) override;
+    void setClipboard(const std::string& text) override;
+    std::string clipboardText() override;
+    void fileWritten(const std::string& path) override;
+
+    // The button a question's cautious answer presses: Cancel, else No, else the last button.
+    static int cautiousButton(const MessageBox& box);
+
+private:
+    struct Queued {
+        std::uint64_t seen = 0;
+        Action action;
+    };
+    struct Open {
+        int id = 0;
+        Window* window = nullptr;
+        int closeTries = 0;             // after sign-out: the closes sent to it so far
+    };
+
+    // All below run with mu_ held.
+    void publishLocked();
+    void refuseLocked(const std::string& why);
+    bool staleLocked(const Queued& q) const { return refusal_ && q.seen < refusal_->state; }
+    // Waits for the clerk's answer to `q`; nothing when signed out (the caller answers cautiously).
+    std::optional<Answer> ask(Question q, const std::function<bool(const Answer&)>& valid);
+    std::vector<ShownWindow> snapshots() const;     // session thread, without mu_
+
+    mutable std::mutex mu_;
+    mutable std::condition_variable changed_;   // a new state was published
+    std::condition_variable input_;             // an action or sign-out arrived (questions wait on it)
+    std::deque<Queued> queue_;
+    std::vector<Open> stack_;                   // session thread writes, under mu_
+    Window* waiting_ = nullptr;                 // the window waiting in nextEvent, to wake
+    int nextWindowId_ = 0;
+    int nextQuestionId_ = 0;
+    bool signedOut_ = false;
+    std::optional<Refusal> refusal_;
+    std::optional<Question> question_;
+    std::optional<ShownProgress> progress_;
+    std::function<void()> cancel_;
+    BrowserState published_;
+    std::vector<std::string> filesWritten_;
+    std::string helpFile_, helpTopic_, clipboard_;
+    Cursor cursor_ = Cursor::Arrow;
+    int beeps_ = 0;
+    std::vector<ShownWindow> shown_;            // the windows as last snapshotted
+};
+
+} // namespace tespr::serve

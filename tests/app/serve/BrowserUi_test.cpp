@@ -1,0 +1,296 @@
+// The browser Ui without a browser: a session thread runs a small window while the test, as the web
+// server would, reads the published state and hands in the clerk's actions.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "app/serve/BrowserUi.h"
+#include "platform/data/Session.h"
+#include "platform/runtime/Clock.h"
+#include "platform/window/Window.h"
+
+namespace tespr::serve {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the clerk's window did, read by the test after the session thread ended (or under the Ui's own
+// ordering: the test only reads it once a published state shows the work done).
+struct Desk {
+    std::string name = "Ann";
+    std::string state = "NV";
+    std::string pay = "W";
+    std::atomic<int> hiddenPressed{0};
+    std::atomic<int> counted{0};
+    std::vector<int> answers;           // message buttons the window was given
+    std::atomic<bool> cancelSeen{false};
+    std::vector<int> responses;         // of every window, as it closed
+};
+
+void Nested(Session& s, Desk& d)
+{
+    WindowManager w(s, "Nested", "Nested");
+    w.button("?Ask", "Ask", [&] {
+        d.answers.push_back(s.ui().message({.text = "Delete everything?", .caption = "Delete", .buttons = "&Yes|&No"}));
+    });
+    d.responses.push_back(w.run());
+}
+
+void Clerk(Session& s, Desk& d)
+{
+    WindowManager w(s, "Clerk", "Clerk");
+    w.prompt("&Name:");
+    w.entry("?Name", d.name);
+    w.button("?Hidden", "Hidden", [&] { ++d.hiddenPressed; }).hide();
+    w.button("?Count", "Count", [&] { ++d.counted; });
+    auto& sheet = w.sheet("?Sheet");
+    w.tab(sheet, "General");
+    auto& taxes = w.tab(sheet, "Taxes");
+    w.window().inside(&taxes);
+    w.entry("?State", d.state);
+    w.window().inside(nullptr);
+    w.option("?Pay", "Pay", d.pay, {{"&Weekly", "W"}, {"&Monthly", "M"}});
+    auto& list = w.add(ControlType::List, "?Rows");
+    list.columns = {{"Code", 20}};
+    list.rows = {{Cell{"CA"}}, {Cell{"NV"}}};
+    list.selected = 1;
+    w.button("?Save", "Save", [&] {
+        d.answers.push_back(s.ui().message({.text = "Save changes?", .caption = "Save", .buttons = "&Yes|&No|&Cancel"}));
+    });
+    w.button("?Nested", "Nested", [&] {
+        Nested(s, d);
+        d.answers.push_back(s.ui().message({.text = "Open another?", .caption = "Again", .buttons = "&Yes|&No|&Cancel"}));
+    });
+    w.button("?Run", "Run", [&] {
+        auto cancelled = std::make_shared<std::atomic<bool>>(false);
+        auto until = std::chrono::steady_clock::now() + 10s;
+        for (int i = 0; !*cancelled && std::chrono::steady_clock::now() < until; ++i) {
+            s.ui().progress(ProgressView{.title = "Working", .percent = i % 100, .records = i,
+                                         .cancel = [cancelled] { *cancelled = true; }});
+            std::this_thread::sleep_for(1ms);
+        }
+        d.cancelSeen = cancelled->load();
+        s.ui().progress("Working", -1);
+    });
+    d.responses.push_back(w.run());
+}
+
+// A clerk signed in: the session thread runs Clerk until it closes or the clerk signs out.
+class BrowserUiTest : public ::testing::Test {
+protected:
+    BrowserUiTest()
+    {
+        s.setClock(std::make_shared<FixedClock>(Date::fromYmd(2026, 3, 2)));
+        s.setUi(ui);
+        session = std::thread([this] {
+            try {
+                Clerk(s, desk);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+    }
+    ~BrowserUiTest() override
+    {
+        ui.signOut();
+        if (session.joinable())
+            session.join();
+    }
+
+    // The first state newer than `after` that `holds`; fails the test after a few seconds.
+    BrowserState until(const std::function<bool(const BrowserState&)>& holds, std::uint64_t after = 0)
+    {
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        auto st = ui.state();
+        while (!(st.number > after && holds(st))) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the published state never reached what the test waits for";
+                return st;
+            }
+            st = ui.waitNewer(st.number, 100ms);
+        }
+        return st;
+    }
+    // The clerk's window waiting, no question open.
+    BrowserState waiting(std::uint64_t after = 0)
+    {
+        return until([](const BrowserState& st) { return !st.windows.empty() && !st.question && !st.progress; }, after);
+    }
+    // The first state with a refusal made after state `after`.
+    BrowserState refusedAfter(std::uint64_t after)
+    {
+        return until([&](const BrowserState& st) { return st.refusal && st.refusal->state > after; }, after);
+    }
+    void send(const BrowserState& seen, UiEvent e) { ui.act(seen.number, WindowAction{seen.windows.back().id, std::move(e)}); }
+    static std::string shown(const BrowserState& st, const std::string& use)
+    {
+        auto* c = st.windows.back().snapshot.find(use);
+        return c ? c->shown : "(none)";
+    }
+    void signOutAndJoin()
+    {
+        ui.signOut();
+        session.join();
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+    Session s;
+    BrowserUi ui;
+    Desk desk;
+    std::thread session;
+    std::exception_ptr failure;
+};
+
+TEST_F(BrowserUiTest, ForgedOrStaleActionsAreDroppedAndTheRefusalIsPublished)
+{
+    struct Case {
+        const char* what;
+        UiEvent event;
+        const char* because;
+    };
+    const Case cases[] = {
+        {"a hidden button", {.kind = EventKind::Accepted, .control = "?Hidden"}, "hidden"},
+        {"a field on the tab not shown", {.kind = EventKind::Accepted, .control = "?State", .text = "CA"}, "tab not shown"},
+        {"a radio the option lacks", {.kind = EventKind::Accepted, .control = "?Pay", .text = "Y"}, "no radio"},
+        {"a list row out of range", {.kind = EventKind::NewSelection, .control = "?Rows", .row = 3}, "no row 3"},
+        {"a window event", {.kind = EventKind::Timer}, "window's own"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto before = waiting();
+        send(before, c.event);
+        auto after = refusedAfter(before.number);
+        ASSERT_TRUE(after.refusal);
+        EXPECT_NE(after.refusal->why.find(c.because), std::string::npos) << after.refusal->why;
+        // Refused whole: the window kept what it had.
+        EXPECT_EQ(shown(after, "?State"), "NV");
+        EXPECT_EQ(shown(after, "?Pay"), "W");
+        EXPECT_EQ(after.windows.back().snapshot.find("?Rows")->selected, 1);
+    }
+    EXPECT_EQ(desk.hiddenPressed, 0);
+
+    // An action for a window id that is not on top is refused too, and an event made on the current state
+    // still goes through.
+    auto now = waiting();
+    ui.act(now.number, WindowAction{now.windows.back().id + 1, {.kind = EventKind::Accepted, .control = "?Count"}});
+    auto refusedOther = refusedAfter(now.number);
+    EXPECT_NE(refusedOther.refusal->why.find("not the one on top"), std::string::npos);
+    send(refusedOther, {.kind = EventKind::Accepted, .control = "?Name", .text = "Bo"});
+    until([&](const BrowserState& st) { return shown(st, "?Name") == "Bo"; });
+    signOutAndJoin();
+    EXPECT_EQ(desk.counted, 0);
+}
+
+TEST_F(BrowserUiTest, ARefusalDropsWhatWasTypedAheadOfIt)
+{
+    // Typed ahead without a refusal: both actions made on one state are taken, in order.
+    auto first = waiting();
+    send(first, {.kind = EventKind::Accepted, .control = "?Count"});
+    send(first, {.kind = EventKind::Accepted, .control = "?Name", .text = "Bo"});
+    auto taken = until([](const BrowserState& st) { return shown(st, "?Name") == "Bo"; });
+    EXPECT_EQ(desk.counted, 1);
+
+    // Ahead of a refusal: the forged press is refused, and the press and the typing made on the same state
+    // are dropped; what the clerk does on the refused state is taken.
+    send(taken, {.kind = EventKind::Accepted, .control = "?Hidden"});
+    send(taken, {.kind = EventKind::Accepted, .control = "?Count"});
+    send(taken, {.kind = EventKind::Accepted, .control = "?Name", .text = "Cy"});
+    auto refused = refusedAfter(taken.number);
+    send(refused, {.kind = EventKind::Accepted, .control = "?Name", .text = "Di"});
+    until([](const BrowserState& st) { return shown(st, "?Name") == "Di"; });
+    signOutAndJoin();
+    EXPECT_EQ(desk.counted, 1);
+    EXPECT_EQ(desk.hiddenPressed, 0);
+    EXPECT_EQ(desk.name, "Di");
+}
+
+TEST_F(BrowserUiTest, AnAnswerToAQuestionNoLongerOpenIsIgnored)
+{
+    auto st = waiting();
+    send(st, {.kind = EventKind::Accepted, .control = "?Save"});
+    auto first = until([](const BrowserState& st) { return st.question.has_value(); });
+    EXPECT_EQ(first.question->kind, Question::Kind::Message);
+    EXPECT_EQ(first.question->text, "Save changes?");
+    EXPECT_EQ(first.question->choices, (std::vector<std::string>{"&Yes", "&No", "&Cancel"}));
+    ui.act(first.number, Answer{.question = first.question->id, .choice = 2});
+    auto back = waiting(first.number);
+
+    send(back, {.kind = EventKind::Accepted, .control = "?Save"});
+    auto second = until([](const BrowserState& st) { return st.question.has_value(); }, back.number);
+    ASSERT_NE(second.question->id, first.question->id);
+    // Yes to the first question, sent again late: ignored, the second stays open.
+    ui.act(second.number, Answer{.question = first.question->id, .choice = 1});
+    // A button the box does not have, and a click on the window under the question: refused.
+    ui.act(second.number, Answer{.question = second.question->id, .choice = 4});
+    auto refused = refusedAfter(second.number);
+    ASSERT_TRUE(refused.question);
+    EXPECT_EQ(refused.question->id, second.question->id);
+    send(refused, {.kind = EventKind::Accepted, .control = "?Count"});
+    auto refusedClick = refusedAfter(refused.number);
+    EXPECT_NE(refusedClick.refusal->why.find("question is open"), std::string::npos);
+    ui.act(refusedClick.number, Answer{.question = second.question->id, .choice = 3});
+    waiting(refusedClick.number);
+    signOutAndJoin();
+    EXPECT_EQ(desk.answers, (std::vector<int>{2, 3}));
+    EXPECT_EQ(desk.counted, 0);
+}
+
+TEST_F(BrowserUiTest, ProgressIsCancelledFromAnotherThread)
+{
+    EXPECT_FALSE(ui.cancelProgress());
+    auto st = waiting();
+    send(st, {.kind = EventKind::Accepted, .control = "?Run"});
+    auto running = until([](const BrowserState& st) { return st.progress && st.progress->records > 2; });
+    EXPECT_EQ(running.progress->title, "Working");
+    EXPECT_TRUE(running.progress->cancellable);
+    std::thread clerk([this] { EXPECT_TRUE(ui.cancelProgress()); });
+    clerk.join();
+    auto done = waiting(running.number);
+    EXPECT_FALSE(done.progress);
+    signOutAndJoin();
+    EXPECT_TRUE(desk.cancelSeen);
+}
+
+TEST_F(BrowserUiTest, SignOutClosesNestedWindowsAndAnswersNothingYes)
+{
+    auto st = waiting();
+    send(st, {.kind = EventKind::Accepted, .control = "?Nested"});
+    auto nested = until([](const BrowserState& st) { return st.windows.size() == 2; });
+    EXPECT_EQ(nested.windows.back().snapshot.procedure, "Nested");
+    // An event for the window now underneath is refused.
+    ui.act(nested.number, WindowAction{nested.windows.front().id, {.kind = EventKind::Accepted, .control = "?Count"}});
+    auto refused = refusedAfter(nested.number);
+    send(refused, {.kind = EventKind::Accepted, .control = "?Ask"});
+    auto asked = until([](const BrowserState& st) { return st.question.has_value(); }, refused.number);
+    EXPECT_EQ(asked.question->text, "Delete everything?");
+
+    signOutAndJoin();
+    // No to the open question, Cancel to the one asked while closing, and both windows cancelled.
+    EXPECT_EQ(desk.answers, (std::vector<int>{2, 3}));
+    EXPECT_EQ(desk.responses, (std::vector<int>{RequestCancelled, RequestCancelled}));
+    EXPECT_EQ(desk.counted, 0);
+    auto last = ui.state();
+    EXPECT_TRUE(last.signedOut);
+    EXPECT_FALSE(last.question);
+    // Actions after sign-out go nowhere.
+    ui.act(last.number, Answer{.question = asked.question->id, .choice = 1});
+    EXPECT_EQ(ui.state().number, last.number);
+}
+
+TEST(BrowserUiCaution, TheCautiousButtonIsCancelOrNoOrTheLast)
+{
+    struct Case {
+        const char* buttons;
+        int cautious;
+    };
+    for (auto c : {Case{"&Yes|&No|&Cancel", 3}, Case{"&Yes|&No", 2}, Case{"&No|&Yes", 1}, Case{"&OK", 1},
+                   Case{"&Retry|&Ignore", 2}, Case{"&Cancel|&OK", 1}}) {
+        SCOPED_TRACE(c.buttons);
+        EXPECT_EQ(BrowserUi::cautiousButton({.buttons = c.buttons}), c.cautious);
+    }
+}
+
+} // namespace
+} // namespace tespr::serve
