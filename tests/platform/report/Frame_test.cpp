@@ -243,6 +243,7 @@ TEST_F(FrameTest, PdfRequestedFromThePreviewerGoesToTheChosenFile)
     EXPECT_EQ(pdfs[0].fileName, target);
     EXPECT_EQ(pdfs[0].title, "Register");
     EXPECT_TRUE(pdfs[0].view);
+    EXPECT_EQ(ui.filesWritten, std::vector<std::string>{target});
     auto text = test::run({"pdftotext", "-layout", target, "-"});
     ASSERT_EQ(text.status, 0);
     EXPECT_NE(text.out.find("25,000.25"), std::string::npos);

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/window/Snapshot.h"
+#include "platform/window/SnapshotJson.h"
 #include "tests/platform/window/SampleWindows.h"
 
 namespace tespr::test {
@@ -144,6 +148,126 @@ TEST(Snapshot, ABrowseShowsItsPageAndWhichButtonsTheRequestOffers)
     EXPECT_TRUE(snapshotted(*shown, "?Select").hidden);
     EXPECT_TRUE(snapshotted(*shown, "?Change").reachable);
     EXPECT_EQ(shown->helpFile, "html/SU_States.htm");
+}
+
+// A small window whose pieces the diff cases change.
+struct DiffDesk {
+    std::string name = "Ann", state = "NV";
+    WindowManager w;
+    Control& list;
+    explicit DiffDesk(Session& s) : w(s, "Diff", "Diff"), list(build())
+    {
+    }
+    Control& build()
+    {
+        w.entry("?Name", name);
+        w.button("?Go", "Go");
+        auto& sheet = w.sheet("?Sheet");
+        w.tab(sheet, "General", "?General");
+        auto& taxes = w.tab(sheet, "Taxes", "?Taxes");
+        w.window().inside(&taxes);
+        w.dropList("?State", state, {"CA", "NV"});
+        w.window().inside(nullptr);
+        auto& l = w.add(ControlType::List, "?Rows");
+        l.columns = {{"Code", 20}};
+        l.rows = {{Cell{"CA"}}, {Cell{"NV"}}};
+        l.selected = 1;
+        return l;
+    }
+};
+
+std::vector<std::string> snapshotUses(const std::vector<ControlSnapshot>& cs)
+{
+    std::vector<std::string> out;
+    for (auto& c : cs)
+        out.push_back(c.use);
+    return out;
+}
+
+TEST(Snapshot, ADiffNamesTheControlsThatChangedAndTheWindowFieldsThatMoved)
+{
+    struct Case {
+        const char* what;
+        std::function<void(DiffDesk&)> change;
+        std::vector<std::string> changed;
+        std::vector<std::string> added;
+        std::optional<std::string> caption, focus;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](DiffDesk&) {}, {}, {}, {}, {}},
+        {"a value", [](DiffDesk& d) { d.name = "Bo"; }, {"?Name"}, {}, {}, {}},
+        {"a button hidden", [](DiffDesk& d) { d.w.window().control("?Go").hide(); }, {"?Go"}, {}, {}, {}},
+        {"a row added", [](DiffDesk& d) { d.list.rows.push_back({Cell{"OR"}}); }, {"?Rows"}, {}, {}, {}},
+        {"a cell's colour", [](DiffDesk& d) { d.list.rows[1][0].colours.text = 255; }, {"?Rows"}, {}, {}, {}},
+        {"the current row", [](DiffDesk& d) { d.list.selected = 2; }, {"?Rows"}, {}, {}, {}},
+        // The other tab showing: both tabs flip, and the field on it becomes reachable.
+        {"the tab showing", [](DiffDesk& d) { d.w.window().control("?Sheet").selected = 2; },
+         {"?Sheet", "?General", "?Taxes", "?State"}, {}, {}, {}},
+        {"the caption", [](DiffDesk& d) { d.w.window().caption = "Changed"; }, {}, {}, "Changed", {}},
+        {"the focus", [](DiffDesk& d) { d.w.window().select("?Go"); }, {}, {}, {}, "?Go"},
+        {"a control added", [](DiffDesk& d) { d.w.button("?More", "More"); }, {}, {"?More"}, {}, {}},
+    };
+    SampleCompany c;
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        DiffDesk d(c.s);
+        auto before = snapshot(d.w.window());
+        k.change(d);
+        auto after = snapshot(d.w.window());
+        auto forward = diff(before, after);
+        EXPECT_EQ(snapshotUses(forward.changed), k.changed);
+        EXPECT_EQ(snapshotUses(forward.added), k.added);
+        EXPECT_TRUE(forward.removed.empty());
+        EXPECT_EQ(forward.caption, k.caption);
+        EXPECT_EQ(forward.focus, k.focus);
+        EXPECT_FALSE(forward.at || forward.helpFile || forward.fontChanged || forward.alerts);
+        EXPECT_EQ(forward.empty(), k.changed.empty() && k.added.empty() && !k.caption && !k.focus);
+        for (auto& changed : forward.changed)   // carried as they are now
+            EXPECT_EQ(changed, after.controls[static_cast<std::size_t>(changed.number - 1)]);
+        // Backwards, what was added is gone.
+        auto back = diff(after, before);
+        std::vector<int> gone;
+        for (auto& a : forward.added)
+            gone.push_back(a.number);
+        EXPECT_EQ(back.removed, gone);
+        EXPECT_EQ(snapshotUses(back.changed), k.changed);
+    }
+}
+
+TEST(Snapshot, JsonCarriesTheSnapshotAndADiffOnlyWhatChanged)
+{
+    SampleCompany c;
+    DiffDesk d(c.s);
+    d.list.rows[1][0].colours.text = 255;
+    auto before = snapshot(d.w.window());
+    auto j = nlohmann::json::parse(toJson(before));
+    EXPECT_EQ(j["procedure"], "Diff");
+    EXPECT_TRUE(j["font"].is_null());
+    ASSERT_EQ(j["controls"].size(), before.controls.size());
+    auto& name = j["controls"][0];
+    EXPECT_EQ(name["type"], "Entry");
+    EXPECT_EQ(name["use"], "?Name");
+    EXPECT_EQ(name["shown"], "Ann");
+    EXPECT_EQ(name["textCase"], "AsTyped");
+    auto& rows = j["controls"][static_cast<std::size_t>(d.list.number - 1)];
+    EXPECT_EQ(rows["rows"][1][0]["text"], "NV");
+    EXPECT_EQ(rows["rows"][1][0]["colours"]["text"], 255);
+    EXPECT_EQ(rows["columns"][0]["header"], "Code");
+    EXPECT_EQ(j["controls"][static_cast<std::size_t>(before.find("?Sheet")->number - 1)]["children"].size(), 2u);
+    EXPECT_EQ(j["controls"][static_cast<std::size_t>(before.find("?State")->number - 1)]["reachable"], false);
+
+    d.name = "Bo";
+    d.w.window().select("?Go");
+    d.w.window().alert(Key::F10);
+    auto jd = nlohmann::json::parse(toJson(diff(before, snapshot(d.w.window()))));
+    EXPECT_EQ(jd["focus"], "?Go");
+    EXPECT_EQ(jd["alerts"], nlohmann::json::array({"F10"}));
+    EXPECT_FALSE(jd.contains("caption"));
+    EXPECT_FALSE(jd.contains("font"));
+    ASSERT_EQ(jd["changed"].size(), 1u);
+    EXPECT_EQ(jd["changed"][0]["shown"], "Bo");
+    EXPECT_TRUE(jd["added"].empty());
+    EXPECT_TRUE(jd["removed"].empty());
 }
 
 } // namespace
