@@ -1,11 +1,19 @@
-// The tespr program: the demo company, and running procedures by their export names.
+// The tespr program: the demo company, running procedures by their export names, serving the windows to
+// browsers, and setting a clerk's sign-in password.
+#include <pthread.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ConsoleUi.h"
 #include "app/demo/Demo.h"
+#include "app/serve/Server.h"
 #include "core/library/Library.h"
 #include "core/host/tespr.h"
 #include "core/pdfreport/PdfReport.h"
@@ -13,7 +21,9 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
 #include "platform/data/Records.h"
+#include "platform/secrets/Secrets.h"
 #include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/USERFILE.h"
 
 namespace {
 
@@ -128,6 +138,142 @@ int call(int argc, char** argv)
     }
 }
 
+// The page's files: next to the program (the build copies them there).
+fs::path webFolder(const char* argv0)
+{
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        exe = fs::absolute(argv0);
+    return exe.parent_path() / "web";
+}
+
+int serveCommand(int argc, char** argv)
+{
+    serve::ServeOptions o;
+    o.folder = fs::current_path();
+    o.web = webFolder(argv[0]);
+    const char* usage = "usage: tespr serve [FOLDER] [--listen ADDR:PORT] [--tls-cert FILE --tls-key FILE]\n";
+    bool folderGiven = false;
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        if ((a == "--listen" || a == "--tls-cert" || a == "--tls-key") && i + 1 < argc) {
+            std::string v = argv[++i];
+            if (a == "--tls-cert")
+                o.tlsCert = v;
+            else if (a == "--tls-key")
+                o.tlsKey = v;
+            else if (!serve::parseListen(v, o.host, o.port)) {
+                std::cerr << "--listen takes ADDR:PORT\n";
+                return 2;
+            }
+        } else if (!folderGiven && !a.starts_with("--")) {
+            o.folder = a;
+            folderGiven = true;
+        } else {
+            std::cerr << usage;
+            return 2;
+        }
+    }
+    o.folder = fs::absolute(o.folder);
+    if (!fs::exists(o.folder / "company.db")) {
+        std::cerr << "no company in " << o.folder.string() << " (tespr demo " << o.folder.string()
+                  << " makes one)\n";
+        return 1;
+    }
+    // SIGTERM and SIGINT stop the server from a thread of their own; every other thread keeps them blocked.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGTERM);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    try {
+        LoadOptions load;
+        load.currentFolder = o.folder;
+        loadLibrary(load);
+        serve::Server server(o);
+        server.bind();
+        std::thread watcher([&] {
+            int sig = 0;
+            sigwait(&stops, &sig);
+            server.stop();
+        });
+        std::cout << "serving " << o.folder.string() << " at " << server.address() << std::endl;
+        server.run();
+        pthread_kill(watcher.native_handle(), SIGUSR1);
+        watcher.join();
+        std::cout << "stopped" << std::endl;
+    } catch (const std::exception& e) {
+        std::cerr << "tespr serve: " << e.what() << "\n";
+        return 1;
+    }
+    unloadLibrary();
+    return 0;
+}
+
+// A line from the terminal without echo; from a pipe as it comes.
+bool readSecret(const char* prompt, std::string& out)
+{
+    const bool tty = isatty(STDIN_FILENO);
+    termios saved{};
+    if (tty) {
+        std::cerr << prompt << std::flush;
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    bool ok = static_cast<bool>(std::getline(std::cin, out));
+    if (tty) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::cerr << "\n";
+    }
+    return ok;
+}
+
+// The password a clerk signs in to `tespr serve` with, for the company in the current folder.
+int passwd(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: tespr passwd USERID\n";
+        return 2;
+    }
+    const fs::path folder = fs::current_path();
+    if (!fs::exists(folder / "company.db")) {
+        std::cerr << "no company in the current folder\n";
+        return 1;
+    }
+    Session s;
+    if (int rc = s.openCompany(folder)) {
+        std::cerr << "cannot open the company: " << err::text(rc) << "\n";
+        return 1;
+    }
+    Alias<USERFILE> user(s);
+    user.USERID = argv[2];
+    if (get(user, USR::KEYUSERID) != err::None) {
+        std::cerr << "no user " << argv[2] << " in the company\n";
+        return 1;
+    }
+    std::string first, second;
+    if (!readSecret("New password: ", first) || !readSecret("Again: ", second)) {
+        std::cerr << "no password given\n";
+        return 1;
+    }
+    if (first.empty() || first != second) {
+        std::cerr << (first.empty() ? "the password is empty\n" : "the two passwords differ\n");
+        return 1;
+    }
+    try {
+        SecretStore::forCompany(folder).keepUserPassword(user.USERID.str(), first);
+    } catch (const std::exception& e) {
+        std::cerr << "tespr passwd: " << e.what() << "\n";
+        return 1;
+    }
+    std::cout << "password of " << user.USERID.str() << " set\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -137,6 +283,12 @@ int main(int argc, char** argv)
         return demo(argc, argv);
     if (command == "call")
         return call(argc, argv);
-    std::cerr << "usage: tespr demo [folder]\n       tespr call EXPORTNAME [args...]\n";
+    if (command == "serve")
+        return serveCommand(argc, argv);
+    if (command == "passwd")
+        return passwd(argc, argv);
+    std::cerr << "usage: tespr demo [folder]\n       tespr call EXPORTNAME [args...]\n"
+                 "       tespr serve [FOLDER] [--listen ADDR:PORT] [--tls-cert FILE --tls-key FILE]\n"
+                 "       tespr passwd USERID\n";
     return 2;
 }

@@ -13,6 +13,7 @@ cd "$(dirname "$0")/.."
 # else includes it, so that a new subsystem names its public header.
 declare -A public=(
   [app/demo]=Demo.h
+  [app/serve]=Server.h
   [core/host]=tespr.h
   [core/library]=Library.h
   [core/pdfreport]=PdfReport.h

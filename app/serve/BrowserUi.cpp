@@ -138,6 +138,8 @@ void BrowserUi::windowClosed(Window& w)
     std::erase_if(shown_, [&](const ShownWindow& s) { return s.id == id; });
     if (waiting_ == &w)
         waiting_ = nullptr;
+    // The last window of a procedure asks for nothing more, so the clerk learns here that it went.
+    publishLocked();
 }
 
 UiEvent BrowserUi::nextEvent(Window& w, EventWait& wait)

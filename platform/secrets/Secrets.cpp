@@ -257,6 +257,7 @@ SecretStore::SecretStore(const fs::path& keyFolder, const fs::path& storeFile)
         throw SecretStoreError("cannot open " + storeFile.string());
     sqlite3_busy_timeout(db->handle, 10000);
     db->exec("CREATE TABLE IF NOT EXISTS secrets (id INTEGER PRIMARY KEY, kind TEXT NOT NULL, value TEXT NOT NULL)");
+    db->exec("CREATE TABLE IF NOT EXISTS user_passwords (userid TEXT PRIMARY KEY COLLATE NOCASE, hash TEXT NOT NULL)");
     loadKey(keyFolder, key_);  // last: nothing after it may throw and leave the key in memory
     db_ = db.release();
 }
@@ -357,6 +358,32 @@ bool SecretStore::checkPassword(std::string_view field, std::string_view passwor
     }
     auto hash = row(field, kHashKind);
     return hash && verifyPassword(*hash, password);
+}
+
+void SecretStore::keepUserPassword(std::string_view userId, std::string_view password)
+{
+    const std::string user = clip(userId), hash = hashPassword(password);
+    std::lock_guard lock(db_->mutex);
+    Statement put(db_->handle, "INSERT OR REPLACE INTO user_passwords (userid, hash) VALUES (?, ?)");
+    sqlite3_bind_text(put.s, 1, user.data(), int(user.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(put.s, 2, hash.data(), int(hash.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(put.s) != SQLITE_DONE)
+        throw SecretStoreError(std::string("the secret store failed: ") + sqlite3_errmsg(db_->handle));
+}
+
+bool SecretStore::checkUserPassword(std::string_view userId, std::string_view password) const
+{
+    const std::string user = clip(userId);
+    std::string hash;
+    {
+        std::lock_guard lock(db_->mutex);
+        Statement select(db_->handle, "SELECT hash FROM user_passwords WHERE userid = ?");
+        sqlite3_bind_text(select.s, 1, user.data(), int(user.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(select.s) == SQLITE_ROW)
+            if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.s, 0)))
+                hash = text;
+    }
+    return !hash.empty() && verifyPassword(hash, password);
 }
 
 void SecretStore::forget(std::string_view field)

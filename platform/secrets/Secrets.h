@@ -66,6 +66,11 @@ public:
     // Removes the row a marker names (a cleared or replaced field); plain values need nothing.
     void forget(std::string_view field);
     static bool isMarker(std::string_view field);
+
+    // Sign-in passwords of the suite's users, whose record has no field for one: the hash is kept in the
+    // store's own table under the user ID (case ignored). Setting it again replaces it.
+    void keepUserPassword(std::string_view userId, std::string_view password);
+    bool checkUserPassword(std::string_view userId, std::string_view password) const;
     static constexpr std::size_t markerWidth = 10;
 
 private:

@@ -1,0 +1,30 @@
+#include "app/serve/Menu.h"
+
+namespace tespr::serve {
+
+const std::vector<MenuItem>& menu()
+{
+    static const std::vector<MenuItem> items = {
+        {"BROWSEPRSTATE@F", "States"},
+        {"BROWSEPRPROVINCE@F", "Provinces"},
+        {"UPDATEPRFED@F", "Federal Tax Setup"},
+        {"BROWSEPRLOCAL@F", "Local Taxes"},
+        {"BROWSEPRDED@F", "Deductions"},
+        {"BROWSEPRFRINGE@F", "Fringe Benefits"},
+        {"BROWSEPRUNHD@F", "Unions"},
+        {"BROWSEPRWC@F", "Workers' Compensation Codes"},
+        {"BROWSEPRCERT@F", "Certified Codes"},
+        {"BROWSEPRBCRAFT@F", "Billing Crafts"},
+    };
+    return items;
+}
+
+const MenuItem* menuItem(std::string_view exportName)
+{
+    for (auto& item : menu())
+        if (item.exportName == exportName)
+            return &item;
+    return nullptr;
+}
+
+} // namespace tespr::serve

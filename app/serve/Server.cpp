@@ -1,0 +1,615 @@
+#include "app/serve/Server.h"
+
+#include <arpa/inet.h>
+#include <sodium.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "app/serve/BrowserUi.h"
+#include "app/serve/Menu.h"
+#include "app/serve/StateJson.h"
+#include "core/library/Library.h"
+#include "core/pdfreport/PdfReport.h"
+#include "platform/data/Session.h"
+#include "platform/secrets/Secrets.h"
+#include "platform/window/Window.h"
+
+namespace tespr::serve {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr const char* cookieName = "tespr_session";
+constexpr const char* csrfHeader = "X-CSRF-Token";
+
+std::string randomHex()
+{
+    unsigned char bytes[32];   // 256 bits
+    randombytes_buf(bytes, sizeof bytes);
+    char hex[sizeof bytes * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+    return hex;
+}
+
+bool sameSecret(const std::string& a, const std::string& b)
+{
+    return !a.empty() && a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// The value of one cookie in a Cookie header; empty when it is not there.
+std::string cookie(const httplib::Request& req, const std::string& name)
+{
+    const std::string header = req.get_header_value("Cookie");
+    std::size_t at = 0;
+    while (at < header.size()) {
+        std::size_t end = header.find(';', at);
+        if (end == std::string::npos)
+            end = header.size();
+        std::string part = header.substr(at, end - at);
+        part.erase(0, part.find_first_not_of(' '));
+        if (part.size() > name.size() && part.compare(0, name.size(), name) == 0 && part[name.size()] == '=')
+            return part.substr(name.size() + 1);
+        at = end + 1;
+    }
+    return {};
+}
+
+void text(httplib::Response& res, int status, const std::string& body)
+{
+    res.status = status;
+    res.set_content(body, "text/plain; charset=utf-8");
+}
+
+void sendJson(httplib::Response& res, int status, const json& body)
+{
+    res.status = status;
+    res.set_content(body.dump(), "application/json");
+}
+
+} // namespace
+
+// One signed-in clerk: the thread that owns the clerk's Session, and what the HTTP threads share with it.
+struct Clerk {
+    std::string user, csrf;
+    fs::path folder;
+    std::function<void(const std::string&)> log;
+    BrowserUi ui;
+
+    std::mutex mu;
+    std::condition_variable cv;
+    std::deque<std::string> opens;      // menu exports to run, one at a time
+    bool busy = false;                  // a procedure runs
+    bool leaving = false;
+    std::string failure;                // why the last procedure failed; empty when it did not
+    Clock::time_point lastSeen = Clock::now();
+    std::atomic<bool> ended{false};     // the thread is done: no window of the clerk's is left
+    std::thread thread;
+
+    void run()
+    {
+        runProcedures();
+        ended = true;
+        ui.signOut();   // wakes the event streams, which end once they sent the last state
+    }
+
+    void runProcedures()
+    {
+        Session s;
+        windowSettings(s).autoEntry = library().autoEntry();
+        installWindowServices(s);
+        installPdfReports(s);
+        if (s.openCompany(folder) != 0) {
+            std::lock_guard lock(mu);
+            failure = "the company cannot be opened";
+            log("clerk " + user + ": the company cannot be opened");
+            return;
+        }
+        s.currentFolder = folder;
+        s.USERID = user;
+        s.setUi(ui);
+        for (;;) {
+            std::string name;
+            {
+                std::unique_lock lock(mu);
+                cv.wait(lock, [&] { return leaving || !opens.empty(); });
+                if (leaving)
+                    return;
+                name = opens.front();
+                opens.pop_front();
+                busy = true;
+            }
+            std::string why;
+            try {
+                callProcedure(s, name);
+            } catch (const SignedOut&) {
+            } catch (const std::exception& e) {
+                why = e.what();
+                if (why.empty())
+                    why = "an error without a description";
+            }
+            if (!why.empty())
+                log("clerk " + user + ": " + name + " failed: " + why);
+            std::lock_guard lock(mu);
+            busy = false;
+            failure = why;
+        }
+    }
+
+    // Sign-out: the windows close as the host's close-all closes them, then the thread ends.
+    void leave()
+    {
+        ui.signOut();
+        {
+            std::lock_guard lock(mu);
+            leaving = true;
+        }
+        cv.notify_all();
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+bool isLoopback(const std::string& host)
+{
+    if (host == "localhost" || host == "::1")
+        return true;
+    in_addr v4{};
+    return inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
+}
+
+bool parseListen(const std::string& text, std::string& host, int& port)
+{
+    std::string h, p;
+    if (!text.empty() && text[0] == '[') {
+        auto close = text.find("]:");
+        if (close == std::string::npos)
+            return false;
+        h = text.substr(1, close - 1);
+        p = text.substr(close + 2);
+    } else {
+        auto colon = text.rfind(':');
+        if (colon == std::string::npos || text.find(':') != colon)
+            return false;
+        h = text.substr(0, colon);
+        p = text.substr(colon + 1);
+    }
+    if (h.empty() || p.empty() || p.size() > 5 || p.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    int n = std::stoi(p);
+    if (n > 65535)
+        return false;
+    host = h;
+    port = n;
+    return true;
+}
+
+struct Server::Impl {
+    ServeOptions o;
+    bool tls = false;
+    std::unique_ptr<httplib::Server> http;
+    SecretStore secrets;
+    int port = 0;
+    std::set<std::string> hosts;        // the Host values that name this server
+
+    std::mutex mu;
+    std::map<std::string, std::shared_ptr<Clerk>> clerks;     // by session id
+    std::map<std::string, int> failures;                      // failed sign-ins in a row, by user ID
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> listenDone{false};
+    std::condition_variable sweepCv;
+    std::thread sweeper;
+
+    explicit Impl(ServeOptions options) : o(std::move(options)), secrets(SecretStore::forCompany(o.folder)) {}
+
+    void log(const std::string& line) const
+    {
+        if (o.log)
+            o.log(line);
+        else
+            std::cerr << line << "\n";
+    }
+
+    std::string scheme() const { return tls ? "https" : "http"; }
+
+    void nameHosts()
+    {
+        const std::string p = ":" + std::to_string(port);
+        const bool bracket = o.host.find(':') != std::string::npos;
+        const std::string name = bracket ? "[" + o.host + "]" : o.host;
+        std::vector<std::string> names = {name};
+        if (isLoopback(o.host))
+            names.push_back("localhost");
+        for (auto& n : names) {
+            hosts.insert(n + p);
+            if (port == (tls ? 443 : 80))
+                hosts.insert(n);
+        }
+    }
+
+    // The clerk the request's cookie names, when the session is live; its idle clock restarts.
+    std::shared_ptr<Clerk> clerkOf(const httplib::Request& req)
+    {
+        const std::string id = cookie(req, cookieName);
+        if (id.empty())
+            return nullptr;
+        std::lock_guard lock(mu);
+        auto it = clerks.find(id);
+        if (it == clerks.end())
+            return nullptr;
+        std::lock_guard clerkLock(it->second->mu);
+        if (Clock::now() - it->second->lastSeen > o.idleTimeout)
+            return nullptr;     // the sweeper signs it out
+        it->second->lastSeen = Clock::now();
+        return it->second;
+    }
+
+    // The session's clerk for a POST that carries its CSRF token; answers the refusal itself otherwise.
+    std::shared_ptr<Clerk> postingClerk(const httplib::Request& req, httplib::Response& res)
+    {
+        auto clerk = clerkOf(req);
+        if (!clerk) {
+            text(res, 401, "not signed in");
+            return nullptr;
+        }
+        if (!sameSecret(req.get_header_value(csrfHeader), clerk->csrf)) {
+            text(res, 403, "the request lacks the session's token");
+            return nullptr;
+        }
+        return clerk;
+    }
+
+    void signOut(const std::string& id)
+    {
+        std::shared_ptr<Clerk> clerk;
+        {
+            std::lock_guard lock(mu);
+            auto it = clerks.find(id);
+            if (it == clerks.end())
+                return;
+            clerk = it->second;
+            clerks.erase(it);
+        }
+        clerk->leave();
+        log("clerk " + clerk->user + " signed out");
+    }
+
+    void sweep()
+    {
+        const auto every = std::min<Clock::duration>(1s, o.idleTimeout / 4);
+        std::unique_lock lock(mu);
+        while (!stopping) {
+            sweepCv.wait_for(lock, every);
+            std::vector<std::shared_ptr<Clerk>> idle;
+            for (auto it = clerks.begin(); it != clerks.end();) {
+                std::unique_lock clerkLock(it->second->mu);
+                if (Clock::now() - it->second->lastSeen > o.idleTimeout) {
+                    clerkLock.unlock();
+                    idle.push_back(it->second);
+                    it = clerks.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            lock.unlock();
+            for (auto& clerk : idle) {
+                clerk->leave();
+                log("clerk " + clerk->user + " signed out after the idle time");
+            }
+            lock.lock();
+        }
+        lock.unlock();
+        // A stop that came before the listener started is repeated until the listener has ended.
+        while (!listenDone) {
+            http->stop();
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    void signIn(const httplib::Request& req, httplib::Response& res)
+    {
+        if (req.get_header_value("Content-Type").rfind("application/json", 0) != 0) {
+            text(res, 415, "sign-in takes JSON");
+            return;
+        }
+        std::string user, password;
+        try {
+            json j = json::parse(req.body);
+            user = j.at("user").get<std::string>();
+            password = j.at("password").get<std::string>();
+        } catch (const std::exception&) {
+            text(res, 400, "sign-in needs a user and a password");
+            return;
+        }
+        for (auto& ch : user)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        bool ok = false;
+        try {
+            ok = !user.empty() && user.size() <= 3 && secrets.checkUserPassword(user, password);
+        } catch (const std::exception& e) {
+            log(std::string("sign-in: the password store failed: ") + e.what());
+        }
+        sodium_memzero(password.data(), password.size());
+        if (!ok) {
+            int before = 0;
+            {
+                std::lock_guard lock(mu);
+                before = failures[user]++;
+            }
+            log("sign-in of " + (user.size() <= 3 ? user : std::string("a too long user ID")) + " refused");
+            std::this_thread::sleep_for(o.failedSignInDelay * (1 << std::min(before, 4)));
+            text(res, 401, "the user ID or the password is wrong");
+            return;
+        }
+        auto clerk = std::make_shared<Clerk>();
+        clerk->user = user;
+        clerk->csrf = randomHex();
+        clerk->folder = o.folder;
+        clerk->log = [this](const std::string& line) { log(line); };
+        const std::string id = randomHex();
+        {
+            std::lock_guard lock(mu);
+            failures.erase(user);
+            if (stopping) {
+                text(res, 503, "the server is stopping");
+                return;
+            }
+            clerks[id] = clerk;
+            clerk->thread = std::thread([clerk] { clerk->run(); });
+        }
+        log("clerk " + user + " signed in");
+        std::string flags = "; Path=/; HttpOnly; SameSite=Strict";
+        if (tls)
+            flags += "; Secure";
+        res.set_header("Set-Cookie", std::string(cookieName) + "=" + id + flags);
+        sendJson(res, 200, {{"user", user}, {"csrf", clerk->csrf}});
+    }
+
+    void events(const httplib::Request& req, httplib::Response& res)
+    {
+        auto clerk = clerkOf(req);
+        if (!clerk) {
+            text(res, 401, "not signed in");
+            return;
+        }
+        res.set_header("Cache-Control", "no-store");
+        auto last = std::make_shared<std::optional<BrowserState>>();
+        auto wrote = std::make_shared<Clock::time_point>(Clock::now());
+        res.set_chunked_content_provider(
+            "text/event-stream", [this, clerk, last, wrote](std::size_t, httplib::DataSink& sink) {
+                auto send = [&](const char* event, const std::string& data) {
+                    std::string chunk = std::string("event: ") + event + "\ndata: " + data + "\n\n";
+                    *wrote = Clock::now();
+                    return sink.write(chunk.data(), chunk.size());
+                };
+                if (!*last) {
+                    BrowserState now = clerk->ui.state();
+                    *last = now;
+                    return send("state", stateJson(now));
+                }
+                BrowserState now = clerk->ui.waitNewer((*last)->number, 250ms);
+                if (now.number > (*last)->number) {
+                    std::string change = changeJson(**last, now);
+                    *last = now;
+                    if (!send("change", change))
+                        return false;
+                } else if (Clock::now() - *wrote > 15s) {
+                    *wrote = Clock::now();
+                    if (!sink.write(":\n\n", 3))   // a comment, to notice a browser that went away
+                        return false;
+                }
+                if (stopping || (now.signedOut && clerk->ended)) {
+                    BrowserState end = clerk->ui.state();
+                    if (end.number > (*last)->number && !send("change", changeJson(**last, end)))
+                        return false;
+                    sink.done();
+                }
+                return true;
+            });
+    }
+
+    void routes()
+    {
+        auto& s = *http;
+        httplib::Headers headers = {
+            {"Content-Security-Policy", "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
+                                        "connect-src 'self'; form-action 'self'; base-uri 'none'; frame-ancestors 'none'"},
+            {"X-Content-Type-Options", "nosniff"},
+            {"X-Frame-Options", "DENY"},
+            {"Referrer-Policy", "no-referrer"},
+            {"Cross-Origin-Opener-Policy", "same-origin"},
+        };
+        if (tls)
+            headers.emplace("Strict-Transport-Security", "max-age=31536000");
+        s.set_default_headers(headers);
+        s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+            const std::string host = req.get_header_value("Host");
+            if (!hosts.count(host)) {
+                text(res, 421, "this server does not serve that name");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            if (req.method != "GET" && req.method != "HEAD" &&
+                req.get_header_value("Origin") != scheme() + "://" + host) {
+                text(res, 403, "the request comes from another origin");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+        s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+            // The path only: nothing secret travels in a URL, and the query is not logged in any case.
+            log(req.remote_addr + " " + req.method + " " + req.path + " " + std::to_string(res.status));
+        });
+        if (!o.web.empty() && !s.set_mount_point("/", o.web.string()))
+            throw std::runtime_error("the page folder " + o.web.string() + " cannot be served");
+
+        s.Post("/api/signin", [this](const httplib::Request& req, httplib::Response& res) { signIn(req, res); });
+        s.Get("/api/session", [this](const httplib::Request& req, httplib::Response& res) {
+            auto clerk = clerkOf(req);
+            if (!clerk)
+                return text(res, 401, "not signed in");
+            std::lock_guard lock(clerk->mu);
+            res.set_header("Cache-Control", "no-store");
+            sendJson(res, 200, {{"user", clerk->user}, {"csrf", clerk->csrf}, {"busy", clerk->busy},
+                                {"failure", clerk->failure}});
+        });
+        s.Get("/api/menu", [this](const httplib::Request& req, httplib::Response& res) {
+            if (!clerkOf(req))
+                return text(res, 401, "not signed in");
+            json items = json::array();
+            for (auto& item : menu())
+                items.push_back({{"export", item.exportName}, {"caption", item.caption}});
+            sendJson(res, 200, items);
+        });
+        s.Get("/api/events", [this](const httplib::Request& req, httplib::Response& res) { events(req, res); });
+        s.Post("/api/open", [this](const httplib::Request& req, httplib::Response& res) {
+            auto clerk = postingClerk(req, res);
+            if (!clerk)
+                return;
+            std::string name;
+            try {
+                name = json::parse(req.body).at("export").get<std::string>();
+            } catch (const std::exception&) {
+                return text(res, 400, "open needs an export");
+            }
+            if (!menuItem(name))
+                return text(res, 404, "the menu has no such item");
+            {
+                std::lock_guard lock(clerk->mu);
+                if (clerk->busy || !clerk->opens.empty())
+                    return text(res, 409, "close the open window first");
+                clerk->opens.push_back(name);
+                clerk->failure.clear();
+            }
+            clerk->cv.notify_all();
+            text(res, 202, "opening");
+        });
+        s.Post("/api/action", [this](const httplib::Request& req, httplib::Response& res) {
+            auto clerk = postingClerk(req, res);
+            if (!clerk)
+                return;
+            std::uint64_t seen = 0;
+            Action action;
+            std::string why;
+            if (!parseAction(req.body, seen, action, why))
+                return text(res, 400, "not an action: " + why);
+            clerk->ui.act(seen, std::move(action));
+            text(res, 202, "taken");
+        });
+        s.Post("/api/cancel", [this](const httplib::Request& req, httplib::Response& res) {
+            auto clerk = postingClerk(req, res);
+            if (!clerk)
+                return;
+            if (clerk->ui.cancelProgress())
+                text(res, 202, "cancelling");
+            else
+                text(res, 409, "nothing to cancel");
+        });
+        s.Post("/api/signout", [this](const httplib::Request& req, httplib::Response& res) {
+            if (!postingClerk(req, res))
+                return;
+            signOut(cookie(req, cookieName));
+            std::string flags = "; Path=/; Max-Age=0; HttpOnly; SameSite=Strict";
+            if (tls)
+                flags += "; Secure";
+            res.set_header("Set-Cookie", std::string(cookieName) + "=" + flags);
+            text(res, 200, "signed out");
+        });
+    }
+};
+
+Server::Server(ServeOptions options)
+{
+    if (options.tlsCert.empty() != options.tlsKey.empty())
+        throw std::invalid_argument("--tls-cert and --tls-key go together");
+    const bool tls = !options.tlsCert.empty();
+    if (!tls && !isLoopback(options.host))
+        throw std::invalid_argument("serving " + options.host + " needs TLS (--tls-cert and --tls-key)");
+    if (options.idleTimeout <= std::chrono::milliseconds(0))
+        throw std::invalid_argument("the idle time must be positive");
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium cannot start");
+    impl_ = std::make_unique<Impl>(std::move(options));
+    impl_->tls = tls;
+    if (tls) {
+        auto ssl = std::make_unique<httplib::SSLServer>(impl_->o.tlsCert.c_str(), impl_->o.tlsKey.c_str());
+        if (!ssl->is_valid())
+            throw std::runtime_error("the TLS certificate or key cannot be used");
+        impl_->http = std::move(ssl);
+    } else {
+        impl_->http = std::make_unique<httplib::Server>();
+    }
+    registerExports();
+    library();
+    impl_->routes();
+}
+
+Server::~Server()
+{
+    stop();
+    if (impl_->sweeper.joinable())
+        impl_->sweeper.join();
+}
+
+int Server::bind()
+{
+    auto& i = *impl_;
+    if (i.o.port == 0)
+        i.port = i.http->bind_to_any_port(i.o.host);
+    else if (i.http->bind_to_port(i.o.host, i.o.port))
+        i.port = i.o.port;
+    else
+        i.port = -1;
+    if (i.port <= 0)
+        throw std::runtime_error("cannot listen on " + i.o.host + ":" + std::to_string(i.o.port));
+    i.nameHosts();
+    return i.port;
+}
+
+void Server::run()
+{
+    auto& i = *impl_;
+    i.sweeper = std::thread([&i] { i.sweep(); });
+    i.http->listen_after_bind();
+    i.listenDone = true;
+    i.stopping = true;
+    i.sweepCv.notify_all();
+    i.sweeper.join();
+    std::vector<std::string> ids;
+    {
+        std::lock_guard lock(i.mu);
+        for (auto& [id, clerk] : i.clerks)
+            ids.push_back(id);
+    }
+    for (auto& id : ids)
+        i.signOut(id);
+}
+
+void Server::stop()
+{
+    impl_->stopping = true;
+    impl_->sweepCv.notify_all();
+    impl_->http->stop();
+}
+
+std::string Server::address() const
+{
+    const auto& h = impl_->o.host;
+    const std::string name = h.find(':') != std::string::npos ? "[" + h + "]" : h;
+    return impl_->scheme() + "://" + name + ":" + std::to_string(impl_->port) + "/";
+}
+
+} // namespace tespr::serve

@@ -1,0 +1,60 @@
+// `tespr serve`: one process serving the company's windows to clerks at browsers.
+//
+// Each signed-in clerk gets a thread that owns the clerk's Session and runs what the clerk opens from the
+// menu; its windows block in the clerk's BrowserUi. The HTTP threads never touch a Session or a Window:
+// they hand actions to the BrowserUi and stream what it publishes (server-sent events: the whole state on
+// connect, then what changed).
+//
+// Security: loopback unless TLS is on; a Host header naming anything but the served address is refused
+// (no DNS rebinding); every POST needs a same-origin Origin, and every POST of a session its CSRF token
+// header; the session cookie is 256 random bits, HttpOnly, SameSite=Strict, Secure under TLS, and ends
+// after an idle time; failed sign-ins are slowed. Neither passwords nor session ids reach a URL or the log.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tespr::serve {
+
+struct ServeOptions {
+    std::filesystem::path folder;       // the company
+    std::filesystem::path web;          // the page's files (app/web)
+    std::string host = "127.0.0.1";
+    int port = 8080;                    // 0: any free port
+    std::filesystem::path tlsCert, tlsKey;
+    std::chrono::milliseconds idleTimeout{std::chrono::minutes(15)};
+    std::chrono::milliseconds failedSignInDelay{1000};  // doubled for each further failure of that user ID, to 16 times
+    std::function<void(const std::string&)> log;       // empty: standard error
+};
+
+// "ADDR:PORT" or "[v6]:PORT" into host and port; false when it is neither.
+bool parseListen(const std::string& text, std::string& host, int& port);
+bool isLoopback(const std::string& host);
+
+class Server {
+public:
+    // Throws std::invalid_argument when the options are not allowed (a non-loopback address without TLS,
+    // half a TLS pair) and std::runtime_error when the certificate cannot be used.
+    explicit Server(ServeOptions options);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Binds the address; the port bound. Throws std::runtime_error when it cannot.
+    int bind();
+    // Serves until stop(); signs every clerk out before returning.
+    void run();
+    // Any thread (a signal watcher's).
+    void stop();
+    // "http://127.0.0.1:8080/"
+    std::string address() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace tespr::serve

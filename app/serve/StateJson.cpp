@@ -1,0 +1,228 @@
+#include "app/serve/StateJson.h"
+
+#include <array>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/window/SnapshotJson.h"
+
+namespace tespr::serve {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array<const char*, 11> questionKinds = {"Message", "Popup", "Calendar", "File", "Folder", "Colour",
+                                                       "Font", "PrinterSetup", "Preview", "Calculator", "Spelling"};
+constexpr std::array<const char*, 6> iconNames = {"None", "Information", "Question", "Exclamation", "Hand", "Asterisk"};
+constexpr std::array<const char*, 4> cursorNames = {"Arrow", "Wait", "Drag", "NoDrop"};
+constexpr std::array<const char*, 14> eventKinds = {"Nothing", "Accepted", "Selected", "NewSelection", "AlertKey",
+                                                    "Typed", "EditCell", "HeaderPressed", "Drop", "Timer",
+                                                    "OpenWindow", "CloseWindow", "CloseDown", "Private"};
+
+std::string isoDate(Date d)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+    return text;
+}
+
+std::optional<Date> parseIsoDate(const std::string& text)
+{
+    int y = 0, m = 0, d = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &rest) != 3 || m < 1 || m > 12 || d < 1 ||
+        d > daysInMonth(y, m))
+        return std::nullopt;
+    return Date::fromYmd(y, m, d);
+}
+
+json font(const FontChoice& f) { return {{"name", f.name}, {"size", f.size}, {"colour", f.colour}, {"style", f.style}}; }
+
+json question(const std::optional<Question>& q)
+{
+    if (!q)
+        return nullptr;
+    json j = {{"id", q->id}, {"kind", questionKinds.at(static_cast<std::size_t>(q->kind))}, {"title", q->title},
+              {"text", q->text}, {"choices", q->choices}, {"defaultChoice", q->defaultChoice},
+              {"icon", iconNames.at(static_cast<std::size_t>(q->icon))}};
+    switch (q->kind) {
+    case Question::Kind::Calendar:
+        j["date"] = q->date && *q->date ? json(isoDate(*q->date)) : json(nullptr);
+        break;
+    case Question::Kind::File:
+        j["file"] = {{"title", q->file.title}, {"fileName", q->file.fileName}, {"filter", q->file.filter},
+                     {"save", q->file.save}};
+        break;
+    case Question::Kind::Colour:
+        j["colour"] = q->colour;
+        break;
+    case Question::Kind::Font:
+        j["font"] = font(q->font);
+        break;
+    case Question::Kind::Preview:
+        j["pages"] = q->pages.size();   // the page files stay on the server
+        break;
+    default:
+        break;
+    }
+    return j;
+}
+
+// Everything but the windows.
+void rest(json& j, const BrowserState& s)
+{
+    j["number"] = s.number;
+    j["question"] = question(s.question);
+    if (s.progress)
+        j["progress"] = {{"title", s.progress->title},       {"percent", s.progress->percent},
+                         {"percentText", s.progress->percentText}, {"recordsText", s.progress->recordsText},
+                         {"records", s.progress->records},   {"line", s.progress->line},
+                         {"cancellable", s.progress->cancellable}};
+    else
+        j["progress"] = nullptr;
+    j["refusal"] = s.refusal ? json{{"state", s.refusal->state}, {"why", s.refusal->why}} : json(nullptr);
+    // Only the names: where the server keeps them is not the clerk's business.
+    json files = json::array();
+    for (auto& f : s.filesWritten)
+        files.push_back(f.substr(f.find_last_of('/') + 1));
+    j["filesWritten"] = files;
+    j["help"] = {{"file", s.helpFile}, {"topic", s.helpTopic}};
+    j["clipboard"] = s.clipboard;
+    j["cursor"] = cursorNames.at(static_cast<std::size_t>(s.cursor));
+    j["beeps"] = s.beeps;
+    j["signedOut"] = s.signedOut;
+}
+
+json order(const BrowserState& s)
+{
+    json ids = json::array();
+    for (auto& w : s.windows)
+        ids.push_back(w.id);
+    return ids;
+}
+
+template <std::size_t N>
+std::optional<std::size_t> indexOf(const std::array<const char*, N>& names, const std::string& name)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (name == names[i])
+            return i;
+    return std::nullopt;
+}
+
+std::optional<Key> keyByName(const std::string& name)
+{
+    for (int k = static_cast<int>(Key::None); k <= static_cast<int>(Key::MouseLeft2); ++k)
+        if (name == keyName(static_cast<Key>(k)))
+            return static_cast<Key>(k);
+    return std::nullopt;
+}
+
+UiEvent event(const json& e)
+{
+    UiEvent out;
+    auto kind = indexOf(eventKinds, e.at("kind").get<std::string>());
+    if (!kind)
+        throw std::invalid_argument("unknown event kind");
+    out.kind = static_cast<EventKind>(*kind);
+    out.control = e.value("control", std::string());
+    if (e.contains("text") && !e["text"].is_null())
+        out.text = e["text"].get<std::string>();
+    if (e.contains("key")) {
+        auto key = keyByName(e["key"].get<std::string>());
+        if (!key)
+            throw std::invalid_argument("unknown key");
+        out.key = *key;
+    }
+    if (e.contains("modifiers")) {
+        auto& m = e["modifiers"];
+        out.modifiers = {m.value("shift", false), m.value("ctrl", false), m.value("alt", false)};
+    }
+    out.row = e.value("row", 0);
+    out.column = e.value("column", 0);
+    out.x = e.value("x", 0);
+    out.y = e.value("y", 0);
+    out.dragId = e.value("dragId", std::string());
+    // Files dropped from outside and events a window posts itself do not come from a browser.
+    if (out.kind == EventKind::Private || out.dragId == "~FILE")
+        throw std::invalid_argument("an event the browser cannot send");
+    return out;
+}
+
+Answer answer(const json& a)
+{
+    Answer out;
+    out.question = a.at("question").get<int>();
+    out.choice = a.value("choice", 0);
+    if (a.contains("text") && !a["text"].is_null())
+        out.text = a["text"].get<std::string>();
+    if (a.contains("date") && !a["date"].is_null()) {
+        out.date = parseIsoDate(a["date"].get<std::string>());
+        if (!out.date)
+            throw std::invalid_argument("a date is not YYYY-MM-DD");
+    }
+    if (a.contains("colour") && !a["colour"].is_null())
+        out.colour = a["colour"].get<long>();
+    if (a.contains("font") && !a["font"].is_null()) {
+        auto& f = a["font"];
+        out.font = FontChoice{f.value("name", std::string()), f.value("size", 0), f.value("colour", 0L),
+                              f.value("style", 400)};
+    }
+    return out;
+}
+
+} // namespace
+
+std::string stateJson(const BrowserState& s)
+{
+    json j = {{"kind", "state"}};
+    json windows = json::array();
+    for (auto& w : s.windows)
+        windows.push_back({{"id", w.id}, {"snapshot", json::parse(toJson(w.snapshot))}});
+    j["windows"] = windows;
+    j["order"] = order(s);
+    rest(j, s);
+    return j.dump();
+}
+
+std::string changeJson(const BrowserState& from, const BrowserState& to)
+{
+    json j = {{"kind", "change"}};
+    json windows = json::array();
+    for (auto& w : to.windows) {
+        const ShownWindow* before = nullptr;
+        for (auto& b : from.windows)
+            if (b.id == w.id)
+                before = &b;
+        if (!before) {
+            windows.push_back({{"id", w.id}, {"snapshot", json::parse(toJson(w.snapshot))}});
+            continue;
+        }
+        WindowDiff d = diff(before->snapshot, w.snapshot);
+        if (!d.empty())
+            windows.push_back({{"id", w.id}, {"diff", json::parse(toJson(d))}});
+    }
+    j["windows"] = windows;
+    j["order"] = order(to);
+    rest(j, to);
+    return j.dump();
+}
+
+bool parseAction(const std::string& body, std::uint64_t& seen, Action& action, std::string& why)
+{
+    try {
+        json j = json::parse(body);
+        seen = j.at("seen").get<std::uint64_t>();
+        if (j.contains("answer"))
+            action = answer(j["answer"]);
+        else
+            action = WindowAction{j.at("window").get<int>(), event(j.at("event"))};
+        return true;
+    } catch (const std::exception& e) {
+        why = e.what();
+        return false;
+    }
+}
+
+} // namespace tespr::serve
