@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev sqlite3
   libcairo2-dev libpango1.0-dev fontconfig fonts-liberation fonts-liberation2 fonts-ocr-a
   libqpdf-dev qpdf poppler-utils
-  libcurl4-openssl-dev libssl-dev libpugixml-dev libsodium-dev libhunspell-dev hunspell-en-us libfmt-dev nlohmann-json3-dev
+  libcurl4-openssl-dev libssl-dev libpugixml-dev libsodium-dev libhunspell-dev hunspell-en-us libfmt-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The program end to end: `tespr passwd` keeps only a hash, `tespr serve` refuses an open address without
+# TLS, serves loopback with the clerk's password, and stops cleanly on SIGTERM.
+set -euo pipefail
+tespr=$1
+work=$(mktemp -d)
+server=
+cleanup() {
+  [[ -n $server ]] && kill "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$tespr" demo "$work/co" >/dev/null
+cd "$work/co"
+printf 'one\ntwo\n' | "$tespr" passwd DEM 2>/dev/null && fail "two different passwords were taken"
+printf 'pw\npw\n' | "$tespr" passwd ZZZ 2>/dev/null && fail "a user the company lacks got a password"
+printf 'open sesame\nopen sesame\n' | "$tespr" passwd DEM >/dev/null
+hash=$(sqlite3 secrets.db "SELECT hash FROM user_passwords WHERE userid = 'DEM'")
+[[ $hash == '$argon2id$'* ]] || fail "no Argon2id hash kept"
+grep -rqa 'open sesame' . && fail "the password is kept in the clear"
+
+out=$("$tespr" serve "$work/co" --listen 0.0.0.0:0 2>&1) && fail "served an open address without TLS"
+[[ $out == *"needs TLS"* ]] || fail "unexpected refusal: $out"
+
+"$tespr" serve "$work/co" --listen 127.0.0.1:0 >"$work/out" 2>"$work/log" &
+server=$!
+for _ in $(seq 100); do
+  grep -q '^serving' "$work/out" && break
+  sleep 0.05
+done
+address=$(sed -n 's/^serving .* at \(http:[^ ]*\)$/\1/p' "$work/out")
+[[ -n $address ]] || fail "no address printed"
+origin=${address%/}
+code=$(curl -s -o /dev/null -w '%{http_code}' -H "Origin: $origin" -H 'Content-Type: application/json' \
+  --data '{"user":"DEM","password":"open sesame"}' "${address}api/signin")
+[[ $code == 200 ]] || fail "sign-in answered $code"
+kill -TERM "$server"
+wait "$server" || fail "the server did not stop cleanly on SIGTERM"
+server=
+grep -q '^stopped' "$work/out" || fail "the server did not say it stopped"
+grep -q 'open sesame' "$work/log" && fail "the password reached the log"
+echo ok
