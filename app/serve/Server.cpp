@@ -348,7 +348,7 @@ struct Server::Impl {
             int before = 0;
             {
                 std::lock_guard lock(mu);
-                before = failures[user]++;
+                before = failures[user.substr(0, 3)]++;
             }
             log("sign-in of " + (user.size() <= 3 ? user : std::string("a too long user ID")) + " refused");
             std::this_thread::sleep_for(o.failedSignInDelay * (1 << std::min(before, 4)));
@@ -436,6 +436,7 @@ struct Server::Impl {
         if (tls)
             headers.emplace("Strict-Transport-Security", "max-age=31536000");
         s.set_default_headers(headers);
+        s.set_payload_max_length(1 << 20);     // an action or a sign-in is a few hundred bytes
         s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
             const std::string host = req.get_header_value("Host");
             if (!hosts.count(host)) {

@@ -41,4 +41,24 @@ wait "$server" || fail "the server did not stop cleanly on SIGTERM"
 server=
 grep -q '^stopped' "$work/out" || fail "the server did not say it stopped"
 grep -q 'open sesame' "$work/log" && fail "the password reached the log"
+
+# Under TLS the cookie is Secure and browsers are told to keep to TLS.
+openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost -keyout "$work/key.pem" -out "$work/cert.pem" \
+  2>/dev/null
+"$tespr" serve "$work/co" --listen 127.0.0.1:0 --tls-cert "$work/cert.pem" --tls-key "$work/key.pem" \
+  >"$work/out" 2>"$work/log" &
+server=$!
+for _ in $(seq 100); do
+  grep -q '^serving' "$work/out" && break
+  sleep 0.05
+done
+address=$(sed -n 's/^serving .* at \(https:[^ ]*\)$/\1/p' "$work/out")
+[[ -n $address ]] || fail "no https address printed"
+headers=$(curl -s -k -D - -o /dev/null -H "Origin: ${address%/}" -H 'Content-Type: application/json' \
+  --data '{"user":"DEM","password":"open sesame"}' "${address}api/signin")
+grep -qi '^set-cookie: tespr_session=[0-9a-f]*; .*Secure' <<<"$headers" || fail "no Secure cookie under TLS: $headers"
+grep -qi '^strict-transport-security:' <<<"$headers" || fail "no HSTS under TLS"
+kill -TERM "$server"
+wait "$server" || fail "the TLS server did not stop cleanly"
+server=
 echo ok
