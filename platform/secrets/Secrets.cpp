@@ -383,7 +383,14 @@ bool SecretStore::checkUserPassword(std::string_view userId, std::string_view pa
             if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.s, 0)))
                 hash = text;
     }
-    return !hash.empty() && verifyPassword(hash, password);
+    if (hash.empty()) {
+        // A user without a password costs what a wrong password costs, so the answer's time does not tell
+        // which user IDs have one.
+        static const std::string stand = hashPassword("no password is kept for this user");
+        verifyPassword(stand, password);
+        return false;
+    }
+    return verifyPassword(hash, password);
 }
 
 void SecretStore::forget(std::string_view field)
