@@ -9,7 +9,7 @@ packages=(
   libcairo2-dev libpango1.0-dev fontconfig fonts-liberation fonts-liberation2 fonts-ocr-a
   libqpdf-dev qpdf poppler-utils
   libcurl4-openssl-dev libssl-dev libpugixml-dev libsodium-dev libhunspell-dev hunspell-en-us libfmt-dev nlohmann-json3-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev curl openssl
 )
 
 missing=()
