@@ -423,9 +423,12 @@ Control& BrowseClass::sendToButton(std::string use, std::function<std::string()>
 {
     buttons_.sendTo = use;
     sendToTitle_ = std::move(title);
-    return w_.button(std::move(use), std::move(text), [this] {
-        tespr::sendTo(w_.session(), sendToTitle_(), headers(), allRows());
-    });
+    return w_.button(std::move(use), std::move(text), [this] { sendRows(sendToTitle_()); });
+}
+
+void BrowseClass::sendRows(const std::string& title)
+{
+    tespr::sendTo(w_.session(), title, headers(), allRows());
 }
 
 std::vector<std::vector<std::string>> BrowseClass::allRows()
@@ -741,7 +744,7 @@ BrowseWindow& BrowseWindow::sendTo(std::string title)
     sendToTitle_ = std::move(title);
     button("?SendTo", "Send List Contents To...", [this] {
         if (browse_)
-            tespr::sendTo(s_, sendToTitle_, browse_->headers(), browse_->allRows());
+            browse_->sendRows(sendToTitle_);
     });
     if (browse_)
         browse_->buttons_.sendTo = "?SendTo";

@@ -173,6 +173,8 @@ private:
     void endEdit();
     void showEdit();
     void popupMenu();
+    // The rows as shown, under their headers, to the send-to window.
+    void sendRows(const std::string& title);
     void added(RowId id);
     bool viewing();
     void buildSorter();
