@@ -23,6 +23,7 @@
 #include "core/library/Library.h"
 #include "core/pdfreport/PdfReport.h"
 #include "platform/data/Session.h"
+#include "platform/runtime/Strings.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/window/Window.h"
 
@@ -335,8 +336,7 @@ struct Server::Impl {
             text(res, 400, "sign-in needs a user and a password");
             return;
         }
-        for (auto& ch : user)
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        user = upper(user);
         bool ok = false;
         try {
             ok = !user.empty() && user.size() <= 3 && secrets.checkUserPassword(user, password);
