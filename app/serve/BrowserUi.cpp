@@ -3,8 +3,8 @@
 #include "app/serve/BrowserUi.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 
 namespace tespr::serve {
@@ -13,10 +13,8 @@ namespace {
 // A button text without its accelerator mark, in lower case ("&No" -> "no").
 std::string plain(std::string_view text)
 {
-    std::string out;
-    for (char ch : text)
-        if (ch != '&')
-            out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+    std::string out = lower(text);
+    std::erase(out, '&');
     return out;
 }
 

@@ -23,6 +23,7 @@
 #include "core/library/Library.h"
 #include "core/pdfreport/PdfReport.h"
 #include "platform/data/Session.h"
+#include "platform/runtime/Strings.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/window/Window.h"
 
@@ -67,6 +68,12 @@ std::string cookie(const httplib::Request& req, const std::string& name)
         at = end + 1;
     }
     return {};
+}
+
+// The host as a URL and a Host header name it: an IPv6 address in brackets.
+std::string hostName(const std::string& host)
+{
+    return host.find(':') != std::string::npos ? "[" + host + "]" : host;
 }
 
 void text(httplib::Response& res, int status, const std::string& body)
@@ -229,9 +236,7 @@ struct Server::Impl {
     void nameHosts()
     {
         const std::string p = ":" + std::to_string(port);
-        const bool bracket = o.host.find(':') != std::string::npos;
-        const std::string name = bracket ? "[" + o.host + "]" : o.host;
-        std::vector<std::string> names = {name};
+        std::vector<std::string> names = {hostName(o.host)};
         if (isLoopback(o.host))
             names.push_back("localhost");
         for (auto& n : names) {
@@ -335,8 +340,7 @@ struct Server::Impl {
             text(res, 400, "sign-in needs a user and a password");
             return;
         }
-        for (auto& ch : user)
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        user = upper(user);
         bool ok = false;
         try {
             ok = !user.empty() && user.size() <= 3 && secrets.checkUserPassword(user, password);
@@ -608,9 +612,7 @@ void Server::stop()
 
 std::string Server::address() const
 {
-    const auto& h = impl_->o.host;
-    const std::string name = h.find(':') != std::string::npos ? "[" + h + "]" : h;
-    return impl_->scheme() + "://" + name + ":" + std::to_string(impl_->port) + "/";
+    return impl_->scheme() + "://" + hostName(impl_->o.host) + ":" + std::to_string(impl_->port) + "/";
 }
 
 } // namespace tespr::serve

@@ -94,6 +94,9 @@ void rest(json& j, const BrowserState& s)
     j["signedOut"] = s.signedOut;
 }
 
+// A window the browser has not drawn yet: whole.
+json whole(const ShownWindow& w) { return {{"id", w.id}, {"snapshot", json::parse(toJson(w.snapshot))}}; }
+
 json order(const BrowserState& s)
 {
     json ids = json::array();
@@ -179,7 +182,7 @@ std::string stateJson(const BrowserState& s)
     json j = {{"kind", "state"}};
     json windows = json::array();
     for (auto& w : s.windows)
-        windows.push_back({{"id", w.id}, {"snapshot", json::parse(toJson(w.snapshot))}});
+        windows.push_back(whole(w));
     j["windows"] = windows;
     j["order"] = order(s);
     rest(j, s);
@@ -196,7 +199,7 @@ std::string changeJson(const BrowserState& from, const BrowserState& to)
             if (b.id == w.id)
                 before = &b;
         if (!before) {
-            windows.push_back({{"id", w.id}, {"snapshot", json::parse(toJson(w.snapshot))}});
+            windows.push_back(whole(w));
             continue;
         }
         WindowDiff d = diff(before->snapshot, w.snapshot);

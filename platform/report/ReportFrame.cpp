@@ -305,10 +305,10 @@ void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
         note(s_, "PDF Not Created", "The PDF file was not written:|" + name);
         return;
     }
-    if (s_.EMAILME != 1)
-        ui.fileWritten(*written);
     if (s_.EMAILME == 1)
         sendMail(*written);
+    else
+        ui.fileWritten(*written);
 }
 
 bool ReportFrame::sendMail(const std::string& pdf)
