@@ -20,8 +20,8 @@
 #include "app/serve/BrowserUi.h"
 #include "app/serve/Menu.h"
 #include "app/serve/StateJson.h"
+#include "core/host/tespr.h"
 #include "core/library/Library.h"
-#include "core/pdfreport/PdfReport.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/Secrets.h"
@@ -117,16 +117,12 @@ struct Clerk {
     void runProcedures()
     {
         Session s;
-        windowSettings(s).autoEntry = library().autoEntry();
-        installWindowServices(s);
-        installPdfReports(s);
-        if (s.openCompany(folder) != 0) {
+        if (openHostSession(s, folder.c_str()) != 0) {
             std::lock_guard lock(mu);
             failure = "the company cannot be opened";
             log("clerk " + user + ": the company cannot be opened");
             return;
         }
-        s.currentFolder = folder;
         s.USERID = user;
         s.setUi(ui);
         for (;;) {

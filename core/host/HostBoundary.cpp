@@ -42,6 +42,18 @@ std::string asText(const tespr::ExportValue& v)
 
 } // namespace
 
+int tespr::openHostSession(Session& session, const char* companyFolder)
+{
+    // Every window of every session remembers typed values in the library's one store.
+    windowSettings(session).autoEntry = library().autoEntry();
+    installWindowServices(session);
+    installPdfReports(session);
+    if (int rc = session.openCompany(companyFolder))
+        return rc;
+    session.currentFolder = companyFolder;
+    return 0;
+}
+
 extern "C" {
 
 void tespr_load(const char* commandLine)
@@ -58,16 +70,10 @@ tespr_session* tespr_session_new(const char* companyFolder)
     if (!companyFolder)
         return nullptr;
     try {
-        tespr::Library& lib = tespr::library();
         tespr::registerExports();
         auto s = std::make_unique<tespr_session>();
-        // Every window of every session remembers typed values in the library's one store.
-        tespr::windowSettings(s->session).autoEntry = lib.autoEntry();
-        tespr::installWindowServices(s->session);
-        tespr::installPdfReports(s->session);
-        if (s->session.openCompany(companyFolder) != 0)
+        if (tespr::openHostSession(s->session, companyFolder) != 0)
             return nullptr;
-        s->session.currentFolder = companyFolder;
         return s.release();
     } catch (...) {
         return nullptr;

@@ -37,6 +37,14 @@ int tespr_call(tespr_session* session, const char* export_name, const char* cons
 
 #ifdef __cplusplus
 }
+
+namespace tespr {
+class Session;
+/* A session as every host of the library has it: the library's auto-entry store, the window services and
+   the PDF reports installed, the company in company_folder opened (created when missing) and made the
+   current folder. Answers the open's status (0 when open). */
+int openHostSession(Session& session, const char* company_folder);
+} // namespace tespr
 #endif
 
 #endif
