@@ -64,4 +64,55 @@ std::optional<std::vector<OrderPart>> parseColumnOrder(const Schema& s, std::str
     }
 }
 
+namespace {
+
+bool autoNumbered(const Schema& s, int column)
+{
+    for (const KeyDef& k : s.keys)
+        if (k.autoInc() && k.parts.back().column == column)
+            return true;
+    return false;
+}
+
+bool blank(const Value& v)
+{
+    if (auto* text = std::get_if<std::string>(&v))
+        return text->find_first_not_of(' ') == std::string::npos;
+    if (auto* d = std::get_if<Decimal>(&v))
+        return d->isZero();
+    if (auto* r = std::get_if<double>(&v))
+        return *r == 0;
+    return std::get<std::int64_t>(v) == 0;
+}
+
+} // namespace
+
+bool numbersNewRows(const Schema& s)
+{
+    bool any = false;
+    for (const KeyDef& k : s.keys) {
+        any = any || k.autoInc();
+        if (!k.unique())
+            continue;
+        bool covered = false;
+        for (const KeyPart& p : k.parts)
+            covered = covered || autoNumbered(s, p.column);
+        if (!covered)
+            return false;
+    }
+    return any;
+}
+
+std::optional<std::string> missingKeyColumn(const Schema& s, const void* record)
+{
+    for (const KeyDef& k : s.keys) {
+        if (!k.unique())
+            continue;
+        for (const KeyPart& p : k.parts)
+            if (!autoNumbered(s, p.column) && blank(s.get(record, p.column)))
+                return s.prefix + ":" + s.columns[std::size_t(p.column)].name;
+    }
+    return std::nullopt;
+}
+
 } // namespace tespr

@@ -12,15 +12,17 @@ namespace tespr {
 struct FileVerbs {
     static constexpr int maxPage = 512;
 
-    // The record's values of the walk's order: its own columns, or else the key's parts.
-    static std::vector<Value> orderValues(const FileBuffer& b, int key)
+    // Values of the walk's order into `out`: its own columns, or else the key's parts.
+    template <class ValueOfColumn>
+    static void orderValues(const FileBuffer& b, int key, std::vector<Value>& out, ValueOfColumn valueOf)
     {
-        if (b.order.empty())
-            return keyValues(b, key);
-        std::vector<Value> out;
-        for (const OrderPart& p : b.order)
-            out.push_back(b.schema_->get(b.record_, p.column));
-        return out;
+        out.clear();
+        if (!b.order.empty())
+            for (const OrderPart& p : b.order)
+                out.push_back(valueOf(p.column));
+        else if (key >= 0)
+            for (const KeyPart& p : b.schema_->keys[key].parts)
+                out.push_back(valueOf(p.column));
     }
 
     // The record's values of a key's parts.
@@ -57,13 +59,7 @@ struct FileVerbs {
     {
         b.mode_ = FileBuffer::Mode::After;
         b.boundId_ = id;
-        b.bound_.clear();
-        if (!b.order.empty())
-            for (const OrderPart& p : b.order)
-                b.bound_.push_back(valueOf(p.column));
-        else if (b.key_ >= 0)
-            for (const KeyPart& p : b.schema_->keys[b.key_].parts)
-                b.bound_.push_back(valueOf(p.column));
+        orderValues(b, b.key_, b.bound_, valueOf);
     }
 
     static void positionAfter(FileBuffer& b, const Row& r)
@@ -196,7 +192,9 @@ struct FileVerbs {
         dropPage(b);
         b.key_ = key;
         b.mode_ = atValue ? FileBuffer::Mode::Value : FileBuffer::Mode::Start;
-        b.bound_ = atValue ? orderValues(b, key) : std::vector<Value>();
+        b.bound_.clear();
+        if (atValue)
+            orderValues(b, key, b.bound_, [&](int column) { return b.schema_->get(b.record_, column); });
         b.boundId_ = b.current_;
     }
 

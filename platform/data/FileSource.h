@@ -6,7 +6,6 @@
 //   f.record(PRS);                                                               // a form
 #pragma once
 
-#include <cctype>
 #include <cstdint>
 #include <memory>
 
@@ -172,37 +171,8 @@ public:
     }
     void watch() override { watched_ = stored(); }
     std::optional<RowId> identity() const override { return current(); }
-    // A blank row is safe to store only when every unique key holds an auto-numbered column: a unique
-    // state code or deduction number left blank would collide with the next user's blank row.
-    bool numbered() const override
-    {
-        const Schema& schema = schemaOf<R>();
-        bool any = false;
-        for (const KeyDef& k : schema.keys) {
-            any = any || k.autoInc();
-            if (!k.unique())
-                continue;
-            bool covered = false;
-            for (const KeyPart& p : k.parts)
-                covered = covered || autoNumbered(p.column);
-            if (!covered)
-                return false;
-        }
-        return any;
-    }
-    std::optional<std::string> missingKey() const override
-    {
-        const Schema& schema = schemaOf<R>();
-        const void* row = on_.b.record();
-        for (const KeyDef& k : schema.keys) {
-            if (!k.unique())
-                continue;
-            for (const KeyPart& p : k.parts)
-                if (!autoNumbered(p.column) && blank(schema.get(row, p.column)))
-                    return schema.prefix + ":" + schema.columns[std::size_t(p.column)].name;
-        }
-        return std::nullopt;
-    }
+    bool numbered() const override { return numbersNewRows(schemaOf<R>()); }
+    std::optional<std::string> missingKey() const override { return missingKeyColumn(schemaOf<R>(), on_.b.record()); }
 
 private:
     // The buffer's walk state and record, put back when a page has been read, so that reading ahead
@@ -236,24 +206,6 @@ private:
         if (!on_.b.current() || tespr::reget(On<R>(a), on_.b.current()) != err::None)
             return {};
         return toImage(static_cast<const R&>(a));
-    }
-
-    static bool autoNumbered(int column)
-    {
-        for (const KeyDef& k : schemaOf<R>().keys)
-            if (k.autoInc() && k.parts.back().column == column)
-                return true;
-        return false;
-    }
-    static bool blank(const Value& v)
-    {
-        if (auto* text = std::get_if<std::string>(&v))
-            return text->find_first_not_of(' ') == std::string::npos;
-        if (auto* d = std::get_if<Decimal>(&v))
-            return d->isZero();
-        if (auto* r = std::get_if<double>(&v))
-            return *r == 0;
-        return std::get<std::int64_t>(v) == 0;
     }
 
     int firstColumn() const

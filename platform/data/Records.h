@@ -118,10 +118,21 @@ struct On {
 namespace detail {
 // Runs a verb on the session's database and notes its outcome as the session's last file error.
 template <class R, class F>
-int verb(On<R>& on, F f)
+int verb(Session& s, F f)
+{
+    Database* db = databaseOf(s);
+    return noted(s, schemaOf<R>(), db ? f(*db) : err::FileNotOpen);
+}
+template <class R, class F>
+int verb(On<R>& on, F f) { return verb<R>(on.s, f); }
+// The same for a write, noting the key a duplicate would break.
+template <class R, class F>
+int keyedVerb(On<R>& on, F f)
 {
     Database* db = databaseOf(on.s);
-    return noted(on.s, schemaOf<R>(), db ? f(*db) : err::FileNotOpen);
+    std::string key;
+    const int rc = db ? f(*db, &key) : err::FileNotOpen;
+    return noted(on.s, schemaOf<R>(), rc, std::move(key));
 }
 } // namespace detail
 
@@ -182,23 +193,13 @@ template <class R> int del(Alias<R>& a) { return del(On<R>(a)); }
 template <class R>
 int add(On<R> on)
 {
-    Database* db = detail::databaseOf(on.s);
-    if (!db)
-        return detail::noted(on.s, schemaOf<R>(), err::FileNotOpen);
-    std::string key;
-    int rc = add(*db, on.b, &key);
-    return detail::noted(on.s, schemaOf<R>(), rc, key);
+    return detail::keyedVerb(on, [&](Database& db, std::string* key) { return add(db, on.b, key); });
 }
 template <class R> int add(Alias<R>& a) { return add(On<R>(a)); }
 template <class R>
 int put(On<R> on)
 {
-    Database* db = detail::databaseOf(on.s);
-    if (!db)
-        return detail::noted(on.s, schemaOf<R>(), err::FileNotOpen);
-    std::string key;
-    int rc = put(*db, on.b, &key);
-    return detail::noted(on.s, schemaOf<R>(), rc, key);
+    return detail::keyedVerb(on, [&](Database& db, std::string* key) { return put(db, on.b, key); });
 }
 template <class R> int put(Alias<R>& a) { return put(On<R>(a)); }
 // HOLD and RELEASE of the record last read: a mark in the lock table, refused with
@@ -206,12 +207,10 @@ template <class R> int put(Alias<R>& a) { return put(On<R>(a)); }
 template <class R>
 int hold(On<R> on)
 {
-    Database* db = detail::databaseOf(on.s);
-    if (!db)
-        return detail::noted(on.s, schemaOf<R>(), err::FileNotOpen);
-    if (!on.b.current())
-        return detail::noted(on.s, schemaOf<R>(), err::RecordNotAvailable);
-    return detail::noted(on.s, schemaOf<R>(), db->mark("hold", schemaOf<R>().table + ":" + std::to_string(on.b.current())));
+    return detail::verb(on, [&](Database& db) {
+        return on.b.current() ? db.mark("hold", schemaOf<R>().table + ":" + std::to_string(on.b.current()))
+                              : err::RecordNotAvailable;
+    });
 }
 template <class R>
 void release(On<R> on)
@@ -240,21 +239,18 @@ std::int64_t records(Session& s)
 template <class R>
 int emptyFile(Session& s)
 {
-    Database* db = detail::databaseOf(s);
-    return detail::noted(s, schemaOf<R>(), db ? db->empty(schemaOf<R>()) : err::FileNotOpen);
+    return detail::verb<R>(s, [](Database& db) { return db.empty(schemaOf<R>()); });
 }
 template <class R>
 int recreateFile(Session& s)
 {
-    Database* db = detail::databaseOf(s);
-    return detail::noted(s, schemaOf<R>(), db ? db->recreate(schemaOf<R>()) : err::FileNotOpen);
+    return detail::verb<R>(s, [](Database& db) { return db.recreate(schemaOf<R>()); });
 }
 // A copy of the whole file under another table name.
 template <class R>
 int copyFile(Session& s, const std::string& to)
 {
-    Database* db = detail::databaseOf(s);
-    return detail::noted(s, schemaOf<R>(), db ? db->copyTable(schemaOf<R>(), to) : err::FileNotOpen);
+    return detail::verb<R>(s, [&](Database& db) { return db.copyTable(schemaOf<R>(), to); });
 }
 template <class R> std::size_t recordSize() { return schemaOf<R>().recordSize; }
 // Bytes the file's records take in their fixed images, for progress.

@@ -494,14 +494,16 @@ public:
             return rc;
         const auto deadline = std::chrono::steady_clock::now() + wait;
         BusyUntil busy(*this, deadline);
-        for (;;) {
-            if (int rc = beginImmediate())
-                return rc;
-            std::string other;
-            for (const std::string& t : tables)
-                if (other = lockOwner(fileLock, t); !other.empty())
-                    break;
-            if (other.empty()) {
+        return whenFree(
+            deadline,
+            [&] {
+                std::string other;
+                for (const std::string& t : tables)
+                    if (other = lockOwner(fileLock, t); !other.empty())
+                        break;
+                return other;
+            },
+            [&] {
                 for (const std::string& t : tables)
                     setLock(fileLock, t);
                 if (int rc = commitControl())
@@ -509,11 +511,7 @@ public:
                 active_ = true;
                 tables_ = {tables.begin(), tables.end()};
                 return err::None;
-            }
-            control("ROLLBACK");
-            if (!waitFor(other, deadline))
-                return err::FileLocked;
-        }
+            });
     }
 
     int join(const std::string& table) override
@@ -533,21 +531,15 @@ public:
         }
         const auto deadline = std::chrono::steady_clock::now() + lockWait_;
         BusyUntil busy(*this, deadline);
-        for (;;) {
-            if (int rc = beginImmediate())
-                return rc;
-            std::string other = lockOwner(fileLock, table);
-            if (other.empty()) {
+        return whenFree(
+            deadline, [&] { return lockOwner(fileLock, table); },
+            [&] {
                 setLock(fileLock, table);
                 if (int rc = commitControl())
                     return rc;
                 tables_.insert(table);
                 return err::None;
-            }
-            control("ROLLBACK");
-            if (!waitFor(other, deadline))
-                return err::FileLocked;
-        }
+            });
     }
 
     bool transactionHas(const std::string& table) const override { return active_ && tables_.count(table); }
@@ -584,12 +576,7 @@ public:
             endTransaction();
             return rc;
         }
-        if (!ok) {
-            const int rc = lastFailure();
-            abandon();
-            return rc;
-        }
-        if (int rc = commitControl())
+        if (int rc = commitIf(ok))
             return rc;
         endTransaction();
         return err::None;
@@ -740,14 +727,16 @@ private:
 
     int beginImmediate() { return control("BEGIN IMMEDIATE") ? err::None : lastFailure(); }
 
-    int commitControl()
+    // Commits when the statements before went well; else, or when the commit fails, rolls back.
+    int commitIf(bool ok)
     {
-        if (control("COMMIT"))
+        if (ok && control("COMMIT"))
             return err::None;
         const int rc = lastFailure();
         abandon();
         return rc;
     }
+    int commitControl() { return commitIf(true); }
 
     int stepDone(Stmt& st)
     {
@@ -970,13 +959,9 @@ private:
         BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
         if (beginImmediate())
             return;
-        if (!removeReservedRows(owner_) ||
-            !exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner_) +
-                  (active_ ? " AND kind<>'file'" : ""))) {
-            abandon();
-            return;
-        }
-        commitControl();
+        commitIf(removeReservedRows(owner_) &&
+                 exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner_) +
+                      (active_ ? " AND kind<>'file'" : "")));
     }
 
     // A row saved over or deleted is no longer a reservation.
@@ -1402,11 +1387,9 @@ private:
         }
         const auto deadline = std::chrono::steady_clock::now() + lockWait_;
         BusyUntil busy(*this, deadline);
-        for (;;) {
-            if (int rc = beginImmediate())
-                return rc;
-            std::string other = blocker(table);
-            if (other.empty()) {
+        return whenFree(
+            deadline, [&] { return blocker(table); },
+            [&] {
                 int rc = lost_ && journalling(table) ? transactionGone() : body();
                 if (rc != err::None) {
                     abandon();
@@ -1416,7 +1399,20 @@ private:
                     return rc;
                 ++generation_;
                 return err::None;
-            }
+            });
+    }
+
+    // Begins an SQLite write transaction and runs `take` in it once `holder` names no other session;
+    // meanwhile rolls back and waits for the one it names, up to the deadline.
+    template <class Holder, class Take>
+    int whenFree(std::chrono::steady_clock::time_point deadline, Holder holder, Take take)
+    {
+        for (;;) {
+            if (int rc = beginImmediate())
+                return rc;
+            const std::string other = holder();
+            if (other.empty())
+                return take();
             control("ROLLBACK");
             if (!waitFor(other, deadline))
                 return err::FileLocked;
@@ -1569,12 +1565,7 @@ private:
         ok = ok && exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner)) &&
              exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner) +
                   (dead ? "" : " AND kind='file'"));
-        if (!ok) {
-            const int rc = lastFailure();
-            abandon();
-            return rc;
-        }
-        if (int rc = commitControl())
+        if (int rc = commitIf(ok))
             return rc;
         ++generation_;
         return err::None;

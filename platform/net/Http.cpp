@@ -1,11 +1,11 @@
 // HTTP(S) transfers for downloads of published files (tax values, link files).
-#include <cctype>
 #include <cstdio>
 #include <system_error>
 #include <unistd.h>
 
 #include "platform/net/CurlHandle.h"
 #include "platform/net/Net.h"
+#include "platform/runtime/Strings.h"
 
 namespace tespr {
 namespace {
@@ -67,13 +67,6 @@ int onDownloadProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t,
     return 0;
 }
 
-std::string lowerAscii(std::string text)
-{
-    for (auto& ch : text)
-        ch = char(std::tolower((unsigned char)ch));
-    return text;
-}
-
 // The scheme and host of an absolute address, lower-cased; empty parts when it cannot be read.
 struct Origin {
     std::string scheme, host;
@@ -88,12 +81,12 @@ Origin originOf(const std::string& url)
     if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
         char* part = nullptr;
         if (curl_url_get(u, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) {
-            o.scheme = lowerAscii(part);
+            o.scheme = lower(part);
             curl_free(part);
         }
         part = nullptr;
         if (curl_url_get(u, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
-            o.host = lowerAscii(part);
+            o.host = lower(part);
             curl_free(part);
         }
     }

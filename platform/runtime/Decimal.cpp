@@ -227,16 +227,13 @@ int Decimal::compare(const Decimal& a, const Decimal& b)
 // finer operand) before any integer digit would be.
 Decimal operator+(const Decimal& a, const Decimal& b)
 {
-    const int low = std::min(a.places_, b.places_);
-    for (int p = std::max(a.places_, b.places_); p >= low; --p) {
-        M x, y, r;
-        const Decimal& fine = a.places_ >= b.places_ ? a : b;
-        const Decimal& coarse = a.places_ >= b.places_ ? b : a;
-        Decimal f = fine.round(p);
+    const Decimal& fine = a.places_ >= b.places_ ? a : b;
+    const Decimal& coarse = a.places_ >= b.places_ ? b : a;
+    for (int p = fine.places_; p >= coarse.places_; --p) {
+        M y, r;
         if (__builtin_mul_overflow(coarse.m_, pow10(p - coarse.places_), &y) || y > kLimit || y < -kLimit)
             continue;
-        x = f.m_;
-        if (__builtin_add_overflow(x, y, &r) || r > kLimit || r < -kLimit)
+        if (__builtin_add_overflow(fine.round(p).m_, y, &r) || r > kLimit || r < -kLimit)
             continue;
         return Decimal::fromParts(r, p);
     }

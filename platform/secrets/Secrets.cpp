@@ -38,6 +38,7 @@ void startSodium()
     });
 }
 
+// Without trailing blanks; unlike the runtime's clip, a NUL is kept, being part of a typed secret.
 std::string clip(std::string_view s)
 {
     std::size_t end = s.find_last_not_of(' ');
@@ -196,6 +197,11 @@ std::optional<std::pair<long long, char>> parseMarker(std::string_view field)
     return std::make_pair(id, f[1]);
 }
 
+SecretStoreError storeFailed(sqlite3* db)
+{
+    return SecretStoreError(std::string("the secret store failed: ") + sqlite3_errmsg(db));
+}
+
 } // namespace
 
 std::string hashPassword(std::string_view password)
@@ -225,7 +231,7 @@ struct SecretStore::Db {
     void exec(const char* sql) const
     {
         if (sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw SecretStoreError(std::string("the secret store failed: ") + sqlite3_errmsg(handle));
+            throw storeFailed(handle);
     }
 };
 
@@ -236,7 +242,7 @@ struct Statement {
     Statement(sqlite3* db, const char* sql)
     {
         if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK)
-            throw SecretStoreError(std::string("the secret store failed: ") + sqlite3_errmsg(db));
+            throw storeFailed(db);
     }
     ~Statement() { sqlite3_finalize(s); }
 };
@@ -300,7 +306,7 @@ std::string SecretStore::store(char kind, std::string_view value)
         Statement insert(db_->handle, "INSERT INTO secrets (kind, value) VALUES (?, '')");
         sqlite3_bind_text(insert.s, 1, &kind, 1, SQLITE_TRANSIENT);
         if (sqlite3_step(insert.s) != SQLITE_DONE)
-            throw SecretStoreError(std::string("the secret store failed: ") + sqlite3_errmsg(db_->handle));
+            throw storeFailed(db_->handle);
         const long long id = sqlite3_last_insert_rowid(db_->handle);
         if (id > 99999999)
             throw SecretStoreError("the secret store is full");
@@ -310,7 +316,7 @@ std::string SecretStore::store(char kind, std::string_view value)
         sqlite3_bind_text(update.s, 1, kept.data(), int(kept.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int64(update.s, 2, id);
         if (sqlite3_step(update.s) != SQLITE_DONE)
-            throw SecretStoreError(std::string("the secret store failed: ") + sqlite3_errmsg(db_->handle));
+            throw storeFailed(db_->handle);
         db_->exec("COMMIT");
         std::string digits = std::to_string(id);
         return std::string{kMarkerLead, kind} + std::string(markerWidth - 2 - digits.size(), '0') + digits;
@@ -368,7 +374,7 @@ void SecretStore::keepUserPassword(std::string_view userId, std::string_view pas
     sqlite3_bind_text(put.s, 1, user.data(), int(user.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(put.s, 2, hash.data(), int(hash.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(put.s) != SQLITE_DONE)
-        throw SecretStoreError(std::string("the secret store failed: ") + sqlite3_errmsg(db_->handle));
+        throw storeFailed(db_->handle);
 }
 
 bool SecretStore::checkUserPassword(std::string_view userId, std::string_view password) const
@@ -402,7 +408,7 @@ void SecretStore::forget(std::string_view field)
     Statement remove(db_->handle, "DELETE FROM secrets WHERE id = ?");
     sqlite3_bind_int64(remove.s, 1, marker->first);
     if (sqlite3_step(remove.s) != SQLITE_DONE)
-        throw SecretStoreError(std::string("the secret store failed: ") + sqlite3_errmsg(db_->handle));
+        throw storeFailed(db_->handle);
 }
 
 } // namespace tespr

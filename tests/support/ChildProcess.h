@@ -51,11 +51,25 @@ template <class F>
     ::_exit(0);
 }
 
+// Runs `f` in a child process that inChild ends; the child's process ID, negative when none was made.
+template <class F>
+pid_t startChild(F f)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        inChild(f);
+    return pid;
+}
+
+// What waitChild gives for a process that is no child of this one.
+inline constexpr int notAChild = -1000;
+
 // The child's exit code, or minus the signal that ended it.
 inline int waitChild(pid_t pid)
 {
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    if (::waitpid(pid, &status, 0) != pid)
+        return notAChild;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
@@ -64,17 +78,15 @@ inline int waitChild(pid_t pid)
 inline bool killedWhenReady(const std::function<void(const std::function<void()>& ready)>& work)
 {
     Channel ch;
-    const pid_t child = ::fork();
+    const pid_t child = startChild([&] {
+        work([&] {
+            Channel::send(ch.toParent[1], '1');
+            for (;;)
+                ::pause();
+        });
+    });
     if (child < 0)
         return false;
-    if (child == 0)
-        inChild([&] {
-            work([&] {
-                Channel::send(ch.toParent[1], '1');
-                for (;;)
-                    ::pause();
-            });
-        });
     const bool ready = Channel::receive(ch.toParent[0]) == '1';
     ::kill(child, SIGKILL);
     return waitChild(child) == -SIGKILL && ready;

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+
+#include "tests/support/ChildProcess.h"
 
 using namespace tespr;
 namespace fs = std::filesystem;
@@ -28,20 +29,15 @@ TEST(AutoEntryAcrossProcesses, TwoWritersKeepEveryEntry)
     constexpr int fields = 300;
     pid_t writers[2];
     for (int w = 0; w < 2; ++w) {
-        writers[w] = ::fork();
-        ASSERT_GE(writers[w], 0);
-        if (writers[w] == 0) {
+        writers[w] = tespr::testing::startChild([&] {
             FileAutoEntryStore store(folder.path);
             for (int f = 0; f < fields; ++f)
                 store.remember("Writer" + std::to_string(w), "?F" + std::to_string(f), "value " + std::to_string(f));
-            ::_exit(0);
-        }
+        });
+        ASSERT_GE(writers[w], 0);
     }
-    for (pid_t p : writers) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(p, &status, 0), p);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    for (pid_t p : writers)
+        ASSERT_EQ(tespr::testing::waitChild(p), 0);
 
     FileAutoEntryStore store(folder.path);
     int kept = 0;

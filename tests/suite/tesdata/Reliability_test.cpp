@@ -150,39 +150,36 @@ TEST(FailedRollback, KeepsTheTransactionAndItsJournalUntilTheUndoSucceeds)
         SCOPED_TRACE(k.name);
         TestCompany c;
         addItem(c.session(), "A", "1.00");
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            inChild([&] {
-                TestCompany child(c.folder(), false);
-                Session& s = child.session();
-                Database& db = *s.database();
-                Transaction t(db);
-                if (begin<TSTITEM>(s, t) != err::None || changeAmount(s, "A", "2.00") != err::None)
-                    ::_exit(10);
-                ::signal(SIGXFSZ, SIG_IGN);
-                rlimit full{0, RLIM_INFINITY};
-                if (::setrlimit(RLIMIT_FSIZE, &full) != 0)
-                    ::_exit(11);
-                if (t.rollback() != err::FileSystemError)
-                    ::_exit(12);
-                if (db.driverErrorText().empty())   // SQLite's own account of it
-                    ::_exit(13);
-                if (!t.active() || !db.inTransaction())
-                    ::_exit(14);
-                if (t.commit() == err::None || !db.inTransaction())   // never keeps what is to be undone
-                    ::_exit(15);
-                if (!k.roomAgain)
-                    ::_exit(0);
-                rlimit room{RLIM_INFINITY, RLIM_INFINITY};
-                ::setrlimit(RLIMIT_FSIZE, &room);
-                if (t.rollback() != err::None || db.inTransaction())
-                    ::_exit(16);
-                if (storedItem(s, "A").Amount.value() != Decimal("1.00"))
-                    ::_exit(17);
+        pid_t pid = startChild([&] {
+            TestCompany child(c.folder(), false);
+            Session& s = child.session();
+            Database& db = *s.database();
+            Transaction t(db);
+            if (begin<TSTITEM>(s, t) != err::None || changeAmount(s, "A", "2.00") != err::None)
+                ::_exit(10);
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit full{0, RLIM_INFINITY};
+            if (::setrlimit(RLIMIT_FSIZE, &full) != 0)
+                ::_exit(11);
+            if (t.rollback() != err::FileSystemError)
+                ::_exit(12);
+            if (db.driverErrorText().empty())   // SQLite's own account of it
+                ::_exit(13);
+            if (!t.active() || !db.inTransaction())
+                ::_exit(14);
+            if (t.commit() == err::None || !db.inTransaction())   // never keeps what is to be undone
+                ::_exit(15);
+            if (!k.roomAgain)
                 ::_exit(0);
-            });
-        }
+            rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &room);
+            if (t.rollback() != err::None || db.inTransaction())
+                ::_exit(16);
+            if (storedItem(s, "A").Amount.value() != Decimal("1.00"))
+                ::_exit(17);
+            ::_exit(0);
+        });
+        ASSERT_GE(pid, 0);
         EXPECT_EQ(waitChild(pid), 0);
         TestCompany after(c.folder(), false);
         EXPECT_EQ(storedItem(after.session(), "A").Amount.value(), Decimal("1.00"));
@@ -308,33 +305,30 @@ TEST(CompanyFiles, ACompanyThatCannotBeWrittenOpensToRead)
     addItem(c.session(), "A", "1.25");
     c.session().closeCompany();
     const auto folder = c.folder();
-    pid_t pid = ::fork();
+    pid_t pid = startChild([&] {
+        // Root writes anything: the child becomes an ordinary user that owns nothing writable.
+        if (::geteuid() == 0) {
+            for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+                (void)!::chown(e.path().c_str(), 65534, 65534);
+            (void)!::chown(folder.c_str(), 65534, 65534);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(10);
+        }
+        ::chmod((folder / "company.db").c_str(), 0400);
+        ::chmod(folder.c_str(), 0500);
+        Session s;
+        if (s.openCompany(folder) != err::None || !s.database() || !s.database()->readOnly())
+            ::_exit(11);
+        if (storedItem(s, "A").Amount.value() != Decimal("1.25") || records<TSTITEM>(s) != 1)
+            ::_exit(12);
+        if (addItem(s, "B", "1.00") != err::AccessDenied || changeAmount(s, "A", "9.00") != err::AccessDenied)
+            ::_exit(13);
+        Transaction t(*s.database());
+        if (begin<TSTITEM>(s, t) != err::AccessDenied)
+            ::_exit(14);
+        ::_exit(0);
+    });
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        inChild([&] {
-            // Root writes anything: the child becomes an ordinary user that owns nothing writable.
-            if (::geteuid() == 0) {
-                for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
-                    (void)!::chown(e.path().c_str(), 65534, 65534);
-                (void)!::chown(folder.c_str(), 65534, 65534);
-                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-                    ::_exit(10);
-            }
-            ::chmod((folder / "company.db").c_str(), 0400);
-            ::chmod(folder.c_str(), 0500);
-            Session s;
-            if (s.openCompany(folder) != err::None || !s.database() || !s.database()->readOnly())
-                ::_exit(11);
-            if (storedItem(s, "A").Amount.value() != Decimal("1.25") || records<TSTITEM>(s) != 1)
-                ::_exit(12);
-            if (addItem(s, "B", "1.00") != err::AccessDenied || changeAmount(s, "A", "9.00") != err::AccessDenied)
-                ::_exit(13);
-            Transaction t(*s.database());
-            if (begin<TSTITEM>(s, t) != err::AccessDenied)
-                ::_exit(14);
-            ::_exit(0);
-        });
-    }
     EXPECT_EQ(waitChild(pid), 0);
     ::chmod(folder.c_str(), 0700);
     ::chmod((folder / "company.db").c_str(), 0600);
@@ -386,31 +380,28 @@ TEST(Reservations, AKilledFormsBlankRowsGoAndItsSavedOnesStay)
     TestCompany c;
     addItem(c.session(), "OLD", "1.00");
     Channel ch;
-    pid_t pid = ::fork();
+    pid_t pid = startChild([&] {
+        TestCompany child(c.folder(), false);
+        Session& s = child.session();
+        auto& I = s.buffer<TSTITEM>();
+        I = TSTITEM{.Code = "S"};
+        if (reserve(On<TSTITEM>(s)) != err::None)
+            ::_exit(10);
+        I.Name = "saved";
+        if (put<TSTITEM>(s) != err::None)   // the form's OK
+            ::_exit(11);
+        I = TSTITEM{.Code = "N"};
+        if (reserve(On<TSTITEM>(s)) != err::None)   // a form still open when the process dies
+            ::_exit(12);
+        auto& L = s.buffer<TSTLINE>();
+        L = TSTLINE{.Code = "S"};
+        if (reserve(On<TSTLINE>(s)) != err::None)
+            ::_exit(13);
+        Channel::send(ch.toParent[1], 'r');
+        Channel::receive(ch.toChild[0], 60000);
+        ::_exit(0);
+    });
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        inChild([&] {
-            TestCompany child(c.folder(), false);
-            Session& s = child.session();
-            auto& I = s.buffer<TSTITEM>();
-            I = TSTITEM{.Code = "S"};
-            if (reserve(On<TSTITEM>(s)) != err::None)
-                ::_exit(10);
-            I.Name = "saved";
-            if (put<TSTITEM>(s) != err::None)   // the form's OK
-                ::_exit(11);
-            I = TSTITEM{.Code = "N"};
-            if (reserve(On<TSTITEM>(s)) != err::None)   // a form still open when the process dies
-                ::_exit(12);
-            auto& L = s.buffer<TSTLINE>();
-            L = TSTLINE{.Code = "S"};
-            if (reserve(On<TSTLINE>(s)) != err::None)
-                ::_exit(13);
-            Channel::send(ch.toParent[1], 'r');
-            Channel::receive(ch.toChild[0], 60000);
-            ::_exit(0);
-        });
-    }
     ASSERT_EQ(Channel::receive(ch.toParent[0]), 'r');
     {
         // A session opening beside a live form leaves its reserved rows alone.

@@ -107,27 +107,24 @@ TEST(Transactions, LockOnlyTheirFilesAndRollBackOnlyThem)
     const auto folder = TestCompany::makeFolder();
     seed(folder);
     Channel ch;
-    pid_t pid = ::fork();
+    pid_t pid = startChild([&] {
+        TestCompany c(folder, false);
+        Session& s = c.session();
+        Transaction t(*s.database());
+        checkRunWrites(s, t, 1);
+        Channel::send(ch.toParent[1], 'w');
+        if (Channel::receive(ch.toChild[0]) != 'g')   // waiting for the user, no SQLite lock held
+            ::_exit(20);
+        // Writes to files outside the set during the wait are not part of the transaction.
+        auto& O = s.buffer<TXOUT>();
+        O = TXOUT{.ID = 2000, .Value = 5};
+        if (add<TXOUT>(s) != err::None)
+            ::_exit(21);
+        PaperPrompt{t}.cancel();
+        Channel::send(ch.toParent[1], 'd');
+        ::_exit(t.active() ? 22 : 0);
+    });
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        inChild([&] {
-            TestCompany c(folder, false);
-            Session& s = c.session();
-            Transaction t(*s.database());
-            checkRunWrites(s, t, 1);
-            Channel::send(ch.toParent[1], 'w');
-            if (Channel::receive(ch.toChild[0]) != 'g')   // waiting for the user, no SQLite lock held
-                ::_exit(20);
-            // Writes to files outside the set during the wait are not part of the transaction.
-            auto& O = s.buffer<TXOUT>();
-            O = TXOUT{.ID = 2000, .Value = 5};
-            if (add<TXOUT>(s) != err::None)
-                ::_exit(21);
-            PaperPrompt{t}.cancel();
-            Channel::send(ch.toParent[1], 'd');
-            ::_exit(t.active() ? 22 : 0);
-        });
-    }
 
     ASSERT_EQ(Channel::receive(ch.toParent[0]), 'w');
     {
@@ -175,18 +172,15 @@ TEST(Transactions, ASessionKilledMidTransactionIsUndoneByTheNextOne)
     const auto folder = TestCompany::makeFolder();
     seed(folder);
     Channel ch;
-    pid_t pid = ::fork();
+    pid_t pid = startChild([&] {
+        TestCompany c(folder, false);
+        Transaction t(*c.session().database());
+        checkRunWrites(c.session(), t, 1);
+        Channel::send(ch.toParent[1], 'w');
+        Channel::receive(ch.toChild[0], 60000);
+        ::_exit(0);
+    });
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        inChild([&] {
-            TestCompany c(folder, false);
-            Transaction t(*c.session().database());
-            checkRunWrites(c.session(), t, 1);
-            Channel::send(ch.toParent[1], 'w');
-            Channel::receive(ch.toChild[0], 60000);
-            ::_exit(0);
-        });
-    }
     ASSERT_EQ(Channel::receive(ch.toParent[0]), 'w');
     ::kill(pid, SIGKILL);
     EXPECT_EQ(waitChild(pid), -SIGKILL);
@@ -222,19 +216,16 @@ TEST(Transactions, ASessionKilledAtAnyMomentLeavesEachTransactionWholeOrAbsent)
     std::uniform_int_distribution<int> moment(0, 60000);
     int last = 0;
     for (int round = 0; round < trials; ++round) {
-        pid_t pid = ::fork();
+        pid_t pid = startChild([&] {
+            TestCompany c(folder, false);
+            for (int i = 1;; ++i) {
+                Transaction t(*c.session().database());
+                checkRunWrites(c.session(), t, (round + 1) * 100000 + i);
+                if (t.commit() != err::None)
+                    ::_exit(30);
+            }
+        });
         ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            inChild([&] {
-                TestCompany c(folder, false);
-                for (int i = 1;; ++i) {
-                    Transaction t(*c.session().database());
-                    checkRunWrites(c.session(), t, (round + 1) * 100000 + i);
-                    if (t.commit() != err::None)
-                        ::_exit(30);
-                }
-            });
-        }
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(pid, SIGKILL);
         const int ended = waitChild(pid);
