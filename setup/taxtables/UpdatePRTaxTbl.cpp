@@ -140,8 +140,7 @@ void UpdatePRTaxTbl(Session& s)
     win.inside(&bracketTab);
     // The brackets of the table, typed in place; Oregon's own list shows the deductible federal tax and
     // edits a row at a time through its form. Each list names its own rows: the table's bracket rows.
-    const std::vector<DetailKey> keys{parentKey(PRTI.TableID, PRTT.TABLEID), fixedKey(PRTI.SecondaryTable, "0"),
-                                      fixedKey(PRTI.Type, std::to_string(BracketRow))};
+    const std::vector<DetailKey> keys = stateTableRows(s, BracketRow);
     DetailList inPlace(w, PRTI, PRTI::KEYTABLEID,
                        {.name = "Browse:1",
                         .keys = keys,
