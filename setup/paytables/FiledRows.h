@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/data/Records.h"
+#include "platform/window/DetailList.h"
 #include "platform/window/Form.h"
 
 namespace tespr {
@@ -81,6 +82,36 @@ bool codeInUse(Session& s, KeyRef<R> key, F R::*field, const V& code, std::int64
 }
 // Says that a typed code is another row's, as saving it would find ("Creates Duplicate Key").
 void sayDuplicate(Session& s, const std::string& file);
+
+// The parent's code field `use` (row.*field): a code another row of R holds (not the one at `own`) is
+// refused at once and the field put back to `filed`, as the list would show that row's rows and rows
+// added would join them; the first code a new parent gets is the one its rows are filed under.
+template <class R, class F>
+void claimsCode(FormWindow& w, std::string use, R& row, KeyRef<R> key, F R::*field, F& filed, std::int64_t own,
+                const char* file, DetailList& rows)
+{
+    const auto blank = [](const F& code) {
+        if constexpr (requires { code.view(); })
+            return code.view().empty();
+        else
+            return code == 0;
+    };
+    w.onAccepted(std::move(use), [&w, &row, key, field, &filed, own, file, &rows, blank] {
+        F& code = row.*field;
+        if (blank(code))
+            return Proceed;
+        if (codeInUse(w.session(), key, field, code, own)) {
+            sayDuplicate(w.session(), file);
+            code = filed;
+            return Refuse;
+        }
+        if (blank(filed)) {
+            filed = code;
+            rows.refresh();
+        }
+        return Proceed;
+    });
+}
 
 // A form's record whose code other rows are filed under: a save that gives the row another code moves
 // those rows to it in the same transaction, so that the row and its rows change together or not at all.

@@ -60,20 +60,7 @@ void UpdatePRCTable(Session& s)
     lines.list().stepLocator("Craft");
     // An ID another table holds is refused at once: the list would show that table's crafts, and crafts
     // added would join them.
-    w.onAccepted("?PRCT:TableID", [&] {
-        if (PRCT.TableID.view().empty())
-            return Proceed;
-        if (codeInUse(s, PRCT::KEYTABLEID, &PRCTABLE::TableID, PRCT.TableID, own)) {
-            sayDuplicate(s, "PRCTABLE");
-            PRCT.TableID = filed;
-            return Refuse;
-        }
-        if (filed.view().empty()) {
-            filed = PRCT.TableID;
-            lines.refresh();
-        }
-        return Proceed;
-    });
+    claimsCode(w, "?PRCT:TableID", PRCT, PRCT::KEYTABLEID, &PRCTABLE::TableID, filed, own, "PRCTABLE", lines);
     const bool viewing = request == ViewRecord;
     for (auto use : {"?InsertLine", "?ChangeLine", "?DeleteLine"})
         w.window().control(use).hide(viewing);

@@ -131,20 +131,7 @@ void UpdatePRUnHd(Session& s)
     });
     // A number another union holds is refused at once: the list would show that union's tables, and
     // tables added, changed or deleted would be that union's.
-    w.onAccepted("?PRUH:UNIONID", [&] {
-        if (PRUH.UNIONID == 0)
-            return Proceed;
-        if (codeInUse(s, PRUH::KEYUNIONID, &PRUNHD::UNIONID, PRUH.UNIONID, own)) {
-            sayDuplicate(s, "PRUNHD");
-            PRUH.UNIONID = filed;
-            return Refuse;
-        }
-        if (filed == 0) {
-            filed = PRUH.UNIONID;
-            tables.refresh();
-        }
-        return Proceed;
-    });
+    claimsCode(w, "?PRUH:UNIONID", PRUH, PRUH::KEYUNIONID, &PRUNHD::UNIONID, filed, own, "PRUNHD", tables);
     for (auto use : {"?ChangeTable", "?InsertTable", "?DeleteTable"})
         w.window().control(use).hide(viewing);
     if (!viewing)       // the Insert key and Alt+I add a table, as the list's Add does

@@ -273,20 +273,9 @@ void UpdatePRUnTabl(Session& s)
     lines.list().stepLocator("FRINGEID");
     // A number another table holds is refused at once: the list would show that table's lines, a copy
     // would replace them and lines added would join them.
-    w.onAccepted("?PRUT:TABLEID", [&] {
-        if (PRUT.TABLEID == 0 || request != InsertRecord)
-            return Proceed;
-        if (codeInUse(s, PRUT::KEYTABLEID, &PRUNTABL::TABLEID, PRUT.TABLEID, 0)) {
-            sayDuplicate(s, "PRUNTABL");
-            PRUT.TABLEID = filed;
-            return Refuse;
-        }
-        if (filed == 0) {
-            filed = PRUT.TABLEID;
-            lines.refresh();
-        }
-        return Proceed;
-    });
+    // A table's number is typed only when it is added.
+    if (request == InsertRecord)
+        claimsCode(w, "?PRUT:TABLEID", PRUT, PRUT::KEYTABLEID, &PRUNTABL::TABLEID, filed, 0, "PRUNTABL", lines);
     // Lines hang on the table's number: a new table needs its number first.
     auto numbered = [&] {
         if (filed != 0)

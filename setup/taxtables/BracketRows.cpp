@@ -10,6 +10,13 @@
 
 namespace tespr {
 
+std::vector<DetailKey> stateTableRows(Session& s, RowKind kind)
+{
+    auto& PRTI = s.buffer<PRTAXITM>();
+    return {parentKey(PRTI.TableID, s.buffer<PRTAXTBL>().TABLEID), fixedKey(PRTI.SecondaryTable, "0"),
+            fixedKey(PRTI.Type, std::to_string(kind))};
+}
+
 BrowseColumn minimumColumn(PRTAXITM& PRTI) { return BrowseColumn("Minimum", PRTI.Minimum, "@n-13"); }
 
 BrowseColumn trimmedColumn(BrowseColumn c)
@@ -25,13 +32,11 @@ BrowseColumn trimmedColumn(BrowseColumn c)
 void runRowsWindow(Session& s, const RowsWindow& how)
 {
     auto& PRTI = s.buffer<PRTAXITM>();
-    auto& PRTT = s.buffer<PRTAXTBL>();
     WindowManager w(s, how.procedure, how.caption);
     w.help(how.help).keepsPlace();
     DetailList rows(w, PRTI, PRTI::KEYTABLEID,
                     {.name = "Browse:1",
-                     .keys = {parentKey(PRTI.TableID, PRTT.TABLEID), fixedKey(PRTI.SecondaryTable, "0"),
-                              fixedKey(PRTI.Type, std::to_string(how.kind))},
+                     .keys = stateTableRows(s, how.kind),
                      .buttons = {{"Insert", "?Insert"}, {"Change", "?Change"}, {"Delete", "?Delete"}}},
                     {minimumColumn(PRTI), realColumn(how.amountHeader, PRTI.RATE, how.amountPicture)});
     rows.list().editGoesOn();

@@ -3,14 +3,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/window/Browse.h"
 #include "suite/tesdata/PRTAXITM.h"
 
 namespace tespr {
 
+struct DetailKey;
+
 // PRTI:Type.
 enum RowKind : Byte { BracketRow = 0, ExemptionRow = 1, CreditRow = 2 };
+
+// The keys of a list of one kind of rows of the state table in the PRTAXTBL buffer (schedule 0).
+std::vector<DetailKey> stateTableRows(Session& s, RowKind kind);
 
 // The minimum column of every list of rows, in whole dollars; the REAL columns are CodeTable's realColumn.
 BrowseColumn minimumColumn(PRTAXITM& PRTI);

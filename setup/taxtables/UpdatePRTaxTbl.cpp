@@ -11,6 +11,7 @@
 #include "platform/window/Kits.h"
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/Localities.h"
+#include "setup/taxtables/StateForm.h"
 #include "setup/taxtables/TaxTableForms.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -22,9 +23,18 @@ namespace tespr {
 
 namespace {
 
-const char* const generalHelp = "html/SU_PR_Tax_Tables.htm#su_inserting_or_changing_a_state_tax_table_screen";
-const char* const bracketHelp = "html/SU_PR_Tax_Tables.htm#su_stt_tax_calculation_table_tab";
-const char* const adjustmentHelp = "html/SU_PR_Tax_Tables.htm#su_stt_adjustment_tables_tab";
+constexpr const char* taxTableHelp = "html/SU_PR_Tax_Tables.htm";
+
+enum TaxTableTabs { GeneralTab = 1, BracketTab, AdjustmentTab };
+
+const char* taxTableAnchor(int tab)
+{
+    switch (tab) {
+    case BracketTab: return "#su_stt_tax_calculation_table_tab";
+    case AdjustmentTab: return "#su_stt_adjustment_tables_tab";
+    default: return "#su_inserting_or_changing_a_state_tax_table_screen";
+    }
+}
 
 // "All", "None" or the deductible amount in whole dollars.
 std::string deductibleText(const Decimal& amount)
@@ -84,7 +94,7 @@ void UpdatePRTaxTbl(Session& s)
     w.record(PRTT).captions(newCaption("Adding a State Tax Table"),
                             changeCaption("Changing a State Tax Table", PRTT.TableName.view()));
     w.onPrime([&] { PRTT.StateID = PRS.StateID; });
-    w.help(generalHelp).keepsPlace();
+    w.help(std::string(taxTableHelp) + taxTableAnchor(GeneralTab)).keepsPlace();
     w.history(Key::CtrlQuote);
     w.remembers({"?PRTT:TableName"});
     win.helpTopic = "UpdatePRStTax";
@@ -130,8 +140,7 @@ void UpdatePRTaxTbl(Session& s)
     win.inside(&bracketTab);
     // The brackets of the table, typed in place; Oregon's own list shows the deductible federal tax and
     // edits a row at a time through its form. Each list names its own rows: the table's bracket rows.
-    const std::vector<DetailKey> keys{parentKey(PRTI.TableID, PRTT.TABLEID), fixedKey(PRTI.SecondaryTable, "0"),
-                                      fixedKey(PRTI.Type, std::to_string(BracketRow))};
+    const std::vector<DetailKey> keys = stateTableRows(s, BracketRow);
     DetailList inPlace(w, PRTI, PRTI::KEYTABLEID,
                        {.name = "Browse:1",
                         .keys = keys,
@@ -204,12 +213,7 @@ void UpdatePRTaxTbl(Session& s)
 
     w.button("?OK", "OK");
     w.button("?Cancel", "Cancel");
-    w.button("?Help", "Help", [&] {
-        static const char* const pages[] = {generalHelp, bracketHelp, adjustmentHelp};
-        if (sheet.selected >= 1 && sheet.selected <= 3)
-            win.helpFile = pages[sheet.selected - 1];
-        s.ui().showHelp(windowSettings(s).helpName, win.helpFile);
-    });
+    helpByTab(w, sheet, taxTableHelp, taxTableAnchor);
 
     // The parts of the form the state needs.
     win.control("?Tab:Brackets").hide(utah);
@@ -239,13 +243,8 @@ void UpdatePRTaxTbl(Session& s)
     oregonList.list().onFilled(lock);
     lock();
 
-    const auto onBracketTab = [&] { return !utah && sheet.selected == 2; };
-    for (Key k : {Key::Insert, Key::AltI})
-        w.onKey(k, [&] {
-            if (!onBracketTab())
-                return;
-            w.press(oregon ? "?Insert:2" : "?Insert");
-        });
+    // Only the list of the state's kind has its add button showing.
+    addKeysByTab(w, sheet, {{BracketTab, "?Insert"}, {BracketTab, "?Insert:2"}});
     w.run();
 }
 

@@ -1,6 +1,8 @@
 // The code-field lookups the pickers offer forms: each knows its picker, its file and its key.
 #include "suite/pickers/Pickers.h"
 
+#include <type_traits>
+
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
 #include "suite/tesdata/APBATCH.h"
@@ -9,45 +11,45 @@
 
 namespace tespr {
 
-Lookup ledgerAccount(Str<12>& field)
+namespace {
+
+// The lookup of `field` through `picker` over the rows of R, whose `code` is found by `key`; a number
+// of 0 names none.
+template <class R, class F>
+Lookup codeLookup(F& field, F R::*code, KeyRef<R> key, Procedure picker, std::string picture = {})
 {
     Lookup l;
-    l.picker = [&field](Session& s) {
-        s.buffer<GLMASTER>().Account = field;
-        BROWSEGLMASTER(s);
+    l.picker = [&field, code, picker = std::move(picker)](Session& s) {
+        s.buffer<R>().*code = field;
+        picker(s);
     };
-    l.exists = [&field](Session& s) { return exists(s, GLM::KEYACCOUNT, field); };
-    l.take = [&field](Session& s) { field = s.buffer<GLMASTER>().Account; };
+    l.exists = [&field, key](Session& s) {
+        if constexpr (std::is_integral_v<F>)
+            if (field == 0)
+                return true;
+        return exists(s, key, field);
+    };
+    l.take = [&field, code](Session& s) { field = s.buffer<R>().*code; };
     l.value = bind(field);
+    l.picture = std::move(picture);
     return l;
+}
+
+} // namespace
+
+Lookup ledgerAccount(Str<12>& field)
+{
+    return codeLookup(field, &GLMASTER::Account, GLM::KEYACCOUNT, BROWSEGLMASTER);
 }
 
 Lookup payablesVendor(std::uint32_t& field, std::string picture)
 {
-    Lookup l;
-    l.picker = [&field](Session& s) {
-        s.buffer<APVENDOR>().VENDORID = field;
-        BROWSEAPVENDOR(s);
-    };
-    l.exists = [&field](Session& s) { return field == 0 || exists(s, APV::KEYVENDORID, field); };
-    l.take = [&field](Session& s) { field = s.buffer<APVENDOR>().VENDORID; };
-    l.value = bind(field);
-    l.picture = std::move(picture);
-    return l;
+    return codeLookup(field, &APVENDOR::VENDORID, APV::KEYVENDORID, BROWSEAPVENDOR, std::move(picture));
 }
 
 Lookup payablesBatch(std::uint16_t& field, std::string picture, Procedure picker)
 {
-    Lookup l;
-    l.picker = [&field, picker = std::move(picker)](Session& s) {
-        s.buffer<APBATCH>().BATCHID = field;
-        picker(s);
-    };
-    l.exists = [&field](Session& s) { return field == 0 || exists(s, APB::KEYBATCHID, field); };
-    l.take = [&field](Session& s) { field = s.buffer<APBATCH>().BATCHID; };
-    l.value = bind(field);
-    l.picture = std::move(picture);
-    return l;
+    return codeLookup(field, &APBATCH::BATCHID, APB::KEYBATCHID, std::move(picker), std::move(picture));
 }
 
 } // namespace tespr
