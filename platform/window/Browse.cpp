@@ -761,7 +761,9 @@ bool BrowseWindow::init()
     auto& b = *browse_;
     w_.control("?Select").hide(!selecting);
     for (const char* use : {"?Insert", "?Change", "?Delete"})
-        w_.control(use).hide(selecting);
+        w_.control(use).hide(selecting || picksOnly_);
+    if (picksOnly_)
+        w_.control("?Help").hide();
     b.reset();
     return true;
 }

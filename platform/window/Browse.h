@@ -234,6 +234,8 @@ public:
         return l;
     }
     BrowseWindow& sendTo(std::string title);
+    // A list that only picks: no Add, Change, Delete or Help button (F1 still shows its help).
+    BrowseWindow& picksOnly() { picksOnly_ = true; return *this; }
     BrowseClass& browse() { return *browse_; }
 
     bool init() override;
@@ -246,6 +248,7 @@ private:
     std::unique_ptr<BrowseClass> browse_;
     std::vector<std::unique_ptr<BrowseSource>> owned_;
     std::string sendToTitle_;
+    bool picksOnly_ = false;
 };
 
 } // namespace tespr

@@ -2,14 +2,17 @@
 // new parent was given undone with it.
 #include "platform/window/DetailList.h"
 
-#include "platform/runtime/Strings.h"
-
-#include <cctype>
 #include <stdexcept>
 
 #include "platform/runtime/Str.h"
+#include "platform/runtime/Strings.h"
 
 namespace tespr {
+
+std::vector<DetailButton> browseButtons()
+{
+    return {{"Insert", "?Insert"}, {"Change", "?Change"}, {"Delete", "?Delete"}};
+}
 
 namespace {
 

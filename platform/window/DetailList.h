@@ -50,6 +50,10 @@ struct DetailButton {
     std::string text{};
 };
 
+// Add, Change and Delete under the names a browse's own buttons have ("?Insert", "?Change", "?Delete"),
+// for the one list of a form that stands in for a browse.
+std::vector<DetailButton> browseButtons();
+
 struct DetailSetup {
     std::string name;                     // the list is "?<name>" unless `use` names it
     std::string use{};

@@ -168,7 +168,10 @@ bool FormWindow::init()
         break;
     case ViewRecord:
         w_.caption = "View Record";
-        w_.control(okButton).hide();
+        if (okClosesView_)
+            actions_[okButton] = [this] { close(RequestCancelled); };
+        else
+            w_.control(okButton).hide();
         w_.makeReadOnly();
         break;
     default:

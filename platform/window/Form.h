@@ -84,6 +84,8 @@ public:
     FormWindow& captions(std::string insert, std::string change);
     // Whether a delete asks "Confirm Delete" first; forms whose list already asked do not.
     FormWindow& confirmDelete(bool ask = true) { confirmDelete_ = ask; return *this; }
+    // Opened to view, OK stays and only closes the form (it is hidden otherwise).
+    FormWindow& okClosesView() { okClosesView_ = true; return *this; }
     // The field history (ditto): the key restores the focused field from the last saved row.
     FormWindow& history(Key k = Key::CtrlQuote);
     // Free-text fields whose typed values are remembered and offered again.
@@ -113,6 +115,7 @@ private:
     std::unique_ptr<FormRecord> owned_;
     std::string insertCaption_, changeCaption_;
     bool confirmDelete_ = true;
+    bool okClosesView_ = false;
     bool reserved_ = false;
     std::optional<Key> historyKey_;
     std::vector<std::string> remembered_;

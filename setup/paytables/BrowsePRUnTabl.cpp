@@ -2,7 +2,6 @@
 // are kept in the union forms; nothing is changed here.
 #include "platform/window/Browse.h"
 #include "setup/paytables/Deductions.h"
-#include "suite/pickers/Pickers.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
@@ -28,7 +27,8 @@ void BrowsePRUnTabl(Session& s)
 {
     auto& PRUT = s.buffer<PRUNTABL>();
     Byte includeJob = 0;
-    PickerWindow w(s, "BrowsePRUnTabl", "Union Fringe Benefit Tables");
+    BrowseWindow w(s, "BrowsePRUnTabl", "Union Fringe Benefit Tables");
+    w.picksOnly();
     w.window().helpTopic = "BrowsePRUnTabl";
     w.keepsPlace();
     w.sendTo("Union Fringe Benefit Tables");

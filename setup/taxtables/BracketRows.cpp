@@ -37,7 +37,7 @@ void runRowsWindow(Session& s, const RowsWindow& how)
     DetailList rows(w, PRTI, PRTI::KEYTABLEID,
                     {.name = "Browse:1",
                      .keys = stateTableRows(s, how.kind),
-                     .buttons = {{"Insert", "?Insert"}, {"Change", "?Change"}, {"Delete", "?Delete"}}},
+                     .buttons = browseButtons()},
                     {minimumColumn(PRTI), realColumn(how.amountHeader, PRTI.RATE, how.amountPicture)});
     rows.list().editGoesOn();
     w.button("?Close", "Close", [&w] { w.close(RequestCompleted); });

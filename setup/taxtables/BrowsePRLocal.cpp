@@ -1,6 +1,5 @@
 // Every locality of every state in code order; the suite's locality picker.
 #include "setup/taxtables/Localities.h"
-#include "suite/pickers/Pickers.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRLOCAL.h"
 
@@ -9,7 +8,8 @@ namespace tespr {
 void BrowsePRLocal(Session& s)
 {
     auto& PRLO = s.buffer<PRLOCAL>();
-    PickerWindow w(s, "BrowsePRLocal", "Select Locality");
+    BrowseWindow w(s, "BrowsePRLocal", "Select Locality");
+    w.picksOnly();
     w.help("BrowsePRLocal");
     w.keepsPlace();
     w.sendTo("Localities");

@@ -100,7 +100,7 @@ void UpdatePRFedCanada(Session& s)
     DetailList brackets(w, PRTI, PRTI::KEYTABLEID,
                         {.name = "Browse:1",
                          .keys = {parentKey(PRTI.TableID, table)},
-                         .buttons = {{"Insert", "?Insert"}, {"Change", "?Change"}, {"Delete", "?Delete"}}},
+                         .buttons = browseButtons()},
                         {minimumColumn(PRTI), realColumn("Rate", PRTI.RATE, "@n7.2")});
 
     w.group("Canada Pension Plan");

@@ -42,7 +42,7 @@ void UpdatePRFedTax(Session& s)
                         {.name = "List:Standard",
                          .keys = schedule("0"),
                          .form = UpdatePRFedTaxItem,
-                         .buttons = {{"Insert", "?Insert"}, {"Change", "?Change"}, {"Delete", "?Delete"}}},
+                         .buttons = browseButtons()},
                         columns());
 
     w.button("?OK", "OK");

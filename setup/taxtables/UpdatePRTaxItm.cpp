@@ -15,22 +15,20 @@ const Decimal allDeductible(10000);
 
 enum Deductible { All = 1, Specified = 2, None = 3 };
 
-// A line item form: its captions name the request, and a view keeps OK to close the window.
+// A line item form: its captions name the request; a view keeps OK to close the window.
 class LineItemWindow : public FormWindow {
 public:
     LineItemWindow(Session& s, std::function<void()> opened)
         : FormWindow(s, "UpdatePRTaxItm", "Line Item"), opened_(std::move(opened))
     {
+        okClosesView();
     }
     bool init() override
     {
         if (!FormWindow::init())
             return false;
-        if (request_ == ViewRecord) {
+        if (request_ == ViewRecord)
             w_.caption = "Viewing a Line Item";
-            w_.control(okButton).show();
-            actions_[okButton] = [this] { close(RequestCancelled); };
-        }
         opened_();
         return true;
     }

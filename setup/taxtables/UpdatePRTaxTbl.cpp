@@ -49,15 +49,15 @@ std::string deductibleText(const Decimal& amount)
 // The table row's form: opened to view, OK stays and only closes.
 class TaxTableWindow : public FormWindow {
 public:
-    using FormWindow::FormWindow;
+    TaxTableWindow(Session& s, std::string procedure, std::string caption)
+        : FormWindow(s, std::move(procedure), std::move(caption))
+    {
+        okClosesView();
+    }
     bool init() override
     {
         if (!FormWindow::init())
             return false;
-        if (request_ == ViewRecord) {
-            w_.control(okButton).show();
-            actions_[okButton] = [this] { close(RequestCancelled); };
-        }
         // The Connecticut windows give a new table rows of their own; they go with it too, or they would
         // turn up under the next table given its number.
         if (const UShort table = s_.buffer<PRTAXTBL>().TABLEID; request_ == InsertRecord && table != 0)
@@ -144,7 +144,7 @@ void UpdatePRTaxTbl(Session& s)
     DetailList inPlace(w, PRTI, PRTI::KEYTABLEID,
                        {.name = "Browse:1",
                         .keys = keys,
-                        .buttons = {{"Insert", "?Insert"}, {"Change", "?Change"}, {"Delete", "?Delete"}}},
+                        .buttons = browseButtons()},
                        {minimumColumn(PRTI), realColumn("Rate", PRTI.RATE, "@n9.4~%~")});
     const auto special = [&](void (*window)(Session&)) {
         s.GLOBALREQUEST = view ? ViewRecord : 0;

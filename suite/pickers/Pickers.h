@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "platform/runtime/Str.h"
-#include "platform/window/Browse.h"
 #include "platform/window/Form.h"
 
 namespace tespr {
@@ -28,19 +27,5 @@ Lookup ledgerAccount(Str<12>& field);
 Lookup payablesVendor(std::uint32_t& field, std::string picture = "@n6b");
 // `picker` is the batch list the form offers: BROWSEAPBATCH, SELECTAPBATCH or SelectAPBatchPR.
 Lookup payablesBatch(std::uint16_t& field, std::string picture = "@n4b", Procedure picker = BROWSEAPBATCH);
-
-// A list that only picks: no add, change or delete, and no Help button (F1 still shows its help).
-class PickerWindow : public BrowseWindow {
-public:
-    using BrowseWindow::BrowseWindow;
-
-    bool init() override
-    {
-        BrowseWindow::init();
-        for (const char* use : {"?Insert", "?Change", "?Delete", "?Help"})
-            window().control(use).hide();
-        return true;
-    }
-};
 
 } // namespace tespr

@@ -31,7 +31,8 @@ long invoiceCount(Session& s, UShort batch)
 void SelectAPBatchPR(Session& s)
 {
     auto& B = s.buffer<APBATCH>();
-    PickerWindow w(s, "SelectAPBatchPR", "Select an Invoice Batch");
+    BrowseWindow w(s, "SelectAPBatchPR", "Select an Invoice Batch");
+    w.picksOnly();
     w.help("SelectAIABatch");
 
     auto invoices = BrowseColumn::computed("Invoices", [&] { return std::to_string(invoiceCount(s, B.BATCHID)); },
