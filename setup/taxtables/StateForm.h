@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/window/DetailList.h"
+#include "platform/window/FormTabs.h"
 #include "platform/data/Records.h"
 
 namespace tespr {
@@ -54,19 +55,6 @@ struct RateTabs {
 // tabs open are given the form's view request; in a form opened to view the rate increases are off.
 RateTabs addRateTabs(FormWindow& w, Control& sheet, StateLists& lists, PRSTATE& st);
 
-// Tab on a list's Delete button goes on to the next tab, at the field named.
-struct TabHop {
-    const char* button;
-    int tab;
-    const char* focus;
-};
-void tabHops(FormWindow& w, Control& sheet, std::vector<TabHop> hops);
-
-// The tabbed forms' keys and help: Insert and Alt+I press the add button of the list on the tab showing
-// (`adds` pairs a tab's number with that button), and the Help button opens `page` at the anchor of the
-// tab showing.
-void addKeysByTab(FormWindow& w, Control& sheet, std::vector<std::pair<int, std::string>> adds);
-void helpByTab(FormWindow& w, Control& sheet, std::string page, const char* (*anchor)(int tab));
 
 // One row of the payments grid: the vendor and batch that receive a withholding, and what to do when
 // the vendor's invoice is already in the batch.
