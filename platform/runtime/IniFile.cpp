@@ -1,4 +1,5 @@
 #include "platform/runtime/IniFile.h"
+#include "platform/runtime/FileLock.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -106,30 +107,6 @@ Span findSection(const std::vector<Line>& lines, std::string_view section)
     return span;
 }
 
-class FileLock {
-public:
-    explicit FileLock(const std::filesystem::path& lockPath)
-        : fd_(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
-    {
-        if (fd_ < 0 && errno == EACCES)  // another user's lock file: a read handle locks as well
-            fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ >= 0)
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~FileLock()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);  // closing drops the lock
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-    bool held() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
 // ".name.suffix" beside the file: out of sight in listings.
 std::string hiddenSibling(const std::filesystem::path& path, std::string_view suffix)
 {
@@ -158,20 +135,7 @@ bool replaceFile(const std::filesystem::path& path, const std::vector<Line>& lin
         return false;
     struct stat st{};
     ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~processUmask()));
-    const char* p = content.data();
-    std::size_t left = content.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok) {
-            p += n;
-            left -= static_cast<std::size_t>(n);
-        }
-    }
-    ok = ok && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(tmpl.c_str(), path.c_str()) == 0)
         return true;

@@ -16,6 +16,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/runtime/FileLock.h"
+
 namespace tespr {
 
 namespace fs = std::filesystem;
@@ -65,20 +67,6 @@ void requirePrivate(const fs::path& p, bool folder)
     if (st.st_mode & 077)
         throw SecretStoreError(p.string() + " may be used by others (rights " + rights(st.st_mode) + "); it must be " +
                                (folder ? "0700" : "0600"));
-}
-
-bool writeAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= std::size_t(n);
-    }
-    return true;
 }
 
 // A new key is written whole under a temporary name and linked into place, so that a process starting at

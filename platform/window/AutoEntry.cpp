@@ -10,6 +10,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "platform/runtime/FileLock.h"
 #include "platform/window/Kits.h"
 #include "platform/window/Window.h"
 #include "platform/data/Session.h"
@@ -51,44 +52,6 @@ std::mutex& fileMutex()
     return m;
 }
 
-// An exclusive lock across processes on "<file>.lock", held for one read-edit-replace. Without the lock
-// file (a read-only folder) the edit goes ahead unlocked; the history is a convenience.
-class ProcessLock {
-public:
-    explicit ProcessLock(const std::filesystem::path& file)
-    {
-        std::string name = file.string() + ".lock";
-        fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd_ >= 0)
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~ProcessLock()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);  // closing releases the lock
-    }
-    ProcessLock(const ProcessLock&) = delete;
-    ProcessLock& operator=(const ProcessLock&) = delete;
-
-private:
-    int fd_ = -1;
-};
-
-bool writeAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 FileAutoEntryStore::FileAutoEntryStore(std::filesystem::path folder) : file_(std::move(folder) / "AutoEntry.txt") {}
@@ -119,7 +82,7 @@ void FileAutoEntryStore::store() const
     if (fd < 0)
         return;                     // the history is a convenience; a full disk must not stop the form
     ::fchmod(fd, 0600);
-    bool ok = writeAll(fd, text);
+    bool ok = writeAll(fd, text.data(), text.size());
     ok = ::close(fd) == 0 && ok;
     std::error_code ec;
     if (ok)
@@ -141,7 +104,9 @@ void FileAutoEntryStore::remember(const std::string& section, const std::string&
     if (value.find_first_not_of(' ') == std::string::npos)
         return;
     std::lock_guard lock(fileMutex());
-    ProcessLock across(file_);
+    // Held for one read-edit-replace; without the lock file (a read-only folder) the edit goes ahead
+    // unlocked: the history is a convenience.
+    FileLock across(file_.string() + ".lock", 0600);
     load();
     auto& list = values_[escape(section) + '\t' + escape(field)];
     std::erase(list, value);
