@@ -9,6 +9,7 @@
 #include "core/library/Windows.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Browse.h"
@@ -20,11 +21,8 @@ namespace tespr {
 namespace {
 bool numericPicture(const std::string& picture)
 {
-    auto at = picture.find('@');
-    if (at == std::string::npos || at + 1 >= picture.size())
-        return false;
-    char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(picture[at + 1])));
-    return kind == 'N' || kind == 'T' || kind == 'D' || kind == 'E';
+    const char kind = picture.empty() ? 's' : pictureKind(picture);
+    return kind == 'n' || kind == 't' || kind == 'd' || kind == 'e';
 }
 
 } // namespace

@@ -777,6 +777,13 @@ std::optional<std::string> deformatPattern(std::string_view text, std::string_vi
     return digits;
 }
 
+char pictureKind(std::string_view picture)
+{
+    const auto at = picture.find('@');
+    const std::size_t kind = at == std::string_view::npos ? 0 : at + 1;
+    return kind < picture.size() ? static_cast<char>(std::tolower(static_cast<unsigned char>(picture[kind]))) : 's';
+}
+
 int pictureWidth(std::string_view picture)
 {
     struct Visitor {

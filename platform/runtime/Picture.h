@@ -47,4 +47,8 @@ std::optional<std::string> deformatPattern(std::string_view text, std::string_vi
 // The width in characters of what format() gives for the picture.
 int pictureWidth(std::string_view picture);
 
+// The picture's kind in lower case: 'n', 'e', 'd', 't', 'p', 's' ...; the letter after '@' (or the first
+// letter when there is none); 's' for an empty picture.
+char pictureKind(std::string_view picture);
+
 } // namespace tespr

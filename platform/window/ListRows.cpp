@@ -12,13 +12,6 @@ namespace tespr {
 
 namespace {
 
-char pictureKind(const std::string& picture)
-{
-    const auto at = picture.find('@');
-    const std::size_t kind = at == std::string::npos ? 0 : at + 1;
-    return kind < picture.size() ? static_cast<char>(std::tolower(static_cast<unsigned char>(picture[kind]))) : 's';
-}
-
 std::string shownText(const Value& v, const std::string& picture)
 {
     if (const auto* text = std::get_if<std::string>(&v))

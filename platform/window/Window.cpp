@@ -29,10 +29,6 @@ std::vector<std::string> MessageBox::buttonList() const
 }
 
 namespace {
-char pictureKind(std::string_view picture)
-{
-    return picture.size() > 1 && picture[0] == '@' ? static_cast<char>(std::tolower(static_cast<unsigned char>(picture[1]))) : 's';
-}
 
 // Bound dates and times travel as their day number and hundredths of a second.
 std::string formatBound(std::string_view value, std::string_view picture)
