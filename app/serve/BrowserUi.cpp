@@ -2,8 +2,12 @@
 // published state.
 #include "app/serve/BrowserUi.h"
 
-#include <algorithm>
+#include <sodium.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "app/serve/CompanyFiles.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 
@@ -23,6 +27,17 @@ std::vector<std::string> bars(const std::string& items) { return MessageBox{.but
 // After sign-out a window gets CloseDown, then CloseWindow (for one that cannot close now), and once more
 // each; one that still stays open is unwound.
 constexpr int closeTriesBeforeUnwind = 4;
+
+std::string randomId()
+{
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium cannot start");
+    unsigned char bytes[16];   // 128 bits
+    randombytes_buf(bytes, sizeof bytes);
+    char hex[sizeof bytes * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+    return hex;
+}
 
 } // namespace
 
@@ -86,6 +101,72 @@ void BrowserUi::signOut()
         waiting_->wake();
 }
 
+std::optional<std::string> BrowserUi::previewPage(int question, int n) const
+{
+    std::lock_guard lock(mu_);
+    if (!question_ || question_->id != question || question_->kind != Question::Kind::Preview || n < 1 ||
+        n > static_cast<int>(question_->pages.size()))
+        return std::nullopt;
+    return question_->pages[static_cast<std::size_t>(n - 1)];
+}
+
+void BrowserUi::offerDownload(std::string path, std::string name)
+{
+    Download d{randomId(), std::move(name), std::move(path)};
+    std::lock_guard lock(mu_);
+    downloads_.push_back(std::move(d));
+    while (downloads_.size() > maxDownloads) {
+        std::error_code ec;
+        std::filesystem::remove(downloads_.front().path, ec);
+        downloads_.erase(downloads_.begin());
+    }
+    publishLocked();
+}
+
+std::optional<Download> BrowserUi::download(const std::string& id) const
+{
+    std::lock_guard lock(mu_);
+    for (auto& d : downloads_)
+        if (d.id.size() == id.size() && sodium_memcmp(d.id.data(), id.data(), id.size()) == 0)
+            return d;
+    return std::nullopt;
+}
+
+std::string BrowserUi::shownPath(const std::string& path, bool folder) const
+{
+    if (!files_ || path.empty())
+        return path;
+    if (path.front() == '/') {
+        if (auto rel = files_->relative(path))
+            return *rel;
+    } else if (path.find_first_of("\\:") == std::string::npos) {
+        return path;    // already relative, to the company folder the session starts in
+    }
+    // Somewhere else, or a path of another system: a folder starts at the company's, a file keeps its name.
+    if (folder)
+        return {};
+    return path.substr(path.find_last_of("/\\") + 1);
+}
+
+std::optional<std::string> BrowserUi::chosenPath(const std::string& answer, bool folder, bool save) const
+{
+    if (answer.empty())
+        return std::nullopt;
+    if (!files_)
+        return answer;
+    auto path = files_->resolve(answer);
+    if (!path)
+        return std::nullopt;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    bool fits = folder ? fs::is_directory(*path, ec)
+                : save ? fs::is_directory(path->parent_path(), ec) && !fs::is_directory(*path, ec)
+                       : fs::is_regular_file(*path, ec);
+    if (!fits)
+        return std::nullopt;
+    return path->string();
+}
+
 void BrowserUi::publishLocked()
 {
     published_.number += 1;
@@ -94,6 +175,7 @@ void BrowserUi::publishLocked()
     published_.progress = progress_;
     published_.refusal = refusal_;
     published_.filesWritten = filesWritten_;
+    published_.downloads = downloads_;
     published_.helpFile = helpFile_;
     published_.helpTopic = helpTopic_;
     published_.clipboard = clipboard_;
@@ -263,18 +345,21 @@ std::optional<Date> BrowserUi::calendar(const std::string& caption, Date start)
 
 std::optional<std::string> BrowserUi::fileDialog(const FileDialog& d)
 {
-    auto a = ask({.kind = Question::Kind::File, .title = d.title, .file = d}, [](const Answer&) { return true; });
-    if (!a || !a->text || a->text->empty())
+    FileDialog shown = d;
+    shown.fileName = shownPath(d.fileName, false);
+    auto a = ask({.kind = Question::Kind::File, .title = d.title, .file = shown}, [](const Answer&) { return true; });
+    if (!a || !a->text)
         return std::nullopt;
-    return a->text;
+    return chosenPath(*a->text, false, d.save);
 }
 
 std::optional<std::string> BrowserUi::folderDialog(const std::string& title, const std::string& start)
 {
-    auto a = ask({.kind = Question::Kind::Folder, .title = title, .text = start}, [](const Answer&) { return true; });
-    if (!a || !a->text || a->text->empty())
+    auto a = ask({.kind = Question::Kind::Folder, .title = title, .text = shownPath(start, true)},
+                 [](const Answer&) { return true; });
+    if (!a || !a->text)
         return std::nullopt;
-    return a->text;
+    return chosenPath(*a->text, true, false);
 }
 
 std::optional<long> BrowserUi::colourDialog(const std::string& title, long colour)

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -27,6 +28,8 @@
 #include "platform/window/Ui.h"
 
 namespace tespr::serve {
+
+class CompanyFiles;
 
 // A question the session thread waits on, as the clerk is shown it.
 struct Question {
@@ -44,7 +47,7 @@ struct Question {
     FileDialog file;
     long colour = 0;
     FontChoice font;
-    std::vector<std::string> pages;     // preview: the page files
+    std::vector<std::string> pages;     // preview: the page files (they stay on the server)
 };
 
 // The clerk's answer to question `question`. What each kind reads: Message and Popup `choice` (from 1;
@@ -81,6 +84,13 @@ struct ShownWindow {
     WindowSnapshot snapshot;
 };
 
+// A file offered to the clerk to take, such as a printed report's PDF.
+struct Download {
+    std::string id;                     // random (128 bits, hex): what the browser asks for it by
+    std::string name;                   // what the browser saves it as
+    std::string path;                   // where it is; stays on the server
+};
+
 struct Refusal {
     std::uint64_t state = 0;            // the state published with it
     std::string why;
@@ -94,6 +104,7 @@ struct BrowserState {
     std::optional<ShownProgress> progress;
     std::optional<Refusal> refusal;     // the last one
     std::vector<std::string> filesWritten;  // files written where the clerk chose, oldest first
+    std::vector<Download> downloads;    // newest last, at most BrowserUi::maxDownloads
     std::string helpFile, helpTopic;    // the help last asked for
     std::string clipboard;
     Cursor cursor = Cursor::Arrow;
@@ -119,6 +130,17 @@ public:
     // The Cancel of the progress window shown now; false when none is shown or it has no Cancel.
     bool cancelProgress();
     void signOut();
+    // The page file of page `n` (from 1) of preview question `question` while that question is open.
+    std::optional<std::string> previewPage(int question, int n) const;
+    // Offers a file to the clerk; the oldest beyond maxDownloads is deleted.
+    void offerDownload(std::string path, std::string name);
+    std::optional<Download> download(const std::string& id) const;
+    static constexpr std::size_t maxDownloads = 10;
+
+    // Before the session thread starts: file and folder dialogs show paths relative to the company folder
+    // and take the clerk's answer as one; an answer leading out of it, to the store's own files or to
+    // nothing fitting (an open dialog's missing file, a folder that is none) is taken as nothing chosen.
+    void confineFiles(std::shared_ptr<const CompanyFiles> files) { files_ = std::move(files); }
 
     // The session thread.
     void windowOpened(Window& w) override;
@@ -166,6 +188,9 @@ private:
     // Waits for the clerk's answer to `q`; nothing when signed out (the caller answers cautiously).
     std::optional<Answer> ask(Question q, const std::function<bool(const Answer&)>& valid);
     std::vector<ShownWindow> snapshots() const;     // session thread, without mu_
+    // A path as the clerk is shown it, and the clerk's answer as the window takes it.
+    std::string shownPath(const std::string& path, bool folder) const;
+    std::optional<std::string> chosenPath(const std::string& answer, bool folder, bool save) const;
 
     mutable std::mutex mu_;
     mutable std::condition_variable changed_;   // a new state was published
@@ -182,6 +207,8 @@ private:
     std::function<void()> cancel_;
     BrowserState published_;
     std::vector<std::string> filesWritten_;
+    std::vector<Download> downloads_;
+    std::shared_ptr<const CompanyFiles> files_;
     std::string helpFile_, helpTopic_, clipboard_;
     Cursor cursor_ = Cursor::Arrow;
     int beeps_ = 0;

@@ -15,6 +15,7 @@ const std::vector<MenuItem>& menu()
         {"BROWSEPRWC@F", "Workers' Compensation Codes"},
         {"BROWSEPRCERT@F", "Certified Codes"},
         {"BROWSEPRBCRAFT@F", "Billing Crafts"},
+        {"STATELISTING", "State Listing", StateListing},
     };
     return items;
 }

@@ -2,16 +2,25 @@
 // these may be opened from a browser; the rest of the export table stays out of its reach.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tespr {
+class Session;
+}
 
 namespace tespr::serve {
 
 struct MenuItem {
     std::string exportName;     // "BROWSEPRSTATE@F"
     std::string caption;
+    std::function<void(Session&)> run{};   // the menu's own procedure; none: the export is called
 };
+
+// The demo's state listing through the report frame (the menu's own: the library exports no such report).
+void StateListing(Session& s);
 
 const std::vector<MenuItem>& menu();
 // The item of that export; null when the menu has none.

@@ -2,10 +2,14 @@
 
 #include <arpa/inet.h>
 #include <sodium.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -17,12 +21,17 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "app/serve/BrowserPrinter.h"
 #include "app/serve/BrowserUi.h"
+#include "app/serve/CompanyFiles.h"
 #include "app/serve/Menu.h"
 #include "app/serve/StateJson.h"
 #include "core/host/tespr.h"
 #include "core/library/Library.h"
 #include "platform/data/Session.h"
+#include "platform/report/Frame.h"
+#include "platform/report/Report.h"
+#include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/window/Window.h"
@@ -37,6 +46,10 @@ using namespace std::chrono_literals;
 
 constexpr const char* cookieName = "tespr_session";
 constexpr const char* csrfHeader = "X-CSRF-Token";
+constexpr std::size_t maxRequest = 1 << 20;         // an action or a sign-in is a few hundred bytes
+constexpr std::size_t maxUpload = 50u << 20;
+constexpr const char* uploadPath = "/api/files/upload";
+constexpr int previewDpi = 96;
 
 std::string randomHex()
 {
@@ -88,12 +101,84 @@ void sendJson(httplib::Response& res, int status, const json& body)
     res.set_content(body.dump(), "application/json");
 }
 
+// A download's name in both forms a browser reads: plain ASCII, and UTF-8 percent-encoded.
+std::string attachment(const std::string& name)
+{
+    std::string plain, encoded;
+    for (unsigned char c : name) {
+        plain += c >= 0x20 && c < 0x7f && c != '"' && c != '\\' ? char(c) : '_';
+        if (std::isalnum(c) || c == '.' || c == '-' || c == '_') {
+            encoded += char(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            encoded += hex;
+        }
+    }
+    return "attachment; filename=\"" + plain + "\"; filename*=UTF-8''" + encoded;
+}
+
+// The Content-Length a request declares; 0 when none, the most there is when it is no number.
+std::uint64_t declaredLength(const httplib::Request& req)
+{
+    if (!req.has_header("Content-Length"))
+        return 0;
+    const std::string v = req.get_header_value("Content-Length");
+    if (v.empty() || v.size() > 19 || v.find_first_not_of("0123456789") != std::string::npos)
+        return UINT64_MAX;
+    return std::stoull(v);
+}
+
+// Streams a file as the answer; false when it cannot be opened.
+bool sendFile(httplib::Response& res, const fs::path& path, const std::string& type, const std::string& name)
+{
+    auto in = std::make_shared<std::ifstream>(path, std::ios::binary);
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (!*in || ec)
+        return false;
+    res.status = 200;
+    res.set_header("Cache-Control", "no-store");
+    res.set_header("Content-Disposition", attachment(name));
+    res.set_content_provider(size, type, [in](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        char buffer[64 * 1024];
+        in->seekg(static_cast<std::streamoff>(offset));
+        while (length > 0) {
+            in->read(buffer, static_cast<std::streamsize>(std::min(length, sizeof buffer)));
+            auto got = static_cast<std::size_t>(in->gcount());
+            if (got == 0 || !sink.write(buffer, got))
+                return false;
+            length -= got;
+        }
+        return true;
+    });
+    return true;
+}
+
+std::optional<std::string> readWhole(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A folder of the clerk's own (0700) for printed PDFs and rendered pages, in the process's private one.
+fs::path privateFolder()
+{
+    std::string pattern = (processTempFolder() / "clerk-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("no private folder for the clerk");
+    return pattern;
+}
+
 } // namespace
 
 // One signed-in clerk: the thread that owns the clerk's Session, and what the HTTP threads share with it.
 struct Clerk {
     std::string user, csrf;
     fs::path folder;
+    fs::path own;                       // the clerk's private folder; removed at sign-out
     std::function<void(const std::string&)> log;
     BrowserUi ui;
 
@@ -125,6 +210,7 @@ struct Clerk {
         }
         s.USERID = user;
         s.setUi(ui);
+        report::setPrinter(s, std::make_shared<BrowserPrinter>(ui, own));
         for (;;) {
             std::string name;
             {
@@ -138,7 +224,11 @@ struct Clerk {
             }
             std::string why;
             try {
-                callProcedure(s, name);
+                const MenuItem* item = menuItem(name);
+                if (item && item->run)
+                    item->run(s);
+                else
+                    callProcedure(s, name);
             } catch (const SignedOut&) {
             } catch (const std::exception& e) {
                 why = e.what();
@@ -164,6 +254,9 @@ struct Clerk {
         cv.notify_all();
         if (thread.joinable())
             thread.join();
+        std::error_code ec;
+        if (!own.empty())
+            fs::remove_all(own, ec);
     }
 };
 
@@ -206,6 +299,7 @@ struct Server::Impl {
     bool tls = false;
     std::unique_ptr<httplib::Server> http;
     SecretStore secrets;
+    std::shared_ptr<const CompanyFiles> files;
     int port = 0;
     std::set<std::string> hosts;        // the Host values that name this server
 
@@ -217,7 +311,11 @@ struct Server::Impl {
     std::condition_variable sweepCv;
     std::thread sweeper;
 
-    explicit Impl(ServeOptions options) : o(std::move(options)), secrets(SecretStore::forCompany(o.folder)) {}
+    explicit Impl(ServeOptions options)
+        : o(std::move(options)), secrets(SecretStore::forCompany(o.folder)),
+          files(std::make_shared<const CompanyFiles>(o.folder))
+    {
+    }
 
     void log(const std::string& line) const
     {
@@ -359,12 +457,16 @@ struct Server::Impl {
         clerk->user = user;
         clerk->csrf = randomHex();
         clerk->folder = o.folder;
+        clerk->own = privateFolder();
+        clerk->ui.confineFiles(files);
         clerk->log = [this](const std::string& line) { log(line); };
         const std::string id = randomHex();
         {
             std::lock_guard lock(mu);
             failures.erase(user);
             if (stopping) {
+                std::error_code ec;
+                fs::remove_all(clerk->own, ec);
                 text(res, 503, "the server is stopping");
                 return;
             }
@@ -436,7 +538,7 @@ struct Server::Impl {
         if (tls)
             headers.emplace("Strict-Transport-Security", "max-age=31536000");
         s.set_default_headers(headers);
-        s.set_payload_max_length(1 << 20);     // an action or a sign-in is a few hundred bytes
+        s.set_payload_max_length(maxUpload);
         s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
             const std::string host = req.get_header_value("Host");
             if (!hosts.count(host)) {
@@ -448,11 +550,20 @@ struct Server::Impl {
                 text(res, 403, "the request comes from another origin");
                 return httplib::Server::HandlerResponse::Handled;
             }
+            // Only an upload may be large; the rest is refused before its body is read.
+            if (req.path != uploadPath && declaredLength(req) > maxRequest) {
+                text(res, 413, "the request is too large");
+                return httplib::Server::HandlerResponse::Handled;
+            }
             return httplib::Server::HandlerResponse::Unhandled;
         });
         s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
             // The path only: nothing secret travels in a URL, and the query is not logged in any case.
-            log(req.remote_addr + " " + req.method + " " + req.path + " " + std::to_string(res.status));
+            // A download's id is left out too: it is the clerk's alone.
+            std::string path = req.path;
+            if (path.starts_with("/api/download/"))
+                path = "/api/download/-";
+            log(req.remote_addr + " " + req.method + " " + path + " " + std::to_string(res.status));
         });
         if (!o.web.empty() && !s.set_mount_point("/", o.web.string()))
             throw std::runtime_error("the page folder " + o.web.string() + " cannot be served");
@@ -529,6 +640,109 @@ struct Server::Impl {
             res.set_header("Set-Cookie", std::string(cookieName) + "=" + flags);
             text(res, 200, "signed out");
         });
+        s.Get(R"(/api/preview/(\d{1,9})/(\d{1,9}))", [this](const httplib::Request& req, httplib::Response& res) {
+            preview(req, res);
+        });
+        s.Get(R"(/api/download/([0-9a-f]{32}))", [this](const httplib::Request& req, httplib::Response& res) {
+            auto clerk = clerkOf(req);
+            if (!clerk)
+                return text(res, 401, "not signed in");
+            auto d = clerk->ui.download(req.matches[1]);
+            if (!d || !sendFile(res, d->path, "application/pdf", d->name))
+                text(res, 404, "no such download");
+        });
+        s.Get("/api/files", [this](const httplib::Request& req, httplib::Response& res) {
+            if (!clerkOf(req))
+                return text(res, 401, "not signed in");
+            const std::string dir = req.get_param_value("dir");
+            auto entries = files->list(dir);
+            if (!entries)
+                return text(res, 404, "no such folder");
+            json list = json::array();
+            for (auto& e : *entries)
+                list.push_back({{"name", e.name}, {"dir", e.dir}, {"size", e.size}});
+            res.set_header("Cache-Control", "no-store");
+            std::string shown = files->resolve(dir)->lexically_relative(files->root()).generic_string();
+            sendJson(res, 200, {{"dir", shown == "." ? std::string() : shown}, {"entries", list}});
+        });
+        s.Get("/api/files/download", [this](const httplib::Request& req, httplib::Response& res) {
+            if (!clerkOf(req))
+                return text(res, 401, "not signed in");
+            auto path = files->resolve(req.get_param_value("path"));
+            std::error_code ec;
+            if (!path || !fs::is_regular_file(*path, ec) ||
+                !sendFile(res, *path, "application/octet-stream", path->filename().string()))
+                text(res, 404, "no such file");
+        });
+        s.Post(uploadPath, [this](const httplib::Request& req, httplib::Response& res) { upload(req, res); });
+    }
+
+    // Page n of the clerk's open preview as an image, rendered from its page file.
+    void preview(const httplib::Request& req, httplib::Response& res)
+    {
+        auto clerk = clerkOf(req);
+        if (!clerk)
+            return text(res, 401, "not signed in");
+        auto file = clerk->ui.previewPage(std::stoi(req.matches[1]), std::stoi(req.matches[2]));
+        // The pages go once the clerk answers the preview; a page asked for after that is gone.
+        auto page = file ? report::readMetafile(*file) : std::nullopt;
+        if (!page)
+            return text(res, 404, "no such page");
+        std::string png = (clerk->own / ("page-" + randomHex().substr(0, 16) + ".png")).string();
+        std::optional<std::string> bytes;
+        if (report::writePng(*page, png, previewDpi))
+            bytes = readWhole(png);
+        std::error_code ec;
+        fs::remove(png, ec);
+        if (!bytes)
+            return text(res, 500, "the page cannot be drawn");
+        res.set_header("Cache-Control", "no-store");
+        res.status = 200;
+        res.set_content(*bytes, "image/png");
+    }
+
+    // A file from the clerk's computer into a folder of the company's, replacing a file of that name.
+    void upload(const httplib::Request& req, httplib::Response& res)
+    {
+        auto clerk = postingClerk(req, res);
+        if (!clerk)
+            return;
+        const std::string dir = req.get_param_value("dir"), name = req.get_param_value("name");
+        auto folder = files->resolve(dir);
+        std::error_code ec;
+        if (!folder || !fs::is_directory(*folder, ec))
+            return text(res, 404, "no such folder");
+        auto target = CompanyFiles::allowedName(name) ? files->resolve(dir + "/" + name) : std::nullopt;
+        if (!target)
+            return text(res, 403, "that name cannot be given to a file here");
+        if (fs::is_directory(*target, ec))
+            return text(res, 409, "a folder has that name");
+        if (req.body.size() > maxUpload)
+            return text(res, 413, "the file is too large");
+        // Written beside it under a hidden name and renamed over it: never half a file, and a symlink of
+        // that name is replaced rather than followed.
+        std::string temp = (*folder / ".upload-XXXXXX").string();
+        int fd = ::mkstemp(temp.data());
+        if (fd < 0)
+            return text(res, 500, "the file cannot be written");
+        bool ok = ::fchmod(fd, 0600) == 0;
+        for (std::size_t at = 0; ok && at < req.body.size();) {
+            ssize_t n = ::write(fd, req.body.data() + at, req.body.size() - at);
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n > 0;
+            at += ok ? static_cast<std::size_t>(n) : 0;
+        }
+        ok = ::fsync(fd) == 0 && ok;
+        ok = ::close(fd) == 0 && ok;
+        if (ok)
+            fs::rename(temp, *target, ec);
+        if (!ok || ec) {
+            fs::remove(temp, ec);
+            return text(res, 500, "the file cannot be written");
+        }
+        log("clerk " + clerk->user + " uploaded a file");
+        sendJson(res, 201, {{"path", files->relative(*target).value_or(name)}});
     }
 };
 

@@ -51,8 +51,9 @@ json question(const std::optional<Question>& q)
         j["date"] = q->date && *q->date ? json(isoDate(*q->date)) : json(nullptr);
         break;
     case Question::Kind::File:
+        // The dialogs of this layer pick one file; "multi" says so to the page.
         j["file"] = {{"title", q->file.title}, {"fileName", q->file.fileName}, {"filter", q->file.filter},
-                     {"save", q->file.save}};
+                     {"save", q->file.save}, {"multi", false}};
         break;
     case Question::Kind::Colour:
         j["colour"] = q->colour;
@@ -61,7 +62,9 @@ json question(const std::optional<Question>& q)
         j["font"] = font(q->font);
         break;
     case Question::Kind::Preview:
-        j["pages"] = q->pages.size();   // the page files stay on the server
+        // The page files stay on the server; the page asks for each as an image.
+        j["pageCount"] = q->pages.size();
+        j["pages"] = q->pages.size();
         break;
     default:
         break;
@@ -87,6 +90,10 @@ void rest(json& j, const BrowserState& s)
     for (auto& f : s.filesWritten)
         files.push_back(f.substr(f.find_last_of('/') + 1));
     j["filesWritten"] = files;
+    json downloads = json::array();
+    for (auto& d : s.downloads)
+        downloads.push_back({{"id", d.id}, {"name", d.name}});
+    j["downloads"] = downloads;
     j["help"] = {{"file", s.helpFile}, {"topic", s.helpTopic}};
     j["clipboard"] = s.clipboard;
     j["cursor"] = cursorNames.at(static_cast<std::size_t>(s.cursor));

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "app/serve/BrowserUi.h"
+#include "app/serve/CompanyFiles.h"
+#include "app/serve/StateJson.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Clock.h"
 #include "platform/window/Window.h"
@@ -290,6 +294,135 @@ TEST(BrowserUiCaution, TheCautiousButtonIsCancelOrNoOrTheLast)
         SCOPED_TRACE(c.buttons);
         EXPECT_EQ(BrowserUi::cautiousButton({.buttons = c.buttons}), c.cautious);
     }
+}
+
+namespace fs = std::filesystem;
+
+// A company folder of a few files, a link leading out and the store's keys; removed at the end.
+struct FilesFolder {
+    FilesFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "tespr-files-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("no temporary folder");
+        root = fs::canonical(pattern);
+        fs::create_directories(root / "exports");
+        fs::create_directories(root / "keys");
+        std::ofstream(root / "exports" / "old.txt") << "old";
+        std::ofstream(root / "company.db") << "db";
+        fs::create_directory_symlink(fs::temp_directory_path(), root / "out");
+    }
+    ~FilesFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    fs::path root;
+};
+
+TEST(BrowserUiFiles, AFileAnsweredRelativeReachesTheWindowAsThePathInsideTheCompanyFolder)
+{
+    FilesFolder folder;
+    const fs::path& root = folder.root;
+    Session s;
+    BrowserUi ui;
+    ui.confineFiles(std::make_shared<CompanyFiles>(root));
+    s.setUi(ui);
+    std::vector<std::optional<std::string>> got;   // read once the window has closed
+    std::thread session([&] {
+        WindowManager w(s, "Files", "Files");
+        w.button("?Save", "Save", [&] {
+            got.push_back(s.ui().fileDialog({.title = "Save the Export", .fileName = (root / "exports" / "w2.txt").string(),
+                                              .filter = "Text|*.txt", .save = true}));
+        });
+        w.button("?Open", "Open", [&] {
+            got.push_back(s.ui().fileDialog({.title = "Import", .fileName = "C:\\Import\\w2.txt"}));
+        });
+        w.button("?Folder", "Folder", [&] { got.push_back(s.ui().folderDialog("Backups", "/var/backups")); });
+        w.run();
+    });
+    auto until = [&](const std::function<bool(const BrowserState&)>& holds, std::uint64_t after) {
+        auto st = ui.state();
+        for (auto deadline = std::chrono::steady_clock::now() + 10s; !(st.number > after && holds(st));) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("the state never came");
+            st = ui.waitNewer(st.number, 100ms);
+        }
+        return st;
+    };
+    struct Case {
+        const char* button;
+        const char* answer;
+        std::optional<fs::path> reaches;
+    };
+    const Case cases[] = {
+        {"?Save", "exports/w2.txt", root / "exports" / "w2.txt"},
+        {"?Save", "./new.txt", root / "new.txt"},
+        {"?Save", "../w2.txt", std::nullopt},
+        {"?Save", "exports/../../w2.txt", std::nullopt},
+        {"?Save", "/tmp/w2.txt", std::nullopt},
+        {"?Save", "out/w2.txt", std::nullopt},
+        {"?Save", "keys/w2.txt", std::nullopt},
+        {"?Save", "company.db", std::nullopt},
+        {"?Save", "nowhere/w2.txt", std::nullopt},
+        {"?Save", "exports", std::nullopt},
+        {"?Open", "exports/old.txt", root / "exports" / "old.txt"},
+        {"?Open", "exports/missing.txt", std::nullopt},
+        {"?Folder", "exports", root / "exports"},
+        {"?Folder", "exports/old.txt", std::nullopt},
+        {"?Folder", "out", std::nullopt},
+    };
+    std::uint64_t seen = 0;
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.answer);
+        auto st = until([](const BrowserState& st) { return !st.windows.empty() && !st.question; }, seen);
+        ui.act(st.number, WindowAction{st.windows.back().id, {.kind = EventKind::Accepted, .control = c.button}});
+        auto asked = until([](const BrowserState& st) { return st.question.has_value(); }, st.number);
+        // The clerk is shown paths inside the folder only, relative to it.
+        EXPECT_EQ(stateJson(asked).find(root.string()), std::string::npos);
+        if (std::string(c.button) == "?Save")
+            EXPECT_EQ(asked.question->file.fileName, "exports/w2.txt");
+        else if (std::string(c.button) == "?Open")
+            EXPECT_EQ(asked.question->file.fileName, "w2.txt");
+        else
+            EXPECT_EQ(asked.question->text, "");
+        ui.act(asked.number, Answer{.question = asked.question->id, .text = c.answer});
+        seen = asked.number;
+    }
+    auto last = until([](const BrowserState& st) { return !st.windows.empty() && !st.question; }, seen);
+    ui.act(last.number, WindowAction{last.windows.back().id, {.kind = EventKind::CloseWindow}});
+    session.join();
+    ASSERT_EQ(got.size(), std::size(cases));
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(cases[i].answer);
+        EXPECT_EQ(got[i], cases[i].reaches ? std::optional(cases[i].reaches->string()) : std::nullopt);
+    }
+}
+
+TEST(BrowserUiDownloads, TheLastTenAreKeptAndTheOlderFilesRemoved)
+{
+    FilesFolder folder;
+    BrowserUi ui;
+    std::vector<fs::path> files;
+    for (int i = 1; i <= 12; ++i) {
+        files.push_back(folder.root / ("print-" + std::to_string(i) + ".pdf"));
+        std::ofstream(files.back()) << "%PDF-";
+        ui.offerDownload(files.back().string(), "Report " + std::to_string(i) + ".pdf");
+    }
+    auto st = ui.state();
+    ASSERT_EQ(st.downloads.size(), BrowserUi::maxDownloads);
+    EXPECT_EQ(st.downloads.front().name, "Report 3.pdf");
+    EXPECT_EQ(st.downloads.back().name, "Report 12.pdf");
+    EXPECT_FALSE(fs::exists(files[0]));
+    EXPECT_FALSE(fs::exists(files[1]));
+    EXPECT_TRUE(fs::exists(files[2]));
+    EXPECT_NE(st.downloads[0].id, st.downloads[1].id);
+    EXPECT_EQ(ui.download(st.downloads[4].id)->path, files[6].string());
+    EXPECT_FALSE(ui.download(std::string(32, '0')));
+    // The page is told the id and the name, never where the file is.
+    const std::string shown = stateJson(st);
+    EXPECT_NE(shown.find(st.downloads.back().id), std::string::npos);
+    EXPECT_EQ(shown.find(folder.root.string()), std::string::npos);
 }
 
 } // namespace

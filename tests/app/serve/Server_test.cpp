@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <regex>
 #include <thread>
@@ -15,11 +17,14 @@
 #include "platform/data/testing/TestCompany.h"
 #include "platform/runtime/Paths.h"
 #include "platform/secrets/Secrets.h"
+#include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/USERFILE.h"
+#include "tests/platform/report/TestFiles.h"
 
 namespace tespr::serve {
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
@@ -97,6 +102,18 @@ protected:
     httplib::Result post(const std::string& path, const json& body)
     {
         return client().Post(path.c_str(), asClerk(), body.dump(), "application/json");
+    }
+
+    httplib::Result get(const std::string& path) const
+    {
+        return client().Get(path.c_str(), {{"Cookie", "tespr_session=" + sessionId}});
+    }
+
+    httplib::Result answer(const json& e, const json& fields)
+    {
+        json a = fields;
+        a["question"] = e["question"]["id"];
+        return post("/api/action", {{"seen", e["number"]}, {"answer", a}});
     }
 
     // Follows the event stream; `onState` gets each state as the browser would hold it (whole windows
@@ -321,6 +338,226 @@ TEST_F(ServerTest, AnIdleSessionEnds)
     EXPECT_EQ(r->status, 401);
     std::lock_guard lock(logMu);
     EXPECT_NE(log.find("signed out after the idle time"), std::string::npos) << log;
+}
+
+} // namespace
+} // namespace tespr::serve
+
+namespace tespr::serve {
+namespace {
+
+// The clerk folders the server made in this process's private folder.
+int clerkFolders()
+{
+    int n = 0;
+    for (auto& e : fs::directory_iterator(processTempFolder()))
+        n += e.path().filename().string().starts_with("clerk-");
+    return n;
+}
+
+std::uint32_t bigEndian(const std::string& b, std::size_t at)
+{
+    return std::uint32_t(std::uint8_t(b[at])) << 24 | std::uint32_t(std::uint8_t(b[at + 1])) << 16 |
+           std::uint32_t(std::uint8_t(b[at + 2])) << 8 | std::uint8_t(b[at + 3]);
+}
+
+TEST_F(ServerTest, TheStateListingIsPreviewedAsPngPagesAndPrintedAsAPdfOnlyItsClerkTakes)
+{
+    company.add(PRSTATE{.StateID = "CA", .StateName = "California"});
+    company.add(PRSTATE{.StateID = "NV", .StateName = "Nevada"});
+    start();
+    signInAnn();
+    ASSERT_EQ(post("/api/open", {{"export", "STATELISTING"}})->status, 202);
+
+    bool asked = false;
+    int previewId = 0;
+    json download;
+    follow([&](const json& e, const json&) {
+        // Whatever the state carries, no path of the server's is in it.
+        const std::string dumped = e.dump();
+        EXPECT_EQ(dumped.find(processTempFolder().string()), std::string::npos) << dumped;
+        EXPECT_EQ(dumped.find(company.folder().string()), std::string::npos) << dumped;
+        const json& q = e["question"];
+        if (q.is_object() && q["kind"] == "Message" && !asked) {
+            asked = true;
+            EXPECT_EQ(q["text"], "Do you wish to PREVIEW this Report?");
+            EXPECT_EQ(answer(e, {{"choice", 1}})->status, 202);
+        } else if (q.is_object() && q["kind"] == "Preview" && previewId == 0) {
+            previewId = q["id"].get<int>();
+            EXPECT_EQ(q["pageCount"], 1);
+            const std::string page = "/api/preview/" + std::to_string(previewId) + "/";
+            auto png = get(page + "1");
+            EXPECT_EQ(png ? png->status : 0, 200);
+            if (png && png->status == 200) {
+                EXPECT_EQ(png->get_header_value("Content-Type"), "image/png");
+                EXPECT_EQ(png->body.substr(0, 8), "\x89PNG\r\n\x1a\n");
+                // A letter page at 96 dots an inch.
+                EXPECT_EQ(png->body.size() > 24 ? bigEndian(png->body, 16) : 0, 816u);
+                EXPECT_EQ(png->body.size() > 24 ? bigEndian(png->body, 20) : 0, 1056u);
+            }
+            for (const std::string& missing : {page + "0", page + "2", "/api/preview/" + std::to_string(previewId + 1) + "/1"})
+                EXPECT_EQ(get(missing)->status, 404) << missing;
+            EXPECT_EQ(client().Get(page + "1")->status, 401) << "not without the session";
+            EXPECT_EQ(answer(e, {{"choice", 1}})->status, 202);
+        }
+        if (!e["downloads"].empty()) {
+            download = e["downloads"].back();
+            return false;
+        }
+        return true;
+    });
+    ASSERT_TRUE(asked);
+    ASSERT_NE(previewId, 0);
+    ASSERT_TRUE(download.is_object());
+    EXPECT_EQ(download["name"], "State Tax Setup.pdf");
+    const std::string id = download["id"];
+    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
+    EXPECT_EQ(get("/api/preview/" + std::to_string(previewId) + "/1")->status, 404) << "the preview is closed";
+
+    auto pdf = get("/api/download/" + id);
+    ASSERT_TRUE(pdf);
+    ASSERT_EQ(pdf->status, 200);
+    EXPECT_EQ(pdf->get_header_value("Content-Type"), "application/pdf");
+    EXPECT_EQ(pdf->get_header_value("Content-Disposition").rfind("attachment; filename=\"State Tax Setup.pdf\"", 0), 0u);
+    EXPECT_EQ(pdf->body.substr(0, 5), "%PDF-");
+    report::test::ScratchDir scratch;
+    std::ofstream(scratch.file("got.pdf"), std::ios::binary) << pdf->body;
+    auto text = report::test::run({"pdftotext", "-layout", scratch.file("got.pdf"), "-"});
+    EXPECT_NE(text.out.find("California"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Nevada"), std::string::npos) << text.out;
+
+    // Another session, of the same clerk even, does not get it; nor does a request without one.
+    const std::string mine = sessionId, token = csrf;
+    signInAnn();
+    EXPECT_EQ(get("/api/download/" + id)->status, 404);
+    EXPECT_EQ(client().Get("/api/download/" + id)->status, 401);
+    sessionId = mine;
+    csrf = token;
+    EXPECT_EQ(clerkFolders(), 2);
+    ASSERT_EQ(post("/api/signout", json::object())->status, 200);
+    EXPECT_EQ(get("/api/download/" + id)->status, 401);
+    EXPECT_EQ(clerkFolders(), 1) << "the signed-out clerk's files are gone";
+    std::lock_guard lock(logMu);
+    EXPECT_EQ(log.find(id), std::string::npos) << log;
+}
+
+class ServerFilesTest : public ServerTest {
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        root = company.folder();
+        fs::create_directories(root / "exports" / "old");
+        std::ofstream(root / "exports" / "w2.txt") << "wages";
+        std::ofstream(root / "readme.txt") << "hello";
+        fs::create_directory_symlink("/etc", root / "etc");
+        fs::create_symlink("/etc/hostname", root / "host");
+        fs::create_directory_symlink(root / "keys", root / "vault");
+        fs::create_symlink(root / "company.db", root / "data.db");
+        ASSERT_TRUE(fs::exists(root / "keys"));
+        ASSERT_TRUE(fs::exists(root / "secrets.db"));
+        start();
+        signInAnn();
+    }
+
+    httplib::Result upload(const std::string& dir, const std::string& name, const std::string& body,
+                           const httplib::Headers& headers)
+    {
+        return client().Post(("/api/files/upload?dir=" + httplib::detail::encode_query_param(dir) +
+                              "&name=" + httplib::detail::encode_query_param(name)).c_str(),
+                             headers, body, "application/octet-stream");
+    }
+
+    std::string query(const std::string& path, const std::string& key, const std::string& value)
+    {
+        return path + "?" + key + "=" + httplib::detail::encode_query_param(value);
+    }
+
+    fs::path root;
+};
+
+TEST_F(ServerFilesTest, TheCompanyFolderIsListedWithoutTheStoresFilesOrLinksLeadingOut)
+{
+    auto r = get("/api/files");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->status, 200);
+    json j = json::parse(r->body);
+    EXPECT_EQ(j["dir"], "");
+    std::vector<std::string> names;
+    for (auto& e : j["entries"])
+        names.push_back(e["name"].get<std::string>() + (e["dir"] == true ? "/" : ""));
+    // Folders first; the store's files, hidden files and links leading out or to them are not listed.
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names[0], "exports/") << r->body;
+    EXPECT_NE(std::find(names.begin(), names.end(), "readme.txt"), names.end()) << r->body;
+    for (auto& n : names)
+        for (const char* hidden : {"company.db", "secrets.db", "keys", "etc", "host", "vault", "data.db", "."})
+            EXPECT_FALSE(n.starts_with(hidden)) << r->body;
+    auto sub = get(query("/api/files", "dir", "exports/"));
+    ASSERT_EQ(sub->status, 200);
+    EXPECT_EQ(json::parse(sub->body),
+              (json{{"dir", "exports"}, {"entries", {{{"name", "old"}, {"dir", true}, {"size", 0}},
+                                                    {{"name", "w2.txt"}, {"dir", false}, {"size", 5}}}}}));
+    EXPECT_EQ(client().Get("/api/files")->status, 401);
+}
+
+TEST_F(ServerFilesTest, PathsLeadingOutOrToTheStoresFilesAreRefusedEverywhere)
+{
+    const auto dbSize = fs::file_size(root / "company.db");
+    const char* escapes[] = {
+        "..",           "../",          "exports/../..", "exports/../../etc/passwd", "/etc/passwd", "/",
+        "etc/passwd",   "host",         "keys",          "keys/",                     "vault",      "company.db",
+        "./company.db", "data.db",      "secrets.db",    "company.db.sessions",       "company.db-wal",
+        "AutoEntry.txt", "exports\\..\\company.db",
+    };
+    const auto clerk = asClerk();
+    for (const std::string path : escapes) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(get(query("/api/files", "dir", path))->status, 404);
+        EXPECT_EQ(get(query("/api/files/download", "path", path))->status, 404);
+        EXPECT_EQ(upload(path, "x.txt", "x", clerk)->status, 404) << "no folder to upload into";
+    }
+    // A name that is no plain name of a file of the clerk's, in a folder that is fine.
+    for (const std::string name : {"company.db", "keys", "secrets.db", "../x.txt", "a/b.txt", ".hidden", "x.lock",
+                                   "", "..", "data.db", "host"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(upload("", name, "x", clerk)->status, 403);
+    }
+    EXPECT_EQ(fs::file_size(root / "company.db"), dbSize);
+    EXPECT_EQ(fs::read_symlink(root / "host"), "/etc/hostname") << "the link is left as it was";
+}
+
+TEST_F(ServerFilesTest, AFileIsUploadedIntoAFolderAndDownloadedAgain)
+{
+    std::string body(200000, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i)
+        body[i] = char(i * 7);
+    auto up = upload("exports/old", "pay run.bin", body, asClerk());
+    ASSERT_TRUE(up);
+    ASSERT_EQ(up->status, 201) << up->body;
+    EXPECT_EQ(json::parse(up->body)["path"], "exports/old/pay run.bin");
+    EXPECT_EQ(report::test::readBytes((root / "exports/old/pay run.bin").string()),
+              std::vector<unsigned char>(body.begin(), body.end()));
+    auto listed = json::parse(get(query("/api/files", "dir", "exports/old"))->body);
+    EXPECT_EQ(listed["entries"], (json{{{"name", "pay run.bin"}, {"dir", false}, {"size", body.size()}}}));
+
+    // Again under that name: replaced.
+    ASSERT_EQ(upload("exports/old", "pay run.bin", "short", asClerk())->status, 201);
+    auto down = get(query("/api/files/download", "path", "exports/old/pay run.bin"));
+    ASSERT_TRUE(down);
+    ASSERT_EQ(down->status, 200);
+    EXPECT_EQ(down->body, "short");
+    EXPECT_EQ(down->get_header_value("Content-Disposition").rfind("attachment; filename=\"pay run.bin\"", 0), 0u);
+
+    // An upload is a POST like any other: the session's token and the same origin.
+    auto noToken = upload("exports", "x.txt", "x", {{"Cookie", "tespr_session=" + sessionId}, {"Origin", origin()}});
+    EXPECT_EQ(noToken->status, 403);
+    auto elsewhere = upload("exports", "x.txt", "x", {{"Cookie", "tespr_session=" + sessionId},
+                                                      {"Origin", "http://evil.example"}, {"X-CSRF-Token", csrf}});
+    EXPECT_EQ(elsewhere->status, 403);
+    EXPECT_FALSE(fs::exists(root / "exports/x.txt"));
+    // Only an upload may be large.
+    EXPECT_EQ(post("/api/action", {{"seen", 1}, {"pad", std::string(2 << 20, 'x')}})->status, 413);
 }
 
 } // namespace
