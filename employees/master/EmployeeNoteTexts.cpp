@@ -193,8 +193,9 @@ const std::vector<Row>& employeeRows()
         }));
         r.push_back(flag(&PREMP::Executive, "Executive Employee status was enabled.",
                          "Executive Employee status was disabled."));
-        r.push_back([](const PREMP& o, const PREMP& n, const NoteWords& w) {
-            std::string s = compared("Termination Date", Form::Dated, date(&PREMP::TerminationDate))(o, n, w);
+        r.push_back([termination = compared("Termination Date", Form::Dated, date(&PREMP::TerminationDate))](
+                        const PREMP& o, const PREMP& n, const NoteWords& w) {
+            std::string s = termination(o, n, w);
             if (!s.empty() && !clipped(n.TerminationReason).empty())
                 s += std::string(noteCRLF) + clipped(n.TerminationReason);
             return s;
