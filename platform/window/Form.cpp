@@ -203,7 +203,7 @@ bool FormWindow::complete()
     }
     historyRow() = w_.editableValues();
     for (auto& f : remembered_)
-        if (auto* c = w_.find(f); c && c->value)
+        if (auto* c = w_.find(f); c && c->value && !c->masked)
             autoEntry(s_).remember(w_.procedure(), f, std::string(clipView(c->value.get())));
     for (auto& h : afterSave_)
         h();

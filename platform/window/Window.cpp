@@ -121,6 +121,8 @@ std::string Control::display() const
 {
     if (!value)
         return text;
+    if (masked)
+        return std::string(clipView(value.get()).size(), '*');
     if (picture.empty())
         return value.get();
     return pictureConverter().format(value.get(), picture);
@@ -230,7 +232,7 @@ std::map<std::string, std::string> Window::editableValues()
 {
     std::map<std::string, std::string> values;
     for (auto& c : controls_)
-        if (c.value && c.editable())
+        if (c.value && c.editable() && !c.masked)
             values[c.use] = c.value.get();
     return values;
 }

@@ -131,6 +131,8 @@ public:
     std::string picture;
     Binding value;
     bool hidden = false, disabled = false, readOnly = false, required = false;
+    // A password entry: shown as asterisks, and never repeated by ditto, offered by auto-entry or spell-checked.
+    bool masked = false;
     Case textCase = Case::AsTyped;
     Rect at;
     Colours colours;
@@ -165,6 +167,7 @@ public:
     Control& enable() { disabled = false; return *this; }
     Control& readonly(bool on = true) { readOnly = on; return *this; }
     Control& require(bool on = true) { required = on; return *this; }
+    Control& mask() { masked = true; return *this; }
     Control& upper() { textCase = Case::Upper; return *this; }
     Control& capitalise() { textCase = Case::Capitalise; return *this; }
     Control& withPicture(std::string p) { picture = std::move(p); return *this; }

@@ -556,7 +556,8 @@ void WindowManager::spellCheck()
         return;
     }
     for (auto& c : w_.controls()) {
-        if (!c.editable() || (c.type != ControlType::Entry && c.type != ControlType::Text) || !c.picture.empty())
+        if (!c.editable() || (c.type != ControlType::Entry && c.type != ControlType::Text) || !c.picture.empty() ||
+            c.masked)
             continue;
         std::string text = c.display();
         std::string fixed = checker->check(text, [this](const std::string& word,

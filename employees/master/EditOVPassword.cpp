@@ -1,0 +1,108 @@
+// The employee's Overview password: set, changed or removed in the PRE: buffer, stored with the employee
+// by the employee form. PRE:Password never holds the password: a marker of its salted hash in the
+// company's secret store. A password kept in the clear before the store existed still opens, and is
+// replaced by a marker when it is next set.
+#include <memory>
+
+#include "employees/master/EmployeeAudit.h"
+#include "platform/data/Session.h"
+#include "platform/runtime/Strings.h"
+#include "platform/secrets/Secrets.h"
+#include "platform/window/Window.h"
+#include "suite/tesdata/PREMP.h"
+
+namespace tespr {
+
+namespace employee_password {
+
+// The company's store, opened once per session and company.
+struct CompanySecrets {
+    std::string folder;
+    std::unique_ptr<SecretStore> store;
+};
+
+SecretStore& companySecrets(Session& s)
+{
+    auto& c = s.slot<CompanySecrets>();
+    if (!c.store || c.folder != s.DATAPATH) {
+        c.store = std::make_unique<SecretStore>(SecretStore::forCompany(s.DATAPATH));
+        c.folder = s.DATAPATH;
+    }
+    return *c.store;
+}
+
+} // namespace employee_password
+
+std::string ProtectOverviewPassword(Session& s, std::string_view typed)
+{
+    const std::string password = clip(typed);
+    if (password.empty())
+        return {};
+    return employee_password::companySecrets(s).keepPasswordHash(password);
+}
+
+bool VerifyOverviewPassword(Session& s, std::string_view typed, std::string_view stored)
+{
+    if (clip(stored).empty())
+        return clip(typed).empty();
+    return employee_password::companySecrets(s).checkPassword(stored, clip(typed));
+}
+
+void forgetReplacedOverviewPassword(Session& s, std::string_view before, std::string_view after)
+{
+    if (clip(before) != clip(after) && SecretStore::isMarker(before))
+        employee_password::companySecrets(s).forget(before);
+}
+
+void EditOVPassword(Session& s)
+{
+    auto& PRE = s.buffer<PREMP>();
+    std::string CURRENTPASSWORD, NEWPASSWORD;
+
+    WindowManager w(s, "EditOVPassword", "Password");
+    w.prompt("Current Password");
+    auto& current = w.entry("?CURRENTPASSWORD", CURRENTPASSWORD, "@s10").mask();
+    w.prompt("New Password");
+    auto& fresh = w.entry("?NEWPASSWORD", NEWPASSWORD, "@s10").mask();
+    w.button("?OK", "OK", [&] {
+        if (!clip(NEWPASSWORD).empty()) {
+            try {
+                PRE.Password = ProtectOverviewPassword(s, NEWPASSWORD);
+            } catch (const SecretStoreError& e) {
+                message(s, std::string("The password could not be kept: ") + e.what(), "Password", Icon::Exclamation);
+                return;
+            }
+            w.close(RequestCompleted);
+            return;
+        }
+        if (VerifyOverviewPassword(s, CURRENTPASSWORD, PRE.Password.view())) {
+            if (message(s, "Are you sure you want to remove the password all together?", "Confirm Password Removal",
+                        Icon::Question, "&Yes|&No", 2) != 1)
+                return;
+            PRE.Password = "";
+        }
+        w.close(RequestCompleted);
+    });
+    w.button("?Cancel", "Cancel");
+
+    // With a password set, the current one must be given before a new one.
+    const bool hasPassword = !clip(PRE.Password.view()).empty();
+    fresh.disable(hasPassword);
+    current.disable(!hasPassword);
+    w.onAccepted(
+        "?CURRENTPASSWORD",
+        [&] {
+            if (!VerifyOverviewPassword(s, CURRENTPASSWORD, PRE.Password.view())) {
+                message(s, "In order to change the password, you must first correctly enter the current password.",
+                        "Invalid Password", Icon::Exclamation);
+                return Refuse;
+            }
+            fresh.enable();
+            w.window().select("?NEWPASSWORD");
+            return Proceed;
+        },
+        false);
+    w.run();
+}
+
+} // namespace tespr
