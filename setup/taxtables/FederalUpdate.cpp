@@ -509,8 +509,8 @@ void FederalUpdateWindow::update()
             waiting = false;
             break;
         case FederalApply::NotStarted:
-            message(s_, "The federal tax tables are in use by another user (" + clip(why) +
-                            ").|Nothing has been changed.", "Update Refused", Icon::Exclamation);
+            message(s_, "The federal tax tables are in use by another user.|Nothing has been changed.",
+                    "Update Refused", Icon::Exclamation);
             break;
         case FederalApply::Failed:
             message(s_, "The federal tax tables could not be updated: " + why + ".|Nothing has been changed.",
