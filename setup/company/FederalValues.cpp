@@ -1,5 +1,5 @@
-// The exported procedures of the federal values tab's neighbours: the check copies and the accrual
-// distribution picker.
+// The exported procedures of the federal values tab's neighbours: the check copies, the payroll accounts
+// and the accrual distribution picker.
 #include <stdexcept>
 
 #include "core/library/Library.h"
@@ -11,14 +11,14 @@ namespace tespr {
 void registerCompanyFederalExports(ExportTable& table)
 {
     table.add("SETUPCOPIESPR@F", noArguments(SetupCopiesPR));
+    table.add("UPDATEPRACCOUNTS@F", noArguments(UpdatePRAccounts));
     // The kind and the value travel as arguments, the chosen value as the answer.
     table.addInternal("OfficeLookupPR", [](Session& s, const std::vector<ExportValue>& args) -> ExportValue {
-        if (args.size() != 3 || !std::holds_alternative<std::string>(args[0]) ||
-            std::get<std::string>(args[0]).size() != 1 || !std::holds_alternative<std::string>(args[1]) ||
-            !std::holds_alternative<long long>(args[2]))
-            throw std::logic_error("OfficeLookupPR takes the kind, the value and the cost-code length");
+        if (args.size() != 2 || !std::holds_alternative<std::string>(args[0]) ||
+            std::get<std::string>(args[0]).size() != 1 || !std::holds_alternative<std::string>(args[1]))
+            throw std::logic_error("OfficeLookupPR takes the kind and the value");
         return OfficeLookupPR(s, static_cast<AccrualLookupKind>(std::get<std::string>(args[0])[0]),
-                              std::get<std::string>(args[1]), static_cast<int>(std::get<long long>(args[2])));
+                              std::get<std::string>(args[1]));
     });
 }
 

@@ -26,16 +26,20 @@ std::shared_ptr<void> attachFederalTab(Session& s, FormWindow& w);
 enum class AccrualLookupKind : char { Ledger = 'O', Job = 'F', SpecialPayAccount = 'P', SpecialPayCostCode = 'p' };
 
 // "Accrual Distribution Setup": answers the chosen value ("Distribute", a ledger account, or a cost code
-// followed by its cost-type letter), or `value` as it came when the user cancels; GLOBALRESPONSE tells
-// which. `costCodeLength` is COSTCODELEN: the cost-type letter of a value sits right after it.
-std::string OfficeLookupPR(Session& s, AccrualLookupKind kind, const std::string& value, int costCodeLength);
+// followed by its cost-type letter, which sits at COSTCODELEN + 1), or `value` as it came when the user
+// cancels; GLOBALRESPONSE tells which.
+std::string OfficeLookupPR(Session& s, AccrualLookupKind kind, const std::string& value);
+
+// "Payroll Accounts & Accrual Distribution": the payroll ledger accounts and the accrual distribution of
+// the company record, read and saved here, every change logged.
+void UpdatePRAccounts(Session& s);
 
 // "Payroll Check Copies": the copies of each paycheck and voucher and their collation, in the SYSTEMS
 // buffer the caller stores.
 void SetupCopiesPR(Session& s);
 
-// "SETUPCOPIESPR@F", and the picker as the procedure "OfficeLookupPR" with the arguments kind (text),
-// value (text) and cost-code length (number), answering the value.
+// "SETUPCOPIESPR@F", "UPDATEPRACCOUNTS@F", and the picker as the procedure "OfficeLookupPR" with the
+// arguments kind and value (texts), answering the value.
 void registerCompanyFederalExports(ExportTable& table);
 
 } // namespace tespr

@@ -1,6 +1,7 @@
 // "Accrual Distribution Setup": one distribution value chosen as "Distribute", a ledger account, or a job
 // cost code with its cost type. The value comes in and goes out as an argument, so that two windows never
 // share it.
+#include <algorithm>
 #include <string_view>
 
 #include "platform/runtime/Strings.h"
@@ -20,9 +21,9 @@ constexpr std::size_t costCodeDescriptionShown = 60;
 
 } // namespace
 
-std::string OfficeLookupPR(Session& s, AccrualLookupKind kind, const std::string& value, int costCodeLength)
+std::string OfficeLookupPR(Session& s, AccrualLookupKind kind, const std::string& value)
 {
-    const std::size_t at = static_cast<std::size_t>(std::max(costCodeLength, 0));
+    const std::size_t at = static_cast<std::size_t>(std::max(s.COSTCODELEN, 0));
     const std::string given = clip(value);
     // "D" Distribute, "G" G/L Account, "J" Job Cost Code: the type the value came in as.
     std::string type = "G";

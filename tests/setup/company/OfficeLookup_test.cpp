@@ -13,12 +13,11 @@
 namespace tespr {
 namespace {
 
-constexpr int costCodeLength = 6;
-
 struct OfficeLookup : ::testing::Test {
     OfficeLookup()
     {
         s.setUi(ui);
+        s.COSTCODELEN = 6;
         c.add(GLMASTER{.Account = "1000", .Description = "Cash"});
         c.add(GLMASTER{.Account = "6100", .Description = "Payroll Taxes"});
         c.add(JCCODE{.COSTCODE = "0100", .DESCRIPTION = "Site work"});
@@ -69,7 +68,7 @@ TEST_F(OfficeLookup, EachKindOffersItsChoicesAndStartsFromTheValue)
         ui.on("OfficeLookupPR")
             .check([&](Window& w) { EXPECT_EQ(shown(w), k.shows) << k.value; })
             .press("Cancel");
-        EXPECT_EQ(OfficeLookupPR(s, k.kind, k.value, costCodeLength), k.value);
+        EXPECT_EQ(OfficeLookupPR(s, k.kind, k.value), k.value);
         EXPECT_EQ(s.GLOBALRESPONSE, RequestCancelled);
         ui.done();
     }
@@ -86,19 +85,19 @@ TEST_F(OfficeLookup, OkGivesTheChoiceInTheFieldsForm)
         .pick("020000")
         .choose("?CostType", "B")
         .press("OK");
-    EXPECT_EQ(OfficeLookupPR(s, AccrualLookupKind::Job, "Distribute", costCodeLength), "020000B");
+    EXPECT_EQ(OfficeLookupPR(s, AccrualLookupKind::Job, "Distribute"), "020000B");
     EXPECT_EQ(s.GLOBALRESPONSE, RequestCompleted);
 
     ui.on("OfficeLookupPR").pick("6100").press("OK");
-    EXPECT_EQ(OfficeLookupPR(s, AccrualLookupKind::Ledger, "1000", costCodeLength), "6100");
+    EXPECT_EQ(OfficeLookupPR(s, AccrualLookupKind::Ledger, "1000"), "6100");
 
     ui.on("OfficeLookupPR").choose("?DistributionType", "D").press("OK");
-    EXPECT_EQ(OfficeLookupPR(s, AccrualLookupKind::Job, "0100  L", costCodeLength), "Distribute");
+    EXPECT_EQ(OfficeLookupPR(s, AccrualLookupKind::Job, "0100  L"), "Distribute");
 
     // Through the procedure table, as the setup windows call it.
     registerCompanyFederalExports(ExportTable::instance());
     ui.on("OfficeLookupPR").press("OK");
-    EXPECT_EQ(callProcedure(s, "OfficeLookupPR", {std::string("F"), std::string("0100  M"), 6LL}),
+    EXPECT_EQ(callProcedure(s, "OfficeLookupPR", {std::string("F"), std::string("0100  M")}),
               ExportValue(std::string("0100M")));
     ui.done();
 }
