@@ -4,9 +4,9 @@
 
 #include <sqlite3.h>
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
+#include "core/library/Library.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Shell.h"
@@ -414,6 +414,32 @@ TEST_F(FederalTab, ARailroadPayrollRelabelsTheGroupsAndUnlocksTheValues)
         })
         .press("Cancel");
     run();
+}
+
+} // namespace
+} // namespace tespr
+
+namespace tespr {
+namespace {
+
+TEST_F(FederalTab, TheExportedComparisonFetchesItsOwnAndAppliesNothing)
+{
+    auto values = published();
+    values["Medicare Rate"] = "2";
+    serve(values);
+    s.buffer<SYSTEMS>() = stored();
+    ui.on("UpdatePRFedBrowseDownload")
+        .check([](Window& w) {
+            auto& rows = w.control("?List").rows;
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](auto& r) {
+                return r[0].text == "Alternate Head of Household Table Minimum 1";
+            }));
+        })
+        .press("Proceed");
+    registerTaxTableExports(ExportTable::instance());
+    callProcedure(s, "UPDATEPRFEDBROWSEDOWNLOAD@F");
+    ui.done();
+    EXPECT_EQ(brackets(), before);
 }
 
 } // namespace
