@@ -25,6 +25,8 @@ int demoUnions(Session& s, std::ostream& out, std::ostream& err);
 int demoStateTaxTable(Session& s, std::ostream& out, std::ostream& err);
 // A locality of the state and the state's compensation and liability rates.
 int demoStateRates(Session& s, std::ostream& out, std::ostream& err);
+// The federal values and the three federal tables, from a values file served on loopback.
+int demoFederalValues(Session& s, std::ostream& out, std::ostream& err);
 
 // The clerk of one demo step: while it lives, the session's windows are shown on its script.
 class ScriptedClerk {

@@ -12,7 +12,7 @@ void registerFederalTaxExports(ExportTable& table)
     });
     table.add("UPDATEPRFED@F", noArguments(UpdatePRFed));
     table.add("UPDATEPRFEDCANADA@F", noArguments(UpdatePRFedCanada));
-    table.add("UPDATEPRFEDBROWSEDOWNLOAD@F", noArguments(UpdatePRFedBrowseDownload));
+    table.add("UPDATEPRFEDBROWSEDOWNLOAD@F", noArguments(static_cast<void (*)(Session&)>(UpdatePRFedBrowseDownload)));
     table.add("UPDATEPRFEDTAXITEM@F", noArguments(UpdatePRFedTaxItem));
     table.add("UPDATEPRFEDTAXITEM2@F", noArguments(UpdatePRFedTaxItem2));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace tespr {
 
 class Session;
 class ExportTable;
+class WindowManager;
 
 // The Social Security wage base of a calendar year (2020, not 20); 0 for a year the table lacks.
 std::int32_t GETSSLIMIT(std::uint16_t year);
@@ -40,6 +42,10 @@ struct FederalUpdateSettings {
     std::string GNAME;
 };
 
+// The schedules a window compares, rebuilds and exports: the federal tax setup keeps the standard
+// schedules of "Single" and "Married"; the company payroll setup all six schedules of the three tables.
+enum class FederalScope { SingleMarried, AllSchedules };
+
 // One compared value: its label, the value in use and the published one, shown and as numbers.
 struct FederalTaxRow {
     std::string FTQDESCRIPTION;
@@ -48,27 +54,61 @@ struct FederalTaxRow {
     bool changed = false;
 };
 
-// The comparison shared by the federal setup windows: the queue, the file's effective date, the proceed
-// flag, and why the last fetched file was refused (blank when it was not).
-struct FederalTaxUpdate {
+// One window's comparison: the rows, the file's effective date, the proceed flag, and why the last
+// fetched file was refused (blank when it was not).
+struct FederalComparison {
+    FederalScope scope = FederalScope::SingleMarried;
     std::vector<FederalTaxRow> queue;
     Date effective;
     int proceed = 0;
     std::string refused;
 };
 
-// Fetches the published values and rebuilds the queue against the company record in the SYSTEMS buffer
-// and the federal tables. Answers whether an update is waiting. An unreachable server or a file that
-// fails its checks leaves the queue as it was.
-bool checkFederalUpdate(Session& s);
-// Puts the queue's values into the SYSTEMS buffer and rebuilds the Single and Married brackets; empties
-// the queue.
-void applyFederalUpdate(Session& s);
-// Writes the values in use (the SYSTEMS buffer and the Single and Married brackets) to "FedTax.ini" in
-// the session's current folder, in the published file's form; answers the file, or nothing on failure.
-std::optional<std::string> exportFederalValues(Session& s, Date effective);
-// The comparison window; sets the proceed flag when the user proceeds.
+// Fetches the published values into a private folder, checks the whole file, and rebuilds the comparison
+// against the company record in the SYSTEMS buffer and the federal tables. Answers whether an update is
+// waiting. An unreachable server or a file that fails its checks leaves the comparison as it was.
+bool checkFederalUpdate(Session& s, FederalComparison& c);
+
+enum class FederalApply { Applied, NotStarted, Failed };
+// Rebuilds the scope's bracket rows from the comparison and empties the federal tables of state "EI", in
+// one transaction over the tax tables and their rows; then puts the changed company values into the
+// SYSTEMS buffer and empties the comparison. NotStarted: the tables could not be locked; Failed: a write
+// failed and everything was rolled back. Neither changes anything; errorText() tells the failure.
+FederalApply applyFederalUpdate(Session& s, FederalComparison& c, std::string* failedWrite = nullptr);
+
+// Writes the values in use (the SYSTEMS buffer and the scope's brackets) to "FedTax.ini" in the session's
+// current folder, in the published file's form; answers the file, or nothing when it could not be written.
+std::optional<std::string> exportFederalValues(Session& s, Date effective, FederalScope scope);
+
+// The comparison window; sets the comparison's proceed flag when the user proceeds.
+void UpdatePRFedBrowseDownload(Session& s, FederalComparison& c);
+// The exported entry, with no caller's comparison: fetches one of all six schedules and shows it.
 void UpdatePRFedBrowseDownload(Session& s);
+
+// The update as a window offers it: its own comparison, effective date and update-available flag, the
+// update button's caption and work, and the export. One per open window.
+class FederalUpdateWindow {
+public:
+    // `button`: the update button's use; `tablesChanged`: called after an apply rebuilt the tables.
+    FederalUpdateWindow(Session& s, WindowManager& w, FederalScope scope, std::string button,
+                        std::function<void()> tablesChanged);
+    // Fetches and compares, then sets the button's caption.
+    void fetch();
+    // The button: fetches when nothing is compared yet, shows the comparison and applies on Proceed.
+    void update();
+    // Asks, takes the effective date from the calendar, writes the file and opens it.
+    void exportValues(Date& effective);
+
+    FederalComparison comparison;
+    bool waiting = false;
+
+private:
+    void showWaiting();
+    Session& s_;
+    WindowManager& w_;
+    std::string button_;
+    std::function<void()> tablesChanged_;
+};
 
 void registerFederalTaxExports(ExportTable& table);
 

@@ -1,13 +1,17 @@
 // The published federal values: fetched, checked whole before anything is compared, compared value by
-// value with those in use, and applied on request. A file that fails its checks changes nothing.
+// value with those in use, and applied on request in one transaction. A file that fails its checks, or
+// an apply that cannot finish, changes nothing.
 #include <filesystem>
 #include <map>
+#include <span>
 #include <type_traits>
 #include <unistd.h>
 
+#include "platform/data/File.h"
 #include "platform/net/Net.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Picture.h"
+#include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 #include "setup/taxtables/FederalTaxes.h"
@@ -77,15 +81,58 @@ const std::vector<CompanyValue>& companyValues()
 
 std::string shown(const Decimal& d, const char* picture) { return trim(format(d, picture)); }
 
+
+// The six schedules of the file, in the order the apply builds them: the key's fixed text, the table it
+// belongs to and its PRTI:SecondaryTable.
+struct Schedule {
+    const char* key;
+    const char* table;
+    Byte secondary;
+};
+constexpr Schedule schedules[] = {
+    {"Single", "Single", 0},
+    {"Married", "Married", 0},
+    {"Head of Household", "Head of Household", 0},
+    {"Alternate Single", "Single", 1},
+    {"Alternate Married", "Married", 1},
+    {"Alternate Head of Household", "Head of Household", 1},
+};
+
+std::span<const Schedule> inScope(FederalScope scope)
+{
+    return {schedules, scope == FederalScope::AllSchedules ? std::size(schedules) : 2};
+}
+
+std::string minimumKey(const Schedule& sc, int n) { return std::string(sc.key) + " Table Minimum " + std::to_string(n); }
+std::string rateKey(const Schedule& sc, int n) { return std::string(sc.key) + " Table Rate " + std::to_string(n); }
+
+// The schedule of the scope a bracket row of the named table belongs to, by the table's exact name.
+const Schedule* scheduleOf(FederalScope scope, std::string_view table, Byte secondary)
+{
+    for (auto& sc : inScope(scope))
+        if (table == sc.table && (secondary != 0) == (sc.secondary != 0))
+            return &sc;
+    return nullptr;
+}
+
+bool tableInScope(FederalScope scope, std::string_view table)
+{
+    for (auto& sc : inScope(scope))
+        if (table == sc.table)
+            return true;
+    return false;
+}
+
 // The published file as numbers, or why it cannot be used. Every company value must be present (the wage
 // limit may be left out: the value in use stays), rates must lie in 0..100, amounts must not be negative,
-// every value must fit the field it is stored in, and both tables must have a first bracket.
+// every value must fit the field it is stored in, and every schedule of the scope must have a first
+// bracket, so that a file cut short is refused rather than read as empty schedules.
 struct Published {
     std::map<std::string, Decimal> values;
     Date effective;
 };
 
-std::optional<Published> readPublished(const std::filesystem::path& file, std::string& why)
+std::optional<Published> readPublished(const std::filesystem::path& file, FederalScope scope, std::string& why)
 {
     IniFile ini(file);
     if (ini.keys(section).empty()) {
@@ -143,10 +190,10 @@ std::optional<Published> readPublished(const std::filesystem::path& file, std::s
         }
         p.values[v.label] = *d;
     }
-    for (std::string table : {"Single", "Married"}) {
+    for (auto& sc : inScope(scope)) {
         for (int n = 1; n <= maxBrackets; ++n) {
-            auto minKey = table + " Table Minimum " + std::to_string(n);
-            auto rateKey = table + " Table Rate " + std::to_string(n);
+            auto minKey = minimumKey(sc, n);
+            auto rKey = rateKey(sc, n);
             auto min = number(minKey);
             if (!min) {
                 if (!why.empty())
@@ -157,19 +204,19 @@ std::optional<Published> readPublished(const std::filesystem::path& file, std::s
                 }
                 break;
             }
-            auto rate = number(rateKey);
+            auto rate = number(rKey);
             if (!rate) {
                 if (why.empty())
-                    why = "the key \"" + rateKey + "\" is missing";
+                    why = "the key \"" + rKey + "\" is missing";
                 return std::nullopt;
             }
             using Minimum = decltype(PRTAXITM::Minimum);
             // RATE is a REAL: any rate of 0..100 fits; ten places are far more than any table gives.
             if (!range(minKey, *min, false, Minimum::digits - Minimum::places, Minimum::places) ||
-                !range(rateKey, *rate, true, 3, 10))
+                !range(rKey, *rate, true, 3, 10))
                 return std::nullopt;
             p.values[minKey] = *min;
-            p.values[rateKey] = *rate;
+            p.values[rKey] = *rate;
         }
     }
     return p;
@@ -192,36 +239,41 @@ struct TemporaryFile {
     std::filesystem::path folder;
 };
 
-// A table's standard-schedule bracket rows in key order, as (minimum, rate): the rows the file carries.
-std::vector<std::pair<Decimal, Decimal>> brackets(Session& s, UShort table)
+// A table's bracket rows (all schedules) in the order of the key by table.
+std::vector<PRTAXITM> bracketRows(Session& s, UShort table)
 {
-    std::vector<std::pair<Decimal, Decimal>> out;
+    std::vector<PRTAXITM> out;
     Alias<PRTAXITM> a(s);
     set(a, PRTI::KEYTABLEID);
     while (next(a) == err::None)
-        if (a.TableID == table && a.SecondaryTable == 0)
-            out.push_back({a.Minimum.value(), Decimal::fromDouble(a.RATE, 4)});
+        if (a.TableID == table)
+            out.push_back(static_cast<PRTAXITM&>(a));
     return out;
 }
 
-std::vector<PRTAXTBL> federalTables(Session& s)
+std::vector<PRTAXTBL> tablesOf(Session& s, std::string_view state)
 {
     std::vector<PRTAXTBL> out;
     Alias<PRTAXTBL> a(s);
     set(a, PRTT::KEYSTATEID);
     while (next(a) == err::None)
-        if (a.StateID == "US")
+        if (a.StateID == state)
             out.push_back(static_cast<PRTAXTBL&>(a));
     return out;
 }
 
+Decimal rateOf(const PRTAXITM& r) { return Decimal::fromDouble(r.RATE, 4); }
+
+constexpr const char* amountPicture = "@n-10";
+constexpr const char* companyRatePicture = "@n-10.3~%~";
+constexpr const char* bracketRatePicture = "@n-10.4~%~";
+
 } // namespace
 
-bool checkFederalUpdate(Session& s)
+bool checkFederalUpdate(Session& s, FederalComparison& c)
 {
-    auto& u = s.slot<FederalTaxUpdate>();
     auto& server = s.slot<FederalUpdateSettings>().server;
-    u.refused.clear();
+    c.refused.clear();
     if (server.empty())
         return false;
     TemporaryFile tmp;
@@ -233,61 +285,61 @@ bool checkFederalUpdate(Session& s)
     auto file = tmp.folder / "FedTax.ini";
     auto st = s.http().download(server + "/FedTax.ini", file);
     if (!st.ok || !std::filesystem::exists(file)) {
-        u.refused = "the values file did not arrive";
+        c.refused = "the values file did not arrive";
         return false;
     }
-    auto published = readPublished(file, u.refused);
+    auto published = readPublished(file, c.scope, c.refused);
     if (!published)
         return false;
 
     auto& SYS = s.buffer<SYSTEMS>();
-    u.effective = published->effective;
-    u.queue.clear();
+    c.effective = published->effective;
+    c.queue.clear();
+    auto fileValue = [&](const std::string& key) {
+        auto it = published->values.find(key);
+        return it == published->values.end() ? Decimal(0) : it->second.round(4);
+    };
     auto add = [&](std::string label, const Decimal& now, const Decimal& upd, const char* picture) {
-        u.queue.push_back({label, shown(now, picture), shown(upd, picture), now, upd});
+        c.queue.push_back({label, shown(now, picture), shown(upd, picture), now, upd});
     };
     for (auto& v : companyValues()) {
         auto now = v.get(SYS);
         auto it = published->values.find(v.label);
-        add(v.label, now, it == published->values.end() ? now : it->second, v.rate ? "@n-10.3~%~" : "@n-10");
+        add(v.label, now, it == published->values.end() ? now : it->second.round(4),
+            v.rate ? companyRatePicture : amountPicture);
     }
-    auto fileValue = [&](const std::string& key) {
-        auto it = published->values.find(key);
-        return it == published->values.end() ? Decimal(0) : it->second;
-    };
-    std::map<std::string, std::size_t> inUse;
-    for (auto& t : federalTables(s)) {
-        std::string name = clip(t.TableName.view());
-        if (name != "Single" && name != "Married")
-            continue;
-        std::size_t n = 0;
-        for (auto& [min, rate] : brackets(s, t.TABLEID)) {
-            auto k = std::to_string(++n);
-            add(name + " Table Minimum " + k, min, fileValue(name + " Table Minimum " + k), "@n-10");
-            add(name + " Table Rate " + k, rate, fileValue(name + " Table Rate " + k), "@n-10.4~%~");
+    // One count per schedule over the whole walk: the rows of a schedule are numbered in key order.
+    std::map<const Schedule*, int> inUse;
+    for (auto& t : tablesOf(s, "US")) {
+        const std::string name = clip(t.TableName.view());
+        for (auto& row : bracketRows(s, t.TABLEID)) {
+            auto* sc = scheduleOf(c.scope, name, row.SecondaryTable);
+            if (!sc)
+                continue;
+            const int n = ++inUse[sc];
+            add(minimumKey(*sc, n), row.Minimum.value(), fileValue(minimumKey(*sc, n)), amountPicture);
+            add(rateKey(*sc, n), rateOf(row), fileValue(rateKey(*sc, n)), bracketRatePicture);
         }
-        inUse[name] = std::max(inUse[name], n);
     }
-    for (std::string name : {"Single", "Married"})
-        for (int n = static_cast<int>(inUse[name]) + 1; n <= maxBrackets; ++n) {
-            auto k = std::to_string(n);
-            if (!published->values.count(name + " Table Minimum " + k))
+    for (auto& sc : inScope(c.scope))
+        for (int n = inUse[&sc] + 1; n <= maxBrackets; ++n) {
+            if (!published->values.count(minimumKey(sc, n)))
                 continue;
             // A bracket the table lacks shows its value in use as a plain "0".
-            add(name + " Table Minimum " + k, Decimal(0), fileValue(name + " Table Minimum " + k), "@n-10");
-            u.queue.back().FTQCURRENT = "0";
-            add(name + " Table Rate " + k, Decimal(0), fileValue(name + " Table Rate " + k), "@n-10.4~%~");
-            u.queue.back().FTQCURRENT = "0";
+            add(minimumKey(sc, n), Decimal(0), fileValue(minimumKey(sc, n)), amountPicture);
+            c.queue.back().FTQCURRENT = "0";
+            add(rateKey(sc, n), Decimal(0), fileValue(rateKey(sc, n)), bracketRatePicture);
+            c.queue.back().FTQCURRENT = "0";
         }
     bool waiting = false;
-    for (auto& r : u.queue) {
+    for (auto& r : c.queue) {
         r.changed = r.FTQCURRENT != r.FTQUPDATED;
         waiting = waiting || r.changed;
     }
     return waiting;
 }
 
-std::optional<std::string> exportFederalValues(Session& s, Date effective)
+std::optional<std::string> exportFederalValues(Session& s, Date effective, FederalScope scope)
 {
     auto file = (s.currentFolder.empty() ? std::filesystem::current_path() : s.currentFolder) / "FedTax.ini";
     std::error_code ec;
@@ -298,15 +350,23 @@ std::optional<std::string> exportFederalValues(Session& s, Date effective)
     auto& SYS = s.buffer<SYSTEMS>();
     for (auto& v : companyValues())
         ok = ok && ini.write(section, v.label, v.get(SYS).toString());
-    for (auto& t : federalTables(s)) {
-        std::string name = clip(t.TableName.view());
-        if (name != "Single" && name != "Married")
-            continue;
-        int n = 0;
-        for (auto& [min, rate] : brackets(s, t.TABLEID)) {
-            auto k = std::to_string(++n);
-            ok = ok && ini.write(section, name + " Table Minimum " + k, min.toString());
-            ok = ok && ini.write(section, name + " Table Rate " + k, rate.toString());
+    for (auto& t : tablesOf(s, "US")) {
+        const std::string name = clip(t.TableName.view());
+        // All schedules: a table's schedule goes by the first letter of its name, numbered per table.
+        // The federal tax setup writes the standard schedules of its two tables by their exact names.
+        std::string_view table = name;
+        if (scope == FederalScope::AllSchedules) {
+            const char first = name.empty() ? ' ' : name[0];
+            table = first == 'S' ? "Single" : first == 'M' ? "Married" : first == 'H' ? "Head of Household" : "";
+        }
+        std::map<const Schedule*, int> counted;
+        for (auto& row : bracketRows(s, t.TABLEID)) {
+            auto* sc = scheduleOf(scope, table, row.SecondaryTable);
+            if (!sc)
+                continue;
+            const int n = ++counted[sc];
+            ok = ok && ini.write(section, minimumKey(*sc, n), row.Minimum.value().toString());
+            ok = ok && ini.write(section, rateKey(*sc, n), rateOf(row).toString());
         }
     }
     if (!ok)
@@ -314,83 +374,164 @@ std::optional<std::string> exportFederalValues(Session& s, Date effective)
     return file.string();
 }
 
-void applyFederalUpdate(Session& s)
+FederalApply applyFederalUpdate(Session& s, FederalComparison& c, std::string* failedWrite)
 {
-    auto& u = s.slot<FederalTaxUpdate>();
-    auto& SYS = s.buffer<SYSTEMS>();
     auto find = [&](const std::string& label) -> const FederalTaxRow* {
-        for (auto& r : u.queue)
+        for (auto& r : c.queue)
             if (r.FTQDESCRIPTION == label)
                 return &r;
         return nullptr;
     };
+    Transaction t(*s.database());
+    if (begin<PRTAXTBL, PRTAXITM>(s, t) != err::None) {
+        if (failedWrite)
+            *failedWrite = errorText(s);
+        return FederalApply::NotStarted;
+    }
+    // Leaving before the commit rolls everything back (the transaction's end).
+    auto failed = [&](const char* what) {
+        if (failedWrite)
+            *failedWrite = clip(errorText(s)) + what;
+        return FederalApply::Failed;
+    };
+    auto drop = [&](const PRTAXITM& row) {
+        Alias<PRTAXITM> a(s);
+        a.RECORDID = row.RECORDID;
+        return get(a, PRTI::KEYRECORDID) == err::None && del(a) == err::None;
+    };
+    std::map<std::string, UShort> tableOf;
+    for (auto& tb : tablesOf(s, "US")) {
+        const std::string name = clip(tb.TableName.view());
+        // Every federal table loses all its rows when all six schedules come; the federal tax setup
+        // replaces only the standard schedules of its two tables.
+        const bool all = c.scope == FederalScope::AllSchedules;
+        if (!all && !tableInScope(c.scope, name))
+            continue;
+        for (auto& row : bracketRows(s, tb.TABLEID))
+            if ((all || row.SecondaryTable == 0) && !drop(row))
+                return failed(" Deleting PRTaxItm");
+        if (tableInScope(c.scope, name) && !tableOf.count(name))
+            tableOf[name] = tb.TABLEID;
+    }
+    for (auto& sc : inScope(c.scope))
+        if (!tableOf.count(sc.table)) {
+            Alias<PRTAXTBL> tb(s);
+            clear(tb);
+            tb.StateID = "US";
+            tb.TableName = sc.table;
+            if (add(tb) != err::None)
+                return failed(" Adding PRTaxTbl");
+            tableOf[sc.table] = tb.TABLEID;
+        }
+    for (auto& tb : tablesOf(s, "EI"))
+        for (auto& row : bracketRows(s, tb.TABLEID))
+            if (!drop(row))
+                return failed(" Deleting PRTaxItm");
+    for (int n = 1; n <= maxBrackets; ++n)
+        for (auto& sc : inScope(c.scope)) {
+            auto* min = find(minimumKey(sc, n));
+            if (!min)
+                continue;
+            auto* rate = find(rateKey(sc, n));
+            const Decimal r = rate ? rate->FTQUPDATEDVALUE : Decimal(0);
+            if (min->FTQUPDATEDVALUE.isZero() && r.isZero())
+                continue;
+            Alias<PRTAXITM> a(s);
+            clear(a);
+            a.TableID = tableOf[sc.table];
+            a.SecondaryTable = sc.secondary;
+            a.Minimum = min->FTQUPDATEDVALUE;
+            a.RATE = r.toDouble();
+            if (add(a) != err::None)
+                return failed(" Adding PRTaxItm");
+        }
+    if (t.commit() != err::None)
+        return failed(" Committing PRTaxItm");
+
+    // The company values go into the window's record only once the tables are in: OK stores them.
+    auto& SYS = s.buffer<SYSTEMS>();
     for (auto& v : companyValues())
         if (auto* r = find(v.label); r && r->FTQCURRENTVALUE != r->FTQUPDATEDVALUE)
             v.set(SYS, r->FTQUPDATEDVALUE);
+    c.queue.clear();
+    return FederalApply::Applied;
+}
 
-    // `standardOnly`: the file brings the standard schedule only, so a table it rebuilds keeps its other
-    // schedules.
-    auto dropBrackets = [&](UShort table, bool standardOnly) {
-        Alias<PRTAXITM> a(s);
-        std::vector<PRTAXITM> rows;
-        set(a, PRTI::KEYRECORDID);
-        while (next(a) == err::None)
-            if (a.TableID == table && clip(a.LOCALID.view()).empty() && (!standardOnly || a.SecondaryTable == 0))
-                rows.push_back(static_cast<PRTAXITM&>(a));
-        for (auto& r : rows) {
-            a.RECORDID = r.RECORDID;
-            if (get(a, PRTI::KEYRECORDID) != err::None || del(a) != err::None)
-                message(s, errorText(s) + " Deleting PRTaxItm", "PRTAXITM", Icon::Exclamation);
-        }
-    };
-    std::map<std::string, UShort> tableOf;
-    // Only the tables the file brings lose their standard brackets; Head of Household and the alternate
-    // schedules are kept, as the federal tables keep them.
-    for (auto& t : federalTables(s)) {
-        std::string name = clip(t.TableName.view());
-        if (name == "Single" || name == "Married") {
-            dropBrackets(t.TABLEID, true);
-            tableOf[name] = t.TABLEID;
+FederalUpdateWindow::FederalUpdateWindow(Session& s, WindowManager& w, FederalScope scope, std::string button,
+                                         std::function<void()> tablesChanged)
+    : s_(s), w_(w), button_(std::move(button)), tablesChanged_(std::move(tablesChanged))
+{
+    comparison.scope = scope;
+}
+
+void FederalUpdateWindow::showWaiting()
+{
+    if (auto* b = w_.window().find(button_))
+        b->text = waiting ? "Tax Table Update Available!  Click Here to Update..." : "Automatic Update";
+}
+
+void FederalUpdateWindow::fetch()
+{
+    waiting = checkFederalUpdate(s_, comparison);
+    showWaiting();
+}
+
+void FederalUpdateWindow::update()
+{
+    auto& c = comparison;
+    if (c.queue.empty())
+        waiting = checkFederalUpdate(s_, c);
+    if (c.queue.empty()) {
+        if (!c.refused.empty())
+            message(s_, "The federal tax values from the server cannot be used: " + c.refused +
+                            ".|Nothing has been changed.", "Update Refused", Icon::Exclamation);
+        else
+            message(s_, "Attempts to download " + clip(s_.slot<FederalUpdateSettings>().GNAME) +
+                            " Update |information from the internet have failed.  Either |you do not "
+                            "currently have an open connection to the |internet or some other problem has "
+                            "occurred.", "Connection Failed", Icon::Exclamation);
+        showWaiting();
+        return;
+    }
+    c.proceed = 0;
+    UpdatePRFedBrowseDownload(s_, c);
+    if (c.proceed == 1) {
+        std::string why;
+        s_.ui().setCursor(Cursor::Wait);
+        const FederalApply done = applyFederalUpdate(s_, c, &why);
+        s_.ui().setCursor(Cursor::Arrow);
+        switch (done) {
+        case FederalApply::Applied:
+            if (tablesChanged_)
+                tablesChanged_();
+            message(s_, "Federal Tax Calculation values have now been updated.", "Process Complete",
+                    Icon::Information);
+            waiting = false;
+            break;
+        case FederalApply::NotStarted:
+            message(s_, "The federal tax tables are in use by another user.|Nothing has been changed.",
+                    "Update Refused", Icon::Exclamation);
+            break;
+        case FederalApply::Failed:
+            message(s_, "The federal tax tables could not be updated: " + why + ".|Nothing has been changed.",
+                    "Update Failed", Icon::Exclamation);
+            break;
         }
     }
-    for (std::string name : {"Single", "Married"})
-        if (!tableOf.count(name)) {
-            Alias<PRTAXTBL> t(s);
-            clear(t);
-            t.StateID = "US";
-            t.TableName = name;
-            if (add(t) == err::None)
-                tableOf[name] = t.TABLEID;
-        }
-    {
-        Alias<PRTAXTBL> t(s);
-        std::vector<UShort> ei;
-        set(t, PRTT::KEYSTATEID);
-        while (next(t) == err::None)
-            if (t.StateID == "EI")
-                ei.push_back(t.TABLEID);
-        for (auto id : ei)
-            dropBrackets(id, false);
-    }
-    for (int n = 1; n <= maxBrackets; ++n)
-        for (std::string name : {"Single", "Married"}) {
-            auto* min = find(name + " Table Minimum " + std::to_string(n));
-            if (!min)
-                continue;
-            auto* rate = find(name + " Table Rate " + std::to_string(n));
-            Alias<PRTAXITM> a(s);
-            clear(a);
-            a.TableID = tableOf[name];
-            a.SecondaryTable = 0;
-            a.Minimum = min->FTQUPDATEDVALUE;
-            Decimal r = rate ? rate->FTQUPDATEDVALUE : Decimal(0);
-            a.RATE = r.toDouble();
-            if (min->FTQUPDATEDVALUE.isZero() && r.isZero())
-                continue;
-            if (add(a) != err::None)
-                message(s, errorText(s) + " Adding PRTaxItm", "PRTAXITM", Icon::Exclamation);
-        }
-    u.queue.clear();
+    showWaiting();
+}
+
+void FederalUpdateWindow::exportValues(Date& effective)
+{
+    if (!ask(s_, "Export Federal Tax Values?", "Confirm"))
+        return;
+    if (auto d = s_.ui().calendar("Tax Table Effective Date", effective))
+        effective = *d;
+    if (auto file = exportFederalValues(s_, effective, comparison.scope))
+        s_.shell().open(*file);
+    else
+        message(s_, "The federal tax values could not be written to \"FedTax.ini\".", "Export Failed",
+                Icon::Exclamation);
 }
 
 } // namespace tespr

@@ -2,6 +2,9 @@
 // tables' windows through the procedure table (core/library/Library.h) by their export names.
 #pragma once
 
+// The federal values file and its update, which the company payroll setup shares.
+#include "setup/taxtables/FederalTaxes.h"
+
 namespace tespr {
 
 class Session;

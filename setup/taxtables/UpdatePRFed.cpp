@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/library/Library.h"
-#include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "platform/window/ListRows.h"
@@ -227,37 +226,8 @@ void UpdatePRFed(Session& s)
     w.prompt("Nonresident Alien Adjustment");
     w.entry("?SYS:NONRESIDENTALIENAMOUNT", SYS.NONRESIDENTALIENAMOUNT, "@n9");
 
-    bool waiting = false;
-    auto showWaiting = [&] {
-        win.control("?AutoUpdate").text =
-            waiting ? "Tax Table Update Available!  Click Here to Update..." : "Automatic Update";
-    };
-    w.button("?AutoUpdate", "Automatic Update", [&] {
-        auto& u = s.slot<FederalTaxUpdate>();
-        if (u.queue.empty())
-            waiting = checkFederalUpdate(s);
-        if (u.queue.empty()) {
-            if (!u.refused.empty())
-                message(s, "The federal tax values from the server cannot be used: " + u.refused +
-                               ".|Nothing has been changed.", "Update Refused", Icon::Exclamation);
-            else
-                message(s, "Attempts to download " + clip(s.slot<FederalUpdateSettings>().GNAME) +
-                               " Update |information from the internet have failed.  Either |you do not "
-                               "currently have an open connection to the |internet or some other problem has "
-                               "occurred.", "Connection Failed", Icon::Exclamation);
-            return;
-        }
-        u.proceed = 0;
-        UpdatePRFedBrowseDownload(s);
-        if (u.proceed == 1) {
-            applyFederalUpdate(s);
-            tables.fill();
-            message(s, "Federal Tax Calculation values have now been updated.", "Process Complete",
-                    Icon::Information);
-            waiting = false;
-        }
-        showWaiting();
-    });
+    FederalUpdateWindow update(s, w, FederalScope::SingleMarried, "?AutoUpdate", [&] { tables.fill(); });
+    w.button("?AutoUpdate", "Automatic Update", [&] { update.update(); });
     w.button("?Training", "Play training video", [&] {
         callProcedure(s, "PLAYTRAINING@F*c", {std::string("SUTax")});
         w.post(UiEvent{.kind = EventKind::AlertKey, .key = Key::Tab});
@@ -271,14 +241,8 @@ void UpdatePRFed(Session& s)
     // Shift+F11 writes the values in use in the published file's form.
     Date effective;
     w.onKey(Key::F11, [&] {
-        if (!win.lastModifiers().shift || !ask(s, "Export Federal Tax Values?", "Confirm"))
-            return;
-        if (auto d = s.ui().calendar("Tax Table Effective Date", effective))
-            effective = *d;
-        if (auto file = exportFederalValues(s, effective))
-            s.shell().open(*file);
-        else
-            message(s, "The federal tax values could not be written.", "Export Failed", Icon::Exclamation);
+        if (win.lastModifiers().shift)
+            update.exportValues(effective);
     });
 
     // Opened to view, nothing that writes: the tables' buttons and the update are off.
@@ -315,8 +279,7 @@ void UpdatePRFed(Session& s)
         SYS.FEDUNEMPRATE.value() != *Decimal::parse("6.0"))
         SYS.FEDUNEMPRATE = *Decimal::parse("6.0");
     tables.fill();
-    waiting = checkFederalUpdate(s);
-    showWaiting();
+    update.fetch();
 
     auto logged = loggedValues(SYS);
     std::vector<std::string> before;

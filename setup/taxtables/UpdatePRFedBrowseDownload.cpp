@@ -19,7 +19,14 @@ constexpr const char* publication15 = "https://www.irs.gov/pub/irs-pdf/p15.pdf";
 
 void UpdatePRFedBrowseDownload(Session& s)
 {
-    auto& u = s.slot<FederalTaxUpdate>();
+    FederalComparison c;
+    c.scope = FederalScope::AllSchedules;
+    checkFederalUpdate(s, c);
+    UpdatePRFedBrowseDownload(s, c);
+}
+
+void UpdatePRFedBrowseDownload(Session& s, FederalComparison& u)
+{
     WindowManager w(s, "UpdatePRFedBrowseDownload", "Update Federal Tax Calculation Values");
     const std::string effective = u.effective.dayNumber() ? trim(format(u.effective, "@d4")) : std::string();
 

@@ -90,8 +90,9 @@ TEST(TaxTableSorting, EveryListSortsByItsColumnsAndNoHeaderThrows)
              c.add(PRSTLIAB{.STATEID = "OH", .LBID = "C3", .EMPLOYERRATE = 20});
              c.session().buffer<PRSTATE>().StateID = "OH";
          }, "?List", 5, 2, 0, {"B2", "C3", "A1"}, "?Cancel"},
-        {"UpdatePRFedBrowseDownload", UpdatePRFedBrowseDownload, 0, [](TestCompany& c) {
-             auto& q = c.session().slot<FederalTaxUpdate>().queue;
+        {"UpdatePRFedBrowseDownload", [](Session& s) { UpdatePRFedBrowseDownload(s, s.slot<FederalComparison>()); }, 0,
+         [](TestCompany& c) {
+             auto& q = c.session().slot<FederalComparison>().queue;
              q = {{"Wage base", "$100.00", "$100.00", Decimal(100), Decimal(100)},
                   {"Allowance", "$9.50", "$10.00", Decimal::parse("9.5").value(), Decimal(10)},
                   {"Credit", "$20.00", "$1,000.00", Decimal(20), Decimal(1000)}};

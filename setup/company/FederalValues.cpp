@@ -1,0 +1,25 @@
+// The exported procedures of the federal values tab's neighbours: the check copies, the payroll accounts
+// and the accrual distribution picker.
+#include <stdexcept>
+
+#include "core/library/Library.h"
+#include "setup/company/FederalValues.h"
+#include "platform/data/Session.h"
+
+namespace tespr {
+
+void registerCompanyFederalExports(ExportTable& table)
+{
+    table.add("SETUPCOPIESPR@F", noArguments(SetupCopiesPR));
+    table.add("UPDATEPRACCOUNTS@F", noArguments(UpdatePRAccounts));
+    // The kind and the value travel as arguments, the chosen value as the answer.
+    table.addInternal("OfficeLookupPR", [](Session& s, const std::vector<ExportValue>& args) -> ExportValue {
+        if (args.size() != 2 || !std::holds_alternative<std::string>(args[0]) ||
+            std::get<std::string>(args[0]).size() != 1 || !std::holds_alternative<std::string>(args[1]))
+            throw std::logic_error("OfficeLookupPR takes the kind and the value");
+        return OfficeLookupPR(s, static_cast<AccrualLookupKind>(std::get<std::string>(args[0])[0]),
+                              std::get<std::string>(args[1]));
+    });
+}
+
+} // namespace tespr
