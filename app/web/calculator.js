@@ -6,7 +6,7 @@ export function evaluate(text) {
   const src = text.replace(/\s+/g, "");
   const peek = () => src[at];
   const number = () => {
-    const m = /^\d*\.?\d+(?:[eE][-+]?\d+)?|^\d+\./.exec(src.slice(at));
+    const m = /^(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?/.exec(src.slice(at));
     if (!m) throw new Error("a number is missing");
     at += m[0].length;
     return parseFloat(m[0]);

@@ -128,8 +128,9 @@ export const scenarios = [
         }
       });
       await t.step("first saves", async () => {
+        // F10 is OK: the field typed into goes first.
         await control(first, "?PRS:TaxID").fill("NV-FIRST");
-        await control(first, "?OK").click();
+        await control(first, "?PRS:TaxID").press("F10");
         await top(first, "BrowsePRState").waitFor();
       });
       await t.step("second is told", async () => {
