@@ -31,6 +31,7 @@ export function mount(element) {
   root.addEventListener("change", onChange);
   root.addEventListener("keydown", onKey);
   root.addEventListener("focusin", onFocus);
+  root.addEventListener("contextmenu", onContextMenu);
 }
 
 export function clear() {
@@ -590,6 +591,20 @@ function onKey(e) {
   e.preventDefault();
   flush(w);
   send(w, { kind: "AlertKey", control: c ? c.use : w.snap.focus, key, modifiers: mods });
+}
+
+// A right click on a list opens the list's own popup menu.
+function onContextMenu(e) {
+  const w = windowOf(e.target);
+  const table = w && e.target.closest("table");
+  const c = table && controlOf(table, w);
+  if (!c || c.type !== "List" || !listens(w.snap, "MouseRight")) return;
+  e.preventDefault();
+  const tr = e.target.closest("tr[data-row]");
+  if (tr && Number(tr.dataset.row) !== c.selected)
+    send(w, { kind: "NewSelection", control: c.use, row: Number(tr.dataset.row) });
+  send(w, { kind: "AlertKey", control: c.use, key: "MouseRight",
+    modifiers: { shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey } });
 }
 
 function onFocus(e) {

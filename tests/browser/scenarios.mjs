@@ -60,6 +60,16 @@ export const scenarios = [
         await top(page, "BrowsePRState").waitFor();
         await until(async () => (await rows(page)).some((r) => r[0] === "TX" && r[1] === "Texas"), "Texas listed");
       });
+      await t.step("popup menu", async () => {
+        await control(page, "?Browse:1").locator("tr[data-row]").first().click({ button: "right" });
+        const popup = page.locator("dialog.question.popup[open]");
+        await popup.waitFor();
+        check(await popup.locator('[role="menuitem"]').count() > 0, "an empty popup menu");
+      });
+      await t.step("popup menu left", async () => {
+        await page.keyboard.press("Escape");
+        await page.locator("dialog.question.popup").waitFor({ state: "detached" });
+      });
       await closeWindow(page);
     },
   },
