@@ -46,6 +46,11 @@ async function showDesk(session) {
   const take = (e) => show(JSON.parse(e.data));
   events.addEventListener("state", take);
   events.addEventListener("change", take);
+  // The stream retries by itself; a session that ended (idle time, server restart) goes back to sign-in.
+  events.addEventListener("error", async () => {
+    const r = await get("/api/session");
+    if (r.status === 401) showSignIn();
+  });
 }
 
 function show(state) {
