@@ -43,6 +43,7 @@ export function clear() {
 
 // A "state" message replaces every window; a "change" message adds new windows whole and applies diffs.
 export function apply(message) {
+  const kept = remember();
   const redraw = new Set();
   const patches = new Map();
   if (message.kind === "state") {
@@ -62,6 +63,7 @@ export function apply(message) {
   for (const id of [...windows.keys()]) if (!order.includes(id)) windows.delete(id);
   seen = message.number;
   draw(redraw, patches);
+  restore(kept);
 }
 
 // Applies a diff to the snapshot; true when the control tree changed, so the window is drawn anew.
@@ -76,7 +78,8 @@ function applyDiff(snap, diff) {
       structural = true;
     snap.controls[c.number - 1] = c;
   }
-  if (diff.removed.length) snap.controls = snap.controls.filter((c) => c && !diff.removed.includes(c.number));
+  // controls[n - 1] stays control n: a removed control leaves a gap.
+  for (const n of diff.removed) delete snap.controls[n - 1];
   for (const c of diff.added) snap.controls[c.number - 1] = c;
   return structural;
 }
@@ -86,7 +89,6 @@ function isLeaf(c) { return !["Sheet", "Tab", "Group", "Option", "Radio"].includ
 function topId() { return order[order.length - 1]; }
 
 function draw(redraw, patches) {
-  const kept = remember();
   const present = new Map();
   for (const section of root.querySelectorAll(":scope > section.window"))
     present.set(Number(section.dataset.window), section);
@@ -110,7 +112,6 @@ function draw(redraw, patches) {
     section.classList.toggle("beneath", !top);
     section.inert = !top;
   }
-  restore(kept);
 }
 
 // What the clerk is in the middle of: the focused control and text typed but not yet sent.
