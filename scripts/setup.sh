@@ -10,10 +10,13 @@ packages=(
   libqpdf-dev qpdf poppler-utils
   libcurl4-openssl-dev libssl-dev libpugixml-dev libsodium-dev libhunspell-dev hunspell-en-us libfmt-dev nlohmann-json3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev curl openssl
+  chromium nodejs npm
 )
 
 missing=()
 for p in "${packages[@]}"; do
+  # A Node.js from elsewhere brings its own npm, and Debian's npm package would conflict with it.
+  [[ $p == npm ]] && command -v npm >/dev/null && continue
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi

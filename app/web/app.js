@@ -1,33 +1,30 @@
-// The minimal page: sign-in, the menu, and the clerk's state shown raw as it streams in.
-"use strict";
+// The page: sign-in, the menu, and the clerk's windows drawn from the state the server streams.
 
-let csrf = "";
+import { get, post, setToken } from "./api.js";
+import * as windows from "./render.js";
+import { resetRefusals, showDownloads, showProgress, showQuestion, showRefusal } from "./dialogs.js";
+
 let events = null;
 
 function $(id) { return document.getElementById(id); }
 
-async function post(path, body) {
-  return fetch(path, {
-    method: "POST",
-    headers: { "Content-Type": "application/json", "X-CSRF-Token": csrf },
-    body: JSON.stringify(body || {}),
-    credentials: "same-origin",
-  });
-}
-
 function showSignIn() {
   if (events) { events.close(); events = null; }
-  csrf = "";
+  setToken("");
+  windows.clear();
+  showQuestion(null);
+  resetRefusals();
   $("desk").hidden = true;
   $("signin").hidden = false;
+  $("user").focus();
 }
 
 async function showDesk(session) {
-  csrf = session.csrf;
+  setToken(session.csrf);
   $("clerk").textContent = session.user;
   $("signin").hidden = true;
   $("desk").hidden = false;
-  const menu = await fetch("/api/menu", { credentials: "same-origin" });
+  const menu = await get("/api/menu");
   const list = $("menu");
   list.replaceChildren();
   if (menu.ok) {
@@ -35,6 +32,7 @@ async function showDesk(session) {
       const button = document.createElement("button");
       button.type = "button";
       button.textContent = item.caption;
+      button.dataset.use = `menu:${item.export}`;
       button.addEventListener("click", async () => {
         const r = await post("/api/open", { export: item.export });
         $("desk-error").textContent = r.ok ? "" : await r.text();
@@ -45,17 +43,42 @@ async function showDesk(session) {
     }
   }
   events = new EventSource("/api/events");
-  const show = (e) => {
-    const state = JSON.parse(e.data);
-    $("state").textContent = JSON.stringify(state, null, 2);
-    if (state.signedOut) showSignIn();
-  };
-  events.addEventListener("state", show);
-  events.addEventListener("change", show);
+  const take = (e) => show(JSON.parse(e.data));
+  events.addEventListener("state", take);
+  events.addEventListener("change", take);
+  // The stream retries by itself; a session that ended (idle time, server restart) goes back to sign-in.
+  events.addEventListener("error", async () => {
+    const r = await get("/api/session");
+    if (r.status === 401) showSignIn();
+  });
+}
+
+function show(state) {
+  if (state.signedOut) {
+    showSignIn();
+    return;
+  }
+  const before = windows.windowCount();
+  windows.apply(state);
+  $("menu").closest("nav").classList.toggle("busy", windows.windowCount() > 0);
+  document.body.classList.toggle("waiting", state.cursor === "Wait");
+  showQuestion(state.question);
+  showProgress($("progress"), state.progress);
+  showRefusal($("refusal"), state.refusal);
+  showDownloads($("downloads"), state.downloads);
+  $("desk").dataset.state = state.number;
+  // The last window closed: a procedure that failed says why.
+  if (before > 0 && windows.windowCount() === 0) sessionNote();
+}
+
+async function sessionNote() {
+  const r = await get("/api/session");
+  if (r.ok) $("desk-error").textContent = (await r.json()).failure || "";
 }
 
 async function start() {
-  const r = await fetch("/api/session", { credentials: "same-origin" });
+  windows.mount($("windows"));
+  const r = await get("/api/session");
   if (r.ok) await showDesk(await r.json());
   else showSignIn();
 }

@@ -1,0 +1,203 @@
+// The questions a window asks, drawn as the page's own dialogs, and what goes with them: the progress
+// window, refusals, printed reports offered for download.
+
+import { act, post } from "./api.js";
+import { plain, stateNumber } from "./render.js";
+import { fileDialog } from "./files.js";
+import { calculator } from "./calculator.js";
+
+let open = null;        // { id, dialog } of the question drawn now
+
+function el(tag, props = {}, ...kids) {
+  const e = document.createElement(tag);
+  for (const [k, v] of Object.entries(props)) {
+    if (k === "use") e.dataset.use = v;
+    else if (k === "class") e.className = v;
+    else e[k] = v;
+  }
+  e.append(...kids);
+  return e;
+}
+
+export function button(caption, use, onPress) {
+  const b = el("button", { type: "button", use: use || `button:${plain(caption)}` }, plain(caption));
+  b.addEventListener("click", onPress);
+  return b;
+}
+
+// Answers the question once; the dialog goes when the state without the question arrives.
+function answerer(q, dialog) {
+  let sent = false;
+  return (fields) => {
+    if (sent) return;
+    sent = true;
+    for (const b of dialog.querySelectorAll("button, input, select")) b.disabled = true;
+    act({ seen: stateNumber(), answer: { question: q.id, ...fields } });
+  };
+}
+
+export function showQuestion(q) {
+  if (open && q && open.id === q.id) return;
+  if (open) {
+    open.dialog.close();
+    open.dialog.remove();
+    open = null;
+  }
+  if (!q) return;
+  const dialog = el("dialog", { class: `question ${q.kind.toLowerCase()}`, use: `question:${q.kind}` });
+  const answer = answerer(q, dialog);
+  const title = q.title || { Calculator: "Calculator", Spelling: "Spelling", Calendar: "Calendar",
+    Colour: "Colour", Font: "Font", PrinterSetup: "Print Setup", Preview: "Print Preview", Popup: "" }[q.kind] || "";
+  if (title) dialog.append(el("h3", { class: "title" }, plain(title)));
+  // Esc: the cautious answer each kind has.
+  let cautious = () => answer({});
+  builders[q.kind](q, dialog, answer, (f) => { cautious = f; });
+  dialog.addEventListener("cancel", (e) => {
+    e.preventDefault();
+    cautious();
+  });
+  document.body.append(dialog);
+  dialog.showModal();
+  open = { id: q.id, dialog };
+}
+
+const builders = {
+  Message(q, dialog, answer, onEsc) {
+    const body = el("div", { class: `message-body icon-${q.icon.toLowerCase()}` });
+    if (q.icon !== "None") body.append(el("span", { class: "icon", use: `icon:${q.icon}`, ariaHidden: "true" }));
+    const text = el("p", { class: "text" });
+    q.text.split("|").forEach((line, i) => {
+      if (i) text.append(el("br"));
+      text.append(line);
+    });
+    body.append(text);
+    const row = el("div", { class: "buttons" });
+    q.choices.forEach((c, i) => {
+      const b = button(c, null, () => answer({ choice: i + 1 }));
+      if (i + 1 === q.defaultChoice) b.autofocus = true;
+      row.append(b);
+    });
+    dialog.append(body, row);
+    const names = q.choices.map((c) => plain(c).toLowerCase());
+    const cautious = names.indexOf("cancel") >= 0 ? names.indexOf("cancel") : names.indexOf("no");
+    onEsc(() => answer({ choice: (cautious >= 0 ? cautious : names.length - 1) + 1 }));
+  },
+
+  Popup(q, dialog, answer) {
+    const menu = el("div", { class: "menu", role: "menu" });
+    q.choices.forEach((item, i) => {
+      if (item === "-") menu.append(el("hr"));
+      else {
+        const b = button(item, `item:${plain(item)}`, () => answer({ choice: i + 1 }));
+        b.setAttribute("role", "menuitem");
+        menu.append(b);
+      }
+    });
+    dialog.append(menu);
+    onEscNone(dialog, answer);
+  },
+
+  Calendar(q, dialog, answer) {
+    const input = el("input", { type: "date", value: q.date || "", use: "date" });
+    dialog.append(el("label", {}, "Date ", input), okCancel(() => answer({ date: input.value || null }), () => answer({})));
+  },
+
+  Calculator(q, dialog, answer) {
+    calculator(dialog, q.text, (result) => answer(result === null ? {} : { text: result }));
+  },
+
+  Spelling(q, dialog, answer) {
+    const word = el("p", {}, "Not in the dictionary: ", el("strong", { use: "word" }, q.text));
+    const input = el("input", { type: "text", value: q.choices[0] || q.text, use: "replacement" });
+    const list = el("select", { size: Math.min(6, Math.max(2, q.choices.length)), use: "suggestions" });
+    for (const s of q.choices) list.append(new Option(s));
+    list.addEventListener("change", () => { input.value = list.value; });
+    dialog.append(word, el("label", {}, "Change to ", input), list, el("div", { class: "buttons" },
+      button("&Change", null, () => answer({ text: input.value })),
+      button("&Ignore", null, () => answer({}))));
+  },
+
+  Colour(q, dialog, answer) {
+    // The window's colours are 0xBBGGRR; the page's #RRGGBB.
+    const hex = (n) => n.toString(16).padStart(2, "0");
+    const c = q.colour;
+    const input = el("input", { type: "color", use: "colour",
+      value: `#${hex(c & 255)}${hex((c >> 8) & 255)}${hex((c >> 16) & 255)}` });
+    const value = () => {
+      const v = parseInt(input.value.slice(1), 16);
+      return ((v & 255) << 16) | (v & 0xff00) | (v >> 16);
+    };
+    dialog.append(el("label", {}, "Colour ", input), okCancel(() => answer({ colour: value() }), () => answer({})));
+  },
+
+  Font(q, dialog, answer) {
+    const f = q.font;
+    const name = el("input", { type: "text", value: f.name, use: "font:name" });
+    const size = el("input", { type: "number", min: 1, max: 200, value: f.size, use: "font:size" });
+    const bold = el("input", { type: "checkbox", checked: f.style >= 700, use: "font:bold" });
+    dialog.append(el("label", {}, "Font ", name), el("label", {}, "Size ", size), el("label", { class: "check" }, bold, "Bold"),
+      okCancel(() => answer({ font: { name: name.value, size: Number(size.value) || f.size, colour: f.colour,
+        style: bold.checked ? 700 : 400 } }), () => answer({})));
+  },
+
+  PrinterSetup(q, dialog, answer) {
+    dialog.append(el("p", {}, "Printing gives a PDF to open or save in the browser."),
+      okCancel(() => answer({ choice: 1 }), () => answer({ choice: 0 })));
+  },
+
+  Preview(q, dialog, answer) {
+    const count = q.pageCount ?? q.pages ?? 0;
+    const pages = el("div", { class: "pages", use: "pages" });
+    for (let n = 1; n <= count; n++)
+      pages.append(el("img", { src: `/api/preview/${q.id}/${n}`, alt: `Page ${n} of ${count}`, use: `page:${n}`, loading: "lazy" }));
+    dialog.append(el("p", { class: "count" }, `${count} page${count === 1 ? "" : "s"}`), pages,
+      el("div", { class: "buttons" }, button("&Print", null, () => answer({ choice: 1 })),
+        button("&Close", null, () => answer({ choice: 0 }))));
+  },
+
+  File(q, dialog, answer) { fileDialog(q, dialog, answer, false); },
+  Folder(q, dialog, answer) { fileDialog(q, dialog, answer, true); },
+};
+
+function onEscNone(dialog, answer) {
+  dialog.append(el("div", { class: "buttons" }, button("Cancel", null, () => answer({ choice: 0 }))));
+}
+
+export function okCancel(ok, cancel) {
+  return el("div", { class: "buttons" }, button("&OK", null, ok), button("Cancel", null, cancel));
+}
+
+// ---- Progress, refusals, downloads ----
+
+export function showProgress(box, p) {
+  box.hidden = !p;
+  if (!p) return;
+  box.replaceChildren(el("h3", {}, plain(p.title)), el("progress", { max: 100, value: Math.max(0, p.percent) }),
+    el("p", {}, `${p.percent}${p.percentText}`), el("p", {}, `${p.records} ${p.recordsText}`));
+  if (p.line) box.append(el("p", {}, p.line));
+  if (p.cancellable) box.append(button("Cancel", "progress:Cancel", (e) => {
+    e.target.disabled = true;
+    post("/api/cancel");
+  }));
+}
+
+let lastRefusal = 0;
+let refusalTimer = 0;
+
+export function showRefusal(box, r) {
+  if (!r || r.state <= lastRefusal) return;
+  lastRefusal = r.state;
+  box.textContent = r.why;
+  box.hidden = false;
+  clearTimeout(refusalTimer);
+  refusalTimer = setTimeout(() => { box.hidden = true; }, 5000);
+}
+
+export function resetRefusals() { lastRefusal = 0; }
+
+export function showDownloads(list, downloads) {
+  const items = (downloads || []).map((d) => el("li", {}, el("a", { href: `/api/download/${encodeURIComponent(d.id)}`,
+    download: d.name, use: "download" }, d.name)));
+  list.replaceChildren(...items);
+  list.closest("section").hidden = items.length === 0;
+}

@@ -1,0 +1,619 @@
+// The windows, drawn from their snapshots. Windows carry no positions, so a window is laid out by its
+// control tree: a prompt with its field and lookup buttons on one line, groups and options as fieldsets,
+// sheets with their tabs as buttons, lists as tables. Every control's element carries its use name
+// (data-use) and its number (data-n); only the window on top takes input.
+
+import { act } from "./api.js";
+
+const windows = new Map();      // id -> snapshot, as last applied
+let order = [];                 // ids, the top last
+let seen = 0;                   // the state the drawn windows come from
+let root = null;
+let restoring = false;          // focus moved by the page, not the clerk
+
+export function stateNumber() { return seen; }
+export function windowCount() { return order.length; }
+
+// "&Save" -> "Save", "A && B" -> "A & B".
+export function plain(text) { return (text || "").replace(/&(&?)/g, "$1"); }
+
+const fieldTypes = new Set(["Entry", "Spin", "Text", "Check", "Option", "List", "DropList", "Combo"]);
+const typedIn = new Set(["Entry", "Spin", "Text", "Combo"]);
+const standardKeys = new Set(["Tab", "ShiftTab", "Enter", "Esc", "Up", "Down", "Left", "Right", "PageUp", "PageDown",
+  "Home", "End", "Delete", "MouseLeft", "MouseLeft2"]);
+const browserKeys = { ArrowUp: "Up", ArrowDown: "Down", PageUp: "PageUp", PageDown: "PageDown", Home: "Home",
+  End: "End", Delete: "Delete", Insert: "Insert", F1: "F1", F2: "F2", F7: "F7", F10: "F10" };
+
+export function mount(element) {
+  root = element;
+  root.addEventListener("click", onClick);
+  root.addEventListener("dblclick", onDoubleClick);
+  root.addEventListener("change", onChange);
+  root.addEventListener("keydown", onKey);
+  root.addEventListener("focusin", onFocus);
+  root.addEventListener("contextmenu", onContextMenu);
+}
+
+export function clear() {
+  windows.clear();
+  order = [];
+  seen = 0;
+  if (root) root.replaceChildren();
+}
+
+// A "state" message replaces every window; a "change" message adds new windows whole and applies diffs.
+export function apply(message) {
+  const kept = remember();
+  const redraw = new Set();
+  const patches = new Map();
+  if (message.kind === "state") {
+    windows.clear();
+    root.replaceChildren();
+  }
+  for (const w of message.windows) {
+    if (w.snapshot) {
+      windows.set(w.id, w.snapshot);
+      redraw.add(w.id);
+    } else if (w.diff && windows.has(w.id)) {
+      if (applyDiff(windows.get(w.id), w.diff)) redraw.add(w.id);
+      else patches.set(w.id, w.diff);
+    }
+  }
+  order = message.order;
+  for (const id of [...windows.keys()]) if (!order.includes(id)) windows.delete(id);
+  seen = message.number;
+  draw(redraw, patches);
+  restore(kept);
+}
+
+// Applies a diff to the snapshot; true when the control tree changed, so the window is drawn anew.
+function applyDiff(snap, diff) {
+  for (const key of ["caption", "at", "helpFile", "helpTopic", "font", "focus", "alerts"])
+    if (key in diff) snap[key] = diff[key];
+  let structural = diff.added.length > 0 || diff.removed.length > 0;
+  for (const c of diff.changed) {
+    const old = snap.controls[c.number - 1];
+    if (!old || old.type !== c.type || old.parent !== c.parent || old.linkedTo !== c.linkedTo ||
+        old.children.join() !== c.children.join() || !isLeaf(c))
+      structural = true;
+    snap.controls[c.number - 1] = c;
+  }
+  // controls[n - 1] stays control n: a removed control leaves a gap.
+  for (const n of diff.removed) delete snap.controls[n - 1];
+  for (const c of diff.added) snap.controls[c.number - 1] = c;
+  return structural;
+}
+
+function isLeaf(c) { return !["Sheet", "Tab", "Group", "Option", "Radio"].includes(c.type); }
+
+function topId() { return order[order.length - 1]; }
+
+function draw(redraw, patches) {
+  const present = new Map();
+  for (const section of root.querySelectorAll(":scope > section.window"))
+    present.set(Number(section.dataset.window), section);
+  for (const [id, section] of present) if (!windows.has(id)) section.remove();
+  for (const id of order) {
+    const snap = windows.get(id);
+    let section = present.get(id);
+    if (!section || redraw.has(id)) {
+      const fresh = drawWindow(id, snap);
+      if (section) section.replaceWith(fresh);
+      section = fresh;
+    } else if (patches.has(id)) {
+      section.querySelector(".caption").textContent = plain(snap.caption);
+      for (const c of patches.get(id).changed) {
+        const old = section.querySelector(`[data-n="${c.number}"]`);
+        if (old) old.replaceWith(control(snap, id, c));
+      }
+    }
+    root.append(section);      // keeps the stack's order, the top last
+    const top = id === topId();
+    section.classList.toggle("beneath", !top);
+    section.inert = !top;
+  }
+}
+
+// What the clerk is in the middle of: the focused control and text typed but not yet sent.
+function remember() {
+  const el = document.activeElement;
+  if (!el || !root.contains(el) || !el.dataset.use) return null;
+  const section = el.closest("section.window");
+  return { window: section && Number(section.dataset.window), use: el.dataset.use, dirty: isDirty(el) ? el.value : null,
+    start: el.selectionStart, end: el.selectionEnd, focus: windows.get(Number(section?.dataset.window))?.focus };
+}
+
+function restore(kept) {
+  const id = topId();
+  if (id === undefined) return;
+  const snap = windows.get(id);
+  const section = root.querySelector(`section.window[data-window="${id}"]`);
+  let target = null;
+  // The window moved its focus (Enter, a refusal keeping the field): follow it unless the clerk typed on.
+  if (kept && kept.window === id && (kept.dirty !== null || kept.focus === snap.focus))
+    target = byUse(section, kept.use);
+  if (!target && snap.focus) target = byUse(section, snap.focus);
+  if (!target) return;
+  if (target === document.activeElement && (!kept || kept.dirty === null)) return;
+  restoring = true;
+  try {
+    target.focus();
+    if (kept && kept.use === target.dataset.use && kept.dirty !== null && "value" in target) {
+      target.value = kept.dirty;
+      if (kept.start !== null && target.setSelectionRange) target.setSelectionRange(kept.start, kept.end);
+    }
+  } finally {
+    restoring = false;
+  }
+}
+
+function byUse(section, use) {
+  if (!section || !use) return null;
+  for (const el of section.querySelectorAll("[data-use]"))
+    if (el.dataset.use === use && !el.disabled && !el.closest("[hidden]")) return el;
+  return null;
+}
+
+function isDirty(el) {
+  return (el.tagName === "INPUT" && el.type === "text" || el.tagName === "TEXTAREA") && el.value !== el.dataset.shown;
+}
+
+// ---- Drawing ----
+
+function drawWindow(id, snap) {
+  const section = document.createElement("section");
+  section.className = "window";
+  section.dataset.window = id;
+  section.dataset.procedure = snap.procedure;
+  const caption = document.createElement("h2");
+  caption.className = "caption";
+  caption.textContent = plain(snap.caption);
+  const body = document.createElement("div");
+  body.className = "body";
+  body.append(...children(snap, id, snap.controls.filter((c) => c && c.parent === 0).map((c) => c.number)));
+  section.append(caption, body);
+  return section;
+}
+
+function ctl(snap, n) { return snap.controls[n - 1]; }
+
+// The children of one container, in the order they were built, as lines: a prompt with its field and the
+// field's lookup buttons, a field alone, a row of buttons, or a container.
+function children(snap, id, numbers) {
+  const here = new Set(numbers);
+  const lookups = new Map();
+  for (const n of numbers) {
+    const c = ctl(snap, n);
+    if (c && c.type === "Button" && c.linkedTo && here.has(c.linkedTo)) {
+      if (!lookups.has(c.linkedTo)) lookups.set(c.linkedTo, []);
+      lookups.get(c.linkedTo).push(c);
+    }
+  }
+  const taken = new Set();
+  const out = [];
+  let buttons = null;
+  const line = (...nodes) => {
+    const div = document.createElement("div");
+    div.className = "line";
+    div.append(...nodes);
+    out.push(div);
+    buttons = null;
+    return div;
+  };
+  const withLookups = (f) => [control(snap, id, f), ...(lookups.get(f.number) || []).map((b) => {
+    taken.add(b.number);
+    return control(snap, id, b);
+  })];
+  for (const n of numbers) {
+    if (taken.has(n)) continue;
+    const c = ctl(snap, n);
+    if (!c || c.type === "Radio" || c.type === "Tab") continue;
+    if (c.type === "Prompt") {
+      const f = c.linkedTo && here.has(c.linkedTo) && !taken.has(c.linkedTo) && c.linkedTo > n ? ctl(snap, c.linkedTo) : null;
+      if (f && fieldTypes.has(f.type)) {
+        taken.add(f.number);
+        const l = line(control(snap, id, c), ...withLookups(f));
+        l.hidden = c.hidden && f.hidden;
+      } else {
+        line(control(snap, id, c));
+      }
+    } else if (fieldTypes.has(c.type) && c.type !== "Option") {
+      line(...withLookups(c));
+    } else if (c.type === "Button" && !(c.linkedTo && lookups.has(c.linkedTo))) {
+      if (!buttons) {
+        buttons = document.createElement("div");
+        buttons.className = "buttons";
+        out.push(buttons);
+      }
+      buttons.append(control(snap, id, c));
+    } else {
+      out.push(control(snap, id, c));
+      buttons = null;
+    }
+  }
+  return out;
+}
+
+function elementId(id, n) { return `w${id}-c${n}`; }
+
+function flags(el, c) {
+  el.dataset.n = c.number;
+  if (c.hidden) el.hidden = true;
+  if (c.required) el.classList.add("required");
+}
+
+function useOf(el, c, fallback) {
+  if (c.use) el.dataset.use = c.use;
+  else if (fallback) el.dataset.use = fallback;
+}
+
+function control(snap, id, c) {
+  switch (c.type) {
+  case "Prompt": {
+    const label = document.createElement("label");
+    label.textContent = plain(c.text);
+    if (c.linkedTo) label.htmlFor = elementId(id, c.linkedTo);
+    useOf(label, c);
+    flags(label, c);
+    if (c.disabled) label.classList.add("disabled");
+    return label;
+  }
+  case "Entry": case "Spin": case "Text": case "Combo": {
+    const el = document.createElement(c.type === "Text" && c.textRows > 1 ? "textarea" : "input");
+    if (el.tagName === "INPUT") el.type = "text";
+    else el.rows = c.textRows;
+    el.value = c.shown;
+    el.dataset.shown = c.shown;
+    el.id = elementId(id, c.number);
+    el.autocomplete = "off";
+    el.spellcheck = false;
+    el.disabled = c.disabled;
+    el.readOnly = c.readOnly || !c.editable;
+    if (c.textCase === "Upper") el.classList.add("upper");
+    if (c.type === "Combo" && c.choices.length) {
+      const list = document.createElement("datalist");
+      list.id = `${el.id}-choices`;
+      for (const choice of c.choices) list.append(new Option(choice));
+      el.setAttribute("list", list.id);
+      const wrap = document.createElement("span");
+      wrap.append(el, list);
+      useOf(el, c);
+      flags(wrap, c);
+      return wrap;
+    }
+    useOf(el, c);
+    flags(el, c);
+    return el;
+  }
+  case "Check": {
+    const label = document.createElement("label");
+    label.className = "check";
+    const box = document.createElement("input");
+    box.type = "checkbox";
+    box.id = elementId(id, c.number);
+    box.checked = c.on;
+    box.disabled = c.disabled || c.readOnly || !c.editable;
+    useOf(box, c);
+    label.append(box, plain(c.text));
+    flags(label, c);
+    return label;
+  }
+  case "DropList": {
+    const select = document.createElement("select");
+    select.id = elementId(id, c.number);
+    const shown = c.shown.trim();
+    if (!c.choices.some((v) => v.trim() === shown)) select.append(new Option("", "", true, true));
+    for (const v of c.choices) select.append(new Option(v, v, false, v.trim() === shown));
+    select.disabled = c.disabled || c.readOnly || !c.editable;
+    useOf(select, c);
+    flags(select, c);
+    return select;
+  }
+  case "Option": {
+    const set = document.createElement("fieldset");
+    set.className = "option";
+    const legend = document.createElement("legend");
+    legend.textContent = plain(c.text);
+    set.append(legend);
+    for (const n of c.children) {
+      const r = ctl(snap, n);
+      if (!r || r.type !== "Radio") continue;
+      const label = document.createElement("label");
+      const radio = document.createElement("input");
+      radio.type = "radio";
+      radio.name = elementId(id, c.number);
+      radio.value = r.onValue || plain(r.text);
+      radio.checked = r.on;
+      radio.disabled = r.disabled || c.readOnly || !c.editable;
+      useOf(radio, r, `radio:${plain(r.text)}`);
+      label.append(radio, plain(r.text));
+      flags(label, r);
+      set.append(label);
+    }
+    set.disabled = c.disabled;
+    useOf(set, c);
+    flags(set, c);
+    return set;
+  }
+  case "List": return list(id, c);
+  case "Sheet": {
+    const sheet = document.createElement("div");
+    sheet.className = "sheet";
+    const tabs = document.createElement("div");
+    tabs.className = "tabs";
+    tabs.setAttribute("role", "tablist");
+    sheet.append(tabs);
+    let i = 0;
+    for (const n of c.children) {
+      const t = ctl(snap, n);
+      if (!t || t.type !== "Tab") continue;
+      i += 1;
+      const button = document.createElement("button");
+      button.type = "button";
+      button.setAttribute("role", "tab");
+      button.textContent = plain(t.text);
+      button.dataset.tab = i;
+      button.setAttribute("aria-selected", String(i === c.selected));
+      button.disabled = t.disabled;
+      button.hidden = t.hidden;
+      useOf(button, t, `tab:${plain(t.text)}`);
+      tabs.append(button);
+      const panel = document.createElement("div");
+      panel.className = "tab-panel";
+      panel.setAttribute("role", "tabpanel");
+      panel.hidden = i !== c.selected;
+      panel.append(...children(snap, id, t.children));
+      sheet.append(panel);
+    }
+    useOf(sheet, c);
+    flags(sheet, c);
+    return sheet;
+  }
+  case "Group": {
+    const set = document.createElement("fieldset");
+    set.className = "group";
+    if (c.text) {
+      const legend = document.createElement("legend");
+      legend.textContent = plain(c.text);
+      set.append(legend);
+    }
+    set.append(...children(snap, id, c.children));
+    set.disabled = c.disabled;
+    useOf(set, c);
+    flags(set, c);
+    return set;
+  }
+  case "Button": {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.textContent = plain(c.text) || (c.linkedTo ? "…" : c.use.replace(/^\?/, ""));
+    if (c.linkedTo) {
+      b.classList.add("lookup");
+      b.title = "Look up";
+    }
+    b.disabled = c.disabled;
+    useOf(b, c);
+    flags(b, c);
+    return b;
+  }
+  case "Progress": {
+    const p = document.createElement("progress");
+    p.max = 100;
+    p.value = c.progressValue;
+    useOf(p, c);
+    flags(p, c);
+    return p;
+  }
+  default: {     // an image: its file stays on the server
+    const span = document.createElement("span");
+    span.className = "image";
+    useOf(span, c);
+    flags(span, c);
+    return span;
+  }
+  }
+}
+
+function list(id, c) {
+  const wrap = document.createElement("div");
+  wrap.className = "list";
+  const table = document.createElement("table");
+  table.id = elementId(id, c.number);
+  table.tabIndex = c.disabled ? -1 : 0;
+  const head = table.createTHead().insertRow();
+  c.columns.forEach((col, i) => {
+    const th = document.createElement("th");
+    th.textContent = plain(col.header);
+    th.dataset.col = i + 1;
+    head.append(th);
+  });
+  const body = table.createTBody();
+  c.rows.forEach((cells, r) => {
+    const tr = body.insertRow();
+    tr.dataset.row = r + 1;
+    if (r + 1 === c.selected) tr.classList.add("selected");
+    cells.forEach((cell, col) => {
+      const td = tr.insertCell();
+      if (c.editRow === r + 1 && c.editColumn === col + 1) {
+        const input = document.createElement("input");
+        input.type = "text";
+        input.className = "cell";
+        input.value = cell.text.trimEnd();
+        input.dataset.shown = input.value;
+        input.dataset.use = `${c.use}:cell`;
+        td.append(input);
+      } else {
+        td.textContent = cell.text;
+      }
+    });
+  });
+  if (c.disabled) wrap.classList.add("disabled");
+  useOf(table, c);
+  wrap.append(table);
+  flags(wrap, c);
+  return wrap;
+}
+
+// ---- The clerk's input ----
+
+function windowOf(el) {
+  const section = el.closest("section.window");
+  if (!section) return null;
+  const id = Number(section.dataset.window);
+  if (id !== topId()) return null;
+  return { id, snap: windows.get(id) };
+}
+
+function controlOf(el, w) {
+  const holder = el.closest("[data-n]");
+  return holder ? ctl(w.snap, Number(holder.dataset.n)) : null;
+}
+
+function send(w, event) { return act({ seen, window: w.id, event }); }
+
+// A field typed into and not yet sent goes first, as leaving it would have sent it.
+function flush(w) {
+  const el = document.activeElement;
+  if (!el || !root.contains(el) || !isDirty(el) || el.classList.contains("cell")) return;
+  const c = controlOf(el, w);
+  if (c && typedIn.has(c.type)) {
+    el.dataset.shown = el.value;
+    send(w, { kind: "Accepted", control: c.use, text: el.value });
+  }
+}
+
+function onClick(e) {
+  const w = windowOf(e.target);
+  if (!w) return;
+  const tab = e.target.closest("button[data-tab]");
+  if (tab) {
+    const sheet = controlOf(tab, w);
+    if (sheet && Number(tab.dataset.tab) !== sheet.selected)
+      send(w, { kind: "NewSelection", control: sheet.use, row: Number(tab.dataset.tab) });
+    return;
+  }
+  const button = e.target.closest("button[data-n]");
+  if (button) {
+    const c = controlOf(button, w);
+    if (c) {
+      flush(w);
+      send(w, { kind: "Accepted", control: c.use });
+    }
+    return;
+  }
+  const th = e.target.closest("th[data-col]");
+  if (th) {
+    const c = controlOf(th, w);
+    if (c) send(w, { kind: "HeaderPressed", control: c.use, column: Number(th.dataset.col),
+      modifiers: { shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey } });
+    return;
+  }
+  const tr = e.target.closest("tr[data-row]");
+  if (tr && !e.target.closest("input")) {
+    const c = controlOf(tr, w);
+    if (c && Number(tr.dataset.row) !== c.selected)
+      send(w, { kind: "NewSelection", control: c.use, row: Number(tr.dataset.row) });
+  }
+}
+
+function onDoubleClick(e) {
+  const w = windowOf(e.target);
+  const tr = w && e.target.closest("tr[data-row]");
+  if (!tr || e.target.closest("input")) return;
+  const c = controlOf(tr, w);
+  if (!c) return;
+  // The click before it already moved the selection here.
+  send(w, { kind: "Accepted", control: c.use });
+}
+
+function onChange(e) {
+  const w = windowOf(e.target);
+  if (!w) return;
+  const el = e.target;
+  if (el.classList.contains("cell")) return;       // a cell is left by Enter or Tab
+  const c = controlOf(el, w);
+  if (!c) return;
+  if (el.type === "checkbox") {
+    send(w, { kind: "Accepted", control: c.use, text: el.checked ? c.onValue || "1" : c.offValue || "0" });
+  } else if (el.type === "radio") {
+    const option = controlOf(el.closest("fieldset.option"), w);
+    send(w, { kind: "Accepted", control: option.use, text: el.value });
+  } else if (el.tagName === "SELECT") {
+    send(w, { kind: "Accepted", control: c.use, text: el.value });
+  } else if (typedIn.has(c.type) && el.value !== el.dataset.shown) {
+    el.dataset.shown = el.value;
+    send(w, { kind: "Accepted", control: c.use, text: el.value });
+  }
+}
+
+function listens(snap, key) { return standardKeys.has(key) || (snap.alerts || []).includes(key); }
+
+function onKey(e) {
+  const w = windowOf(e.target);
+  if (!w) return;
+  const el = e.target;
+  const c = controlOf(el, w);
+  const mods = { shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey };
+  if (el.classList.contains("cell") && (e.key === "Enter" || e.key === "Tab" || e.key === "Escape")) {
+    e.preventDefault();
+    if (e.key === "Escape") send(w, { kind: "AlertKey", control: c.use, key: "Esc" });
+    else send(w, { kind: "EditCell", control: c.use, text: el.value, row: c.editRow, column: c.editColumn,
+      key: e.key === "Tab" ? (e.shiftKey ? "ShiftTab" : "Tab") : "Enter" });
+    return;
+  }
+  if (e.key === "Escape") {
+    e.preventDefault();
+    send(w, { kind: "CloseWindow" });
+    return;
+  }
+  if (c && typedIn.has(c.type) && e.key === "Enter" && el.tagName === "INPUT") {
+    e.preventDefault();
+    el.dataset.shown = el.value;
+    send(w, { kind: "Accepted", control: c.use, text: el.value, key: "Enter" });
+    return;
+  }
+  if (c && c.type === "List" && el.tagName === "TABLE") {
+    if (e.key === "Enter") {
+      e.preventDefault();
+      send(w, { kind: "Accepted", control: c.use });
+      return;
+    }
+    if (e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      send(w, { kind: "Typed", control: c.use, text: e.key });
+      return;
+    }
+  }
+  const key = browserKeys[e.key];
+  // Arrows and paging keys belong to the field outside a list.
+  if (!key || (["Up", "Down", "PageUp", "PageDown", "Home", "End", "Delete"].includes(key) && !(c && c.type === "List")))
+    return;
+  if (!listens(w.snap, key)) return;
+  e.preventDefault();
+  flush(w);
+  send(w, { kind: "AlertKey", control: c ? c.use : w.snap.focus, key, modifiers: mods });
+}
+
+// A right click on a list opens the list's own popup menu.
+function onContextMenu(e) {
+  const w = windowOf(e.target);
+  const table = w && e.target.closest("table");
+  const c = table && controlOf(table, w);
+  if (!c || c.type !== "List" || !listens(w.snap, "MouseRight")) return;
+  e.preventDefault();
+  const tr = e.target.closest("tr[data-row]");
+  if (tr && Number(tr.dataset.row) !== c.selected)
+    send(w, { kind: "NewSelection", control: c.use, row: Number(tr.dataset.row) });
+  send(w, { kind: "AlertKey", control: c.use, key: "MouseRight",
+    modifiers: { shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey } });
+}
+
+function onFocus(e) {
+  if (restoring) return;
+  const w = windowOf(e.target);
+  if (!w) return;
+  const c = controlOf(e.target, w);
+  if (!c || !fieldTypes.has(c.type) || c.use === w.snap.focus || !c.use) return;
+  w.snap.focus = c.use;
+  send(w, { kind: "Selected", control: c.use });
+}

@@ -1,0 +1,87 @@
+// What the scenarios say to the page: sign in, open a menu item, find a control of the window on top by its
+// use name, wait for what the clerk should see.
+
+// A scenario that needs what this server does not offer says so; the run lists it loudly.
+export class NotRun extends Error {}
+
+export async function until(fn, what, timeout = 20000) {
+  const end = Date.now() + timeout;
+  let last;
+  for (;;) {
+    try {
+      last = await fn();
+      if (last) return last;
+    } catch (e) {
+      last = e;
+    }
+    if (Date.now() > end) throw new Error(`waited ${timeout / 1000} s for ${what}; last: ${last}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+export function check(ok, what) {
+  if (!ok) throw new Error(what);
+}
+
+export async function signIn(page, user, password) {
+  await page.fill("#user", user);
+  await page.fill("#password", password);
+  await page.click('#signin-form button[type="submit"]');
+}
+
+export async function signedIn(page, user, password) {
+  await signIn(page, user, password);
+  await page.locator("#desk").waitFor({ state: "visible" });
+  await until(async () => (await page.locator("#clerk").textContent()) === user, `${user} at the desk`);
+  await page.locator("#menu button").first().waitFor();
+}
+
+const quote = (s) => JSON.stringify(s);
+
+// The window on top; `procedure` waits until it is that one.
+export function top(page, procedure) {
+  const sel = "#windows > section.window:not(.beneath)" + (procedure ? `[data-procedure=${quote(procedure)}]` : "");
+  return page.locator(sel);
+}
+
+export async function open(page, exportName, procedure) {
+  await page.click(`[data-use=${quote(`menu:${exportName}`)}]`);
+  await top(page, procedure).waitFor();
+}
+
+export function control(page, use) {
+  return top(page).locator(`[data-use=${quote(use)}]`);
+}
+
+export function message(page) {
+  return page.locator("dialog.question.message[open]");
+}
+
+// Waits for a message box; answers its caption and text.
+export async function messageShown(page, caption) {
+  const box = message(page);
+  await box.waitFor();
+  const shown = { caption: await box.locator(".title").textContent().catch(() => ""), text: await box.locator(".text").innerText() };
+  if (caption !== undefined) check(shown.caption === caption, `message caption "${shown.caption}", not "${caption}"`);
+  return shown;
+}
+
+export async function answer(page, buttonCaption) {
+  await message(page).locator(`[data-use=${quote(`button:${buttonCaption}`)}]`).click();
+  await message(page).waitFor({ state: "detached" });
+}
+
+// The rows of a list on the window on top, each as its cells' text (trailing blanks dropped).
+export async function rows(page, use = "?Browse:1") {
+  return control(page, use).locator("tbody tr").evaluateAll((trs) =>
+    trs.map((tr) => [...tr.cells].map((td) => td.textContent.trimEnd())));
+}
+
+export async function pickRow(page, firstCell, use = "?Browse:1") {
+  const list = await rows(page, use);
+  const i = list.findIndex((r) => r[0] === firstCell);
+  check(i >= 0, `no row ${firstCell} in ${use}: ${JSON.stringify(list)}`);
+  const row = control(page, use).locator(`tr[data-row="${i + 1}"]`);
+  await row.click();
+  await until(async () => (await row.getAttribute("class") || "").includes("selected"), `row ${firstCell} selected`);
+}
