@@ -2,7 +2,6 @@
 // use name, wait for what the clerk should see.
 
 // A scenario that needs what this server does not offer says so; the run lists it loudly.
-export class NotRun extends Error {}
 
 export async function until(fn, what, timeout = 20000) {
   const end = Date.now() + timeout;

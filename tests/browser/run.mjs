@@ -13,7 +13,6 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { NotRun } from "./helpers.mjs";
 import { scenarios } from "./scenarios.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -81,7 +80,6 @@ function startServer() {
 
 let server = null;
 const failures = [];
-const notRun = [];
 try {
   makeCompany();
   const started = startServer();
@@ -97,14 +95,9 @@ try {
         await scenario.run(t);
         console.log(`ok   ${scenario.name}`);
       } catch (e) {
-        if (e instanceof NotRun) {
-          notRun.push(`${scenario.name}: ${e.message}`);
-          console.log(`NOT RUN ${scenario.name}: ${e.message}`);
-        } else {
-          failures.push(`${scenario.name}: ${e.stack || e}`);
-          console.log(`FAIL ${scenario.name}: ${e.stack || e}`);
-          await t.shootAll("failure");
-        }
+        failures.push(`${scenario.name}: ${e.stack || e}`);
+        console.log(`FAIL ${scenario.name}: ${e.stack || e}`);
+        await t.shootAll("failure");
       } finally {
         await t.close();
       }
@@ -127,7 +120,6 @@ if (server && server.exitCode === null) {
 }
 if (failures.length && server) console.log(`server log:\n${server.log.split("\n").slice(-60).join("\n")}`);
 rmSync(work, { recursive: true, force: true });
-for (const n of notRun) console.log(`NOT RUN: ${n}`);
 if (failures.length) {
   for (const f of failures) console.log(`FAILED: ${f}`);
   console.log(`\n${failures.length} failed; screenshots in ${artifacts}`);

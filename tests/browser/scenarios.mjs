@@ -3,7 +3,7 @@
 import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 
-import { NotRun, answer, check, control, message, messageShown, open, pickRow, rows, signIn, signedIn, top, until }
+import { answer, check, control, message, messageShown, open, pickRow, rows, signIn, signedIn, top, until }
   from "./helpers.mjs";
 
 const states = "BROWSEPRSTATE@F";
@@ -165,9 +165,6 @@ export const scenarios = [
     async run(t) {
       const page = await t.browser();
       await signedIn(page, "DEM", t.clerks.DEM);
-      // Printing and the previewer's pages come with the server's download and file endpoints.
-      const files = await page.evaluate(async () => (await fetch("/api/files?dir=")).status);
-      if (files === 404) throw new NotRun("this server has no previewer, printing or file endpoints");
       const item = page.locator("#menu button").filter({ hasText: /state/i }).filter({ hasText: /list|report|print/i });
       check(await item.count() === 1, "the menu has no state listing");
       await t.step("asks whether to preview", async () => {
