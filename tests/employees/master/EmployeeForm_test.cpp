@@ -1,0 +1,272 @@
+// The employee form's window: a new employee's defaults, the display name and caption, rights, the
+// wizard past hidden tabs, the Canadian layout, and the refusal repeated when the focus moves on.
+#include "tests/employees/master/EmployeeFormTest.h"
+
+#include "employees/master/EmployeeForm.h"
+#include "platform/runtime/IniFile.h"
+#include "suite/tesdata/DROPLIST.h"
+#include "suite/tesdata/PREMPHST.h"
+#include "suite/tesdata/PREMPS.h"
+
+namespace tespr {
+
+namespace {
+
+using EmployeeFormWindow = EmployeeFormTest;
+
+TEST_F(EmployeeFormWindow, NewEmployeeOpensOnGeneralWithItsDefaults)
+{
+    ui.on("UpdatePREmp")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Adding an Employee  (New)");
+            EXPECT_EQ(w.control("?CURRENTTAB").selected, 1);
+            EXPECT_EQ(w.control("?PRE:PAYPERIODS").value.get(), "52");
+            EXPECT_EQ(w.control("?LOC:FICA").value.get(), "1");
+            EXPECT_EQ(w.control("?PRE:PAYTYPE").value.get(), "Hourly");
+            EXPECT_EQ(w.control("?PRE:STATUS").value.get(), "1");
+            EXPECT_EQ(w.control("?PRE:MAILINGLABEL").value.get(), "1");
+            EXPECT_EQ(w.control("?PRE:EXPIRATIONWARNINGS").value.get(), "1");
+            EXPECT_EQ(w.control("?MARITALSTATUS").value.get(), "Single");
+            EXPECT_EQ(w.control("?OK").text, "&OK");
+            EXPECT_TRUE(w.control("?BACK").hidden);
+            // Hourly shows the rates and not the salary.
+            EXPECT_FALSE(w.control("?PRE:REGULARRATE").hidden);
+            EXPECT_TRUE(w.control("?PRE:YEARLYSALARY").hidden);
+            EXPECT_EQ(w.control("?CURRENTYEAR").value.get(), "2025");
+        })
+        .press("?Cancel");
+    EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    EXPECT_EQ(employeeModule(s).FEDTAXTABLE, "Single");
+    EXPECT_EQ(c.count<PREMP>(), 0);
+}
+
+TEST_F(EmployeeFormWindow, NewEmployeeTakesTheFirstFederalSingleTableOrKeepsNone)
+{
+    ui.on("UpdatePREmp")
+        .type("?PRE:EMPLOYEEID", "7")
+        .type("?PRE:FIRSTNAME", "Ann")
+        .type("?PRE:LASTNAME", "Lee")
+        .choose("?CURRENTTAB", "&Rates")
+        .type("?PRE:TAXSTATE", "CA")
+        .press("?OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    auto e = employee(7);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->TaxTable, 2);
+    EXPECT_EQ(e->W4Year, Decimal(2019));
+    EXPECT_EQ(e->FICA, 1);
+    EXPECT_EQ(e->FullName, "Ann Lee");
+}
+
+TEST_F(EmployeeFormWindow, DisplayNameIsBuiltFromTheNamePartsAndNamesTheCaption)
+{
+    struct Case {
+        const char *first, *middle, *last, *suffix, *preferred, *expected;
+    };
+    const Case cases[] = {
+        {"Robert", "James", "Stone", "Jr", "", "Robert J. Stone, Jr"},
+        {"Robert", "James", "Stone", "Jr", "Bob", "Bob Stone, Jr"},
+        {"Robert", "", "Stone", "", "", "Robert Stone"},
+    };
+    for (auto& k : cases) {
+        PREMP e{};
+        e.FirstName = k.first;
+        e.Middle = k.middle;
+        e.LastName = k.last;
+        e.Suffix = k.suffix;
+        e.PreferredName = k.preferred;
+        EXPECT_EQ(BuildDisplayName(e), k.expected);
+    }
+    ui.on("UpdatePREmp")
+        .type("?PRE:FIRSTNAME", "Robert")
+        .type("?PRE:MIDDLE", "James")
+        .type("?PRE:LASTNAME", "Stone")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Adding an Employee  (Robert J. Stone)");
+            EXPECT_EQ(w.control("?PRE:FULLNAME").display(), "Robert J. Stone");
+        })
+        .press("?Cancel");
+    run(InsertRecord);
+}
+
+TEST_F(EmployeeFormWindow, ChangingOpensWithStoredCodesShownAsTexts)
+{
+    c.add(PREMP{.EmployeeID = 4, .FirstName = "Joe", .LastName = "Ray", .FullName = "Joe Ray", .Status = 1,
+                .MaritalStatus = 1, .TaxTable = 99, .FICA = 2, .PayPeriods = Decimal(26), .PayType = "Piecework", .EthnicCode = "Caucasian",
+                .EEOCategory = *Decimal::parse("1.3")});
+    load(4);
+    ui.on("UpdatePREmp")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Changing an Employee  (Joe Ray)");
+            EXPECT_TRUE(w.control("?PRE:EMPLOYEEID").disabled);
+            EXPECT_EQ(w.control("?MARITALSTATUS").value.get(), "Married");
+            EXPECT_EQ(w.control("?LOC:FICA").value.get(), "1");
+            EXPECT_EQ(w.control("?LOC:ETHNICCODE").value.get(), "White");
+            EXPECT_EQ(w.control("?LOC:EEOCATEGORY").value.get(), "None");
+            // Piecework shows neither rates nor salary.
+            EXPECT_FALSE(w.control("?GROUP3").hidden);
+            EXPECT_TRUE(w.control("?PRE:REGULARRATE").hidden);
+            EXPECT_TRUE(w.control("?PRE:YEARLYSALARY").hidden);
+        })
+        .press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(employeeModule(s).FEDTAXTABLE, "Single");
+    auto e = employee(4);
+    EXPECT_EQ(e->FICA, 2);                            // the stored variant survives a save with FICA checked
+    EXPECT_EQ(e->EthnicCode, "Caucasian");
+    EXPECT_EQ(e->TaxTable, 2);                        // the table shown is the table saved
+}
+
+TEST_F(EmployeeFormWindow, RightsDecideWhetherTheFormOpensAndWhatItShows)
+{
+    c.add(PREMP{.EmployeeID = 9, .FirstName = "Vi", .LastName = "Boss", .FullName = "Vi Boss", .Executive = 1});
+    // Without the employee right nothing opens.
+    {
+        Alias<USERFILE> u(s);
+        u.USERID = "JQ";
+        ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+        u.EditEmployees = 0;
+        ASSERT_EQ(put(u), err::None);
+    }
+    ui.expectMessage("Access Denied", "Your user access level is insufficient to make changes to the Employee File.");
+    EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    {
+        Alias<USERFILE> u(s);
+        u.USERID = "JQ";
+        get(u, USR::KEYUSERID);
+        u.EditEmployees = 1;
+        u.ViewWageRates = 0;
+        u.EmployeeTabs = "0111111101";
+        put(u);
+    }
+    // An executive needs the executive right.
+    load(9);
+    ui.expectMessage("Access Denied", "User JQ is not authorized to change this executive payroll record.");
+    EXPECT_EQ(run(ChangeRecord), RequestCancelled);
+    // Viewing needs no right; the tab rights hide tabs and the wage right the wage group.
+    load(9);
+    ui.on("UpdatePREmp")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Viewing an Employee");
+            EXPECT_TRUE(w.control("?TAB1").hidden);
+            EXPECT_TRUE(w.control("?TAB9").hidden);
+            EXPECT_FALSE(w.control("?TAB10").hidden);
+            EXPECT_TRUE(w.control("?GROUP3").hidden);
+        })
+        .press("?Cancel");
+    EXPECT_EQ(run(ViewRecord), RequestCancelled);
+}
+
+TEST_F(EmployeeFormWindow, WizardWalksPastHiddenTabsAndFinishesOnTheLast)
+{
+    IniFile(c.folder() / "ZWSetup.ini").write("Norvane Tessaro", "PREmpEntryWizard", "1");
+    s.COUNTRY = "Canada";      // hides the Documents/User tab
+    {
+        Alias<USERFILE> u(s);
+        u.USERID = "JQ";
+        get(u, USR::KEYUSERID);
+        u.EmployeeTabs = "1111111110";   // and the rights hide Attachments
+        put(u);
+    }
+    auto& visit = ui.on("UpdatePREmp");
+    visit.check([](Window& w) {
+        EXPECT_TRUE(w.control("?CURRENTTAB").wizard);
+        EXPECT_EQ(w.control("?OK").text, "&Finish");
+        EXPECT_TRUE(w.control("?OK").disabled);
+        EXPECT_TRUE(w.control("?BACK").disabled);
+        EXPECT_EQ(w.control("?TABTITLE").value.get(), "General");
+        EXPECT_EQ(w.control("?TAB6").text, "Pr&ovince");
+        EXPECT_FALSE(w.control("?CANADAGROUP").hidden);
+        EXPECT_TRUE(w.control("?PRE:WCOMPSTATE").hidden);
+    });
+    for (int i = 0; i < 5; ++i)
+        visit.press("?NEXT");
+    visit.check([](Window& w) { EXPECT_EQ(w.control("?CURRENTTAB").selected, 6); })
+        .press("?NEXT")        // past Documents/User
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?CURRENTTAB").selected, 8);
+            EXPECT_EQ(w.control("?TABTITLE").value.get(), "Notes/Dependents");
+        })
+        .press("?NEXT")
+        .press("?NEXT")        // Attachments is hidden: Next goes nowhere and is disabled
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?CURRENTTAB").selected, 9);
+            EXPECT_TRUE(w.control("?NEXT").disabled);
+            EXPECT_TRUE(w.control("?OK").disabled);
+        })
+        .press("?BACK")
+        .check([](Window& w) { EXPECT_EQ(w.control("?CURRENTTAB").selected, 8); })
+        .type("?ENTRYWIZARD", "0")
+        .check([](Window& w) {
+            EXPECT_FALSE(w.control("?CURRENTTAB").wizard);
+            EXPECT_EQ(w.control("?OK").text, "&OK");
+            EXPECT_FALSE(w.control("?OK").disabled);
+            EXPECT_EQ(w.control("?CURRENTTAB").selected, 1);
+        })
+        .press("?Cancel");
+    run(InsertRecord);
+    // The last state of the switch is kept for the next opening.
+    EXPECT_EQ(IniFile(c.folder() / "ZWSetup.ini").getString("Norvane Tessaro", "PREmpEntryWizard"), "0");
+}
+
+TEST_F(EmployeeFormWindow, StateNotSetUpIsRefusedAndRepeatedWhenTheFocusMovesOn)
+{
+    c.add(PREMP{.EmployeeID = 4, .FirstName = "Joe", .LastName = "Ray", .FullName = "Joe Ray", .TaxState = "CA",
+                .WCompState = "CA", .PayPeriods = Decimal(26)});
+    c.add(PREMPS{.EmployeeID = 4, .StateID = "CA"});
+    load(4);
+    const std::string text = "The state entered (NV) has not been set up for this employee.  To use this state, "
+                             "you must first add the state to the State Tab for this employee.";
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Rates")
+        .type("?PRE:WCOMPSTATE", "NV")
+        .expectFocus("?PRE:WCOMPSTATE")
+        .focus("?PRE:LBSTATE")
+        .expectFocus("?PRE:WCOMPSTATE")
+        .type("?PRE:WCOMPSTATE", "CA")
+        .focus("?PRE:LBSTATE")
+        .expectFocus("?PRE:LBSTATE")
+        .press("?OK");
+    ui.expectMessage("Invalid State ID", text);
+    ui.expectMessage("Invalid State ID", text);
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(employee(4)->WCompState, "CA");
+}
+
+TEST_F(EmployeeFormWindow, ClassificationTakesTheColourOfItsDropListRowAndHistoryBoldensItsTab)
+{
+    c.add(DROPLIST{.FIELDNAME = "PRE Classification", .STRINGVAL = "Foreman", .COLOR = 255});
+    c.add(DROPLIST{.FIELDNAME = "PRE Classification", .STRINGVAL = "Laborer", .COLOR = 0});
+    c.add(PREMP{.EmployeeID = 4, .FirstName = "Joe", .LastName = "Ray", .Classification = "Foreman"});
+    c.add(PREMPHST{.EMPLOYEEID = 4});
+    load(4);
+    ui.on("UpdatePREmp")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?PRE:CLASSIFICATION").colours.background, 255);
+            EXPECT_EQ(w.control("?TAB9").weight, 700);
+            EXPECT_EQ(w.control("?TAB10").weight, 400);
+            EXPECT_EQ(w.control("?PRE:CLASSIFICATION").choices, (std::vector<std::string>{"Foreman", "Laborer"}));
+        })
+        .press("?Cancel");
+    run(ViewRecord);
+}
+
+TEST(EmployeePhoto, FitsInsideTheFrameKeepingItsProportions)
+{
+    EXPECT_EQ(FitEmployeePhoto(300, 100), (Rect{392 - 67, 127 - 22, 134, 45}));
+    EXPECT_EQ(FitEmployeePhoto(100, 300), (Rect{392 - 26, 127 - 78, 52, 156}));
+    EXPECT_EQ(FitEmployeePhoto(100, 100), (Rect{342, 77, 100, 100}));
+}
+
+TEST(EmployeeAccrual, SummaryReadsRateUnitAndInterval)
+{
+    EXPECT_EQ(DescribeAccrual(0, "Hour", Decimal(1), "Month"), "No Accrual Defined");
+    EXPECT_EQ(DescribeAccrual(8, "Hour", Decimal(1), "Month"), "8 Hours per Month");
+    EXPECT_EQ(DescribeAccrual(1, "Hour", Decimal(1), "Week"), "1 Hour per Week");
+    EXPECT_EQ(DescribeAccrual(1.5, "Dollar", Decimal(2), "Week"), "1.5 Dollars every 2 Weeks");
+    EXPECT_EQ(DescribeAccrual(0.5, "Hour  ", Decimal(0), "Pay Period"), "0.5 Hour per Pay Period");
+}
+
+} // namespace
+
+} // namespace tespr
