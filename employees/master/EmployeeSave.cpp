@@ -3,6 +3,7 @@
 // prompts, the contact, the employee, its change history and the timesheet push), so that a refusal or a
 // failed write anywhere leaves every file as it was. The activity line follows the commit.
 #include <stdexcept>
+#include <variant>
 
 #include "core/library/Library.h"
 #include "core/library/Services.h"
@@ -135,8 +136,9 @@ void updateContact(Session& s, const PREMP& PRE)
     check(put(c), " Saving CMMaster");
 }
 
-// The change history, when its owner has entered it in the procedure table.
-void logChanges(EmployeeForm& f)
+// The change history, when its owner has entered it in the procedure table. False when it could not write
+// its rows (it has told the user).
+bool logChanges(EmployeeForm& f)
 {
     std::string deductions;
     for (auto& d : f.openedDeductions)
@@ -144,11 +146,13 @@ void logChanges(EmployeeForm& f)
     const std::vector<ExportValue> args = {static_cast<long long>(f.request), f.openedImage, toImage(f.PRE),
                                            deductions};
     try {
-        callProcedure(f.s, employeeChangeLog, args);
+        const ExportValue failed = callProcedure(f.s, employeeChangeLog, args);
+        return !std::holds_alternative<long long>(failed) || std::get<long long>(failed) == 0;
     } catch (const std::logic_error& e) {
         if (std::string_view(e.what()).find(employeeChangeLog) == std::string_view::npos)
             throw;
     }
+    return true;
 }
 
 PREMP fromImage(const std::string& image)
@@ -469,11 +473,10 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
         if (auto& USD = s.buffer<USERDEF>(); USD.RECORDID != 0)
             check(put(On<USERDEF>(s)), " Saving UserDef");
         updateContact(s, PRE);
-        if (!writeEmployee()) {
+        if (!writeEmployee() || !logChanges(f)) {
             t.rollback();
             return false;
         }
-        logChanges(f);
         if (push)
             pushToTimesheets(s, opened, PRE);
         check(t.commit(), " Saving PREmp");

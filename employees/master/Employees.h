@@ -44,7 +44,8 @@ struct EmployeeDupQueue {
 // The change history of a save, entered in the procedure table under this name by its owner. It is called
 // inside the save's transaction with: the request (1 insert, 2 change), the employee's image as opened, as
 // about to be written, and the images of the employee's deductions as opened, one after another. Its rows
-// (history notes, deductions it zeroes) commit or roll back with the employee.
+// (history notes, deductions it zeroes) commit or roll back with the employee; it answers 0, or 1 when a
+// write failed (it has told the user), and the whole save is then undone.
 inline constexpr const char* employeeChangeLog = "LogEmployeeChanges";
 
 // The display name of the name parts: preferred name + last name, else first name + middle initial + ". " +
