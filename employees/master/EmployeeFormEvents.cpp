@@ -246,6 +246,12 @@ void addFieldEvents(EmployeeForm& f)
             f.w.window().select(r.flaggedUse);
             return Refuse;
         });
+    // Tab captions follow the records the tabs hold, at every reset but during the OK pass.
+    w.after(EventKind::Accepted, "", [&f](const UiEvent&) {
+        if (!f.w.inOkPass())
+            weighTabCaptions(f);
+        return Proceed;
+    });
     w.before(EventKind::Selected, "?PRE:CLASSIFICATION", [&s](const UiEvent&) {
         s.REPORTFILTER = "PRE Classification";
         return Proceed;

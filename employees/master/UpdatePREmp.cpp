@@ -361,18 +361,30 @@ void UpdatePREmp(Session& s)
                    [&](const DROPLIST& d) { classes.push_back(d.STRINGVAL.str()); });
         w.dropList("?PRE:CLASSIFICATION", PRE.Classification, std::move(classes), true);
     }
-    prompt("Birth Date", "?PRE:BIRTHDATE");
-    w.entry("?PRE:BIRTHDATE", PRE.BirthDate, "@d2b");
-    prompt("Hire Date", "?PRE:HIREDATE");
-    w.entry("?PRE:HIREDATE", PRE.HireDate, "@d2b");
-    prompt("Termination Date", "?PRE:TERMINATIONDATE");
-    w.entry("?PRE:TERMINATIONDATE", PRE.TerminationDate, "@d2b");
+    // Each date with its calendar button; F2 in the date presses it.
+    std::vector<std::pair<std::string, std::string>> dateButtons;
+    auto date = [&](const char* caption, const std::string& use, Date& field) {
+        prompt(caption, use);
+        w.entry(use, field, "@d2b");
+        const std::string button = "?CALENDAR:" + use.substr(5);
+        w.button(button, "...", [&s, &field] {
+            if (auto d = s.ui().calendar("Select a Date", field))
+                field = *d;
+        });
+        dateButtons.emplace_back(use, button);
+    };
+    date("Birth Date", "?PRE:BIRTHDATE", PRE.BirthDate);
+    date("Hire Date", "?PRE:HIREDATE", PRE.HireDate);
+    date("Termination Date", "?PRE:TERMINATIONDATE", PRE.TerminationDate);
     prompt("Termination Reason", "?PRE:TERMINATIONREASON");
     w.entry("?PRE:TERMINATIONREASON", PRE.TerminationReason);
-    prompt("Re-Hire Date", "?PRE:REHIREDATE");
-    w.entry("?PRE:REHIREDATE", PRE.ReHireDate, "@d2b");
-    prompt("Last Date Worked", "?PRE:LASTDATEWORKED");
-    w.entry("?PRE:LASTDATEWORKED", PRE.LASTDATEWORKED, "@d2b");
+    date("Re-Hire Date", "?PRE:REHIREDATE", PRE.ReHireDate);
+    date("Last Date Worked", "?PRE:LASTDATEWORKED", PRE.LASTDATEWORKED);
+    w.onKey(Key::F2, [&w, &dateButtons] {
+        for (auto& [field, button] : dateButtons)
+            if (w.window().focus() == field)
+                w.press(button);
+    });
     w.check("?PRE:EXECUTIVE", "Executive Employee", PRE.Executive);
     w.check("?PRE:MAILINGLABEL", "Mailing List", PRE.MAILINGLABEL);
     w.check("?PRE:DISABLED", "Disabled", PRE.DISABLED);

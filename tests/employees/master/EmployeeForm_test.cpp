@@ -40,7 +40,7 @@ TEST_F(EmployeeFormWindow, NewEmployeeOpensOnGeneralWithItsDefaults)
     EXPECT_EQ(c.count<PREMP>(), 0);
 }
 
-TEST_F(EmployeeFormWindow, NewEmployeeTakesTheFirstFederalSingleTableOrKeepsNone)
+TEST_F(EmployeeFormWindow, NewEmployeeTakesTheFirstFederalSingleTable)
 {
     ui.on("UpdatePREmp")
         .type("?PRE:EMPLOYEEID", "7")
@@ -56,6 +56,31 @@ TEST_F(EmployeeFormWindow, NewEmployeeTakesTheFirstFederalSingleTableOrKeepsNone
     EXPECT_EQ(e->W4Year, Decimal(2019));
     EXPECT_EQ(e->FICA, 1);
     EXPECT_EQ(e->FullName, "Ann Lee");
+}
+
+TEST_F(EmployeeFormWindow, WithoutAFederalSingleTableTheTableStaysNoneAndItsTextReadsSingle)
+{
+    {
+        Alias<PRTAXTBL> t(s);
+        t.TABLEID = 2;
+        ASSERT_EQ(get(t, PRTT::KEYTABLEID), err::None);
+        ASSERT_EQ(del(t), err::None);
+    }
+    ui.on("UpdatePREmp")
+        .type("?PRE:EMPLOYEEID", "7")
+        .type("?PRE:FIRSTNAME", "Ann")
+        .type("?PRE:LASTNAME", "Lee")
+        .choose("?CURRENTTAB", "&Personal")
+        .focus("?PRE:HIREDATE")
+        .key(Key::F2)                                  // the date's calendar
+        .choose("?CURRENTTAB", "&Rates")
+        .type("?PRE:TAXSTATE", "CA")
+        .press("?OK");
+    ui.answerCalendar(Date::fromYmd(2024, 3, 1));
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    EXPECT_EQ(employeeModule(s).FEDTAXTABLE, "Single");
+    EXPECT_EQ(employee(7)->TaxTable, 0);
+    EXPECT_EQ(employee(7)->HireDate, Date::fromYmd(2024, 3, 1));
 }
 
 TEST_F(EmployeeFormWindow, DisplayNameIsBuiltFromTheNamePartsAndNamesTheCaption)
