@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "core/library/Library.h"
-#include "core/library/Services.h"
 #include "employees/master/EmployeeForm.h"
 #include "employees/master/Employees.h"
 #include "platform/data/File.h"
@@ -481,8 +480,9 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
             pushToTimesheets(s, opened, PRE);
         check(t.commit(), " Saving PREmp");
     } catch (const WriteFailed& failed) {
+        const std::string text = errorText(s) + failed.action;
         t.rollback();
-        FileErrorMessage(s, failed.action);
+        message(s, text, "", Icon::Exclamation);
         return false;
     }
 

@@ -162,7 +162,7 @@ void ensureUserFieldPrompts(Session& s, bool view)
     if (rc == err::None || view)
         return;
     if (rc != err::RecordNotFound) {
-        FileErrorMessage(s, " Getting UserDef.");
+        message(s, errorText(s) + " Getting UserDef.", "", Icon::Exclamation);
         return;
     }
     clear(On<USERDEF>(s));
