@@ -4,7 +4,10 @@
 
 #include "employees/master/EmployeeForm.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/window/FieldCase.h"
 #include "suite/tesdata/DROPLIST.h"
+#include "suite/tesdata/GLFISCAL.h"
+#include "suite/tesdata/USERDEF.h"
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PREMPS.h"
 
@@ -274,6 +277,90 @@ TEST_F(EmployeeFormWindow, ClassificationTakesTheColourOfItsDropListRowAndHistor
         })
         .press("?Cancel");
     run(ViewRecord);
+}
+
+TEST_F(EmployeeFormWindow, ProductCompanyAndSiteSettingsShapeTheRatesTab)
+{
+    struct Case {
+        int generic, trackPremium, payrollType;
+        bool managersShown;
+        std::vector<std::string> payTypes;
+        bool premiumDisabled;
+        const char* ficaText;
+    };
+    const Case cases[] = {
+        {0, 1, 0, true, {"Hourly", "Salary", "Piecework"}, false, "Calculate FICA (Soc Sec && Medicare)"},
+        {1, 0, 1, false, {"Hourly", "Salary"}, true, "Pay RUIA"},
+    };
+    for (auto& k : cases) {
+        employeeSettings(s).GENERIC = k.generic;
+        Alias<SYSTEMS> sys(s);
+        setStored(On<SYSTEMS>(sys));
+        ASSERT_EQ(next(sys), err::None);
+        sys.TRACKPREMIUM = Byte(k.trackPremium);
+        sys.PAYROLLTYPE = Byte(k.payrollType);
+        ASSERT_EQ(put(sys), err::None);
+        ui.on("UpdatePREmp")
+            .check([&](Window& w) {
+                EXPECT_EQ(!w.control("?MANAGERGROUP").hidden, k.managersShown);
+                EXPECT_EQ(!w.control("?PRE:CERTIFIED").hidden, k.managersShown);
+                EXPECT_EQ(!w.control("?PRE:DEFAULTJOB").hidden, k.managersShown);
+                EXPECT_EQ(w.control("?PRE:PAYTYPE").choices, k.payTypes);
+                EXPECT_EQ(w.control("?PRE:PREMIUMRATE").disabled, k.premiumDisabled);
+                EXPECT_EQ(w.control("?LOC:FICA").text, k.ficaText);
+            })
+            .press("?Cancel");
+        run(InsertRecord);
+    }
+}
+
+TEST_F(EmployeeFormWindow, RememberedLetterCaseAndFiscalYearApplyAtOpen)
+{
+    windowSettings(s).ini = std::make_shared<IniManager>(c.folder() / "tespr.INI");
+    rememberCase(s, "PreferredName", "UPR");
+    rememberCase(s, "PRE:UD3", "CAP");
+    c.add(GLFISCAL{.FiscalPeriod = 12, .StartDate = Date::fromYmd(2024, 7, 1)});
+    employeeSettings(s).CURRENTFISCALPERIOD = 12;
+    ui.on("UpdatePREmp")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?PRE:PREFERREDNAME").textCase, Case::Upper);
+            EXPECT_EQ(w.control("?PRE:UD3").textCase, Case::Capitalise);
+            EXPECT_EQ(w.control("?PRE:FIRSTNAME").textCase, Case::AsTyped);
+            EXPECT_EQ(w.control("?CURRENTYEAR").value.get(), "2024");
+        })
+        .press("?Cancel");
+    run(InsertRecord);
+    EXPECT_EQ(employeeModule(s).currentMonth, 7);
+}
+
+TEST_F(EmployeeFormWindow, UserFieldPromptsAreEditedInPlaceAndKeptOnOk)
+{
+    c.add(USERDEF{.File = "PREmp", .U1 = "Shoe Size"});
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Documents/User")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.control("?USD:U1").hidden);
+            EXPECT_EQ(w.control("?USD:U1:2").display(), "Shoe Size");
+        })
+        .type("?EDITUSERDEFINED", "1")
+        .check([](Window& w) {
+            EXPECT_FALSE(w.control("?USD:U1").hidden);
+            EXPECT_TRUE(w.control("?USD:U1:2").hidden);
+        })
+        .type("?USD:U2", "Locker")
+        .type("?PRE:UD2", "14B")
+        .choose("?CURRENTTAB", "&General")
+        .type("?PRE:EMPLOYEEID", "7")
+        .type("?PRE:FIRSTNAME", "Ann")
+        .type("?PRE:LASTNAME", "Lee")
+        .choose("?CURRENTTAB", "&Rates")
+        .type("?PRE:TAXSTATE", "CA")
+        .press("?OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    EXPECT_EQ(c.count<USERDEF>(), 1);
+    for (auto& u : walk<USERDEF>(s, USD::KEYFILE))
+        EXPECT_EQ(u.U2, "Locker");
+    EXPECT_EQ(employee(7)->UD2, "14B");
 }
 
 TEST(EmployeePhoto, FitsInsideTheFrameKeepingItsProportions)

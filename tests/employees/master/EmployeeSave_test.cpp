@@ -327,6 +327,46 @@ TEST_F(EmployeeSave, SavedChangeWritesContactHistoryAndActivityTogether)
     EXPECT_EQ(log().size(), 1u);
 }
 
+TEST_F(EmployeeSave, ChosenTextsAreStoredAsTheirCodesAndThePhotographGetsItsRow)
+{
+    hire(hourly(7));
+    load(7);
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Personal")
+        .choose("?LOC:EEOCATEGORY", "Craft Worker")
+        .choose("?LOC:ETHNICCODE", "Hispanic or Latino")
+        .choose("?MARITALSTATUS", "Married")
+        .type("?PHOTOFILE", "/photos/carl.jpg")
+        .press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    auto e = employee(7);
+    EXPECT_EQ(e->EEOCategory, Decimal(6));
+    EXPECT_EQ(e->EthnicCode, "Hispanic");
+    EXPECT_EQ(e->MaritalStatus, 1);
+    ASSERT_EQ(c.count<IMAGES>(), 1);
+    for (auto& img : walk<IMAGES>(s, IMG::KEYRECORDID)) {
+        EXPECT_EQ(img.Type, "Employee");
+        EXPECT_EQ(img.NUMERICID, 7);
+        EXPECT_EQ(img.CAPTION, "Employee Photograph");
+        EXPECT_EQ(img.IMAGETYPE, "Bitmap");
+        EXPECT_EQ(img.FILENAME, "/photos/carl.jpg");
+    }
+    // The name blanked removes the row; the photograph shown is then the stand-in.
+    load(7);
+    ui.on("UpdatePREmp")
+        .check([](Window& w) { EXPECT_EQ(w.control("?PHOTOFILE").value.get(), "/photos/carl.jpg"); })
+        .choose("?CURRENTTAB", "&Personal")
+        .type("?PHOTOFILE", "")
+        .press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(c.count<IMAGES>(), 0);
+    load(7);
+    ui.on("UpdatePREmp")
+        .check([](Window& w) { EXPECT_EQ(w.control("?IMAGE1").text, "~NoEmpPhoto.BMP"); })
+        .press("?Cancel");
+    run(ChangeRecord);
+}
+
 TEST_F(EmployeeSave, SalaryGivesRatesFromTheYearlySalary)
 {
     struct Case {
