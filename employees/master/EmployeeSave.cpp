@@ -459,7 +459,13 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
                         "Confirm Changes to Timesheets", 2);
 
     Transaction t(*s.database());
-    if (begin<PREMP, PREMPS, IMAGES, USERDEF, CMMASTER, PREMPHST, PREMPD, PRTIMDET>(s, t) != err::None) {
+    // Every file the save and the change history write; the notes file goes by name, its record being the
+    // change history's own.
+    const std::vector<std::string> files = {
+        schemaOf<PREMP>().table,    schemaOf<PREMPS>().table,   schemaOf<IMAGES>().table,
+        schemaOf<USERDEF>().table,  schemaOf<CMMASTER>().table, schemaOf<PREMPHST>().table,
+        schemaOf<PREMPD>().table,   schemaOf<PRTIMDET>().table, "NOTES"};
+    if (t.begin(files) != err::None) {
         message(s, "Another user is saving rows of this employee.  Press OK again in a moment.", "Employee Not Saved",
                 Icon::Exclamation);
         return false;

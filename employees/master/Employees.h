@@ -45,7 +45,8 @@ struct EmployeeDupQueue {
 // inside the save's transaction with: the request (1 insert, 2 change), the employee's image as opened, as
 // about to be written, and the images of the employee's deductions as opened, one after another. Its rows
 // (history notes, deductions it zeroes) commit or roll back with the employee; it answers 0, or 1 when a
-// write failed (it has told the user), and the whole save is then undone.
+// write failed (it has told the user), and the whole save is then undone. It must not begin a transaction
+// of its own: the save's covers PREMP, PREMPS, IMAGES, USERDEF, CMMASTER, PREMPHST, PREMPD, PRTIMDET and NOTES.
 inline constexpr const char* employeeChangeLog = "LogEmployeeChanges";
 
 // The display name of the name parts: preferred name + last name, else first name + middle initial + ". " +
