@@ -210,6 +210,8 @@ TEST_F(EmployeeFormWindow, WizardWalksPastHiddenTabsAndFinishesOnTheLast)
     for (int i = 0; i < 5; ++i)
         visit.press("?NEXT");
     visit.check([](Window& w) { EXPECT_EQ(w.control("?CURRENTTAB").selected, 6); })
+        .send(UiEvent{.kind = EventKind::NewSelection, .control = "?CURRENTTAB", .row = 3})   // no tab headers
+        .check([](Window& w) { EXPECT_EQ(w.control("?CURRENTTAB").selected, 6); })
         .press("?NEXT")        // past Documents/User
         .check([](Window& w) {
             EXPECT_EQ(w.control("?CURRENTTAB").selected, 8);
@@ -233,6 +235,7 @@ TEST_F(EmployeeFormWindow, WizardWalksPastHiddenTabsAndFinishesOnTheLast)
         })
         .press("?Cancel");
     run(InsertRecord);
+    EXPECT_EQ(ui.refusals.size(), 1u);
     // The last state of the switch is kept for the next opening.
     EXPECT_EQ(IniFile(c.folder() / "ZWSetup.ini").getString("Norvane Tessaro", "PREmpEntryWizard"), "0");
 }
