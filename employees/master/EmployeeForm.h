@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "employees/master/EmployeeAudit.h"
 #include "platform/window/Form.h"
 #include "suite/tesdata/PREMP.h"
 
@@ -72,9 +73,10 @@ struct EmployeeForm {
     bool wageRight = false;
     std::array<bool, 6> rejected{};
 
-    // The employee and its deductions as the form opened them (the change log and the timesheet push).
+    // The employee as the form opened it (the timesheet push and the activity line), and with its
+    // deductions for the change history.
     std::string openedImage;
-    std::vector<std::string> openedDeductions;
+    EmployeeOpening opening;
 };
 
 // Events (EmployeeFormEvents.cpp).

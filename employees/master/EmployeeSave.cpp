@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/library/Library.h"
+#include "employees/master/EmployeeAudit.h"
 #include "employees/master/EmployeeForm.h"
 #include "employees/master/Employees.h"
 #include "platform/data/File.h"
@@ -133,25 +134,6 @@ void updateContact(Session& s, const PREMP& PRE)
     c.PHONE2 = PRE.Phone2;
     c.EMAIL = PRE.Email;
     check(put(c), " Saving CMMaster");
-}
-
-// The change history, when its owner has entered it in the procedure table. False when it could not write
-// its rows (it has told the user).
-bool logChanges(EmployeeForm& f)
-{
-    std::string deductions;
-    for (auto& d : f.openedDeductions)
-        deductions += d;
-    const std::vector<ExportValue> args = {static_cast<long long>(f.request), f.openedImage, toImage(f.PRE),
-                                           deductions};
-    try {
-        const ExportValue failed = callProcedure(f.s, employeeChangeLog, args);
-        return !std::holds_alternative<long long>(failed) || std::get<long long>(failed) == 0;
-    } catch (const std::logic_error& e) {
-        if (std::string_view(e.what()).find(employeeChangeLog) == std::string_view::npos)
-            throw;
-    }
-    return true;
 }
 
 PREMP fromImage(const std::string& image)
@@ -429,7 +411,7 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
     {
         bool found = false;
         forEachRow(s, PRTT::KEYSTATEID, "US", [&](const PRTAXTBL& t) {
-            if (t.TableName == std::string_view(employeeModule(s).FEDTAXTABLE)) {
+            if (t.TableName == std::string_view(s.slot<EmployeeW4Module>().FEDTAXTABLE)) {
                 PRE.TaxTable = t.TABLEID;
                 found = true;
             }
@@ -451,7 +433,18 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
     if (auto code = ethnicityCode(f.LOC_ETHNICCODE); !code.empty())
         PRE.EthnicCode = code;
 
-    // The push is offered before anything is written, so that no lock is held while the user decides.
+    // The change history's questions and the push's are asked before anything is written, so that no lock
+    // is held while the user decides.
+    EmployeeChangeAudit audit{.newEmployee = adding, .opened = adding ? nullptr : &f.opening, .now = &PRE,
+                              .eeoText = f.LOC_EEOCATEGORY};
+    {
+        const auto& USD = s.buffer<USERDEF>();
+        const Str<40>* prompts[] = {&USD.U1, &USD.U2, &USD.U3, &USD.U4, &USD.U5, &USD.U6, &USD.U7, &USD.U8,
+                                    &USD.U9, &USD.U10, &USD.U11, &USD.U12, &USD.U13, &USD.U14, &USD.U15};
+        for (std::size_t i = 0; i < 15; ++i)
+            audit.userFieldLabels[i] = prompts[i]->str();
+    }
+    EmployeeChanges history = LogEmployeeChanges(s, audit);
     bool push = false;
     if (!adding && pushTriggered(opened, PRE) && exists(s, PRTD::KEYEMPLOYEEID, PRE.EmployeeID))
         push = askYesNo(s, "Changes have been made that can affect existing |unposted timesheets.  Would you like to "
@@ -478,10 +471,12 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
         if (auto& USD = s.buffer<USERDEF>(); USD.RECORDID != 0)
             check(put(On<USERDEF>(s)), " Saving UserDef");
         updateContact(s, PRE);
-        if (!writeEmployee() || !logChanges(f)) {
+        if (!writeEmployee()) {
             t.rollback();
             return false;
         }
+        if (writeEmployeeChanges(s, history) != err::None)
+            throw WriteFailed{history.failedAt};
         if (push)
             pushToTimesheets(s, opened, PRE);
         check(t.commit(), " Saving PREmp");
@@ -492,6 +487,7 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
         return false;
     }
 
+    forgetReplacedOverviewPassword(s, opened.Password.view(), PRE.Password.view());
     f.photoChanged = false;
     if (adding)
         dups.push_back({PRE.SSN, std::string(utf8Left(PRE.FullName.str(), 40)), PRE.DriverLicense.str()});

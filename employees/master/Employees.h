@@ -21,11 +21,11 @@ void registerEmployeeExports(ExportTable& table);
 // buffer for all but insert; answers 1 or 2 in GLOBALRESPONSE (a view always 2). Exported as UPDATEPREMP.
 void UpdatePREmp(Session& s);
 
-// Values of the employee module, per session, that the employee form sets and the forms it opens read.
+// Values of the employee module, per session, that the employee form sets and the forms it opens read (the
+// federal table's name the W-4 dialog shows is EmployeeW4Module's).
 struct EmployeeModule {
     int CURRENTYEAR = 0;                          // year of the current fiscal period's first date
     int currentMonth = 0;                         // its month
-    std::string FEDTAXTABLE;                      // name of the employee's federal withholding table
     std::vector<std::uint16_t> EmployeeDedNumbers; // the deduction numbers the employee already uses
     int DeductionSaved = 0;                       // raised by the deduction form after a save
 };
@@ -40,14 +40,6 @@ struct EmployeeDupEntry {
 struct EmployeeDupQueue {
     std::vector<EmployeeDupEntry> rows;
 };
-
-// The change history of a save, entered in the procedure table under this name by its owner. It is called
-// inside the save's transaction with: the request (1 insert, 2 change), the employee's image as opened, as
-// about to be written, and the images of the employee's deductions as opened, one after another. Its rows
-// (history notes, deductions it zeroes) commit or roll back with the employee; it answers 0, or 1 when a
-// write failed (it has told the user), and the whole save is then undone. It must not begin a transaction
-// of its own: the save's covers PREMP, PREMPS, IMAGES, USERDEF, CMMASTER, PREMPHST, PREMPD, PRTIMDET and NOTES.
-inline constexpr const char* employeeChangeLog = "LogEmployeeChanges";
 
 // The display name of the name parts: preferred name + last name, else first name + middle initial + ". " +
 // last name, else first + last; then ", " + the suffix.

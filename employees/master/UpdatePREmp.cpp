@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/library/Library.h"
+#include "employees/master/EmployeeAudit.h"
 #include "employees/master/EmployeeForm.h"
 #include "employees/master/Employees.h"
 #include "platform/data/FileSource.h"
@@ -236,7 +237,7 @@ void canadianLayout(EmployeeForm& f)
         if (auto* b = win.find(std::string(use) + ":Lookup"))
             b->hide();
     }
-    for (const char* use : {"?PRE:NOLOCALOVERRIDE", "?PRE:NOLOCALOVERRIDE:2", "?LOC:FICA", "?PRE:WCEXEMPT"})
+    for (const char* use : {"?PRE:NOLOCALOVERRIDE", "?PRE:NOLOCALOVERRIDE:2", "?W4BUTTON", "?LOC:FICA", "?PRE:WCEXEMPT"})
         win.control(use).hide();
     f.tabs[6]->hide();
     win.control("?CANADAGROUP").show();
@@ -404,6 +405,9 @@ void UpdatePREmp(Session& s)
     group(*f.tabs[1], "Job Manager Status", "?MANAGERGROUP").hide();
     w.check("?PRE:PROJECTMANAGER", settings.PROJECTMANAGERTITLE, PRE.ProjectManager);
     w.check("?PRE:SUPERINTENDENT", settings.SUPERINTENDENTTITLE, PRE.Superintendent);
+    w.button("?PASSWORDBUTTON", "Overview Password", [&w] {
+        w.run(EditOVPassword, NoRequest);
+    });
     group(*f.tabs[1], "Photograph");
     w.image("?IMAGE1", "").move({325, 49, 134, 156});
     prompt("Photo Filename", "?PHOTOFILE");
@@ -417,6 +421,7 @@ void UpdatePREmp(Session& s)
     prompt("Total Federal Claim Amount (Line 13 from TD1 Form)", "?PRE:RATE4");
     realEntry(w, "?PRE:RATE4", PRE.RATE4, "@n-14.2");
     group(*f.tabs[2], "Payroll Calculation Options");
+    w.button("?W4BUTTON", "Enter Form W-4 Information", [&w] { w.run(UpdatePREmpW4, NoRequest); });
     w.check("?LOC:FICA", SYS.PAYROLLTYPE == 1 ? "Pay RUIA" : "Calculate FICA (Soc Sec && Medicare)", f.LOC_FICA);
     w.check("?PRE:POSTINGSTHISMONTH", "DO NOT withhold Social Security", PRE.PostingsThisMonth);
     prompt("Pay Periods per Year", "?PRE:PAYPERIODS");
@@ -570,20 +575,20 @@ void UpdatePREmp(Session& s)
         if (request == ChangeRecord) {
             win.control("?PRE:EMPLOYEEID").disable();
             f.openedImage = toImage(PRE);
-            forEachRow(s, PRED::KEYEMPLOYEEID, PRE.EmployeeID,
-                       [&](const PREMPD& d) { f.openedDeductions.push_back(toImage(d)); });
         }
         if (request == InsertRecord)
             f.openedImage = toImage(PRE);
         Alias<PRTAXTBL> t(s);
         t.TABLEID = PRE.TaxTable;
-        module.FEDTAXTABLE = get(t, PRTT::KEYTABLEID) == err::None ? std::string(utf8Left(t.TableName.str(), 17))
+        s.slot<EmployeeW4Module>().FEDTAXTABLE = get(t, PRTT::KEYTABLEID) == err::None ? std::string(utf8Left(t.TableName.str(), 17))
                                                                    : std::string("Single");
         f.MARITALSTATUS = PRE.MaritalStatus == 1 ? "Married" : "Single";
         f.LOC_FICA = PRE.FICA != 0;
         f.ficaVariant = PRE.FICA == 2;
         f.LOC_EEOCATEGORY = eeoCategoryText(PRE.EEOCategory);
         f.LOC_ETHNICCODE = ethnicityText(PRE.EthnicCode.view());
+        if (request == ChangeRecord)
+            f.opening = takeEmployeeOpening(s, PRE, f.LOC_EEOCATEGORY);
         showWageRows(f);
         win.control("?PRE:PREMIUMRATE").disable(SYS.TRACKPREMIUM != 1);
         win.control("?PRE:PREMIUMRATE:PROMPT").disable(SYS.TRACKPREMIUM != 1);

@@ -39,7 +39,7 @@ TEST_F(EmployeeFormWindow, NewEmployeeOpensOnGeneralWithItsDefaults)
         })
         .press("?Cancel");
     EXPECT_EQ(run(InsertRecord), RequestCancelled);
-    EXPECT_EQ(employeeModule(s).FEDTAXTABLE, "Single");
+    EXPECT_EQ(s.slot<EmployeeW4Module>().FEDTAXTABLE, "Single");
     EXPECT_EQ(c.count<PREMP>(), 0);
 }
 
@@ -81,9 +81,31 @@ TEST_F(EmployeeFormWindow, WithoutAFederalSingleTableTheTableStaysNoneAndItsText
         .press("?OK");
     ui.answerCalendar(Date::fromYmd(2024, 3, 1));
     EXPECT_EQ(run(InsertRecord), RequestCompleted);
-    EXPECT_EQ(employeeModule(s).FEDTAXTABLE, "Single");
+    EXPECT_EQ(s.slot<EmployeeW4Module>().FEDTAXTABLE, "Single");
     EXPECT_EQ(employee(7)->TaxTable, 0);
     EXPECT_EQ(employee(7)->HireDate, Date::fromYmd(2024, 3, 1));
+}
+
+TEST_F(EmployeeFormWindow, TheW4AndPasswordDialogsFillTheEmployeeSaved)
+{
+    c.add(PRTAXTBL{.TABLEID = 4, .StateID = "US", .TableName = "Head of Household"});
+    ui.on("UpdatePREmp")
+        .type("?PRE:EMPLOYEEID", "7")
+        .type("?PRE:FIRSTNAME", "Ann")
+        .type("?PRE:LASTNAME", "Lee")
+        .choose("?CURRENTTAB", "&Personal")
+        .press("?PASSWORDBUTTON")
+        .choose("?CURRENTTAB", "&Rates")
+        .type("?PRE:TAXSTATE", "CA")
+        .press("?W4BUTTON")
+        .press("?OK");
+    ui.on("EditOVPassword").type("?NEWPASSWORD", "Ruby7").press("OK");
+    ui.on("UpdatePREmpW4").choose("?FEDTAXTABLE", "Married").press("&OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    auto e = employee(7);
+    EXPECT_EQ(e->TaxTable, 1);                      // the federal Married table
+    EXPECT_TRUE(VerifyOverviewPassword(s, "Ruby7", e->Password.view()));
+    EXPECT_NE(e->Password, "Ruby7");
 }
 
 TEST_F(EmployeeFormWindow, DisplayNameIsBuiltFromTheNamePartsAndNamesTheCaption)
@@ -138,7 +160,7 @@ TEST_F(EmployeeFormWindow, ChangingOpensWithStoredCodesShownAsTexts)
         })
         .press("?OK");
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
-    EXPECT_EQ(employeeModule(s).FEDTAXTABLE, "Single");
+    EXPECT_EQ(s.slot<EmployeeW4Module>().FEDTAXTABLE, "Single");
     auto e = employee(4);
     EXPECT_EQ(e->FICA, 2);                            // the stored variant survives a save with FICA checked
     EXPECT_EQ(e->EthnicCode, "Caucasian");

@@ -32,15 +32,19 @@ std::string taxStateQuestion(const std::string& state)
 struct EmployeeSave : EmployeeFormTest {
     EmployeeSave()
     {
-        // The change history's stand-in: notes what it was given and writes one history row, inside the
-        // save's transaction.
-        overrideProcedure(s, employeeChangeLog, [this](Session& ss, const std::vector<ExportValue>& a) {
-            calls.push_back({std::get<long long>(a[0]), std::get<std::string>(a[1]), std::get<std::string>(a[2])});
-            Alias<PREMPHST> h(ss);
-            h.EMPLOYEEID = ss.buffer<PREMP>().EmployeeID;
-            EXPECT_EQ(add(h), err::None);
-            return ExportValue{historyFails ? 1LL : 0LL};
-        });
+        // The company notes every change in the employee's history, without asking.
+        Alias<SYSTEMS> sys(s);
+        setStored(On<SYSTEMS>(sys));
+        EXPECT_EQ(next(sys), err::None);
+        sys.LOGEMPLOYEECHANGES = 1;
+        EXPECT_EQ(put(sys), err::None);
+    }
+    std::vector<PREMPHST> notes()
+    {
+        std::vector<PREMPHST> out;
+        for (auto& h : walk<PREMPHST>(s, PREH::KEYRECORDID))
+            out.push_back(h);
+        return out;
     }
     // An employee on file with a state row for each of its states.
     void hire(const PREMP& e)
@@ -73,12 +77,6 @@ struct EmployeeSave : EmployeeFormTest {
         dump(USL::KEYRECORDID);
         return all;
     }
-    struct Call {
-        long long request;
-        std::string opened, saved;
-    };
-    std::vector<Call> calls;
-    bool historyFails = false;
 };
 
 PREMP hourly(UShort id)
@@ -143,8 +141,8 @@ TEST_F(EmployeeSave, NewEmployeeWithoutTaxStateIsOfferedTheDefaultState)
     for (auto& r : walk<PREMPS>(s, PRES::KEYRECORDID))
         EXPECT_EQ(r.TaxTable, 11);
     EXPECT_EQ(log(), (Lines{"PR Employees: Added Employee (3) Ann Lee"}));
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].request, InsertRecord);
+    ASSERT_EQ(notes().size(), 1u);
+    EXPECT_EQ(notes()[0].Description, "New Employee entered by JQ");
 }
 
 TEST_F(EmployeeSave, ChecksAndQuestionsStopTheSaveInTheirOrder)
@@ -232,7 +230,7 @@ TEST_F(EmployeeSave, ARefusedSaveLeavesEveryFileAsItWas)
     hire(hourly(7));
     c.add(CMMASTER{.ENTITYTYPE = "E", .ENTITYID = 7, .ENTITYNAME = "Carl Penter", .DISPLAYNAME = "Carl Penter"});
     c.add(USERDEF{.File = "PREmp"});
-    const std::string before = everything();
+    const std::string before = everything();   // with the new employee's note prepared, none is left behind
     ui.on("UpdatePREmp")
         .type("?PRE:EMPLOYEEID", "7")
         .type("?PRE:FIRSTNAME", "Ann")
@@ -250,29 +248,6 @@ TEST_F(EmployeeSave, ARefusedSaveLeavesEveryFileAsItWas)
         duplicateTold |= m.icon == Icon::Exclamation;
     EXPECT_TRUE(duplicateTold);
     EXPECT_TRUE(everything() == before);
-}
-
-TEST_F(EmployeeSave, AFailedHistoryWriteUndoesTheWholeSave)
-{
-    hire(hourly(7));
-    c.add(CMMASTER{.ENTITYTYPE = "E", .ENTITYID = 7, .ENTITYNAME = "Carl Penter", .DISPLAYNAME = "Carl Penter"});
-    c.add(PRTIMDET{.EMPLOYEEID = 7, .RecordType = 1, .REGRATE = 30, .REGHOURS = Decimal(8)});
-    c.add(USERDEF{.File = "PREmp"});
-    historyFails = true;
-    load(7);
-    const std::string before = everything();
-    ui.on("UpdatePREmp")
-        .type("?PRE:CITY", "Clovis")
-        .choose("?CURRENTTAB", "&Rates")
-        .type("?PRE:REGULARRATE", "35")
-        .press("?OK")
-        .press("?Cancel");
-    ui.expectMessage("Confirm Changes to Timesheets", pushQuestion, 1);
-    EXPECT_EQ(run(ChangeRecord), RequestCancelled);
-    EXPECT_EQ(calls.size(), 1u);
-    EXPECT_TRUE(everything() == before);
-    EXPECT_EQ(employee(7)->City, "Fresno");
-    EXPECT_EQ(c.count<PREMPHST>(), 0);
 }
 
 TEST_F(EmployeeSave, ARowChangedByAnotherUserRollsBackTheContact)
@@ -298,8 +273,8 @@ TEST_F(EmployeeSave, ARowChangedByAnotherUserRollsBackTheContact)
                                        "current contents are now shown; enter your changes again.");
     EXPECT_EQ(run(ChangeRecord), RequestCancelled);
     EXPECT_NE(afterOther, before);
-    EXPECT_TRUE(everything() == afterOther);    // the contact written before the refusal did not stay
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(everything() == afterOther);    // neither the contact nor a history note stayed
+    EXPECT_TRUE(notes().empty());
 }
 
 TEST_F(EmployeeSave, SavedChangeWritesContactHistoryAndActivityTogether)
@@ -312,18 +287,17 @@ TEST_F(EmployeeSave, SavedChangeWritesContactHistoryAndActivityTogether)
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
     for (auto& m : walk<CMMASTER>(s, CMM::KEYRECORDID))
         EXPECT_EQ(m.CITY, "Clovis");
-    EXPECT_EQ(c.count<PREMPHST>(), 1);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].request, ChangeRecord);
-    EXPECT_EQ(calls[0].opened, toImage(hourly(7)));
     EXPECT_EQ(toImage(*employee(7)), toImage([] { auto e = hourly(7); e.City = "Clovis"; return e; }()));
-    EXPECT_EQ(calls[0].saved, toImage(*employee(7)));
+    ASSERT_EQ(notes().size(), 1u);
+    EXPECT_EQ(notes()[0].Type, "Auto");
+    EXPECT_NE(notes()[0].MEMO.str().find("Clovis"), std::string::npos) << notes()[0].MEMO.str();
     EXPECT_EQ(log(), (Lines{"PR Employees: Changed Employee (7) Carl Penter"}));
 
-    // Nothing changed: no activity line.
+    // Nothing changed: no note and no activity line.
     load(7);
     ui.on("UpdatePREmp").press("?OK");
     run(ChangeRecord);
+    EXPECT_EQ(notes().size(), 1u);
     EXPECT_EQ(log().size(), 1u);
 }
 
