@@ -18,6 +18,7 @@ declare -A public=(
   [core/library]=Library.h
   [core/pdfreport]=PdfReport.h
   [setup/company]=FederalValues.h
+  [employees/master]=Employees.h
   [setup/paytables]=PayTables.h
   [setup/taxtables]=TaxTables.h
   [suite/pickers]=Pickers.h

@@ -4,6 +4,7 @@
 
 #include "core/library/Library.h"
 #include "setup/company/FederalValues.h"
+#include "employees/master/Employees.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
 
@@ -19,6 +20,7 @@ void registerExports()
         registerTaxTableExports(t);
         registerPayTableExports(t);
         registerCompanyFederalExports(t);
+        registerEmployeeExports(t);
     });
 }
 

@@ -131,6 +131,8 @@ std::optional<std::string> Window::refusal(const UiEvent& e)
         case ControlType::Sheet: {
             if (e.text)
                 return "sheet " + name + " takes no text";
+            if (c->wizard)
+                return "sheet " + name + " shows no tabs to choose: it goes page by page";
             int n = 0;
             for (auto& t : controls_)
                 if (t.type == ControlType::Tab && t.parent == c->number && ++n == e.row) {

@@ -147,6 +147,8 @@ public:
     std::vector<ListColumn> columns;
     std::vector<ListRow> rows;
     int selected = 0;               // list row or tab, from 1; 0 = none
+    int weight = 400;               // a tab caption's font weight: 700 shows it bold
+    bool wizard = false;            // a sheet shown page by page, its tab headers hidden
     int textRows = 1;               // text lines per list row
     int editRow = 0, editColumn = 0;    // the cell being edited in place; 0 = none
     std::string dragId, dropId;

@@ -289,4 +289,8 @@ namespace tespr {
     K(KEYEXTERNALID, Duplicates | NoCase, "ExternalID")
 
 TESPR_RECORD(PREMP, PRE);
+
+// PREMPALIAS (PRE1): a second buffer on the employee file, to read another employee while PRE holds the one
+// being worked on.
+using PREMPALIAS = Alias<PREMP>;
 }

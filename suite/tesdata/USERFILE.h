@@ -19,14 +19,15 @@ namespace tespr {
     F(filler12, Byte)                        /* BYTE; unnamed, kept as found */                                 \
     F(ChangeFringes, Byte)                   /* BYTE */                                                         \
     F(ChangeUnions, Byte)                    /* BYTE; the union-setup right, which has no field name of its own */ \
-    F(ViewWageRates, Byte)                   /* BYTE */                                                         \
+    F(ViewWageRates, Byte)                   /* BYTE; the wage right: shows pay rates and salary on the employee form */ \
     F(PostPayrollTimesheets, Byte)           /* BYTE */                                                         \
     F(BackupBeforePosting, Byte)             /* BYTE */                                                         \
     F(EnterCommissions, Byte)                /* BYTE */                                                         \
     F(EnterHandchecks, Byte)                 /* BYTE */                                                         \
     F(EnterVoids, Byte)                      /* BYTE */                                                         \
     F(PrintChecks, Byte)                     /* BYTE */                                                         \
-    F(filler22, Str<175>)                    /* STRING(175); unnamed, kept as found */                          \
+    F(EmployeeTabs, Str<20>)                 /* STRING(20); the employee form's tab rights: "0" at n hides tab n */ \
+    F(filler22, Str<155>)                    /* STRING(155); unnamed, kept as found */                          \
     F(EditEmployees, Byte)                   /* BYTE */                                                         \
     F(filler24, Str<25>)                     /* STRING(25); unnamed, kept as found */                           \
     F(ViewPayAmounts, Byte)                  /* BYTE */                                                         \

@@ -1,0 +1,110 @@
+// What the employee form's files share: the form's working values, and the routines of its events, its
+// descriptions and its save. Only the employee master's own files include it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "employees/master/EmployeeAudit.h"
+#include "platform/window/Form.h"
+#include "suite/tesdata/PREMP.h"
+
+namespace tespr {
+
+// Site settings the employee form reads; the host sets them for the session.
+struct EmployeeSettings {
+    int EXECPR = 0;                 // the user may change executives' records
+    int CURRENTFISCALPERIOD = 0;    // the current fiscal period; none: today's year and month
+    std::string INIPATH;            // the folder of the suite's settings files; blank = the current folder
+    int GENERIC = 0;                // the product without job cost
+    int COSTCODELEN = 10;           // the cost code's leading characters that name it
+    std::string PROJECTMANAGERTITLE = "Project Manager";
+    std::string SUPERINTENDENTTITLE = "Superintendent";
+};
+EmployeeSettings& employeeSettings(Session& s);
+
+// The entries whose code must be set up for the employee before it is used; their rejected flags.
+enum CodeEntry { TaxStateEntry, WCompStateEntry, LBStateEntry, UnempStateEntry, Locality1Entry, Locality2Entry };
+
+inline constexpr int tabCount = 10;
+
+// The rows of R whose key begins with `value`, in key order, read into a buffer of their own.
+template <class R, class V, class F>
+void forEachRow(Session& s, KeyRef<R> key, const V& value, F f)
+{
+    Alias<R> a(s);
+    a.fileBuffer().prefix = {View<R>::fieldValue(value)};
+    set(a.fileBuffer(), key.index);
+    while (next(a) == err::None)
+        f(static_cast<R&>(a));
+}
+
+struct EmployeeForm {
+    Session& s;
+    FormWindow& w;
+    PREMP& PRE;
+    int request = 0;
+
+    // Wizard and tabs.
+    Control* sheet = nullptr;
+    std::array<Control*, tabCount> tabs{};
+    std::array<std::string, tabCount> tabNames;
+    std::string TABTITLE;
+    int currentPage = 1;
+    Byte ENTRYWIZARD = 0;
+    Byte EDITUSERDEFINED = 0;
+
+    // Values shown in place of coded fields.
+    Byte LOC_FICA = 0;
+    bool ficaVariant = false;       // the stored FICA was 2
+    std::string MARITALSTATUS;
+    std::string LOC_ETHNICCODE;
+    std::string LOC_EEOCATEGORY;
+    std::string GLACCOUNTDESC, WCDESCRIPTION, LBDESCRIPTION, CERTDESCRIPTION, FRINGEDESCRIPTION, SHIFTDESCRIPTION,
+        JOBNAME, COSTCODEDESCRIPTION, PAYPACKAGEDESCRIPTION, BILLINGCRAFTNAME;
+
+    std::string PhotoFile;
+    bool noPhoto = false;
+    bool photoChanged = false;
+
+    bool canada = false;
+    bool wageRight = false;
+    std::array<bool, 6> rejected{};
+
+    // The employee as the form opened it (the timesheet push and the activity line), and with its
+    // deductions for the change history.
+    std::string openedImage;
+    EmployeeOpening opening;
+};
+
+// Events (EmployeeFormEvents.cpp).
+void SetEntryWizardMode(EmployeeForm& f);
+void wizardStep(EmployeeForm& f, int direction);   // Back (-1) and Next (+1)
+void showWizardPage(EmployeeForm& f, int page);    // the page holding a field the save wants
+void RebuildDisplayName(EmployeeForm& f);
+void ShowClassificationColour(EmployeeForm& f);
+// The photograph's place: scaled to at most 156 high, then 134 wide, centred on (392, 127).
+Rect FitEmployeePhoto(int width, int height);
+void weighTabCaptions(EmployeeForm& f);
+void addFieldEvents(EmployeeForm& f);
+std::string stateNotSetUpText(std::string_view state);
+std::string localityNotSetUpText(std::string_view locality);
+
+// Descriptions (EmployeeFormLookups.cpp).
+void showDefaultDescriptions(EmployeeForm& f);
+std::string eeoCategoryText(const Decimal& code);
+Decimal eeoCategoryCode(std::string_view text);
+std::string ethnicityText(std::string_view code);
+std::string ethnicityCode(std::string_view text);
+
+// The save (EmployeeSave.cpp): the checks and questions of OK, then one transaction over every row the save
+// writes, with `writeEmployee` (the form's insert or update) inside it. False leaves the form open and every
+// file as it was.
+bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee);
+// Brings the employee's unposted timesheet lines up to the changed defaults and rates; answers the lines
+// written. Runs inside the caller's transaction.
+int pushToTimesheets(Session& s, const PREMP& opened, const PREMP& now);
+
+} // namespace tespr

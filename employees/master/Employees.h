@@ -1,0 +1,54 @@
+// The employee master as the rest of the library reaches it: the employee form, the values of the employee
+// module that the forms it opens share, and the services of the form that others call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tespr {
+
+class Decimal;
+class ExportTable;
+class Session;
+struct PREMP;
+
+// Enters the employee master's procedures in the procedure table.
+void registerEmployeeExports(ExportTable& table);
+
+// The employee form: GLOBALREQUEST 1 insert, 2 change, 3 delete, 6 view, with the employee in the PRE
+// buffer for all but insert; answers 1 or 2 in GLOBALRESPONSE (a view always 2). Exported as UPDATEPREMP.
+void UpdatePREmp(Session& s);
+
+// Values of the employee module, per session, that the employee form sets and the forms it opens read (the
+// federal table's name the W-4 dialog shows is EmployeeW4Module's).
+struct EmployeeModule {
+    int CURRENTYEAR = 0;                          // year of the current fiscal period's first date
+    int currentMonth = 0;                         // its month
+    std::vector<std::uint16_t> EmployeeDedNumbers; // the deduction numbers the employee already uses
+    int DeductionSaved = 0;                       // raised by the deduction form after a save
+};
+EmployeeModule& employeeModule(Session& s);
+
+// The employees known to the employee list, for the duplicate checks of a new employee: kept per user.
+struct EmployeeDupEntry {
+    std::int32_t ssn = 0;
+    std::string name;
+    std::string license;
+};
+struct EmployeeDupQueue {
+    std::vector<EmployeeDupEntry> rows;
+};
+
+// The display name of the name parts: preferred name + last name, else first name + middle initial + ". " +
+// last name, else first + last; then ", " + the suffix.
+std::string BuildDisplayName(const PREMP& e);
+
+// The one-line summary of a time-off accrual ("8 Hours every 2 Months"); "No Accrual Defined" for rate 0.
+std::string DescribeAccrual(double rate, std::string_view unit, const Decimal& frequency, std::string_view interval);
+
+// Refills EmployeeDedNumbers with the deduction numbers of the employee in the PRE buffer.
+void CollectDeductionNumbers(Session& s);
+
+} // namespace tespr
