@@ -76,7 +76,8 @@ json control(const ControlSnapshot& c)
     for (auto& row : c.rows) {
         json cells = json::array();
         for (auto& cell : row)
-            cells.push_back({{"text", cell.text}, {"colours", colours(cell.colours)}, {"icon", cell.icon}});
+            cells.push_back({{"text", cell.text}, {"colours", colours(cell.colours)}, {"icon", cell.icon},
+                             {"weight", cell.weight}});
         rows.push_back(std::move(cells));
     }
     return {{"number", c.number}, {"type", typeName(c.type)}, {"use", c.use}, {"text", c.text},

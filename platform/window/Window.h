@@ -119,6 +119,7 @@ struct Cell {
     std::string text;
     Colours colours;
     std::string icon;
+    int weight = 0;         // font weight (400 regular, 700 bold); 0 = the list's own
 };
 using ListRow = std::vector<Cell>;
 
