@@ -102,6 +102,7 @@ public:
     std::string COMPANYID;
     std::string DATAPATH;
     std::string COUNTRY;
+    int JOBIDLEN = 0;                // the suite's job-id length; shorter typed job ids are filled out with zeros
     // GLO:LOGUSERACTIVITY: 2 writes the user activity log.
     int LOGUSERACTIVITY = 0;
 
