@@ -80,7 +80,11 @@ void UpdatePRPayItm(Session& s)
     w.help("html/PR_Pay_Packages.htm").keepsPlace();
     w.history(Key::CtrlH);
     w.remembers({"?PRPI:Description", "?PRPI:GLAccount", "?PRPI:JobID", "?PRPI:CostCode"});
-    w.onPrime([&PRPI] { PRPI.UNITNAME = "Hour"; });
+    // A new item belongs to the package its list primed the buffer with.
+    w.onPrime([&PRPI, package = PRPI.PAYPAKID] {
+        PRPI.PAYPAKID = package;
+        PRPI.UNITNAME = "Hour";
+    });
 
     w.prompt("Description");
     w.entry("?PRPI:Description", PRPI.Description, "@s50");
