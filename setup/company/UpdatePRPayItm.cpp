@@ -106,6 +106,8 @@ void UpdatePRPayItm(Session& s)
     }
     payTypes.show();
     payTypes.select(highlighted);
+    // Unlike the package and shift forms, dropping an item's changes is asked about first.
+    w.confirmCancel([&payTypes, highlighted] { return payTypes.selected() != highlighted; });
 
     w.prompt("Default Detail Type", "?DetailTypePrompt");
     w.dropList("?PRPI:DETAILTYPE", PRPI.DETAILTYPE, {"G/L Account", "Job"});

@@ -220,5 +220,26 @@ TEST_F(PayPackages, PickerAnswersThePackage)
     EXPECT_EQ(s.buffer<PRPAYPAK>().RECORDID, 4u);
 }
 
+TEST_F(PayPackages, OnlyTheItemFormAsksBeforeDroppingChanges)
+{
+    c.add(PROTHER{.RECORDID = 3, .Description = "Bonus"});
+    c.add(PRPAYPAK{.RECORDID = 1, .Description = "Field crew"});
+    c.add(PRPAYITM{.RECORDID = 1, .PAYPAKID = 1, .Description = "Per diem", .UNITNAME = "Day"});
+    loadItem(1);
+    ui.on("UpdatePRPayItm").press("Cancel");                          // no change: closes at once
+    EXPECT_EQ(run(UpdatePRPayItm, ChangeRecord), RequestCancelled);
+
+    ui.on("UpdatePRPayItm").pickRow(2).press("Cancel").press("Cancel");
+    ui.expectMessage("Confirm Cancel", "Are you sure you want to cancel and lose your changes?", 2);
+    ui.expectMessage("Confirm Cancel", "Are you sure you want to cancel and lose your changes?", 1);
+    EXPECT_EQ(run(UpdatePRPayItm, ChangeRecord), RequestCancelled);
+    EXPECT_EQ(item(1).PAYTYPE, 0u);
+
+    loadPackage(1);
+    ui.on("UpdatePRPayPak").type("?PRPP:Description", "Road crew").press("Cancel");
+    EXPECT_EQ(run(UpdatePRPayPak, ChangeRecord), RequestCancelled);
+    EXPECT_EQ(ui.messages.size(), 2u);
+}
+
 } // namespace
 } // namespace tespr
