@@ -39,8 +39,19 @@ void BrowsePRShift(Session& s)
         deleting = "Deleted Shift (" + clip(PRSH.ShiftID.view()) + ") " + PRSH.Description.str();
         return Proceed;
     });
-    if (picking)
-        w.window().select("?Select");
+    // The list opens on the shift the caller's buffer names (the employee's or the line's).
+    Alias<PRSHIFT> named(s);
+    named.ShiftID = PRSH.ShiftID;
+    const bool onNamed = !clipView(PRSH.ShiftID.view()).empty() && get(named, PRSH::KEYSHIFTID) == err::None;
+    const RowId namedRow = onNamed ? position(On<PRSHIFT>(named)) : 0;
+    w.before(EventKind::OpenWindow, {}, [&](const UiEvent&) {
+        if (onNamed)
+            list.resetTo(namedRow);
+        if (picking)
+            w.window().select("?Select");
+        return Proceed;
+    });
+    w.window().control("?Help").hide();     // F1 still shows the list's help
     w.run();
 }
 

@@ -211,13 +211,19 @@ TEST_F(PayPackages, ItemsGoWithTheirPackageOrItsCancelledAdd)
 
 TEST_F(PayPackages, PickerAnswersThePackage)
 {
+    c.add(PRPAYPAK{.RECORDID = 2, .Description = "Office"});
     c.add(PRPAYPAK{.RECORDID = 4, .Description = "Drivers"});
+    s.buffer<PRPAYPAK>().RECORDID = 4;       // the employee's package
     ui.on("BrowsePRPayPak").check([](Window& w) {
         EXPECT_EQ(w.caption, "Pay Packages");
-        EXPECT_EQ(w.control("?Browse:1").rows.at(0).at(0).text, "       4");
+        auto& list = w.control("?Browse:1");
+        EXPECT_EQ(list.rows.at(1).at(0).text, "       4");
+        EXPECT_EQ(list.selected, 2);
     }).press("&Select");
     EXPECT_EQ(run(BrowsePRPayPak, SelectRecord), RequestCompleted);
-    EXPECT_EQ(s.buffer<PRPAYPAK>().RECORDID, 4u);
+    EXPECT_EQ(s.buffer<PRPAYPAK>().Description, "Drivers");
+    ui.on("BrowsePRPayPak").pick("Office").press("&Close");
+    EXPECT_EQ(run(BrowsePRPayPak, SelectRecord), RequestCancelled);
 }
 
 TEST_F(PayPackages, OnlyTheItemFormAsksBeforeDroppingChanges)

@@ -100,12 +100,15 @@ TEST_F(Shifts, PickerLeavesThePickedShiftAndItsCloseCancels)
 {
     c.add(PRSHIFT{.ShiftID = "N1", .Description = "Night"});
     c.add(PRSHIFT{.ShiftID = "S2", .Description = "Swing"});
+    c.add(PRSHIFT{.ShiftID = "W3", .Description = "Weekend"});
+    s.buffer<PRSHIFT>().ShiftID = "S2";      // the caller's shift
     ui.on("BrowsePRShift").check([](Window& w) {
         EXPECT_FALSE(w.control("?Select").hidden);
         EXPECT_EQ(w.focus(), "?Select");
-    }).pick("Swing").press("&Select");
+        EXPECT_EQ(clipView(w.control("?Browse:1").rows.at(std::size_t(w.control("?Browse:1").selected - 1))[0].text), "S2");
+    }).pick("Weekend").press("&Select");
     EXPECT_EQ(run(BrowsePRShift, SelectRecord), RequestCompleted);
-    EXPECT_EQ(s.buffer<PRSHIFT>().ShiftID, "S2");
+    EXPECT_EQ(s.buffer<PRSHIFT>().ShiftID, "W3");
     ui.on("BrowsePRShift").press("&Close");
     EXPECT_EQ(run(BrowsePRShift, SelectRecord), RequestCancelled);
 }
