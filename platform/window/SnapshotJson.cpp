@@ -80,7 +80,7 @@ json control(const ControlSnapshot& c)
                              {"weight", cell.weight}});
         rows.push_back(std::move(cells));
     }
-    return {{"number", c.number}, {"type", typeName(c.type)}, {"use", c.use}, {"text", c.text},
+    return {{"number", c.number}, {"type", typeName(c.type)}, {"use", c.use}, {"text", c.text}, {"tip", c.tip},
             {"shown", c.shown}, {"picture", c.picture}, {"hidden", c.hidden}, {"disabled", c.disabled},
             {"readOnly", c.readOnly}, {"required", c.required}, {"reachable", c.reachable},
             {"editable", c.editable}, {"on", c.on}, {"textCase", caseName(c.textCase)}, {"at", rect(c.at)},

@@ -34,16 +34,15 @@ const std::vector<std::string> stateChoices = {
 
 // A code of one of this library's code tables, with the table's picker opened through the procedure table.
 template <class R, class F, class M>
-Lookup codeOf(F& field, M R::*code, KeyRef<R> key, const char* picker, bool noneIsZero = false)
+Lookup codeOf(F& field, M R::*code, KeyRef<R> key, const char* picker)
 {
     Lookup l;
     l.picker = [&field, code, picker](Session& s) {
         s.buffer<R>().*code = static_cast<M>(field);
         callProcedure(s, picker);
     };
-    l.exists = [&field, key, noneIsZero](Session& s) {
-        if constexpr (std::is_integral_v<F>) {
-            (void)noneIsZero;
+    l.exists = [&field, key](Session& s) {
+        if constexpr (std::is_integral_v<F>) {      // a number of 0 names none
             return field == 0 || exists(s, key, static_cast<M>(field));
         } else {
             return exists(s, key, field);
@@ -103,10 +102,12 @@ void UpdatePROther(Session& s)
     w.dropList("?PRO:UNEMPSTATE", PRO.UNEMPSTATE, stateChoices);
     w.prompt("Locality 1");
     w.entry("?PRO:Locality1", PRO.Locality1, "@s5");
-    w.lookup(codeOf(PRO.Locality1, &PRLOCAL::LocalID, PRLO::KEYLOCALID, "BROWSEPRLOCAL@F").on("?PRO:Locality1"));
+    w.lookup(codeOf(PRO.Locality1, &PRLOCAL::LocalID, PRLO::KEYLOCALID, "BROWSEPRLOCAL@F").on("?PRO:Locality1"))
+        .withTip("Locality");
     w.prompt("Locality 2");
     w.entry("?PRO:Locality2", PRO.Locality2, "@s5");
-    w.lookup(codeOf(PRO.Locality2, &PRLOCAL::LocalID, PRLO::KEYLOCALID, "BROWSEPRLOCAL@F").on("?PRO:Locality2"));
+    w.lookup(codeOf(PRO.Locality2, &PRLOCAL::LocalID, PRLO::KEYLOCALID, "BROWSEPRLOCAL@F").on("?PRO:Locality2"))
+        .withTip("Locality");
     w.prompt("Workers Comp Code");
     w.entry("?PRO:WCompCode", PRO.WCompCode, "@s8");
     w.lookup(codeOf(PRO.WCompCode, &PRWC::WCID, PRWC_::KEYWCID, "BROWSEPRWC@F").on("?PRO:WCompCode"));
@@ -123,8 +124,9 @@ void UpdatePROther(Session& s)
     w.window().control("?PRO:CertID:Lookup").hide(generic);
     w.prompt("Fringe Benefit Table");
     w.entry("?PRO:FRINGETABLE", PRO.FRINGETABLE, "@n6b");
-    w.lookup(codeOf(PRO.FRINGETABLE, &PRUNTABL::TABLEID, PRUT::KEYTABLEID, "BROWSEPRUNTABL@F", true)
-                 .on("?PRO:FRINGETABLE"));
+    w.lookup(codeOf(PRO.FRINGETABLE, &PRUNTABL::TABLEID, PRUT::KEYTABLEID, "BROWSEPRUNTABL@F")
+                 .on("?PRO:FRINGETABLE"))
+        .withTip("Union Table Identification Number");
     w.window().inside(nullptr);
 
     auto& exempt = w.group("Exempt from the following:", "?ExemptGroup");

@@ -52,8 +52,8 @@ void UpdatePRShift(Session& s)
     w.entry("?PRSH:PREMIUMAMOUNT", PRSH.PREMIUMAMOUNT, "@n-10.2b");
     w.prompt("Percent", "?PercentPrompt");
     realEntry(w, "?PRSH:PERCENT", PRSH.PERCENT, "@n10.4~%~b");
-    w.button("?OK", "&OK");
-    w.button("?Cancel", "&Cancel");
+    w.button("?OK", "&OK").withTip("Accept data and close the window");
+    w.button("?Cancel", "&Cancel").withTip("Cancel operation");
 
     auto layout = [&w, &PRSH] {
         if (PRSH.TYPE > 2)

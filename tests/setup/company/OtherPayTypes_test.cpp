@@ -3,6 +3,9 @@
 #include "tests/setup/company/PayTypesTest.h"
 
 #include "suite/tesdata/PROTHER.h"
+#include "core/library/Library.h"
+#include "suite/tesdata/PRUNTABL.h"
+#include "suite/tesdata/PRWC.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
@@ -232,6 +235,43 @@ TEST_F(OtherPayTypes, WithoutJobCostOnlyAnAccountIsAskedFor)
         .press("Cancel");
     ui.expectMessage("Required Field", "Please enter a default G/L Account.");
     EXPECT_EQ(run(UpdatePROther, InsertRecord), RequestCancelled);
+}
+
+TEST_F(OtherPayTypes, CodesNotOnFileOpenTheirPickers)
+{
+    c.add(PRWC{.WCID = "8810"});
+    c.add(PRUNTABL{.TABLEID = 12});
+    Lines opened;
+    // The pickers answer as their lists would: the first pick is cancelled, the next one chooses.
+    auto picker = [&opened](const char* name, std::function<void(Session&)> choose) {
+        return [&opened, name, choose](Session& s, const std::vector<ExportValue>&) -> ExportValue {
+            opened.push_back(name);
+            const bool picks = opened.size() % 2 == 0;
+            if (picks)
+                choose(s);
+            s.GLOBALRESPONSE = picks ? RequestCompleted : RequestCancelled;
+            return {};
+        };
+    };
+    overrideProcedure(s, "BROWSEPRWC@F", picker("wc", [](Session& s) { s.buffer<PRWC>().WCID = "8810"; }));
+    overrideProcedure(s, "BROWSEPRUNTABL@F", picker("table", [](Session& s) { s.buffer<PRUNTABL>().TABLEID = 12; }));
+    ui.on("UpdatePROther")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?PRO:Locality1").tip, "Locality");
+            EXPECT_EQ(w.control("?PRO:FRINGETABLE").tip, "Union Table Identification Number");
+        })
+        .type("?PRO:WCompCode", "9999")
+        .expectFocus("?PRO:WCompCode")
+        .type("?PRO:WCompCode", "9998")
+        .type("?PRO:FRINGETABLE", "0")         // none: not looked up
+        .type("?PRO:FRINGETABLE", "7")
+        .expectFocus("?PRO:FRINGETABLE")
+        .type("?PRO:FRINGETABLE", "8")
+        .press("Cancel");
+    run(UpdatePROther, InsertRecord);
+    EXPECT_EQ(opened, (Lines{"wc", "wc", "table", "table"}));
+    EXPECT_EQ(s.buffer<PROTHER>().WCompCode, "8810");
+    EXPECT_EQ(s.buffer<PROTHER>().FRINGETABLE, 12);
 }
 
 } // namespace
