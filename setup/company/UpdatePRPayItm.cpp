@@ -13,6 +13,7 @@
 #include "setup/company/PayTypes.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/pickers/Pickers.h"
+#include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PROTHER.h"
 #include "suite/tesdata/PRPAYITM.h"
@@ -186,6 +187,19 @@ void UpdatePRPayItm(Session& s)
         }
         return Proceed;
     }, false);
+
+    // The account is tested again at OK, so that no item is saved with an account missing from the ledger.
+    w.onAccepted("?PRPI:GLAccount", [&] {
+        if (!w.inOkPass() || clipView(PRPI.GLAccount.view()).empty() ||
+            exists(s, GLM::KEYACCOUNT, PRPI.GLAccount))
+            return Proceed;
+        auto& GLM = s.buffer<GLMASTER>();
+        GLM.Account = PRPI.GLAccount;
+        if (w.run(tableProcedure("BROWSEGLMASTER@F"), SelectRecord) != RequestCompleted)
+            return Refuse;
+        PRPI.GLAccount = GLM.Account;
+        return Proceed;
+    });
 
     w.beforeSave([&] {
         const auto row = payTypes.selected();

@@ -3,6 +3,7 @@
 #include "tests/setup/company/PayTypesTest.h"
 
 #include "core/library/Library.h"
+#include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PROTHER.h"
 #include "suite/tesdata/PRPAYITM.h"
@@ -245,6 +246,19 @@ TEST_F(PayPackages, OnlyTheItemFormAsksBeforeDroppingChanges)
     ui.on("UpdatePRPayPak").type("?PRPP:Description", "Road crew").press("Cancel");
     EXPECT_EQ(run(UpdatePRPayPak, ChangeRecord), RequestCancelled);
     EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(PayPackages, OkTestsTheAccountAgain)
+{
+    c.add(GLMASTER{.Account = "5000", .Description = "Wages"});
+    // Stored before the account left the ledger: only the OK pass finds it missing.
+    c.add(PRPAYITM{.RECORDID = 1, .PAYPAKID = 1, .GLAccount = "4999"});
+    loadItem(1);
+    ui.on("UpdatePRPayItm").press("&OK").expectFocus("?PRPI:GLAccount").press("&OK");
+    ui.on("BROWSEGLMASTER").press("Close");
+    ui.on("BROWSEGLMASTER").pick("Wages").press("&Select");
+    EXPECT_EQ(run(UpdatePRPayItm, ChangeRecord), RequestCompleted);
+    EXPECT_EQ(item(1).GLAccount, "5000");
 }
 
 } // namespace
