@@ -3,6 +3,10 @@
 // creation of the built-in other pay types. Other subsystems call the windows through the procedure table.
 #pragma once
 
+#include <string>
+
+#include "platform/runtime/Str.h"
+
 namespace tespr {
 
 class Session;
@@ -17,6 +21,10 @@ void registerPayTypeExports(ExportTable& table);
 // "Reported Tips" (by description with Tips 1). A failure is shown and the next type is tried. The PROTHER
 // buffer holds the last row read or added.
 void EnsureBuiltInOtherPayTypes(Session& s);
+
+// A default state of an other pay type (PRO:TAXSTATE, UNEMPSTATE, WCSTATE, LBSTATE) as its readers take it:
+// "No", which a "None" chosen in the drop list leaves in the two-character field, is no state.
+std::string otherPayState(const Str<2>& state);
 
 // The form of one other pay type (PROTHER buffer; insert, change, delete, view).
 void UpdatePROther(Session& s);

@@ -52,6 +52,15 @@ Lookup codeOf(F& field, M R::*code, KeyRef<R> key, const char* picker)
     return l;
 }
 
+} // namespace
+
+std::string otherPayState(const Str<2>& state)
+{
+    return state == "No" ? std::string() : state.str();
+}
+
+namespace {
+
 bool builtInLocked(const PROTHER& p)
 {
     return p.Description == "Taxable Other Pay" || p.Description == "Non-Taxable Other Pay" || p.Tips == 1;

@@ -125,6 +125,9 @@ TEST_F(OtherPayTypes, KindSetsTheTwelveFlagsAndLocksAsItIsChosen)
     EXPECT_EQ(perDiem->CostCode, "100L");
     EXPECT_EQ(perDiem->TAXSTATE, "");
     EXPECT_EQ(perDiem->UNEMPSTATE, "CA");
+    // A "None" stored before the form blanked it reads as no state.
+    EXPECT_EQ(otherPayState(Str<2>("No")), "");
+    EXPECT_EQ(otherPayState(Str<2>("NE")), "NE");
     EXPECT_EQ(log(), (Lines{"Setup Payroll Other Pay Types: Added Other Pay Type: Per Diem"}));
 }
 
