@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "core/library/Library.h"
-#include "setup/company/FederalValues.h"
+#include "setup/company/CompanySetup.h"
 #include "employees/master/Employees.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
@@ -21,6 +21,7 @@ void registerExports()
         registerPayTableExports(t);
         registerCompanyFederalExports(t);
         registerEmployeeExports(t);
+        registerPayTypeExports(t);
     });
 }
 

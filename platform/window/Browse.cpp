@@ -151,8 +151,9 @@ void BrowseClass::fill(std::vector<RowId> ids, int selected)
     for (std::size_t i = 0; i < page_.size(); ++i) {
         source_.load(page_[i]);
         ListRow row;
+        const int weight = rowWeight_ ? rowWeight_() : 0;
         for (auto& c : columns_) {
-            Cell cell{cellText(c), c.colours ? c.colours() : Colours{}, c.icon ? c.icon() : std::string()};
+            Cell cell{cellText(c), c.colours ? c.colours() : Colours{}, c.icon ? c.icon() : std::string(), weight};
             // Odd rows (the first, the third, ...) are shaded.
             if (greenbar != -1 && i % 2 == 0 && c.coloured && cell.colours.background == -1)
                 cell.colours.background = greenbar;

@@ -97,6 +97,8 @@ public:
     // stops the add.
     BrowseClass& prepareInsert(std::function<Reply()> h) { prepareInsert_ = std::move(h); return *this; }
     BrowseClass& onHeader(std::function<void(int column)> h) { onHeader_ = std::move(h); return *this; }
+    // The font weight of the row in the buffer, for all its cells (400 regular, 700 bold; 0 = the list's own).
+    BrowseClass& rowWeight(std::function<int()> h) { rowWeight_ = std::move(h); return *this; }
     BrowseClass& popupItem(std::string text, std::function<void()> h);
     // Told of each row the list adds (through its form or in place), with the row's identity.
     BrowseClass& onAdded(std::function<void(RowId)> h) { added_.push_back(std::move(h)); return *this; }
@@ -193,6 +195,7 @@ private:
     std::vector<std::function<Reply()>> beforeInsert_, beforeChange_, beforeDelete_;
     std::function<Reply()> prepareInsert_;
     std::function<void(int)> onHeader_;
+    std::function<int()> rowWeight_;
     std::vector<std::function<void()>> orderChanged_, filled_;
     std::vector<std::function<void(RowId)>> added_;
     std::string ownOrder_;

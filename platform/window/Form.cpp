@@ -178,7 +178,26 @@ bool FormWindow::init()
         break;
     }
     primeFields();
+    openedValues_ = boundValues();
     return true;
+}
+
+std::map<std::string, std::string> FormWindow::boundValues()
+{
+    std::map<std::string, std::string> values;
+    for (auto& c : w_.controls())
+        if (c.value)
+            values[c.use] = c.value.get();
+    return values;
+}
+
+void FormWindow::cancel()
+{
+    const bool changing = request_ == InsertRecord || request_ == ChangeRecord;
+    if (confirmCancel_ && changing && (boundValues() != openedValues_ || (otherChange_ && otherChange_())) &&
+        !ask(s_, "Are you sure you want to cancel and lose your changes?", "Confirm Cancel", 2))
+        return;
+    WindowManager::cancel();
 }
 
 void FormWindow::primeFields()

@@ -86,6 +86,14 @@ public:
     FormWindow& confirmDelete(bool ask = true) { confirmDelete_ = ask; return *this; }
     // Opened to view, OK stays and only closes the form (it is hidden otherwise).
     FormWindow& okClosesView() { okClosesView_ = true; return *this; }
+    // Cancel (or closing the window) after a change asks "Confirm Cancel" first; No keeps the form open.
+    // `changed` tells of a change the form's bound fields do not show (a choice in a hand-filled list).
+    FormWindow& confirmCancel(std::function<bool()> changed = {})
+    {
+        confirmCancel_ = true;
+        otherChange_ = std::move(changed);
+        return *this;
+    }
     // The field history (ditto): the key restores the focused field from the last saved row.
     FormWindow& history(Key k = Key::CtrlQuote);
     // Free-text fields whose typed values are remembered and offered again.
@@ -104,18 +112,24 @@ public:
 
 protected:
     bool complete() override;
+    void cancel() override;
 
 private:
     // False (the user told, the field focused) when a new row lacks its key's number or code.
     bool keyGiven();
     void describe(const Lookup& l);
     std::map<std::string, std::string>& historyRow();
+    // Every bound control's value, by use: what a change is told by.
+    std::map<std::string, std::string> boundValues();
 
     FormRecord* record_ = nullptr;
     std::unique_ptr<FormRecord> owned_;
     std::string insertCaption_, changeCaption_;
     bool confirmDelete_ = true;
     bool okClosesView_ = false;
+    bool confirmCancel_ = false;
+    std::function<bool()> otherChange_;
+    std::map<std::string, std::string> openedValues_;
     bool reserved_ = false;
     std::optional<Key> historyKey_;
     std::vector<std::string> remembered_;

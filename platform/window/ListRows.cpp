@@ -140,7 +140,7 @@ void ListRows::show()
         ListRow cells;
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             Cell cell{c < r.texts.size() ? r.texts[c] : shownText(r.values[c], columns_[c].picture), r.colours,
-                      c < r.icons.size() ? r.icons[c] : std::string()};
+                      c < r.icons.size() ? r.icons[c] : std::string(), r.weight};
             if (shaded && columns_[c].coloured && cell.colours.background == -1)
                 cell.colours.background = greenbar;
             cells.push_back(std::move(cell));

@@ -27,7 +27,7 @@ bool sameColumn(const ListColumn& a, const ListColumn& b)
 bool sameRow(const ListRow& a, const ListRow& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Cell& x, const Cell& y) {
-        return x.text == y.text && x.colours == y.colours && x.icon == y.icon;
+        return x.text == y.text && x.colours == y.colours && x.icon == y.icon && x.weight == y.weight;
     });
 }
 
@@ -43,7 +43,8 @@ bool sameFont(const std::optional<AppliedFont>& a, const std::optional<AppliedFo
 
 bool operator==(const ControlSnapshot& a, const ControlSnapshot& b)
 {
-    return a.number == b.number && a.type == b.type && a.use == b.use && a.text == b.text && a.shown == b.shown &&
+    return a.number == b.number && a.type == b.type && a.use == b.use && a.text == b.text && a.tip == b.tip &&
+           a.shown == b.shown &&
            a.picture == b.picture && a.hidden == b.hidden && a.disabled == b.disabled && a.readOnly == b.readOnly &&
            a.required == b.required && a.reachable == b.reachable && a.editable == b.editable && a.on == b.on &&
            a.textCase == b.textCase && a.at == b.at && a.colours == b.colours && a.parent == b.parent &&
@@ -120,6 +121,7 @@ WindowSnapshot snapshot(Window& w)
         s.type = c.type;
         s.use = c.use;
         s.text = c.text;
+        s.tip = c.tip;
         if (c.value)
             s.shown = c.display();
         s.picture = c.picture;

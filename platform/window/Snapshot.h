@@ -19,6 +19,7 @@ struct ControlSnapshot {
     ControlType type = ControlType::Prompt;
     std::string use;
     std::string text;           // prompt, button, tab, radio or group text; the image file of an image
+    std::string tip;            // tool tip; blank = none
     std::string shown;          // the value under the control's picture; blank for controls without one
     std::string picture;
     bool hidden = false, disabled = false, readOnly = false, required = false;

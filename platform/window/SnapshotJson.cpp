@@ -76,10 +76,11 @@ json control(const ControlSnapshot& c)
     for (auto& row : c.rows) {
         json cells = json::array();
         for (auto& cell : row)
-            cells.push_back({{"text", cell.text}, {"colours", colours(cell.colours)}, {"icon", cell.icon}});
+            cells.push_back({{"text", cell.text}, {"colours", colours(cell.colours)}, {"icon", cell.icon},
+                             {"weight", cell.weight}});
         rows.push_back(std::move(cells));
     }
-    return {{"number", c.number}, {"type", typeName(c.type)}, {"use", c.use}, {"text", c.text},
+    return {{"number", c.number}, {"type", typeName(c.type)}, {"use", c.use}, {"text", c.text}, {"tip", c.tip},
             {"shown", c.shown}, {"picture", c.picture}, {"hidden", c.hidden}, {"disabled", c.disabled},
             {"readOnly", c.readOnly}, {"required", c.required}, {"reachable", c.reachable},
             {"editable", c.editable}, {"on", c.on}, {"textCase", caseName(c.textCase)}, {"at", rect(c.at)},

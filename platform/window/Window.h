@@ -119,6 +119,7 @@ struct Cell {
     std::string text;
     Colours colours;
     std::string icon;
+    int weight = 0;         // font weight (400 regular, 700 bold); 0 = the list's own
 };
 using ListRow = std::vector<Cell>;
 
@@ -128,6 +129,7 @@ public:
     ControlType type = ControlType::Prompt;
     std::string use;                // "?PRS:StateID"
     std::string text;               // prompt, button or tab text; the image file of an image
+    std::string tip;                // the tool tip shown while the pointer rests on it; blank = none
     std::string picture;
     Binding value;
     bool hidden = false, disabled = false, readOnly = false, required = false;
@@ -174,6 +176,7 @@ public:
     Control& capitalise() { textCase = Case::Capitalise; return *this; }
     Control& withPicture(std::string p) { picture = std::move(p); return *this; }
     Control& withText(std::string t) { text = std::move(t); return *this; }
+    Control& withTip(std::string t) { tip = std::move(t); return *this; }
     Control& move(Rect r) { at = r; return *this; }
     Control& colour(Colours c) { colours = c; return *this; }
     Control& linkTo(const Control& field) { linkedTo = field.number; return *this; }

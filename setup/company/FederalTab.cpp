@@ -5,7 +5,7 @@
 
 #include "platform/window/Form.h"
 #include "platform/window/Window.h"
-#include "setup/company/FederalValues.h"
+#include "setup/company/CompanySetup.h"
 #include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "platform/data/Session.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/library/Library.h"
-#include "setup/company/FederalValues.h"
+#include "setup/company/CompanySetup.h"
 #include "platform/data/Session.h"
 
 namespace tespr {

@@ -7,7 +7,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
-#include "setup/company/FederalValues.h"
+#include "setup/company/CompanySetup.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCODE.h"
 #include "platform/data/Session.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/window/Window.h"
-#include "setup/company/FederalValues.h"
+#include "setup/company/CompanySetup.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "platform/data/Session.h"
 

@@ -8,7 +8,7 @@
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
-#include "setup/company/FederalValues.h"
+#include "setup/company/CompanySetup.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "platform/data/Session.h"

@@ -14,11 +14,6 @@ namespace tespr {
 class Session;
 class ExportTable;
 
-// The product variant without job cost (GENERIC of the data library: non-zero = no job cost).
-struct ProductVariant {
-    int GENERIC = 0;
-};
-
 // The employees who carry a deduction, as the delete check of a deduction list found them: one list per
 // session, emptied by each check, so that DisplayEmpQ shows the rows of the check that opened it.
 struct EmployeeQueueRow {

@@ -8,6 +8,12 @@ namespace tespr {
 class Session;
 class ExportTable;
 
+// The product variant without job cost (GENERIC of the data library: non-zero = no job cost), the
+// session's `s.slot<ProductVariant>()`.
+struct ProductVariant {
+    int GENERIC = 0;
+};
+
 // Enters the pay tables' exported procedures in the table.
 void registerPayTableExports(ExportTable& table);
 

@@ -35,11 +35,16 @@ void SelectAPBatchPR(Session& s)
     w.picksOnly();
     w.help("SelectAIABatch");
 
-    auto invoices = BrowseColumn::computed("Invoices", [&] { return std::to_string(invoiceCount(s, B.BATCHID)); },
-                                           "@n13");
+    // Counted once per row: the row's weight is worked out before its cells.
+    long count = 0;
+    auto invoices = BrowseColumn::computed("Invoices", [&count] { return std::to_string(count); }, "@n13");
     w.list(B, {{"Batch ID", B.BATCHID, "@s10"}, {"Description", B.DESCRIPTION, "@s25"}, invoices})
         .order(APB::KEYBATCHID)
-        .stepLocator();
+        .stepLocator()
+        .rowWeight([&] {
+            count = invoiceCount(s, B.BATCHID);
+            return count > 0 ? 700 : 400;      // batches that hold invoices stand out in bold
+        });
 
     const auto kept = B;
     // Only a pick changes the caller's buffer.

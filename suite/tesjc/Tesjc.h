@@ -1,12 +1,34 @@
-// Start and stop entries of the TESJC library.
+// Start and stop entries of the TESJC library, and the job-name search its job fields offer: the list of
+// every job's id and name, and the picker of one of the jobs a search found.
 #pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Str.h"
 
 namespace tespr {
 
 class ErrorClass;
 class IniManager;
+class Session;
 
 void TESJC_INIT(ErrorClass* errors, IniManager* ini);
 void TESJC_KILL();
+
+// The session's job list the name search reads (JOBSEARCHQ), filled by FILLJOBSEARCHQ.
+struct JobSearchEntry {
+    Str<10> JOBID;
+    Str<60> JOBNAME;
+};
+struct JobSearchList {
+    std::vector<JobSearchEntry> JOBSEARCHQ;
+};
+// Fills the session's JOBSEARCHQ with every job, in job id order.
+void FILLJOBSEARCHQ(Session& s);
+// Shows `lines` (job id + " - " + job name) in the job-name picker at `position`, the screen point
+// x + y / 1000; answers the line chosen, or nothing when the user closed the picker.
+std::optional<std::string> SELECTJOBBYNAME(Session& s, const std::vector<std::string>& lines, double position);
 
 } // namespace tespr

@@ -107,7 +107,7 @@ TEST_F(Paging, RangeAndFilterLimitTheRows)
     browse();
 }
 
-TEST_F(Paging, OddRowsAreShadedAndOwnColoursKept)
+TEST_F(Paging, OddRowsAreShadedAndOwnColoursAndWeightsKept)
 {
     windowSettings(c.s).greenbar = 0xE0FFE0;
     setUp = [this](BrowseClass&) {};
@@ -117,9 +117,14 @@ TEST_F(Paging, OddRowsAreShadedAndOwnColoursKept)
     BrowseColumn flag{"Flag", c.data.ST.WCID};
     flag.coloured = false;
     flag.icon = [this] { return c.data.ST.StateID == "A1" ? "~checkon.ico" : "~checkoff.ico"; };
-    w.list(c.data.states, {{"State", c.data.ST.StateID}, name, flag});
+    w.list(c.data.states, {{"State", c.data.ST.StateID}, name, flag})
+        .rowWeight([this] { return c.data.ST.StateID == "A1" ? 700 : 400; });
     c.ui.on("BrowseStates").check([](Window& w) {
         auto& rows = w.control("?Browse:1").rows;
+        for (std::size_t col = 0; col < 3; ++col) {     // a row's weight is all its cells'
+            EXPECT_EQ(rows[0][col].weight, 400);
+            EXPECT_EQ(rows[1][col].weight, 700);
+        }
         EXPECT_EQ(rows[0][0].colours.background, 0xE0FFE0);
         EXPECT_EQ(rows[1][0].colours.background, -1);
         EXPECT_EQ(rows[2][0].colours.background, 0xE0FFE0);

@@ -486,5 +486,37 @@ TEST_F(FileWindows, ANewRowNeedsTheNumberItsKeyNames)
     EXPECT_NE(get(a, TFD::KEYDEDNUMBER), err::None);
 }
 
+TEST_F(FileWindows, CancelAfterAChangeAsksFirstWhereTheFormWantsIt)
+{
+    bool picked = false;
+    auto form = [&picked](Session& s) {
+        auto& ST = s.buffer<TSTATE>();
+        FormWindow w(s, "UpdateStateAsking", "State");
+        w.record(ST).confirmCancel([&picked] { return picked; });
+        w.entry("?ST:StateName", ST.StateName);
+        w.button("?Pick", "Pick", [&picked] { picked = true; });
+        w.run();
+    };
+    load("NV");
+    ui.on("UpdateStateAsking").press("Cancel");                        // nothing changed: no question
+    s.GLOBALREQUEST = ChangeRecord;
+    form(s);
+    ui.on("UpdateStateAsking")
+        .type("?ST:StateName", "Nevada State")
+        .press("Cancel")                                               // No: the form stays
+        .press("Cancel");
+    ui.expectMessage("Confirm Cancel", "Are you sure you want to cancel and lose your changes?", 2);
+    ui.expectMessage("Confirm Cancel", "Are you sure you want to cancel and lose your changes?", 1);
+    s.GLOBALREQUEST = ChangeRecord;
+    form(s);
+    EXPECT_EQ(s.GLOBALRESPONSE, RequestCancelled);
+    ui.on("UpdateStateAsking").press("?Pick").press("Cancel");       // a change the fields do not show
+    ui.expectMessage("Confirm Cancel", "Are you sure you want to cancel and lose your changes?", 1);
+    s.GLOBALREQUEST = ChangeRecord;
+    form(s);
+    ui.done();
+    EXPECT_EQ(state("NV")->StateName, "Nevada");
+}
+
 } // namespace
 } // namespace tespr

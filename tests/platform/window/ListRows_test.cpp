@@ -33,7 +33,7 @@ TEST_F(HandList, ShowsValuesThroughPicturesShadedAsBrowsesAre)
     rows.add({.values = {std::string("Smith"), std::int64_t(9), day(2024, 3, 1), 12.5, std::string()},
               .icons = {"", "", "", "", "~Checkon.ico"}});
     rows.add({.values = {std::string("Jones"), std::int64_t(10), std::int64_t(0), Decimal("7.25")},
-              .colours = {.text = 255, .background = 7}});
+              .colours = {.text = 255, .background = 7}, .weight = 700});
     rows.add({.values = {std::string("Adams"), std::int64_t(1), day(2023, 12, 31), 0.0},
               .texts = {"A.", "one", "", "", ""}});
     rows.show();
@@ -47,6 +47,8 @@ TEST_F(HandList, ShowsValuesThroughPicturesShadedAsBrowsesAre)
     EXPECT_EQ(list[0][4].colours.background, -1);     // not a coloured column
     EXPECT_EQ(list[1][0].colours, (Colours{.text = 255, .background = 7}));
     EXPECT_EQ(list[2][1].colours.background, 42);
+    EXPECT_EQ(list[1][3].weight, 700);
+    EXPECT_EQ(list[2][3].weight, 0);
     EXPECT_EQ(rows.control().columns[0].field, "COL1");
     EXPECT_EQ(rows.control().columns[4].field, "");
 

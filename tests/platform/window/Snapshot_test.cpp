@@ -160,7 +160,7 @@ struct DiffDesk {
     }
     Control& build()
     {
-        w.entry("?Name", name);
+        w.entry("?Name", name).withTip("Your name");
         w.button("?Go", "Go");
         auto& sheet = w.sheet("?Sheet");
         w.tab(sheet, "General", "?General");
@@ -199,6 +199,8 @@ TEST(Snapshot, ADiffNamesTheControlsThatChangedAndTheWindowFieldsThatMoved)
         {"a button hidden", [](DiffDesk& d) { d.w.window().control("?Go").hide(); }, {"?Go"}, {}, {}, {}},
         {"a row added", [](DiffDesk& d) { d.list.rows.push_back({Cell{"OR"}}); }, {"?Rows"}, {}, {}, {}},
         {"a cell's colour", [](DiffDesk& d) { d.list.rows[1][0].colours.text = 255; }, {"?Rows"}, {}, {}, {}},
+        {"a cell's weight", [](DiffDesk& d) { d.list.rows[1][0].weight = 700; }, {"?Rows"}, {}, {}, {}},
+        {"a tool tip", [](DiffDesk& d) { d.w.window().control("?Go").tip = "Go on"; }, {"?Go"}, {}, {}, {}},
         {"the current row", [](DiffDesk& d) { d.list.selected = 2; }, {"?Rows"}, {}, {}, {}},
         // The other tab showing: both tabs flip, and the field on it becomes reachable.
         {"the tab showing", [](DiffDesk& d) { d.w.window().control("?Sheet").selected = 2; },
@@ -239,6 +241,7 @@ TEST(Snapshot, JsonCarriesTheSnapshotAndADiffOnlyWhatChanged)
     SampleCompany c;
     DiffDesk d(c.s);
     d.list.rows[1][0].colours.text = 255;
+    d.list.rows[1][0].weight = 700;
     auto before = snapshot(d.w.window());
     auto j = nlohmann::json::parse(toJson(before));
     EXPECT_EQ(j["procedure"], "Diff");
@@ -249,9 +252,11 @@ TEST(Snapshot, JsonCarriesTheSnapshotAndADiffOnlyWhatChanged)
     EXPECT_EQ(name["use"], "?Name");
     EXPECT_EQ(name["shown"], "Ann");
     EXPECT_EQ(name["textCase"], "AsTyped");
+    EXPECT_EQ(name["tip"], "Your name");
     auto& rows = j["controls"][static_cast<std::size_t>(d.list.number - 1)];
     EXPECT_EQ(rows["rows"][1][0]["text"], "NV");
     EXPECT_EQ(rows["rows"][1][0]["colours"]["text"], 255);
+    EXPECT_EQ(rows["rows"][1][0]["weight"], 700);
     EXPECT_EQ(rows["columns"][0]["header"], "Code");
     EXPECT_EQ(j["controls"][static_cast<std::size_t>(before.find("?Sheet")->number - 1)]["children"].size(), 2u);
     EXPECT_EQ(j["controls"][static_cast<std::size_t>(before.find("?State")->number - 1)]["reachable"], false);

@@ -14,7 +14,7 @@
 #include "platform/window/Form.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/ScriptUi.h"
-#include "setup/company/FederalValues.h"
+#include "setup/company/CompanySetup.h"
 #include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"

@@ -4,7 +4,7 @@
 
 #include "core/library/Library.h"
 #include "platform/window/ScriptUi.h"
-#include "setup/company/FederalValues.h"
+#include "setup/company/CompanySetup.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCODE.h"
 #include "platform/data/Session.h"

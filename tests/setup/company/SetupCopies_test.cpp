@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/window/ScriptUi.h"
-#include "setup/company/FederalValues.h"
+#include "setup/company/CompanySetup.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "platform/data/Session.h"
 #include "platform/data/testing/TestCompany.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/window/ScriptUi.h"
-#include "setup/company/FederalValues.h"
+#include "setup/company/CompanySetup.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/SYSTEMS.h"
