@@ -17,6 +17,7 @@ declare -A public=(
   [core/host]=tespr.h
   [core/library]=Library.h
   [core/pdfreport]=PdfReport.h
+  [setup/company]=CompanySetup.h
   [setup/paytables]=PayTables.h
   [setup/taxtables]=TaxTables.h
   [suite/pickers]=Pickers.h

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/library/Library.h"
+#include "setup/company/CompanySetup.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
 
@@ -17,6 +18,7 @@ void registerExports()
         registerSiblingProcedures(t);
         registerTaxTableExports(t);
         registerPayTableExports(t);
+        registerCompanySetupExports(t);
     });
 }
 

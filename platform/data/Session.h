@@ -104,6 +104,16 @@ public:
     std::string COUNTRY;
     // GLO:LOGUSERACTIVITY: 2 writes the user activity log.
     int LOGUSERACTIVITY = 0;
+    // The suite's configured lengths of a job cost code and a job id; a cost-type letter follows the
+    // code at COSTCODELEN + 1, and short job ids are filled out with zeros to JOBIDLEN (0: not at all).
+    int COSTCODELEN = 10;
+    int JOBIDLEN = 0;
+    // A text handed to a sibling procedure and back (the check format picker's "PR" + code in, code out).
+    std::string FULLNAME;
+    // GLO:VACATIONTITLE, GLO:SICKTITLE, GLO:PENSIONTITLE: the site's names of its three time-off classes.
+    std::string VACATIONTITLE = "Vacation";
+    std::string SICKTITLE = "Sick Pay";
+    std::string PENSIONTITLE = "Pension";
 
     // Window globals: restore places, where new windows open, beeps, shading of odd list rows (-1 none),
     // the help file, the user's font, the host's close-all handshake and the calculator's last result.
