@@ -103,6 +103,29 @@ TEST_F(SetupLists, TheUnionLockRefusesEveryChangeOfTheUnions)
     EXPECT_EQ(log(), Lines{});
 }
 
+TEST_F(SetupLists, WithoutAUserRowTheWindowSaysSoOpensAndLocksTheUnions)
+{
+    c.add(SYSTEMS{});
+    ui.on("UpdatePRSetup").choose("?Sheet", "Unions").press("?ADDUNION").press("?Cancel");
+    ui.expectMessage("", err::text(err::RecordNotFound) + " Getting User Record");
+    ui.expectMessage("Access Denied", "Your user access level is insufficient to make changes to the Union file.");
+    EXPECT_EQ(run(), RequestCancelled);
+}
+
+TEST_F(SetupLists, SendToWorksOnlyWhileItsListHasRows)
+{
+    seed();
+    c.add(PRSTATE{.StateID = "OR", .StateName = "Oregon"});
+    ui.on("UpdatePRSetup")
+        .check([](Window& w) {
+            EXPECT_FALSE(w.control("?SENDTO:STATE").disabled);
+            EXPECT_TRUE(w.control("?SENDTO:DEDUCTION").disabled);
+            EXPECT_TRUE(w.control("?SENDTO").disabled);
+        })
+        .press("?Cancel");
+    run();
+}
+
 TEST_F(SetupLists, AnUnlockedUnionIsDeletedAndLogged)
 {
     seed();
