@@ -19,15 +19,15 @@ namespace tespr {
 
 namespace {
 
-constexpr const char* confirmText = "Are you sure you want to delete the highlighted record?";
+constexpr const char* deleteQuestion = "Are you sure you want to delete the highlighted record?";
 
 // The send-to kit is given the window's caption.
-std::function<std::string()> captionOf(FormWindow& w)
+std::function<std::string()> sendToCaption(FormWindow& w)
 {
     return [&w] { return w.window().caption; };
 }
 
-std::vector<DetailButton> buttonsNamed(const char* add, const char* change, const char* remove,
+std::vector<DetailButton> listButtons(const char* add, const char* change, const char* remove,
                                        const char* sendTo = nullptr)
 {
     std::vector<DetailButton> b{{"Insert", add}, {"Change", change}, {"Delete", remove}};
@@ -59,8 +59,8 @@ std::unique_ptr<DetailList> deductionsList(FormWindow& w)
         w, PRD, PRD::KEYDEDNUMBER,
         DetailSetup{.name = "LIST:DEDUCTIONS",
                     .form = loggedDeletes("UPDATEPRDED@F", "Setup Payroll Options", pending),
-                    .buttons = buttonsNamed("?ADDDEDUCTION", "?CHANGEDEDUCTION", "?DELETEDEDUCTION", "?SENDTO:DEDUCTION"),
-                    .sendToTitle = captionOf(w),
+                    .buttons = listButtons("?ADDDEDUCTION", "?CHANGEDEDUCTION", "?DELETEDEDUCTION", "?SENDTO:DEDUCTION"),
+                    .sendToTitle = sendToCaption(w),
                     .withParent = false},
         std::vector<BrowseColumn>{
             BrowseColumn("#", PRD.DEDNUMBER, "@n_6"),
@@ -83,7 +83,7 @@ std::unique_ptr<DetailList> deductionsList(FormWindow& w)
             callProcedure(s, "DISPLAYEMPQ@F");
             return Refuse;
         }
-        if (!ask(s, confirmText, "Confirm Delete"))
+        if (!ask(s, deleteQuestion, "Confirm Delete"))
             return Refuse;
         *pending = std::string(PRD.ACCRUAL == 1 ? "Deleted Employer Accrual (" : "Deleted Standard Deduction (") +
                    std::to_string(PRD.DEDNUMBER) + ") " + clip(PRD.DESCRIPTION.view());
@@ -101,7 +101,7 @@ std::unique_ptr<DetailList> federalTablesList(FormWindow& w)
         DetailSetup{.name = "LIST:FEDERALTAXTABLES",
                     .keys = {fixedKey(PRTT.StateID, "US")},
                     .form = tableProcedure("UPDATEPRFEDTAX@F"),
-                    .buttons = buttonsNamed("?ADDFEDTAXTABLE", "?CHANGEFEDTAXTABLE", "?DELETEFEDTAXTABLE"),
+                    .buttons = listButtons("?ADDFEDTAXTABLE", "?CHANGEFEDTAXTABLE", "?DELETEFEDTAXTABLE"),
                     .withParent = false},
         std::vector<BrowseColumn>{BrowseColumn("Tax Withholding Tables", PRTT.TableName, "@s30")});
     auto* rows = &list->list();
@@ -124,8 +124,8 @@ std::unique_ptr<DetailList> statesList(FormWindow& w)
         w, PRS, PRS::KEYSTATEID,
         DetailSetup{.name = "LIST:STATES",
                     .form = loggedDeletes("UPDATEPRSTATE@F", "Setup Payroll State & Local Taxes", pending),
-                    .buttons = buttonsNamed("?ADDSTATE", "?CHANGESTATE", "?DELETESTATE", "?SENDTO:STATE"),
-                    .sendToTitle = captionOf(w),
+                    .buttons = listButtons("?ADDSTATE", "?CHANGESTATE", "?DELETESTATE", "?SENDTO:STATE"),
+                    .sendToTitle = sendToCaption(w),
                     .withParent = false},
         std::vector<BrowseColumn>{BrowseColumn("ID", PRS.StateID, "@s2"), BrowseColumn("Name", PRS.StateName, "@s20")});
     list->list().beforeDelete([&s, &PRS, pending] {
@@ -134,7 +134,7 @@ std::unique_ptr<DetailList> statesList(FormWindow& w)
                     "Cannot Delete", Icon::Exclamation);
             return Refuse;
         }
-        if (!ask(s, confirmText, "Confirm Delete"))
+        if (!ask(s, deleteQuestion, "Confirm Delete"))
             return Refuse;
         *pending = "Deleted State (" + clip(PRS.StateID.view()) + ") " + clip(PRS.StateName.view());
         return Proceed;
@@ -150,8 +150,8 @@ std::unique_ptr<DetailList> fringesList(FormWindow& w)
         w, PRF, PRF::KEYFRINGEID,
         DetailSetup{.name = "LIST",
                     .form = tableProcedure("UPDATEPRFRINGE@F"),
-                    .buttons = buttonsNamed("?ADDFRINGE", "?CHANGEFRINGE", "?DELETEFRINGE", "?SENDTO:FRINGE"),
-                    .sendToTitle = captionOf(w),
+                    .buttons = listButtons("?ADDFRINGE", "?CHANGEFRINGE", "?DELETEFRINGE", "?SENDTO:FRINGE"),
+                    .sendToTitle = sendToCaption(w),
                     .withParent = false},
         std::vector<BrowseColumn>{BrowseColumn("ID", PRF.FRINGEID, "@n_4"),
                                   BrowseColumn("Description", PRF.Description, "@s20"),
@@ -159,7 +159,7 @@ std::unique_ptr<DetailList> fringesList(FormWindow& w)
                                   BrowseColumn("Paid By", PRF.PAIDBY, "@s8")});
     // The fringe form deletes without asking, as its own list asks first; so does this one. The form checks
     // the user's right to change the dictionary itself.
-    list->list().beforeDelete([&s] { return ask(s, confirmText, "Confirm Delete") ? Proceed : Refuse; });
+    list->list().beforeDelete([&s] { return ask(s, deleteQuestion, "Confirm Delete") ? Proceed : Refuse; });
     return list;
 }
 
@@ -172,8 +172,8 @@ std::unique_ptr<DetailList> unionsList(FormWindow& w, const bool& unionsLocked)
         w, PRUH, PRUH::KEYUNIONID,
         DetailSetup{.name = "LIST:2",
                     .form = loggedDeletes("UPDATEPRUNHD@F", "Setup Payroll Unions", pending),
-                    .buttons = buttonsNamed("?ADDUNION", "?CHANGEUNION", "?DELETEUNION", "?SENDTO"),
-                    .sendToTitle = captionOf(w),
+                    .buttons = listButtons("?ADDUNION", "?CHANGEUNION", "?DELETEUNION", "?SENDTO"),
+                    .sendToTitle = sendToCaption(w),
                     .withParent = false},
         std::vector<BrowseColumn>{BrowseColumn("ID", PRUH.UNIONID, "@n3"),
                                   BrowseColumn("Description", PRUH.Description, "@s30")});
@@ -186,7 +186,7 @@ std::unique_ptr<DetailList> unionsList(FormWindow& w, const bool& unionsLocked)
     };
     list->list().beforeInsert(locked).beforeChange(locked).beforeDelete(locked);
     list->list().beforeDelete([&s, &PRUH, pending] {
-        if (!ask(s, confirmText, "Confirm Delete"))
+        if (!ask(s, deleteQuestion, "Confirm Delete"))
             return Refuse;
         *pending = "Deleted Union (" + std::to_string(PRUH.UNIONID) + ") " + clip(PRUH.Description.view());
         return Proceed;

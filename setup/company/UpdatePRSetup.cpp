@@ -41,14 +41,14 @@ const std::array<const char*, 3> postingDetails = {"Standard Level of Detail", "
 const std::vector<std::string> postingChoices = {"Summarize", "Standard Level of Detail", "High Level of Detail"};
 const std::vector<std::string> wageSources = {"Job Wage Rate Table", "Certified Craft Dictionary"};
 
-const char* helpAnchor(int tab)
+const char* setupHelpAnchor(int tab)
 {
     static const char* const anchors[] = {"",      "#Accounts", "#StandardDeductions", "#OtherPay",
                                           "#Federal", "#State",  "#Unions"};
     return tab >= 1 && tab <= 7 ? anchors[tab - 1] : "";
 }
 
-const char* trainingTopic(int tab)
+const char* setupTrainingTopic(int tab)
 {
     static const char* const topics[] = {"SUPRAccounts", "SUPRPostings", "SUPRDed", "SUPRDed",
                                          "SUPRTax",      "SUPRTax",      "SUPRUnion"};
@@ -56,7 +56,7 @@ const char* trainingTopic(int tab)
 }
 
 // Copies and collation apply to the laser formats, the custom layouts and the designed form.
-bool copiesApply(std::string_view format)
+bool checkCopiesApply(std::string_view format)
 {
     const std::string_view first = format.substr(0, 4);
     return first == "9039" || first == "9085" || first == "9099" || first == "Cust" || first == "Quil";
@@ -418,12 +418,12 @@ void UpdatePRSetup(Session& s)
     win.inside(nullptr);
 
     w.button("?TRAINING", "Play training video", [&] {
-        callProcedure(s, "PLAYTRAINING@F*c", {std::string(trainingTopic(sheet.selected))});
+        callProcedure(s, "PLAYTRAINING@F*c", {std::string(setupTrainingTopic(sheet.selected))});
         w.post(UiEvent{.kind = EventKind::AlertKey, .key = Key::Tab});
     });
     w.button("?OK", "&OK");
     w.button("?Cancel", "&Cancel");
-    helpByTab(w, sheet, "html/SU_Payroll.htm", helpAnchor);
+    helpByTab(w, sheet, "html/SU_Payroll.htm", setupHelpAnchor);
     win.control("?Help").text = "&Help";
     addKeysByTab(w, sheet, {{3, "?ADDDEDUCTION"}, {4, "?ADDOTHERPAY"}, {5, "?ADDFEDTAXTABLE"}, {6, "?ADDSTATE"},
                             {7, "?ADDFRINGE"}});
@@ -444,7 +444,7 @@ void UpdatePRSetup(Session& s)
     auto formatFollows = [&] {
         const std::string code = clip(SYS.PRCheckFormat.view());
         win.control("?CHECKFORMAT").text = "Select Check Format (" + code + ")";
-        const bool copies = copiesApply(SYS.PRCheckFormat.view());
+        const bool copies = checkCopiesApply(SYS.PRCheckFormat.view());
         win.control("?COPIESCOLLATION").disable(!copies);
         for (auto use : {"?SYS:PRCHECKFILENAME:PROMPT", "?SYS:PRCHECKFILENAME", "?LOOKUP:PRCHECKFILENAME",
                          "?MODIFYQUILLON"})

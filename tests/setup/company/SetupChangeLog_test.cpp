@@ -6,36 +6,36 @@ namespace tespr {
 
 namespace {
 
-using SetupChangeLog = SetupWindowTest;
+using SetupLog = SetupWindowTest;
 
 // A change made on the window as a user makes it, and the sentence it must leave.
-struct Change {
+struct LoggedChange {
     const char* tab;
     std::function<void(ScriptUi::Visit&)> make;
     std::string sentence;
 };
 
-void type(ScriptUi::Visit& v, const char* control, const char* text) { v.type(control, text); }
+void typeInto(ScriptUi::Visit& v, const char* control, const char* text) { v.type(control, text); }
 
 // The federal values are read-only until unlocked on the federal tab; these cases unlock them directly.
-void typeFederal(ScriptUi::Visit& v, const char* control, const char* text)
+void typeFederalValue(ScriptUi::Visit& v, const char* control, const char* text)
 {
     v.check([control](Window& w) { w.control(control).readonly(false); }).type(control, text);
 }
 
-TEST_F(SetupChangeLog, EachSettingHasItsSentence)
+TEST_F(SetupLog, EachSettingHasItsSentence)
 {
     seed(SYSTEMS{.SSRATE = *Decimal::parse("6.2"), .SSLIMIT = 137700, .MCLIMIT = *Decimal::parse("200000.75"),
                   .VacationPay = "6000", .REGULARHOURLIMIT = 40, .PRCheckFormat = "9085", .SSONCHECK = 0,
                   .POSTINSUMMARY = 1, .TRANSFERPRFUNDS = 1, .PRFundSource = "1000", .PRVACATIONONSTUB = 1,
                   .PRSICKPAYONSTUB = 1, .VacationTitle = "Vacation"});
     s.VACATIONTITLE = "Holiday  ";
-    const Change changes[] = {
-        {"Postings && Paychecks", [](auto& v) { type(v, "?SYS:POSTINSUMMARY", "0"); },
+    const LoggedChange changes[] = {
+        {"Postings && Paychecks", [](auto& v) { typeInto(v, "?SYS:POSTINSUMMARY", "0"); },
          "Turned off 'Print Postings in Summary'"},
-        {"Postings && Paychecks", [](auto& v) { type(v, "?SYS:REGULARHOURLIMIT", "45"); },
+        {"Postings && Paychecks", [](auto& v) { typeInto(v, "?SYS:REGULARHOURLIMIT", "45"); },
          "Changed Limit for Regular Hours from 40 to 45"},
-        {"Postings && Paychecks", [](auto& v) { type(v, "?SYS:CREATEAPINVOICE", "1"); },
+        {"Postings && Paychecks", [](auto& v) { typeInto(v, "?SYS:CREATEAPINVOICE", "1"); },
          "Turned on 'Create AP Invoice(s) fr Payroll Accruals'"},
         {"Postings && Paychecks", [](auto& v) { v.choose("?SYS:SSONCHECK", "1"); },
          "Changed Social Security Number Printing on Check to 'Full Social Security Number'"},
@@ -43,35 +43,35 @@ TEST_F(SetupChangeLog, EachSettingHasItsSentence)
          "Turned on 'Remaining Holiday Hours' to print on check stub"},
         {"Postings && Paychecks", [](auto& v) { v.choose("?SYS:PRSICKPAYONSTUB", "0"); },
          "Turned off 'Remaining Sick Pay Hours' to print on check stub"},
-        {"Postings && Paychecks", [](auto& v) { type(v, "?SYS:PRPRINTCHECKNUMBER", "1"); },
+        {"Postings && Paychecks", [](auto& v) { typeInto(v, "?SYS:PRPRINTCHECKNUMBER", "1"); },
          "Turned on Check Number Printing on Check Face"},
-        {"Postings && Paychecks", [](auto& v) { type(v, "?SYS:PRFUNDSOURCE", ""); },
+        {"Postings && Paychecks", [](auto& v) { typeInto(v, "?SYS:PRFUNDSOURCE", ""); },
          "Changed Source Account for Funds from 1000 to"},      // the log keeps no trailing blank
         {"Postings && Paychecks", [](auto& v) { v.choose("?SYS:DEFAULTSTATE", "NC"); },
          "Changed State for Entry of New Employees from  to NC"},
-        {"Postings && Paychecks", [](auto& v) { type(v, "?SYS:VACATIONTITLE", "Holiday"); },
+        {"Postings && Paychecks", [](auto& v) { typeInto(v, "?SYS:VACATIONTITLE", "Holiday"); },
          "Changed Vacation Pay Label from Vacation to Holiday"},
-        {"Accounts && Accrual Distribution", [](auto& v) { type(v, "?OFFICE:UNION", "d"); },
+        {"Accounts && Accrual Distribution", [](auto& v) { typeInto(v, "?OFFICE:UNION", "d"); },
          "Changed Office Accruals Union Distribution from  to Distribute"},
-        {"Accounts && Accrual Distribution", [](auto& v) { type(v, "?EQUIPMENT:UNEMPLOYMENT", "7100"); },
+        {"Accounts && Accrual Distribution", [](auto& v) { typeInto(v, "?EQUIPMENT:UNEMPLOYMENT", "7100"); },
          "Changed Equipment Accruals Unemployment Distribution from  to 7100"},
-        {"Accounts && Accrual Distribution", [](auto& v) { type(v, "?JOB:MATCH", "0100L"); },
+        {"Accounts && Accrual Distribution", [](auto& v) { typeInto(v, "?JOB:MATCH", "0100L"); },
          "Changed Job Accruals Deduction Matching Distribution from  to 0100L"},
-        {"Accounts && Accrual Distribution", [](auto& v) { type(v, "?SYS:VACATIONPAY", "6010"); },
+        {"Accounts && Accrual Distribution", [](auto& v) { typeInto(v, "?SYS:VACATIONPAY", "6010"); },
          "Changed Office Holiday Account from 6000 to 6010"},
-        {"Accounts && Accrual Distribution", [](auto& v) { type(v, "?SYS:PENSIONPAYCOSTCODE", "0300L"); },
+        {"Accounts && Accrual Distribution", [](auto& v) { typeInto(v, "?SYS:PENSIONPAYCOSTCODE", "0300L"); },
          "Changed Job Pension Account from  to 0300L"},
-        {"Federal Taxes", [](auto& v) { typeFederal(v, "?SYS:SSRATE", "6.25"); },
+        {"Federal Taxes", [](auto& v) { typeFederalValue(v, "?SYS:SSRATE", "6.25"); },
          "Changed Social Security Accrual Rate (Employer) from 6.2 to 6.25"},
-        {"Federal Taxes", [](auto& v) { typeFederal(v, "?SYS:SSLIMIT", "142800"); },
+        {"Federal Taxes", [](auto& v) { typeFederalValue(v, "?SYS:SSLIMIT", "142800"); },
          "Changed Social Security Wage Limit from 137700 to 142800"},
         // An old amount is written in whole dollars; the comparison is the amount's own.
-        {"Federal Taxes", [](auto& v) { typeFederal(v, "?SYS:MCLIMIT", "200000.5"); },
+        {"Federal Taxes", [](auto& v) { typeFederalValue(v, "?SYS:MCLIMIT", "200000.5"); },
          "Changed Medicare Wage Limit from 200000 to 200000.5"},
-        {"Federal Taxes", [](auto& v) { type(v, "?SYS:ROUNDFEDERALTAX", "1"); },
+        {"Federal Taxes", [](auto& v) { typeInto(v, "?SYS:ROUNDFEDERALTAX", "1"); },
          "Turned on 'Round Federal Tax to the Nearest Dollar'"},
     };
-    for (const Change& k : changes) {
+    for (const LoggedChange& k : changes) {
         SCOPED_TRACE(k.sentence);
         auto& v = ui.on("UpdatePRSetup").choose("?Sheet", k.tab);
         k.make(v);
@@ -84,7 +84,7 @@ TEST_F(SetupChangeLog, EachSettingHasItsSentence)
     }
 }
 
-TEST_F(SetupChangeLog, SentencesFollowTheOrderOfTheSettings)
+TEST_F(SetupLog, SentencesFollowTheOrderOfTheSettings)
 {
     seed(SYSTEMS{.FedTaxID = "11-111", .TRACKPREMIUM = 1, .POSTINSUMMARY = 0});
     ui.on("UpdatePRSetup")
@@ -99,7 +99,7 @@ TEST_F(SetupChangeLog, SentencesFollowTheOrderOfTheSettings)
                             "Changed Federal Tax ID from 11-111 to 22-222"}));
 }
 
-TEST_F(SetupChangeLog, NothingIsWrittenWithoutLoggingWithoutChangesOrOnCancel)
+TEST_F(SetupLog, NothingIsWrittenWithoutLoggingWithoutChangesOrOnCancel)
 {
     seed(SYSTEMS{.SickTitle = "Sick"});
     struct Case {
@@ -118,7 +118,7 @@ TEST_F(SetupChangeLog, NothingIsWrittenWithoutLoggingWithoutChangesOrOnCancel)
     }
 }
 
-TEST_F(SetupChangeLog, ALongSentenceIsCutToTheLogsWidth)
+TEST_F(SetupLog, ALongSentenceIsCutToTheLogsWidth)
 {
     seed(SYSTEMS{.PRCheckFilename = "old.rpt"});
     const std::string path = "/forms/" + std::string(120, 'q') + ".rpt";

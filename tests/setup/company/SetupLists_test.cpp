@@ -21,7 +21,7 @@ namespace {
 
 using SetupLists = SetupWindowTest;
 
-Lines column(Window& w, const char* list, std::size_t n)
+Lines listColumn(Window& w, const char* list, std::size_t n)
 {
     Lines out;
     for (auto& row : w.control(list).rows)
@@ -41,8 +41,8 @@ TEST_F(SetupLists, ADeductionEmployeesCarryIsNotDeletedAndTheEmployeesAreShown)
     ui.on("UpdatePRSetup")
         .choose("?Sheet", "Standard Deductions")
         .check([](Window& w) {
-            EXPECT_EQ(column(w, "?LIST:DEDUCTIONS", 1), (Lines{"Standard Deduction", "Employer Accrual"}));
-            EXPECT_EQ(column(w, "?LIST:DEDUCTIONS", 4), (Lines{"2300", ""}));
+            EXPECT_EQ(listColumn(w, "?LIST:DEDUCTIONS", 1), (Lines{"Standard Deduction", "Employer Accrual"}));
+            EXPECT_EQ(listColumn(w, "?LIST:DEDUCTIONS", 4), (Lines{"2300", ""}));
         })
         .pick("Uniforms")
         .press("?DELETEDEDUCTION")
@@ -52,8 +52,8 @@ TEST_F(SetupLists, ADeductionEmployeesCarryIsNotDeletedAndTheEmployeesAreShown)
         .press("?OK");
     ui.on("DisplayEmpQ")
         .check([](Window& w) {
-            EXPECT_EQ(column(w, "?EmployeeList", 0), (Lines{"4", "12"}));
-            EXPECT_EQ(column(w, "?EmployeeList", 1), (Lines{"Ann Ames", "Employee Not Found"}));
+            EXPECT_EQ(listColumn(w, "?EmployeeList", 0), (Lines{"4", "12"}));
+            EXPECT_EQ(listColumn(w, "?EmployeeList", 1), (Lines{"Ann Ames", "Employee Not Found"}));
         })
         .press("?OK");
     ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 2);
@@ -75,7 +75,7 @@ TEST_F(SetupLists, AStateWithEmployeesStaysAndAnotherIsDeletedAndLogged)
         .press("?DELETESTATE")
         .send(selectRow("?LIST:STATES", 1))
         .press("?DELETESTATE")
-        .check([](Window& w) { EXPECT_EQ(column(w, "?LIST:STATES", 0), Lines{"WA"}); })
+        .check([](Window& w) { EXPECT_EQ(listColumn(w, "?LIST:STATES", 0), Lines{"WA"}); })
         .press("?OK");
     ui.expectMessage("Cannot Delete",
                      "Employees are currently set up with taxes in this state.  It cannot be deleted at this time.");
@@ -191,10 +191,10 @@ TEST_F(SetupLists, TheFederalListHoldsTheFederalTablesAndNoFourth)
     });
     ui.on("UpdatePRSetup")
         .choose("?Sheet", "Federal Taxes")
-        .check([](Window& w) { EXPECT_EQ(column(w, "?LIST:FEDERALTAXTABLES", 0), (Lines{"Married", "Single"})); })
+        .check([](Window& w) { EXPECT_EQ(listColumn(w, "?LIST:FEDERALTAXTABLES", 0), (Lines{"Married", "Single"})); })
         .press("?ADDFEDTAXTABLE")
         .check([](Window& w) {
-            EXPECT_EQ(column(w, "?LIST:FEDERALTAXTABLES", 0), (Lines{"Head of Household", "Married", "Single"}));
+            EXPECT_EQ(listColumn(w, "?LIST:FEDERALTAXTABLES", 0), (Lines{"Head of Household", "Married", "Single"}));
         })
         .press("?ADDFEDTAXTABLE")
         .press("?Cancel");
