@@ -10,6 +10,8 @@
 namespace tespr {
 class Session;
 class FormWindow;
+// Posted to the window when the federal update has rebuilt the federal tables.
+constexpr int federalTablesChangedEvent = 17110;
 // Adds the Federal Taxes tab's own work to the window (the update button, the hidden keys, the railroad
 // captions, the fetch and comparison at opening); the window keeps the answer alive while it is open.
 std::shared_ptr<void> attachFederalTab(Session& s, FormWindow& w);

@@ -148,7 +148,7 @@ void UpdatePRSetup(Session& s)
         const std::string button = use + ":Lookup";
         w.button(button, "...", [&s, &field, kind] {
             s.GLOBALREQUEST = NoRequest;
-            auto answer = callProcedure(s, "OFFICELOOKUPPR@F", {kind, clip(field.view()).substr(0, 20)});
+            auto answer = callProcedure(s, "OfficeLookupPR", {kind, clip(field.view()).substr(0, 20)});
             if (auto* value = std::get_if<std::string>(&answer))
                 field = *value;
         }).linkTo(c);
@@ -494,11 +494,8 @@ void UpdatePRSetup(Session& s)
         callProcedure(s, "PRINTALIGNMENTPRCHECK@F");
         return Proceed;
     });
-    // The published values may have rebuilt the federal tables.
-    w.after(EventKind::Accepted, "?AUTOUPDATE", [&](const UiEvent&) {
-        federalTables->refresh();
-        return Proceed;
-    });
+    // The published values rebuilt the federal tables.
+    w.onPrivate(federalTablesChangedEvent, [&] { federalTables->refresh(); });
 
     settingsFollow();
     fundSourceFollows();

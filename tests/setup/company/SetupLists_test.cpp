@@ -205,6 +205,19 @@ TEST_F(SetupLists, TheFederalListHoldsTheFederalTablesAndNoFourth)
     EXPECT_EQ(c.count<PRTAXTBL>(), 4);
 }
 
+TEST_F(SetupLists, TheFederalListReadsTheTablesAgainWhenTheUpdateRebuiltThem)
+{
+    seed();
+    c.add(PRTAXTBL{.StateID = "US", .TableName = "Single"});
+    ui.on("UpdatePRSetup")
+        .choose("?Sheet", "Federal Taxes")
+        .call([&] { c.add(PRTAXTBL{.StateID = "US", .TableName = "Married"}); })
+        .check([](Window& w) { w.post(UiEvent{.kind = EventKind::Private, .privateId = 17110}); })
+        .check([](Window& w) { EXPECT_EQ(listColumn(w, "?LIST:FEDERALTAXTABLES", 0), (Lines{"Married", "Single"})); })
+        .press("?Cancel");
+    run();
+}
+
 #if __has_include("suite/tesdata/PROTHER.h")
 TEST_F(SetupLists, TheTaxableOtherPayTypesStayAndAnotherIsDeletedAndLogged)
 {

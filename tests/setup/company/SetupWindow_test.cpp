@@ -149,7 +149,7 @@ TEST_F(SetupWindow, DistributionLookupsAskThePickerByKindAndTakeItsAnswer)
     seed(SYSTEMS{.OfficeAccrualsFICA = "5000", .FieldAccrualsFICA = "0100L", .PremiumEarnings = "Distribute",
                   .SickPay = "6100", .PensionPayCostCode = "0200"});
     Lines asked;
-    standIn("OFFICELOOKUPPR@F", [&](Session&, const std::vector<ExportValue>& a) -> ExportValue {
+    standIn("OfficeLookupPR", [&](Session&, const std::vector<ExportValue>& a) -> ExportValue {
         const auto kind = std::get<std::string>(a.at(0));
         const auto value = std::get<std::string>(a.at(1));
         asked.push_back(kind + " " + value);
