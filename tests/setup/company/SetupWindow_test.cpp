@@ -13,9 +13,9 @@ namespace tespr {
 
 namespace {
 
-using SetupWindow = SetupWindowTest;
+using PayrollSetupWindow = SetupWindowTest;
 
-TEST_F(SetupWindow, OpeningRepairsAShortWageBaseAndLogsNothingOfIt)
+TEST_F(PayrollSetupWindow, OpeningRepairsAShortWageBaseAndLogsNothingOfIt)
 {
     seed();
     for (auto [before, after] : {std::pair{"42800", "142800"}, {"0", "0"}, {"50000", "50000"},
@@ -28,7 +28,7 @@ TEST_F(SetupWindow, OpeningRepairsAShortWageBaseAndLogsNothingOfIt)
     EXPECT_EQ(log(), Lines{});
 }
 
-TEST_F(SetupWindow, TheUnemploymentRateOfTheSecondHalfOf2011)
+TEST_F(PayrollSetupWindow, TheUnemploymentRateOfTheSecondHalfOf2011)
 {
     seed();
     for (auto [day, rate] : {std::pair{Date::fromYmd(2011, 7, 1), "6"}, {Date::fromYmd(2011, 12, 31), "6.2"},
@@ -41,7 +41,7 @@ TEST_F(SetupWindow, TheUnemploymentRateOfTheSecondHalfOf2011)
     }
 }
 
-TEST_F(SetupWindow, OkStoresTheDropListsAndTheCompanyStateAndSetsTheGlobals)
+TEST_F(PayrollSetupWindow, OkStoresTheDropListsAndTheCompanyStateAndSetsTheGlobals)
 {
     seed(SYSTEMS{.STATE = "OR", .PRPostingDetail = 1, .PAYROLLTYPE = 1});
     ui.on("UpdatePRSetup")
@@ -72,7 +72,7 @@ TEST_F(SetupWindow, OkStoresTheDropListsAndTheCompanyStateAndSetsTheGlobals)
                             "Turned on 'Track Premium Hours'"}));
 }
 
-TEST_F(SetupWindow, TheCheckFormatDecidesCopiesAndTheDesignedForm)
+TEST_F(PayrollSetupWindow, TheCheckFormatDecidesCopiesAndTheDesignedForm)
 {
     seed();
     struct Case {
@@ -125,7 +125,7 @@ TEST_F(SetupWindow, TheCheckFormatDecidesCopiesAndTheDesignedForm)
     }
 }
 
-TEST_F(SetupWindow, ADAloneInADistributionFieldMeansDistribute)
+TEST_F(PayrollSetupWindow, ADAloneInADistributionFieldMeansDistribute)
 {
     seed();
     ui.on("UpdatePRSetup")
@@ -144,7 +144,7 @@ TEST_F(SetupWindow, ADAloneInADistributionFieldMeansDistribute)
     EXPECT_EQ(r.VacationPay, "d");
 }
 
-TEST_F(SetupWindow, DistributionLookupsAskThePickerByKindAndTakeItsAnswer)
+TEST_F(PayrollSetupWindow, DistributionLookupsAskThePickerByKindAndTakeItsAnswer)
 {
     seed(SYSTEMS{.OfficeAccrualsFICA = "5000", .FieldAccrualsFICA = "0100L", .PremiumEarnings = "Distribute",
                   .SickPay = "6100", .PensionPayCostCode = "0200"});
@@ -172,7 +172,7 @@ TEST_F(SetupWindow, DistributionLookupsAskThePickerByKindAndTakeItsAnswer)
     EXPECT_EQ(r.PensionPayCostCode, "90200");
 }
 
-TEST_F(SetupWindow, AlignmentCheckStoresOnlyThePaycheckOptionsAndLogsThemOnce)
+TEST_F(PayrollSetupWindow, AlignmentCheckStoresOnlyThePaycheckOptionsAndLogsThemOnce)
 {
     seed(SYSTEMS{.PRCheckFormat = "9085", .PRCheckCopies = 2, .VacationTitle = "Vacation"});
     auto script = [&](const char* last) {
@@ -222,7 +222,7 @@ TEST_F(SetupWindow, AlignmentCheckStoresOnlyThePaycheckOptionsAndLogsThemOnce)
     EXPECT_EQ(log(), all);
 }
 
-TEST_F(SetupWindow, LabelsFollowTheCompanysTitlesRailroadAndJobCost)
+TEST_F(PayrollSetupWindow, LabelsFollowTheCompanysTitlesRailroadAndJobCost)
 {
     seed(SYSTEMS{.SickTitle = "Sick", .VacationTitle = "Holiday", .PensionTitle = "Retirement", .PAYROLLTYPE = 1});
     genericVariant(s) = 1;
@@ -263,7 +263,7 @@ TEST_F(SetupWindow, LabelsFollowTheCompanysTitlesRailroadAndJobCost)
     run();
 }
 
-TEST_F(SetupWindow, SettingsAndFundSourceFollowTheirCheckBoxes)
+TEST_F(PayrollSetupWindow, SettingsAndFundSourceFollowTheirCheckBoxes)
 {
     seed();
     ui.on("UpdatePRSetup")
@@ -286,7 +286,7 @@ TEST_F(SetupWindow, SettingsAndFundSourceFollowTheirCheckBoxes)
     run();
 }
 
-TEST_F(SetupWindow, SubWindowsEditTheRecordThatOkStoresAndCancelDrops)
+TEST_F(PayrollSetupWindow, SubWindowsEditTheRecordThatOkStoresAndCancelDrops)
 {
     seed(SYSTEMS{.CREATEAPINVOICE = 1, .PRCheckFormat = "9085"});
     Lines opened;
@@ -322,7 +322,7 @@ TEST_F(SetupWindow, SubWindowsEditTheRecordThatOkStoresAndCancelDrops)
     EXPECT_EQ(s.slot<Tesm2Openings>().procedures, (Lines{"UPDATEDIRECTDEPOSITSETTINGS", "UPDATEDIRECTDEPOSITSETTINGS"}));
 }
 
-TEST_F(SetupWindow, InsertTrainingAndHelpActOnTheTabInFront)
+TEST_F(PayrollSetupWindow, InsertTrainingAndHelpActOnTheTabInFront)
 {
     seed();
     for (auto name : {"Single", "Married", "Head of Household"})
@@ -346,7 +346,7 @@ TEST_F(SetupWindow, InsertTrainingAndHelpActOnTheTabInFront)
     EXPECT_EQ(c.count<PRTAXTBL>(), 3);
 }
 
-TEST_F(SetupWindow, IsExportedUnderItsName)
+TEST_F(PayrollSetupWindow, IsExportedUnderItsName)
 {
     seed();
     ui.on("UpdatePRSetup").check([](Window& w) { EXPECT_EQ(w.caption, "Payroll Setup Options"); }).press("?Cancel");
