@@ -57,8 +57,8 @@ int demo(int argc, char** argv)
               << " error manager\n";
 
     // The company's set-up, entered through the library's windows by a scripted clerk.
-    for (auto step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates, demoPayTypes,
-                      demoFederalValues})
+    for (auto step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates,
+                      demoPayrollOptions, demoPayTypes, demoFederalValues})
         if (step(s, std::cout, std::cerr) != 0)
             return 1;
 

@@ -25,6 +25,9 @@ int demoUnions(Session& s, std::ostream& out, std::ostream& err);
 int demoStateTaxTable(Session& s, std::ostream& out, std::ostream& err);
 // A locality of the state and the state's compensation and liability rates.
 int demoStateRates(Session& s, std::ostream& out, std::ostream& err);
+// The company record, with its payroll accounts, options, state for new employees and time-off labels set
+// in the Payroll Setup Options window.
+int demoPayrollOptions(Session& s, std::ostream& out, std::ostream& err);
 // A non-taxable "Per Diem" other pay type, a night shift, a pay package of two items and the AP invoice
 // settings of the federal tax.
 int demoPayTypes(Session& s, std::ostream& out, std::ostream& err);

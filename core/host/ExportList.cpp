@@ -22,6 +22,7 @@ void registerExports()
         registerCompanyFederalExports(t);
         registerEmployeeExports(t);
         registerPayTypeExports(t);
+        registerCompanySetupExports(t);
     });
 }
 

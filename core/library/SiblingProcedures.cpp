@@ -2,6 +2,7 @@
 // that every subsystem reaches them by name and a test can put its own in their place.
 #include "core/library/Library.h"
 #include "suite/pickers/Pickers.h"
+#include "suite/tesm2/Tesm2.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
@@ -15,6 +16,10 @@ void registerSiblingProcedures(ExportTable& table)
     table.addInternal("BROWSEAPBATCH@F", noArguments(BROWSEAPBATCH));
     table.addInternal("SELECTAPBATCH@F", noArguments(SELECTAPBATCH));
     table.addInternal("BROWSEJCHEADER@F", noArguments(BROWSEJCHEADER));
+    table.addInternal("SELECTCHECKFORMAT@F", noArguments(SELECTCHECKFORMAT));
+    table.addInternal("UPDATEDIRECTDEPOSITSETTINGS@F", noArguments(UPDATEDIRECTDEPOSITSETTINGS));
+    table.addInternal("REPORTMANAGERCHECKSONLY@F", noArguments(REPORTMANAGERCHECKSONLY));
+    table.addInternal("PRINTALIGNMENTPRCHECK@F", noArguments(PRINTALIGNMENTPRCHECK));
     table.addInternal("PLAYTRAINING@F*c", [](Session& s, const std::vector<ExportValue>& args) {
         PLAYTRAINING(s, std::get<std::string>(args.at(0)));
         return ExportValue{};

@@ -1,5 +1,5 @@
 // Company payroll setup and pay packages: what the subsystem offers to the others and to the host. The
-// payroll setup window's federal values tab, the accrual distribution picker, the check copies; other pay
+// payroll setup window, its federal values tab, the accrual distribution picker, the check copies; other pay
 // types, the payables-invoice settings of the federal liabilities, shift differentials and pay packages,
 // and the creation of the built-in other pay types. Other subsystems call the windows through the
 // procedure table.
@@ -15,6 +15,17 @@ namespace tespr {
 class ExportTable;
 class FormWindow;
 class Session;
+
+// Enters the payroll setup window's exports in the table.
+void registerCompanySetupExports(ExportTable& table);
+
+// "Payroll Setup Options": the company record's payroll settings on seven tabs, and the lists of the
+// payroll code tables. Whatever the request, it changes the one company record.
+void UpdatePRSetup(Session& s);
+
+// Reads the company record, the first and only row of SYSTEMS, into the session's buffer; false when the
+// file has none (the buffer is then cleared).
+bool readCompanyRecord(Session& s);
 
 // Posted to the Payroll Setup Options window after the federal update rebuilt the federal tables: its
 // list of federal withholding tables reads them again.

@@ -3,6 +3,8 @@
 // (core/library/Library.h) by their export names ("BROWSEPRWC@F").
 #pragma once
 
+#include <cstdint>
+
 namespace tespr {
 
 class Session;
@@ -29,5 +31,13 @@ void UpdatePRCert(Session& s);
 void UpdatePRFringe(Session& s);
 // The form of one union with its fringe tables.
 void UpdatePRUnHd(Session& s);
+
+// Globals of the data library kept for the session: GENERIC (non-zero = the product without job cost) and
+// TRACKPREMIUM (1 = premium hours are tracked).
+int& genericVariant(Session& s);
+int& premiumTracking(Session& s);
+// Fills the list DisplayEmpQ shows ("DISPLAYEMPQ@F") with the employees who carry deduction `dedNumber`;
+// true when there is any.
+bool findEmployeesWithDeduction(Session& s, std::uint16_t dedNumber);
 
 } // namespace tespr

@@ -15,6 +15,8 @@ void registerFederalTaxExports(ExportTable& table)
     table.add("UPDATEPRFEDBROWSEDOWNLOAD@F", noArguments(static_cast<void (*)(Session&)>(UpdatePRFedBrowseDownload)));
     table.add("UPDATEPRFEDTAXITEM@F", noArguments(UpdatePRFedTaxItem));
     table.add("UPDATEPRFEDTAXITEM2@F", noArguments(UpdatePRFedTaxItem2));
+    // The payroll setup window's federal tables list opens the table form by this name.
+    table.addInternal("UPDATEPRFEDTAX@F", noArguments(UpdatePRFedTax));
 }
 
 } // namespace tespr

@@ -22,4 +22,7 @@ void UpdatePRStLiab(Session& s);
 // One state tax table (PRTAXTBL buffer, owner the state in the PRSTATE buffer); request in GLOBALREQUEST.
 void UpdatePRTaxTbl(Session& s);
 
+// GLO:PAYROLLTYPE of the session: 1 = railroad payroll.
+int& payrollTypeGlobal(Session& s);
+
 } // namespace tespr

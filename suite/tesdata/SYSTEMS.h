@@ -3,9 +3,12 @@
 namespace tespr {
 // The company record, one row per company data set, shared by every module: identity, payroll ledger accounts,
 // posting and paycheck options, federal rates and limits, payables settings and the time-off class labels.
-// The payroll fields keep their documented order. The identity, contractor and other modules' fields ahead
-// of them and the single byte before ADJUSTSS have no documented place: their placement is our own.
+// The payroll fields keep their documented order. Two places are fixed because other files copy from them
+// by offset: the data revision at byte 4 and the date at byte 2104. The identity, contractor and other
+// modules' fields and the single byte before ADJUSTSS have no documented place: their placement is our own.
 #define SYSTEMS_FIELDS(F)                                                                                       \
+    F(filler1, ULong)                        /* ULONG; unnamed, kept as found */                                \
+    F(Revision, Dec<5, 2>)                   /* DECIMAL(5,2); revision of the company data, at byte 4 */       \
     F(COMPANYNAME, Str<40>)                  /* STRING(40) */                                                   \
     F(ADDRESS1, Str<40>)                     /* STRING(40) */                                                   \
     F(Address2, Str<40>)                     /* STRING(40) */                                                   \
@@ -27,7 +30,23 @@ namespace tespr {
     F(DDCashAccount, Str<12>)                /* STRING(12); direct-deposit cash account */                      \
     F(MissingAccounts, Str<12>)              /* STRING(12) */                                                   \
     F(LaserPrintHeight, Byte)                /* BYTE */                                                         \
-    F(CurrencyFormat, Byte)                  /* BYTE */                                                         \
+    F(CurrencyFormat, Byte)                  /* BYTE; own-currency amounts, words without " Dollars" */       \
+    F(AttachmentFolder, Str<250>)            /* STRING(250); where attachment dialogs start; blank = anywhere */ \
+    F(Country, Str<30>)                      /* STRING(30); blank = the United States */                        \
+    F(APControl, Str<12>)                    /* STRING(12); control accounts the ledger lines warn of */        \
+    F(SubcontractsPayable, Str<12>)          /* STRING(12) */                                                   \
+    F(RetentionPayable, Str<12>)             /* STRING(12) */                                                   \
+    F(ARControl, Str<12>)                    /* STRING(12) */                                                   \
+    F(RetentionReceivable, Str<12>)          /* STRING(12) */                                                   \
+    F(LaborCostsOpenJobs, Str<12>)           /* STRING(12) */                                                   \
+    F(MaterialCostsOpenJobs, Str<12>)        /* STRING(12) */                                                   \
+    F(SubcontractCostsOpenJobs, Str<12>)     /* STRING(12) */                                                   \
+    F(EquipmentCostsOpenJobs, Str<12>)       /* STRING(12) */                                                   \
+    F(GeneralCostsOpenJobs, Str<12>)         /* STRING(12) */                                                   \
+    F(BurdenCostsOpenJobs, Str<12>)          /* STRING(12) */                                                   \
+    F(JobIncomeOpenJobs, Str<12>)            /* STRING(12) */                                                   \
+    F(CurrentEarnings, Str<12>)              /* STRING(12); refused on ledger lines outright */                 \
+    F(PaycheckJournal, ULong)                /* ULONG; ledger journal of the last paycheck posting */           \
     F(FedTaxID, Str<12>)                     /* STRING(12) */                                                   \
     F(FederalTax, Str<12>)                   /* STRING(12) */                                                   \
     F(CREATEAPINVOICE, Byte)                 /* BYTE */                                                         \
@@ -130,7 +149,9 @@ namespace tespr {
     F(LOGEMPLOYEECHANGES, Byte)              /* BYTE */                                                         \
     F(SHOWZEROVACATIONONSTUB, Byte)          /* BYTE */                                                         \
     F(SHOWZEROSICKPAYONSTUB, Byte)           /* BYTE */                                                         \
-    F(LogRatesAsChanges, Byte)               /* BYTE */
+    F(LogRatesAsChanges, Byte)               /* BYTE */                                                         \
+    F(filler145, Str<311>)                   /* STRING(311); other modules' settings, kept as found */          \
+    F(SystemsDate, Date)                     /* DATE; at byte 2104, copied into the posting log */
 
 #define SYSTEMS_KEYS(K)                                                                                         \
     K(KEYCOMPANYNAME, Duplicates | NoCase, "COMPANYNAME")

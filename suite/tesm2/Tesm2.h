@@ -1,12 +1,54 @@
-// Start and stop entries of the TESM2 library.
+// The TESM2 sibling library as the payroll library meets it: its start and stop entries, and stand-ins for
+// the paycheck setup procedures the payroll setup window opens (the check format picker, the direct deposit
+// settings, the check designer's report manager and the alignment check print).
 #pragma once
+
+#include <string>
+#include <vector>
 
 namespace tespr {
 
 class ErrorClass;
 class IniManager;
+class Session;
 
 void TESM2_INIT(ErrorClass* errors, IniManager* ini);
 void TESM2_KILL();
+
+// The payroll check formats the picker offers, in its order: the code stored in SYS:PRCheckFormat and
+// what the picker says of it.
+struct CheckFormat {
+    const char* code;
+    const char* description;
+};
+const std::vector<CheckFormat>& payrollCheckFormats();
+
+// Picks a check format. FULLNAME holds the module's two letters and the current code ("PR9085") when it is
+// called; it leaves the chosen code in FULLNAME, or blanks when nothing was chosen.
+void SELECTCHECKFORMAT(Session& s);
+
+// The windows of the direct deposit settings and of the designed checks; the payroll library relies on
+// nothing they return. Each opening is noted in Tesm2Openings.
+void UPDATEDIRECTDEPOSITSETTINGS(Session& s);
+void REPORTMANAGERCHECKSONLY(Session& s);
+struct Tesm2Openings {
+    std::vector<std::string> procedures;
+};
+
+// Prints an alignment test check with the company settings as stored (not as a window holds them): asks
+// for check stock, prints, asks for plain paper again. What each print used is kept in AlignmentPrints.
+void PRINTALIGNMENTPRCHECK(Session& s);
+struct AlignmentPrint {
+    std::string format;          // SYS:PRCheckFormat
+    std::string designedForm;    // SYS:PRCheckFilename
+    int checkCopies = 0;         // the units digit of SYS:PRCheckCopies
+    int voucherCopies = 0;       // the tens digit, or the check copies when it is 0
+    bool collate = false;
+    bool checkNumber = false;    // SYS:PRPRINTCHECKNUMBER
+    int ssnOnStub = 0;           // SYS:SSONCHECK
+};
+struct AlignmentPrints {
+    std::vector<AlignmentPrint> printed;
+};
 
 } // namespace tespr

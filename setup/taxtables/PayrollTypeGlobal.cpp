@@ -1,0 +1,10 @@
+// GLO:PAYROLLTYPE for the subsystems that reach the tax tables only through their public header.
+#include "setup/taxtables/FederalTaxes.h"
+#include "setup/taxtables/TaxTables.h"
+#include "platform/data/Session.h"
+
+namespace tespr {
+
+int& payrollTypeGlobal(Session& s) { return s.slot<PayrollTypeGlobal>().PAYROLLTYPE; }
+
+} // namespace tespr

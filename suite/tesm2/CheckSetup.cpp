@@ -1,0 +1,90 @@
+// Stand-ins for the paycheck setup procedures of TESM2: small windows that do what their callers rely on,
+// and note what they were asked to do so that the callers can be checked.
+#include "suite/tesm2/Tesm2.h"
+
+#include "platform/data/Records.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/ListRows.h"
+#include "suite/tesdata/SYSTEMS.h"
+
+namespace tespr {
+
+const std::vector<CheckFormat>& payrollCheckFormats()
+{
+    static const std::vector<CheckFormat> formats = {
+        {"9039", "Laser Check, Stub Above and Below"},
+        {"9085", "Laser Check on Top, Two Stubs"},
+        {"9099", "Laser Check in the Middle"},
+        {"1000", "Continuous Form Check"},
+        {"CustPR1", "Custom Check Layout"},
+        {"Quillon", "Designed Check Form"},
+    };
+    return formats;
+}
+
+void SELECTCHECKFORMAT(Session& s)
+{
+    // Only the payroll formats are offered; the module letters say whose checks are meant.
+    const std::string current = s.FULLNAME.size() > 2 ? clip(s.FULLNAME.substr(2)) : std::string();
+    s.FULLNAME.clear();
+
+    WindowManager w(s, "SELECTCHECKFORMAT", "Select Check Format");
+    ListRows list(w, "?List", {{.header = "Format", .sortable = false}, {.header = "Description", .sortable = false}});
+    const auto& formats = payrollCheckFormats();
+    for (auto& f : formats)
+        list.add({.values = {std::string(f.code), std::string(f.description)}});
+    list.show();
+    list.selectFirst();
+    for (std::size_t i = 0; i < formats.size(); ++i)
+        if (equalNoCase(current, formats[i].code))
+            list.select(i);
+    w.button("?Select", "&Select", [&] {
+        if (auto row = list.selected()) {
+            s.FULLNAME = formats[*row].code;
+            w.close(RequestCompleted);
+        }
+    });
+    w.button("?Cancel", "Cancel", [&] { w.close(RequestCancelled); });
+    w.run();
+}
+
+namespace {
+
+void noteOpening(Session& s, const char* procedure, const char* caption)
+{
+    s.slot<Tesm2Openings>().procedures.push_back(procedure);
+    WindowManager w(s, procedure, caption);
+    w.button("?Close", "Close", [&w] { w.close(RequestCompleted); });
+    w.run();
+}
+
+} // namespace
+
+void UPDATEDIRECTDEPOSITSETTINGS(Session& s) { noteOpening(s, "UPDATEDIRECTDEPOSITSETTINGS", "Direct Deposit Settings"); }
+void REPORTMANAGERCHECKSONLY(Session& s) { noteOpening(s, "REPORTMANAGERCHECKSONLY", "Check Designer"); }
+
+void PRINTALIGNMENTPRCHECK(Session& s)
+{
+    s.DECIMALVARIABLE = Decimal(1);   // the paycheck run's alignment mode
+    if (message(s, "Please load check stock into the printer.", "Alignment Check", Icon::Information,
+                "&OK|&Cancel") != 1)
+        return;
+    Alias<SYSTEMS> SYS(s);
+    clear(SYS);
+    setStored(On<SYSTEMS>(SYS));
+    next(On<SYSTEMS>(SYS));
+    AlignmentPrint p;
+    p.format = clip(SYS.PRCheckFormat.str());
+    p.designedForm = clip(SYS.PRCheckFilename.str());
+    p.checkCopies = SYS.PRCheckCopies % 10;
+    p.voucherCopies = SYS.PRCheckCopies / 10 % 10;
+    if (p.voucherCopies == 0)
+        p.voucherCopies = p.checkCopies;
+    p.collate = SYS.PRCHECKCOLLATE != 0;
+    p.checkNumber = SYS.PRPRINTCHECKNUMBER != 0;
+    p.ssnOnStub = SYS.SSONCHECK;
+    s.slot<AlignmentPrints>().printed.push_back(std::move(p));
+    message(s, "Please load plain paper into the printer.", "Alignment Check", Icon::Information);
+}
+
+} // namespace tespr
