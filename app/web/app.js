@@ -2,7 +2,8 @@
 
 import { get, post, setToken } from "./api.js";
 import * as windows from "./render.js";
-import { resetRefusals, showDownloads, showProgress, showQuestion, showRefusal } from "./dialogs.js";
+import { helpAsked, resetHelp, resetRefusals, showDownloads, showHelp, showProgress, showQuestion, showRefusal }
+  from "./dialogs.js";
 
 let events = null;
 
@@ -14,6 +15,7 @@ function showSignIn() {
   windows.clear();
   showQuestion(null);
   resetRefusals();
+  resetHelp($("help"));
   $("desk").hidden = true;
   $("signin").hidden = false;
   $("user").focus();
@@ -66,6 +68,7 @@ function show(state) {
   showProgress($("progress"), state.progress);
   showRefusal($("refusal"), state.refusal);
   showDownloads($("downloads"), state.downloads);
+  showHelp($("help"), state.help);
   $("desk").dataset.state = state.number;
   // The last window closed: a procedure that failed says why.
   if (before > 0 && windows.windowCount() === 0) sessionNote();
@@ -78,6 +81,7 @@ async function sessionNote() {
 
 async function start() {
   windows.mount($("windows"));
+  $("windows").addEventListener("help-asked", helpAsked);
   const r = await get("/api/session");
   if (r.ok) await showDesk(await r.json());
   else showSignIn();

@@ -1,5 +1,5 @@
 // The questions a window asks, drawn as the page's own dialogs, and what goes with them: the progress
-// window, refusals, printed reports offered for download.
+// window, refusals, printed reports offered for download, the help asked for.
 
 import { act, post } from "./api.js";
 import { plain, stateNumber } from "./render.js";
@@ -200,4 +200,40 @@ export function showDownloads(list, downloads) {
     download: d.name, use: "download" }, d.name)));
   list.replaceChildren(...items);
   list.closest("section").hidden = items.length === 0;
+}
+
+// ---- Help ----
+
+// The server has no help files to serve: the panel names the file and the topic asked for. Closed, it stays
+// closed until another topic is asked for, or the same one again (helpAsked).
+let helpDismissed = "";
+let helpShown = "";
+
+export function showHelp(box, help) {
+  const file = (help && help.file) || "";
+  const topic = (help && help.topic) || "";
+  const key = `${file}\n${topic}`;
+  if (!topic && !file) helpDismissed = "";
+  box.hidden = (!topic && !file) || key === helpDismissed;
+  if (box.hidden || key === helpShown) return;
+  helpShown = key;
+  const close = button("Close", "help:Close", () => {
+    helpDismissed = key;
+    helpShown = "";
+    box.hidden = true;
+  });
+  box.replaceChildren(el("h3", {}, "Help"),
+    el("p", {}, "Topic: ", el("span", { use: "help:topic" }, topic)),
+    el("p", { hidden: !file }, "Help file: ", el("span", { use: "help:file" }, file)), close);
+}
+
+export function helpAsked() {
+  helpDismissed = "";
+  helpShown = "";
+}
+
+export function resetHelp(box) {
+  helpDismissed = "";
+  helpShown = "";
+  box.hidden = true;
 }

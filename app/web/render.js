@@ -1,7 +1,8 @@
 // The windows, drawn from their snapshots. Windows carry no positions, so a window is laid out by its
 // control tree: a prompt with its field and lookup buttons on one line, groups and options as fieldsets,
 // sheets with their tabs as buttons, lists as tables. Every control's element carries its use name
-// (data-use) and its number (data-n); only the window on top takes input.
+// (data-use) and its number (data-n); only the window on top takes input. A masked field is a password
+// input: the server sends it asterisks only, and the page never writes what the clerk typed into the DOM.
 
 import { act } from "./api.js";
 
@@ -104,7 +105,10 @@ function draw(redraw, patches) {
       section.querySelector(".caption").textContent = plain(snap.caption);
       for (const c of patches.get(id).changed) {
         const old = section.querySelector(`[data-n="${c.number}"]`);
-        if (old) old.replaceWith(control(snap, id, c));
+        if (!old) continue;
+        const fresh = control(snap, id, c);
+        keepSecret(old, fresh, c);
+        old.replaceWith(fresh);
       }
     }
     root.append(section);      // keeps the stack's order, the top last
@@ -155,7 +159,26 @@ function byUse(section, use) {
 }
 
 function isDirty(el) {
-  return (el.tagName === "INPUT" && el.type === "text" || el.tagName === "TEXTAREA") && el.value !== el.dataset.shown;
+  return (el.tagName === "INPUT" && (el.type === "text" || el.type === "password") || el.tagName === "TEXTAREA") &&
+    el.value !== shownOf(el);
+}
+
+// What the field last showed or sent. A password input keeps it off the DOM: the server never sends the value,
+// so it is what the clerk sent, held by the element alone.
+function shownOf(el) { return el.type === "password" ? (el.sent ?? "") : el.dataset.shown; }
+
+function setShown(el, value) {
+  if (el.type === "password") el.sent = value;
+  else el.dataset.shown = value;
+}
+
+// A masked field redrawn after the clerk sent it keeps what was typed while the server holds as many
+// characters; otherwise it starts empty.
+function keepSecret(old, fresh, c) {
+  if (!c.masked || old.type !== "password" || fresh.type !== "password" || old.sent === undefined) return;
+  if ([...old.sent].length !== [...c.shown].length) return;
+  fresh.value = old.sent;
+  fresh.sent = old.sent;
 }
 
 // ---- Drawing ----
@@ -240,6 +263,7 @@ function flags(el, c) {
   el.dataset.n = c.number;
   if (c.hidden) el.hidden = true;
   if (c.required) el.classList.add("required");
+  if (c.tip) el.title = c.tip;
 }
 
 function useOf(el, c, fallback) {
@@ -259,6 +283,7 @@ function control(snap, id, c) {
     return label;
   }
   case "Entry": case "Spin": case "Text": case "Combo": {
+    if (c.masked) return password(id, c);
     const el = document.createElement(c.type === "Text" && c.textRows > 1 ? "textarea" : "input");
     if (el.tagName === "INPUT") el.type = "text";
     else el.rows = c.textRows;
@@ -342,6 +367,9 @@ function control(snap, id, c) {
     const tabs = document.createElement("div");
     tabs.className = "tabs";
     tabs.setAttribute("role", "tablist");
+    // A wizard goes page by page: Back and Next choose the page, not the clerk.
+    tabs.hidden = c.wizard;
+    if (c.wizard) sheet.classList.add("wizard");
     sheet.append(tabs);
     let i = 0;
     for (const n of c.children) {
@@ -356,6 +384,8 @@ function control(snap, id, c) {
       button.setAttribute("aria-selected", String(i === c.selected));
       button.disabled = t.disabled;
       button.hidden = t.hidden;
+      if (t.weight >= 600) button.classList.add("bold");
+      if (t.tip) button.title = t.tip;
       useOf(button, t, `tab:${plain(t.text)}`);
       tabs.append(button);
       const panel = document.createElement("div");
@@ -414,6 +444,19 @@ function control(snap, id, c) {
   }
 }
 
+function password(id, c) {
+  const el = document.createElement("input");
+  el.type = "password";
+  el.value = "";
+  el.id = elementId(id, c.number);
+  el.autocomplete = "off";
+  el.disabled = c.disabled;
+  el.readOnly = c.readOnly || !c.editable;
+  useOf(el, c);
+  flags(el, c);
+  return el;
+}
+
 function list(id, c) {
   const wrap = document.createElement("div");
   wrap.className = "list";
@@ -445,6 +488,7 @@ function list(id, c) {
       } else {
         td.textContent = cell.text;
       }
+      if (cell.weight >= 600) td.classList.add("bold");
     });
   });
   if (c.disabled) wrap.classList.add("disabled");
@@ -469,7 +513,12 @@ function controlOf(el, w) {
   return holder ? ctl(w.snap, Number(holder.dataset.n)) : null;
 }
 
-function send(w, event) { return act({ seen, window: w.id, event }); }
+function send(w, event) {
+  // Help asked again for the topic already published changes nothing in the state: the page is told.
+  if (event.key === "F1" || (event.kind === "Accepted" && event.control === "?Help"))
+    root.dispatchEvent(new CustomEvent("help-asked"));
+  return act({ seen, window: w.id, event });
+}
 
 // A field typed into and not yet sent goes first, as leaving it would have sent it.
 function flush(w) {
@@ -477,7 +526,7 @@ function flush(w) {
   if (!el || !root.contains(el) || !isDirty(el) || el.classList.contains("cell")) return;
   const c = controlOf(el, w);
   if (c && typedIn.has(c.type)) {
-    el.dataset.shown = el.value;
+    setShown(el, el.value);
     send(w, { kind: "Accepted", control: c.use, text: el.value });
   }
 }
@@ -488,7 +537,7 @@ function onClick(e) {
   const tab = e.target.closest("button[data-tab]");
   if (tab) {
     const sheet = controlOf(tab, w);
-    if (sheet && Number(tab.dataset.tab) !== sheet.selected)
+    if (sheet && !sheet.wizard && Number(tab.dataset.tab) !== sheet.selected)
       send(w, { kind: "NewSelection", control: sheet.use, row: Number(tab.dataset.tab) });
     return;
   }
@@ -540,8 +589,8 @@ function onChange(e) {
     send(w, { kind: "Accepted", control: option.use, text: el.value });
   } else if (el.tagName === "SELECT") {
     send(w, { kind: "Accepted", control: c.use, text: el.value });
-  } else if (typedIn.has(c.type) && el.value !== el.dataset.shown) {
-    el.dataset.shown = el.value;
+  } else if (typedIn.has(c.type) && el.value !== shownOf(el)) {
+    setShown(el, el.value);
     send(w, { kind: "Accepted", control: c.use, text: el.value });
   }
 }
@@ -568,7 +617,7 @@ function onKey(e) {
   }
   if (c && typedIn.has(c.type) && e.key === "Enter" && el.tagName === "INPUT") {
     e.preventDefault();
-    el.dataset.shown = el.value;
+    setShown(el, el.value);
     send(w, { kind: "Accepted", control: c.use, text: el.value, key: "Enter" });
     return;
   }

@@ -46,13 +46,13 @@ bool operator==(const ControlSnapshot& a, const ControlSnapshot& b)
     return a.number == b.number && a.type == b.type && a.use == b.use && a.text == b.text && a.tip == b.tip &&
            a.shown == b.shown &&
            a.picture == b.picture && a.hidden == b.hidden && a.disabled == b.disabled && a.readOnly == b.readOnly &&
-           a.required == b.required && a.reachable == b.reachable && a.editable == b.editable && a.on == b.on &&
+           a.required == b.required && a.masked == b.masked && a.reachable == b.reachable && a.editable == b.editable && a.on == b.on &&
            a.textCase == b.textCase && a.at == b.at && a.colours == b.colours && a.parent == b.parent &&
            a.linkedTo == b.linkedTo && a.children == b.children && a.onValue == b.onValue &&
            a.offValue == b.offValue && a.choices == b.choices &&
            std::equal(a.columns.begin(), a.columns.end(), b.columns.begin(), b.columns.end(), sameColumn) &&
            std::equal(a.rows.begin(), a.rows.end(), b.rows.begin(), b.rows.end(), sameRow) &&
-           a.selected == b.selected && a.textRows == b.textRows && a.editRow == b.editRow &&
+           a.selected == b.selected && a.weight == b.weight && a.wizard == b.wizard && a.textRows == b.textRows && a.editRow == b.editRow &&
            a.editColumn == b.editColumn && a.dragId == b.dragId && a.dropId == b.dropId &&
            a.progressValue == b.progressValue && a.selStart == b.selStart && a.selEnd == b.selEnd;
 }
@@ -129,6 +129,7 @@ WindowSnapshot snapshot(Window& w)
         s.disabled = c.disabled;
         s.readOnly = c.readOnly;
         s.required = c.required;
+        s.masked = c.masked;
         s.reachable = w.reachable(c);
         s.editable = c.editable();
         s.textCase = c.textCase;
@@ -142,6 +143,8 @@ WindowSnapshot snapshot(Window& w)
         s.columns = c.columns;
         s.rows = c.rows;
         s.selected = c.selected;
+        s.weight = c.weight;
+        s.wizard = c.wizard;
         s.textRows = c.textRows;
         s.editRow = c.editRow;
         s.editColumn = c.editColumn;

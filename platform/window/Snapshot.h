@@ -23,6 +23,7 @@ struct ControlSnapshot {
     std::string shown;          // the value under the control's picture; blank for controls without one
     std::string picture;
     bool hidden = false, disabled = false, readOnly = false, required = false;
+    bool masked = false;        // a password: `shown` holds asterisks only, never the value
     bool reachable = false;     // the user can reach it now (its tab showing, its groups shown and enabled)
     bool editable = false;      // the user can type or choose a value in it
     bool on = false;            // a check set, a radio chosen, a tab showing
@@ -37,6 +38,8 @@ struct ControlSnapshot {
     std::vector<ListColumn> columns;
     std::vector<ListRow> rows;
     int selected = 0;           // list row or tab, from 1; 0 = none
+    int weight = 400;           // a tab caption's font weight: 700 bold
+    bool wizard = false;        // a sheet shown page by page: its tab headers hidden, no tab chosen by the user
     int textRows = 1;
     int editRow = 0, editColumn = 0;
     std::string dragId, dropId;

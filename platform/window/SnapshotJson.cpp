@@ -82,12 +82,13 @@ json control(const ControlSnapshot& c)
     }
     return {{"number", c.number}, {"type", typeName(c.type)}, {"use", c.use}, {"text", c.text}, {"tip", c.tip},
             {"shown", c.shown}, {"picture", c.picture}, {"hidden", c.hidden}, {"disabled", c.disabled},
-            {"readOnly", c.readOnly}, {"required", c.required}, {"reachable", c.reachable},
+            {"readOnly", c.readOnly}, {"required", c.required}, {"masked", c.masked}, {"reachable", c.reachable},
             {"editable", c.editable}, {"on", c.on}, {"textCase", caseName(c.textCase)}, {"at", rect(c.at)},
             {"colours", colours(c.colours)}, {"parent", c.parent}, {"linkedTo", c.linkedTo},
             {"children", c.children}, {"onValue", c.onValue}, {"offValue", c.offValue}, {"choices", c.choices},
             {"columns", std::move(columns)}, {"rows", std::move(rows)}, {"selected", c.selected},
-            {"textRows", c.textRows}, {"editRow", c.editRow}, {"editColumn", c.editColumn},
+            {"weight", c.weight}, {"wizard", c.wizard}, {"textRows", c.textRows}, {"editRow", c.editRow},
+            {"editColumn", c.editColumn},
             {"dragId", c.dragId}, {"dropId", c.dropId}, {"progressValue", c.progressValue},
             {"selStart", c.selStart}, {"selEnd", c.selEnd}};
 }

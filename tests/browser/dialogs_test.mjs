@@ -1,6 +1,8 @@
 // The page's dialogs that the demo's windows do not reach in the scenarios (the previewer with Print, the
 // printed report's download, the file dialog's listing, upload and answer, the calendar and the colour),
-// each against a stand-in server that streams one question and keeps what the page sends back.
+// and what windows carry that the demo's windows do not show (bold rows and tabs, tool tips, a wizard's
+// sheet, a password field, the help asked for), each against a stand-in server that streams a state and
+// keeps what the page sends back.
 //
 //   node dialogs_test.mjs ARTIFACTS        (exits 77 when Chromium or playwright-core is missing)
 
@@ -50,6 +52,28 @@ function publish(fields) {
   if (stream) stream.write(`event: state\ndata: ${JSON.stringify(current)}\n\n`);
 }
 
+// A change: the windows given as diffs; the rest as the last state had it.
+function publishChange(windows) {
+  number += 1;
+  const change = { ...current, kind: "change", number, windows };
+  stream.write(`event: change\ndata: ${JSON.stringify(change)}\n\n`);
+}
+
+// A window's snapshot as the server sends it: control n is controls[n - 1], each with the fields a snapshot
+// always carries; a control's parent lists it among its children.
+function snapshot(procedure, controls, fields = {}) {
+  const full = controls.map((c, i) => ({ number: i + 1, type: "Entry", use: "", text: "", tip: "", shown: "",
+    picture: "", hidden: false, disabled: false, readOnly: false, required: false, masked: false, reachable: true,
+    editable: true, on: false, textCase: "AsTyped", parent: 0, linkedTo: 0, children: [], onValue: "1", offValue: "0",
+    choices: [], columns: [], rows: [], selected: 0, weight: 400, wizard: false, textRows: 1, editRow: 0,
+    editColumn: 0, progressValue: 0, ...c }));
+  for (const c of full) if (c.parent) full[c.parent - 1].children.push(c.number);
+  return { procedure, caption: procedure, helpFile: "", helpTopic: "", font: null, focus: "", alerts: [], controls: full,
+    ...fields };
+}
+
+function oneWindow(snap, fields = {}) { return { windows: [{ id: 1, snapshot: snap }], order: [1], ...fields }; }
+
 const listing = {
   "": [{ name: "reports", dir: true, size: 0 }, { name: "notes.txt", dir: false, size: 12 }, { name: "old.rpt", dir: false, size: 99 }],
   reports: [{ name: "march.rpt", dir: false, size: 40 }],
@@ -92,6 +116,10 @@ await new Promise((r) => server.listen(0, "127.0.0.1", r));
 const address = `http://127.0.0.1:${server.address().port}/`;
 
 const answers = () => posted.filter((p) => p.path === "/api/action").map((p) => JSON.parse(p.body).answer);
+const events = () => posted.filter((p) => p.path === "/api/action").map((p) => JSON.parse(p.body).event).filter(Boolean);
+const win = (use) => page.locator(`#windows section.window [data-use=${JSON.stringify(use)}]`);
+const weight = (locator) => locator.evaluate((e) => getComputedStyle(e).fontWeight);
+const pageText = () => page.evaluate(() => document.documentElement.outerHTML + document.body.innerText);
 async function answered(question) {
   return until(() => answers().find((a) => a && a.question === question), `an answer to question ${question}`, 10000);
 }
@@ -164,6 +192,102 @@ const cases = [
     await colour.fill("#0000ff");
     await page.locator('dialog.question.colour[open] [data-use="button:OK"]').click();
     check((await answered(5)).colour === 0xff0000, "blue is not answered as 0xFF0000");
+  }],
+  ["bold rows and tabs, tool tips as titles", async () => {
+    publish(oneWindow(snapshot("Batches", [
+      { use: "?Name", tip: "Your name" },
+      { type: "Button", use: "?Go", text: "&Go", tip: "Go on" },
+      { type: "List", use: "?Rows", columns: [{ header: "Batch" }], selected: 1,
+        rows: [[{ text: "B1", weight: 0 }], [{ text: "B2", weight: 700 }], [{ text: "B3", weight: 400 }]] },
+      { type: "Sheet", use: "?Sheet", selected: 1 },
+      { type: "Tab", use: "?General", text: "General", parent: 4 },
+      { type: "Tab", use: "?Taxes", text: "Taxes", parent: 4, weight: 700, tip: "Has records" },
+    ])));
+    const cells = win("?Rows").locator("tbody td");
+    await cells.first().waitFor();
+    const weights = [];
+    for (let i = 0; i < 3; i++) weights.push(await weight(cells.nth(i)));
+    check(weights.join() === "400,700,400", `row weights ${weights}`);
+    check(await weight(win("?Taxes")) === "700" && await weight(win("?General")) === "400", "the tab weights");
+    const titles = [await win("?Name").getAttribute("title"), await win("?Go").getAttribute("title"),
+      await win("?Taxes").getAttribute("title"), await win("?General").getAttribute("title")];
+    check(JSON.stringify(titles) === JSON.stringify(["Your name", "Go on", "Has records", null]), `titles ${titles}`);
+  }],
+  ["a wizard's sheet shows no tab headers and takes no tab chosen", async () => {
+    publish(oneWindow(snapshot("Wizard", [
+      { type: "Sheet", use: "?CURRENTTAB", selected: 2, wizard: true },
+      { type: "Tab", use: "?TAB1", text: "General", parent: 1 },
+      { type: "Tab", use: "?TAB2", text: "Pay", parent: 1 },
+      { use: "?First", parent: 2 },
+      { use: "?Second", parent: 3 },
+      { type: "Button", use: "?NEXT", text: "&Next" },
+    ])));
+    await win("?Second").waitFor();
+    check(await page.locator('#windows [role="tablist"]').isHidden(), "the tab headers are shown");
+    check(await win("?First").isHidden(), "the page not showing is shown");
+    const before = events().length;
+    await win("?TAB1").dispatchEvent("click");
+    await page.waitForTimeout(300);
+    check(events().length === before, `a tab was chosen in a wizard: ${JSON.stringify(events().slice(before))}`);
+    // Out of wizard mode the headers come back and a tab may be chosen.
+    const sheet = { ...current.windows[0].snapshot.controls[0], wizard: false };
+    publishChange([{ id: 1, diff: { changed: [sheet], added: [], removed: [] } }]);
+    await page.locator('#windows [role="tablist"]').waitFor();
+    await win("?TAB1").click();
+    const chosen = await until(() => events().slice(before).find((e) => e.kind === "NewSelection"), "the tab chosen");
+    check(chosen.control === "?CURRENTTAB" && chosen.row === 1, `chose ${JSON.stringify(chosen)}`);
+  }],
+  ["a masked field is a password input that never echoes a value", async () => {
+    // A value the server would never send for a masked field: the page must not show it even so.
+    publish(oneWindow(snapshot("EditPassword", [
+      { type: "Prompt", text: "New Password" },
+      { use: "?NEWPASSWORD", masked: true, shown: "leaked-value" },
+      { use: "?Other" },
+    ])));
+    const field = win("?NEWPASSWORD");
+    await field.waitFor();
+    check(await field.getAttribute("type") === "password", "the masked field is not a password input");
+    check(await field.inputValue() === "", "the masked field shows a value the server sent");
+    check(!(await pageText()).includes("leaked-value"), "the sent value is in the page");
+    const before = events().length;
+    await field.fill("typed-secret-7");
+    await field.press("Tab");
+    const sent = await until(() => events().slice(before).find((e) => e.kind === "Accepted"), "the password sent");
+    check(sent.control === "?NEWPASSWORD" && sent.text === "typed-secret-7", `sent ${JSON.stringify(sent)}`);
+    // The server takes it and shows asterisks: the field keeps what the clerk typed, and the DOM never holds it.
+    const masked = { ...current.windows[0].snapshot.controls[1], shown: "*".repeat(14) };
+    publishChange([{ id: 1, diff: { changed: [masked], added: [], removed: [] } }]);
+    await until(async () => await win("?NEWPASSWORD").inputValue() === "typed-secret-7", "the typed password kept");
+    check(!(await pageText()).includes("typed-secret-7"), "the typed password is in the page's DOM or text");
+    publishChange([{ id: 1, diff: { changed: [{ ...masked, shown: "" }], added: [], removed: [] } }]);
+    await until(async () => await win("?NEWPASSWORD").inputValue() === "", "the field emptied with the server's value");
+  }],
+  ["the help asked for names its file and topic", async () => {
+    const help = { file: "tespr.hlp", topic: "html/PR_Employees.htm#pr_insert" };
+    const snap = snapshot("Helped", [{ use: "?Name" }], { alerts: ["F1"], focus: "?Name" });
+    publish(oneWindow(snap));
+    await win("?Name").waitFor();
+    const panel = page.locator('[data-use="help"]');
+    check(await panel.isHidden(), "a help panel without help asked for");
+    publish(oneWindow(snap, { help }));
+    await panel.waitFor();
+    check(await panel.locator('[data-use="help:topic"]').textContent() === help.topic, "the topic shown");
+    check(await panel.locator('[data-use="help:file"]').textContent() === help.file, "the file shown");
+    await page.screenshot({ path: path.join(artifacts, "dialogs-help.png") });
+    await panel.locator('[data-use="help:Close"]').click();
+    await panel.waitFor({ state: "hidden" });
+    publish(oneWindow(snap, { help }));
+    await page.waitForTimeout(300);
+    check(await panel.isHidden(), "a closed help panel came back without help asked for");
+    // F1 asks again for the same topic: the state carries the same help, and the panel comes back.
+    const before = events().length;
+    await win("?Name").press("F1");
+    const f1 = await until(() => events().slice(before).find((e) => e.kind === "AlertKey"), "F1 sent");
+    check(f1.key === "F1", `sent ${JSON.stringify(f1)}`);
+    publish(oneWindow(snap, { help }));
+    await panel.waitFor();
+    publish(oneWindow(snap));
+    await panel.waitFor({ state: "hidden" });
   }],
 ];
 

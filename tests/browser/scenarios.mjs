@@ -195,7 +195,28 @@ export const scenarios = [
   },
 
   {
-    name: "7 forged requests and open addresses",
+    name: "7 help asked for",
+    async run(t) {
+      const page = await t.browser();
+      await signedIn(page, "DEM", t.clerks.DEM);
+      await open(page, states, "BrowsePRState");
+      const panel = page.locator('[data-use="help"]');
+      check(await panel.isHidden(), "a help panel before any help was asked for");
+      await t.step("F1 names the window's topic", async () => {
+        await control(page, "?Browse:1").focus();
+        await control(page, "?Browse:1").press("F1");
+        await panel.waitFor();
+        const topic = await panel.locator('[data-use="help:topic"]').textContent();
+        check(topic === "html/SU_PR_Tax_Tables.htm", `the topic shown is "${topic}"`);
+      });
+      await panel.locator('[data-use="help:Close"]').click();
+      await panel.waitFor({ state: "hidden" });
+      await closeWindow(page);
+    },
+  },
+
+  {
+    name: "8 forged requests and open addresses",
     async run(t) {
       const page = await t.browser();
       await signedIn(page, "DEM", t.clerks.DEM);

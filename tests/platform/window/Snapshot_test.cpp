@@ -201,6 +201,10 @@ TEST(Snapshot, ADiffNamesTheControlsThatChangedAndTheWindowFieldsThatMoved)
         {"a cell's colour", [](DiffDesk& d) { d.list.rows[1][0].colours.text = 255; }, {"?Rows"}, {}, {}, {}},
         {"a cell's weight", [](DiffDesk& d) { d.list.rows[1][0].weight = 700; }, {"?Rows"}, {}, {}, {}},
         {"a tool tip", [](DiffDesk& d) { d.w.window().control("?Go").tip = "Go on"; }, {"?Go"}, {}, {}, {}},
+        {"a tab made bold", [](DiffDesk& d) { d.w.window().control("?Taxes").weight = 700; }, {"?Taxes"}, {}, {}, {}},
+        {"a sheet turned wizard", [](DiffDesk& d) { d.w.window().control("?Sheet").wizard = true; }, {"?Sheet"}, {},
+         {}, {}},
+        {"a field masked", [](DiffDesk& d) { d.w.window().control("?Name").mask(); }, {"?Name"}, {}, {}, {}},
         {"the current row", [](DiffDesk& d) { d.list.selected = 2; }, {"?Rows"}, {}, {}, {}},
         // The other tab showing: both tabs flip, and the field on it becomes reachable.
         {"the tab showing", [](DiffDesk& d) { d.w.window().control("?Sheet").selected = 2; },
@@ -273,6 +277,38 @@ TEST(Snapshot, JsonCarriesTheSnapshotAndADiffOnlyWhatChanged)
     EXPECT_EQ(jd["changed"][0]["shown"], "Bo");
     EXPECT_TRUE(jd["added"].empty());
     EXPECT_TRUE(jd["removed"].empty());
+}
+
+// A renderer in another process gets a password field's flag and its asterisks, never the password.
+TEST(Snapshot, JsonCarriesTabWeightWizardAndMaskWithoutThePassword)
+{
+    SampleCompany c;
+    DiffDesk d(c.s);
+    d.name = "s3cret";
+    auto& win = d.w.window();
+    win.control("?Name").mask();
+    win.control("?Taxes").weight = 700;
+    win.control("?Sheet").wizard = true;
+    const std::string text = toJson(snapshot(win));
+    EXPECT_EQ(text.find("s3cret"), std::string::npos);
+    auto j = nlohmann::json::parse(text);
+    auto at = [&](const char* use) { return j["controls"][static_cast<std::size_t>(win.control(use).number - 1)]; };
+    EXPECT_EQ(at("?Name")["masked"], true);
+    EXPECT_EQ(at("?Name")["shown"], "******");
+    EXPECT_EQ(at("?Go")["masked"], false);
+    EXPECT_EQ(at("?Taxes")["weight"], 700);
+    EXPECT_EQ(at("?General")["weight"], 400);
+    EXPECT_EQ(at("?Sheet")["wizard"], true);
+
+    auto before = snapshot(win);
+    d.name = "longer7";
+    win.control("?Sheet").wizard = false;
+    const std::string changed = toJson(diff(before, snapshot(win)));
+    EXPECT_EQ(changed.find("longer7"), std::string::npos);
+    auto jd = nlohmann::json::parse(changed);
+    ASSERT_EQ(jd["changed"].size(), 2u);
+    EXPECT_EQ(jd["changed"][0]["use"], "?Name");
+    EXPECT_EQ(jd["changed"][1]["wizard"], false);
 }
 
 } // namespace
