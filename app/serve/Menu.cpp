@@ -5,6 +5,7 @@ namespace tespr::serve {
 const std::vector<MenuItem>& menu()
 {
     static const std::vector<MenuItem> items = {
+        {"UPDATEPRSETUP@F", "Payroll Setup Options"},
         {"BROWSEPRSTATE@F", "States"},
         {"BROWSEPRPROVINCE@F", "Provinces"},
         {"UPDATEPRFED@F", "Federal Tax Setup"},
@@ -15,6 +16,9 @@ const std::vector<MenuItem>& menu()
         {"BROWSEPRWC@F", "Workers' Compensation Codes"},
         {"BROWSEPRCERT@F", "Certified Codes"},
         {"BROWSEPRBCRAFT@F", "Billing Crafts"},
+        {"BROWSEPROTHER@F", "Other Pay Types"},
+        {"BROWSEPRSHIFT@F", "Shift Differentials"},
+        {"BROWSEPRPAYPAK@F", "Pay Packages"},
         {"STATELISTING", "State Listing", StateListing},
     };
     return items;

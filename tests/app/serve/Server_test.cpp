@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/serve/Menu.h"
 #include "app/serve/Server.h"
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
@@ -562,6 +563,14 @@ TEST_F(ServerFilesTest, AFileIsUploadedIntoAFolderAndDownloadedAgain)
     if (auto big = post("/api/action", {{"seen", 1}, {"pad", std::string(2 << 20, 'x')}}))
         EXPECT_EQ(big->status, 413);
     ASSERT_TRUE(get("/api/session"));
+}
+
+// A menu item the host's table lacks would only fail when a clerk picks it.
+TEST(ServerMenu, EveryItemOpensAProcedureOfTheHostsTable)
+{
+    registerExports();
+    for (const MenuItem& item : menu())
+        EXPECT_TRUE(item.run || ExportTable::instance().find(item.exportName)) << item.exportName;
 }
 
 } // namespace
