@@ -57,10 +57,17 @@ bool MoveDeductionToBottom(Session& s);
 // the first failure. Answers true when anything moved.
 bool KeepPercentOfNetLast(Session& s);
 
-// Gives Utah withholding tables stored with table id 0 the id the employees' Utah state records use for
-// the same filing status, in one transaction, writing only what needs it. Answers the rows written, or -1
-// when the transaction could not be had or a write failed (nothing is then changed).
-int RepairUtahTaxTables(Session& s);
+// Utah withholding tables stored with table id 0 get ids from the table file's numbering ("Single" the
+// next free id, "Married" the one after), in one transaction, and only when such a table exists; the
+// answer also names the federal and Utah Single and Married tables for a caller that matches an
+// employee's Utah table to its federal one. Callers opened only to view do not call it.
+struct UtahTables {
+    std::uint16_t federalSingle = 0, federalMarried = 0;
+    std::uint16_t utahSingle = 0, utahMarried = 0;
+    int written = 0;          // tables given an id
+    bool failed = false;      // reported; nothing was changed
+};
+UtahTables RepairUtahTaxTables(Session& s);
 
 // The exports of the employee list: BROWSEPREMP@F, SELECTSUPER@F, TOGGLEEASYAUTOENTRYPR@F.
 void registerEmployeeListExports(ExportTable& table);
