@@ -1,6 +1,6 @@
-// The employee list opened and paged to its end over companies of 10,000 and 100,000 employees, beside raw
-// SQLite reading the same pages by the same key. Items are pages, so the time per page shows whether
-// paging stays flat as the file grows.
+// The employee list opened and paged to its end over companies of 10,000 and 65,535 employees (employee
+// numbers are 16-bit, so no company holds 100,000), beside raw SQLite reading the same pages by the same
+// key. Items are pages, so the time per page shows whether paging stays flat as the file grows.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -38,7 +38,7 @@ TestCompany& company(long n)
         auto& PRE = s.buffer<PREMP>();
         for (long i = 1; i <= n; ++i) {
             clear(On<PREMP>(s));
-            PRE.EmployeeID = UShort(i % 65535 + 1);
+            PRE.EmployeeID = UShort(i);
             PRE.LastName = lastNames[i % 15];
             PRE.FirstName = "First" + std::to_string(i);
             PRE.FullName = PRE.FirstName.str() + " " + PRE.LastName.str();
@@ -92,9 +92,12 @@ void RawPagesToTheEnd(benchmark::State& state)
     sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
     const std::string order = "\"LastName\" COLLATE NOCASE, \"FirstName\" COLLATE NOCASE, \"Middle\" COLLATE NOCASE, "
                               "\"Suffix\" COLLATE NOCASE, _rid";
+    // The collation on the values lets SQLite search the index for the whole row value.
+    const std::string after = "(\"LastName\", \"FirstName\", \"Middle\", \"Suffix\", _rid) > (? COLLATE NOCASE, "
+                              "? COLLATE NOCASE, ? COLLATE NOCASE, ? COLLATE NOCASE, ?)";
     sqlite3_stmt *firstPage = nullptr, *nextPage = nullptr;
     sqlite3_prepare_v2(db, ("SELECT * FROM \"PREMP\" ORDER BY " + order + " LIMIT 10").c_str(), -1, &firstPage, nullptr);
-    sqlite3_prepare_v2(db, ("SELECT * FROM \"PREMP\" WHERE (" + order + ") > (?, ?, ?, ?, ?) ORDER BY " + order +
+    sqlite3_prepare_v2(db, ("SELECT * FROM \"PREMP\" WHERE " + after + " ORDER BY " + order +
                             " LIMIT 10").c_str(), -1, &nextPage, nullptr);
     if (!firstPage || !nextPage)
         state.SkipWithError(sqlite3_errmsg(db));
@@ -105,6 +108,13 @@ void RawPagesToTheEnd(benchmark::State& state)
         std::string last[4];
         std::int64_t lastId = 0;
         sqlite3_stmt* st = firstPage;
+        int keyColumn[4] = {-1, -1, -1, -1};
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            for (int k = 0; k < 4; ++k) {
+                static const char* names[] = {"LastName", "FirstName", "Middle", "Suffix"};
+                if (std::string_view(sqlite3_column_name(st, i)) == names[k])
+                    keyColumn[k] = i;
+            }
         for (long p = 0; p < pages && st; ++p) {
             long inPage = 0;
             while (sqlite3_step(st) == SQLITE_ROW) {
@@ -112,12 +122,8 @@ void RawPagesToTheEnd(benchmark::State& state)
                 for (int i = 0; i < columns; ++i)
                     bytes += sqlite3_column_bytes(st, i);
                 lastId = sqlite3_column_int64(st, 0);
-                for (int k = 0; k < 4; ++k) {
-                    static const char* names[] = {"LastName", "FirstName", "Middle", "Suffix"};
-                    for (int i = 0; i < columns; ++i)
-                        if (std::string_view(sqlite3_column_name(st, i)) == names[k])
-                            last[k] = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                }
+                for (int k = 0; k < 4; ++k)
+                    last[k] = reinterpret_cast<const char*>(sqlite3_column_text(st, keyColumn[k]));
                 ++inPage;
                 ++read;
             }
@@ -143,6 +149,6 @@ void RawPagesToTheEnd(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(RawPagesToTheEnd)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(LayerListPagedToTheEnd)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(RawPagesToTheEnd)->Arg(10000)->Arg(65535)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(LayerListPagedToTheEnd)->Arg(10000)->Arg(65535)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_MAIN();
