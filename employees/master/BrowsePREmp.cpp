@@ -193,8 +193,8 @@ void BrowsePREmp(Session& s)
     std::vector<BrowseColumn> columns;
     columns.push_back(BrowseColumn::computed("", [] { return std::string(); }));
     columns.back().icon = [&] { return PRE.ATTACHMENTS == 1 ? std::string("~attach.ico") : std::string("~checkoff.ico"); };
-    // The name sorts by its last name; the locator searches the same.
-    columns.push_back(BrowseColumn::computed("Employee Name", [&] { return employeeName(PRE); }).as("PRE:LastName"));
+    columns.push_back(BrowseColumn::computed("Employee Name", [&] { return employeeName(PRE); })
+                          .as("PRE:LastName,PRE:FirstName,PRE:Middle"));
     columns.push_back(BrowseColumn("ID", PRE.EmployeeID, "@n_6").as("PRE:EmployeeID"));
     columns.push_back(BrowseColumn("Classification", PRE.Classification).as("PRE:Classification"));
     columns.back().colours = classificationColours;

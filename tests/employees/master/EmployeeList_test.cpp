@@ -140,6 +140,21 @@ TEST_F(EmployeeList, RowsShowNamesMaskedNumbersPayTypeAndStatusColours)
     run();
 }
 
+TEST_F(EmployeeList, HeadersSortByTheirColumnsAndTheNameByItsParts)
+{
+    employee({.EmployeeID = 3, .FirstName = "Adam", .LastName = "smith", .FullName = "Adam Smith", .Status = 1});
+    installWindowServices(s);
+    ui.on("BrowsePREmp")
+        .header(3)
+        .check([](Window& w) { EXPECT_EQ(names(w), (Rows{"smith, Adam", "Brown, Annie", "Young, Carl", "Smith, John Q. Jr"})); })
+        .header(2)
+        .check([](Window& w) { EXPECT_EQ(names(w), (Rows{"Brown, Annie", "smith, Adam", "Smith, John Q. Jr", "Young, Carl"})); })
+        .header(2)
+        .check([](Window& w) { EXPECT_EQ(names(w), (Rows{"Young, Carl", "Smith, John Q. Jr", "smith, Adam", "Brown, Annie"})); })
+        .press("Close");
+    run();
+}
+
 TEST_F(EmployeeList, RightsAndExecutiveRecordsRefuseChanges)
 {
     employee({.EmployeeID = 30, .LastName = "Boss", .FullName = "Big Boss", .Status = 1, .Executive = 1});
