@@ -130,10 +130,11 @@ void deleteEmployee(Session& s, std::int64_t row)
         message(s, clip(errorText(s)) + " Deleting PREmp Record", "", Icon::Exclamation);
         return;
     }
-    for (auto& image : removed) {
-        s.buffer<IMAGES>() = image;
-        callProcedure(s, "REMOVEIMAGEFILE@F");
-    }
+    if (procedureExists(s, "REMOVEIMAGEFILE@F"))
+        for (auto& image : removed) {
+            s.buffer<IMAGES>() = image;
+            callProcedure(s, "REMOVEIMAGEFILE@F");
+        }
     logActivity(s, "PR Employees",
                 "Deleted Employee (" + std::to_string(employee.EmployeeID) + ") " + employee.FullName.str());
 }
@@ -314,7 +315,7 @@ void BrowsePREmp(Session& s)
     w.onKey(Key::F2, search);
 
     w.button("?PrintEnvelope", "Print Envelope/Label", [&] {
-        if (!list.selectedRow())
+        if (!list.selectedRow() || !procedureExists(s, "BROWSEENVELOPE@F"))
             return;
         std::string key = "PREmp";
         key.resize(10, ' ');
@@ -322,7 +323,7 @@ void BrowsePREmp(Session& s)
         callProcedure(s, "BROWSEENVELOPE@F");
     });
     w.button("?Email", "Send an Email Message to Highlighted Employee", [&] {
-        if (!list.selectedRow())
+        if (!list.selectedRow() || !procedureExists(s, "SENDEMAILMESSAGE@F"))
             return;
         const bool first = usableAddress(PRE.Email), second = usableAddress(PRE.Email2);
         std::string address;

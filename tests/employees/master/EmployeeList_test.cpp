@@ -351,6 +351,15 @@ TEST_F(EmployeeList, EmailGoesToTheChosenUsableAddress)
     ui.expectMessage("Unable to Send Email", "Please enter a valid email address.");
     run();
     EXPECT_EQ(sent, (Rows{"Email to Tess Two <b@x.com>", "Email to John Q. Smith Jr <john@example.com>"}));
+
+    // The envelope takes the employee's key.
+    overrideProcedure(s, "BROWSEENVELOPE@F", [&](Session& ss, const std::vector<ExportValue>&) {
+        sent.push_back(ss.REPORTFILTER);
+        return ExportValue{};
+    });
+    ui.on("BrowsePREmp").pick("Two,").press("Print Envelope/Label").press("Close");
+    run();
+    EXPECT_EQ(sent.back(), "PREmp     50");
 }
 
 TEST_F(EmployeeList, UtahRepairRunsWhenListingNotWhenViewing)
