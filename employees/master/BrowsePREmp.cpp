@@ -84,7 +84,7 @@ bool mayChangeEmployees(Session& s)
     USR.USERID = s.USERID;
     if (get(USR, USR::KEYUSERID) != err::None) {
         message(s, clip(errorText(s)) + " Getting User Record", "", Icon::Exclamation);
-        return true;
+        return false;   // a user we cannot read gets no right
     }
     return USR.EditEmployees != 0;
 }

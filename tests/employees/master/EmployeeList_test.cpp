@@ -186,6 +186,14 @@ TEST_F(EmployeeList, RightsAndExecutiveRecordsRefuseChanges)
     run();
     EXPECT_EQ(forms.size(), 1u);
     EXPECT_TRUE(exists(9));
+
+    // A user whose row cannot be read has no right either.
+    s.USERID = "ZZ";
+    ui.on("BrowsePREmp").press("&Add").press("Close");
+    ui.expectMessage("", err::text(err::RecordNotFound) + " Getting User Record");
+    ui.expectMessage("Access Denied", rights);
+    run();
+    EXPECT_EQ(forms.size(), 1u);
 }
 
 TEST_F(EmployeeList, DeleteRulesProtectWagesAndPostedChecks)
