@@ -122,12 +122,16 @@ void deleteEmployee(Session& s, std::int64_t row)
         }
         for (auto r : rows)
             if (reget(On<IMAGES>(IMG), r) != err::None || del(IMG) != err::None) {
-                message(s, clip(errorText(s)) + " Deleting Images", "", Icon::Exclamation);
-                return;   // the transaction rolls back
+                const std::string text = clip(errorText(s)) + " Deleting Images";
+                t.rollback();   // before the message: no lock waits on the user
+                message(s, text, "", Icon::Exclamation);
+                return;
             }
     }
     if (del(PRE) != err::None || t.commit() != err::None) {
-        message(s, clip(errorText(s)) + " Deleting PREmp Record", "", Icon::Exclamation);
+        const std::string text = clip(errorText(s)) + " Deleting PREmp Record";
+        t.rollback();
+        message(s, text, "", Icon::Exclamation);
         return;
     }
     if (procedureExists(s, "REMOVEIMAGEFILE@F"))

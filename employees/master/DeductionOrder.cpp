@@ -83,20 +83,25 @@ public:
         }
         if (rc == err::None)
             return true;
-        message(s_, clip(errorText(s_)) + context, "", Icon::Exclamation);
-        t_.rollback();
+        fail(clip(errorText(s_)) + context);
         return false;
     }
     bool commit()
     {
         if (t_.commit() == err::None)
             return true;
-        message(s_, clip(errorText(s_)) + " Saving PREmpD", "", Icon::Exclamation);
-        t_.rollback();
+        fail(clip(errorText(s_)) + " Saving PREmpD");
         return false;
     }
 
 private:
+    // Undone before the message, so that no lock waits on the user.
+    void fail(const std::string& text)
+    {
+        t_.rollback();
+        message(s_, text, "", Icon::Exclamation);
+    }
+
     Session& s_;
     Transaction t_;
 };

@@ -76,8 +76,9 @@ UtahTables RepairUtahTaxTables(Session& s)
             rc = put(PRTT);
         }
         if (rc != err::None) {
-            message(s, clip(errorText(s)) + " Saving PRTaxTbl", "", Icon::Exclamation);
-            t.rollback();
+            const std::string text = clip(errorText(s)) + " Saving PRTaxTbl";
+            t.rollback();   // before the message: no lock waits on the user
+            message(s, text, "", Icon::Exclamation);
             out = before;
             out.failed = true;
             return out;
@@ -86,8 +87,8 @@ UtahTables RepairUtahTaxTables(Session& s)
         ++out.written;
     }
     if (const int rc = t.commit(); rc != err::None) {
-        message(s, err::text(rc) + " Saving PRTaxTbl", "", Icon::Exclamation);
         t.rollback();
+        message(s, err::text(rc) + " Saving PRTaxTbl", "", Icon::Exclamation);
         out = before;
         out.failed = true;
     }

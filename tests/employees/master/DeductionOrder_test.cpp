@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/window/ScriptUi.h"
@@ -163,6 +165,27 @@ TEST_F(DeductionOrder, AMoveThatCannotHaveTheFileChangesNothing)
     EXPECT_FALSE(MoveDeductionUp(s));
     ui.done();
     held.rollback();
+    EXPECT_EQ(order(), before);
+}
+
+TEST_F(DeductionOrder, AFailedWriteUndoesTheWholeMove)
+{
+    deduction("A", 10);
+    deduction("B", 20);
+    // The database refuses the second write of the move (A taking 20).
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((c.folder() / "company.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE UPDATE ON \"PREMPD\" WHEN NEW.\"PRIORITY\" = 20 "
+                               "AND NEW.\"DEDDESCRIPTION\" = 'A' BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    const Order before = order();
+    highlight("B");
+    ui.expectMessage("", err::text(err::FileSystemError) + " Saving PREmpD 2");
+    EXPECT_FALSE(MoveDeductionUp(s));
+    ui.done();
     EXPECT_EQ(order(), before);
 }
 

@@ -3,6 +3,7 @@
 #include "employees/master/EmployeeList.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "core/library/Library.h"
 #include "platform/runtime/IniFile.h"
@@ -287,6 +288,32 @@ TEST_F(EmployeeList, DeleteThatCannotHaveItsFilesChangesNothing)
     held.rollback();
     EXPECT_TRUE(exists(12));
     EXPECT_EQ(c.count<IMAGES>(), 1);
+    EXPECT_EQ(c.count<USERLOG>(), 0);
+}
+
+TEST_F(EmployeeList, AFailedDeleteBringsBackTheAttachmentsAndLogsNothing)
+{
+    c.add(IMAGES{.Type = "PREmp", .NUMERICID = 12, .CAPTION = "Licence"});
+    c.add(PREMPD{.EmployeeID = 12, .DedNumber = 1, .PRIORITY = 1});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((c.folder() / "company.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE DELETE ON \"PREMP\" BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    bool filesRemoved = false;
+    overrideProcedure(s, "REMOVEIMAGEFILE@F", [&](Session&, const std::vector<ExportValue>&) {
+        filesRemoved = true;
+        return ExportValue{};
+    });
+    ui.on("BrowsePREmp").pick("Smith, John Q. Jr").press("&Delete").press("Close");
+    ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted employee?", 1);
+    ui.expectMessage("", err::text(err::FileSystemError) + " Deleting PREmp Record");
+    run();
+    EXPECT_TRUE(exists(12));
+    EXPECT_EQ(c.count<IMAGES>(), 1);
+    EXPECT_EQ(c.count<PREMPD>(), 1);
+    EXPECT_FALSE(filesRemoved);
     EXPECT_EQ(c.count<USERLOG>(), 0);
 }
 

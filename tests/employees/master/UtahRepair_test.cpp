@@ -3,6 +3,7 @@
 #include "employees/master/EmployeeList.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRTAXTBL.h"
@@ -95,6 +96,24 @@ TEST_F(UtahRepair, HeldTableFileChangesNothing)
     EXPECT_TRUE(u.failed);
     EXPECT_EQ(u.written, 0);
     held.rollback();
+    EXPECT_EQ(idOf("UT", "Single"), 0);
+}
+
+TEST_F(UtahRepair, AFailedWriteIsReportedAndChangesNothing)
+{
+    table(0, "UT", "Single");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((c.folder() / "company.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE UPDATE ON \"PRTAXTBL\" BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ui.expectMessage("", err::text(err::FileSystemError) + " Saving PRTaxTbl");
+    UtahTables u = RepairUtahTaxTables(s);
+    ui.done();
+    EXPECT_TRUE(u.failed);
+    EXPECT_EQ(u.written, 0);
+    EXPECT_EQ(u.utahSingle, 0);
     EXPECT_EQ(idOf("UT", "Single"), 0);
 }
 
