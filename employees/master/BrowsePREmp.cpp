@@ -30,7 +30,9 @@ const char* const postedTransactions =
 
 std::filesystem::path suiteIni(Session& s)
 {
-    return std::filesystem::path(s.INIPATH.empty() ? s.DATAPATH : s.INIPATH) / "Tessaro.ini";
+    if (!s.INIPATH.empty())
+        return std::filesystem::path(s.INIPATH) / "Tessaro.ini";
+    return (s.DATAPATH.empty() ? s.currentFolder : std::filesystem::path(s.DATAPATH)) / "Tessaro.ini";
 }
 
 // "Smith, John Q. Jr", or "Smith, Jack Jr" with a preferred name.
