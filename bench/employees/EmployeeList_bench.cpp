@@ -58,7 +58,7 @@ void LayerListPagedToTheEnd(benchmark::State& state)
     TestCompany& c = company(n);
     Session& s = c.session();
     s.USERID = "JQ";
-    s.INIPATH = c.folder().string();
+    s.currentFolder = c.folder();   // the list keeps its flags there
     const long pages = (n + pageRows - 1) / pageRows;
     static ScriptUi ui;   // outlives the session's use of it
     s.setUi(ui);

@@ -2,6 +2,9 @@
 // with its status filter, search, e-mail and envelope hand-overs, and the rules for deleting an employee.
 #include "employees/master/EmployeeList.h"
 
+#include "employees/master/EmployeeForm.h"
+#include "employees/master/Employees.h"
+
 #include <algorithm>
 
 #include "core/library/Library.h"
@@ -30,9 +33,8 @@ const char* const postedTransactions =
 
 std::filesystem::path suiteIni(Session& s)
 {
-    if (!s.INIPATH.empty())
-        return std::filesystem::path(s.INIPATH) / "Tessaro.ini";
-    return (s.DATAPATH.empty() ? s.currentFolder : std::filesystem::path(s.DATAPATH)) / "Tessaro.ini";
+    const std::string& folder = employeeSettings(s).INIPATH;
+    return (folder.empty() ? s.currentFolder : std::filesystem::path(folder)) / "Tessaro.ini";
 }
 
 // "Smith, John Q. Jr", or "Smith, Jack Jr" with a preferred name.
@@ -191,7 +193,7 @@ void BrowsePREmp(Session& s)
             Alias<DROPLIST> DPL(s);
             DPL.FIELDNAME = "PRE Classification";
             DPL.STRINGVAL = PRE.Classification.str();
-            if (get(DPL, DPL::KEYFIELDVALUE) == err::None && DPL.COLOR != 0)
+            if (get(DPL, DPL::KEYFIELDNAME) == err::None && DPL.COLOR != 0)
                 c.background = DPL.COLOR;
         }
         return c;
@@ -237,7 +239,7 @@ void BrowsePREmp(Session& s)
     const bool mayChange = mayChangeEmployees(s);
     auto rights = [&] { return mayChange ? Proceed : refuseRights(s); };
     auto executive = [&](const char* verb) {
-        if (s.EXECPR || PRE.Executive != 1)
+        if (employeeSettings(s).EXECPR || PRE.Executive != 1)
             return Proceed;
         message(s, "User " + s.USERID + " is not authorized to " + verb + " this executive payroll record.",
                 accessDenied, Icon::Exclamation);
@@ -250,12 +252,12 @@ void BrowsePREmp(Session& s)
         stray.EmployeeID = 0;
         if (get(stray, PRE::KEYEMPLOYEEID) == err::None)
             del(stray);
-        if (state.EmployeeDupQueue.empty()) {
+        if (auto& dups = s.slot<EmployeeDupQueue>().rows; dups.empty()) {
             s.ui().setCursor(Cursor::Wait);
             Alias<PREMP> e(s);
             set(e, PRE::KEYEMPLOYEEID);
             while (next(e) == err::None)
-                state.EmployeeDupQueue.push_back({e.SSN, e.FullName.str().substr(0, 40), e.DriverLicense.str()});
+                dups.push_back({e.SSN, e.FullName.str().substr(0, 40), e.DriverLicense.str()});
             s.ui().setCursor(Cursor::Arrow);
         }
         return Proceed;
@@ -355,13 +357,13 @@ void BrowsePREmp(Session& s)
     // Opening: the Utah repair (never while only viewing), then an empty duplicate list.
     if (request != ViewRecord)
         RepairUtahTaxTables(s);
-    state.EmployeeDupQueue.clear();
+    s.slot<EmployeeDupQueue>().rows.clear();
 
     w.run();
 
     ini.write("Norvane Tessaro", "PREmployees",
               std::to_string(ShowActive) + std::to_string(ShowInactive) + std::to_string(ShowTerminated));
-    state.EmployeeDupQueue.clear();
+    s.slot<EmployeeDupQueue>().rows.clear();
 }
 
 } // namespace tespr

@@ -1,4 +1,4 @@
-// What the employee list offers the rest of the library: the list and picker, the search, the
+// What the employee list offers the rest of the library (the employee master's public header includes it): the list and picker, the search, the
 // superintendent picker, the auto-entry switch, the order of an employee's deductions and the repair of
 // Utah withholding tables stored without a table id.
 #pragma once
@@ -22,16 +22,9 @@ void SelectSuper(Session& s);
 // Applies the suite's auto-entry setting to the library's auto-entry store, kept in the data folder.
 void TOGGLEEASYAUTOENTRYPR(Session& s);
 
-// What the employee list shares with the employee form and the search, per session (per user): each
-// clerk's list, search and duplicate checks are their own.
-struct EmployeeDuplicate {
-    std::int32_t ssn = 0;
-    std::string name;           // the first 40 characters of the full name
-    std::string driverLicense;
-};
+// What the employee list shares with the search, per session (per user): each clerk's list and search
+// are their own. The list's Add fills the session's EmployeeDupQueue (Employees.h) for the form's save.
 struct EmployeeListState {
-    // Filled by the list's Add; the employee form's save checks new employees against it and adds them.
-    std::vector<EmployeeDuplicate> EmployeeDupQueue;
     // The search hand-over: the list sets the switches and clears the id, the search answers the id.
     std::int32_t SearchEmployeeID = 0;
     std::uint8_t SearchShowActive = 1;

@@ -101,8 +101,6 @@ public:
     std::string USERID;
     std::string COMPANYID;
     std::string DATAPATH;
-    std::string INIPATH;             // the suite's settings folder; blank = the data folder
-    int EXECPR = 0;                  // the user may see and change executive payroll records
     int EasyAutoEntry = 0;           // GLO:EasyAutoEntry: windows offer earlier values
     std::string COUNTRY;
     // GLO:LOGUSERACTIVITY: 2 writes the user activity log.

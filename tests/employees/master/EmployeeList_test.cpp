@@ -2,6 +2,9 @@
 // delete rules with their one-transaction delete, the search hand-over and the e-mail hand-over.
 #include "employees/master/EmployeeList.h"
 
+#include "employees/master/EmployeeForm.h"
+#include "employees/master/Employees.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -32,7 +35,7 @@ struct EmployeeList : ::testing::Test {
         s.setUi(ui);
         s.USERID = "JQ";
         s.LOGUSERACTIVITY = 2;
-        s.INIPATH = c.folder().string();
+        employeeSettings(s).INIPATH = c.folder().string();
         c.add(USERFILE{.USERID = "JQ", .EditEmployees = 1});
         employee({.EmployeeID = 12, .FirstName = "John", .LastName = "Smith", .Middle = "Quincy", .Suffix = "Jr",
                   .FullName = "John Q. Smith Jr", .Status = 1, .SSN = 123456789, .Email = "john@example.com"});
@@ -42,7 +45,7 @@ struct EmployeeList : ::testing::Test {
                   .TerminationDate = terminated});
         overrideProcedure(s, "UPDATEPREMP@F", [this](Session& ss, const std::vector<ExportValue>&) {
             forms.push_back(ss.GLOBALREQUEST);
-            dupsSeen = employeeListState(ss).EmployeeDupQueue.size();
+            dupsSeen = ss.slot<EmployeeDupQueue>().rows.size();
             ss.GLOBALRESPONSE = RequestCancelled;
             return ExportValue{};
         });
@@ -168,7 +171,7 @@ TEST_F(EmployeeList, RightsAndExecutiveRecordsRefuseChanges)
     EXPECT_TRUE(exists(30));
 
     // With EXECPR the change opens the form.
-    s.EXECPR = 1;
+    employeeSettings(s).EXECPR = 1;
     ui.on("BrowsePREmp").pick("Boss,").press("&Change").press("Close");
     run();
     EXPECT_EQ(forms, (std::vector<int>{ChangeRecord}));
@@ -201,8 +204,8 @@ TEST_F(EmployeeList, DeleteRulesProtectWagesAndPostedChecks)
 {
     c.add(PRPRIOR{.EmployeeID = 12, .EarningsYear = 2025, .YTDFedGrossUser = Decimal(100)});
     c.add(PRPRIOR{.EmployeeID = 7, .EarningsYear = 2025});
-    c.add(PRTRANS{.EmployeeID = 7});
-    c.add(PRTRANS{.EmployeeID = 9});
+    c.add(PRTRANS{.TransID = 1, .EmployeeID = 7});
+    c.add(PRTRANS{.TransID = 2, .EmployeeID = 9});
     // Employee 7 is active for the question.
     Alias<PREMP> e(s);
     e.EmployeeID = 7;
@@ -248,7 +251,7 @@ TEST_F(EmployeeList, ConfirmedDeleteRemovesTheEmployeeItsRowsAndFilesThenLogs)
     std::vector<std::string> filesRemoved;
     overrideProcedure(s, "REMOVEIMAGEFILE@F", [&](Session& ss, const std::vector<ExportValue>&) {
         // The rows are gone before their files are.
-        EXPECT_FALSE(tespr::exists(ss, IMG::KEYTYPENUMERICID, ss.buffer<IMAGES>().Type.str(), ULong(12),
+        EXPECT_FALSE(tespr::exists(ss, IMG::KEYTYPENUMERICID, ss.buffer<IMAGES>().Type.str(), Long(12),
                                    ss.buffer<IMAGES>().CAPTION.str()));
         filesRemoved.push_back(ss.buffer<IMAGES>().CAPTION.str());
         return ExportValue{};
@@ -326,7 +329,7 @@ TEST_F(EmployeeList, AddClearsAStrayRowAndFillsTheDuplicateList)
     EXPECT_FALSE(exists(0));
     EXPECT_EQ(dupsSeen, 3u);
     // Emptied again when the list closes.
-    EXPECT_TRUE(employeeListState(s).EmployeeDupQueue.empty());
+    EXPECT_TRUE(s.slot<EmployeeDupQueue>().rows.empty());
 }
 
 TEST_F(EmployeeList, PickerKeepsEditingAndAnswersTheChosenEmployee)
