@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "employees/master/EmployeeList.h"
+#include "employees/master/Employees.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/USERFILE.h"
