@@ -23,6 +23,7 @@ void registerExports()
         registerEmployeeExports(t);
         registerPayTypeExports(t);
         registerCompanySetupExports(t);
+        registerEmployeeListExports(t);
     });
 }
 

@@ -77,6 +77,8 @@ ExportProc noArguments(std::function<void(Session&)> procedure);
 // Runs the procedure entered under `name`: the session's own entry when one was put there, else the
 // process-wide table's. A name in neither throws std::logic_error (the host did not register it).
 ExportValue callProcedure(Session& s, std::string_view name, const std::vector<ExportValue>& args = {});
+// Whether callProcedure() would find `name`: a sibling library's hand-over that this host lacks is skipped.
+bool procedureExists(Session& s, std::string_view name);
 // The same as a window's Procedure, for lookups, lists and buttons that open another subsystem's window.
 std::function<void(Session&)> tableProcedure(std::string name);
 // Puts `proc` in place of the table's entry for this session only (a test's fake); an empty proc takes

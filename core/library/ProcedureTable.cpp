@@ -24,6 +24,12 @@ ExportValue callProcedure(Session& s, std::string_view name, const std::vector<E
     throw std::logic_error("no procedure " + std::string(name) + " in the procedure table");
 }
 
+bool procedureExists(Session& s, std::string_view name)
+{
+    auto& own = s.slot<SessionProcedures>().entries;
+    return own.find(name) != own.end() || ExportTable::instance().findProcedure(name);
+}
+
 std::function<void(Session&)> tableProcedure(std::string name)
 {
     return [name = std::move(name)](Session& s) { callProcedure(s, name); };

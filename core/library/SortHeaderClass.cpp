@@ -191,6 +191,10 @@ void SortHeaderClass::ApplyOrder()
 
 std::string SortHeaderClass::FormatOrderField(const std::string& picture, const std::string& label, char sign)
 {
+    // A column labelled with several fields ("PRE:LastName,PRE:FirstName") sorts by each in turn.
+    if (auto comma = label.find(','); comma != std::string::npos)
+        return FormatOrderField(picture, label.substr(0, comma), sign) + "," +
+               FormatOrderField(picture, label.substr(comma + 1), sign);
     if (numericPicture(picture) || !caseInsensitive)
         return sign + label;
     return std::string(1, sign) + "UPPER(" + label + ")";
@@ -280,7 +284,7 @@ public:
         // The view's fields are those the rows can be ordered by; a column computed from them is not one.
         std::vector<std::string> fields;
         for (auto& c : browse_.control().columns)
-            if (!c.field.empty() && browse_.source().canOrderBy(c.field))
+            if (!c.field.empty() && orderable(c.field))
                 fields.push_back(c.field);
         Init(browse_.control(), View{std::move(fields)});
         // The sorted column is marked by its header text only.
@@ -304,6 +308,15 @@ public:
     void kill() override { Kill(); }
 
 private:
+    bool orderable(const std::string& label) const
+    {
+        std::size_t from = 0;
+        for (std::size_t comma; (comma = label.find(',', from)) != std::string::npos; from = comma + 1)
+            if (!browse_.source().canOrderBy(label.substr(from, comma - from)))
+                return false;
+        return browse_.source().canOrderBy(label.substr(from));
+    }
+
     BrowseClass& browse_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "employees/master/EmployeeList.h"
+
 namespace tespr {
 
 class Decimal;

@@ -101,6 +101,7 @@ public:
     std::string USERID;
     std::string COMPANYID;
     std::string DATAPATH;
+    int EasyAutoEntry = 0;           // GLO:EasyAutoEntry: windows offer earlier values
     std::string COUNTRY;
     // GLO:LOGUSERACTIVITY: 2 writes the user activity log.
     int LOGUSERACTIVITY = 0;

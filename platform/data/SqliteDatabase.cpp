@@ -1261,10 +1261,17 @@ private:
         bool sameDirection = std::all_of(parts.begin(), parts.end(),
                                          [&](const BoundPart& p) { return p.descending == parts[0].descending; });
         if (sameDirection) {
+            // The collation goes on the values, not the columns: SQLite then searches the key's index
+            // for the whole row value instead of scanning it from the start on every page.
+            static const std::string noCase = " COLLATE NOCASE";
             std::string lhs = "(", rhs = "(";
             for (std::size_t i = 0; i < parts.size(); ++i) {
-                lhs += (i ? ", " : "") + parts[i].column;
-                rhs += i ? ", ?" : "?";
+                std::string column = parts[i].column;
+                const bool folded = column.ends_with(noCase);
+                if (folded)
+                    column.resize(column.size() - noCase.size());
+                lhs += (i ? ", " : "") + column;
+                rhs += std::string(i ? ", ?" : "?") + (folded ? noCase : "");
                 binds.push_back({parts[i].field, parts[i].value});
             }
             return lhs + ") " + op(parts[0], true) + " " + rhs + ")";

@@ -1,0 +1,369 @@
+// The employee list: the payroll menu's list of employees and the employee picker of the whole library,
+// with its status filter, search, e-mail and envelope hand-overs, and the rules for deleting an employee.
+#include "employees/master/EmployeeList.h"
+
+#include "employees/master/EmployeeForm.h"
+#include "employees/master/Employees.h"
+
+#include <algorithm>
+
+#include "core/library/Library.h"
+#include "platform/data/FileSource.h"
+#include "platform/runtime/IniFile.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Browse.h"
+#include "suite/tesdata/DROPLIST.h"
+#include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/USERFILE.h"
+
+namespace tespr {
+
+namespace {
+
+constexpr long inactiveText = 0x008000, inactiveSelected = 0x00FF00;
+constexpr long terminatedText = 0x0000FF, terminatedSelected = 0x8080FF;
+const char* const accessDenied = "Access Denied";
+const char* const cannotDelete = "Cannot Delete Employee";
+const char* const postedTransactions =
+    "This employee cannot be deleted while posted payroll transactions exist in the Payroll Transaction file.  "
+    "Once all posted transactions for this employee have been purged from the file, the employee can be deleted.";
+
+std::filesystem::path suiteIni(Session& s)
+{
+    const std::string& folder = employeeSettings(s).INIPATH;
+    return (folder.empty() ? s.currentFolder : std::filesystem::path(folder)) / "Tessaro.ini";
+}
+
+// "Smith, John Q. Jr", or "Smith, Jack Jr" with a preferred name.
+std::string employeeName(const PREMP& e)
+{
+    std::string name = e.LastName.str() + ", ";
+    if (!e.PreferredName.str().empty()) {
+        name += e.PreferredName.str();
+    } else {
+        name += e.FirstName.str();
+        const std::string middle = trim(e.Middle.str());
+        if (!middle.empty())
+            name += std::string(" ") + middle[0] + ".";
+    }
+    return clip(clip(name) + " " + e.Suffix.str());
+}
+
+bool hasControlCharacters(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+}
+
+// An address counts when it has an "@" and nothing that could break the recipient line.
+bool usableAddress(const Str<60>& a) { return a.view().find('@') != std::string_view::npos && !hasControlCharacters(a.view()); }
+
+class EmployeeBrowse : public BrowseWindow {
+public:
+    EmployeeBrowse(Session& s, std::optional<std::int64_t> startAt)
+        : BrowseWindow(s, "BrowsePREmp", "Employees"), startAt_(startAt) {}
+
+    bool init() override
+    {
+        BrowseWindow::init();
+        // Add, Change and Delete stay in the picker.
+        if (request() == SelectRecord)
+            for (const char* use : {"?Insert", "?Change", "?Delete"})
+                window().control(use).hide(false);
+        if (startAt_)
+            browse().resetTo(*startAt_);
+        return true;
+    }
+
+private:
+    std::optional<std::int64_t> startAt_;
+};
+
+// Whether the user may change employees, read once when the list opens.
+bool mayChangeEmployees(Session& s)
+{
+    Alias<USERFILE> USR(s);
+    USR.USERID = s.USERID;
+    if (get(USR, USR::KEYUSERID) != err::None) {
+        message(s, clip(errorText(s)) + " Getting User Record", "", Icon::Exclamation);
+        return false;   // a user we cannot read gets no right
+    }
+    return USR.EditEmployees != 0;
+}
+
+Reply refuseRights(Session& s)
+{
+    message(s, "Your user access level is insufficient to make changes to the Employee File.", accessDenied,
+            Icon::Exclamation);
+    return Refuse;
+}
+
+// Deletes the employee with its owned rows, attachments and photograph in one transaction; the stored
+// files go and the log is written only once the rows are gone for good.
+void deleteEmployee(Session& s, std::int64_t row)
+{
+    Alias<PREMP> PRE(s);
+    if (reget(On<PREMP>(PRE), row) != err::None)
+        return;
+    const PREMP employee = PRE;
+    Transaction t(*s.database());
+    if (const int rc = begin<PREMP, IMAGES>(s, t); rc != err::None) {
+        message(s, err::text(rc) + " Deleting PREmp Record", "", Icon::Exclamation);
+        return;
+    }
+    std::vector<IMAGES> removed;
+    for (const char* type : {"PREmp", "Employee"}) {
+        Alias<IMAGES> IMG(s);
+        IMG.Type = type;
+        IMG.NUMERICID = employee.EmployeeID;
+        setAt(IMG, IMG::KEYTYPENUMERICID);
+        std::vector<std::int64_t> rows;
+        while (next(IMG) == err::None && IMG.Type == type && IMG.NUMERICID == employee.EmployeeID) {
+            rows.push_back(IMG.fileBuffer().current());
+            removed.push_back(IMG);
+        }
+        for (auto r : rows)
+            if (reget(On<IMAGES>(IMG), r) != err::None || del(IMG) != err::None) {
+                const std::string text = clip(errorText(s)) + " Deleting Images";
+                t.rollback();   // before the message: no lock waits on the user
+                message(s, text, "", Icon::Exclamation);
+                return;
+            }
+    }
+    if (del(PRE) != err::None || t.commit() != err::None) {
+        const std::string text = clip(errorText(s)) + " Deleting PREmp Record";
+        t.rollback();
+        message(s, text, "", Icon::Exclamation);
+        return;
+    }
+    if (procedureExists(s, "REMOVEIMAGEFILE@F"))
+        for (auto& image : removed) {
+            s.buffer<IMAGES>() = image;
+            callProcedure(s, "REMOVEIMAGEFILE@F");
+        }
+    logActivity(s, "PR Employees",
+                "Deleted Employee (" + std::to_string(employee.EmployeeID) + ") " + employee.FullName.str());
+}
+
+} // namespace
+
+void BrowsePREmp(Session& s)
+{
+    auto& PRE = s.buffer<PREMP>();
+    auto& state = employeeListState(s);
+    const int request = s.GLOBALREQUEST;
+
+    IniFile ini(suiteIni(s));
+    Byte ShowActive = 1, ShowInactive = 1, ShowTerminated = 1;
+    if (const std::string flags = ini.getString("Norvane Tessaro", "PREmployees"); !flags.empty()) {
+        auto digit = [&](std::size_t i) { return Byte(i < flags.size() && flags[i] >= '0' && flags[i] <= '9' ? flags[i] - '0' : 0); };
+        ShowActive = digit(0);
+        ShowInactive = digit(1);
+        ShowTerminated = digit(2);
+    }
+
+    // The picker starts on the employee in the buffer, except employee 1 when the caller's range is not
+    // by name (a fresh range starts at the top).
+    std::optional<std::int64_t> startAt;
+    if (request == SelectRecord && PRE.EmployeeID != 0 && !(PRE.EmployeeID == 1 && state.EmployeeRangeByName == 0)) {
+        Alias<PREMP> at(s);
+        at.EmployeeID = PRE.EmployeeID;
+        if (get(at, PRE::KEYEMPLOYEEID) == err::None)
+            startAt = at.fileBuffer().current();
+    }
+
+    EmployeeBrowse w(s, startAt);
+    w.help("html/PR_Employees.htm");
+    w.keepsPlace();
+    w.sendTo("Employees");
+
+    auto status = [&] { return PRE.Status != 0 ? 1 : PRE.TerminationDate.dayNumber() == 0 ? 0 : 2; };
+    auto rowColours = [&] {
+        switch (status()) {
+        case 0: return Colours{.text = inactiveText, .selectedText = inactiveSelected};
+        case 2: return Colours{.text = terminatedText, .selectedText = terminatedSelected};
+        default: return Colours{};
+        }
+    };
+    auto classificationColours = [&] {
+        Colours c = rowColours();
+        if (!PRE.Classification.str().empty()) {
+            Alias<DROPLIST> DPL(s);
+            DPL.FIELDNAME = "PRE Classification";
+            DPL.STRINGVAL = PRE.Classification.str();
+            if (get(DPL, DPL::KEYFIELDNAME) == err::None && DPL.COLOR != 0)
+                c.background = DPL.COLOR;
+        }
+        return c;
+    };
+
+    std::vector<BrowseColumn> columns;
+    columns.push_back(BrowseColumn::computed("", [] { return std::string(); }));
+    columns.back().icon = [&] { return PRE.ATTACHMENTS == 1 ? std::string("~attach.ico") : std::string("~checkoff.ico"); };
+    columns.push_back(BrowseColumn::computed("Employee Name", [&] { return employeeName(PRE); })
+                          .as("PRE:LastName,PRE:FirstName,PRE:Middle"));
+    columns.push_back(BrowseColumn("ID", PRE.EmployeeID, "@n_6").as("PRE:EmployeeID"));
+    columns.push_back(BrowseColumn("Classification", PRE.Classification).as("PRE:Classification"));
+    columns.back().colours = classificationColours;
+    columns.push_back(BrowseColumn("External ID", PRE.ExternalID).as("PRE:ExternalID"));
+    columns.push_back(BrowseColumn("Mobile Phone", PRE.Phone2).as("PRE:Phone2"));
+    columns.push_back(BrowseColumn("Email", PRE.Email).as("PRE:Email"));
+    // Never the whole number: the list is sent and printed as shown.
+    columns.push_back(BrowseColumn::computed("SSN", [&] { return maskedSSN(PRE.SSN); }));
+    columns.push_back(BrowseColumn::computed("Pay Type", [&] { return std::string(PRE.DirectDeposit ? "DD" : "Check"); }));
+    for (auto& c : columns)
+        if (!c.colours)
+            c.colours = rowColours;
+
+    auto& list = w.list(PRE, std::move(columns));
+    list.order(PRE::KEYEMPLOYEENAME).incrementalLocator();
+    list.filter([&] {
+        switch (status()) {
+        case 1: return ShowActive == 1;
+        case 0: return ShowInactive == 1;
+        default: return ShowTerminated == 1;
+        }
+    });
+    list.form(tableProcedure("UPDATEPREMP@F"));
+
+    for (auto [use, text, var] : {std::tuple{"?ShowActive", "Show Active Employees", &ShowActive},
+                                  {"?ShowInactive", "Show Inactive Employees", &ShowInactive},
+                                  {"?ShowTerminated", "Show Terminated Employees", &ShowTerminated}}) {
+        w.check(use, text, *var);
+        w.onAccepted(use, [&] { list.reset(); return Proceed; }, false);
+    }
+
+    // Rights and executive records.
+    const bool mayChange = mayChangeEmployees(s);
+    auto rights = [&] { return mayChange ? Proceed : refuseRights(s); };
+    auto executive = [&](const char* verb) {
+        if (employeeSettings(s).EXECPR || PRE.Executive != 1)
+            return Proceed;
+        message(s, "User " + s.USERID + " is not authorized to " + verb + " this executive payroll record.",
+                accessDenied, Icon::Exclamation);
+        return Refuse;
+    };
+    list.beforeInsert(rights);
+    list.prepareInsert([&] {
+        // A row numbered 0 is a stray left by an interrupted add.
+        Alias<PREMP> stray(s);
+        stray.EmployeeID = 0;
+        if (get(stray, PRE::KEYEMPLOYEEID) == err::None)
+            del(stray);
+        if (auto& dups = s.slot<EmployeeDupQueue>().rows; dups.empty()) {
+            s.ui().setCursor(Cursor::Wait);
+            Alias<PREMP> e(s);
+            set(e, PRE::KEYEMPLOYEEID);
+            while (next(e) == err::None)
+                dups.push_back({e.SSN, e.FullName.str().substr(0, 40), e.DriverLicense.str()});
+            s.ui().setCursor(Cursor::Arrow);
+        }
+        return Proceed;
+    });
+    list.beforeChange(rights);
+    list.beforeChange([&] { return executive("change"); });
+    list.beforeDelete(rights);
+    list.beforeDelete([&] { return executive("delete"); });
+    list.beforeDelete([&] {
+        const UShort id = PRE.EmployeeID;
+        Alias<PRPRIOR> PRP(s);
+        PRP.EmployeeID = id;
+        PRP.EarningsYear = UShort(s.clock().today().year());
+        if (get(PRP, PRP::KEYEMPLOYEEYEAR) == err::None && PRP.YTDFedGrossUser != Decimal(0)) {
+            message(s, "This employee has been paid wages during the current calendar year.  The employee cannot "
+                       "be deleted while these wages exist.  The employee can be marked 'Inactive' and deleted "
+                       "after payroll year-end processing has been completed.",
+                    cannotDelete, Icon::Exclamation);
+            return Refuse;
+        }
+        if (exists(s, PRTR::KEYEMPLOYEEID, id)) {
+            if (PRE.Status != 1) {
+                message(s, postedTransactions, cannotDelete, Icon::Exclamation);
+                return Refuse;
+            }
+            if (message(s, std::string(postedTransactions) + "||Would you like to mark this employee INACTIVE at this time?",
+                        "Mark Employee Inactive?", Icon::Question, "&Yes|&No") == 1) {
+                // Read again: another user may have changed the employee meanwhile.
+                Alias<PREMP> e(s);
+                e.EmployeeID = id;
+                if (get(e, PRE::KEYEMPLOYEEID) == err::None) {
+                    e.Status = 0;
+                    if (put(e) != err::None)
+                        message(s, clip(errorText(s)) + " Saving PREmp Record", "", Icon::Exclamation);
+                }
+                list.reset();
+            }
+            return Refuse;
+        }
+        if (message(s, "Are you sure you want to delete the highlighted employee?", "Confirm Delete", Icon::Question,
+                    "&Yes|&No") != 1)
+            return Refuse;
+        if (auto row = list.selectedRow())
+            deleteEmployee(s, *row);
+        list.reset();
+        return Refuse;   // done here: the form has nothing left to remove
+    });
+
+    // The search hands the chosen employee back through the session's list state.
+    auto search = [&] {
+        state.SearchEmployeeID = 0;
+        state.SearchShowActive = ShowActive;
+        state.SearchShowInactive = ShowInactive;
+        SearchPREmp(s);
+        if (state.SearchEmployeeID == 0)
+            return;
+        Alias<PREMP> e(s);
+        e.EmployeeID = UShort(state.SearchEmployeeID);
+        if (get(e, PRE::KEYEMPLOYEEID) == err::None)
+            list.resetTo(e.fileBuffer().current());
+    };
+    w.button("?Search", "Search", search);
+    w.onKey(Key::F2, search);
+
+    w.button("?PrintEnvelope", "Print Envelope/Label", [&] {
+        if (!list.selectedRow() || !procedureExists(s, "BROWSEENVELOPE@F"))
+            return;
+        std::string key = "PREmp";
+        key.resize(10, ' ');
+        s.REPORTFILTER = key + std::to_string(PRE.EmployeeID);
+        callProcedure(s, "BROWSEENVELOPE@F");
+    });
+    w.button("?Email", "Send an Email Message to Highlighted Employee", [&] {
+        if (!list.selectedRow() || !procedureExists(s, "SENDEMAILMESSAGE@F"))
+            return;
+        const bool first = usableAddress(PRE.Email), second = usableAddress(PRE.Email2);
+        std::string address;
+        if (first && second) {
+            const int which = message(s, "1.   " + PRE.Email.str() + "|2.   " + PRE.Email2.str(),
+                                      "Send email to which address?", Icon::Question, "Email &1|Email &2|&Cancel");
+            if (which == 3)
+                return;
+            address = which == 1 ? PRE.Email.str() : PRE.Email2.str();
+        } else if (first || second) {
+            address = first ? PRE.Email.str() : PRE.Email2.str();
+        } else {
+            message(s, "Please enter a valid email address.", "Unable to Send Email", Icon::Information);
+            return;
+        }
+        if (hasControlCharacters(PRE.FullName.view()))
+            return;
+        s.REPORTFILTER = "Email to " + PRE.FullName.str() + " <" + address + ">";
+        callProcedure(s, "SENDEMAILMESSAGE@F");
+    });
+    w.training("PREmpEnt", "?Training", "Play training video");
+
+    // Opening: the Utah repair (never while only viewing), then an empty duplicate list.
+    if (request != ViewRecord)
+        RepairUtahTaxTables(s);
+    s.slot<EmployeeDupQueue>().rows.clear();
+
+    w.run();
+
+    ini.write("Norvane Tessaro", "PREmployees",
+              std::to_string(ShowActive) + std::to_string(ShowInactive) + std::to_string(ShowTerminated));
+    s.slot<EmployeeDupQueue>().rows.clear();
+}
+
+} // namespace tespr
