@@ -266,7 +266,7 @@ TEST_F(EmployeeList, ConfirmedDeleteRemovesTheEmployeeItsRowsAndFilesThenLogs)
     run();
     EXPECT_FALSE(exists(12));
     EXPECT_EQ(c.count<PREMPD>(), 0);
-    EXPECT_EQ(c.count<PRPRIOR>(), 0);
+    EXPECT_EQ(c.count<PRPRIOR>(), 1);  // an earlier year's figures stay for its W-2
     EXPECT_EQ(c.count<IMAGES>(), 1);
     EXPECT_EQ(filesRemoved, (Rows{"Contract", "Licence", "Employee Photograph"}));
     auto& USL = s.buffer<USERLOG>();
