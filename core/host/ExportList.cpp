@@ -10,6 +10,10 @@
 
 namespace tespr {
 
+// The employee deductions and time-off accruals (employees/subrecords/Deductions.h, which the sub-records'
+// public header gathers).
+void registerEmployeeDeductionExports(ExportTable& table);
+
 void registerExports()
 {
     static std::once_flag once;
@@ -21,6 +25,7 @@ void registerExports()
         registerPayTableExports(t);
         registerCompanyFederalExports(t);
         registerEmployeeExports(t);
+        registerEmployeeDeductionExports(t);
         registerPayTypeExports(t);
         registerCompanySetupExports(t);
         registerEmployeeListExports(t);

@@ -56,18 +56,6 @@ const std::pair<const char*, const char*> ethnicities[] = {
     {"Other", "Other"},
 };
 
-// A real or decimal as a plain number: no trailing zeros, no point for a whole number.
-std::string plainNumber(double v)
-{
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.6f", v);
-    std::string t = buf;
-    t.erase(t.find_last_not_of('0') + 1);
-    if (!t.empty() && t.back() == '.')
-        t.pop_back();
-    return t;
-}
-
 } // namespace
 
 void showDefaultDescriptions(EmployeeForm& f)
@@ -125,18 +113,6 @@ std::string ethnicityCode(std::string_view text)
         if (text == t)
             return code;
     return {};
-}
-
-std::string DescribeAccrual(double rate, std::string_view unit, const Decimal& frequency, std::string_view interval)
-{
-    if (rate == 0)
-        return "No Accrual Defined";
-    std::string t = plainNumber(rate) + " " + clip(unit) + (rate > 1 ? "s" : "");
-    if (frequency <= Decimal(1))
-        t += " per " + clip(interval);
-    else
-        t += " every " + plainNumber(frequency.toDouble()) + " " + clip(interval) + "s";
-    return std::string(utf8Left(t, 40));
 }
 
 void CollectDeductionNumbers(Session& s)

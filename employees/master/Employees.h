@@ -11,7 +11,6 @@
 
 namespace tespr {
 
-class Decimal;
 class ExportTable;
 class Session;
 struct PREMP;
@@ -47,8 +46,11 @@ struct EmployeeDupQueue {
 // last name, else first + last; then ", " + the suffix.
 std::string BuildDisplayName(const PREMP& e);
 
-// The one-line summary of a time-off accrual ("8 Hours every 2 Months"); "No Accrual Defined" for rate 0.
-std::string DescribeAccrual(double rate, std::string_view unit, const Decimal& frequency, std::string_view interval);
+// Whether the user may make the change `request` asks (insert, change, delete) of the employee in the PRE
+// buffer or of its sub-records: the employee right, and for an existing executive the executive right. A
+// refusal is told ("Access Denied"); other requests always pass. The employee form and every sub-record
+// editor ask it.
+bool mayChangeEmployee(Session& s, int request, bool newEmployee = false);
 
 // Refills EmployeeDedNumbers with the deduction numbers of the employee in the PRE buffer.
 void CollectDeductionNumbers(Session& s);

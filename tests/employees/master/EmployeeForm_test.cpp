@@ -395,15 +395,6 @@ TEST(EmployeePhoto, FitsInsideTheFrameKeepingItsProportions)
     EXPECT_EQ(FitEmployeePhoto(100, 100), (Rect{342, 77, 100, 100}));
 }
 
-TEST(EmployeeAccrual, SummaryReadsRateUnitAndInterval)
-{
-    EXPECT_EQ(DescribeAccrual(0, "Hour", Decimal(1), "Month"), "No Accrual Defined");
-    EXPECT_EQ(DescribeAccrual(8, "Hour", Decimal(1), "Month"), "8 Hours per Month");
-    EXPECT_EQ(DescribeAccrual(1, "Hour", Decimal(1), "Week"), "1 Hour per Week");
-    EXPECT_EQ(DescribeAccrual(1.5, "Dollar", Decimal(2), "Week"), "1.5 Dollars every 2 Weeks");
-    EXPECT_EQ(DescribeAccrual(0.5, "Hour  ", Decimal(0), "Pay Period"), "0.5 Hour per Pay Period");
-}
-
 } // namespace
 
 } // namespace tespr

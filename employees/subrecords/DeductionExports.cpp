@@ -1,0 +1,14 @@
+#include "core/library/Library.h"
+#include "employees/subrecords/Deductions.h"
+
+namespace tespr {
+
+void registerEmployeeDeductionExports(ExportTable& table)
+{
+    table.add("UPDATEPREMPLOYEEDEDUCTION@F", noArguments(UpdatePREmployeeDeduction));
+    table.add("UPDATEVACATION@F", noArguments(UpdateVacation));
+    // The employee form's "Time Off Accruals" command.
+    table.addInternal("EditTimeOffAccruals", noArguments(EditTimeOffAccruals));
+}
+
+} // namespace tespr
