@@ -21,6 +21,12 @@ void registerEmployeeExports(ExportTable& table);
 // buffer for all but insert; answers 1 or 2 in GLOBALRESPONSE (a view always 2). Exported as UPDATEPREMP.
 void UpdatePREmp(Session& s);
 
+// Whether the session's user may make the change a request asks for (1 insert, 2 change, 3 delete) to the
+// employee in the PRE buffer, or to the rows kept under it: the employee right, and for an employee already
+// on file who is an executive, the executive right too. A refusal is told ("Access Denied"). Other requests
+// need no right.
+bool mayChangeEmployee(Session& s, int request, bool newEmployee = false);
+
 // Values of the employee module, per session, that the employee form sets and the forms it opens read (the
 // federal table's name the W-4 dialog shows is EmployeeW4Module's).
 struct EmployeeModule {
@@ -28,6 +34,7 @@ struct EmployeeModule {
     int currentMonth = 0;                         // its month
     std::vector<std::uint16_t> EmployeeDedNumbers; // the deduction numbers the employee already uses
     int DeductionSaved = 0;                       // raised by the deduction form after a save
+    std::uint8_t FringeID = 0;                    // MOD:FringeID: the fringe whose years the form shows
 };
 EmployeeModule& employeeModule(Session& s);
 

@@ -97,20 +97,23 @@ protected:
     }
 };
 
+} // namespace
+
 // Changes of employees need the employee right, and of executives the executive right too.
-bool mayChange(Session& s, const USERFILE& user, bool userFound)
+bool mayChangeEmployee(Session& s, int request, bool newEmployee)
 {
-    const int request = s.GLOBALREQUEST;
     if (request != InsertRecord && request != ChangeRecord && request != DeleteRecord)
         return true;
-    if (!userFound || user.EditEmployees == 0) {
+    Alias<USERFILE> user(s);
+    user.USERID = s.USERID;
+    if (get(user, USR::KEYUSERID) != err::None || user.EditEmployees == 0) {
         if (s.AUDIBLEBEEPS)
             s.ui().beep();
         message(s, "Your user access level is insufficient to make changes to the Employee File.", "Access Denied",
                 Icon::Exclamation);
         return false;
     }
-    if (request != InsertRecord && s.buffer<PREMP>().Executive && !employeeSettings(s).EXECPR) {
+    if (!newEmployee && s.buffer<PREMP>().Executive && !employeeSettings(s).EXECPR) {
         if (s.AUDIBLEBEEPS)
             s.ui().beep();
         message(s, "User " + s.USERID + " is not authorized to change this executive payroll record.",
@@ -119,6 +122,8 @@ bool mayChange(Session& s, const USERFILE& user, bool userFound)
     }
     return true;
 }
+
+namespace {
 
 void primeEmployee(Session& s, PREMP& PRE)
 {
@@ -275,7 +280,7 @@ void UpdatePREmp(Session& s)
     Alias<USERFILE> user(s);
     user.USERID = s.USERID;
     const bool userFound = get(user, USR::KEYUSERID) == err::None;
-    if (!mayChange(s, user, userFound)) {
+    if (!mayChangeEmployee(s, request, request == InsertRecord)) {
         s.GLOBALRESPONSE = RequestCancelled;
         return;
     }
