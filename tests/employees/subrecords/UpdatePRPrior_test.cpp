@@ -202,16 +202,18 @@ TEST_F(UpdatePRPriorTest, DeleteIsRefusedAndViewingWritesNothing)
     EXPECT_TRUE(stored().YTDFUTATax.isZero());    // a save would have raised it
 }
 
-TEST_F(UpdatePRPriorTest, ASecondRowForAYearOnFileIsRefused)
+TEST_F(UpdatePRPriorTest, ARowNeedsAYearNotOnFileYet)
 {
     load(PRPRIOR{});
     ui.on("UpdatePRPrior")
+        .press("OK")
         .type("?EarningsYear", "2025")
         .type("?PRP:Q1RegHoursUser", "40")
         .press("OK")
         .expectFocus("?EarningsYear")
         .type("?EarningsYear", "2024")
         .press("OK");
+    ui.expectMessage("Required Field", "Please enter a value here; a new record cannot be saved without it.");
     ui.expectMessage("Duplicate Year",
                      "This employee already has figures for 2025.  Change that year's figures instead of adding it again.");
     EXPECT_EQ(run(UpdatePRPrior, InsertRecord), RequestCompleted);
