@@ -259,11 +259,18 @@ function children(snap, id, numbers) {
 
 function elementId(id, n) { return `w${id}-c${n}`; }
 
+// The window's colours are 0xBBGGRR (-1 = the page's own); the page's #RRGGBB.
+function pageColour(n) {
+  const hex = (v) => v.toString(16).padStart(2, "0");
+  return `#${hex(n & 255)}${hex((n >> 8) & 255)}${hex((n >> 16) & 255)}`;
+}
+
 function flags(el, c) {
   el.dataset.n = c.number;
   if (c.hidden) el.hidden = true;
   if (c.required) el.classList.add("required");
   if (c.tip) el.title = c.tip;
+  if (c.colours && c.colours.text >= 0) el.style.color = pageColour(c.colours.text);
 }
 
 function useOf(el, c, fallback) {
@@ -539,6 +546,18 @@ function onClick(e) {
     const sheet = controlOf(tab, w);
     if (sheet && !sheet.wizard && Number(tab.dataset.tab) !== sheet.selected)
       send(w, { kind: "NewSelection", control: sheet.use, row: Number(tab.dataset.tab) });
+    return;
+  }
+  // Ctrl with the left button on a field is the window's own click (a figure put back, the letter case).
+  const field = e.ctrlKey && e.target.closest("input[data-n]:not(.cell)");
+  if (field) {
+    const c = controlOf(field, w);
+    if (c && !c.disabled) {
+      e.preventDefault();
+      flush(w);
+      send(w, { kind: "AlertKey", control: c.use, key: "MouseLeft",
+        modifiers: { shift: e.shiftKey, ctrl: true, alt: e.altKey } });
+    }
     return;
   }
   const button = e.target.closest("button[data-n]");

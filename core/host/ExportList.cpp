@@ -5,6 +5,7 @@
 #include "core/library/Library.h"
 #include "setup/company/CompanySetup.h"
 #include "employees/master/Employees.h"
+#include "employees/subrecords/SubRecords.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
 
@@ -26,6 +27,7 @@ void registerExports()
         registerCompanyFederalExports(t);
         registerEmployeeExports(t);
         registerEmployeeDeductionExports(t);
+        registerPriorFigureExports(t);
         registerPayTypeExports(t);
         registerCompanySetupExports(t);
         registerEmployeeListExports(t);

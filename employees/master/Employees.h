@@ -22,6 +22,12 @@ void registerEmployeeExports(ExportTable& table);
 // buffer for all but insert; answers 1 or 2 in GLOBALRESPONSE (a view always 2). Exported as UPDATEPREMP.
 void UpdatePREmp(Session& s);
 
+// Whether the session's user may make the change a request asks for (1 insert, 2 change, 3 delete) to the
+// employee in the PRE buffer, or to the rows kept under it: the employee right, and for an employee already
+// on file who is an executive, the executive right too. A refusal is told ("Access Denied"). Other requests
+// need no right.
+bool mayChangeEmployee(Session& s, int request, bool newEmployee = false);
+
 // Values of the employee module, per session, that the employee form sets and the forms it opens read (the
 // federal table's name the W-4 dialog shows is EmployeeW4Module's).
 struct EmployeeModule {
@@ -29,6 +35,7 @@ struct EmployeeModule {
     int currentMonth = 0;                         // its month
     std::vector<std::uint16_t> EmployeeDedNumbers; // the deduction numbers the employee already uses
     int DeductionSaved = 0;                       // raised by the deduction form after a save
+    std::uint8_t FringeID = 0;                    // MOD:FringeID: the fringe whose years the form shows
 };
 EmployeeModule& employeeModule(Session& s);
 
@@ -45,12 +52,6 @@ struct EmployeeDupQueue {
 // The display name of the name parts: preferred name + last name, else first name + middle initial + ". " +
 // last name, else first + last; then ", " + the suffix.
 std::string BuildDisplayName(const PREMP& e);
-
-// Whether the user may make the change `request` asks (insert, change, delete) of the employee in the PRE
-// buffer or of its sub-records: the employee right, and for an existing executive the executive right. A
-// refusal is told ("Access Denied"); other requests always pass. The employee form and every sub-record
-// editor ask it.
-bool mayChangeEmployee(Session& s, int request, bool newEmployee = false);
 
 // Refills EmployeeDedNumbers with the deduction numbers of the employee in the PRE buffer.
 void CollectDeductionNumbers(Session& s);

@@ -84,6 +84,8 @@ public:
     FormWindow& captions(std::string insert, std::string change);
     // Whether a delete asks "Confirm Delete" first; forms whose list already asked do not.
     FormWindow& confirmDelete(bool ask = true) { confirmDelete_ = ask; return *this; }
+    // A delete request is refused: the form says deleting is not allowed here and closes, touching nothing.
+    FormWindow& refuseDelete() { refuseDelete_ = true; return *this; }
     // Opened to view, OK stays and only closes the form (it is hidden otherwise).
     FormWindow& okClosesView() { okClosesView_ = true; return *this; }
     // Cancel (or closing the window) after a change asks "Confirm Cancel" first; No keeps the form open.
@@ -126,6 +128,7 @@ private:
     std::unique_ptr<FormRecord> owned_;
     std::string insertCaption_, changeCaption_;
     bool confirmDelete_ = true;
+    bool refuseDelete_ = false;
     bool okClosesView_ = false;
     bool confirmCancel_ = false;
     std::function<bool()> otherChange_;

@@ -1,0 +1,75 @@
+// The figures of one employee in one locality for one year. A new row starts from the employee locality
+// row's prior-year figures as its calculated year figures, so they show green until restored.
+#include "employees/subrecords/FigurePairs.h"
+#include "employees/subrecords/SubRecords.h"
+#include "platform/data/FileSource.h"
+#include "platform/data/Session.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRPRIORL.h"
+
+namespace tespr {
+
+namespace {
+// A prior-year figure of the employee locality row in the session's buffer, read by its name: that record
+// is declared with the employee's locality records, which this editor only reads.
+Decimal employeeLocalityFigure(Session& s, const char* name)
+{
+    if (auto f = findField(s, name))
+        return f->decimal();
+    return Decimal();
+}
+} // namespace
+
+void UpdatePRPriorL(Session& s)
+{
+    auto& PRPL = s.buffer<PRPRIORL>();
+    auto& PRE = s.buffer<PREMP>();
+    auto& PRLO = s.buffer<PRLOCAL>();
+    const int request = s.GLOBALREQUEST;
+
+    FormWindow w(s, "UpdatePRPriorL", "Update the PRPriorL File");
+    if (!openFigureEditor(w, request))
+        return;
+    w.record(PRPL).captions("Adding Prior Years Information", "Changing Local Values");
+    w.history(Key::CtrlQuote);
+    w.onPrime([&] {
+        // The employee locality row is the employee's in the PRE buffer, for the locality in the PRLO buffer.
+        PRPL.EmployeeID = PRE.EmployeeID;
+        PRPL.LocalityID = PRLO.LocalID;
+        PRPL.YTDLocalGross = employeeLocalityFigure(s, "PREL:PYLocalGross");
+        PRPL.YTDLocalTax = employeeLocalityFigure(s, "PREL:PYLocalTax");
+        PRPL.YTDLocalOtherPay = employeeLocalityFigure(s, "PREL:PYLocalOtherPay");
+        PRPL.YTDLocalNonTaxableDed = employeeLocalityFigure(s, "PREL:PYLocalNonTaxableDed");
+    });
+
+    w.prompt("Employee:");
+    w.text("?PRE:FullName", PRE.FullName);
+    w.prompt("Locality:");
+    w.text("?PRLO:LocalName", PRLO.LocalName);
+    w.prompt("Year:");
+    yearField(w, request, PRPL.EarningsYear);
+    editedFiguresNoteText(w);
+
+    FigureGrid grid(w, PRPL);
+    for (const char* column : {"First Quarter", "Second Quarter", "Third Quarter", "Fourth Quarter", "Year To Date"})
+        w.prompt(column);
+    grid.row("Gross Pay", "LocalGross");
+    grid.row("Local Tax", "LocalTax");
+    grid.row("Other Pay", "LocalOtherPay");
+    grid.row("Tax Exempt", "LocalNonTaxableDed");
+
+    grid.restoreAllButton().disable(request == ViewRecord);
+    w.button("?OK", "OK");
+    w.button("?Cancel", "Cancel");
+
+    w.beforeSave([&] {
+        if (request != InsertRecord)
+            return Proceed;
+        return refuseSecondYear(w, exists(s, PRPL::KEYEMPLOYEELOCALITYYEAR, PRPL.EmployeeID, PRPL.LocalityID, PRPL.EarningsYear),
+                                PRPL.EarningsYear);
+    });
+    w.run();
+}
+
+} // namespace tespr
