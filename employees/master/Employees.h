@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "employees/master/EmployeeList.h"
+
 namespace tespr {
 
 class Decimal;
@@ -47,6 +49,12 @@ std::string BuildDisplayName(const PREMP& e);
 
 // The one-line summary of a time-off accrual ("8 Hours every 2 Months"); "No Accrual Defined" for rate 0.
 std::string DescribeAccrual(double rate, std::string_view unit, const Decimal& frequency, std::string_view interval);
+
+// Whether the user may make a change of `request` (insert, change or delete; any other request passes) to
+// the employee in the PRE buffer or to one of its rows: the employee right, and for an executive's record
+// the executive right (EXECPR) too, unless the employee itself is being added. A refusal is told ("Access
+// Denied") before false is answered.
+bool MayChangeEmployee(Session& s, int request, bool newEmployee = false);
 
 // Refills EmployeeDedNumbers with the deduction numbers of the employee in the PRE buffer.
 void CollectDeductionNumbers(Session& s);
