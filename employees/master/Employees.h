@@ -23,6 +23,12 @@ void registerEmployeeExports(ExportTable& table);
 // buffer for all but insert; answers 1 or 2 in GLOBALRESPONSE (a view always 2). Exported as UPDATEPREMP.
 void UpdatePREmp(Session& s);
 
+// Whether the session's user may make the change a request asks for (1 insert, 2 change, 3 delete) to the
+// employee in the PRE buffer, or to the rows kept under it: the employee right, and for an employee already
+// on file who is an executive, the executive right too. A refusal is told ("Access Denied"). Other requests
+// need no right.
+bool mayChangeEmployee(Session& s, int request, bool newEmployee = false);
+
 // Values of the employee module, per session, that the employee form sets and the forms it opens read (the
 // federal table's name the W-4 dialog shows is EmployeeW4Module's).
 struct EmployeeModule {
@@ -49,12 +55,6 @@ std::string BuildDisplayName(const PREMP& e);
 
 // The one-line summary of a time-off accrual ("8 Hours every 2 Months"); "No Accrual Defined" for rate 0.
 std::string DescribeAccrual(double rate, std::string_view unit, const Decimal& frequency, std::string_view interval);
-
-// Whether the user may make a change of `request` (insert, change or delete; any other request passes) to
-// the employee in the PRE buffer or to one of its rows: the employee right, and for an executive's record
-// the executive right (EXECPR) too, unless the employee itself is being added. A refusal is told ("Access
-// Denied") before false is answered.
-bool MayChangeEmployee(Session& s, int request, bool newEmployee = false);
 
 // Refills EmployeeDedNumbers with the deduction numbers of the employee in the PRE buffer.
 void CollectDeductionNumbers(Session& s);

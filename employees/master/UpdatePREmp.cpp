@@ -97,6 +97,34 @@ protected:
     }
 };
 
+} // namespace
+
+// Changes of employees need the employee right, and of executives the executive right too.
+bool mayChangeEmployee(Session& s, int request, bool newEmployee)
+{
+    if (request != InsertRecord && request != ChangeRecord && request != DeleteRecord)
+        return true;
+    Alias<USERFILE> user(s);
+    user.USERID = s.USERID;
+    if (get(user, USR::KEYUSERID) != err::None || user.EditEmployees == 0) {
+        if (s.AUDIBLEBEEPS)
+            s.ui().beep();
+        message(s, "Your user access level is insufficient to make changes to the Employee File.", "Access Denied",
+                Icon::Exclamation);
+        return false;
+    }
+    if (!newEmployee && s.buffer<PREMP>().Executive && !employeeSettings(s).EXECPR) {
+        if (s.AUDIBLEBEEPS)
+            s.ui().beep();
+        message(s, "User " + s.USERID + " is not authorized to change this executive payroll record.",
+                "Access Denied", Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
 void primeEmployee(Session& s, PREMP& PRE)
 {
     PRE.PayPeriods = Decimal(52);
@@ -236,30 +264,6 @@ void jobCostLayout(EmployeeForm& f)
 
 } // namespace
 
-// Changes of employees need the employee right, and of executives the executive right too.
-bool MayChangeEmployee(Session& s, int request, bool newEmployee)
-{
-    if (request != InsertRecord && request != ChangeRecord && request != DeleteRecord)
-        return true;
-    Alias<USERFILE> user(s);
-    user.USERID = s.USERID;
-    if (get(user, USR::KEYUSERID) != err::None || user.EditEmployees == 0) {
-        if (s.AUDIBLEBEEPS)
-            s.ui().beep();
-        message(s, "Your user access level is insufficient to make changes to the Employee File.", "Access Denied",
-                Icon::Exclamation);
-        return false;
-    }
-    if (!newEmployee && s.buffer<PREMP>().Executive && !employeeSettings(s).EXECPR) {
-        if (s.AUDIBLEBEEPS)
-            s.ui().beep();
-        message(s, "User " + s.USERID + " is not authorized to change this executive payroll record.",
-                "Access Denied", Icon::Exclamation);
-        return false;
-    }
-    return true;
-}
-
 void UpdatePREmp(Session& s)
 {
     auto& PRE = s.buffer<PREMP>();
@@ -276,7 +280,7 @@ void UpdatePREmp(Session& s)
     Alias<USERFILE> user(s);
     user.USERID = s.USERID;
     const bool userFound = get(user, USR::KEYUSERID) == err::None;
-    if (!MayChangeEmployee(s, request, request == InsertRecord)) {
+    if (!mayChangeEmployee(s, request, request == InsertRecord)) {
         s.GLOBALRESPONSE = RequestCancelled;
         return;
     }

@@ -11,7 +11,7 @@ bool MayChangeEmployeeRow(Session& s, int request)
 {
     const auto& PRE = s.buffer<PREMP>();
     // An employee not yet on file is being added by a user the employee form already let in.
-    return MayChangeEmployee(s, request, !exists(s, PRE::KEYEMPLOYEEID, PRE.EmployeeID));
+    return mayChangeEmployee(s, request, !exists(s, PRE::KEYEMPLOYEEID, PRE.EmployeeID));
 }
 
 std::vector<std::string> EmployeeTaxStates(Session& s, std::uint16_t employee)
