@@ -7,9 +7,12 @@
 #include "employees/subrecords/TaxRecords.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Strings.h"
+#include "platform/window/DetailList.h"
 #include "platform/window/Form.h"
+#include "employees/subrecords/TaxYearFigures.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXTBL.h"
 
@@ -97,11 +100,12 @@ void UpdatePREmployeeStateTax(Session& s)
         PRS.StateID = PRES.StateID;
         picker(s);
     };
-    w.calls({statePicker, tableProcedure("UpdatePRPriorS")});
+    w.calls({statePicker});
 
     std::string shownTable;
     std::vector<StateTable> tables;
     std::string shownState;       // the state the table list was filled for
+    DetailList* years = nullptr;
 
     w.group("General Information");
     w.prompt("Employee:");
@@ -132,6 +136,8 @@ void UpdatePREmployeeStateTax(Session& s)
                 shownTable.clear();
             }
         }
+        if (years)
+            years->refresh();
         return clip(PRS.StateName.view());
     };
     Lookup state;
@@ -171,7 +177,59 @@ void UpdatePREmployeeStateTax(Session& s)
     w.prompt("General Liability");
     w.entry("?PRES:LBWAGELIMIT", PRES.LBWAGELIMIT, "@n13b");
     w.group("Period Totals");
-    w.button("?AddYear", "&Add New Year", [&] { w.run(2, InsertRecord); });
+    auto& PRPS = s.buffer<PRPRIORS>();
+    DetailList yearList(w, PRPS, PRPS::KEYEMPLOYEESTATEYEAR,
+                        {.name = "Years",
+                         .keys = {parentKey(PRPS.EmployeeID, PRES.EmployeeID), parentKey(PRPS.StateID, PRES.StateID)},
+                         .form = tableProcedure("UpdatePRPriorS"),
+                         .buttons = {{"Insert", "?AddYear", "&Add New Year"}, {"Change", "?EditYear", "&Edit Figures"}},
+                         .withParent = false},
+                        {{"Earnings Year", PRPS.EarningsYear, "@n_4"}});
+    years = &yearList;
+    YearFigureGrid grid(w);
+    auto showYear = [&] {
+        std::vector<YearFigureRow> rows;
+        const auto id = yearList.list().selectedRow();
+        if (id && yearList.list().source().load(*id)) {
+            auto& P = PRPS;
+            rows = {
+                {"Gross Pay", shownFigures(P.Q1StateGrossUser, P.Q2StateGrossUser, P.Q3StateGrossUser,
+                                           P.Q4StateGrossUser, P.YTDStateGrossUser), shownFigure(PRES.MTDStateGross)},
+                {canada ? "Provincial Tax" : "State Tax",
+                 shownFigures(P.Q1StateTaxUser, P.Q2StateTaxUser, P.Q3StateTaxUser, P.Q4StateTaxUser, P.YTDStateTaxUser),
+                 shownFigure(PRES.MTDStateTax)},
+                {"Other Pay", shownFigures(P.Q1StateOtherPayUser, P.Q2StateOtherPayUser, P.Q3StateOtherPayUser,
+                                           P.Q4StateOtherPayUser, P.YTDStateOtherPayUser),
+                 shownFigure(PRES.MTDStateOtherPay)},
+                {"Tax Exempt", shownFigures(P.Q1StateNonTaxableDedUser, P.Q2StateNonTaxableDedUser,
+                                            P.Q3StateNonTaxableDedUser, P.Q4StateNonTaxableDedUser,
+                                            P.YTDStateNonTaxableDedUser), shownFigure(PRES.MTDStateNonTaxableDed)},
+                {"Unemp. Wages", shownFigures(P.Q1UnemploymentWagesUser, P.Q2UnemploymentWagesUser,
+                                              P.Q3UnemploymentWagesUser, P.Q4UnemploymentWagesUser,
+                                              P.YTDUnemploymentWagesUser), ""},
+                {"Unemp. Tax", shownFigures(P.Q1UnempEmployeeUser, P.Q2UnempEmployeeUser, P.Q3UnempEmployeeUser,
+                                            P.Q4UnempEmployeeUser, P.YTDUnempEmployeeUser),
+                 shownFigure(PRES.MTDUnempEmployee)},
+                {"State Disability", shownFigures(P.Q1DisabilityUser, P.Q2DisabilityUser, P.Q3DisabilityUser,
+                                                  P.Q4DisabilityUser, P.YTDDisabilityUser), shownFigure(PRES.MTDDisability)},
+                {"SDI Wages", {"", "", "", "", shownFigure(P.YTDSDIWage)}, ""},
+                {"Workers Comp", shownFigures(P.Q1WCEmployeeUser, P.Q2WCEmployeeUser, P.Q3WCEmployeeUser,
+                                              P.Q4WCEmployeeUser, P.YTDWCEmployeeUser), shownFigure(PRES.MTDWCEmployee)},
+                {"Additional WC", shownFigures(P.Q1AddWCEmployeeUser, P.Q2AddWCEmployeeUser, P.Q3AddWCEmployeeUser,
+                                               P.Q4AddWCEmployeeUser, P.YTDAddWCEmployeeUser),
+                 shownFigure(PRES.MTDAddWCEmployee)},
+                {"General Liability", shownFigures(P.Q1LiabEmployeeUser, P.Q2LiabEmployeeUser, P.Q3LiabEmployeeUser,
+                                                   P.Q4LiabEmployeeUser, P.YTDLiabEmployeeUser),
+                 shownFigure(PRES.MTDLiabEmployee)},
+            };
+        }
+        grid.show(rows, !rows.empty() && PRPS.EarningsYear == employeeModule(s).CURRENTYEAR);
+    };
+    yearList.list().onFilled(showYear);
+    w.after(EventKind::NewSelection, "?Years", [&](const UiEvent&) {
+        showYear();
+        return Proceed;
+    });
     w.button("?OK", "OK");
     w.button("?Cancel", "Cancel");
     w.button("?Help", "Help");

@@ -3,6 +3,7 @@
 #include "tests/employees/subrecords/TaxRecordsTest.h"
 
 #include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRPRIORS.h"
 
 namespace tespr {
 
@@ -224,15 +225,16 @@ TEST_F(EmployeeStateTax, ViewWritesNothingAndOpensNothing)
     table(57, "NV", "Other");
     table(0, "UT", "Single");
     stateRow("UT", 0);
-    int opened = 0;
-    fake("UpdatePRPriorS", [&](Session&) { ++opened; });
-    fake("BROWSEPRSTATE@F", [&](Session&) { ++opened; });
+    c.add(PRPRIORS{.EmployeeID = 7, .EarningsYear = 2024, .StateID = "UT"});
     ui.on("UpdatePREmployeeStateTax")
-        .check([](Window& w) { EXPECT_EQ(w.caption, "View Record"); })
-        .press("?AddYear")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "View Record");
+            EXPECT_EQ(w.control("?Years").rows.size(), 1u);
+            EXPECT_TRUE(w.control("?AddYear").disabled);
+            EXPECT_TRUE(w.control("?EditYear").disabled);
+        })
         .press("?OK");
     EXPECT_EQ(run(UpdatePREmployeeStateTax, ViewRecord), RequestCancelled);
-    EXPECT_EQ(opened, 0);
     EXPECT_EQ(tableId("UT", "Single"), 0);
     EXPECT_EQ(stored("UT")->TaxTable, 0);
 }
@@ -246,20 +248,54 @@ TEST_F(EmployeeStateTax, RowOfAnotherStateWritesNoTaxTable)
     EXPECT_EQ(tableId("UT", "Single"), 0);
 }
 
-TEST_F(EmployeeStateTax, AddNewYearHandsTheRowToTheYearFigures)
+// The state's years of this employee, the chosen year's user figures, and the month's amounts for the
+// current year only; the year figures' editor opens on a new year or the chosen one.
+TEST_F(EmployeeStateTax, YearsShowTheirFiguresAndTheMonthOnlyForTheCurrentYear)
 {
-    stateRow("CA", 3);
-    int request = 0;
-    std::string state;
+    employeeModule(s).CURRENTYEAR = 2025;
+    c.add(PRPRIORS{.EmployeeID = 7, .EarningsYear = 2024, .StateID = "CA", .Q1StateGrossUser = Decimal("1000.50"),
+                   .YTDStateGrossUser = Decimal("4000.00")});
+    c.add(PRPRIORS{.EmployeeID = 7, .EarningsYear = 2025, .StateID = "CA", .Q2StateTaxUser = Decimal("75.25")});
+    c.add(PRPRIORS{.EmployeeID = 7, .EarningsYear = 2023, .StateID = "NV"});
+    c.add(PRPRIORS{.EmployeeID = 8, .EarningsYear = 2022, .StateID = "CA"});
+    c.add(PREMPS{.EmployeeID = 7, .StateID = "CA", .TaxTable = 3, .MTDStateGross = Decimal("321.00")});
+    load("CA");
+    auto cell = [](Window& w, const char* list, int row, int column) {
+        const std::string& text = w.control(list).rows.at(std::size_t(row - 1)).at(std::size_t(column - 1)).text;
+        const auto start = text.find_first_not_of(' ');
+        return start == std::string::npos ? std::string() : std::string(clipView(text.substr(start)));
+    };
+    std::vector<std::pair<int, int>> opened;   // request, year
     fake("UpdatePRPriorS", [&](Session& s) {
-        request = s.GLOBALREQUEST;
-        state = s.buffer<PREMPS>().StateID.str() + "/" + std::to_string(s.buffer<PREMPS>().EmployeeID);
-        s.GLOBALRESPONSE = RequestCompleted;
+        opened.emplace_back(s.GLOBALREQUEST, s.buffer<PRPRIORS>().EarningsYear);
+        EXPECT_EQ(s.buffer<PRPRIORS>().StateID, "CA");
+        EXPECT_EQ(s.buffer<PRPRIORS>().EmployeeID, 7);
+        s.GLOBALRESPONSE = RequestCancelled;
     });
-    ui.on("UpdatePREmployeeStateTax").press("?AddYear").press("?Cancel");
+    ui.on("UpdatePREmployeeStateTax")
+        .check([&](Window& w) {
+            ASSERT_EQ(w.control("?Years").rows.size(), 2u);
+            EXPECT_EQ(cell(w, "?Years", 1, 1), "2024");
+            EXPECT_EQ(cell(w, "?Years", 2, 1), "2025");
+            EXPECT_EQ(cell(w, "?Figures", 1, 1), "Gross Pay");
+            EXPECT_EQ(cell(w, "?Figures", 1, 2), "1,000.50");
+            EXPECT_EQ(cell(w, "?Figures", 1, 6), "4,000.00");
+            EXPECT_EQ(cell(w, "?Figures", 8, 1), "SDI Wages");
+            EXPECT_TRUE(w.control("?MonthToDate").hidden);
+        })
+        .pick("2025")
+        .check([&](Window& w) {
+            EXPECT_EQ(cell(w, "?Figures", 2, 3), "75.25");
+            EXPECT_FALSE(w.control("?MonthToDate").hidden);
+            EXPECT_EQ(cell(w, "?MonthFigures", 1, 1), "321.00");
+        })
+        .press("?EditYear")
+        .press("?AddYear")
+        .press("?Cancel");
     EXPECT_EQ(run(UpdatePREmployeeStateTax, ChangeRecord), RequestCancelled);
-    EXPECT_EQ(request, InsertRecord);
-    EXPECT_EQ(state, "CA/7");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], std::make_pair(int(ChangeRecord), 2025));
+    EXPECT_EQ(opened[1].first, InsertRecord);
 }
 
 // A Canadian company keeps no tax table here and enters the province's total exempt amount.
