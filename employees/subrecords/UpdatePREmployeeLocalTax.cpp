@@ -6,11 +6,15 @@
 #include "employees/subrecords/TaxRecords.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Strings.h"
+#include "employees/master/Employees.h"
+#include "employees/subrecords/TaxYearFigures.h"
+#include "platform/window/DetailList.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRPRIORL.h"
 
 namespace tespr {
 
@@ -43,7 +47,8 @@ void UpdatePREmployeeLocalTax(Session& s)
         picker(s);
         localityPickerStates(s).clear();
     };
-    w.calls({localityPicker, tableProcedure("UpdatePRPriorL")});
+    w.calls({localityPicker});
+    DetailList* years = nullptr;
 
     w.group("General Information");
     w.prompt("Employee:");
@@ -58,6 +63,8 @@ void UpdatePREmployeeLocalTax(Session& s)
     locality.take = [&](Session&) { PREL.LocalityID = PRLO.LocalID; };
     locality.description = "?LocalityName";
     locality.describe = [&] {
+        if (years)
+            years->refresh();
         Alias<PRLOCAL> l(s);
         l.LocalID = PREL.LocalityID;
         return get(l, PRLO::KEYLOCALID) == err::None ? clip(l.LocalName.view()) : std::string();
@@ -70,7 +77,41 @@ void UpdatePREmployeeLocalTax(Session& s)
     w.option("?PREL:AdditionalLocalType", "", PREL.AdditionalLocalType, {{"Amount", "0"}, {"Percent of Gross", "1"}});
     w.entry("?PREL:AdditionalLocal", PREL.AdditionalLocal, "@n-10.2b");
     w.group("Period Totals");
-    w.button("?AddYear", "&Add New Year", [&] { w.run(2, InsertRecord); });
+    auto& PRPL = s.buffer<PRPRIORL>();
+    DetailList yearList(w, PRPL, PRPL::KEYEMPLOYEELOCALITYYEAR,
+                        {.name = "Years",
+                         .keys = {parentKey(PRPL.EmployeeID, PREL.EmployeeID), parentKey(PRPL.LocalityID, PREL.LocalityID)},
+                         .form = tableProcedure("UpdatePRPriorL"),
+                         .buttons = {{"Insert", "?AddYear", "&Add New Year"}, {"Change", "?EditYear", "&Edit Values"}},
+                         .withParent = false},
+                        {{"Earnings Year", PRPL.EarningsYear, "@n_4"}});
+    years = &yearList;
+    YearFigureGrid grid(w);
+    auto showYear = [&] {
+        std::vector<YearFigureRow> rows;
+        const auto id = yearList.list().selectedRow();
+        if (id && yearList.list().source().load(*id)) {
+            auto& P = PRPL;
+            rows = {
+                {"Gross Pay", shownFigures(P.Q1LocalGrossUser, P.Q2LocalGrossUser, P.Q3LocalGrossUser,
+                                           P.Q4LocalGrossUser, P.YTDLocalGrossUser), shownFigure(PREL.MTDLocalGross)},
+                {"Local Tax", shownFigures(P.Q1LocalTaxUser, P.Q2LocalTaxUser, P.Q3LocalTaxUser, P.Q4LocalTaxUser,
+                                           P.YTDLocalTaxUser), shownFigure(PREL.MTDLocalTax)},
+                {"Other Pay", shownFigures(P.Q1LocalOtherPayUser, P.Q2LocalOtherPayUser, P.Q3LocalOtherPayUser,
+                                           P.Q4LocalOtherPayUser, P.YTDLocalOtherPayUser),
+                 shownFigure(PREL.MTDLocalOtherPay)},
+                {"Non-Tax Deds", shownFigures(P.Q1LocalNonTaxableDedUser, P.Q2LocalNonTaxableDedUser,
+                                              P.Q3LocalNonTaxableDedUser, P.Q4LocalNonTaxableDedUser,
+                                              P.YTDLocalNonTaxableDedUser), shownFigure(PREL.MTDLocalNonTaxableDed)},
+            };
+        }
+        grid.show(rows, !rows.empty() && PRPL.EarningsYear == employeeModule(s).CURRENTYEAR);
+    };
+    yearList.list().onFilled(showYear);
+    w.after(EventKind::NewSelection, "?Years", [&](const UiEvent&) {
+        showYear();
+        return Proceed;
+    });
     w.button("?OK", "OK");
     w.button("?Cancel", "Cancel");
     w.button("?Help", "Help");

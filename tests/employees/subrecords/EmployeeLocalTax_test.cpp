@@ -5,6 +5,7 @@
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRPRIORL.h"
 
 namespace tespr {
 
@@ -80,40 +81,62 @@ TEST_F(EmployeeLocalTax, CancelledPickerKeepsTheFocusOnTheLocality)
     EXPECT_EQ(c.count<PREMPL>(), 0);
 }
 
-TEST_F(EmployeeLocalTax, ChangedRowKeepsItsLocalityAndViewOpensNothing)
+TEST_F(EmployeeLocalTax, ChangedRowKeepsItsLocalityAndShowsItsYears)
 {
-    c.add(PREMPL{.EmployeeID = 7, .LocalityID = "NWK"});
+    employeeModule(s).CURRENTYEAR = 2025;
+    c.add(PREMPL{.EmployeeID = 7, .LocalityID = "NWK", .MTDLocalTax = Decimal("12.34")});
+    c.add(PRPRIORL{.EmployeeID = 7, .EarningsYear = 2024, .LocalityID = "NWK", .Q4LocalTaxUser = Decimal("99.00")});
+    c.add(PRPRIORL{.EmployeeID = 7, .EarningsYear = 2025, .LocalityID = "NWK"});
+    c.add(PRPRIORL{.EmployeeID = 7, .EarningsYear = 2025, .LocalityID = "PHL"});
     auto& PREL = s.buffer<PREMPL>();
     PREL.EmployeeID = 7;
     PREL.LocalityID = "NWK";
     ASSERT_EQ(get(s, PREL::KEYEMPLOYEELOCALITY), err::None);
-    int opened = 0;
+    std::vector<int> requests;
     fake("UpdatePRPriorL", [&](Session& s) {
-        ++opened;
-        EXPECT_EQ(s.GLOBALREQUEST, InsertRecord);
+        requests.push_back(s.GLOBALREQUEST);
+        EXPECT_EQ(s.buffer<PRPRIORL>().LocalityID, "NWK");
         EXPECT_EQ(s.buffer<PREMPL>().LocalityID, "NWK");
+        s.GLOBALRESPONSE = RequestCancelled;
     });
-    fake("BROWSEPRLOCAL@F", [&](Session&) { ++opened; });
+    auto cell = [](Window& w, const char* list, std::size_t row, std::size_t column) {
+        const std::string& text = w.control(list).rows.at(row - 1).at(column - 1).text;
+        const auto start = text.find_first_not_of(' ');
+        return start == std::string::npos ? std::string() : std::string(clipView(text.substr(start)));
+    };
     ui.on("UpdatePREmployeeLocalTax")
-        .check([](Window& w) {
+        .check([&](Window& w) {
             EXPECT_EQ(w.caption, "Changing an Employee Local Tax Record");
             EXPECT_TRUE(w.control("?PREL:LocalityID").disabled);
             EXPECT_TRUE(w.control("?PREL:LocalityID:Lookup").disabled);
             EXPECT_EQ(w.control("?LocalityName").text, "Newark");
+            EXPECT_EQ(w.control("?Years").rows.size(), 2u);
+            EXPECT_EQ(cell(w, "?Figures", 2, 1), "Local Tax");
+            EXPECT_EQ(cell(w, "?Figures", 2, 5), "99.00");
+            EXPECT_TRUE(w.control("?MonthToDate").hidden);
         })
+        .pick("2025")
+        .check([&](Window& w) {
+            EXPECT_FALSE(w.control("?MonthToDate").hidden);
+            EXPECT_EQ(cell(w, "?MonthFigures", 2, 1), "12.34");
+        })
+        .press("?EditYear")
         .press("?AddYear")
         .type("?PREL:AdditionalLocal", "3")
         .press("?OK");
     EXPECT_EQ(run(UpdatePREmployeeLocalTax, ChangeRecord), RequestCompleted);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(requests, (std::vector<int>{ChangeRecord, InsertRecord}));
     EXPECT_EQ(stored("NWK")->AdditionalLocal, Decimal(3));
 
     ui.on("UpdatePREmployeeLocalTax")
-        .check([](Window& w) { EXPECT_EQ(w.caption, "View Record"); })
-        .press("?AddYear")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "View Record");
+            EXPECT_TRUE(w.control("?AddYear").disabled);
+            EXPECT_TRUE(w.control("?EditYear").disabled);
+        })
         .press("?OK");
     EXPECT_EQ(run(UpdatePREmployeeLocalTax, ViewRecord), RequestCancelled);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(requests.size(), 2u);
 }
 
 // The picker itself lists only the localities of the states it was handed, once.
