@@ -6,6 +6,7 @@
 #include "setup/company/CompanySetup.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
+#include "employees/subrecords/TaxRecords.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
 
@@ -28,6 +29,7 @@ void registerExports()
         registerEmployeeExports(t);
         registerEmployeeDeductionExports(t);
         registerPriorFigureExports(t);
+        registerTaxRecordExports(t);
         registerPayTypeExports(t);
         registerCompanySetupExports(t);
         registerEmployeeListExports(t);

@@ -2,6 +2,9 @@
 // tables' windows through the procedure table (core/library/Library.h) by their export names.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // The federal values file and its update, which the company payroll setup shares.
 #include "setup/taxtables/FederalTaxes.h"
 
@@ -15,6 +18,9 @@ void registerTaxTableExports(ExportTable& table);
 
 // The form on one locality, opened with the state in the PRSTATE buffer.
 void UpdatePRLocal(Session& s);
+// The states whose localities the locality picker (BROWSEPRLOCAL) lists at its next opening; empty = every
+// state. The picker takes the list and leaves it empty, so that it limits only the opening it was set for.
+std::vector<std::string>& localityPickerStates(Session& s);
 // Forms of one compensation or liability rate row of a state, with the row in the buffer (for an insert,
 // the state already in its STATEID).
 void UpdatePRStWC(Session& s);
