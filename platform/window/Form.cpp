@@ -128,6 +128,11 @@ bool FormWindow::init()
     switch (request_) {
     case DeleteRecord:
         // A delete never shows the form.
+        for (auto& h : deleteChecks_)
+            if (h() == Refuse) {
+                close(RequestCancelled);
+                return true;
+            }
         if (record_ && (!confirmDelete_ ||
                         ask(s_, "Are you sure you want to delete the highlighted record?", "Confirm Delete"))
             && record_->remove())

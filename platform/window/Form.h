@@ -105,6 +105,8 @@ public:
 
     void onPrime(std::function<void()> h) { primeHooks_.push_back(std::move(h)); }
     void beforeSave(std::function<Reply()> h) { saveChecks_.push_back(std::move(h)); }
+    // A delete request the form itself refuses (the hook tells the user why); runs before "Confirm Delete".
+    void beforeDelete(std::function<Reply()> h) { deleteChecks_.push_back(std::move(h)); }
     void afterSave(std::function<void()> h) { afterSave_.push_back(std::move(h)); }
 
     bool init() override;
@@ -135,7 +137,7 @@ private:
     std::vector<std::string> remembered_;
     std::vector<Lookup> lookups_;
     std::vector<std::function<void()>> primeHooks_, afterSave_;
-    std::vector<std::function<Reply()>> saveChecks_;
+    std::vector<std::function<Reply()>> saveChecks_, deleteChecks_;
 };
 
 } // namespace tespr
