@@ -14,6 +14,11 @@ class ExportTable;
 class Session;
 struct PREMP;
 
+// Whether the user may change the employee in the PRE buffer or its sub-records: the employee right, and
+// for an executive's record (unless `executive` is false: a new employee) the executive right too. A refusal
+// is told ("Access Denied").
+bool mayChangeEmployee(Session& s, bool executive = true);
+
 // Enters the employee master's procedures in the procedure table.
 void registerEmployeeExports(ExportTable& table);
 
@@ -47,6 +52,9 @@ std::string BuildDisplayName(const PREMP& e);
 
 // The one-line summary of a time-off accrual ("8 Hours every 2 Months"); "No Accrual Defined" for rate 0.
 std::string DescribeAccrual(double rate, std::string_view unit, const Decimal& frequency, std::string_view interval);
+
+// An account number as lists and notes show it: "X" for each character but the last four.
+std::string maskedAccount(std::string_view digits);
 
 // Refills EmployeeDedNumbers with the deduction numbers of the employee in the PRE buffer.
 void CollectDeductionNumbers(Session& s);

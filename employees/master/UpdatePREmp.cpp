@@ -32,6 +32,27 @@
 
 namespace tespr {
 
+bool mayChangeEmployee(Session& s, bool executive)
+{
+    Alias<USERFILE> user(s);
+    user.USERID = s.USERID;
+    if (get(user, USR::KEYUSERID) != err::None || user.EditEmployees == 0) {
+        if (s.AUDIBLEBEEPS)
+            s.ui().beep();
+        message(s, "Your user access level is insufficient to make changes to the Employee File.", "Access Denied",
+                Icon::Exclamation);
+        return false;
+    }
+    if (executive && s.buffer<PREMP>().Executive && !employeeSettings(s).EXECPR) {
+        if (s.AUDIBLEBEEPS)
+            s.ui().beep();
+        message(s, "User " + s.USERID + " is not authorized to change this executive payroll record.",
+                "Access Denied", Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
 EmployeeModule& employeeModule(Session& s) { return s.slot<EmployeeModule>(); }
 EmployeeSettings& employeeSettings(Session& s) { return s.slot<EmployeeSettings>(); }
 
@@ -98,26 +119,12 @@ protected:
 };
 
 // Changes of employees need the employee right, and of executives the executive right too.
-bool mayChange(Session& s, const USERFILE& user, bool userFound)
+bool mayChange(Session& s)
 {
     const int request = s.GLOBALREQUEST;
     if (request != InsertRecord && request != ChangeRecord && request != DeleteRecord)
         return true;
-    if (!userFound || user.EditEmployees == 0) {
-        if (s.AUDIBLEBEEPS)
-            s.ui().beep();
-        message(s, "Your user access level is insufficient to make changes to the Employee File.", "Access Denied",
-                Icon::Exclamation);
-        return false;
-    }
-    if (request != InsertRecord && s.buffer<PREMP>().Executive && !employeeSettings(s).EXECPR) {
-        if (s.AUDIBLEBEEPS)
-            s.ui().beep();
-        message(s, "User " + s.USERID + " is not authorized to change this executive payroll record.",
-                "Access Denied", Icon::Exclamation);
-        return false;
-    }
-    return true;
+    return mayChangeEmployee(s, request != InsertRecord);
 }
 
 void primeEmployee(Session& s, PREMP& PRE)
@@ -275,7 +282,7 @@ void UpdatePREmp(Session& s)
     Alias<USERFILE> user(s);
     user.USERID = s.USERID;
     const bool userFound = get(user, USR::KEYUSERID) == err::None;
-    if (!mayChange(s, user, userFound)) {
+    if (!mayChange(s)) {
         s.GLOBALRESPONSE = RequestCancelled;
         return;
     }
