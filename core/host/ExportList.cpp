@@ -5,6 +5,7 @@
 #include "core/library/Library.h"
 #include "setup/company/CompanySetup.h"
 #include "employees/master/Employees.h"
+#include "employees/subrecords/DepositAndHistory.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
 
@@ -21,6 +22,7 @@ void registerExports()
         registerPayTableExports(t);
         registerCompanyFederalExports(t);
         registerEmployeeExports(t);
+        registerDepositAndHistoryExports(t);
         registerPayTypeExports(t);
     });
 }
