@@ -19,6 +19,7 @@ declare -A public=(
   [core/pdfreport]=PdfReport.h
   [setup/company]=CompanySetup.h
   [employees/master]=Employees.h
+  [employees/subrecords]=DepositAndHistory.h
   [setup/paytables]=PayTables.h
   [setup/taxtables]=TaxTables.h
   [suite/pickers]=Pickers.h

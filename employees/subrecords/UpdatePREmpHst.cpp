@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/library/Library.h"
-#include "core/library/Services.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/DepositAndHistory.h"
 #include "platform/data/FileSource.h"
@@ -23,6 +22,12 @@ namespace employee_history {
 
 bool automatic(const PREMPHST& h) { return equalNoCase(clip(h.Type.view()), "Auto"); }
 
+// A failed write: the runtime's error text and what was being done.
+void writeFailed(Session& s, std::string_view action)
+{
+    message(s, clip(errorText(s)) + std::string(action), "", Icon::Exclamation);
+}
+
 // The temporary Form 301 definition, removed however the print ends.
 class TemporaryDefinition {
 public:
@@ -37,7 +42,7 @@ public:
         lim.REPORTTYPE = "301";
         lim.ORIENTATION = legal ? "W" : "N";
         if (add(lim) != err::None) {
-            FileErrorMessage(s, " Inserting PRLimits");
+            writeFailed(s, " Inserting PRLimits");
             return;
         }
         id_ = lim.LimitID;
@@ -49,7 +54,7 @@ public:
         Alias<PRLIMITS> lim(s_);
         lim.LimitID = id_;
         if (get(lim, PRLIM::KEYLIMITID) != err::None || del(lim) != err::None)
-            FileErrorMessage(s_, " Deleting PRLimits");
+            writeFailed(s_, " Deleting PRLimits");
     }
     TemporaryDefinition(const TemporaryDefinition&) = delete;
     TemporaryDefinition& operator=(const TemporaryDefinition&) = delete;
@@ -208,7 +213,7 @@ void UpdatePREmpHst(Session& s)
         // Opened to view, the stored row is what shows.
         if (request != ViewRecord) {
             if (!position(On<PREMPHST>(s)) || put(On<PREMPHST>(s)) != err::None) {
-                FileErrorMessage(s, " Saving PREmpHst");
+                eh::writeFailed(s, " Saving PREmpHst");
                 return;
             }
             if (request == ChangeRecord)

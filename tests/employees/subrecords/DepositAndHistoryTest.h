@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "employees/master/EmployeeForm.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/DepositAndHistory.h"
 #include "platform/data/testing/TestCompany.h"

@@ -185,6 +185,26 @@ TEST_F(EmploymentHistory, Form301CleansUpAfterAFailedPrint)
     EXPECT_EQ(c.count<PRLIMITS>(), 0);
 }
 
+TEST_F(EmploymentHistory, Form301StopsWhenTheEntryCannotBeSaved)
+{
+    entry(9, "Injury", "2026-004");
+    load(9);
+    ui.on("UpdatePREmpHst")
+        .call([&] {
+            Alias<PREMPHST> other(s);          // another user deletes the entry meanwhile
+            other.RECORDID = 9;
+            ASSERT_EQ(get(other, PREH::KEYRECORDID), err::None);
+            ASSERT_EQ(del(other), err::None);
+        })
+        .press("Print OSHA Form 301")
+        .press("Cancel");
+    ui.expectMessage("Please Select Paper Size", paperQuestion, 1);
+    ui.expectMessage("", "Record Not Available Saving PREmpHst");
+    run(UpdatePREmpHst, ChangeRecord);
+    EXPECT_TRUE(oshaForm301Calls(s).empty());
+    EXPECT_EQ(c.count<PRLIMITS>(), 0);
+}
+
 TEST_F(EmploymentHistory, Form301WithoutACaseOrPaperPrintsNothing)
 {
     entry(9, "Review");
