@@ -84,6 +84,25 @@ TEST_F(DirectDeposit, FullAmountNeedsAnAccountBeforeClosing)
     EXPECT_EQ(clip(PRE.DirectDepAccountNumber.view()), "57");
 }
 
+TEST_F(DirectDeposit, OpensOnTheFullAmountAccount)
+{
+    account(56, "First Bank", "121000358", "111122223333");
+    account(57, "Coast Credit Union", "321171184", "987654321");
+    PRE.DirectDeposit = 1;
+    PRE.DirectDepositFullAmt = 1;
+    PRE.DirectDepAccountNumber = "57";
+    ui.on("UpdateDirectDeposit")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?UseThisAccount").value.get(), "Coast Credit Union  XXXXX4321  C");
+            auto& list = w.control("?Accounts");
+            ASSERT_GE(list.selected, 1);
+            EXPECT_EQ(list.rows[std::size_t(list.selected - 1)][0].text, "Coast Credit Union");
+        })
+        .press("Close");
+    run(UpdateDirectDeposit, ChangeRecord);
+    EXPECT_EQ(clip(PRE.DirectDepAccountNumber.view()), "57");
+}
+
 TEST_F(DirectDeposit, AFullAmountAccountThatIsGoneShowsNone)
 {
     account(56, "First Bank", "121000358", "111122223333");
