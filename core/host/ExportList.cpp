@@ -6,15 +6,10 @@
 #include "setup/company/CompanySetup.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
-#include "employees/subrecords/TaxRecords.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
 
 namespace tespr {
-
-// The employee deductions and time-off accruals (employees/subrecords/Deductions.h, which the sub-records'
-// public header gathers).
-void registerEmployeeDeductionExports(ExportTable& table);
 
 void registerExports()
 {
@@ -30,6 +25,7 @@ void registerExports()
         registerEmployeeDeductionExports(t);
         registerPriorFigureExports(t);
         registerTaxRecordExports(t);
+        registerDepositAndHistoryExports(t);
         registerPayTypeExports(t);
         registerCompanySetupExports(t);
         registerEmployeeListExports(t);

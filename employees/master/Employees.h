@@ -15,6 +15,11 @@ class ExportTable;
 class Session;
 struct PREMP;
 
+// Whether the user may change the employee in the PRE buffer or its sub-records: the employee right, and
+// for an executive's record (unless `executive` is false: a new employee) the executive right too. A refusal
+// is told ("Access Denied").
+bool mayChangeEmployee(Session& s, bool executive = true);
+
 // Enters the employee master's procedures in the procedure table.
 void registerEmployeeExports(ExportTable& table);
 
@@ -52,6 +57,9 @@ struct EmployeeDupQueue {
 // The display name of the name parts: preferred name + last name, else first name + middle initial + ". " +
 // last name, else first + last; then ", " + the suffix.
 std::string BuildDisplayName(const PREMP& e);
+
+// An account number as lists and notes show it: "X" for each character but the last four.
+std::string maskedAccount(std::string_view digits);
 
 // Refills EmployeeDedNumbers with the deduction numbers of the employee in the PRE buffer.
 void CollectDeductionNumbers(Session& s);

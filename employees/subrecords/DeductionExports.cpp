@@ -1,5 +1,5 @@
 #include "core/library/Library.h"
-#include "employees/subrecords/Deductions.h"
+#include "employees/subrecords/SubRecords.h"
 
 namespace tespr {
 

@@ -2,7 +2,7 @@
 // readers take it.
 #include <cstdio>
 
-#include "employees/subrecords/Deductions.h"
+#include "employees/subrecords/SubRecords.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 

@@ -1,6 +1,6 @@
 // The time-off accrual edit of the employee form: the three rules of the PRE buffer into the accrual list,
 // the list window, and the rules back into the buffer when the list closes with OK.
-#include "employees/subrecords/Deductions.h"
+#include "employees/subrecords/SubRecords.h"
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Clock.h"

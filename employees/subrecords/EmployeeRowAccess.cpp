@@ -1,6 +1,6 @@
 // What the employee's row forms share: who may change an employee's rows, and the employee's tax states.
 #include "employees/master/Employees.h"
-#include "employees/subrecords/TaxRecords.h"
+#include "employees/subrecords/SubRecords.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"

@@ -1,14 +1,23 @@
 // The employee's sub-records and prior figures as the rest of the library reaches them: the period-figure
-// editors, opened by the employee form and the tax and deduction records through the procedure table, and
-// the readers of one year's figures, for which a year with no row reads as zeros.
+// editors and the readers of one year's figures (a year with no row reads as zeros); the deduction form and
+// the time-off accrual windows; the state and local tax records and dependants; direct deposit, the bank
+// lookup, the employment history with its OSHA cases and the documents. The employee form and the other
+// subsystems open the windows through the procedure table.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Decimal.h"
 
 namespace tespr {
 
-class Decimal;
 class ExportTable;
 class Session;
 struct PRPRIOR;
@@ -47,5 +56,148 @@ PRPRIORS priorStateFigures(Session& s, std::uint16_t employee, std::string_view 
 PRPRIORL priorLocalFigures(Session& s, std::uint16_t employee, std::string_view locality, std::uint16_t year);
 PRPRIORD priorDeductionFigures(Session& s, std::uint16_t employee, int dedNumber, std::uint16_t year);
 PRPRIORF priorFringeFigures(Session& s, std::uint16_t employee, std::uint8_t fringe, std::uint16_t year);
+
+// Enters the deduction form and the accrual windows in the procedure table.
+void registerEmployeeDeductionExports(ExportTable& table);
+
+// The form of one PREMPD row: GLOBALREQUEST 1 insert (the buffer primed with PRED:EmployeeID), 2 change,
+// 3 delete, 6 view; answers 1 saved or 2 in GLOBALRESPONSE. It finds the employee's other deductions and
+// the current year and month itself, so that the timesheet's popup opens it as the employee form does; a new
+// row takes the employee's next calculation priority; DeductionSaved is raised once the row is stored.
+// Exported as UPDATEPREMPLOYEEDEDUCTION.
+void UpdatePREmployeeDeduction(Session& s);
+
+// "8 Hours every 2 Months": the accrual method of a rule; "No Accrual Defined" for rate 0; 40 characters.
+std::string DescribeAccrualMethod(double rate, std::string_view base, const Decimal& frequency,
+                                  std::string_view interval);
+
+// One of the three accrual rules as the accrual windows edit it (vacation, sick, pension).
+struct AccrualRow {
+    std::string AQTYPE;          // the kind's title
+    std::string AQDESCRIPTION;   // the accrual method text
+    double AQEARNED = 0;         // remaining to be used
+    Decimal AQYTDHOURS, AQYTDDOLLARS;
+    std::string AQREALTYPE;      // "Vacation", "Sick" or "Pension"
+    std::string AQBASE;          // "Hour" or "Dollar"
+    double AQRATE = 0;
+    Decimal AQFREQUENCY;
+    std::string AQINTERVAL;
+    Date AQDATE;
+    Decimal AQWTDHOURS, AQWTDDOLLARS, AQMTDHOURS, AQMTDDOLLARS;
+    std::uint8_t AQRESET = 0;
+    Decimal AQLIMIT;
+    double AQHOURSACCRUED = 0;
+    Decimal AQCARRYOVER, AQMAXCARRYOVER;
+    std::uint8_t AQLIMITTYPE = 0;
+    Decimal AQANNUALMAX;
+    std::uint8_t AQCALCONCALC = 0;
+};
+
+// The user-side taken figures of one earnings year.
+struct AccrualYearRow {
+    int AYQYEAR = 0;
+    Decimal AYQVACATIONHOURS, AYQVACATIONDOLLARS, AYQSICKHOURS, AYQSICKDOLLARS, AYQPENSIONHOURS,
+        AYQPENSIONDOLLARS;
+};
+
+// The lists of one accrual edit, per session: built by the load, changed by the two windows, read by the
+// store. `current` is the row the list window hands the detail window.
+struct AccrualModule {
+    std::vector<AccrualRow> AccrualQueue;
+    std::vector<AccrualYearRow> AccrualYearQueue;   // latest year first
+    bool AccrualsAccepted = false;
+    std::size_t current = 0;
+};
+AccrualModule& accrualModule(Session& s);
+
+// The time-off accrual edit on the employee in the PRE buffer: loads the three rules, opens UpdateVacation
+// and, when it closes with OK, stores them back into the PRE buffer (written when the employee form saves).
+// Exported as EDITTIMEOFFACCRUALS.
+void EditTimeOffAccruals(Session& s);
+// The load and the store of that edit.
+void loadAccruals(Session& s);
+void storeAccruals(Session& s);
+// The accrual list window over AccrualQueue; sets AccrualsAccepted on OK.
+void UpdateVacation(Session& s);
+// The detail window on AccrualQueue[current], with AccrualYearQueue for the taken figures per year.
+void UpdateVacationDetail(Session& s);
+
+// The form of one PREMPS row: GLOBALREQUEST 1 add, 2 change, 6 view, with the employee in the PRE buffer and
+// the row in the PRES buffer (for an add, PRES:EmployeeID primed). Answers 1 when the row was saved.
+void UpdatePREmployeeStateTax(Session& s);
+// The form of one PREMPL row, the same way over the PREL buffer.
+void UpdatePREmployeeLocalTax(Session& s);
+// The form of one dependant (PREMPDEP, PREP buffer): 1 add, 2 change, 3 delete, 6 view.
+void UpdatePREmpDep(Session& s);
+
+// Whether the user may make a change of `request` to a row of the employee in the PRE buffer: the employee
+// right, and for an executive the executive right, unless the employee is not on file yet (being added).
+bool MayChangeEmployeeRow(Session& s, int request);
+
+// The states of the employee's state rows, in key order: the states whose localities a local row may take.
+std::vector<std::string> EmployeeTaxStates(Session& s, std::uint16_t employee);
+
+// Health-coverage months (PREP:CoverageMonths, PRE:HealthCoverage): "X" alone = all twelve months, all blanks
+// = none, otherwise a blank and one flag per month, January first.
+enum class Coverage { None, AllYear, PartYear };
+struct CoverageMonths {
+    Coverage kind = Coverage::None;
+    std::array<bool, 12> months{};
+};
+CoverageMonths readCoverage(std::string_view stored);
+// The stored form: blanks, "X", or a blank and the twelve flags; part of a year without a month is none.
+std::string storeCoverage(const CoverageMonths& c);
+
+// Enters the forms in the procedure table under their names (they are not exported to the host).
+void registerTaxRecordExports(ExportTable& table);
+
+// Enters these procedures in the procedure table, by export name and by procedure name.
+void registerDepositAndHistoryExports(ExportTable& table);
+
+// Direct deposit. GLOBALREQUEST 6 views (no account changes); the settings change only the PRE buffer, which
+// the employee form saves. Exported as UPDATEDIRECTDEPOSIT@F.
+void UpdateDirectDeposit(Session& s);
+// One account in the PRDD buffer: 1 add, 2 change, 3 delete, 6 view; saved at once. UPDATEPRDDEP@F.
+void UpdatePRDDep(Session& s);
+// Picks one of the banks in the session's bank list; LOOKUPBANK@F.
+void LookupBank(Session& s);
+
+// The banks already entered for any employee, one entry per (name, routing number), sorted by name; kept
+// per session (per user). `current` is the lookup's answer: blank bank name = none chosen.
+struct BankEntry {
+    std::string bankName;
+    std::string routing;
+};
+struct BankList {
+    std::vector<BankEntry> entries;
+    BankEntry current;
+};
+BankList& bankList(Session& s);
+// Refills the bank list from every account on file.
+void FillBankList(Session& s);
+
+// The voucher PDF password: PRE:VoucherPassword holds only a marker that one is kept, sealed with the
+// company key. These seal a typed password (blank = none: answers blank) and give it back for the voucher
+// e-mail (nothing when none is kept or it cannot be opened).
+std::string sealVoucherPassword(Session& s, std::string_view password);
+std::optional<std::string> voucherPassword(Session& s, std::string_view stored);
+
+// The employment history form over the PREH buffer: 1 add, 2 change, 3 delete, 6 view. UPDATEPREMPHST@F.
+void UpdatePREmpHst(Session& s);
+// The employee's documents over the EXP buffer: 1 add, 2 change, 3 delete, 6 view. UPDATEDOCUMENTS@F.
+void UpdateDocuments(Session& s);
+
+// What the stand-in for the OSHA forms' Form 301 print was given, one entry per call: the definition id
+// from REPORTFILTER, the history record from DECIMALVARIABLE, and what the definition said when it ran.
+struct OSHAForm301Call {
+    std::string definition;
+    long long historyRecord = 0;
+    bool definitionFound = false;
+    std::string report, reportType, orientation;
+    bool printed = false;       // the history row has a case number
+};
+std::vector<OSHAForm301Call>& oshaForm301Calls(Session& s);
+// Entered as "PrintOSHAForm301" until the OSHA forms are built; the history form calls it by that name.
+void PrintOSHAForm301(Session& s);
 
 } // namespace tespr

@@ -1,7 +1,7 @@
 // The state and local tax forms and the dependant form in the procedure table, where the employee form
 // finds them by name.
 #include "core/library/Library.h"
-#include "employees/subrecords/TaxRecords.h"
+#include "employees/subrecords/SubRecords.h"
 
 namespace tespr {
 

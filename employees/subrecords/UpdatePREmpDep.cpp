@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/library/Library.h"
-#include "employees/subrecords/TaxRecords.h"
+#include "employees/subrecords/SubRecords.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/FieldCase.h"

@@ -3,7 +3,7 @@
 // the page, the prompts and which groups are open.
 #include "core/library/Library.h"
 #include "employees/master/Employees.h"
-#include "employees/subrecords/Deductions.h"
+#include "employees/subrecords/SubRecords.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Str.h"
 #include "platform/window/CodeTable.h"

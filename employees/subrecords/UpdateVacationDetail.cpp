@@ -1,7 +1,7 @@
 // One time-off accrual rule in detail: how it accrues, its balance and limits, and the figures taken per
 // week, month and year. It edits the row of the accrual list in place; the Close button refuses a due date
 // that has passed.
-#include "employees/subrecords/Deductions.h"
+#include "employees/subrecords/SubRecords.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Str.h"

@@ -17,7 +17,7 @@ std::optional<FieldReading> readField(Session& s, std::string_view name)
             r.text.resize(std::size_t(f->size()), ' ');
         break;
     }
-    case FieldType::CString: case FieldType::PString:
+    case FieldType::CString: case FieldType::PString: case FieldType::Memo:
         r.text = f->text();
         break;
     default:

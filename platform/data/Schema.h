@@ -49,7 +49,28 @@ using Value = std::variant<std::int64_t, double, std::string, Decimal>;
 
 enum class FieldType : char {
     Byte = 'B', Short = 'S', UShort = 'U', Long = 'L', ULong = 'N', Real = 'R', SReal = 'F',
-    String = 'T', CString = 'C', PString = 'P', Decimal = 'D', Date = 'd', Time = 't',
+    String = 'T', CString = 'C', PString = 'P', Decimal = 'D', Date = 'd', Time = 't', Memo = 'M',
+};
+
+// MEMO: free text of any length, stored with the row but outside its fixed image (a record of "107 bytes
+// plus a memo" has a 107-byte image).
+class Memo {
+public:
+    Memo() = default;
+    Memo(std::string_view text) : text_(text) {}
+    Memo(const char* text) : text_(text) {}
+    Memo& operator=(std::string_view text)
+    {
+        text_.assign(text);
+        return *this;
+    }
+    std::string_view view() const { return text_; }
+    const std::string& str() const { return text_; }
+    bool empty() const { return text_.empty(); }
+    friend bool operator==(const Memo& a, const Memo& b) = default;
+
+private:
+    std::string text_;
 };
 
 // How clear() fills a field: blank and zero, or the lowest or highest value the field can hold.
@@ -80,7 +101,11 @@ struct Field {
     {
         return static_cast<const char*>(record) + memberOffset + i * stride;
     }
-    bool isText() const { return type == FieldType::String || type == FieldType::CString || type == FieldType::PString; }
+    bool isText() const
+    {
+        return type == FieldType::String || type == FieldType::CString || type == FieldType::PString ||
+               type == FieldType::Memo;
+    }
 };
 
 // One column of the table: a field, or one element of an array field ("Hours_3").
@@ -276,6 +301,19 @@ struct FieldTraits<Time> {
     static void clear(void* p, ClearTo how) { *static_cast<Time*>(p) = Time(how == ClearTo::Highest ? Time::perDay : 0); }
     static void toImage(const void* p, unsigned char* out) { packTime(*static_cast<const Time*>(p), out); }
     static void fromImage(void* p, const unsigned char* in) { *static_cast<Time*>(p) = unpackTime(in); }
+};
+
+// Nothing in the image: the memo lives only in the row.
+template <>
+struct FieldTraits<Memo> {
+    static constexpr FieldType type = FieldType::Memo;
+    static constexpr int size = 0;
+    static constexpr int digits = 0, places = 0;
+    static Value get(const void* p) { return static_cast<const Memo*>(p)->str(); }
+    static void set(void* p, const Value& v) { *static_cast<Memo*>(p) = detail::valueToText(v); }
+    static void clear(void* p, ClearTo) { *static_cast<Memo*>(p) = std::string_view(); }
+    static void toImage(const void*, unsigned char*) {}
+    static void fromImage(void*, const unsigned char*) {}
 };
 
 template <class T>

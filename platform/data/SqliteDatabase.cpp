@@ -103,7 +103,8 @@ const char* sqlType(const Field& f)
     case FieldType::SReal: return "REAL NOT NULL DEFAULT 0";
     case FieldType::String:
     case FieldType::CString:
-    case FieldType::PString: return "TEXT NOT NULL DEFAULT ''";
+    case FieldType::PString:
+    case FieldType::Memo: return "TEXT NOT NULL DEFAULT ''";
     case FieldType::Decimal: return storesDecimalAsInteger(f) ? "INTEGER NOT NULL DEFAULT 0" : "TEXT NOT NULL DEFAULT '0'";
     default: return "INTEGER NOT NULL DEFAULT 0";
     }
@@ -142,6 +143,11 @@ void bindValue(sqlite3_stmt* st, int i, const Field& f, const Value& v)
     switch (f.type) {
     case FieldType::Real:
     case FieldType::SReal: sqlite3_bind_double(st, i, detail::valueToReal(v)); return;
+    case FieldType::Memo: {
+        std::string t = detail::valueToText(v);
+        sqlite3_bind_text(st, i, t.data(), int(t.size()), SQLITE_TRANSIENT);
+        return;
+    }
     case FieldType::String:
     case FieldType::CString:
     case FieldType::PString: {
@@ -178,7 +184,8 @@ Value readValue(sqlite3_stmt* st, int i, const Field& f)
     case FieldType::SReal: return sqlite3_column_double(st, i);
     case FieldType::String:
     case FieldType::CString:
-    case FieldType::PString: {
+    case FieldType::PString:
+    case FieldType::Memo: {
         auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
         return p ? std::string(p, sqlite3_column_bytes(st, i)) : std::string();
     }
@@ -1180,7 +1187,8 @@ private:
             case FieldType::SReal: out.push_back({CellRead::Real, 0}); break;
             case FieldType::String:
             case FieldType::CString:
-            case FieldType::PString: out.push_back({CellRead::Text, 0}); break;
+            case FieldType::PString:
+            case FieldType::Memo: out.push_back({CellRead::Text, 0}); break;
             case FieldType::Decimal:
                 out.push_back({storesDecimalAsInteger(f) ? CellRead::Decimal : CellRead::WideDecimal, f.places});
                 break;

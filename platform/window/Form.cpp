@@ -118,6 +118,15 @@ void FormWindow::describe(const Lookup& l)
         w_.control(l.description).text = l.describe();
 }
 
+FormWindow& FormWindow::refuseDelete()
+{
+    beforeDelete([this] {
+        message(s_, "Deleting records is not allowed from this form.", "Delete Not Allowed", Icon::Exclamation);
+        return Refuse;
+    });
+    return *this;
+}
+
 bool FormWindow::init()
 {
     if (!w_.find(okButton))
@@ -128,11 +137,11 @@ bool FormWindow::init()
     switch (request_) {
     case DeleteRecord:
         // A delete never shows the form.
-        if (refuseDelete_) {
-            message(s_, "Deleting records is not allowed from this form.", "Delete Not Allowed", Icon::Exclamation);
-            close(RequestCancelled);
-            return true;
-        }
+        for (auto& h : deleteChecks_)
+            if (h() == Refuse) {
+                close(RequestCancelled);
+                return true;
+            }
         if (record_ && (!confirmDelete_ ||
                         ask(s_, "Are you sure you want to delete the highlighted record?", "Confirm Delete"))
             && record_->remove())

@@ -85,7 +85,7 @@ public:
     // Whether a delete asks "Confirm Delete" first; forms whose list already asked do not.
     FormWindow& confirmDelete(bool ask = true) { confirmDelete_ = ask; return *this; }
     // A delete request is refused: the form says deleting is not allowed here and closes, touching nothing.
-    FormWindow& refuseDelete() { refuseDelete_ = true; return *this; }
+    FormWindow& refuseDelete();
     // Opened to view, OK stays and only closes the form (it is hidden otherwise).
     FormWindow& okClosesView() { okClosesView_ = true; return *this; }
     // Cancel (or closing the window) after a change asks "Confirm Cancel" first; No keeps the form open.
@@ -107,6 +107,8 @@ public:
 
     void onPrime(std::function<void()> h) { primeHooks_.push_back(std::move(h)); }
     void beforeSave(std::function<Reply()> h) { saveChecks_.push_back(std::move(h)); }
+    // A delete request the form itself refuses (the hook tells the user why); runs before "Confirm Delete".
+    void beforeDelete(std::function<Reply()> h) { deleteChecks_.push_back(std::move(h)); }
     void afterSave(std::function<void()> h) { afterSave_.push_back(std::move(h)); }
 
     bool init() override;
@@ -128,7 +130,6 @@ private:
     std::unique_ptr<FormRecord> owned_;
     std::string insertCaption_, changeCaption_;
     bool confirmDelete_ = true;
-    bool refuseDelete_ = false;
     bool okClosesView_ = false;
     bool confirmCancel_ = false;
     std::function<bool()> otherChange_;
@@ -138,7 +139,7 @@ private:
     std::vector<std::string> remembered_;
     std::vector<Lookup> lookups_;
     std::vector<std::function<void()>> primeHooks_, afterSave_;
-    std::vector<std::function<Reply()>> saveChecks_;
+    std::vector<std::function<Reply()>> saveChecks_, deleteChecks_;
 };
 
 } // namespace tespr

@@ -53,6 +53,15 @@ Binding bind(T& v)
     } else if constexpr (std::is_same_v<T, bool>) {
         b.get = [&v] { return std::string(v ? "1" : "0"); };
         b.set = [&v](std::string_view t) { v = !(t.empty() || t == "0"); return true; };
+    } else if constexpr (std::is_same_v<T, Time>) {                                   // hundredths + 1
+        b.get = [&v] { return std::to_string(v.value()); };
+        b.set = [&v](std::string_view t) {
+            auto n = wholeNumber(t);
+            if (!n || *n < 0 || *n > Time::perDay)
+                return false;
+            v = Time(static_cast<std::int32_t>(*n));
+            return true;
+        };
     } else if constexpr (std::is_integral_v<T> || std::is_same_v<T, Date>) {
         b.get = [&v] {
             if constexpr (std::is_same_v<T, Date>)

@@ -5,7 +5,7 @@
 
 #include "core/library/Library.h"
 #include "employees/master/Employees.h"
-#include "employees/subrecords/Deductions.h"
+#include "employees/subrecords/SubRecords.h"
 #include "platform/data/FileSource.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"

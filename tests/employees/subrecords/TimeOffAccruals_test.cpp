@@ -3,7 +3,7 @@
 // the taken figures per year.
 #include <gtest/gtest.h>
 
-#include "employees/subrecords/Deductions.h"
+#include "employees/subrecords/SubRecords.h"
 #include "platform/data/FileSource.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"

@@ -1,0 +1,240 @@
+// The history form: automatic entries shown but never changed or deleted, a new entry's defaults, the OSHA
+// tab and its selectors, and Form 301 printed from the stored row under a temporary definition that goes
+// however the print ends, writing only the history row.
+#include <stdexcept>
+
+#include "DepositAndHistoryTest.h"
+#include "platform/runtime/Clock.h"
+#include "suite/tesdata/PREMPHST.h"
+#include "suite/tesdata/PRLIMITS.h"
+
+namespace tespr {
+namespace {
+
+const char* paperQuestion = "Print on Letter (8\u00bd x 11) or Legal (8\u00bd x 14)|paper size?";
+
+struct EmploymentHistory : DepositAndHistoryTest {
+    PREMPHST entry(ULong id, std::string type, std::string caseNo = {})
+    {
+        return c.add(PREMPHST{.EMPLOYEEID = 7, .RECORDID = id, .Date_ = Date::fromYmd(2026, 3, 2), .Type = type,
+                              .Description = "Raise", .CaseNo = caseNo});
+    }
+    // Puts the stored entry into the form's buffer, as the employee form's list does.
+    void load(ULong id)
+    {
+        auto& PREH = s.buffer<PREMPHST>();
+        PREH.RECORDID = id;
+        ASSERT_EQ(get(s, PREH::KEYRECORDID), err::None);
+    }
+    PREMPHST storedEntry(ULong id)
+    {
+        Alias<PREMPHST> a(s);
+        a.RECORDID = id;
+        EXPECT_EQ(get(a, PREH::KEYRECORDID), err::None);
+        return a;
+    }
+};
+
+TEST_F(EmploymentHistory, RecordMatchesItsLayout)
+{
+    EXPECT_EQ(recordSize<PREMPHST>(), 2450u);
+    EXPECT_EQ(recordSize<PRLIMITS>(), 706u);
+}
+
+TEST_F(EmploymentHistory, AutomaticEntriesAreForDisplayOnly)
+{
+    entry(5, "Auto");
+    load(5);
+    ui.on("UpdatePREmpHst")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.control("?OK").hidden);
+            EXPECT_EQ(w.control("?Cancel").text, "Close");
+            EXPECT_TRUE(w.control("?OSHATab").hidden);
+            EXPECT_TRUE(w.control("?PREH:Description").readOnly);
+        })
+        .press("Close");
+    ui.expectMessage("History Record", "Information is for display only, changes will not be saved");
+    EXPECT_EQ(run(UpdatePREmpHst, ChangeRecord), RequestCancelled);
+
+    // Viewed, both tabs show and OK writes nothing.
+    load(5);
+    ui.on("UpdatePREmpHst")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "View Record");
+            EXPECT_FALSE(w.control("?OSHATab").hidden);
+        })
+        .press("Cancel");
+    run(UpdatePREmpHst, ViewRecord);
+
+    // The form itself refuses the delete: no confirmation is asked and the entry stays.
+    load(5);
+    ui.expectMessage("Cannot Delete", "This entry was written automatically and cannot be deleted.");
+    EXPECT_EQ(run(UpdatePREmpHst, DeleteRecord), RequestCancelled);
+    EXPECT_EQ(c.count<PREMPHST>(), 1);
+    EXPECT_EQ(storedEntry(5).Description, "Raise");
+
+    // A hand-made entry goes after the confirmation.
+    entry(6, "Review");
+    load(6);
+    ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
+    EXPECT_EQ(run(UpdatePREmpHst, DeleteRecord), RequestCompleted);
+    EXPECT_EQ(c.count<PREMPHST>(), 1);
+}
+
+TEST_F(EmploymentHistory, ANewEntryIsDatedTodayAndSigned)
+{
+    s.setClock(std::make_shared<FixedClock>(Date::fromYmd(2026, 12, 16)));
+    ui.on("UpdatePREmpHst")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Adding a History Record  (New)");
+            EXPECT_EQ(w.control("?Sheet").selected, 1);
+        })
+        .type("?PREH:Type", "Review")
+        .press("OK");
+    EXPECT_EQ(run(UpdatePREmpHst, InsertRecord), RequestCompleted);
+    Alias<PREMPHST> a(s);
+    ASSERT_EQ(first(a, PREH::KEYRECORDID), err::None);
+    EXPECT_EQ(a.EMPLOYEEID, 7);
+    EXPECT_EQ(a.Date_, Date::fromYmd(2026, 12, 16));
+    EXPECT_EQ(a.COMPLETIONDATE, Date::fromYmd(2026, 12, 16));
+    EXPECT_EQ(a.USERID, "JQ");
+    EXPECT_EQ(a.Type, "Review");
+}
+
+TEST_F(EmploymentHistory, ACaseOpensOnItsTabAndKeepsItsSelectors)
+{
+    entry(9, "Injury", "2026-004");
+    load(9);
+    ui.on("UpdatePREmpHst")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Changing a History Record  (Ann Lee)");
+            EXPECT_EQ(w.control("?Sheet").selected, 2);
+        })
+        .choose("?Classification", "2")
+        .choose("?InjuryType", "H")
+        .press("?PREH:DEATHDATE:Calendar")
+        .press("OK");
+    ui.answerCalendar(Date::fromYmd(2026, 4, 1));
+    EXPECT_EQ(run(UpdatePREmpHst, ChangeRecord), RequestCompleted);
+    auto h = storedEntry(9);
+    EXPECT_EQ(h.Classification, 2);
+    EXPECT_EQ(h.InjuryType, "H");
+    EXPECT_EQ(h.DEATHDATE, Date::fromYmd(2026, 4, 1));
+
+    // Opened again, the selectors show what is stored; left alone, OK keeps it.
+    load(9);
+    ui.on("UpdatePREmpHst")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?Classification").value.get(), "2");
+            EXPECT_EQ(w.control("?InjuryType").value.get(), "H");
+        })
+        .press("OK");
+    run(UpdatePREmpHst, ChangeRecord);
+    EXPECT_EQ(storedEntry(9).Classification, 2);
+}
+
+TEST_F(EmploymentHistory, Form301PrintsTheStoredEntryAndRemovesItsDefinition)
+{
+    entry(9, "Injury", "2026-004");
+    load(9);
+    PRE.FullName = "Ann Lee-Marsh";          // pending in the employee form; the print must not store it
+    s.DECIMALVARIABLE = Decimal::parse("33.3").value();
+    ui.on("UpdatePREmpHst")
+        .type("?PREH:Location", "Yard 3")
+        .press("Print OSHA Form 301")
+        .type("?PREH:Location", "Yard 4")
+        .press("Print OSHA Form 301")
+        .press("Cancel");
+    ui.expectMessage("Please Select Paper Size", paperQuestion, 1);
+    ui.expectMessage("Please Select Paper Size", paperQuestion, 2);
+    run(UpdatePREmpHst, ChangeRecord);
+
+    const auto& calls = oshaForm301Calls(s);
+    ASSERT_EQ(calls.size(), 2u);
+    for (auto& call : calls) {
+        EXPECT_TRUE(call.definitionFound);
+        EXPECT_EQ(call.report, "OSHA");
+        EXPECT_EQ(call.reportType, "301");
+        EXPECT_EQ(call.historyRecord, 9);
+        EXPECT_TRUE(call.printed);
+    }
+    EXPECT_EQ(calls[0].orientation, "N");
+    EXPECT_EQ(calls[1].orientation, "W");
+    EXPECT_EQ(c.count<PRLIMITS>(), 0);
+    // Cancel does not undo what the print stored; the employee record was not written.
+    EXPECT_EQ(storedEntry(9).Location, "Yard 4");
+    EXPECT_EQ(stored().FullName, "Ann Lee");
+    EXPECT_EQ(s.DECIMALVARIABLE, Decimal::parse("33.3").value());
+}
+
+TEST_F(EmploymentHistory, Form301CleansUpAfterAFailedPrint)
+{
+    entry(9, "Injury", "2026-004");
+    load(9);
+    int calls = 0;
+    overrideProcedure(s, "PrintOSHAForm301", [&](Session& session, const std::vector<ExportValue>&) -> ExportValue {
+        ++calls;
+        EXPECT_EQ(records<PRLIMITS>(session), 1);
+        throw std::runtime_error("no printer");
+    });
+    ui.on("UpdatePREmpHst").press("Print OSHA Form 301").press("OK");
+    ui.expectMessage("Please Select Paper Size", paperQuestion, 1);
+    ui.expectMessage("Print OSHA Form 301", "OSHA Form 301 could not be printed: no printer");
+    EXPECT_EQ(run(UpdatePREmpHst, ChangeRecord), RequestCompleted);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(c.count<PRLIMITS>(), 0);
+}
+
+TEST_F(EmploymentHistory, Form301StopsWhenTheEntryCannotBeSaved)
+{
+    entry(9, "Injury", "2026-004");
+    load(9);
+    ui.on("UpdatePREmpHst")
+        .call([&] {
+            Alias<PREMPHST> other(s);          // another user deletes the entry meanwhile
+            other.RECORDID = 9;
+            ASSERT_EQ(get(other, PREH::KEYRECORDID), err::None);
+            ASSERT_EQ(del(other), err::None);
+        })
+        .press("Print OSHA Form 301")
+        .press("Cancel");
+    ui.expectMessage("Please Select Paper Size", paperQuestion, 1);
+    ui.expectMessage("", "Record Not Available Saving PREmpHst");
+    run(UpdatePREmpHst, ChangeRecord);
+    EXPECT_TRUE(oshaForm301Calls(s).empty());
+    EXPECT_EQ(c.count<PRLIMITS>(), 0);
+}
+
+TEST_F(EmploymentHistory, Form301WithoutACaseOrPaperPrintsNothing)
+{
+    entry(9, "Review");
+    load(9);
+    ui.on("UpdatePREmpHst")
+        .choose("?Sheet", "?OSHATab")
+        .press("Print OSHA Form 301")
+        .press("Print OSHA Form 301")
+        .press("OK");
+    ui.expectMessage("Please Select Paper Size", paperQuestion, 3);    // Cancel: nothing written or called
+    ui.expectMessage("Please Select Paper Size", paperQuestion, 1);
+    run(UpdatePREmpHst, ChangeRecord);
+    ASSERT_EQ(oshaForm301Calls(s).size(), 1u);
+    EXPECT_FALSE(oshaForm301Calls(s)[0].printed);
+    EXPECT_EQ(c.count<PRLIMITS>(), 0);
+}
+
+TEST_F(EmploymentHistory, ChangesNeedTheEmployeeRight)
+{
+    entry(9, "Review");
+    PRE.Executive = 1;
+    load(9);
+    ui.expectMessage("Access Denied", "User JQ is not authorized to change this executive payroll record.");
+    EXPECT_EQ(run(UpdatePREmpHst, ChangeRecord), RequestCancelled);
+    ui.expectMessage("Access Denied", "User JQ is not authorized to change this executive payroll record.");
+    EXPECT_EQ(run(UpdatePREmpHst, DeleteRecord), RequestCancelled);
+    EXPECT_EQ(c.count<PREMPHST>(), 1);
+    ui.on("UpdatePREmpHst").press("Cancel");
+    run(UpdatePREmpHst, ViewRecord);
+}
+
+} // namespace
+} // namespace tespr
