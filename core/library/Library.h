@@ -24,6 +24,7 @@ class AutoEntryStore;
 class Control;
 class FormWindow;
 class Session;
+class WindowManager;
 template <std::size_t N>
 class Str;
 
@@ -99,6 +100,14 @@ void registerExports();
 // One row of the user activity log (USERLOG) when the company logs user activity (LOGUSERACTIVITY = 2):
 // the user, today, now, the area and the sentence. A failing insert is reported and the action goes on.
 void logActivity(Session& s, std::string_view area, std::string_view activity);
+
+// ---- Window helpers ---------------------------------------------------------------------------------------
+
+// The right-click menu of entry fields (Copy, Cut, Paste, then the caller's own items, "" for none). -1: the
+// window goes on with the click; 0: handled or swallowed; above 0: the caller's item chosen, from 1.
+int EntryEditPopup(WindowManager& w, int mouseX, int mouseY, std::string_view extraItems);
+// Opens a document, web address or program with the desktop's program; a failure is explained in a box.
+void ShellOpenDocument(Session& s, std::string_view document);
 
 // ---- Path names -------------------------------------------------------------------------------------------
 

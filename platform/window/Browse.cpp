@@ -713,7 +713,7 @@ void BrowseClass::route()
 
 void BrowseClass::buildSorter()
 {
-    if (!ownSorter_ || sorter_)
+    if (!ownSorter_ || !sortsByHeader_ || sorter_)
         return;
     if (auto& make = windowSettings(w_.session()).sortHeader)
         sorter_ = make(*this);
@@ -771,7 +771,7 @@ bool BrowseWindow::init()
 
 void BrowseWindow::initServices()
 {
-    if (browse_)
+    if (browse_ && browse_->sortsByHeader_)
         if (auto& make = windowSettings(s_).sortHeader)
             if (auto sorter = make(*browse_))
                 services_.push_back(std::move(sorter));

@@ -97,6 +97,9 @@ public:
     // stops the add.
     BrowseClass& prepareInsert(std::function<Reply()> h) { prepareInsert_ = std::move(h); return *this; }
     BrowseClass& onHeader(std::function<void(int column)> h) { onHeader_ = std::move(h); return *this; }
+    // Whether a click on a column header sorts the list (the default, through the session's header
+    // sorting); a list whose order is the window's own turns it off before the window opens.
+    BrowseClass& sortsByHeader(bool on) { sortsByHeader_ = on; return *this; }
     // The font weight of the row in the buffer, for all its cells (400 regular, 700 bold; 0 = the list's own).
     BrowseClass& rowWeight(std::function<int()> h) { rowWeight_ = std::move(h); return *this; }
     BrowseClass& popupItem(std::string text, std::function<void()> h);
@@ -206,6 +209,7 @@ private:
     std::string locatorText_;
     // The header sorting of a list in a window that does not build it among its services.
     bool ownSorter_ = true;
+    bool sortsByHeader_ = true;
     std::unique_ptr<WindowService> sorter_;
     // In-place editing.
     FormRecord* editRecord_ = nullptr;

@@ -2,6 +2,7 @@
 #include "platform/data/FileSource.h"
 #include "platform/window/Browse.h"
 #include "setup/company/CompanySetup.h"
+#include "setup/company/SetupWindow.h"
 #include "suite/tesdata/PRPAYPAK.h"
 
 namespace tespr {
@@ -26,6 +27,7 @@ void BrowsePRPayPak(Session& s)
             list.resetTo(namedRow);
         return Proceed;
     });
+    entryEditMenu(w);
     w.run();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/Browse.h"
 #include "setup/company/CompanySetup.h"
+#include "setup/company/SetupWindow.h"
 #include "suite/tesdata/PRSHIFT.h"
 
 namespace tespr {
@@ -52,6 +53,7 @@ void BrowsePRShift(Session& s)
         return Proceed;
     });
     w.window().control("?Help").hide();     // F1 still shows the list's help
+    entryEditMenu(w);
     w.run();
 }
 

@@ -1,7 +1,8 @@
 // The code-table lists of the payroll setup window: the standard deductions, the federal withholding tables,
 // the states, the fringe dictionary and the unions, each with its form and the window's guards. A list that
 // asks "Confirm Delete" itself hands the delete to its form, which then neither shows itself nor asks again,
-// and the sentence of the delete is written once the form has carried it out.
+// and the sentence of the delete is written once the form has carried it out. Only the federal tables and
+// the other pay types sort by a click on their headers; the other lists stay in their key's order.
 #include "setup/company/SetupWindow.h"
 
 #include "core/library/Library.h"
@@ -75,6 +76,7 @@ std::unique_ptr<DetailList> deductionsList(FormWindow& w)
             BrowseColumn::computed("Account",
                                    [&PRD] { return (PRD.ACCRUAL == 1 ? PRD.MATCHGLACCOUNT : PRD.GLACCOUNT).str(); },
                                    "@s12")});
+    list->list().sortsByHeader(false);
     list->list().beforeDelete([&s, &PRD, pending] {
         // A deduction that employees carry stays; the employees are shown instead.
         if (findEmployeesWithDeduction(s, PRD.DEDNUMBER)) {
@@ -128,6 +130,7 @@ std::unique_ptr<DetailList> statesList(FormWindow& w)
                     .sendToTitle = sendToCaption(w),
                     .withParent = false},
         std::vector<BrowseColumn>{BrowseColumn("ID", PRS.StateID, "@s2"), BrowseColumn("Name", PRS.StateName, "@s20")});
+    list->list().sortsByHeader(false);
     list->list().beforeDelete([&s, &PRS, pending] {
         if (exists(s, PRES::KEYSTATEID, PRS.StateID)) {
             message(s, "Employees are currently set up with taxes in this state.  It cannot be deleted at this time.",
@@ -157,6 +160,7 @@ std::unique_ptr<DetailList> fringesList(FormWindow& w)
                                   BrowseColumn("Description", PRF.Description, "@s20"),
                                   BrowseColumn("Account", PRF.Account, "@s12"),
                                   BrowseColumn("Paid By", PRF.PAIDBY, "@s8")});
+    list->list().sortsByHeader(false);
     // The fringe form deletes without asking, as its own list asks first; so does this one. The form checks
     // the user's right to change the dictionary itself.
     list->list().beforeDelete([&s] { return ask(s, deleteQuestion, "Confirm Delete") ? Proceed : Refuse; });
@@ -177,6 +181,7 @@ std::unique_ptr<DetailList> unionsList(FormWindow& w, const bool& unionsLocked)
                     .withParent = false},
         std::vector<BrowseColumn>{BrowseColumn("ID", PRUH.UNIONID, "@n3"),
                                   BrowseColumn("Description", PRUH.Description, "@s30")});
+    list->list().sortsByHeader(false);
     auto locked = [&s, &unionsLocked] {
         if (!unionsLocked)
             return Proceed;

@@ -13,6 +13,7 @@ namespace tespr {
 
 class FormWindow;
 class Session;
+class WindowManager;
 
 // The lists of the tabs, each built where the window is building its tab, with its buttons, its form and
 // the window's delete guards. The union list refuses its actions while `unionsLocked` is set.
@@ -22,6 +23,9 @@ std::unique_ptr<DetailList> federalTablesList(FormWindow& w);
 std::unique_ptr<DetailList> statesList(FormWindow& w);
 std::unique_ptr<DetailList> fringesList(FormWindow& w);
 std::unique_ptr<DetailList> unionsList(FormWindow& w, const bool& unionsLocked);
+
+// The right mouse button over the window opens the entry-field menu; a click the menu took goes no further.
+void entryEditMenu(WindowManager& w);
 
 // A list's form, run by the procedure table's `name`, that writes `pending` to the activity log under
 // `area` once it has carried out a delete; the list's guard fills `pending` when the user says Yes.

@@ -9,6 +9,8 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "setup/company/CompanySetup.h"
+#include "setup/company/SetupWindow.h"
+#include "setup/paytables/PayTables.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "platform/data/Session.h"
@@ -166,10 +168,13 @@ void UpdatePRAccounts(Session& s)
                      "?SYS:EquipmentAccrualsWorkComp", "?SYS:EquipmentAccrualsLiability",
                      "?SYS:EquipmentAccrualsMatch"})
         place(use);
-    w.group("For time charged to Jobs", "?JobColumn");
+    // The job-side fields sit in their groups, which the product without job cost hides whole.
+    auto& jobColumn = w.group("For time charged to Jobs", "?JobColumn");
+    win.inside(&jobColumn);
     for (auto use : {"?SYS:FieldAccrualsFICA", "?SYS:FieldAccrualsUnemployment", "?SYS:FieldAccrualsWorkComp",
                      "?SYS:FieldAccrualsLiability", "?SYS:FieldAccrualsMatch", "?SYS:UnionAccruals"})
         place(use);
+    win.inside(nullptr);
 
     w.group("Special Pay");
     w.prompt("GL Account 1");
@@ -181,9 +186,15 @@ void UpdatePRAccounts(Session& s)
         place(std::string("?SYS:") + name + "Pay");
         place(std::string("?SYS:") + name + "Pay2");
     }
-    w.group("Job Cost Code", "?SpecialPayJobGroup");
+    auto& specialPayJobs = w.group("Job Cost Code", "?SpecialPayJobGroup");
+    win.inside(&specialPayJobs);
     for (auto& [name, title] : classes)
         place(std::string("?SYS:") + name + "PayCostCode");
+    win.inside(nullptr);
+    if (genericVariant(s) != 0) {
+        jobColumn.hide();
+        specialPayJobs.hide();
+    }
 
     w.button("?Training", "Play training video", [&] {
         callProcedure(s, "PLAYTRAINING@F*c", {std::string("SUPR")});
@@ -205,6 +216,7 @@ void UpdatePRAccounts(Session& s)
                     f.write("Distribute");
                 return Proceed;
             });
+    entryEditMenu(w);
     // F2 presses the picker's button; the ledger accounts have theirs from the lookup frame.
     w.onKey(Key::F2, [&] {
         for (auto& f : fields)
@@ -218,6 +230,7 @@ void UpdatePRAccounts(Session& s)
     w.beforeSave([&] {
         if (clipView(SYS.DEFAULTSTATE.view()).empty())
             SYS.DEFAULTSTATE = SYS.STATE;
+        premiumTracking(s) = SYS.TRACKPREMIUM;
         return Proceed;
     });
     w.afterSave([&] {

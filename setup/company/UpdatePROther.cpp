@@ -9,6 +9,7 @@
 #include "platform/window/FieldCase.h"
 #include "platform/window/Form.h"
 #include "setup/company/CompanySetup.h"
+#include "setup/company/SetupWindow.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/PRCERT.h"
@@ -235,6 +236,7 @@ void UpdatePROther(Session& s)
         else if (w.request() == ChangeRecord && toImage(opened) != toImage(PRO))
             logActivity(s, otherPayArea, "Changed Other Pay Type: " + PRO.Description.str());
     });
+    entryEditMenu(w);
     w.run();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/window/Form.h"
 #include "platform/window/ListRows.h"
 #include "setup/company/CompanySetup.h"
+#include "setup/company/SetupWindow.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/GLMASTER.h"
@@ -206,6 +207,7 @@ void UpdatePRPayItm(Session& s)
         PRPI.PAYTYPE = row ? PAYTYPELIST[*row].PTQOTHERPAYID : 0;
         return Proceed;
     });
+    entryEditMenu(w);
     w.run();
 }
 

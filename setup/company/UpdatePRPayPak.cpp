@@ -8,6 +8,7 @@
 #include "platform/window/DetailList.h"
 #include "platform/window/Form.h"
 #include "setup/company/CompanySetup.h"
+#include "setup/company/SetupWindow.h"
 #include "suite/tesdata/PRPAYITM.h"
 #include "suite/tesdata/PRPAYPAK.h"
 
@@ -53,6 +54,7 @@ void UpdatePRPayPak(Session& s)
         for (auto use : {"?Items:Insert", "?Items:Change", "?Items:Delete"})
             w.window().control(use).disable();
     w.button("?Help", "&Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
+    entryEditMenu(w);
     w.run();
 }
 

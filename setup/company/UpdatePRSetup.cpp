@@ -10,7 +10,6 @@
 
 #include "core/library/Library.h"
 #include "platform/data/FileSource.h"
-#include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/FormTabs.h"
 #include "setup/company/CompanySetup.h"
@@ -25,7 +24,10 @@ namespace tespr {
 
 namespace {
 
-// Where "Order Checks and Forms Online" sends the user.
+// Where "Order Checks and Forms Online" sends the user: the maker's catalogue page, which a site may point
+// elsewhere in its settings file.
+constexpr const char* checkOrdersSection = "Web";
+constexpr const char* checkOrdersKey = "OrderChecksAndForms";
 constexpr const char* checkOrdersPage = "https://forms.tessaro-suite.example/payroll-checks";
 
 // The states and provinces offered for new employees ("OS": outside the states).
@@ -84,6 +86,15 @@ void copyPaycheckOptions(const SYSTEMS& from, SYSTEMS& to)
 }
 
 } // namespace
+
+void entryEditMenu(WindowManager& w)
+{
+    w.before(EventKind::AlertKey, {}, [&w](const UiEvent& e) {
+        if (e.key != Key::MouseRight)
+            return Proceed;
+        return EntryEditPopup(w, e.x, e.y, "") >= 0 ? Refuse : Proceed;
+    });
+}
 
 bool readCompanyRecord(Session& s)
 {
@@ -268,9 +279,7 @@ void UpdatePRSetup(Session& s)
 
     group(postingsTab, "Paycheck Options");
     w.button("?ORDERCHECKS", "Order Checks and Forms Online", [&s] {
-        if (!s.shell().open(checkOrdersPage))
-            message(s, std::string("The page ") + checkOrdersPage + " could not be opened.", "Order Checks",
-                    Icon::Exclamation);
+        ShellOpenDocument(s, currentIni(s)->fetch(checkOrdersSection, checkOrdersKey, checkOrdersPage));
     });
     w.button("?CHECKFORMAT", "Select Check Format ()");
     w.button("?ALIGNMENTCHECK", "Alignment Check");
@@ -432,6 +441,8 @@ void UpdatePRSetup(Session& s)
             if (win.focus() == field)
                 w.press(button);
     });
+    // After the lists, so that a right click on a list still opens the list's own menu.
+    entryEditMenu(w);
 
     // What enables what.
     auto settingsFollow = [&] { win.control("?APSETTINGS").disable(SYS.CREATEAPINVOICE == 0); };

@@ -9,6 +9,7 @@
 #include "platform/window/FieldCase.h"
 #include "platform/window/Form.h"
 #include "setup/company/CompanySetup.h"
+#include "setup/company/SetupWindow.h"
 #include "suite/tesdata/PRSHIFT.h"
 
 namespace tespr {
@@ -99,6 +100,7 @@ void UpdatePRShift(Session& s)
         else if (w.request() == ChangeRecord && toImage(PRSH) != opened)
             logActivity(s, shiftArea, "Changed " + shiftName(PRSH));
     });
+    entryEditMenu(w);
     w.run();
 }
 

@@ -154,6 +154,56 @@ TEST_F(Paging, HeaderClickAndPopupMenuReachTheirHooks)
     EXPECT_EQ(c.ui.popups, (std::vector<std::string>{"&Add|&Change|&Delete|&Print|-|SendTo"}));
 }
 
+TEST_F(Paging, AListSwitchedOffTakesNoHeaderSortingInAFormOrInABrowse)
+{
+    // The session's header sorting, as the library core would build it, noting the lists it sorted.
+    struct Sorter : WindowService {
+        Sorter(std::string use, std::vector<std::string>& sorted) : use(std::move(use)), sorted(sorted) {}
+        bool takeEvent(const UiEvent& e) override
+        {
+            if (e.kind != EventKind::HeaderPressed || e.control != use)
+                return false;
+            sorted.push_back(use);
+            return true;
+        }
+        std::string use;
+        std::vector<std::string>& sorted;
+    };
+    std::vector<std::string> sorted, hooked;
+    windowSettings(c.s).sortHeader = [&](BrowseClass& list) -> std::unique_ptr<WindowService> {
+        return std::make_unique<Sorter>(list.control().use, sorted);
+    };
+
+    WindowManager form(c.s, "TwoLists", "Two Lists");
+    auto& sorting = form.add(ControlType::List, "?Sorting");
+    auto& plain = form.add(ControlType::List, "?Plain");
+    BrowseClass a(form, sorting, c.data.states, {{"State", c.data.ST.StateID}});
+    BrowseClass b(form, plain, c.data.states, {{"State", c.data.ST.StateID}});
+    a.onHeader([&](int) { hooked.push_back("?Sorting"); });
+    b.sortsByHeader(false).onHeader([&](int) { hooked.push_back("?Plain"); });
+    c.ui.on("TwoLists")
+        .send(UiEvent{.kind = EventKind::HeaderPressed, .control = "?Sorting", .column = 1})
+        .send(UiEvent{.kind = EventKind::HeaderPressed, .control = "?Plain", .column = 1})
+        .close();
+    form.run();
+    EXPECT_EQ(sorted, std::vector<std::string>{"?Sorting"});
+    EXPECT_EQ(hooked, std::vector<std::string>{"?Plain"});
+
+    sorted.clear();
+    hooked.clear();
+    for (bool on : {false, true}) {
+        BrowseWindow w(c.s, "BrowseStates", "States");
+        w.list(c.data.states, {{"State", c.data.ST.StateID}}).sortsByHeader(on).onHeader([&](int) {
+            hooked.push_back("?Browse:1");
+        });
+        c.ui.on("BrowseStates").header(1).press("Close");
+        w.run();
+    }
+    EXPECT_EQ(hooked, std::vector<std::string>{"?Browse:1"});
+    EXPECT_EQ(sorted, std::vector<std::string>{"?Browse:1"});
+    c.ui.done();
+}
+
 TEST_F(Paging, InsertKeyPressesAddAndViewingStartsNothing)
 {
     std::vector<int> requests;

@@ -5,6 +5,7 @@
 
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
+#include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesm2/Tesm2.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -170,6 +171,37 @@ TEST_F(PayrollSetupWindow, DistributionLookupsAskThePickerByKindAndTakeItsAnswer
     EXPECT_EQ(r.FieldAccrualsFICA, "90100L");
     EXPECT_EQ(r.SickPay, "6100");
     EXPECT_EQ(r.PensionPayCostCode, "90200");
+}
+
+// The real picker behind a job-side field: a full-length cost code with cost type Burden is stored with its
+// letter, and the picker opens on it again the next time.
+TEST_F(PayrollSetupWindow, ACostCodePickedForAJobFieldComesBackAsItWasPicked)
+{
+    seed();
+    s.COSTCODELEN = 6;
+    c.add(JCCODE{.COSTCODE = "0100", .DESCRIPTION = "Site work"});
+    c.add(JCCODE{.COSTCODE = "020000", .DESCRIPTION = "Concrete"});
+    ui.on("UpdatePRSetup").press("?JOB:LIABILITY:Lookup").press("?OK");
+    ui.on("OfficeLookupPR")
+        .choose("?DistributionType", "J")
+        .pick("020000")
+        .choose("?CostType", "B")
+        .press("OK");
+    EXPECT_EQ(run(), RequestCompleted);
+    EXPECT_EQ(stored().FieldAccrualsLiability, "020000B");
+
+    ui.on("UpdatePRSetup").press("?JOB:LIABILITY:Lookup").press("?Cancel");
+    ui.on("OfficeLookupPR")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?DistributionType").value.get(), "J");
+            auto& codes = w.control("?CostCodeList");
+            EXPECT_FALSE(codes.hidden);
+            EXPECT_EQ(codes.rows.at(std::size_t(codes.selected - 1))[0].text, "020000");
+            EXPECT_EQ(w.control("?CostType").value.get(), "B");
+        })
+        .press("Cancel");
+    run();
+    EXPECT_EQ(log(), Lines{"Changed Job Accruals Liability Distribution from  to 020000B"});
 }
 
 TEST_F(PayrollSetupWindow, AlignmentCheckStoresOnlyThePaycheckOptionsAndLogsThemOnce)

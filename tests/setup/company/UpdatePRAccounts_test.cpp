@@ -4,6 +4,7 @@
 
 #include "platform/window/ScriptUi.h"
 #include "setup/company/CompanySetup.h"
+#include "setup/paytables/PayTables.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -146,6 +147,37 @@ TEST_F(PayrollAccounts, ARailroadPayrollNamesItsTaxes)
         })
         .press("Cancel");
     run();
+}
+
+// The product without job cost hides the job column and the special-pay cost codes; OK hands the premium
+// tracking to the session; a right click pastes into the field under it.
+TEST_F(PayrollAccounts, WithoutJobCostTheJobFieldsAreHiddenAndOkSetsPremiumTracking)
+{
+    Alias<SYSTEMS> a(s);
+    setStored(On<SYSTEMS>(a));
+    ASSERT_EQ(next(a), err::None);
+    a.TRACKPREMIUM = 1;
+    ASSERT_EQ(put(a), err::None);
+    const char* jobFields[] = {"?SYS:FieldAccrualsFICA", "?SYS:UnionAccruals", "?SYS:FieldAccrualsMatch:Lookup",
+                               "?SYS:SickPayCostCode", "?SYS:PensionPayCostCode:Lookup"};
+    for (int generic : {1, 0}) {
+        genericVariant(s) = generic;
+        premiumTracking(s) = 0;
+        ui.clipboard = "5100";
+        ui.answerPopup(3);
+        ui.on("UpdatePRAccounts")
+            .check([&](Window& w) {
+                for (auto use : jobFields)
+                    EXPECT_EQ(w.reachable(w.control(use)), generic == 0) << use;
+                EXPECT_TRUE(w.reachable(w.control("?SYS:EquipmentAccrualsFICA")));
+            })
+            .click("?SYS:OfficeAccrualsFICA", Key::MouseRight)
+            .press(generic ? "?OK" : "Cancel");
+        run();
+        EXPECT_EQ(premiumTracking(s), generic) << generic;      // set at OK only
+    }
+    EXPECT_EQ(stored().OfficeAccrualsFICA.str(), "5100");
+    EXPECT_EQ(log(), Lines{"Setup Payroll Accounts & Accruals: Changed Office Accruals FICA Distribution from  to 5100"});
 }
 
 } // namespace
