@@ -3,7 +3,6 @@
 #include "core/library/Library.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesm2/Tesm2.h"
-#include "suite/tesmisc/Services.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {

@@ -12,7 +12,7 @@
 #include "platform/window/ListRows.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "suite/tesmisc/Services.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

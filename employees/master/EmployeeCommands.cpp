@@ -11,7 +11,7 @@
 #include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "suite/tesmisc/Services.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 
@@ -158,7 +158,7 @@ void rateFactor(const PREMP& PRE, Real& rate)
 void completeCostCode(EmployeeForm& f)
 {
     PREMP& PRE = f.PRE;
-    const auto len = static_cast<std::size_t>(employeeSettings(f.s).COSTCODELEN);
+    const auto len = static_cast<std::size_t>(f.s.COSTCODELEN);
     std::string code = clip(PRE.DefaultCostCode.view());
     if (code.empty())
         return;
@@ -286,7 +286,7 @@ void lookUpCostCode(EmployeeForm& f)
 {
     Session& s = f.s;
     PREMP& PRE = f.PRE;
-    const auto len = static_cast<std::size_t>(employeeSettings(s).COSTCODELEN);
+    const auto len = static_cast<std::size_t>(s.COSTCODELEN);
     dataArguments(s).JOBFIELD = PRE.DefaultJob.str();
     const std::string code = clip(PRE.DefaultCostCode.view());
     if (code.size() > len) {

@@ -22,7 +22,6 @@ struct EmployeeSettings {
     int CURRENTFISCALPERIOD = 0;    // the current fiscal period; none: today's year and month
     std::string INIPATH;            // the folder of the suite's settings files; blank = the current folder
     int GENERIC = 0;                // the product without job cost
-    int COSTCODELEN = 10;           // the cost code's leading characters that name it
     std::string PROJECTMANAGERTITLE = "Project Manager";
     std::string SUPERINTENDENTTITLE = "Superintendent";
 };

@@ -1,4 +1,4 @@
-#include "suite/tesmisc/Services.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 #include <chrono>
 #include <filesystem>

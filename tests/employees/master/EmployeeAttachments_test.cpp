@@ -8,7 +8,7 @@
 
 #include "platform/runtime/IniFile.h"
 #include "suite/tesdata/IMAGES.h"
-#include "suite/tesmisc/Services.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

@@ -7,7 +7,7 @@
 #include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PREMPS.h"
-#include "suite/tesmisc/Services.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 
@@ -168,7 +168,7 @@ TEST_F(EmployeeCommands, ChangingTheAddressStateAsksBeforeTheTaxStatesFollow)
 
 TEST_F(EmployeeCommands, TheCostCodeKeepsTheTypeItsLookupFound)
 {
-    employeeSettings(s).COSTCODELEN = 5;
+    s.COSTCODELEN = 5;
     c.add(JCCODE{.COSTCODE = "12345"});
     c.add(JCCODE{.COSTCODE = "67890", .DESCRIPTION = "Framing"});
     c.add(JCCODE{.COSTCODE = "11111"});
