@@ -73,10 +73,13 @@ TEST_F(EmployeeCommands, RegularRateSetsOvertimeAndPremiumAndSmallRatesAreFactor
         // At the edges the rate is taken as typed.
         .type("?PRE:OVERTIMERATE", "0.01")
         .type("?PRE:PREMIUMRATE", "1")
-        .check([this](Window&) {
+        .check([this](Window& w) {
             EXPECT_DOUBLE_EQ(s.buffer<PREMP>().OvertimeRate, 0.01);
             EXPECT_DOUBLE_EQ(s.buffer<PREMP>().PremiumRate, 1);
+            EXPECT_TRUE(w.control("?PRE:COMMISSIONRATE").disabled);
         })
+        .choose("?PRE:COMMISSION", "1")   // the commission's rate opens with its check box
+        .check([](Window& w) { EXPECT_FALSE(w.control("?PRE:COMMISSIONRATE").disabled); })
         .press("?Cancel");
     run(ChangeRecord);
 }
