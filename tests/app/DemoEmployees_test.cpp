@@ -18,6 +18,7 @@ TEST(DemoEmployees, AddsFourEmployeesThroughTheFormAndARaiseWritesAnAutoNote)
     TestCompany c;
     Session& s = c.session();
     s.USERID = "DEM";
+    s.currentFolder = c.folder();   // the employee form keeps its wizard setting in the current folder
     std::ostringstream setup, err;
     for (auto step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoPayrollOptions})
         ASSERT_EQ(step(s, setup, err), 0) << err.str();
