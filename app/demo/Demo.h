@@ -34,6 +34,12 @@ int demoPayTypes(Session& s, std::ostream& out, std::ostream& err);
 // The federal values and the three federal tables, from a values file served on loopback.
 int demoFederalValues(Session& s, std::ostream& out, std::ostream& err);
 
+// Four employees added through the employee form (a union carpenter paid hourly in California, a salaried
+// manager in Nevada, an inactive and a terminated employee; the first two with W-4 settings and an
+// Overview password), then the carpenter's raise with its "Auto" history note. Gives the clerk the
+// employee rights first.
+int demoEmployees(Session& s, std::ostream& out, std::ostream& err);
+
 // The clerk of one demo step: while it lives, the session's windows are shown on its script.
 class ScriptedClerk {
 public:

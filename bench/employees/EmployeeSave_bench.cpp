@@ -1,17 +1,19 @@
-// An employee's raise saved through the employee form, whose timesheet push rewrites the employee's 1,000
-// unposted lines, beside raw SQLite doing the same reads and writes in one transaction.
+// An employee's raise saved through the employee form, whose timesheet push rewrites the employee's
+// unposted lines (1,000 of them among 20,000 of other employees), beside the raw SQLite C API doing the same
+// reads and writes on the same file in one transaction: the employee row read and rewritten, each of its
+// lines read whole by the employee key and rewritten whole with the new rate and amounts.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
-#include "core/library/Library.h"
 #include "employees/master/Employees.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
-#include "setup/paytables/PayTables.h"
-#include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -24,123 +26,153 @@ using namespace tespr;
 
 namespace {
 
-long lineCount() { return std::getenv("TESPR_BENCH_SMOKE") ? 20 : 1000; }
-
-// A company with one hourly employee and their unposted lines; other employees' lines around them.
-std::unique_ptr<TestCompany> company()
-{
-    auto c = std::make_unique<TestCompany>();
-    Session& s = c->session();
-    c->add(SYSTEMS{.COMPANYNAME = "Bench", .DEFAULTSTATE = "CA", .LOGEMPLOYEECHANGES = 1});
-    c->add(USERFILE{.USERID = "JQ", .ViewWageRates = 1, .EditEmployees = 1});
-    c->add(PRSTATE{.StateID = "CA", .StateName = "California"});
-    c->add(PRTAXTBL{.TABLEID = 2, .StateID = "US", .TableName = "Single"});
-    c->add(PREMP{.EmployeeID = 7, .FirstName = "Carl", .LastName = "Penter", .FullName = "Carl Penter", .Status = 1,
-                 .TaxTable = 2, .FICA = 1, .TaxState = "CA", .WCompState = "CA", .UnempState = "CA",
-                 .PayPeriods = Decimal(52), .PayType = "Hourly", .RegularRate = 30, .OvertimeRate = 45,
-                 .PremiumRate = 60});
-    c->add(PREMPS{.EmployeeID = 7, .StateID = "CA"});
-    Batch batch(*s.database());
-    for (long i = 0; i < lineCount(); ++i) {
-        c->add(PRTIMDET{.EMPLOYEEID = 7, .RecordType = 1, .REGRATE = 30, .REGHOURS = Decimal(8)});
-        c->add(PRTIMDET{.EMPLOYEEID = 8, .RecordType = 1, .REGRATE = 30, .REGHOURS = Decimal(8)});
-    }
-    return c;
-}
-
-void FormSaveWithTimesheetPush(benchmark::State& state)
-{
-    registerTaxTableExports(ExportTable::instance());
-    registerPayTableExports(ExportTable::instance());
-    auto c = company();
-    Session& s = c->session();
-    s.USERID = "JQ";
-    s.currentFolder = c->folder();
-    static ScriptUi ui;
-    s.setUi(ui);
-    const std::string question = "Changes have been made that can affect existing |unposted timesheets.  Would you "
+bool smoke() { return std::getenv("TESPR_BENCH_SMOKE") != nullptr; }
+int ownLines() { return smoke() ? 50 : 1000; }
+int otherLines() { return smoke() ? 200 : 20000; }
+constexpr UShort employeeId = 7;
+const std::string pushQuestion = "Changes have been made that can affect existing |unposted timesheets.  Would you "
                                  "like to force the |changes into those timesheets at this time?";
-    long raise = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::string rate = std::to_string(31 + raise++ % 50);
-        ui.on("UpdatePREmp").choose("?CURRENTTAB", "&Rates").type("?PRE:REGULARRATE", rate).press("?OK");
-        ui.expectMessage("Confirm Changes to Timesheets", question, 1);
-        ui.expectMessage("Changes Made", "Changes have been made to unposted timesheets for|Carl Penter. Make sure "
-                                         "you print a timesheet proof |listing before posting these timesheets");
-        s.buffer<PREMP>().EmployeeID = 7;
-        if (get(s, PRE::KEYEMPLOYEEID) != err::None)
-            state.SkipWithError("no employee");
-        s.GLOBALREQUEST = 2;
-        state.ResumeTiming();
-        UpdatePREmp(s);
-        state.PauseTiming();
-        ui.done();
-        if (s.GLOBALRESPONSE != 1)
-            state.SkipWithError("the save did not complete");
-        state.ResumeTiming();
+
+// One company per benchmark: the employee, its state, and the unposted lines.
+struct Company {
+    std::unique_ptr<TestCompany> c = std::make_unique<TestCompany>();
+    double rate = 30;
+    Company()
+    {
+        Session& s = c->session();
+        s.USERID = "JQ";
+        c->add(SYSTEMS{.COMPANYNAME = "Bench", .DEFAULTSTATE = "CA"});
+        c->add(USERFILE{.USERID = "JQ", .ViewWageRates = 1, .EditEmployees = 1});
+        c->add(PRSTATE{.StateID = "CA", .StateName = "California"});
+        c->add(PRTAXTBL{.TABLEID = 1, .StateID = "US", .TableName = "Single"});
+        c->add(PREMP{.EmployeeID = employeeId, .FirstName = "Carl", .LastName = "Penter", .FullName = "Carl Penter",
+                     .Status = 1, .TaxTable = 1, .State = "CA", .FICA = 1, .LBState = "CA", .TaxState = "CA",
+                     .WCompState = "CA", .UnempState = "CA", .PayPeriods = Decimal(52), .PayType = "Hourly",
+                     .RegularRate = rate, .OvertimeRate = rate * 1.5});
+        c->add(PREMPS{.EmployeeID = employeeId, .StateID = "CA"});
+        Batch batch(*s.database());
+        auto& L = s.buffer<PRTIMDET>();
+        const int all = ownLines() + otherLines();
+        for (int i = 0; i < all; ++i) {
+            // The employee's lines spread among the others', as days of entry interleave them.
+            const bool own = i % (all / ownLines()) == 0 && i / (all / ownLines()) < ownLines();
+            L = PRTIMDET{.EMPLOYEEID = UShort(own ? employeeId : 100 + i % 300), .RecordType = 1, .WCState = "CA",
+                         .REGRATE = rate, .OVTRATE = rate * 1.5, .REGHOURS = Decimal(8), .OVTHOURS = Decimal(1)};
+            if (add<PRTIMDET>(s) != err::None)
+                std::abort();
+        }
     }
-    state.SetItemsProcessed(state.iterations() * lineCount());
+};
+
+void FormSaveWithPush(benchmark::State& state)
+{
+    Company co;
+    Session& s = co.c->session();
+    for (auto _ : state) {
+        co.rate += 0.25;
+        ScriptUi ui;
+        s.setUi(ui);
+        s.buffer<PREMP>().EmployeeID = employeeId;
+        if (get(s, PRE::KEYEMPLOYEEID) != err::None)
+            std::abort();
+        char typed[32];
+        std::snprintf(typed, sizeof typed, "%.2f", co.rate);
+        ui.on("UpdatePREmp").choose("?CURRENTTAB", "&Rates").type("?PRE:REGULARRATE", typed).press("?OK");
+        ui.expectMessage("Confirm Changes to Timesheets", pushQuestion, 1);
+        ui.expectMessage("Changes Made", "Changes have been made to unposted timesheets for|Carl Penter. Make sure you "
+                                         "print a timesheet proof |listing before posting these timesheets");
+        s.GLOBALREQUEST = ChangeRecord;
+        UpdatePREmp(s);
+        if (s.GLOBALRESPONSE != RequestCompleted)
+            std::abort();
+    }
+    // Every line of the employee carries the last rate: the push did rewrite them.
+    int raised = 0;
+    for (auto& l : walk<PRTIMDET>(s, PRTD::KEYEMPLOYEEID))
+        raised += l.EMPLOYEEID == employeeId && l.REGRATE == co.rate;
+    if (raised != ownLines())
+        std::abort();
+    state.counters["lines"] = ownLines();
 }
 
-// The same work by hand: the employee read and written, its lines read by employee and each rewritten
-// with the new rate and earnings, in one transaction.
-void RawSaveWithTimesheetPush(benchmark::State& state)
+// The same work straight on the file: the employee row and each of its lines read whole and written whole.
+void RawSqliteSameWork(benchmark::State& state)
 {
-    auto c = company();
-    records<PRTIMDET>(c->session());
+    Company co;
+    Session& s = co.c->session();
+    const auto& schema = schemaOf<PRTIMDET>();
+    const auto& empSchema = schemaOf<PREMP>();
     sqlite3* db = nullptr;
-    sqlite3_open_v2((c->folder() / "company.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2((co.c->folder() / "company.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
-    sqlite3_stmt *readEmployee = nullptr, *writeEmployee = nullptr, *readLines = nullptr, *writeLine = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM \"PREMP\" WHERE \"EmployeeID\" = 7", -1, &readEmployee, nullptr);
-    sqlite3_prepare_v2(db, "UPDATE \"PREMP\" SET \"RegularRate\" = ? WHERE _rid = ?", -1, &writeEmployee, nullptr);
-    sqlite3_prepare_v2(db, "SELECT * FROM \"PRTIMDET\" WHERE \"EMPLOYEEID\" = 7 ORDER BY \"EMPLOYEEID\", _rid", -1,
-                       &readLines, nullptr);
-    sqlite3_prepare_v2(db, "UPDATE \"PRTIMDET\" SET \"REGRATE\" = ?, \"RegEarnings\" = ? WHERE _rid = ?", -1,
-                       &writeLine, nullptr);
-    if (!readEmployee || !writeEmployee || !readLines || !writeLine)
-        state.SkipWithError(sqlite3_errmsg(db));
-    int hoursColumn = -1;
-    for (int i = 0; readLines && i < sqlite3_column_count(readLines); ++i)
-        if (std::string_view(sqlite3_column_name(readLines, i)) == "REGHOURS")
-            hoursColumn = i;
-    long raise = 0;
+    auto updateAll = [](const Schema& sc) {
+        std::string sql = "UPDATE " + sc.table + " SET ";
+        for (std::size_t i = 0; i < sc.columns.size(); ++i)
+            sql += (i ? ", \"" : "\"") + sc.columns[i].name + "\" = ?" + std::to_string(i + 1);
+        return sql + " WHERE _rid = ?" + std::to_string(sc.columns.size() + 1);
+    };
+    auto column = [](const Schema& sc, const char* name) { return sc.findColumn(name); };
+    sqlite3_stmt *readEmp = nullptr, *writeEmp = nullptr, *readLines = nullptr, *writeLine = nullptr;
+    sqlite3_prepare_v2(db, ("SELECT * FROM " + empSchema.table + " WHERE EmployeeID = ?1").c_str(), -1, &readEmp, nullptr);
+    sqlite3_prepare_v2(db, updateAll(empSchema).c_str(), -1, &writeEmp, nullptr);
+    sqlite3_prepare_v2(db, ("SELECT * FROM " + schema.table + " WHERE EMPLOYEEID = ?1 ORDER BY EMPLOYEEID, _rid").c_str(),
+                       -1, &readLines, nullptr);
+    sqlite3_prepare_v2(db, updateAll(schema).c_str(), -1, &writeLine, nullptr);
+    if (!readEmp || !writeEmp || !readLines || !writeLine)
+        std::abort();
+    const int regRate = column(schema, "REGRATE"), regHours = column(schema, "REGHOURS"),
+              regEarnings = column(schema, "RegEarnings"), ovtEarnings = column(schema, "OvtEarnings"),
+              premEarnings = column(schema, "PremiumEarnings"), amount = column(schema, "AMOUNT");
+    const int empRate = column(empSchema, "RegularRate");
+    // Copies a row's columns from the read statement (its _rid first) into the write, the changed ones set.
+    auto rewrite = [](sqlite3_stmt* read, sqlite3_stmt* write, std::size_t columns, auto&& change) {
+        for (std::size_t i = 0; i < columns; ++i)
+            sqlite3_bind_value(write, int(i + 1), sqlite3_column_value(read, int(i + 1)));
+        sqlite3_bind_int64(write, int(columns + 1), sqlite3_column_int64(read, 0));
+        change();
+        if (sqlite3_step(write) != SQLITE_DONE)
+            std::abort();
+        sqlite3_reset(write);
+    };
     for (auto _ : state) {
-        const double rate = 31 + raise++ % 50;
+        co.rate += 0.25;
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        std::int64_t employeeRow = 0;
-        if (sqlite3_step(readEmployee) == SQLITE_ROW)
-            employeeRow = sqlite3_column_int64(readEmployee, 0);
-        sqlite3_reset(readEmployee);
-        sqlite3_bind_double(writeEmployee, 1, rate);
-        sqlite3_bind_int64(writeEmployee, 2, employeeRow);
-        sqlite3_step(writeEmployee);
-        sqlite3_reset(writeEmployee);
-        std::vector<std::pair<std::int64_t, std::int64_t>> lines;   // row, hours in hundredths
-        while (sqlite3_step(readLines) == SQLITE_ROW)
-            lines.emplace_back(sqlite3_column_int64(readLines, 0), sqlite3_column_int64(readLines, hoursColumn));
-        sqlite3_reset(readLines);
-        for (auto [row, hours] : lines) {
-            sqlite3_bind_double(writeLine, 1, rate);
-            sqlite3_bind_int64(writeLine, 2, std::int64_t(double(hours) * rate));
-            sqlite3_bind_int64(writeLine, 3, row);
-            if (sqlite3_step(writeLine) != SQLITE_DONE)
-                state.SkipWithError("a line write failed");
-            sqlite3_reset(writeLine);
+        sqlite3_bind_int64(readEmp, 1, employeeId);
+        if (sqlite3_step(readEmp) != SQLITE_ROW)
+            std::abort();
+        rewrite(readEmp, writeEmp, empSchema.columns.size(),
+                [&] { sqlite3_bind_double(writeEmp, empRate + 1, co.rate); });
+        sqlite3_reset(readEmp);
+        sqlite3_bind_int64(readLines, 1, employeeId);
+        int n = 0;
+        while (sqlite3_step(readLines) == SQLITE_ROW) {
+            const double hours = double(sqlite3_column_int64(readLines, regHours + 1)) / 100;
+            const std::int64_t reg = std::llround(hours * co.rate * 100);
+            const std::int64_t total = reg + sqlite3_column_int64(readLines, ovtEarnings + 1) +
+                                       sqlite3_column_int64(readLines, premEarnings + 1);
+            rewrite(readLines, writeLine, schema.columns.size(), [&] {
+                sqlite3_bind_double(writeLine, regRate + 1, co.rate);
+                sqlite3_bind_int64(writeLine, regEarnings + 1, reg);
+                sqlite3_bind_int64(writeLine, amount + 1, total);
+            });
+            ++n;
         }
+        sqlite3_reset(readLines);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        if (long(lines.size()) != lineCount())
-            state.SkipWithError("the lines were not all read");
+        if (n != ownLines())
+            std::abort();
     }
-    for (auto* st : {readEmployee, writeEmployee, readLines, writeLine})
-        sqlite3_finalize(st);
+    sqlite3_finalize(readEmp);
+    sqlite3_finalize(writeEmp);
+    sqlite3_finalize(readLines);
+    sqlite3_finalize(writeLine);
     sqlite3_close(db);
-    state.SetItemsProcessed(state.iterations() * lineCount());
+    (void)s;
+    state.counters["lines"] = ownLines();
 }
 
 } // namespace
 
-BENCHMARK(RawSaveWithTimesheetPush)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(FormSaveWithTimesheetPush)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(FormSaveWithPush)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSqliteSameWork)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -20,6 +20,9 @@ void registerSiblingProcedures(ExportTable& table)
     table.addInternal("UPDATEDIRECTDEPOSITSETTINGS@F", noArguments(UPDATEDIRECTDEPOSITSETTINGS));
     table.addInternal("REPORTMANAGERCHECKSONLY@F", noArguments(REPORTMANAGERCHECKSONLY));
     table.addInternal("PRINTALIGNMENTPRCHECK@F", noArguments(PRINTALIGNMENTPRCHECK));
+    for (auto [name, proc] : {std::pair{"DISPLAYMAP@F", &DISPLAYMAP}, {"SENDEMAILMESSAGE@F", &SENDEMAILMESSAGE},
+                              {"BROWSEENVELOPE@F", &BROWSEENVELOPE}, {"LIMITPRINTNOTES@F", &LIMITPRINTNOTES}})
+        table.addInternal(name, noArguments(proc));
     table.addInternal("PLAYTRAINING@F*c", [](Session& s, const std::vector<ExportValue>& args) {
         PLAYTRAINING(s, std::get<std::string>(args.at(0)));
         return ExportValue{};

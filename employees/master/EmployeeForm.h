@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,14 @@
 
 namespace tespr {
 
+struct AttachmentList;
+
 // Site settings the employee form reads; the host sets them for the session.
 struct EmployeeSettings {
     int EXECPR = 0;                 // the user may change executives' records
     int CURRENTFISCALPERIOD = 0;    // the current fiscal period; none: today's year and month
     std::string INIPATH;            // the folder of the suite's settings files; blank = the current folder
     int GENERIC = 0;                // the product without job cost
-    int COSTCODELEN = 10;           // the cost code's leading characters that name it
     std::string PROJECTMANAGERTITLE = "Project Manager";
     std::string SUPERINTENDENTTITLE = "Superintendent";
 };
@@ -69,6 +71,9 @@ struct EmployeeForm {
     bool noPhoto = false;
     bool photoChanged = false;
 
+    std::string costCodeSuffix;     // the cost code's type a look-up kept; used for the rest of the form's life
+    std::shared_ptr<AttachmentList> attachments;   // the Attachments tab's list
+
     bool canada = false;
     bool wageRight = false;
     std::array<bool, 6> rejected{};
@@ -92,7 +97,32 @@ void addFieldEvents(EmployeeForm& f);
 std::string stateNotSetUpText(std::string_view state);
 std::string localityNotSetUpText(std::string_view locality);
 
+// Commands of the General, Personal and Rates tabs (EmployeeCommands.cpp).
+void addCommandEvents(EmployeeForm& f);
+void showAddressMap(EmployeeForm& f);
+void sendEmployeeEmail(EmployeeForm& f);
+void printEmployeeEnvelope(EmployeeForm& f);
+void chooseClassificationColour(EmployeeForm& f);
+void editHealthCoverage(EmployeeForm& f);
+void choosePhotoFile(EmployeeForm& f);
+void lookUpCostCode(EmployeeForm& f);
+// Texts handed to other services as values refuse these: a line break could start a header or a clause.
+bool hasControlCharacters(std::string_view text);
+
+// The list tabs' buttons, the attachments, the W-2 view and help (EmployeeAttachments.cpp). The
+// attachments tab's controls are made on the tab the window is building.
+void buildAttachmentsTab(EmployeeForm& f);
+void reloadAttachments(EmployeeForm& f);
+void addAttachments(EmployeeForm& f, const std::vector<std::string>& dropped);
+void deleteAttachment(EmployeeForm& f);
+void addListTabCommands(EmployeeForm& f);
+void showTabHelp(EmployeeForm& f);      // the topic of the chosen tab
+// The type of an attachment by its file's extension: "PDF", "Bitmap", "DOC", "PPT", "TXT", "XL", "WebPage",
+// else "Other".
+std::string attachmentType(std::string_view path);
+
 // Descriptions (EmployeeFormLookups.cpp).
+std::string describeCostCode(Session& s, std::string_view code);
 void showDefaultDescriptions(EmployeeForm& f);
 std::string eeoCategoryText(const Decimal& code);
 Decimal eeoCategoryCode(std::string_view text);

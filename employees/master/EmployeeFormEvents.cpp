@@ -233,8 +233,9 @@ void addFieldEvents(EmployeeForm& f)
     // Moving on from a refused entry repeats its refusal and goes back to it.
     for (auto& r : repeats)
         w.before(EventKind::Selected, r.entering, [&f, &r, &s](const UiEvent&) {
+            // The locality picker is handed the withholding state as a value, never as a filter to run.
             if (std::string_view(r.entering) == "?PRE:DEFAULTLOCALITY2")
-                s.REPORTFILTER = "PRLO:StateID='" + f.PRE.TaxState.str() + "'";
+                s.REPORTFILTER = hasControlCharacters(f.PRE.TaxState.view()) ? std::string() : f.PRE.TaxState.str();
             if (!f.rejected[r.flagged])
                 return Proceed;
             if (s.AUDIBLEBEEPS)

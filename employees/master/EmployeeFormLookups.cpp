@@ -8,11 +8,14 @@
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRBCRAFT.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRLIAB.h"
+#include "suite/tesdata/PRPAYPAK.h"
+#include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/PRWC.h"
 
@@ -76,11 +79,20 @@ void showDefaultDescriptions(EmployeeForm& f)
         ? std::string() : describeRow(s, PRUT::KEYTABLEID, &PRUNTABL::TABLEID, PRE.DefaultUnion, &PRUNTABL::Description);
     f.JOBNAME = PRE.DefaultJob.view().empty()
         ? std::string() : describeRow(s, JCH::KEYJOBID, &JCHEADER::JOBID, PRE.DefaultJob, &JCHEADER::JOBNAME);
-    // Shifts, pay packages and the job-cost module's cost codes have no files in this library yet: their
-    // codes show no description.
-    f.SHIFTDESCRIPTION.clear();
-    f.PAYPACKAGEDESCRIPTION.clear();
-    f.COSTCODEDESCRIPTION.clear();
+    f.SHIFTDESCRIPTION = PRE.Shift.view().empty()
+        ? std::string() : describeRow(s, PRSH::KEYSHIFTID, &PRSHIFT::ShiftID, PRE.Shift, &PRSHIFT::Description);
+    f.PAYPACKAGEDESCRIPTION = PRE.DEFAULTPAYPAK == 0
+        ? std::string() : describeRow(s, PRPP::KEYRECORDID, &PRPAYPAK::RECORDID, PRE.DEFAULTPAYPAK, &PRPAYPAK::Description);
+    f.COSTCODEDESCRIPTION = describeCostCode(s, PRE.DefaultCostCode.view());
+}
+
+std::string describeCostCode(Session& s, std::string_view code)
+{
+    const auto len = static_cast<std::size_t>(s.COSTCODELEN);
+    const std::string_view named = code.substr(0, std::min({len, code.size(), std::size_t(10)}));
+    if (clip(named).empty())
+        return {};
+    return describeRow(s, JCD::KEYCOSTCODE, &JCCODE::COSTCODE, Str<10>(named), &JCCODE::DESCRIPTION);
 }
 
 std::string eeoCategoryText(const Decimal& code)

@@ -22,6 +22,8 @@
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRPAYPAK.h"
+#include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/PRUNTABL.h"
@@ -230,7 +232,7 @@ void jobCostLayout(EmployeeForm& f)
     for (const char* use : {"?MANAGERGROUP", "?PRE:CERTIFIED", "?PRE:CERTIFIED:PROMPT", "?PRE:CERTIFIED:Lookup",
                             "?PRE:NOLOCALOVERRIDE", "?PRE:NOLOCALOVERRIDE:2", "?PRE:DEFAULTJOB",
                             "?PRE:DEFAULTJOB:PROMPT", "?PRE:DEFAULTJOB:Lookup", "?PRE:DEFAULTCOSTCODE",
-                            "?PRE:DEFAULTCOSTCODE:PROMPT"})
+                            "?PRE:DEFAULTCOSTCODE:PROMPT", "?CALLLOOKUP:DEFAULTCOSTCODE"})
         win.control(use).show();
 }
 
@@ -332,6 +334,7 @@ void UpdatePREmp(Session& s)
     w.entry("?PRE:CITY", PRE.City);
     w.entry("?PRE:STATE", PRE.State).upper();
     w.entry("?PRE:ZIP", PRE.Zip);
+    w.button("?MAPADDRESS", "View Map of Address", [&f] { showAddressMap(f); });
     prompt("Province / Country", "?PRE:PROVINCE");
     w.entry("?PRE:PROVINCE", PRE.Province);
     w.entry("?PRE:COUNTRY", PRE.Country);
@@ -343,6 +346,8 @@ void UpdatePREmp(Session& s)
     w.entry("?PRE:EMAIL", PRE.Email);
     prompt("Email 2", "?PRE:EMAIL2");
     w.entry("?PRE:EMAIL2", PRE.Email2);
+    w.button("?SENDEMAIL", "Send an Email Message", [&f] { sendEmployeeEmail(f); });
+    w.button("?PRINTENVELOPE", "Print Envelope/Label", [&f] { printEmployeeEnvelope(f); });
 
     // Personal.
     group(*f.tabs[1], "Miscellaneous");
@@ -364,6 +369,7 @@ void UpdatePREmp(Session& s)
                    [&](const DROPLIST& d) { classes.push_back(d.STRINGVAL.str()); });
         w.dropList("?PRE:CLASSIFICATION", PRE.Classification, std::move(classes), true);
     }
+    w.button("?CLASSCOLOR", "Select Browse Color for This Classification", [&f] { chooseClassificationColour(f); });
     // Each date with its calendar button; F2 in the date presses it.
     std::vector<std::pair<std::string, std::string>> dateButtons;
     auto date = [&](const char* caption, const std::string& use, Date& field) {
@@ -395,6 +401,7 @@ void UpdatePREmp(Session& s)
     w.check("?PRE:NONRESIDENTALIEN", "Nonresident Alien", PRE.NONRESIDENTALIEN);
     prompt("Job Category for EEO Survey", "?LOC:EEOCATEGORY");
     w.dropList("?LOC:EEOCATEGORY", f.LOC_EEOCATEGORY, eeoChoices);
+    w.button("?HEALTHCOVERAGE", "Health Coverage", [&f] { editHealthCoverage(f); });
     group(*f.tabs[1], "Emergency Contact");
     prompt("Name", "?PRE:EMERGENCYCONT");
     w.entry("?PRE:EMERGENCYCONT", PRE.EmergencyCont);
@@ -414,6 +421,7 @@ void UpdatePREmp(Session& s)
     w.image("?IMAGE1", "").move({325, 49, 134, 156});
     prompt("Photo Filename", "?PHOTOFILE");
     w.entry("?PHOTOFILE", f.PhotoFile);
+    w.button("?LOOKUPFILE", "...", [&f] { choosePhotoFile(f); });
 
     // Rates.
     group(*f.tabs[2], "Information for Payroll Calculation");
@@ -449,6 +457,10 @@ void UpdatePREmp(Session& s)
     w.check("?PRE:NOLOCALOVERRIDE", "Do Not Override Locality During", PRE.NoLocalOverride).hide();
     w.prompt("Timesheet Entry", "?PRE:NOLOCALOVERRIDE:2").hide();
     w.check("?PRE:PAYMENTFLAG", "Outstanding amounts Paid", PRE.PaymentFlag);
+    w.button("?DIRECTDEPOSIT", "Direct Deposit Information",
+             [&w] { w.run(tableProcedure("UPDATEDIRECTDEPOSIT@F"), NoRequest); });
+    w.button("?EDITVACATION", "Time Off Accruals",
+             [&w] { w.run(tableProcedure("EDITTIMEOFFACCRUALS@F"), NoRequest); });
     group(*f.tabs[2], "Charge Rates for Billing Employee Time");
     prompt("Rate 1 (Regular)", "?PRE:CHARGERATE");
     w.entry("?PRE:CHARGERATE", PRE.CHARGERATE, "@n-10.2");
@@ -494,6 +506,9 @@ void UpdatePREmp(Session& s)
                  .on("?PRE:DEFAULTUNION"));
     code("Shift", "?PRE:SHIFT", PRE.Shift).upper();
     w.text("?SHIFTDESCRIPTION", f.SHIFTDESCRIPTION);
+    w.lookup(tableLookup(PRE.Shift, &PRSHIFT::ShiftID, PRSH::KEYSHIFTID, "BROWSEPRSHIFT@F", "?SHIFTDESCRIPTION",
+                         [&f] { showDefaultDescriptions(f); return f.SHIFTDESCRIPTION; })
+                 .on("?PRE:SHIFT"));
     code("Job", "?PRE:DEFAULTJOB", PRE.DefaultJob).upper().hide();
     win.control("?PRE:DEFAULTJOB:PROMPT").hide();
     w.text("?JOBNAME", f.JOBNAME);
@@ -502,8 +517,12 @@ void UpdatePREmp(Session& s)
     code("Cost Code", "?PRE:DEFAULTCOSTCODE", PRE.DefaultCostCode).upper().hide();
     win.control("?PRE:DEFAULTCOSTCODE:PROMPT").hide();
     w.text("?COSTCODEDESCRIPTION", f.COSTCODEDESCRIPTION);
+    w.button("?CALLLOOKUP:DEFAULTCOSTCODE", "...", [&f] { lookUpCostCode(f); }).hide();
     code("Pay Package", "?PRE:DEFAULTPAYPAK", PRE.DEFAULTPAYPAK, "@n10b");
     w.text("?PAYPACKAGEDESCRIPTION", f.PAYPACKAGEDESCRIPTION);
+    w.lookup(tableLookup(PRE.DEFAULTPAYPAK, &PRPAYPAK::RECORDID, PRPP::KEYRECORDID, "BROWSEPRPAYPAK@F",
+                         "?PAYPACKAGEDESCRIPTION", [&f] { showDefaultDescriptions(f); return f.PAYPACKAGEDESCRIPTION; })
+                 .on("?PRE:DEFAULTPAYPAK"));
     group(*f.tabs[2], "Wage Information", "?GROUP3");
     prompt("Pay Type", "?PRE:PAYTYPE");
     w.dropList("?PRE:PAYTYPE", PRE.PayType, {"Hourly", "Salary", "Piecework"});
@@ -524,6 +543,8 @@ void UpdatePREmp(Session& s)
     // The year of the figures on the list tabs; the lists themselves come later.
     win.inside(f.tabs[3]);
     w.text("?CURRENTYEAR:3", module.CURRENTYEAR);
+    win.inside(f.tabs[4]);
+    w.button("?FEDW2BUTTON", "Preview W2", [&w] { w.run(tableProcedure("UPDATEPRPRIORW2@F"), NoRequest); });
     win.inside(f.tabs[5]);
     w.text("?CURRENTYEAR", module.CURRENTYEAR);
     w.text("?CURRENTYEAR:2", module.CURRENTYEAR);
@@ -543,6 +564,13 @@ void UpdatePREmp(Session& s)
         w.entry("?PRE:UD" + n, *values[i]);
     }
     w.check("?EDITUSERDEFINED", "Edit Prompts", f.EDITUSERDEFINED);
+    win.inside(f.tabs[7]);
+    w.button("?PRINTNOTES", "Print");
+    w.button("?PRINTDEPENDENTS", "Print");
+    win.inside(f.tabs[8]);
+    w.button("?PRINTHISTORY", "Print");
+    win.inside(f.tabs[9]);
+    buildAttachmentsTab(f);
 
     // Outside the tabs: the wizard's title and paging, and the form's buttons.
     win.inside(nullptr);
@@ -554,6 +582,7 @@ void UpdatePREmp(Session& s)
     w.button("?NEXT", "&Next >>", [&f] { wizardStep(f, +1); });
     w.button("?OK", "&OK");
     w.button("?Cancel", "&Cancel");
+    w.button("?HELP", "&Help", [&f] { showTabHelp(f); });
 
     w.remembers({"?PRE:ADDRESS1", "?PRE:ADDRESS2", "?PRE:BILLINGCRAFTCODE", "?PRE:CERTIFIED", "?PRE:CITY",
                  "?PRE:COUNTRY", "?PRE:DEFAULTACCOUNT", "?PRE:DEFAULTCOSTCODE", "?PRE:DEFAULTJOB",
@@ -569,6 +598,8 @@ void UpdatePREmp(Session& s)
         FieldCasePopup(w, "?PRE:UD" + std::to_string(i), "PRE:UD" + std::to_string(i));
 
     addFieldEvents(f);
+    addCommandEvents(f);
+    addListTabCommands(f);
     w.after(EventKind::Accepted, "?PRE:PAYTYPE", [&f](const UiEvent&) { showWageRows(f); return Proceed; });
     w.after(EventKind::Accepted, "?EDITUSERDEFINED", [&f](const UiEvent&) { showUserFieldPrompts(f); return Proceed; });
 
@@ -598,6 +629,9 @@ void UpdatePREmp(Session& s)
             ShowClassificationColour(f);
         showDefaultDescriptions(f);
         showPhotograph(f);
+        reloadAttachments(f);
+        win.control("?PRE:COMMISSIONRATE").disable(PRE.Commission == 0);
+        win.control("?PRE:COMMISSIONRATE:PROMPT").disable(PRE.Commission == 0);
         jobCostLayout(f);
         if (f.canada)
             canadianLayout(f);

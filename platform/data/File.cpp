@@ -149,6 +149,10 @@ struct FileVerbs {
     {
         for (;;) {
             if (b.pageAt_ >= b.page_.size() || b.pageForward_ != forward || b.pageGeneration_ != db.generation()) {
+                // A page dropped by a write while rows were left starts again at one row and grows as reads
+                // go on: a loop that rewrites each row it reads would otherwise read a whole page per row.
+                if (b.pageAt_ < b.page_.size() && b.pageForward_ == forward)
+                    b.pageSize_ = 1;
                 Scan sc;
                 sc.key = b.key_;
                 sc.forward = forward;

@@ -77,6 +77,9 @@ struct FileDialog {
     std::string filter{};       // "Reports|*.rpt|All Files|*.*"
     bool save = false;
     bool keepFolder = false;    // do not move the session's current folder to the chosen one
+    // Several files may be chosen: one comes back as its path, several as the folder followed by the
+    // names, each after a "|".
+    bool multiple = false;
 };
 
 struct FontChoice {

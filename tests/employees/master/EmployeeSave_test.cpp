@@ -225,9 +225,12 @@ TEST_F(EmployeeSave, DeductionsThatInvoiceIntoAMissingBatchRefuseTheSave)
 
 TEST_F(EmployeeSave, ARefusedSaveLeavesEveryFileAsItWas)
 {
-    // Employee 7 is on file with its contact; adding another 7 writes the state row, the photograph's row, the
-    // prompts and the contact before the employee's own insert is refused.
-    hire(hourly(7));
+    // Employee 7 is on file with its contact, under a blank name so that the number passes its check on entry;
+    // adding another 7 writes the state row, the photograph's row, the prompts and the contact before the
+    // employee's own insert is refused.
+    auto taken = hourly(7);
+    taken.FullName = "";
+    hire(taken);
     c.add(CMMASTER{.ENTITYTYPE = "E", .ENTITYID = 7, .ENTITYNAME = "Carl Penter", .DISPLAYNAME = "Carl Penter"});
     c.add(USERDEF{.File = "PREmp"});
     const std::string before = everything();   // with the new employee's note prepared, none is left behind
@@ -415,6 +418,7 @@ TEST_F(EmployeeSave, RaisedRatesReachUnpostedLinesUnlessTheLineIsHigherOrTheJobS
         .choose("?CURRENTTAB", "&Rates")
         .type("?PRE:WCOMP", "8810")
         .type("?PRE:REGULARRATE", "32.5")
+        .type("?PRE:OVERTIMERATE", "45")
         .press("?OK");
     c.add(PRWC{.WCID = "8810"});
     ui.expectMessage("Confirm Changes to Timesheets", pushQuestion, 1);

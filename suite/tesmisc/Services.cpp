@@ -1,0 +1,164 @@
+#include "suite/tesmisc/Tesmisc.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "platform/data/Session.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Shell.h"
+#include "platform/runtime/Strings.h"
+#include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/PREMP.h"
+
+namespace tespr {
+
+namespace fs = std::filesystem;
+
+DataArguments& dataArguments(Session& s) { return s.slot<DataArguments>(); }
+MiscRequests& miscRequests(Session& s) { return s.slot<MiscRequests>(); }
+
+namespace {
+
+std::string digitsOf(std::string_view text)
+{
+    std::string d;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            d += c;
+    return d;
+}
+
+bool hasControlCharacters(std::string_view text)
+{
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F)
+            return true;
+    return false;
+}
+
+fs::path storeFolder(Session& s, unsigned long recordId)
+{
+    const fs::path company = s.DATAPATH.empty() ? s.currentFolder : fs::path(s.DATAPATH);
+    return company / "Attachments" / std::to_string(recordId);
+}
+
+std::optional<std::chrono::system_clock::time_point> fileStamp(Session& s, std::string_view path)
+{
+    std::error_code ec;
+    fs::path p{std::string(path)};
+    if (p.is_relative())
+        p = s.currentFolder / p;
+    const auto t = fs::last_write_time(p, ec);
+    if (ec)
+        return std::nullopt;
+    // The file clock's epoch differs from the system clock's; both move together.
+    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        t - fs::file_time_type::clock::now() + std::chrono::system_clock::now());
+}
+
+} // namespace
+
+std::string EDITZIPCODE(std::string_view zip)
+{
+    const std::string d = digitsOf(zip);
+    if (d.size() == 9 && clip(zip).size() <= 10)
+        return d.substr(0, 5) + "-" + d.substr(5);
+    return std::string(zip);
+}
+
+std::string EDITPHONENUM(std::string_view phone)
+{
+    const std::string d = digitsOf(phone);
+    if (d.size() == 10)
+        return "(" + d.substr(0, 3) + ") " + d.substr(3, 3) + "-" + d.substr(6);
+    if (d.size() == 7)
+        return d.substr(0, 3) + "-" + d.substr(3);
+    return std::string(phone);
+}
+
+void DISPLAYMAP(Session& s)
+{
+    const auto& PRE = s.buffer<PREMP>();
+    std::string address = clip(PRE.Address1.view());
+    for (std::string_view part : {PRE.Address2.view(), PRE.City.view()})
+        if (!clip(part).empty())
+            address += ", " + clip(part);
+    address += " " + clip(PRE.State.view()) + " " + clip(PRE.Zip.view());
+    miscRequests(s).asked.push_back("DISPLAYMAP " + dataArguments(s).JOBFIELD + " " + address);
+}
+
+void SENDEMAILMESSAGE(Session& s)
+{
+    const std::string text = s.REPORTFILTER;
+    miscRequests(s).asked.push_back("SENDEMAILMESSAGE " + text);
+    const auto open = text.rfind('<'), close = text.rfind('>');
+    if (hasControlCharacters(text) || open == std::string::npos || close == std::string::npos || close < open)
+        return;
+    s.shell().open("mailto:" + text.substr(open + 1, close - open - 1));
+}
+
+void BROWSEENVELOPE(Session& s) { miscRequests(s).asked.push_back("BROWSEENVELOPE " + s.REPORTFILTER); }
+
+void LIMITPRINTNOTES(Session& s)
+{
+    miscRequests(s).asked.push_back("LIMITPRINTNOTES " + dataArguments(s).JOBFIELD + " " + s.REPORTFILTER);
+}
+
+bool STOREIMAGEFILE(Session& s)
+{
+    const auto& IMG = s.buffer<IMAGES>();
+    if (IMG.RECORDID == 0)
+        return false;
+    fs::path from{IMG.FILENAME.str()};
+    if (from.is_relative())
+        from = s.currentFolder / from;
+    const fs::path folder = storeFolder(s, IMG.RECORDID);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec)
+        return false;
+    fs::permissions(folder, fs::perms::owner_all, ec);
+    const fs::path to = folder / from.filename();
+    if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec))
+        return false;
+    fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, ec);
+    return true;
+}
+
+bool REMOVEIMAGEFILE(Session& s)
+{
+    const auto& IMG = s.buffer<IMAGES>();
+    if (IMG.RECORDID == 0)
+        return false;
+    std::error_code ec;
+    return fs::remove_all(storeFolder(s, IMG.RECORDID), ec) > 0;
+}
+
+std::string storedImageFile(Session& s, unsigned long recordId)
+{
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(storeFolder(s, recordId), ec))
+        return e.path().string();
+    return {};
+}
+
+Date GETFILEDATE(Session& s, std::string_view path)
+{
+    const auto t = fileStamp(s, path);
+    if (!t)
+        return Date();
+    return Date::fromSysDays(std::chrono::floor<std::chrono::days>(*t));
+}
+
+Time GETFILETIME(Session& s, std::string_view path)
+{
+    const auto t = fileStamp(s, path);
+    if (!t)
+        return Time();
+    const std::chrono::hh_mm_ss hms(std::chrono::duration_cast<std::chrono::milliseconds>(
+        *t - std::chrono::floor<std::chrono::days>(*t)));
+    return Time::fromHms(static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
+                         static_cast<int>(hms.seconds().count()), static_cast<int>(hms.subseconds().count() / 10));
+}
+
+} // namespace tespr
