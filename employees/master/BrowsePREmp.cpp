@@ -52,11 +52,6 @@ std::string employeeName(const PREMP& e)
     return clip(clip(name) + " " + e.Suffix.str());
 }
 
-bool hasControlCharacters(std::string_view text)
-{
-    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
-}
-
 // An address counts when it has an "@" and nothing that could break the recipient line.
 bool usableAddress(const Str<60>& a) { return a.view().find('@') != std::string_view::npos && !hasControlCharacters(a.view()); }
 

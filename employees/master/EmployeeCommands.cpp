@@ -170,14 +170,6 @@ void completeCostCode(EmployeeForm& f)
 
 } // namespace
 
-bool hasControlCharacters(std::string_view text)
-{
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7F)
-            return true;
-    return false;
-}
-
 void showAddressMap(EmployeeForm& f)
 {
     if (!f.PRE.Address1.view().empty()) {

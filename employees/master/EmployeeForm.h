@@ -106,8 +106,6 @@ void chooseClassificationColour(EmployeeForm& f);
 void editHealthCoverage(EmployeeForm& f);
 void choosePhotoFile(EmployeeForm& f);
 void lookUpCostCode(EmployeeForm& f);
-// Texts handed to other services as values refuse these: a line break could start a header or a clause.
-bool hasControlCharacters(std::string_view text);
 
 // The list tabs' buttons, the attachments, the W-2 view and help (EmployeeAttachments.cpp). The
 // attachments tab's controls are made on the tab the window is building.

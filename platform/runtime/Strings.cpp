@@ -194,4 +194,12 @@ std::string trim(std::string_view text, std::size_t max)
     return std::string(utf8Left(t, max));
 }
 
+bool hasControlCharacters(std::string_view text)
+{
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F)
+            return true;
+    return false;
+}
+
 } // namespace tespr

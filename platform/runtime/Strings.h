@@ -25,6 +25,9 @@ std::string upper(std::string_view text);
 std::string lower(std::string_view text);
 // Whether two texts are equal ignoring ASCII case (names, codes and field labels).
 bool equalNoCase(std::string_view a, std::string_view b);
+// Whether the text holds a control character (below a blank, or DEL): a text handed to another service as a
+// value refuses these, as a line break could start a header or a clause there.
+bool hasControlCharacters(std::string_view text);
 // Characters from `start` (1-based; a negative start counts from the end, -1 the last), at most `length`.
 // Positions outside the text give nothing.
 std::string sub(std::string_view text, long start, long length);

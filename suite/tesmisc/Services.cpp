@@ -28,14 +28,6 @@ std::string digitsOf(std::string_view text)
     return d;
 }
 
-bool hasControlCharacters(std::string_view text)
-{
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7F)
-            return true;
-    return false;
-}
-
 fs::path storeFolder(Session& s, unsigned long recordId)
 {
     const fs::path company = s.DATAPATH.empty() ? s.currentFolder : fs::path(s.DATAPATH);
