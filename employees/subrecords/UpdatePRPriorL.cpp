@@ -5,27 +5,18 @@
 #include "platform/data/FileSource.h"
 #include "platform/data/Session.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRPRIORL.h"
 
 namespace tespr {
-
-namespace {
-// A prior-year figure of the employee locality row in the session's buffer, read by its name: that record
-// is declared with the employee's locality records, which this editor only reads.
-Decimal employeeLocalityFigure(Session& s, const char* name)
-{
-    if (auto f = findField(s, name))
-        return f->decimal();
-    return Decimal();
-}
-} // namespace
 
 void UpdatePRPriorL(Session& s)
 {
     auto& PRPL = s.buffer<PRPRIORL>();
     auto& PRE = s.buffer<PREMP>();
     auto& PRLO = s.buffer<PRLOCAL>();
+    auto& PREL = s.buffer<PREMPL>();
     const int request = s.GLOBALREQUEST;
 
     FormWindow w(s, "UpdatePRPriorL", "Update the PRPriorL File");
@@ -37,10 +28,10 @@ void UpdatePRPriorL(Session& s)
         // The employee locality row is the employee's in the PRE buffer, for the locality in the PRLO buffer.
         PRPL.EmployeeID = PRE.EmployeeID;
         PRPL.LocalityID = PRLO.LocalID;
-        PRPL.YTDLocalGross = employeeLocalityFigure(s, "PREL:PYLocalGross");
-        PRPL.YTDLocalTax = employeeLocalityFigure(s, "PREL:PYLocalTax");
-        PRPL.YTDLocalOtherPay = employeeLocalityFigure(s, "PREL:PYLocalOtherPay");
-        PRPL.YTDLocalNonTaxableDed = employeeLocalityFigure(s, "PREL:PYLocalNonTaxableDed");
+        PRPL.YTDLocalGross = PREL.PYLocalGross;
+        PRPL.YTDLocalTax = PREL.PYLocalTax;
+        PRPL.YTDLocalOtherPay = PREL.PYLocalOtherPay;
+        PRPL.YTDLocalNonTaxableDed = PREL.PYLocalNonTaxableDed;
     });
 
     w.prompt("Employee:");

@@ -2,6 +2,7 @@
 // second row for a year on file refused.
 #include "tests/employees/subrecords/PriorFigureTest.h"
 
+#include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRPRIORL.h"
 
@@ -55,6 +56,30 @@ TEST_F(UpdatePRPriorLTest, AQuarterTypedOrRestoredSetsTheYearToTheQuartersTotal)
     const PRPRIORL saved = priorLocalFigures(s, 7, "SF", 2025);
     EXPECT_EQ(saved.Q1LocalTaxUser, Decimal(30));
     EXPECT_EQ(saved.YTDLocalTaxUser, Decimal(60));
+}
+
+TEST_F(UpdatePRPriorLTest, ANewRowStartsFromTheEmployeeLocalityRowsPriorYearFigures)
+{
+    auto& PREL = s.buffer<PREMPL>();
+    PREL.EmployeeID = 7;
+    PREL.LocalityID = "SF";
+    PREL.PYLocalGross = Decimal("1234.50");
+    PREL.PYLocalTax = Decimal("-1234.50");
+    PREL.PYLocalOtherPay = Decimal(7);
+    PREL.PYLocalNonTaxableDed = Decimal(3);
+    ui.on("UpdatePRPriorL")
+        .check([](Window& w) {
+            EXPECT_EQ(look(w, "?PRPL:YTDLocalGrossUser"), "green: Ctrl-Click to restore value of 1,234.50");
+            EXPECT_EQ(look(w, "?PRPL:YTDLocalTaxUser"), "green: Ctrl-Click to restore value of -1,234.50");
+        })
+        .type("?EarningsYear", "2025")
+        .press("OK");
+    EXPECT_EQ(run(UpdatePRPriorL, InsertRecord), RequestCompleted);
+    const PRPRIORL saved = priorLocalFigures(s, 7, "SF", 2025);
+    EXPECT_EQ(saved.YTDLocalGross, Decimal("1234.50"));
+    EXPECT_EQ(saved.YTDLocalTax, Decimal("-1234.50"));
+    EXPECT_EQ(saved.YTDLocalOtherPay, Decimal(7));
+    EXPECT_EQ(saved.YTDLocalNonTaxableDed, Decimal(3));
 }
 
 TEST_F(UpdatePRPriorLTest, ASecondRowForAYearOnFileIsRefusedAndDeleteToo)
