@@ -1,10 +1,16 @@
 // The time-off accrual edit of the employee form: the three rules of the PRE buffer into the accrual list,
-// the list window, and the rules back into the buffer when the list closes with OK.
+// the list window, and the rules back into the buffer when the list closes with OK. The taken figures per
+// year live in the employee's year figures rows, which the load reads and the store rewrites at once.
+#include <algorithm>
+
 #include "employees/subrecords/SubRecords.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Window.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Clock.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
@@ -52,6 +58,79 @@ AccrualBlock<Dec<7, 2>> pensionBlock(PREMP& e)
     return {e.PenType, e.PenEarned, e.PENDATE, e.PenFrequency, e.PenInterval, e.PenRate, e.PENRESET,
             e.PENLIMIT, e.PenAnnualMax, e.PenCalcOnPenHours, e.PenHoursAccrued, e.PenCarryOver, e.PenMaxCarryOver,
             e.PenLimitType, e.WTDPenHours, e.WTDPenDollars, e.MTDPenHours, e.MTDPenDollars};
+}
+
+// The user-side taken figures of one kind in a year figures row and in a year list row.
+struct TakenFields {
+    Dec<15, 2> PRPRIOR::*hours;
+    Dec<15, 2> PRPRIOR::*dollars;
+    Decimal AccrualYearRow::*yearHours;
+    Decimal AccrualYearRow::*yearDollars;
+};
+constexpr TakenFields takenFields[3] = {
+    {&PRPRIOR::YTDVacHoursUser, &PRPRIOR::YTDVacDollarsUser, &AccrualYearRow::AYQVACATIONHOURS,
+     &AccrualYearRow::AYQVACATIONDOLLARS},
+    {&PRPRIOR::YTDSickHoursUser, &PRPRIOR::YTDSickDollarsUser, &AccrualYearRow::AYQSICKHOURS,
+     &AccrualYearRow::AYQSICKDOLLARS},
+    {&PRPRIOR::YTDPenHoursUser, &PRPRIOR::YTDPenDollarsUser, &AccrualYearRow::AYQPENSIONHOURS,
+     &AccrualYearRow::AYQPENSIONDOLLARS},
+};
+
+void reportFileError(Session& s, const char* step)
+{
+    message(s, clip(errorText(s)) + step, "", Icon::Exclamation);
+}
+
+// The employee's figures row of the current year, added with zero figures when missing. It stays whatever
+// the user does with the list; a failure is reported and the load goes on.
+void ensureCurrentYearRow(Session& s, UShort employee, UShort year)
+{
+    Alias<PRPRIOR> p(s);
+    p.EmployeeID = employee;
+    p.EarningsYear = year;
+    if (get(p, PRP::KEYEMPLOYEEYEAR) == err::None)
+        return;
+    p = PRPRIOR{};
+    p.EmployeeID = employee;
+    p.EarningsYear = year;
+    if (add(p) != err::None)
+        reportFileError(s, " Inserting PRPrior");
+}
+
+std::vector<AccrualYearRow> yearRowsOf(Session& s, UShort employee)
+{
+    std::vector<AccrualYearRow> years;
+    Alias<PRPRIOR> p(s);
+    p.EmployeeID = employee;
+    set(p, PRP::KEYEMPLOYEEID);
+    while (next(p) == err::None && p.EmployeeID == employee) {
+        AccrualYearRow y{.AYQYEAR = p.EarningsYear};
+        for (const TakenFields& f : takenFields) {
+            y.*f.yearHours = (p.*f.hours).value();
+            y.*f.yearDollars = (p.*f.dollars).value();
+        }
+        years.push_back(y);
+    }
+    std::stable_sort(years.begin(), years.end(), [](const auto& a, const auto& b) { return a.AYQYEAR > b.AYQYEAR; });
+    return years;
+}
+
+// Rewrites the years whose taken figures of one kind differ from the list; unchanged rows are not written.
+void storeTakenFigures(Session& s, UShort employee, const std::vector<AccrualYearRow>& years, const TakenFields& f)
+{
+    for (const AccrualYearRow& y : years) {
+        Alias<PRPRIOR> p(s);
+        p.EmployeeID = employee;
+        p.EarningsYear = static_cast<UShort>(y.AYQYEAR);
+        if (get(p, PRP::KEYEMPLOYEEYEAR) != err::None)
+            continue;
+        if ((p.*f.hours).value() == y.*f.yearHours && (p.*f.dollars).value() == y.*f.yearDollars)
+            continue;
+        p.*f.hours = y.*f.yearHours;
+        p.*f.dollars = y.*f.yearDollars;
+        if (put(p) != err::None)
+            reportFileError(s, " Saving PRPrior");
+    }
 }
 
 template <class F>
@@ -120,13 +199,18 @@ void loadAccruals(Session& s)
         setStored(On<SYSTEMS>(s));
         next(On<SYSTEMS>(s));
     }
+    const UShort year = static_cast<UShort>(s.clock().today().year());
+    ensureCurrentYearRow(s, PRE.EmployeeID, year);
     auto& m = accrualModule(s);
     m.AccrualQueue = {rowOf(vacationBlock(PRE), SYS.VacationTitle.str(), "Vacation"),
                       rowOf(sickBlock(PRE), SYS.SickTitle.str(), "Sick"),
                       rowOf(pensionBlock(PRE), SYS.PensionTitle.str(), "Pension")};
-    // The taken figures per year belong to the year figures file; until its rows are read here, the year
-    // list holds the current year alone, at the figures the rows start with.
-    m.AccrualYearQueue = {AccrualYearRow{.AYQYEAR = s.clock().today().year()}};
+    const PRPRIOR current = priorFigures(s, PRE.EmployeeID, year);
+    for (std::size_t i = 0; i < 3; ++i) {
+        m.AccrualQueue[i].AQYTDHOURS = (current.*takenFields[i].hours).value();
+        m.AccrualQueue[i].AQYTDDOLLARS = (current.*takenFields[i].dollars).value();
+    }
+    m.AccrualYearQueue = yearRowsOf(s, PRE.EmployeeID);
     m.current = 0;
     m.AccrualsAccepted = false;
 }
@@ -134,12 +218,16 @@ void loadAccruals(Session& s)
 void storeAccruals(Session& s)
 {
     auto& PRE = s.buffer<PREMP>();
-    auto& q = accrualModule(s).AccrualQueue;
+    auto& m = accrualModule(s);
+    auto& q = m.AccrualQueue;
     if (q.size() != 3)
         return;
     storeRow(vacationBlock(PRE), q[0]);
+    storeTakenFigures(s, PRE.EmployeeID, m.AccrualYearQueue, takenFields[0]);
     storeRow(sickBlock(PRE), q[1]);
+    storeTakenFigures(s, PRE.EmployeeID, m.AccrualYearQueue, takenFields[1]);
     storeRow(pensionBlock(PRE), q[2]);
+    storeTakenFigures(s, PRE.EmployeeID, m.AccrualYearQueue, takenFields[2]);
 }
 
 void EditTimeOffAccruals(Session& s)

@@ -5,9 +5,11 @@
 
 #include "employees/subrecords/SubRecords.h"
 #include "platform/data/FileSource.h"
+#include "platform/data/File.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
@@ -264,6 +266,83 @@ TEST_F(TimeOffAccruals, TakenFiguresLandInTheYearTheyWereTypedFor)
     EXPECT_EQ(m.AccrualYearQueue[0].AYQSICKDOLLARS, Decimal(55));
     // Other kinds' figures are not touched.
     EXPECT_TRUE(m.AccrualYearQueue[1].AYQVACATIONHOURS.isZero());
+}
+
+TEST_F(TimeOffAccruals, LoadReadsTheYearRowsAndAddsTheCurrentYear)
+{
+    // Without any row the current year is added as the list opens, and stays after a Cancel.
+    ui.on("UpdateVacation").press("?Cancel");
+    EditTimeOffAccruals(s);
+    ui.done();
+    ASSERT_EQ(c.count<PRPRIOR>(), 1);
+    EXPECT_TRUE(priorFigures(s, 7, 2025).YTDVacHoursUser.value().isZero());
+    EXPECT_EQ(accrualModule(s).AccrualYearQueue.size(), 1u);
+
+    // Another employee's rows are not read; years come latest first; the rows' taken figures are the current
+    // year's.
+    c.add(PRPRIOR{.EmployeeID = 8, .EarningsYear = 2026, .YTDVacHoursUser = Decimal(99)});
+    c.add(PRPRIOR{.EmployeeID = 7, .EarningsYear = 2023, .YTDSickHoursUser = Decimal(1)});
+    c.add(PRPRIOR{.EmployeeID = 7, .EarningsYear = 2024, .YTDPenDollarsUser = Decimal(40)});
+    Alias<PRPRIOR> p(s);
+    p.EmployeeID = 7;
+    p.EarningsYear = 2025;
+    ASSERT_EQ(get(p, PRP::KEYEMPLOYEEYEAR), err::None);
+    p.YTDVacHoursUser = Decimal(5);
+    p.YTDPenDollarsUser = Decimal("7.25");
+    ASSERT_EQ(put(p), err::None);
+
+    loadAccruals(s);
+    const auto& m = accrualModule(s);
+    EXPECT_EQ(c.count<PRPRIOR>(), 4);
+    ASSERT_EQ(m.AccrualYearQueue.size(), 3u);
+    EXPECT_EQ(m.AccrualYearQueue[0].AYQYEAR, 2025);
+    EXPECT_EQ(m.AccrualYearQueue[1].AYQYEAR, 2024);
+    EXPECT_EQ(m.AccrualYearQueue[2].AYQYEAR, 2023);
+    EXPECT_EQ(m.AccrualYearQueue[1].AYQPENSIONDOLLARS, Decimal(40));
+    EXPECT_EQ(m.AccrualYearQueue[2].AYQSICKHOURS, Decimal(1));
+    EXPECT_EQ(m.AccrualQueue[0].AQYTDHOURS, Decimal(5));
+    EXPECT_EQ(m.AccrualQueue[2].AQYTDDOLLARS, Decimal("7.25"));
+    EXPECT_TRUE(m.AccrualQueue[1].AQYTDHOURS.isZero());
+}
+
+TEST_F(TimeOffAccruals, StoreRewritesOnlyTheYearsWhoseTakenFiguresChanged)
+{
+    c.add(PRPRIOR{.EmployeeID = 7, .EarningsYear = 2024, .YTDSickHoursUser = Decimal(10), .YTDSickDollars = Decimal(3)});
+    c.add(PRPRIOR{.EmployeeID = 7, .EarningsYear = 2025, .YTDVacHoursUser = Decimal(2)});
+    ui.on("UpdateVacation").pickRow(2).press("?Change").press("?OK");
+    ui.on("UpdateVacationDetail").pickRow(2).type("?AQYTDHOURS", "12").focus("?YearList").pickRow(1).press("?Close");
+    EditTimeOffAccruals(s);
+    ui.done();
+    const PRPRIOR y2024 = priorFigures(s, 7, 2024), y2025 = priorFigures(s, 7, 2025);
+    EXPECT_EQ(y2024.YTDSickHoursUser, Decimal(12));
+    EXPECT_EQ(y2024.YTDSickDollars, Decimal(3));   // the rest of the row is kept
+    EXPECT_EQ(y2025.YTDVacHoursUser, Decimal(2));
+    EXPECT_TRUE(y2025.YTDSickHoursUser.value().isZero());
+}
+
+TEST_F(TimeOffAccruals, FileFailuresAreReportedAndTheEditGoesOn)
+{
+    c.add(PRPRIOR{.EmployeeID = 7, .EarningsYear = 2024});
+    loadAccruals(s);
+    accrualModule(s).AccrualYearQueue.at(1).AYQVACATIONHOURS = Decimal(8);
+    // Another clerk's transaction holds the year figures file.
+    Session other;
+    ASSERT_EQ(other.openCompany(c.folder()), err::None);
+    Transaction held(*other.database());
+    ASSERT_EQ(begin<PRPRIOR>(other, held), err::None);
+    ui.expectMessage("", err::text(err::FileLocked) + " Saving PRPrior");
+    storeAccruals(s);
+    ui.done();
+    held.rollback();
+    EXPECT_TRUE(priorFigures(s, 7, 2024).YTDVacHoursUser.value().isZero());
+
+    s.buffer<PREMP>().EmployeeID = 9;
+    ASSERT_EQ(begin<PRPRIOR>(other, held), err::None);
+    ui.expectMessage("", err::text(err::FileLocked) + " Inserting PRPrior");
+    loadAccruals(s);
+    ui.done();
+    held.rollback();
+    EXPECT_EQ(accrualModule(s).AccrualQueue.size(), 3u);
 }
 
 TEST_F(TimeOffAccruals, CalendarButtonSetsTheDate)
