@@ -43,6 +43,8 @@ struct EmployeeModule {
     std::uint8_t FringeID = 0;                    // MOD:FringeID: the fringe whose years the form shows
 };
 EmployeeModule& employeeModule(Session& s);
+// Sets the module's CURRENTYEAR and month: those of the current fiscal period's first date, else today's.
+void setCurrentYear(Session& s);
 
 // The employees known to the employee list, for the duplicate checks of a new employee: kept per user.
 struct EmployeeDupEntry {

@@ -118,20 +118,6 @@ void primeEmployee(Session& s, PREMP& PRE)
         }
 }
 
-// The year and month the lists show: those of the current fiscal period's first date, else today's.
-void setCurrentYear(Session& s)
-{
-    auto& m = employeeModule(s);
-    Date d = s.clock().today();
-    Alias<GLFISCAL> g(s);
-    g.FiscalPeriod = static_cast<UShort>(employeeSettings(s).CURRENTFISCALPERIOD);
-    if (employeeSettings(s).CURRENTFISCALPERIOD != 0 && get(g, GLF::KEYFISCALPERIODDOWN) == err::None &&
-        g.StartDate.dayNumber() != 0)
-        d = g.StartDate;
-    m.CURRENTYEAR = d.year();
-    m.currentMonth = d.month();
-}
-
 // The USERDEF row of the employee's user fields, made when missing (not while viewing: a view writes nothing).
 void ensureUserFieldPrompts(Session& s, bool view)
 {
@@ -237,6 +223,20 @@ void jobCostLayout(EmployeeForm& f)
 }
 
 } // namespace
+
+// The year and month the lists show: those of the current fiscal period's first date, else today's.
+void setCurrentYear(Session& s)
+{
+    auto& m = employeeModule(s);
+    Date d = s.clock().today();
+    Alias<GLFISCAL> g(s);
+    g.FiscalPeriod = static_cast<UShort>(employeeSettings(s).CURRENTFISCALPERIOD);
+    if (employeeSettings(s).CURRENTFISCALPERIOD != 0 && get(g, GLF::KEYFISCALPERIODDOWN) == err::None &&
+        g.StartDate.dayNumber() != 0)
+        d = g.StartDate;
+    m.CURRENTYEAR = d.year();
+    m.currentMonth = d.month();
+}
 
 // Changes of employees need the employee right, and of executives the executive right too.
 bool mayChangeEmployee(Session& s, int request, bool newEmployee)

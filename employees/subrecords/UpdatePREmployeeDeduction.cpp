@@ -6,12 +6,16 @@
 #include "employees/subrecords/SubRecords.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Str.h"
+#include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/DetailList.h"
 #include "platform/window/Form.h"
 #include "suite/pickers/Pickers.h"
+#include "suite/tesdata/PRDDEP.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PRPRIORD.h"
 
 namespace tespr {
 
@@ -58,6 +62,33 @@ ULong highestPriority(Session& s)
     return last(a, PRED::KEYPRIORITY) == err::None ? a.PRIORITY : 0;
 }
 
+// The month-to-date figure of a year row: its monthly amount for the month (1-12).
+Decimal monthFigure(const PRPRIORD& p, int month)
+{
+    const Dec<15, 2>* months[] = {&p.JAN, &p.FEB, &p.MAR, &p.APR, &p.MAY, &p.JUN,
+                                  &p.JUL, &p.AUG, &p.SEP, &p.OCT, &p.NOV, &p.DEC};
+    return month >= 1 && month <= 12 ? months[month - 1]->value() : Decimal();
+}
+
+// The employee's deposit accounts as the drop list shows them (the account masked), with their record ids.
+struct DepositAccounts {
+    std::vector<std::string> labels;
+    std::vector<ULong> ids;
+};
+DepositAccounts depositAccountsOf(Session& s, UShort employee)
+{
+    DepositAccounts out;
+    Alias<PRDDEP> d(s);
+    d.EMPLOYEEID = employee;
+    set(d, PRDD::KEYEMPLOYEEID);
+    while (next(d) == err::None && d.EMPLOYEEID == employee) {
+        out.labels.push_back(clip(d.BankName.view()) + "  " + maskedAccount(clip(d.Account.view())) + "  " +
+                             clip(d.TYPE.view()));
+        out.ids.push_back(d.RECORDID);
+    }
+    return out;
+}
+
 // A new row's priority is taken and the row stored inside one transaction on the file, so that two users
 // adding deductions at once cannot take the same priority. When the transaction cannot begin, the row is
 // stored without it.
@@ -101,6 +132,8 @@ void UpdatePREmployeeDeduction(Session& s)
         s.GLOBALRESPONSE = RequestCancelled;
         return;
     }
+    // Any caller gets the current fiscal year and month, not only the employee form.
+    setCurrentYear(s);
 
     DeductionWindow w(s, "UpdatePREmployeeDeduction", "Update Employee Deduction");
     Window& win = w.window();
@@ -185,6 +218,76 @@ void UpdatePREmployeeDeduction(Session& s)
             "MATCHVENDORID", "MATCHAPBATCHID", "MATCHAPCREATENEW", {"1", "2"});
     win.inside(nullptr);
 
+    // The deposit account of a direct-deposit deduction, chosen among the employee's accounts.
+    const DepositAccounts accounts = depositAccountsOf(s, PRED.EmployeeID);
+    std::string account;
+    for (std::size_t i = 0; i < accounts.ids.size(); ++i)
+        if (accounts.ids[i] == PRED.DirectDepAccountID)
+            account = accounts.labels[i];
+    w.prompt("Direct Deposit Account");
+    w.dropList("?PRED:DirectDepAccountID", account, accounts.labels);
+    auto takeAccount = [&] {
+        for (std::size_t i = 0; i < accounts.labels.size(); ++i)
+            if (accounts.labels[i] == account)
+                PRED.DirectDepAccountID = accounts.ids[i];
+    };
+    w.after(EventKind::Accepted, "?PRED:DirectDepAccountID", [&](const UiEvent&) {
+        takeAccount();
+        return Proceed;
+    });
+
+    // The deduction's figures per year, display only; the years are edited in their own form.
+    auto& PRPD = s.buffer<PRPRIORD>();
+    DetailSetup yearSetup{.name = "Years",
+                          .keys = {parentKey(PRPD.EmployeeID, PRED.EmployeeID), parentKey(PRPD.DedNumber, PRED.DedNumber)},
+                          .form = tableProcedure("UPDATEPRPRIORD@F"),
+                          .buttons = {{"Insert", "?AddYear", "&Add New Year"}, {"Change", "?EditYear", "&Edit Values"}},
+                          .withParent = false};
+    if (request == ViewRecord)
+        yearSetup.buttons.clear();
+    DetailList years(w, PRPD, PRPD::KEYEMPLOYEEDEDYEAR, std::move(yearSetup), {{"Year", PRPD.EARNINGSYEAR, "@n_4"}});
+    auto& employeeHeader = w.prompt("Employee", "?EmployeeColumn");
+    auto& matchHeader = w.prompt("Employer Match", "?MatchColumn");
+    const std::pair<const char*, Dec<15, 2>*> figures[] = {
+        {"?PRPD:QUARTER1USER", &PRPD.QUARTER1USER}, {"?PRPD:QUARTER2USER", &PRPD.QUARTER2USER},
+        {"?PRPD:QUARTER3USER", &PRPD.QUARTER3USER}, {"?PRPD:QUARTER4USER", &PRPD.QUARTER4USER},
+        {"?PRPD:YEARUSER", &PRPD.YEARUSER}};
+    const std::pair<const char*, Dec<15, 2>*> matchFigures[] = {
+        {"?PRPD:MATCHQUARTER1USER", &PRPD.MATCHQUARTER1USER}, {"?PRPD:MATCHQUARTER2USER", &PRPD.MATCHQUARTER2USER},
+        {"?PRPD:MATCHQUARTER3USER", &PRPD.MATCHQUARTER3USER}, {"?PRPD:MATCHQUARTER4USER", &PRPD.MATCHQUARTER4USER},
+        {"?PRPD:MATCHYEARUSER", &PRPD.MATCHYEARUSER}};
+    for (const auto& [use, field] : figures)
+        w.text(use, *field).picture = "@n-15.2";
+    for (const auto& [use, field] : matchFigures)
+        w.text(use, *field).picture = "@n-15.2";
+    auto& monthGroup = w.group("Month to Date", "?MonthGroup");
+    win.inside(&monthGroup);
+    Decimal monthToDate;
+    w.text("?LOC:Month", monthToDate).picture = "@n-15.2";
+    win.inside(nullptr);
+    // The selected year's row into the buffer; its month to date only for the current year.
+    auto showYear = [&] {
+        const auto id = years.list().selectedRow();
+        if (!id || !years.list().source().load(*id))
+            clear(On<PRPRIORD>(s));
+        const auto& m = employeeModule(s);
+        const bool current = id && PRPD.EARNINGSYEAR == m.CURRENTYEAR;
+        monthToDate = current ? monthFigure(PRPD, m.currentMonth) : Decimal();
+        monthGroup.hide(!current);
+    };
+    years.list().onFilled(showYear);
+    w.after(EventKind::NewSelection, "?Years", [&](const UiEvent&) {
+        showYear();
+        return Proceed;
+    });
+    // An accrual has no employee column, and its match column is the accrued amount.
+    auto yearColumns = [&](bool accrual) {
+        employeeHeader.hide(accrual);
+        for (const auto& f : figures)
+            win.control(f.first).hide(accrual);
+        matchHeader.text = accrual ? "Accrued Amount" : "Employer Match";
+    };
+
     // As the window opens: the percent fields hidden, the match group closed.
     auto percentFields = [&](bool percent, bool net) {
         for (const char* use : {"?PRED:NOTTOEXCEED", "?PRED:NOTTOEXCEED:PROMPT"})
@@ -211,6 +314,7 @@ void UpdatePREmployeeDeduction(Session& s)
         if (w.request() == InsertRecord && !atOpen)
             PRED.LIMIT = PRD.LIMIT;
         const bool accrual = PRD.ACCRUAL != 0;
+        yearColumns(accrual);
         accrTab.hide(!accrual);
         dedTab.hide(accrual);
         sheet.selected = accrual ? 2 : 1;
@@ -228,8 +332,10 @@ void UpdatePREmployeeDeduction(Session& s)
     if (request == ChangeRecord)
         layOut(true);
     w.after(EventKind::Accepted, "?PRED:DedNumber", [&](const UiEvent&) {
-        if (!w.inOkPass() && PRED.DedNumber != 0)
+        if (!w.inOkPass() && PRED.DedNumber != 0) {
             layOut(false);
+            years.refresh();
+        }
         return Proceed;
     });
 
@@ -258,6 +364,7 @@ void UpdatePREmployeeDeduction(Session& s)
         return Proceed;
     });
     w.beforeSave([&] {
+        takeAccount();
         if (exists(s, PRD::KEYDEDNUMBER, PRED.DedNumber)) {
             PRD.DEDNUMBER = PRED.DedNumber;
             get(s, PRD::KEYDEDNUMBER);

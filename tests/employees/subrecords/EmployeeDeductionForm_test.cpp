@@ -12,9 +12,11 @@
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
+#include "suite/tesdata/PRDDEP.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 
@@ -27,6 +29,7 @@ struct EmployeeDeductionForm : ::testing::Test {
     {
         static const bool registered = [] {
             registerPayTableExports(ExportTable::instance());
+            registerPriorFigureExports(ExportTable::instance());
             return true;
         }();
         (void)registered;
@@ -259,6 +262,109 @@ TEST_F(EmployeeDeductionForm, AnAccrualShowsItsOwnPageWhoseInvoiceChoiceStoresOn
     EXPECT_EQ(d.MATCHVENDORID, 12u);
     EXPECT_EQ(d.MATCHAPBATCHID, 3);
     EXPECT_EQ(d.MATCHAPCREATENEW, 2);
+}
+
+TEST_F(EmployeeDeductionForm, YearsPanelShowsTheSelectedYearAndTheCurrentMonthToDate)
+{
+    // February 2025, without a fiscal period: the form finds the year and month without the employee form.
+    c.clock().set(Date::fromYmd(2025, 2, 10));
+    employeeModule(s) = EmployeeModule{};
+    const ULong k401 = c.add(PREMPD{.EmployeeID = 7, .DedNumber = 1, .PRIORITY = 1}).RECORDID;
+    c.add(PRPRIORD{.EmployeeID = 7, .EARNINGSYEAR = 2024, .DedNumber = 1, .YEARUSER = Decimal(900),
+                   .MATCHYEARUSER = Decimal(450)});
+    c.add(PRPRIORD{.EmployeeID = 7, .EARNINGSYEAR = 2025, .DedNumber = 1, .QUARTER1USER = Decimal("1234.50"),
+                   .JAN = Decimal(11), .FEB = Decimal("22.75")});
+    c.add(PRPRIORD{.EmployeeID = 7, .EARNINGSYEAR = 2023, .DedNumber = 2});   // another deduction's year
+    c.add(PRPRIORD{.EmployeeID = 8, .EARNINGSYEAR = 2022, .DedNumber = 1});   // another employee's
+    auto shown = [](Window& w, const char* use) {
+        std::string text = w.control(use).display();
+        return text.substr(text.find_first_not_of(' '));
+    };
+    ui.on("UpdatePREmployeeDeduction")
+        .check([&](Window& w) {
+            const Control& list = w.control("?Years");
+            ASSERT_EQ(list.rows.size(), 2u);
+            EXPECT_EQ(list.rows[0][0].text, "2024");
+            EXPECT_EQ(list.rows[1][0].text, "2025");
+            EXPECT_EQ(shown(w, "?PRPD:YEARUSER"), "900.00");
+            EXPECT_EQ(shown(w, "?PRPD:MATCHYEARUSER"), "450.00");
+            EXPECT_TRUE(w.control("?MonthGroup").hidden);
+            EXPECT_EQ(w.control("?MatchColumn").text, "Employer Match");
+            EXPECT_FALSE(w.control("?AddYear").hidden);
+        })
+        .pickRow(2)
+        .check([&](Window& w) {
+            EXPECT_EQ(shown(w, "?PRPD:QUARTER1USER"), "1,234.50");
+            EXPECT_FALSE(w.control("?MonthGroup").hidden);
+            EXPECT_EQ(shown(w, "?LOC:Month"), "22.75");
+        })
+        .pickRow(1)
+        .check([](Window& w) { EXPECT_TRUE(w.control("?MonthGroup").hidden); })
+        .press("?Cancel");
+    EXPECT_EQ(run(ChangeRecord, k401), RequestCancelled);
+    EXPECT_EQ(employeeModule(s).CURRENTYEAR, 2025);
+    EXPECT_EQ(employeeModule(s).currentMonth, 2);
+
+    // "Add New Year" adds a year of this deduction through the year form; viewing offers no buttons.
+    ui.on("UpdatePREmployeeDeduction")
+        .press("?AddYear")
+        .check([](Window& w) { EXPECT_EQ(w.control("?Years").rows.size(), 3u); })
+        .press("?Cancel");
+    ui.on("UpdatePRPriorD").type("?EarningsYear", "2023").press("OK");
+    EXPECT_EQ(run(ChangeRecord, k401), RequestCancelled);
+    Alias<PRPRIORD> added(s);
+    added.EmployeeID = 7;
+    added.DedNumber = 1;
+    added.EARNINGSYEAR = 2023;
+    EXPECT_EQ(get(added, PRPD::KEYEMPLOYEEDEDYEAR), err::None);
+
+    ui.on("UpdatePREmployeeDeduction")
+        .check([](Window& w) {
+            for (const Control& c : w.controls())
+                EXPECT_TRUE(c.use != "?AddYear" && c.use != "?EditYear") << c.use;
+            EXPECT_EQ(w.control("?Years").rows.size(), 3u);
+        })
+        .press("?Cancel");
+    run(ViewRecord, k401);
+}
+
+TEST_F(EmployeeDeductionForm, AnAccrualsYearsShowTheAccruedAmountOnly)
+{
+    const ULong accrual = c.add(PREMPD{.EmployeeID = 7, .DedNumber = 4, .PRIORITY = 1}).RECORDID;
+    ui.on("UpdatePREmployeeDeduction")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?MatchColumn").text, "Accrued Amount");
+            EXPECT_TRUE(w.control("?EmployeeColumn").hidden);
+            EXPECT_TRUE(w.control("?PRPD:YEARUSER").hidden);
+            EXPECT_FALSE(w.control("?PRPD:MATCHYEARUSER").hidden);
+        })
+        .press("?Cancel");
+    run(ChangeRecord, accrual);
+}
+
+TEST_F(EmployeeDeductionForm, TheDepositAccountListShowsTheEmployeesAccountsMaskedAndStoresTheChosenId)
+{
+    c.add(PRDDEP{.EMPLOYEEID = 8, .BankName = "Other Bank", .Account = "555555555", .TYPE = "C"});
+    c.add(PRDDEP{.EMPLOYEEID = 7, .BankName = "First Bank", .Account = "123456789", .TYPE = "C"});
+    const ULong savings =
+        c.add(PRDDEP{.EMPLOYEEID = 7, .BankName = "Coast Credit", .Account = "99887766", .TYPE = "S"}).RECORDID;
+    ui.on("UpdatePREmployeeDeduction")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?PRED:DirectDepAccountID").choices,
+                      (std::vector<std::string>{"First Bank  XXXXX6789  C", "Coast Credit  XXXX7766  S"}));
+        })
+        .type("?PRED:DedNumber", "5")
+        .choose("?PRED:DirectDepAccountID", "Coast Credit  XXXX7766  S")
+        .press("?OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    const PREMPD d = rowsOf(7).at(0);
+    EXPECT_EQ(d.DirectDepAccountID, savings);
+
+    // Opening the row again shows the stored account.
+    ui.on("UpdatePREmployeeDeduction")
+        .check([](Window& w) { EXPECT_EQ(w.control("?PRED:DirectDepAccountID").display(), "Coast Credit  XXXX7766  S"); })
+        .press("?Cancel");
+    run(ChangeRecord, d.RECORDID);
 }
 
 TEST_F(EmployeeDeductionForm, ChangesNeedTheEmployeeRightAndExecutivesTheExecutiveRight)
