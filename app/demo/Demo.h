@@ -39,6 +39,10 @@ int demoFederalValues(Session& s, std::ostream& out, std::ostream& err);
 // Overview password), then the carpenter's raise with its "Auto" history note. Gives the clerk the
 // employee rights first.
 int demoEmployees(Session& s, std::ostream& out, std::ostream& err);
+// The carpenter's state and locality rows, three deductions with the Percent of Net one kept last, a
+// deposit account with a voucher password, a vacation accrual, a covered dependant and a document
+// expiring soon, each through its form.
+int demoEmployeeRecords(Session& s, std::ostream& out, std::ostream& err);
 
 // The clerk of one demo step: while it lives, the session's windows are shown on its script.
 class ScriptedClerk {

@@ -8,7 +8,7 @@ void registerEmployeeDeductionExports(ExportTable& table)
     table.add("UPDATEPREMPLOYEEDEDUCTION@F", noArguments(UpdatePREmployeeDeduction));
     table.add("UPDATEVACATION@F", noArguments(UpdateVacation));
     // The employee form's "Time Off Accruals" command.
-    table.addInternal("EditTimeOffAccruals", noArguments(EditTimeOffAccruals));
+    table.add("EDITTIMEOFFACCRUALS@F", noArguments(EditTimeOffAccruals));
 }
 
 } // namespace tespr
