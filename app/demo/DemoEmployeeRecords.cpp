@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/demo/Demo.h"
-#include "employees/master/EmployeeList.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
 #include "platform/runtime/Strings.h"
