@@ -16,6 +16,7 @@ void registerSiblingProcedures(ExportTable& table)
     table.addInternal("BROWSEAPBATCH@F", noArguments(BROWSEAPBATCH));
     table.addInternal("SELECTAPBATCH@F", noArguments(SELECTAPBATCH));
     table.addInternal("BROWSEJCHEADER@F", noArguments(BROWSEJCHEADER));
+    table.addInternal("BROWSEJCCODE@F", noArguments(BROWSEJCCODE));
     table.addInternal("SELECTCHECKFORMAT@F", noArguments(SELECTCHECKFORMAT));
     table.addInternal("UPDATEDIRECTDEPOSITSETTINGS@F", noArguments(UPDATEDIRECTDEPOSITSETTINGS));
     table.addInternal("REPORTMANAGERCHECKSONLY@F", noArguments(REPORTMANAGERCHECKSONLY));
@@ -23,6 +24,10 @@ void registerSiblingProcedures(ExportTable& table)
     for (auto [name, proc] : {std::pair{"DISPLAYMAP@F", &DISPLAYMAP}, {"SENDEMAILMESSAGE@F", &SENDEMAILMESSAGE},
                               {"BROWSEENVELOPE@F", &BROWSEENVELOPE}, {"LIMITPRINTNOTES@F", &LIMITPRINTNOTES}})
         table.addInternal(name, noArguments(proc));
+    table.addInternal("REMOVEIMAGEFILE@F", [](Session& s, const std::vector<ExportValue>&) {
+        REMOVEIMAGEFILE(s);
+        return ExportValue{};
+    });
     table.addInternal("PLAYTRAINING@F*c", [](Session& s, const std::vector<ExportValue>& args) {
         PLAYTRAINING(s, std::get<std::string>(args.at(0)));
         return ExportValue{};

@@ -81,7 +81,7 @@ void UpdatePREmployeeLocalTax(Session& s)
     DetailList yearList(w, PRPL, PRPL::KEYEMPLOYEELOCALITYYEAR,
                         {.name = "Years",
                          .keys = {parentKey(PRPL.EmployeeID, PREL.EmployeeID), parentKey(PRPL.LocalityID, PREL.LocalityID)},
-                         .form = tableProcedure("UpdatePRPriorL"),
+                         .form = tableProcedure("UPDATEPRPRIORL@F"),
                          .buttons = {{"Insert", "?AddYear", "&Add New Year"}, {"Change", "?EditYear", "&Edit Values"}},
                          .withParent = false},
                         {{"Earnings Year", PRPL.EarningsYear, "@n_4"}});

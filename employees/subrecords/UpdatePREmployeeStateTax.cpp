@@ -181,7 +181,7 @@ void UpdatePREmployeeStateTax(Session& s)
     DetailList yearList(w, PRPS, PRPS::KEYEMPLOYEESTATEYEAR,
                         {.name = "Years",
                          .keys = {parentKey(PRPS.EmployeeID, PRES.EmployeeID), parentKey(PRPS.StateID, PRES.StateID)},
-                         .form = tableProcedure("UpdatePRPriorS"),
+                         .form = tableProcedure("UPDATEPRPRIORS@F"),
                          .buttons = {{"Insert", "?AddYear", "&Add New Year"}, {"Change", "?EditYear", "&Edit Figures"}},
                          .withParent = false},
                         {{"Earnings Year", PRPS.EarningsYear, "@n_4"}});

@@ -16,6 +16,7 @@ void BROWSEAPVENDOR(Session& s);   // payables vendors
 void BROWSEAPBATCH(Session& s);    // payables invoice batches
 void SELECTAPBATCH(Session& s);    // the same, as the ledger module offers it
 void BROWSEJCHEADER(Session& s);   // jobs
+void BROWSEJCCODE(Session& s);     // job cost codes; opens on the code in the buffer
 // Payables invoice batches with the number of invoices in each (exported as SELECTAPBATCHPR).
 void SelectAPBatchPR(Session& s);
 

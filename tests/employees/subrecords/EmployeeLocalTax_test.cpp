@@ -93,7 +93,7 @@ TEST_F(EmployeeLocalTax, ChangedRowKeepsItsLocalityAndShowsItsYears)
     PREL.LocalityID = "NWK";
     ASSERT_EQ(get(s, PREL::KEYEMPLOYEELOCALITY), err::None);
     std::vector<int> requests;
-    fake("UpdatePRPriorL", [&](Session& s) {
+    fake("UPDATEPRPRIORL@F", [&](Session& s) {
         requests.push_back(s.GLOBALREQUEST);
         EXPECT_EQ(s.buffer<PRPRIORL>().LocalityID, "NWK");
         EXPECT_EQ(s.buffer<PREMPL>().LocalityID, "NWK");

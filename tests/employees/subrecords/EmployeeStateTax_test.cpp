@@ -266,7 +266,7 @@ TEST_F(EmployeeStateTax, YearsShowTheirFiguresAndTheMonthOnlyForTheCurrentYear)
         return start == std::string::npos ? std::string() : std::string(clipView(text.substr(start)));
     };
     std::vector<std::pair<int, int>> opened;   // request, year
-    fake("UpdatePRPriorS", [&](Session& s) {
+    fake("UPDATEPRPRIORS@F", [&](Session& s) {
         opened.emplace_back(s.GLOBALREQUEST, s.buffer<PRPRIORS>().EarningsYear);
         EXPECT_EQ(s.buffer<PRPRIORS>().StateID, "CA");
         EXPECT_EQ(s.buffer<PRPRIORS>().EmployeeID, 7);

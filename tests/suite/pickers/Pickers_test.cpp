@@ -7,6 +7,7 @@
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "platform/data/testing/TestCompany.h"
 
@@ -33,6 +34,8 @@ TEST(Pickers, SelectLeavesTheRowAndCloseLeavesTheBuffer)
     c.add(APBATCH{.BATCHID = 7, .DESCRIPTION = "Union Dues"});
     c.add(JCHEADER{.JOBID = "J-100", .JOBNAME = "Bridge"});
     c.add(JCHEADER{.JOBID = "J-200", .JOBNAME = "School"});
+    c.add(JCCODE{.COSTCODE = "010000", .DESCRIPTION = "General Conditions"});
+    c.add(JCCODE{.COSTCODE = "020000", .DESCRIPTION = "Site Work"});
 
     std::vector<Case> cases{
         {"BROWSEGLMASTER", BROWSEGLMASTER, "2100", [](Session& s) { return s.buffer<GLMASTER>().Account.str(); },
@@ -43,9 +46,11 @@ TEST(Pickers, SelectLeavesTheRowAndCloseLeavesTheBuffer)
          [](Session& s) { s.buffer<APBATCH>().BATCHID = 99; }},
         {"BROWSEJCHEADER", BROWSEJCHEADER, "J-200", [](Session& s) { return s.buffer<JCHEADER>().JOBID.str(); },
          [](Session& s) { s.buffer<JCHEADER>().JOBID = "9999"; }},
+        {"BROWSEJCCODE", BROWSEJCCODE, "Site Work", [](Session& s) { return s.buffer<JCCODE>().COSTCODE.str(); },
+         [](Session& s) { s.buffer<JCCODE>().COSTCODE = "999999"; }},
     };
     const std::map<std::string, std::string> expected{
-        {"BROWSEGLMASTER", "2100"}, {"BROWSEAPVENDOR", "42"}, {"BROWSEAPBATCH", "7"}, {"BROWSEJCHEADER", "J-200"}};
+        {"BROWSEGLMASTER", "2100"}, {"BROWSEAPVENDOR", "42"}, {"BROWSEAPBATCH", "7"}, {"BROWSEJCHEADER", "J-200"}, {"BROWSEJCCODE", "020000"}};
 
     for (auto& k : cases) {
         SCOPED_TRACE(k.name);
