@@ -400,7 +400,7 @@ void UpdatePRPriorW2(Session& s)
         w.after(EventKind::OpenWindow, {}, [&](const UiEvent&) {
             std::string leftOver;
             for (auto& e : fig.surplus)
-                leftOver += (leftOver.empty() ? "" : ", ") + e.code + " " + left(format(e.amount, AmountPicture));
+                leftOver += (leftOver.empty() ? "" : ", ") + e.code + " " + clip(left(format(e.amount, AmountPicture)));
             message(s, "Box 12 holds four entries; these are listed beside the form instead: " + leftOver + ".",
                     "Box 12", Icon::Exclamation);
             return Proceed;
