@@ -18,6 +18,9 @@
 
 namespace tespr {
 
+namespace report {
+struct PageMetafile;
+}
 class ExportTable;
 class Session;
 struct PRPRIOR;
@@ -220,6 +223,19 @@ struct W2Figures {
 // Works out boxes 1, 3, 5 and 12 for the employee and year of the PRP buffer, and deals the stored box 12
 // entries back into the buffer's four box 12 fields as their slots fall.
 W2Figures workOutW2(Session& s, PRPRIOR& PRP);
+// Our drawing of the form: one box per item (key "a", "1", "12a", ...; "15" holds boxes 15 to 20), placed in
+// thousandths of an inch; the view puts its fields over the boxes.
+struct W2FormBox {
+    const char* key;
+    const char* caption;
+    struct {
+        int x, y, width, height;
+    } at;
+};
+const std::vector<W2FormBox>& w2FormBoxes();
+// The drawing as a report page, and as a picture file for the window (blank when it cannot be written).
+report::PageMetafile drawW2Form(int year);
+std::string writeW2FormPicture(int year);
 // The employee's W-2 for the year of the PRP buffer, the employee in the PRE buffer. Edits to boxes 8, 10,
 // 11, 12 (stored entries), 13 and 14 stay in the PRP and PRE buffers for the caller to save.
 void UpdatePRPriorW2(Session& s);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,55 @@ void UpdatePRPriorW2(Session& s)
                                    Cell{.text = clip(lo.LocalityID.view())}});
     }
 
+    // The fields over the drawing of the form, one window unit to 20 thousandths of an inch.
+    auto& form = w.image("?W2Form", writeW2FormPicture(year));
+    form.move({0, 0, 400, 220});
+    std::map<std::string, Rect> boxAt;
+    for (const auto& b : w2FormBoxes())
+        boxAt[b.key] = Rect{b.at.x / 20, b.at.y / 20, b.at.width / 20, b.at.height / 20};
+    // Line `line` of a box (lines of `tall` units under its caption), across the share [from, to) of its width.
+    auto over = [&](const char* use, const char* key, int line, double from = 0, double to = 1, int tall = 10) {
+        const Rect b = boxAt.at(key);
+        win.control(use).move({b.x + 2 + int((b.width - 4) * from), b.y + 8 + line * tall,
+                               int((b.width - 4) * (to - from)), tall});
+    };
+    over("?PRE:SSN", "a", 0);
+    over("?SYS:FedTaxID", "b", 0);
+    over("?SYS:COMPANYNAME", "c", 0);
+    over("?SYS:ADDRESS1", "c", 1);
+    over("?EmployerLine1", "c", 2);
+    over("?EmployerLine2", "c", 3);
+    over("?LOC:FIRSTMIDDLE", "e", 0, 0, 0.4);
+    over("?PRE:LastName", "e", 0, 0.4, 0.85);
+    over("?PRE:Suffix", "e", 0, 0.85, 1);
+    over("?PRE:Address1", "f", 0, 0, 1, 8);
+    over("?EmployeeLine1", "f", 1, 0, 1, 8);
+    over("?EmployeeLine2", "f", 2, 0, 1, 8);
+    for (auto [use, key] : {std::pair{"?Box1", "1"}, {"?PRP:YTDFedTaxUser", "2"}, {"?Box3", "3"},
+                            {"?PRP:YTDSocialSecurityUser", "4"}, {"?Box5", "5"}, {"?PRP:YTDMedicareUser", "6"},
+                            {"?PRP:YTDSSTipsUser", "7"}, {"?PRP:W28", "8"}, {"?PRP:W210", "10"}, {"?PRP:W211", "11"}})
+        over(use, key, 0);
+    for (int i = 0; i < 4; ++i) {
+        const std::string slot(1, char('a' + i)), key = "12" + slot;
+        over(("?Box12" + slot + "Code").c_str(), key.c_str(), 0, 0.15, 0.35, 6);
+        over(codeUses[i], key.c_str(), 0, 0.15, 0.35, 6);
+        over(("?Box12" + slot + "Amount").c_str(), key.c_str(), 0, 0.35, 1, 6);
+        over(amountUses[i], key.c_str(), 0, 0.35, 1, 6);
+    }
+    over("?PRE:W213a", "13", 0, 0, 1.0 / 3);
+    over("?PRE:W213b", "13", 0, 1.0 / 3, 2.0 / 3);
+    over("?PRE:W213c", "13", 0, 2.0 / 3, 1);
+    for (int i = 0; i < 4; ++i) {
+        over(textUses[i], "14", i, 0, 0.55, 6);
+        over(lineUses[i], "14", i, 0.55, 1, 6);
+    }
+    over("?StateList", "15", 0, 0, 1, 20);
+    over("?LocalList", "15", 1, 0, 1, 20);
+    // Beside the form: the year, the Section 125 choice and the box 12 entries without a slot.
+    win.control("?PRP:EarningsYear").move({410, 10, 40, 10});
+    win.control("?LOC:INCLUDE125").move({410, 30, 150, 10});
+    surplus.move({410, 50, 150, 60});
+
     w.button("?Close", "&Close", [&] { w.close(RequestCompleted); }).withTip("Accept data and close the window");
     if (!fig.surplus.empty())
         w.after(EventKind::OpenWindow, {}, [&](const UiEvent&) {
@@ -405,7 +455,6 @@ void UpdatePRPriorW2(Session& s)
                     "Box 12", Icon::Exclamation);
             return Proceed;
         });
-    (void)win;
     w.run();
 }
 

@@ -2,6 +2,9 @@
 // view writes itself, and box 12 never losing a stored entry when more than four entries exist.
 #include "tests/employees/subrecords/PriorFigureTest.h"
 
+#include <filesystem>
+
+#include "platform/report/Report.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDED.h"
@@ -301,6 +304,37 @@ TEST_F(W2ViewTest, ShowsTheEmployerTheEmployeeAndTheStateAndLocalRows)
         EXPECT_EQ(trim(locals.rows[0][0].text), "59,000.00");
         EXPECT_EQ(trim(locals.rows[0][1].text), "900.00");
         EXPECT_EQ(locals.rows[0][2].text, "SF");
+    }).press("&Close");
+    run();
+}
+
+// The form is our own drawing: every box drawn with its caption, and each field put inside its box.
+TEST_F(W2ViewTest, TheFieldsSitOverTheirBoxesOfTheDrawnForm)
+{
+    const report::PageMetafile page = drawW2Form(2025);
+    for (const auto& b : w2FormBoxes())
+        EXPECT_NE(page.findText(b.caption), nullptr) << b.key;
+    EXPECT_NE(page.findText("2025"), nullptr);
+
+    auto inside = [](const Rect& field, const W2FormBox& box) {
+        return field.x * 20 >= box.at.x && field.y * 20 >= box.at.y &&
+               (field.x + field.width) * 20 <= box.at.x + box.at.width &&
+               (field.y + field.height) * 20 <= box.at.y + box.at.height;
+    };
+    auto box = [](std::string_view key) {
+        for (const auto& b : w2FormBoxes())
+            if (key == b.key)
+                return b;
+        throw std::logic_error("no box " + std::string(key));
+    };
+    ui.on("UpdatePRPriorW2").check([&](Window& w) {
+        const std::string picture = w.control("?W2Form").text;
+        EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
+        for (auto [use, key] : {std::pair{"?PRE:SSN", "a"}, {"?EmployerLine2", "c"}, {"?PRE:Suffix", "e"},
+                                {"?EmployeeLine2", "f"}, {"?Box1", "1"}, {"?PRP:W211", "11"},
+                                {"?Box12dAmount", "12d"}, {"?PRP:W212dCode", "12d"}, {"?PRE:W213c", "13"},
+                                {"?PRP:W214DAMOUNT", "14"}, {"?LocalList", "15"}})
+            EXPECT_TRUE(inside(w.control(use).at, box(key))) << use;
     }).press("&Close");
     run();
 }
