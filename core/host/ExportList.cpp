@@ -24,6 +24,7 @@ void registerExports()
         registerEmployeeExports(t);
         registerEmployeeDeductionExports(t);
         registerPriorFigureExports(t);
+        registerW2ViewExports(t);
         registerTaxRecordExports(t);
         registerDepositAndHistoryExports(t);
         registerPayTypeExports(t);

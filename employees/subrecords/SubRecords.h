@@ -18,6 +18,9 @@
 
 namespace tespr {
 
+namespace report {
+struct PageMetafile;
+}
 class ExportTable;
 class Session;
 struct PRPRIOR;
@@ -199,5 +202,42 @@ struct OSHAForm301Call {
 std::vector<OSHAForm301Call>& oshaForm301Calls(Session& s);
 // Entered as "PrintOSHAForm301" until the OSHA forms are built; the history form calls it by that name.
 void PrintOSHAForm301(Session& s);
+
+// The W-2 view. registerW2ViewExports enters it as UPDATEPRPRIORW2@F, the name the employee form calls.
+void registerW2ViewExports(ExportTable& table);
+
+// One box 12 entry: `stored` when it came from the year's own box 12 fields, which alone are written back.
+struct W2Box12Entry {
+    std::string code;
+    Decimal amount;
+    bool stored = false;
+};
+// The computed boxes of a year's W-2. Box 12 has four slots; every stored entry keeps one and the computed
+// entries fill the rest by code; the computed entries left over are `surplus`, never stored.
+struct W2Figures {
+    Decimal federalWages, ssWages, medicareWages;   // boxes 1, 3 and 5
+    std::vector<W2Box12Entry> box12;                 // all entries, by code
+    std::array<W2Box12Entry, 4> slots;               // a to d; blank code = empty
+    std::vector<W2Box12Entry> surplus;
+};
+// Works out boxes 1, 3, 5 and 12 for the employee and year of the PRP buffer, and deals the stored box 12
+// entries back into the buffer's four box 12 fields as their slots fall.
+W2Figures workOutW2(Session& s, PRPRIOR& PRP);
+// Our drawing of the form: one box per item (key "a", "1", "12a", ...; "15" holds boxes 15 to 20), placed in
+// thousandths of an inch; the view puts its fields over the boxes.
+struct W2FormBox {
+    const char* key;
+    const char* caption;
+    struct {
+        int x, y, width, height;
+    } at;
+};
+const std::vector<W2FormBox>& w2FormBoxes();
+// The drawing as a report page, and as a picture file for the window (blank when it cannot be written).
+report::PageMetafile drawW2Form(int year);
+std::string writeW2FormPicture(int year);
+// The employee's W-2 for the year of the PRP buffer, the employee in the PRE buffer. Edits to boxes 8, 10,
+// 11, 12 (stored entries), 13 and 14 stay in the PRP and PRE buffers for the caller to save.
+void UpdatePRPriorW2(Session& s);
 
 } // namespace tespr

@@ -4,9 +4,9 @@ namespace tespr {
 // The posted pay transactions: one employee's pay from one posting, its hours, earnings, taxes, net pay and,
 // once printed, its check. Written by the posting service; the check run stamps its check.
 // The named fields sit at their stated offsets; the rest of the record is kept as found. Among the unnamed
-// spans are the earnings accruals and wage bases the posting service writes (TXFringes, SSAccrued,
+// spans are the earnings accruals and wage bases the posting service writes (TXFringes,
 // MCAccrued, FedUnemp, WCWithheld, WCAccrued, LiabWithheld, LiabAccrued, StateUnempAccr, StateUnempWith,
-// FREmpleTotal, FREmplrTotal, the taxable wages SSWages to Loc2Wages beside FedWages, REPORTEDTIPS, SSTIPS),
+// FREmpleTotal, FREmplrTotal, the taxable wages MCWages to Loc2Wages beside FedWages, REPORTEDTIPS, SSTIPS),
 // whose places are not settled here.
 #define PRTRANS_FIELDS(F)                                                                                       \
     F(TransID, Long)                         /* LONG */                                                         \
@@ -42,7 +42,7 @@ namespace tespr {
     F(PensionPay, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \
     F(Federal, Dec<15, 2>)                   /* DECIMAL(15,2) */                                                \
     F(SSWithheld, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \
-    F(filler34, Str<8>)                      /* STRING(8); unnamed, kept as found */                            \
+    F(SSAccrued, Dec<15, 2>)                 /* DECIMAL(15,2); employer Social Security */                      \
     F(MCWithheld, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \
     F(filler36, Str<16>)                     /* STRING(16); unnamed, kept as found */                           \
     F(State, Dec<15, 2>)                     /* DECIMAL(15,2) */                                                \
@@ -50,7 +50,8 @@ namespace tespr {
     F(filler39, Str<64>)                     /* STRING(64); unnamed, kept as found */                           \
     F(SDIWithheld, Dec<15, 2>)               /* DECIMAL(15,2) */                                                \
     F(CheckingAccount, Str<12>)              /* STRING(12) */                                                   \
-    F(filler42, Str<16>)                     /* STRING(16); unnamed, kept as found */                           \
+    F(SSWages, Dec<15, 2>)                   /* DECIMAL(15,2) */                                                \
+    F(filler42, Str<8>)                      /* STRING(8); unnamed, kept as found */                            \
     F(FedWages, Dec<15, 2>)                  /* DECIMAL(15,2) */                                                \
     F(filler44, Str<104>)                    /* STRING(104); unnamed, kept as found */                          \
     F(EICPaid, Dec<15, 2>)                   /* DECIMAL(15,2) */                                                \
