@@ -3,8 +3,8 @@
 // the drawing and the places of the fields.
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
+#include "platform/runtime/Paths.h"
 #include "employees/subrecords/SubRecords.h"
 #include "platform/report/Report.h"
 
@@ -73,8 +73,8 @@ report::PageMetafile drawW2Form(int year)
 
 std::string writeW2FormPicture(int year)
 {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("tespr-w2-" + std::to_string(::getpid()) + "-" + std::to_string(year) + ".png");
+    // Drawn once per year in the process's private folder, which goes at exit.
+    const auto path = processTempFolder() / ("w2-" + std::to_string(year) + ".png");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !report::writePng(drawW2Form(year), path.string(), 96))
         return {};
