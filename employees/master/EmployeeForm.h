@@ -73,6 +73,7 @@ struct EmployeeForm {
 
     std::string costCodeSuffix;     // the cost code's type a look-up kept; used for the rest of the form's life
     std::shared_ptr<AttachmentList> attachments;   // the Attachments tab's list
+    std::vector<ULong> madeStateRows;               // state rows this opening added; gone if it is abandoned
 
     bool canada = false;
     bool wageRight = false;

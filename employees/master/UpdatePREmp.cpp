@@ -457,8 +457,12 @@ void UpdatePREmp(Session& s)
     w.check("?PRE:NOLOCALOVERRIDE", "Do Not Override Locality During", PRE.NoLocalOverride).hide();
     w.prompt("Timesheet Entry", "?PRE:NOLOCALOVERRIDE:2").hide();
     w.check("?PRE:PAYMENTFLAG", "Outstanding amounts Paid", PRE.PaymentFlag);
-    w.button("?DIRECTDEPOSIT", "Direct Deposit Information",
-             [&w] { w.run(tableProcedure("UPDATEDIRECTDEPOSIT@F"), NoRequest); });
+    // The bank list the deposit form offers is rebuilt from every account on file first.
+    w.button("?DIRECTDEPOSIT", "Direct Deposit Information", [&w, &s] {
+        if (procedureExists(s, "FillBankList"))
+            callProcedure(s, "FillBankList");
+        w.run(tableProcedure("UPDATEDIRECTDEPOSIT@F"), NoRequest);
+    });
     w.button("?EDITVACATION", "Time Off Accruals",
              [&w] { w.run(tableProcedure("EDITTIMEOFFACCRUALS@F"), NoRequest); });
     group(*f.tabs[2], "Charge Rates for Billing Employee Time");
