@@ -11,6 +11,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/DetailList.h"
 #include "platform/window/FieldCase.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/DROPLIST.h"
@@ -552,6 +553,7 @@ void UpdatePREmp(Session& s)
     win.inside(f.tabs[5]);
     w.text("?CURRENTYEAR", module.CURRENTYEAR);
     w.text("?CURRENTYEAR:2", module.CURRENTYEAR);
+    buildStateLists(f);
 
     // Documents/User.
     win.inside(f.tabs[6]);
@@ -568,10 +570,14 @@ void UpdatePREmp(Session& s)
         w.entry("?PRE:UD" + n, *values[i]);
     }
     w.check("?EDITUSERDEFINED", "Edit Prompts", f.EDITUSERDEFINED);
+    win.inside(f.tabs[6]);
+    buildDocumentsList(f);
     win.inside(f.tabs[7]);
     w.button("?PRINTNOTES", "Print");
+    buildDependantsList(f);
     w.button("?PRINTDEPENDENTS", "Print");
     win.inside(f.tabs[8]);
+    buildHistoryList(f);
     w.button("?PRINTHISTORY", "Print");
     win.inside(f.tabs[9]);
     buildAttachmentsTab(f);

@@ -1,0 +1,128 @@
+// The employee form's lists of the employee's own rows: states and localities, documents, dependants and
+// history. Each opens the row's form by name through the procedure table, and rows added while the
+// employee itself is being added go again if the form is abandoned.
+#include "core/library/Library.h"
+#include "employees/master/EmployeeForm.h"
+#include "platform/data/FileSource.h"
+#include "platform/data/Session.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/DetailList.h"
+#include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/PREMPDEP.h"
+#include "suite/tesdata/PREMPHST.h"
+#include "suite/tesdata/PREMPL.h"
+#include "suite/tesdata/PREMPS.h"
+
+namespace tespr {
+
+namespace {
+
+// "Add", "Change" and "Delete" under the form's names for them ("?INSERT:5", ...); `suffix` blank gives
+// the plain "?INSERT".
+std::vector<DetailButton> listButtons(const std::string& suffix, std::string sendTo = {})
+{
+    const std::string tail = suffix.empty() ? std::string() : ":" + suffix;
+    std::vector<DetailButton> b{{"Insert", "?INSERT" + tail}, {"Change", "?CHANGE" + tail},
+                                {"Delete", "?DELETE" + tail}};
+    if (!sendTo.empty())
+        b.push_back({"SendTo", std::move(sendTo)});
+    return b;
+}
+
+// The send-to title of a list: its subject, then the employee's number and name.
+std::function<std::string()> sendToTitle(EmployeeForm& f, std::string subject)
+{
+    return [&f, subject = std::move(subject)] {
+        return subject + " for Employee (" + std::to_string(f.PRE.EmployeeID) + ") " + clip(f.PRE.FullName.view());
+    };
+}
+
+DetailList& keep(EmployeeForm& f, std::shared_ptr<DetailList> list)
+{
+    f.lists.push_back(list);
+    return *list;
+}
+
+std::string dependantName(const PREMPDEP& d)
+{
+    std::string name = clip(d.FirstName.view()) + " ";
+    if (!clip(d.MiddleInitial.view()).empty())
+        name += clip(d.MiddleInitial.view()) + ". ";
+    return name + clip(d.LastName.view());
+}
+
+} // namespace
+
+void buildStateLists(EmployeeForm& f)
+{
+    Session& s = f.s;
+    auto& PRES = s.buffer<PREMPS>();
+    auto& PREL = s.buffer<PREMPL>();
+    keep(f, std::make_shared<DetailList>(
+                f.w, PRES, PRES::KEYEMPLOYEEID,
+                DetailSetup{.name = "States", .use = "?BROWSE:4", .keys = {parentKey(PRES.EmployeeID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UpdatePREmployeeStateTax"), .buttons = listButtons("5")},
+                std::vector<BrowseColumn>{{f.canada ? "Province" : "State", PRES.StateID},
+                                          {"Month", PRES.MTDStateGross, "@n-14.2"}}));
+    keep(f, std::make_shared<DetailList>(
+                f.w, PREL, PREL::KEYEMPLOYEEID,
+                DetailSetup{.name = "Localities", .use = "?BROWSE:2",
+                            .keys = {parentKey(PREL.EmployeeID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UpdatePREmployeeLocalTax"), .buttons = listButtons("3", "?SENDTO"),
+                            .sendToTitle = sendToTitle(f, "Local Tax Setup")},
+                std::vector<BrowseColumn>{{"Locality", PREL.LocalityID}, {"Month", PREL.MTDLocalGross, "@n-14.2"}}));
+}
+
+void buildDocumentsList(EmployeeForm& f)
+{
+    auto& EXP = f.s.buffer<EXPIRE>();
+    keep(f, std::make_shared<DetailList>(
+                f.w, EXP, EXP::KEYEMPLOYEEID,
+                DetailSetup{.name = "Documents", .use = "?LIST:DOCUMENTS",
+                            .keys = {parentKey(EXP.EMPLOYEEID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UpdateDocuments"),
+                            .buttons = listButtons("DOCUMENTS", "?SENDTO:DOCUMENTS"),
+                            .sendToTitle = sendToTitle(f, "Expirations")},
+                std::vector<BrowseColumn>{{"Document Name", EXP.Document}, {"Expiration Date", EXP.EXPIREDATE, "@d2b"}}));
+}
+
+void buildDependantsList(EmployeeForm& f)
+{
+    auto& PREP = f.s.buffer<PREMPDEP>();
+    keep(f, std::make_shared<DetailList>(
+                f.w, PREP, PREP::KEYEMPLOYEEID,
+                DetailSetup{.name = "Dependants", .use = "?LIST:2", .keys = {parentKey(PREP.EMPLOYEEID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UpdatePREmpDep"), .buttons = listButtons("2", "?SENDTO:4"),
+                            .sendToTitle = sendToTitle(f, "Dependents")},
+                std::vector<BrowseColumn>{BrowseColumn::computed("Name", [&PREP] { return dependantName(PREP); }),
+                                          {"Relationship", PREP.Relationship},
+                                          {"Birth Date", PREP.BIRTHDATE, "@d2b"},
+                                          {"Comments", PREP.COMMENTS}}));
+}
+
+void buildHistoryList(EmployeeForm& f)
+{
+    Session& s = f.s;
+    auto& PREH = s.buffer<PREMPHST>();
+    auto& history = keep(f, std::make_shared<DetailList>(
+                f.w, PREH, PREH::KEYEMPLOYEEID,
+                DetailSetup{.name = "History", .use = "?LIST", .keys = {parentKey(PREH.EMPLOYEEID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UpdatePREmpHst"), .buttons = listButtons("", "?SENDTO:3"),
+                            .sendToTitle = sendToTitle(f, "Employment History")},
+                std::vector<BrowseColumn>{{"Date", PREH.Date_, "@d2b"},
+                                          {"Type", PREH.Type},
+                                          {"By", PREH.USERID},
+                                          {"New Wage", PREH.NEWWAGE, "@n12.2b"},
+                                          {"Description", PREH.Description},
+                                          {"Body", PREH.MEMO}}));
+    // The change log's own entries are the record of what happened: they stay.
+    history.list().beforeDelete([&s, &history, &PREH] {
+        const auto id = history.list().selectedRow();
+        if (!id || !history.list().source().load(*id) || clip(PREH.Type.view()) != "Auto")
+            return Proceed;
+        message(s, "This automatic entry cannot be deleted.", "Cannot Delete", Icon::Information);
+        return Refuse;
+    });
+}
+
+} // namespace tespr
