@@ -12,6 +12,7 @@
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRPRIOR.h"
 
 namespace tespr {
 
@@ -71,6 +72,39 @@ void buildStateLists(EmployeeForm& f)
                             .form = tableProcedure("UpdatePREmployeeLocalTax"), .buttons = listButtons("3", "?SENDTO"),
                             .sendToTitle = sendToTitle(f, "Local Tax Setup")},
                 std::vector<BrowseColumn>{{"Locality", PREL.LocalityID}, {"Month", PREL.MTDLocalGross, "@n-14.2"}}));
+}
+
+void buildFederalYears(EmployeeForm& f)
+{
+    Session& s = f.s;
+    auto& PRP = s.buffer<PRPRIOR>();
+    auto& years = keep(f, std::make_shared<DetailList>(
+                f.w, PRP, PRP::KEYEMPLOYEEYEAR,
+                DetailSetup{.name = "Years", .use = "?PRPRIORLIST", .keys = {parentKey(PRP.EmployeeID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UPDATEPRPRIOR@F"),
+                            .buttons = {{"Insert", "?INSERTPRPRIOR", "&Add Year"},
+                                        {"Change", "?CHANGEPRPRIOR", "&Edit Figures"}}},
+                std::vector<BrowseColumn>{{"Earnings Year", PRP.EarningsYear, "@n_4"}}));
+    // The W-2 view edits the highlighted year's stored boxes in the buffer; the row is written back only
+    // when the view changed it, so a look leaves the file untouched.
+    f.w.button("?FEDW2BUTTON", "Preview W2", [&f, &s, &PRP, &years] {
+        std::string before;
+        if (auto id = years.list().selectedRow(); id && years.list().source().load(*id))
+            before = toImage(PRP);
+        f.w.run(tableProcedure("UPDATEPRPRIORW2@F"), NoRequest);
+        if (before.empty() || toImage(PRP) == before)
+            return;
+        // The view may have read other rows of the file: the row is found again by its number.
+        Alias<PRPRIOR> row(s);
+        row.RECORDID = PRP.RECORDID;
+        int rc = get(row, PRP::KEYRECORDID);
+        if (rc == err::None) {
+            static_cast<PRPRIOR&>(row) = PRP;
+            rc = put(row);
+        }
+        if (rc != err::None)
+            message(s, errorText(s) + " Saving PPRPrior", "", Icon::Exclamation);
+    });
 }
 
 void buildDocumentsList(EmployeeForm& f)

@@ -549,7 +549,7 @@ void UpdatePREmp(Session& s)
     win.inside(f.tabs[3]);
     w.text("?CURRENTYEAR:3", module.CURRENTYEAR);
     win.inside(f.tabs[4]);
-    w.button("?FEDW2BUTTON", "Preview W2", [&w] { w.run(tableProcedure("UPDATEPRPRIORW2@F"), NoRequest); });
+    buildFederalYears(f);
     win.inside(f.tabs[5]);
     w.text("?CURRENTYEAR", module.CURRENTYEAR);
     w.text("?CURRENTYEAR:2", module.CURRENTYEAR);

@@ -9,6 +9,7 @@
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRPRIOR.h"
 
 namespace tespr {
 
@@ -122,6 +123,48 @@ TEST_F(EmployeeTabLists, TheChangeLogsOwnHistoryEntriesAreNotDeleted)
     run(ChangeRecord);
     EXPECT_EQ(history(4), (std::vector<std::string>{"Raise"}));
     EXPECT_EQ(history(5), (std::vector<std::string>{"Other review"}));
+}
+
+TEST_F(EmployeeTabLists, TheW2ViewsYearIsWrittenBackOnlyWhenTheViewChangedIt)
+{
+    c.add(PRPRIOR{.EmployeeID = 4, .EarningsYear = 2024});
+    c.add(PRPRIOR{.EmployeeID = 4, .EarningsYear = 2025});
+    c.add(PRPRIOR{.EmployeeID = 5, .EarningsYear = 2025});
+    auto stored = [this](UShort year) {
+        for (auto& r : walk<PRPRIOR>(s, PRP::KEYRECORDID))
+            if (r.EmployeeID == 4 && r.EarningsYear == year)
+                return r.YTDRegHoursUser;
+        return Dec<15, 2>();
+    };
+    int opened = 0;
+    overrideProcedure(s, "UPDATEPRPRIORW2@F", [&opened](Session& s, const std::vector<ExportValue>&) {
+        auto& PRP = s.buffer<PRPRIOR>();
+        EXPECT_EQ(PRP.EarningsYear, 2025);
+        if (++opened == 1) {
+            // Only looked at; meanwhile someone else changes the row.
+            Alias<PRPRIOR> other(s);
+            other.RECORDID = PRP.RECORDID;
+            EXPECT_EQ(get(other, PRP::KEYRECORDID), err::None);
+            other.YTDRegHoursUser = Decimal(7);
+            EXPECT_EQ(put(other), err::None);
+        } else {
+            PRP.YTDRegHoursUser = Decimal(40);
+        }
+        return ExportValue{};
+    });
+    load(4);
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Federal")
+        .check([](Window& w) { EXPECT_EQ(column(w, "?PRPRIORLIST"), (Lines{"2024", "2025"})); })
+        .send(row("?PRPRIORLIST", 2))
+        .press("?FEDW2BUTTON")
+        .check([&](Window&) { EXPECT_EQ(stored(2025), Decimal(7)); })
+        .press("?FEDW2BUTTON")
+        .check([&](Window&) { EXPECT_EQ(stored(2025), Decimal(40)); })
+        .press("?Cancel");
+    run(ChangeRecord);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(stored(2024), Decimal(0));
 }
 
 TEST_F(EmployeeTabLists, SendToTitlesNameTheEmployee)
