@@ -2,6 +2,7 @@
 // history. Each opens the row's form by name through the procedure table, and rows added while the
 // employee itself is being added go again if the form is abandoned.
 #include "core/library/Library.h"
+#include "employees/master/Employees.h"
 #include "employees/master/EmployeeForm.h"
 #include "platform/data/FileSource.h"
 #include "platform/data/Session.h"
@@ -13,6 +14,8 @@
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRPRIORL.h"
+#include "suite/tesdata/PRPRIORS.h"
 
 namespace tespr {
 
@@ -52,6 +55,29 @@ std::string dependantName(const PREMPDEP& d)
     return name + clip(d.LastName.view());
 }
 
+std::vector<BrowseColumn> withYear(std::vector<BrowseColumn> own, std::vector<BrowseColumn> year)
+{
+    for (auto& c : year)
+        own.push_back(std::move(c));
+    return own;
+}
+
+// The quarter and year gross columns of a state or locality row: its figures of the year the form shows,
+// read from the year row `find` fills (0 when the year has none).
+template <class Y>
+std::vector<BrowseColumn> yearGrossColumns(Session& s, std::function<bool(Alias<Y>&)> find,
+                                           std::array<Dec<15, 2> Y::*, 5> figures)
+{
+    static const char* headers[] = {"1st Quarter", "2nd Quarter", "3rd Quarter", "4th Quarter", "Year"};
+    std::vector<BrowseColumn> columns;
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        columns.push_back(BrowseColumn::computed(headers[i], [&s, find, figure = figures[i]] {
+            Alias<Y> year(s);
+            return find(year) ? (year.*figure).toString() : std::string("0");
+        }, "@n-14.2"));
+    return columns;
+}
+
 } // namespace
 
 void buildStateLists(EmployeeForm& f)
@@ -63,15 +89,34 @@ void buildStateLists(EmployeeForm& f)
                 f.w, PRES, PRES::KEYEMPLOYEEID,
                 DetailSetup{.name = "States", .use = "?BROWSE:4", .keys = {parentKey(PRES.EmployeeID, f.PRE.EmployeeID)},
                             .form = tableProcedure("UpdatePREmployeeStateTax"), .buttons = listButtons("5")},
-                std::vector<BrowseColumn>{{f.canada ? "Province" : "State", PRES.StateID},
-                                          {"Month", PRES.MTDStateGross, "@n-14.2"}}));
+                withYear({{f.canada ? "Province" : "State", PRES.StateID}, {"Month", PRES.MTDStateGross, "@n-14.2"}},
+                         yearGrossColumns<PRPRIORS>(
+                             s,
+                             [&s, &PRES](Alias<PRPRIORS>& y) {
+                                 y.EmployeeID = PRES.EmployeeID;
+                                 y.StateID = PRES.StateID;
+                                 y.EarningsYear = static_cast<UShort>(employeeModule(s).CURRENTYEAR);
+                                 return get(y, PRPS::KEYEMPLOYEESTATEYEAR) == err::None;
+                             },
+                             {&PRPRIORS::Q1StateGrossUser, &PRPRIORS::Q2StateGrossUser, &PRPRIORS::Q3StateGrossUser,
+                              &PRPRIORS::Q4StateGrossUser, &PRPRIORS::YTDStateGrossUser}))));
     keep(f, std::make_shared<DetailList>(
                 f.w, PREL, PREL::KEYEMPLOYEEID,
                 DetailSetup{.name = "Localities", .use = "?BROWSE:2",
                             .keys = {parentKey(PREL.EmployeeID, f.PRE.EmployeeID)},
                             .form = tableProcedure("UpdatePREmployeeLocalTax"), .buttons = listButtons("3", "?SENDTO"),
                             .sendToTitle = sendToTitle(f, "Local Tax Setup")},
-                std::vector<BrowseColumn>{{"Locality", PREL.LocalityID}, {"Month", PREL.MTDLocalGross, "@n-14.2"}}));
+                withYear({{"Locality", PREL.LocalityID}, {"Month", PREL.MTDLocalGross, "@n-14.2"}},
+                         yearGrossColumns<PRPRIORL>(
+                             s,
+                             [&s, &PREL](Alias<PRPRIORL>& y) {
+                                 y.EmployeeID = PREL.EmployeeID;
+                                 y.LocalityID = PREL.LocalityID;
+                                 y.EarningsYear = static_cast<UShort>(employeeModule(s).CURRENTYEAR);
+                                 return get(y, PRPL::KEYEMPLOYEELOCALITYYEAR) == err::None;
+                             },
+                             {&PRPRIORL::Q1LocalGrossUser, &PRPRIORL::Q2LocalGrossUser, &PRPRIORL::Q3LocalGrossUser,
+                              &PRPRIORL::Q4LocalGrossUser, &PRPRIORL::YTDLocalGrossUser}))));
 }
 
 void buildFederalYears(EmployeeForm& f)

@@ -10,6 +10,8 @@
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRPRIORL.h"
+#include "suite/tesdata/PRPRIORS.h"
 
 namespace tespr {
 
@@ -18,8 +20,10 @@ namespace {
 Lines column(Window& w, const std::string& list, int col = 0)
 {
     Lines out;
-    for (auto& r : w.control(list).rows)
-        out.push_back(std::string(clipView(r[std::size_t(col)].text)));
+    for (auto& r : w.control(list).rows) {
+        std::string_view cell = clipView(r[std::size_t(col)].text);
+        out.emplace_back(cell.substr(std::min(cell.size(), cell.find_first_not_of(' '))));   // figures are right-aligned
+    }
     return out;
 }
 
@@ -66,11 +70,20 @@ struct EmployeeTabLists : EmployeeFormTest {
 
 TEST_F(EmployeeTabLists, EachListShowsOnlyThisEmployeesRows)
 {
+    // The states and localities show the figures of the year the form shows, else 0.
+    const auto year = static_cast<UShort>(s.clock().today().year());
+    c.add(PRPRIORS{.EmployeeID = 4, .EarningsYear = year, .StateID = "CA", .Q2StateGrossUser = Decimal(1500),
+                   .YTDStateGrossUser = Decimal(1500)});
+    c.add(PRPRIORS{.EmployeeID = 4, .EarningsYear = UShort(year - 1), .StateID = "CA", .Q2StateGrossUser = Decimal(9)});
+    c.add(PRPRIORL{.EmployeeID = 5, .EarningsYear = year, .LocalityID = "CARS", .Q1LocalGrossUser = Decimal(8)});
     load(4);
     ui.on("UpdatePREmp")
         .check([](Window& w) {
             EXPECT_EQ(column(w, "?BROWSE:4"), (Lines{"CA"}));
+            EXPECT_EQ(column(w, "?BROWSE:4", 3), (Lines{"1,500.00"}));
+            EXPECT_EQ(column(w, "?BROWSE:4", 6), (Lines{"1,500.00"}));
             EXPECT_EQ(column(w, "?BROWSE:2"), (Lines{"CARS"}));
+            EXPECT_EQ(column(w, "?BROWSE:2", 2), (Lines{"0.00"}));
             EXPECT_EQ(column(w, "?LIST:DOCUMENTS"), (Lines{"License"}));
             EXPECT_EQ(column(w, "?LIST:2"), (Lines{"Sue T. Ray"}));
             EXPECT_EQ(column(w, "?LIST:2", 1), (Lines{"Daughter"}));
