@@ -124,6 +124,7 @@ std::string attachmentType(std::string_view path);
 
 // The tabs' lists of the employee's rows (EmployeeTabLists.cpp), each made on the tab the window is building.
 void buildStateLists(EmployeeForm& f);
+void buildDeductionsList(EmployeeForm& f);   // with the moves of the calculation order
 void buildFederalYears(EmployeeForm& f);   // the years list and the W-2 view of the highlighted year
 void buildDocumentsList(EmployeeForm& f);
 void buildDependantsList(EmployeeForm& f);

@@ -6,9 +6,12 @@
 #include "employees/master/EmployeeForm.h"
 #include "platform/data/FileSource.h"
 #include "platform/data/Session.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/DetailList.h"
 #include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PREMPDEP.h"
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PREMPL.h"
@@ -117,6 +120,54 @@ void buildStateLists(EmployeeForm& f)
                              },
                              {&PRPRIORL::Q1LocalGrossUser, &PRPRIORL::Q2LocalGrossUser, &PRPRIORL::Q3LocalGrossUser,
                               &PRPRIORL::Q4LocalGrossUser, &PRPRIORL::YTDLocalGrossUser}))));
+}
+
+void buildDeductionsList(EmployeeForm& f)
+{
+    Session& s = f.s;
+    auto& PRED = s.buffer<PREMPD>();
+    // The deduction's definition, read for the row in the buffer.
+    auto definition = [&s, &PRED] {
+        Alias<PRDED> d(s);
+        d.DEDNUMBER = PRED.DedNumber;
+        if (get(d, PRD::KEYDEDNUMBER) != err::None)
+            clear(On<PRDED>(d));
+        return static_cast<PRDED&>(d);
+    };
+    auto& deductions = keep(f, std::make_shared<DetailList>(
+                f.w, PRED, PRED::KEYEMPLOYEEPRIORITY,
+                DetailSetup{.name = "Deductions", .use = "?LIST:5", .keys = {parentKey(PRED.EmployeeID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UPDATEPREMPLOYEEDEDUCTION@F"), .buttons = listButtons("9")},
+                std::vector<BrowseColumn>{
+                    BrowseColumn::computed("Type", [definition] {
+                        return std::string(definition().ACCRUAL ? "Employer Accrual" : "Standard Deduction");
+                    }),
+                    {"Description", PRED.DEDDESCRIPTION},
+                    BrowseColumn::computed("Rate", [definition, &PRED] {
+                        const bool percent = clip(definition().TYPE.view()).starts_with("Percent");
+                        return clip(format(Decimal::fromDouble(PRED.RATE, 4), percent ? "@N7.2~%~" : "@n-12.2"));
+                    })}));
+    // The order is the calculation order, changed only by the moves.
+    deductions.list().sortsByHeader(false);
+    auto move = [&s, &PRED, &deductions](bool (*step)(Session&)) {
+        return [&s, &PRED, &deductions, step] {
+            auto id = deductions.list().selectedRow();
+            if (!id || !deductions.list().source().load(*id))
+                return;
+            const ULong moved = PRED.RECORDID;
+            if (!step(s))
+                return;
+            // The moved row stays highlighted in its new place.
+            if (deductions.list().source().load(*id) && PRED.RECORDID == moved)
+                deductions.list().resetTo(*id);
+            else
+                deductions.refresh();
+        };
+    };
+    f.w.button("?MOVEUP", "Move Up", move(MoveDeductionUp));
+    f.w.button("?MOVEBOTTOM", "Move to Bottom", move(MoveDeductionToBottom));
+    f.w.button("?MOVETOP", "Move to Top", move(MoveDeductionToTop));
+    f.w.button("?MOVEDOWN", "Move Down", move(MoveDeductionDown));
 }
 
 void buildFederalYears(EmployeeForm& f)

@@ -548,6 +548,7 @@ void UpdatePREmp(Session& s)
     // The year of the figures on the list tabs; the lists themselves come later.
     win.inside(f.tabs[3]);
     w.text("?CURRENTYEAR:3", module.CURRENTYEAR);
+    buildDeductionsList(f);
     win.inside(f.tabs[4]);
     buildFederalYears(f);
     win.inside(f.tabs[5]);

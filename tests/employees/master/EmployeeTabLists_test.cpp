@@ -5,6 +5,8 @@
 #include "tests/employees/master/EmployeeFormTest.h"
 
 #include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PREMPDEP.h"
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PREMPL.h"
@@ -114,6 +116,39 @@ TEST_F(EmployeeTabLists, AddOpensTheRowsFormByNameWithANewRowOfTheEmployee)
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
     EXPECT_EQ(requests, (std::vector<int>{InsertRecord}));
     EXPECT_EQ(dependants(4), (std::vector<std::string>{"Sue", "Tim"}));
+}
+
+TEST_F(EmployeeTabLists, DeductionsListInCalculationOrderAndTheMovesReorderIt)
+{
+    c.add(PRDED{.DEDNUMBER = 1, .DESCRIPTION = "Flat", .TYPE = "Flat Amount"});
+    c.add(PRDED{.DEDNUMBER = 2, .DESCRIPTION = "Net", .TYPE = "Percent of Net"});
+    c.add(PRDED{.DEDNUMBER = 3, .DESCRIPTION = "Pension", .TYPE = "Flat Amount", .ACCRUAL = 1});
+    c.add(PREMPD{.EmployeeID = 4, .DedNumber = 1, .PRIORITY = 30, .DEDDESCRIPTION = "Union dues", .RATE = 25});
+    c.add(PREMPD{.EmployeeID = 4, .DedNumber = 3, .PRIORITY = 10, .DEDDESCRIPTION = "Pension", .RATE = 40});
+    c.add(PREMPD{.EmployeeID = 4, .DedNumber = 1, .PRIORITY = 20, .DEDDESCRIPTION = "Uniforms", .RATE = 5});
+    c.add(PREMPD{.EmployeeID = 4, .DedNumber = 2, .PRIORITY = 40, .DEDDESCRIPTION = "Savings", .RATE = 5});
+    c.add(PREMPD{.EmployeeID = 5, .DedNumber = 1, .PRIORITY = 15, .DEDDESCRIPTION = "Other"});
+    load(4);
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Deductions/Fringes")
+        .check([](Window& w) {
+            EXPECT_EQ(column(w, "?LIST:5", 1), (Lines{"Pension", "Uniforms", "Union dues", "Savings"}));
+            EXPECT_EQ(column(w, "?LIST:5"),
+                      (Lines{"Employer Accrual", "Standard Deduction", "Standard Deduction", "Standard Deduction"}));
+            EXPECT_EQ(column(w, "?LIST:5", 2), (Lines{"40.00", "5.00", "25.00", "5.00%"}));
+        })
+        .send(row("?LIST:5", 3))
+        .press("?MOVETOP")
+        .check([](Window& w) {
+            EXPECT_EQ(column(w, "?LIST:5", 1), (Lines{"Union dues", "Pension", "Uniforms", "Savings"}));
+            EXPECT_EQ(w.control("?LIST:5").selected, 1);
+        })
+        .press("?MOVEDOWN")
+        .check([](Window& w) {
+            EXPECT_EQ(column(w, "?LIST:5", 1), (Lines{"Pension", "Union dues", "Uniforms", "Savings"}));
+        })
+        .press("?Cancel");
+    run(ChangeRecord);
 }
 
 TEST_F(EmployeeTabLists, TheChangeLogsOwnHistoryEntriesAreNotDeleted)
