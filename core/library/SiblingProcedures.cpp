@@ -22,7 +22,8 @@ void registerSiblingProcedures(ExportTable& table)
     table.addInternal("REPORTMANAGERCHECKSONLY@F", noArguments(REPORTMANAGERCHECKSONLY));
     table.addInternal("PRINTALIGNMENTPRCHECK@F", noArguments(PRINTALIGNMENTPRCHECK));
     for (auto [name, proc] : {std::pair{"DISPLAYMAP@F", &DISPLAYMAP}, {"SENDEMAILMESSAGE@F", &SENDEMAILMESSAGE},
-                              {"BROWSEENVELOPE@F", &BROWSEENVELOPE}, {"LIMITPRINTNOTES@F", &LIMITPRINTNOTES}})
+                              {"BROWSEENVELOPE@F", &BROWSEENVELOPE}, {"LIMITPRINTNOTES@F", &LIMITPRINTNOTES},
+                              {"UPDATEHEALTHCOVERAGEDETAIL@F", &UpdateHealthCoverageDetail}})
         table.addInternal(name, noArguments(proc));
     table.addInternal("REMOVEIMAGEFILE@F", [](Session& s, const std::vector<ExportValue>&) {
         REMOVEIMAGEFILE(s);

@@ -25,9 +25,12 @@ void warnBeep(Session& s)
 
 bool validAddress(std::string_view email) { return email.find('@') != std::string_view::npos; }
 
-// The state row of the employee and `state`, made when missing with the tax table `table` chooses.
-void makeStateRow(Session& s, const PREMP& PRE, const std::string& state, UShort table)
+// The state row of the employee and `state`, made when missing with the tax table `table` chooses. A row made
+// here is the form's own until it is saved: abandoning the form removes it.
+void makeStateRow(EmployeeForm& f, const std::string& state, UShort table)
 {
+    Session& s = f.s;
+    const PREMP& PRE = f.PRE;
     Alias<PREMPS> row(s);
     row.EmployeeID = PRE.EmployeeID;
     row.StateID = state;
@@ -37,8 +40,22 @@ void makeStateRow(Session& s, const PREMP& PRE, const std::string& state, UShort
     row.EmployeeID = PRE.EmployeeID;
     row.StateID = state;
     row.TaxTable = table;
-    if (add(row) != err::None)
+    if (add(row) != err::None) {
         message(s, errorText(s) + " Inserting PREmpS", "", Icon::Exclamation);
+        return;
+    }
+    f.madeStateRows.push_back(row.RECORDID);
+}
+
+void removeMadeStateRows(EmployeeForm& f)
+{
+    for (ULong id : f.madeStateRows) {
+        Alias<PREMPS> row(f.s);
+        row.RECORDID = id;
+        if (get(row, PRES::KEYRECORDID) == err::None)
+            del(row);
+    }
+    f.madeStateRows.clear();
 }
 
 // The state's first tax table in key order; with `startsWith`, the first whose name begins with it.
@@ -72,7 +89,7 @@ void allTaxStatesFollowAddress(EmployeeForm& f)
     PRE.WCompState = PRE.State;
     PRE.LBState = PRE.State;
     PRE.UnempState = PRE.State;
-    makeStateRow(f.s, PRE, PRE.State.str(), stateTaxTable(f.s, PRE.State.str()));
+    makeStateRow(f, PRE.State.str(), stateTaxTable(f.s, PRE.State.str()));
 }
 
 Reply newEmployeeNumber(EmployeeForm& f)
@@ -120,7 +137,7 @@ Reply withholdingState(EmployeeForm& f)
         f.rejected[TaxStateEntry] = false;
     } else {
         const std::string letter = upper(f.MARITALSTATUS.substr(0, 1));
-        makeStateRow(f.s, PRE, state, stateTaxTable(f.s, state, letter));
+        makeStateRow(f, state, stateTaxTable(f.s, state, letter));
     }
     if (f.request == InsertRecord) {
         PRE.WCompState = PRE.TaxState;
@@ -297,6 +314,7 @@ void lookUpCostCode(EmployeeForm& f)
 void addCommandEvents(EmployeeForm& f)
 {
     FormWindow& w = f.w;
+    w.whenAbandoned([&f] { removeMadeStateRows(f); });
     w.onAccepted("?PRE:EMPLOYEEID", [&f] { return newEmployeeNumber(f); }, false);
     w.onAccepted("?PRE:STATE", [&f] { return addressState(f); }, false);
     w.onAccepted("?PRE:TAXSTATE", [&f] { return withholdingState(f); }, false);

@@ -15,6 +15,7 @@
 namespace tespr {
 
 struct AttachmentList;
+class DetailList;
 
 // Site settings the employee form reads; the host sets them for the session.
 struct EmployeeSettings {
@@ -73,6 +74,8 @@ struct EmployeeForm {
 
     std::string costCodeSuffix;     // the cost code's type a look-up kept; used for the rest of the form's life
     std::shared_ptr<AttachmentList> attachments;   // the Attachments tab's list
+    std::vector<std::shared_ptr<DetailList>> lists; // the tabs' lists of the employee's rows
+    std::vector<ULong> madeStateRows;               // state rows this opening added; gone if it is abandoned
 
     bool canada = false;
     bool wageRight = false;
@@ -118,6 +121,14 @@ void showTabHelp(EmployeeForm& f);      // the topic of the chosen tab
 // The type of an attachment by its file's extension: "PDF", "Bitmap", "DOC", "PPT", "TXT", "XL", "WebPage",
 // else "Other".
 std::string attachmentType(std::string_view path);
+
+// The tabs' lists of the employee's rows (EmployeeTabLists.cpp), each made on the tab the window is building.
+void buildStateLists(EmployeeForm& f);
+void buildDeductionsList(EmployeeForm& f);   // with the moves of the calculation order
+void buildFederalYears(EmployeeForm& f);   // the years list and the W-2 view of the highlighted year
+void buildDocumentsList(EmployeeForm& f);
+void buildDependantsList(EmployeeForm& f);
+void buildHistoryList(EmployeeForm& f);
 
 // Descriptions (EmployeeFormLookups.cpp).
 std::string describeCostCode(Session& s, std::string_view code);

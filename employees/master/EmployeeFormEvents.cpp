@@ -2,14 +2,18 @@
 // classification colour, the photograph's place, the tab captions' weight, and what happens when the focus
 // moves on from a state that is not set up for the employee.
 #include <cmath>
+#include <tuple>
 
 #include "employees/master/EmployeeForm.h"
 #include "employees/master/Employees.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/DROPLIST.h"
+#include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/PREMPDEP.h"
 #include "suite/tesdata/PREMPHST.h"
+#include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PREMPS.h"
 
 namespace tespr {
@@ -174,9 +178,9 @@ Rect FitEmployeePhoto(int width, int height)
 void weighTabCaptions(EmployeeForm& f)
 {
     const UShort id = f.PRE.EmployeeID;
-    // Documents and notes have no files in this library yet; their tabs show no records.
-    f.tabs[6]->weight = 400;
-    f.tabs[7]->weight = 400;
+    // The notes record is not in this library yet: the Notes tab weighs the dependants alone.
+    f.tabs[6]->weight = id != 0 && exists(f.s, EXP::KEYEMPLOYEEID, id) ? 700 : 400;
+    f.tabs[7]->weight = id != 0 && exists(f.s, PREP::KEYEMPLOYEEID, id) ? 700 : 400;
     f.tabs[8]->weight = id != 0 && exists(f.s, PREH::KEYEMPLOYEEID, id) ? 700 : 400;
     f.tabs[9]->weight = id != 0 && exists(f.s, IMG::KEYTYPENUMERICID, "PREmp", Long(id)) ? 700 : 400;
 }
@@ -227,6 +231,27 @@ void addFieldEvents(EmployeeForm& f)
                 : stateNotSetUpText(code.str());
             message(f.s, text, "Invalid State ID", Icon::Exclamation);
             f.rejected[c.entry] = true;
+            return Refuse;
+        });
+
+    // Likewise a locality the employee has no locality row for.
+    for (auto [entry, use, field] : {std::tuple{Locality1Entry, "?PRE:DEFAULTLOCALITY1", &PREMP::DefaultLocality1},
+                                     std::tuple{Locality2Entry, "?PRE:DEFAULTLOCALITY2", &PREMP::DefaultLocality2}})
+        w.onAccepted(use, [&f, entry, field] {
+            const auto& code = f.PRE.*field;
+            if (code.view().empty())
+                return Proceed;
+            if (exists(f.s, PREL::KEYEMPLOYEELOCALITY, f.PRE.EmployeeID, code)) {
+                f.rejected[entry] = false;
+                return Proceed;
+            }
+            if (f.s.AUDIBLEBEEPS)
+                f.s.ui().beep();
+            message(f.s,
+                    "The locality entered (" + clip(code.view()) + ") has not been set up for this employee.  To use "
+                    "this locality, you must first add the locality to the Locality Tab for this employee.",
+                    "Invalid Locality ID", Icon::Exclamation);
+            f.rejected[entry] = true;
             return Refuse;
         });
 

@@ -11,6 +11,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/DetailList.h"
 #include "platform/window/FieldCase.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/DROPLIST.h"
@@ -457,8 +458,12 @@ void UpdatePREmp(Session& s)
     w.check("?PRE:NOLOCALOVERRIDE", "Do Not Override Locality During", PRE.NoLocalOverride).hide();
     w.prompt("Timesheet Entry", "?PRE:NOLOCALOVERRIDE:2").hide();
     w.check("?PRE:PAYMENTFLAG", "Outstanding amounts Paid", PRE.PaymentFlag);
-    w.button("?DIRECTDEPOSIT", "Direct Deposit Information",
-             [&w] { w.run(tableProcedure("UPDATEDIRECTDEPOSIT@F"), NoRequest); });
+    // The bank list the deposit form offers is rebuilt from every account on file first.
+    w.button("?DIRECTDEPOSIT", "Direct Deposit Information", [&w, &s] {
+        if (procedureExists(s, "FillBankList"))
+            callProcedure(s, "FillBankList");
+        w.run(tableProcedure("UPDATEDIRECTDEPOSIT@F"), NoRequest);
+    });
     w.button("?EDITVACATION", "Time Off Accruals",
              [&w] { w.run(tableProcedure("EDITTIMEOFFACCRUALS@F"), NoRequest); });
     group(*f.tabs[2], "Charge Rates for Billing Employee Time");
@@ -543,11 +548,13 @@ void UpdatePREmp(Session& s)
     // The year of the figures on the list tabs; the lists themselves come later.
     win.inside(f.tabs[3]);
     w.text("?CURRENTYEAR:3", module.CURRENTYEAR);
+    buildDeductionsList(f);
     win.inside(f.tabs[4]);
-    w.button("?FEDW2BUTTON", "Preview W2", [&w] { w.run(tableProcedure("UPDATEPRPRIORW2@F"), NoRequest); });
+    buildFederalYears(f);
     win.inside(f.tabs[5]);
     w.text("?CURRENTYEAR", module.CURRENTYEAR);
     w.text("?CURRENTYEAR:2", module.CURRENTYEAR);
+    buildStateLists(f);
 
     // Documents/User.
     win.inside(f.tabs[6]);
@@ -564,10 +571,14 @@ void UpdatePREmp(Session& s)
         w.entry("?PRE:UD" + n, *values[i]);
     }
     w.check("?EDITUSERDEFINED", "Edit Prompts", f.EDITUSERDEFINED);
+    win.inside(f.tabs[6]);
+    buildDocumentsList(f);
     win.inside(f.tabs[7]);
     w.button("?PRINTNOTES", "Print");
+    buildDependantsList(f);
     w.button("?PRINTDEPENDENTS", "Print");
     win.inside(f.tabs[8]);
+    buildHistoryList(f);
     w.button("?PRINTHISTORY", "Print");
     win.inside(f.tabs[9]);
     buildAttachmentsTab(f);

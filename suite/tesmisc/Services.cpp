@@ -91,6 +91,15 @@ void SENDEMAILMESSAGE(Session& s)
 
 void BROWSEENVELOPE(Session& s) { miscRequests(s).asked.push_back("BROWSEENVELOPE " + s.REPORTFILTER); }
 
+void UpdateHealthCoverageDetail(Session& s)
+{
+    const std::string coverage = clip(std::string_view(s.REPORTFILTER).substr(0, 13));
+    const std::string name = clip(s.REPORTFILTER.size() > 13 ? std::string_view(s.REPORTFILTER).substr(13) : "");
+    miscRequests(s).asked.push_back("UPDATEHEALTHCOVERAGEDETAIL " + coverage + " " + name);
+    // Nothing was chosen: the employee's coverage stays as it is.
+    s.REPORTFILTER.clear();
+}
+
 void LIMITPRINTNOTES(Session& s)
 {
     miscRequests(s).asked.push_back("LIMITPRINTNOTES " + dataArguments(s).JOBFIELD + " " + s.REPORTFILTER);

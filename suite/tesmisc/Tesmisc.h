@@ -74,6 +74,10 @@ void DISPLAYMAP(Session& s);
 void SENDEMAILMESSAGE(Session& s);
 // An envelope or label for the row named by REPORTFILTER (a kind of ten characters, then the number).
 void BROWSEENVELOPE(Session& s);
+// The health coverage of an employee: REPORTFILTER holds the coverage (13 characters) and the name (50); the
+// answer left there is the chosen coverage, "None" to clear it, or blank for no change. Until the sibling
+// library's window lands here it notes the request and answers blank.
+void UpdateHealthCoverageDetail(Session& s);
 // Notes, dependants or history (JOBFIELD) of the employee whose number is REPORTFILTER.
 void LIMITPRINTNOTES(Session& s);
 

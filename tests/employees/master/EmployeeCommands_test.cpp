@@ -9,6 +9,8 @@
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesmisc/Tesmisc.h"
 
+#include <stdexcept>
+
 namespace tespr {
 
 namespace {
@@ -132,11 +134,13 @@ TEST_F(EmployeeCommands, TheAddressStateOfANewEmployeeBecomesEveryTaxStateWithIt
             EXPECT_EQ(PRE.WCompState, "UT");
             EXPECT_EQ(PRE.LBState, "UT");
             EXPECT_EQ(PRE.UnempState, "UT");
+            // The row is written at once; its table is the state's first.
+            EXPECT_EQ(stateRows(3), (std::vector<std::pair<std::string, UShort>>{{"UT", 10}}));
         })
         .press("?Cancel");
     run(InsertRecord);
-    // The row is written at once and stays when the form is cancelled; its table is the state's first.
-    EXPECT_EQ(stateRows(3), (std::vector<std::pair<std::string, UShort>>{{"UT", 10}}));
+    // Cancelling the new employee leaves no row behind.
+    EXPECT_TRUE(stateRows(3).empty());
 }
 
 TEST_F(EmployeeCommands, AMarriedEmployeesWithholdingStateTakesTheTableForMarried)
@@ -147,26 +151,56 @@ TEST_F(EmployeeCommands, AMarriedEmployeesWithholdingStateTakesTheTableForMarrie
         .choose("?MARITALSTATUS", "Married")
         .choose("?CURRENTTAB", "&Rates")
         .type("?PRE:TAXSTATE", "UT")
-        .check([this](Window&) { EXPECT_EQ(s.buffer<PREMP>().WCompState, "UT"); })
+        .check([this](Window&) {
+            EXPECT_EQ(s.buffer<PREMP>().WCompState, "UT");
+            EXPECT_EQ(stateRows(3), (std::vector<std::pair<std::string, UShort>>{{"UT", 11}}));
+        })
         .press("?Cancel");
     run(InsertRecord);
-    EXPECT_EQ(stateRows(3), (std::vector<std::pair<std::string, UShort>>{{"UT", 11}}));
+    EXPECT_TRUE(stateRows(3).empty());
 }
 
 TEST_F(EmployeeCommands, ChangingTheAddressStateAsksBeforeTheTaxStatesFollow)
 {
-    for (int answer : {2, 1}) {
-        SCOPED_TRACE(answer);
+    // Answer, the button that ends the form, the state rows left: a row this opening made stays only when
+    // the change is saved; the row the employee had stays whatever happens.
+    struct Case {
+        int answer;
+        const char* button;
+        std::vector<std::pair<std::string, UShort>> rows;
+    };
+    for (const Case& k : {Case{2, "?OK", {{"CA", 0}}}, Case{1, "?Cancel", {{"CA", 0}}},
+                          Case{1, "?OK", {{"CA", 0}, {"NV", 0}}}}) {
+        SCOPED_TRACE(std::to_string(k.answer) + k.button);
         removeAll<PREMP>();
         removeAll<PREMPS>();
         hire(7);
         load(7);
-        ui.on("UpdatePREmp").type("?PRE:STATE", "NV").press("?Cancel");
-        ui.expectMessage("Change Tax State?", "Do you want to change the employee's |Tax State to NV?", answer);
-            run(ChangeRecord);
-        EXPECT_EQ(s.buffer<PREMP>().UnempState, answer == 1 ? "NV" : "CA");
-        EXPECT_EQ(stateRows(7).size(), answer == 1 ? 2u : 1u);
+        ui.on("UpdatePREmp").type("?PRE:STATE", "NV").press(k.button);
+        ui.expectMessage("Change Tax State?", "Do you want to change the employee's |Tax State to NV?", k.answer);
+        run(ChangeRecord);
+        EXPECT_EQ(s.GLOBALRESPONSE, std::string_view(k.button) == "?OK" ? RequestCompleted : RequestCancelled);
+        EXPECT_EQ(employee(7)->UnempState, k.answer == 1 && std::string_view(k.button) == "?OK" ? "NV" : "CA");
+        EXPECT_EQ(stateRows(7), k.rows);
     }
+}
+
+TEST_F(EmployeeCommands, AFormEndedByAnExceptionRemovesTheStateRowsItMade)
+{
+    hire(7);
+    load(7);
+    overrideProcedure(s, "UPDATEHEALTHCOVERAGEDETAIL@F", [](Session&, const std::vector<ExportValue>&) -> ExportValue {
+        throw std::runtime_error("not available");
+    });
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Rates")
+        .type("?PRE:TAXSTATE", "UT")
+        .check([this](Window&) { EXPECT_EQ(stateRows(7).size(), 2u); })
+        .choose("?CURRENTTAB", "&Personal")
+        .press("?HEALTHCOVERAGE");
+    s.GLOBALREQUEST = ChangeRecord;
+    EXPECT_THROW(UpdatePREmp(s), std::runtime_error);
+    EXPECT_EQ(stateRows(7), (std::vector<std::pair<std::string, UShort>>{{"CA", 0}}));
 }
 
 TEST_F(EmployeeCommands, TheCostCodeKeepsTheTypeItsLookupFound)
@@ -284,6 +318,40 @@ TEST_F(EmployeeCommands, ServicesAreHandedTheEmployeeAsValues)
     run(ChangeRecord);
     EXPECT_EQ(miscRequests(s).asked,
               (Lines{"DISPLAYMAP Employee 12 Main St, Reno CA ", "BROWSEENVELOPE PREmp     7"}));
+}
+
+TEST_F(EmployeeCommands, HealthCoverageReachesTheSiblingsStandInWhichLeavesTheCoverage)
+{
+    hire(7);
+    load(7);
+    s.buffer<PREMP>().HealthCoverage = "Plan A";
+    put(On<PREMP>(s));
+    load(7);
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Personal")
+        .press("?HEALTHCOVERAGE")
+        .check([this](Window&) { EXPECT_EQ(s.buffer<PREMP>().HealthCoverage, "Plan A"); })
+        .press("?Cancel");
+    run(ChangeRecord);
+    EXPECT_EQ(miscRequests(s).asked, (Lines{"UPDATEHEALTHCOVERAGEDETAIL Plan A Carl Penter"}));
+}
+
+TEST_F(EmployeeCommands, TheBankListIsRebuiltBeforeDirectDepositOpens)
+{
+    hire(7);
+    load(7);
+    Lines calls;
+    overrideProcedure(s, "FillBankList", [&calls](Session&, const std::vector<ExportValue>&) {
+        calls.push_back("FillBankList");
+        return ExportValue{};
+    });
+    overrideProcedure(s, "UPDATEDIRECTDEPOSIT@F", [&calls](Session&, const std::vector<ExportValue>&) {
+        calls.push_back("UpdateDirectDeposit");
+        return ExportValue{};
+    });
+    ui.on("UpdatePREmp").choose("?CURRENTTAB", "&Rates").press("?DIRECTDEPOSIT").press("?Cancel");
+    run(ChangeRecord);
+    EXPECT_EQ(calls, (Lines{"FillBankList", "UpdateDirectDeposit"}));
 }
 
 TEST_F(EmployeeCommands, AClassificationsColourIsKeptInItsDropListRow)

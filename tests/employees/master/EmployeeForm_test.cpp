@@ -8,7 +8,11 @@
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/USERDEF.h"
+#include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/PREMPDEP.h"
 #include "suite/tesdata/PREMPHST.h"
+#include "suite/tesdata/PREMPL.h"
+#include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PREMPS.h"
 
 namespace tespr {
@@ -302,6 +306,59 @@ TEST_F(EmployeeFormWindow, ClassificationTakesTheColourOfItsDropListRowAndHistor
         })
         .press("?Cancel");
     run(ViewRecord);
+}
+
+TEST_F(EmployeeFormWindow, LocalityNotSetUpIsRefusedAndRepeatedWhenTheFocusMovesOn)
+{
+    c.add(PREMP{.EmployeeID = 4, .FirstName = "Joe", .LastName = "Ray", .FullName = "Joe Ray", .TaxState = "CA",
+                .PayPeriods = Decimal(26)});
+    c.add(PREMP{.EmployeeID = 5, .FirstName = "Ann", .LastName = "Lee", .FullName = "Ann Lee"});
+    c.add(PREMPS{.EmployeeID = 4, .StateID = "CA"});
+    c.add(PRLOCAL{.LocalID = "RENO"});
+    c.add(PRLOCAL{.LocalID = "CARS"});
+    c.add(PREMPL{.EmployeeID = 4, .LocalityID = "CARS"});
+    c.add(PREMPL{.EmployeeID = 5, .LocalityID = "RENO"});   // another employee's row does not count
+    load(4);
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Rates")
+        .type("?PRE:DEFAULTLOCALITY1", "RENO")
+        .expectFocus("?PRE:DEFAULTLOCALITY1")
+        .focus("?PRE:DEFAULTLOCALITY2")
+        .expectFocus("?PRE:DEFAULTLOCALITY1")
+        .type("?PRE:DEFAULTLOCALITY1", "CARS")
+        .focus("?PRE:DEFAULTLOCALITY2")
+        .expectFocus("?PRE:DEFAULTLOCALITY2")
+        .press("?OK");
+    ui.expectMessage("Invalid Locality ID",
+                     "The locality entered (RENO) has not been set up for this employee.  To use this locality, you "
+                     "must first add the locality to the Locality Tab for this employee.");
+    // Moving on repeats it in the shorter words of the repeat.
+    ui.expectMessage("Invalid State ID", localityNotSetUpText("RENO"));
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(employee(4)->DefaultLocality1, "CARS");
+}
+
+TEST_F(EmployeeFormWindow, DocumentsAndNotesTabsAreBoldWhileTheEmployeeHasTheirRows)
+{
+    c.add(PREMP{.EmployeeID = 4, .FirstName = "Joe", .LastName = "Ray"});
+    c.add(PREMP{.EmployeeID = 5, .FirstName = "Ann", .LastName = "Lee"});
+    // Another employee's rows weigh nothing on this one's tabs.
+    c.add(EXPIRE{.EXPIREID = 1, .EMPLOYEEID = 5, .Document = "License"});
+    c.add(PREMPDEP{.EMPLOYEEID = 5});
+    auto weights = [this] {
+        std::pair<int, int> seen;
+        load(4);
+        ui.on("UpdatePREmp")
+            .check([&seen](Window& w) { seen = {w.control("?TAB7").weight, w.control("?TAB8").weight}; })
+            .press("?Cancel");
+        run(ViewRecord);
+        return seen;
+    };
+    EXPECT_EQ(weights(), (std::pair{400, 400}));
+    c.add(EXPIRE{.EXPIREID = 2, .EMPLOYEEID = 4, .Document = "Medical Card"});
+    EXPECT_EQ(weights(), (std::pair{700, 400}));
+    c.add(PREMPDEP{.EMPLOYEEID = 4});
+    EXPECT_EQ(weights(), (std::pair{700, 700}));
 }
 
 TEST_F(EmployeeFormWindow, ProductCompanyAndSiteSettingsShapeTheRatesTab)

@@ -1,0 +1,258 @@
+// The employee form's lists of the employee's own rows: states and localities, documents, dependants and
+// history. Each opens the row's form by name through the procedure table, and rows added while the
+// employee itself is being added go again if the form is abandoned.
+#include "core/library/Library.h"
+#include "employees/master/Employees.h"
+#include "employees/master/EmployeeForm.h"
+#include "platform/data/FileSource.h"
+#include "platform/data/Session.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/DetailList.h"
+#include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PREMPDEP.h"
+#include "suite/tesdata/PREMPHST.h"
+#include "suite/tesdata/PREMPL.h"
+#include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRPRIORL.h"
+#include "suite/tesdata/PRPRIORS.h"
+
+namespace tespr {
+
+namespace {
+
+// "Add", "Change" and "Delete" under the form's names for them ("?INSERT:5", ...); `suffix` blank gives
+// the plain "?INSERT".
+std::vector<DetailButton> listButtons(const std::string& suffix, std::string sendTo = {})
+{
+    const std::string tail = suffix.empty() ? std::string() : ":" + suffix;
+    std::vector<DetailButton> b{{"Insert", "?INSERT" + tail}, {"Change", "?CHANGE" + tail},
+                                {"Delete", "?DELETE" + tail}};
+    if (!sendTo.empty())
+        b.push_back({"SendTo", std::move(sendTo)});
+    return b;
+}
+
+// The send-to title of a list: its subject, then the employee's number and name.
+std::function<std::string()> sendToTitle(EmployeeForm& f, std::string subject)
+{
+    return [&f, subject = std::move(subject)] {
+        return subject + " for Employee (" + std::to_string(f.PRE.EmployeeID) + ") " + clip(f.PRE.FullName.view());
+    };
+}
+
+DetailList& keep(EmployeeForm& f, std::shared_ptr<DetailList> list)
+{
+    f.lists.push_back(list);
+    return *list;
+}
+
+std::string dependantName(const PREMPDEP& d)
+{
+    std::string name = clip(d.FirstName.view()) + " ";
+    if (!clip(d.MiddleInitial.view()).empty())
+        name += clip(d.MiddleInitial.view()) + ". ";
+    return name + clip(d.LastName.view());
+}
+
+std::vector<BrowseColumn> withYear(std::vector<BrowseColumn> own, std::vector<BrowseColumn> year)
+{
+    for (auto& c : year)
+        own.push_back(std::move(c));
+    return own;
+}
+
+// The quarter and year gross columns of a state or locality row: its figures of the year the form shows,
+// read from the year row `find` fills (0 when the year has none).
+template <class Y>
+std::vector<BrowseColumn> yearGrossColumns(Session& s, std::function<bool(Alias<Y>&)> find,
+                                           std::array<Dec<15, 2> Y::*, 5> figures)
+{
+    static const char* headers[] = {"1st Quarter", "2nd Quarter", "3rd Quarter", "4th Quarter", "Year"};
+    std::vector<BrowseColumn> columns;
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        columns.push_back(BrowseColumn::computed(headers[i], [&s, find, figure = figures[i]] {
+            Alias<Y> year(s);
+            return find(year) ? (year.*figure).toString() : std::string("0");
+        }, "@n-14.2"));
+    return columns;
+}
+
+} // namespace
+
+void buildStateLists(EmployeeForm& f)
+{
+    Session& s = f.s;
+    auto& PRES = s.buffer<PREMPS>();
+    auto& PREL = s.buffer<PREMPL>();
+    keep(f, std::make_shared<DetailList>(
+                f.w, PRES, PRES::KEYEMPLOYEEID,
+                DetailSetup{.name = "States", .use = "?BROWSE:4", .keys = {parentKey(PRES.EmployeeID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UpdatePREmployeeStateTax"), .buttons = listButtons("5")},
+                withYear({{f.canada ? "Province" : "State", PRES.StateID}, {"Month", PRES.MTDStateGross, "@n-14.2"}},
+                         yearGrossColumns<PRPRIORS>(
+                             s,
+                             [&s, &PRES](Alias<PRPRIORS>& y) {
+                                 y.EmployeeID = PRES.EmployeeID;
+                                 y.StateID = PRES.StateID;
+                                 y.EarningsYear = static_cast<UShort>(employeeModule(s).CURRENTYEAR);
+                                 return get(y, PRPS::KEYEMPLOYEESTATEYEAR) == err::None;
+                             },
+                             {&PRPRIORS::Q1StateGrossUser, &PRPRIORS::Q2StateGrossUser, &PRPRIORS::Q3StateGrossUser,
+                              &PRPRIORS::Q4StateGrossUser, &PRPRIORS::YTDStateGrossUser}))));
+    keep(f, std::make_shared<DetailList>(
+                f.w, PREL, PREL::KEYEMPLOYEEID,
+                DetailSetup{.name = "Localities", .use = "?BROWSE:2",
+                            .keys = {parentKey(PREL.EmployeeID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UpdatePREmployeeLocalTax"), .buttons = listButtons("3", "?SENDTO"),
+                            .sendToTitle = sendToTitle(f, "Local Tax Setup")},
+                withYear({{"Locality", PREL.LocalityID}, {"Month", PREL.MTDLocalGross, "@n-14.2"}},
+                         yearGrossColumns<PRPRIORL>(
+                             s,
+                             [&s, &PREL](Alias<PRPRIORL>& y) {
+                                 y.EmployeeID = PREL.EmployeeID;
+                                 y.LocalityID = PREL.LocalityID;
+                                 y.EarningsYear = static_cast<UShort>(employeeModule(s).CURRENTYEAR);
+                                 return get(y, PRPL::KEYEMPLOYEELOCALITYYEAR) == err::None;
+                             },
+                             {&PRPRIORL::Q1LocalGrossUser, &PRPRIORL::Q2LocalGrossUser, &PRPRIORL::Q3LocalGrossUser,
+                              &PRPRIORL::Q4LocalGrossUser, &PRPRIORL::YTDLocalGrossUser}))));
+}
+
+void buildDeductionsList(EmployeeForm& f)
+{
+    Session& s = f.s;
+    auto& PRED = s.buffer<PREMPD>();
+    // The deduction's definition, read for the row in the buffer.
+    auto definition = [&s, &PRED] {
+        Alias<PRDED> d(s);
+        d.DEDNUMBER = PRED.DedNumber;
+        if (get(d, PRD::KEYDEDNUMBER) != err::None)
+            clear(On<PRDED>(d));
+        return static_cast<PRDED&>(d);
+    };
+    auto& deductions = keep(f, std::make_shared<DetailList>(
+                f.w, PRED, PRED::KEYEMPLOYEEPRIORITY,
+                DetailSetup{.name = "Deductions", .use = "?LIST:5", .keys = {parentKey(PRED.EmployeeID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UPDATEPREMPLOYEEDEDUCTION@F"), .buttons = listButtons("9")},
+                std::vector<BrowseColumn>{
+                    BrowseColumn::computed("Type", [definition] {
+                        return std::string(definition().ACCRUAL ? "Employer Accrual" : "Standard Deduction");
+                    }),
+                    {"Description", PRED.DEDDESCRIPTION},
+                    BrowseColumn::computed("Rate", [definition, &PRED] {
+                        const bool percent = clip(definition().TYPE.view()).starts_with("Percent");
+                        return clip(format(Decimal::fromDouble(PRED.RATE, 4), percent ? "@N7.2~%~" : "@n-12.2"));
+                    })}));
+    // The order is the calculation order, changed only by the moves.
+    deductions.list().sortsByHeader(false);
+    auto move = [&s, &PRED, &deductions](bool (*step)(Session&)) {
+        return [&s, &PRED, &deductions, step] {
+            auto id = deductions.list().selectedRow();
+            if (!id || !deductions.list().source().load(*id))
+                return;
+            const ULong moved = PRED.RECORDID;
+            if (!step(s))
+                return;
+            // The moved row stays highlighted in its new place.
+            if (deductions.list().source().load(*id) && PRED.RECORDID == moved)
+                deductions.list().resetTo(*id);
+            else
+                deductions.refresh();
+        };
+    };
+    f.w.button("?MOVEUP", "Move Up", move(MoveDeductionUp));
+    f.w.button("?MOVEBOTTOM", "Move to Bottom", move(MoveDeductionToBottom));
+    f.w.button("?MOVETOP", "Move to Top", move(MoveDeductionToTop));
+    f.w.button("?MOVEDOWN", "Move Down", move(MoveDeductionDown));
+}
+
+void buildFederalYears(EmployeeForm& f)
+{
+    Session& s = f.s;
+    auto& PRP = s.buffer<PRPRIOR>();
+    auto& years = keep(f, std::make_shared<DetailList>(
+                f.w, PRP, PRP::KEYEMPLOYEEYEAR,
+                DetailSetup{.name = "Years", .use = "?PRPRIORLIST", .keys = {parentKey(PRP.EmployeeID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UPDATEPRPRIOR@F"),
+                            .buttons = {{"Insert", "?INSERTPRPRIOR", "&Add Year"},
+                                        {"Change", "?CHANGEPRPRIOR", "&Edit Figures"}}},
+                std::vector<BrowseColumn>{{"Earnings Year", PRP.EarningsYear, "@n_4"}}));
+    // The W-2 view edits the highlighted year's stored boxes in the buffer; the row is written back only
+    // when the view changed it, so a look leaves the file untouched.
+    f.w.button("?FEDW2BUTTON", "Preview W2", [&f, &s, &PRP, &years] {
+        std::string before;
+        if (auto id = years.list().selectedRow(); id && years.list().source().load(*id))
+            before = toImage(PRP);
+        f.w.run(tableProcedure("UPDATEPRPRIORW2@F"), NoRequest);
+        if (before.empty() || toImage(PRP) == before)
+            return;
+        // The view may have read other rows of the file: the row is found again by its number.
+        Alias<PRPRIOR> row(s);
+        row.RECORDID = PRP.RECORDID;
+        int rc = get(row, PRP::KEYRECORDID);
+        if (rc == err::None) {
+            static_cast<PRPRIOR&>(row) = PRP;
+            rc = put(row);
+        }
+        if (rc != err::None)
+            message(s, errorText(s) + " Saving PPRPrior", "", Icon::Exclamation);
+    });
+}
+
+void buildDocumentsList(EmployeeForm& f)
+{
+    auto& EXP = f.s.buffer<EXPIRE>();
+    keep(f, std::make_shared<DetailList>(
+                f.w, EXP, EXP::KEYEMPLOYEEID,
+                DetailSetup{.name = "Documents", .use = "?LIST:DOCUMENTS",
+                            .keys = {parentKey(EXP.EMPLOYEEID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UpdateDocuments"),
+                            .buttons = listButtons("DOCUMENTS", "?SENDTO:DOCUMENTS"),
+                            .sendToTitle = sendToTitle(f, "Expirations")},
+                std::vector<BrowseColumn>{{"Document Name", EXP.Document}, {"Expiration Date", EXP.EXPIREDATE, "@d2b"}}));
+}
+
+void buildDependantsList(EmployeeForm& f)
+{
+    auto& PREP = f.s.buffer<PREMPDEP>();
+    keep(f, std::make_shared<DetailList>(
+                f.w, PREP, PREP::KEYEMPLOYEEID,
+                DetailSetup{.name = "Dependants", .use = "?LIST:2", .keys = {parentKey(PREP.EMPLOYEEID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UpdatePREmpDep"), .buttons = listButtons("2", "?SENDTO:4"),
+                            .sendToTitle = sendToTitle(f, "Dependents")},
+                std::vector<BrowseColumn>{BrowseColumn::computed("Name", [&PREP] { return dependantName(PREP); }),
+                                          {"Relationship", PREP.Relationship},
+                                          {"Birth Date", PREP.BIRTHDATE, "@d2b"},
+                                          {"Comments", PREP.COMMENTS}}));
+}
+
+void buildHistoryList(EmployeeForm& f)
+{
+    Session& s = f.s;
+    auto& PREH = s.buffer<PREMPHST>();
+    auto& history = keep(f, std::make_shared<DetailList>(
+                f.w, PREH, PREH::KEYEMPLOYEEID,
+                DetailSetup{.name = "History", .use = "?LIST", .keys = {parentKey(PREH.EMPLOYEEID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UpdatePREmpHst"), .buttons = listButtons("", "?SENDTO:3"),
+                            .sendToTitle = sendToTitle(f, "Employment History")},
+                std::vector<BrowseColumn>{{"Date", PREH.Date_, "@d2b"},
+                                          {"Type", PREH.Type},
+                                          {"By", PREH.USERID},
+                                          {"New Wage", PREH.NEWWAGE, "@n12.2b"},
+                                          {"Description", PREH.Description},
+                                          {"Body", PREH.MEMO}}));
+    // The change log's own entries are the record of what happened: they stay.
+    history.list().beforeDelete([&s, &history, &PREH] {
+        const auto id = history.list().selectedRow();
+        if (!id || !history.list().source().load(*id) || clip(PREH.Type.view()) != "Auto")
+            return Proceed;
+        message(s, "This automatic entry cannot be deleted.", "Cannot Delete", Icon::Information);
+        return Refuse;
+    });
+}
+
+} // namespace tespr

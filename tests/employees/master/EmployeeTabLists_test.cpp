@@ -1,0 +1,264 @@
+// The employee form's lists of the employee's own rows: each shows only this employee's rows, opens the
+// row's form by name with the row (or a new one keyed to the employee) in the buffer, refuses to delete the
+// change log's own history entries, sends its rows under the employee's title, only shows in a view, and
+// takes back what an abandoned new employee added.
+#include "tests/employees/master/EmployeeFormTest.h"
+
+#include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PREMPDEP.h"
+#include "suite/tesdata/PREMPHST.h"
+#include "suite/tesdata/PREMPL.h"
+#include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRPRIORL.h"
+#include "suite/tesdata/PRPRIORS.h"
+
+namespace tespr {
+
+namespace {
+
+Lines column(Window& w, const std::string& list, int col = 0)
+{
+    Lines out;
+    for (auto& r : w.control(list).rows) {
+        std::string_view cell = clipView(r[std::size_t(col)].text);
+        out.emplace_back(cell.substr(std::min(cell.size(), cell.find_first_not_of(' '))));   // figures are right-aligned
+    }
+    return out;
+}
+
+// The user highlighting a row of a list other than the window's first.
+UiEvent row(std::string list, int n)
+{
+    return UiEvent{.kind = EventKind::NewSelection, .control = std::move(list), .row = n};
+}
+
+struct EmployeeTabLists : EmployeeFormTest {
+    EmployeeTabLists()
+    {
+        c.add(PREMP{.EmployeeID = 4, .FirstName = "Joe", .LastName = "Ray", .FullName = "Joe Ray", .TaxState = "CA",
+                    .PayPeriods = Decimal(26)});
+        c.add(PREMP{.EmployeeID = 5, .FirstName = "Ann", .LastName = "Lee", .FullName = "Ann Lee"});
+        for (UShort id : {4, 5}) {
+            c.add(PREMPS{.EmployeeID = id, .StateID = id == 4 ? "CA" : "NV"});
+            c.add(PREMPL{.EmployeeID = id, .LocalityID = id == 4 ? "CARS" : "RENO"});
+            c.add(EXPIRE{.EXPIREID = id, .EMPLOYEEID = id, .Document = id == 4 ? "License" : "Badge"});
+            c.add(PREMPDEP{.EMPLOYEEID = id, .FirstName = id == 4 ? "Sue" : "Max", .MiddleInitial = "T",
+                           .LastName = "Ray", .Relationship = "Daughter"});
+        }
+        c.add(PREMPHST{.EMPLOYEEID = 4, .Type = "Auto", .Description = "Raise"});
+        c.add(PREMPHST{.EMPLOYEEID = 4, .Type = "Review", .Description = "Annual review"});
+        c.add(PREMPHST{.EMPLOYEEID = 5, .Type = "Review", .Description = "Other review"});
+    }
+    std::vector<std::string> dependants(UShort id)
+    {
+        std::vector<std::string> out;
+        for (auto& r : walk<PREMPDEP>(s, PREP::KEYRECORDID))
+            if (r.EMPLOYEEID == id)
+                out.push_back(r.FirstName.str());
+        return out;
+    }
+    std::vector<std::string> history(UShort id)
+    {
+        std::vector<std::string> out;
+        for (auto& r : walk<PREMPHST>(s, PREH::KEYRECORDID))
+            if (r.EMPLOYEEID == id)
+                out.push_back(r.Description.str());
+        return out;
+    }
+};
+
+TEST_F(EmployeeTabLists, EachListShowsOnlyThisEmployeesRows)
+{
+    // The states and localities show the figures of the year the form shows, else 0.
+    const auto year = static_cast<UShort>(s.clock().today().year());
+    c.add(PRPRIORS{.EmployeeID = 4, .EarningsYear = year, .StateID = "CA", .Q2StateGrossUser = Decimal(1500),
+                   .YTDStateGrossUser = Decimal(1500)});
+    c.add(PRPRIORS{.EmployeeID = 4, .EarningsYear = UShort(year - 1), .StateID = "CA", .Q2StateGrossUser = Decimal(9)});
+    c.add(PRPRIORL{.EmployeeID = 5, .EarningsYear = year, .LocalityID = "CARS", .Q1LocalGrossUser = Decimal(8)});
+    load(4);
+    ui.on("UpdatePREmp")
+        .check([](Window& w) {
+            EXPECT_EQ(column(w, "?BROWSE:4"), (Lines{"CA"}));
+            EXPECT_EQ(column(w, "?BROWSE:4", 3), (Lines{"1,500.00"}));
+            EXPECT_EQ(column(w, "?BROWSE:4", 6), (Lines{"1,500.00"}));
+            EXPECT_EQ(column(w, "?BROWSE:2"), (Lines{"CARS"}));
+            EXPECT_EQ(column(w, "?BROWSE:2", 2), (Lines{"0.00"}));
+            EXPECT_EQ(column(w, "?LIST:DOCUMENTS"), (Lines{"License"}));
+            EXPECT_EQ(column(w, "?LIST:2"), (Lines{"Sue T. Ray"}));
+            EXPECT_EQ(column(w, "?LIST:2", 1), (Lines{"Daughter"}));
+            EXPECT_EQ(column(w, "?LIST", 1), (Lines{"Auto", "Review"}));
+            EXPECT_EQ(column(w, "?LIST", 4), (Lines{"Raise", "Annual review"}));
+        })
+        .press("?Cancel");
+    run(ChangeRecord);
+}
+
+TEST_F(EmployeeTabLists, AddOpensTheRowsFormByNameWithANewRowOfTheEmployee)
+{
+    load(4);
+    std::vector<int> requests;
+    overrideProcedure(s, "UpdatePREmpDep", [&requests](Session& s, const std::vector<ExportValue>&) {
+        requests.push_back(s.GLOBALREQUEST);
+        auto& PREP = s.buffer<PREMPDEP>();
+        EXPECT_EQ(PREP.EMPLOYEEID, 4);
+        PREP.FirstName = "Tim";
+        s.GLOBALRESPONSE = add(On<PREMPDEP>(s)) == err::None ? RequestCompleted : RequestCancelled;
+        return ExportValue{};
+    });
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Notes/Dependents")
+        .press("?INSERT:2")
+        .check([](Window& w) { EXPECT_EQ(column(w, "?LIST:2"), (Lines{"Sue T. Ray", "Tim"})); })
+        .press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(requests, (std::vector<int>{InsertRecord}));
+    EXPECT_EQ(dependants(4), (std::vector<std::string>{"Sue", "Tim"}));
+}
+
+TEST_F(EmployeeTabLists, DeductionsListInCalculationOrderAndTheMovesReorderIt)
+{
+    c.add(PRDED{.DEDNUMBER = 1, .DESCRIPTION = "Flat", .TYPE = "Flat Amount"});
+    c.add(PRDED{.DEDNUMBER = 2, .DESCRIPTION = "Net", .TYPE = "Percent of Net"});
+    c.add(PRDED{.DEDNUMBER = 3, .DESCRIPTION = "Pension", .TYPE = "Flat Amount", .ACCRUAL = 1});
+    c.add(PREMPD{.EmployeeID = 4, .DedNumber = 1, .PRIORITY = 30, .DEDDESCRIPTION = "Union dues", .RATE = 25});
+    c.add(PREMPD{.EmployeeID = 4, .DedNumber = 3, .PRIORITY = 10, .DEDDESCRIPTION = "Pension", .RATE = 40});
+    c.add(PREMPD{.EmployeeID = 4, .DedNumber = 1, .PRIORITY = 20, .DEDDESCRIPTION = "Uniforms", .RATE = 5});
+    c.add(PREMPD{.EmployeeID = 4, .DedNumber = 2, .PRIORITY = 40, .DEDDESCRIPTION = "Savings", .RATE = 5});
+    c.add(PREMPD{.EmployeeID = 5, .DedNumber = 1, .PRIORITY = 15, .DEDDESCRIPTION = "Other"});
+    load(4);
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Deductions/Fringes")
+        .check([](Window& w) {
+            EXPECT_EQ(column(w, "?LIST:5", 1), (Lines{"Pension", "Uniforms", "Union dues", "Savings"}));
+            EXPECT_EQ(column(w, "?LIST:5"),
+                      (Lines{"Employer Accrual", "Standard Deduction", "Standard Deduction", "Standard Deduction"}));
+            EXPECT_EQ(column(w, "?LIST:5", 2), (Lines{"40.00", "5.00", "25.00", "5.00%"}));
+        })
+        .send(row("?LIST:5", 3))
+        .press("?MOVETOP")
+        .check([](Window& w) {
+            EXPECT_EQ(column(w, "?LIST:5", 1), (Lines{"Union dues", "Pension", "Uniforms", "Savings"}));
+            EXPECT_EQ(w.control("?LIST:5").selected, 1);
+        })
+        .press("?MOVEDOWN")
+        .check([](Window& w) {
+            EXPECT_EQ(column(w, "?LIST:5", 1), (Lines{"Pension", "Union dues", "Uniforms", "Savings"}));
+        })
+        .press("?Cancel");
+    run(ChangeRecord);
+}
+
+TEST_F(EmployeeTabLists, TheChangeLogsOwnHistoryEntriesAreNotDeleted)
+{
+    load(4);
+    overrideProcedure(s, "UpdatePREmpHst", [](Session& s, const std::vector<ExportValue>&) {
+        EXPECT_EQ(s.GLOBALREQUEST, DeleteRecord);
+        s.GLOBALRESPONSE = del(On<PREMPHST>(s)) == err::None ? RequestCompleted : RequestCancelled;
+        return ExportValue{};
+    });
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&History")
+        .send(row("?LIST", 1))
+        .press("?DELETE")
+        .send(row("?LIST", 2))
+        .press("?DELETE")
+        .check([](Window& w) { EXPECT_EQ(column(w, "?LIST", 4), (Lines{"Raise"})); })
+        .press("?Cancel");
+    ui.expectMessage("Cannot Delete", "This automatic entry cannot be deleted.");
+    run(ChangeRecord);
+    EXPECT_EQ(history(4), (std::vector<std::string>{"Raise"}));
+    EXPECT_EQ(history(5), (std::vector<std::string>{"Other review"}));
+}
+
+TEST_F(EmployeeTabLists, TheW2ViewsYearIsWrittenBackOnlyWhenTheViewChangedIt)
+{
+    c.add(PRPRIOR{.EmployeeID = 4, .EarningsYear = 2024});
+    c.add(PRPRIOR{.EmployeeID = 4, .EarningsYear = 2025});
+    c.add(PRPRIOR{.EmployeeID = 5, .EarningsYear = 2025});
+    auto stored = [this](UShort year) {
+        for (auto& r : walk<PRPRIOR>(s, PRP::KEYRECORDID))
+            if (r.EmployeeID == 4 && r.EarningsYear == year)
+                return r.YTDRegHoursUser;
+        return Dec<15, 2>();
+    };
+    int opened = 0;
+    overrideProcedure(s, "UPDATEPRPRIORW2@F", [&opened](Session& s, const std::vector<ExportValue>&) {
+        auto& PRP = s.buffer<PRPRIOR>();
+        EXPECT_EQ(PRP.EarningsYear, 2025);
+        if (++opened == 1) {
+            // Only looked at; meanwhile someone else changes the row.
+            Alias<PRPRIOR> other(s);
+            other.RECORDID = PRP.RECORDID;
+            EXPECT_EQ(get(other, PRP::KEYRECORDID), err::None);
+            other.YTDRegHoursUser = Decimal(7);
+            EXPECT_EQ(put(other), err::None);
+        } else {
+            PRP.YTDRegHoursUser = Decimal(40);
+        }
+        return ExportValue{};
+    });
+    load(4);
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Federal")
+        .check([](Window& w) { EXPECT_EQ(column(w, "?PRPRIORLIST"), (Lines{"2024", "2025"})); })
+        .send(row("?PRPRIORLIST", 2))
+        .press("?FEDW2BUTTON")
+        .check([&](Window&) { EXPECT_EQ(stored(2025), Decimal(7)); })
+        .press("?FEDW2BUTTON")
+        .check([&](Window&) { EXPECT_EQ(stored(2025), Decimal(40)); })
+        .press("?Cancel");
+    run(ChangeRecord);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(stored(2024), Decimal(0));
+}
+
+TEST_F(EmployeeTabLists, SendToTitlesNameTheEmployee)
+{
+    load(4);
+    ui.on("UpdatePREmp").choose("?CURRENTTAB", "&Notes/Dependents").press("?SENDTO:4").press("?Cancel");
+    ui.on("SendTo_Window")
+        .check([](Window& w) { EXPECT_EQ(w.caption, "Send Dependents for Employee (4) Joe Ray To"); })
+        .press("Cancel");
+    run(ChangeRecord);
+}
+
+TEST_F(EmployeeTabLists, AViewOnlyShows)
+{
+    load(4);
+    ui.on("UpdatePREmp")
+        .check([](Window& w) {
+            EXPECT_EQ(column(w, "?LIST:DOCUMENTS"), (Lines{"License"}));
+            for (const char* use : {"?INSERT:DOCUMENTS", "?CHANGE:DOCUMENTS", "?DELETE:DOCUMENTS", "?INSERT:5",
+                                    "?DELETE:3", "?INSERT:2", "?DELETE"})
+                EXPECT_TRUE(w.control(use).disabled) << use;
+        })
+        .press("?Cancel");
+    run(ViewRecord);
+}
+
+TEST_F(EmployeeTabLists, RowsAddedForANewEmployeeGoWhenTheFormIsCancelled)
+{
+    overrideProcedure(s, "UpdatePREmpDep", [](Session& s, const std::vector<ExportValue>&) {
+        s.buffer<PREMPDEP>().FirstName = "Tim";
+        s.GLOBALRESPONSE = add(On<PREMPDEP>(s)) == err::None ? RequestCompleted : RequestCancelled;
+        return ExportValue{};
+    });
+    ui.on("UpdatePREmp")
+        .type("?PRE:EMPLOYEEID", "9")
+        .choose("?CURRENTTAB", "&Notes/Dependents")
+        .press("?INSERT:2")
+        .check([this](Window& w) {
+            EXPECT_EQ(column(w, "?LIST:2"), (Lines{"Tim"}));
+            EXPECT_EQ(dependants(9), (std::vector<std::string>{"Tim"}));
+        })
+        .press("?Cancel");
+    run(InsertRecord);
+    EXPECT_TRUE(dependants(9).empty());
+}
+
+} // namespace
+
+} // namespace tespr
