@@ -302,7 +302,7 @@ function control(snap, id, c) {
     el.disabled = c.disabled;
     el.readOnly = c.readOnly || !c.editable;
     if (c.textCase === "Upper") el.classList.add("upper");
-    if (c.type === "Combo" && c.choices.length) {
+    if ((c.type === "Combo" || c.type === "Entry") && c.choices && c.choices.length) {
       const list = document.createElement("datalist");
       list.id = `${el.id}-choices`;
       for (const choice of c.choices) list.append(new Option(choice));

@@ -16,6 +16,7 @@
 #include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/window/Kits.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDED.h"
@@ -445,7 +446,15 @@ void UpdatePRPriorW2(Session& s)
     win.control("?LOC:INCLUDE125").move({410, 30, 150, 10});
     surplus.move({410, 50, 150, 60});
 
-    w.button("?Close", "&Close", [&] { w.close(RequestCompleted); }).withTip("Accept data and close the window");
+    // The box 12 codes and box 14 texts offer what was typed in them before.
+    const std::vector<std::string> remembered = {"?PRP:W212aCode", "?PRP:W212bCode", "?PRP:W212cCode",
+                                                 "?PRP:W212dCode", "?PRP:W214Desc", "?PRP:W214bDesc",
+                                                 "?PRP:W214cDesc", "?PRP:W214dDesc"};
+    offerRemembered(s, win, remembered);
+    w.button("?Close", "&Close", [&] {
+        rememberEntries(s, win, remembered);
+        w.close(RequestCompleted);
+    }).withTip("Accept data and close the window");
     if (!fig.surplus.empty())
         w.after(EventKind::OpenWindow, {}, [&](const UiEvent&) {
             std::string leftOver;

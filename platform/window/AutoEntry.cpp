@@ -125,4 +125,18 @@ AutoEntryStore& autoEntry(Session& s)
     return *settings.autoEntry;
 }
 
+void offerRemembered(Session& s, Window& w, const std::vector<std::string>& fields)
+{
+    for (const auto& f : fields)
+        if (auto* c = w.find(f); c && c->value && !c->masked && c->type != ControlType::DropList)
+            c->choices = autoEntry(s).values(w.procedure(), f);
+}
+
+void rememberEntries(Session& s, Window& w, const std::vector<std::string>& fields)
+{
+    for (const auto& f : fields)
+        if (auto* c = w.find(f); c && c->value && !c->masked)
+            autoEntry(s).remember(w.procedure(), f, std::string(clipView(c->value.get())));
+}
+
 } // namespace tespr

@@ -134,6 +134,8 @@ bool FormWindow::init()
     if (!w_.find(cancelButton))
         button(cancelButton, "Cancel");
     WindowManager::init();
+    if (request_ != ViewRecord)
+        offerRemembered(s_, w_, remembered_);
     switch (request_) {
     case DeleteRecord:
         // A delete never shows the form.
@@ -235,9 +237,7 @@ bool FormWindow::complete()
         reserved_ = false;
     }
     historyRow() = w_.editableValues();
-    for (auto& f : remembered_)
-        if (auto* c = w_.find(f); c && c->value && !c->masked)
-            autoEntry(s_).remember(w_.procedure(), f, std::string(clipView(c->value.get())));
+    rememberEntries(s_, w_, remembered_);
     for (auto& h : afterSave_)
         h();
     return true;

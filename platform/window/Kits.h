@@ -52,6 +52,12 @@ private:
 // The session's store: the one set in its window settings, else the file in the company folder.
 AutoEntryStore& autoEntry(Session& s);
 
+class Window;
+// Offers each named entry of the window the values remembered for it (its choices, most recent first).
+void offerRemembered(Session& s, Window& w, const std::vector<std::string>& fields);
+// Remembers what each named entry holds now (masked entries never).
+void rememberEntries(Session& s, Window& w, const std::vector<std::string>& fields);
+
 // A dictionary opened for one language.
 class SpellChecker {
 public:

@@ -49,6 +49,14 @@ TEST(AutoEntry, FormsRememberTheirFreeTextFieldsOnSave)
     c.ui.on("UpdateState").type("?ST:StateID", "ut").type("?ST:StateName", "utah").press("&OK");
     c.run(UpdateState, InsertRecord);
     EXPECT_EQ(FileAutoEntryStore(c.folder).values("UpdateState", "?ST:StateName"), (std::vector<std::string>{"Utah"}));
+
+    // The next form offers what was typed before; a form opened to view offers nothing.
+    c.ui.on("UpdateState")
+        .check([](Window& w) { EXPECT_EQ(w.control("?ST:StateName").choices, (std::vector<std::string>{"Utah"})); })
+        .type("?ST:StateID", "nv").type("?ST:StateName", "nevada").press("&OK");
+    c.run(UpdateState, InsertRecord);
+    c.ui.on("UpdateState").check([](Window& w) { EXPECT_TRUE(w.control("?ST:StateName").choices.empty()); }).press("Cancel");
+    c.run(UpdateState, ViewRecord);
 }
 
 TEST(SpellChecker, FindsTheDictionaryThroughTheSettingOrTheSearchList)
