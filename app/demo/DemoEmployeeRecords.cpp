@@ -19,6 +19,7 @@
 #include "suite/tesdata/PREMPDEP.h"
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRPRIOR.h"
 
 namespace tespr {
 
@@ -207,6 +208,40 @@ int dependantAndDocument(Session& s, ScriptedClerk& clerk, std::ostream& out, st
     return 0;
 }
 
+
+// Last year's federal figures through the year editor, then that year's W-2 view, which shows box 1.
+int lastYearW2(Session& s, ScriptedClerk& clerk, std::ostream& out, std::ostream& err)
+{
+    const UShort year = UShort(s.clock().today().year() - 1);
+    auto& PRP = s.buffer<PRPRIOR>();
+    clear(On<PRPRIOR>(s));
+    PRP.EmployeeID = recordsEmployee;
+    PRP.EarningsYear = year;
+    if (get(s, PRP::KEYEMPLOYEEYEAR) == err::None) {
+        out << "federal figures of " << year << " for employee " << recordsEmployee << ": kept\n";
+    } else {
+        clear(On<PRPRIOR>(s));
+        PRP.EmployeeID = recordsEmployee;
+        clerk.script()
+            .on("UpdatePRPrior")
+            .type("?EarningsYear", std::to_string(year))
+            .type("?PRP:Q1FedGrossUser", "13,750.00")
+            .type("?PRP:Q2FedGrossUser", "13,750.00")
+            .type("?PRP:Q3FedGrossUser", "13,750.00")
+            .type("?PRP:Q4FedGrossUser", "13,750.00")
+            .type("?PRP:Q4FedTaxUser", "6,200.00")
+            .press("OK");
+        if (!clerk.run(UpdatePRPrior, InsertRecord, RequestCompleted, "last year's federal figures", err))
+            return 1;
+        out << "federal figures of " << year << " for employee " << recordsEmployee << ": added, gross 55,000.00\n";
+    }
+    std::string box1;
+    clerk.script().on("UpdatePRPriorW2").check([&](Window& w) { box1 = w.control("?Box1").display(); }).press("&Close");
+    if (!clerk.run(UpdatePRPriorW2, 0, RequestCompleted, "W-2 view", err))
+        return 1;
+    out << "W-2 view of " << year << ": box 1 " << trim(box1) << "\n";
+    return 0;
+}
 } // namespace
 
 int demoEmployeeRecords(Session& s, std::ostream& out, std::ostream& err)
@@ -220,9 +255,9 @@ int demoEmployeeRecords(Session& s, std::ostream& out, std::ostream& err)
         return 1;
     if (!readEmployee(s) || depositAndAccrual(s, clerk, out, err) != 0)
         return 1;
-    if (!readEmployee(s))
+    if (!readEmployee(s) || dependantAndDocument(s, clerk, out, err) != 0)
         return 1;
-    return dependantAndDocument(s, clerk, out, err);
+    return readEmployee(s) ? lastYearW2(s, clerk, out, err) : 1;
 }
 
 } // namespace tespr
