@@ -21,6 +21,7 @@
 namespace tespr {
 
 class AutoEntryStore;
+class SecretStore;
 class Control;
 class FormWindow;
 class Session;
@@ -243,5 +244,11 @@ void TESPR_KILL();
 // Fills the session's window builders: every window's field navigator (forms leave their OK button to
 // the user) and the header sorting of every browse's list.
 void installWindowServices(Session& s);
+
+// ---- The company secret store -----------------------------------------------------------------------------
+
+// The store of the session's company (DATAPATH), opened on first use and kept for the session; opened
+// again when the session moves to another company. Throws SecretStoreError when it cannot be used.
+SecretStore& companySecrets(Session& s);
 
 } // namespace tespr

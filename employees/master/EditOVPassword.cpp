@@ -2,8 +2,7 @@
 // by the employee form. PRE:Password never holds the password: a marker of its salted hash in the
 // company's secret store. A password kept in the clear before the store existed still opens, and is
 // replaced by a marker when it is next set.
-#include <memory>
-
+#include "core/library/Library.h"
 #include "employees/master/EmployeeAudit.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
@@ -13,45 +12,25 @@
 
 namespace tespr {
 
-namespace employee_password {
-
-// The company's store, opened once per session and company.
-struct CompanySecrets {
-    std::string folder;
-    std::unique_ptr<SecretStore> store;
-};
-
-SecretStore& companySecrets(Session& s)
-{
-    auto& c = s.slot<CompanySecrets>();
-    if (!c.store || c.folder != s.DATAPATH) {
-        c.store = std::make_unique<SecretStore>(SecretStore::forCompany(s.DATAPATH));
-        c.folder = s.DATAPATH;
-    }
-    return *c.store;
-}
-
-} // namespace employee_password
-
 std::string ProtectOverviewPassword(Session& s, std::string_view typed)
 {
     const std::string password = clip(typed);
     if (password.empty())
         return {};
-    return employee_password::companySecrets(s).keepPasswordHash(password);
+    return companySecrets(s).keepPasswordHash(password);
 }
 
 bool VerifyOverviewPassword(Session& s, std::string_view typed, std::string_view stored)
 {
     if (clip(stored).empty())
         return clip(typed).empty();
-    return employee_password::companySecrets(s).checkPassword(stored, clip(typed));
+    return companySecrets(s).checkPassword(stored, clip(typed));
 }
 
 void forgetReplacedOverviewPassword(Session& s, std::string_view before, std::string_view after)
 {
     if (clip(before) != clip(after) && SecretStore::isMarker(before))
-        employee_password::companySecrets(s).forget(before);
+        companySecrets(s).forget(before);
 }
 
 void EditOVPassword(Session& s)

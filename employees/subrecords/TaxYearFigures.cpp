@@ -2,6 +2,7 @@
 #include "employees/subrecords/TaxYearFigures.h"
 
 #include "platform/runtime/Picture.h"
+#include "platform/window/DetailList.h"
 #include "platform/window/ListRows.h"
 
 namespace tespr {
@@ -46,6 +47,15 @@ void YearFigureGrid::show(const std::vector<YearFigureRow>& rows, bool currentYe
     year_->show();
     month_->show();
     monthGroup_->hide(rows.empty() || !currentYear);
+}
+
+void YearFigureGrid::follow(WindowManager& w, DetailList& years, std::function<void()> refresh)
+{
+    years.list().onFilled(refresh);
+    w.after(EventKind::NewSelection, years.control().use, [refresh](const UiEvent&) {
+        refresh();
+        return Proceed;
+    });
 }
 
 } // namespace tespr

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace tespr {
 
+class DetailList;
 class ListRows;
 class WindowManager;
 class Control;
@@ -37,6 +39,8 @@ public:
     ~YearFigureGrid();
     // The rows of the chosen year, the month group shown when it is the current year; no rows = no year.
     void show(const std::vector<YearFigureRow>& rows, bool currentYear);
+    // Shows `rows()` of the year chosen in `years` whenever that list is filled or its selection moves.
+    void follow(WindowManager& w, DetailList& years, std::function<void()> refresh);
 
 private:
     std::unique_ptr<ListRows> year_, month_;

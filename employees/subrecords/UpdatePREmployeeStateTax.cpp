@@ -225,11 +225,7 @@ void UpdatePREmployeeStateTax(Session& s)
         }
         grid.show(rows, !rows.empty() && PRPS.EarningsYear == employeeModule(s).CURRENTYEAR);
     };
-    yearList.list().onFilled(showYear);
-    w.after(EventKind::NewSelection, "?Years", [&](const UiEvent&) {
-        showYear();
-        return Proceed;
-    });
+    grid.follow(w, yearList, showYear);
     w.button("?OK", "OK");
     w.button("?Cancel", "Cancel");
     w.button("?Help", "Help");
