@@ -209,6 +209,7 @@ TEST_F(EmployeeFormWindow, RightsDecideWhetherTheFormOpensAndWhatItShows)
         })
         .press("?Cancel");
     EXPECT_EQ(run(ViewRecord), RequestCancelled);
+    EXPECT_EQ(c.count<USERDEF>(), 0);   // a form opened to view makes no "PREmp" row
 }
 
 TEST_F(EmployeeFormWindow, WizardWalksPastHiddenTabsAndFinishesOnTheLast)
