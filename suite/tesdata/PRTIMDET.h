@@ -102,4 +102,8 @@ namespace tespr {
     K(KEYEMPLOYEEID, Duplicates, "EMPLOYEEID")
 
 TESPR_RECORD(PRTIMDET, PRTD);
+
+// PRTIMDETALIAS (PRTDA): a second buffer on the lines, for hours already entered and other scans beside the
+// line a form edits.
+using PRTIMDETALIAS = Alias<PRTIMDET>;
 }

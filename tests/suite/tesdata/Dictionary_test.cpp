@@ -22,6 +22,8 @@
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PRTIMHDJ.h"
 #include "suite/tesdata/PRUNDET.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
@@ -76,6 +78,8 @@ const std::map<std::string, const Schema*>& schemas()
         {"PRTAXITM", &schemaOf<PRTAXITM>()},
         {"PRTAXTBL", &schemaOf<PRTAXTBL>()},
         {"PRTIMDET", &schemaOf<PRTIMDET>()},
+        {"PRTIMHD", &schemaOf<PRTIMHD>()},
+        {"PRTIMHDJ", &schemaOf<PRTIMHDJ>()},
         {"PRUNDET", &schemaOf<PRUNDET>()},
         {"PRUNHD", &schemaOf<PRUNHD>()},
         {"PRUNTABL", &schemaOf<PRUNTABL>()},

@@ -1,0 +1,7 @@
+#include "suite/tesdata/PRTIMHD.h"
+
+#include "platform/data/RecordSchema.h"
+
+namespace tespr {
+TESPR_SCHEMA(PRTIMHD, PRTH);
+}
