@@ -8,6 +8,8 @@
 #include "employees/subrecords/SubRecords.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
+#include "time/lines/TimesheetLines.h"
+#include "time/timesheet/Timesheet.h"
 
 namespace tespr {
 
@@ -30,6 +32,8 @@ void registerExports()
         registerPayTypeExports(t);
         registerCompanySetupExports(t);
         registerEmployeeListExports(t);
+        registerTimesheetLineExports(t);
+        registerTimesheetExports(t);
     });
 }
 
