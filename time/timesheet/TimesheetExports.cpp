@@ -1,8 +1,13 @@
 // The timesheet form's entries in the procedure table.
 #include "core/library/Library.h"
 #include "time/timesheet/Timesheet.h"
+#include "time/timesheet/SalaryDistribution.h"
+
+#include "platform/data/Session.h"
 
 namespace tespr {
+
+SalaryDistribution& salaryDistribution(Session& s) { return s.slot<SalaryDistribution>(); }
 
 void registerTimesheetExports(ExportTable& table)
 {
