@@ -221,7 +221,9 @@ void BrowsePREmp(Session& s)
         default: return ShowTerminated == 1;
         }
     });
-    list.form(tableProcedure("UPDATEPREMP@F"));
+    list.form(guardedProcedure("UPDATEPREMP@F"));
+
+    list.locatorEntry("?EmployeeLocator");
 
     for (auto [use, text, var] : {std::tuple{"?ShowActive", "Show Active Employees", &ShowActive},
                                   {"?ShowInactive", "Show Inactive Employees", &ShowInactive},
@@ -318,7 +320,7 @@ void BrowsePREmp(Session& s)
     w.onKey(Key::F2, search);
 
     w.button("?PrintEnvelope", "Print Envelope/Label", [&] {
-        if (!list.selectedRow() || !procedureExists(s, "BROWSEENVELOPE@F"))
+        if (!list.selectedRow() || !haveProcedure(s, "BROWSEENVELOPE@F"))
             return;
         std::string key = "PREmp";
         key.resize(10, ' ');
@@ -326,7 +328,7 @@ void BrowsePREmp(Session& s)
         callProcedure(s, "BROWSEENVELOPE@F");
     });
     w.button("?Email", "Send an Email Message to Highlighted Employee", [&] {
-        if (!list.selectedRow() || !procedureExists(s, "SENDEMAILMESSAGE@F"))
+        if (!list.selectedRow() || !haveProcedure(s, "SENDEMAILMESSAGE@F"))
             return;
         const bool first = usableAddress(PRE.Email), second = usableAddress(PRE.Email2);
         std::string address;

@@ -143,6 +143,11 @@ void buildAttachmentsTab(EmployeeForm& f)
     f.attachments = std::make_shared<AttachmentList>(w);
     f.attachments->rows.control().dropId = "~FILE";
     w.onDrop("?IMAGELIST", [&f](const UiEvent& e) { addAttachments(f, e.files); });
+    w.after(EventKind::NewSelection, "?IMAGELIST", [&f](const UiEvent&) {
+        previewAttachment(f);
+        return Proceed;
+    });
+    w.image("?IMAGE", "").hide();
     w.button("?INSERTIMAGE", "Add", [&f] { addAttachments(f, {}); });
     w.button("?DELETEIMAGE", "Delete", [&f] { deleteAttachment(f); });
 }
@@ -161,6 +166,45 @@ void reloadAttachments(EmployeeForm& f)
             list.ids.push_back(r.RECORDID);
         });
     list.rows.show();
+    previewAttachment(f);
+}
+
+void previewAttachment(EmployeeForm& f)
+{
+    Session& s = f.s;
+    auto& picture = f.w.window().control("?IMAGE");
+    picture.hide();
+    f.previewCopy.reset();
+    auto& list = *f.attachments;
+    const auto row = list.rows.selected();
+    if (list.rows.empty() || !row || *row >= list.ids.size())
+        return;
+    Alias<IMAGES> img(s);
+    img.RECORDID = list.ids[*row];
+    if (get(img, IMG::KEYRECORDID) != err::None)
+        return;
+    constexpr std::pair<const char*, const char*> kinds[] = {
+        {"PDF", "~pdf.gif"}, {"DOC", "~worddoc.gif"}, {"XL", "~xldoc.gif"},   {"PPT", "~ppdoc.gif"},
+        {"TXT", "~textfile.gif"}, {"WebPage", "~web.gif"}, {"Other", "~OtherFile.gif"}};
+    const std::string type = clip(img.IMAGETYPE.view());
+    std::string shown;
+    for (auto& [kind, icon] : kinds)
+        if (type == kind)
+            shown = icon;
+    if (shown.empty()) {
+        // A picture: its own file while it is there, else the copy the store kept.
+        std::error_code ec;
+        const std::string file = img.FILENAME.str();
+        if (!file.empty() && std::filesystem::exists(file, ec)) {
+            shown = file;
+        } else {
+            s.buffer<IMAGES>() = img;
+            f.previewCopy.reset(EXTRACTIMAGEFILE(s));
+            shown = f.previewCopy.path().empty() ? std::string("~nophoto.gif") : f.previewCopy.path();
+        }
+    }
+    picture.text = shown;
+    picture.show();
 }
 
 void addAttachments(EmployeeForm& f, const std::vector<std::string>& dropped)
@@ -187,6 +231,7 @@ void addAttachments(EmployeeForm& f, const std::vector<std::string>& dropped)
     reloadAttachments(f);
     if (!f.attachments->rows.empty())
         f.attachments->rows.select(f.attachments->rows.size() - 1);
+    previewAttachment(f);
     weighTabCaptions(f);
     s.ui().setCursor(Cursor::Arrow);
 }
@@ -213,6 +258,7 @@ void deleteAttachment(EmployeeForm& f)
     REMOVEIMAGEFILE(s);
     reloadAttachments(f);
     list.rows.selectFirst();
+    previewAttachment(f);
     weighTabCaptions(f);
 }
 
@@ -231,6 +277,8 @@ void addListTabCommands(EmployeeForm& f)
     for (auto [use, kind] : {std::pair{"?PRINTNOTES", "Employee"}, {"?PRINTDEPENDENTS", "EmployeeD"},
                              {"?PRINTHISTORY", "EmployeeH"}})
         w.after(EventKind::Accepted, use, [&s, &f, kind](const UiEvent&) {
+            if (!haveProcedure(s, "LIMITPRINTNOTES@F"))
+                return Proceed;
             dataArguments(s).JOBFIELD = kind;
             s.REPORTFILTER = std::to_string(f.PRE.EmployeeID);
             callProcedure(s, "LIMITPRINTNOTES@F");

@@ -189,7 +189,7 @@ void completeCostCode(EmployeeForm& f)
 
 void showAddressMap(EmployeeForm& f)
 {
-    if (!f.PRE.Address1.view().empty()) {
+    if (!f.PRE.Address1.view().empty() && haveProcedure(f.s, "DISPLAYMAP@F")) {
         dataArguments(f.s).JOBFIELD = "Employee";
         callProcedure(f.s, "DISPLAYMAP@F");
     }
@@ -199,6 +199,8 @@ void showAddressMap(EmployeeForm& f)
 void sendEmployeeEmail(EmployeeForm& f)
 {
     Session& s = f.s;
+    if (!haveProcedure(s, "SENDEMAILMESSAGE@F"))
+        return;
     const std::string first = clip(f.PRE.Email.view()), second = clip(f.PRE.Email2.view());
     std::string address;
     if (validAddress(first) && validAddress(second)) {
@@ -226,6 +228,8 @@ void sendEmployeeEmail(EmployeeForm& f)
 
 void printEmployeeEnvelope(EmployeeForm& f)
 {
+    if (!haveProcedure(f.s, "BROWSEENVELOPE@F"))
+        return;
     f.s.REPORTFILTER = "PREmp     " + std::to_string(f.PRE.EmployeeID);
     callProcedure(f.s, "BROWSEENVELOPE@F");
 }
@@ -272,6 +276,8 @@ void editHealthCoverage(EmployeeForm& f)
         t.resize(n, ' ');
         return t;
     };
+    if (!haveProcedure(s, "UPDATEHEALTHCOVERAGEDETAIL@F"))
+        return;
     s.REPORTFILTER = pad(std::string(f.PRE.HealthCoverage.view()), 13) + pad(f.PRE.FullName.str(), 50);
     f.w.run(tableProcedure("UPDATEHEALTHCOVERAGEDETAIL@F"), NoRequest);
     const std::string answer = clip(s.REPORTFILTER);
@@ -305,7 +311,7 @@ void lookUpCostCode(EmployeeForm& f)
     auto& JCD = s.buffer<JCCODE>();
     const std::string_view now = PRE.DefaultCostCode.view();
     JCD.COSTCODE = now.substr(0, std::min<std::size_t>(10, now.size()));
-    if (f.w.run(tableProcedure("BROWSEJCCODE@F"), SelectRecord) == RequestCompleted)
+    if (f.w.run(guardedProcedure("BROWSEJCCODE@F"), SelectRecord) == RequestCompleted)
         PRE.DefaultCostCode = JCD.COSTCODE;
     // Accepting the entry completes the chosen code with the kept type.
     f.w.press("?PRE:DEFAULTCOSTCODE");
@@ -363,7 +369,7 @@ void addCommandEvents(EmployeeForm& f)
             if (!exists(f.s, JCD::KEYCOSTCODE, named)) {
                 auto& JCD = f.s.buffer<JCCODE>();
                 JCD.COSTCODE = named;
-                if (f.w.run(tableProcedure("BROWSEJCCODE@F"), SelectRecord) != RequestCompleted)
+                if (f.w.run(guardedProcedure("BROWSEJCCODE@F"), SelectRecord) != RequestCompleted)
                     return Refuse;
                 f.PRE.DefaultCostCode = JCD.COSTCODE;
             }

@@ -16,6 +16,7 @@ namespace tespr {
 
 struct AttachmentList;
 class DetailList;
+class EmployeeRecord;
 
 // Site settings the employee form reads; the host sets them for the session.
 struct EmployeeSettings {
@@ -27,6 +28,27 @@ struct EmployeeSettings {
     std::string SUPERINTENDENTTITLE = "Superintendent";
 };
 EmployeeSettings& employeeSettings(Session& s);
+
+// A procedure of another library, called by name: false, with the user told that the feature is not
+// available, when the procedure table lacks it.
+bool haveProcedure(Session& s, std::string_view name);
+// The procedure by name, telling the user instead of failing when the table lacks it.
+Procedure guardedProcedure(std::string name);
+
+// A temporary copy the attachment store wrote out for showing; removed when replaced or dropped. Only the
+// path it was given is ever removed.
+class ExtractedCopy {
+public:
+    ExtractedCopy() = default;
+    ExtractedCopy(const ExtractedCopy&) = delete;
+    ExtractedCopy& operator=(const ExtractedCopy&) = delete;
+    ~ExtractedCopy() { reset(); }
+    void reset(std::string path = {});
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 // The entries whose code must be set up for the employee before it is used; their rejected flags.
 enum CodeEntry { TaxStateEntry, WCompStateEntry, LBStateEntry, UnempStateEntry, Locality1Entry, Locality2Entry };
@@ -49,6 +71,7 @@ struct EmployeeForm {
     FormWindow& w;
     PREMP& PRE;
     int request = 0;
+    EmployeeRecord* record = nullptr;   // the row the form edits, as the window saves it
 
     // Wizard and tabs.
     Control* sheet = nullptr;
@@ -69,6 +92,8 @@ struct EmployeeForm {
         JOBNAME, COSTCODEDESCRIPTION, PAYPACKAGEDESCRIPTION, BILLINGCRAFTNAME;
 
     std::string PhotoFile;
+    ExtractedCopy photoCopy;        // the stored photograph written out when its file is gone
+    ExtractedCopy previewCopy;      // the same for the attachment preview
     bool noPhoto = false;
     bool photoChanged = false;
 
@@ -114,6 +139,9 @@ void lookUpCostCode(EmployeeForm& f);
 // attachments tab's controls are made on the tab the window is building.
 void buildAttachmentsTab(EmployeeForm& f);
 void reloadAttachments(EmployeeForm& f);
+// The preview of the highlighted attachment: a picture itself (its file, else the stored copy, else the
+// no-photo picture), any other kind by its kind's picture; hidden while the list is empty.
+void previewAttachment(EmployeeForm& f);
 void addAttachments(EmployeeForm& f, const std::vector<std::string>& dropped);
 void deleteAttachment(EmployeeForm& f);
 void addListTabCommands(EmployeeForm& f);
@@ -129,6 +157,10 @@ void buildFederalYears(EmployeeForm& f);   // the years list and the W-2 view of
 void buildDocumentsList(EmployeeForm& f);
 void buildDependantsList(EmployeeForm& f);
 void buildHistoryList(EmployeeForm& f);
+
+// The unemployment wages of the year (today's), summed over the employee's state figures, into the form's
+// value and into the stored row's field alone (UpdatePREmp.cpp).
+void recalculateYtdSuta(EmployeeForm& f);
 
 // Descriptions (EmployeeFormLookups.cpp).
 std::string describeCostCode(Session& s, std::string_view code);

@@ -2,6 +2,7 @@
 // transaction holds every row the save writes (the default state row, the photograph's row, the user-field
 // prompts, the contact, the employee, its change history and the timesheet push), so that a refusal or a
 // failed write anywhere leaves every file as it was. The activity line follows the commit.
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
@@ -27,6 +28,7 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERDEF.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 
@@ -87,7 +89,13 @@ void addStateRow(Session& s, const PREMP& PRE)
     check(add(row), " Inserting PREmpS");
 }
 
-void savePhotoRow(Session& s, const PREMP& PRE, const std::string& file)
+// The photograph's row; answers the row whose stored copy must follow once the save is committed (a new
+// file to store, or the copy of a row that went), if any.
+struct PhotoCopyStep {
+    IMAGES row;
+    bool store = false;     // else the copy is removed
+};
+std::optional<PhotoCopyStep> savePhotoRow(Session& s, const PREMP& PRE, const std::string& file)
 {
     Alias<IMAGES> img(s);
     img.Type = "Employee";
@@ -96,10 +104,10 @@ void savePhotoRow(Session& s, const PREMP& PRE, const std::string& file)
     const bool found = get(img, IMG::KEYTYPENUMERICID) == err::None;
     if (found && file.empty()) {
         check(del(img), " Saving Images");
-        return;
+        return PhotoCopyStep{img, false};
     }
     if (file.empty())
-        return;
+        return std::nullopt;
     if (!found) {
         clear(On<IMAGES>(img));
         img.Type = "Employee";
@@ -109,6 +117,7 @@ void savePhotoRow(Session& s, const PREMP& PRE, const std::string& file)
     img.IMAGETYPE = "Bitmap";
     img.FILENAME = file;
     check(found ? put(img) : add(img), found ? " Saving Images" : " Inserting Images");
+    return PhotoCopyStep{img, true};
 }
 
 void updateContact(Session& s, const PREMP& PRE)
@@ -451,6 +460,7 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
                            "force the |changes into those timesheets at this time?",
                         "Confirm Changes to Timesheets", 2);
 
+    std::optional<PhotoCopyStep> photoCopy;
     Transaction t(*s.database());
     // Every file the save and the change history write; the notes file goes by name, its record being the
     // change history's own.
@@ -467,7 +477,7 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
         if (newStateRow)
             addStateRow(s, PRE);
         if (f.photoChanged)
-            savePhotoRow(s, PRE, f.PhotoFile);
+            photoCopy = savePhotoRow(s, PRE, f.PhotoFile);
         if (auto& USD = s.buffer<USERDEF>(); USD.RECORDID != 0)
             check(put(On<USERDEF>(s)), " Saving UserDef");
         updateContact(s, PRE);
@@ -488,6 +498,13 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
     }
 
     forgetReplacedOverviewPassword(s, opened.Password.view(), PRE.Password.view());
+    // Files follow the committed rows: the store keeps one copy per row, the new picture replacing the old.
+    if (photoCopy) {
+        s.buffer<IMAGES>() = photoCopy->row;
+        REMOVEIMAGEFILE(s);
+        if (photoCopy->store)
+            STOREIMAGEFILE(s);
+    }
     f.photoChanged = false;
     if (adding)
         dups.push_back({PRE.SSN, std::string(utf8Left(PRE.FullName.str(), 40)), PRE.DriverLicense.str()});

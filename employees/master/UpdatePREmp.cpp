@@ -21,8 +21,10 @@
 #include "suite/tesdata/PRBCRAFT.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRPAYPAK.h"
 #include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -32,11 +34,131 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERDEF.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 
 EmployeeModule& employeeModule(Session& s) { return s.slot<EmployeeModule>(); }
 EmployeeSettings& employeeSettings(Session& s) { return s.slot<EmployeeSettings>(); }
+
+bool haveProcedure(Session& s, std::string_view name)
+{
+    if (procedureExists(s, name))
+        return true;
+    std::string shown(name);
+    if (auto at = shown.find('@'); at != std::string::npos)
+        shown.erase(at);
+    message(s, "This feature is not available: " + shown + " is not installed.", "Feature Not Available",
+            Icon::Exclamation);
+    return false;
+}
+
+Procedure guardedProcedure(std::string name)
+{
+    return [name = std::move(name)](Session& s) {
+        if (haveProcedure(s, name))
+            callProcedure(s, name);
+    };
+}
+
+void ExtractedCopy::reset(std::string path)
+{
+    if (!path_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(path_, ec);
+    }
+    path_ = std::move(path);
+}
+
+// The employee row as the form saves it, keeping the image of the stored row the change is watched
+// against, so that a field written behind the form can tell whether anyone else changed the row.
+class EmployeeRecord : public FormRecord {
+public:
+    EmployeeRecord(Session& s, PREMP& PRE) : s_(s), PRE_(PRE), inner_(makeFileSource(s, PRE)) {}
+
+    void prime() override { inner_->prime(); }
+    bool reserve() override { return inner_->reserve(); }
+    void release() override { inner_->release(); }
+    SaveResult insert() override { return inner_->insert(); }
+    SaveResult update() override
+    {
+        const SaveResult r = inner_->update();
+        if (r == SaveResult::Saved)
+            watched_ = toImage(PRE_);
+        return r;
+    }
+    bool remove() override { return inner_->remove(); }
+    bool load(RowId id) override { return inner_->load(id); }
+    void watch() override
+    {
+        inner_->watch();
+        watched_ = storedImage();
+    }
+    std::optional<RowId> identity() const override { return inner_->identity(); }
+    bool numbered() const override { return inner_->numbered(); }
+    std::optional<std::string> missingKey() const override { return inner_->missingKey(); }
+
+    // Sets the stored row's unemployment wages, and nothing else of it. When the row is still as the form's
+    // change began, the change goes on from the new row; when another user changed it, the form's OK still
+    // finds that out. Answers the error of the write; none when no row is stored yet (OK writes it).
+    int storeYtdSuta(const Decimal& sum)
+    {
+        const auto id = identity();
+        if (!id)
+            return err::None;
+        Transaction t(*s_.database());
+        if (const int rc = begin<PREMP>(s_, t, std::chrono::seconds(1)); rc != err::None)
+            return rc;
+        Alias<PREMP> row(s_);
+        if (const int rc = reget(On<PREMP>(row), *id); rc != err::None)
+            return rc == err::RecordNotFound ? err::None : rc;
+        const bool untouched = toImage(static_cast<const PREMP&>(row)) == watched_;
+        row.YTDSUTA = sum;
+        if (const int rc = put(row); rc != err::None)
+            return rc;
+        if (const int rc = t.commit(); rc != err::None)
+            return rc;
+        if (untouched)
+            watch();
+        return err::None;
+    }
+
+private:
+    std::string storedImage()
+    {
+        const auto id = identity();
+        Alias<PREMP> row(s_);
+        if (!id || reget(On<PREMP>(row), *id) != err::None)
+            return {};
+        return toImage(static_cast<const PREMP&>(row));
+    }
+
+    Session& s_;
+    PREMP& PRE_;
+    std::unique_ptr<FormRecord> inner_;
+    std::string watched_;
+};
+
+void recalculateYtdSuta(EmployeeForm& f)
+{
+    Session& s = f.s;
+    const int year = s.clock().today().year();
+    Decimal sum;
+    forEachRow(s, PRES::KEYEMPLOYEEID, f.PRE.EmployeeID, [&](const PREMPS& state) {
+        Alias<PRPRIORS> y(s);
+        y.EmployeeID = state.EmployeeID;
+        y.StateID = state.StateID;
+        y.EarningsYear = UShort(year);
+        if (get(y, PRPS::KEYEMPLOYEESTATEYEAR) == err::None)
+            sum = sum + y.YTDUnemploymentWagesUser;
+    });
+    f.PRE.YTDSUTA = sum;
+    if (!f.record)
+        return;
+    if (const int rc = f.record->storeYtdSuta(sum); rc != err::None)
+        message(s, "Write ERROR(" + std::to_string(rc) + ") during update of PRE:YTDSUTA at PUT(PREmp).", "",
+                Icon::Exclamation);
+}
 
 namespace {
 
@@ -70,7 +192,7 @@ Lookup tableLookup(F& field, F R::*code, KeyRef<R> key, const char* picker, std:
                    std::function<std::string()> describe = {})
 {
     Lookup l;
-    l.picker = [&field, code, p = tableProcedure(picker)](Session& s) {
+    l.picker = [&field, code, p = guardedProcedure(picker)](Session& s) {
         s.buffer<R>().*code = field;
         p(s);
     };
@@ -154,9 +276,14 @@ void showPhotograph(EmployeeForm& f)
     }
     f.PhotoFile = img.FILENAME.str();
     std::error_code ec;
-    // The attachment store that keeps a copy of the picture is not in this library yet; a file that is gone
-    // shows the stand-in picture.
-    picture.text = std::filesystem::exists(f.PhotoFile, ec) ? f.PhotoFile : "~noempphoto.gif";
+    if (std::filesystem::exists(f.PhotoFile, ec)) {
+        picture.text = f.PhotoFile;
+    } else {
+        // The file is gone: the copy the attachment store kept is written out and shown.
+        s.buffer<IMAGES>() = img;
+        f.photoCopy.reset(EXTRACTIMAGEFILE(s));
+        picture.text = f.photoCopy.path().empty() ? std::string("~noempphoto.gif") : f.photoCopy.path();
+    }
     picture.at = FitEmployeePhoto(picture.at.width, picture.at.height);
 }
 
@@ -286,12 +413,13 @@ void UpdatePREmp(Session& s)
     }
 
     EmployeeWindow w(s, "UpdatePREmp", "Update the PREmployee File");
-    EmployeeForm f{s, w, PRE, request};
+    EmployeeRecord record(s, PRE);
+    EmployeeForm f{s, w, PRE, request, &record};
     w.form = &f;
     Window& win = w.window();
     f.canada = s.COUNTRY == "Canada";
     f.wageRight = userFound && user.ViewWageRates != 0;
-    w.record(PRE);
+    w.record(record);
     w.help("html/PR_Employees.htm#pr_insert_or_change_an_employee_record").keepsPlace();
     w.history();
     w.onPrime([&] { primeEmployee(s, PRE); });
@@ -462,10 +590,10 @@ void UpdatePREmp(Session& s)
     w.button("?DIRECTDEPOSIT", "Direct Deposit Information", [&w, &s] {
         if (procedureExists(s, "FillBankList"))
             callProcedure(s, "FillBankList");
-        w.run(tableProcedure("UPDATEDIRECTDEPOSIT@F"), NoRequest);
+        w.run(guardedProcedure("UPDATEDIRECTDEPOSIT@F"), NoRequest);
     });
     w.button("?EDITVACATION", "Time Off Accruals",
-             [&w] { w.run(tableProcedure("EDITTIMEOFFACCRUALS@F"), NoRequest); });
+             [&w] { w.run(guardedProcedure("EDITTIMEOFFACCRUALS@F"), NoRequest); });
     group(*f.tabs[2], "Charge Rates for Billing Employee Time");
     prompt("Rate 1 (Regular)", "?PRE:CHARGERATE");
     w.entry("?PRE:CHARGERATE", PRE.CHARGERATE, "@n-10.2");
@@ -549,6 +677,15 @@ void UpdatePREmp(Session& s)
     win.inside(f.tabs[3]);
     w.text("?CURRENTYEAR:3", module.CURRENTYEAR);
     buildDeductionsList(f);
+    // The deduction form may change the state figures: the unemployment wages follow whatever it answers.
+    for (auto& list : f.lists)
+        if (list->control().use == "?LIST:5")
+            list->list().form([&f, form = guardedProcedure("UPDATEPREMPLOYEEDEDUCTION@F")](Session& s) {
+                form(s);
+                const int answer = s.GLOBALRESPONSE;
+                recalculateYtdSuta(f);
+                s.GLOBALRESPONSE = answer;
+            });
     win.inside(f.tabs[4]);
     buildFederalYears(f);
     win.inside(f.tabs[5]);

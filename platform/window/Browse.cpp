@@ -276,6 +276,16 @@ void BrowseClass::locate(const std::string& typed)
         resetTo(*id);
 }
 
+Control& BrowseClass::locatorEntry(std::string use)
+{
+    auto& c = w_.entry(use, locatorText_);
+    w_.before(EventKind::Selected, std::move(use), [this](const UiEvent&) {
+        w_.window().select(list_.use);
+        return Refuse;
+    });
+    return c;
+}
+
 void BrowseClass::runForm(int request)
 {
     if (!form_)

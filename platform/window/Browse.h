@@ -146,6 +146,9 @@ public:
     std::optional<RowId> selectedRow() const;
     const std::vector<RowId>& page() const { return page_; }
     bool filled() const { return filledOnce_; }
+    // An entry, added where the window is building, that shows what has been typed into the list's
+    // locator; the focus it receives goes back to the list.
+    Control& locatorEntry(std::string use);
     void reset();
     void resetTo(RowId id);
     // Every row of the list as shown, for send-to.

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <filesystem>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include "platform/data/Session.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Shell.h"
@@ -133,6 +136,30 @@ bool REMOVEIMAGEFILE(Session& s)
         return false;
     std::error_code ec;
     return fs::remove_all(storeFolder(s, IMG.RECORDID), ec) > 0;
+}
+
+std::string EXTRACTIMAGEFILE(Session& s)
+{
+    auto& IMG = s.buffer<IMAGES>();
+    s.PDFFILENAME.clear();
+    const std::string stored = IMG.RECORDID == 0 ? std::string() : storedImageFile(s, IMG.RECORDID);
+    if (stored.empty())
+        return {};
+    // A fresh name each time: two sessions showing the same picture never share (or remove) a copy.
+    const std::string ext = fs::path(stored).extension().string();
+    std::string name = (fs::temp_directory_path() / "tespr-image-XXXXXX").string() + ext;
+    const int fd = ::mkstemps(name.data(), static_cast<int>(ext.size()));
+    if (fd < 0)
+        return {};
+    ::close(fd);
+    std::error_code ec;
+    if (!fs::copy_file(stored, name, fs::copy_options::overwrite_existing, ec)) {
+        fs::remove(name, ec);
+        return {};
+    }
+    fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write, ec);
+    s.PDFFILENAME = name;
+    return name;
 }
 
 std::string storedImageFile(Session& s, unsigned long recordId)

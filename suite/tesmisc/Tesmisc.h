@@ -86,6 +86,10 @@ void LIMITPRINTNOTES(Session& s);
 // Both answer false when nothing was done.
 bool STOREIMAGEFILE(Session& s);    // the IMAGES buffer's row, whose FILENAME names the file to copy
 bool REMOVEIMAGEFILE(Session& s);   // removes the stored copy of the IMAGES buffer's row
+// Writes the stored copy of the IMAGES buffer's row out to a new temporary file of its own (owner-only,
+// the original's extension kept) and answers its path, also left in PDFFILENAME; empty when the row has no
+// stored copy. The caller removes that file, and only that file, when done with it.
+std::string EXTRACTIMAGEFILE(Session& s);
 // Where the store keeps the copy of a row; empty when it has none.
 std::string storedImageFile(Session& s, unsigned long recordId);
 

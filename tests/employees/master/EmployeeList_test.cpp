@@ -352,6 +352,32 @@ TEST_F(EmployeeList, PickerKeepsEditingAndAnswersTheChosenEmployee)
     EXPECT_EQ(run(SelectRecord), RequestCancelled);
 }
 
+TEST_F(EmployeeList, TheLocatorEntryShowsWhatIsTypedAndGivesTheFocusBack)
+{
+    ui.on("BrowsePREmp")
+        .locate("sm")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?EmployeeLocator").value.get(), "sm");
+            EXPECT_EQ(w.control("?Browse:1").rows.at(w.control("?Browse:1").selected - 1)[1].text, "Smith, John Q. Jr");
+        })
+        .focus("?EmployeeLocator")
+        .expectFocus("?Browse:1")
+        .pick("Young, Carl")
+        .check([](Window& w) { EXPECT_EQ(w.control("?EmployeeLocator").value.get(), ""); })
+        .press("Close");
+    run();
+}
+
+TEST_F(EmployeeList, TheExecutiveRightIsTheSessionsOwn)
+{
+    employeeSettings(s).EXECPR = 1;
+    Session other;
+    ASSERT_EQ(other.openCompany(c.folder()), err::None);
+    EXPECT_EQ(employeeSettings(other).EXECPR, 0);
+    employeeSettings(other).INIPATH = "elsewhere";
+    EXPECT_EQ(employeeSettings(s).INIPATH, c.folder().string());
+}
+
 TEST_F(EmployeeList, SearchMovesTheListToTheChosenEmployee)
 {
     for (UShort id = 40; id < 60; ++id)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Kits.h"
 #include "platform/window/ScriptUi.h"
@@ -96,6 +97,17 @@ TEST_F(EmployeeSearch, TextIsFoundInNamesAndAddressesInAnyCase)
     // Nothing matched: OK chooses nothing.
     ui.on("SearchPREmp").type("?SearchText", "zzz").press("OK");
     EXPECT_EQ(search(1, 1), 0);
+}
+
+TEST_F(EmployeeSearch, EnterInTheSearchTextMovesOnAsTabAndSearches)
+{
+    installWindowServices(s);
+    ui.on("SearchPREmp")
+        .type("?SearchText", "elko", Key::Enter)
+        .expectFocus("?List")
+        .check([](Window& w) { EXPECT_EQ(shown(w), (Rows{"Bob Baker"})); })
+        .press("OK");
+    EXPECT_EQ(search(1, 1), 3);
 }
 
 TEST_F(EmployeeSearch, SuperintendentPickerListsOnlySuperintendents)
