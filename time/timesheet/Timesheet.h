@@ -1,11 +1,22 @@
 // Timesheet form: what the employee timesheet of one batch offers the batch browse and the other modules.
 #pragma once
 
+#include <cstdint>
+
 namespace tespr {
 
 class ExportTable;
 class Session;
+class Decimal;
 
 void registerTimesheetExports(ExportTable& table);
+
+// What one pay's standard deductions of the employee come to, before the pay is posted (unrounded).
+double StandardDeductionEstimate(Session& s, std::uint16_t employee, const Decimal& gross, const Decimal& hours);
+void StDedPopup(Session& s);                 // the current employee's standard deductions, read-only
+void DistributeSalary(Session& s);           // answers in salaryDistribution(s).DistributeSalaryAnswer
+void SetPayPeriod(Session& s);               // edits timesheetModule(s).PERIODENDDATE
+void TimeCalendar(Session& s);               // who worked on which day, six weeks at a time
+void ViewCalendarDetail(Session& s);         // the calendar's detail rows in a window of their own
 
 } // namespace tespr

@@ -11,7 +11,10 @@ SalaryDistribution& salaryDistribution(Session& s) { return s.slot<SalaryDistrib
 
 void registerTimesheetExports(ExportTable& table)
 {
-    (void)table;
+    table.add("DISTRIBUTESALARY@F", noArguments(DistributeSalary));
+    table.addInternal("SetPayPeriod", noArguments(SetPayPeriod));
+    table.add("TIMECALENDAR@F", noArguments(TimeCalendar));
+    table.add("VIEWCALENDARDETAIL@F", noArguments(ViewCalendarDetail));
 }
 
 } // namespace tespr
