@@ -7,5 +7,7 @@ class ExportTable;
 class Session;
 
 void registerTimesheetExports(ExportTable& table);
+void SelectPayPak(Session& s);            // applies a pay package to the timesheet in the header buffer
+void TOGGLEEASYAUTOENTRYP2(Session& s);
 
 } // namespace tespr

@@ -12,6 +12,8 @@ SalaryDistribution& salaryDistribution(Session& s) { return s.slot<SalaryDistrib
 void registerTimesheetExports(ExportTable& table)
 {
     (void)table;
+    table.add("SELECTPAYPAK@F", noArguments(SelectPayPak));
+    table.add("TOGGLEEASYAUTOENTRYP2@F", noArguments(TOGGLEEASYAUTOENTRYP2));
 }
 
 } // namespace tespr
