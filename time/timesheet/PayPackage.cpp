@@ -4,6 +4,7 @@
 #include "time/timesheet/PayPackage.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "platform/data/File.h"
@@ -116,12 +117,15 @@ PayPackageOutcome applyPayPackage(Session& s, ULong packageId)
             quantity = st.PAYPAKMILEAGE;
         // Plain rate x quantity for now; the line rules of the line forms (rates, earnings, money rounding)
         // take over here once they are in.
-        const Decimal amount = (Decimal::fromDouble(item.RATE, 10) * quantity).round(2);
         if (quantity.abs() > maxHours)
             return refuse("The number of " + std::string(unit) + "s for " + name +
                               " is larger than a timesheet line holds (99,999.99).|Nothing was applied.",
                           "Pay Package Not Applied");
-        if (amount.abs() > maxAmount)
+        // A rate beyond what any amount holds is refused before it is taken to ten places.
+        const bool rateFits = std::isfinite(item.RATE) && std::fabs(item.RATE) <= maxAmount.toDouble();
+        const Decimal amount =
+            rateFits ? (Decimal::fromDouble(item.RATE, 10) * quantity).round(2) : Decimal();
+        if (!rateFits || amount.abs() > maxAmount)
             return refuse("The amount of " + name + " is larger than a timesheet line holds.|Nothing was applied.",
                           "Pay Package Not Applied");
         d.REGHOURS = quantity;

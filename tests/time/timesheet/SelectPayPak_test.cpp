@@ -281,6 +281,24 @@ TEST_F(PayPackages, ClosedJobsAndOversizedFiguresAreRefusedWithNothingWritten)
         // More miles than a line's hours hold.
         .type("?MOD:JobID", "").type("?MOD:PAYPAKMILEAGE", "100000").press("Proceed")
         .type("?MOD:PAYPAKMILEAGE", "10")
+        // A rate no amount holds.
+        .call([&] {
+            Alias<PRPAYITM> i(s);
+            i.RECORDID = 5;
+            ASSERT_EQ(get(i, PRPI::KEYRECORDID), err::None);
+            i.RATE = 1e300;
+            i.UNITNAME = "Hour";
+            ASSERT_EQ(put(i), err::None);
+        })
+        .press("Proceed")
+        .call([&] {
+            Alias<PRPAYITM> i(s);
+            i.RECORDID = 5;
+            ASSERT_EQ(get(i, PRPI::KEYRECORDID), err::None);
+            i.RATE = 0;
+            i.UNITNAME = "";
+            ASSERT_EQ(put(i), err::None);
+        })
         // The travel item's own job closed meanwhile.
         .call([&] {
             Alias<JCHEADER> j(s);
@@ -296,6 +314,7 @@ TEST_F(PayPackages, ClosedJobsAndOversizedFiguresAreRefusedWithNothingWritten)
     ui.expectMessage("Job Closed", "Job J9 is closed. No time can be charged to it.");
     ui.expectMessage("Pay Package Not Applied",
                      "The number of Miles for Travel is larger than a timesheet line holds (99,999.99).|Nothing was applied.");
+    ui.expectMessage("Pay Package Not Applied", "The amount of Bonus is larger than a timesheet line holds.|Nothing was applied.");
     ui.expectMessage("Job Closed", "Job J1 is closed. No time can be charged to it.|Nothing was applied.");
     SelectPayPak(s);
     ui.done();
