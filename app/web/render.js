@@ -495,6 +495,17 @@ function list(id, c) {
       } else {
         td.textContent = cell.text;
       }
+      // A tree's line: indented by its level, with the box that opens or closes it.
+      if (cell.level || cell.box) {
+        td.style.paddingLeft = `${0.5 + 1.2 * (cell.level || 0)}em`;
+        if (cell.box) {
+          const box = document.createElement("span");
+          box.className = "treebox";
+          box.textContent = cell.box === 1 ? "+" : "\u2212";
+          box.dataset.box = cell.box;
+          td.prepend(box);
+        }
+      }
       if (cell.weight >= 600) td.classList.add("bold");
     });
   });
@@ -577,6 +588,14 @@ function onClick(e) {
     return;
   }
   const tr = e.target.closest("tr[data-row]");
+  const box = tr && e.target.closest("span.treebox");
+  if (box) {
+    // The box opens or closes its line as Ctrl+Right or Ctrl+Left would, naming the row.
+    const c = controlOf(tr, w);
+    if (c) send(w, { kind: "AlertKey", control: c.use, key: box.dataset.box === "1" ? "Right" : "Left",
+      modifiers: { shift: false, ctrl: true, alt: false }, row: Number(tr.dataset.row) });
+    return;
+  }
   if (tr && !e.target.closest("input")) {
     const c = controlOf(tr, w);
     if (c && Number(tr.dataset.row) !== c.selected)

@@ -27,7 +27,8 @@ bool sameColumn(const ListColumn& a, const ListColumn& b)
 bool sameRow(const ListRow& a, const ListRow& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Cell& x, const Cell& y) {
-        return x.text == y.text && x.colours == y.colours && x.icon == y.icon && x.weight == y.weight;
+        return x.text == y.text && x.colours == y.colours && x.icon == y.icon && x.weight == y.weight &&
+               x.level == y.level && x.box == y.box;
     });
 }
 

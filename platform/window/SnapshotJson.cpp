@@ -77,7 +77,7 @@ json control(const ControlSnapshot& c)
         json cells = json::array();
         for (auto& cell : row)
             cells.push_back({{"text", cell.text}, {"colours", colours(cell.colours)}, {"icon", cell.icon},
-                             {"weight", cell.weight}});
+                             {"weight", cell.weight}, {"level", cell.level}, {"box", cell.box}});
         rows.push_back(std::move(cells));
     }
     return {{"number", c.number}, {"type", typeName(c.type)}, {"use", c.use}, {"text", c.text}, {"tip", c.tip},

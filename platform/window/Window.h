@@ -129,6 +129,8 @@ struct Cell {
     Colours colours;
     std::string icon;
     int weight = 0;         // font weight (400 regular, 700 bold); 0 = the list's own
+    int level = 0;          // a tree's line: how far it is indented
+    int box = 0;            // a tree's line: 0 no box, 1 closed (+), 2 open (-)
 };
 using ListRow = std::vector<Cell>;
 

@@ -10,6 +10,8 @@ class Session;
 class Decimal;
 
 void registerTimesheetExports(ExportTable& table);
+void SelectPayPak(Session& s);            // applies a pay package to the timesheet in the header buffer
+void TOGGLEEASYAUTOENTRYP2(Session& s);
 
 // What one pay's standard deductions of the employee come to, before the pay is posted (unrounded).
 double StandardDeductionEstimate(Session& s, std::uint16_t employee, const Decimal& gross, const Decimal& hours);

@@ -15,6 +15,8 @@ void registerTimesheetExports(ExportTable& table)
     table.addInternal("SetPayPeriod", noArguments(SetPayPeriod));
     table.add("TIMECALENDAR@F", noArguments(TimeCalendar));
     table.add("VIEWCALENDARDETAIL@F", noArguments(ViewCalendarDetail));
+    table.add("SELECTPAYPAK@F", noArguments(SelectPayPak));
+    table.add("TOGGLEEASYAUTOENTRYP2@F", noArguments(TOGGLEEASYAUTOENTRYP2));
 }
 
 } // namespace tespr
