@@ -10,6 +10,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/DetailList.h"
 #include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PREMPDEP.h"
@@ -19,6 +20,7 @@
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORL.h"
 #include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 
@@ -79,6 +81,60 @@ std::vector<BrowseColumn> yearGrossColumns(Session& s, std::function<bool(Alias<
             return find(year) ? (year.*figure).toString() : std::string("0");
         }, "@n-14.2"));
     return columns;
+}
+
+// A list's tags: its first column shows whether the row in the buffer is tagged, "&Tag" flips the
+// highlighted row (a left click in that column flips the row clicked), the group buttons tag every row of
+// the employee or none. The highlight stays where it was.
+struct TagButtons {
+    std::string tag, tagAll, untagAll;      // the buttons' uses
+    std::string tagAllText;                 // "tag &All" (notes) or "Tag &all" (history)
+};
+
+void addTagging(EmployeeForm& f, DetailList& list, std::set<unsigned long>& queue, std::function<unsigned long()> id,
+                std::function<std::vector<unsigned long>()> every, const TagButtons& b)
+{
+    auto flip = [&queue, id] {
+        const unsigned long n = id();
+        if (!queue.erase(n))
+            queue.insert(n);
+    };
+    f.w.button(b.tag, "&Tag", [&list, flip] {
+        if (auto row = list.list().selectedRow(); row && list.list().source().load(*row)) {
+            flip();
+            list.refresh();
+        }
+    });
+    f.w.button(b.tagAll, b.tagAllText, [&list, &queue, every] {
+        queue.clear();
+        for (auto n : every())
+            queue.insert(n);
+        list.refresh();
+    });
+    f.w.button(b.untagAll, "&Untag all", [&list, &queue] {
+        queue.clear();
+        list.refresh();
+    });
+    const std::string use = list.control().use;
+    f.w.before(EventKind::AlertKey, use, [&list, flip](const UiEvent& e) {
+        if (e.key != Key::MouseLeft || e.column != 1)
+            return Proceed;
+        const auto& page = list.list().page();
+        if (e.row < 1 || std::size_t(e.row) > page.size() || !list.list().source().load(page[std::size_t(e.row) - 1]))
+            return Proceed;
+        const RowId clicked = page[std::size_t(e.row) - 1];
+        flip();
+        list.list().resetTo(clicked);
+        return Refuse;
+    });
+    f.w.onKey(Key::MouseLeft, [] {});
+}
+
+// The tags live while the form is open: emptied as it opens and again when it is gone.
+void tagsLiveWithTheForm(EmployeeForm& f)
+{
+    tagQueues(f.s) = {};
+    f.filledLists.push_back(std::shared_ptr<void>(nullptr, [&s = f.s](void*) { tagQueues(s) = {}; }));
 }
 
 } // namespace
@@ -216,8 +272,46 @@ void buildDocumentsList(EmployeeForm& f)
                 std::vector<BrowseColumn>{{"Document Name", EXP.Document}, {"Expiration Date", EXP.EXPIREDATE, "@d2b"}}));
 }
 
+// The notes of the employee, on the tab it shares with the dependants; notes are added and changed through
+// the suite's note form.
+void buildNotesList(EmployeeForm& f)
+{
+    Session& s = f.s;
+    auto& N = s.buffer<NOTES>();
+    auto& tags = tagQueues(s).TAGQUE2;
+    auto tagColumn = BrowseColumn::computed("", [&tags, &N] { return std::string(tags.count(N.RECORDID) ? "*" : ""); });
+    tagColumn.icon = [&tags, &N] { return std::string(tags.count(N.RECORDID) ? "~checkon.ico" : "~checkoff.ico"); };
+    auto alertColumn = BrowseColumn::computed("", [] { return std::string(); });
+    alertColumn.icon = [&N] { return std::string(N.REMINDTYPE ? "~bell.ico" : "~checkoff.ico"); };
+    auto& notes = keep(f, std::make_shared<DetailList>(
+                f.w, N, NOTE::KEYEMPLOYEEID,
+                DetailSetup{.name = "Notes", .use = "?LIST:4", .keys = {parentKey(N.EmployeeID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UPDATENOTES@F"), .buttons = listButtons("6", "?SENDTO:2"),
+                            .sendToTitle = sendToTitle(f, "Notes")},
+                std::vector<BrowseColumn>{std::move(tagColumn),
+                                          std::move(alertColumn),
+                                          {"Date", N.DATE, "@d2b"},
+                                          {"Subject", N.HEADING, {}, 100},
+                                          {"Note", N.NOTE, {}, 255}}));
+    // A note added here is the employee's alone, on no job.
+    notes.list().beforeInsert([&s] {
+        dataArguments(s).JOBFIELD.clear();
+        return Proceed;
+    });
+    addTagging(f, notes, tags, [&N] { return static_cast<unsigned long>(N.RECORDID); },
+               [&s, &PRE = f.PRE] {
+                   std::vector<unsigned long> ids;
+                   forEachRow<NOTES>(s, NOTE::KEYEMPLOYEEID, ULong(PRE.EmployeeID),
+                                     [&ids](const NOTES& n) { ids.push_back(n.RECORDID); });
+                   return ids;
+               },
+               {"?DASTAG:2", "?DASTAGALL:2", "?DASUNTAGALL:2", "tag &All"});
+}
+
 void buildDependantsList(EmployeeForm& f)
 {
+    tagsLiveWithTheForm(f);
+    buildNotesList(f);
     auto& PREP = f.s.buffer<PREMPDEP>();
     keep(f, std::make_shared<DetailList>(
                 f.w, PREP, PREP::KEYEMPLOYEEID,
