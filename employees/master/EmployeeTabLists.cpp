@@ -18,6 +18,7 @@
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/PRPRIORL.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -69,11 +70,13 @@ std::vector<BrowseColumn> withYear(std::vector<BrowseColumn> own, std::vector<Br
 
 // The quarter and year gross columns of a state or locality row: its figures of the year the form shows,
 // read from the year row `find` fills (0 when the year has none).
+const std::array<const char*, 5> quarterHeaders = {"1st Quarter", "2nd Quarter", "3rd Quarter", "4th Quarter", "Year"};
+
 template <class Y>
 std::vector<BrowseColumn> yearGrossColumns(Session& s, std::function<bool(Alias<Y>&)> find,
-                                           std::array<Dec<15, 2> Y::*, 5> figures)
+                                           std::array<Dec<15, 2> Y::*, 5> figures,
+                                           const std::array<const char*, 5>& headers = quarterHeaders)
 {
-    static const char* headers[] = {"1st Quarter", "2nd Quarter", "3rd Quarter", "4th Quarter", "Year"};
     std::vector<BrowseColumn> columns;
     for (std::size_t i = 0; i < figures.size(); ++i)
         columns.push_back(BrowseColumn::computed(headers[i], [&s, find, figure = figures[i]] {
@@ -194,15 +197,28 @@ void buildDeductionsList(EmployeeForm& f)
                 f.w, PRED, PRED::KEYEMPLOYEEPRIORITY,
                 DetailSetup{.name = "Deductions", .use = "?LIST:5", .keys = {parentKey(PRED.EmployeeID, f.PRE.EmployeeID)},
                             .form = tableProcedure("UPDATEPREMPLOYEEDEDUCTION@F"), .buttons = listButtons("9")},
-                std::vector<BrowseColumn>{
+                withYear({
                     BrowseColumn::computed("Type", [definition] {
                         return std::string(definition().ACCRUAL ? "Employer Accrual" : "Standard Deduction");
                     }),
                     {"Description", PRED.DEDDESCRIPTION},
                     BrowseColumn::computed("Rate", [definition, &PRED] {
-                        const bool percent = clip(definition().TYPE.view()).starts_with("Percent");
-                        return clip(format(Decimal::fromDouble(PRED.RATE, 4), percent ? "@N7.2~%~" : "@n-12.2"));
-                    })}));
+                        const Decimal rate = Decimal::fromDouble(PRED.RATE, 4);
+                        if (clip(definition().TYPE.view()).starts_with("Percent"))
+                            return clip(format(rate, "@N7.2~%~"));
+                        return EDITCURRENCY(rate, "Amount", "");
+                    })},
+                    yearGrossColumns<PRPRIORD>(
+                        s,
+                        [&s, &PRED](Alias<PRPRIORD>& y) {
+                            y.EmployeeID = PRED.EmployeeID;
+                            y.DedNumber = PRED.DedNumber;
+                            y.EARNINGSYEAR = static_cast<UShort>(employeeModule(s).CURRENTYEAR);
+                            return get(y, PRPD::KEYEMPLOYEEDEDYEAR) == err::None;
+                        },
+                        {&PRPRIORD::QUARTER1USER, &PRPRIORD::QUARTER2USER, &PRPRIORD::QUARTER3USER,
+                         &PRPRIORD::QUARTER4USER, &PRPRIORD::YEARUSER},
+                        {"Quarter 1", "Quarter 2", "Quarter 3", "Quarter 4", "Year"}))));
     // The order is the calculation order, changed only by the moves.
     deductions.list().sortsByHeader(false);
     auto move = [&s, &PRED, &deductions](bool (*step)(Session&)) {
