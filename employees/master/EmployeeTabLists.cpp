@@ -1,6 +1,8 @@
 // The employee form's lists of the employee's own rows: states and localities, documents, dependants and
 // history. Each opens the row's form by name through the procedure table, and rows added while the
 // employee itself is being added go again if the form is abandoned.
+#include <algorithm>
+
 #include "core/library/Library.h"
 #include "employees/master/Employees.h"
 #include "employees/master/EmployeeForm.h"
@@ -9,18 +11,23 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/DetailList.h"
+#include "platform/window/ListRows.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/NOTES.h"
+#include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PREMPDEP.h"
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
+#include "suite/tesdata/PRPRIORF.h"
 #include "suite/tesdata/PRPRIORL.h"
 #include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/PRTRANS.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
@@ -133,6 +140,61 @@ void addTagging(EmployeeForm& f, DetailList& list, std::set<unsigned long>& queu
     f.w.onKey(Key::MouseLeft, [] {});
 }
 
+template <class L>
+L& keepFilled(EmployeeForm& f, std::shared_ptr<L> list)
+{
+    f.filledLists.push_back(list);
+    return *list;
+}
+
+// One row of the federal figures: its text, the month figure and the quarters and year of the chosen year.
+struct FederalRow {
+    const char* text;
+    const char* canadaText;     // blank: the same in Canada
+    std::function<Decimal(const PREMP&)> month;
+    std::array<Dec<15, 2> PRPRIOR::*, 5> year;
+    bool yearOnly = false;
+};
+
+Decimal none(const PREMP&) { return Decimal(0); }
+
+const std::vector<FederalRow>& federalRows()
+{
+    using P = PRPRIOR;
+    static const std::vector<FederalRow> rows = {
+        {"Regular Hours", "", [](const PREMP& e) { return Decimal(e.MTDRegHours); },
+         {&P::Q1RegHoursUser, &P::Q2RegHoursUser, &P::Q3RegHoursUser, &P::Q4RegHoursUser, &P::YTDRegHoursUser}},
+        {"Overtime Hours", "", [](const PREMP& e) { return Decimal(e.MTDOvertimeHours); },
+         {&P::Q1OvertimeHoursUser, &P::Q2OvertimeHoursUser, &P::Q3OvertimeHoursUser, &P::Q4OvertimeHoursUser,
+          &P::YTDOvertimeHoursUser}},
+        {"Premium Hours", "", [](const PREMP& e) { return Decimal(e.MTDPremiumHours); },
+         {&P::Q1PremiumHoursUser, &P::Q2PremiumHoursUser, &P::Q3PremiumHoursUser, &P::Q4PremiumHoursUser,
+          &P::YTDPremiumHoursUser}},
+        {"Gross Pay", "", [](const PREMP& e) { return Decimal(e.MTDFedGross); },
+         {&P::Q1FedGrossUser, &P::Q2FedGrossUser, &P::Q3FedGrossUser, &P::Q4FedGrossUser, &P::YTDFedGrossUser}},
+        {"Tips", "", none, {&P::Q1TipsUser, &P::Q2TipsUser, &P::Q3TipsUser, &P::Q4TipsUser, &P::YTDTipsUser}},
+        {"Social Security Tips", "CPP Tips", none,
+         {&P::Q1SSTipsUser, &P::Q2SSTipsUser, &P::Q3SSTipsUser, &P::Q4SSTipsUser, &P::YTDSSTipsUser}},
+        {"Non-Taxable", "", [](const PREMP& e) { return Decimal(e.MTDOtherPay); },
+         {&P::Q1OtherPayUser, &P::Q2OtherPayUser, &P::Q3OtherPayUser, &P::Q4OtherPayUser, &P::YTDOtherPayUser}},
+        {"Federal Tax", "", [](const PREMP& e) { return Decimal(e.MTDFedTax); },
+         {&P::Q1FedTaxUser, &P::Q2FedTaxUser, &P::Q3FedTaxUser, &P::Q4FedTaxUser, &P::YTDFedTaxUser}},
+        {"Social Security", "Canada Pension Plan (CPP)", [](const PREMP& e) { return Decimal(e.MTDSocialSecurity); },
+         {&P::Q1SocialSecurityUser, &P::Q2SocialSecurityUser, &P::Q3SocialSecurityUser, &P::Q4SocialSecurityUser,
+          &P::YTDSocialSecurityUser}},
+        {"Medicare", "Employment Insurance (EI)", [](const PREMP& e) { return Decimal(e.MTDMedicare); },
+         {&P::Q1MedicareUser, &P::Q2MedicareUser, &P::Q3MedicareUser, &P::Q4MedicareUser, &P::YTDMedicareUser}},
+        {"Social Security Wages", "", none,
+         {&P::Q1SSWAGEUSER, &P::Q2SSWAGEUSER, &P::Q3SSWAGEUSER, &P::Q4SSWAGEUSER, &P::YTDSSWAGEUSER}},
+        {"Medicare Wages", "", none,
+         {&P::Q1MCWAGEUSER, &P::Q2MCWAGEUSER, &P::Q3MCWAGEUSER, &P::Q4MCWAGEUSER, &P::YTDMCWAGEUSER}},
+        {"Non-Social Security Wages", "Non-CPP Wages", none, {nullptr, nullptr, nullptr, nullptr, &P::YTDNonSSUser},
+         true},
+        {"Non-Medicare Wages", "Non-EI Wages", none, {nullptr, nullptr, nullptr, nullptr, &P::YTDNonMCUser}, true},
+    };
+    return rows;
+}
+
 // The tags live while the form is open: emptied as it opens and again when it is gone.
 void tagsLiveWithTheForm(EmployeeForm& f)
 {
@@ -179,6 +241,64 @@ void buildStateLists(EmployeeForm& f)
                              },
                              {&PRPRIORL::Q1LocalGrossUser, &PRPRIORL::Q2LocalGrossUser, &PRPRIORL::Q3LocalGrossUser,
                               &PRPRIORL::Q4LocalGrossUser, &PRPRIORL::YTDLocalGrossUser}))));
+}
+
+static void fillFringes(Session& s, const PREMP& PRE, ListRows& fringes, std::vector<ULong>& ids)
+{
+    fringes.clear();
+    ids.clear();
+    const auto year = static_cast<UShort>(employeeModule(s).CURRENTYEAR);
+    forEachRow<PRPRIORF>(s, PRPF::KEYEMPLOYEEID, PRE.EmployeeID, [&](const PRPRIORF& y) {
+        auto at = std::find(ids.begin(), ids.end(), ULong(y.FringeID));
+        if (at == ids.end()) {
+            Alias<PRFRINGE> fringe(s);
+            fringe.FRINGEID = y.FringeID;
+            if (get(fringe, PRF::KEYFRINGEID) != err::None)
+                fringe.Description = "";
+            const Decimal zero(0);
+            fringes.add({.values = {left(fringe.Description.str(), 20), zero, zero, zero, zero, zero}});
+            ids.push_back(y.FringeID);
+            at = ids.end() - 1;
+        }
+        if (y.EARNINGSYEAR != year)
+            return;
+        auto& row = fringes.row(std::size_t(at - ids.begin()));
+        row.values = {row.values[0], Decimal(y.QUARTER1USER), Decimal(y.QUARTER2USER), Decimal(y.QUARTER3USER),
+                      Decimal(y.QUARTER4USER), Decimal(y.YEARUSER)};
+    });
+    fringes.show();
+}
+
+// The employee's fringes, a row per fringe with any year's figures, showing the form's year; filled once,
+// as the form opens. "View Prior Years" shows every year of the highlighted fringe.
+static void buildFringeList(EmployeeForm& f)
+{
+    Session& s = f.s;
+    const std::vector<ListRows::Column> columns = {{.header = "Description"},
+                                                   {.header = "Quarter 1", .picture = "@n-14.2"},
+                                                   {.header = "Quarter 2", .picture = "@n-14.2"},
+                                                   {.header = "Quarter 3", .picture = "@n-14.2"},
+                                                   {.header = "Quarter 4", .picture = "@n-14.2"},
+                                                   {.header = "Year", .picture = "@n-14.2"}};
+    auto& fringes = keepFilled(f, std::make_shared<ListRows>(f.w, "?FRINGELIST", columns));
+    auto ids = std::make_shared<std::vector<ULong>>();   // the fringe of each row, in the order added
+    f.filledLists.push_back(ids);
+    // Filled as the window opens, when the form's year is known.
+    f.w.after(EventKind::OpenWindow, {}, [&f, &s, &fringes, ids](const UiEvent&) {
+        fillFringes(s, f.PRE, fringes, *ids);
+        return Proceed;
+    });
+    f.w.button("?VIEWPRPRIORF", "View Prior Years", [&s, &fringes, ids] {
+        const auto row = fringes.selected();
+        if (!row)
+            return;
+        auto& PRF = s.buffer<PRFRINGE>();
+        PRF.FRINGEID = (*ids)[*row];
+        if (get(s, PRF::KEYFRINGEID) != err::None)
+            PRF.FRINGEID = (*ids)[*row];
+        employeeModule(s).FringeID = static_cast<std::uint8_t>((*ids)[*row]);
+        callProcedure(s, "VIEWPRPRIORF@F");
+    });
 }
 
 void buildDeductionsList(EmployeeForm& f)
@@ -240,6 +360,7 @@ void buildDeductionsList(EmployeeForm& f)
     f.w.button("?MOVEBOTTOM", "Move to Bottom", move(MoveDeductionToBottom));
     f.w.button("?MOVETOP", "Move to Top", move(MoveDeductionToTop));
     f.w.button("?MOVEDOWN", "Move Down", move(MoveDeductionDown));
+    buildFringeList(f);
 }
 
 void buildFederalYears(EmployeeForm& f)
@@ -253,6 +374,41 @@ void buildFederalYears(EmployeeForm& f)
                             .buttons = {{"Insert", "?INSERTPRPRIOR", "&Add Year"},
                                         {"Change", "?CHANGEPRPRIOR", "&Edit Figures"}}},
                 std::vector<BrowseColumn>{{"Earnings Year", PRP.EarningsYear, "@n_4"}}));
+    // The figures of the highlighted year, rebuilt whenever the year or its figures may have changed.
+    auto& figures = keepFilled(
+        f, std::make_shared<ListRows>(f.w, "?LIST1:2",
+                                      std::vector<ListRows::Column>{{.header = "", .sortable = false},
+                                                                    {.header = "Month to-Date", .picture = "@n-21.2b", .sortable = false},
+                                                                    {.header = "First Quarter", .picture = "@n-21.2b", .sortable = false},
+                                                                    {.header = "Second Quarter", .picture = "@n-21.2b", .sortable = false},
+                                                                    {.header = "Third Quarter", .picture = "@n-21.2b", .sortable = false},
+                                                                    {.header = "Fourth Quarter", .picture = "@n-21.2b", .sortable = false},
+                                                                    {.header = "Year to-Date", .picture = "@n-21.2b", .sortable = false}}));
+    auto fill = [&f, &s, &PRP, &years, &figures] {
+        figures.clear();
+        const auto id = years.list().selectedRow();
+        if (!id || !years.list().source().load(*id))
+            clear(On<PRPRIOR>(s));
+        const bool currentYear = id && PRP.EarningsYear == employeeModule(s).CURRENTYEAR;
+        for (const auto& r : federalRows()) {
+            ListRows::Row row{.values = {std::string(f.canada && *r.canadaText ? r.canadaText : r.text)}};
+            row.values.push_back(currentYear ? r.month(f.PRE) : Decimal(0));
+            for (auto figure : r.year)
+                row.values.push_back(figure ? Decimal(PRP.*figure) : Decimal(0));
+            figures.add(std::move(row));
+        }
+        figures.show();
+    };
+    years.list().onFilled(fill);
+    f.w.after(EventKind::NewSelection, "?PRPRIORLIST", [fill](const UiEvent&) {
+        fill();
+        return Proceed;
+    });
+    f.w.after(EventKind::Accepted, "?PRPRIORLIST", [fill](const UiEvent&) {
+        fill();
+        return Proceed;
+    });
+
     // The W-2 view edits the highlighted year's stored boxes in the buffer; the row is written back only
     // when the view changed it, so a look leaves the file untouched.
     f.w.button("?FEDW2BUTTON", "Preview W2", [&f, &s, &PRP, &years] {
@@ -290,7 +446,7 @@ void buildDocumentsList(EmployeeForm& f)
 
 // The notes of the employee, on the tab it shares with the dependants; notes are added and changed through
 // the suite's note form.
-void buildNotesList(EmployeeForm& f)
+static void buildNotesList(EmployeeForm& f)
 {
     Session& s = f.s;
     auto& N = s.buffer<NOTES>();
@@ -340,16 +496,60 @@ void buildDependantsList(EmployeeForm& f)
                                           {"Comments", PREP.COMMENTS}}));
 }
 
+// The employee's payments, newest first; a payment is only viewed.
+static void buildPaymentsList(EmployeeForm& f)
+{
+    Session& s = f.s;
+    auto& PRTR = s.buffer<PRTRANS>();
+    auto voided = BrowseColumn::computed("", [] { return std::string(); });
+    voided.icon = [&PRTR] { return std::string(PRTR.Voided ? "~void.ico" : "~checkoff.ico"); };
+    auto attached = BrowseColumn::computed("", [] { return std::string(); });
+    attached.icon = [&s, &PRTR] {
+        Alias<IMAGES> img(s);
+        img.Type = "PRTrans";
+        img.NUMERICID = Long(PRTR.TransID);
+        setAt(img, IMG::KEYTYPENUMERICID);
+        const bool has = next(img) == err::None && clip(img.Type.view()) == "PRTrans" && img.NUMERICID == Long(PRTR.TransID);
+        return std::string(has ? "~attach.ico" : "~checkoff.ico");
+    };
+    keep(f, std::make_shared<DetailList>(
+                f.w, PRTR, PRTR::KEYEMPLOYEEID,
+                DetailSetup{.name = "Payments", .use = "?PAYHISTORYLIST",
+                            .keys = {parentKey(PRTR.EmployeeID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("OVVIEWPRTRANS@F"),
+                            .buttons = {{"Change", "?CHANGE:8", "&View Highlighted Payment"}},
+                            .withParent = false,
+                            .order = "+PRTR:EmployeeID,-PRTR:TransID"},
+                std::vector<BrowseColumn>{
+                    std::move(voided),
+                    std::move(attached),
+                    {"Period End", PRTR.PeriodEndDate, "@d2b"},
+                    {"Posting FP", PRTR.FPPostedLabel},
+                    {"Check Date", PRTR.CheckDate, "@d2b"},
+                    {"Check Number", PRTR.CheckNo},
+                    {"Payment FP", PRTR.FPPaidLabel},
+                    BrowseColumn::computed("Total Hours", [&PRTR] {
+                        return format(Decimal(PRTR.RegHours) + Decimal(PRTR.OvtHours) + Decimal(PRTR.PremiumHours),
+                                      "@n-12.2");
+                    }),
+                    {"Total Earnings", PRTR.GrossPay, "@n-14.2"},
+                    {"Net Pay", PRTR.NetPay, "@n-14.2"}}));
+}
+
 void buildHistoryList(EmployeeForm& f)
 {
     Session& s = f.s;
     auto& PREH = s.buffer<PREMPHST>();
+    auto& tags = tagQueues(s).TAGQUE;
+    auto tagColumn = BrowseColumn::computed("", [&tags, &PREH] { return std::string(tags.count(PREH.RECORDID) ? "*" : ""); });
+    tagColumn.icon = [&tags, &PREH] { return std::string(tags.count(PREH.RECORDID) ? "~Checkon.ico" : "~checkoff.ico"); };
     auto& history = keep(f, std::make_shared<DetailList>(
                 f.w, PREH, PREH::KEYEMPLOYEEID,
                 DetailSetup{.name = "History", .use = "?LIST", .keys = {parentKey(PREH.EMPLOYEEID, f.PRE.EmployeeID)},
                             .form = tableProcedure("UpdatePREmpHst"), .buttons = listButtons("", "?SENDTO:3"),
                             .sendToTitle = sendToTitle(f, "Employment History")},
-                std::vector<BrowseColumn>{{"Date", PREH.Date_, "@d2b"},
+                std::vector<BrowseColumn>{std::move(tagColumn),
+                                          {"Date", PREH.Date_, "@d2b"},
                                           {"Type", PREH.Type},
                                           {"By", PREH.USERID},
                                           {"New Wage", PREH.NEWWAGE, "@n12.2b"},
@@ -363,6 +563,23 @@ void buildHistoryList(EmployeeForm& f)
         message(s, "This automatic entry cannot be deleted.", "Cannot Delete", Icon::Information);
         return Refuse;
     });
+    addTagging(f, history, tags, [&PREH] { return static_cast<unsigned long>(PREH.RECORDID); },
+               [&s, &PRE = f.PRE] {
+                   std::vector<unsigned long> ids;
+                   forEachRow<PREMPHST>(s, PREH::KEYEMPLOYEEID, PRE.EmployeeID,
+                                        [&ids](const PREMPHST& h) { ids.push_back(h.RECORDID); });
+                   return ids;
+               },
+               {"?DASTAG", "?DASTAGALL", "?DASUNTAGALL", "Tag &all"});
+    // The history's tags are for the tab in view: another tab drops them.
+    f.w.after(EventKind::NewSelection, "?CURRENTTAB", [&tags, &history](const UiEvent&) {
+        if (!tags.empty()) {
+            tags.clear();
+            history.refresh();
+        }
+        return Proceed;
+    });
+    buildPaymentsList(f);
 }
 
 } // namespace tespr

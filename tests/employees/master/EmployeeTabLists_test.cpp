@@ -90,8 +90,8 @@ TEST_F(EmployeeTabLists, EachListShowsOnlyThisEmployeesRows)
             EXPECT_EQ(column(w, "?LIST:DOCUMENTS"), (Lines{"License"}));
             EXPECT_EQ(column(w, "?LIST:2"), (Lines{"Sue T. Ray"}));
             EXPECT_EQ(column(w, "?LIST:2", 1), (Lines{"Daughter"}));
-            EXPECT_EQ(column(w, "?LIST", 1), (Lines{"Auto", "Review"}));
-            EXPECT_EQ(column(w, "?LIST", 4), (Lines{"Raise", "Annual review"}));
+            EXPECT_EQ(column(w, "?LIST", 2), (Lines{"Auto", "Review"}));
+            EXPECT_EQ(column(w, "?LIST", 5), (Lines{"Raise", "Annual review"}));
         })
         .press("?Cancel");
     run(ChangeRecord);
@@ -176,7 +176,7 @@ TEST_F(EmployeeTabLists, TheChangeLogsOwnHistoryEntriesAreNotDeleted)
         .press("?DELETE")
         .send(row("?LIST", 2))
         .press("?DELETE")
-        .check([](Window& w) { EXPECT_EQ(column(w, "?LIST", 4), (Lines{"Raise"})); })
+        .check([](Window& w) { EXPECT_EQ(column(w, "?LIST", 5), (Lines{"Raise"})); })
         .press("?Cancel");
     ui.expectMessage("Cannot Delete", "This automatic entry cannot be deleted.");
     run(ChangeRecord);
