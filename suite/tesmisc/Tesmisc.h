@@ -93,6 +93,8 @@ struct TagQueues {
     std::set<unsigned long> TAGQUE, TAGQUE2;
 };
 TagQueues& tagQueues(Session& s);
+// The posted payment in the PRTRANS buffer, only viewed (noted as "OVVIEWPRTRANS " and its number).
+void OVVIEWPRTRANS(Session& s);
 // Notes, dependants or history (JOBFIELD) of the employee whose number is REPORTFILTER.
 void LIMITPRINTNOTES(Session& s);
 
