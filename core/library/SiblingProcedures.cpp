@@ -23,7 +23,8 @@ void registerSiblingProcedures(ExportTable& table)
     table.addInternal("PRINTALIGNMENTPRCHECK@F", noArguments(PRINTALIGNMENTPRCHECK));
     for (auto [name, proc] : {std::pair{"DISPLAYMAP@F", &DISPLAYMAP}, {"SENDEMAILMESSAGE@F", &SENDEMAILMESSAGE},
                               {"BROWSEENVELOPE@F", &BROWSEENVELOPE}, {"LIMITPRINTNOTES@F", &LIMITPRINTNOTES},
-                              {"UPDATEHEALTHCOVERAGEDETAIL@F", &UpdateHealthCoverageDetail}})
+                              {"UPDATEHEALTHCOVERAGEDETAIL@F", &UpdateHealthCoverageDetail},
+                              {"UPDATENOTES@F", &UPDATENOTES}, {"OVVIEWPRTRANS@F", &OVVIEWPRTRANS}})
         table.addInternal(name, noArguments(proc));
     table.addInternal("REMOVEIMAGEFILE@F", [](Session& s, const std::vector<ExportValue>&) {
         REMOVEIMAGEFILE(s);

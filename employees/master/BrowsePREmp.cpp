@@ -14,6 +14,7 @@
 #include "platform/window/Browse.h"
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRTRANS.h"
@@ -104,7 +105,7 @@ void deleteEmployee(Session& s, std::int64_t row)
         return;
     const PREMP employee = PRE;
     Transaction t(*s.database());
-    if (const int rc = begin<PREMP, IMAGES>(s, t); rc != err::None) {
+    if (const int rc = begin<PREMP, IMAGES, NOTES>(s, t); rc != err::None) {
         message(s, err::text(rc) + " Deleting PREmp Record", "", Icon::Exclamation);
         return;
     }
@@ -127,6 +128,20 @@ void deleteEmployee(Session& s, std::int64_t row)
                 return;
             }
     }
+    // The employee's own notes go with it.
+    Alias<NOTES> notes(s);
+    notes.EmployeeID = employee.EmployeeID;
+    setAt(notes, NOTE::KEYEMPLOYEEID);
+    std::vector<std::int64_t> noteRows;
+    while (next(notes) == err::None && notes.EmployeeID == employee.EmployeeID)
+        noteRows.push_back(notes.fileBuffer().current());
+    for (auto r : noteRows)
+        if (reget(On<NOTES>(notes), r) != err::None || del(notes) != err::None) {
+            const std::string text = clip(errorText(s)) + " Deleting Notes";
+            t.rollback();
+            message(s, text, "", Icon::Exclamation);
+            return;
+        }
     if (del(PRE) != err::None || t.commit() != err::None) {
         const std::string text = clip(errorText(s)) + " Deleting PREmp Record";
         t.rollback();

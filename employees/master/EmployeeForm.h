@@ -100,6 +100,7 @@ struct EmployeeForm {
     std::string costCodeSuffix;     // the cost code's type a look-up kept; used for the rest of the form's life
     std::shared_ptr<AttachmentList> attachments;   // the Attachments tab's list
     std::vector<std::shared_ptr<DetailList>> lists; // the tabs' lists of the employee's rows
+    std::vector<std::shared_ptr<void>> filledLists; // the lists the form fills itself, and what ends with them
     std::vector<ULong> madeStateRows;               // state rows this opening added; gone if it is abandoned
 
     bool canada = false;

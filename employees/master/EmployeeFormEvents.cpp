@@ -10,6 +10,7 @@
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PREMPDEP.h"
 #include "suite/tesdata/PREMPHST.h"
@@ -178,9 +179,9 @@ Rect FitEmployeePhoto(int width, int height)
 void weighTabCaptions(EmployeeForm& f)
 {
     const UShort id = f.PRE.EmployeeID;
-    // The notes record is not in this library yet: the Notes tab weighs the dependants alone.
     f.tabs[6]->weight = id != 0 && exists(f.s, EXP::KEYEMPLOYEEID, id) ? 700 : 400;
-    f.tabs[7]->weight = id != 0 && exists(f.s, PREP::KEYEMPLOYEEID, id) ? 700 : 400;
+    f.tabs[7]->weight =
+        id != 0 && (exists(f.s, NOTE::KEYEMPLOYEEID, ULong(id)) || exists(f.s, PREP::KEYEMPLOYEEID, id)) ? 700 : 400;
     f.tabs[8]->weight = id != 0 && exists(f.s, PREH::KEYEMPLOYEEID, id) ? 700 : 400;
     f.tabs[9]->weight = id != 0 && exists(f.s, IMG::KEYTYPENUMERICID, "PREmp", Long(id)) ? 700 : 400;
 }

@@ -1,6 +1,8 @@
 // The employee form's lists of the employee's own rows: states and localities, documents, dependants and
 // history. Each opens the row's form by name through the procedure table, and rows added while the
 // employee itself is being added go again if the form is abandoned.
+#include <algorithm>
+
 #include "core/library/Library.h"
 #include "employees/master/Employees.h"
 #include "employees/master/EmployeeForm.h"
@@ -9,16 +11,24 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/DetailList.h"
+#include "platform/window/ListRows.h"
 #include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/NOTES.h"
+#include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PREMPDEP.h"
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRPRIORD.h"
+#include "suite/tesdata/PRPRIORF.h"
 #include "suite/tesdata/PRPRIORL.h"
 #include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 
@@ -67,11 +77,13 @@ std::vector<BrowseColumn> withYear(std::vector<BrowseColumn> own, std::vector<Br
 
 // The quarter and year gross columns of a state or locality row: its figures of the year the form shows,
 // read from the year row `find` fills (0 when the year has none).
+const std::array<const char*, 5> quarterHeaders = {"1st Quarter", "2nd Quarter", "3rd Quarter", "4th Quarter", "Year"};
+
 template <class Y>
 std::vector<BrowseColumn> yearGrossColumns(Session& s, std::function<bool(Alias<Y>&)> find,
-                                           std::array<Dec<15, 2> Y::*, 5> figures)
+                                           std::array<Dec<15, 2> Y::*, 5> figures,
+                                           const std::array<const char*, 5>& headers = quarterHeaders)
 {
-    static const char* headers[] = {"1st Quarter", "2nd Quarter", "3rd Quarter", "4th Quarter", "Year"};
     std::vector<BrowseColumn> columns;
     for (std::size_t i = 0; i < figures.size(); ++i)
         columns.push_back(BrowseColumn::computed(headers[i], [&s, find, figure = figures[i]] {
@@ -79,6 +91,115 @@ std::vector<BrowseColumn> yearGrossColumns(Session& s, std::function<bool(Alias<
             return find(year) ? (year.*figure).toString() : std::string("0");
         }, "@n-14.2"));
     return columns;
+}
+
+// A list's tags: its first column shows whether the row in the buffer is tagged, "&Tag" flips the
+// highlighted row (a left click in that column flips the row clicked), the group buttons tag every row of
+// the employee or none. The highlight stays where it was.
+struct TagButtons {
+    std::string tag, tagAll, untagAll;      // the buttons' uses
+    std::string tagAllText;                 // "tag &All" (notes) or "Tag &all" (history)
+};
+
+void addTagging(EmployeeForm& f, DetailList& list, std::set<unsigned long>& queue, std::function<unsigned long()> id,
+                std::function<std::vector<unsigned long>()> every, const TagButtons& b)
+{
+    auto flip = [&queue, id] {
+        const unsigned long n = id();
+        if (!queue.erase(n))
+            queue.insert(n);
+    };
+    f.w.button(b.tag, "&Tag", [&list, flip] {
+        if (auto row = list.list().selectedRow(); row && list.list().source().load(*row)) {
+            flip();
+            list.refresh();
+        }
+    });
+    f.w.button(b.tagAll, b.tagAllText, [&list, &queue, every] {
+        queue.clear();
+        for (auto n : every())
+            queue.insert(n);
+        list.refresh();
+    });
+    f.w.button(b.untagAll, "&Untag all", [&list, &queue] {
+        queue.clear();
+        list.refresh();
+    });
+    const std::string use = list.control().use;
+    f.w.before(EventKind::AlertKey, use, [&list, flip](const UiEvent& e) {
+        if (e.key != Key::MouseLeft || e.column != 1)
+            return Proceed;
+        const auto& page = list.list().page();
+        if (e.row < 1 || std::size_t(e.row) > page.size() || !list.list().source().load(page[std::size_t(e.row) - 1]))
+            return Proceed;
+        const RowId clicked = page[std::size_t(e.row) - 1];
+        flip();
+        list.list().resetTo(clicked);
+        return Refuse;
+    });
+    f.w.onKey(Key::MouseLeft, [] {});
+}
+
+template <class L>
+L& keepFilled(EmployeeForm& f, std::shared_ptr<L> list)
+{
+    f.filledLists.push_back(list);
+    return *list;
+}
+
+// One row of the federal figures: its text, the month figure and the quarters and year of the chosen year.
+struct FederalRow {
+    const char* text;
+    const char* canadaText;     // blank: the same in Canada
+    std::function<Decimal(const PREMP&)> month;
+    std::array<Dec<15, 2> PRPRIOR::*, 5> year;
+    bool yearOnly = false;
+};
+
+Decimal none(const PREMP&) { return Decimal(0); }
+
+const std::vector<FederalRow>& federalRows()
+{
+    using P = PRPRIOR;
+    static const std::vector<FederalRow> rows = {
+        {"Regular Hours", "", [](const PREMP& e) { return Decimal(e.MTDRegHours); },
+         {&P::Q1RegHoursUser, &P::Q2RegHoursUser, &P::Q3RegHoursUser, &P::Q4RegHoursUser, &P::YTDRegHoursUser}},
+        {"Overtime Hours", "", [](const PREMP& e) { return Decimal(e.MTDOvertimeHours); },
+         {&P::Q1OvertimeHoursUser, &P::Q2OvertimeHoursUser, &P::Q3OvertimeHoursUser, &P::Q4OvertimeHoursUser,
+          &P::YTDOvertimeHoursUser}},
+        {"Premium Hours", "", [](const PREMP& e) { return Decimal(e.MTDPremiumHours); },
+         {&P::Q1PremiumHoursUser, &P::Q2PremiumHoursUser, &P::Q3PremiumHoursUser, &P::Q4PremiumHoursUser,
+          &P::YTDPremiumHoursUser}},
+        {"Gross Pay", "", [](const PREMP& e) { return Decimal(e.MTDFedGross); },
+         {&P::Q1FedGrossUser, &P::Q2FedGrossUser, &P::Q3FedGrossUser, &P::Q4FedGrossUser, &P::YTDFedGrossUser}},
+        {"Tips", "", none, {&P::Q1TipsUser, &P::Q2TipsUser, &P::Q3TipsUser, &P::Q4TipsUser, &P::YTDTipsUser}},
+        {"Social Security Tips", "CPP Tips", none,
+         {&P::Q1SSTipsUser, &P::Q2SSTipsUser, &P::Q3SSTipsUser, &P::Q4SSTipsUser, &P::YTDSSTipsUser}},
+        {"Non-Taxable", "", [](const PREMP& e) { return Decimal(e.MTDOtherPay); },
+         {&P::Q1OtherPayUser, &P::Q2OtherPayUser, &P::Q3OtherPayUser, &P::Q4OtherPayUser, &P::YTDOtherPayUser}},
+        {"Federal Tax", "", [](const PREMP& e) { return Decimal(e.MTDFedTax); },
+         {&P::Q1FedTaxUser, &P::Q2FedTaxUser, &P::Q3FedTaxUser, &P::Q4FedTaxUser, &P::YTDFedTaxUser}},
+        {"Social Security", "Canada Pension Plan (CPP)", [](const PREMP& e) { return Decimal(e.MTDSocialSecurity); },
+         {&P::Q1SocialSecurityUser, &P::Q2SocialSecurityUser, &P::Q3SocialSecurityUser, &P::Q4SocialSecurityUser,
+          &P::YTDSocialSecurityUser}},
+        {"Medicare", "Employment Insurance (EI)", [](const PREMP& e) { return Decimal(e.MTDMedicare); },
+         {&P::Q1MedicareUser, &P::Q2MedicareUser, &P::Q3MedicareUser, &P::Q4MedicareUser, &P::YTDMedicareUser}},
+        {"Social Security Wages", "", none,
+         {&P::Q1SSWAGEUSER, &P::Q2SSWAGEUSER, &P::Q3SSWAGEUSER, &P::Q4SSWAGEUSER, &P::YTDSSWAGEUSER}},
+        {"Medicare Wages", "", none,
+         {&P::Q1MCWAGEUSER, &P::Q2MCWAGEUSER, &P::Q3MCWAGEUSER, &P::Q4MCWAGEUSER, &P::YTDMCWAGEUSER}},
+        {"Non-Social Security Wages", "Non-CPP Wages", none, {nullptr, nullptr, nullptr, nullptr, &P::YTDNonSSUser},
+         true},
+        {"Non-Medicare Wages", "Non-EI Wages", none, {nullptr, nullptr, nullptr, nullptr, &P::YTDNonMCUser}, true},
+    };
+    return rows;
+}
+
+// The tags live while the form is open: emptied as it opens and again when it is gone.
+void tagsLiveWithTheForm(EmployeeForm& f)
+{
+    tagQueues(f.s) = {};
+    f.filledLists.push_back(std::shared_ptr<void>(nullptr, [&s = f.s](void*) { tagQueues(s) = {}; }));
 }
 
 } // namespace
@@ -122,6 +243,64 @@ void buildStateLists(EmployeeForm& f)
                               &PRPRIORL::Q4LocalGrossUser, &PRPRIORL::YTDLocalGrossUser}))));
 }
 
+static void fillFringes(Session& s, const PREMP& PRE, ListRows& fringes, std::vector<ULong>& ids)
+{
+    fringes.clear();
+    ids.clear();
+    const auto year = static_cast<UShort>(employeeModule(s).CURRENTYEAR);
+    forEachRow<PRPRIORF>(s, PRPF::KEYEMPLOYEEID, PRE.EmployeeID, [&](const PRPRIORF& y) {
+        auto at = std::find(ids.begin(), ids.end(), ULong(y.FringeID));
+        if (at == ids.end()) {
+            Alias<PRFRINGE> fringe(s);
+            fringe.FRINGEID = y.FringeID;
+            if (get(fringe, PRF::KEYFRINGEID) != err::None)
+                fringe.Description = "";
+            const Decimal zero(0);
+            fringes.add({.values = {left(fringe.Description.str(), 20), zero, zero, zero, zero, zero}});
+            ids.push_back(y.FringeID);
+            at = ids.end() - 1;
+        }
+        if (y.EARNINGSYEAR != year)
+            return;
+        auto& row = fringes.row(std::size_t(at - ids.begin()));
+        row.values = {row.values[0], Decimal(y.QUARTER1USER), Decimal(y.QUARTER2USER), Decimal(y.QUARTER3USER),
+                      Decimal(y.QUARTER4USER), Decimal(y.YEARUSER)};
+    });
+    fringes.show();
+}
+
+// The employee's fringes, a row per fringe with any year's figures, showing the form's year; filled once,
+// as the form opens. "View Prior Years" shows every year of the highlighted fringe.
+static void buildFringeList(EmployeeForm& f)
+{
+    Session& s = f.s;
+    const std::vector<ListRows::Column> columns = {{.header = "Description"},
+                                                   {.header = "Quarter 1", .picture = "@n-14.2"},
+                                                   {.header = "Quarter 2", .picture = "@n-14.2"},
+                                                   {.header = "Quarter 3", .picture = "@n-14.2"},
+                                                   {.header = "Quarter 4", .picture = "@n-14.2"},
+                                                   {.header = "Year", .picture = "@n-14.2"}};
+    auto& fringes = keepFilled(f, std::make_shared<ListRows>(f.w, "?FRINGELIST", columns));
+    auto ids = std::make_shared<std::vector<ULong>>();   // the fringe of each row, in the order added
+    f.filledLists.push_back(ids);
+    // Filled as the window opens, when the form's year is known.
+    f.w.after(EventKind::OpenWindow, {}, [&f, &s, &fringes, ids](const UiEvent&) {
+        fillFringes(s, f.PRE, fringes, *ids);
+        return Proceed;
+    });
+    f.w.button("?VIEWPRPRIORF", "View Prior Years", [&s, &fringes, ids] {
+        const auto row = fringes.selected();
+        if (!row)
+            return;
+        auto& PRF = s.buffer<PRFRINGE>();
+        PRF.FRINGEID = (*ids)[*row];
+        if (get(s, PRF::KEYFRINGEID) != err::None)
+            PRF.FRINGEID = (*ids)[*row];
+        employeeModule(s).FringeID = static_cast<std::uint8_t>((*ids)[*row]);
+        callProcedure(s, "VIEWPRPRIORF@F");
+    });
+}
+
 void buildDeductionsList(EmployeeForm& f)
 {
     Session& s = f.s;
@@ -138,15 +317,28 @@ void buildDeductionsList(EmployeeForm& f)
                 f.w, PRED, PRED::KEYEMPLOYEEPRIORITY,
                 DetailSetup{.name = "Deductions", .use = "?LIST:5", .keys = {parentKey(PRED.EmployeeID, f.PRE.EmployeeID)},
                             .form = tableProcedure("UPDATEPREMPLOYEEDEDUCTION@F"), .buttons = listButtons("9")},
-                std::vector<BrowseColumn>{
+                withYear({
                     BrowseColumn::computed("Type", [definition] {
                         return std::string(definition().ACCRUAL ? "Employer Accrual" : "Standard Deduction");
                     }),
                     {"Description", PRED.DEDDESCRIPTION},
                     BrowseColumn::computed("Rate", [definition, &PRED] {
-                        const bool percent = clip(definition().TYPE.view()).starts_with("Percent");
-                        return clip(format(Decimal::fromDouble(PRED.RATE, 4), percent ? "@N7.2~%~" : "@n-12.2"));
-                    })}));
+                        const Decimal rate = Decimal::fromDouble(PRED.RATE, 4);
+                        if (clip(definition().TYPE.view()).starts_with("Percent"))
+                            return clip(format(rate, "@N7.2~%~"));
+                        return EDITCURRENCY(rate, "Amount", "");
+                    })},
+                    yearGrossColumns<PRPRIORD>(
+                        s,
+                        [&s, &PRED](Alias<PRPRIORD>& y) {
+                            y.EmployeeID = PRED.EmployeeID;
+                            y.DedNumber = PRED.DedNumber;
+                            y.EARNINGSYEAR = static_cast<UShort>(employeeModule(s).CURRENTYEAR);
+                            return get(y, PRPD::KEYEMPLOYEEDEDYEAR) == err::None;
+                        },
+                        {&PRPRIORD::QUARTER1USER, &PRPRIORD::QUARTER2USER, &PRPRIORD::QUARTER3USER,
+                         &PRPRIORD::QUARTER4USER, &PRPRIORD::YEARUSER},
+                        {"Quarter 1", "Quarter 2", "Quarter 3", "Quarter 4", "Year"}))));
     // The order is the calculation order, changed only by the moves.
     deductions.list().sortsByHeader(false);
     auto move = [&s, &PRED, &deductions](bool (*step)(Session&)) {
@@ -168,6 +360,7 @@ void buildDeductionsList(EmployeeForm& f)
     f.w.button("?MOVEBOTTOM", "Move to Bottom", move(MoveDeductionToBottom));
     f.w.button("?MOVETOP", "Move to Top", move(MoveDeductionToTop));
     f.w.button("?MOVEDOWN", "Move Down", move(MoveDeductionDown));
+    buildFringeList(f);
 }
 
 void buildFederalYears(EmployeeForm& f)
@@ -181,6 +374,41 @@ void buildFederalYears(EmployeeForm& f)
                             .buttons = {{"Insert", "?INSERTPRPRIOR", "&Add Year"},
                                         {"Change", "?CHANGEPRPRIOR", "&Edit Figures"}}},
                 std::vector<BrowseColumn>{{"Earnings Year", PRP.EarningsYear, "@n_4"}}));
+    // The figures of the highlighted year, rebuilt whenever the year or its figures may have changed.
+    auto& figures = keepFilled(
+        f, std::make_shared<ListRows>(f.w, "?LIST1:2",
+                                      std::vector<ListRows::Column>{{.header = "", .sortable = false},
+                                                                    {.header = "Month to-Date", .picture = "@n-21.2b", .sortable = false},
+                                                                    {.header = "First Quarter", .picture = "@n-21.2b", .sortable = false},
+                                                                    {.header = "Second Quarter", .picture = "@n-21.2b", .sortable = false},
+                                                                    {.header = "Third Quarter", .picture = "@n-21.2b", .sortable = false},
+                                                                    {.header = "Fourth Quarter", .picture = "@n-21.2b", .sortable = false},
+                                                                    {.header = "Year to-Date", .picture = "@n-21.2b", .sortable = false}}));
+    auto fill = [&f, &s, &PRP, &years, &figures] {
+        figures.clear();
+        const auto id = years.list().selectedRow();
+        if (!id || !years.list().source().load(*id))
+            clear(On<PRPRIOR>(s));
+        const bool currentYear = id && PRP.EarningsYear == employeeModule(s).CURRENTYEAR;
+        for (const auto& r : federalRows()) {
+            ListRows::Row row{.values = {std::string(f.canada && *r.canadaText ? r.canadaText : r.text)}};
+            row.values.push_back(currentYear ? r.month(f.PRE) : Decimal(0));
+            for (auto figure : r.year)
+                row.values.push_back(figure ? Decimal(PRP.*figure) : Decimal(0));
+            figures.add(std::move(row));
+        }
+        figures.show();
+    };
+    years.list().onFilled(fill);
+    f.w.after(EventKind::NewSelection, "?PRPRIORLIST", [fill](const UiEvent&) {
+        fill();
+        return Proceed;
+    });
+    f.w.after(EventKind::Accepted, "?PRPRIORLIST", [fill](const UiEvent&) {
+        fill();
+        return Proceed;
+    });
+
     // The W-2 view edits the highlighted year's stored boxes in the buffer; the row is written back only
     // when the view changed it, so a look leaves the file untouched.
     f.w.button("?FEDW2BUTTON", "Preview W2", [&f, &s, &PRP, &years] {
@@ -216,8 +444,46 @@ void buildDocumentsList(EmployeeForm& f)
                 std::vector<BrowseColumn>{{"Document Name", EXP.Document}, {"Expiration Date", EXP.EXPIREDATE, "@d2b"}}));
 }
 
+// The notes of the employee, on the tab it shares with the dependants; notes are added and changed through
+// the suite's note form.
+static void buildNotesList(EmployeeForm& f)
+{
+    Session& s = f.s;
+    auto& N = s.buffer<NOTES>();
+    auto& tags = tagQueues(s).TAGQUE2;
+    auto tagColumn = BrowseColumn::computed("", [&tags, &N] { return std::string(tags.count(N.RECORDID) ? "*" : ""); });
+    tagColumn.icon = [&tags, &N] { return std::string(tags.count(N.RECORDID) ? "~checkon.ico" : "~checkoff.ico"); };
+    auto alertColumn = BrowseColumn::computed("", [] { return std::string(); });
+    alertColumn.icon = [&N] { return std::string(N.REMINDTYPE ? "~bell.ico" : "~checkoff.ico"); };
+    auto& notes = keep(f, std::make_shared<DetailList>(
+                f.w, N, NOTE::KEYEMPLOYEEID,
+                DetailSetup{.name = "Notes", .use = "?LIST:4", .keys = {parentKey(N.EmployeeID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("UPDATENOTES@F"), .buttons = listButtons("6", "?SENDTO:2"),
+                            .sendToTitle = sendToTitle(f, "Notes")},
+                std::vector<BrowseColumn>{std::move(tagColumn),
+                                          std::move(alertColumn),
+                                          {"Date", N.DATE, "@d2b"},
+                                          {"Subject", N.HEADING, {}, 100},
+                                          {"Note", N.NOTE, {}, 255}}));
+    // A note added here is the employee's alone, on no job.
+    notes.list().beforeInsert([&s] {
+        dataArguments(s).JOBFIELD.clear();
+        return Proceed;
+    });
+    addTagging(f, notes, tags, [&N] { return static_cast<unsigned long>(N.RECORDID); },
+               [&s, &PRE = f.PRE] {
+                   std::vector<unsigned long> ids;
+                   forEachRow<NOTES>(s, NOTE::KEYEMPLOYEEID, ULong(PRE.EmployeeID),
+                                     [&ids](const NOTES& n) { ids.push_back(n.RECORDID); });
+                   return ids;
+               },
+               {"?DASTAG:2", "?DASTAGALL:2", "?DASUNTAGALL:2", "tag &All"});
+}
+
 void buildDependantsList(EmployeeForm& f)
 {
+    tagsLiveWithTheForm(f);
+    buildNotesList(f);
     auto& PREP = f.s.buffer<PREMPDEP>();
     keep(f, std::make_shared<DetailList>(
                 f.w, PREP, PREP::KEYEMPLOYEEID,
@@ -230,16 +496,60 @@ void buildDependantsList(EmployeeForm& f)
                                           {"Comments", PREP.COMMENTS}}));
 }
 
+// The employee's payments, newest first; a payment is only viewed.
+static void buildPaymentsList(EmployeeForm& f)
+{
+    Session& s = f.s;
+    auto& PRTR = s.buffer<PRTRANS>();
+    auto voided = BrowseColumn::computed("", [] { return std::string(); });
+    voided.icon = [&PRTR] { return std::string(PRTR.Voided ? "~void.ico" : "~checkoff.ico"); };
+    auto attached = BrowseColumn::computed("", [] { return std::string(); });
+    attached.icon = [&s, &PRTR] {
+        Alias<IMAGES> img(s);
+        img.Type = "PRTrans";
+        img.NUMERICID = Long(PRTR.TransID);
+        setAt(img, IMG::KEYTYPENUMERICID);
+        const bool has = next(img) == err::None && clip(img.Type.view()) == "PRTrans" && img.NUMERICID == Long(PRTR.TransID);
+        return std::string(has ? "~attach.ico" : "~checkoff.ico");
+    };
+    keep(f, std::make_shared<DetailList>(
+                f.w, PRTR, PRTR::KEYEMPLOYEEID,
+                DetailSetup{.name = "Payments", .use = "?PAYHISTORYLIST",
+                            .keys = {parentKey(PRTR.EmployeeID, f.PRE.EmployeeID)},
+                            .form = tableProcedure("OVVIEWPRTRANS@F"),
+                            .buttons = {{"Change", "?CHANGE:8", "&View Highlighted Payment"}},
+                            .withParent = false,
+                            .order = "+PRTR:EmployeeID,-PRTR:TransID"},
+                std::vector<BrowseColumn>{
+                    std::move(voided),
+                    std::move(attached),
+                    {"Period End", PRTR.PeriodEndDate, "@d2b"},
+                    {"Posting FP", PRTR.FPPostedLabel},
+                    {"Check Date", PRTR.CheckDate, "@d2b"},
+                    {"Check Number", PRTR.CheckNo},
+                    {"Payment FP", PRTR.FPPaidLabel},
+                    BrowseColumn::computed("Total Hours", [&PRTR] {
+                        return format(Decimal(PRTR.RegHours) + Decimal(PRTR.OvtHours) + Decimal(PRTR.PremiumHours),
+                                      "@n-12.2");
+                    }),
+                    {"Total Earnings", PRTR.GrossPay, "@n-14.2"},
+                    {"Net Pay", PRTR.NetPay, "@n-14.2"}}));
+}
+
 void buildHistoryList(EmployeeForm& f)
 {
     Session& s = f.s;
     auto& PREH = s.buffer<PREMPHST>();
+    auto& tags = tagQueues(s).TAGQUE;
+    auto tagColumn = BrowseColumn::computed("", [&tags, &PREH] { return std::string(tags.count(PREH.RECORDID) ? "*" : ""); });
+    tagColumn.icon = [&tags, &PREH] { return std::string(tags.count(PREH.RECORDID) ? "~Checkon.ico" : "~checkoff.ico"); };
     auto& history = keep(f, std::make_shared<DetailList>(
                 f.w, PREH, PREH::KEYEMPLOYEEID,
                 DetailSetup{.name = "History", .use = "?LIST", .keys = {parentKey(PREH.EMPLOYEEID, f.PRE.EmployeeID)},
                             .form = tableProcedure("UpdatePREmpHst"), .buttons = listButtons("", "?SENDTO:3"),
                             .sendToTitle = sendToTitle(f, "Employment History")},
-                std::vector<BrowseColumn>{{"Date", PREH.Date_, "@d2b"},
+                std::vector<BrowseColumn>{std::move(tagColumn),
+                                          {"Date", PREH.Date_, "@d2b"},
                                           {"Type", PREH.Type},
                                           {"By", PREH.USERID},
                                           {"New Wage", PREH.NEWWAGE, "@n12.2b"},
@@ -253,6 +563,23 @@ void buildHistoryList(EmployeeForm& f)
         message(s, "This automatic entry cannot be deleted.", "Cannot Delete", Icon::Information);
         return Refuse;
     });
+    addTagging(f, history, tags, [&PREH] { return static_cast<unsigned long>(PREH.RECORDID); },
+               [&s, &PRE = f.PRE] {
+                   std::vector<unsigned long> ids;
+                   forEachRow<PREMPHST>(s, PREH::KEYEMPLOYEEID, PRE.EmployeeID,
+                                        [&ids](const PREMPHST& h) { ids.push_back(h.RECORDID); });
+                   return ids;
+               },
+               {"?DASTAG", "?DASTAGALL", "?DASUNTAGALL", "Tag &all"});
+    // The history's tags are for the tab in view: another tab drops them.
+    f.w.after(EventKind::NewSelection, "?CURRENTTAB", [&tags, &history](const UiEvent&) {
+        if (!tags.empty()) {
+            tags.clear();
+            history.refresh();
+        }
+        return Proceed;
+    });
+    buildPaymentsList(f);
 }
 
 } // namespace tespr

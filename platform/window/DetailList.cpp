@@ -101,6 +101,8 @@ DetailList::DetailList(WindowManager& w, Owned file, std::string order, DetailSe
         setup_.use = "?" + setup_.name;
     auto& control = w.add(ControlType::List, setup_.use);
     list_ = std::make_unique<BrowseClass>(w, control, *rows_, std::move(columns));
+    if (!setup_.order.empty())
+        order = setup_.order;
     rows_->own = order;
     list_->order(order).pageSize(100).records(*rows_);
     if (setup_.form) {

@@ -66,6 +66,9 @@ struct DetailSetup {
     // Rows added while the parent is being added go when its window is abandoned; false where the parent
     // itself stays (a row made at once and kept).
     bool withParent = true;
+    // The list's own order when it is not the key's: columns ("+PRTR:EmployeeID,-PRTR:TransID") whose first
+    // is the first key part, so that the reads stay ranged.
+    std::string order{};
 };
 
 class DetailList {

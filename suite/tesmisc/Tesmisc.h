@@ -4,6 +4,7 @@
 // note each request, so a host or a test sees what was asked, and open what they can through the shell.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace tespr {
 
 class Date;
+class Decimal;
 class ErrorClass;
 class IniManager;
 class Session;
@@ -56,6 +58,9 @@ DataArguments& dataArguments(Session& s);
 
 // "123456789" -> "12345-6789"; five digits stay; anything else comes back as typed.
 std::string EDITZIPCODE(std::string_view zip);
+// An amount as the lists show money: `style` is a kind of figure ("Amount": grouped, two places, a leading
+// minus) or a picture of its own; the third text is passed empty. No padding either side.
+std::string EDITCURRENCY(const Decimal& amount, std::string_view style, std::string_view = {});
 // Ten digits -> "(123) 456-7890", seven -> "456-7890"; anything else comes back as typed.
 std::string EDITPHONENUM(std::string_view phone);
 
@@ -78,6 +83,18 @@ void BROWSEENVELOPE(Session& s);
 // answer left there is the chosen coverage, "None" to clear it, or blank for no change. Until the sibling
 // library's window lands here it notes the request and answers blank.
 void UpdateHealthCoverageDetail(Session& s);
+// The note form over the NOTES buffer (GLOBALREQUEST insert, change or delete; answer in GLOBALRESPONSE). A
+// new note keeps the employee and job the caller left in the buffer, and is put on the row named by JOBFIELD
+// (its kind) and REPORTFILTER (its number) when JOBFIELD is not blank.
+void UPDATENOTES(Session& s);
+// The rows tagged in the employee form's lists, by record number: history rows (TAGQUE) and notes (TAGQUE2).
+// The form empties them when it opens and closes; the notes print reads them.
+struct TagQueues {
+    std::set<unsigned long> TAGQUE, TAGQUE2;
+};
+TagQueues& tagQueues(Session& s);
+// The posted payment in the PRTRANS buffer, only viewed (noted as "OVVIEWPRTRANS " and its number).
+void OVVIEWPRTRANS(Session& s);
 // Notes, dependants or history (JOBFIELD) of the employee whose number is REPORTFILTER.
 void LIMITPRINTNOTES(Session& s);
 

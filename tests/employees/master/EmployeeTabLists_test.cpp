@@ -12,6 +12,7 @@
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/PRPRIORL.h"
 #include "suite/tesdata/PRPRIORS.h"
 
@@ -89,8 +90,8 @@ TEST_F(EmployeeTabLists, EachListShowsOnlyThisEmployeesRows)
             EXPECT_EQ(column(w, "?LIST:DOCUMENTS"), (Lines{"License"}));
             EXPECT_EQ(column(w, "?LIST:2"), (Lines{"Sue T. Ray"}));
             EXPECT_EQ(column(w, "?LIST:2", 1), (Lines{"Daughter"}));
-            EXPECT_EQ(column(w, "?LIST", 1), (Lines{"Auto", "Review"}));
-            EXPECT_EQ(column(w, "?LIST", 4), (Lines{"Raise", "Annual review"}));
+            EXPECT_EQ(column(w, "?LIST", 2), (Lines{"Auto", "Review"}));
+            EXPECT_EQ(column(w, "?LIST", 5), (Lines{"Raise", "Annual review"}));
         })
         .press("?Cancel");
     run(ChangeRecord);
@@ -123,11 +124,18 @@ TEST_F(EmployeeTabLists, DeductionsListInCalculationOrderAndTheMovesReorderIt)
     c.add(PRDED{.DEDNUMBER = 1, .DESCRIPTION = "Flat", .TYPE = "Flat Amount"});
     c.add(PRDED{.DEDNUMBER = 2, .DESCRIPTION = "Net", .TYPE = "Percent of Net"});
     c.add(PRDED{.DEDNUMBER = 3, .DESCRIPTION = "Pension", .TYPE = "Flat Amount", .ACCRUAL = 1});
-    c.add(PREMPD{.EmployeeID = 4, .DedNumber = 1, .PRIORITY = 30, .DEDDESCRIPTION = "Union dues", .RATE = 25});
+    c.add(PREMPD{.EmployeeID = 4, .DedNumber = 1, .PRIORITY = 30, .DEDDESCRIPTION = "Union dues", .RATE = 1234.5});
     c.add(PREMPD{.EmployeeID = 4, .DedNumber = 3, .PRIORITY = 10, .DEDDESCRIPTION = "Pension", .RATE = 40});
     c.add(PREMPD{.EmployeeID = 4, .DedNumber = 1, .PRIORITY = 20, .DEDDESCRIPTION = "Uniforms", .RATE = 5});
     c.add(PREMPD{.EmployeeID = 4, .DedNumber = 2, .PRIORITY = 40, .DEDDESCRIPTION = "Savings", .RATE = 5});
     c.add(PREMPD{.EmployeeID = 5, .DedNumber = 1, .PRIORITY = 15, .DEDDESCRIPTION = "Other"});
+    // The year figures of the deduction, of the year the form shows only.
+    const auto year = static_cast<UShort>(s.clock().today().year());
+    c.add(PRPRIORD{.EmployeeID = 4, .EARNINGSYEAR = year, .DedNumber = Decimal(3), .QUARTER2USER = Decimal(1200),
+                   .YEARUSER = Decimal(1200)});
+    c.add(PRPRIORD{.EmployeeID = 4, .EARNINGSYEAR = UShort(year - 1), .DedNumber = Decimal(2),
+                   .YEARUSER = Decimal(9)});
+    c.add(PRPRIORD{.EmployeeID = 5, .EARNINGSYEAR = year, .DedNumber = Decimal(2), .YEARUSER = Decimal(8)});
     load(4);
     ui.on("UpdatePREmp")
         .choose("?CURRENTTAB", "&Deductions/Fringes")
@@ -135,7 +143,10 @@ TEST_F(EmployeeTabLists, DeductionsListInCalculationOrderAndTheMovesReorderIt)
             EXPECT_EQ(column(w, "?LIST:5", 1), (Lines{"Pension", "Uniforms", "Union dues", "Savings"}));
             EXPECT_EQ(column(w, "?LIST:5"),
                       (Lines{"Employer Accrual", "Standard Deduction", "Standard Deduction", "Standard Deduction"}));
-            EXPECT_EQ(column(w, "?LIST:5", 2), (Lines{"40.00", "5.00", "25.00", "5.00%"}));
+            EXPECT_EQ(column(w, "?LIST:5", 2), (Lines{"40.00", "5.00", "1,234.50", "5.00%"}));
+            EXPECT_EQ(w.control("?LIST:5").columns[4].header, "Quarter 2");
+            EXPECT_EQ(column(w, "?LIST:5", 4), (Lines{"1,200.00", "0.00", "0.00", "0.00"}));
+            EXPECT_EQ(column(w, "?LIST:5", 7), (Lines{"1,200.00", "0.00", "0.00", "0.00"}));
         })
         .send(row("?LIST:5", 3))
         .press("?MOVETOP")
@@ -165,7 +176,7 @@ TEST_F(EmployeeTabLists, TheChangeLogsOwnHistoryEntriesAreNotDeleted)
         .press("?DELETE")
         .send(row("?LIST", 2))
         .press("?DELETE")
-        .check([](Window& w) { EXPECT_EQ(column(w, "?LIST", 4), (Lines{"Raise"})); })
+        .check([](Window& w) { EXPECT_EQ(column(w, "?LIST", 5), (Lines{"Raise"})); })
         .press("?Cancel");
     ui.expectMessage("Cannot Delete", "This automatic entry cannot be deleted.");
     run(ChangeRecord);
