@@ -1,4 +1,5 @@
 // The descriptions beside a line's distribution, the defaults of a new job line and the cost-code completion.
+#include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
@@ -162,6 +163,88 @@ void CompleteCostCodeEntry(Session& s)
     auto& PRTD = s.buffer<PRTIMDET>();
     dataArguments(s).JOBFIELD = PRTD.JobID.str();
     PRTD.CostCode = CompleteCostCode(PRTD.CostCode.view(), s.COSTCODELEN);
+}
+
+LineFollowUps CompleteChangeOrderEntry(Session& s, LineDescriptions& d)
+{
+    auto& PRTD = s.buffer<PRTIMDET>();
+    if (PRTD.ChangeOrder.empty()) {
+        PRTD.CODID = 0;
+        d.changeOrder.clear();
+        return {};
+    }
+    if (PRTD.JobID.empty()) {
+        message(s, "Please select a job before entering a change order.", "No Job Selected", Icon::Exclamation);
+        return {};
+    }
+    if (PRTD.CostCode.empty()) {
+        PickLineChangeOrder(s, d);
+        return {};
+    }
+    std::uint32_t found = 0;
+    Alias<JCCOH> order(s);
+    order.JobID = PRTD.JobID;
+    setAt(order, COH::KEYJOBID);
+    while (next(order) == err::None && order.JobID == PRTD.JobID) {
+        if (!(order.ChangeOrder == PRTD.ChangeOrder))
+            continue;
+        Alias<JCCOD> item(s);
+        item.COID = order.COID;
+        setAt(item, COD::KEYCOID);
+        while (next(item) == err::None && item.COID == order.COID)
+            if (item.CostCode == PRTD.CostCode) {
+                found = static_cast<std::uint32_t>(item.CODID);  // a later change order of that number wins
+                break;
+            }
+    }
+    if (found == 0) {
+        message(s, "No change orders were found for cost code " + PRTD.CostCode.str() + ".", "Not Found",
+                Icon::Exclamation);
+        PRTD.ChangeOrder.clear();
+        PRTD.CODID = 0;
+        return {};
+    }
+    PRTD.CODID = found;
+    return LookupLineChangeOrder(s, d);
+}
+
+bool PickLineChangeOrder(Session& s, LineDescriptions& d)
+{
+    auto& PRTD = s.buffer<PRTIMDET>();
+    if (PRTD.JobID.empty()) {
+        message(s, "Please select a job before entering a change order.", "No Job Selected", Icon::Exclamation);
+        return false;
+    }
+    DataArguments& args = dataArguments(s);
+    args.TEST = static_cast<long>(PRTD.CODID);
+    args.JOBFIELD = PRTD.JobID.str();
+    s.GLOBALREQUEST = SelectRecord;
+    callProcedure(s, "LOOKUPCHANGEORDER@F");
+    if (args.TEST == 0)
+        return false;
+    PRTD.CODID = static_cast<std::uint32_t>(args.TEST);
+    PRTD.ChangeOrder = args.JOBFIELD;
+    PRTD.CostCode = s.REPORTFILTER;
+    LookupLineCostCode(s, d);
+    LookupLineChangeOrder(s, d);
+    return true;
+}
+
+LineFollowUps ChangeOrderAfterCostCode(Session& s, LineDescriptions& d)
+{
+    auto& PRTD = s.buffer<PRTIMDET>();
+    DataArguments& args = dataArguments(s);
+    std::uint32_t picked = 0;
+    if (args.TEST != 0) {
+        Alias<JCCOD> item(s);
+        item.CODID = static_cast<std::int32_t>(args.TEST);
+        if (get(item, COD::KEYCODID) == err::None && item.CostCode == PRTD.CostCode)
+            picked = static_cast<std::uint32_t>(args.TEST);
+        args.TEST = 0;
+    }
+    PRTD.CODID = picked;
+    PRTD.ChangeOrder.clear();
+    return LookupLineChangeOrder(s, d);
 }
 
 } // namespace tespr

@@ -82,6 +82,15 @@ LineFollowUps DefaultLineJobAndCostCode(Session& s);
 std::string CompleteCostCode(std::string_view typed, int digits);
 // The same on the line's cost code with the session's cost-code length; the job goes to JOBFIELD.
 void CompleteCostCodeEntry(Session& s);
+// The change-order number typed on a job line (`ChangeOrder`): blank drops the item; without a job the user
+// is told to pick one; without a cost code the picker opens; otherwise the job's last change order of that
+// number with an item on the line's cost code gives the item, or "Not Found".
+LineFollowUps CompleteChangeOrderEntry(Session& s, LineDescriptions& d);
+// The change-order picker of a job line; true when the user picked an item, which the line then carries.
+bool PickLineChangeOrder(Session& s, LineDescriptions& d);
+// After the line's cost code passed its checks: the item picked for this line when it covers that cost
+// code, else none. The pick is used up, so a later line or cost code never inherits it.
+LineFollowUps ChangeOrderAfterCostCode(Session& s, LineDescriptions& d);
 // The hours the line's employee has on the line's date: this line, unposted and posted lines.
 void ShowHoursAlreadyEntered(Session& s);
 // The first entry of the hours list rebuilt from the line being edited.

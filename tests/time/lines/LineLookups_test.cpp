@@ -1,6 +1,7 @@
 // The descriptions beside a line's distribution, a new job line's defaults and the cost-code completion.
 #include <gtest/gtest.h>
 
+#include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/EQCODE.h"
@@ -181,6 +182,72 @@ TEST_F(LineLookups, CostCodeEntryCompletesWithTheSessionLengthAndPassesTheJob)
     CompleteCostCodeEntry(s);
     EXPECT_EQ(PRTD.CostCode, "120L");
     EXPECT_EQ(dataArguments(s).JOBFIELD, "100");
+}
+
+} // namespace
+} // namespace tespr
+
+namespace tespr {
+namespace {
+
+TEST_F(LineLookups, TypedChangeOrderFindsTheItemOnTheLinesCostCode)
+{
+    PRTD.ChangeOrder = "CO-7";
+    ui.expectMessage("No Job Selected", "Please select a job before entering a change order.");
+    CompleteChangeOrderEntry(s, d);
+    ui.done();
+
+    PRTD.JobID = "100";
+    PRTD.CostCode = "124L";
+    CompleteChangeOrderEntry(s, d);
+    EXPECT_EQ(PRTD.CODID, 70u);
+    EXPECT_EQ(d.changeOrder, "Added stair");
+
+    PRTD.CostCode = "123L";
+    ui.expectMessage("Not Found", "No change orders were found for cost code 123L.");
+    CompleteChangeOrderEntry(s, d);
+    ui.done();
+    EXPECT_EQ(PRTD.ChangeOrder, "");
+    EXPECT_EQ(PRTD.CODID, 0u);
+}
+
+TEST_F(LineLookups, APickedChangeOrderServesItsOwnLineOnce)
+{
+    int opened = 0;
+    overrideProcedure(s, "LOOKUPCHANGEORDER@F", [&](Session& s, const std::vector<ExportValue>&) {
+        ++opened;
+        DataArguments& args = dataArguments(s);
+        EXPECT_EQ(args.JOBFIELD, "100");
+        args.TEST = 70;
+        args.JOBFIELD = "CO-7";
+        s.REPORTFILTER = "124L";
+        return ExportValue{};
+    });
+    PRTD.JobID = "100";
+    PRTD.CostCode = "123L";
+    ASSERT_TRUE(PickLineChangeOrder(s, d));
+    EXPECT_EQ(PRTD.CODID, 70u);
+    EXPECT_EQ(PRTD.ChangeOrder, "CO-7");
+    EXPECT_EQ(PRTD.CostCode, "124L");
+    EXPECT_EQ(d.detail, "Drywall");
+    ChangeOrderAfterCostCode(s, d);  // the cost code's own acceptance on this line keeps the pick
+    EXPECT_EQ(PRTD.CODID, 70u);
+    EXPECT_EQ(PRTD.ChangeOrder, "CO-7");
+
+    // The next line, on the same cost code, was never given the change order.
+    PRTD = PRTIMDET{};
+    PRTD.JobID = "100";
+    PRTD.CostCode = "124L";
+    ChangeOrderAfterCostCode(s, d);
+    EXPECT_EQ(PRTD.CODID, 0u);
+    EXPECT_EQ(PRTD.ChangeOrder, "");
+
+    // A number typed with no cost code opens the picker.
+    PRTD.CostCode = "";
+    PRTD.ChangeOrder = "CO-7";
+    CompleteChangeOrderEntry(s, d);
+    EXPECT_EQ(opened, 2);
+    overrideProcedure(s, "LOOKUPCHANGEORDER@F", nullptr);
 }
 
 } // namespace
