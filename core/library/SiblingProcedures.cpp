@@ -2,6 +2,9 @@
 // that every subsystem reaches them by name and a test can put its own in their place.
 #include "core/library/Library.h"
 #include "suite/pickers/Pickers.h"
+#include "suite/tesar/Tesar.h"
+#include "suite/teseq/Teseq.h"
+#include "suite/tesjc/Tesjc.h"
 #include "suite/tesm2/Tesm2.h"
 #include "suite/tesmisc/Tesmisc.h"
 
@@ -17,6 +20,17 @@ void registerSiblingProcedures(ExportTable& table)
     table.addInternal("SELECTAPBATCH@F", noArguments(SELECTAPBATCH));
     table.addInternal("BROWSEJCHEADER@F", noArguments(BROWSEJCHEADER));
     table.addInternal("BROWSEJCCODE@F", noArguments(BROWSEJCCODE));
+    table.addInternal("BROWSEJCCOST@F", noArguments(BROWSEJCCOST));
+    table.addInternal("LOOKUPCHANGEORDER@F", noArguments(LOOKUPCHANGEORDER));
+    table.addInternal("BROWSEEQHEADER@F", noArguments(BROWSEEQHEADER));
+    table.addInternal("BROWSEEQCOST@F", noArguments(BROWSEEQCOST));
+    table.addInternal("BROWSEARCUST@F", noArguments(BROWSEARCUST));
+    // The date (a day number) and the key's character in; the new date out.
+    table.addInternal("EDITDATE@Fbd*c", [](Session& s, const std::vector<ExportValue>& args) {
+        const auto day = static_cast<int>(std::get<long long>(args.at(0)));
+        const std::string& key = std::get<std::string>(args.at(1));
+        return ExportValue{static_cast<long long>(EDITDATE(s, Date(day), key.empty() ? '\0' : key[0]).dayNumber())};
+    });
     table.addInternal("SELECTCHECKFORMAT@F", noArguments(SELECTCHECKFORMAT));
     table.addInternal("UPDATEDIRECTDEPOSITSETTINGS@F", noArguments(UPDATEDIRECTDEPOSITSETTINGS));
     table.addInternal("REPORTMANAGERCHECKSONLY@F", noArguments(REPORTMANAGERCHECKSONLY));

@@ -6,6 +6,12 @@ namespace tespr {
 class ErrorClass;
 class IniManager;
 
+class Session;
+
+// The customer picker, opened with GLOBALREQUEST 4; GLOBALRESPONSE 1 with the customer left in the ARCUST
+// buffer, or 2 with the buffer as it was.
+void BROWSEARCUST(Session& s);
+
 void TESAR_INIT(ErrorClass* errors, IniManager* ini);
 void TESAR_KILL();
 

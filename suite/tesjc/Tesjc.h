@@ -25,6 +25,14 @@ struct JobSearchEntry {
 struct JobSearchList {
     std::vector<JobSearchEntry> JOBSEARCHQ;
 };
+// The job library's pickers, opened with GLOBALREQUEST 4; GLOBALRESPONSE 1 with the choice, or 2.
+// The cost codes of the job in JOBFIELD, the chosen one left in the JCCOST buffer; REPORTFILTER
+// "TimesheetsFiltered" lists labour codes only ("Timesheets" all).
+void BROWSEJCCOST(Session& s);
+// The change-order items of the job in JOBFIELD, opened on the item in TEST: a pick answers the item in
+// TEST, its change-order number in JOBFIELD and its cost code in REPORTFILTER; a close answers TEST 0.
+void LOOKUPCHANGEORDER(Session& s);
+
 // Fills the session's JOBSEARCHQ with every job, in job id order.
 void FILLJOBSEARCHQ(Session& s);
 // Shows `lines` (job id + " - " + job name) in the job-name picker at `position`, the screen point

@@ -53,6 +53,8 @@ std::string GETCASE(Session& s, std::string_view request);
 // The data library's short argument beside REPORTFILTER: the kind of thing a service is asked about.
 struct DataArguments {
     std::string JOBFIELD;   // string 10
+    long TEST = 0;          // a change-order item id in and out of the change-order picker; 0 = none
+    std::string EQUIPFIELD; // string 10: the equipment whose cost categories the category picker lists
 };
 DataArguments& dataArguments(Session& s);
 
@@ -109,6 +111,12 @@ bool REMOVEIMAGEFILE(Session& s);   // removes the stored copy of the IMAGES buf
 std::string EXTRACTIMAGEFILE(Session& s);
 // Where the store keeps the copy of a row; empty when it has none.
 std::string storedImageFile(Session& s, unsigned long recordId);
+
+// The suite's date keys: T today; + or = the next day, - or _ the day before; ' a week on, ; a week back;
+// ] a month on, [ a month back (the day kept, or the month's last); W and K the week's Sunday and Saturday;
+// M and H the month's first and last day; Y and D the year's first and last day. Keypad + and - arrive as
+// + and -. Any other key leaves the date; a blank date counts from today.
+Date EDITDATE(Session& s, Date date, char key);
 
 // A file's date and time as the runtime keeps them; 0 when the file is missing.
 Date GETFILEDATE(Session& s, std::string_view path);

@@ -1,7 +1,13 @@
 // Every file of the data dictionary: its record image has the length and field offsets the layouts give.
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
+#include "suite/tesdata/ARCUST.h"
+#include "suite/tesdata/EQCODE.h"
+#include "suite/tesdata/EQCOST.h"
+#include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCOD.h"
+#include "suite/tesdata/JCCOH.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRBCRAFT.h"
@@ -9,6 +15,7 @@
 #include "suite/tesdata/PRCTABLE.h"
 #include "suite/tesdata/PRCTDET.h"
 #include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PREMPHST.h"
@@ -21,6 +28,7 @@
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
+#include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTIMHDJ.h"
@@ -57,7 +65,13 @@ const std::map<std::string, const Schema*>& schemas()
     static const std::map<std::string, const Schema*> all = {
         {"APBATCH", &schemaOf<APBATCH>()},
         {"APVENDOR", &schemaOf<APVENDOR>()},
+        {"ARCUST", &schemaOf<ARCUST>()},
+        {"EQCODE", &schemaOf<EQCODE>()},
+        {"EQCOST", &schemaOf<EQCOST>()},
+        {"EQHEADER", &schemaOf<EQHEADER>()},
         {"GLMASTER", &schemaOf<GLMASTER>()},
+        {"JCCOD", &schemaOf<JCCOD>()},
+        {"JCCOH", &schemaOf<JCCOH>()},
         {"JCHEADER", &schemaOf<JCHEADER>()},
         {"PRBATCH", &schemaOf<PRBATCH>()},
         {"PRBCRAFT", &schemaOf<PRBCRAFT>()},
@@ -65,6 +79,7 @@ const std::map<std::string, const Schema*>& schemas()
         {"PRCTABLE", &schemaOf<PRCTABLE>()},
         {"PRCTDET", &schemaOf<PRCTDET>()},
         {"PRDED", &schemaOf<PRDED>()},
+        {"PRDETAIL", &schemaOf<PRDETAIL>()},
         {"PREMP", &schemaOf<PREMP>()},
         {"PREMPD", &schemaOf<PREMPD>()},
         {"PREMPHST", &schemaOf<PREMPHST>()},
@@ -77,6 +92,7 @@ const std::map<std::string, const Schema*>& schemas()
         {"PRSTWC", &schemaOf<PRSTWC>()},
         {"PRTAXITM", &schemaOf<PRTAXITM>()},
         {"PRTAXTBL", &schemaOf<PRTAXTBL>()},
+        {"PRTDED", &schemaOf<PRTDED>()},
         {"PRTIMDET", &schemaOf<PRTIMDET>()},
         {"PRTIMHD", &schemaOf<PRTIMHD>()},
         {"PRTIMHDJ", &schemaOf<PRTIMHDJ>()},
