@@ -7,5 +7,6 @@ class ExportTable;
 class Session;
 
 void registerTimesheetExports(ExportTable& table);
+void UpdatePRTimHd(Session& s);   // one employee's timesheet in the batch of the PRBATCH buffer
 
 } // namespace tespr

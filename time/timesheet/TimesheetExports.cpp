@@ -11,7 +11,7 @@ SalaryDistribution& salaryDistribution(Session& s) { return s.slot<SalaryDistrib
 
 void registerTimesheetExports(ExportTable& table)
 {
-    (void)table;
+    table.add("UPDATEPRTIMHD@F", noArguments(UpdatePRTimHd));
 }
 
 } // namespace tespr
