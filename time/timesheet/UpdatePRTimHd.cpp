@@ -329,7 +329,7 @@ void UpdatePRTimHd(Session& s)
     });
 
     // Run 1 is the employee picker.
-    w.calls({tableProcedure("BrowsePREmp")});
+    w.calls({tableProcedure("BROWSEPREMP@F")});
     w.after(EventKind::NewSelection, "?CURRENTTAB", [&f](const UiEvent&) {
         showTab(f);
         return Proceed;

@@ -88,7 +88,7 @@ struct TimesheetFixture : ::testing::Test {
         for (const char* name : {"UpdatePRTimDetDaily", "UpdatePRTimDetSalary", "UpdatePRTimDetOther",
                                  "UpdatePRTimDetDeduct"})
             overrideProcedure(ss, name, lineForm);
-        overrideProcedure(ss, "BrowsePREmp", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+        overrideProcedure(ss, "BROWSEPREMP@F", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
             ++pickerOpened;
             x.GLOBALRESPONSE = picked ? 1 : 2;
             if (picked)
