@@ -109,6 +109,8 @@ bool fetchEmployee(Session& s, UShort id);
 bool saveTimesheet(TimesheetForm& f, const std::function<bool()>& writeHeader);
 // Deletes a line of the timesheet (and releases what it holds) in one transaction.
 bool deleteTimesheetLine(TimesheetForm& f);
+// "Overtime Rate": every overtime line paid 1.5 times the weighted regular rate of the timesheet.
+void recalculateOvertimeRate(TimesheetForm& f);
 // Removes the lines, notes and attachments of a new timesheet that is abandoned.
 void removeAbandonedTimesheet(Session& s, Long timesheetId);
 

@@ -203,6 +203,54 @@ bool deleteTimesheetLine(TimesheetForm& f)
     return true;
 }
 
+void recalculateOvertimeRate(TimesheetForm& f)
+{
+    Session& s = f.s;
+    auto lines = timesheetLines(s, Long(f.PRTH.TimesheetID));
+    Decimal hours, amount;
+    for (const auto& l : lines) {
+        hours += l.REGHOURS;
+        amount += l.RegEarnings;
+    }
+    // Without regular hours there is no weighted rate to take.
+    if (hours.isZero()) {
+        message(s, "This timesheet has no regular hours, so there is no regular pay rate to base the overtime "
+                   "rate on.",
+                "No Regular Hours", Icon::Exclamation);
+        return;
+    }
+    if (!ask(s, "This process will reset the pay rate for all overtime hours|to be equal to the weighted average of "
+                "all the regular pay|line items. Do you wish to continue?",
+             "Confirm Recalculation of Overtime Rate", 2))
+        return;
+    const double rate = amount.toDouble() / hours.toDouble() * 1.5;
+    Transaction t(*s.database());
+    if (t.begin({schemaOf<PRTIMDET>().table}) != err::None) {
+        message(s, "Another user is saving lines of this timesheet.  Try again in a moment.", "Rates Not Changed",
+                Icon::Exclamation);
+        return;
+    }
+    for (auto& l : lines) {
+        if (l.OVTHOURS.isZero())
+            continue;
+        l.OVTRATE = rate;
+        l.OvtEarnings = Decimal::fromDouble(rate * l.OVTHOURS.value().toDouble(), 6).round(2);
+        // Other pay and salary lines carry their earnings in the amount too.
+        if (l.RecordType == 3 || l.RecordType == 4 || l.RecordType == 6)
+            l.AMOUNT = l.RegEarnings.value() + l.OvtEarnings.value() + l.PremiumEarnings.value();
+        if (putLine(s, l) != err::None) {
+            const std::string text = errorText(s) + " Saving PRTimDet";
+            t.rollback();
+            message(s, text, "", Icon::Exclamation);
+            return;
+        }
+    }
+    t.commit();
+    f.changedMark = true;
+    f.lines->refresh();
+    showTotals(f);
+}
+
 void removeAbandonedTimesheet(Session& s, Long timesheetId)
 {
     if (timesheetId == 0)

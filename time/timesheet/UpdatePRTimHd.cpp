@@ -315,6 +315,8 @@ void UpdatePRTimHd(Session& s)
     win.inside(nullptr);
     w.option("?ALLOWOVERTIME", "Overtime Entry", f.ALLOWOVERTIME,
              {{"Allow Regular Hours Only", "0"}, {"Allow Overtime", "1"}, {"Allow Premium Time", "2"}});
+    if (request != ViewRecord)
+        w.button("?OVERTIMERATE", "Overtime Rate", [&f] { recalculateOvertimeRate(f); });
     w.button("?OK", "&OK");
     w.button("?Cancel", "Cancel");
     w.button("?HELP", "&Help");

@@ -129,3 +129,46 @@ TEST_F(TimesheetFigures, JobTimesheetsFollowTheBatchsJobLines)
 } // namespace
 
 } // namespace tespr
+
+namespace tespr {
+
+namespace {
+
+TEST_F(TimesheetFixture, OvertimeRateIsOneAndAHalfTheWeightedRegularRate)
+{
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
+    const Long id = Long(h.TimesheetID);
+    // 8 h for 160.00 and 2 h for 60.00: 22.00 an hour, overtime 33.00.
+    c.add(PRTIMDET{.TIMESHEETID = id, .RecordType = 1, .RegEarnings = Decimal(160), .REGHOURS = Decimal(8),
+                   .OVTHOURS = Decimal(2)});
+    c.add(PRTIMDET{.TIMESHEETID = id, .RecordType = 6, .AMOUNT = Decimal(60), .RegEarnings = Decimal(60),
+                   .REGHOURS = Decimal(2), .OVTHOURS = Decimal("0.5")});
+    c.add(PRTIMDET{.TIMESHEETID = id, .RecordType = 5, .AMOUNT = Decimal(10)});
+    load(h.TimesheetID);
+    const char* question = "This process will reset the pay rate for all overtime hours|to be equal to the weighted "
+                           "average of all the regular pay|line items. Do you wish to continue?";
+    ui.expectMessage("Confirm Recalculation of Overtime Rate", question, 1);
+    ui.on("UpdatePRTimHd").press("?OVERTIMERATE").press("?Cancel");
+    run(ChangeRecord);
+    auto l = timesheetLines(s, id);
+    EXPECT_DOUBLE_EQ(l[0].OVTRATE, 33.0);
+    EXPECT_EQ(l[0].OvtEarnings, Decimal(66));
+    EXPECT_EQ(l[1].OvtEarnings, Decimal("16.5"));
+    EXPECT_EQ(l[1].AMOUNT, Decimal("76.5"));     // the salary line's amount follows its earnings
+    EXPECT_EQ(l[2].AMOUNT, Decimal(10));
+    EXPECT_DOUBLE_EQ(l[2].OVTRATE, 0.0);
+
+    // No regular hours: refused, nothing asked.
+    auto none = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "2", .TYPE = "T"});
+    c.add(PRTIMDET{.TIMESHEETID = Long(none.TimesheetID), .RecordType = 1, .OVTHOURS = Decimal(3)});
+    load(none.TimesheetID);
+    ui.expectMessage("No Regular Hours",
+                     "This timesheet has no regular hours, so there is no regular pay rate to base the overtime rate on.");
+    ui.on("UpdatePRTimHd").press("?OVERTIMERATE").press("?Cancel");
+    run(ChangeRecord);
+    EXPECT_DOUBLE_EQ(timesheetLines(s, Long(none.TimesheetID)).at(0).OVTRATE, 0.0);
+}
+
+} // namespace
+
+} // namespace tespr
