@@ -17,6 +17,7 @@ void registerTimesheetExports(ExportTable& table)
     table.add("VIEWCALENDARDETAIL@F", noArguments(ViewCalendarDetail));
     table.add("SELECTPAYPAK@F", noArguments(SelectPayPak));
     table.add("TOGGLEEASYAUTOENTRYP2@F", noArguments(TOGGLEEASYAUTOENTRYP2));
+    table.add("UPDATEPRTIMHD@F", noArguments(UpdatePRTimHd));
 }
 
 } // namespace tespr

@@ -1,0 +1,347 @@
+// The timesheet form through its window: a new timesheet by employee number or name, the refusals of a new
+// timesheet's employee, change, view and delete, a cancelled new timesheet, two clerks on one employee, and
+// OK refused on the stored lines.
+#include "tests/time/timesheet/TimesheetFixture.h"
+
+#include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/IMAGES.h"
+#include "time/timesheet/TimesheetForm.h"
+
+namespace tespr {
+
+namespace {
+
+using TimesheetWindow = TimesheetFixture;
+
+TEST_F(TimesheetWindow, NewTimesheetByNumberSavesHeaderLinesAndHandsOver)
+{
+    queued = {{1, "8", "160"}, {5, "0", "20"}};
+    ui.on("UpdatePRTimHd")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Adding a Timesheet in Batch (1) Week 1");
+            EXPECT_TRUE(w.control("?OK").disabled);
+            EXPECT_TRUE(w.control("?CURRENTTAB").disabled);
+        })
+        .type("?ENTEREDEMPLOYEE", "7")
+        .check([](Window& w) {
+            EXPECT_FALSE(w.control("?OK").disabled);
+            EXPECT_TRUE(w.control("?ENTEREDEMPLOYEE").disabled);
+            EXPECT_EQ(w.control("?LOCALEMPLOYEENAME").value.get(), "Ann Lee");
+        })
+        .press("?INSERT")
+        .check([](Window& w) {
+            EXPECT_EQ(shown(w, "?GTREGHOURS"), "8.00");
+            EXPECT_EQ(shown(w, "?GTGROSSPAY"), "160.00");
+            EXPECT_EQ(w.control("?LIST").rows.size(), 1u);
+        })
+        .choose("?CURRENTTAB", "Ded&uctions")
+        .press("?INSERT")
+        .check([](Window& w) {
+            EXPECT_EQ(shown(w, "?GTDEDUCTIONS"), "20.00");
+            EXPECT_EQ(w.control("?TAB6").weight, 700);
+            EXPECT_EQ(w.control("?LIST").rows.size(), 1u);
+        })
+        .press("?OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    auto h = headers();
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].EmployeeID, 7);
+    EXPECT_EQ(h[0].TYPE, "T");
+    EXPECT_EQ(h[0].BatchID, "1");
+    EXPECT_EQ(h[0].ENDDATE, Date::fromYmd(2025, 1, 11));
+    EXPECT_EQ(lines().size(), 2u);
+    EXPECT_EQ(s.DECIMALVARIABLE, Decimal("0.5"));
+    EXPECT_TRUE(timesheetModule(s).BatchListRefresh);
+    EXPECT_EQ(timesheetModule(s).totals, nullptr);
+    std::vector<std::string> log;
+    for (auto& r : walk<USERLOG>(s, USL::KEYRECORDID))
+        log.push_back(r.Activity.str());
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "Added Timesheet for Employee (7) Ann Lee in batch 1, Period Ending 1/11/25"}));
+    // The backup holds the state before this save, taken through the data layer.
+    Schema backup = schemaOf<PRTIMDET>();
+    backup.table = "PRTimDetBak";
+    EXPECT_EQ(s.database()->count(backup), 2);
+}
+
+TEST_F(TimesheetWindow, EmployeeByStartOfLastName)
+{
+    hire(8, "Smith", "Bo Smith");
+    hire(9, "Smithers", "Cy Smithers");
+    hire(10, "Jones", "Di Jones");
+    hire(11, "Jonas", "Ed Jonas", 0);
+    struct Case {
+        const char* typed;
+        UShort employee;
+        const char* focus;
+    } cases[] = {{"jon", 10, "?PRTH:EMPLOYEEID"}, {"SMI", 8, "?LOCALEMPLOYEENAME"}};
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.typed);
+        ui.on("UpdatePRTimHd")
+            .type("?ENTEREDEMPLOYEE", k.typed)
+            .check([&k](Window& w) {
+                EXPECT_EQ(shown(w, "?PRTH:EMPLOYEEID"), std::to_string(k.employee));
+                EXPECT_EQ(w.control("?ENTEREDEMPLOYEE").value.get(), std::to_string(k.employee));
+                // Several matches leave the choice to the drop list.
+                EXPECT_EQ(w.control("?OK").disabled, std::string(k.focus) == "?LOCALEMPLOYEENAME");
+            })
+            .press("?Cancel");
+        EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    }
+    // The drop list takes the employee the user picks.
+    ui.on("UpdatePRTimHd")
+        .type("?ENTEREDEMPLOYEE", "smi")
+        .choose("?LOCALEMPLOYEENAME", "Cy Smithers")
+        .check([](Window& w) {
+            EXPECT_EQ(shown(w, "?PRTH:EMPLOYEEID"), "9");
+            EXPECT_FALSE(w.control("?OK").disabled);
+        })
+        .press("?Cancel");
+    run(InsertRecord);
+    EXPECT_TRUE(headers().empty());
+}
+
+TEST_F(TimesheetWindow, UnknownEntryOpensThePickerAndNeverMeansTheLastNumber)
+{
+    hire(65532, "Edge", "Al Edge");
+    // Above the largest number, and a name nobody has: both go to the picker; a cancelled pick goes back.
+    for (const char* typed : {"70000", "Zed"}) {
+        SCOPED_TRACE(typed);
+        pickerOpened = 0;
+        ui.on("UpdatePRTimHd")
+            .type("?ENTEREDEMPLOYEE", typed)
+            .check([](Window& w) {
+                EXPECT_EQ(w.control("?ENTEREDEMPLOYEE").value.get(), "");
+                EXPECT_EQ(shown(w, "?PRTH:EMPLOYEEID"), "");
+                EXPECT_TRUE(w.control("?OK").disabled);
+            })
+            .press("?Cancel");
+        run(InsertRecord);
+        EXPECT_EQ(pickerOpened, 1);
+    }
+    // The picker's choice goes through the same checks.
+    picked = 7;
+    ui.on("UpdatePRTimHd")
+        .press("?CALLLOOKUP")
+        .check([](Window& w) { EXPECT_EQ(w.control("?LOCALEMPLOYEENAME").value.get(), "Ann Lee"); })
+        .press("?Cancel");
+    run(InsertRecord);
+}
+
+TEST_F(TimesheetWindow, NewTimesheetRefusesOrWarnsAboutTheEmployee)
+{
+    hire(20, "Idle", "Ina Idle", 0);
+    auto boss = hire(21, "Boss", "Bea Boss");
+    boss.Executive = 1;
+    s.buffer<PREMP>() = boss;
+    put(On<PREMP>(s));
+    ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
+    s.buffer<PREMP>().Executive = 1;
+    ASSERT_EQ(put(On<PREMP>(s)), err::None);
+    hire(22, "Mover", "Max Mover");
+    c.add(PRTIMHD{.EmployeeID = 22, .BatchID = "2", .TYPE = "T"});
+    batch.WARNALREADYENTERED = 1;
+    c.add(EXPIRE{.EMPLOYEEID = 7, .Document = "License", .EXPIREDATE = Date::fromYmd(2025, 1, 14)});
+    s.buffer<PREMP>().EmployeeID = 7;
+    get(s, PRE::KEYEMPLOYEEID);
+    s.buffer<PREMP>().EXPIRATIONWARNINGS = 1;
+    put(On<PREMP>(s));
+
+    struct Case {
+        const char* typed;
+        const char* caption;
+        const char* text;
+        int answer;
+        bool accepted;
+    } cases[] = {
+        {"20", "Inactive Employee",
+         "This employee has been marked Inactive.  Timesheets cannot be entered for inactive employees.", 1, false},
+        {"21", "Access Denied", "User JQ is not authorized to insert timesheets for this executive.", 1, false},
+        {"22", "Timesheet Already Entered",
+         "A timesheet for Employee (22) Max Mover|has already been entered in batch (2) Week 0.", 1, true},
+        {"7", "Expired Document",
+         "Ann Lee has a License which has expired.  Are you sure you want to enter this timesheet?", 2, false},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.typed);
+        ui.expectMessage(k.caption, k.text, k.answer);
+        ui.on("UpdatePRTimHd")
+            .type("?ENTEREDEMPLOYEE", k.typed)
+            .check([&k](Window& w) { EXPECT_EQ(w.control("?OK").disabled, !k.accepted); })
+            .press("?Cancel");
+        run(InsertRecord);
+    }
+    // Three days before expiry the question counts the days; Yes goes on.
+    c.clock().set(Date::fromYmd(2025, 1, 11));
+    ui.expectMessage("Expired Document",
+                     "Ann Lee has a License which expires in 3 days.  Are you sure you want to enter this timesheet?", 1);
+    ui.on("UpdatePRTimHd")
+        .type("?ENTEREDEMPLOYEE", "7")
+        .check([](Window& w) { EXPECT_FALSE(w.control("?OK").disabled); })
+        .press("?Cancel");
+    run(InsertRecord);
+}
+
+TEST_F(TimesheetWindow, SameBatchAsksToEditTheStoredTimesheet)
+{
+    auto stored = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
+    ui.expectMessage("Confirm Edit",
+                     "A timesheet for Employee (7) Ann Lee|has already been entered in this batch.|Would you like to "
+                     "edit this employee's timesheet?",
+                     1);
+    ui.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7");
+    EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    EXPECT_EQ(s.DECIMALVARIABLE, Decimal(7));
+    ASSERT_EQ(headers().size(), 1u);
+    EXPECT_EQ(headers()[0].TimesheetID, stored.TimesheetID);
+}
+
+TEST_F(TimesheetWindow, CancelledNewTimesheetLeavesNothing)
+{
+    queued = {{1, "8", "160"}};
+    ui.on("UpdatePRTimHd")
+        .type("?ENTEREDEMPLOYEE", "7")
+        .press("?INSERT")
+        .call([this] {
+            const auto id = Long(s.buffer<PRTIMHD>().TimesheetID);
+            c.add(IMAGES{.Type = "PRTimHd", .NUMERICID = id, .CAPTION = "receipt"});
+            EXPECT_EQ(lines().size(), 1u);
+        })
+        .press("?Cancel");
+    EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    EXPECT_TRUE(headers().empty());
+    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(c.count<IMAGES>(), 0);
+    EXPECT_EQ(s.DECIMALVARIABLE, Decimal());
+}
+
+TEST_F(TimesheetWindow, ChangeViewAndDelete)
+{
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = Date::fromYmd(2025, 1, 11), .TYPE = "T"});
+    c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 1, .DETAILTYPE = "G/L Account",
+                   .GLAccount = "5000", .RegEarnings = Decimal(80), .REGHOURS = Decimal(4), .OVTHOURS = Decimal(2)});
+    load(h.TimesheetID);
+    queued = {{1, "1", "20"}};
+    ui.on("UpdatePRTimHd")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Changing a Timesheet in Batch (1) Week 1");
+            EXPECT_TRUE(w.control("?ENTEREDEMPLOYEE").disabled);
+            EXPECT_EQ(w.control("?ENTEREDEMPLOYEE").value.get(), "7");
+            EXPECT_EQ(shown(w, "?GTOVTHOURS"), "2.00");
+            EXPECT_EQ(w.control("?ALLOWOVERTIME").value.get(), "1");
+            EXPECT_EQ(w.control("?LIST").rows.at(0).at(0).text, "GL Account 5000");
+        })
+        .press("?INSERT")
+        .check([](Window& w) { EXPECT_EQ(shown(w, "?GTGROSSPAY"), "100.00"); })
+        .press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(lines().size(), 2u);
+    EXPECT_EQ(s.DECIMALVARIABLE, Decimal());
+
+    load(h.TimesheetID);
+    ui.on("UpdatePRTimHd")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "View Record in Batch (1) Week 1");
+            EXPECT_TRUE(w.control("?OK").hidden);
+        })
+        .press("?Cancel");
+    EXPECT_EQ(run(ViewRecord), RequestCancelled);
+
+    load(h.TimesheetID);
+    EXPECT_EQ(run(DeleteRecord), RequestCompleted);
+    EXPECT_TRUE(headers().empty());
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(TimesheetWindow, LineDeleteAsksAndRemovesTheLine)
+{
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
+    c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 1, .RegEarnings = Decimal(80), .REGHOURS = Decimal(4)});
+    c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 1, .RegEarnings = Decimal(40), .REGHOURS = Decimal(2)});
+    load(h.TimesheetID);
+    ui.expectMessage("Confirm Delete", "Are you sure you wish to delete this record?", 2);
+    ui.expectMessage("Confirm Delete", "Are you sure you wish to delete this record?", 1);
+    ui.on("UpdatePRTimHd")
+        .pickRow(1)
+        .press("?DELETE")
+        .check([](Window& w) { EXPECT_EQ(w.control("?LIST").rows.size(), 2u); })
+        .pickRow(1)
+        .press("?DELETE")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?LIST").rows.size(), 1u);
+            EXPECT_EQ(shown(w, "?GTREGHOURS"), "2.00");
+        })
+        .press("?Cancel");
+    run(ChangeRecord);
+    EXPECT_EQ(lines().size(), 1u);
+}
+
+TEST_F(TimesheetWindow, TwoClerksStartingOneEmployeeGetOneHeader)
+{
+    Session other;
+    ScriptUi otherUi;
+    ASSERT_EQ(other.openCompany(c.folder()), err::None);
+    other.setUi(otherUi);
+    other.USERID = "JQ";
+    timesheetModule(other).PERIODENDDATE = Date::fromYmd(2025, 1, 11);
+    standIns(other, otherUi);
+    queued = {{1, "8", "160"}};
+    ui.expectMessage("Confirm Edit",
+                     "A timesheet for Employee (7) Ann Lee|has already been entered in this batch.|Would you like to "
+                     "edit this employee's timesheet?",
+                     1);
+    ui.on("UpdatePRTimHd")
+        .type("?ENTEREDEMPLOYEE", "7")
+        .press("?INSERT")
+        .call([&] {
+            // The other clerk starts and saves the same employee while this one is still typing.
+            queued = {{1, "6", "120"}};
+            otherUi.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?INSERT").press("?OK");
+            EXPECT_EQ(run(InsertRecord, &other, &otherUi), RequestCompleted);
+        })
+        .press("?OK");
+    EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    EXPECT_EQ(s.DECIMALVARIABLE, Decimal(7));
+    auto h = headers();
+    ASSERT_EQ(h.size(), 1u);
+    auto l = lines();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].TIMESHEETID, Long(h[0].TimesheetID));
+    EXPECT_EQ(l[0].REGHOURS, Decimal(6));
+    other.closeCompany();
+}
+
+TEST_F(TimesheetWindow, RefusedOkLeavesTheFilesAsTheyWere)
+{
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
+    c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 1, .RegEarnings = Decimal(100), .REGHOURS = Decimal(5)});
+    load(h.TimesheetID);
+    const auto before = toImage(s.buffer<PRTIMHD>());
+    // A deduction line whose form left the running totals wrong: the check reads the stored lines.
+    queued = {{5, "0", "120"}};
+    ui.expectMessage("Negative Timesheet Warning",
+                     "Posting this timesheet may result in a negative total amount.  This would cause tax and fringe "
+                     "benefit calculation problems.  Are you sure you want to save this timesheet?",
+                     2);
+    ui.on("UpdatePRTimHd")
+        .choose("?CURRENTTAB", "Ded&uctions")
+        .press("?INSERT")
+        .call([this] { timesheetModule(s).totals->GTDEDUCTIONS = Decimal(); })
+        .press("?OK")
+        .press("?Cancel");
+    EXPECT_EQ(run(ChangeRecord), RequestCancelled);
+    load(h.TimesheetID);
+    EXPECT_EQ(toImage(s.buffer<PRTIMHD>()), before);
+    EXPECT_EQ(c.count<USERLOG>(), 0);
+
+    // A new timesheet with no lines is not saved.
+    hire(30, "Nix", "Ned Nix");
+    ui.expectMessage("Empty Timesheet Warning", "This timesheet cannot be saved with no timesheet detail|line items.");
+    ui.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "30").press("?OK").press("?Cancel");
+    EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    EXPECT_EQ(headers().size(), 1u);
+}
+
+} // namespace
+
+} // namespace tespr

@@ -1,0 +1,128 @@
+// What the timesheet form's files share: the form's working values, its totals, the salary spread, the job
+// timesheet upkeep and the save. Only the timesheet form's own files (and its tests) include it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window/Form.h"
+#include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "time/lines/TimesheetLines.h"
+
+namespace tespr {
+
+class DetailList;
+
+// Site settings the timesheet form reads; the host sets them for the session.
+struct TimesheetSettings {
+    int EXECPR = 0;     // the user may enter timesheets of executives
+};
+TimesheetSettings& timesheetSettings(Session& s);
+
+// The employee number an entry that matched nobody leaves in the header: no employee has it.
+inline constexpr UShort noEmployee = 65532;
+
+// The sheet's tabs, numbered as the sheet numbers them.
+enum TimesheetTab { SingleDayTab = 1, WeeklyTab, BiWeeklyTab, SalaryTab, OtherPayTab, DeductionsTab, NotesTab,
+                    AttachmentsTab };
+inline constexpr int timesheetTabCount = 8;
+
+// One row of the employee name drop list: the active employees, with an empty row first.
+struct EmployeeNameRow {
+    std::string fullName;
+    UShort id = 0;
+};
+
+// The sums of the lines the list shows on the current tab.
+struct TabTotals {
+    Decimal regHours, ovtHours, premHours;
+    Decimal regEarnings, ovtEarnings, premEarnings;
+    Decimal amount;
+};
+
+struct TimesheetForm {
+    Session& s;
+    FormWindow& w;
+    PRTIMHD& PRTH;
+    int request = 0;
+
+    // The totals the line forms read while this form is open (the module points at them).
+    TimesheetTotals totals;
+    TimesheetTotals* outerTotals = nullptr;
+    TabTotals tab;
+    Byte ALLOWOVERTIME = 0;
+
+    // Employee entry.
+    std::string ENTEREDEMPLOYEE;
+    std::string LOCALEMPLOYEENAME;
+    std::vector<EmployeeNameRow> names;
+    bool employeeMissing = false;
+    bool severalNames = false;
+
+    Control* sheet = nullptr;
+    std::array<Control*, timesheetTabCount> tabs{};
+    std::shared_ptr<DetailList> lines;
+    bool sortByDistribution = false;
+
+    bool saved = false;         // OK wrote everything
+    bool changedMark = false;   // lines added or deleted: a change is logged
+    std::string openedImage;    // the header as the form opened it
+};
+
+// The line kinds of each tab's list; hours lines on every other tab.
+std::vector<Byte> tabRecordTypes(int tab);
+
+// Totals (TimesheetTotals.cpp).
+// The grand totals of the timesheet's lines; a target salary replaces the gross pay.
+TimesheetTotals RecomputeTimesheetTotals(Session& s, const PRTIMHD& header);
+void showTotals(TimesheetForm& f);
+// Spreads `amount` over the timesheet's lines of `recordType` by their hours: every line takes the rate
+// amount / hours and its hour classes' earnings rounded to cents, the last hours the remainder, so that the
+// lines add up to the amount. Without hours a single line takes the whole amount. False (nothing written)
+// when there are no hours and not exactly one line. Writes through the caller's transaction, if any.
+bool spreadOverLines(Session& s, Long timesheetId, Byte recordType, const Decimal& amount);
+// The "Distribute Salary" buttons of the Single Day and Salary tabs.
+void SpreadSalary(TimesheetForm& f);
+// Hours or piecework units, by the employee's pay type.
+void ApplyPayType(TimesheetForm& f);
+// Gives every 'Job' line of the timesheet the job timesheet of its job in this batch, adding one (by the
+// file's auto-number) when missing, and deletes this batch's job timesheets no line points to. Runs inside
+// the caller's transaction; answers the first error.
+int UpdateJobTimesheets(Session& s, const PRTIMHD& header);
+
+// Employee entry (UpdatePRTimHdEmployee.cpp).
+void loadEmployeeNames(TimesheetForm& f);
+void addEmployeeEvents(TimesheetForm& f);
+void switchToTimesheetEntry(TimesheetForm& f, bool on);
+// The employee of the header into the PREMP buffer; false when none has its number.
+bool fetchEmployee(Session& s, UShort id);
+
+// The save (TimesheetSave.cpp): the checks of OK, then one transaction over the header, its lines, the job
+// timesheets and the backups, with `writeHeader` (the form's insert or update) inside it. False leaves the
+// form open and every file as it was.
+bool saveTimesheet(TimesheetForm& f, const std::function<bool()>& writeHeader);
+// Deletes a line of the timesheet (and releases what it holds) in one transaction.
+bool deleteTimesheetLine(TimesheetForm& f);
+// "Overtime Rate": every overtime line paid 1.5 times the weighted regular rate of the timesheet.
+void recalculateOvertimeRate(TimesheetForm& f);
+// Removes the lines, notes and attachments of a new timesheet that is abandoned.
+void removeAbandonedTimesheet(Session& s, Long timesheetId);
+
+} // namespace tespr
+
+namespace tespr {
+
+// The timesheet's lines in key order (copies; the PRTIMDET buffer is left alone).
+std::vector<PRTIMDET> timesheetLines(Session& s, Long timesheetId);
+// The stored headers of an employee, read into a buffer of their own (the form's header buffer stays).
+std::vector<PRTIMHD> employeeHeaders(Session& s, UShort employeeId);
+// A line written back over its stored row, found by its DetailID.
+int putLine(Session& s, const PRTIMDET& line);
+
+} // namespace tespr
