@@ -64,6 +64,12 @@ struct PRTIMDET;
 // zero to cents. lineRate is amount / hours to 10 places (0 for no hours).
 Decimal lineMoney(const Decimal& hours, double rate);
 Decimal lineRate(const Decimal& amount, const Decimal& hours);
+// An amount spread over the line's regular, overtime and premium hours at amount / hours: each class gets
+// its hours x rate, the last class with hours the rest, so the three add up to the amount. No hours: all of
+// it is regular earnings and rate stays untouched.
+struct SpreadEarnings { Decimal regular, overtime, premium; };
+SpreadEarnings spreadLineAmount(const Decimal& amount, const Decimal& reg, const Decimal& ovt, const Decimal& prem,
+                                double* rate = nullptr);
 
 // Where a line form's copy of the routines departs from the daily form's; the defaults are the daily form.
 struct LineRuleVariant {
@@ -125,8 +131,10 @@ enum class LineField { RegularRate, RegularHours, OvertimeRate, OvertimeHours, P
 void SelectTimesheetTotalsField(Session& s, const PRTIMDET& line, LineField f);
 void AdjustTimesheetTotals(Session& s, const PRTIMDET& line, LineField f);
 
-// A typed rate accepted by the user (never in the final pass of OK).
-void DeriveOvertimeRates(Session& s, PRTIMDET& line, LineField rateField, const LineRuleVariant& v = {});
+// A rate accepted by the user (never in the final pass of OK); `before` is what the field held. Nothing is
+// derived when the user left the rate as it was, so prevailing, union and shift rates stay.
+void DeriveOvertimeRates(Session& s, PRTIMDET& line, LineField rateField, double before,
+                         const LineRuleVariant& v = {});
 
 // What the save checks need of the form that runs them: its questions and messages, and the field to
 // return to. The default one asks through the session's Ui.
@@ -145,6 +153,8 @@ struct LineCheckVariant {
     bool distribution = true;   // the job line only asks the budget question
     bool timeOff = true;        // accrued balance and annual limit questions
     bool existingLine = false;  // the line is already saved (change): no hours asks to delete it
+    bool computeEarnings = true; // the salary line spreads its amount before the checks instead
+    bool rememberDate = true;   // the salary line's date does not become the last date entered
 };
 enum class LineCheckResult { Save, StayOpen, Close, Delete };
 

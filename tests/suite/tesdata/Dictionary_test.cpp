@@ -3,6 +3,8 @@
 #include "suite/tesdata/APVENDOR.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/JCPIECE.h"
+#include "suite/tesdata/JCWAGE.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRBCRAFT.h"
 #include "suite/tesdata/PRCERT.h"
@@ -59,6 +61,8 @@ const std::map<std::string, const Schema*>& schemas()
         {"APVENDOR", &schemaOf<APVENDOR>()},
         {"GLMASTER", &schemaOf<GLMASTER>()},
         {"JCHEADER", &schemaOf<JCHEADER>()},
+        {"JCPIECE", &schemaOf<JCPIECE>()},
+        {"JCWAGE", &schemaOf<JCWAGE>()},
         {"PRBATCH", &schemaOf<PRBATCH>()},
         {"PRBCRAFT", &schemaOf<PRBCRAFT>()},
         {"PRCERT", &schemaOf<PRCERT>()},
