@@ -7,6 +7,8 @@
 #include "platform/window/Window.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCOST.h"
+#include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRPRIOR.h"
@@ -126,6 +128,113 @@ void DeriveOvertimeRates(Session& s, PRTIMDET& line, LineField rateField, double
         return;
     }
     AdjustTimesheetTotals(s, line, rateField);
+}
+
+bool CheckLineJob(Session& s, PRTIMDET& line, LineCheckWindow& w)
+{
+    auto& PRE = s.buffer<PREMP>();
+    const auto& PRTH = s.buffer<PRTIMHD>();
+    if (PRE.EmployeeID != PRTH.EmployeeID) {
+        PRE.EmployeeID = PRTH.EmployeeID;
+        get(s, PRE::KEYEMPLOYEEID);
+    }
+    if (line.JobID.empty())
+        return true;
+    auto& JCH = s.buffer<JCHEADER>();
+    JCH.JOBID = line.JobID;
+    if (get(s, JCH::KEYJOBID) == err::None) {
+        const std::string job = line.JobID.str();
+        bool refused = false;
+        if (JCH.Closed == 1) {
+            w.tell("Job " + job + " is closed to new transactions, please select a different " + "Job ID.",
+                   "Job is Closed", int(Icon::Exclamation));
+            refused = true;
+        } else if (JCH.Active == 0) {
+            refused = !w.ask("Job " + job + " has been marked 'Inactive', are you sure you want to " +
+                                 "assign this timesheet to this job",
+                             "Assign to Inactive Job?");
+        }
+        if (refused) {
+            line.JobID.clear();
+            timesheetModule(s).skipNextJobDefault = true;
+            w.focus("?PRTD:JobID");
+            return false;
+        }
+    }
+    if (!line.CostCode.empty()) {
+        Alias<JCCOST> c(s);
+        clear(c);
+        c.JOBID = line.JobID;
+        c.COSTCODE = line.CostCode;
+        if (get(c, JCC::KEYJOBCODETYPE) != err::None)
+            line.CostCode.clear();
+    }
+    return true;
+}
+
+bool CheckLineCostCode(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineRuleVariant& v, bool remember)
+{
+    auto& JCC = s.buffer<JCCOST>();
+    clear(On<JCCOST>(s));
+    JCC.JOBID = line.JobID;
+    JCC.COSTCODE = line.CostCode;
+    if (!line.CostCode.empty() && get(s, JCC::KEYJOBCODETYPE) == err::None && JCC.INACTIVE != 0) {
+        w.tell("Cost Code " + line.CostCode.str() + " - " + JCC.DESCRIPTION.str() + "|" + "has been marked inactive.",
+               "Cannot Select Inactive Cost Code", int(Icon::Hand));
+        line.CostCode.clear();
+        w.focus("?PRTD:CostCode");
+        return false;
+    }
+    if (remember && s.buffer<PRBATCH>().REMEMBERJOBID != 0)
+        timesheetModule(s).lastJobAndCostCode = line.JobID.padded() + line.CostCode.padded();
+    if (!line.CostCode.empty())
+        ApplyCostCodeDefaults(s, line, v);
+    return true;
+}
+
+bool CheckLineAccount(Session& s, PRTIMDET& line, LineCheckWindow& w)
+{
+    const auto& SYS = s.buffer<SYSTEMS>();
+    if (line.GLAccount.empty())
+        return true;
+    struct Control {
+        const Str<12>& account;
+        const char* role;
+        const char* ledger;
+    };
+    const Control controls[] = {
+        {SYS.APControl, "Accounts Payable", "Accounts Payable Ledger"},
+        {SYS.SubcontractsPayable, "Subcontracts Payable", "Accounts Payable Ledger"},
+        {SYS.RetentionPayable, "Retention Payable", "Accounts Payable Ledger"},
+        {SYS.ARControl, "Accounts Receivable", "Accounts Receivable Ledger"},
+        {SYS.RetentionReceivable, "Retention Receivable", "Accounts Receivable Ledger"},
+        {SYS.LaborCostsOpenJobs, "Labor Costs on Open Jobs", "Job Cost Ledger"},
+        {SYS.MaterialCostsOpenJobs, "Material Costs on Open Jobs", "Job Cost Ledger"},
+        {SYS.SubcontractCostsOpenJobs, "Subcontract Costs on Open Jobs", "Job Cost Ledger"},
+        {SYS.EquipmentCostsOpenJobs, "Equipment Costs on Open Jobs", "Job Cost Ledger"},
+        {SYS.GeneralCostsOpenJobs, "General Costs on Open Jobs", "Job Cost Ledger"},
+        {SYS.BurdenCostsOpenJobs, "Burden Costs on Open Jobs", "Job Cost Ledger"},
+        {SYS.JobIncomeOpenJobs, "Job Income on Open Jobs", "Job Cost Ledger"},
+    };
+    for (const Control& c : controls) {
+        if (!(line.GLAccount == c.account.view()))
+            continue;
+        const std::string ledger = c.ledger;
+        w.tell(std::string("You have entered an account number which|is currently set up as a Control Account|for ") +
+                   c.role + ".||" + "If you post directly to this account, by-|" + "passing the " + ledger + ", |" +
+                   "you run the risk of losing the balance |" + "between the General Ledger and the |" + ledger + "!",
+               "Control Account Entered", int(Icon::Exclamation));
+        break;
+    }
+    if (line.GLAccount == SYS.CurrentEarnings.view()) {
+        w.tell("You have entered the account number which is |currently set up as the Current Earnings account.  |"
+               "This account CANNOT be posted to directly.",
+               "Current Earnings Account Entered", int(Icon::Exclamation));
+        line.GLAccount.clear();
+        w.focus("?PRTD:GLAccount");
+        return false;
+    }
+    return true;
 }
 
 LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineCheckVariant& v)

@@ -158,6 +158,15 @@ struct LineCheckVariant {
 };
 enum class LineCheckResult { Save, StayOpen, Close, Delete };
 
+// The checks of a distribution field the user accepted (after its look-up; never in the final pass). False:
+// the value was refused, cleared, and the focus is back on its field.
+bool CheckLineJob(Session& s, PRTIMDET& line, LineCheckWindow& w);
+// An accepted cost code: an inactive one is refused; otherwise it is remembered for the next line (when the
+// batch remembers jobs and `remember`) and gives the line its defaults.
+bool CheckLineCostCode(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineRuleVariant& v = {},
+                       bool remember = true);
+bool CheckLineAccount(Session& s, PRTIMDET& line, LineCheckWindow& w);
+
 // The checks of OK: earnings are recomputed first, so the budget question and the save see the line's
 // rates; a line that passes is ready for the final pass and the save.
 LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineCheckVariant& v = {});

@@ -4,6 +4,7 @@
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCOST.h"
+#include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRPRIOR.h"
@@ -193,6 +194,74 @@ TEST_F(LineChecks, PassingLineClearsRatesOfMissingCodesAndMarksTotals)
     EXPECT_FALSE(timesheetModule(s).fieldSelected);
     EXPECT_TRUE(timesheetModule(s).RecalcTotalsPending);
     EXPECT_EQ(timesheetModule(s).lastDateEntered, line.Date_);
+}
+
+TEST_F(LineChecks, ClosedAndUnconfirmedInactiveJobsAreRefused)
+{
+    c.add(JCHEADER{.JOBID = "SHUT", .Active = 1, .Closed = 1});
+    c.add(JCHEADER{.JOBID = "IDLE", .Active = 0});
+    c.add(JCHEADER{.JOBID = "J1", .Active = 1});
+    c.add(JCCOST{.RECORDID = "a", .JOBID = "J1", .COSTCODE = "100L"});
+    line.JobID = "SHUT";
+    ui.expectMessage("Job is Closed", "Job SHUT is closed to new transactions, please select a different Job ID.");
+    EXPECT_FALSE(CheckLineJob(s, line, window));
+    EXPECT_EQ(line.JobID, "");
+    EXPECT_TRUE(timesheetModule(s).skipNextJobDefault);
+
+    const std::string inactive =
+        "Job IDLE has been marked 'Inactive', are you sure you want to assign this timesheet to this job";
+    line.JobID = "IDLE";
+    ui.expectMessage("Assign to Inactive Job?", inactive, No);
+    EXPECT_FALSE(CheckLineJob(s, line, window));
+    line.JobID = "IDLE";
+    ui.expectMessage("Assign to Inactive Job?", inactive, Yes);
+    EXPECT_TRUE(CheckLineJob(s, line, window));
+
+    // A cost code that does not exist on the new job is dropped.
+    line.JobID = "J1";
+    line.CostCode = "200L";
+    EXPECT_TRUE(CheckLineJob(s, line, window));
+    EXPECT_EQ(line.CostCode, "");
+    ui.done();
+}
+
+TEST_F(LineChecks, InactiveCostCodeRefusedActiveOneRememberedAndDefaulted)
+{
+    c.add(JCHEADER{.JOBID = "J1", .Active = 1});
+    c.add(JCCOST{.RECORDID = "a", .JOBID = "J1", .COSTCODE = "100L", .DESCRIPTION = "Framing", .INACTIVE = 1});
+    c.add(JCCOST{.RECORDID = "b", .JOBID = "J1", .COSTCODE = "200L", .WCID = "5403"});
+    s.buffer<PRBATCH>().REMEMBERJOBID = 1;
+    line.DETAILTYPE = "Job";
+    line.JobID = "J1";
+    line.CostCode = "100L";
+    ui.expectMessage("Cannot Select Inactive Cost Code", "Cost Code 100L - Framing|has been marked inactive.");
+    EXPECT_FALSE(CheckLineCostCode(s, line, window));
+    EXPECT_EQ(line.CostCode, "");
+    line.CostCode = "200L";
+    EXPECT_TRUE(CheckLineCostCode(s, line, window));
+    EXPECT_EQ(line.WCID, "5403");
+    EXPECT_EQ(timesheetModule(s).lastJobAndCostCode, "J1        200L          ");
+    ui.done();
+}
+
+TEST_F(LineChecks, ControlAccountWarnsAndCurrentEarningsIsRefused)
+{
+    s.buffer<SYSTEMS>().LaborCostsOpenJobs = "1400";
+    s.buffer<SYSTEMS>().CurrentEarnings = "3900";
+    line.GLAccount = "1400";
+    ui.expectMessage("Control Account Entered",
+                     "You have entered an account number which|is currently set up as a Control Account|for Labor "
+                     "Costs on Open Jobs.||If you post directly to this account, by-|passing the Job Cost Ledger, "
+                     "|you run the risk of losing the balance |between the General Ledger and the |Job Cost Ledger!");
+    EXPECT_TRUE(CheckLineAccount(s, line, window));
+    EXPECT_EQ(line.GLAccount, "1400");
+    line.GLAccount = "3900";
+    ui.expectMessage("Current Earnings Account Entered",
+                     "You have entered the account number which is |currently set up as the Current Earnings "
+                     "account.  |This account CANNOT be posted to directly.");
+    EXPECT_FALSE(CheckLineAccount(s, line, window));
+    EXPECT_EQ(line.GLAccount, "");
+    ui.done();
 }
 
 } // namespace
