@@ -43,7 +43,15 @@ namespace tespr {
     F(UD12, Str<40>)                         /* STRING(40) */                                                   \
     F(UD13, Str<40>)                         /* STRING(40) */                                                   \
     F(UD14, Str<40>)                         /* STRING(40) */                                                   \
-    F(UD15, Str<40>)                         /* STRING(40) */
+    F(UD15, Str<40>)                         /* STRING(40) */                                                   \
+    F(NoPremium, Byte)                       /* BYTE; not 0 = prevailing premium rates are not applied */       \
+    F(NoWorkComp, Byte)                      /* BYTE; 1 = lines carry no compensation or liability code */      \
+    F(TaxState, Str<2>)                      /* STRING(2) */                                                    \
+    F(UnempState, Str<2>)                    /* STRING(2) */                                                    \
+    F(WCState, Str<2>)                       /* STRING(2) */                                                    \
+    F(LBState, Str<2>)                       /* STRING(2) */                                                    \
+    F(Locality1, Str<5>)                     /* STRING(5) */                                                    \
+    F(Locality2, Str<5>)                     /* STRING(5) */
 
 #define JCHEADER_KEYS(K)                                                                                        \
     K(KEYJOBID, Unique | NoCase, "JOBID")

@@ -48,6 +48,10 @@ struct TimesheetModule {
     Decimal hoursEnteredTotal;
     Decimal valueAtSelection;
     bool fieldSelected = false;
+
+    // Line rule library.
+    bool RegularRateAsFactor = false;   // installation setting, off unless set: a small regular rate is a factor
+    Date lastDateEntered;               // date of the line a form saved last ("Previous Timesheet" default)
 };
 TimesheetModule& timesheetModule(Session& s);
 
@@ -99,6 +103,122 @@ void RefreshCurrentHoursEntry(Session& s);
 bool HoursEnteredOverDay(const TimesheetModule& m);
 // Keeps the hours panel's state in the user's row when it changed: only that field, on a fresh read.
 void SaveHoursPanelSetting(Session& s);
+// ---- Line rule library: the rates, defaults, earnings and save checks every line form applies. ----
+// The routines work on the line passed (the form's PRTIMDET buffer, or a grid row copied into a record),
+// the session's PREMP buffer (the timesheet's employee) and PRTIMHD buffer (the timesheet).
+
+struct PRTIMDET;
+
+// Money of a line: hours x a REAL rate, the rate taken to 10 places and the product rounded half away from
+// zero to cents. lineRate is amount / hours to 10 places (0 for no hours).
+Decimal lineMoney(const Decimal& hours, double rate);
+Decimal lineRate(const Decimal& amount, const Decimal& hours);
+// An amount spread over the line's regular, overtime and premium hours at amount / hours: each class gets
+// its hours x rate, the last class with hours the rest, so the three add up to the amount. No hours: all of
+// it is regular earnings and rate stays untouched.
+struct SpreadEarnings { Decimal regular, overtime, premium; };
+SpreadEarnings spreadLineAmount(const Decimal& amount, const Decimal& reg, const Decimal& ovt, const Decimal& prem,
+                                double* rate = nullptr);
+
+// Where a line form's copy of the routines departs from the daily form's; the defaults are the daily form.
+struct LineRuleVariant {
+    // Employee defaults.
+    bool applyShift = true;             // salary and other-pay lines carry no shift
+    bool setEmployeeId = true;          // the job line and the grid row have the employee entered already
+    bool setCertified = true;           // the job line and other-pay line take the craft only from the cost code
+    bool zeroMissingStateRates = true;  // the job line keeps the rates of a state rate record that is missing
+    bool readStateRates = true;         // the handwritten-check line does not read the state rate records
+    bool unempOnlyWhenChanged = true;   // the job line re-reads the unemployment state also when unchanged
+    bool copyPremiumRate = false;       // the grid row also takes the employee's premium rate
+    // Cost-code defaults.
+    bool readCostCode = true;           // the salary and job lines have just read the cost code themselves
+    bool piecework = true;              // only the daily form and the grid have the piecework step
+    bool fringeAroundDefaults = false;  // the grid applies the fringe table rates after the defaults and again
+                                        // when the prevailing step changed the table
+    // Prevailing rates.
+    bool costCodeFringe = true;         // the craft window and the equipment rule never consult the cost code
+    bool setFringeTable = true;         // the equipment rule leaves the fringe table alone
+    bool prevailingPremium = true;      // the craft window's job wage rule never sets the premium rate
+    bool blankCraftRestores = false;    // the craft window: an emptied craft brings back the employee's rates
+    // State rate look-ups.
+    bool skipBlankStateLookups = false; // the job line and the craft window skip a blank code or state
+    // Overtime derivation.
+    bool regularRateFactor = true;      // the job line never reads a typed regular rate as a factor
+};
+
+// The variant of each line form that copies the routines.
+namespace lineVariant {
+LineRuleVariant daily();
+LineRuleVariant salary();
+LineRuleVariant job();
+LineRuleVariant taxCodes();       // the tax and accrual codes windows of a line and of a grid row
+LineRuleVariant equipment();      // the certified equipment rule of the time log and the weekly usage
+LineRuleVariant grid();           // the weekly and bi-weekly grid rows
+LineRuleVariant otherPay();
+LineRuleVariant handCheck();      // a distribution line of a handwritten check
+} // namespace lineVariant
+
+void ApplyEmployeeLineDefaults(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
+void LookupCompensationRates(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
+void LookupLiabilityRates(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
+void LookupUnemploymentRates(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
+void LookupStateRates(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
+void ApplyShiftDifferential(Session& s, PRTIMDET& line);
+// Prevailing rates are a floor: each line rate becomes the higher of itself and the prevailing rate; the
+// regular rate of a piecework timesheet (a unit rate) is never replaced. Returns whether it set the fringe table.
+bool ApplyPrevailingRates(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
+// The rule of a craft taken from a certified piece of equipment: the line takes the craft and its rates.
+void ApplyEquipmentCraftRates(Session& s, PRTIMDET& line, const std::string& craft);
+void ApplyFringeTableRates(Session& s, PRTIMDET& line);
+// The defaults of the line's job and cost code; unitText receives the piecework unit. False: no such cost code.
+bool ApplyCostCodeDefaults(Session& s, PRTIMDET& line, const LineRuleVariant& v = {}, std::string* unitText = nullptr);
+void LookupPieceworkRate(Session& s, PRTIMDET& line, std::string* unitText = nullptr);
+void ComputeLineEarnings(PRTIMDET& line);
+
+// The running totals: a field received focus (its value is remembered) and was accepted.
+enum class LineField { RegularRate, RegularHours, OvertimeRate, OvertimeHours, PremiumRate, PremiumHours };
+void SelectTimesheetTotalsField(Session& s, const PRTIMDET& line, LineField f);
+void AdjustTimesheetTotals(Session& s, const PRTIMDET& line, LineField f);
+
+// A rate accepted by the user (never in the final pass of OK); `before` is what the field held. Nothing is
+// derived when the user left the rate as it was, so prevailing, union and shift rates stay.
+void DeriveOvertimeRates(Session& s, PRTIMDET& line, LineField rateField, double before,
+                         const LineRuleVariant& v = {});
+
+// What the save checks need of the form that runs them: its questions and messages, and the field to
+// return to. The default one asks through the session's Ui.
+class LineCheckWindow {
+public:
+    virtual ~LineCheckWindow() = default;
+    virtual bool ask(const std::string& text, const std::string& caption);
+    virtual void tell(const std::string& text, const std::string& caption, int icon);
+    virtual void focus(const std::string& control) { (void)control; }
+    explicit LineCheckWindow(Session& s) : s_(s) {}
+protected:
+    Session& s_;
+};
+
+struct LineCheckVariant {
+    bool distribution = true;   // the job line only asks the budget question
+    bool timeOff = true;        // accrued balance and annual limit questions
+    bool existingLine = false;  // the line is already saved (change): no hours asks to delete it
+    bool computeEarnings = true; // the salary line spreads its amount before the checks instead
+    bool rememberDate = true;   // the salary line's date does not become the last date entered
+};
+enum class LineCheckResult { Save, StayOpen, Close, Delete };
+
+// The checks of a distribution field the user accepted (after its look-up; never in the final pass). False:
+// the value was refused, cleared, and the focus is back on its field.
+bool CheckLineJob(Session& s, PRTIMDET& line, LineCheckWindow& w);
+// An accepted cost code: an inactive one is refused; otherwise it is remembered for the next line (when the
+// batch remembers jobs and `remember`) and gives the line its defaults.
+bool CheckLineCostCode(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineRuleVariant& v = {},
+                       bool remember = true);
+bool CheckLineAccount(Session& s, PRTIMDET& line, LineCheckWindow& w);
+
+// The checks of OK: earnings are recomputed first, so the budget question and the save see the line's
+// rates; a line that passes is ready for the final pass and the save.
+LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineCheckVariant& v = {});
 
 void registerTimesheetLineExports(ExportTable& table);
 

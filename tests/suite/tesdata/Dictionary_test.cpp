@@ -9,6 +9,8 @@
 #include "suite/tesdata/JCCOD.h"
 #include "suite/tesdata/JCCOH.h"
 #include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/JCPIECE.h"
+#include "suite/tesdata/JCWAGE.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRBCRAFT.h"
 #include "suite/tesdata/PRCERT.h"
@@ -73,6 +75,8 @@ const std::map<std::string, const Schema*>& schemas()
         {"JCCOD", &schemaOf<JCCOD>()},
         {"JCCOH", &schemaOf<JCCOH>()},
         {"JCHEADER", &schemaOf<JCHEADER>()},
+        {"JCPIECE", &schemaOf<JCPIECE>()},
+        {"JCWAGE", &schemaOf<JCWAGE>()},
         {"PRBATCH", &schemaOf<PRBATCH>()},
         {"PRBCRAFT", &schemaOf<PRBCRAFT>()},
         {"PRCERT", &schemaOf<PRCERT>()},
