@@ -33,8 +33,8 @@ namespace {
 bool isFactor(double entry) { return entry > 0.01 && entry < 1.0; }
 
 // Numbers inside the time-off questions: plain, without fixed decimals.
-std::string plain(const Decimal& v) { return v.round(2).normalized().toString(); }
-std::string plain(double v) { return plain(Decimal::fromDouble(v, 2)); }
+std::string questionNumber(const Decimal& v) { return v.round(2).normalized().toString(); }
+std::string questionNumber(double v) { return questionNumber(Decimal::fromDouble(v, 2)); }
 
 std::string money(const Decimal& v, std::string_view picture)
 {
@@ -321,11 +321,11 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
 
     if (v.timeOff) {
         const auto classes = timeOffClasses(s);
-        const std::string h = plain(hours);
+        const std::string h = questionNumber(hours);
         for (const auto& c : classes) {
             if (c.balance == 0 || !c.inHours || !charges(c, line) || !(c.balance < hours.toDouble()))
                 continue;
-            if (!w.ask("This employee has only " + plain(c.balance) + " hours of " + c.title + " accrued.  Are you sure|" +
+            if (!w.ask("This employee has only " + questionNumber(c.balance) + " hours of " + c.title + " accrued.  Are you sure|" +
                            "you want to save this timesheet with " + h + " hours of " + c.title + "?",
                        "Confirm " + c.title + " Overcharge"))
                 return LineCheckResult::StayOpen;
@@ -336,7 +336,7 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
                 continue;
             if (!c.annualLimit.isZero() && !c.title.empty()) {
                 const Decimal L = c.annualLimit, T = hoursTakenThisYear(s, i, line.Date_);
-                const std::string tail = "maximum annual limit of " + plain(L) + " hours.|" +
+                const std::string tail = "maximum annual limit of " + questionNumber(L) + " hours.|" +
                                          "Are you sure you wish to save this timesheet charging " + h + " hours|" +
                                          "to " + c.title + "?";
                 std::string q;
@@ -344,10 +344,10 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
                     if (!(L >= T + hours))
                         q = "Taking " + h + " hours of " + c.title + " will push the employee over the|" + tail;
                 } else if (L > T) {
-                    q = "This employee has already taken " + plain(T) + " hours of " + c.title + " this year.|" +
+                    q = "This employee has already taken " + questionNumber(T) + " hours of " + c.title + " this year.|" +
                         "Adding " + h + " hours of " + c.title + " will push the employee over the|" + tail;
                 } else {
-                    q = "This employee has already taken " + plain(T) + " hours of " + c.title + " this year,|" +
+                    q = "This employee has already taken " + questionNumber(T) + " hours of " + c.title + " this year,|" +
                         "which meets or exceeds the " + tail;
                 }
                 if (!q.empty() && !w.ask(q, "Confirm Hours Over Limit"))

@@ -3,6 +3,8 @@
 // an item whose pay type is gone is left out with a message.
 #include <gtest/gtest.h>
 
+#include "tests/time/timesheet/TimesheetFixture.h"
+
 #include "platform/data/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
@@ -24,13 +26,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// A field as shown, without the blanks its picture pads it with.
-std::string shown(Window& w, const char* use)
-{
-    std::string text = w.control(use).display();
-    text.erase(0, text.find_first_not_of(' '));
-    return clip(text);
-}
 
 struct PayPackages : ::testing::Test {
     PayPackages()
