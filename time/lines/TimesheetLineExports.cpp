@@ -6,7 +6,7 @@ namespace tespr {
 
 void registerTimesheetLineExports(ExportTable& table)
 {
-    (void)table;
+    table.addInternal("UpdatePRTimHdJob", noArguments(UpdatePRTimHdJob));
 }
 
 } // namespace tespr

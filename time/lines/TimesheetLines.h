@@ -50,6 +50,10 @@ struct TimesheetModule {
 };
 TimesheetModule& timesheetModule(Session& s);
 
+// The job timesheet form the batch browse opens (GLOBALREQUEST 1, 2, 3 or 6; PRTIMHDJ and PRBATCH in their
+// buffers); it answers in GLOBALRESPONSE.
+void UpdatePRTimHdJob(Session& s);
+
 void registerTimesheetLineExports(ExportTable& table);
 
 } // namespace tespr
