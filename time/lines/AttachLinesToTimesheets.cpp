@@ -168,6 +168,32 @@ bool dropEmptyHeader(Session& s, const PRTIMHDJ& job, Long header)
     return inTransaction(s, [&] { dropEmpty(s, job, {header}); });
 }
 
+bool claimJob(Session& s, const PRTIMHDJ& job)
+{
+    bool taken = false;
+    const bool done = inTransaction(s, [&] {
+        eachRow<PRTIMHDJ>(s, PRTHJ::KEYBATCHJOB, [&](const PRTIMHDJ& other) {
+            taken = taken || other.JOBTIMESHEETID != job.JOBTIMESHEETID;
+        }, job.BATCHID.str(), job.JobID.str());
+        if (taken)
+            return;
+        // Through a buffer of its own: the form's buffer keeps its reservation until the form saves.
+        Alias<PRTIMHDJ> row(s);
+        row.JOBTIMESHEETID = job.JOBTIMESHEETID;
+        must(get(row, PRTHJ::KEYJOBTIMESHEETID), " Saving PRTimHdJ");
+        row.JobID = job.JobID;
+        must(put(row), " Saving PRTimHdJ");
+    });
+    if (taken) {
+        if (s.AUDIBLEBEEPS)
+            s.ui().beep();
+        const std::string id = job.JobID.str();
+        message(s, "Job " + id + " already exists in this batch, changes made to this job should be made in that "
+                   "batch item .", "Job already in batch", Icon::Exclamation);
+    }
+    return done && !taken;
+}
+
 bool removeJobTimesheet(Session& s, const PRTIMHDJ& job, bool withHeader)
 {
     return inTransaction(s, [&] {

@@ -19,6 +19,9 @@ bool AttachLinesToTimesheets(Session& s, const PRTIMHDJ& job);
 bool attachJobLine(Session& s, const PRTIMHDJ& job, Long left);
 // After a line was deleted: its header goes when it is a 'T' header of the batch and now empty.
 bool dropEmptyHeader(Session& s, const PRTIMHDJ& job, Long header);
+// A new job timesheet's job, written to its reserved row (in the PRTIMHDJ buffer) in one transaction with
+// the check that no other job timesheet of the batch has it; false (the user told) when one has.
+bool claimJob(Session& s, const PRTIMHDJ& job);
 // Removes the job timesheet's lines and the 'T' headers of the batch they leave empty; with the job
 // timesheet's own row too when `withHeader`.
 bool removeJobTimesheet(Session& s, const PRTIMHDJ& job, bool withHeader);

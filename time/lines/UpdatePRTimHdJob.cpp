@@ -217,6 +217,9 @@ void UpdatePRTimHdJob(Session& s)
     w.beforeSave([&] {
         if (PRTHJ.JobID.view().empty() || lines.list().page().empty())
             return Refuse;
+        // Two clerks may have started a job timesheet of one job at once: the first to save keeps it.
+        if (w.request() == InsertRecord && !claimJob(s, PRTHJ))
+            return Refuse;
         if (!AttachLinesToTimesheets(s, PRTHJ))
             return Refuse;
         tm.PERIODENDDATE = PRTHJ.ENDDATE;

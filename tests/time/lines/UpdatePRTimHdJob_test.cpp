@@ -257,6 +257,22 @@ TEST_F(JobTimesheets, TwoClerksSavingLinesOfOneEmployeeShareOneHeader)
     EXPECT_TRUE(second.ui.messages.empty());
 }
 
+TEST_F(JobTimesheets, OfTwoClerksStartingOneJobInOneBatchTheFirstToSaveKeepsIt)
+{
+    Clerk second(c.folder());
+    // The second clerk saves a job timesheet of the same job while the first one's is open.
+    clerk.whileSaving = [&] { EXPECT_EQ(second.enter("J100", {8}), RequestCompleted); };
+    clerk.toEnter = {7};
+    clerk.ui.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?OK").press("?Cancel");
+    clerk.ui.expectMessage("Job already in batch",
+                           "Job J100 already exists in this batch, changes made to this job should be made in that "
+                           "batch item .");
+    EXPECT_EQ(clerk.open(InsertRecord), RequestCancelled);
+
+    EXPECT_EQ(c.count<PRTIMHDJ>(), 1);
+    EXPECT_EQ(jobLines(), (Lines{"8:T:4"}));
+}
+
 TEST_F(JobTimesheets, DatesDefaultToThePeriodEndAndAStaleTimesheetDateFollowsIt)
 {
     struct Case {
