@@ -1,12 +1,20 @@
 // The line forms' entries in the procedure table.
 #include "core/library/Library.h"
+#include "platform/data/Session.h"
+#include "platform/window/Window.h"
 #include "time/lines/TimesheetLines.h"
 
 namespace tespr {
 
 void registerTimesheetLineExports(ExportTable& table)
 {
-    (void)table;
+    table.addInternal("UpdatePRTimHdJob", noArguments(UpdatePRTimHdJob));
+    // Interim entry until the job line form is built: it says so and saves nothing.
+    table.addInternal("UpdatePRTimDetJob", noArguments([](Session& s) {
+        timesheetModule(s).AddAgainFlag = false;
+        message(s, "The job timesheet line form is not available yet.", "Job Timesheet Lines", Icon::Information);
+        s.GLOBALRESPONSE = RequestCancelled;
+    }));
 }
 
 } // namespace tespr

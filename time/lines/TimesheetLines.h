@@ -219,6 +219,9 @@ bool CheckLineAccount(Session& s, PRTIMDET& line, LineCheckWindow& w);
 // The checks of OK: earnings are recomputed first, so the budget question and the save see the line's
 // rates; a line that passes is ready for the final pass and the save.
 LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineCheckVariant& v = {});
+// The job timesheet form the batch browse opens (GLOBALREQUEST 1, 2, 3 or 6; PRTIMHDJ and PRBATCH in their
+// buffers); it answers in GLOBALRESPONSE.
+void UpdatePRTimHdJob(Session& s);
 
 void registerTimesheetLineExports(ExportTable& table);
 

@@ -1,0 +1,336 @@
+// The job timesheet form opened as the batch browse opens it: its lines go onto the employees' 'T' headers
+// of the batch as they are saved, a cancelled new one and a deleted one leave nothing behind, and two
+// clerks entering hours of one employee share one header.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/library/Library.h"
+#include "platform/data/testing/TestCompany.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/ScriptUi.h"
+#include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PRTIMHDJ.h"
+#include "suite/tesdata/USERFILE.h"
+#include "time/lines/TimesheetLines.h"
+
+namespace tespr {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Date periodEnd = Date::fromYmd(2025, 1, 17);
+
+// One clerk: a session on the company with the job line form replaced by a stand-in that saves, for each
+// Add, the next employee of `toEnter` with `hours` (as the line form writes its line) and, once the list
+// is used up, answers cancelled and ends the adding, as the line form's Cancel does.
+struct Clerk {
+    explicit Clerk(TestCompany& company) : s(company.session()) { setUp(); }
+    explicit Clerk(const std::filesystem::path& folder) : own(std::make_unique<TestCompany>(folder, false)), s(own->session())
+    {
+        setUp();
+    }
+    void setUp()
+    {
+        s.setUi(ui);
+        s.USERID = "JQ";
+        overrideProcedure(s, "UpdatePRTimDetJob", [this](Session& s, const std::vector<ExportValue>&) {
+            auto& PRTD = s.buffer<PRTIMDET>();
+            s.GLOBALRESPONSE = RequestCancelled;
+            if (s.GLOBALREQUEST == InsertRecord) {
+                if (toEnter.empty()) {
+                    timesheetModule(s).AddAgainFlag = false;
+                    return ExportValue{};
+                }
+                if (whileSaving)
+                    std::exchange(whileSaving, {})();
+                datesSeen.push_back(PRTD.Date_);
+                PRTD.EMPLOYEEID = toEnter.front();
+                toEnter.pop_front();
+                PRTD.JobID = s.buffer<PRTIMHDJ>().JobID;
+                PRTD.REGHOURS = Decimal(8);
+                PRTD.RegEarnings = Decimal(160);
+                if (add(On<PRTIMDET>(s)) == err::None)
+                    s.GLOBALRESPONSE = RequestCompleted;
+            } else if (s.GLOBALREQUEST == ChangeRecord) {
+                PRTD.EMPLOYEEID = changeTo;
+                if (put(On<PRTIMDET>(s)) == err::None)
+                    s.GLOBALRESPONSE = RequestCompleted;
+            } else if (s.GLOBALREQUEST == DeleteRecord) {
+                if (del(On<PRTIMDET>(s)) == err::None)
+                    s.GLOBALRESPONSE = RequestCompleted;
+            }
+            return ExportValue{};
+        });
+    }
+    // Opens the form as the batch browse does: the batch in its buffer, the job timesheet primed with it
+    // (adding) or read (otherwise).
+    int open(int request, ULong jobTimesheet = 0)
+    {
+        auto& PRB = s.buffer<PRBATCH>();
+        PRB.BatchID = 4;
+        EXPECT_EQ(get(s, PRB::KEYBATCHID), err::None);
+        auto& PRTHJ = s.buffer<PRTIMHDJ>();
+        clear(On<PRTIMHDJ>(s));
+        PRTHJ.BATCHID = "4";
+        if (request != InsertRecord) {
+            PRTHJ.JOBTIMESHEETID = jobTimesheet;
+            EXPECT_EQ(get(s, PRTHJ::KEYJOBTIMESHEETID), err::None);
+        }
+        s.GLOBALREQUEST = request;
+        UpdatePRTimHdJob(s);
+        ui.done();
+        return s.GLOBALRESPONSE;
+    }
+    // A new job timesheet on `job` with lines of these employees, then OK.
+    int enter(const std::string& job, std::deque<UShort> employees)
+    {
+        toEnter = std::move(employees);
+        ui.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", job).press("?Insert").press("?OK");
+        return open(InsertRecord);
+    }
+
+    std::unique_ptr<TestCompany> own;
+    Session& s;
+    ScriptUi ui;
+    std::deque<UShort> toEnter;
+    UShort changeTo = 0;
+    std::vector<Date> datesSeen;
+    std::function<void()> whileSaving;
+};
+
+struct JobTimesheets : ::testing::Test {
+    JobTimesheets()
+    {
+        c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1});
+        c.add(PRBATCH{.BatchID = 4, .Description = "Week 3"});
+        c.add(JCHEADER{.JOBID = "J100", .JOBNAME = "Bridge", .Active = 1});
+        c.add(JCHEADER{.JOBID = "J200", .JOBNAME = "Tunnel", .Active = 1});
+        for (UShort e : {7, 8, 9})
+            c.add(PREMP{.EmployeeID = e, .FullName = "Employee " + std::to_string(e)});
+        // Employee 8 has a handwritten check in the batch, 9 a timesheet with a daily line of its own, and 7
+        // a timesheet in another batch.
+        c.add(PRTIMHD{.EmployeeID = 8, .BatchID = "4", .ENDDATE = periodEnd, .TimesheetID = 50, .TYPE = "H"});
+        c.add(PRTIMHD{.EmployeeID = 9, .BatchID = "4", .ENDDATE = periodEnd, .TimesheetID = 60, .TYPE = "T"});
+        c.add(PRTIMDET{.TIMESHEETID = 60, .DetailID = 600, .EMPLOYEEID = 9});
+        c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "5", .ENDDATE = periodEnd, .TimesheetID = 70, .TYPE = "T"});
+        timesheetModule(c.session()).PERIODENDDATE = periodEnd;
+    }
+    // "employee:header type:header batch" of each line of the job timesheets, in line order.
+    Lines jobLines()
+    {
+        Lines out;
+        for (auto& d : walk<PRTIMDET>(s, PRTD::KEYDETAILID)) {
+            if (d.JOBTIMESHEETID == 0)
+                continue;
+            Alias<PRTIMHD> h(s);
+            h.TimesheetID = ULong(d.TIMESHEETID);
+            const bool found = get(h, PRTH::KEYTIMESHEETID) == err::None;
+            out.push_back(std::to_string(d.EMPLOYEEID) + ":" + (found ? h.TYPE.str() + ":" + h.BatchID.str() : "none"));
+        }
+        return out;
+    }
+    // "employee type batch" of each timesheet header, in number order.
+    Lines headers()
+    {
+        Lines out;
+        for (auto& h : walk<PRTIMHD>(s, PRTH::KEYTIMESHEETID))
+            out.push_back(std::to_string(h.EmployeeID) + " " + h.TYPE.str() + " " + h.BatchID.str());
+        return out;
+    }
+    std::string header(ULong id)
+    {
+        Alias<PRTIMHD> h(s);
+        h.TimesheetID = id;
+        return get(h, PRTH::KEYTIMESHEETID) == err::None ? toImage<PRTIMHD>(h) : std::string();
+    }
+
+    TestCompany c;
+    Session& s = c.session();
+    Clerk clerk{c};
+};
+
+TEST_F(JobTimesheets, ThreeEmployeesGetTheirLinesOnTimesheetHeadersOfTheBatch)
+{
+    const std::string handcheck = header(50), other = header(70);
+    clerk.toEnter = {7, 8, 9};
+    clerk.ui.on("UpdatePRTimHdJob")
+        .type("?PRTHJ:JobID", "J100")
+        .press("?Insert")
+        .check([](Window& w) {
+            ASSERT_EQ(w.control("?Lines").rows.size(), 3u);
+            EXPECT_EQ(clip(w.control("?Lines").rows[1][1].text), "Employee 8");
+            EXPECT_EQ(w.caption, "Adding a Job Timesheet in Batch (4) Week 3");
+        })
+        .press("?OK");
+    EXPECT_EQ(clerk.open(InsertRecord), RequestCompleted);
+
+    // Each line was on its header as soon as it was saved, and carries the timesheet date.
+    EXPECT_EQ(jobLines(), (Lines{"7:T:4", "8:T:4", "9:T:4"}));
+    EXPECT_EQ(clerk.datesSeen, (std::vector<Date>(3, periodEnd)));
+    Alias<PRTIMDET> line(s);
+    line.TIMESHEETID = 60;
+    ASSERT_EQ(get(line, PRTD::KEYTIMESHEETID), err::None);
+    // 9 keeps its timesheet; 7 and 8 get one each, dated with the period end; the handwritten check and
+    // the other batch's timesheet are untouched.
+    EXPECT_EQ(headers(), (Lines{"8 H 4", "9 T 4", "7 T 5", "7 T 4", "8 T 4"}));
+    EXPECT_EQ(header(50), handcheck);
+    EXPECT_EQ(header(70), other);
+    for (auto& h : walk<PRTIMHD>(s, PRTH::KEYTIMESHEETID))
+        EXPECT_EQ(h.ENDDATE, periodEnd);
+    EXPECT_EQ(c.count<PRTIMHDJ>(), 1);
+    EXPECT_EQ(timesheetModule(s).PERIODENDDATE, periodEnd);
+    EXPECT_TRUE(clerk.ui.messages.empty());
+}
+
+TEST_F(JobTimesheets, CancellingANewJobTimesheetLeavesNothing)
+{
+    const Lines before = headers();
+    clerk.toEnter = {7, 9};
+    clerk.ui.on("UpdatePRTimHdJob")
+        .type("?PRTHJ:JobID", "J100")
+        .press("?Insert")
+        .check([&](Window&) { EXPECT_EQ(jobLines(), (Lines{"7:T:4", "9:T:4"})); })
+        .press("?Cancel");
+    EXPECT_EQ(clerk.open(InsertRecord), RequestCancelled);
+
+    EXPECT_EQ(jobLines(), Lines{});
+    EXPECT_EQ(c.count<PRTIMDET>(), 1);      // 9's own daily line
+    EXPECT_EQ(headers(), before);           // 7's new header went again, 9's stays
+    EXPECT_EQ(c.count<PRTIMHDJ>(), 0);
+}
+
+TEST_F(JobTimesheets, LinesMovedToAnotherEmployeeOrDeletedTakeOnlyTheHeadersTheyEmptied)
+{
+    ASSERT_EQ(clerk.enter("J100", {7, 9}), RequestCompleted);
+    const ULong sheet = s.buffer<PRTIMHDJ>().JOBTIMESHEETID;
+    ASSERT_EQ(headers(), (Lines{"8 H 4", "9 T 4", "7 T 5", "7 T 4"}));
+
+    // 7's line goes to 8 (not onto 8's handwritten check), then 9's line is deleted.
+    clerk.changeTo = 8;
+    clerk.ui.on("UpdatePRTimHdJob").pickRow(1).press("?Change").pickRow(2).press("?Delete").press("?OK");
+    EXPECT_EQ(clerk.open(ChangeRecord, sheet), RequestCompleted);
+
+    EXPECT_EQ(jobLines(), (Lines{"8:T:4"}));
+    EXPECT_EQ(headers(), (Lines{"8 H 4", "9 T 4", "7 T 5", "8 T 4"}));
+}
+
+TEST_F(JobTimesheets, DeletingAJobTimesheetRemovesItsLinesAndTheHeadersTheyLeaveEmpty)
+{
+    ASSERT_EQ(clerk.enter("J100", {7, 8, 9}), RequestCompleted);
+    const ULong sheet = s.buffer<PRTIMHDJ>().JOBTIMESHEETID;
+    ASSERT_EQ(clerk.enter("J200", {8}), RequestCompleted);
+    const std::string handcheck = header(50);
+
+    clerk.ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
+    EXPECT_EQ(clerk.open(DeleteRecord, sheet), RequestCompleted);
+
+    // 8 keeps the header the other job timesheet's line is on, 9 the one with its daily line; 7's goes.
+    EXPECT_EQ(jobLines(), (Lines{"8:T:4"}));
+    EXPECT_EQ(headers(), (Lines{"8 H 4", "9 T 4", "7 T 5", "8 T 4"}));
+    EXPECT_EQ(header(50), handcheck);
+    EXPECT_EQ(c.count<PRTIMHDJ>(), 1);
+}
+
+TEST_F(JobTimesheets, TwoClerksSavingLinesOfOneEmployeeShareOneHeader)
+{
+    Clerk second(c.folder());
+    // While the first clerk's line of employee 7 is being saved, the second clerk enters a whole job
+    // timesheet with 7 and 8 on another job.
+    clerk.whileSaving = [&] { EXPECT_EQ(second.enter("J200", {7, 8}), RequestCompleted); };
+    ASSERT_EQ(clerk.enter("J100", {7, 8}), RequestCompleted);
+
+    EXPECT_EQ(jobLines(), (Lines{"7:T:4", "8:T:4", "7:T:4", "8:T:4"}));
+    EXPECT_EQ(headers(), (Lines{"8 H 4", "9 T 4", "7 T 5", "7 T 4", "8 T 4"}));
+    EXPECT_TRUE(clerk.ui.messages.empty());
+    EXPECT_TRUE(second.ui.messages.empty());
+}
+
+TEST_F(JobTimesheets, OfTwoClerksStartingOneJobInOneBatchTheFirstToSaveKeepsIt)
+{
+    Clerk second(c.folder());
+    // The second clerk saves a job timesheet of the same job while the first one's is open.
+    clerk.whileSaving = [&] { EXPECT_EQ(second.enter("J100", {8}), RequestCompleted); };
+    clerk.toEnter = {7};
+    clerk.ui.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?OK").press("?Cancel");
+    clerk.ui.expectMessage("Job already in batch",
+                           "Job J100 already exists in this batch, changes made to this job should be made in that "
+                           "batch item .");
+    EXPECT_EQ(clerk.open(InsertRecord), RequestCancelled);
+
+    EXPECT_EQ(c.count<PRTIMHDJ>(), 1);
+    EXPECT_EQ(jobLines(), (Lines{"8:T:4"}));
+}
+
+TEST_F(JobTimesheets, DatesDefaultToThePeriodEndAndAStaleTimesheetDateFollowsIt)
+{
+    struct Case {
+        Date proposed, end, last;       // PERIODENDDATE; the stored dates (0 = a new job timesheet)
+        Date wantEnd, wantLast;
+        const char* shown;
+    };
+    const Date today = Date::fromYmd(2025, 1, 15);
+    const Case cases[] = {
+        {Date(), Date(), Date(), today, today, "Wednesday, "},
+        {periodEnd, Date(), Date(), periodEnd, periodEnd, "Friday, "},
+        {Date(), periodEnd, Date::fromYmd(2025, 1, 1), periodEnd, periodEnd, "Friday, "},       // 16 days before
+        {Date(), periodEnd, Date::fromYmd(2025, 1, 2), periodEnd, Date::fromYmd(2025, 1, 2), "Thursday, "},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.shown + format(k.wantLast, "@d2"));
+        timesheetModule(s).PERIODENDDATE = k.proposed;
+        ULong sheet = 0;
+        if (k.end.dayNumber() != 0)
+            sheet = c.add(PRTIMHDJ{.JobID = "J100", .BATCHID = "4", .ENDDATE = k.end, .JOBTIMESHEETID = 0,
+                                   .LastTimesheetDate = k.last}).JOBTIMESHEETID;
+        clerk.ui.on("UpdatePRTimHdJob")
+            .check([&](Window& w) {
+                EXPECT_EQ(w.control("?PRTHJ:ENDDATE").display(), format(k.wantEnd, "@d2"));
+                EXPECT_EQ(w.control("?PRTHJ:LastTimesheetDate").display(), format(k.wantLast, "@d2"));
+                EXPECT_EQ(w.control("?LONGTIMESHEETDATE").display(), k.shown + format(k.wantLast, "@d4"));
+            })
+            .press("?Cancel");
+        clerk.open(sheet ? ViewRecord : InsertRecord, sheet);
+    }
+}
+
+TEST_F(JobTimesheets, AJobIsEnteredOncePerBatchAndClosedOrInactiveJobsAreRefused)
+{
+    c.add(JCHEADER{.JOBID = "J300", .JOBNAME = "Closed", .Active = 1, .Closed = 1});
+    c.add(JCHEADER{.JOBID = "J400", .JOBNAME = "Idle", .Active = 0});
+    ASSERT_EQ(clerk.enter("J100", {7}), RequestCompleted);
+
+    clerk.ui.on("UpdatePRTimHdJob")
+        .type("?PRTHJ:JobID", "J100")
+        .type("?PRTHJ:JobID", "J300")
+        .type("?PRTHJ:JobID", "J400")
+        .type("?PRTHJ:JobID", "J400")
+        .check([](Window& w) { EXPECT_EQ(clip(w.control("?PRTHJ:JobID").display()), "J400"); })
+        .press("?Cancel");
+    clerk.ui.expectMessage("Job already in batch",
+                           "Job J100 already exists in this batch, changes made to this job should be made in that "
+                           "batch item .");
+    clerk.ui.expectMessage("Job is Closed", "Job J300 is closed to new transactions, please select a different Job ID.");
+    clerk.ui.expectMessage("Assign to Inactive Job?",
+                           "Job J400 has been marked 'Inactive', are you sure you want to assign this timesheet to "
+                           "this job", 2);
+    clerk.ui.expectMessage("Assign to Inactive Job?",
+                           "Job J400 has been marked 'Inactive', are you sure you want to assign this timesheet to "
+                           "this job", 1);
+    EXPECT_EQ(clerk.open(InsertRecord), RequestCancelled);
+    EXPECT_EQ(c.count<PRTIMHDJ>(), 1);
+}
+
+} // namespace
+} // namespace tespr

@@ -1,0 +1,29 @@
+// The job timesheet's hold on its employees' timesheets: each line of a job timesheet belongs to the 'T'
+// header of its employee in the job timesheet's batch. Every routine here works in one transaction over
+// the headers and lines, so that two clerks never make two headers for one employee in one batch, and a
+// failure leaves both files as they were (the user is told; the answer is false).
+#pragma once
+
+#include "platform/data/Schema.h"
+
+namespace tespr {
+
+class Session;
+struct PRTIMHDJ;
+
+// Every line of the job timesheet (all dates) onto its employee's 'T' header of the batch, made when
+// missing; the 'T' headers of the batch the lines left are removed when they hold no line any more.
+bool AttachLinesToTimesheets(Session& s, const PRTIMHDJ& job);
+// The line just saved, in the PRTIMDET buffer, onto its employee's 'T' header; `left` is the header the
+// line had before (0 = none), removed when it is a 'T' header of the batch and now empty.
+bool attachJobLine(Session& s, const PRTIMHDJ& job, Long left);
+// After a line was deleted: its header goes when it is a 'T' header of the batch and now empty.
+bool dropEmptyHeader(Session& s, const PRTIMHDJ& job, Long header);
+// A new job timesheet's job, written to its reserved row (in the PRTIMHDJ buffer) in one transaction with
+// the check that no other job timesheet of the batch has it; false (the user told) when one has.
+bool claimJob(Session& s, const PRTIMHDJ& job);
+// Removes the job timesheet's lines and the 'T' headers of the batch they leave empty; with the job
+// timesheet's own row too when `withHeader`.
+bool removeJobTimesheet(Session& s, const PRTIMHDJ& job, bool withHeader);
+
+} // namespace tespr
