@@ -52,7 +52,7 @@ void ShowHoursAlreadyEntered(Session& s)
     other.EMPLOYEEID = line.EMPLOYEEID;
     setAt(other, PRTD::KEYEMPLOYEEID);
     while (next(other) == err::None && other.EMPLOYEEID == line.EMPLOYEEID)
-        if (other.Date_ == line.Date_ && other.DetailID != line.DetailID)
+        if (other.Date_ == line.Date_ && other.DetailID != line.DetailID && !m.heldByGrid(other.DetailID))
             m.hoursEntered.push_back({"Unposted Timesheet" + lineText(other, true), lineHours(other)});
 
     Alias<PRDETAIL> posted(s);

@@ -3,6 +3,7 @@
 // the line forms read and adjust the open timesheet's totals.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ struct HoursEnteredRow {
     std::string description;  // 70
     Decimal hours;
 };
+
+struct GridQueue;   // the timesheet form's grid queue
 
 // The timesheet windows' shared values, one set per session (two clerks never share them).
 struct TimesheetModule {
@@ -52,6 +55,12 @@ struct TimesheetModule {
     // Line rule library.
     bool RegularRateAsFactor = false;   // installation setting, off unless set: a small regular rate is a factor
     Date lastDateEntered;               // date of the line a form saved last ("Previous Timesheet" default)
+
+    // Grids: the open form's weekly or bi-weekly queue, and the DetailIDs of the file lines it stands for
+    // (they stay in the file while the grid is edited; totals and the hours panel skip them).
+    GridQueue* grid = nullptr;
+    const std::vector<std::uint32_t>* gridHeldLines = nullptr;
+    bool heldByGrid(std::uint32_t detailId) const;
 };
 TimesheetModule& timesheetModule(Session& s);
 

@@ -18,6 +18,7 @@
 namespace tespr {
 
 class DetailList;
+struct TimesheetGrid;
 
 // Site settings the timesheet form reads; the host sets them for the session.
 struct TimesheetSettings {
@@ -73,6 +74,7 @@ struct TimesheetForm {
     bool saved = false;         // OK wrote everything
     bool changedMark = false;   // lines added or deleted: a change is logged
     std::string openedImage;    // the header as the form opened it
+    std::shared_ptr<TimesheetGrid> grid;    // the Weekly and Bi-Weekly tabs
 };
 
 // The line kinds of each tab's list; hours lines on every other tab.
@@ -117,6 +119,17 @@ void removeAbandonedTimesheet(Session& s, Long timesheetId);
 } // namespace tespr
 
 namespace tespr {
+
+// The Weekly and Bi-Weekly tabs (TimesheetGrid.cpp). addGridTabs builds their lists and buttons and makes
+// the grid the session's while the form is open; gridTabShown builds or writes back the grid as the sheet
+// moves; writeBackGrid runs before OK's save (false: the grid is kept, the form stays open); closeGrid at
+// the end writes back and brings the job timesheets up to date, or (keep false) drops the grid.
+std::shared_ptr<TimesheetGrid> addGridTabs(TimesheetForm& f, const PRBATCH& batch, bool seesPay);
+void refreshGridHeaders(TimesheetForm& f);
+void gridTabShown(TimesheetForm& f);
+void rebuildGrid(TimesheetForm& f);
+bool writeBackGrid(TimesheetForm& f);
+bool closeGrid(TimesheetForm& f, bool keep);
 
 // The timesheet's lines in key order (copies; the PRTIMDET buffer is left alone).
 std::vector<PRTIMDET> timesheetLines(Session& s, Long timesheetId);

@@ -7,6 +7,7 @@
 #include "platform/window/DetailList.h"
 #include "suite/tesdata/PRTIMHDJ.h"
 #include "suite/tesdata/USERFILE.h"
+#include "time/timesheet/GridQueue.h"
 #include "time/timesheet/SalaryDistribution.h"
 #include "time/timesheet/TimesheetForm.h"
 
@@ -59,7 +60,10 @@ TimesheetTotals RecomputeTimesheetTotals(Session& s, const PRTIMHD& header)
         t.GTOVTHOURS += l.OVTHOURS;
         t.GTPREMIUMHOURS += l.PREMIUMHOURS;
     };
+    const TimesheetModule& m = timesheetModule(s);
     for (const auto& l : timesheetLines(s, Long(header.TimesheetID))) {
+        if (m.heldByGrid(l.DetailID))
+            continue;   // the grid's rows count instead
         switch (l.RecordType) {
         case 1:
             hours(l);
@@ -74,6 +78,13 @@ TimesheetTotals RecomputeTimesheetTotals(Session& s, const PRTIMHD& header)
         case 5: t.GTDEDUCTIONS += l.AMOUNT; break;
         default: break;
         }
+    }
+    if (m.grid && m.grid->timesheetId == Long(header.TimesheetID)) {
+        const GridSums g = gridSums(*m.grid);
+        t.GTREGHOURS += g.reg;
+        t.GTOVTHOURS += g.ovt;
+        t.GTPREMIUMHOURS += g.prem;
+        t.GTGROSSPAY += g.earnings;
     }
     if (!header.TARGETSALARY.isZero())
         t.GTGROSSPAY = header.TARGETSALARY;

@@ -42,7 +42,12 @@ protected:
     {
         if (request_ != InsertRecord && request_ != ChangeRecord)
             return FormWindow::complete();
-        return saveTimesheet(*form, [this] { return FormWindow::complete(); });
+        if (!writeBackGrid(*form))
+            return false;
+        if (saveTimesheet(*form, [this] { return FormWindow::complete(); }))
+            return true;
+        rebuildGrid(*form);
+        return false;
     }
 };
 
@@ -187,18 +192,23 @@ void UpdatePRTimHd(Session& s)
     w.prompt("Pay Period Ending", "?PRTH:ENDDATE:PROMPT");
     w.text("?PRTH:ENDDATE", PRTH.ENDDATE).withPicture("@d1");
     w.button("?CHANGEPERIOD", "Change", [&] {
+        if (!writeBackGrid(f))
+            return;
         module.TempQAction = 'C';
         module.PERIODENDDATE = PRTH.ENDDATE;
         if (procedureExists(s, "SetPayPeriod"))
             w.run(tableProcedure("SetPayPeriod"), NoRequest);
         PRTH.ENDDATE = module.PERIODENDDATE;
+        refreshGridHeaders(f);
+        rebuildGrid(f);
     });
 
-    // Tabs; the grids, notes and attachments show nothing yet.
+    // Tabs; the notes and attachments show nothing yet.
     f.sheet = &w.sheet("?CURRENTTAB");
     for (int i = 0; i < timesheetTabCount; ++i)
         f.tabs[i] = &w.tab(*f.sheet, timesheetTabCaptions[i], "?TAB" + std::to_string(i + 1));
     win.inside(nullptr);
+    f.grid = addGridTabs(f, batch, seesPay);
 
     // The lines list of the Single Day, Salary, Other Pay and Deductions tabs.
     const Procedure lineForm = [&f](Session& ss) { callProcedure(ss, lineFormOf(f.sheet->selected)); };
@@ -333,6 +343,7 @@ void UpdatePRTimHd(Session& s)
     // Run 1 is the employee picker.
     w.calls({tableProcedure("BROWSEPREMP@F")});
     w.after(EventKind::NewSelection, "?CURRENTTAB", [&f](const UiEvent&) {
+        gridTabShown(f);
         showTab(f);
         return Proceed;
     });
@@ -406,6 +417,8 @@ void UpdatePRTimHd(Session& s)
         const std::string type = batch.DEFAULTTIMESHEETTYPE.str();
         if (const char* at = type.empty() ? nullptr : std::strchr(letters, type[0]))
             f.sheet->selected = static_cast<int>(at - letters) + 1;
+        refreshGridHeaders(f);
+        gridTabShown(f);
         showTab(f);
         const std::string verb = request == InsertRecord   ? "Adding a Timesheet"
                                  : request == ChangeRecord ? "Changing a Timesheet"
@@ -416,6 +429,7 @@ void UpdatePRTimHd(Session& s)
     });
 
     w.run();
+    closeGrid(f, request != ViewRecord && !(request == InsertRecord && s.GLOBALRESPONSE != RequestCompleted));
     if (request == ViewRecord)
         s.GLOBALRESPONSE = RequestCancelled;
 }
