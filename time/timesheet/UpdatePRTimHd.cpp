@@ -208,7 +208,6 @@ void UpdatePRTimHd(Session& s)
     for (int i = 0; i < timesheetTabCount; ++i)
         f.tabs[i] = &w.tab(*f.sheet, timesheetTabCaptions[i], "?TAB" + std::to_string(i + 1));
     win.inside(nullptr);
-    f.grid = addGridTabs(f, batch, seesPay);
 
     // The lines list of the Single Day, Salary, Other Pay and Deductions tabs.
     const Procedure lineForm = [&f](Session& ss) { callProcedure(ss, lineFormOf(f.sheet->selected)); };
@@ -290,6 +289,7 @@ void UpdatePRTimHd(Session& s)
     });
     if (request != ViewRecord)
         w.button("?DELETE", "&Delete", [&f] { deleteTimesheetLine(f); });
+    f.grid = addGridTabs(f, batch, seesPay);
 
     // Tab totals and the salary spread of the Single Day and Salary tabs.
     w.prompt("Total Regular (RH):", "?TAB:REGHOURS:PROMPT");
