@@ -1,5 +1,5 @@
 // The Weekly tab of the timesheet form: the grid shown with its day headers, Add, Change by double click,
-// Delete from the popup, the totals counting the grid's rows instead of the lines it holds, and the lines
+// Delete from the popup, the totals and the hours panel skipping the lines the grid holds, and the lines
 // written back when the tab is left; an empty grid greys Change and Delete.
 #include "tests/time/timesheet/GridFixture.h"
 
@@ -26,6 +26,12 @@ struct GridTabs : GridFixture {
                 SetTempQTexts(x, q.buffer, true);
                 q.rows.push_back(q.buffer);
             } else {
+                // The hours panel of a row on Sunday: the line the grid holds there is the grid's own.
+                auto& d = x.buffer<PRTIMDET>();
+                d = q.buffer.line;
+                d.Date_ = end - 6;
+                ShowHoursAlreadyEntered(x);
+                hoursPanelRows = m.hoursEntered.size();
                 q.buffer.reg[1] += Decimal(1);
                 q.rows[q.current] = q.buffer;
             }
@@ -33,6 +39,7 @@ struct GridTabs : GridFixture {
         });
     }
     int rowFormOpened = 0;
+    std::size_t hoursPanelRows = 0;
 };
 
 TEST_F(GridTabs, WeekEditedOnTheGridAndWrittenBack)
@@ -72,6 +79,7 @@ TEST_F(GridTabs, WeekEditedOnTheGridAndWrittenBack)
         .press("?OK");
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
     EXPECT_EQ(rowFormOpened, 2);
+    EXPECT_EQ(hoursPanelRows, 1u);
     EXPECT_EQ(ui.popups, (std::vector<std::string>{"&Add|&Change|&Delete"}));
     auto ls = lines();
     ASSERT_EQ(ls.size(), 1u);
