@@ -184,8 +184,6 @@ bool CheckLineEquipment(Session& s, PRTIMDET& line, LineCheckWindow& w, bool usa
     eq.EquipmentID = equipment;
     if (get(eq, EQH::KEYEQUIPMENTID) != err::None || eq.Active != 0)
         return true;
-    if (s.AUDIBLEBEEPS)
-        s.ui().beep();
     if (w.ask("Equipment " + equipment.str() + " has been marked 'Inactive', are you sure you want to " +
                   (usageLog ? "assign this log entry" : "assign this timesheet") + " to this piece of equipment",
               "Assign to Inactive Equipment?"))

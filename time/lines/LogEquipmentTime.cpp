@@ -264,15 +264,11 @@ void LogEquipmentTime(Session& s)
         found.JOBID = job;
         if (!job.empty() && get(found, JCH::KEYJOBID) == err::None) {
             if (found.Closed == 1) {
-                if (s.AUDIBLEBEEPS)
-                    s.ui().beep();
                 message(s, "Job " + job + " is closed to new transactions, please select a different " + "Job ID.",
                         "Job is Closed", Icon::Exclamation);
                 return refuseJob();
             }
             if (found.Active == 0) {
-                if (s.AUDIBLEBEEPS)
-                    s.ui().beep();
                 if (!ask(s, "Job " + job + " has been marked 'Inactive', are you sure you want to " +
                                 "assign this equipment usage to this job",
                          "Assign to Inactive Job?"))
