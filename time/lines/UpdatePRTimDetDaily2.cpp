@@ -2,6 +2,8 @@
 // PRTIMDET buffer. The calling line form saves the line, so there is no Cancel: whatever is changed stays.
 // A changed code brings its rates along (state rates, prevailing rates of a certified craft).
 #include <functional>
+#include <map>
+#include <utility>
 #include <string>
 
 #include "core/library/Library.h"
@@ -26,10 +28,10 @@ namespace tespr {
 
 namespace {
 
-// A code field checked against its file through the picker entered under `picker`; `follow` runs after a
-// picked code replaced the field, as the field's own acceptance would.
+// A code field checked against its file through the picker entered under `picker`; `picked` is told when a
+// picked code replaced the field.
 template <class R, class F>
-Lookup codeLookup(F& field, F R::*code, KeyRef<R> key, const char* picker, std::function<void()> follow = {},
+Lookup codeLookup(F& field, F R::*code, KeyRef<R> key, const char* picker, std::function<void()> picked = {},
                   std::function<void()> beforePick = {})
 {
     Lookup l;
@@ -45,10 +47,10 @@ Lookup codeLookup(F& field, F R::*code, KeyRef<R> key, const char* picker, std::
                 return true;
         return exists(s, key, field);
     };
-    l.take = [&field, code, follow](Session& s) {
+    l.take = [&field, code, picked](Session& s) {
         field = s.buffer<R>().*code;
-        if (follow)
-            follow();
+        if (picked)
+            picked();
     };
     return l;
 }
@@ -91,16 +93,26 @@ void UpdatePRTimDetDaily2(Session& s)
         w.prompt(caption, std::string(use) + ":Prompt");
         return w.entry(use, value, picture);
     };
+    // The rates a code brings run when the field is accepted, and after a pick from its lookup button.
+    std::map<std::string, bool> pickedBy;
+    auto picked = [&](const char* use) { return [&pickedBy, use] { pickedBy[use] = true; }; };
     auto followed = [&](const char* use, std::function<void()> rule) {
-        if (rule)
-            w.onAccepted(use, [rule] {
+        if (!rule)
+            return;
+        w.onAccepted(use, [&pickedBy, use, rule] {
+            pickedBy[use] = false;
+            rule();
+            return Proceed;
+        }, false);
+        w.after(EventKind::Accepted, std::string(use) + ":Lookup", [&pickedBy, use, rule](const UiEvent&) {
+            if (std::exchange(pickedBy[use], false))
                 rule();
-                return Proceed;
-            }, false);
+            return Proceed;
+        });
     };
     auto state = [&](const char* caption, const char* use, Str<2>& value, std::function<void()> rule = {}) {
         field(caption, use, value, "@s2").upper();
-        w.lookup(codeLookup(value, &PRSTATE::StateID, PRS::KEYSTATEID, "BROWSEPRSTATE@F", rule).on(use));
+        w.lookup(codeLookup(value, &PRSTATE::StateID, PRS::KEYSTATEID, "BROWSEPRSTATE@F", picked(use)).on(use));
         followed(use, rule);
     };
     auto locality = [&](const char* caption, const char* use, Str<5>& value) {
@@ -118,7 +130,7 @@ void UpdatePRTimDetDaily2(Session& s)
     locality("Locality &1", "?PRTD:Locality", PRTD.Locality);
     locality("Locality &2", "?PRTD:Locality2", PRTD.Locality2);
     field("&Certified", "?PRTD:CertID", PRTD.CertID, "@s8").upper();
-    w.lookup(codeLookup(PRTD.CertID, &PRCERT::CertifiedID, PRC::KEYCERTIFIEDID, "BROWSEPRCERT@F", prevailing)
+    w.lookup(codeLookup(PRTD.CertID, &PRCERT::CertifiedID, PRC::KEYCERTIFIEDID, "BROWSEPRCERT@F", picked("?PRTD:CertID"))
                  .on("?PRTD:CertID"));
     followed("?PRTD:CertID", prevailing);
     if (genericVariant(s) != 0)
@@ -133,7 +145,7 @@ void UpdatePRTimDetDaily2(Session& s)
 
     w.group("Workers Comp");
     field("&WC Code", "?PRTD:WCID", PRTD.WCID, "@s8").upper();
-    w.lookup(codeLookup(PRTD.WCID, &PRWC::WCID, PRWC_::KEYWCID, "BROWSEPRWC@F", compensation).on("?PRTD:WCID"));
+    w.lookup(codeLookup(PRTD.WCID, &PRWC::WCID, PRWC_::KEYWCID, "BROWSEPRWC@F", picked("?PRTD:WCID")).on("?PRTD:WCID"));
     followed("?PRTD:WCID", compensation);
     state("State", "?PRTD:WCState", PRTD.WCState, compensation);
     rate("Employer Rate", "?PRTD:WCEMPLRRATE", PRTD.WCEMPLRRATE);
@@ -141,7 +153,7 @@ void UpdatePRTimDetDaily2(Session& s)
 
     w.group("Liability");
     field("&Liab Code", "?PRTD:LiabID", PRTD.LiabID, "@s8").upper();
-    w.lookup(codeLookup(PRTD.LiabID, &PRLIAB::LBID, PRL::KEYLBID, "BROWSEPRLIAB@F", liability).on("?PRTD:LiabID"));
+    w.lookup(codeLookup(PRTD.LiabID, &PRLIAB::LBID, PRL::KEYLBID, "BROWSEPRLIAB@F", picked("?PRTD:LiabID")).on("?PRTD:LiabID"));
     followed("?PRTD:LiabID", liability);
     state("State", "?PRTD:LBState", PRTD.LBState, liability);
     rate("Employer Rate", "?PRTD:LBEMPLRRATE", PRTD.LBEMPLRRATE);

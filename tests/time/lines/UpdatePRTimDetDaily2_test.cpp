@@ -157,4 +157,29 @@ TEST_F(TaxCodesWindow, LocalityPickerIsGivenTheLinesTaxState)
     EXPECT_TRUE(handed[2].empty());
 }
 
+TEST_F(TaxCodesWindow, PickedCodeBringsItsRatesOnce)
+{
+    const char* picks[] = {"8810", "5403"};
+    int opened = 0;
+    overrideProcedure(s, "BROWSEPRWC@F", [&](Session& s, const std::vector<ExportValue>&) {
+        s.buffer<PRWC>().WCID = picks[opened++];
+        s.GLOBALRESPONSE = RequestCompleted;
+        return ExportValue{};
+    });
+    line.WCState = "CA";
+    ui.on("UpdatePRTimDetDaily2")
+        .press("?PRTD:WCID:Lookup")
+        .check([&](Window&) {
+            EXPECT_DOUBLE_EQ(line.WCEMPLRRATE, 1.5);
+            EXPECT_DOUBLE_EQ(line.WCEMPLERATE, 0.2);
+        })
+        .type("?PRTD:WCID", "ZZZ")  // not on file: the picker gives 5403, which has no rate in CA: told once
+        .press("?OK");
+    ui.expectMessage("", "Record Not Found");
+    open();
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(line.WCID, "5403");
+    EXPECT_DOUBLE_EQ(line.WCEMPLRRATE, 1.5);
+}
+
 } // namespace
