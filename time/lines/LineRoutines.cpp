@@ -183,7 +183,7 @@ bool prevailing(Session& s, PRTIMDET& line, const LineRuleVariant& v, char sourc
 {
     const auto& PRE = s.buffer<PREMP>();
     const auto& JCH = lineJob(s, line);
-    const Floor floor{line, pieceworkTimesheet(s), v.prevailingPremium && JCH.NoPremium == 0};
+    const Floor floor{line, pieceworkTimesheet(s), (v.prevailingPremium || source != 'J') && JCH.NoPremium == 0};
     bool fringeSet = false;
     if (source == 'J') {
         if (!line.CertID.empty()) {

@@ -5,7 +5,9 @@
 #include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
 #include "platform/window/Window.h"
+#include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCOD.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRTIMHD.h"
@@ -172,6 +174,25 @@ bool CheckLineJob(Session& s, PRTIMDET& line, LineCheckWindow& w)
     return true;
 }
 
+bool CheckLineEquipment(Session& s, PRTIMDET& line, LineCheckWindow& w, bool usageLog)
+{
+    auto& equipment = usageLog ? line.EquipmentUsed : line.EquipmentID;
+    if (equipment.empty())
+        return true;
+    Alias<EQHEADER> eq(s);
+    clear(eq);
+    eq.EquipmentID = equipment;
+    if (get(eq, EQH::KEYEQUIPMENTID) != err::None || eq.Active != 0)
+        return true;
+    if (w.ask("Equipment " + equipment.str() + " has been marked 'Inactive', are you sure you want to " +
+                  (usageLog ? "assign this log entry" : "assign this timesheet") + " to this piece of equipment",
+              "Assign to Inactive Equipment?"))
+        return true;
+    equipment.clear();
+    w.focus(usageLog ? "?PRTD:EquipmentUsed" : "?PRTD:EquipmentID");
+    return false;
+}
+
 bool CheckLineCostCode(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineRuleVariant& v, bool remember)
 {
     auto& JCC = s.buffer<JCCOST>();
@@ -300,6 +321,24 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
         }
     }
 
+    if (line.DETAILTYPE == "Job" && s.buffer<PRBATCH>().WARNOVERBUDGET == 1 && line.CODID != 0) {
+        // A line on a change-order item spends the item's budget, not the cost code's.
+        const Decimal cost = Decimal(line.RegEarnings) + line.OvtEarnings + line.PremiumEarnings;
+        Alias<JCCOD> item(s);
+        clear(item);
+        item.CODID = static_cast<std::int32_t>(line.CODID);
+        if (get(item, COD::KEYCODID) == err::None && !item.Budget.isZero() &&
+            Decimal(item.CostToDate) + cost > item.Budget.value()) {
+            const std::string q = "Applying this cost of " + money(cost, "n$-15.2b") + " to change order " +
+                                  line.ChangeOrder.str() + "|" + "on cost code " + line.CostCode.str() + " on job " +
+                                  line.JobID.str() + " will cause the change |" + "order to go over budget.|" +
+                                  "The change order budget is " + money(item.Budget, "n$-15.2") + ".|" +
+                                  "The current cost to date is " + money(item.CostToDate, "n$-15.2") + ".|" +
+                                  "Do you wish to continue to save this timesheet line item?";
+            if (!w.ask(q, "Confirm Over-Budget"))
+                return LineCheckResult::StayOpen;
+        }
+    }
     if (line.DETAILTYPE == "Job" && s.buffer<PRBATCH>().WARNOVERBUDGET == 1 && line.CODID == 0) {
         const Decimal cost = Decimal(line.RegEarnings) + line.OvtEarnings + line.PremiumEarnings;
         Alias<JCCOST> c(s);

@@ -219,6 +219,9 @@ enum class LineCheckResult { Save, StayOpen, Close, Delete };
 // The checks of a distribution field the user accepted (after its look-up; never in the final pass). False:
 // the value was refused, cleared, and the focus is back on its field.
 bool CheckLineJob(Session& s, PRTIMDET& line, LineCheckWindow& w);
+// An accepted equipment (the line's distribution, or with `usageLog` the equipment of its usage log): an
+// inactive one is kept only when the user says so. False: cleared and focused.
+bool CheckLineEquipment(Session& s, PRTIMDET& line, LineCheckWindow& w, bool usageLog = false);
 // An accepted cost code: an inactive one is refused; otherwise it is remembered for the next line (when the
 // batch remembers jobs and `remember`) and gives the line its defaults.
 bool CheckLineCostCode(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineRuleVariant& v = {},
@@ -231,6 +234,13 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
 // The job timesheet form the batch browse opens (GLOBALREQUEST 1, 2, 3 or 6; PRTIMHDJ and PRBATCH in their
 // buffers); it answers in GLOBALRESPONSE.
 void UpdatePRTimHdJob(Session& s);
+
+// The tax and accrual codes of the line in the PRTIMDET buffer (its employee in PREMP), edited in place; the
+// caller saves the line and re-derives its rates when the craft changed.
+void UpdatePRTimDetDaily2(Session& s);
+// The equipment usage of the line in the PRTIMDET buffer, edited in place; Cancel puts it back. Answers in
+// GLOBALRESPONSE.
+void LogEquipmentTime(Session& s);
 
 void registerTimesheetLineExports(ExportTable& table);
 

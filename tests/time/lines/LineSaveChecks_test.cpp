@@ -2,7 +2,9 @@
 
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
+#include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCOD.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRBATCH.h"
@@ -261,6 +263,75 @@ TEST_F(LineChecks, ControlAccountWarnsAndCurrentEarningsIsRefused)
                      "account.  |This account CANNOT be posted to directly.");
     EXPECT_FALSE(CheckLineAccount(s, line, window));
     EXPECT_EQ(line.GLAccount, "");
+    ui.done();
+}
+
+TEST_F(LineChecks, ChangeOrderLineSpendsTheItemsBudgetNotTheCostCodes)
+{
+    // The cost code itself is far over budget; only the item's budget counts for a line on the item.
+    c.add(JCCOST{.RECORDID = "a", .JOBID = "J1", .COSTCODE = "100L", .BUDGET = Decimal(10), .COSTTODATE = Decimal(50)});
+    c.add(JCCOD{.JobID = "J1", .COID = 3, .CODID = 31, .CostCode = "100L", .Budget = Decimal(500),
+                .CostToDate = Decimal(400)});
+    c.add(JCCOD{.JobID = "J1", .COID = 3, .CODID = 32, .CostCode = "100L", .Budget = Decimal(0),
+                .CostToDate = Decimal(900)});
+    s.buffer<PRBATCH>().WARNOVERBUDGET = 1;
+    line.DETAILTYPE = "Job";
+    line.JobID = "J1";
+    line.CostCode = "100L";
+    line.ChangeOrder = "CO-7";
+    line.CODID = 31;
+    line.REGRATE = 12.5;  // 8 x 12.50 = 100.00: exactly the rest of the item's budget
+    EXPECT_EQ(check(), LineCheckResult::Save);
+    line.REGRATE = 12.51;
+    ui.expectMessage("Confirm Over-Budget",
+                     "Applying this cost of $100.08 to change order CO-7|on cost code 100L on job J1 will cause the "
+                     "change |order to go over budget.|The change order budget is $500.00.|The current cost to date "
+                     "is $400.00.|Do you wish to continue to save this timesheet line item?",
+                     No);
+    EXPECT_EQ(check(), LineCheckResult::StayOpen);
+    line.CODID = 32;  // an item without a budget is never over it
+    EXPECT_EQ(check(), LineCheckResult::Save);
+    s.buffer<PRBATCH>().WARNOVERBUDGET = 0;
+    line.CODID = 31;
+    EXPECT_EQ(check(), LineCheckResult::Save);
+    ui.done();
+}
+
+TEST_F(LineChecks, InactiveEquipmentKeptOnlyWhenConfirmed)
+{
+    c.add(EQHEADER{.EquipmentID = "DOZER", .Active = 0});
+    c.add(EQHEADER{.EquipmentID = "CRANE", .Active = 1});
+    s.AUDIBLEBEEPS = 1;
+    line.EquipmentID = "CRANE";
+    EXPECT_TRUE(CheckLineEquipment(s, line, window));
+    line.EquipmentID = "GHOST";  // not on file: its look-up deals with it
+    EXPECT_TRUE(CheckLineEquipment(s, line, window));
+
+    line.EquipmentID = "DOZER";
+    ui.expectMessage("Assign to Inactive Equipment?",
+                     "Equipment DOZER has been marked 'Inactive', are you sure you want to assign this timesheet to "
+                     "this piece of equipment",
+                     No);
+    EXPECT_FALSE(CheckLineEquipment(s, line, window));
+    EXPECT_EQ(line.EquipmentID, "");
+    line.EquipmentID = "DOZER";
+    ui.expectMessage("Assign to Inactive Equipment?",
+                     "Equipment DOZER has been marked 'Inactive', are you sure you want to assign this timesheet to "
+                     "this piece of equipment",
+                     Yes);
+    EXPECT_TRUE(CheckLineEquipment(s, line, window));
+    EXPECT_EQ(line.EquipmentID, "DOZER");
+
+    // The usage log asks about its own equipment field.
+    line.EquipmentUsed = "DOZER";
+    ui.expectMessage("Assign to Inactive Equipment?",
+                     "Equipment DOZER has been marked 'Inactive', are you sure you want to assign this log entry to "
+                     "this piece of equipment",
+                     No);
+    EXPECT_FALSE(CheckLineEquipment(s, line, window, true));
+    EXPECT_EQ(line.EquipmentUsed, "");
+    EXPECT_EQ(line.EquipmentID, "DOZER");
+    EXPECT_EQ(ui.beeps, 3);
     ui.done();
 }
 

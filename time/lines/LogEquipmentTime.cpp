@@ -1,0 +1,401 @@
+// "Equipment Usage Entry": the equipment the line's employee operated, its units, rate and charge, where the
+// charge goes and where the equipment now is. The fields are edited in place in the PRTIMDET buffer; the
+// calling line form saves the line, and Cancel puts back what the window found.
+#include <functional>
+#include <string>
+
+#include "core/library/Library.h"
+#include "platform/data/Records.h"
+#include "platform/data/Session.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/CodeTable.h"
+#include "platform/window/Form.h"
+#include "suite/tesdata/EQHEADER.h"
+#include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCOST.h"
+#include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesmisc/Tesmisc.h"
+#include "time/lines/TimesheetLines.h"
+
+namespace tespr {
+
+namespace {
+
+constexpr const char* equipmentField = "?PRTD:EquipmentUsed";
+constexpr const char* jobField = "?PRTD:EquipmentJob";
+constexpr const char* costCodeField = "?PRTD:EquipmentCostCode";
+constexpr const char* accountField = "?PRTD:EquipmentAccount";
+
+std::string first(std::string_view text, std::size_t n) { return std::string(text.substr(0, std::min(n, text.size()))); }
+
+std::string paddedTo(std::string text, std::size_t n)
+{
+    text.resize(n, ' ');
+    return text;
+}
+
+// The usage fields the window edits, as they were when it opened.
+struct UsageFields {
+    Str<10> equipment;
+    Decimal units;
+    double rate = 0;
+    Decimal charge;
+    Str<11> detailType;
+    Str<10> account, job;
+    Str<14> costCode;
+    Str<10> location;
+
+    static UsageFields of(const PRTIMDET& d)
+    {
+        return {d.EquipmentUsed, d.EQUIPMENTUNITS, d.EQUIPMENTRATE, d.EQUIPMENTCHARGE, d.EQUIPMENTDETAILTYPE,
+                d.EquipmentAccount, d.EquipmentJob, d.EquipmentCostCode, d.EquipmentLocation};
+    }
+    void restore(PRTIMDET& d) const
+    {
+        d.EquipmentUsed = equipment;
+        d.EQUIPMENTUNITS = units;
+        d.EQUIPMENTRATE = rate;
+        d.EQUIPMENTCHARGE = charge;
+        d.EQUIPMENTDETAILTYPE = detailType;
+        d.EquipmentAccount = account;
+        d.EquipmentJob = job;
+        d.EquipmentCostCode = costCode;
+        d.EquipmentLocation = location;
+    }
+};
+
+class LineCheckForm : public LineCheckWindow {
+public:
+    LineCheckForm(Session& s, WindowManager& w) : LineCheckWindow(s), w_(w) {}
+    void focus(const std::string& control) override { w_.window().select(control); }
+
+private:
+    WindowManager& w_;
+};
+
+} // namespace
+
+void LogEquipmentTime(Session& s)
+{
+    auto& PRTD = s.buffer<PRTIMDET>();
+    auto& args = dataArguments(s);
+    const int digits = s.COSTCODELEN;
+    const UsageFields saved = UsageFields::of(PRTD);
+
+    std::string usageUnit, equipmentDescription, accountJobDescription, costCodeDescription;
+
+    // Reads of this window: each blanks what it shows first and says nothing when the record is missing.
+    auto readEquipment = [&](Alias<EQHEADER>& eq) {
+        clear(eq);
+        eq.EquipmentID = PRTD.EquipmentUsed;
+        return !PRTD.EquipmentUsed.empty() && get(eq, EQH::KEYEQUIPMENTID) == err::None;
+    };
+    auto describeEquipment = [&] {
+        Alias<EQHEADER> eq(s);
+        const bool found = readEquipment(eq);
+        equipmentDescription = found ? eq.Description.str() : std::string();
+        usageUnit = found ? eq.USAGEUNIT.str() : std::string();
+    };
+    auto describeJob = [&] {
+        accountJobDescription.clear();
+        if (PRTD.EquipmentJob.empty())
+            return;
+        Alias<JCHEADER> job(s);
+        job.JOBID = PRTD.EquipmentJob;
+        if (get(job, JCH::KEYJOBID) == err::None)
+            accountJobDescription = first(job.JOBNAME.view(), 40);
+    };
+    auto describeCostCode = [&] {
+        costCodeDescription.clear();
+        if (PRTD.EquipmentCostCode.empty())
+            return;
+        Alias<JCCOST> cc(s);
+        clear(cc);
+        cc.JOBID = PRTD.EquipmentJob;
+        cc.COSTCODE = PRTD.EquipmentCostCode;
+        if (get(cc, JCC::KEYJOBCODETYPE) == err::None)
+            costCodeDescription = first(cc.DESCRIPTION.view(), 40);
+    };
+    auto describeAccount = [&] {
+        accountJobDescription.clear();
+        if (PRTD.EquipmentAccount.empty())
+            return;
+        Alias<GLMASTER> gl(s);
+        gl.Account = PRTD.EquipmentAccount;
+        if (get(gl, GLM::KEYACCOUNT) == err::None)
+            accountJobDescription = first(gl.Description.view(), 40);
+    };
+
+    FormWindow w(s, "LogEquipmentTime", "Equipment Usage Entry");
+    w.help("LogEquipmentTime");
+    w.calls({tableProcedure("BROWSEEQHEADER@F"), tableProcedure("BROWSEJCHEADER@F"), tableProcedure("BROWSEJCCOST@F"),
+             tableProcedure("BROWSEGLMASTER@F")});
+    LineCheckForm checks(s, w);
+    std::function<void()> equipmentLookup, jobLookup, costCodeLookup, accountLookup;
+
+    w.prompt("Equipment ID");
+    w.entry(equipmentField, PRTD.EquipmentUsed, "@s10").tip = "Equipment Operated by Employee";
+    w.button(std::string(equipmentField) + ":Lookup", "...", [&] { equipmentLookup(); })
+        .linkTo(w.window().control(equipmentField));
+    w.text("?LOC:EQUIPMENTDESCRIPTION", equipmentDescription);
+    w.prompt("Units Used");
+    w.entry("?PRTD:EQUIPMENTUNITS", PRTD.EQUIPMENTUNITS, "@n-10.2b").tip = "Equipment Units Used";
+    w.prompt("Rate");
+    realEntry(w, "?PRTD:EQUIPMENTRATE", PRTD.EQUIPMENTRATE, "@n8.2b").tip = "Equipment Charge Rate";
+    w.prompt("Per");
+    w.text("?EQH:USAGEUNIT", usageUnit);
+    w.prompt("Charge");
+    w.entry("?PRTD:EQUIPMENTCHARGE", PRTD.EQUIPMENTCHARGE, "@n-11.2b").tip = "Amount to Charge for Equipment Usage";
+    w.prompt("Detail Type");
+    w.dropList("?PRTD:EQUIPMENTDETAILTYPE", PRTD.EQUIPMENTDETAILTYPE, {"G/L Account", "Job"});
+    w.prompt("Job ID", "?JobPrompt");
+    w.entry(jobField, PRTD.EquipmentJob, "@s10");
+    w.button(std::string(jobField) + ":Lookup", "...", [&] { jobLookup(); })
+        .linkTo(w.window().control(jobField));
+    w.prompt("Cost Code", "?CostCodePrompt");
+    w.entry(costCodeField, PRTD.EquipmentCostCode, "@s14");
+    w.button(std::string(costCodeField) + ":Lookup", "...", [&] { costCodeLookup(); })
+        .linkTo(w.window().control(costCodeField));
+    w.prompt("Account", "?AccountPrompt");
+    w.entry(accountField, PRTD.EquipmentAccount, "@s10");
+    w.button(std::string(accountField) + ":Lookup", "...", [&] { accountLookup(); })
+        .linkTo(w.window().control(accountField));
+    w.text("?LOC:ACCOUNTJOBDESCRIPTION", accountJobDescription);
+    w.text("?LOC:COSTCODEDESCRIPTION", costCodeDescription);
+    w.prompt("Current Location");
+    w.entry("?PRTD:EquipmentLocation", PRTD.EquipmentLocation, "@s10").tip = "Current Location of Equipment";
+    w.button("?Help", "Help");
+    // F2 in a code field presses its lookup button.
+    w.onKey(Key::F2, [&] {
+        const std::string focused = w.window().focus();
+        for (const char* use : {equipmentField, jobField, costCodeField, accountField})
+            if (focused == use)
+                w.press(focused + ":Lookup");
+    });
+
+    auto showDistribution = [&] {
+        const bool job = PRTD.EQUIPMENTDETAILTYPE == "Job", account = PRTD.EQUIPMENTDETAILTYPE == "G/L Account";
+        for (const char* use : {"?JobPrompt", jobField, "?PRTD:EquipmentJob:Lookup", "?CostCodePrompt", costCodeField,
+                                "?PRTD:EquipmentCostCode:Lookup", "?LOC:COSTCODEDESCRIPTION"})
+            w.window().control(use).hide(!job);
+        for (const char* use : {"?AccountPrompt", accountField, "?PRTD:EquipmentAccount:Lookup"})
+            w.window().control(use).hide(!account);
+        w.window().control("?LOC:ACCOUNTJOBDESCRIPTION").hide(!job && !account);
+    };
+    auto describeDistribution = [&] {
+        if (PRTD.EQUIPMENTDETAILTYPE == "G/L Account") {
+            describeAccount();
+            costCodeDescription.clear();
+        } else if (PRTD.EQUIPMENTDETAILTYPE == "Job") {
+            describeJob();
+            describeCostCode();
+        }
+    };
+    auto chargeFromRate = [&] { PRTD.EQUIPMENTCHARGE = lineMoney(PRTD.EQUIPMENTUNITS, PRTD.EQUIPMENTRATE); };
+
+    // The equipment's own rate and the charge it gives; an unknown equipment keeps what the line has.
+    auto takeEquipment = [&] {
+        Alias<EQHEADER> eq(s);
+        if (readEquipment(eq)) {
+            PRTD.EQUIPMENTRATE = eq.ChargeRate.value().toDouble();
+            chargeFromRate();
+        }
+        describeEquipment();
+    };
+    auto pickEquipment = [&] {
+        s.buffer<EQHEADER>().EquipmentID = PRTD.EquipmentUsed;
+        if (w.run(1, SelectRecord) != RequestCompleted)
+            return false;
+        PRTD.EquipmentUsed = s.buffer<EQHEADER>().EquipmentID;
+        return true;
+    };
+    w.onAccepted(equipmentField, [&] {
+        if (!CheckLineEquipment(s, PRTD, checks, true))
+            return Refuse;
+        Alias<EQHEADER> eq(s);
+        if (!PRTD.EquipmentUsed.empty() && !readEquipment(eq) && !pickEquipment())
+            return Refuse;
+        takeEquipment();
+        return Proceed;
+    }, false);
+    equipmentLookup = [&] {
+        if (pickEquipment())
+            takeEquipment();
+    };
+
+    w.onAccepted("?PRTD:EQUIPMENTUNITS", [&] {
+        chargeFromRate();
+        return Proceed;
+    }, false);
+    w.onAccepted("?PRTD:EQUIPMENTRATE", [&] {
+        chargeFromRate();
+        return Proceed;
+    }, false);
+    w.onAccepted("?PRTD:EQUIPMENTCHARGE", [&] {
+        if (!Decimal(PRTD.EQUIPMENTUNITS).isZero())
+            PRTD.EQUIPMENTRATE = lineRate(PRTD.EQUIPMENTCHARGE, PRTD.EQUIPMENTUNITS).toDouble();
+        return Proceed;
+    }, false);
+    w.before(EventKind::Selected, "?PRTD:EQUIPMENTCHARGE", [&](const UiEvent&) {
+        if (Decimal(PRTD.EQUIPMENTCHARGE).isZero())
+            chargeFromRate();
+        return Proceed;
+    });
+    w.onAccepted("?PRTD:EQUIPMENTDETAILTYPE", [&] {
+        if (PRTD.EQUIPMENTDETAILTYPE == "G/L Account" || PRTD.EQUIPMENTDETAILTYPE == "Job") {
+            showDistribution();
+            describeDistribution();
+        }
+        return Proceed;
+    }, false);
+
+    // The job: one not on file opens the picker; a closed job is refused, an inactive one kept only when
+    // the user says so.
+    auto refuseJob = [&] {
+        PRTD.EquipmentJob.clear();
+        describeJob();
+        w.window().select(jobField);
+        return Refuse;
+    };
+    auto checkJob = [&]() -> Reply {
+        const std::string job = PRTD.EquipmentJob.str();
+        Alias<JCHEADER> found(s);
+        found.JOBID = job;
+        if (!job.empty() && get(found, JCH::KEYJOBID) == err::None) {
+            if (found.Closed == 1) {
+                message(s, "Job " + job + " is closed to new transactions, please select a different " + "Job ID.",
+                        "Job is Closed", Icon::Exclamation);
+                return refuseJob();
+            }
+            if (found.Active == 0) {
+                if (!ask(s, "Job " + job + " has been marked 'Inactive', are you sure you want to " +
+                                "assign this equipment usage to this job",
+                         "Assign to Inactive Job?"))
+                    return refuseJob();
+            }
+        }
+        args.JOBFIELD = job;
+        describeJob();
+        return Proceed;
+    };
+    auto pickJob = [&] {
+        s.buffer<JCHEADER>().JOBID = PRTD.EquipmentJob;
+        if (w.run(2, SelectRecord) != RequestCompleted)
+            return false;
+        PRTD.EquipmentJob = s.buffer<JCHEADER>().JOBID;
+        return true;
+    };
+    w.onAccepted(jobField, [&] {
+        if (!PRTD.EquipmentJob.empty() && !exists(s, JCH::KEYJOBID, PRTD.EquipmentJob) && !pickJob())
+            return Refuse;
+        return checkJob();
+    }, false);
+    jobLookup = [&] {
+        if (pickJob())
+            checkJob();
+    };
+
+    // The cost code: the digits alone are an equipment code; one not on the job opens the job's codes.
+    auto pickCostCode = [&] {
+        args.JOBFIELD = PRTD.EquipmentJob.str();
+        auto& JCC = s.buffer<JCCOST>();
+        JCC.JOBID = PRTD.EquipmentJob;
+        JCC.COSTCODE = PRTD.EquipmentCostCode;
+        if (w.run(3, SelectRecord) != RequestCompleted)
+            return false;
+        PRTD.EquipmentCostCode = JCC.COSTCODE;
+        return true;
+    };
+    w.before(EventKind::Selected, costCodeField, [&](const UiEvent&) {
+        args.JOBFIELD = PRTD.EquipmentJob.str();
+        return Proceed;
+    });
+    w.onAccepted(costCodeField, [&] {
+        const std::string code = clip(PRTD.EquipmentCostCode.view());
+        if (digits > 0 && code.size() == std::size_t(digits))
+            PRTD.EquipmentCostCode = code + "E";
+        if (!PRTD.EquipmentCostCode.empty()) {
+            const std::string cc = PRTD.EquipmentCostCode.str();
+            const auto n = std::size_t(std::max(digits, 0));
+            Alias<JCCOST> found(s);
+            clear(found);
+            found.RECORDID = PRTD.EquipmentJob.padded() + paddedTo(first(cc, n), 10) +
+                             (cc.size() > n ? first(std::string_view(cc).substr(n), 4) : std::string());
+            if (get(found, JCC::KEYRECORDID) != err::None && !pickCostCode())
+                return Refuse;
+        }
+        describeCostCode();
+        return Proceed;
+    }, false);
+    costCodeLookup = [&] {
+        if (pickCostCode())
+            describeCostCode();
+    };
+
+    // The ledger account: the equipment account holds ten characters of the twelve a ledger account has.
+    auto pickAccount = [&] {
+        s.buffer<GLMASTER>().Account = PRTD.EquipmentAccount;
+        if (w.run(4, SelectRecord) != RequestCompleted)
+            return false;
+        PRTD.EquipmentAccount = first(s.buffer<GLMASTER>().Account.view(), 10);
+        return true;
+    };
+    w.onAccepted(accountField, [&] {
+        if (!PRTD.EquipmentAccount.empty() && !exists(s, GLM::KEYACCOUNT, PRTD.EquipmentAccount) && !pickAccount())
+            return Refuse;
+        describeAccount();
+        return Proceed;
+    }, false);
+    accountLookup = [&] {
+        if (pickAccount())
+            describeAccount();
+    };
+
+    // OK: a certified job's line operating certified equipment takes the equipment's craft and its rates.
+    w.beforeSave([&] {
+        Alias<EQHEADER> eq(s);
+        if (!readEquipment(eq) || eq.CertID.empty() || !(PRTD.DETAILTYPE == "Job"))
+            return Proceed;
+        Alias<JCHEADER> job(s);
+        job.JOBID = PRTD.JobID;
+        if (PRTD.JobID.empty() || get(job, JCH::KEYJOBID) != err::None || job.CertifiedJob != 1)
+            return Proceed;
+        ApplyEquipmentCraftRates(s, PRTD, eq.CertID.str());
+        return Proceed;
+    });
+
+    // Opening: units default to the line's hours and the charge goes where the line goes.
+    if (Decimal(PRTD.EQUIPMENTUNITS).isZero())
+        PRTD.EQUIPMENTUNITS = Decimal(PRTD.REGHOURS) + PRTD.OVTHOURS;
+    if (PRTD.EQUIPMENTDETAILTYPE.empty()) {
+        if (PRTD.DETAILTYPE == "G/L Account") {
+            PRTD.EQUIPMENTDETAILTYPE = "G/L Account";
+            PRTD.EquipmentAccount = first(PRTD.GLAccount.view(), 10);
+        } else if (PRTD.DETAILTYPE == "Job") {
+            PRTD.EQUIPMENTDETAILTYPE = "Job";
+            PRTD.EquipmentJob = PRTD.JobID;
+            const std::string cc = PRTD.CostCode.str();
+            const auto n = std::size_t(std::max(digits, 0));
+            const std::string equipmentCode =
+                first(cc, n) + "E" + (cc.size() > n + 1 ? first(std::string_view(cc).substr(n + 1), 3) : std::string());
+            Alias<JCCOST> next_(s);
+            clear(next_);
+            next_.COSTCODE = equipmentCode;
+            setAt(next_, JCC::KEYENTRYMASK);
+            const bool found = next(next_) == err::None && next_.COSTCODE == std::string_view(equipmentCode);
+            PRTD.EquipmentCostCode = found ? equipmentCode : std::string();
+        }
+    }
+    describeEquipment();
+    describeDistribution();
+    showDistribution();
+
+    const int response = w.run();
+    if (response != RequestCompleted)
+        saved.restore(PRTD);
+    if (w.request() == SelectRecord)
+        s.GLOBALRESPONSE = RequestCancelled;
+}
+
+} // namespace tespr
