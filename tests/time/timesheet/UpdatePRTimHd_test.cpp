@@ -5,6 +5,8 @@
 
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PREMPD.h"
 #include "time/timesheet/TimesheetForm.h"
 
 namespace tespr {
@@ -340,6 +342,40 @@ TEST_F(TimesheetWindow, RefusedOkLeavesTheFilesAsTheyWere)
     ui.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "30").press("?OK").press("?Cancel");
     EXPECT_EQ(run(InsertRecord), RequestCancelled);
     EXPECT_EQ(headers().size(), 1u);
+}
+
+TEST_F(TimesheetWindow, NegativeCheckCountsTheStandardDeductions)
+{
+    c.add(PRDED{.DEDNUMBER = 1, .TYPE = "Flat Amount"});
+    const std::string plain =
+        "Posting this timesheet may result in a negative total amount.  This would cause tax and fringe benefit "
+        "calculation problems.  Are you sure you want to save this timesheet?";
+    const std::string estimated =
+        "Once Standard Deductions totalling approximately 20.00 are subtracted from the displayed Gross Pay total, "
+        "posting this timesheet may result in a negative total amount.  This would cause tax and fringe benefit "
+        "calculation problems.  Are you sure you want to save this timesheet?";
+    struct Case {
+        const char* deductions;
+        const std::string* question;   // null: saved without a question
+    } const cases[] = {{"120", &plain}, {"90", &estimated}, {"70", nullptr}};
+    UShort id = 40;
+    for (const auto& k : cases) {
+        hire(++id, "Neg", "Nat Neg");
+        c.add(PREMPD{.EmployeeID = id, .DedNumber = 1, .RATE = 20});
+        auto h = c.add(PRTIMHD{.EmployeeID = id, .BatchID = "1", .TYPE = "T"});
+        c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 1, .RegEarnings = Decimal(100),
+                       .REGHOURS = Decimal(5)});
+        c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 5, .AMOUNT = Decimal(k.deductions)});
+        load(h.TimesheetID);
+        if (k.question) {
+            ui.expectMessage("Negative Timesheet Warning", *k.question, 2);
+            ui.on("UpdatePRTimHd").press("?OK").press("?Cancel");
+            EXPECT_EQ(run(ChangeRecord), RequestCancelled) << k.deductions;
+        } else {
+            ui.on("UpdatePRTimHd").press("?OK");
+            EXPECT_EQ(run(ChangeRecord), RequestCompleted) << k.deductions;
+        }
+    }
 }
 
 } // namespace
