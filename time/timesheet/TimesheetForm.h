@@ -19,12 +19,6 @@ namespace tespr {
 
 class DetailList;
 
-// Site settings the timesheet form reads; the host sets them for the session.
-struct TimesheetSettings {
-    int EXECPR = 0;     // the user may enter timesheets of executives
-};
-TimesheetSettings& timesheetSettings(Session& s);
-
 // The employee number an entry that matched nobody leaves in the header: no employee has it.
 inline constexpr UShort noEmployee = 65532;
 

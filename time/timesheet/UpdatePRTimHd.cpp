@@ -14,8 +14,6 @@
 
 namespace tespr {
 
-TimesheetSettings& timesheetSettings(Session& s) { return s.slot<TimesheetSettings>(); }
-
 namespace {
 
 constexpr const char* timesheetTabCaptions[timesheetTabCount] = {

@@ -129,7 +129,7 @@ Reply employeeChecks(TimesheetForm& f, bool picked = false)
                     "Inactive Employee", Icon::Exclamation);
             return backToEmployeeEntry(f);
         }
-        if (e.Executive == 1 && !timesheetSettings(s).EXECPR) {
+        if (e.Executive == 1 && !userRights(s).EXECPR) {
             beep(s);
             message(s, "User " + s.USERID + " is not authorized to insert timesheets for this executive.",
                     "Access Denied", Icon::Exclamation);

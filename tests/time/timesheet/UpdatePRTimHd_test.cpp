@@ -182,6 +182,13 @@ TEST_F(TimesheetWindow, NewTimesheetRefusesOrWarnsAboutTheEmployee)
         .check([](Window& w) { EXPECT_FALSE(w.control("?OK").disabled); })
         .press("?Cancel");
     run(InsertRecord);
+    // The user's executive right, the one the employee form reads too, lets the executive through.
+    userRights(s).EXECPR = 1;
+    ui.on("UpdatePRTimHd")
+        .type("?ENTEREDEMPLOYEE", "21")
+        .check([](Window& w) { EXPECT_FALSE(w.control("?OK").disabled); })
+        .press("?Cancel");
+    run(InsertRecord);
 }
 
 TEST_F(TimesheetWindow, SameBatchAsksToEditTheStoredTimesheet)
