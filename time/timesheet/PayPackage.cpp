@@ -1,7 +1,8 @@
 // A pay package turned into timesheet lines: one line per item, priced at the item's rate for the quantity
 // of its unit (the line rules' money: rate to 10 places, rounded half away from zero to cents), distributed
-// and coded from the item, its pay type and the employee, with the line rules' state rates. Every line is checked
-// before any is written, and all are written in one transaction, so a refusal leaves the timesheet as it was.
+// and coded from the item, its pay type and the employee, with the line rules' state rates. Every line is
+// checked before any is written, and all are written in one transaction, so a refusal leaves the timesheet
+// as it was.
 #include "time/timesheet/PayPackage.h"
 
 #include <charconv>
