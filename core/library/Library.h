@@ -245,6 +245,15 @@ void TESPR_KILL();
 // the user) and the header sorting of every browse's list.
 void installWindowServices(Session& s);
 
+// ---- The session user's rights -----------------------------------------------------------------------------
+
+// The rights the host sets for the session's user at sign-on, beside USERID: one value each, read by every
+// subsystem that checks it.
+struct UserRights {
+    int EXECPR = 0;   // the user may see and change executives' payroll: their records and timesheets
+};
+UserRights& userRights(Session& s);
+
 // ---- The company secret store -----------------------------------------------------------------------------
 
 // The store of the session's company (DATAPATH), opened on first use and kept for the session; opened

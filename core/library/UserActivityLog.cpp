@@ -1,10 +1,12 @@
-// The user activity log writer every form and list of the library shares.
+// The user activity log writer every form and list of the library shares, and the session user's rights.
 #include "core/library/Library.h"
 
 #include "platform/window/Window.h"
 #include "suite/tesdata/USERLOG.h"
 
 namespace tespr {
+
+UserRights& userRights(Session& s) { return s.slot<UserRights>(); }
 
 void logActivity(Session& s, std::string_view area, std::string_view activity)
 {

@@ -251,7 +251,7 @@ void BrowsePREmp(Session& s)
     const bool mayChange = mayChangeEmployees(s);
     auto rights = [&] { return mayChange ? Proceed : refuseRights(s); };
     auto executive = [&](const char* verb) {
-        if (employeeSettings(s).EXECPR || PRE.Executive != 1)
+        if (userRights(s).EXECPR || PRE.Executive != 1)
             return Proceed;
         message(s, "User " + s.USERID + " is not authorized to " + verb + " this executive payroll record.",
                 accessDenied, Icon::Exclamation);

@@ -20,7 +20,6 @@ class EmployeeRecord;
 
 // Site settings the employee form reads; the host sets them for the session.
 struct EmployeeSettings {
-    int EXECPR = 0;                 // the user may change executives' records
     int CURRENTFISCALPERIOD = 0;    // the current fiscal period; none: today's year and month
     std::string INIPATH;            // the folder of the suite's settings files; blank = the current folder
     int GENERIC = 0;                // the product without job cost

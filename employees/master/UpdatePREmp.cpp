@@ -381,7 +381,7 @@ bool mayChangeEmployee(Session& s, int request, bool newEmployee)
                 Icon::Exclamation);
         return false;
     }
-    if (!newEmployee && s.buffer<PREMP>().Executive && !employeeSettings(s).EXECPR) {
+    if (!newEmployee && s.buffer<PREMP>().Executive && !userRights(s).EXECPR) {
         if (s.AUDIBLEBEEPS)
             s.ui().beep();
         message(s, "User " + s.USERID + " is not authorized to change this executive payroll record.",

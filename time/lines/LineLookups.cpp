@@ -31,18 +31,19 @@ std::string padTo(std::string text, std::size_t n)
 
 } // namespace
 
-void LookupLineJob(Session& s, LineDescriptions& d)
+void LookupLineJob(Session& s, LineDescriptions& d, const LineLookupVariant& v)
 {
     auto& PRTD = s.buffer<PRTIMDET>();
     auto& JCH = s.buffer<JCHEADER>();
     JCH.JOBID = PRTD.JobID;
     if (get(s, JCH::KEYJOBID) != err::None) {
-        message(s, clip(errorText(s)) + " Getting JCHeader Record", "", Icon::Exclamation);
+        if (v.tellMissing)
+            message(s, clip(errorText(s)) + " Getting JCHeader Record", "", Icon::Exclamation);
         d.distribution.clear();  // never the name of a job read before
     } else {
         d.distribution = cut40(JCH.JOBNAME.view());
     }
-    if (s.buffer<PRBATCH>().REMEMBERJOBID)
+    if (v.rememberJob && s.buffer<PRBATCH>().REMEMBERJOBID)
         timesheetModule(s).lastJob = PRTD.JobID.str();
 }
 
@@ -98,14 +99,15 @@ void LookupEquipmentCategory(Session& s, LineDescriptions& d)
     d.meterShown = get(EQC, EQC::KEYRECORDID) == err::None && (EQC.ChargeKind == "M" || EQC.ChargeKind == "B");
 }
 
-void LookupLineAccount(Session& s, LineDescriptions& d)
+void LookupLineAccount(Session& s, LineDescriptions& d, const LineLookupVariant& v)
 {
     auto& PRTD = s.buffer<PRTIMDET>();
     auto& GLM = s.buffer<GLMASTER>();
     GLM.Account = PRTD.GLAccount;
     setAt(s, GLM::KEYACCOUNT);
     if (next<GLMASTER>(s) != err::None) {
-        message(s, clip(errorText(s)) + " Getting GLMaster Record", "", Icon::Exclamation);
+        if (v.tellMissing)
+            message(s, clip(errorText(s)) + " Getting GLMaster Record", "", Icon::Exclamation);
         d.distribution.clear();
         return;
     }

@@ -80,14 +80,22 @@ struct LineFollowUps {
     bool focusJob = false;
 };
 
+// How the job and account look-ups read: a line form tells of a record that is missing and remembers the
+// job for the next line; a list of lines only shows the descriptions.
+struct LineLookupVariant {
+    bool tellMissing = true;
+    bool rememberJob = true;
+};
+inline constexpr LineLookupVariant listingLookup{.tellMissing = false, .rememberJob = false};
+
 // Descriptions of the line's job (remembering it as the last job when the batch asks), cost code, change
 // order (filling a blank number and the item's cost code), equipment, cost category and ledger account.
-void LookupLineJob(Session& s, LineDescriptions& d);
+void LookupLineJob(Session& s, LineDescriptions& d, const LineLookupVariant& v = {});
 void LookupLineCostCode(Session& s, LineDescriptions& d);
 LineFollowUps LookupLineChangeOrder(Session& s, LineDescriptions& d);
 void LookupLineEquipment(Session& s, LineDescriptions& d);
 void LookupEquipmentCategory(Session& s, LineDescriptions& d);
-void LookupLineAccount(Session& s, LineDescriptions& d);
+void LookupLineAccount(Session& s, LineDescriptions& d, const LineLookupVariant& v = {});
 // A new job line's job from the last one entered and its cost code from the employee or the last line.
 LineFollowUps DefaultLineJobAndCostCode(Session& s);
 // A typed cost code completed with `digits` digits: a type letter appended, or a type key replaced by its

@@ -1,6 +1,8 @@
 // A pay package turned into timesheet lines: one line per item, priced at the item's rate for the quantity
-// of its unit, distributed and coded from the item, its pay type and the employee. Every line is checked
-// before any is written, and all are written in one transaction, so a refusal leaves the timesheet as it was.
+// of its unit (the line rules' money: rate to 10 places, rounded half away from zero to cents), distributed
+// and coded from the item, its pay type and the employee, with the line rules' state rates. Every line is
+// checked before any is written, and all are written in one transaction, so a refusal leaves the timesheet
+// as it was.
 #include "time/timesheet/PayPackage.h"
 
 #include <charconv>
@@ -17,11 +19,9 @@
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PROTHER.h"
-#include "suite/tesdata/PRSTATE.h"
-#include "suite/tesdata/PRSTLIAB.h"
-#include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "time/lines/TimesheetLines.h"
 
 namespace tespr {
 
@@ -115,16 +115,13 @@ PayPackageOutcome applyPayPackage(Session& s, ULong packageId)
             quantity = st.PAYPAKWEEKS;
         else if (unit == "Mile")
             quantity = st.PAYPAKMILEAGE;
-        // Plain rate x quantity for now; the line rules of the line forms (rates, earnings, money rounding)
-        // take over here once they are in.
         if (quantity.abs() > maxHours)
             return refuse("The number of " + std::string(unit) + "s for " + name +
                               " is larger than a timesheet line holds (99,999.99).|Nothing was applied.",
                           "Pay Package Not Applied");
         // A rate beyond what any amount holds is refused before it is taken to ten places.
         const bool rateFits = std::isfinite(item.RATE) && std::fabs(item.RATE) <= maxAmount.toDouble();
-        const Decimal amount =
-            rateFits ? (Decimal::fromDouble(item.RATE, 10) * quantity).round(2) : Decimal();
+        const Decimal amount = rateFits ? lineMoney(quantity, item.RATE) : Decimal();
         if (!rateFits || amount.abs() > maxAmount)
             return refuse("The amount of " + name + " is larger than a timesheet line holds.|Nothing was applied.",
                           "Pay Package Not Applied");
@@ -213,28 +210,8 @@ PayPackageOutcome applyPayPackage(Session& s, ULong packageId)
             d.SPECIALTYPE = pro.SPECIALTYPE.view().empty() ? Byte(0) : Byte(pro.SPECIALTYPE.view()[0]);
         }
 
-        {
-            Alias<PRSTWC> wc(s);
-            wc.STATEID = d.WCState;
-            wc.WCID = d.WCID;
-            if (get(wc, PRSW::KEYSTATEWCID) == err::None) {
-                d.WCEMPLRRATE = wc.EMPLOYERRATE;
-                d.WCEMPLERATE = wc.EMPLOYEERATE;
-            }
-            Alias<PRSTLIAB> lb(s);
-            lb.STATEID = d.LBState;
-            lb.LBID = d.LiabID;
-            if (get(lb, PRSL::KEYSTATELBID) == err::None) {
-                d.LBEMPLRRATE = lb.EMPLOYERRATE;
-                d.LBEMPLERATE = lb.EMPLOYEERATE;
-            }
-            Alias<PRSTATE> state(s);
-            state.StateID = d.UnempState;
-            if (!d.UnempState.view().empty() && get(state, PRS::KEYSTATEID) == err::None) {
-                d.UnempEmplrRate = state.UnempEmployerRate;
-                d.UnempEmpleRate = state.UnempEmployeeRate;
-            }
-        }
+        // The rates of the codes now on the line; a code without a rate row leaves its rates at 0.
+        LookupStateRates(s, d);
         lines.push_back(d);
     }
 

@@ -1,6 +1,7 @@
 // The estimate of one pay's standard deductions: every deduction row of the employee by its method, with
 // the gross standing for the net (no net is known before posting). No limits or year figures count: it
-// only feeds the negative-timesheet warning.
+// only feeds the negative-timesheet warning. Rates are REAL in the records: each is taken to 10 places, as
+// the line rates are, and the estimate is left unrounded for the caller to show at cents.
 #include "time/timesheet/Timesheet.h"
 
 #include "platform/data/Records.h"
@@ -12,9 +13,13 @@
 
 namespace tespr {
 
-double StandardDeductionEstimate(Session& s, std::uint16_t employee, const Decimal& gross, const Decimal& hours)
+namespace {
+constexpr int deductionRatePlaces = 10;
+}
+
+Decimal StandardDeductionEstimate(Session& s, std::uint16_t employee, const Decimal& gross, const Decimal& hours)
 {
-    double estimate = 0;
+    Decimal estimate;
     Alias<PREMPD> row(s);
     row.EmployeeID = employee;
     setAt(row, PRED::KEYEMPLOYEEID);
@@ -24,12 +29,13 @@ double StandardDeductionEstimate(Session& s, std::uint16_t employee, const Decim
         if (get(definition, PRD::KEYDEDNUMBER) != err::None)
             continue;
         const std::string method = clip(definition.TYPE.view());
+        const Decimal rate = Decimal::fromDouble(row.RATE, deductionRatePlaces);
         if (method == "Flat Amount")
-            estimate += row.RATE;
+            estimate += rate;
         else if (method == "Amount per Hour")
-            estimate += row.RATE * hours.toDouble();
+            estimate += rate * hours;
         else if (method == "Percent of Gross" || method == "Percent of Net")
-            estimate += row.RATE * gross.toDouble() / 100;
+            estimate += rate * gross / Decimal(100);
     }
     return estimate;
 }

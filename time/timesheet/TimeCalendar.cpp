@@ -1,6 +1,7 @@
 // The timesheet calendar: six weeks of day boxes listing who has hours or other pay on each day, from the
-// timesheet lines not yet posted. A double click on a name shows that employee's lines of the day beside
-// the box. It reads only, without locks; lines entered meanwhile show at the next refill.
+// posted lines and the timesheet lines not yet posted. A double click on a name shows that employee's lines
+// of the day beside the box. It reads only, without locks; lines posted or entered meanwhile show at the
+// next refill.
 #include "time/timesheet/TimeCalendar.h"
 #include "time/timesheet/Timesheet.h"
 
@@ -15,6 +16,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
+#include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
 
@@ -34,6 +36,16 @@ std::string employeeName(Session& s, long employee)
     return (clip(e.LastName.view()) + ", " + std::string(e.FirstName.view())).substr(0, 40);
 }
 
+// What the detail list says of a line's distribution: job and cost code, or account, then its description.
+std::string whereText(std::string_view job, std::string_view costCode, std::string_view account,
+                      std::string_view description)
+{
+    std::string where = clip(job).empty() ? clip(account) : clip(job) + " " + clip(costCode);
+    if (!clip(description).empty())
+        where += " " + clip(description);
+    return clip(where).substr(0, 40);
+}
+
 } // namespace
 
 CalendarState& calendarState(Session& s) { return s.slot<CalendarState>(); }
@@ -43,6 +55,14 @@ Date calendarStart(Date d) { return Date(d.dayNumber() - d.weekday()); }
 CalendarBoxes fillCalendar(Session& s, Date start)
 {
     std::set<std::pair<long, int>> worked;   // employee, box
+    Alias<PRDETAIL> posted(s);
+    posted.Date_ = start;
+    setAt(posted, PRDET::KEYDATEJOB);
+    while (next(posted) == err::None && posted.Date_.dayNumber() <= start.dayNumber() + boxCount) {
+        const int box = posted.Date_.dayNumber() - start.dayNumber() + 1;
+        if (posted.RecordType <= lastPayType && box <= boxCount)
+            worked.insert({long(posted.EmployeeID), box});
+    }
     Alias<PRTIMDET> line(s);
     line.Date_ = start;
     setAt(line, PRTD::KEYTIMESHEETDATE);
@@ -78,19 +98,25 @@ void fillCalendarDetail(Session& s, long employee, Date day)
     auto& state = calendarState(s);
     state.detail.clear();
     state.detailHeading = "Hours for " + employeeName(s, employee) + " on " + clip(format(day, "@d1"));
+    Alias<PRDETAIL> posted(s);
+    posted.Date_ = day;
+    setAt(posted, PRDET::KEYDATEJOB);
+    while (next(posted) == err::None && posted.Date_ == day) {
+        if (posted.RecordType > lastPayType || long(posted.EmployeeID) != employee)
+            continue;
+        state.detail.push_back({whereText(posted.JobID.view(), posted.CostCode.view(), posted.GLAccount.view(),
+                                          posted.Description.view()),
+                                posted.RegHours.value(), posted.OvtHours.value(), posted.PremiumHours.value(), "Posted"});
+    }
     Alias<PRTIMDET> line(s);
     line.Date_ = day;
     setAt(line, PRTD::KEYTIMESHEETDATE);
     while (next(line) == err::None && line.Date_ == day) {
         if (line.RecordType > lastPayType || long(line.EMPLOYEEID) != employee)
             continue;
-        std::string where = clip(line.JobID.view()).empty()
-                                ? clip(line.GLAccount.view())
-                                : clip(line.JobID.view()) + " " + clip(line.CostCode.view());
-        if (!clip(line.Description.view()).empty())
-            where += " " + clip(line.Description.view());
-        state.detail.push_back({clip(where).substr(0, 40), line.REGHOURS.value(), line.OVTHOURS.value(),
-                                line.PREMIUMHOURS.value(), "Not Posted"});
+        state.detail.push_back({whereText(line.JobID.view(), line.CostCode.view(), line.GLAccount.view(),
+                                          line.Description.view()),
+                                line.REGHOURS.value(), line.OVTHOURS.value(), line.PREMIUMHOURS.value(), "Not Posted"});
     }
 }
 

@@ -13,8 +13,8 @@ void registerTimesheetExports(ExportTable& table);
 void SelectPayPak(Session& s);            // applies a pay package to the timesheet in the header buffer
 void TOGGLEEASYAUTOENTRYP2(Session& s);
 
-// What one pay's standard deductions of the employee come to, before the pay is posted (unrounded).
-double StandardDeductionEstimate(Session& s, std::uint16_t employee, const Decimal& gross, const Decimal& hours);
+// What one pay's standard deductions of the employee come to, before the pay is posted (unrounded money).
+Decimal StandardDeductionEstimate(Session& s, std::uint16_t employee, const Decimal& gross, const Decimal& hours);
 void StDedPopup(Session& s);                 // the current employee's standard deductions, read-only
 void DistributeSalary(Session& s);           // answers in salaryDistribution(s).DistributeSalaryAnswer
 void SetPayPeriod(Session& s);               // edits timesheetModule(s).PERIODENDDATE

@@ -20,12 +20,6 @@ namespace tespr {
 class DetailList;
 struct TimesheetGrid;
 
-// Site settings the timesheet form reads; the host sets them for the session.
-struct TimesheetSettings {
-    int EXECPR = 0;     // the user may enter timesheets of executives
-};
-TimesheetSettings& timesheetSettings(Session& s);
-
 // The employee number an entry that matched nobody leaves in the header: no employee has it.
 inline constexpr UShort noEmployee = 65532;
 
@@ -79,6 +73,13 @@ struct TimesheetForm {
 
 // The line kinds of each tab's list; hours lines on every other tab.
 std::vector<Byte> tabRecordTypes(int tab);
+// The list, its columns and the totals' pictures follow the selected tab.
+void showTab(TimesheetForm& f);
+// The lines list's distribution text of the line in the PRTIMDET buffer, with the descriptions of its job
+// and cost code, account, or equipment and category.
+std::string lineDistributionText(Session& s);
+// The help topic of a tab; null on the tabs that leave the topic as it was.
+const char* timesheetHelpTopic(int tab);
 
 // Totals (TimesheetTotals.cpp).
 // The grand totals of the timesheet's lines; a target salary replaces the gross pay.

@@ -10,6 +10,8 @@
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PRTIMHDJ.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
+#include "time/timesheet/Timesheet.h"
 #include "time/timesheet/TimesheetForm.h"
 
 namespace tespr {
@@ -86,12 +88,23 @@ bool saveTimesheet(TimesheetForm& f, const std::function<bool()>& writeHeader)
         return false;
     }
     const Decimal net = f.totals.GTGROSSPAY + f.totals.GTNONTAX - f.totals.GTDEDUCTIONS;
-    if (net.sign() < 0 &&
-        !ask(s,
-             "Posting this timesheet may result in a negative total amount.  This would cause tax and fringe benefit "
-             "calculation problems.  Are you sure you want to save this timesheet?",
-             "Negative Timesheet Warning", 2))
+    const Decimal estimate = StandardDeductionEstimate(
+        s, PRTH.EmployeeID, f.totals.GTGROSSPAY, f.totals.GTREGHOURS + f.totals.GTOVTHOURS + f.totals.GTPREMIUMHOURS);
+    if (net.sign() < 0) {
+        if (!ask(s,
+                 "Posting this timesheet may result in a negative total amount.  This would cause tax and fringe "
+                 "benefit calculation problems.  Are you sure you want to save this timesheet?",
+                 "Negative Timesheet Warning", 2))
+            return false;
+    } else if ((net - estimate).sign() < 0 &&
+               !ask(s,
+                    "Once Standard Deductions totalling approximately " + EDITCURRENCY(estimate.round(2), "Amount") +
+                        " are subtracted from the displayed Gross Pay total, posting this timesheet may result in a "
+                        "negative total amount.  This would cause tax and fringe benefit calculation problems.  Are "
+                        "you sure you want to save this timesheet?",
+                    "Negative Timesheet Warning", 2)) {
         return false;
+    }
     const bool autoSpread = !userSeesPay(s) && e.PayType == "Salary" && !e.YearlySalary.isZero();
     if (autoSpread && e.PayPeriods.isZero()) {
         message(s, "No pay periods per year have been entered for " + e.FullName.str() +

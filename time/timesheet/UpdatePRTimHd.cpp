@@ -9,12 +9,11 @@
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "time/timesheet/Timesheet.h"
 #include "time/timesheet/TimesheetForm.h"
 
 namespace tespr {
-
-TimesheetSettings& timesheetSettings(Session& s) { return s.slot<TimesheetSettings>(); }
 
 namespace {
 
@@ -51,19 +50,6 @@ protected:
     }
 };
 
-std::string distributionText(const PRTIMDET& l)
-{
-    if (l.DETAILTYPE == "G/L Account")
-        return "GL Account " + l.GLAccount.str();
-    if (l.DETAILTYPE == "Job") {
-        std::string text = "Job " + l.JobID.str() + ",  Code " + l.CostCode.str();
-        if (!l.ChangeOrder.view().empty())
-            text += ", ChgOrd " + l.ChangeOrder.str();
-        return text;
-    }
-    return "Equip. " + l.EquipmentID.str() + ",  Cat. " + l.CostCategory.str();
-}
-
 std::string hoursText(const Decimal& h) { return h.isZero() ? std::string() : format(h, "@n-10.2b"); }
 
 // The sums the tab shows, over every line of the tab's kinds.
@@ -98,6 +84,8 @@ void weighTabCaptions(TimesheetForm& f)
         exists(f.s, IMG::KEYTYPENUMERICID, "PRTimHd", Long(f.PRTH.TimesheetID)) ? 700 : 400;
 }
 
+} // namespace
+
 // A tab chosen: the list and its columns follow it.
 void showTab(TimesheetForm& f)
 {
@@ -121,10 +109,13 @@ void showTab(TimesheetForm& f)
         columns[2].header = "Piecework Units";
         columns[2].width = f.PRTH.Piecework == 1 ? 250 : 0;
     }
+    // Money totals in the company's own currency when it has one set.
+    const bool currency = f.s.buffer<SYSTEMS>().CurrencyFormat != 0;
+    for (const char* use : {"?TAB:REGEARNINGS", "?TAB:OVTEARNINGS", "?TAB:PREMEARNINGS"})
+        win.control(use).picture = currency ? "@n$-11.2" : "@n-13.2";
+    win.control("?TAB:AMOUNT").picture = !currency ? "@n-15.2" : tab == DeductionsTab ? "@n$-11.2" : "@n$-15.2";
     f.lines->refresh();
 }
-
-} // namespace
 
 void UpdatePRTimHd(Session& s)
 {
@@ -165,7 +156,8 @@ void UpdatePRTimHd(Session& s)
     w.form = &f;
     Window& win = w.window();
     s.GLOBALREQUEST = request;
-    w.record(PRTH);
+    auto header = makeFileSource(s, PRTH);
+    w.record(*header);
     w.help("html/PR_Timesheets_By_Employees.htm").keepsPlace();
     w.history();
     w.onPrime([&] {
@@ -199,6 +191,13 @@ void UpdatePRTimHd(Session& s)
         if (procedureExists(s, "SetPayPeriod"))
             w.run(tableProcedure("SetPayPeriod"), NoRequest);
         PRTH.ENDDATE = module.PERIODENDDATE;
+        // The new period is stored at once, whatever comes of the form; its own save then starts from it.
+        if (request != ViewRecord) {
+            if (put(On<PRTIMHD>(s)) != err::None)
+                message(s, errorText(s), "", Icon::Exclamation);
+            else
+                header->watch();
+        }
         refreshGridHeaders(f);
         rebuildGrid(f);
     });
@@ -219,7 +218,7 @@ void UpdatePRTimHd(Session& s)
     auto amountOrDate = [&f, &PRTD, seesPay] {
         if (PRTD.RecordType == 1)
             return format(PRTD.Date_, "@d1");
-        return seesPay ? format(PRTD.AMOUNT.value(), "@n-13.2") : std::string("$$$,$$$.$$");
+        return seesPay ? EDITCURRENCY(PRTD.AMOUNT, "Amount") : std::string("$$$,$$$.$$");
     };
     auto description = [&f, &PRTD, seesPay] {
         if (PRTD.RecordType == 1) {
@@ -229,7 +228,7 @@ void UpdatePRTimHd(Session& s)
             std::string text = std::string(clipView(format(units, "@n-9.2"))) +
                                (units == Decimal(1) ? " unit" : " units");
             if (seesPay)
-                text += " @ " + format(PRTD.REGRATE, "@n-10.2") + "/unit";
+                text += " @ " + EDITCURRENCY(Decimal::fromDouble(PRTD.REGRATE, 10), "Amount") + "/unit";
             return text;
         }
         std::string text = PRTD.Description.str();
@@ -250,7 +249,7 @@ void UpdatePRTimHd(Session& s)
     f.lines = std::make_shared<DetailList>(
         w, PRTD, PRTD::KEYTIMESHEETID, std::move(setup),
         std::vector<BrowseColumn>{
-            BrowseColumn::computed("Distribution", [&PRTD] { return distributionText(PRTD); }),
+            BrowseColumn::computed("Distribution", [&s] { return lineDistributionText(s); }),
             BrowseColumn::computed("Date", amountOrDate),
             BrowseColumn::computed("Piecework Units", description),
             BrowseColumn::computed("Regular Hours", [&PRTD] { return hoursText(PRTD.REGHOURS); }),
@@ -329,7 +328,7 @@ void UpdatePRTimHd(Session& s)
         w.button("?OVERTIMERATE", "Overtime Rate", [&f] { recalculateOvertimeRate(f); });
     w.button("?OK", "&OK");
     w.button("?Cancel", "Cancel");
-    w.button("?HELP", "&Help");
+    w.button("?HELP", "&Help", [&] { s.ui().showHelp(windowSettings(s).helpName, win.helpFile); });
     w.before(EventKind::Accepted, "?Cancel", [&](const UiEvent&) {
         module.AddAgainFlag = false;
         s.DECIMALVARIABLE = Decimal();
@@ -337,6 +336,8 @@ void UpdatePRTimHd(Session& s)
     });
     w.before(EventKind::Accepted, "?HELP", [&](const UiEvent&) {
         module.AddAgainFlag = false;
+        if (const char* topic = timesheetHelpTopic(f.sheet->selected))
+            win.helpFile = topic;
         return Proceed;
     });
 

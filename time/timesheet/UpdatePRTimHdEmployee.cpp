@@ -8,6 +8,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/DetailList.h"
 #include "suite/tesdata/EXPIRE.h"
+#include "time/timesheet/PayPackage.h"
 #include "time/timesheet/TimesheetForm.h"
 
 namespace tespr {
@@ -129,7 +130,7 @@ Reply employeeChecks(TimesheetForm& f, bool picked = false)
                     "Inactive Employee", Icon::Exclamation);
             return backToEmployeeEntry(f);
         }
-        if (e.Executive == 1 && !timesheetSettings(s).EXECPR) {
+        if (e.Executive == 1 && !userRights(s).EXECPR) {
             beep(s);
             message(s, "User " + s.USERID + " is not authorized to insert timesheets for this executive.",
                     "Access Denied", Icon::Exclamation);
@@ -179,7 +180,10 @@ Reply employeeChecks(TimesheetForm& f, bool picked = false)
     showTotals(f);
     if (adding && e.DEFAULTPAYPAK != 0 && procedureExists(s, "SELECTPAYPAK@F")) {
         f.w.run(tableProcedure("SELECTPAYPAK@F"), NoRequest);
-        f.lines->refresh();
+        const int wrote = payPackage(s).PayPakResult;
+        if (wrote != 0)
+            f.sheet->selected = wrote == 2 ? OtherPayTab : SalaryTab;
+        showTab(f);
         showTotals(f);
     }
     return Proceed;

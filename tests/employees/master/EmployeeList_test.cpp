@@ -171,7 +171,7 @@ TEST_F(EmployeeList, RightsAndExecutiveRecordsRefuseChanges)
     EXPECT_TRUE(exists(30));
 
     // With EXECPR the change opens the form.
-    employeeSettings(s).EXECPR = 1;
+    userRights(s).EXECPR = 1;
     ui.on("BrowsePREmp").pick("Boss,").press("&Change").press("Close");
     run();
     EXPECT_EQ(forms, (std::vector<int>{ChangeRecord}));
@@ -370,10 +370,10 @@ TEST_F(EmployeeList, TheLocatorEntryShowsWhatIsTypedAndGivesTheFocusBack)
 
 TEST_F(EmployeeList, TheExecutiveRightIsTheSessionsOwn)
 {
-    employeeSettings(s).EXECPR = 1;
+    userRights(s).EXECPR = 1;
     Session other;
     ASSERT_EQ(other.openCompany(c.folder()), err::None);
-    EXPECT_EQ(employeeSettings(other).EXECPR, 0);
+    EXPECT_EQ(userRights(other).EXECPR, 0);
     employeeSettings(other).INIPATH = "elsewhere";
     EXPECT_EQ(employeeSettings(s).INIPATH, c.folder().string());
 }

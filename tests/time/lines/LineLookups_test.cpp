@@ -79,6 +79,16 @@ TEST_F(LineLookups, JobNameIsCutAndRememberedOnlyWhenTheBatchAsks)
     LookupLineJob(s, d);
     ui.done();
     EXPECT_EQ(d.distribution, "");
+
+    // A list of lines only reads: a missing job is not told, a shown one not remembered.
+    timesheetModule(s).lastJob.clear();
+    LookupLineJob(s, d, listingLookup);
+    EXPECT_EQ(d.distribution, "");
+    PRTD.JobID = "100";
+    LookupLineJob(s, d, listingLookup);
+    EXPECT_EQ(d.distribution, "Riverside Library Renovation and Parking");
+    EXPECT_EQ(timesheetModule(s).lastJob, "");
+    ui.done();
 }
 
 TEST_F(LineLookups, CostCodeEquipmentAndAccountFoundAndMissing)
@@ -116,6 +126,9 @@ TEST_F(LineLookups, CostCodeEquipmentAndAccountFoundAndMissing)
     PRTD.GLAccount = "9000";
     ui.expectMessage("", "Record Not Available Getting GLMaster Record");
     LookupLineAccount(s, d);
+    ui.done();
+    EXPECT_EQ(d.distribution, "");
+    LookupLineAccount(s, d, listingLookup);   // a list of lines tells nothing
     ui.done();
     EXPECT_EQ(d.distribution, "");
 }

@@ -14,7 +14,8 @@ namespace {
 struct EstimateCase {
     const char* name;
     std::vector<std::pair<UShort, double>> rows;   // deduction number, rate
-    double expected;
+    const char* expected;   // exact, unrounded
+    const char* gross = "800.00";
 };
 
 TEST(StandardDeductionEstimate, HandWorkedCases)
@@ -27,11 +28,14 @@ TEST(StandardDeductionEstimate, HandWorkedCases)
     c.add(PRDED{.DEDNUMBER = 5, .TYPE = "Other Method"});
     // Number 9 has no definition.
     const EstimateCase cases[] = {
-        {"no rows", {}, 0},
-        {"flat + per hour + percent of gross", {{1, 25.00}, {2, 0.50}, {3, 10}}, 126.00},
-        {"percent of net takes the gross", {{4, 5}}, 40.00},
-        {"unknown method and missing definition count nothing", {{5, 99}, {9, 99}, {1, 10}}, 10.00},
-        {"a rate of 0", {{1, 0}}, 0},
+        {"no rows", {}, "0"},
+        {"flat + per hour + percent of gross", {{1, 25.00}, {2, 0.50}, {3, 10}}, "126.00"},
+        {"percent of net takes the gross", {{4, 5}}, "40.00"},
+        {"unknown method and missing definition count nothing", {{5, 99}, {9, 99}, {1, 10}}, "10.00"},
+        {"a rate of 0", {{1, 0}}, "0"},
+        // REAL rates with no exact binary form: no stray digits from a double product, nothing rounded.
+        {"per hour 0.1 x 42", {{2, 0.1}}, "4.2"},
+        {"percent 7.65 of 333.33", {{3, 7.65}}, "25.499745", "333.33"},
     };
     UShort employee = 100;
     for (const auto& k : cases) {
@@ -40,7 +44,7 @@ TEST(StandardDeductionEstimate, HandWorkedCases)
             c.add(PREMPD{.EmployeeID = employee, .DedNumber = number, .RATE = rate});
         // Neighbours on both sides never count.
         c.add(PREMPD{.EmployeeID = UShort(employee + 500), .DedNumber = 1, .RATE = 1000});
-        EXPECT_DOUBLE_EQ(StandardDeductionEstimate(c.session(), employee, Decimal("800.00"), Decimal(42)), k.expected)
+        EXPECT_EQ(StandardDeductionEstimate(c.session(), employee, Decimal(k.gross), Decimal(42)), Decimal(k.expected))
             << k.name;
     }
 }

@@ -5,6 +5,7 @@
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
+#include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "time/timesheet/TimeCalendar.h"
@@ -49,6 +50,11 @@ struct Calendar : ::testing::Test {
         d.REGHOURS = Decimal(regular);
         c.add(d);
     }
+    void posted(UShort employee, Date day, Byte type, const char* job = "", const char* regular = "0")
+    {
+        c.add(PRDETAIL{.EmployeeID = employee, .RecordType = type, .Date_ = day, .JobID = job, .CostCode = "100L",
+                       .RegHours = Decimal(regular)});
+    }
     static std::vector<std::string> names(const CalendarBoxes& boxes, int box)
     {
         std::vector<std::string> n;
@@ -80,16 +86,39 @@ TEST_F(Calendar, EachEmployeeOncePerDayByName)
     line(3, Date::fromYmd(2025, 2, 8), 1);
     line(1, Date::fromYmd(2025, 2, 9), 1);
     line(1, Date::fromYmd(2024, 12, 28), 1);
+    // Posted lines count alike: mixed with unposted ones an employee is still listed once.
+    posted(1, jan1, 1);
+    posted(3, jan1, 3);
+    posted(2, Date::fromYmd(2025, 1, 3), 1);   // box 6, posted only
+    posted(3, Date::fromYmd(2025, 1, 3), 6);
+    posted(1, Date::fromYmd(2025, 2, 9), 1);
 
     const CalendarBoxes boxes = fillCalendar(s, start);
     EXPECT_EQ(names(boxes, 4), (std::vector<std::string>{"Baker, Ann", "Baker, Cy", "Young, Zed"}));
     EXPECT_TRUE(boxes[4].empty());
     EXPECT_EQ(names(boxes, 35), (std::vector<std::string>{"Baker, Ann"}));
     EXPECT_EQ(names(boxes, 42), (std::vector<std::string>{"Baker, Cy"}));
+    EXPECT_EQ(names(boxes, 6), (std::vector<std::string>{"Baker, Ann"}));
     int listed = 0;
     for (auto& b : boxes)
         listed += int(b.size());
-    EXPECT_EQ(listed, 5);
+    EXPECT_EQ(listed, 6);
+}
+
+TEST_F(Calendar, DetailListsPostedThenUnpostedLines)
+{
+    line(1, jan1, 1, "J100", "8.00");
+    posted(1, jan1, 1, "J100", "2.00");
+    posted(1, jan1, 5, "J100", "1.00");   // a deduction is no time worked
+    posted(2, jan1, 1, "J100", "3.00");   // another employee
+    fillCalendarDetail(s, 1, jan1);
+    const auto& rows = calendarState(s).detail;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].distribution, "J100 100L");
+    EXPECT_EQ(rows[0].regular, Decimal("2.00"));
+    EXPECT_EQ(rows[0].status, "Posted");
+    EXPECT_EQ(rows[1].regular, Decimal("8.00"));
+    EXPECT_EQ(rows[1].status, "Not Posted");
 }
 
 TEST_F(Calendar, DoubleClickShowsTheDetailBesideTheBox)

@@ -4,7 +4,15 @@
 #include "tests/time/timesheet/TimesheetFixture.h"
 
 #include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/EQCODE.h"
+#include "suite/tesdata/EQHEADER.h"
+#include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/JCCOST.h"
+#include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PREMPD.h"
+#include "time/timesheet/PayPackage.h"
 #include "time/timesheet/TimesheetForm.h"
 
 namespace tespr {
@@ -180,6 +188,13 @@ TEST_F(TimesheetWindow, NewTimesheetRefusesOrWarnsAboutTheEmployee)
         .check([](Window& w) { EXPECT_FALSE(w.control("?OK").disabled); })
         .press("?Cancel");
     run(InsertRecord);
+    // The user's executive right, the one the employee form reads too, lets the executive through.
+    userRights(s).EXECPR = 1;
+    ui.on("UpdatePRTimHd")
+        .type("?ENTEREDEMPLOYEE", "21")
+        .check([](Window& w) { EXPECT_FALSE(w.control("?OK").disabled); })
+        .press("?Cancel");
+    run(InsertRecord);
 }
 
 TEST_F(TimesheetWindow, SameBatchAsksToEditTheStoredTimesheet)
@@ -218,6 +233,7 @@ TEST_F(TimesheetWindow, CancelledNewTimesheetLeavesNothing)
 TEST_F(TimesheetWindow, ChangeViewAndDelete)
 {
     auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = Date::fromYmd(2025, 1, 11), .TYPE = "T"});
+    c.add(GLMASTER{.Account = "5000", .Description = "Field labor"});
     c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 1, .DETAILTYPE = "G/L Account",
                    .GLAccount = "5000", .RegEarnings = Decimal(80), .REGHOURS = Decimal(4), .OVTHOURS = Decimal(2)});
     load(h.TimesheetID);
@@ -229,7 +245,7 @@ TEST_F(TimesheetWindow, ChangeViewAndDelete)
             EXPECT_EQ(w.control("?ENTEREDEMPLOYEE").value.get(), "7");
             EXPECT_EQ(shown(w, "?GTOVTHOURS"), "2.00");
             EXPECT_EQ(w.control("?ALLOWOVERTIME").value.get(), "1");
-            EXPECT_EQ(w.control("?LIST").rows.at(0).at(0).text, "GL Account 5000");
+            EXPECT_EQ(w.control("?LIST").rows.at(0).at(0).text, "GL Account 5000 (Field labor)");
         })
         .press("?INSERT")
         .check([](Window& w) { EXPECT_EQ(shown(w, "?GTGROSSPAY"), "100.00"); })
@@ -340,6 +356,166 @@ TEST_F(TimesheetWindow, RefusedOkLeavesTheFilesAsTheyWere)
     ui.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "30").press("?OK").press("?Cancel");
     EXPECT_EQ(run(InsertRecord), RequestCancelled);
     EXPECT_EQ(headers().size(), 1u);
+}
+
+TEST_F(TimesheetWindow, NegativeCheckCountsTheStandardDeductions)
+{
+    c.add(PRDED{.DEDNUMBER = 1, .TYPE = "Flat Amount"});
+    const std::string plain =
+        "Posting this timesheet may result in a negative total amount.  This would cause tax and fringe benefit "
+        "calculation problems.  Are you sure you want to save this timesheet?";
+    const std::string estimated =
+        "Once Standard Deductions totalling approximately 20.00 are subtracted from the displayed Gross Pay total, "
+        "posting this timesheet may result in a negative total amount.  This would cause tax and fringe benefit "
+        "calculation problems.  Are you sure you want to save this timesheet?";
+    struct Case {
+        const char* deductions;
+        const std::string* question;   // null: saved without a question
+    } const cases[] = {{"120", &plain}, {"90", &estimated}, {"70", nullptr}};
+    UShort id = 40;
+    for (const auto& k : cases) {
+        hire(++id, "Neg", "Nat Neg");
+        c.add(PREMPD{.EmployeeID = id, .DedNumber = 1, .RATE = 20});
+        auto h = c.add(PRTIMHD{.EmployeeID = id, .BatchID = "1", .TYPE = "T"});
+        c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 1, .RegEarnings = Decimal(100),
+                       .REGHOURS = Decimal(5)});
+        c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 5, .AMOUNT = Decimal(k.deductions)});
+        load(h.TimesheetID);
+        if (k.question) {
+            ui.expectMessage("Negative Timesheet Warning", *k.question, 2);
+            ui.on("UpdatePRTimHd").press("?OK").press("?Cancel");
+            EXPECT_EQ(run(ChangeRecord), RequestCancelled) << k.deductions;
+        } else {
+            ui.on("UpdatePRTimHd").press("?OK");
+            EXPECT_EQ(run(ChangeRecord), RequestCompleted) << k.deductions;
+        }
+    }
+}
+
+TEST_F(TimesheetWindow, LinesListNamesTheDistributionAndShowsMoney)
+{
+    clear(On<SYSTEMS>(s));
+    setStored(On<SYSTEMS>(s));
+    ASSERT_EQ(next(On<SYSTEMS>(s)), err::None);
+    s.buffer<SYSTEMS>().CurrencyFormat = 1;
+    ASSERT_EQ(put(On<SYSTEMS>(s)), err::None);
+    c.add(JCHEADER{.JOBID = "100", .JOBNAME = "Riverside Library Renovation"});
+    c.add(JCHEADER{.JOBID = "200", .JOBNAME = "CITY HALL ANNEX BUILDING"});
+    c.add(JCHEADER{.JOBID = "300", .JOBNAME = "Short"});
+    c.add(JCCOST{.JOBID = "100", .COSTCODE = "0100L", .DESCRIPTION = "Framing"});
+    c.add(EQHEADER{.EquipmentID = "EX1", .Description = "Excavator"});
+    c.add(EQCODE{.CategoryID = "FUEL", .Description = "Fuel and oil"});
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
+    struct Case {
+        PRTIMDET line;
+        const char* shown;
+    } const cases[] = {
+        // A long name is cut at 20 characters, one in capitals at 15.
+        {{.DETAILTYPE = "Job", .JobID = "100", .CostCode = "0100L", .ChangeOrder = "CO1"},
+         "Job 100 (Riverside Library Re...),  Code 0100L (Framing), ChgOrd CO1"},
+        {{.DETAILTYPE = "Job", .JobID = "200", .CostCode = "0200"}, "Job 200 (CITY HALL ANNEX...),  Code 0200 ()"},
+        {{.DETAILTYPE = "Job", .JobID = "300", .CostCode = "0300"}, "Job 300 (Short),  Code 0300 ()"},
+        {{.DETAILTYPE = "Equipment", .EquipmentID = "EX1", .CostCategory = "FUEL"},
+         "Equip. EX1 (Excavator),  Cat. FUEL (Fuel and oil)"},
+        // Missing records are shown blank, never told once per row.
+        {{.DETAILTYPE = "Job", .JobID = "999", .CostCode = "1"}, "Job 999 (),  Code 1 ()"},
+        {{.DETAILTYPE = "G/L Account", .GLAccount = "9999"}, "GL Account 9999 ()"},
+    };
+    int day = 0;
+    for (auto k : cases) {
+        k.line.TIMESHEETID = Long(h.TimesheetID);
+        k.line.RecordType = 1;
+        k.line.Date_ = Date::fromYmd(2025, 1, 1 + day++);
+        c.add(k.line);
+    }
+    c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 3, .DETAILTYPE = "G/L Account",
+                   .AMOUNT = Decimal("1234.5")});
+    load(h.TimesheetID);
+    ui.on("UpdatePRTimHd")
+        .check([&cases](Window& w) {
+            const auto& rows = w.control("?LIST").rows;
+            ASSERT_EQ(rows.size(), std::size(cases));
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                EXPECT_EQ(rows[i].at(0).text, cases[i].shown);
+        })
+        .choose("?CURRENTTAB", "Other &Pay")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?LIST").rows.at(0).at(1).text, "1,234.50");
+            EXPECT_EQ(shown(w, "?TAB:AMOUNT"), "$1,234.50");   // the company's currency
+        })
+        .press("?Cancel");
+    run(ChangeRecord);
+}
+
+TEST_F(TimesheetWindow, HelpFollowsTheTab)
+{
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
+    load(h.TimesheetID);
+    ui.on("UpdatePRTimHd")
+        .press("?HELP")
+        .choose("?CURRENTTAB", "Ded&uctions")
+        .press("?HELP")
+        .choose("?CURRENTTAB", "&Bi-Weekly")   // keeps the topic shown last
+        .press("?HELP")
+        .choose("?CURRENTTAB", "Sa&lary")
+        .press("?HELP")
+        .press("?Cancel");
+    run(ChangeRecord);
+    const std::string page = "html/PR_Timesheets_By_Employees.htm#";
+    EXPECT_EQ(ui.help, (std::vector<std::string>{page + "pr_insert_or_change_a_timesheet_",
+                                                 page + "pr_cat_deductions_tab", page + "pr_cat_deductions_tab",
+                                                 page + "pr_insert_or_change_a_salary_timesheet"}));
+}
+
+TEST_F(TimesheetWindow, ChangedPayPeriodIsStoredAtOnce)
+{
+    overrideProcedure(s, "SetPayPeriod", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+        timesheetModule(x).PERIODENDDATE = Date::fromYmd(2025, 1, 18);
+        return {};
+    });
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = Date::fromYmd(2025, 1, 11), .TYPE = "T"});
+    c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 1, .RegEarnings = Decimal(10), .REGHOURS = Decimal(1)});
+    load(h.TimesheetID);
+    ui.on("UpdatePRTimHd").press("?CHANGEPERIOD").press("?Cancel");
+    run(ChangeRecord);
+    EXPECT_EQ(headers().at(0).ENDDATE, Date::fromYmd(2025, 1, 18));   // kept though the form was cancelled
+
+    // The form's own save goes on from the stored period: no "changed by another user".
+    timesheetModule(s).PERIODENDDATE = Date::fromYmd(2025, 1, 11);
+    overrideProcedure(s, "SetPayPeriod", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+        timesheetModule(x).PERIODENDDATE = Date::fromYmd(2025, 1, 25);
+        return {};
+    });
+    load(h.TimesheetID);
+    ui.on("UpdatePRTimHd").press("?CHANGEPERIOD").press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(headers().at(0).ENDDATE, Date::fromYmd(2025, 1, 25));
+}
+
+TEST_F(TimesheetWindow, DefaultPayPackageChoosesTheTab)
+{
+    int answer = 0;
+    overrideProcedure(s, "SELECTPAYPAK@F", [&answer](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+        payPackage(x).PayPakResult = answer;
+        return {};
+    });
+    struct Case {
+        int result, tab;
+    } const cases[] = {{0, SingleDayTab}, {1, SalaryTab}, {2, OtherPayTab}, {3, SalaryTab}};
+    UShort id = 60;
+    for (auto k : cases) {
+        auto e = hire(++id, "Pak", "Pat Pak");
+        s.buffer<PREMP>() = e;
+        ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
+        s.buffer<PREMP>().DEFAULTPAYPAK = 5;
+        ASSERT_EQ(put(On<PREMP>(s)), err::None);
+        answer = k.result;
+        ui.on("UpdatePRTimHd")
+            .type("?ENTEREDEMPLOYEE", std::to_string(id))
+            .check([&k](Window& w) { EXPECT_EQ(w.control("?CURRENTTAB").selected, k.tab) << k.result; })
+            .press("?Cancel");
+        run(InsertRecord);
+    }
 }
 
 } // namespace

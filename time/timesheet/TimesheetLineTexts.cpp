@@ -1,0 +1,56 @@
+// What the timesheet form's lines list shows of a line's distribution, and the help topic of each tab.
+#include "platform/runtime/Str.h"
+#include "platform/runtime/Strings.h"
+#include "time/timesheet/TimesheetForm.h"
+
+namespace tespr {
+
+namespace {
+
+// " (name)": a long name cut to 20 characters, 15 when it is all capitals (they run wider), and marked.
+std::string shortName(std::string_view name)
+{
+    const std::string clipped = clip(name);
+    const bool capitals = upper(clipped) == clipped;
+    const std::string_view kept = utf8Left(clipped, capitals ? 15 : 20);
+    return " (" + std::string(kept) + (kept.size() < clipped.size() ? "...)" : ")");
+}
+
+} // namespace
+
+std::string lineDistributionText(Session& s)
+{
+    const auto& l = s.buffer<PRTIMDET>();
+    LineDescriptions d;
+    if (l.DETAILTYPE == "G/L Account") {
+        LookupLineAccount(s, d, listingLookup);
+        return "GL Account " + l.GLAccount.str() + " (" + clip(d.distribution) + ")";
+    }
+    if (l.DETAILTYPE == "Job") {
+        LookupLineJob(s, d, listingLookup);
+        LookupLineCostCode(s, d);
+        std::string text = "Job " + l.JobID.str() + shortName(d.distribution) + ",  Code " + l.CostCode.str() +
+                           shortName(d.detail);
+        if (!l.ChangeOrder.view().empty())
+            text += ", ChgOrd " + l.ChangeOrder.str();
+        return text;
+    }
+    LookupLineEquipment(s, d);
+    LookupEquipmentCategory(s, d);
+    return "Equip. " + l.EquipmentID.str() + " (" + clip(d.distribution) + "),  Cat. " + l.CostCategory.str() + " (" +
+           clip(std::string_view(d.detail).substr(0, std::min<std::size_t>(30, d.detail.size()))) + ")";
+}
+
+const char* timesheetHelpTopic(int tab)
+{
+    switch (tab) {
+    case SingleDayTab: return "html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_timesheet_";
+    case WeeklyTab: return "html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_weekly_timesheet";
+    case SalaryTab: return "html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_salary_timesheet";
+    case OtherPayTab: return "html/PR_Timesheets_By_Employees.htm#pr_cat_other_pay_tab";
+    case DeductionsTab: return "html/PR_Timesheets_By_Employees.htm#pr_cat_deductions_tab";
+    default: return nullptr;   // the topic shown last stays
+    }
+}
+
+} // namespace tespr
