@@ -265,7 +265,8 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
         ComputeLineEarnings(line);
 
     const Decimal hours = Decimal(line.REGHOURS) + line.OVTHOURS + line.PREMIUMHOURS;
-    if (line.REGHOURS.isZero() && line.OVTHOURS.isZero() && line.PREMIUMHOURS.isZero()) {
+    const bool noHours = line.REGHOURS.isZero() && line.OVTHOURS.isZero() && line.PREMIUMHOURS.isZero();
+    if (noHours && !(v.amountCounts && !line.AMOUNT.isZero())) {
         if (!v.existingLine)
             return LineCheckResult::Close;
         // Closing would keep the old hours of a saved line without a word: ask instead.

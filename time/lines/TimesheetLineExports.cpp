@@ -11,6 +11,7 @@ void registerTimesheetLineExports(ExportTable& table)
     table.addInternal("UpdatePRTimHdJob", noArguments(UpdatePRTimHdJob));
     table.addInternal("UpdatePRTimDetDaily2", noArguments(UpdatePRTimDetDaily2));
     table.add("LOGEQUIPMENTTIME@F", noArguments(LogEquipmentTime));
+    table.addInternal("UpdatePRTimDetSalary", noArguments(UpdatePRTimDetSalary));
     // Interim entry until the job line form is built: it says so and saves nothing.
     table.addInternal("UpdatePRTimDetJob", noArguments([](Session& s) {
         timesheetModule(s).AddAgainFlag = false;

@@ -221,6 +221,7 @@ struct LineCheckVariant {
     bool existingLine = false;  // the line is already saved (change): no hours asks to delete it
     bool computeEarnings = true; // the salary line spreads its amount before the checks instead
     bool rememberDate = true;   // the salary line's date does not become the last date entered
+    bool amountCounts = false;  // the salary line: an amount without hours is still a line to save
 };
 enum class LineCheckResult { Save, StayOpen, Close, Delete };
 
@@ -242,6 +243,9 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
 // The job timesheet form the batch browse opens (GLOBALREQUEST 1, 2, 3 or 6; PRTIMHDJ and PRBATCH in their
 // buffers); it answers in GLOBALRESPONSE.
 void UpdatePRTimHdJob(Session& s);
+// The salary line form of the open timesheet (GLOBALREQUEST 1, 2 or 6; the line in the PRTIMDET buffer, the
+// timesheet, its employee and batch in theirs); it answers in GLOBALRESPONSE.
+void UpdatePRTimDetSalary(Session& s);
 
 // The tax and accrual codes of the line in the PRTIMDET buffer (its employee in PREMP), edited in place; the
 // caller saves the line and re-derives its rates when the craft changed.
