@@ -88,7 +88,7 @@ json control(const ControlSnapshot& c)
             {"editable", c.editable}, {"on", c.on}, {"textCase", caseName(c.textCase)}, {"at", rect(c.at)},
             {"colours", colours(c.colours)}, {"parent", c.parent}, {"linkedTo", c.linkedTo},
             {"children", c.children}, {"onValue", c.onValue}, {"offValue", c.offValue}, {"choices", c.choices},
-            {"columns", std::move(columns)}, {"rows", std::move(rows)}, {"selected", c.selected},
+            {"alerts", keys(c.alerts)}, {"columns", std::move(columns)}, {"rows", std::move(rows)}, {"selected", c.selected},
             {"weight", c.weight}, {"wizard", c.wizard}, {"textRows", c.textRows}, {"editRow", c.editRow},
             {"editColumn", c.editColumn},
             {"dragId", c.dragId}, {"dropId", c.dropId}, {"progressValue", c.progressValue},
