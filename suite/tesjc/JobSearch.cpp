@@ -1,7 +1,10 @@
 // The job-name search of the job-cost module, as payroll's job fields use it.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/data/Records.h"
+#include "platform/data/Session.h"
+#include "platform/runtime/Strings.h"
 #include "platform/window/ListRows.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesjc/Tesjc.h"
@@ -37,6 +40,32 @@ std::optional<std::string> SELECTJOBBYNAME(Session& s, const std::vector<std::st
     w.button("?Close", "Close", [&w] { w.close(RequestCancelled); });
     w.run();
     return chosen;
+}
+
+std::string JOBFROMNAME(Session& s, const std::string& typed, double pickerAt)
+{
+    Alias<JCHEADER> job(s);
+    job.JOBID = typed;
+    if (typed.empty() || get(job, JCH::KEYJOBID) == err::None)
+        return typed;       // an empty text would match every job: a blank job is left alone
+    auto& jobs = s.slot<JobSearchList>().JOBSEARCHQ;
+    if (jobs.empty())
+        FILLJOBSEARCHQ(s);
+    std::vector<std::string> lines;
+    const std::string wanted = upper(typed);
+    for (auto& j : jobs)
+        if (upper(clip(j.JOBNAME.view())).find(wanted) != std::string::npos)
+            lines.push_back(clip(j.JOBID.view()) + " - " + clip(j.JOBNAME.view()));
+    if (lines.empty())
+        return typed;
+    std::string line = lines.front();
+    if (lines.size() > 1) {
+        auto chosen = SELECTJOBBYNAME(s, lines, pickerAt);
+        line = chosen ? *chosen : std::string();
+    }
+    line.erase(0, line.find_first_not_of(' '));
+    const std::size_t idLength = s.JOBIDLEN > 0 ? std::size_t(s.JOBIDLEN) : job.JOBID.capacity;
+    return clip(line.substr(0, std::min(line.size(), idLength)));
 }
 
 } // namespace tespr
