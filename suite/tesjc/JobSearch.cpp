@@ -1,5 +1,4 @@
 // The job-name search of the job-cost module, as payroll's job fields use it.
-#include <algorithm>
 #include <cmath>
 
 #include "platform/data/Records.h"
@@ -63,9 +62,10 @@ std::string JOBFROMNAME(Session& s, const std::string& typed, double pickerAt)
         auto chosen = SELECTJOBBYNAME(s, lines, pickerAt);
         line = chosen ? *chosen : std::string();
     }
+    // The id is what stands before " - ": cutting at the id length would keep part of the name of a job
+    // whose id is shorter, or of every job when no id length is set.
     line.erase(0, line.find_first_not_of(' '));
-    const std::size_t idLength = s.JOBIDLEN > 0 ? std::size_t(s.JOBIDLEN) : job.JOBID.capacity;
-    return clip(line.substr(0, std::min(line.size(), idLength)));
+    return clip(line.substr(0, line.find(" - ")));
 }
 
 } // namespace tespr

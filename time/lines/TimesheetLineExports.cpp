@@ -9,6 +9,7 @@ namespace tespr {
 void registerTimesheetLineExports(ExportTable& table)
 {
     table.addInternal("UpdatePRTimHdJob", noArguments(UpdatePRTimHdJob));
+    table.addInternal("UpdatePRTimDetDaily", noArguments(UpdatePRTimDetDaily));
     // Interim entry until the job line form is built: it says so and saves nothing.
     table.addInternal("UpdatePRTimDetJob", noArguments([](Session& s) {
         timesheetModule(s).AddAgainFlag = false;
