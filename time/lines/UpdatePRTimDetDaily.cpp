@@ -12,6 +12,7 @@
 #include "platform/window/CalendarButton.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
+#include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/ARCUST.h"
 #include "suite/tesdata/EQCODE.h"
@@ -67,7 +68,7 @@ void UpdatePRTimDetDaily(Session& s)
     const PRBATCH batch = s.buffer<PRBATCH>();
     auto& tm = timesheetModule(s);
     auto& args = dataArguments(s);
-    const bool generic = false;     // the product without job cost is not built: the kind list offers "Job"
+    const bool generic = s.slot<ProductVariant>().GENERIC != 0;    // the product without job cost
 
     Alias<USERFILE> user(s);
     user.USERID = s.USERID;
@@ -100,7 +101,7 @@ void UpdatePRTimDetDaily(Session& s)
         PRTD.RecordType = 1;
         PRTD.TIMESHEETID = PRTH.TimesheetID;
         ApplyEmployeeLineDefaults(s, PRTD, LineRuleVariant{.applyShift = false, .copyPremiumRate = true});
-        PRTD.DETAILTYPE = batch.DEFAULTDETAILTYPE;
+        PRTD.DETAILTYPE = generic ? std::string_view("G/L Account") : batch.DEFAULTDETAILTYPE.view();
         PRTD.BatchID = UShort(std::atol(PRTH.BatchID.str().c_str()));
         switch (batch.DEFAULTTIMESHEETDATE) {
         case 0: PRTD.Date_ = s.clock().today(); break;
@@ -580,6 +581,7 @@ void UpdatePRTimDetDaily(Session& s)
                 pieceUnit = clip(code.UNITOFMEASURE.view());
         }
         show({"?PieceUnit"}, piecework);
+        show({"?CertPrompt", "?PRTD:CertID", "?BillingCraftPrompt", "?PRTD:BillingCraftCode"}, !generic);
         describeLine();
         kindShown = PRTD.DETAILTYPE.str();
         showKind();
