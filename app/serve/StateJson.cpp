@@ -121,13 +121,7 @@ std::optional<std::size_t> indexOf(const std::array<const char*, N>& names, cons
     return std::nullopt;
 }
 
-std::optional<Key> keyByName(const std::string& name)
-{
-    for (int k = static_cast<int>(Key::None); k <= static_cast<int>(Key::MouseLeft2); ++k)
-        if (name == keyName(static_cast<Key>(k)))
-            return static_cast<Key>(k);
-    return std::nullopt;
-}
+std::optional<Key> keyByName(const std::string& name) { return keyFromName(name); }
 
 UiEvent event(const json& e)
 {

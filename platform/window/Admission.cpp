@@ -75,7 +75,7 @@ std::optional<std::string> Window::refusal(const UiEvent& e)
             return "control " + c->use + " is hidden, disabled or on a tab not shown";
     }
     if (e.kind == EventKind::AlertKey) {
-        if (!standardKey(e.key) && !alerts.count(e.key))
+        if (!standardKey(e.key) && !alerts.count(e.key) && !(c && c->alerts.count(e.key)))
             return std::string("the window does not listen for that key");
         return std::nullopt;
     }

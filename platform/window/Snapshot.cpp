@@ -50,7 +50,7 @@ bool operator==(const ControlSnapshot& a, const ControlSnapshot& b)
            a.required == b.required && a.masked == b.masked && a.reachable == b.reachable && a.editable == b.editable && a.on == b.on &&
            a.textCase == b.textCase && a.at == b.at && a.colours == b.colours && a.parent == b.parent &&
            a.linkedTo == b.linkedTo && a.children == b.children && a.onValue == b.onValue &&
-           a.offValue == b.offValue && a.choices == b.choices &&
+           a.offValue == b.offValue && a.choices == b.choices && a.alerts == b.alerts &&
            std::equal(a.columns.begin(), a.columns.end(), b.columns.begin(), b.columns.end(), sameColumn) &&
            std::equal(a.rows.begin(), a.rows.end(), b.rows.begin(), b.rows.end(), sameRow) &&
            a.selected == b.selected && a.weight == b.weight && a.wizard == b.wizard && a.textRows == b.textRows && a.editRow == b.editRow &&
@@ -141,6 +141,7 @@ WindowSnapshot snapshot(Window& w)
         s.onValue = c.onValue;
         s.offValue = c.offValue;
         s.choices = c.choices;
+        s.alerts.assign(c.alerts.begin(), c.alerts.end());
         s.columns = c.columns;
         s.rows = c.rows;
         s.selected = c.selected;

@@ -35,6 +35,7 @@ struct ControlSnapshot {
     std::vector<int> children;  // the controls it holds, in the order they were built
     std::string onValue, offValue;      // what a check or a radio puts into the variable
     std::vector<std::string> choices;
+    std::vector<Key> alerts;    // keys only this control listens for
     std::vector<ListColumn> columns;
     std::vector<ListRow> rows;
     int selected = 0;           // list row or tab, from 1; 0 = none

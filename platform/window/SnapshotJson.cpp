@@ -1,6 +1,8 @@
 // JSON of window snapshots: field names follow the snapshot's members so a renderer reads them as documented there.
 #include "platform/window/SnapshotJson.h"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/window/Snapshot.h"
@@ -86,7 +88,7 @@ json control(const ControlSnapshot& c)
             {"editable", c.editable}, {"on", c.on}, {"textCase", caseName(c.textCase)}, {"at", rect(c.at)},
             {"colours", colours(c.colours)}, {"parent", c.parent}, {"linkedTo", c.linkedTo},
             {"children", c.children}, {"onValue", c.onValue}, {"offValue", c.offValue}, {"choices", c.choices},
-            {"columns", std::move(columns)}, {"rows", std::move(rows)}, {"selected", c.selected},
+            {"alerts", keys(c.alerts)}, {"columns", std::move(columns)}, {"rows", std::move(rows)}, {"selected", c.selected},
             {"weight", c.weight}, {"wizard", c.wizard}, {"textRows", c.textRows}, {"editRow", c.editRow},
             {"editColumn", c.editColumn},
             {"dragId", c.dragId}, {"dropId", c.dropId}, {"progressValue", c.progressValue},
@@ -108,9 +110,30 @@ const char* keyName(Key k)
     static const char* const names[] = {
         "None", "Tab", "ShiftTab", "Enter", "Esc", "Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home",
         "End", "Delete", "Insert", "AltI", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11",
-        "F12", "CtrlQuote", "CtrlH", "Shift", "MouseLeft", "MouseRight", "MouseLeft2"};
+        "F12", "CtrlQuote", "CtrlH", "Shift", "MouseLeft", "MouseRight", "MouseLeft2", "KeypadPlus",
+        "KeypadMinus", "KeypadDecimal", "Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5",
+        "Keypad6", "Keypad7", "Keypad8", "Keypad9"};
+    // Printable keys go out as "Char:" and the character ("Char:T"), from a table built once.
+    static const auto chars = [] {
+        std::array<std::string, 0x7F> out;
+        for (char c = ' '; c <= '~'; ++c)
+            out[std::size_t(c)] = std::string("Char:") + c;
+        return out;
+    }();
+    if (const char c = keyChar(k))
+        return chars[std::size_t(c)].c_str();
     auto i = static_cast<std::size_t>(k);
     return i < std::size(names) ? names[i] : "None";
+}
+
+std::optional<Key> keyFromName(std::string_view name)
+{
+    if (name.size() == 6 && name.starts_with("Char:") && charKey(name[5]) != Key::None)
+        return charKey(name[5]);
+    for (int k = static_cast<int>(Key::None); k <= static_cast<int>(Key::Keypad9); ++k)
+        if (name == keyName(static_cast<Key>(k)))
+            return static_cast<Key>(k);
+    return std::nullopt;
 }
 
 std::string toJson(const WindowSnapshot& s)

@@ -2,7 +2,9 @@
 // Snapshot.h so that windows do not pull in the JSON library.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tespr {
 
@@ -14,5 +16,7 @@ enum class Key;
 std::string toJson(const WindowSnapshot& s);
 std::string toJson(const WindowDiff& d);
 const char* keyName(Key k);
+// The key a name of keyName() stands for; nothing for a name no key has.
+std::optional<Key> keyFromName(std::string_view name);
 
 } // namespace tespr

@@ -17,8 +17,26 @@ class Window;
 enum class Key {
     None, Tab, ShiftTab, Enter, Esc, Up, Down, Left, Right, PageUp, PageDown, Home, End, Delete,
     Insert, AltI, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, CtrlQuote, CtrlH, Shift,
-    MouseLeft, MouseRight, MouseLeft2
+    MouseLeft, MouseRight, MouseLeft2,
+    // The numeric keypad's keys, apart from the main keyboard's characters they also type.
+    KeypadPlus, KeypadMinus, KeypadDecimal, Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6,
+    Keypad7, Keypad8, Keypad9,
+    // A printable character (blank to '~') as a key of its own: charKey(c), keyChar(k).
+    FirstChar = 0x100,
+    LastChar = FirstChar + 0x7E
 };
+
+// A window can listen for a typed character as for any other key ("T" on a date field).
+constexpr Key charKey(char c)
+{
+    return c >= ' ' && c <= '~' ? static_cast<Key>(static_cast<int>(Key::FirstChar) + c) : Key::None;
+}
+// The character of a printable key; '\0' for any other key.
+constexpr char keyChar(Key k)
+{
+    const int n = static_cast<int>(k) - static_cast<int>(Key::FirstChar);
+    return n >= ' ' && n <= '~' ? static_cast<char>(n) : '\0';
+}
 
 struct Modifiers {
     bool shift = false;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -156,6 +157,9 @@ public:
     std::string onValue = "1";      // what a check or a radio puts into the variable
     std::string offValue = "0";     // what a check puts into the variable when cleared
     std::vector<std::string> choices;   // drop list and combo entries
+    // Keys only this control listens for while it has the focus (the date keys of a date field), so that
+    // the same characters still type into every other field.
+    std::set<Key> alerts;
     // Lists.
     std::vector<ListColumn> columns;
     std::vector<ListRow> rows;
@@ -191,6 +195,7 @@ public:
     Control& move(Rect r) { at = r; return *this; }
     Control& colour(Colours c) { colours = c; return *this; }
     Control& linkTo(const Control& field) { linkedTo = field.number; return *this; }
+    Control& alert(std::initializer_list<Key> keys) { alerts.insert(keys); return *this; }
 };
 
 // The font applied to a window's controls, as the window recorded it.

@@ -41,34 +41,6 @@ public:
     }
 };
 
-// The job a typed text names: the id itself when a job has it; else the one job whose name holds the text,
-// or the job the user picks among several (blank when the picker is closed); else the text as typed.
-std::string jobFromName(Session& s, const std::string& typed, double pickerAt)
-{
-    Alias<JCHEADER> job(s);
-    job.JOBID = typed;
-    if (typed.empty() || get(job, JCH::KEYJOBID) == err::None)
-        return typed;       // an empty text would match every job: a blank job is left alone
-    auto& jobs = s.slot<JobSearchList>().JOBSEARCHQ;
-    if (jobs.empty())
-        FILLJOBSEARCHQ(s);
-    std::vector<std::string> lines;
-    const std::string wanted = upper(typed);
-    for (auto& j : jobs)
-        if (upper(clip(j.JOBNAME.view())).find(wanted) != std::string::npos)
-            lines.push_back(clip(j.JOBID.view()) + " - " + clip(j.JOBNAME.view()));
-    if (lines.empty())
-        return typed;
-    std::string line = lines.front();
-    if (lines.size() > 1) {
-        auto chosen = SELECTJOBBYNAME(s, lines, pickerAt);
-        line = chosen ? *chosen : std::string();
-    }
-    line.erase(0, line.find_first_not_of(' '));
-    const std::size_t idLength = s.JOBIDLEN > 0 ? std::size_t(s.JOBIDLEN) : job.JOBID.capacity;
-    return clip(line.substr(0, std::min(line.size(), idLength)));
-}
-
 } // namespace
 
 void UpdatePRPayItm(Session& s)
@@ -171,7 +143,7 @@ void UpdatePRPayItm(Session& s)
     w.onAccepted("?PRPI:JobID", [&] {
         const auto& field = win.control("?PRPI:JobID");
         const double pickerAt = (win.at.x + field.at.x + 5) + (win.at.y + field.at.y + 30) / 1000.0;
-        std::string job = jobFromName(s, clip(PRPI.JobID.view()), pickerAt);
+        std::string job = JOBFROMNAME(s, clip(PRPI.JobID.view()), pickerAt);
         if (clipView(PRPI.JobID.view()).empty())
             return Proceed;
         if (job.empty())

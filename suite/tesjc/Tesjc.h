@@ -38,5 +38,9 @@ void FILLJOBSEARCHQ(Session& s);
 // Shows `lines` (job id + " - " + job name) in the job-name picker at `position`, the screen point
 // x + y / 1000; answers the line chosen, or nothing when the user closed the picker.
 std::optional<std::string> SELECTJOBBYNAME(Session& s, const std::vector<std::string>& lines, double position);
+// The job a typed text names, for the job fields of every form: the text itself when a job has that id;
+// else the one job whose name holds the text (any case), or the job the user picks among several at
+// `pickerAt` (blank when the picker is closed); else the text as typed.
+std::string JOBFROMNAME(Session& s, const std::string& typed, double pickerAt);
 
 } // namespace tespr

@@ -14,6 +14,7 @@
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesjc/Tesjc.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "time/lines/TimesheetLines.h"
 
@@ -165,6 +166,37 @@ void CompleteCostCodeEntry(Session& s)
     auto& PRTD = s.buffer<PRTIMDET>();
     dataArguments(s).JOBFIELD = PRTD.JobID.str();
     PRTD.CostCode = CompleteCostCode(PRTD.CostCode.view(), s.COSTCODELEN);
+}
+
+bool CompleteJobEntry(Session& s, double pickerAt)
+{
+    auto& PRTD = s.buffer<PRTIMDET>();
+    const std::string typed = clip(PRTD.JobID.view());
+    std::string job = JOBFROMNAME(s, typed, pickerAt);
+    if (!typed.empty() && job.empty()) {
+        PRTD.JobID.clear();
+        return false;
+    }
+    // The name search comes first, so a short number found in a job's name is taken as that job.
+    if (!job.empty() && s.JOBIDLEN > 0 && job.size() < std::size_t(s.JOBIDLEN))
+        job.append(std::size_t(s.JOBIDLEN) - job.size(), '0');
+    PRTD.JobID = job;
+    dataArguments(s).JOBFIELD = job;
+    return true;
+}
+
+std::string CompleteAccountNumber(std::string_view typed, int length)
+{
+    std::string account = clip(typed);
+    if (!account.empty() && length > 0 && account.size() < std::size_t(length))
+        account.append(std::size_t(length) - account.size(), '0');
+    return account;
+}
+
+void CompleteAccountEntry(Session& s)
+{
+    auto& PRTD = s.buffer<PRTIMDET>();
+    PRTD.GLAccount = CompleteAccountNumber(PRTD.GLAccount.view(), 0);
 }
 
 LineFollowUps CompleteChangeOrderEntry(Session& s, LineDescriptions& d)

@@ -9,6 +9,7 @@ namespace tespr {
 void registerTimesheetLineExports(ExportTable& table)
 {
     table.addInternal("UpdatePRTimHdJob", noArguments(UpdatePRTimHdJob));
+    table.addInternal("UpdatePRTimDetDaily", noArguments(UpdatePRTimDetDaily));
     table.addInternal("UpdatePRTimDetDaily2", noArguments(UpdatePRTimDetDaily2));
     table.add("LOGEQUIPMENTTIME@F", noArguments(LogEquipmentTime));
     table.addInternal("UpdatePRTimDetSalary", noArguments(UpdatePRTimDetSalary));

@@ -103,6 +103,17 @@ LineFollowUps DefaultLineJobAndCostCode(Session& s);
 std::string CompleteCostCode(std::string_view typed, int digits);
 // The same on the line's cost code with the session's cost-code length; the job goes to JOBFIELD.
 void CompleteCostCodeEntry(Session& s);
+// The job typed on the line, completed when the user leaves the field: a text that is no job's id is looked
+// for in the job names (the picker of the jobs found opens at `pickerAt`, x + y / 1000, when several match),
+// then a short id is filled out with zeros to JOBIDLEN; JOBFIELD gets the job. False: the user closed the
+// picker, the job is blank and the field keeps the focus.
+bool CompleteJobEntry(Session& s, double pickerAt);
+// A typed ledger account filled out with zeros on the right to `length` characters when shorter; blank,
+// or a length of 0, leaves it as typed.
+std::string CompleteAccountNumber(std::string_view typed, int length);
+// The same on the line's account. No ledger setup record with the account segment lengths is declared yet,
+// so the account stays as typed until one is.
+void CompleteAccountEntry(Session& s);
 // The change-order number typed on a job line (`ChangeOrder`): blank drops the item; without a job the user
 // is told to pick one; without a cost code the picker opens; otherwise the job's last change order of that
 // number with an item on the line's cost code gives the item, or "Not Found".
@@ -253,6 +264,9 @@ void UpdatePRTimDetDaily2(Session& s);
 // The equipment usage of the line in the PRTIMDET buffer, edited in place; Cancel puts it back. Answers in
 // GLOBALRESPONSE.
 void LogEquipmentTime(Session& s);
+// The daily hours line form the timesheet form opens (GLOBALREQUEST 1, 2 or 6; the line in PRTIMDET, the
+// timesheet, its employee and batch in their buffers); GLOBALRESPONSE 1 when it saved the line.
+void UpdatePRTimDetDaily(Session& s);
 
 void registerTimesheetLineExports(ExportTable& table);
 

@@ -1,0 +1,421 @@
+// The daily hours line form opened as the timesheet form opens it: it adds, changes and shows a line, asks
+// and refuses as the save checks say, keeps a certified job's prevailing rate as a floor, leaves nothing
+// behind when cancelled, and lets two clerks add lines to one timesheet at once.
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/library/Library.h"
+#include "platform/data/testing/TestCompany.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/ScriptUi.h"
+#include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCOST.h"
+#include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/JCWAGE.h"
+#include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/USERFILE.h"
+#include "time/lines/TimesheetLines.h"
+
+namespace tespr {
+
+namespace {
+
+const Date dailyEnd = Date::fromYmd(2025, 1, 17);
+const char* const dailyForm = "UpdatePRTimDetDaily";
+
+// One clerk's session on the company: the timesheet of employee 7 (Ann Lee, 20.00 an hour) in batch 1 in
+// the buffers, as the timesheet form leaves them when it opens a line form.
+struct DailyClerk {
+    explicit DailyClerk(Session& session) : s(session) { setUp(); }
+    explicit DailyClerk(const std::filesystem::path& folder)
+        : own(std::make_unique<TestCompany>(folder, false)), s(own->session())
+    {
+        setUp();
+    }
+    void setUp()
+    {
+        s.setUi(ui);
+        s.USERID = "JQ";
+        timesheetModule(s).totals = &totals;
+        timesheetModule(s).allowOvertime = 1;
+    }
+    // Opens the form on the line in the buffer (a new one for an insert) and answers its response.
+    int open(int request, ULong detail = 0)
+    {
+        s.buffer<PRBATCH>().BatchID = 1;
+        get(s, PRB::KEYBATCHID);
+        s.buffer<PRTIMHD>().TimesheetID = 1;
+        get(s, PRTH::KEYTIMESHEETID);
+        s.buffer<PREMP>().EmployeeID = 7;
+        get(s, PRE::KEYEMPLOYEEID);
+        if (detail) {
+            s.buffer<PRTIMDET>().DetailID = detail;
+            EXPECT_EQ(get(s, PRTD::KEYDETAILID), err::None);
+        }
+        s.GLOBALREQUEST = request;
+        UpdatePRTimDetDaily(s);
+        ui.done();
+        return s.GLOBALRESPONSE;
+    }
+
+    std::unique_ptr<TestCompany> own;
+    Session& s;
+    ScriptUi ui;
+    TimesheetTotals totals;
+};
+
+struct DailyLineForm : ::testing::Test {
+    DailyLineForm()
+    {
+        c.add(SYSTEMS{.COMPANYNAME = "Demo", .TRACKPREMIUM = 1});
+        c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1});
+        c.add(PRBATCH{.BatchID = 1, .Description = "Week 3", .DEFAULTDETAILTYPE = "G/L Account",
+                      .ALLOWOVERTIME = 1, .DEFAULTTIMESHEETDATE = 1});
+        PREMP e{.EmployeeID = 7, .LastName = "Lee", .FullName = "Ann Lee", .Status = 1, .PayType = "Hourly"};
+        e.RegularRate = 20;
+        e.OvertimeRate = 30;
+        e.PremiumRate = 40;
+        e.Certified = "CARP";
+        c.add(e);
+        c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = dailyEnd, .TimesheetID = 1, .TYPE = "T"});
+        c.add(GLMASTER{.Account = "5000", .Description = "Shop Labor"});
+        c.add(JCHEADER{.JOBID = "100", .JOBNAME = "Bridge Repair", .Active = 1});
+        c.add(JCHEADER{.JOBID = "200", .JOBNAME = "School Annex", .Active = 1, .Closed = 1});
+        c.add(JCHEADER{.JOBID = "300", .JOBNAME = "Courthouse", .Active = 1, .CertifiedJob = 1});
+        c.add(JCCOST{.RECORDID = "100       123       L", .JOBID = "100", .COSTCODE = "123L", .DESCRIPTION = "Forms",
+                     .BUDGET = Decimal(1000), .COSTTODATE = Decimal(900)});
+        c.add(JCCOST{.RECORDID = "300       123       L", .JOBID = "300", .COSTCODE = "123L", .DESCRIPTION = "Forms"});
+        c.add(JCWAGE{.JOBID = "300", .CERTID = "CARP", .REGULARRATE = 31, .OVERTIMERATE = 46.5, .PREMIUMRATE = 62});
+        timesheetModule(s).prevailingWageSource = 'J';
+        s.COSTCODELEN = 3;
+    }
+    // A stored line of the timesheet.
+    ULong line(const char* account, const char* hours, Date date = dailyEnd)
+    {
+        PRTIMDET l{.TIMESHEETID = 1, .RecordType = 1, .DETAILTYPE = "G/L Account", .GLAccount = account};
+        l.EMPLOYEEID = 7;
+        l.Date_ = date;
+        l.REGRATE = 20;
+        l.OVTRATE = 33;   // a prevailing overtime rate, above 1.5 times the regular one
+        l.REGHOURS = Decimal(hours);
+        l.RegEarnings = Decimal(hours) * Decimal(20);
+        return c.add(l).DetailID;
+    }
+    std::vector<PRTIMDET> lines()
+    {
+        std::vector<PRTIMDET> out;
+        for (auto& l : walk<PRTIMDET>(s, PRTD::KEYDETAILID))
+            out.push_back(l);
+        return out;
+    }
+
+    TestCompany c;
+    Session& s = c.session();
+    DailyClerk clerk{s};
+    ScriptUi& ui = clerk.ui;
+    TimesheetModule& tm = timesheetModule(s);
+};
+
+TEST_F(DailyLineForm, InsertSavesAnAccountLineWithTheEmployeesRatesAndTheTimesheetsDate)
+{
+    std::string caption;
+    ui.on(dailyForm)
+        .check([&](Window& w) { caption = w.caption; })
+        .type("?PRTD:GLAccount", "5000")
+        .check([](Window& w) { EXPECT_EQ(w.control("?Description1").display(), "Shop Labor"); })
+        .type("?PRTD:REGHOURS", "8")
+        .type("?PRTD:OVTHOURS", "1.5")
+        .press("?OK");
+    tm.AddAgainFlag = true;
+    EXPECT_EQ(clerk.open(InsertRecord), RequestCompleted);
+    EXPECT_EQ(caption, "Adding a Daily Timesheet  (Ann Lee)");
+    const auto saved = lines();
+    ASSERT_EQ(saved.size(), 1u);
+    const PRTIMDET& l = saved[0];
+    EXPECT_EQ(l.RecordType, 1);
+    EXPECT_EQ(l.TIMESHEETID, 1);
+    EXPECT_EQ(l.EMPLOYEEID, 7);
+    EXPECT_EQ(l.BatchID, 1);
+    EXPECT_EQ(l.Date_, dailyEnd);
+    EXPECT_EQ(l.DETAILTYPE, "G/L Account");
+    EXPECT_EQ(l.GLAccount, "5000");
+    EXPECT_DOUBLE_EQ(l.REGRATE, 20);
+    EXPECT_DOUBLE_EQ(l.PREMIUMRATE, 40);
+    EXPECT_EQ(Decimal(l.RegEarnings), Decimal("160.00"));
+    EXPECT_EQ(Decimal(l.OvtEarnings), Decimal("45.00"));
+    // The timesheet's totals followed the hours as they were typed, and it will recompute them.
+    EXPECT_EQ(clerk.totals.GTREGHOURS, Decimal(8));
+    EXPECT_EQ(clerk.totals.GTGROSSPAY, Decimal("205.00"));
+    EXPECT_TRUE(tm.RecalcTotalsPending);
+    EXPECT_TRUE(tm.AddAgainFlag);
+    EXPECT_EQ(tm.lastDateEntered, dailyEnd);
+}
+
+TEST_F(DailyLineForm, ANewLinesDateFollowsTheBatchAndTheDateKeysMoveIt)
+{
+    struct Case {
+        Byte batchDate;
+        std::optional<Date> last;
+        Date expected;
+    };
+    const Date today = s.clock().today(), last = Date::fromYmd(2025, 1, 13);
+    for (const Case& k : {Case{0, {}, today}, Case{1, last, dailyEnd}, Case{2, last, last}, Case{2, {}, dailyEnd}}) {
+        SCOPED_TRACE(int(k.batchDate));
+        Alias<PRBATCH> b(s);
+        b.BatchID = 1;
+        ASSERT_EQ(get(b, PRB::KEYBATCHID), err::None);
+        b.DEFAULTTIMESHEETDATE = k.batchDate;
+        ASSERT_EQ(put(b), err::None);
+        tm.lastDateEntered = k.last.value_or(Date());
+        Date shown;
+        ui.on(dailyForm).check([&](Window&) { shown = s.buffer<PRTIMDET>().Date_; }).press("?Cancel");
+        clerk.open(InsertRecord);
+        EXPECT_EQ(shown, k.expected);
+    }
+    // In the date field the suite's date keys move the date; elsewhere they are typed.
+    Date moved;
+    ui.on(dailyForm)
+        .focus("?PRTD:Date").key(charKey('+')).key(charKey('+')).key(Key::KeypadMinus)
+        .check([&](Window&) { moved = s.buffer<PRTIMDET>().Date_; })
+        .press("?Cancel");
+    clerk.open(InsertRecord);
+    EXPECT_EQ(moved.dayNumber(), dailyEnd.dayNumber() + 1);
+}
+
+TEST_F(DailyLineForm, TheRegularRateDerivesOvertimeOnlyWhenTheUserChangedIt)
+{
+    const ULong id = line("5000", "8");
+    // Typed again as it was: the prevailing overtime rate of the line stays.
+    ui.on(dailyForm).type("?PRTD:REGRATE", "20").press("?OK");
+    EXPECT_EQ(clerk.open(ChangeRecord, id), RequestCompleted);
+    EXPECT_DOUBLE_EQ(lines()[0].OVTRATE, 33);
+    // Changed: time and a half and double time of the new rate; the final pass derives nothing again.
+    ui.on(dailyForm).type("?PRTD:REGRATE", "25").type("?PRTD:OVTRATE", "0.15").press("?OK");
+    EXPECT_EQ(clerk.open(ChangeRecord, id), RequestCompleted);
+    const PRTIMDET l = lines()[0];
+    EXPECT_DOUBLE_EQ(l.REGRATE, 25);
+    EXPECT_DOUBLE_EQ(l.OVTRATE, 37.5);       // 0.15 read as a factor of the new regular rate
+    EXPECT_DOUBLE_EQ(l.PREMIUMRATE, 50);
+    EXPECT_EQ(Decimal(l.RegEarnings), Decimal("200.00"));
+    // The gross of the open timesheet moved with the rate: 8 hours from 20.00 to 25.00.
+    EXPECT_EQ(clerk.totals.GTGROSSPAY, Decimal("40.00"));
+}
+
+TEST_F(DailyLineForm, ViewShowsTheLineAndWritesNothing)
+{
+    const ULong id = line("5000", "8");
+    const PRTIMDET before = lines()[0];
+    std::string caption;
+    bool readOnly = false;
+    ui.on(dailyForm)
+        .check([&](Window& w) {
+            caption = w.caption;
+            readOnly = w.control("?PRTD:REGHOURS").readOnly;
+        })
+        .focus("?PRTD:GLAccount").key(Key::F2)     // no picker opens in view mode
+        .press("?OK");
+    EXPECT_EQ(clerk.open(ViewRecord, id), RequestCancelled);
+    EXPECT_EQ(caption, "View Record");
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(lines().size(), 1u);
+    EXPECT_EQ(lines()[0].REGHOURS, before.REGHOURS);
+    EXPECT_FALSE(tm.RecalcTotalsPending);
+    EXPECT_EQ(tm.lastDateEntered, Date());
+}
+
+TEST_F(DailyLineForm, CancelLeavesNothingAndEndsTheSeriesOfAdds)
+{
+    ui.on(dailyForm).type("?PRTD:GLAccount", "5000").type("?PRTD:REGHOURS", "8").press("?Cancel");
+    tm.AddAgainFlag = true;
+    EXPECT_EQ(clerk.open(InsertRecord), RequestCancelled);
+    EXPECT_TRUE(lines().empty());
+    EXPECT_FALSE(tm.AddAgainFlag);
+    EXPECT_FALSE(tm.RecalcTotalsPending);
+}
+
+TEST_F(DailyLineForm, TheSaveChecksAskAndRefuseAsTheFormGoes)
+{
+    // A closed job is refused as it is typed and cleared.
+    ui.expectMessage("Job is Closed", "Job 200 is closed to new transactions, please select a different Job ID.");
+    ui.on(dailyForm)
+        .choose("?PRTD:DETAILTYPE", "Job")
+        .type("?PRTD:JobID", "200")
+        .check([&](Window& w) {
+            EXPECT_TRUE(s.buffer<PRTIMDET>().JobID.empty());
+            EXPECT_EQ(w.focus(), "?PRTD:JobID");
+        })
+        // A job found by part of its name; a cost code that is not on the job cannot be saved.
+        .type("?PRTD:JobID", "bridge")
+        .check([&](Window& w) {
+            EXPECT_EQ(s.buffer<PRTIMDET>().JobID, "100");
+            EXPECT_EQ(w.control("?Description1").display(), "Bridge Repair");
+        })
+        .type("?PRTD:REGHOURS", "8")
+        .call([&] { s.buffer<PRTIMDET>().CostCode = "999L"; })
+        .press("?OK")
+        // Over the cost code's budget (900 + 160 > 1000): No keeps the form open.
+        .call([&] {
+            s.buffer<PRTIMDET>().CostCode = "123L";
+            Alias<PRBATCH> b(s);
+            b.BatchID = 1;
+            get(b, PRB::KEYBATCHID);
+            b.WARNOVERBUDGET = 1;
+            put(b);
+            s.buffer<PRBATCH>().WARNOVERBUDGET = 1;
+        })
+        .press("?OK")
+        .press("?Cancel");
+    ui.expectMessage("Invalid Cost Code", "Cost Code 999L is not budgeted on |Job 100.");
+    ui.expectMessage("Confirm Over-Budget",
+                     "Applying this cost of $160.00 to cost code 123L on |job 100 will cause the cost code to go over "
+                     "budget.|The current budget is $1,000.00.|The current cost to date is $900.00.|Do you wish to "
+                     "continue to save this timesheet line item?",
+                     2);
+    EXPECT_EQ(clerk.open(InsertRecord), RequestCancelled);
+    EXPECT_TRUE(lines().empty());
+
+    // A new line without hours closes unsaved and without a word; a stored one asks to be deleted.
+    ui.on(dailyForm).type("?PRTD:GLAccount", "5000").press("?OK");
+    EXPECT_EQ(clerk.open(InsertRecord), RequestCancelled);
+    EXPECT_TRUE(lines().empty());
+    const ULong id = line("5000", "8");
+    ui.on(dailyForm).type("?PRTD:REGHOURS", "0").press("?OK");
+    ui.expectMessage("Delete Line?", "This line has no hours.  Do you want to delete it?", 1);
+    EXPECT_EQ(clerk.open(ChangeRecord, id), RequestCompleted);
+    EXPECT_TRUE(lines().empty());
+    EXPECT_TRUE(tm.RecalcTotalsPending);
+}
+
+TEST_F(DailyLineForm, ACertifiedJobLineGetsThePrevailingRateAsAFloor)
+{
+    ui.on(dailyForm)
+        .choose("?PRTD:DETAILTYPE", "Job")
+        .type("?PRTD:JobID", "300")
+        .type("?PRTD:CostCode", "123")         // completed to 123L
+        .type("?PRTD:REGHOURS", "8")
+        .press("?OK");
+    EXPECT_EQ(clerk.open(InsertRecord), RequestCompleted);
+    const auto saved = lines();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].CostCode, "123L");
+    EXPECT_EQ(saved[0].CertID, "CARP");
+    EXPECT_DOUBLE_EQ(saved[0].REGRATE, 31);
+    EXPECT_DOUBLE_EQ(saved[0].OVTRATE, 46.5);
+    EXPECT_EQ(Decimal(saved[0].RegEarnings), Decimal("248.00"));
+}
+
+TEST_F(DailyLineForm, ChangeOpensTheCodesWindowAndANewCraftBringsItsRates)
+{
+    int logged = 0;
+    overrideProcedure(s, "UpdatePRTimDetDaily2", [](Session& x, const std::vector<ExportValue>&) {
+        x.buffer<PRTIMDET>().CertID = "CARP";
+        x.buffer<PRTIMDET>().JobID = "300";     // as though the line were on the certified job
+        x.GLOBALRESPONSE = RequestCompleted;
+        return ExportValue{};
+    });
+    overrideProcedure(s, "LOGEQUIPMENTTIME@F", [&](Session& x, const std::vector<ExportValue>&) {
+        ++logged;
+        EXPECT_EQ(x.buffer<PRTIMDET>().REGHOURS, Decimal(8));   // the window's values reach the log
+        return ExportValue{};
+    });
+    const ULong id = line("5000", "4");
+    ui.on(dailyForm)
+        .type("?PRTD:REGHOURS", "8")
+        .press("?Equipment")
+        .call([&] { s.buffer<PRTIMDET>().CertID = ""; })
+        .press("?Change")
+        .check([&](Window&) {
+            EXPECT_DOUBLE_EQ(s.buffer<PRTIMDET>().REGRATE, 31);
+            EXPECT_DOUBLE_EQ(s.buffer<PRTIMDET>().OVTRATE, 46.5);
+        })
+        .press("?Cancel");
+    clerk.open(ChangeRecord, id);
+    EXPECT_EQ(logged, 1);
+}
+
+TEST_F(DailyLineForm, TheHoursPanelOpensAsTheUserLeftItAndItsStateIsKept)
+{
+    line("5000", "3");
+    line("5000", "9", Date::fromYmd(2025, 1, 16));     // another day
+    Alias<USERFILE> u(s);
+    u.USERID = "JQ";
+    ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+    u.ShowHoursEntered = 1;
+    ASSERT_EQ(put(u), err::None);
+    int height = 0;
+    std::vector<std::string> rows;
+    std::string total;
+    ui.on(dailyForm)
+        .type("?PRTD:GLAccount", "5000")
+        .type("?PRTD:REGHOURS", "6")
+        .check([&](Window& w) {
+            height = w.at.height;
+            for (auto& r : w.control("?HoursList").rows)
+                rows.push_back(r[0].text + " " + r[1].text);
+            total = w.control("?TotalHours").display();
+        })
+        .press("?HoursPanel")
+        .check([](Window& w) { EXPECT_TRUE(w.control("?HoursList").hidden); })
+        .press("?Cancel");
+    clerk.open(InsertRecord);
+    EXPECT_EQ(height, 220);
+    const std::vector<std::string> expected = {"Current Timesheet (Account 5000) 6",
+                                               "Unposted Timesheet (Account 5000) 3"};
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(total, "9");
+    ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+    EXPECT_EQ(u.ShowHoursEntered, 0);
+}
+
+TEST_F(DailyLineForm, TheKeypadPicksTheKindAndTheKindClearsTheOthersFields)
+{
+    std::string kind;
+    ui.on(dailyForm)
+        .type("?PRTD:GLAccount", "5000")
+        .focus("?PRTD:DETAILTYPE").key(Key::Keypad5)
+        .check([&](Window& w) {
+            kind = s.buffer<PRTIMDET>().DETAILTYPE.str();
+            EXPECT_TRUE(s.buffer<PRTIMDET>().GLAccount.empty());
+            EXPECT_FALSE(w.control("?PRTD:JobID").hidden);
+            EXPECT_TRUE(w.control("?PRTD:GLAccount").hidden);
+            EXPECT_TRUE(w.control("?PRTD:BILLTOCUST").hidden);
+        })
+        .press("?Cancel");
+    clerk.open(InsertRecord);
+    EXPECT_EQ(kind, "Job");
+}
+
+// Two clerks add lines to one timesheet at once: each new line has its own number and both are kept.
+TEST_F(DailyLineForm, TwoClerksAddLinesToOneTimesheet)
+{
+    DailyClerk other(c.folder());
+    other.ui.on(dailyForm).type("?PRTD:GLAccount", "5000").type("?PRTD:REGHOURS", "2").press("?OK");
+    ui.on(dailyForm)
+        .type("?PRTD:GLAccount", "5000")
+        .type("?PRTD:REGHOURS", "8")
+        .call([&] { EXPECT_EQ(other.open(InsertRecord), RequestCompleted); })
+        .press("?OK");
+    EXPECT_EQ(clerk.open(InsertRecord), RequestCompleted);
+    const auto saved = lines();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_NE(saved[0].DetailID, saved[1].DetailID);
+    std::vector<std::string> hours;
+    for (auto& l : saved)
+        hours.push_back(Decimal(l.REGHOURS).toString());
+    std::sort(hours.begin(), hours.end());
+    EXPECT_EQ(hours, (std::vector<std::string>{"2", "8"}));
+}
+
+} // namespace
+
+} // namespace tespr

@@ -1,0 +1,611 @@
+// The form of one day's hours line of the timesheet being edited: its date, where the cost goes (ledger
+// account, job and cost code, or equipment and category), shift, customer, rates and hours, and its tax and
+// accrual codes. The rules are the line library's; the form wires them to its fields.
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+#include "core/library/Library.h"
+#include "platform/data/Records.h"
+#include "platform/data/Session.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/CalendarButton.h"
+#include "platform/window/CodeTable.h"
+#include "platform/window/Form.h"
+#include "setup/paytables/PayTables.h"
+#include "setup/taxtables/TaxTables.h"
+#include "suite/tesdata/ARCUST.h"
+#include "suite/tesdata/EQCODE.h"
+#include "suite/tesdata/EQCOST.h"
+#include "suite/tesdata/EQHEADER.h"
+#include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCOST.h"
+#include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRSHIFT.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
+#include "time/lines/LineForm.h"
+#include "time/lines/TimesheetLines.h"
+
+namespace tespr {
+
+namespace {
+
+constexpr const char* dailyKinds[] = {"G/L Account", "Job", "Equipment"};
+const std::string accountField = "?PRTD:GLAccount", dailyJobField = "?PRTD:JobID", equipmentField = "?PRTD:EquipmentID",
+                  costCodeField = "?PRTD:CostCode", categoryField = "?PRTD:CostCategory",
+                  changeOrderField = "?PRTD:ChangeOrder", kindField = "?PRTD:DETAILTYPE", dateField = "?PRTD:Date";
+
+// The suite's date keys the date field hands to EDITDATE; the keypad's + and - arrive as + and -.
+constexpr char dateKeys[] = {';', '[', ']', '\'', '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
+
+// A look-up wired over a line field: the picker by name, whether the field's code is on file, and what a
+// pick puts into the line.
+Lookup lineLookup(std::string field, const char* picker, std::function<bool(Session&)> onFile,
+                  std::function<void(Session&)> take)
+{
+    Lookup l;
+    l.field = std::move(field);
+    l.picker = tableProcedure(picker);
+    l.exists = std::move(onFile);
+    l.take = std::move(take);
+    return l;
+}
+
+} // namespace
+
+void UpdatePRTimDetDaily(Session& s)
+{
+    auto& PRTD = s.buffer<PRTIMDET>();
+    auto& PRTH = s.buffer<PRTIMHD>();
+    auto& PRE = s.buffer<PREMP>();
+    const PRBATCH batch = s.buffer<PRBATCH>();
+    auto& tm = timesheetModule(s);
+    auto& args = dataArguments(s);
+    const bool generic = s.slot<ProductVariant>().GENERIC != 0;    // the product without job cost
+
+    Alias<USERFILE> user(s);
+    user.USERID = s.USERID;
+    const bool userFound = get(user, USR::KEYUSERID) == err::None;
+    const bool seesRates = userFound && user.ViewPayAmounts == 1;
+    tm.hoursPanelOpen = userFound && user.ShowHoursEntered == 1;
+    Alias<SYSTEMS> company(s);
+    clear(company);
+    setStored(On<SYSTEMS>(company));
+    next(company);
+    const bool tracksPremium = company.TRACKPREMIUM == 1;
+    const bool tracksChangeOrders = company.TrackChangeOrders == 1;
+    const bool piecework = PRTH.Piecework == 1;
+    const bool shifts = records<PRSHIFT>(s) > 0;
+
+    FormWindow w(s, "UpdatePRTimDetDaily", "Daily Timesheet Entry");
+    w.record(PRTD).okClosesView();
+    const std::string who = "  (" + clip(PRE.FullName.view()) + ")";
+    w.captions("Adding a Daily Timesheet" + who, "Changing a Daily Timesheet" + who);
+    w.help("html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_daily_timesheet_entry").keepsPlace();
+    w.history();
+
+    LineDescriptions d;
+    std::string customerName, pieceUnit, defaultState, totalHours;
+    bool saved = false;
+    LineFormChecks checks(s, w);
+
+    // A new line: the timesheet's, the employee's codes and rates, the batch's kind and date.
+    w.onPrime([&] {
+        PRTD.RecordType = 1;
+        PRTD.TIMESHEETID = PRTH.TimesheetID;
+        ApplyEmployeeLineDefaults(s, PRTD, LineRuleVariant{.applyShift = false, .copyPremiumRate = true});
+        PRTD.DETAILTYPE = generic ? std::string_view("G/L Account") : batch.DEFAULTDETAILTYPE.view();
+        PRTD.BatchID = UShort(std::atol(PRTH.BatchID.str().c_str()));
+        switch (batch.DEFAULTTIMESHEETDATE) {
+        case 0: PRTD.Date_ = s.clock().today(); break;
+        case 2: PRTD.Date_ = tm.lastDateEntered.dayNumber() != 0 ? tm.lastDateEntered : PRTH.ENDDATE; break;
+        default: PRTD.Date_ = PRTH.ENDDATE; break;
+        }
+        ApplyFringeTableRates(s, PRTD);
+    });
+
+    // --- The window. ---
+    w.prompt("Date");
+    w.entry(dateField, PRTD.Date_, "@d1b").alert({Key::KeypadPlus, Key::KeypadMinus});
+    for (char k : dateKeys)
+        w.window().control(dateField).alerts.insert(charKey(k));
+    calendarButton(w, dateField);
+    w.prompt("Detail Type");
+    std::vector<std::string> kinds(std::begin(dailyKinds), std::end(dailyKinds));
+    if (generic)
+        kinds = {"G/L Account", "Equipment"};
+    w.dropList(kindField, PRTD.DETAILTYPE, kinds).alert({Key::Keypad5, Key::Keypad6, Key::KeypadDecimal});
+    w.prompt("GL Account", "?AccountPrompt");
+    w.entry(accountField, PRTD.GLAccount, "@s12");
+    w.prompt("Job ID", "?JobPrompt");
+    w.entry(dailyJobField, PRTD.JobID, "@s10").upper();
+    w.prompt("Equipment ID", "?EquipmentPrompt");
+    w.entry(equipmentField, PRTD.EquipmentID, "@s10").upper();
+    w.text("?Description1", d.distribution);
+    w.prompt("Cost Code", "?CostCodePrompt");
+    w.entry(costCodeField, PRTD.CostCode, "@s14").upper();
+    w.text("?Description2", d.detail);
+    w.prompt("Cost Category", "?CategoryPrompt");
+    w.entry(categoryField, PRTD.CostCategory, "@s10").upper();
+    w.prompt("Meter Reading", "?MeterPrompt");
+    w.entry("?PRTD:METER", PRTD.METER, "@n_13b");
+    w.prompt("Change Order", "?ChangeOrderPrompt");
+    w.entry(changeOrderField, PRTD.ChangeOrder, "@s10");
+    w.text("?ChangeOrderDescription", d.changeOrder);
+    w.prompt("Shift", "?ShiftPrompt");
+    w.entry("?PRTD:Shift", PRTD.Shift, "@s5").upper();
+    w.prompt("Bill to Customer", "?CustomerPrompt");
+    w.entry("?PRTD:BILLTOCUST", PRTD.BILLTOCUST, "@n_8b");
+    w.text("?CustomerName", customerName);
+    w.prompt("Rate", "?RateHeading");
+    w.prompt(piecework ? "Units" : "Hours", "?HoursHeading");
+    w.prompt("Regular", "?RegularPrompt");
+    realEntry(w, "?PRTD:REGRATE", PRTD.REGRATE, "@n8.4b");
+    w.entry("?PRTD:REGHOURS", PRTD.REGHOURS, "@N-11.2b");
+    w.text("?PieceUnit", pieceUnit);
+    w.prompt("Overtime", "?OvertimePrompt");
+    realEntry(w, "?PRTD:OVTRATE", PRTD.OVTRATE, "@n8.4b");
+    w.entry("?PRTD:OVTHOURS", PRTD.OVTHOURS, "@N-11.2b");
+    w.prompt("Premium", "?PremiumPrompt");
+    realEntry(w, "?PRTD:PREMIUMRATE", PRTD.PREMIUMRATE, "@n8.4b");
+    w.entry("?PRTD:PREMIUMHOURS", PRTD.PREMIUMHOURS, "@N-11.2b");
+    w.prompt("Default State", "?DefaultStatePrompt");
+    w.entry("?DefaultState", defaultState, "@s2").upper();
+    // The tax and accrual codes are shown here and changed in their own window.
+    w.group("Tax and Accrual Codes", "?CodesGroup");
+    w.prompt("Work Comp:");
+    w.text("?PRTD:WCID", PRTD.WCID);
+    w.text("?PRTD:WCState", PRTD.WCState);
+    realEntry(w, "?PRTD:WCEMPLRRATE", PRTD.WCEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
+    w.prompt("Liability:");
+    w.text("?PRTD:LiabID", PRTD.LiabID);
+    w.text("?PRTD:LBState", PRTD.LBState);
+    realEntry(w, "?PRTD:LBEMPLRRATE", PRTD.LBEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
+    w.prompt("Tax State:");
+    w.text("?PRTD:State", PRTD.State);
+    w.prompt("Certified:", "?CertPrompt");
+    w.text("?PRTD:CertID", PRTD.CertID);
+    w.prompt("Unemp. State:");
+    w.text("?PRTD:UnempState", PRTD.UnempState);
+    w.prompt("Fringe Table:");
+    w.text("?PRTD:FRTable", PRTD.FRTable).picture = "@n_6b";
+    w.prompt("Locality 1:");
+    w.text("?PRTD:Locality", PRTD.Locality);
+    w.prompt("Locality 2:");
+    w.text("?PRTD:Locality2", PRTD.Locality2);
+    w.prompt("Billing Craft:", "?BillingCraftPrompt");
+    w.text("?PRTD:BillingCraftCode", PRTD.BillingCraftCode);
+    std::function<void()> changeCodes, logEquipment, togglePanel;
+    w.button("?Change", "Ch&ange", [&] { changeCodes(); });
+    w.button("?Equipment", "&Equipment", [&] { logEquipment(); });
+    w.button("?OK", "&OK");
+    w.button("?Cancel", "&Cancel");
+    w.button("?Help", "&Help");
+    w.button("?HoursPanel", ">>", [&] { togglePanel(); });
+    w.prompt("Hours Entered for This Date", "?HoursHeadingPanel");
+    auto& hoursList = w.add(ControlType::List, "?HoursList");
+    hoursList.columns = {{.header = "Description of Entered Time", .picture = "@s70"}, {.header = "Hours", .picture = "@n-7.2"}};
+    w.prompt("Total Hours", "?TotalHoursPrompt");
+    w.text("?TotalHours", totalHours);
+    for (const char* use : {"?HoursHeadingPanel", "?HoursList", "?TotalHoursPrompt", "?TotalHours"})
+        w.window().control(use).hide();
+
+    Window& win = w.window();
+    auto show = [&](std::initializer_list<const char*> uses, bool on) {
+        for (const char* use : uses)
+            win.control(use).hide(!on);
+    };
+
+    // --- The hours already entered on the line's date. ---
+    auto fillHoursPanel = [&] {
+        hoursList.rows.clear();
+        for (const auto& row : tm.hoursEntered)
+            hoursList.rows.push_back({Cell{row.description}, Cell{row.hours.toString()}});
+        totalHours = tm.hoursEnteredTotal.toString();
+        // More than a day's hours stand out.
+        win.control("?TotalHours").colours.text = HoursEnteredOverDay(tm) ? 0x0000FF : -1;
+    };
+    auto showHoursPanel = [&](bool open) {
+        tm.hoursPanelOpen = open;
+        if (open) {
+            ShowHoursAlreadyEntered(s);
+            fillHoursPanel();
+        }
+        win.at.height = open ? 220 : 160;
+        win.control("?HoursPanel").withText(open ? "<<" : ">>").withTip(
+            open ? "Hide All Hours Entered for This Date" : "View All Hours Entered for This Date");
+        show({"?HoursHeadingPanel", "?HoursList", "?TotalHoursPrompt", "?TotalHours"}, open);
+    };
+    auto refreshCurrentHours = [&] {
+        if (!tm.hoursPanelOpen)
+            return;
+        RefreshCurrentHoursEntry(s);
+        fillHoursPanel();
+    };
+
+    // --- Which distribution fields the line's kind shows. ---
+    auto showKind = [&] {
+        const bool job = PRTD.DETAILTYPE == "Job", equipment = PRTD.DETAILTYPE == "Equipment",
+                   account = PRTD.DETAILTYPE == "G/L Account";
+        show({"?AccountPrompt", accountField.c_str(), "?PRTD:GLAccount:Lookup"}, account);
+        show({"?JobPrompt", dailyJobField.c_str(), "?PRTD:JobID:Lookup", "?CostCodePrompt", costCodeField.c_str(),
+              "?PRTD:CostCode:Lookup"}, job);
+        show({"?ChangeOrderPrompt", changeOrderField.c_str(), "?PRTD:ChangeOrder:Lookup", "?ChangeOrderDescription"},
+             job && tracksChangeOrders);
+        show({"?EquipmentPrompt", equipmentField.c_str(), "?PRTD:EquipmentID:Lookup", "?CategoryPrompt",
+              categoryField.c_str(), "?PRTD:CostCategory:Lookup"}, equipment);
+        show({"?MeterPrompt", "?PRTD:METER"}, equipment && d.meterShown);
+        show({"?CustomerPrompt", "?PRTD:BILLTOCUST", "?PRTD:BILLTOCUST:Lookup", "?CustomerName"}, !job);
+    };
+    auto describeCustomer = [&] {
+        Alias<ARCUST> c(s);
+        c.CUSTOMERID = PRTD.BILLTOCUST;
+        customerName = PRTD.BILLTOCUST != 0 && get(c, ARC::KEYCUSTOMERID) == err::None ? clip(c.CUSTOMERNAME.view()) : "";
+    };
+    auto describeLine = [&] {
+        d = {};
+        if (PRTD.DETAILTYPE == "G/L Account" && !PRTD.GLAccount.empty())
+            LookupLineAccount(s, d);
+        if (PRTD.DETAILTYPE == "Job") {
+            if (!PRTD.JobID.empty())
+                LookupLineJob(s, d);
+            if (!PRTD.CostCode.empty())
+                LookupLineCostCode(s, d);
+        }
+        if (PRTD.DETAILTYPE == "Equipment") {
+            if (!PRTD.EquipmentID.empty())
+                LookupLineEquipment(s, d);
+            if (!PRTD.CostCategory.empty())
+                LookupEquipmentCategory(s, d);
+        }
+    };
+    // A routine asked for the cost code's own rules to run again (a change order moved it).
+    auto followUp = [&](const LineFollowUps& f) {
+        if (f.acceptCostCode)
+            w.post(UiEvent{.kind = EventKind::Accepted, .control = costCodeField});
+        if (f.acceptJob)
+            w.post(UiEvent{.kind = EventKind::Accepted, .control = dailyJobField});
+        if (f.focusJob)
+            win.select(dailyJobField);
+    };
+
+    // --- Look-ups: a code not on file opens its picker; a pick is accepted like a typed code. ---
+    // The job: the name search and the id filled out come first.
+    w.onAccepted(dailyJobField, [&] {
+        const auto& field = win.control(dailyJobField);
+        const double pickerAt = (win.at.x + field.at.x + 5) + (win.at.y + field.at.y + 30) / 1000.0;
+        if (!CompleteJobEntry(s, pickerAt)) {
+            win.select(dailyJobField);
+            return Refuse;
+        }
+        return Proceed;
+    }, false);
+    w.lookup(lineLookup(dailyJobField, "BROWSEJCHEADER@F",
+                        [&](Session& x) { return exists(x, JCH::KEYJOBID, PRTD.JobID); },
+                        [&](Session& x) { PRTD.JobID = x.buffer<JCHEADER>().JOBID; }));
+    w.onAccepted(dailyJobField, [&] {
+        if (!CheckLineJob(s, PRTD, checks))
+            return Refuse;
+        d.distribution.clear();
+        if (!PRTD.JobID.empty())
+            LookupLineJob(s, d);
+        if (PRTD.CostCode.empty())
+            d.detail.clear();
+        args.JOBFIELD = PRTD.JobID.str();
+        refreshCurrentHours();
+        return Proceed;
+    }, false);
+
+    w.onAccepted(accountField, [&] {
+        CompleteAccountEntry(s);
+        return Proceed;
+    }, false);
+    w.lookup(lineLookup(accountField, "BROWSEGLMASTER@F",
+                        [&](Session& x) { return exists(x, GLM::KEYACCOUNT, PRTD.GLAccount); },
+                        [&](Session& x) { PRTD.GLAccount = x.buffer<GLMASTER>().Account; }));
+    w.onAccepted(accountField, [&] {
+        if (!CheckLineAccount(s, PRTD, checks))
+            return Refuse;
+        if (!PRTD.GLAccount.empty())
+            LookupLineAccount(s, d);
+        refreshCurrentHours();
+        return Proceed;
+    }, false);
+
+    // The cost code cannot be entered before the job.
+    w.before(EventKind::Selected, costCodeField, [&](const UiEvent&) {
+        if (!PRTD.JobID.empty())
+            return Proceed;
+        args.JOBFIELD = PRTD.JobID.str();
+        win.select(dailyJobField);
+        return Refuse;
+    });
+    w.onAccepted(costCodeField, [&] {
+        CompleteCostCodeEntry(s);
+        args.JOBFIELD = PRTD.JobID.str();
+        s.REPORTFILTER = batch.FILTERCOSTCODES == 1 ? "TimesheetsFiltered" : "Timesheets";
+        return Proceed;
+    }, false);
+    w.lookup(lineLookup(costCodeField, "BROWSEJCCOST@F",
+                        [&](Session& x) { return exists(x, JCC::KEYJOBCODETYPE, PRTD.JobID, PRTD.CostCode); },
+                        [&](Session& x) { PRTD.CostCode = x.buffer<JCCOST>().COSTCODE; }));
+    w.onAccepted(costCodeField, [&] {
+        if (!CheckLineCostCode(s, PRTD, checks, lineVariant::daily(), true))
+            return Refuse;
+        followUp(ChangeOrderAfterCostCode(s, d));
+        if (!PRTD.CostCode.empty())
+            LookupLineCostCode(s, d);
+        pieceUnit.clear();
+        if (piecework && !PRTD.CostCode.empty())
+            LookupPieceworkRate(s, PRTD, &pieceUnit);
+        refreshCurrentHours();
+        return Proceed;
+    }, false);
+
+    w.onAccepted(changeOrderField, [&] {
+        followUp(CompleteChangeOrderEntry(s, d));
+        return Proceed;
+    }, false);
+    w.button("?PRTD:ChangeOrder:Lookup", "...", [&] {
+        if (PickLineChangeOrder(s, d))
+            win.select(changeOrderField);
+    }).linkTo(win.control(changeOrderField));
+
+    w.lookup(lineLookup(equipmentField, "BROWSEEQHEADER@F",
+                        [&](Session& x) { return exists(x, EQH::KEYEQUIPMENTID, PRTD.EquipmentID); },
+                        [&](Session& x) { PRTD.EquipmentID = x.buffer<EQHEADER>().EquipmentID; }));
+    auto checkEquipment = [&] {
+        if (!PRTD.EquipmentID.empty()) {
+            Alias<EQHEADER> e(s);
+            e.EquipmentID = PRTD.EquipmentID;
+            if (get(e, EQH::KEYEQUIPMENTID) == err::None && e.Active == 0 &&
+                !checks.ask("Equipment " + PRTD.EquipmentID.str() + " has been marked 'Inactive', are you sure you want "
+                            "to assign this timesheet to this piece of equipment", "Assign to Inactive Equipment?")) {
+                PRTD.EquipmentID.clear();
+                win.select(equipmentField);
+                return Refuse;
+            }
+        }
+        LookupLineEquipment(s, d);
+        args.EQUIPFIELD = PRTD.EquipmentID.str();
+        refreshCurrentHours();
+        return Proceed;
+    };
+    w.onAccepted(equipmentField, checkEquipment, false);
+    w.before(EventKind::Selected, categoryField, [&](const UiEvent&) {
+        if (!PRTD.EquipmentID.empty())
+            return Proceed;
+        args.EQUIPFIELD = PRTD.EquipmentID.str();
+        win.select(equipmentField);
+        return Refuse;
+    });
+    w.lookup(lineLookup(categoryField, "BROWSEEQCOST@F",
+                        [&](Session& x) {
+                            Alias<EQCOST> c(x);
+                            c.RecordID = PRTD.EquipmentID.padded() + PRTD.CostCategory.str();
+                            return get(c, EQC::KEYRECORDID) == err::None;
+                        },
+                        [&](Session& x) { PRTD.CostCategory = x.buffer<EQCOST>().RecordID.str().substr(std::min<std::size_t>(10, x.buffer<EQCOST>().RecordID.str().size())); }));
+    w.onAccepted(categoryField, [&] {
+        LookupEquipmentCategory(s, d);
+        showKind();
+        refreshCurrentHours();
+        return Proceed;
+    }, false);
+
+    w.lookup(lineLookup("?PRTD:Shift", "BROWSEPRSHIFT@F",
+                        [&](Session& x) { return exists(x, PRSH::KEYSHIFTID, PRTD.Shift); },
+                        [&](Session& x) { PRTD.Shift = x.buffer<PRSHIFT>().ShiftID; }));
+    w.lookup(lineLookup("?PRTD:BILLTOCUST", "BROWSEARCUST@F",
+                        [&](Session& x) { return exists(x, ARC::KEYCUSTOMERID, PRTD.BILLTOCUST); },
+                        [&](Session& x) { PRTD.BILLTOCUST = x.buffer<ARCUST>().CUSTOMERID; }));
+    w.onAccepted("?PRTD:BILLTOCUST", [&] {
+        describeCustomer();
+        return Proceed;
+    }, false);
+    w.lookup(lineLookup("?DefaultState", "BROWSEPRSTATE@F",
+                        [&](Session& x) { return exists(x, PRS::KEYSTATEID, defaultState); },
+                        [&](Session& x) { defaultState = x.buffer<PRSTATE>().StateID.str(); }));
+    w.onAccepted("?DefaultState", [&] {
+        if (clip(defaultState).empty())
+            return Proceed;
+        PRTD.State = defaultState;
+        PRTD.UnempState = defaultState;
+        PRTD.WCState = defaultState;
+        PRTD.LBState = defaultState;
+        LookupCompensationRates(s, PRTD);
+        LookupLiabilityRates(s, PRTD);
+        LookupUnemploymentRates(s, PRTD);
+        return Proceed;
+    }, false);
+    // A pick is accepted like a typed code; after a cost code or category the focus moves on to the rates.
+    for (const std::string& field : {dailyJobField, accountField, costCodeField, equipmentField, categoryField,
+                                     std::string("?PRTD:Shift"), std::string("?DefaultState")})
+        w.after(EventKind::Accepted, field + ":Lookup", [&, field](const UiEvent&) {
+            w.post(UiEvent{.kind = EventKind::Accepted, .control = field});
+            return Proceed;
+        });
+
+    // --- The kind. ---
+    std::string kindShown;
+    auto kindChanged = [&] {
+        if (PRTD.DETAILTYPE.str() == kindShown)
+            return;
+        kindShown = PRTD.DETAILTYPE.str();
+        d = {};
+        if (PRTD.DETAILTYPE == "Job") {
+            PRTD.EquipmentID.clear();
+            PRTD.CostCategory.clear();
+            PRTD.GLAccount.clear();
+            followUp(DefaultLineJobAndCostCode(s));
+            if (!PRTD.JobID.empty())
+                LookupLineJob(s, d);
+            if (!PRTD.CostCode.empty())
+                LookupLineCostCode(s, d);
+        } else {
+            PRTD.JobID.clear();
+            PRTD.CostCode.clear();
+            PRTD.ChangeOrder.clear();
+            PRTD.CODID = 0;
+            if (PRTD.DETAILTYPE == "Equipment") {
+                PRTD.GLAccount.clear();
+                describeLine();
+            } else {
+                PRTD.EquipmentID.clear();
+                PRTD.CostCategory.clear();
+                ApplyEmployeeLineDefaults(s, PRTD);
+                describeLine();
+            }
+        }
+        d.meterShown = false;
+        showKind();
+        refreshCurrentHours();
+    };
+    w.onAccepted(kindField, [&] {
+        kindChanged();
+        return Proceed;
+    }, false);
+    // The keypad's 5, 6 and point pick Job, G/L Account and Equipment at once.
+    w.before(EventKind::AlertKey, kindField, [&](const UiEvent& e) {
+        const char* kind = e.key == Key::Keypad5 ? "Job" : e.key == Key::Keypad6 ? "G/L Account"
+                         : e.key == Key::KeypadDecimal ? "Equipment" : nullptr;
+        if (!kind || win.control(kindField).disabled || w.request() == ViewRecord)
+            return Proceed;
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+            return Refuse;
+        PRTD.DETAILTYPE = kind;
+        w.post(UiEvent{.kind = EventKind::Accepted, .control = kindField});
+        return Refuse;
+    });
+
+    // --- The date: the suite's date keys, and the hours of the new day. ---
+    w.before(EventKind::AlertKey, dateField, [&](const UiEvent& e) {
+        char key = keyChar(e.key);
+        if (e.key == Key::KeypadPlus)
+            key = '+';
+        else if (e.key == Key::KeypadMinus)
+            key = '-';
+        if (!key || w.request() == ViewRecord)
+            return Proceed;
+        PRTD.Date_ = EDITDATE(s, PRTD.Date_, key);
+        if (tm.hoursPanelOpen)
+            showHoursPanel(true);
+        return Refuse;
+    });
+    w.onAccepted(dateField, [&] {
+        if (tm.hoursPanelOpen)
+            showHoursPanel(true);
+        return Proceed;
+    }, false);
+
+    // --- Rates and hours: the running totals, the overtime derivation, the hours panel. ---
+    watchLineAmount(w, PRTD, "?PRTD:REGRATE", LineField::RegularRate);
+    watchLineAmount(w, PRTD, "?PRTD:OVTRATE", LineField::OvertimeRate);
+    watchLineAmount(w, PRTD, "?PRTD:PREMIUMRATE", LineField::PremiumRate);
+    watchLineAmount(w, PRTD, "?PRTD:REGHOURS", LineField::RegularHours, {}, refreshCurrentHours);
+    watchLineAmount(w, PRTD, "?PRTD:OVTHOURS", LineField::OvertimeHours, {}, refreshCurrentHours);
+    watchLineAmount(w, PRTD, "?PRTD:PREMIUMHOURS", LineField::PremiumHours, {}, refreshCurrentHours);
+
+    // --- Buttons. ---
+    changeCodes = [&] {
+        const auto craft = PRTD.CertID;
+        s.GLOBALREQUEST = w.request();
+        callProcedure(s, "UpdatePRTimDetDaily2");
+        if (!(PRTD.CertID == craft.view())) {
+            PRTD.REGRATE = PRE.RegularRate;
+            PRTD.OVTRATE = PRE.OvertimeRate;
+            PRTD.PREMIUMRATE = PRE.PremiumRate;
+            ApplyPrevailingRates(s, PRTD);
+        }
+    };
+    logEquipment = [&] {
+        s.GLOBALREQUEST = w.request();
+        callProcedure(s, "LOGEQUIPMENTTIME@F");
+    };
+    togglePanel = [&] { showHoursPanel(!tm.hoursPanelOpen); };
+
+    // The locality pickers of the codes window list the line's tax state, handed over as a value.
+    localityPickerStates(s) = {PRTD.State.str()};
+
+    // OK: the save checks first, then the final pass and the save.
+    checkLineOnOk(w, PRTD);
+    w.afterSave([&] {
+        saved = true;
+        tm.fieldSelected = false;
+    });
+
+    // --- Opening. ---
+    w.before(EventKind::OpenWindow, {}, [&](const UiEvent&) {
+        const bool insert = w.request() == InsertRecord;
+        showHoursPanel(tm.hoursPanelOpen);
+        describeCustomer();
+        // Overtime entry as the timesheet allows it.
+        const int overtime = tm.allowOvertime;
+        win.control("?PRTD:OVTHOURS").disable(overtime == 0);
+        win.control("?PRTD:OVTRATE").disable(overtime == 0).hide(!seesRates);
+        win.control("?OvertimePrompt").disable(overtime == 0);
+        show({"?PremiumPrompt", "?PRTD:PREMIUMHOURS"}, tracksPremium && overtime > 0);
+        win.control("?PRTD:PREMIUMHOURS").disable(overtime != 2);
+        win.control("?PRTD:PREMIUMRATE").hide(!(tracksPremium && overtime > 0 && seesRates)).disable(overtime != 2);
+        if (insert && !PRE.DefaultAccount.empty()) {
+            PRTD.DETAILTYPE = "G/L Account";
+            PRTD.GLAccount = PRE.DefaultAccount;
+            win.select(accountField);
+        } else if (insert && !PRE.DefaultJob.empty() &&
+                   exists(s, JCC::KEYJOBCODETYPE, PRE.DefaultJob.str(), PRE.DefaultCostCode.str())) {
+            PRTD.DETAILTYPE = "Job";
+            PRTD.GLAccount.clear();
+            PRTD.JobID = PRE.DefaultJob;
+            PRTD.CostCode = PRE.DefaultCostCode;
+            ApplyCostCodeDefaults(s, PRTD);
+            win.select(costCodeField);
+        } else if (insert && PRTD.DETAILTYPE == "Job") {
+            followUp(DefaultLineJobAndCostCode(s));
+        }
+        if (piecework) {
+            PRTD.DETAILTYPE = "Job";
+            win.control(kindField).disable();
+            show({"?OvertimePrompt", "?PRTD:OVTRATE", "?PRTD:OVTHOURS", "?PremiumPrompt", "?PRTD:PREMIUMRATE",
+                  "?PRTD:PREMIUMHOURS", "?RegularPrompt"}, false);
+            Alias<JCCOST> code(s);
+            code.JOBID = PRTD.JobID;
+            code.COSTCODE = PRTD.CostCode;
+            if (!PRTD.CostCode.empty() && get(code, JCC::KEYJOBCODETYPE) == err::None)
+                pieceUnit = clip(code.UNITOFMEASURE.view());
+        }
+        show({"?PieceUnit"}, piecework);
+        show({"?CertPrompt", "?PRTD:CertID", "?BillingCraftPrompt", "?PRTD:BillingCraftCode"}, !generic);
+        describeLine();
+        kindShown = PRTD.DETAILTYPE.str();
+        showKind();
+        show({"?DefaultStatePrompt", "?DefaultState", "?DefaultState:Lookup"}, batch.CHANGEDEFAULTSTATE == 1);
+        defaultState = PRTD.State.str();
+        // A user who may not see rates sees none, and the hours stand where the rates would.
+        show({"?RateHeading", "?PRTD:REGRATE"}, seesRates);
+        if (!seesRates)
+            for (const char* use : {"?HoursHeading", "?PRTD:REGHOURS", "?PRTD:OVTHOURS", "?PRTD:PREMIUMHOURS", "?PieceUnit"})
+                win.control(use).at.x -= 40;
+        show({"?ShiftPrompt", "?PRTD:Shift", "?PRTD:Shift:Lookup"}, shifts);
+        if (PRTD.CODID != 0)
+            followUp(LookupLineChangeOrder(s, d));
+        s.REPORTFILTER = batch.FILTERCOSTCODES == 1 ? "TimesheetsFiltered" : "Timesheets";
+        return Proceed;
+    });
+
+    w.run();
+
+    if (!saved)
+        tm.AddAgainFlag = false;
+    SaveHoursPanelSetting(s);
+    s.REPORTFILTER.clear();
+    localityPickerStates(s).clear();
+}
+
+} // namespace tespr
