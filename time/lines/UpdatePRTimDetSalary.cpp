@@ -242,7 +242,7 @@ void UpdatePRTimDetSalary(Session& s)
     w.calls({tableProcedure("BROWSEJCHEADER@F"), tableProcedure("BROWSEEQHEADER@F"),
              tableProcedure("BROWSEGLMASTER@F"), tableProcedure("BROWSEEQCOST@F"), tableProcedure("BROWSEJCCOST@F"),
              tableProcedure("BROWSEARCUST@F"), tableProcedure("BROWSEPRSTATE@F"),
-             tableProcedure("UpdatePRTimDetDaily2"), tableProcedure("LogEquipmentTime")});
+             tableProcedure("UpdatePRTimDetDaily2"), tableProcedure("LOGEQUIPMENTTIME@F")});
     enum { JobPicker = 1, EquipmentPicker, AccountPicker, CategoryPicker, CostCodePicker, CustomerPicker, StatePicker,
            TaxCodesForm, EquipmentLog };
 
