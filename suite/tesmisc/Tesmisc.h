@@ -89,6 +89,9 @@ void UpdateHealthCoverageDetail(Session& s);
 // new note keeps the employee and job the caller left in the buffer, and is put on the row named by JOBFIELD
 // (its kind) and REPORTFILTER (its number) when JOBFIELD is not blank.
 void UPDATENOTES(Session& s);
+// The attachment form over the IMAGES buffer (GLOBALREQUEST change; answer in GLOBALRESPONSE): caption,
+// kind and date of the row the caller's list highlighted.
+void UPDATEIMAGES(Session& s);
 // The rows tagged in the employee form's lists, by record number: history rows (TAGQUE) and notes (TAGQUE2).
 // The form empties them when it opens and closes; the notes print reads them.
 struct TagQueues {

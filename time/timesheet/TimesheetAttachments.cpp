@@ -109,13 +109,7 @@ void buildTimesheetAttachmentsTab(TimesheetForm& f)
         DetailSetup{.name = "IMAGELIST",
                     .keys = {fixedKey(IMG.Type, timesheetImageKind),
                              parentKey(IMG.NUMERICID, [&PRTH] { return std::to_string(PRTH.TimesheetID); })},
-                    .form = [](Session& x) {
-                        // The suite's attachment editor; without it a Change changes nothing.
-                        if (procedureExists(x, "UPDATEIMAGES@F"))
-                            callProcedure(x, "UPDATEIMAGES@F");
-                        else
-                            x.GLOBALRESPONSE = RequestCancelled;
-                    },
+                    .form = tableProcedure("UPDATEIMAGES@F"),
                     .buttons = std::move(buttons),
                     .withParent = false},
         std::vector<BrowseColumn>{{"Caption", IMG.CAPTION, {}, 50}, {"Date", IMG.FILEDATE, "@d01b"},

@@ -26,14 +26,6 @@ struct TimesheetAttachments : TimesheetFixture {
         c.add(PRTIMHD{.EmployeeID = 8, .BatchID = "1", .TimesheetID = 5, .TYPE = "T"});
         fs::create_directories(incoming);
         s.currentFolder = c.folder();
-        overrideProcedure(s, "UPDATEIMAGES@F", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            auto& img = x.buffer<IMAGES>();
-            changedRequest = x.GLOBALREQUEST;
-            img.CAPTION = "Renamed";
-            EXPECT_EQ(put(On<IMAGES>(x)), err::None);
-            x.GLOBALRESPONSE = RequestCompleted;
-            return {};
-        });
     }
     std::string file(const std::string& name, const std::string& text = "x")
     {
@@ -53,7 +45,6 @@ struct TimesheetAttachments : TimesheetFixture {
         return run(ChangeRecord);
     }
     fs::path incoming = c.folder() / "in";
-    int changedRequest = 0;
 };
 
 TEST_F(TimesheetAttachments, DroppedFilesAreAttachedWholeOnlyWhileTheTabIsShown)
@@ -163,10 +154,13 @@ TEST_F(TimesheetAttachments, ChangeGoesToTheEditorAndDeleteAsksThenTakesRowAndCo
         .press("?DELETEIMAGE")   // an empty list: nothing is asked
         .press("?Cancel");
     ui.expectMessage("Attach?", "Would you like to attach this file|to this timesheet?", 1);
+    ui.on("UpdateImages")
+        .check([](Window& w) { EXPECT_EQ(w.caption, "Changing an Attachment"); })
+        .type("?IMG:CAPTION", "Renamed")
+        .press("OK");
     ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted attachment?", 2);
     ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted attachment?", 1);
     change();
-    EXPECT_EQ(changedRequest, ChangeRecord);
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(storedImageFile(s, 1).empty());
     EXPECT_TRUE(fs::exists(a));
