@@ -254,6 +254,12 @@ struct UserRights {
 };
 UserRights& userRights(Session& s);
 
+// Where the session finds the suite's settings files; the host sets it at sign-on. Blank = the current folder.
+struct SuiteSettings {
+    std::string INIPATH;
+};
+SuiteSettings& suiteSettings(Session& s);
+
 // ---- The company secret store -----------------------------------------------------------------------------
 
 // The store of the session's company (DATAPATH), opened on first use and kept for the session; opened

@@ -38,7 +38,8 @@ void registerSiblingProcedures(ExportTable& table)
     for (auto [name, proc] : {std::pair{"DISPLAYMAP@F", &DISPLAYMAP}, {"SENDEMAILMESSAGE@F", &SENDEMAILMESSAGE},
                               {"BROWSEENVELOPE@F", &BROWSEENVELOPE}, {"LIMITPRINTNOTES@F", &LIMITPRINTNOTES},
                               {"UPDATEHEALTHCOVERAGEDETAIL@F", &UpdateHealthCoverageDetail},
-                              {"UPDATENOTES@F", &UPDATENOTES}, {"OVVIEWPRTRANS@F", &OVVIEWPRTRANS}})
+                              {"UPDATENOTES@F", &UPDATENOTES}, {"UPDATEIMAGES@F", &UPDATEIMAGES},
+                              {"OVVIEWPRTRANS@F", &OVVIEWPRTRANS}})
         table.addInternal(name, noArguments(proc));
     table.addInternal("REMOVEIMAGEFILE@F", [](Session& s, const std::vector<ExportValue>&) {
         REMOVEIMAGEFILE(s);

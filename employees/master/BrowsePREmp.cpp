@@ -34,7 +34,7 @@ const char* const postedTransactions =
 
 std::filesystem::path suiteIni(Session& s)
 {
-    const std::string& folder = employeeSettings(s).INIPATH;
+    const std::string& folder = suiteSettings(s).INIPATH;
     return (folder.empty() ? s.currentFolder : std::filesystem::path(folder)) / "Tessaro.ini";
 }
 

@@ -27,115 +27,18 @@ struct AttachmentList {
 
 namespace {
 
-const char* const attachFilter =
-    "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
-    "Web Pages|*.htm*;*.php";
-
 const char* const helpTopics[tabCount] = {
     "pr_general_tab", "pr_personal_tab", "pr_rates_tab", "pr_deductions_tab", "pr_federal_tab", "pr_state_tab",
     "pr_local_tab", "pr_expirations_user_tab", "pr_dependents_tab", "pr_history_notes_tab"};
 
-std::filesystem::path attachmentSettingsFile(Session& s)
-{
-    const std::string& folder = employeeSettings(s).INIPATH;
-    return (folder.empty() ? s.currentFolder : std::filesystem::path(folder)) / "ZWSetup.ini";
-}
-
-// The name after the path's last separator; the whole path when it has none.
-std::string fileNameOf(const std::string& path)
-{
-    const auto slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// What the file dialog answered: one path, or the folder and then the names.
-std::vector<std::string> chosenPaths(const std::string& answer)
-{
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (true) {
-        const auto bar = answer.find('|', from);
-        parts.push_back(answer.substr(from, bar - from));
-        if (bar == std::string::npos)
-            break;
-        from = bar + 1;
-    }
-    if (parts.size() == 1)
-        return parts;
-    std::vector<std::string> paths;
-    for (std::size_t i = 1; i < parts.size(); ++i)
-        paths.push_back((std::filesystem::path(parts[0]) / parts[i]).string());
-    return paths;
-}
-
-std::vector<std::string> pickFiles(EmployeeForm& f)
-{
-    Session& s = f.s;
-    auto& SYS = s.buffer<SYSTEMS>();
-    if (SYS.COMPANYNAME.view().empty()) {
-        clear(On<SYSTEMS>(s));
-        setStored(On<SYSTEMS>(s));
-        next(On<SYSTEMS>(s));
-    }
-    // The dialog starts in the company's attachment folder; the session's current folder stays where it is.
-    FileDialog d{.title = "Select one or more files to Attach", .fileName = SYS.AttachmentFolder.str(),
-                 .filter = attachFilter, .keepFolder = true, .multiple = true};
-    const auto answer = chooseFile(s, d);
-    if (!answer || answer->empty())
-        return {};
-    return chosenPaths(*answer);
-}
-
 void attachOne(EmployeeForm& f, const std::string& path, bool fileNameCaption)
 {
-    Session& s = f.s;
-    auto& IMG = s.buffer<IMAGES>();
-    clear(On<IMAGES>(s));
-    IMG.Type = "PREmp";
-    IMG.NUMERICID = f.PRE.EmployeeID;
-    IMG.FILENAME = path;
     const std::string caption = fileNameCaption
-        ? fileNameOf(path) : "Employee (" + std::to_string(f.PRE.EmployeeID) + ") " + clip(f.PRE.FullName.view());
-    IMG.CAPTION = std::string(utf8Left(caption, 50));
-    IMG.IMAGETYPE = attachmentType(path);
-    IMG.FILEDATE = GETFILEDATE(s, path);
-    IMG.FILETIME = GETFILETIME(s, path);
-    if (IMG.FILEDATE.dayNumber() == 0)
-        IMG.FILEDATE = s.clock().today();
-    if (IMG.FILETIME.isNull())
-        IMG.FILETIME = s.clock().clock();
-    // The file is stored only with its row: a copy no row names could never be found or removed.
-    if (add(On<IMAGES>(s)) != err::None) {
-        message(s, "Error Inserting Images", "", Icon::Exclamation);
-        return;
-    }
-    STOREIMAGEFILE(s);
+        ? attachmentFileName(path) : "Employee (" + std::to_string(f.PRE.EmployeeID) + ") " + clip(f.PRE.FullName.view());
+    attachFile(f.s, "PREmp", f.PRE.EmployeeID, path, caption);
 }
 
 } // namespace
-
-std::string attachmentType(std::string_view path)
-{
-    const std::string name = fileNameOf(std::string(path));
-    const auto dot = name.rfind('.');
-    const std::string ext = dot == std::string::npos ? std::string() : upper(name.substr(dot + 1, 10));
-    const std::string two = ext.substr(0, 2);
-    if (two == "PD")
-        return "PDF";
-    if (two == "TI" || two == "BM" || two == "JP" || two == "GI")
-        return "Bitmap";
-    if (two == "DO")
-        return "DOC";
-    if (two == "PP")
-        return "PPT";
-    if (two == "TX")
-        return "TXT";
-    if (two == "XL")
-        return "XL";
-    if (two == "HT")
-        return "WebPage";
-    return "Other";
-}
 
 void buildAttachmentsTab(EmployeeForm& f)
 {
@@ -179,30 +82,9 @@ void previewAttachment(EmployeeForm& f)
     const auto row = list.rows.selected();
     if (list.rows.empty() || !row || *row >= list.ids.size())
         return;
-    Alias<IMAGES> img(s);
-    img.RECORDID = list.ids[*row];
-    if (get(img, IMG::KEYRECORDID) != err::None)
+    const std::string shown = attachmentPreview(s, list.ids[*row], f.previewCopy);
+    if (shown.empty())
         return;
-    constexpr std::pair<const char*, const char*> kinds[] = {
-        {"PDF", "~pdf.gif"}, {"DOC", "~worddoc.gif"}, {"XL", "~xldoc.gif"},   {"PPT", "~ppdoc.gif"},
-        {"TXT", "~textfile.gif"}, {"WebPage", "~web.gif"}, {"Other", "~OtherFile.gif"}};
-    const std::string type = clip(img.IMAGETYPE.view());
-    std::string shown;
-    for (auto& [kind, icon] : kinds)
-        if (type == kind)
-            shown = icon;
-    if (shown.empty()) {
-        // A picture: its own file while it is there, else the copy the store kept.
-        std::error_code ec;
-        const std::string file = img.FILENAME.str();
-        if (!file.empty() && std::filesystem::exists(file, ec)) {
-            shown = file;
-        } else {
-            s.buffer<IMAGES>() = img;
-            f.previewCopy.reset(EXTRACTIMAGEFILE(s));
-            shown = f.previewCopy.path().empty() ? std::string("~nophoto.gif") : f.previewCopy.path();
-        }
-    }
     picture.text = shown;
     picture.show();
 }
@@ -219,12 +101,11 @@ void addAttachments(EmployeeForm& f, const std::vector<std::string>& dropped)
             return;
         files = dropped;
     } else {
-        files = pickFiles(f);
+        files = chooseAttachmentFiles(s);
     }
     if (files.empty())
         return;
-    IniFile ini(attachmentSettingsFile(s));
-    const bool fileNameCaption = ini.getString("Norvane Tessaro", "AttachmentCaption", "F") == "F";
+    const bool fileNameCaption = attachmentCaptionIsFileName(s, suiteSettings(s).INIPATH);
     s.ui().setCursor(Cursor::Wait);
     for (const auto& path : files)
         attachOne(f, path, fileNameCaption);

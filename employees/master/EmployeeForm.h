@@ -11,6 +11,7 @@
 #include "employees/master/EmployeeAudit.h"
 #include "platform/window/Form.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 
@@ -21,7 +22,6 @@ class EmployeeRecord;
 // Site settings the employee form reads; the host sets them for the session.
 struct EmployeeSettings {
     int CURRENTFISCALPERIOD = 0;    // the current fiscal period; none: today's year and month
-    std::string INIPATH;            // the folder of the suite's settings files; blank = the current folder
     int GENERIC = 0;                // the product without job cost
     std::string PROJECTMANAGERTITLE = "Project Manager";
     std::string SUPERINTENDENTTITLE = "Superintendent";
@@ -33,21 +33,6 @@ EmployeeSettings& employeeSettings(Session& s);
 bool haveProcedure(Session& s, std::string_view name);
 // The procedure by name, telling the user instead of failing when the table lacks it.
 Procedure guardedProcedure(std::string name);
-
-// A temporary copy the attachment store wrote out for showing; removed when replaced or dropped. Only the
-// path it was given is ever removed.
-class ExtractedCopy {
-public:
-    ExtractedCopy() = default;
-    ExtractedCopy(const ExtractedCopy&) = delete;
-    ExtractedCopy& operator=(const ExtractedCopy&) = delete;
-    ~ExtractedCopy() { reset(); }
-    void reset(std::string path = {});
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // The entries whose code must be set up for the employee before it is used; their rejected flags.
 enum CodeEntry { TaxStateEntry, WCompStateEntry, LBStateEntry, UnempStateEntry, Locality1Entry, Locality2Entry };
@@ -146,10 +131,6 @@ void addAttachments(EmployeeForm& f, const std::vector<std::string>& dropped);
 void deleteAttachment(EmployeeForm& f);
 void addListTabCommands(EmployeeForm& f);
 void showTabHelp(EmployeeForm& f);      // the topic of the chosen tab
-// The type of an attachment by its file's extension: "PDF", "Bitmap", "DOC", "PPT", "TXT", "XL", "WebPage",
-// else "Other".
-std::string attachmentType(std::string_view path);
-
 // The tabs' lists of the employee's rows (EmployeeTabLists.cpp), each made on the tab the window is building.
 void buildStateLists(EmployeeForm& f);
 void buildDeductionsList(EmployeeForm& f);   // with the moves of the calculation order

@@ -12,6 +12,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/ListRows.h"
+#include "platform/window/ListTags.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/IMAGES.h"
@@ -91,53 +92,6 @@ std::vector<BrowseColumn> yearGrossColumns(Session& s, std::function<bool(Alias<
             return find(year) ? (year.*figure).toString() : std::string("0");
         }, "@n-14.2"));
     return columns;
-}
-
-// A list's tags: its first column shows whether the row in the buffer is tagged, "&Tag" flips the
-// highlighted row (a left click in that column flips the row clicked), the group buttons tag every row of
-// the employee or none. The highlight stays where it was.
-struct TagButtons {
-    std::string tag, tagAll, untagAll;      // the buttons' uses
-    std::string tagAllText;                 // "tag &All" (notes) or "Tag &all" (history)
-};
-
-void addTagging(EmployeeForm& f, DetailList& list, std::set<unsigned long>& queue, std::function<unsigned long()> id,
-                std::function<std::vector<unsigned long>()> every, const TagButtons& b)
-{
-    auto flip = [&queue, id] {
-        const unsigned long n = id();
-        if (!queue.erase(n))
-            queue.insert(n);
-    };
-    f.w.button(b.tag, "&Tag", [&list, flip] {
-        if (auto row = list.list().selectedRow(); row && list.list().source().load(*row)) {
-            flip();
-            list.refresh();
-        }
-    });
-    f.w.button(b.tagAll, b.tagAllText, [&list, &queue, every] {
-        queue.clear();
-        for (auto n : every())
-            queue.insert(n);
-        list.refresh();
-    });
-    f.w.button(b.untagAll, "&Untag all", [&list, &queue] {
-        queue.clear();
-        list.refresh();
-    });
-    const std::string use = list.control().use;
-    f.w.before(EventKind::AlertKey, use, [&list, flip](const UiEvent& e) {
-        if (e.key != Key::MouseLeft || e.column != 1)
-            return Proceed;
-        const auto& page = list.list().page();
-        if (e.row < 1 || std::size_t(e.row) > page.size() || !list.list().source().load(page[std::size_t(e.row) - 1]))
-            return Proceed;
-        const RowId clicked = page[std::size_t(e.row) - 1];
-        flip();
-        list.list().resetTo(clicked);
-        return Refuse;
-    });
-    f.w.onKey(Key::MouseLeft, [] {});
 }
 
 template <class L>
@@ -470,7 +424,7 @@ static void buildNotesList(EmployeeForm& f)
         dataArguments(s).JOBFIELD.clear();
         return Proceed;
     });
-    addTagging(f, notes, tags, [&N] { return static_cast<unsigned long>(N.RECORDID); },
+    addTagging(f.w, notes, tags, [&N] { return static_cast<unsigned long>(N.RECORDID); },
                [&s, &PRE = f.PRE] {
                    std::vector<unsigned long> ids;
                    forEachRow<NOTES>(s, NOTE::KEYEMPLOYEEID, ULong(PRE.EmployeeID),
@@ -563,7 +517,7 @@ void buildHistoryList(EmployeeForm& f)
         message(s, "This automatic entry cannot be deleted.", "Cannot Delete", Icon::Information);
         return Refuse;
     });
-    addTagging(f, history, tags, [&PREH] { return static_cast<unsigned long>(PREH.RECORDID); },
+    addTagging(f.w, history, tags, [&PREH] { return static_cast<unsigned long>(PREH.RECORDID); },
                [&s, &PRE = f.PRE] {
                    std::vector<unsigned long> ids;
                    forEachRow<PREMPHST>(s, PREH::KEYEMPLOYEEID, PRE.EmployeeID,

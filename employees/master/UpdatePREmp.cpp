@@ -61,15 +61,6 @@ Procedure guardedProcedure(std::string name)
     };
 }
 
-void ExtractedCopy::reset(std::string path)
-{
-    if (!path_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(path_, ec);
-    }
-    path_ = std::move(path);
-}
-
 // The employee row as the form saves it, keeping the image of the stored row the change is watched
 // against, so that a field written behind the form can tell whether anyone else changed the row.
 class EmployeeRecord : public FormRecord {
@@ -182,7 +173,7 @@ const std::pair<const char*, const char*> casedEntries[] = {
 
 std::filesystem::path suiteSettingsFile(Session& s)
 {
-    const std::string& folder = employeeSettings(s).INIPATH;
+    const std::string& folder = suiteSettings(s).INIPATH;
     return (folder.empty() ? s.currentFolder : std::filesystem::path(folder)) / "ZWSetup.ini";
 }
 

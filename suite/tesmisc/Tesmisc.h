@@ -89,6 +89,9 @@ void UpdateHealthCoverageDetail(Session& s);
 // new note keeps the employee and job the caller left in the buffer, and is put on the row named by JOBFIELD
 // (its kind) and REPORTFILTER (its number) when JOBFIELD is not blank.
 void UPDATENOTES(Session& s);
+// The attachment form over the IMAGES buffer (GLOBALREQUEST change; answer in GLOBALRESPONSE): caption,
+// kind and date of the row the caller's list highlighted.
+void UPDATEIMAGES(Session& s);
 // The rows tagged in the employee form's lists, by record number: history rows (TAGQUE) and notes (TAGQUE2).
 // The form empties them when it opens and closes; the notes print reads them.
 struct TagQueues {
@@ -111,6 +114,43 @@ bool REMOVEIMAGEFILE(Session& s);   // removes the stored copy of the IMAGES buf
 std::string EXTRACTIMAGEFILE(Session& s);
 // Where the store keeps the copy of a row; empty when it has none.
 std::string storedImageFile(Session& s, unsigned long recordId);
+
+// Files attached to a row of any module (an IMAGES row per file, named by the owner's kind and number, with
+// a copy in the store above): what every attachments list of the suite does the same way.
+
+// A temporary copy the attachment store wrote out for showing; removed when replaced or dropped. Only the
+// path it was given is ever removed.
+class ExtractedCopy {
+public:
+    ExtractedCopy() = default;
+    ExtractedCopy(const ExtractedCopy&) = delete;
+    ExtractedCopy& operator=(const ExtractedCopy&) = delete;
+    ~ExtractedCopy() { reset(); }
+    void reset(std::string path = {});
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The kind of an attachment by its file's extension: "PDF", "Bitmap", "DOC", "PPT", "TXT", "XL", "WebPage",
+// else "Other".
+std::string attachmentType(std::string_view path);
+// The name after the path's last separator; the whole path when it has none.
+std::string attachmentFileName(std::string_view path);
+// The files the user picks to attach: the dialog starts in the company's attachment folder and leaves the
+// session's current folder where it is. Empty when cancelled.
+std::vector<std::string> chooseAttachmentFiles(Session& s);
+// The suite's "AttachmentCaption" setting in the settings file of `folder` (blank: the current folder):
+// true (the default) when a new attachment is captioned with its file name.
+bool attachmentCaptionIsFileName(Session& s, const std::string& folder);
+// Adds an attachment of the owner (the IMAGES buffer holds the new row after), dated by the file or, when
+// the file gives none, now, and stores its copy. A row that cannot be added is told and stores nothing.
+bool attachFile(Session& s, std::string_view ownerType, long ownerId, const std::string& path,
+                std::string_view caption);
+// What the preview of the row shows: the icon of its kind, or for a picture its own file while it is there,
+// else the store's copy (written out to `copy`), else "~nophoto.gif". Blank when the row is gone.
+std::string attachmentPreview(Session& s, unsigned long recordId, ExtractedCopy& copy);
 
 // The suite's date keys: T today; + or = the next day, - or _ the day before; ' a week on, ; a week back;
 // ] a month on, [ a month back (the day kept, or the month's last); W and K the week's Sunday and Saturday;

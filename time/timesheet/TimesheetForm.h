@@ -19,6 +19,9 @@ namespace tespr {
 
 class DetailList;
 struct TimesheetGrid;
+struct TimesheetNotesTab;
+struct TimesheetAttachmentsTab;
+
 
 // The employee number an entry that matched nobody leaves in the header: no employee has it.
 inline constexpr UShort noEmployee = 65532;
@@ -69,6 +72,10 @@ struct TimesheetForm {
     bool changedMark = false;   // lines added or deleted: a change is logged
     std::string openedImage;    // the header as the form opened it
     std::shared_ptr<TimesheetGrid> grid;    // the Weekly and Bi-Weekly tabs
+
+    // The Notes and Attachments tabs (TimesheetNotes.cpp, TimesheetAttachments.cpp).
+    std::shared_ptr<TimesheetNotesTab> notes;
+    std::shared_ptr<TimesheetAttachmentsTab> attachments;
 };
 
 // The line kinds of each tab's list; hours lines on every other tab.
@@ -116,6 +123,23 @@ bool deleteTimesheetLine(TimesheetForm& f);
 void recalculateOvertimeRate(TimesheetForm& f);
 // Removes the lines, notes and attachments of a new timesheet that is abandoned.
 void removeAbandonedTimesheet(Session& s, Long timesheetId);
+
+// Notes (TimesheetNotes.cpp): the Notes tab's list, tags, send-to and print; the tab's weight; the
+// employee's important notes, one message each; the notes of a timesheet removed.
+void buildTimesheetNotesTab(TimesheetForm& f);
+void weighNotesTab(TimesheetForm& f);
+void showImportantNotes(Session& s, ULong employeeId);
+// A note's text broken for a message: from character 50 on, the first blank at or after every 50th
+// character becomes "|".
+std::string wrapImportantNote(std::string_view text);
+void removeTimesheetNotes(Session& s, Long timesheetId);
+
+// Attachments (TimesheetAttachments.cpp): the Attachments tab's list, picture and buttons; files dropped
+// while it is shown; the tab's weight; the attachments of a timesheet removed with their stored copies.
+void buildTimesheetAttachmentsTab(TimesheetForm& f);
+void weighAttachmentsTab(TimesheetForm& f);
+void addTimesheetAttachments(TimesheetForm& f, const std::vector<std::string>& dropped);
+void removeTimesheetAttachments(Session& s, Long timesheetId);
 
 } // namespace tespr
 

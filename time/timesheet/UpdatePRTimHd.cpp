@@ -80,8 +80,8 @@ void weighTabCaptions(TimesheetForm& f)
     f.tabs[SalaryTab - 1]->weight = has[6] ? 700 : 400;
     f.tabs[OtherPayTab - 1]->weight = has[3] || has[4] ? 700 : 400;
     f.tabs[DeductionsTab - 1]->weight = has[5] ? 700 : 400;
-    f.tabs[AttachmentsTab - 1]->weight =
-        exists(f.s, IMG::KEYTYPENUMERICID, "PRTimHd", Long(f.PRTH.TimesheetID)) ? 700 : 400;
+    weighNotesTab(f);
+    weighAttachmentsTab(f);
 }
 
 } // namespace
@@ -145,6 +145,7 @@ void UpdatePRTimHd(Session& s)
             return;
         }
         t.commit();
+        removeTimesheetAttachments(s, id);
         removeAbandonedTimesheet(s, id);
         module.BatchListRefresh = true;
         s.GLOBALRESPONSE = RequestCompleted;
@@ -289,6 +290,8 @@ void UpdatePRTimHd(Session& s)
     if (request != ViewRecord)
         w.button("?DELETE", "&Delete", [&f] { deleteTimesheetLine(f); });
     f.grid = addGridTabs(f, batch, seesPay);
+    buildTimesheetNotesTab(f);
+    buildTimesheetAttachmentsTab(f);
 
     // Tab totals and the salary spread of the Single Day and Salary tabs.
     w.prompt("Total Regular (RH):", "?TAB:REGHOURS:PROMPT");
@@ -368,7 +371,11 @@ void UpdatePRTimHd(Session& s)
 
     // A new timesheet abandoned takes with it the lines, notes and attachments given to it meanwhile.
     if (request == InsertRecord)
-        w.whenAbandoned([&s, &PRTH] { removeAbandonedTimesheet(s, Long(PRTH.TimesheetID)); });
+        w.whenAbandoned([&s, &PRTH] {
+            removeTimesheetNotes(s, Long(PRTH.TimesheetID));
+            removeTimesheetAttachments(s, Long(PRTH.TimesheetID));
+            removeAbandonedTimesheet(s, Long(PRTH.TimesheetID));
+        });
 
     w.onPrivate(windowOpenedEvent, [&] {
         f.openedImage = toImage(PRTH);
@@ -427,6 +434,8 @@ void UpdatePRTimHd(Session& s)
         win.caption = verb + " in Batch (" + std::to_string(batch.BatchID) + ") " + batch.Description.str();
         if (request == InsertRecord)
             win.select("?ENTEREDEMPLOYEE");
+        if (request == ChangeRecord)
+            showImportantNotes(s, PRTH.EmployeeID);
     });
 
     w.run();

@@ -178,6 +178,7 @@ Reply employeeChecks(TimesheetForm& f, bool picked = false)
     f.LOCALEMPLOYEENAME = e.FullName.str();
     switchToTimesheetEntry(f, true);
     showTotals(f);
+    showImportantNotes(s, e.EmployeeID);
     if (adding && e.DEFAULTPAYPAK != 0 && procedureExists(s, "SELECTPAYPAK@F")) {
         f.w.run(tableProcedure("SELECTPAYPAK@F"), NoRequest);
         const int wrote = payPackage(s).PayPakResult;

@@ -38,7 +38,7 @@ struct EmployeeFormTest : ::testing::Test {
         s.setUi(ui);
         s.USERID = "JQ";
         s.LOGUSERACTIVITY = 2;
-        employeeSettings(s).INIPATH = c.folder().string();
+        suiteSettings(s).INIPATH = c.folder().string();
         c.add(SYSTEMS{.COMPANYNAME = "Demo", .DEFAULTSTATE = "CA"});
         c.add(USERFILE{.USERID = "JQ", .ViewWageRates = 1, .EditEmployees = 1});
         c.add(PRSTATE{.StateID = "CA", .StateName = "California"});

@@ -35,7 +35,7 @@ struct EmployeeList : ::testing::Test {
         s.setUi(ui);
         s.USERID = "JQ";
         s.LOGUSERACTIVITY = 2;
-        employeeSettings(s).INIPATH = c.folder().string();
+        suiteSettings(s).INIPATH = c.folder().string();
         c.add(USERFILE{.USERID = "JQ", .EditEmployees = 1});
         employee({.EmployeeID = 12, .FirstName = "John", .LastName = "Smith", .Middle = "Quincy", .Suffix = "Jr",
                   .FullName = "John Q. Smith Jr", .Status = 1, .SSN = 123456789, .Email = "john@example.com"});
@@ -374,8 +374,8 @@ TEST_F(EmployeeList, TheExecutiveRightIsTheSessionsOwn)
     Session other;
     ASSERT_EQ(other.openCompany(c.folder()), err::None);
     EXPECT_EQ(userRights(other).EXECPR, 0);
-    employeeSettings(other).INIPATH = "elsewhere";
-    EXPECT_EQ(employeeSettings(s).INIPATH, c.folder().string());
+    suiteSettings(other).INIPATH = "elsewhere";
+    EXPECT_EQ(suiteSettings(s).INIPATH, c.folder().string());
 }
 
 TEST_F(EmployeeList, SearchMovesTheListToTheChosenEmployee)

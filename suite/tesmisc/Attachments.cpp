@@ -1,0 +1,153 @@
+#include "suite/tesmisc/Tesmisc.h"
+
+#include <filesystem>
+
+#include "platform/data/Session.h"
+#include "platform/runtime/IniFile.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Window.h"
+#include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/SYSTEMS.h"
+
+namespace tespr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const attachFilter =
+    "All Files|*.*|Images|*.tif;*.bmp;*.jpg;*.gif|PDF Files|*.pdf|Document Files|*.doc|Spreadsheets|*.xl*|"
+    "Web Pages|*.htm*;*.php";
+
+// What the file dialog answered: one path, or the folder and then the names.
+std::vector<std::string> chosenPaths(const std::string& answer)
+{
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    while (true) {
+        const auto bar = answer.find('|', from);
+        parts.push_back(answer.substr(from, bar - from));
+        if (bar == std::string::npos)
+            break;
+        from = bar + 1;
+    }
+    if (parts.size() == 1)
+        return parts;
+    std::vector<std::string> paths;
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        paths.push_back((fs::path(parts[0]) / parts[i]).string());
+    return paths;
+}
+
+} // namespace
+
+void ExtractedCopy::reset(std::string path)
+{
+    if (!path_.empty()) {
+        std::error_code ec;
+        fs::remove(path_, ec);
+    }
+    path_ = std::move(path);
+}
+
+std::string attachmentFileName(std::string_view path)
+{
+    const auto slash = path.find_last_of("/\\");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string attachmentType(std::string_view path)
+{
+    const std::string name = attachmentFileName(path);
+    const auto dot = name.rfind('.');
+    const std::string ext = dot == std::string::npos ? std::string() : upper(name.substr(dot + 1, 10));
+    const std::string two = ext.substr(0, 2);
+    if (two == "PD")
+        return "PDF";
+    if (two == "TI" || two == "BM" || two == "JP" || two == "GI")
+        return "Bitmap";
+    if (two == "DO")
+        return "DOC";
+    if (two == "PP")
+        return "PPT";
+    if (two == "TX")
+        return "TXT";
+    if (two == "XL")
+        return "XL";
+    if (two == "HT")
+        return "WebPage";
+    return "Other";
+}
+
+std::vector<std::string> chooseAttachmentFiles(Session& s)
+{
+    auto& SYS = s.buffer<SYSTEMS>();
+    if (SYS.COMPANYNAME.view().empty()) {
+        clear(On<SYSTEMS>(s));
+        setStored(On<SYSTEMS>(s));
+        next(On<SYSTEMS>(s));
+    }
+    FileDialog d{.title = "Select one or more files to Attach", .fileName = SYS.AttachmentFolder.str(),
+                 .filter = attachFilter, .keepFolder = true, .multiple = true};
+    const auto answer = chooseFile(s, d);
+    if (!answer || answer->empty())
+        return {};
+    return chosenPaths(*answer);
+}
+
+bool attachmentCaptionIsFileName(Session& s, const std::string& folder)
+{
+    const IniFile ini((folder.empty() ? s.currentFolder : fs::path(folder)) / "ZWSetup.ini");
+    return ini.getString("Norvane Tessaro", "AttachmentCaption", "F") == "F";
+}
+
+bool attachFile(Session& s, std::string_view ownerType, long ownerId, const std::string& path,
+                std::string_view caption)
+{
+    auto& IMG = s.buffer<IMAGES>();
+    clear(On<IMAGES>(s));
+    IMG.Type = std::string(ownerType);
+    IMG.NUMERICID = ownerId;
+    IMG.FILENAME = path;
+    IMG.CAPTION = std::string(utf8Left(caption, 50));
+    IMG.IMAGETYPE = attachmentType(path);
+    IMG.FILEDATE = GETFILEDATE(s, path);
+    IMG.FILETIME = GETFILETIME(s, path);
+    if (IMG.FILEDATE.dayNumber() == 0)
+        IMG.FILEDATE = s.clock().today();
+    if (IMG.FILETIME.isNull())
+        IMG.FILETIME = s.clock().clock();
+    // The file is stored only with its row: a copy no row names could never be found or removed.
+    if (add(On<IMAGES>(s)) != err::None) {
+        message(s, "Error Inserting Images", "", Icon::Exclamation);
+        return false;
+    }
+    STOREIMAGEFILE(s);
+    return true;
+}
+
+std::string attachmentPreview(Session& s, unsigned long recordId, ExtractedCopy& copy)
+{
+    copy.reset();
+    Alias<IMAGES> img(s);
+    img.RECORDID = recordId;
+    if (get(img, IMG::KEYRECORDID) != err::None)
+        return {};
+    constexpr std::pair<const char*, const char*> kinds[] = {
+        {"PDF", "~pdf.gif"}, {"DOC", "~worddoc.gif"}, {"XL", "~xldoc.gif"},   {"PPT", "~ppdoc.gif"},
+        {"TXT", "~textfile.gif"}, {"WebPage", "~web.gif"}, {"Other", "~OtherFile.gif"}};
+    const std::string type = clip(img.IMAGETYPE.view());
+    for (auto& [kind, icon] : kinds)
+        if (type == kind)
+            return icon;
+    // A picture: its own file while it is there, else the copy the store kept.
+    std::error_code ec;
+    const std::string file = img.FILENAME.str();
+    if (!file.empty() && fs::exists(file, ec))
+        return file;
+    s.buffer<IMAGES>() = img;
+    copy.reset(EXTRACTIMAGEFILE(s));
+    return copy.path().empty() ? std::string("~nophoto.gif") : copy.path();
+}
+
+} // namespace tespr
