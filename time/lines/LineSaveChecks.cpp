@@ -6,6 +6,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCOD.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRTIMHD.h"
@@ -300,6 +301,22 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
         }
     }
 
+    if (line.DETAILTYPE == "Job" && s.buffer<PRBATCH>().WARNOVERBUDGET == 1 && line.CODID != 0) {
+        const Decimal cost = Decimal(line.RegEarnings) + line.OvtEarnings + line.PremiumEarnings;
+        Alias<JCCOD> item(s);
+        item.CODID = static_cast<std::int32_t>(line.CODID);
+        if (get(item, COD::KEYCODID) == err::None && !item.Budget.isZero() &&
+            Decimal(item.CostToDate) + cost > item.Budget.value()) {
+            const std::string q = "Applying this cost of " + money(cost, "n$-15.2b") + " to change order " +
+                                  line.ChangeOrder.str() + "|" + "on cost code " + line.CostCode.str() + " on job " +
+                                  line.JobID.str() + " will cause the change |" + "order to go over budget.|" +
+                                  "The change order budget is " + money(item.Budget, "n$-15.2") + ".|" +
+                                  "The current cost to date is " + money(item.CostToDate, "n$-15.2") + ".|" +
+                                  "Do you wish to continue to save this timesheet line item?";
+            if (!w.ask(q, "Confirm Over-Budget"))
+                return LineCheckResult::StayOpen;
+        }
+    }
     if (line.DETAILTYPE == "Job" && s.buffer<PRBATCH>().WARNOVERBUDGET == 1 && line.CODID == 0) {
         const Decimal cost = Decimal(line.RegEarnings) + line.OvtEarnings + line.PremiumEarnings;
         Alias<JCCOST> c(s);

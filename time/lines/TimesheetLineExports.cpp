@@ -9,12 +9,7 @@ namespace tespr {
 void registerTimesheetLineExports(ExportTable& table)
 {
     table.addInternal("UpdatePRTimHdJob", noArguments(UpdatePRTimHdJob));
-    // Interim entry until the job line form is built: it says so and saves nothing.
-    table.addInternal("UpdatePRTimDetJob", noArguments([](Session& s) {
-        timesheetModule(s).AddAgainFlag = false;
-        message(s, "The job timesheet line form is not available yet.", "Job Timesheet Lines", Icon::Information);
-        s.GLOBALRESPONSE = RequestCancelled;
-    }));
+    table.addInternal("UpdatePRTimDetJob", noArguments(UpdatePRTimDetJob));
 }
 
 } // namespace tespr
