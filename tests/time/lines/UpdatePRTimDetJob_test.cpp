@@ -12,6 +12,8 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/JCCOD.h"
+#include "suite/tesdata/JCCOH.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/NOTES.h"
@@ -20,6 +22,7 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTIMHDJ.h"
+#include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "time/lines/TimesheetLines.h"
 
@@ -232,6 +235,46 @@ TEST_F(JobLines, ASavedLineEmptiedOfHoursIsDeletedWhenTheUserSaysSo)
     ui.on("UpdatePRTimDetJob").type("?ENTEREDEMPLOYEE", "9").press("?OK");
     EXPECT_EQ(open(ChangeRecord, sheet), RequestCompleted);
     EXPECT_EQ(stored(), (Rows{"8 1000L 6 150 T"}));
+}
+
+TEST_F(JobLines, AChangeOrderIsCheckedAgainstItsOwnBudgetAndListedWithTheCostCode)
+{
+    s.buffer<SYSTEMS>().TrackChangeOrders = 1;
+    c.add(JCCOH{.JobID = "J100", .COID = 3, .ChangeOrder = "CO7", .Description = "Extra deck"});
+    c.add(JCCOD{.JobID = "J100", .COID = 3, .CODID = 31, .CostCode = "1000L", .Budget = Decimal(100),
+                .CostToDate = Decimal(50)});
+    // The user keeps the hours panel open: the form opens with it, naming this line.
+    Alias<USERFILE> u(s);
+    u.USERID = "JQ";
+    ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+    u.ShowHoursEntered = 1;
+    ASSERT_EQ(put(u), err::None);
+
+    ui.on("UpdatePRTimHdJob")
+        .type("?PRTHJ:JobID", "J100")
+        .press("?Insert")
+        .check([](Window& w) { EXPECT_EQ(clip(w.control("?Lines").rows.at(0).at(2).text), "1000L CO7"); })
+        .press("?OK");
+    jobNotes();
+    line("7", "1000", "8")
+        .type("?PRTD:ChangeOrder", "CO7")
+        .check([](Window& w) {
+            EXPECT_EQ(clip(w.control("?ChangeOrderName").display()), "Extra deck");
+            EXPECT_EQ(clip(w.control("?HoursList").rows.at(0).at(0).text), "Current Timesheet (Job J100 Code 1000L)");
+            EXPECT_EQ(w.control("?HoursTotal").display(), format(Decimal(8), "@n-9.2"));
+        })
+        .press("?OK");
+    ui.expectMessage("Important Cost Code Note", "Forms|Oil the forms.");
+    ui.expectMessage("Confirm Over-Budget",
+                     "Applying this cost of $160.00 to change order CO7|on cost code 1000L on job J100 will cause the "
+                     "change |order to go over budget.|The change order budget is $100.00.|The current cost to date "
+                     "is $50.00.|Do you wish to continue to save this timesheet line item?");
+    ui.on("UpdatePRTimDetJob").press("?Cancel");
+    EXPECT_EQ(open(InsertRecord), RequestCompleted);
+
+    const PRTIMDET d = *walk<PRTIMDET>(s, PRTD::KEYDETAILID).begin();
+    EXPECT_EQ(d.CODID, 31u);
+    EXPECT_EQ(d.ChangeOrder.str(), "CO7");
 }
 
 } // namespace
