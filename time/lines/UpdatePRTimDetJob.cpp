@@ -111,7 +111,7 @@ void UpdatePRTimDetJob(Session& s)
 
     FormWindow w(s, "UpdatePRTimDetJob", "Update the PRTimDet File");
     JobLineChecks checks(s, w);
-    w.record(PRTD);
+    w.record(PRTD).okClosesView();
     w.history();
     w.help("html/PR_Timesheets_By_Job.htm#pr_inserting_or_changing_a_job_timesheet_entry").keepsPlace();
     w.calls({tableProcedure("BrowsePREmp"), tableProcedure("BROWSEJCCOST@F"), tableProcedure("BrowsePRShift"),
@@ -131,6 +131,13 @@ void UpdatePRTimDetJob(Session& s)
     std::string ENTEREDEMPLOYEE, costCodeName, rateHeading = "Rate", hoursHeading = "Hours", DEFAULTSTATE;
     LineDescriptions texts;
     std::function<void()> pickEmployee, pickCostCode, pickChangeOrder, refreshHoursPanel, panelAsPreferred;
+    // The rates as the rules last left them: a rate the user leaves as it was derives nothing.
+    double regularBefore = 0, overtimeBefore = 0, premiumBefore = 0;
+    auto rememberRates = [&] {
+        regularBefore = PRTD.REGRATE;
+        overtimeBefore = PRTD.OVTRATE;
+        premiumBefore = PRTD.PREMIUMRATE;
+    };
 
     w.prompt("Employee # (or name)");
     w.entry("?ENTEREDEMPLOYEE", ENTEREDEMPLOYEE, "@s10");
@@ -234,6 +241,7 @@ void UpdatePRTimDetJob(Session& s)
                 return refuseEmployee();
         }
         ApplyEmployeeLineDefaults(s, PRTD, rules);
+        rememberRates();
         showPayTypeHeading();
         ENTEREDEMPLOYEE = std::to_string(PRTD.EMPLOYEEID);
         w.window().select("?PRTD:CostCode");
@@ -287,6 +295,7 @@ void UpdatePRTimDetJob(Session& s)
             costCodeName.clear();
             return Refuse;
         }
+        rememberRates();
         ChangeOrderAfterCostCode(s, texts);
         if (!PRTD.CostCode.empty())
             DEFAULTSTATE = PRTD.State.str();
@@ -305,6 +314,7 @@ void UpdatePRTimDetJob(Session& s)
         PRTD.CostCode = JCC.COSTCODE;
         if (CheckLineCostCode(s, PRTD, checks, rules, false))
             costCodeHeading();
+        rememberRates();
     };
 
     // Change order: a typed number finds the job's item on the line's cost code; the picker may change both.
@@ -324,6 +334,7 @@ void UpdatePRTimDetJob(Session& s)
         if (w.inOkPass())
             return Proceed;
         ApplyShiftDifferential(s, PRTD);
+        rememberRates();
         if (PRTD.Shift.empty())
             return Proceed;
         auto& SH = s.buffer<PRSHIFT>();
@@ -340,11 +351,10 @@ void UpdatePRTimDetJob(Session& s)
 
     // Rates: a changed regular rate gives the overtime and premium rates (never read as a factor here);
     // small overtime and premium rates are factors of the regular rate. Earnings follow the hours and OK.
-    double regularBefore = PRTD.REGRATE, overtimeBefore = PRTD.OVTRATE, premiumBefore = PRTD.PREMIUMRATE;
     w.onAccepted("?PRTD:REGRATE", [&]() -> Reply {
         if (!w.inOkPass())
             DeriveOvertimeRates(s, PRTD, LineField::RegularRate, regularBefore, rules);
-        regularBefore = PRTD.REGRATE;
+        rememberRates();
         return Proceed;
     });
     w.onAccepted("?PRTD:OVTRATE", [&]() -> Reply {
@@ -403,6 +413,7 @@ void UpdatePRTimDetJob(Session& s)
             PRTD.OVTRATE = PRE.OvertimeRate;
             PRTD.PREMIUMRATE = PRE.PremiumRate;
             ApplyPrevailingRates(s, PRTD, rules);
+            rememberRates();
         }
     });
     w.button("?Equipment", "&Equipment", [&] { callProcedure(s, "LogEquipmentTime"); });
@@ -413,8 +424,13 @@ void UpdatePRTimDetJob(Session& s)
         if (w.request() == ViewRecord)
             return Proceed;
         const bool noHours = PRTD.REGHOURS.isZero() && PRTD.OVTHOURS.isZero() && PRTD.PREMIUMHOURS.isZero();
-        if (!noHours && PRTD.CostCode.empty()) {
-            w.window().select("?PRTD:CostCode");
+        // A line with hours needs its employee (else it would make a timesheet for nobody) and cost code.
+        const char* missing = noHours                    ? nullptr
+                              : PRTD.EMPLOYEEID == 0      ? "?ENTEREDEMPLOYEE"
+                              : PRTD.CostCode.empty()     ? "?PRTD:CostCode"
+                                                          : nullptr;
+        if (missing) {
+            w.window().select(missing);
             return Refuse;
         }
         switch (ValidateTimesheetLine(s, PRTD, checks,
@@ -442,6 +458,7 @@ void UpdatePRTimDetJob(Session& s)
 
     w.before(EventKind::OpenWindow, {}, [&](const UiEvent&) {
         args.JOBFIELD = PRTHJ.JobID.str();
+        rememberRates();
         s.REPORTFILTER = PRB.FILTERCOSTCODES == 1 ? "TimesheetsFiltered" : "Timesheets";
         if (w.request() != InsertRecord) {
             ENTEREDEMPLOYEE = std::to_string(PRTD.EMPLOYEEID);

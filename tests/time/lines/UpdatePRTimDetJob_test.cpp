@@ -277,5 +277,32 @@ TEST_F(JobLines, AChangeOrderIsCheckedAgainstItsOwnBudgetAndListedWithTheCostCod
     EXPECT_EQ(d.ChangeOrder.str(), "CO7");
 }
 
+TEST_F(JobLines, OnlyARegularRateTheUserChangesGivesNewOvertimeRates)
+{
+    Alias<PREMP> e(s);
+    e.EmployeeID = 9;
+    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+    e.OvertimeRate = 50;      // the employee's own overtime rate, not 1.5 times the regular one
+    ASSERT_EQ(put(e), err::None);
+
+    ui.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?OK");
+    jobNotes();
+    // Passing over the regular rate keeps the employee's overtime rate; a rate typed later derives it; an
+    // overtime rate typed as 0.2 is a factor of the regular rate.
+    line("9", "2000", "1")
+        .type("?PRTD:REGRATE", "30")
+        .type("?PRTD:OVTHOURS", "1")
+        .press("?OK");
+    line("9", "2000", "1").type("?PRTD:REGRATE", "20").type("?PRTD:OVTRATE", "0.2").press("?OK");
+    ui.on("UpdatePRTimDetJob").press("?Cancel");
+    EXPECT_EQ(open(InsertRecord), RequestCompleted);
+
+    Rows rates;
+    for (auto& d : walk<PRTIMDET>(s, PRTD::KEYDETAILID))
+        rates.push_back(Decimal::fromDouble(d.REGRATE, 2).toString() + " " + Decimal::fromDouble(d.OVTRATE, 2).toString() +
+                        " " + Decimal(d.OvtEarnings).toString());
+    EXPECT_EQ(rates, (Rows{"30 50 50", "20 40 0"}));
+}
+
 } // namespace
 } // namespace tespr
