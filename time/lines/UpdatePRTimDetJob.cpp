@@ -114,8 +114,8 @@ void UpdatePRTimDetJob(Session& s)
     w.record(PRTD).okClosesView();
     w.history();
     w.help("html/PR_Timesheets_By_Job.htm#pr_inserting_or_changing_a_job_timesheet_entry").keepsPlace();
-    w.calls({tableProcedure("BrowsePREmp"), tableProcedure("BROWSEJCCOST@F"), tableProcedure("BrowsePRShift"),
-             tableProcedure("BrowsePRState")});
+    w.calls({tableProcedure("BROWSEPREMP@F"), tableProcedure("BROWSEJCCOST@F"), tableProcedure("BrowsePRShift"),
+             tableProcedure("BROWSEPRSTATE@F")});
     // A new line is the job timesheet's, on its job and its timesheet date.
     w.onPrime([&] {
         PRTD.RecordType = 1;
@@ -402,21 +402,6 @@ void UpdatePRTimDetJob(Session& s)
         return Proceed;
     });
 
-    // The tax and accrual codes window; a new fringe table or craft brings the employee's rates back under
-    // the prevailing ones.
-    w.button("?Change", "Ch&ange", [&] {
-        const UShort table = PRTD.FRTable;
-        const std::string craft = PRTD.CertID.str();
-        callProcedure(s, "UpdatePRTimDetDaily2");
-        if (PRTD.FRTable != table || PRTD.CertID.str() != craft) {
-            PRTD.REGRATE = PRE.RegularRate;
-            PRTD.OVTRATE = PRE.OvertimeRate;
-            PRTD.PREMIUMRATE = PRE.PremiumRate;
-            ApplyPrevailingRates(s, PRTD, rules);
-            rememberRates();
-        }
-    });
-    w.button("?Equipment", "&Equipment", [&] { callProcedure(s, "LogEquipmentTime"); });
 
     // OK: a line without hours is not kept (a saved one is offered for deletion); a line without a cost code
     // goes back to it; then the line checks of a job line, on earnings brought up to the rates.
