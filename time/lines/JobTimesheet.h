@@ -6,6 +6,8 @@
 
 #include "platform/data/Schema.h"
 
+#include <string>
+
 namespace tespr {
 
 class Session;
@@ -25,5 +27,8 @@ bool claimJob(Session& s, const PRTIMHDJ& job);
 // Removes the job timesheet's lines and the 'T' headers of the batch they leave empty; with the job
 // timesheet's own row too when `withHeader`.
 bool removeJobTimesheet(Session& s, const PRTIMHDJ& job, bool withHeader);
+
+// "Friday, January 17, 2025": the job timesheet's date as its form and its line form show it.
+std::string longTimesheetDate(Date d);
 
 } // namespace tespr

@@ -251,6 +251,12 @@ bool CheckLineAccount(Session& s, PRTIMDET& line, LineCheckWindow& w);
 // The checks of OK: earnings are recomputed first, so the budget question and the save see the line's
 // rates; a line that passes is ready for the final pass and the save.
 LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineCheckVariant& v = {});
+// The important notes (reminder kinds 3 and 4) of a job, or of a job's cost code when `costCode` is given, each
+// in its own message box; shown after the user accepted the job or cost code, never in the OK pass.
+void ShowImportantNotes(Session& s, std::string_view job, std::string_view costCode = {});
+// The line form of a job timesheet, opened by the job timesheet form (GLOBALREQUEST 1, 2, 3 or 6; the line in
+// the PRTIMDET buffer, PRTIMHDJ and PRBATCH in theirs); it answers in GLOBALRESPONSE.
+void UpdatePRTimDetJob(Session& s);
 // The job timesheet form the batch browse opens (GLOBALREQUEST 1, 2, 3 or 6; PRTIMHDJ and PRBATCH in their
 // buffers); it answers in GLOBALRESPONSE.
 void UpdatePRTimHdJob(Session& s);

@@ -11,6 +11,8 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"
 #include "platform/window/DetailList.h"
+#include "suite/tesdata/JCCOD.h"
+#include "suite/tesdata/JCCOH.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
@@ -42,13 +44,6 @@ private:
     Session& s_;
 };
 
-std::string longDate(Date d)
-{
-    static const char* const days[] = {"Sunday, ", "Monday, ", "Tuesday, ", "Wednesday, ",
-                                       "Thursday, ", "Friday, ", "Saturday, "};
-    return days[d.weekday()] + format(d, "@d4");
-}
-
 void beep(Session& s)
 {
     if (s.AUDIBLEBEEPS)
@@ -56,6 +51,13 @@ void beep(Session& s)
 }
 
 } // namespace
+
+std::string longTimesheetDate(Date d)
+{
+    static const char* const days[] = {"Sunday, ", "Monday, ", "Tuesday, ", "Wednesday, ",
+                                       "Thursday, ", "Friday, ", "Saturday, "};
+    return days[d.weekday()] + format(d, "@d4");
+}
 
 void UpdatePRTimHdJob(Session& s)
 {
@@ -83,7 +85,7 @@ void UpdatePRTimHdJob(Session& s)
     w.onPrime([&] { PRTHJ.BATCHID = batch; });
 
     std::string LONGTIMESHEETDATE;
-    auto showTimesheetDay = [&] { LONGTIMESHEETDATE = longDate(PRTHJ.LastTimesheetDate); };
+    auto showTimesheetDay = [&] { LONGTIMESHEETDATE = longTimesheetDate(PRTHJ.LastTimesheetDate); };
 
     w.prompt("Job");
     w.entry(jobField, PRTHJ.JobID, "@s10");
@@ -109,7 +111,10 @@ void UpdatePRTimHdJob(Session& s)
              callProcedure(session, "UpdatePRTimDetJob");
              if (session.GLOBALRESPONSE != RequestCompleted)
                  return;
-             if (lineRequest == DeleteRecord)
+             // The line form deletes a saved line the user emptied of hours.
+             Alias<PRTIMDET> stored(session);
+             stored.DetailID = PRTD.DetailID;
+             if (lineRequest == DeleteRecord || get(stored, PRTD::KEYDETAILID) != err::None)
                  dropEmptyHeader(session, PRTHJ, had);
              else
                  attachJobLine(session, PRTHJ, had);
@@ -124,7 +129,21 @@ void UpdatePRTimHdJob(Session& s)
              e.EmployeeID = PRTD.EMPLOYEEID;
              return get(e, PRE::KEYEMPLOYEEID) == err::None ? e.FullName.str() : std::string();
          }, "@s30"),
-         BrowseColumn("Cost Code", PRTD.CostCode, "@s25"),
+         BrowseColumn::computed("Cost Code", [&] {
+             // A change order shows after the cost code.
+             std::string shown(clipView(PRTD.CostCode.view()));
+             if (PRTD.CODID == 0)
+                 return shown;
+             Alias<JCCOD> item(s);
+             item.CODID = static_cast<std::int32_t>(PRTD.CODID);
+             Alias<JCCOH> order(s);
+             if (get(item, COD::KEYCODID) == err::None) {
+                 order.COID = item.COID;
+                 if (get(order, COH::KEYCOID) == err::None)
+                     shown += " " + std::string(clipView(order.ChangeOrder.view()));
+             }
+             return shown;
+         }, "@s25"),
          BrowseColumn("Reg Hours", PRTD.REGHOURS, "@n-8.2b"),
          BrowseColumn("Ovt Hours", PRTD.OVTHOURS, "@n-8.2b"),
          BrowseColumn::computed("Gross Pay", [&] {
@@ -193,6 +212,8 @@ void UpdatePRTimHdJob(Session& s)
             }
         }
         w.window().control("?Insert").enable();
+        if (!okPass)
+            ShowImportantNotes(s, job);
         return Proceed;
     };
     w.onAccepted(jobField, checkJob);
