@@ -22,10 +22,10 @@ namespace tespr {
 
 namespace {
 
-constexpr const char* equipmentField = "?PRTD:EquipmentUsed";
-constexpr const char* jobField = "?PRTD:EquipmentJob";
-constexpr const char* costCodeField = "?PRTD:EquipmentCostCode";
-constexpr const char* accountField = "?PRTD:EquipmentAccount";
+constexpr const char* usedEquipmentField = "?PRTD:EquipmentUsed";
+constexpr const char* usageJobField = "?PRTD:EquipmentJob";
+constexpr const char* usageCostCodeField = "?PRTD:EquipmentCostCode";
+constexpr const char* usageAccountField = "?PRTD:EquipmentAccount";
 
 std::string first(std::string_view text, std::size_t n) { return std::string(text.substr(0, std::min(n, text.size()))); }
 
@@ -135,9 +135,9 @@ void LogEquipmentTime(Session& s)
     std::function<void()> equipmentLookup, jobLookup, costCodeLookup, accountLookup;
 
     w.prompt("Equipment ID");
-    w.entry(equipmentField, PRTD.EquipmentUsed, "@s10").tip = "Equipment Operated by Employee";
-    w.button(std::string(equipmentField) + ":Lookup", "...", [&] { equipmentLookup(); })
-        .linkTo(w.window().control(equipmentField));
+    w.entry(usedEquipmentField, PRTD.EquipmentUsed, "@s10").tip = "Equipment Operated by Employee";
+    w.button(std::string(usedEquipmentField) + ":Lookup", "...", [&] { equipmentLookup(); })
+        .linkTo(w.window().control(usedEquipmentField));
     w.text("?LOC:EQUIPMENTDESCRIPTION", equipmentDescription);
     w.prompt("Units Used");
     w.entry("?PRTD:EQUIPMENTUNITS", PRTD.EQUIPMENTUNITS, "@n-10.2b").tip = "Equipment Units Used";
@@ -150,17 +150,17 @@ void LogEquipmentTime(Session& s)
     w.prompt("Detail Type");
     w.dropList("?PRTD:EQUIPMENTDETAILTYPE", PRTD.EQUIPMENTDETAILTYPE, {"G/L Account", "Job"});
     w.prompt("Job ID", "?JobPrompt");
-    w.entry(jobField, PRTD.EquipmentJob, "@s10");
-    w.button(std::string(jobField) + ":Lookup", "...", [&] { jobLookup(); })
-        .linkTo(w.window().control(jobField));
+    w.entry(usageJobField, PRTD.EquipmentJob, "@s10");
+    w.button(std::string(usageJobField) + ":Lookup", "...", [&] { jobLookup(); })
+        .linkTo(w.window().control(usageJobField));
     w.prompt("Cost Code", "?CostCodePrompt");
-    w.entry(costCodeField, PRTD.EquipmentCostCode, "@s14");
-    w.button(std::string(costCodeField) + ":Lookup", "...", [&] { costCodeLookup(); })
-        .linkTo(w.window().control(costCodeField));
+    w.entry(usageCostCodeField, PRTD.EquipmentCostCode, "@s14");
+    w.button(std::string(usageCostCodeField) + ":Lookup", "...", [&] { costCodeLookup(); })
+        .linkTo(w.window().control(usageCostCodeField));
     w.prompt("Account", "?AccountPrompt");
-    w.entry(accountField, PRTD.EquipmentAccount, "@s10");
-    w.button(std::string(accountField) + ":Lookup", "...", [&] { accountLookup(); })
-        .linkTo(w.window().control(accountField));
+    w.entry(usageAccountField, PRTD.EquipmentAccount, "@s10");
+    w.button(std::string(usageAccountField) + ":Lookup", "...", [&] { accountLookup(); })
+        .linkTo(w.window().control(usageAccountField));
     w.text("?LOC:ACCOUNTJOBDESCRIPTION", accountJobDescription);
     w.text("?LOC:COSTCODEDESCRIPTION", costCodeDescription);
     w.prompt("Current Location");
@@ -169,17 +169,17 @@ void LogEquipmentTime(Session& s)
     // F2 in a code field presses its lookup button.
     w.onKey(Key::F2, [&] {
         const std::string focused = w.window().focus();
-        for (const char* use : {equipmentField, jobField, costCodeField, accountField})
+        for (const char* use : {usedEquipmentField, usageJobField, usageCostCodeField, usageAccountField})
             if (focused == use)
                 w.press(focused + ":Lookup");
     });
 
     auto showDistribution = [&] {
         const bool job = PRTD.EQUIPMENTDETAILTYPE == "Job", account = PRTD.EQUIPMENTDETAILTYPE == "G/L Account";
-        for (const char* use : {"?JobPrompt", jobField, "?PRTD:EquipmentJob:Lookup", "?CostCodePrompt", costCodeField,
+        for (const char* use : {"?JobPrompt", usageJobField, "?PRTD:EquipmentJob:Lookup", "?CostCodePrompt", usageCostCodeField,
                                 "?PRTD:EquipmentCostCode:Lookup", "?LOC:COSTCODEDESCRIPTION"})
             w.window().control(use).hide(!job);
-        for (const char* use : {"?AccountPrompt", accountField, "?PRTD:EquipmentAccount:Lookup"})
+        for (const char* use : {"?AccountPrompt", usageAccountField, "?PRTD:EquipmentAccount:Lookup"})
             w.window().control(use).hide(!account);
         w.window().control("?LOC:ACCOUNTJOBDESCRIPTION").hide(!job && !account);
     };
@@ -210,7 +210,7 @@ void LogEquipmentTime(Session& s)
         PRTD.EquipmentUsed = s.buffer<EQHEADER>().EquipmentID;
         return true;
     };
-    w.onAccepted(equipmentField, [&] {
+    w.onAccepted(usedEquipmentField, [&] {
         if (!CheckLineEquipment(s, PRTD, checks, true))
             return Refuse;
         Alias<EQHEADER> eq(s);
@@ -255,7 +255,7 @@ void LogEquipmentTime(Session& s)
     auto refuseJob = [&] {
         PRTD.EquipmentJob.clear();
         describeJob();
-        w.window().select(jobField);
+        w.window().select(usageJobField);
         return Refuse;
     };
     auto checkJob = [&]() -> Reply {
@@ -286,7 +286,7 @@ void LogEquipmentTime(Session& s)
         PRTD.EquipmentJob = s.buffer<JCHEADER>().JOBID;
         return true;
     };
-    w.onAccepted(jobField, [&] {
+    w.onAccepted(usageJobField, [&] {
         if (!PRTD.EquipmentJob.empty() && !exists(s, JCH::KEYJOBID, PRTD.EquipmentJob) && !pickJob())
             return Refuse;
         return checkJob();
@@ -307,11 +307,11 @@ void LogEquipmentTime(Session& s)
         PRTD.EquipmentCostCode = JCC.COSTCODE;
         return true;
     };
-    w.before(EventKind::Selected, costCodeField, [&](const UiEvent&) {
+    w.before(EventKind::Selected, usageCostCodeField, [&](const UiEvent&) {
         args.JOBFIELD = PRTD.EquipmentJob.str();
         return Proceed;
     });
-    w.onAccepted(costCodeField, [&] {
+    w.onAccepted(usageCostCodeField, [&] {
         const std::string code = clip(PRTD.EquipmentCostCode.view());
         if (digits > 0 && code.size() == std::size_t(digits))
             PRTD.EquipmentCostCode = code + "E";
@@ -341,7 +341,7 @@ void LogEquipmentTime(Session& s)
         PRTD.EquipmentAccount = first(s.buffer<GLMASTER>().Account.view(), 10);
         return true;
     };
-    w.onAccepted(accountField, [&] {
+    w.onAccepted(usageAccountField, [&] {
         if (!PRTD.EquipmentAccount.empty() && !exists(s, GLM::KEYACCOUNT, PRTD.EquipmentAccount) && !pickAccount())
             return Refuse;
         describeAccount();
