@@ -20,6 +20,7 @@ declare -A public=(
   [setup/company]=CompanySetup.h
   [employees/master]=Employees.h
   [employees/subrecords]=SubRecords.h
+  [time/grid]=GridLines.h
   [time/lines]=TimesheetLines.h
   [time/timesheet]=Timesheet.h
   [setup/paytables]=PayTables.h

@@ -8,6 +8,7 @@
 #include "employees/subrecords/SubRecords.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
+#include "time/grid/GridLines.h"
 #include "time/lines/TimesheetLines.h"
 #include "time/timesheet/Timesheet.h"
 
@@ -34,6 +35,7 @@ void registerExports()
         registerEmployeeListExports(t);
         registerTimesheetLineExports(t);
         registerTimesheetExports(t);
+        registerGridLineExports(t);
     });
 }
 

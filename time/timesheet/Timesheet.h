@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// The grids' row queue, which the grid line forms edit.
+#include "time/timesheet/GridQueue.h"
+
 namespace tespr {
 
 class ExportTable;

@@ -1,0 +1,12 @@
+// The grid line forms' entries in the procedure table.
+#include "core/library/Library.h"
+#include "time/grid/GridLines.h"
+
+namespace tespr {
+
+void registerGridLineExports(ExportTable& table)
+{
+    (void)table;
+}
+
+} // namespace tespr
