@@ -14,6 +14,7 @@
 #include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/CMMASTER.h"
 #include "suite/tesdata/IMAGES.h"
@@ -22,8 +23,6 @@
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRSTATE.h"
-#include "suite/tesdata/PRSTLIAB.h"
-#include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -206,15 +205,8 @@ int pushToTimesheets(Session& s, const PREMP& was, const PREMP& now)
             line.WCState = now.WCompState;
             wcCopied = true;
         }
-        if (wcCopied) {
-            Alias<PRSTWC> rate(s);
-            rate.STATEID = line.WCState;
-            rate.WCID = line.WCID;
-            if (get(rate, PRSW::KEYSTATEWCID) == err::None) {
-                line.WCEMPLRRATE = rate.EMPLOYERRATE;
-                line.WCEMPLERATE = rate.EMPLOYEERATE;
-            }
-        }
+        if (wcCopied)
+            readCompensationRates(s, line);
         if (was.Liability != now.Liability && !costSetsLiab) {
             line.LiabID = now.Liability;
             lbCopied = true;
@@ -223,15 +215,8 @@ int pushToTimesheets(Session& s, const PREMP& was, const PREMP& now)
             line.LBState = now.LBState;
             lbCopied = true;
         }
-        if (lbCopied) {
-            Alias<PRSTLIAB> rate(s);
-            rate.STATEID = line.LBState;
-            rate.LBID = line.LiabID;
-            if (get(rate, PRSL::KEYSTATELBID) == err::None) {
-                line.LBEMPLRRATE = rate.EMPLOYERRATE;
-                line.LBEMPLERATE = rate.EMPLOYEERATE;
-            }
-        }
+        if (lbCopied)
+            readLiabilityRates(s, line);
         if (was.TaxState != now.TaxState)
             line.State = now.TaxState;
         if (was.UnempState != now.UnempState) {
@@ -242,14 +227,9 @@ int pushToTimesheets(Session& s, const PREMP& was, const PREMP& now)
             line.FRTable = now.DefaultUnion;
             unempCopied = true;
         }
-        if (unempCopied) {
-            Alias<PRSTATE> st(s);
-            st.StateID = line.State;
-            if (get(st, PRS::KEYSTATEID) == err::None) {
-                line.UnempEmplrRate = st.UnempEmployerRate;
-                line.UnempEmpleRate = st.UnempEmployeeRate;
-            }
-        }
+        // The unemployment rates come from the line's tax state, not its unemployment state.
+        if (unempCopied)
+            readUnemploymentRates(s, line, line.State);
         if (was.DefaultLocality1 != now.DefaultLocality1)
             line.Locality = now.DefaultLocality1;
         if (was.DefaultLocality2 != now.DefaultLocality2)

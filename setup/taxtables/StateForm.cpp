@@ -67,24 +67,11 @@ void refreshTimesheetRates(Session& s, const PRSTATE& st)
             take(line.UnempEmplrRate, st.UnempEmployerRate);
             take(line.UnempEmpleRate, st.UnempEmployeeRate);
         }
-        if (line.WCState == st.StateID) {
-            Alias<PRSTWC> wc(s);
-            wc.STATEID = st.StateID;
-            wc.WCID = line.WCID;
-            if (get(wc, PRSW::KEYSTATEWCID) == err::None) {
-                take(line.WCEMPLRRATE, wc.EMPLOYERRATE);
-                take(line.WCEMPLERATE, wc.EMPLOYEERATE);
-            }
-        }
-        if (line.LBState == st.StateID) {
-            Alias<PRSTLIAB> lb(s);
-            lb.STATEID = st.StateID;
-            lb.LBID = line.LiabID;
-            if (get(lb, PRSL::KEYSTATELBID) == err::None) {
-                take(line.LBEMPLRRATE, lb.EMPLOYERRATE);
-                take(line.LBEMPLERATE, lb.EMPLOYEERATE);
-            }
-        }
+        // The form's rate lists stand on the files' buffers, so the rows are read through private ones.
+        if (line.WCState == st.StateID && readCompensationRates(s, line).changed)
+            changed = true;
+        if (line.LBState == st.StateID && readLiabilityRates(s, line).changed)
+            changed = true;
         if (changed && put(line) != err::None)
             message(s, errorText(s) + " Saving PRTimDet", "");
     }

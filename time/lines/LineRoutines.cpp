@@ -4,6 +4,7 @@
 
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
+#include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/JCPIECE.h"
@@ -11,9 +12,6 @@
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRSHIFT.h"
-#include "suite/tesdata/PRSTATE.h"
-#include "suite/tesdata/PRSTLIAB.h"
-#include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRUNTABL.h"
@@ -104,48 +102,9 @@ JCHEADER& lineJob(Session& s, const PRTIMDET& line)
     return JCH;
 }
 
-enum class Missing { Zero, Keep };
-
-void readCompensation(Session& s, PRTIMDET& line, Missing missing)
-{
-    auto& W = s.buffer<PRSTWC>();
-    W.STATEID = line.WCState;
-    W.WCID = line.WCID;
-    if (get(s, PRSW::KEYSTATEWCID) == err::None) {
-        line.WCEMPLRRATE = W.EMPLOYERRATE;
-        line.WCEMPLERATE = W.EMPLOYEERATE;
-    } else if (missing == Missing::Zero) {
-        line.WCEMPLRRATE = 0;
-        line.WCEMPLERATE = 0;
-    }
-}
-
-void readLiability(Session& s, PRTIMDET& line, Missing missing)
-{
-    auto& L = s.buffer<PRSTLIAB>();
-    L.STATEID = line.LBState;
-    L.LBID = line.LiabID;
-    if (get(s, PRSL::KEYSTATELBID) == err::None) {
-        line.LBEMPLRRATE = L.EMPLOYERRATE;
-        line.LBEMPLERATE = L.EMPLOYEERATE;
-    } else if (missing == Missing::Zero) {
-        line.LBEMPLRRATE = 0;
-        line.LBEMPLERATE = 0;
-    }
-}
-
-void readUnemployment(Session& s, PRTIMDET& line, Missing missing)
-{
-    auto& S = s.buffer<PRSTATE>();
-    S.StateID = line.UnempState;
-    if (get(s, PRS::KEYSTATEID) == err::None) {
-        line.UnempEmplrRate = S.UnempEmployerRate;
-        line.UnempEmpleRate = S.UnempEmployeeRate;
-    } else if (missing == Missing::Zero) {
-        line.UnempEmplrRate = 0;
-        line.UnempEmpleRate = 0;
-    }
-}
+// The line routines read the state rates through the files' buffers, leaving them on the rows read.
+constexpr StateRateRead routineRates{.fileBuffer = true};
+constexpr StateRateRead routineRatesZeroed{.fileBuffer = true, .zeroWhenMissing = true};
 
 // A prevailing rate is a floor under the line's rate: it raises the rate and never lowers it. The regular
 // rate of a piecework timesheet is a rate per unit, which an hourly rate must not replace.
@@ -233,21 +192,21 @@ void LookupCompensationRates(Session& s, PRTIMDET& line, const LineRuleVariant& 
 {
     if (v.skipBlankStateLookups && (line.WCID.empty() || line.WCState.empty()))
         return;
-    readCompensation(s, line, Missing::Keep);
+    readCompensationRates(s, line, routineRates);
 }
 
 void LookupLiabilityRates(Session& s, PRTIMDET& line, const LineRuleVariant& v)
 {
     if (v.skipBlankStateLookups && (line.LiabID.empty() || line.LBState.empty()))
         return;
-    readLiability(s, line, Missing::Keep);
+    readLiabilityRates(s, line, routineRates);
 }
 
 void LookupUnemploymentRates(Session& s, PRTIMDET& line, const LineRuleVariant& v)
 {
     if (v.skipBlankStateLookups && line.UnempState.empty())
         return;
-    readUnemployment(s, line, Missing::Keep);
+    readUnemploymentRates(s, line, line.UnempState, routineRates);
 }
 
 void LookupStateRates(Session& s, PRTIMDET& line, const LineRuleVariant& v)
@@ -260,19 +219,19 @@ void LookupStateRates(Session& s, PRTIMDET& line, const LineRuleVariant& v)
 void ApplyEmployeeLineDefaults(Session& s, PRTIMDET& line, const LineRuleVariant& v)
 {
     const auto& PRE = s.buffer<PREMP>();
-    const Missing missing = v.zeroMissingStateRates ? Missing::Zero : Missing::Keep;
+    const StateRateRead missing = v.zeroMissingStateRates ? routineRatesZeroed : routineRates;
     line.WCID = PRE.WComp;
     line.WCState = PRE.WCompState;
     if (v.readStateRates)
-        readCompensation(s, line, missing);
+        readCompensationRates(s, line, missing);
     line.LiabID = PRE.Liability;
     line.LBState = PRE.LBState;
     if (v.readStateRates)
-        readLiability(s, line, missing);
+        readLiabilityRates(s, line, missing);
     if (!v.unempOnlyWhenChanged || !(line.UnempState == PRE.UnempState.view())) {
         line.UnempState = PRE.UnempState;
         if (v.readStateRates)
-            readUnemployment(s, line, missing);
+            readUnemploymentRates(s, line, line.UnempState, missing);
     }
     line.State = PRE.TaxState;
     line.Locality = PRE.DefaultLocality1;
