@@ -92,17 +92,7 @@ void previewAttachment(EmployeeForm& f)
 void addAttachments(EmployeeForm& f, const std::vector<std::string>& dropped)
 {
     Session& s = f.s;
-    std::vector<std::string> files;
-    if (!dropped.empty()) {
-        // Each dropped path is one file, commas and all.
-        const std::string which = dropped.size() > 1 ? "these files" : "this file";
-        if (message(s, "Would you like to attach " + which + "|to this employee?", "Attach?", Icon::Question,
-                    "&Yes|&No") != 1)
-            return;
-        files = dropped;
-    } else {
-        files = chooseAttachmentFiles(s);
-    }
+    const std::vector<std::string> files = attachmentFilesToAdd(s, dropped, "employee");
     if (files.empty())
         return;
     const bool fileNameCaption = attachmentCaptionIsFileName(s, suiteSettings(s).INIPATH);
@@ -128,15 +118,8 @@ void deleteAttachment(EmployeeForm& f)
     IMG.RECORDID = list.ids.at(*row);
     if (get(s, IMG::KEYRECORDID) != err::None)
         return;
-    if (message(s, "Are you sure you want to delete the highlighted attachment?", "Confirm Delete", Icon::Question,
-                "&Yes|&No") != 1)
+    if (!deleteAttachmentAsked(s, Icon::Exclamation))
         return;
-    // The row goes first: a stored copy whose row could not be deleted stays with it.
-    if (del(On<IMAGES>(s)) != err::None) {
-        message(s, errorText(s) + " Deleting Images", "", Icon::Exclamation);
-        return;
-    }
-    REMOVEIMAGEFILE(s);
     reloadAttachments(f);
     list.rows.selectFirst();
     previewAttachment(f);

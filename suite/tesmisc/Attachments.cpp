@@ -95,6 +95,32 @@ std::vector<std::string> chooseAttachmentFiles(Session& s)
     return chosenPaths(*answer);
 }
 
+std::vector<std::string> attachmentFilesToAdd(Session& s, const std::vector<std::string>& dropped,
+                                              std::string_view owner)
+{
+    if (dropped.empty())
+        return chooseAttachmentFiles(s);
+    const std::string which = dropped.size() > 1 ? "these files" : "this file";
+    if (message(s, "Would you like to attach " + which + "|to this " + std::string(owner) + "?", "Attach?",
+                Icon::Question, "&Yes|&No") != 1)
+        return {};
+    return dropped;
+}
+
+bool deleteAttachmentAsked(Session& s, Icon failureIcon)
+{
+    if (message(s, "Are you sure you want to delete the highlighted attachment?", "Confirm Delete", Icon::Question,
+                "&Yes|&No") != 1)
+        return false;
+    // The row goes first: a stored copy whose row could not be deleted stays with it.
+    if (del(On<IMAGES>(s)) != err::None) {
+        message(s, errorText(s) + " Deleting Images", "", failureIcon);
+        return false;
+    }
+    REMOVEIMAGEFILE(s);
+    return true;
+}
+
 bool attachmentCaptionIsFileName(Session& s, const std::string& folder)
 {
     const IniFile ini((folder.empty() ? s.currentFolder : fs::path(folder)) / "ZWSetup.ini");

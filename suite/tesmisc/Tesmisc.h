@@ -17,6 +17,7 @@ class ErrorClass;
 class IniManager;
 class Session;
 class Time;
+enum class Icon;
 
 // The start and stop entries of the sibling libraries the payroll library starts. Until their own code
 // lands here they only note each call (entry name and the two managers passed), so the order and the
@@ -141,6 +142,13 @@ std::string attachmentFileName(std::string_view path);
 // The files the user picks to attach: the dialog starts in the company's attachment folder and leaves the
 // session's current folder where it is. Empty when cancelled.
 std::vector<std::string> chooseAttachmentFiles(Session& s);
+// The files to attach to an owner ("employee", "timesheet"): the dropped paths once the user agrees, each
+// path one file, commas and all; without any, those picked in the dialog. Empty when refused or cancelled.
+std::vector<std::string> attachmentFilesToAdd(Session& s, const std::vector<std::string>& dropped,
+                                              std::string_view owner);
+// Deletes the IMAGES buffer's row once the user agrees, then its stored copy; a row that cannot be deleted
+// keeps its copy and is told with the caller's icon. True when the row is gone.
+bool deleteAttachmentAsked(Session& s, Icon failureIcon);
 // The suite's "AttachmentCaption" setting in the settings file of `folder` (blank: the current folder):
 // true (the default) when a new attachment is captioned with its file name.
 bool attachmentCaptionIsFileName(Session& s, const std::string& folder);

@@ -76,15 +76,8 @@ void deleteTimesheetAttachment(TimesheetForm& f)
     DetailList& list = *f.attachments->list;
     if (list.list().page().empty() || !loadHighlighted(list))
         return;
-    if (message(s, "Are you sure you want to delete the highlighted attachment?", "Confirm Delete", Icon::Question,
-                "&Yes|&No") != 1)
+    if (!deleteAttachmentAsked(s, Icon::Hand))
         return;
-    // The row goes first: a stored copy whose row could not be deleted stays with it.
-    if (del(On<IMAGES>(s)) != err::None) {
-        message(s, errorText(s) + " Deleting Images", "", Icon::Hand);
-        return;
-    }
-    REMOVEIMAGEFILE(s);
     list.refresh();
     previewTimesheetAttachment(f);
     weighAttachmentsTab(f);
@@ -144,17 +137,7 @@ void weighAttachmentsTab(TimesheetForm& f)
 void addTimesheetAttachments(TimesheetForm& f, const std::vector<std::string>& dropped)
 {
     Session& s = f.s;
-    std::vector<std::string> files;
-    if (!dropped.empty()) {
-        // Each dropped path is one file, commas and all.
-        const std::string which = dropped.size() > 1 ? "these files" : "this file";
-        if (message(s, "Would you like to attach " + which + "|to this timesheet?", "Attach?", Icon::Question,
-                    "&Yes|&No") != 1)
-            return;
-        files = dropped;
-    } else {
-        files = chooseAttachmentFiles(s);
-    }
+    const std::vector<std::string> files = attachmentFilesToAdd(s, dropped, "timesheet");
     if (files.empty())
         return;
     const bool fileNameCaption = attachmentCaptionIsFileName(s, suiteSettings(s).INIPATH);
