@@ -140,6 +140,8 @@ TEST_F(TimesheetNotes, TheEmployeesImportantNotesPopUpOnChangeAndWhenTheEmployee
     ui.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "9").press("?Cancel");
     ui.expectMessage("Important Employee Note", "Badge|Renew", 1);
     run(InsertRecord);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().iconName, "~bell.ico");
 }
 
 TEST_F(TimesheetNotes, ImportantNoteTextBreaksAtTheFirstBlankFromEachFiftiethCharacter)
