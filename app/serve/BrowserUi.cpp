@@ -316,7 +316,7 @@ int BrowserUi::message(const MessageBox& box)
 {
     auto buttons = box.buttonList();
     auto a = ask({.kind = Question::Kind::Message, .title = box.caption, .text = box.text, .choices = buttons,
-                  .defaultChoice = box.defaultButton, .icon = box.icon},
+                  .defaultChoice = box.defaultButton, .icon = box.icon, .iconName = box.iconName},
                  [&](const Answer& a) { return a.choice >= 1 && a.choice <= static_cast<int>(buttons.size()); });
     return a ? a->choice : cautiousButton(box);
 }

@@ -43,6 +43,7 @@ struct Question {
     std::vector<std::string> choices;   // message buttons, popup items ("-" a separator), spelling suggestions
     int defaultChoice = 0;              // message: the default button, from 1
     Icon icon = Icon::None;
+    std::string iconName;               // message: a named icon ("~bell.ico") in place of `icon`
     std::optional<Date> date;           // calendar: where it starts
     FileDialog file;
     long colour = 0;

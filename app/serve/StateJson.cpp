@@ -45,7 +45,7 @@ json question(const std::optional<Question>& q)
         return nullptr;
     json j = {{"id", q->id}, {"kind", questionKinds.at(static_cast<std::size_t>(q->kind))}, {"title", q->title},
               {"text", q->text}, {"choices", q->choices}, {"defaultChoice", q->defaultChoice},
-              {"icon", iconNames.at(static_cast<std::size_t>(q->icon))}};
+              {"icon", iconNames.at(static_cast<std::size_t>(q->icon))}, {"iconName", q->iconName}};
     switch (q->kind) {
     case Question::Kind::Calendar:
         j["date"] = q->date && *q->date ? json(isoDate(*q->date)) : json(nullptr);

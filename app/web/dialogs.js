@@ -63,8 +63,10 @@ export function showQuestion(q) {
 
 const builders = {
   Message(q, dialog, answer, onEsc) {
-    const body = el("div", { class: `message-body icon-${q.icon.toLowerCase()}` });
-    if (q.icon !== "None") body.append(el("span", { class: "icon", use: `icon:${q.icon}`, ariaHidden: "true" }));
+    const named = q.iconName || "";
+    const body = el("div", { class: `message-body icon-${named ? "named" : q.icon.toLowerCase()}` });
+    if (named) body.append(el("span", { class: "icon", use: `icon:${named}`, title: named, ariaHidden: "true" }));
+    else if (q.icon !== "None") body.append(el("span", { class: "icon", use: `icon:${q.icon}`, ariaHidden: "true" }));
     const text = el("p", { class: "text" });
     q.text.split("|").forEach((line, i) => {
       if (i) text.append(el("br"));

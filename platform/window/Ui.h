@@ -86,6 +86,7 @@ struct MessageBox {
     std::string buttons = "&OK";
     int defaultButton = 1;
     bool beep = false;
+    std::string iconName{};     // a named icon ("~bell.ico") shown in place of `icon`
     std::vector<std::string> buttonList() const;
 };
 

@@ -371,6 +371,14 @@ int message(Session& s, const std::string& text, const std::string& caption, Ico
     return s.ui().message(box);
 }
 
+int message(Session& s, const std::string& text, const std::string& caption, const std::string& iconName)
+{
+    MessageBox box{text, caption, Icon::None, "&OK", 1, windowSettings(s).audibleBeeps != 0, iconName};
+    if (box.beep)
+        s.ui().beep();
+    return s.ui().message(box);
+}
+
 bool ask(Session& s, const std::string& text, const std::string& caption, int defaultButton)
 {
     return message(s, text, caption, Icon::Question, "&Yes|&No", defaultButton) == 1;

@@ -364,6 +364,8 @@ enum Response { RequestCompleted = 1, RequestCancelled = 2 };
 // Message boxes of the session's Ui. message() answers the button number from 1; ask() asks "&Yes|&No".
 int message(Session& s, const std::string& text, const std::string& caption, Icon icon = Icon::None,
             const std::string& buttons = "&OK", int defaultButton = 1);
+// The same with a named icon ("~bell.ico") the standard ones do not have.
+int message(Session& s, const std::string& text, const std::string& caption, const std::string& iconName);
 bool ask(Session& s, const std::string& text, const std::string& caption, int defaultButton = 1);
 // The file dialog; the session's current folder moves to the chosen file's folder unless the dialog keeps it.
 std::optional<std::string> chooseFile(Session& s, const FileDialog& d);

@@ -192,6 +192,14 @@ const cases = [
     await colour.fill("#0000ff");
     await page.locator('dialog.question.colour[open] [data-use="button:OK"]').click();
     check((await answered(5)).colour === 0xff0000, "blue is not answered as 0xFF0000");
+    // A message with a named icon shows that icon, not a standard one.
+    publish({ question: { id: 6, kind: "Message", title: "Important Employee Note", text: "Badge|Renew",
+      choices: ["&OK"], defaultChoice: 1, icon: "None", iconName: "~bell.ico" } });
+    const note = page.locator("dialog.question[open]");
+    check(await note.locator('[data-use="icon:~bell.ico"]').count() === 1, "no bell icon");
+    check(await note.locator(".message-body.icon-named .icon").count() === 1, "the bell is not the only icon");
+    await note.locator('[data-use="button:OK"]').click();
+    check((await answered(6)).choice === 1, "the note's OK");
   }],
   ["bold rows and tabs, tool tips as titles", async () => {
     publish(oneWindow(snapshot("Batches", [

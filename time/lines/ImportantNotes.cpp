@@ -32,7 +32,7 @@ std::string brokenIntoLines(std::string text)
 void show(Session& s, const NOTES& n, const char* caption)
 {
     message(s, std::string(clipView(n.HEADING.view())) + "|" + brokenIntoLines(std::string(clipView(n.NOTE.view()))),
-            caption, Icon::Information);   // the message box has no bell icon of its own
+            caption, std::string("~bell.ico"));
 }
 
 } // namespace

@@ -23,6 +23,7 @@ void DistributeSalary(Session& s);           // answers in salaryDistribution(s)
 void SetPayPeriod(Session& s);               // edits timesheetModule(s).PERIODENDDATE
 void TimeCalendar(Session& s);               // who worked on which day, six weeks at a time
 void ViewCalendarDetail(Session& s);         // the calendar's detail rows in a window of their own
+void TestBox(Session& s);                    // the open form's weekly grid rows, bare
 void UpdatePRTimHd(Session& s);   // one employee's timesheet in the batch of the PRBATCH buffer
 
 } // namespace tespr

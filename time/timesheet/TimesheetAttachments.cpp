@@ -109,12 +109,6 @@ void buildTimesheetAttachmentsTab(TimesheetForm& f)
                                   {"Type", IMG.IMAGETYPE, {}, 10}});
     DetailList& list = *f.attachments->list;
     list.list().incrementalLocator();
-    list.control().dropId = "~FILE";
-    // Files are taken only while the Attachments tab is shown.
-    f.w.onDrop(list.control().use, [&f](const UiEvent& e) {
-        if (f.sheet->selected == AttachmentsTab && !e.files.empty())
-            addTimesheetAttachments(f, e.files);
-    });
     f.w.after(EventKind::NewSelection, list.control().use, [&f](const UiEvent&) {
         previewTimesheetAttachment(f);
         return Proceed;
@@ -126,6 +120,23 @@ void buildTimesheetAttachmentsTab(TimesheetForm& f)
         f.w.button("?INSERTIMAGE", "&Add", [&f] { addTimesheetAttachments(f, {}); });
     }
     win.inside(nullptr);
+}
+
+void takeDroppedFilesAnywhere(TimesheetForm& f)
+{
+    for (const Control& c : f.w.window().controls())
+        if (!c.use.empty())
+            f.w.onDrop(c.use, [&f](const UiEvent& e) {
+                if (f.sheet->selected == AttachmentsTab && !e.files.empty())
+                    addTimesheetAttachments(f, e.files);
+            });
+}
+
+void acceptDroppedFiles(TimesheetForm& f)
+{
+    const bool shown = f.sheet->selected == AttachmentsTab;
+    for (Control& c : f.w.window().controls())
+        c.dropId = shown ? "~FILE" : "";
 }
 
 void weighAttachmentsTab(TimesheetForm& f)

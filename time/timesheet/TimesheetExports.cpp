@@ -15,6 +15,7 @@ void registerTimesheetExports(ExportTable& table)
     table.addInternal("SetPayPeriod", noArguments(SetPayPeriod));
     table.add("TIMECALENDAR@F", noArguments(TimeCalendar));
     table.add("VIEWCALENDARDETAIL@F", noArguments(ViewCalendarDetail));
+    table.add("TESTBOX@F", noArguments(TestBox));
     table.add("SELECTPAYPAK@F", noArguments(SelectPayPak));
     table.add("TOGGLEEASYAUTOENTRYP2@F", noArguments(TOGGLEEASYAUTOENTRYP2));
     table.add("UPDATEPRTIMHD@F", noArguments(UpdatePRTimHd));

@@ -112,6 +112,9 @@ void addEmployeeEvents(TimesheetForm& f);
 void switchToTimesheetEntry(TimesheetForm& f, bool on);
 // The employee of the header into the PREMP buffer; false when none has its number.
 bool fetchEmployee(Session& s, UShort id);
+// Opens the pay package window for the timesheet's employee and shows the tab of the lines it wrote:
+// Salary for salary lines, Other Pay for other pay, `bothTab` for both.
+void retrievePayPackage(TimesheetForm& f, int bothTab);
 
 // The save (TimesheetSave.cpp): the checks of OK, then one transaction over the header, its lines, the job
 // timesheets and the backups, with `writeHeader` (the form's insert or update) inside it. False leaves the
@@ -139,6 +142,10 @@ void removeTimesheetNotes(Session& s, Long timesheetId);
 void buildTimesheetAttachmentsTab(TimesheetForm& f);
 void weighAttachmentsTab(TimesheetForm& f);
 void addTimesheetAttachments(TimesheetForm& f, const std::vector<std::string>& dropped);
+// Files dropped on any control of the form go to the attachments; the form takes them only while the
+// Attachments tab is shown (acceptDroppedFiles follows the tab).
+void takeDroppedFilesAnywhere(TimesheetForm& f);
+void acceptDroppedFiles(TimesheetForm& f);
 void removeTimesheetAttachments(Session& s, Long timesheetId);
 
 } // namespace tespr

@@ -9,6 +9,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/ListRows.h"
 #include "suite/tesdata/PRTIMHDJ.h"
+#include "time/timesheet/GridList.h"
 #include "time/timesheet/GridQueue.h"
 #include "time/timesheet/TimesheetForm.h"
 
@@ -76,17 +77,8 @@ void showRows(TimesheetGrid& g, int tab)
     if (g.gridTab() == tab) {
         ColourGridRows(g.q, g.f.s.LISTBOXGREENBAR);
         const int days = g.q.days();
-        for (const GridRow& r : g.q.rows) {
-            ListRows::Row row;
-            row.texts.push_back(r.distribution + "\n" + r.distribution2 + "\n" + r.distribution3);
-            row.texts.push_back(format(r.regRated, "@n10.2b") + "\n" + format(r.ovtRated, "@n10.2b") + "\n" +
-                                format(r.premRated, "@n10.2b"));
-            for (int d = 0; d < days; ++d)
-                row.texts.push_back(cell(r.reg[d], r.ovt[d], r.prem[d]));
-            row.values.assign(row.texts.begin(), row.texts.end());
-            row.colours.background = r.background;
-            l->add(std::move(row));
-        }
+        for (const GridRow& r : g.q.rows)
+            l->add(gridListRow(r, days));
     }
     l->show();
     if (!l->empty() && !l->selected())
@@ -168,12 +160,7 @@ void deleteRow(TimesheetGrid& g, int tab)
 void buildList(TimesheetGrid& g, int tab, bool viewOnly)
 {
     const bool weekly = tab == WeeklyTab;
-    const int days = weekly ? 7 : 14;
-    std::vector<ListRows::Column> columns;
-    columns.push_back({.header = "Cost Distribution / Insurance & Other", .width = weekly ? 270 : 217, .sortable = false});
-    columns.push_back({.header = "Rates", .width = weekly ? 35 : 20, .sortable = false});
-    for (int d = 0; d < days; ++d)
-        columns.push_back({.header = "", .width = weekly ? 31 : 20, .sortable = false});
+    auto columns = gridListColumns(weekly ? 7 : 14);
     const std::string n = std::to_string(tab);
     Window& win = g.f.w.window();
     win.inside(g.f.tabs[tab - 1]);
@@ -217,6 +204,30 @@ void buildList(TimesheetGrid& g, int tab, bool viewOnly)
 
 } // namespace
 
+std::vector<ListRows::Column> gridListColumns(int days)
+{
+    const bool weekly = days == 7;
+    std::vector<ListRows::Column> columns;
+    columns.push_back({.header = "Cost Distribution / Insurance & Other", .width = weekly ? 270 : 217, .sortable = false});
+    columns.push_back({.header = "Rates", .width = weekly ? 35 : 20, .sortable = false});
+    for (int d = 0; d < days; ++d)
+        columns.push_back({.header = "", .width = weekly ? 31 : 20, .sortable = false});
+    return columns;
+}
+
+ListRows::Row gridListRow(const GridRow& r, int days)
+{
+    ListRows::Row row;
+    row.texts.push_back(r.distribution + "\n" + r.distribution2 + "\n" + r.distribution3);
+    row.texts.push_back(format(r.regRated, "@n10.2b") + "\n" + format(r.ovtRated, "@n10.2b") + "\n" +
+                        format(r.premRated, "@n10.2b"));
+    for (int d = 0; d < days; ++d)
+        row.texts.push_back(cell(r.reg[d], r.ovt[d], r.prem[d]));
+    row.values.assign(row.texts.begin(), row.texts.end());
+    row.colours.background = r.background;
+    return row;
+}
+
 std::shared_ptr<TimesheetGrid> addGridTabs(TimesheetForm& f, const PRBATCH& batch, bool seesPay)
 {
     auto g = std::make_shared<TimesheetGrid>(f);
@@ -248,6 +259,12 @@ bool writeBackGrid(TimesheetForm& f)
     if (g.q.mode == 0)
         return true;
     const int tab = g.gridTab();
+    // A viewed grid was not edited and its lines never left the file: it is dropped, not written.
+    if (f.request == ViewRecord) {
+        g.q = GridQueue{.seesPay = g.q.seesPay};
+        showRows(g, tab);
+        return true;
+    }
     if (!MakePRTimDet(f.s, g.q, f.PRTH, g.batchId))
         return false;
     showRows(g, tab);

@@ -127,7 +127,7 @@ void showImportantNotes(Session& s, ULong employeeId)
             important.push_back(n);
     for (auto& n : important)
         message(s, clip(n.HEADING.view()) + "|" + wrapImportantNote(n.NOTE.view()), "Important Employee Note",
-                Icon::Information);
+                std::string("~bell.ico"));
 }
 
 void removeTimesheetNotes(Session& s, Long timesheetId)

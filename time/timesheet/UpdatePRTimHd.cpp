@@ -84,6 +84,21 @@ void weighTabCaptions(TimesheetForm& f)
     weighAttachmentsTab(f);
 }
 
+// Insert and Alt+I press the shown tab's Add, Delete its Delete, when the tab has that button in use.
+void pressTabButton(TimesheetForm& f, bool add)
+{
+    const char* use = nullptr;
+    switch (f.sheet->selected) {
+    case WeeklyTab: use = add ? "?ADD:2" : "?DELETE:2"; break;
+    case BiWeeklyTab: use = add ? "?ADD:3" : "?DELETE:3"; break;
+    case NotesTab: use = add ? "?INSERTNOTE" : "?DELETENOTE"; break;
+    case AttachmentsTab: use = add ? "?INSERTIMAGE" : "?DELETEIMAGE"; break;
+    default: use = add ? "?INSERT" : "?DELETE"; break;
+    }
+    if (const Control* b = f.w.window().find(use); b && b->usable())
+        f.w.press(use);
+}
+
 } // namespace
 
 // A tab chosen: the list and its columns follow it.
@@ -114,6 +129,7 @@ void showTab(TimesheetForm& f)
     for (const char* use : {"?TAB:REGEARNINGS", "?TAB:OVTEARNINGS", "?TAB:PREMEARNINGS"})
         win.control(use).picture = currency ? "@n$-11.2" : "@n-13.2";
     win.control("?TAB:AMOUNT").picture = !currency ? "@n-15.2" : tab == DeductionsTab ? "@n$-11.2" : "@n$-15.2";
+    acceptDroppedFiles(f);
     f.lines->refresh();
 }
 
@@ -289,6 +305,13 @@ void UpdatePRTimHd(Session& s)
     });
     if (request != ViewRecord)
         w.button("?DELETE", "&Delete", [&f] { deleteTimesheetLine(f); });
+    if (request != ViewRecord) {
+        win.inside(f.tabs[SalaryTab - 1]);
+        w.button("?RETRIEVEPAYPAKSALARY", "Retrieve Pay Package", [&f] { retrievePayPackage(f, SalaryTab); });
+        win.inside(f.tabs[OtherPayTab - 1]);
+        w.button("?RETRIEVEPAYPAKOTHER", "Retrieve Pay Package", [&f] { retrievePayPackage(f, OtherPayTab); });
+        win.inside(nullptr);
+    }
     f.grid = addGridTabs(f, batch, seesPay);
     buildTimesheetNotesTab(f);
     buildTimesheetAttachmentsTab(f);
@@ -343,6 +366,11 @@ void UpdatePRTimHd(Session& s)
             win.helpFile = topic;
         return Proceed;
     });
+
+    for (Key k : {Key::Insert, Key::AltI})
+        w.onKey(k, [&f] { pressTabButton(f, true); });
+    w.onKey(Key::Delete, [&f] { pressTabButton(f, false); });
+    takeDroppedFilesAnywhere(f);
 
     // Run 1 is the employee picker.
     w.calls({tableProcedure("BROWSEPREMP@F")});

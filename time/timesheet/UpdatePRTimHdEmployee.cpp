@@ -179,14 +179,8 @@ Reply employeeChecks(TimesheetForm& f, bool picked = false)
     switchToTimesheetEntry(f, true);
     showTotals(f);
     showImportantNotes(s, e.EmployeeID);
-    if (adding && e.DEFAULTPAYPAK != 0 && procedureExists(s, "SELECTPAYPAK@F")) {
-        f.w.run(tableProcedure("SELECTPAYPAK@F"), NoRequest);
-        const int wrote = payPackage(s).PayPakResult;
-        if (wrote != 0)
-            f.sheet->selected = wrote == 2 ? OtherPayTab : SalaryTab;
-        showTab(f);
-        showTotals(f);
-    }
+    if (adding && e.DEFAULTPAYPAK != 0)
+        retrievePayPackage(f, SalaryTab);
     return Proceed;
 }
 
@@ -272,6 +266,24 @@ void addEmployeeEvents(TimesheetForm& f)
         if (f.w.window().focus() == "?ENTEREDEMPLOYEE")
             f.w.press("?CALLLOOKUP");
     });
+}
+
+void retrievePayPackage(TimesheetForm& f, int bothTab)
+{
+    Session& s = f.s;
+    if (!procedureExists(s, "SELECTPAYPAK@F"))
+        return;
+    // The package window reads the timesheet's employee from its buffer.
+    if (!fetchEmployee(s, f.PRTH.EmployeeID))
+        return;
+    f.w.run(tableProcedure("SELECTPAYPAK@F"), NoRequest);
+    const int wrote = payPackage(s).PayPakResult;
+    if (wrote != 0) {
+        f.sheet->selected = wrote == 1 ? SalaryTab : wrote == 2 ? OtherPayTab : bothTab;
+        f.changedMark = true;
+    }
+    showTab(f);
+    showTotals(f);
 }
 
 } // namespace tespr

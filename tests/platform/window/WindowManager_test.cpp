@@ -48,6 +48,13 @@ TEST_F(Form, MessageBoxReachesTheUiExactlyAsGiven)
     message(c.s, "Done", "Note", Icon::Information);
     EXPECT_TRUE(c.ui.messages.back().beep);
     EXPECT_EQ(c.ui.beeps, 1);
+
+    // A named icon replaces the standard ones and reaches the Ui as named.
+    c.ui.expectMessage("Important", "Call home");
+    message(c.s, "Call home", "Important", std::string("~bell.ico"));
+    EXPECT_EQ(c.ui.messages.back().iconName, "~bell.ico");
+    EXPECT_EQ(c.ui.messages.back().icon, Icon::None);
+    EXPECT_EQ(c.ui.messages.back().buttons, "&OK");
 }
 
 TEST_F(Form, FieldThatRefusesKeepsTheFocusAndTheOkPassChecksItAgain)

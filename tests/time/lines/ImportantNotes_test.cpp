@@ -39,6 +39,8 @@ TEST(ImportantNotes, OnlyThePopUpKindsOfTheJobOrCostCodeShowBrokenIntoLines)
     ShowImportantNotes(s, "");      // no job: nothing
     ui.done();
     EXPECT_EQ(ui.messages.size(), 3u);
+    for (const auto& m : ui.messages)
+        EXPECT_EQ(m.iconName, "~bell.ico");
 }
 
 } // namespace

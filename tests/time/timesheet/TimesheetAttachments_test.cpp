@@ -166,6 +166,30 @@ TEST_F(TimesheetAttachments, ChangeGoesToTheEditorAndDeleteAsksThenTakesRowAndCo
     EXPECT_TRUE(fs::exists(a));
 }
 
+TEST_F(TimesheetAttachments, KeysAddAndDeleteAndFilesDroppedAnywhereAreTakenWhileTheTabIsShown)
+{
+    const std::string a = file("a.pdf"), b = file("b.txt");
+    ui.on("UpdatePRTimHd")
+        .send(UiEvent{.kind = EventKind::Drop, .control = "?GTREGHOURS", .dragId = "~FILE", .files = {a}})
+        .choose("?CURRENTTAB", "A&ttachments")
+        .key(Key::Insert)           // the file dialog, cancelled
+        .key(Key::AltI)             // the file dialog: b
+        .drop("?GTREGHOURS", "~FILE", 0, {a})
+        .check([](Window& w) { EXPECT_EQ(w.control("?IMAGELIST").rows.size(), 2u); })
+        .key(Key::Delete)
+        .check([](Window& w) { EXPECT_EQ(w.control("?IMAGELIST").rows.size(), 1u); })
+        .choose("?CURRENTTAB", "&Notes")
+        .send(UiEvent{.kind = EventKind::Drop, .control = "?NOTELIST", .dragId = "~FILE", .files = {b}})
+        .press("?Cancel");
+    ui.answerFile(std::nullopt);
+    ui.answerFile(b);
+    ui.expectMessage("Attach?", "Would you like to attach this file|to this timesheet?", 1);
+    ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted attachment?", 1);
+    change();
+    EXPECT_EQ(ui.refusals.size(), 2u);   // dropped while another tab was shown
+    EXPECT_EQ(rows().size(), 1u);
+}
+
 } // namespace
 
 } // namespace tespr

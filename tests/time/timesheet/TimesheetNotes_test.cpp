@@ -76,6 +76,24 @@ TEST_F(TimesheetNotes, AddChangeAndDeleteAThisTimesheetsNoteAndTheTabFollows)
     EXPECT_EQ(headings("6"), Lines{"Other sheet"});
 }
 
+TEST_F(TimesheetNotes, InsertAltIAndDeleteKeysWorkTheNotesOfTheTab)
+{
+    load(5);
+    ui.on("UpdatePRTimHd")
+        .choose("?CURRENTTAB", "&Notes")
+        .key(Key::Insert)
+        .key(Key::AltI)
+        .check([](Window& w) { EXPECT_EQ(noteColumn(w, 2), (Lines{"Left early", "Rain delay", "Sun"})); })
+        .send(UiEvent{.kind = EventKind::NewSelection, .control = "?NOTELIST", .row = 1})
+        .key(Key::Delete)
+        .press("?Cancel");
+    ui.on("UpdateNotes").type("?NOTE:HEADING", "Rain delay").press("OK");
+    ui.on("UpdateNotes").type("?NOTE:HEADING", "Sun").press("OK");
+    ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
+    run(ChangeRecord);
+    EXPECT_EQ(headings("5"), (Lines{"Rain delay", "Sun"}));
+}
+
 TEST_F(TimesheetNotes, AddedNoteIsOnTheTimesheetAndItsEmployee)
 {
     load(5);
@@ -140,6 +158,8 @@ TEST_F(TimesheetNotes, TheEmployeesImportantNotesPopUpOnChangeAndWhenTheEmployee
     ui.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "9").press("?Cancel");
     ui.expectMessage("Important Employee Note", "Badge|Renew", 1);
     run(InsertRecord);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().iconName, "~bell.ico");
 }
 
 TEST_F(TimesheetNotes, ImportantNoteTextBreaksAtTheFirstBlankFromEachFiftiethCharacter)

@@ -518,6 +518,49 @@ TEST_F(TimesheetWindow, DefaultPayPackageChoosesTheTab)
     }
 }
 
+TEST_F(TimesheetWindow, RetrievePayPackageButtonsShowTheTabOfTheLinesWritten)
+{
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
+    int answer = 0;
+    UShort seenEmployee = 0;
+    overrideProcedure(s, "SELECTPAYPAK@F", [&](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+        seenEmployee = x.buffer<PREMP>().EmployeeID;
+        payPackage(x).PayPakResult = answer;
+        return {};
+    });
+    // Both kinds written: each button stays on its own tab.
+    struct Case {
+        const char *tab, *button;
+        int result, shows;
+    } const cases[] = {{"Sa&lary", "?RETRIEVEPAYPAKSALARY", 0, SalaryTab},
+                       {"Sa&lary", "?RETRIEVEPAYPAKSALARY", 2, OtherPayTab},
+                       {"Sa&lary", "?RETRIEVEPAYPAKSALARY", 3, SalaryTab},
+                       {"Other &Pay", "?RETRIEVEPAYPAKOTHER", 1, SalaryTab},
+                       {"Other &Pay", "?RETRIEVEPAYPAKOTHER", 3, OtherPayTab}};
+    for (const auto& k : cases) {
+        answer = k.result;
+        seenEmployee = 0;
+        load(h.TimesheetID);
+        ui.on("UpdatePRTimHd")
+            .choose("?CURRENTTAB", k.tab)
+            .call([this] { s.buffer<PREMP>() = {}; })   // the button finds the employee itself
+            .press(k.button)
+            .check([&k](Window& w) { EXPECT_EQ(w.control("?CURRENTTAB").selected, k.shows) << k.button << k.result; })
+            .press("?Cancel");
+        run(ChangeRecord);
+        EXPECT_EQ(seenEmployee, 7);
+    }
+    // Viewing writes nothing: no button.
+    load(h.TimesheetID);
+    ui.on("UpdatePRTimHd")
+        .check([](Window& w) {
+            EXPECT_EQ(w.find("?RETRIEVEPAYPAKSALARY"), nullptr);
+            EXPECT_EQ(w.find("?RETRIEVEPAYPAKOTHER"), nullptr);
+        })
+        .press("?Cancel");
+    run(ViewRecord);
+}
+
 } // namespace
 
 } // namespace tespr
