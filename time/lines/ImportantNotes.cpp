@@ -16,26 +16,26 @@ namespace {
 
 bool popsUp(const NOTES& n) { return n.REMINDTYPE == 3 || n.REMINDTYPE == 4; }
 
-// The note broken into lines of about 50 characters: the first blank at or after each 50th character.
-std::string brokenIntoLines(std::string text)
-{
-    for (std::size_t at = 49; at < text.size();) {
-        const auto blank = text.find(' ', at);
-        if (blank == std::string::npos)
-            break;
-        text[blank] = '|';
-        at = blank + 50;
-    }
-    return text;
-}
-
 void show(Session& s, const NOTES& n, const char* caption)
 {
-    message(s, std::string(clipView(n.HEADING.view())) + "|" + brokenIntoLines(std::string(clipView(n.NOTE.view()))),
+    message(s, std::string(clipView(n.HEADING.view())) + "|" + wrapImportantNote(n.NOTE.view()),
             caption, std::string("~bell.ico"));
 }
 
 } // namespace
+
+std::string wrapImportantNote(std::string_view text)
+{
+    std::string out(clipView(text));
+    for (std::size_t at = 49; at < out.size();) {
+        const auto blank = out.find(' ', at);
+        if (blank == std::string::npos)
+            break;
+        out[blank] = '|';
+        at = blank + 50;
+    }
+    return out;
+}
 
 void ShowImportantNotes(Session& s, std::string_view job, std::string_view costCode)
 {

@@ -254,6 +254,9 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
 // The important notes (reminder kinds 3 and 4) of a job, or of a job's cost code when `costCode` is given, each
 // in its own message box; shown after the user accepted the job or cost code, never in the OK pass.
 void ShowImportantNotes(Session& s, std::string_view job, std::string_view costCode = {});
+// An important note's text without trailing blanks, broken into lines: from the 50th character on, the first
+// blank at or after each step of 50 becomes "|".
+std::string wrapImportantNote(std::string_view text);
 // The line form of a job timesheet, opened by the job timesheet form (GLOBALREQUEST 1, 2, 3 or 6; the line in
 // the PRTIMDET buffer, PRTIMHDJ and PRBATCH in theirs); it answers in GLOBALRESPONSE.
 void UpdatePRTimDetJob(Session& s);

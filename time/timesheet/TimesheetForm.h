@@ -132,9 +132,6 @@ void removeAbandonedTimesheet(Session& s, Long timesheetId);
 void buildTimesheetNotesTab(TimesheetForm& f);
 void weighNotesTab(TimesheetForm& f);
 void showImportantNotes(Session& s, ULong employeeId);
-// A note's text broken for a message: from character 50 on, the first blank at or after every 50th
-// character becomes "|".
-std::string wrapImportantNote(std::string_view text);
 void removeTimesheetNotes(Session& s, Long timesheetId);
 
 // Attachments (TimesheetAttachments.cpp): the Attachments tab's list, picture and buttons; files dropped

@@ -103,20 +103,6 @@ void weighNotesTab(TimesheetForm& f)
     f.tabs[NotesTab - 1]->weight = get(n, NOTE::KEYENTITYID) == err::None ? 700 : 400;
 }
 
-std::string wrapImportantNote(std::string_view text)
-{
-    std::string out(clipView(text));
-    for (std::size_t at = 50; at <= out.size();) {
-        if (out[at - 1] == ' ') {
-            out[at - 1] = '|';
-            at += 50;
-        } else {
-            ++at;
-        }
-    }
-    return out;
-}
-
 void showImportantNotes(Session& s, ULong employeeId)
 {
     if (employeeId == 0)
