@@ -7,6 +7,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
+#include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
 #include "platform/window/ListRows.h"
 #include "suite/tesdata/PREMP.h"
@@ -127,6 +128,33 @@ void lineLookupKeys(FormWindow& w, std::vector<std::string> fields)
         if (std::find(fields.begin(), fields.end(), at) != fields.end() && w.window().find(at + ":Lookup"))
             w.press(at + ":Lookup");
     });
+}
+
+void lineCodesGroup(FormWindow& w, PRTIMDET& line)
+{
+    w.group("Tax and Accrual Codes", "?CodesGroup");
+    w.prompt("Work Comp:");
+    w.text("?PRTD:WCID", line.WCID);
+    w.text("?PRTD:WCState", line.WCState);
+    realEntry(w, "?PRTD:WCEMPLRRATE", line.WCEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
+    w.prompt("Liability:");
+    w.text("?PRTD:LiabID", line.LiabID);
+    w.text("?PRTD:LBState", line.LBState);
+    realEntry(w, "?PRTD:LBEMPLRRATE", line.LBEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
+    w.prompt("Tax State:");
+    w.text("?PRTD:State", line.State);
+    w.prompt("Certified:", "?CertPrompt");
+    w.text("?PRTD:CertID", line.CertID);
+    w.prompt("Unemp. State:");
+    w.text("?PRTD:UnempState", line.UnempState);
+    w.prompt("Fringe Table:");
+    w.text("?PRTD:FRTable", line.FRTable).picture = "@n_6b";
+    w.prompt("Locality 1:");
+    w.text("?PRTD:Locality", line.Locality);
+    w.prompt("Locality 2:");
+    w.text("?PRTD:Locality2", line.Locality2);
+    w.prompt("Billing Craft:", "?BillingCraftPrompt");
+    w.text("?PRTD:BillingCraftCode", line.BillingCraftCode);
 }
 
 void lineCodesButtons(FormWindow& w, PRTIMDET& line, LineCodesReset reset, std::function<void()> then)

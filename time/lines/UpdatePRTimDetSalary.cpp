@@ -10,7 +10,6 @@
 
 #include "core/library/Library.h"
 #include "platform/data/FileSource.h"
-#include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"
 #include "suite/tesdata/ARCUST.h"
@@ -149,11 +148,6 @@ void UpdatePRTimDetSalary(Session& s)
     LineDescriptions d;
     std::string customerName;
     std::string defaultState;
-    std::string wcRate, lbRate;   // the employer's rates, shown as percentages
-    auto showRates = [&] {
-        wcRate = format(PRTD.WCEMPLRRATE, "@n7.2~%~");
-        lbRate = format(PRTD.LBEMPLRRATE, "@n7.2~%~");
-    };
 
     w.prompt("Date");
     w.entry("?PRTD:Date", PRTD.Date_, "@d1b");
@@ -199,32 +193,10 @@ void UpdatePRTimDetSalary(Session& s)
     w.prompt("Default State", "?DefaultStatePrompt");
     w.entry("?DefaultState", defaultState, "@s2");
     button("?DefaultState:Lookup", "...");
-    w.group("Tax and Accrual Codes");
-    w.prompt("Work Comp:");
-    w.text("?PRTD:WCID", PRTD.WCID);
-    w.text("?PRTD:WCState", PRTD.WCState);
-    w.text("?PRTD:WCEMPLRRATE", wcRate);
-    w.prompt("Liability:");
-    w.text("?PRTD:LiabID", PRTD.LiabID);
-    w.text("?PRTD:LBState", PRTD.LBState);
-    w.text("?PRTD:LBEMPLRRATE", lbRate);
-    w.prompt("Tax State:");
-    w.text("?PRTD:State", PRTD.State);
-    w.prompt("Certified:", "?CertPrompt");
-    w.text("?PRTD:CertID", PRTD.CertID);
-    w.prompt("Unemp. State:");
-    w.text("?PRTD:UnempState", PRTD.UnempState);
-    w.prompt("Fringe Table:");
-    w.text("?PRTD:FRTable", PRTD.FRTable).picture = "@n_6b";
-    w.prompt("Locality 1:");
-    w.text("?PRTD:Locality", PRTD.Locality);
-    w.prompt("Locality 2:");
-    w.text("?PRTD:Locality2", PRTD.Locality2);
-    w.prompt("Billing Craft:", "?BillingCraftPrompt");
-    w.text("?PRTD:BillingCraftCode", PRTD.BillingCraftCode);
+    lineCodesGroup(w, PRTD);
     // A craft the codes window changed brings back the employee's regular and overtime rates before the
     // prevailing floor, the premium rate staying.
-    lineCodesButtons(w, PRTD, {.premium = false, .rules = rules}, [&] { showRates(); });
+    lineCodesButtons(w, PRTD, {.premium = false, .rules = rules});
     w.button("?OK", "&OK");
     w.button("?Cancel", "&Cancel");
     button("?Help", "&Help");
@@ -327,7 +299,6 @@ void UpdatePRTimDetSalary(Session& s)
             }
         }
         showKind();
-        showRates();
         if (PRTD.CODID != 0)
             LookupLineChangeOrder(s, d);
         s.REPORTFILTER = PRB.FILTERCOSTCODES == 1 ? "TimesheetsFiltered" : "Timesheets";
@@ -358,8 +329,7 @@ void UpdatePRTimDetSalary(Session& s)
                 LookupLineCostCode(s, d);
         } else if (PRTD.DETAILTYPE == "G/L Account") {
             ApplyEmployeeLineDefaults(s, PRTD, rules);
-            showRates();
-        }
+            }
         refreshHours();
         return Proceed;
     }, false);
@@ -554,7 +524,6 @@ void UpdatePRTimDetSalary(Session& s)
         LookupCompensationRates(s, PRTD, rules);
         LookupLiabilityRates(s, PRTD, rules);
         LookupUnemploymentRates(s, PRTD, rules);
-        showRates();
         return Proceed;
     }, false);
     actions["?DefaultState:Lookup"] = [&] {
