@@ -10,6 +10,7 @@
 #include "platform/data/Session.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
+#include "platform/window/CodeLookup.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/FieldCase.h"
@@ -182,21 +183,8 @@ template <class R, class F>
 Lookup tableLookup(F& field, F R::*code, KeyRef<R> key, const char* picker, std::string describeInto = {},
                    std::function<std::string()> describe = {})
 {
-    Lookup l;
-    l.picker = [&field, code, p = guardedProcedure(picker)](Session& s) {
-        s.buffer<R>().*code = field;
-        p(s);
-    };
-    l.exists = [&field, code, key](Session& s) {
-        if constexpr (std::is_integral_v<F>)
-            if (field == 0)
-                return true;
-        return exists(s, key, field);
-    };
-    l.take = [&field, code](Session& s) { field = s.buffer<R>().*code; };
-    l.description = std::move(describeInto);
-    l.describe = std::move(describe);
-    return l;
+    return codeLookup(field, code, key, guardedProcedure(picker),
+                      {.describeInto = std::move(describeInto), .describe = std::move(describe)});
 }
 
 class EmployeeWindow : public FormWindow {

@@ -1,12 +1,18 @@
 // The line forms' shared frame.
 #include "time/lines/LineForm.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
+#include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
+#include "platform/window/ListRows.h"
+#include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 
@@ -75,6 +81,167 @@ void checkLineOnOk(FormWindow& w, PRTIMDET& line, LineCheckVariant v)
         }
         return Refuse;
     });
+}
+
+void lineDateKeys(FormWindow& w, const std::string& control, Date& date, std::function<void()> then)
+{
+    static constexpr char dateKeys[] = {';', '[', ']', '\'', '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
+    auto& c = w.window().control(control).alert({Key::KeypadPlus, Key::KeypadMinus});
+    for (char k : dateKeys)
+        c.alerts.insert(charKey(k));
+    w.before(EventKind::AlertKey, control, [&w, &date, then](const UiEvent& e) {
+        char key = keyChar(e.key);
+        if (e.key == Key::KeypadPlus)
+            key = '+';
+        else if (e.key == Key::KeypadMinus)
+            key = '-';
+        if (!key || w.request() == ViewRecord)
+            return Proceed;
+        date = EDITDATE(w.session(), date, key);
+        if (then)
+            then();
+        return Refuse;
+    });
+}
+
+void lineKindKeys(FormWindow& w, const std::string& control, PRTIMDET& line)
+{
+    w.window().control(control).alert({Key::Keypad5, Key::Keypad6, Key::KeypadDecimal});
+    w.before(EventKind::AlertKey, control, [&w, &line, control](const UiEvent& e) {
+        const char* kind = e.key == Key::Keypad5 ? "Job" : e.key == Key::Keypad6 ? "G/L Account"
+                         : e.key == Key::KeypadDecimal ? "Equipment" : nullptr;
+        const Control& c = w.window().control(control);
+        if (!kind || c.disabled || w.request() == ViewRecord)
+            return Proceed;
+        if (std::find(c.choices.begin(), c.choices.end(), kind) == c.choices.end())
+            return Refuse;
+        line.DETAILTYPE = kind;
+        w.post(UiEvent{.kind = EventKind::Accepted, .control = control});
+        return Refuse;
+    });
+}
+
+void lineLookupKeys(FormWindow& w, std::vector<std::string> fields)
+{
+    w.onKey(Key::F2, [&w, fields = std::move(fields)] {
+        const std::string& at = w.window().focus();
+        if (std::find(fields.begin(), fields.end(), at) != fields.end() && w.window().find(at + ":Lookup"))
+            w.press(at + ":Lookup");
+    });
+}
+
+void lineCodesGroup(FormWindow& w, PRTIMDET& line)
+{
+    w.group("Tax and Accrual Codes", "?CodesGroup");
+    w.prompt("Work Comp:");
+    w.text("?PRTD:WCID", line.WCID);
+    w.text("?PRTD:WCState", line.WCState);
+    realEntry(w, "?PRTD:WCEMPLRRATE", line.WCEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
+    w.prompt("Liability:");
+    w.text("?PRTD:LiabID", line.LiabID);
+    w.text("?PRTD:LBState", line.LBState);
+    realEntry(w, "?PRTD:LBEMPLRRATE", line.LBEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
+    w.prompt("Tax State:");
+    w.text("?PRTD:State", line.State);
+    w.prompt("Certified:", "?CertPrompt");
+    w.text("?PRTD:CertID", line.CertID);
+    w.prompt("Unemp. State:");
+    w.text("?PRTD:UnempState", line.UnempState);
+    w.prompt("Fringe Table:");
+    w.text("?PRTD:FRTable", line.FRTable).picture = "@n_6b";
+    w.prompt("Locality 1:");
+    w.text("?PRTD:Locality", line.Locality);
+    w.prompt("Locality 2:");
+    w.text("?PRTD:Locality2", line.Locality2);
+    w.prompt("Billing Craft:", "?BillingCraftPrompt");
+    w.text("?PRTD:BillingCraftCode", line.BillingCraftCode);
+}
+
+void lineCodesButtons(FormWindow& w, PRTIMDET& line, LineCodesReset reset, std::function<void()> then)
+{
+    Session& s = w.session();
+    w.button("?Change", "Ch&ange", [&w, &s, &line, reset, then] {
+        const auto craft = line.CertID;
+        const auto fringeTable = line.FRTable;
+        s.GLOBALREQUEST = w.request();
+        callProcedure(s, "UpdatePRTimDetDaily2");
+        if (!(line.CertID == craft.view()) || (reset.fringeTable && line.FRTable != fringeTable)) {
+            const PREMP& e = s.buffer<PREMP>();
+            line.REGRATE = e.RegularRate;
+            line.OVTRATE = e.OvertimeRate;
+            if (reset.premium)
+                line.PREMIUMRATE = e.PremiumRate;
+            ApplyPrevailingRates(s, line, reset.rules);
+        }
+        if (then)
+            then();
+    });
+    w.button("?Equipment", "&Equipment", [&w, &s, then] {
+        s.GLOBALREQUEST = w.request();
+        callProcedure(s, "LOGEQUIPMENTTIME@F");
+        if (then)
+            then();
+    });
+}
+
+LineHoursPanel::LineHoursPanel(FormWindow& w, Layout layout) : w_(w), layout_(std::move(layout))
+{
+    list_ = std::make_unique<ListRows>(w, layout_.list, std::vector<ListRows::Column>{
+        {.header = "Description of Entered Time", .picture = "@s70"}, {.header = "Hours", .picture = "@n-7.2"}});
+    w.text(layout_.total, timesheetModule(w.session()).hoursEnteredTotal).picture = "@n-9.2";
+    for (const std::string& use : {layout_.list, layout_.total})
+        w.window().control(use).hide();
+}
+
+LineHoursPanel::~LineHoursPanel() = default;
+
+void LineHoursPanel::fill()
+{
+    const TimesheetModule& tm = timesheetModule(w_.session());
+    list_->clear();
+    for (const auto& r : tm.hoursEntered)
+        list_->add({.values = {r.description, r.hours}});
+    list_->show();
+    w_.window().control(layout_.total).colours.text = HoursEnteredOverDay(tm) ? 0x0000FF : -1;
+}
+
+void LineHoursPanel::open(bool on)
+{
+    Session& s = w_.session();
+    timesheetModule(s).hoursPanelOpen = on;
+    if (on) {
+        ShowHoursAlreadyEntered(s);
+        if (layout_.currentWithoutChangeOrder)
+            RefreshCurrentHoursEntry(s);
+        fill();
+    }
+    Window& win = w_.window();
+    win.at.height = on ? layout_.openHeight : layout_.closedHeight;
+    win.control(layout_.button).withText(on ? "<<" : ">>").withTip(
+        on ? "Hide All Hours Entered for This Date" : "View All Hours Entered for This Date");
+    for (const std::string& use : {layout_.list, layout_.total})
+        win.control(use).hide(!on);
+    for (const std::string& use : layout_.alsoShown)
+        win.control(use).hide(!on);
+}
+
+void LineHoursPanel::toggle()
+{
+    open(!timesheetModule(w_.session()).hoursPanelOpen);
+}
+
+void LineHoursPanel::refresh()
+{
+    if (!timesheetModule(w_.session()).hoursPanelOpen || w_.inOkPass())
+        return;
+    RefreshCurrentHoursEntry(w_.session());
+    fill();
+}
+
+void LineHoursPanel::rebuild()
+{
+    if (timesheetModule(w_.session()).hoursPanelOpen)
+        open(true);
 }
 
 } // namespace tespr

@@ -42,9 +42,6 @@ const std::string accountField = "?PRTD:GLAccount", dailyJobField = "?PRTD:JobID
                   costCodeField = "?PRTD:CostCode", categoryField = "?PRTD:CostCategory",
                   changeOrderField = "?PRTD:ChangeOrder", kindField = "?PRTD:DETAILTYPE", dateField = "?PRTD:Date";
 
-// The suite's date keys the date field hands to EDITDATE; the keypad's + and - arrive as + and -.
-constexpr char dateKeys[] = {';', '[', ']', '\'', '=', '-', '+', '_', 'D', 'H', 'K', 'M', 'T', 'W', 'Y'};
-
 // A look-up wired over a line field: the picker by name, whether the field's code is on file, and what a
 // pick puts into the line.
 Lookup lineLookup(std::string field, const char* picker, std::function<bool(Session&)> onFile,
@@ -92,7 +89,7 @@ void UpdatePRTimDetDaily(Session& s)
     w.history();
 
     LineDescriptions d;
-    std::string customerName, pieceUnit, defaultState, totalHours;
+    std::string customerName, pieceUnit, defaultState;
     bool saved = false;
     LineFormChecks checks(s, w);
 
@@ -113,15 +110,13 @@ void UpdatePRTimDetDaily(Session& s)
 
     // --- The window. ---
     w.prompt("Date");
-    w.entry(dateField, PRTD.Date_, "@d1b").alert({Key::KeypadPlus, Key::KeypadMinus});
-    for (char k : dateKeys)
-        w.window().control(dateField).alerts.insert(charKey(k));
+    w.entry(dateField, PRTD.Date_, "@d1b");
     calendarButton(w, dateField);
     w.prompt("Detail Type");
     std::vector<std::string> kinds(std::begin(dailyKinds), std::end(dailyKinds));
     if (generic)
         kinds = {"G/L Account", "Equipment"};
-    w.dropList(kindField, PRTD.DETAILTYPE, kinds).alert({Key::Keypad5, Key::Keypad6, Key::KeypadDecimal});
+    w.dropList(kindField, PRTD.DETAILTYPE, kinds);
     w.prompt("GL Account", "?AccountPrompt");
     w.entry(accountField, PRTD.GLAccount, "@s12");
     w.prompt("Job ID", "?JobPrompt");
@@ -158,44 +153,17 @@ void UpdatePRTimDetDaily(Session& s)
     w.entry("?PRTD:PREMIUMHOURS", PRTD.PREMIUMHOURS, "@N-11.2b");
     w.prompt("Default State", "?DefaultStatePrompt");
     w.entry("?DefaultState", defaultState, "@s2").upper();
-    // The tax and accrual codes are shown here and changed in their own window.
-    w.group("Tax and Accrual Codes", "?CodesGroup");
-    w.prompt("Work Comp:");
-    w.text("?PRTD:WCID", PRTD.WCID);
-    w.text("?PRTD:WCState", PRTD.WCState);
-    realEntry(w, "?PRTD:WCEMPLRRATE", PRTD.WCEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
-    w.prompt("Liability:");
-    w.text("?PRTD:LiabID", PRTD.LiabID);
-    w.text("?PRTD:LBState", PRTD.LBState);
-    realEntry(w, "?PRTD:LBEMPLRRATE", PRTD.LBEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
-    w.prompt("Tax State:");
-    w.text("?PRTD:State", PRTD.State);
-    w.prompt("Certified:", "?CertPrompt");
-    w.text("?PRTD:CertID", PRTD.CertID);
-    w.prompt("Unemp. State:");
-    w.text("?PRTD:UnempState", PRTD.UnempState);
-    w.prompt("Fringe Table:");
-    w.text("?PRTD:FRTable", PRTD.FRTable).picture = "@n_6b";
-    w.prompt("Locality 1:");
-    w.text("?PRTD:Locality", PRTD.Locality);
-    w.prompt("Locality 2:");
-    w.text("?PRTD:Locality2", PRTD.Locality2);
-    w.prompt("Billing Craft:", "?BillingCraftPrompt");
-    w.text("?PRTD:BillingCraftCode", PRTD.BillingCraftCode);
-    std::function<void()> changeCodes, logEquipment, togglePanel;
-    w.button("?Change", "Ch&ange", [&] { changeCodes(); });
-    w.button("?Equipment", "&Equipment", [&] { logEquipment(); });
+    lineCodesGroup(w, PRTD);
+    lineCodesButtons(w, PRTD);
     w.button("?OK", "&OK");
     w.button("?Cancel", "&Cancel");
     w.button("?Help", "&Help");
+    std::function<void()> togglePanel;
     w.button("?HoursPanel", ">>", [&] { togglePanel(); });
-    w.prompt("Hours Entered for This Date", "?HoursHeadingPanel");
-    auto& hoursList = w.add(ControlType::List, "?HoursList");
-    hoursList.columns = {{.header = "Description of Entered Time", .picture = "@s70"}, {.header = "Hours", .picture = "@n-7.2"}};
-    w.prompt("Total Hours", "?TotalHoursPrompt");
-    w.text("?TotalHours", totalHours);
-    for (const char* use : {"?HoursHeadingPanel", "?HoursList", "?TotalHoursPrompt", "?TotalHours"})
-        w.window().control(use).hide();
+    w.prompt("Hours Entered for This Date", "?HoursHeadingPanel").hide();
+    w.prompt("Total Hours", "?TotalHoursPrompt").hide();
+    LineHoursPanel hours(w, {.total = "?TotalHours", .alsoShown = {"?HoursHeadingPanel", "?TotalHoursPrompt"},
+                             .closedHeight = 160, .openHeight = 220});
 
     Window& win = w.window();
     auto show = [&](std::initializer_list<const char*> uses, bool on) {
@@ -203,32 +171,7 @@ void UpdatePRTimDetDaily(Session& s)
             win.control(use).hide(!on);
     };
 
-    // --- The hours already entered on the line's date. ---
-    auto fillHoursPanel = [&] {
-        hoursList.rows.clear();
-        for (const auto& row : tm.hoursEntered)
-            hoursList.rows.push_back({Cell{row.description}, Cell{row.hours.toString()}});
-        totalHours = tm.hoursEnteredTotal.toString();
-        // More than a day's hours stand out.
-        win.control("?TotalHours").colours.text = HoursEnteredOverDay(tm) ? 0x0000FF : -1;
-    };
-    auto showHoursPanel = [&](bool open) {
-        tm.hoursPanelOpen = open;
-        if (open) {
-            ShowHoursAlreadyEntered(s);
-            fillHoursPanel();
-        }
-        win.at.height = open ? 220 : 160;
-        win.control("?HoursPanel").withText(open ? "<<" : ">>").withTip(
-            open ? "Hide All Hours Entered for This Date" : "View All Hours Entered for This Date");
-        show({"?HoursHeadingPanel", "?HoursList", "?TotalHoursPrompt", "?TotalHours"}, open);
-    };
-    auto refreshCurrentHours = [&] {
-        if (!tm.hoursPanelOpen)
-            return;
-        RefreshCurrentHoursEntry(s);
-        fillHoursPanel();
-    };
+    auto refreshCurrentHours = [&] { hours.refresh(); };
 
     // --- Which distribution fields the line's kind shows. ---
     auto showKind = [&] {
@@ -472,36 +415,12 @@ void UpdatePRTimDetDaily(Session& s)
         kindChanged();
         return Proceed;
     }, false);
-    // The keypad's 5, 6 and point pick Job, G/L Account and Equipment at once.
-    w.before(EventKind::AlertKey, kindField, [&](const UiEvent& e) {
-        const char* kind = e.key == Key::Keypad5 ? "Job" : e.key == Key::Keypad6 ? "G/L Account"
-                         : e.key == Key::KeypadDecimal ? "Equipment" : nullptr;
-        if (!kind || win.control(kindField).disabled || w.request() == ViewRecord)
-            return Proceed;
-        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
-            return Refuse;
-        PRTD.DETAILTYPE = kind;
-        w.post(UiEvent{.kind = EventKind::Accepted, .control = kindField});
-        return Refuse;
-    });
+    lineKindKeys(w, kindField, PRTD);
 
     // --- The date: the suite's date keys, and the hours of the new day. ---
-    w.before(EventKind::AlertKey, dateField, [&](const UiEvent& e) {
-        char key = keyChar(e.key);
-        if (e.key == Key::KeypadPlus)
-            key = '+';
-        else if (e.key == Key::KeypadMinus)
-            key = '-';
-        if (!key || w.request() == ViewRecord)
-            return Proceed;
-        PRTD.Date_ = EDITDATE(s, PRTD.Date_, key);
-        if (tm.hoursPanelOpen)
-            showHoursPanel(true);
-        return Refuse;
-    });
+    lineDateKeys(w, dateField, PRTD.Date_, [&] { hours.rebuild(); });
     w.onAccepted(dateField, [&] {
-        if (tm.hoursPanelOpen)
-            showHoursPanel(true);
+        hours.rebuild();
         return Proceed;
     }, false);
 
@@ -514,22 +433,7 @@ void UpdatePRTimDetDaily(Session& s)
     watchLineAmount(w, PRTD, "?PRTD:PREMIUMHOURS", LineField::PremiumHours, {}, refreshCurrentHours);
 
     // --- Buttons. ---
-    changeCodes = [&] {
-        const auto craft = PRTD.CertID;
-        s.GLOBALREQUEST = w.request();
-        callProcedure(s, "UpdatePRTimDetDaily2");
-        if (!(PRTD.CertID == craft.view())) {
-            PRTD.REGRATE = PRE.RegularRate;
-            PRTD.OVTRATE = PRE.OvertimeRate;
-            PRTD.PREMIUMRATE = PRE.PremiumRate;
-            ApplyPrevailingRates(s, PRTD);
-        }
-    };
-    logEquipment = [&] {
-        s.GLOBALREQUEST = w.request();
-        callProcedure(s, "LOGEQUIPMENTTIME@F");
-    };
-    togglePanel = [&] { showHoursPanel(!tm.hoursPanelOpen); };
+    togglePanel = [&] { hours.toggle(); };
 
     // The locality pickers of the codes window list the line's tax state, handed over as a value.
     localityPickerStates(s) = {PRTD.State.str()};
@@ -544,7 +448,7 @@ void UpdatePRTimDetDaily(Session& s)
     // --- Opening. ---
     w.before(EventKind::OpenWindow, {}, [&](const UiEvent&) {
         const bool insert = w.request() == InsertRecord;
-        showHoursPanel(tm.hoursPanelOpen);
+        hours.open(tm.hoursPanelOpen);
         describeCustomer();
         // Overtime entry as the timesheet allows it.
         const int overtime = tm.allowOvertime;

@@ -9,10 +9,13 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/CodeLookup.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
+#include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PRCTDET.h"
 #include "suite/tesdata/PRLIAB.h"
@@ -26,37 +29,6 @@
 
 namespace tespr {
 
-namespace {
-
-// A code field checked against its file through the picker entered under `picker`; `picked` is told when a
-// picked code replaced the field.
-template <class R, class F>
-Lookup codeLookup(F& field, F R::*code, KeyRef<R> key, const char* picker, std::function<void()> picked = {},
-                  std::function<void()> beforePick = {})
-{
-    Lookup l;
-    l.picker = [&field, code, beforePick, p = tableProcedure(picker)](Session& s) {
-        if (beforePick)
-            beforePick();
-        s.buffer<R>().*code = field;
-        p(s);
-    };
-    l.exists = [&field, key](Session& s) {
-        if constexpr (std::is_integral_v<F>)
-            if (field == 0)
-                return true;
-        return exists(s, key, field);
-    };
-    l.take = [&field, code, picked](Session& s) {
-        field = s.buffer<R>().*code;
-        if (picked)
-            picked();
-    };
-    return l;
-}
-
-} // namespace
-
 void UpdatePRTimDetDaily2(Session& s)
 {
     auto& PRTD = s.buffer<PRTIMDET>();
@@ -64,6 +36,13 @@ void UpdatePRTimDetDaily2(Session& s)
     const LineRuleVariant variant = lineVariant::taxCodes();
 
     args.JOBFIELD = PRTD.JobID.str();
+    // The billing craft picker lists the crafts of the line's job's craft table.
+    {
+        Alias<JCHEADER> job(s);
+        job.JOBID = PRTD.JobID;
+        const bool known = !PRTD.JobID.empty() && get(job, JCH::KEYJOBID) == err::None;
+        s.slot<JobCraftPick>() = {PRTD.JobID.str(), known ? clip(job.BillingCraftTable.view()) : std::string()};
+    }
 
     FormWindow w(s, "UpdatePRTimDetDaily2", "Update Default Values");
     w.keepsPlace();
@@ -112,12 +91,14 @@ void UpdatePRTimDetDaily2(Session& s)
     };
     auto state = [&](const char* caption, const char* use, Str<2>& value, std::function<void()> rule = {}) {
         field(caption, use, value, "@s2").upper();
-        w.lookup(codeLookup(value, &PRSTATE::StateID, PRS::KEYSTATEID, "BROWSEPRSTATE@F", picked(use)).on(use));
+        w.lookup(codeLookup(value, &PRSTATE::StateID, PRS::KEYSTATEID, tableProcedure("BROWSEPRSTATE@F"),
+                                {.picked = picked(use)}).on(use));
         followed(use, rule);
     };
     auto locality = [&](const char* caption, const char* use, Str<5>& value) {
         field(caption, use, value, "@s5").upper();
-        w.lookup(codeLookup(value, &PRLOCAL::LocalID, PRLO::KEYLOCALID, "BROWSEPRLOCAL@F", {}, localitiesOfState)
+        w.lookup(codeLookup(value, &PRLOCAL::LocalID, PRLO::KEYLOCALID, tableProcedure("BROWSEPRLOCAL@F"),
+                                {.beforePick = localitiesOfState})
                      .on(use));
     };
     auto rate = [&](const char* caption, const char* use, double& value) {
@@ -130,7 +111,8 @@ void UpdatePRTimDetDaily2(Session& s)
     locality("Locality &1", "?PRTD:Locality", PRTD.Locality);
     locality("Locality &2", "?PRTD:Locality2", PRTD.Locality2);
     field("&Certified", "?PRTD:CertID", PRTD.CertID, "@s8").upper();
-    w.lookup(codeLookup(PRTD.CertID, &PRCERT::CertifiedID, PRC::KEYCERTIFIEDID, "BROWSEPRCERT@F", picked("?PRTD:CertID"))
+    w.lookup(codeLookup(PRTD.CertID, &PRCERT::CertifiedID, PRC::KEYCERTIFIEDID, tableProcedure("BROWSEPRCERT@F"),
+                        {.picked = picked("?PRTD:CertID")})
                  .on("?PRTD:CertID"));
     followed("?PRTD:CertID", prevailing);
     if (genericVariant(s) != 0)
@@ -138,14 +120,15 @@ void UpdatePRTimDetDaily2(Session& s)
             if (auto* c = w.window().find(use))
                 c->hide();
     field("&Fringe Table", "?PRTD:FRTable", PRTD.FRTable, "@n_6b");
-    w.lookup(codeLookup(PRTD.FRTable, &PRUNTABL::TABLEID, PRUT::KEYTABLEID, "BROWSEPRUNTABL@F").on("?PRTD:FRTable"));
+    w.lookup(codeLookup(PRTD.FRTable, &PRUNTABL::TABLEID, PRUT::KEYTABLEID, tableProcedure("BROWSEPRUNTABL@F")).on("?PRTD:FRTable"));
     field("&Billing Craft Code", "?PRTD:BillingCraftCode", PRTD.BillingCraftCode, "@s5").upper();
-    w.lookup(codeLookup(PRTD.BillingCraftCode, &PRCTDET::Craft, PRCTD::KEYCRAFT, "BROWSEPRCTDET@F")
+    w.lookup(codeLookup(PRTD.BillingCraftCode, &PRCTDET::Craft, PRCTD::KEYCRAFT, tableProcedure("BROWSEPRCTDET@F"))
                  .on("?PRTD:BillingCraftCode"));
 
     w.group("Workers Comp");
     field("&WC Code", "?PRTD:WCID", PRTD.WCID, "@s8").upper();
-    w.lookup(codeLookup(PRTD.WCID, &PRWC::WCID, PRWC_::KEYWCID, "BROWSEPRWC@F", picked("?PRTD:WCID")).on("?PRTD:WCID"));
+    w.lookup(codeLookup(PRTD.WCID, &PRWC::WCID, PRWC_::KEYWCID, tableProcedure("BROWSEPRWC@F"),
+                        {.picked = picked("?PRTD:WCID")}).on("?PRTD:WCID"));
     followed("?PRTD:WCID", compensation);
     state("State", "?PRTD:WCState", PRTD.WCState, compensation);
     rate("Employer Rate", "?PRTD:WCEMPLRRATE", PRTD.WCEMPLRRATE);
@@ -153,7 +136,8 @@ void UpdatePRTimDetDaily2(Session& s)
 
     w.group("Liability");
     field("&Liab Code", "?PRTD:LiabID", PRTD.LiabID, "@s8").upper();
-    w.lookup(codeLookup(PRTD.LiabID, &PRLIAB::LBID, PRL::KEYLBID, "BROWSEPRLIAB@F", picked("?PRTD:LiabID")).on("?PRTD:LiabID"));
+    w.lookup(codeLookup(PRTD.LiabID, &PRLIAB::LBID, PRL::KEYLBID, tableProcedure("BROWSEPRLIAB@F"),
+                        {.picked = picked("?PRTD:LiabID")}).on("?PRTD:LiabID"));
     followed("?PRTD:LiabID", liability);
     state("State", "?PRTD:LBState", PRTD.LBState, liability);
     rate("Employer Rate", "?PRTD:LBEMPLRRATE", PRTD.LBEMPLRRATE);

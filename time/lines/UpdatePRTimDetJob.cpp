@@ -12,7 +12,6 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
-#include "platform/window/ListRows.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/PRBATCH.h"
@@ -25,6 +24,7 @@
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "time/lines/JobTimesheet.h"
+#include "time/lines/LineForm.h"
 #include "time/lines/TimesheetLines.h"
 
 namespace tespr {
@@ -32,16 +32,6 @@ namespace tespr {
 namespace {
 
 constexpr UShort nobody = 65532;   // a number no employee has: the lookup opens the picker
-
-// The checks talk through the form: a refused field gets the focus.
-class JobLineChecks : public LineCheckWindow {
-public:
-    JobLineChecks(Session& s, FormWindow& w) : LineCheckWindow(s), w_(w) {}
-    void focus(const std::string& control) override { w_.window().select(control); }
-
-private:
-    FormWindow& w_;
-};
 
 void beepFor(Session& s)
 {
@@ -110,7 +100,7 @@ void UpdatePRTimDetJob(Session& s)
     }
 
     FormWindow w(s, "UpdatePRTimDetJob", "Update the PRTimDet File");
-    JobLineChecks checks(s, w);
+    LineFormChecks checks(s, w);
     w.record(PRTD).okClosesView();
     w.history();
     w.help("html/PR_Timesheets_By_Job.htm#pr_inserting_or_changing_a_job_timesheet_entry").keepsPlace();
@@ -182,6 +172,11 @@ void UpdatePRTimDetJob(Session& s)
     w.entry("?PRTD:Locality2", PRTD.Locality2, "@s5");
     w.prompt("Billing Craft:", "?BillingCraft:Prompt");
     w.entry("?PRTD:BillingCraftCode", PRTD.BillingCraftCode, "@s5");
+    // A new craft or fringe table brings back the employee's rates; the rules then start from those.
+    lineCodesButtons(w, PRTD, {.fringeTable = true, .rules = rules}, [&] { rememberRates(); });
+
+    LineHoursPanel hoursPanel(w, {.currentWithoutChangeOrder = true});
+    refreshHoursPanel = [&] { hoursPanel.refresh(); };
 
     auto showPayTypeHeading = [&] {
         const bool piecework = PRE.PayType == std::string_view("Piecework");
@@ -487,40 +482,11 @@ void UpdatePRTimDetJob(Session& s)
     });
     // The hours the employee already has on the line's date, beside the form; whether it is open is the
     // user's preference, kept when the form closes.
-    ListRows hoursList(w, "?HoursList", {{.header = "Description of Entered Time"}, {.header = "Hours", .picture = "@n-7.2"}});
-    w.text("?HoursTotal", tm.hoursEnteredTotal).picture = "@n-9.2";
-    auto showHours = [&] {
-        hoursList.clear();
-        for (const auto& r : tm.hoursEntered)
-            hoursList.add({.values = {r.description, r.hours}});
-        hoursList.show();
-        w.window().control("?HoursTotal").colours.text = HoursEnteredOverDay(tm) ? 255 : -1;
-    };
-    auto refreshHours = [&] {
-        if (!tm.hoursPanelOpen)
-            return;
-        RefreshCurrentHoursEntry(s);
-        showHours();
-    };
-    auto setPanel = [&](bool open) {
-        Control& b = w.window().control("?HoursPanel");
-        if (open) {
-            ShowHoursAlreadyEntered(s);
-            RefreshCurrentHoursEntry(s);     // this form's own line is named without its change order
-            showHours();
-        }
-        b.text = open ? "<<" : ">>";
-        b.tip = open ? "Hide All Hours Entered for This Date" : "View All Hours Entered for This Date";
-        w.window().at.height = open ? 210 : 150;
-        for (const char* c : {"?HoursList", "?HoursTotal"})
-            w.window().control(c).hidden = !open;
-        tm.hoursPanelOpen = open;
-    };
-    w.button("?HoursPanel", ">>", [&] { setPanel(!tm.hoursPanelOpen); });
-    panelAsPreferred = [&] { setPanel(user.ShowHoursEntered == 1); };
+    w.button("?HoursPanel", ">>", [&] { hoursPanel.toggle(); });
+    panelAsPreferred = [&] { hoursPanel.open(user.ShowHoursEntered == 1); };
 
     w.button("?Help", "&Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
-    refreshHoursPanel = refreshHours;
+    lineLookupKeys(w, {"?ENTEREDEMPLOYEE", "?PRTD:CostCode", "?PRTD:ChangeOrder"});
     w.run();
     SaveHoursPanelSetting(s);
     s.REPORTFILTER.clear();

@@ -10,7 +10,6 @@
 
 #include "core/library/Library.h"
 #include "platform/data/FileSource.h"
-#include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"
 #include "suite/tesdata/ARCUST.h"
@@ -28,6 +27,7 @@
 #include "suite/tesdata/USERFILE.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesmisc/Tesmisc.h"
+#include "time/lines/LineForm.h"
 #include "time/lines/TimesheetLines.h"
 
 namespace tespr {
@@ -35,16 +35,6 @@ namespace tespr {
 namespace {
 
 constexpr int panelClosedHeight = 155, panelOpenHeight = 215;
-
-// The checks' questions go to the session's Ui; a refused field takes the focus in this window.
-class SalaryCheckWindow : public LineCheckWindow {
-public:
-    SalaryCheckWindow(Session& s, WindowManager& w) : LineCheckWindow(s), w_(w) {}
-    void focus(const std::string& control) override { w_.window().select(control); }
-
-private:
-    WindowManager& w_;
-};
 
 bool onFile(Session& s, const PRTIMDET& l, const std::string& field)
 {
@@ -118,7 +108,7 @@ void UpdatePRTimDetSalary(Session& s)
     w.captions("Adding a Salary Timesheet" + who, "Changing a Salary Timesheet" + who);
     w.help("html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_salary_timesheet_line_item").keepsPlace();
     w.history();
-    SalaryCheckWindow checks(s, w);
+    LineFormChecks checks(s, w);
 
     // A new line: the employee's tax and accrual codes and the hours of a pay period, dated at the period
     // end; no pay rates, craft or shift, as the amount alone makes the pay.
@@ -158,11 +148,6 @@ void UpdatePRTimDetSalary(Session& s)
     LineDescriptions d;
     std::string customerName;
     std::string defaultState;
-    std::string wcRate, lbRate;   // the employer's rates, shown as percentages
-    auto showRates = [&] {
-        wcRate = format(PRTD.WCEMPLRRATE, "@n7.2~%~");
-        lbRate = format(PRTD.LBEMPLRRATE, "@n7.2~%~");
-    };
 
     w.prompt("Date");
     w.entry("?PRTD:Date", PRTD.Date_, "@d1b");
@@ -208,50 +193,25 @@ void UpdatePRTimDetSalary(Session& s)
     w.prompt("Default State", "?DefaultStatePrompt");
     w.entry("?DefaultState", defaultState, "@s2");
     button("?DefaultState:Lookup", "...");
-    w.group("Tax and Accrual Codes");
-    w.prompt("Work Comp:");
-    w.text("?PRTD:WCID", PRTD.WCID);
-    w.text("?PRTD:WCState", PRTD.WCState);
-    w.text("?PRTD:WCEMPLRRATE", wcRate);
-    w.prompt("Liability:");
-    w.text("?PRTD:LiabID", PRTD.LiabID);
-    w.text("?PRTD:LBState", PRTD.LBState);
-    w.text("?PRTD:LBEMPLRRATE", lbRate);
-    w.prompt("Tax State:");
-    w.text("?PRTD:State", PRTD.State);
-    w.prompt("Certified:", "?CertPrompt");
-    w.text("?PRTD:CertID", PRTD.CertID);
-    w.prompt("Unemp. State:");
-    w.text("?PRTD:UnempState", PRTD.UnempState);
-    w.prompt("Fringe Table:");
-    w.text("?PRTD:FRTable", PRTD.FRTable).picture = "@n_6b";
-    w.prompt("Locality 1:");
-    w.text("?PRTD:Locality", PRTD.Locality);
-    w.prompt("Locality 2:");
-    w.text("?PRTD:Locality2", PRTD.Locality2);
-    w.prompt("Billing Craft:", "?BillingCraftPrompt");
-    w.text("?PRTD:BillingCraftCode", PRTD.BillingCraftCode);
-    button("?Change", "Ch&ange");
-    button("?Equipment", "&Equipment");
+    lineCodesGroup(w, PRTD);
+    // A craft the codes window changed brings back the employee's regular and overtime rates before the
+    // prevailing floor, the premium rate staying.
+    lineCodesButtons(w, PRTD, {.premium = false, .rules = rules});
     w.button("?OK", "&OK");
     w.button("?Cancel", "&Cancel");
     button("?Help", "&Help");
     button("?ShowHours", ">>");
-    w.text("?HoursEnteredTotal", tm.hoursEnteredTotal).picture = "@n-9.2";
+    LineHoursPanel hours(w, {.button = "?ShowHours", .total = "?HoursEnteredTotal", .closedHeight = panelClosedHeight,
+                             .openHeight = panelOpenHeight});
 
     w.calls({tableProcedure("BROWSEJCHEADER@F"), tableProcedure("BROWSEEQHEADER@F"),
              tableProcedure("BROWSEGLMASTER@F"), tableProcedure("BROWSEEQCOST@F"), tableProcedure("BROWSEJCCOST@F"),
-             tableProcedure("BROWSEARCUST@F"), tableProcedure("BROWSEPRSTATE@F"),
-             tableProcedure("UpdatePRTimDetDaily2"), tableProcedure("LOGEQUIPMENTTIME@F")});
-    enum { JobPicker = 1, EquipmentPicker, AccountPicker, CategoryPicker, CostCodePicker, CustomerPicker, StatePicker,
-           TaxCodesForm, EquipmentLog };
+             tableProcedure("BROWSEARCUST@F"), tableProcedure("BROWSEPRSTATE@F")});
+    enum { JobPicker = 1, EquipmentPicker, AccountPicker, CategoryPicker, CostCodePicker, CustomerPicker, StatePicker };
 
     auto& win = w.window();
     const bool changeOrders = SYS.TrackChangeOrders != 0;
-    auto refreshHours = [&] {
-        if (tm.hoursPanelOpen && !w.inOkPass())
-            RefreshCurrentHoursEntry(s);
-    };
+    auto refreshHours = [&] { hours.refresh(); };
     auto describeCustomer = [&] {
         Alias<ARCUST> c(s);
         c.CUSTOMERID = PRTD.BILLTOCUST;
@@ -276,20 +236,10 @@ void UpdatePRTimDetSalary(Session& s)
         for (const char* c : {"?Description1", "?Description2"})
             win.control(c).hide(!gl && !job && !eq);
     };
-    auto setPanel = [&](bool open) {
-        tm.hoursPanelOpen = open;
-        if (open)
-            ShowHoursAlreadyEntered(s);
-        win.at.height = open ? panelOpenHeight : panelClosedHeight;
-        auto& b = win.control("?ShowHours");
-        b.text = open ? "<<" : ">>";
-        b.tip = open ? "Hide All Hours Entered for This Date" : "View All Hours Entered for This Date";
-        win.control("?HoursEnteredTotal").hide(!open);
-    };
 
     // Opening: the controls this line, this batch and this user may see.
     w.before(EventKind::OpenWindow, {}, [&](const UiEvent&) {
-        setPanel(userRead && user.ShowHoursEntered == 1);
+        hours.open(userRead && user.ShowHoursEntered == 1);
         if (s.slot<ProductVariant>().GENERIC) {
             if (w.request() == InsertRecord)
                 PRTD.DETAILTYPE = "G/L Account";
@@ -349,7 +299,6 @@ void UpdatePRTimDetSalary(Session& s)
             }
         }
         showKind();
-        showRates();
         if (PRTD.CODID != 0)
             LookupLineChangeOrder(s, d);
         s.REPORTFILTER = PRB.FILTERCOSTCODES == 1 ? "TimesheetsFiltered" : "Timesheets";
@@ -380,8 +329,7 @@ void UpdatePRTimDetSalary(Session& s)
                 LookupLineCostCode(s, d);
         } else if (PRTD.DETAILTYPE == "G/L Account") {
             ApplyEmployeeLineDefaults(s, PRTD, rules);
-            showRates();
-        }
+            }
         refreshHours();
         return Proceed;
     }, false);
@@ -576,7 +524,6 @@ void UpdatePRTimDetSalary(Session& s)
         LookupCompensationRates(s, PRTD, rules);
         LookupLiabilityRates(s, PRTD, rules);
         LookupUnemploymentRates(s, PRTD, rules);
-        showRates();
         return Proceed;
     }, false);
     actions["?DefaultState:Lookup"] = [&] {
@@ -584,25 +531,16 @@ void UpdatePRTimDetSalary(Session& s)
             w.post(UiEvent{.kind = EventKind::Accepted, .control = "?DefaultState"});
     };
 
-    // The tax and accrual codes window; a craft it changed brings back the employee's regular and overtime
-    // rates before the prevailing floor, the premium rate staying.
-    actions["?Change"] = [&] {
-        const std::string craft = PRTD.CertID.str();
-        w.run(TaxCodesForm, ChangeRecord);
-        if (PRTD.CertID.str() != craft) {
-            PRTD.REGRATE = PRE.RegularRate;
-            PRTD.OVTRATE = PRE.OvertimeRate;
-            ApplyPrevailingRates(s, PRTD, rules);
-        }
-        showRates();
-    };
-    actions["?Equipment"] = [&] { w.run(EquipmentLog, w.request()); };
-    actions["?ShowHours"] = [&] { setPanel(!tm.hoursPanelOpen); };
+    actions["?ShowHours"] = [&] { hours.toggle(); };
+    // The date's keys move it at once; the hours of the new day follow.
+    lineDateKeys(w, "?PRTD:Date", PRTD.Date_, [&] { hours.rebuild(); });
     w.onAccepted("?PRTD:Date", [&] {
-        if (tm.hoursPanelOpen)
-            ShowHoursAlreadyEntered(s);
+        hours.rebuild();
         return Proceed;
     }, false);
+    lineKindKeys(w, "?PRTD:DETAILTYPE", PRTD);
+    lineLookupKeys(w, {"?PRTD:GLAccount", "?PRTD:EquipmentID", "?PRTD:JobID", "?PRTD:CostCategory", "?PRTD:CostCode",
+                       "?PRTD:ChangeOrder", "?PRTD:BILLTOCUST", "?DefaultState"});
     actions["?Help"] = [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); };
 
     // OK: the amount spread over the hours, then the line checks; an empty line is no line.

@@ -8,6 +8,7 @@
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
+#include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/JCWAGE.h"
@@ -180,6 +181,31 @@ TEST_F(TaxCodesWindow, PickedCodeBringsItsRatesOnce)
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(line.WCID, "5403");
     EXPECT_DOUBLE_EQ(line.WCEMPLRRATE, 1.5);
+}
+
+// The billing craft picker lists the crafts of the line's job's craft table; a line without a job, or on a
+// job without a table, hands over none.
+TEST_F(TaxCodesWindow, TheBillingCraftPickerGetsTheJobsCraftTable)
+{
+    c.add(JCHEADER{.JOBID = "J2", .Active = 1, .BillingCraftTable = "CITY"});
+    std::vector<JobCraftPick> handed;
+    overrideProcedure(s, "BROWSEPRCTDET@F", [&](Session& s, const std::vector<ExportValue>&) {
+        handed.push_back(s.slot<JobCraftPick>());
+        s.GLOBALRESPONSE = RequestCancelled;
+        return ExportValue{};
+    });
+    for (const char* job : {"J2", "J1", ""}) {
+        line.JobID = job;
+        ui.on("UpdatePRTimDetDaily2").press("?PRTD:BillingCraftCode:Lookup").press("?OK");
+        open();
+    }
+    ASSERT_EQ(handed.size(), 3u);
+    EXPECT_EQ(handed[0].JOBFIELD, "J2");
+    EXPECT_EQ(handed[0].ACCOUNTFIELD, "CITY");
+    EXPECT_EQ(handed[1].JOBFIELD, "J1");
+    EXPECT_EQ(handed[1].ACCOUNTFIELD, "");
+    EXPECT_EQ(handed[2].JOBFIELD, "");
+    EXPECT_EQ(handed[2].ACCOUNTFIELD, "");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/GLMASTER.h"
@@ -361,7 +362,7 @@ TEST_F(DailyLineForm, TheHoursPanelOpensAsTheUserLeftItAndItsStateIsKept)
         .check([&](Window& w) {
             height = w.at.height;
             for (auto& r : w.control("?HoursList").rows)
-                rows.push_back(r[0].text + " " + r[1].text);
+                rows.push_back(clip(r[0].text) + " " + clip(left(r[1].text)));
             total = w.control("?TotalHours").display();
         })
         .press("?HoursPanel")
@@ -369,10 +370,10 @@ TEST_F(DailyLineForm, TheHoursPanelOpensAsTheUserLeftItAndItsStateIsKept)
         .press("?Cancel");
     clerk.open(InsertRecord);
     EXPECT_EQ(height, 220);
-    const std::vector<std::string> expected = {"Current Timesheet (Account 5000) 6",
-                                               "Unposted Timesheet (Account 5000) 3"};
+    const std::vector<std::string> expected = {"Current Timesheet (Account 5000) 6.00",
+                                               "Unposted Timesheet (Account 5000) 3.00"};
     EXPECT_EQ(rows, expected);
-    EXPECT_EQ(total, "9");
+    EXPECT_EQ(total, format(Decimal(9), "@n-9.2"));
     ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
     EXPECT_EQ(u.ShowHoursEntered, 0);
 }

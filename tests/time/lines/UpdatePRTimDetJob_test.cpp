@@ -304,5 +304,37 @@ TEST_F(JobLines, OnlyARegularRateTheUserChangesGivesNewOvertimeRates)
     EXPECT_EQ(rates, (Rows{"30 50 50", "20 40 0"}));
 }
 
+// Change opens the codes window on the line: a new fringe table brings back the employee's rates, so the
+// earnings and the budget question follow them. Equipment opens the time log on the line.
+TEST_F(JobLines, ChangeAndEquipmentOpenTheirWindowsOnTheLine)
+{
+    int logged = 0;
+    overrideProcedure(s, "UpdatePRTimDetDaily2", [](Session& x, const std::vector<ExportValue>&) {
+        x.buffer<PRTIMDET>().FRTable = 12;
+        x.GLOBALRESPONSE = RequestCompleted;
+        return ExportValue{};
+    });
+    overrideProcedure(s, "LOGEQUIPMENTTIME@F", [&](Session& x, const std::vector<ExportValue>&) {
+        ++logged;
+        EXPECT_EQ(x.buffer<PRTIMDET>().EMPLOYEEID, 7);
+        EXPECT_EQ(x.buffer<PRTIMDET>().REGHOURS, Decimal(8));
+        x.buffer<PRTIMDET>().EquipmentUsed = "LOADER";
+        return ExportValue{};
+    });
+    ui.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?OK");
+    jobNotes();
+    // 8 hours at the typed 30.00 would pass the budget of 200.00; the employee's 20.00 does not.
+    line("7", "2000", "8").type("?PRTD:REGRATE", "30").press("?Equipment").press("?Change").press("?OK");
+    ui.on("UpdatePRTimDetJob").press("?Cancel");
+    EXPECT_EQ(open(InsertRecord), RequestCompleted);
+
+    EXPECT_EQ(logged, 1);
+    EXPECT_EQ(stored(), (Rows{"7 2000L 8 160 T"}));
+    const PRTIMDET d = *walk<PRTIMDET>(s, PRTD::KEYDETAILID).begin();
+    EXPECT_EQ(d.FRTable, 12);
+    EXPECT_DOUBLE_EQ(d.OVTRATE, 30.0);      // the employee's, not 1.5 times the typed 30.00
+    EXPECT_EQ(d.EquipmentUsed.str(), "LOADER");
+}
+
 } // namespace
 } // namespace tespr

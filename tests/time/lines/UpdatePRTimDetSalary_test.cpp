@@ -398,6 +398,52 @@ TEST_F(SalaryLines, AnEmptyOrCancelledLineWritesNothingAndEndsTheAdding)
     EXPECT_FALSE(timesheetModule(s).RecalcTotalsPending);
 }
 
+// The keys of the line forms: the suite's date keys move the date and the hours list is built again for it,
+// the keypad picks the kind, and F2 in a code field opens its picker. The list shows each line's hours.
+TEST_F(SalaryLines, DateKeysKeypadAndF2AndTheHoursListOfTheDay)
+{
+    storedLine([](PRTIMDET& l) {
+        l.DETAILTYPE = "G/L Account";
+        l.GLAccount = "6000";
+        l.AMOUNT = Decimal(100);
+        l.REGHOURS = Decimal(3);
+    });
+    Alias<USERFILE> u(s);
+    u.USERID = "JQ";
+    ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+    u.ShowHoursEntered = 1;
+    ASSERT_EQ(put(u), err::None);
+    auto rowsOf = [](Window& w) {
+        std::vector<std::string> out;
+        for (auto& r : w.control("?HoursList").rows)
+            out.push_back(clip(r.at(0).text) + " " + clip(left(r.at(1).text)));
+        return out;
+    };
+    std::vector<std::string> onPeriodEnd, dayAfter;
+    Date moved;
+    std::string kind;
+    ui.on("UpdatePRTimDetSalary")
+        .check([&](Window& w) { onPeriodEnd = rowsOf(w); })
+        .focus("?PRTD:Date").key(charKey('+'))
+        .check([&](Window& w) {
+            moved = s.buffer<PRTIMDET>().Date_;
+            dayAfter = rowsOf(w);
+        })
+        .focus("?PRTD:DETAILTYPE").key(Key::Keypad5)
+        .check([&](Window& w) {
+            kind = s.buffer<PRTIMDET>().DETAILTYPE.str();
+            EXPECT_FALSE(w.control("?PRTD:JobID").hidden);
+        })
+        .focus("?PRTD:JobID").key(Key::F2)
+        .press("?Cancel");
+    open(InsertRecord);
+    EXPECT_EQ(onPeriodEnd, (std::vector<std::string>{"Current Timesheet (Account ) 80.00", "Unposted Timesheet (Account 6000) 3.00"}));
+    EXPECT_EQ(moved.dayNumber(), salaryEnd.dayNumber() + 1);
+    EXPECT_EQ(dayAfter, (std::vector<std::string>{"Current Timesheet (Account ) 80.00"}));
+    EXPECT_EQ(kind, "Job");
+    EXPECT_EQ(pickersOpened, (std::vector<std::string>{"BROWSEJCHEADER@F"}));
+}
+
 } // namespace
 
 } // namespace tespr
