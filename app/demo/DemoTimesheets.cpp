@@ -41,14 +41,18 @@ constexpr const char* crewPackage = "Field Crew Travel";
 // A date as the clerk types it in a date field of the line forms.
 std::string typedDate(const Date& d) { return format(d, "@d1"); }
 
-// The Saturday that ends the current week: the batch's period end.
+std::string batchText() { return std::to_string(demoBatch); }
+
+// The batch's period end: that of its timesheets once there are some (a later run keeps their week), else
+// the Saturday that ends the current week.
 Date weekEnd(Session& s)
 {
+    for (auto& h : walk<PRTIMHD>(s, PRTH::KEYBATCHID))
+        if (h.BatchID == std::string_view(batchText()) && h.ENDDATE.dayNumber() != 0)
+            return h.ENDDATE;
     const Date today = s.clock().today();
     return today + (6 - today.weekday());
 }
-
-std::string batchText() { return std::to_string(demoBatch); }
 
 int batch(Session& s, std::ostream& out, std::ostream& err)
 {
