@@ -43,6 +43,10 @@ int demoEmployees(Session& s, std::ostream& out, std::ostream& err);
 // deposit account with a voucher password, a vacation accrual, a covered dependant and a document
 // expiring soon, each through its form.
 int demoEmployeeRecords(Session& s, std::ostream& out, std::ostream& err);
+// A week's payroll batch with a timesheet per crew member through the timesheet form: the carpenter's week
+// of daily hours on a certified job with the crew's pay package, the manager's salary line, and a job
+// timesheet day on the certified job. The job, its cost code and prevailing wage are written to their files.
+int demoTimesheets(Session& s, std::ostream& out, std::ostream& err);
 
 // The clerk of one demo step: while it lives, the session's windows are shown on its script.
 class ScriptedClerk {
