@@ -51,7 +51,8 @@ namespace tespr {
     F(WCState, Str<2>)                       /* STRING(2) */                                                    \
     F(LBState, Str<2>)                       /* STRING(2) */                                                    \
     F(Locality1, Str<5>)                     /* STRING(5) */                                                    \
-    F(Locality2, Str<5>)                     /* STRING(5) */
+    F(Locality2, Str<5>)                     /* STRING(5) */                                                    \
+    F(BillingCraftTable, Str<5>)             /* STRING(5); the crafts a job line may bill under */
 
 #define JCHEADER_KEYS(K)                                                                                        \
     K(KEYJOBID, Unique | NoCase, "JOBID")
