@@ -15,13 +15,6 @@ struct PremiumTracking {
     int TRACKPREMIUM = 0;
 };
 
-// What the billing craft picker of a job is given (JOBFIELD and ACCOUNTFIELD of the data library): the line's
-// job ID and the ID of the job's billing craft table, each blank when there is none.
-struct JobCraftPick {
-    std::string JOBFIELD;
-    std::string ACCOUNTFIELD;
-};
-
 void BrowsePRCert(Session& s);
 void BrowsePRBCraft(Session& s);
 void BrowsePRCTable(Session& s);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tespr {
 
@@ -14,6 +15,13 @@ class ExportTable;
 // session's `s.slot<ProductVariant>()`.
 struct ProductVariant {
     int GENERIC = 0;
+};
+
+// What the billing craft picker of a job is given in `s.slot<JobCraftPick>()` (JOBFIELD and ACCOUNTFIELD of
+// the data library): the line's job ID and the ID of the job's billing craft table, each blank when none.
+struct JobCraftPick {
+    std::string JOBFIELD;
+    std::string ACCOUNTFIELD;
 };
 
 // Enters the pay tables' exported procedures in the table.

@@ -3,7 +3,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
-#include "setup/paytables/Crafts.h"
+#include "setup/paytables/PayTables.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "time/grid/GridLines.h"

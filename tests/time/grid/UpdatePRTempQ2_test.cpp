@@ -8,7 +8,7 @@
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
-#include "setup/paytables/Crafts.h"
+#include "setup/paytables/PayTables.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/JCWAGE.h"
