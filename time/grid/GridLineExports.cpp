@@ -6,7 +6,8 @@ namespace tespr {
 
 void registerGridLineExports(ExportTable& table)
 {
-    (void)table;
+    table.addInternal("UpdatePRTempQ2", noArguments(UpdatePRTempQ2));
+    table.add("WEEKLYEQUIPMENT@F", noArguments(WeeklyEquipment));
 }
 
 } // namespace tespr

@@ -9,4 +9,11 @@ class Session;
 
 void registerGridLineExports(ExportTable& table);
 
+// The dialogs of the row in edit (`timesheetModule(s).grid->buffer`), changed in place.
+// Tax and accrual codes; nothing to cancel, the line form saves or drops the row.
+void UpdatePRTempQ2(Session& s);
+// Equipment usage over the row's 7 or 14 days (units typed, or the day's hours with equipmentHoursDiffer 0);
+// Cancel puts the row back. GLOBALRESPONSE 1 after OK.
+void WeeklyEquipment(Session& s);
+
 } // namespace tespr

@@ -29,12 +29,6 @@ constexpr const char* usageAccountField = "?PRTD:EquipmentAccount";
 
 std::string first(std::string_view text, std::size_t n) { return std::string(text.substr(0, std::min(n, text.size()))); }
 
-std::string paddedTo(std::string text, std::size_t n)
-{
-    text.resize(n, ' ');
-    return text;
-}
-
 // The usage fields the window edits, as they were when it opened.
 struct UsageFields {
     Str<10> equipment;
@@ -80,7 +74,6 @@ void LogEquipmentTime(Session& s)
 {
     auto& PRTD = s.buffer<PRTIMDET>();
     auto& args = dataArguments(s);
-    const int digits = s.COSTCODELEN;
     const UsageFields saved = UsageFields::of(PRTD);
 
     std::string usageUnit, equipmentDescription, accountJobDescription, costCodeDescription;
@@ -260,21 +253,8 @@ void LogEquipmentTime(Session& s)
     };
     auto checkJob = [&]() -> Reply {
         const std::string job = PRTD.EquipmentJob.str();
-        Alias<JCHEADER> found(s);
-        found.JOBID = job;
-        if (!job.empty() && get(found, JCH::KEYJOBID) == err::None) {
-            if (found.Closed == 1) {
-                message(s, "Job " + job + " is closed to new transactions, please select a different " + "Job ID.",
-                        "Job is Closed", Icon::Exclamation);
-                return refuseJob();
-            }
-            if (found.Active == 0) {
-                if (!ask(s, "Job " + job + " has been marked 'Inactive', are you sure you want to " +
-                                "assign this equipment usage to this job",
-                         "Assign to Inactive Job?"))
-                    return refuseJob();
-            }
-        }
+        if (!CheckEquipmentUsageJob(s, job))
+            return refuseJob();
         args.JOBFIELD = job;
         describeJob();
         return Proceed;
@@ -312,19 +292,8 @@ void LogEquipmentTime(Session& s)
         return Proceed;
     });
     w.onAccepted(usageCostCodeField, [&] {
-        const std::string code = clip(PRTD.EquipmentCostCode.view());
-        if (digits > 0 && code.size() == std::size_t(digits))
-            PRTD.EquipmentCostCode = code + "E";
-        if (!PRTD.EquipmentCostCode.empty()) {
-            const std::string cc = PRTD.EquipmentCostCode.str();
-            const auto n = std::size_t(std::max(digits, 0));
-            Alias<JCCOST> found(s);
-            clear(found);
-            found.RECORDID = PRTD.EquipmentJob.padded() + paddedTo(first(cc, n), 10) +
-                             (cc.size() > n ? first(std::string_view(cc).substr(n), 4) : std::string());
-            if (get(found, JCC::KEYRECORDID) != err::None && !pickCostCode())
-                return Refuse;
-        }
+        if (!PRTD.EquipmentCostCode.empty() && !CompleteEquipmentCostCode(s, PRTD) && !pickCostCode())
+            return Refuse;
         describeCostCode();
         return Proceed;
     }, false);
@@ -354,39 +323,14 @@ void LogEquipmentTime(Session& s)
 
     // OK: a certified job's line operating certified equipment takes the equipment's craft and its rates.
     w.beforeSave([&] {
-        Alias<EQHEADER> eq(s);
-        if (!readEquipment(eq) || eq.CertID.empty() || !(PRTD.DETAILTYPE == "Job"))
-            return Proceed;
-        Alias<JCHEADER> job(s);
-        job.JOBID = PRTD.JobID;
-        if (PRTD.JobID.empty() || get(job, JCH::KEYJOBID) != err::None || job.CertifiedJob != 1)
-            return Proceed;
-        ApplyEquipmentCraftRates(s, PRTD, eq.CertID.str());
+        ApplyCertifiedEquipment(s, PRTD);
         return Proceed;
     });
 
     // Opening: units default to the line's hours and the charge goes where the line goes.
     if (Decimal(PRTD.EQUIPMENTUNITS).isZero())
         PRTD.EQUIPMENTUNITS = Decimal(PRTD.REGHOURS) + PRTD.OVTHOURS;
-    if (PRTD.EQUIPMENTDETAILTYPE.empty()) {
-        if (PRTD.DETAILTYPE == "G/L Account") {
-            PRTD.EQUIPMENTDETAILTYPE = "G/L Account";
-            PRTD.EquipmentAccount = first(PRTD.GLAccount.view(), 10);
-        } else if (PRTD.DETAILTYPE == "Job") {
-            PRTD.EQUIPMENTDETAILTYPE = "Job";
-            PRTD.EquipmentJob = PRTD.JobID;
-            const std::string cc = PRTD.CostCode.str();
-            const auto n = std::size_t(std::max(digits, 0));
-            const std::string equipmentCode =
-                first(cc, n) + "E" + (cc.size() > n + 1 ? first(std::string_view(cc).substr(n + 1), 3) : std::string());
-            Alias<JCCOST> next_(s);
-            clear(next_);
-            next_.COSTCODE = equipmentCode;
-            setAt(next_, JCC::KEYENTRYMASK);
-            const bool found = next(next_) == err::None && next_.COSTCODE == std::string_view(equipmentCode);
-            PRTD.EquipmentCostCode = found ? equipmentCode : std::string();
-        }
-    }
+    DefaultEquipmentDestination(s, PRTD);
     describeEquipment();
     describeDistribution();
     showDistribution();

@@ -61,6 +61,9 @@ struct TimesheetModule {
     GridQueue* grid = nullptr;
     const std::vector<std::uint32_t>* gridHeldLines = nullptr;
     bool heldByGrid(std::uint32_t detailId) const;
+
+    // Weekly equipment usage: 0 units are the day's hours, 1 units typed per day.
+    int equipmentHoursDiffer = 0;
 };
 TimesheetModule& timesheetModule(Session& s);
 
@@ -270,6 +273,21 @@ void UpdatePRTimDetSalary(Session& s);
 // The tax and accrual codes of the line in the PRTIMDET buffer (its employee in PREMP), edited in place; the
 // caller saves the line and re-derives its rates when the craft changed.
 void UpdatePRTimDetDaily2(Session& s);
+// The same window over any line (a grid row's too): `procedure` keys its remembered place and auto-entry.
+struct TaxCodesWindow {
+    const char* procedure;
+    const char* help;
+};
+void EditLineTaxCodes(Session& s, PRTIMDET& line, const TaxCodesWindow& where);
+// Equipment usage shared by the daily and the weekly windows. A blank usage destination defaulted from the
+// line's own: its ledger account, or its job and the cost code of type "E" when the job has one.
+void DefaultEquipmentDestination(Session& s, PRTIMDET& line);
+// The equipment cost code typed: the digits alone get type "E"; true when the job has it.
+bool CompleteEquipmentCostCode(Session& s, PRTIMDET& line);
+// The usage's job: a closed one is refused, an inactive one kept only when the user says so. False: refused.
+bool CheckEquipmentUsageJob(Session& s, std::string_view job);
+// OK of a usage window: a certified job's line operating certified equipment takes its craft and rates.
+void ApplyCertifiedEquipment(Session& s, PRTIMDET& line);
 // The equipment usage of the line in the PRTIMDET buffer, edited in place; Cancel puts it back. Answers in
 // GLOBALRESPONSE.
 void LogEquipmentTime(Session& s);

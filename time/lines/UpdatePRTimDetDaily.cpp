@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/library/Library.h"
+#include "platform/data/FileSource.h"
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
