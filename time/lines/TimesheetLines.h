@@ -257,6 +257,10 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
 // The important notes (reminder kinds 3 and 4) of a job, or of a job's cost code when `costCode` is given, each
 // in its own message box; shown after the user accepted the job or cost code, never in the OK pass.
 void ShowImportantNotes(Session& s, std::string_view job, std::string_view costCode = {});
+// The employee's documents that expire within 20 days (or have expired), one question each ("Expired
+// Document"); false when the user answers No to one.
+struct PREMP;
+bool ExpiringDocumentsAccepted(Session& s, const PREMP& e);
 // An important note's text without trailing blanks, broken into lines: from the 50th character on, the first
 // blank at or after each step of 50 becomes "|".
 std::string wrapImportantNote(std::string_view text);

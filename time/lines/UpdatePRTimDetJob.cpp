@@ -47,33 +47,6 @@ bool allDigits(std::string_view t)
     return true;
 }
 
-// The employee's documents that expire within 20 days; false when the user answers No to one.
-bool documentsAccepted(Session& s, const PREMP& e)
-{
-    const Date today = s.clock().today();
-    for (auto& d : walk<EXPIRE>(s, EXP::KEYEMPLOYEEID).where(&EXPIRE::EMPLOYEEID, Condition::Eq, e.EmployeeID)) {
-        if (d.EXPIREDATE.dayNumber() == 0)
-            continue;
-        const long days = d.EXPIREDATE.dayNumber() - today.dayNumber();
-        std::string when;
-        if (days < 0)
-            when = " which has expired.  ";
-        else if (days == 0)
-            when = " which expires today.  ";
-        else if (days == 1)
-            when = " which expires tomorrow.  ";
-        else if (days <= 20)
-            when = " which expires in " + std::to_string(days) + " days.  ";
-        else
-            continue;
-        if (!ask(s, e.FullName.str() + " has a " + d.Document.str() + when +
-                        "Are you sure you want to enter this timesheet?",
-                 "Expired Document"))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void UpdatePRTimDetJob(Session& s)
@@ -232,7 +205,7 @@ void UpdatePRTimDetJob(Session& s)
                            "employees.", "Inactive Employee", Icon::Exclamation);
                 return refuseEmployee();
             }
-            if (!documentsAccepted(s, PRE))
+            if (!ExpiringDocumentsAccepted(s, PRE))
                 return refuseEmployee();
         }
         ApplyEmployeeLineDefaults(s, PRTD, rules);

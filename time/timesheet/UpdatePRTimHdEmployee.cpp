@@ -73,34 +73,6 @@ std::string batchText(Session& s, std::string_view batchId)
     return "(" + std::string(clipView(batchId)) + ") " + std::string(utf8Left(description, 30));
 }
 
-// The employee's documents that expire within 20 days; false when the user answers No to one.
-bool documentsAccepted(TimesheetForm& f, const PREMP& e)
-{
-    Session& s = f.s;
-    const Date today = s.clock().today();
-    for (auto& d : walk<EXPIRE>(s, EXP::KEYEMPLOYEEID).where(&EXPIRE::EMPLOYEEID, Condition::Eq, e.EmployeeID)) {
-        if (d.EXPIREDATE.dayNumber() == 0)
-            continue;
-        const long days = d.EXPIREDATE.dayNumber() - today.dayNumber();
-        std::string when;
-        if (days < 0)
-            when = " which has expired.  ";
-        else if (days == 1)
-            when = " which expires tomorrow.  ";
-        else if (days == 0)
-            when = " which expires today.  ";
-        else if (days <= 20)
-            when = " which expires in " + std::to_string(days) + " days.  ";
-        else
-            continue;
-        if (!ask(s, e.FullName.str() + " has a " + d.Document.str() + when +
-                        "Are you sure you want to enter this timesheet?",
-                 "Expired Document"))
-            return false;
-    }
-    return true;
-}
-
 // The checks of an accepted employee number; Proceed switches to timesheet entry.
 Reply employeeChecks(TimesheetForm& f, bool picked = false)
 {
@@ -170,7 +142,7 @@ Reply employeeChecks(TimesheetForm& f, bool picked = false)
             }
             return backToEmployeeEntry(f);
         }
-        if (e.EXPIRATIONWARNINGS == 1 && !documentsAccepted(f, e))
+        if (e.EXPIRATIONWARNINGS == 1 && !ExpiringDocumentsAccepted(f.s, e))
             return backToEmployeeEntry(f);
     }
     ApplyPayType(f);
