@@ -6,7 +6,8 @@ namespace tespr {
 
 void registerGridLineExports(ExportTable& table)
 {
-    (void)table;
+    table.add("UpdatePRTempQ", noArguments(UpdatePRTempQ));
+    table.add("UpdatePRTempQ14", noArguments(UpdatePRTempQ14));
 }
 
 } // namespace tespr
