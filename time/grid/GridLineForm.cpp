@@ -336,9 +336,9 @@ void GridLineForm::run()
     for (int k = 1; k <= shape_.weekendBoxes; ++k)
         w.add(ControlType::Group, "?WEEKENDBOX" + std::to_string(k)).hide();
     w.prompt("Total", "?TotalHeading");
-    w.text("?LOC:TOTALREG", totalReg);
-    w.text("?LOC:TOTALOVT", totalOvt);
-    w.text("?LOC:TOTALPREM", totalPrem);
+    for (auto [use, total] : {std::pair{"?LOC:TOTALREG", &totalReg}, std::pair{"?LOC:TOTALOVT", &totalOvt},
+                              std::pair{"?LOC:TOTALPREM", &totalPrem}})
+        w.text(use, *total).picture = "@n-9.2";
     w.button("?OK", "&OK");
     w.button("?Cancel", "&Cancel");
     w.button("?HELP", "&Help");
@@ -350,7 +350,7 @@ void GridLineForm::run()
     w.prompt("Totals", "?DupeTotalsPrompt");
     for (int i = 0; i < days; ++i) {
         dupeList.columns.push_back({.width = days == 7 ? 28 : 25, .picture = "@n-7.2"});
-        w.text("?TOTALDUPE" + std::to_string(i + 1), dupeTotals[i]);
+        w.text("?TOTALDUPE" + std::to_string(i + 1), dupeTotals[i]).picture = "@n-9.2";
     }
     dupeList.columns.push_back({.width = 10});
 

@@ -5,6 +5,7 @@
 
 #include "core/library/Library.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/PRSTWC.h"
 #include "tests/time/timesheet/GridFixture.h"
 #include "time/grid/GridLines.h"
 
@@ -168,8 +169,8 @@ TEST_F(GridLineForms, OkRefusesOrAsksAsTheChecksSay)
             ui.expectMessage(k.caption, k.text, k.answer);
         std::string focus;
         auto& v = ui.on("UpdatePRTempQ");
-        if (*k.account)
-            v.type("?QGLACCOUNT", k.account);
+        // Put straight into the row: typed, an account not on file would open its picker.
+        v.call([&] { s.buffer<PRTIMDET>().GLAccount = k.account; });
         v.type("?QREGHOURS1", "8").press("?OK");
         if (!k.added)
             v.check([&](Window& w) { focus = w.focus(); }).press("?Cancel");
@@ -280,6 +281,18 @@ TEST_F(GridLineForms, ARowEditedOnTheWeeklyTabIsWrittenBack)
     ASSERT_EQ(linesOn(end - 4).size(), 1u);
     EXPECT_EQ(linesOn(end - 4)[0].REGHOURS, Decimal(2));
     EXPECT_EQ(lines().size(), 2u);
+}
+
+TEST_F(GridLineForms, AGridRowsBlankCodeReadsNoStateRates)
+{
+    c.add(PRSTWC{.STATEID = "CA", .EMPLOYERRATE = 5});   // a rate row without a code
+    PRTIMDET l{};
+    l.WCState = "CA";
+    l.WCEMPLRRATE = 2;
+    LookupCompensationRates(s, l, lineVariant::grid());
+    EXPECT_DOUBLE_EQ(l.WCEMPLRRATE, 2);
+    LookupCompensationRates(s, l, lineVariant::daily());
+    EXPECT_DOUBLE_EQ(l.WCEMPLRRATE, 5);
 }
 
 } // namespace
