@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
@@ -30,7 +31,6 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
-#include "time/lines/LineForm.h"
 #include "time/lines/TimesheetLines.h"
 #include "time/timesheet/Timesheet.h"
 
@@ -100,6 +100,38 @@ void addToPlace(DupeList& list, const std::string& description, Date date, const
     }
     it->hours[slot] += hours;
     list.totals[slot] += hours;
+}
+
+// The line library's questions through the session's Ui; a check that names a field focuses it.
+class GridRowChecks : public LineCheckWindow {
+public:
+    GridRowChecks(Session& s, WindowManager& w) : LineCheckWindow(s), w_(w) {}
+    void focus(const std::string& control) override
+    {
+        if (w_.window().find(control))
+            w_.window().select(control);
+    }
+
+private:
+    WindowManager& w_;
+};
+
+// A rate field: what it held before the user typed is kept, so that an accepted rate derives the overtime
+// and premium rates only when the user changed it, and never in OK's final pass.
+void watchGridRate(FormWindow& w, PRTIMDET& line, const std::string& control, LineField f, const LineRuleVariant& v)
+{
+    Session& s = w.session();
+    auto& c = w.window().control(control);
+    auto before = std::make_shared<double>(0);
+    c.value.set = [&line, f, before, set = c.value.set](std::string_view typed) {
+        *before = f == LineField::RegularRate ? double(line.REGRATE)
+                : f == LineField::OvertimeRate ? double(line.OVTRATE) : double(line.PREMIUMRATE);
+        return set(typed);
+    };
+    w.onAccepted(control, [&s, &line, f, v, before] {
+        DeriveOvertimeRates(s, line, f, *before, v);
+        return Proceed;
+    }, false);
 }
 
 Decimal sumOf(const std::array<Decimal, gridMaxDays>& cells, int days)
@@ -253,7 +285,7 @@ void GridLineForm::run()
     w.help("html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_weekly_timesheet_line_item").keepsPlace();
     Window& win = w.window();
     LineDescriptions d;
-    LineFormChecks checks(s, w);
+    GridRowChecks checks(s, w);
     std::string customerName, defaultState, equipmentUsed, pieceUnit;
     Decimal totalReg, totalOvt, totalPrem;
     DupeList dupes;
@@ -673,9 +705,9 @@ void GridLineForm::run()
 
     // --- Rates: overtime and premium follow a regular rate only when the user changed it. ---
     const LineRuleVariant gridRules = lineVariant::grid();
-    watchLineAmount(w, PRTD, "?QREGRATE", LineField::RegularRate, gridRules);
-    watchLineAmount(w, PRTD, "?QOVTRATE", LineField::OvertimeRate, gridRules);
-    watchLineAmount(w, PRTD, "?QPREMIUMRATE", LineField::PremiumRate, gridRules);
+    watchGridRate(w, PRTD, "?QREGRATE", LineField::RegularRate, gridRules);
+    watchGridRate(w, PRTD, "?QOVTRATE", LineField::OvertimeRate, gridRules);
+    watchGridRate(w, PRTD, "?QPREMIUMRATE", LineField::PremiumRate, gridRules);
 
     // --- The codes and equipment windows work on the queue's row. ---
     changeCodes = [&] {
