@@ -148,6 +148,8 @@ TEST_F(GridLineForms, WeeklyInsertPrimesACleanRowAndAppendsIt)
 TEST_F(GridLineForms, OkRefusesOrAsksAsTheChecksSay)
 {
     q.rows.push_back(row("5000", 1, "8"));
+    q.rows[0].line.OVTRATE = 30;   // the employee's rates, as a new row gets them
+    q.rows[0].line.PREMIUMRATE = 40;
     struct Case {
         const char* name;
         const char* account;
