@@ -6,8 +6,8 @@ namespace tespr {
 
 void registerGridLineExports(ExportTable& table)
 {
-    table.add("UpdatePRTempQ", noArguments(UpdatePRTempQ));
-    table.add("UpdatePRTempQ14", noArguments(UpdatePRTempQ14));
+    table.addInternal("UpdatePRTempQ", noArguments(UpdatePRTempQ));
+    table.addInternal("UpdatePRTempQ14", noArguments(UpdatePRTempQ14));
 }
 
 } // namespace tespr

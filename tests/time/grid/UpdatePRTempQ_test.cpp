@@ -265,7 +265,7 @@ TEST_F(GridLineForms, ARowEditedOnTheWeeklyTabIsWrittenBack)
     // The timesheet form opens the form by the name it is registered under.
     ExportTable table;
     registerGridLineExports(table);
-    const ExportProc* weekly = table.find("UpdatePRTempQ");
+    const ExportProc* weekly = table.findProcedure("UpdatePRTempQ");
     ASSERT_NE(weekly, nullptr);
     overrideProcedure(s, "UpdatePRTempQ", *weekly);
     store(line(end - 6, "8"));
