@@ -8,6 +8,8 @@ void registerGridLineExports(ExportTable& table)
 {
     table.addInternal("UpdatePRTempQ2", noArguments(UpdatePRTempQ2));
     table.add("WEEKLYEQUIPMENT@F", noArguments(WeeklyEquipment));
+    table.addInternal("UpdatePRTempQ", noArguments(UpdatePRTempQ));
+    table.addInternal("UpdatePRTempQ14", noArguments(UpdatePRTempQ14));
 }
 
 } // namespace tespr

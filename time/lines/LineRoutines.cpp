@@ -65,6 +65,7 @@ LineRuleVariant grid()
     v.setEmployeeId = false;
     v.copyPremiumRate = true;
     v.fringeAroundDefaults = true;
+    v.skipBlankStateLookups = true;   // a grid row's blank code or state reads nothing
     return v;
 }
 LineRuleVariant otherPay()
