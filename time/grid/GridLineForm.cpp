@@ -726,7 +726,7 @@ void GridLineForm::run()
     logEquipment = [&] {
         row.line = PRTD;
         s.GLOBALREQUEST = w.request();
-        callProcedure(s, "WEEKLYEQUIPMENT");
+        callProcedure(s, "WEEKLYEQUIPMENT@F");
         PRTD = row.line;
         describeEquipmentUsed();
     };

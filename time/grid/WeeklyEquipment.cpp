@@ -25,10 +25,10 @@ namespace tespr {
 
 namespace {
 
-constexpr const char* gridEquipmentField = "?QEQUIPMENTUSED";
-constexpr const char* gridEquipmentJobField = "?QEQUIPMENTJOB";
-constexpr const char* gridEquipmentCostCodeField = "?QEQUIPMENTCOSTCODE";
-constexpr const char* gridEquipmentAccountField = "?QEQUIPMENTACCOUNT";
+constexpr const char* usageEquipmentField = "?QEQUIPMENTUSED";
+constexpr const char* usageEquipmentJobField = "?QEQUIPMENTJOB";
+constexpr const char* usageEquipmentCostCodeField = "?QEQUIPMENTCOSTCODE";
+constexpr const char* usageEquipmentAccountField = "?QEQUIPMENTACCOUNT";
 
 std::string gridFirst(std::string_view text, std::size_t n) { return std::string(text.substr(0, std::min(n, text.size()))); }
 
@@ -148,8 +148,8 @@ void WeeklyEquipment(Session& s)
     };
 
     w.prompt("Equipment ID");
-    w.entry(gridEquipmentField, line.EquipmentUsed, "@s10").upper();
-    linked(gridEquipmentField, equipmentLookup);
+    w.entry(usageEquipmentField, line.EquipmentUsed, "@s10").upper();
+    linked(usageEquipmentField, equipmentLookup);
     w.text("?EquipmentDescription", equipmentDescription);
     w.option("?TRACKDAYS", "", m.equipmentHoursDiffer,
              {{"Use total employee hours as equipment units used", "0"},
@@ -175,15 +175,15 @@ void WeeklyEquipment(Session& s)
     w.prompt("Detail Type");
     w.dropList("?QEQUIPMENTDETAILTYPE", line.EQUIPMENTDETAILTYPE, {"G/L Account", "Job"});
     w.prompt("Job ID", "?JobPrompt");
-    w.entry(gridEquipmentJobField, line.EquipmentJob, "@s10").upper();
-    linked(gridEquipmentJobField, jobLookup);
+    w.entry(usageEquipmentJobField, line.EquipmentJob, "@s10").upper();
+    linked(usageEquipmentJobField, jobLookup);
     w.prompt("Account", "?AccountPrompt");
-    w.entry(gridEquipmentAccountField, line.EquipmentAccount, "@s10");
-    linked(gridEquipmentAccountField, accountLookup);
+    w.entry(usageEquipmentAccountField, line.EquipmentAccount, "@s10");
+    linked(usageEquipmentAccountField, accountLookup);
     w.text("?AccountJobDescription", accountJobDescription);
     w.prompt("Cost Code", "?CostCodePrompt");
-    w.entry(gridEquipmentCostCodeField, line.EquipmentCostCode, "@s14").upper();
-    linked(gridEquipmentCostCodeField, costCodeLookup);
+    w.entry(usageEquipmentCostCodeField, line.EquipmentCostCode, "@s14").upper();
+    linked(usageEquipmentCostCodeField, costCodeLookup);
     w.text("?CostCodeDescription", costCodeDescription);
     w.prompt("Current Location");
     w.entry("?QEQUIPMENTLOCATION", line.EquipmentLocation, "@s10");
@@ -191,7 +191,7 @@ void WeeklyEquipment(Session& s)
     w.button("?Help", "&Help");
     w.onKey(Key::F2, [&] {
         const std::string focused = w.window().focus();
-        for (const char* use : {gridEquipmentField, gridEquipmentJobField, gridEquipmentCostCodeField, gridEquipmentAccountField})
+        for (const char* use : {usageEquipmentField, usageEquipmentJobField, usageEquipmentCostCodeField, usageEquipmentAccountField})
             if (focused == use)
                 w.press(focused + ":Lookup");
     });
@@ -204,10 +204,10 @@ void WeeklyEquipment(Session& s)
     };
     auto showDistribution = [&] {
         const bool job = line.EQUIPMENTDETAILTYPE == "Job", account = line.EQUIPMENTDETAILTYPE == "G/L Account";
-        for (const char* use : {"?JobPrompt", gridEquipmentJobField, "?QEQUIPMENTJOB:Lookup", "?CostCodePrompt",
-                                gridEquipmentCostCodeField, "?QEQUIPMENTCOSTCODE:Lookup", "?CostCodeDescription"})
+        for (const char* use : {"?JobPrompt", usageEquipmentJobField, "?QEQUIPMENTJOB:Lookup", "?CostCodePrompt",
+                                usageEquipmentCostCodeField, "?QEQUIPMENTCOSTCODE:Lookup", "?CostCodeDescription"})
             w.window().control(use).hide(!job);
-        for (const char* use : {"?AccountPrompt", gridEquipmentAccountField, "?QEQUIPMENTACCOUNT:Lookup"})
+        for (const char* use : {"?AccountPrompt", usageEquipmentAccountField, "?QEQUIPMENTACCOUNT:Lookup"})
             w.window().control(use).hide(!account);
         w.window().control("?AccountJobDescription").hide(!job && !account);
     };
@@ -229,7 +229,7 @@ void WeeklyEquipment(Session& s)
         line.EquipmentUsed = s.buffer<EQHEADER>().EquipmentID;
         return true;
     };
-    w.onAccepted(gridEquipmentField, [&] {
+    w.onAccepted(usageEquipmentField, [&] {
         if (!CheckLineEquipment(s, line, checks, true))
             return Refuse;
         Alias<EQHEADER> eq(s);
@@ -270,7 +270,7 @@ void WeeklyEquipment(Session& s)
     auto refuseJob = [&] {
         line.EquipmentJob.clear();
         describeJob();
-        w.window().select(gridEquipmentJobField);
+        w.window().select(usageEquipmentJobField);
         return Refuse;
     };
     auto checkJob = [&]() -> Reply {
@@ -287,7 +287,7 @@ void WeeklyEquipment(Session& s)
         line.EquipmentJob = s.buffer<JCHEADER>().JOBID;
         return true;
     };
-    w.onAccepted(gridEquipmentJobField, [&] {
+    w.onAccepted(usageEquipmentJobField, [&] {
         if (!line.EquipmentJob.empty() && !exists(s, JCH::KEYJOBID, line.EquipmentJob) && !pickJob())
             return Refuse;
         return checkJob();
@@ -307,11 +307,11 @@ void WeeklyEquipment(Session& s)
         line.EquipmentCostCode = JCC.COSTCODE;
         return true;
     };
-    w.before(EventKind::Selected, gridEquipmentCostCodeField, [&](const UiEvent&) {
+    w.before(EventKind::Selected, usageEquipmentCostCodeField, [&](const UiEvent&) {
         args.JOBFIELD = line.EquipmentJob.str();
         return Proceed;
     });
-    w.onAccepted(gridEquipmentCostCodeField, [&] {
+    w.onAccepted(usageEquipmentCostCodeField, [&] {
         if (!line.EquipmentCostCode.empty() && !CompleteEquipmentCostCode(s, line) && !pickCostCode())
             return Refuse;
         describeCostCode();
@@ -330,7 +330,7 @@ void WeeklyEquipment(Session& s)
         line.EquipmentAccount = gridFirst(s.buffer<GLMASTER>().Account.view(), 10);
         return true;
     };
-    w.onAccepted(gridEquipmentAccountField, [&] {
+    w.onAccepted(usageEquipmentAccountField, [&] {
         if (!line.EquipmentAccount.empty() && !exists(s, GLM::KEYACCOUNT, line.EquipmentAccount) && !pickAccount())
             return Refuse;
         describeAccount();

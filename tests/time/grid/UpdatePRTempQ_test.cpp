@@ -52,7 +52,7 @@ struct GridLineForms : GridFixture {
             timesheetModule(x).grid->buffer.line.CertID = "CARP";
             return {};
         });
-        overrideProcedure(s, "WEEKLYEQUIPMENT", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+        overrideProcedure(s, "WEEKLYEQUIPMENT@F", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
             timesheetModule(x).grid->buffer.line.EquipmentUsed = "EQ1";
             return {};
         });
