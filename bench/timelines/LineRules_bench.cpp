@@ -39,7 +39,7 @@ struct Company {
         for (int j = 0; j < jobs; ++j) {
             const std::string job = "J" + std::to_string(j);
             c->add(JCHEADER{.JOBID = job, .Active = 1, .CertifiedJob = Byte(j % 2), .TaxState = "CA"});
-            c->add(JCWAGE{.JOBID = job, .CERTID = "CARP", .REGULARRATE = 24 + j % 4, .OVERTIMERATE = 36,
+            c->add(JCWAGE{.JOBID = job, .CERTID = "CARP", .REGULARRATE = Real(24 + j % 4), .OVERTIMERATE = 36,
                           .FRINGETABLE = 9});
             for (int k = 0; k < codes; ++k)
                 c->add(JCCOST{.RECORDID = job + "-" + std::to_string(k), .JOBID = job,
