@@ -292,6 +292,74 @@ bool CompleteEquipmentCostCode(Session& s, PRTIMDET& line);
 bool CheckEquipmentUsageJob(Session& s, std::string_view job);
 // OK of a usage window: a certified job's line operating certified equipment takes its craft and rates.
 void ApplyCertifiedEquipment(Session& s, PRTIMDET& line);
+// Cancel of a usage window: the usage fields of `line` put back as `opened` had them.
+void RestoreEquipmentUsage(PRTIMDET& line, const PRTIMDET& opened);
+
+// The frame both usage windows build over a line: the equipment, job, cost code and account entries with
+// their look-ups (F2 presses them), the rate, the detail type that shows one distribution, and OK's
+// certified equipment rule. Each window lays the controls out in its own order and says how its charge
+// follows the units (recharge); the frame runs its checks and look-ups.
+class FormWindow;
+class Control;
+struct EquipmentUsageFrame {
+    // The controls' uses in the window.
+    const char* equipment;
+    const char* rate;
+    const char* detailType;
+    const char* job;
+    const char* costCode;
+    const char* account;
+    const char* accountJobDescription;
+    const char* costCodeDescription;
+    bool checkBeforeLookup = false;  // the lookup button checks an equipment already typed first
+    bool anyDetailType = false;      // a detail type other than the two choices still redraws the distribution
+};
+class EquipmentUsageWindow : private LineCheckWindow {
+public:
+    EquipmentUsageWindow(Session& s, FormWindow& w, PRTIMDET& line, const EquipmentUsageFrame& frame);
+
+    std::string usageUnit, equipmentDescription, accountJobDescription, costCodeDescription;  // shown
+
+    // The code entries, each followed by its lookup button.
+    Control& equipmentEntry();
+    Control& jobEntry();
+    Control& costCodeEntry();
+    Control& accountEntry();
+    Control& rateEntry();
+    Control& detailTypeList();
+    // The checks and look-ups of the frame's fields; call once the controls are made.
+    void wire();
+    // Opening: the destination defaulted from the line, the descriptions read, one distribution shown.
+    void open();
+
+protected:
+    ~EquipmentUsageWindow() override = default;
+    virtual void recharge() = 0;
+
+private:
+    void focus(const std::string& control) override;
+    void describeEquipment();
+    void describeJob();
+    void describeCostCode();
+    void describeAccount();
+    void describeDistribution();
+    void showDistribution();
+    void takeEquipment();
+    bool pickEquipment();
+    bool checkJob();
+    bool pickJob();
+    bool pickCostCode();
+    bool pickAccount();
+    void lookupEquipment();
+    void lookupJob();
+    void lookupCostCode();
+    void lookupAccount();
+    Control& codeEntry(Control& entry, void (EquipmentUsageWindow::*lookup)());
+
+    FormWindow& w_;
+    PRTIMDET& line_;
+    EquipmentUsageFrame frame_;
+};
 // The equipment usage of the line in the PRTIMDET buffer, edited in place; Cancel puts it back. Answers in
 // GLOBALRESPONSE.
 void LogEquipmentTime(Session& s);
