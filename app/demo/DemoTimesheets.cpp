@@ -1,6 +1,7 @@
 // A week's payroll batch with a timesheet per crew member, entered through the timesheet form as a clerk
 // would: the carpenter's week of daily hours on a certified job (with the crew's pay package applied when
-// the timesheet starts), the manager's salary line, and a job timesheet for the Saturday on the same job.
+// the timesheet starts), the manager's salary line, and a job timesheet for the Saturday on the same job;
+// then the carpenter's next week, in a batch of its own, as one row of the timesheet form's weekly grid.
 // The job, its labour cost code and its prevailing wage have no window yet and are written to their files.
 #include <ostream>
 #include <string>
@@ -28,7 +29,7 @@ namespace tespr {
 
 namespace {
 
-constexpr UShort demoBatch = 1;
+constexpr UShort demoBatch = 1, nextWeekBatch = 2;
 constexpr UShort carpenterId = 101, managerId = 102;
 constexpr const char* certifiedJob = "CIVIC";
 // The company's cost codes are ten digits and a type letter; the clerk types the short form, which the
@@ -41,7 +42,7 @@ constexpr const char* crewPackage = "Field Crew Travel";
 // A date as the clerk types it in a date field of the line forms.
 std::string typedDate(const Date& d) { return format(d, "@d1"); }
 
-std::string batchText() { return std::to_string(demoBatch); }
+std::string batchText(UShort batch = demoBatch) { return std::to_string(batch); }
 
 // The batch's period end: that of its timesheets once there are some (a later run keeps their week), else
 // the Saturday that ends the current week.
@@ -141,21 +142,21 @@ int defaultPackage(Session& s, ScriptedClerk& clerk, std::ostream& out, std::ost
     return 0;
 }
 
-bool hasTimesheet(Session& s, UShort employee)
+bool hasTimesheet(Session& s, UShort employee, UShort batch = demoBatch)
 {
     for (auto& h : walk<PRTIMHD>(s, PRTH::KEYBATCHEMPLOYEE))
-        if (h.BatchID == std::string_view(batchText()) && h.EmployeeID == employee && h.TYPE == std::string_view("T"))
+        if (h.BatchID == std::string_view(batchText(batch)) && h.EmployeeID == employee && h.TYPE == std::string_view("T"))
             return true;
     return false;
 }
 
 // Opens the timesheet form from the batch, as its browse does.
-bool openTimesheet(Session& s, ScriptedClerk& clerk, const char* what, std::ostream& err)
+bool openTimesheet(Session& s, ScriptedClerk& clerk, const char* what, std::ostream& err, UShort batch = demoBatch)
 {
     return clerk.run(
-        [](Session& x) {
+        [batch](Session& x) {
             auto& PRB = x.buffer<PRBATCH>();
-            PRB.BatchID = demoBatch;
+            PRB.BatchID = batch;
             get(x, PRB::KEYBATCHID);
             clear(On<PRTIMHD>(x));
             UpdatePRTimHd(x);
@@ -286,6 +287,53 @@ int jobDay(Session& s, ScriptedClerk& clerk, std::ostream& out, std::ostream& er
     return 0;
 }
 
+// The carpenter's following week in a batch of its own, entered on the Weekly tab: one row on the certified
+// job with eight hours Monday to Friday, given back to the file as lines when the clerk leaves the tab. The
+// crew's pay package was applied to the first week; the clerk declines it here.
+int carpenterGridWeek(Session& s, ScriptedClerk& clerk, std::ostream& out, std::ostream& err)
+{
+    if (hasTimesheet(s, carpenterId, nextWeekBatch)) {
+        out << "timesheet of employee " << carpenterId << " in batch " << nextWeekBatch << ": kept\n";
+        return 0;
+    }
+    if (!exists(s, PRB::KEYBATCHID, nextWeekBatch)) {
+        s.buffer<PRBATCH>() = PRBATCH{.BatchID = nextWeekBatch, .UserID = s.USERID, .Description = "Crew next week",
+                                      .DEFAULTDETAILTYPE = "Job", .DEFAULTTIMESHEETTYPE = "T", .ALLOWOVERTIME = 1,
+                                      .DEFAULTTIMESHEETDATE = 1};
+        if (add<PRBATCH>(s) != err::None) {
+            err << "payroll batch " << nextWeekBatch << ": " << errorText(s) << "\n";
+            return 1;
+        }
+    }
+    const Date end = weekEnd(s) + 7;
+    auto& ui = clerk.script();
+    carpenterDocumentQuestion(s, ui);
+    ui.on("SelectPayPak").press("DO NOT Apply a Pay Package");
+    ui.on("UpdatePRTimHd")
+        .type("?ENTEREDEMPLOYEE", std::to_string(carpenterId))
+        .choose("?CURRENTTAB", "&Weekly")
+        .press("?ADD:2")
+        .choose("?CURRENTTAB", "&Single Day")
+        .press("?OK");
+    auto& row = ui.on("UpdatePRTempQ")
+                    .choose("?QDETAILTYPE", "Job")
+                    .type("?QJOBID", certifiedJob)
+                    .type("?QCOSTCODE", labourCodeTyped);
+    for (int day = 2; day <= 6; ++day)   // the grid's first day is the Sunday
+        row.type("?QREGHOURS" + std::to_string(day), "8");
+    row.press("?OK");
+    auto& period = timesheetModule(s).PERIODENDDATE;
+    const Date firstWeek = period;
+    period = end;
+    const bool ok = openTimesheet(s, clerk, "carpenter's weekly grid", err, nextWeekBatch);
+    period = firstWeek;
+    if (!ok)
+        return 1;
+    out << "timesheet of employee " << carpenterId << " in batch " << nextWeekBatch << ": added on the Weekly tab, "
+        << "8 hours a day on certified job " << certifiedJob << " in the week ending " << typedDate(end) << "\n";
+    return 0;
+}
+
 } // namespace
 
 int demoTimesheets(Session& s, std::ostream& out, std::ostream& err)
@@ -299,7 +347,9 @@ int demoTimesheets(Session& s, std::ostream& out, std::ostream& err)
     timesheetModule(s).PERIODENDDATE = weekEnd(s);
     if (carpenterWeek(s, clerk, out, err) || managerSalary(s, clerk, out, err))
         return 1;
-    return jobDay(s, clerk, out, err);
+    if (jobDay(s, clerk, out, err))
+        return 1;
+    return carpenterGridWeek(s, clerk, out, err);
 }
 
 } // namespace tespr

@@ -45,30 +45,40 @@ TEST(DemoTimesheets, EntersTheCrewsWeekThroughTheTimesheetFormsOnceAndKeepsItOnA
                          "certified job CIVIC\n"
                          "timesheet of employee 102: added with a salary line of 3,692.31 to account 6000\n"
                          "job timesheet day of CIVIC on " + format(saturday, "@d1") +
-                             ": added, 4 hours of employee 101\n");
+                             ": added, 4 hours of employee 101\n"
+                         "timesheet of employee 101 in batch 2: added on the Weekly tab, 8 hours a day on certified "
+                         "job CIVIC in the week ending " + format(saturday + 7, "@d1") + "\n");
 
     std::vector<PRTIMHD> headers;
     for (auto& h : walk<PRTIMHD>(s, PRTH::KEYTIMESHEETID))
         headers.push_back(h);
-    ASSERT_EQ(headers.size(), 2u);
+    ASSERT_EQ(headers.size(), 3u);
     EXPECT_EQ(headers[0].EmployeeID, 101);
     EXPECT_EQ(headers[1].EmployeeID, 102);
+    EXPECT_EQ(headers[2].EmployeeID, 101);
     for (auto& h : headers) {
-        EXPECT_EQ(h.BatchID, "1");
+        EXPECT_EQ(h.BatchID, &h == &headers[2] ? "2" : "1");
         EXPECT_EQ(h.TYPE, "T");
     }
+    EXPECT_EQ(headers[2].ENDDATE, saturday + 7);
     std::vector<PRTIMHDJ> jobSheets;
     for (auto& j : walk<PRTIMHDJ>(s, PRTHJ::KEYJOBTIMESHEETID))
         jobSheets.push_back(j);
-    ASSERT_EQ(jobSheets.size(), 1u);
-    EXPECT_EQ(jobSheets[0].JobID, "CIVIC");
+    ASSERT_EQ(jobSheets.size(), 2u);   // one a batch
+    for (auto& j : jobSheets)
+        EXPECT_EQ(j.JobID, "CIVIC");
+    EXPECT_EQ(jobSheets[0].BATCHID, "1");
+    EXPECT_EQ(jobSheets[1].BATCHID, "2");
 
     // The week on the certified job: Monday to Friday, then Saturday from the job timesheet, all at the
     // prevailing wage rather than the carpenter's own 40.25, on his timesheet and the job's.
     std::vector<Date> days;
     Decimal packageAmounts, salary, overtime;
+    std::vector<PRTIMDET> gridLines;
     for (auto& l : walk<PRTIMDET>(s, PRTD::KEYDETAILID)) {
-        if (l.RecordType == 1) {
+        if (l.TIMESHEETID == Long(headers[2].TimesheetID)) {
+            gridLines.push_back(l);
+        } else if (l.RecordType == 1) {
             EXPECT_EQ(l.TIMESHEETID, Long(headers[0].TimesheetID));
             EXPECT_EQ(l.JOBTIMESHEETID, jobSheets[0].JOBTIMESHEETID);
             EXPECT_EQ(l.JobID, "CIVIC");
@@ -90,16 +100,37 @@ TEST(DemoTimesheets, EntersTheCrewsWeekThroughTheTimesheetFormsOnceAndKeepsItOnA
     EXPECT_EQ(packageAmounts, Decimal("262.00"));     // 5 days of 45.00 per diem and 2 hours of 18.50 travel
     EXPECT_EQ(salary, Decimal("3692.31"));            // 96,000.00 over 26 periods
 
+    // The next week's grid row came back as a line a day, Monday to Friday, numbered from its own batch's
+    // counter, which keeps the count.
+    ASSERT_EQ(gridLines.size(), 5u);
+    std::sort(gridLines.begin(), gridLines.end(), [](auto& a, auto& b) { return a.Date_ < b.Date_; });
+    for (int d = 0; d < 5; ++d) {
+        const PRTIMDET& l = gridLines[d];
+        EXPECT_EQ(l.Date_, saturday + 2 + d);
+        EXPECT_EQ(l.REGHOURS, Decimal(8));
+        EXPECT_EQ(l.BatchID, 2);
+        EXPECT_EQ(l.JobID, "CIVIC");
+        EXPECT_EQ(l.CostCode, "2000000000L");
+        EXPECT_DOUBLE_EQ(l.REGRATE, 46.5);
+        EXPECT_EQ(l.JOBTIMESHEETID, jobSheets[1].JOBTIMESHEETID);
+        EXPECT_EQ(l.InputOrder, d + 1);
+    }
+    auto& PRB = s.buffer<PRBATCH>();
+    PRB.BatchID = 2;
+    ASSERT_EQ(get(s, PRB::KEYBATCHID), err::None);
+    EXPECT_EQ(PRB.GRIDLINECOUNTER, 5);
+
     std::ostringstream again;
     ASSERT_EQ(demoTimesheets(s, again, err), 0) << err.str();
     EXPECT_EQ(again.str(), "payroll batch 1: kept\ncertified job CIVIC: kept\n"
                            "default pay package of employee 101: kept\n"
                            "timesheet of employee 101 in batch 1: kept\ntimesheet of employee 102 in batch 1: kept\n"
-                           "job timesheet day of CIVIC on " + format(saturday, "@d1") + ": kept\n");
-    EXPECT_EQ(c.count<PRTIMDET>(), 9);
-    EXPECT_EQ(c.count<PRTIMHD>(), 2);
-    EXPECT_EQ(c.count<PRTIMHDJ>(), 1);
-    EXPECT_EQ(c.count<PRBATCH>(), 1);
+                           "job timesheet day of CIVIC on " + format(saturday, "@d1") + ": kept\n"
+                           "timesheet of employee 101 in batch 2: kept\n");
+    EXPECT_EQ(c.count<PRTIMDET>(), 14);
+    EXPECT_EQ(c.count<PRTIMHD>(), 3);
+    EXPECT_EQ(c.count<PRTIMHDJ>(), 2);
+    EXPECT_EQ(c.count<PRBATCH>(), 2);
 }
 
 } // namespace
