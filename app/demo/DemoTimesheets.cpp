@@ -151,7 +151,7 @@ bool hasTimesheet(Session& s, UShort employee, UShort batch = demoBatch)
 }
 
 // Opens the timesheet form from the batch, as its browse does.
-bool openTimesheet(Session& s, ScriptedClerk& clerk, const char* what, std::ostream& err, UShort batch = demoBatch)
+bool openTimesheet(Session&, ScriptedClerk& clerk, const char* what, std::ostream& err, UShort batch = demoBatch)
 {
     return clerk.run(
         [batch](Session& x) {
