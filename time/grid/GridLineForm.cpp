@@ -323,29 +323,12 @@ void GridLineForm::run()
     std::function<void()> logEquipment, changeCodes, togglePanel;
     w.button("?EQUIPMENT", "Enter &Equipment Usage", [&] { logEquipment(); });
     w.text("?EQUIPMENTUSEDSTRING", equipmentUsed);
-    w.group("Tax and Accrual Codes", "?CodesGroup");
-    w.prompt("Workers Comp:");
-    w.text("?QWCID", PRTD.WCID);
-    w.text("?QWCSTATE", PRTD.WCState);
-    realEntry(w, "?QWCEMPLRRATE", PRTD.WCEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
-    w.prompt("General Liability:");
-    w.text("?QLIABID", PRTD.LiabID);
-    w.text("?QLIABST", PRTD.LBState);
-    realEntry(w, "?QLBEMPLRRATE", PRTD.LBEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
-    w.prompt("Tax State:");
-    w.text("?QSTATE", PRTD.State);
-    w.prompt("Certified Craft:", "?CertPrompt");
-    w.text("?QCERTID", PRTD.CertID);
-    w.prompt("Unemp. State:");
-    w.text("?QUNEMPSTATE", PRTD.UnempState);
-    w.prompt("Fringe Table:");
-    w.text("?QFRTABLE", PRTD.FRTable).picture = "@n_6b";
-    w.prompt("Locality 1:");
-    w.text("?QLOCALITY", PRTD.Locality);
-    w.prompt("Locality 2:");
-    w.text("?QLOCALITY2", PRTD.Locality2);
-    w.prompt("Billing Craft:", "?BillingCraftPrompt");
-    w.text("?QBILLINGCRAFT", PRTD.BillingCraftCode);
+    lineCodesGroup(w, PRTD, {.compensation = "Workers Comp:", .liability = "General Liability:",
+                             .certified = "Certified Craft:", .wcId = "?QWCID", .wcState = "?QWCSTATE",
+                             .wcRate = "?QWCEMPLRRATE", .liabId = "?QLIABID", .lbState = "?QLIABST",
+                             .lbRate = "?QLBEMPLRRATE", .state = "?QSTATE", .certId = "?QCERTID",
+                             .unempState = "?QUNEMPSTATE", .frTable = "?QFRTABLE", .locality = "?QLOCALITY",
+                             .locality2 = "?QLOCALITY2", .billingCraft = "?QBILLINGCRAFT"});
     w.button("?CHANGETAXBUTTON", "Ch&ange", [&] { changeCodes(); });
 
     w.group(piecework ? "Production Rates and Units" : "Weekly Hours and Rates", "?HoursGroup");

@@ -130,31 +130,31 @@ void lineLookupKeys(FormWindow& w, std::vector<std::string> fields)
     });
 }
 
-void lineCodesGroup(FormWindow& w, PRTIMDET& line)
+void lineCodesGroup(FormWindow& w, PRTIMDET& line, const LineCodesGroupNames& n)
 {
     w.group("Tax and Accrual Codes", "?CodesGroup");
-    w.prompt("Work Comp:");
-    w.text("?PRTD:WCID", line.WCID);
-    w.text("?PRTD:WCState", line.WCState);
-    realEntry(w, "?PRTD:WCEMPLRRATE", line.WCEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
-    w.prompt("Liability:");
-    w.text("?PRTD:LiabID", line.LiabID);
-    w.text("?PRTD:LBState", line.LBState);
-    realEntry(w, "?PRTD:LBEMPLRRATE", line.LBEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
+    w.prompt(n.compensation);
+    w.text(n.wcId, line.WCID);
+    w.text(n.wcState, line.WCState);
+    realEntry(w, n.wcRate, line.WCEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
+    w.prompt(n.liability);
+    w.text(n.liabId, line.LiabID);
+    w.text(n.lbState, line.LBState);
+    realEntry(w, n.lbRate, line.LBEMPLRRATE, "@n7.2~%~").type = ControlType::Text;
     w.prompt("Tax State:");
-    w.text("?PRTD:State", line.State);
-    w.prompt("Certified:", "?CertPrompt");
-    w.text("?PRTD:CertID", line.CertID);
+    w.text(n.state, line.State);
+    w.prompt(n.certified, "?CertPrompt");
+    w.text(n.certId, line.CertID);
     w.prompt("Unemp. State:");
-    w.text("?PRTD:UnempState", line.UnempState);
+    w.text(n.unempState, line.UnempState);
     w.prompt("Fringe Table:");
-    w.text("?PRTD:FRTable", line.FRTable).picture = "@n_6b";
+    w.text(n.frTable, line.FRTable).picture = "@n_6b";
     w.prompt("Locality 1:");
-    w.text("?PRTD:Locality", line.Locality);
+    w.text(n.locality, line.Locality);
     w.prompt("Locality 2:");
-    w.text("?PRTD:Locality2", line.Locality2);
+    w.text(n.locality2, line.Locality2);
     w.prompt("Billing Craft:", "?BillingCraftPrompt");
-    w.text("?PRTD:BillingCraftCode", line.BillingCraftCode);
+    w.text(n.billingCraft, line.BillingCraftCode);
 }
 
 void lineCodesButtons(FormWindow& w, PRTIMDET& line, LineCodesReset reset, std::function<void()> then)

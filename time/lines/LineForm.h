@@ -48,9 +48,6 @@ void lineKindKeys(FormWindow& w, const std::string& control, PRTIMDET& line);
 // F2 in one of these fields presses its lookup button, the field's use + ":Lookup".
 void lineLookupKeys(FormWindow& w, std::vector<std::string> fields);
 
-// The group "Tax and Accrual Codes": the line's codes, states and employer rates, shown, not typed (the
-// codes window changes them).
-void lineCodesGroup(FormWindow& w, PRTIMDET& line);
 
 // The buttons "Ch&ange" (the tax and accrual codes window) and "&Equipment" (the equipment time log), both
 // on the line in its buffer. A certified craft the codes window changed (or a fringe table, when

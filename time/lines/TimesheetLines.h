@@ -261,6 +261,20 @@ void ShowImportantNotes(Session& s, std::string_view job, std::string_view costC
 // Document"); false when the user answers No to one.
 struct PREMP;
 bool ExpiringDocumentsAccepted(Session& s, const PREMP& e);
+// The "Tax and Accrual Codes" group a line form shows (read-only; its Change button edits them). The grid
+// rows name the controls and word three captions their own way.
+class FormWindow;
+struct LineCodesGroupNames {
+    const char* compensation = "Work Comp:";
+    const char* liability = "Liability:";
+    const char* certified = "Certified:";
+    std::string wcId = "?PRTD:WCID", wcState = "?PRTD:WCState", wcRate = "?PRTD:WCEMPLRRATE";
+    std::string liabId = "?PRTD:LiabID", lbState = "?PRTD:LBState", lbRate = "?PRTD:LBEMPLRRATE";
+    std::string state = "?PRTD:State", certId = "?PRTD:CertID", unempState = "?PRTD:UnempState";
+    std::string frTable = "?PRTD:FRTable", locality = "?PRTD:Locality", locality2 = "?PRTD:Locality2";
+    std::string billingCraft = "?PRTD:BillingCraftCode";
+};
+void lineCodesGroup(FormWindow& w, PRTIMDET& line, const LineCodesGroupNames& names = {});
 // An important note's text without trailing blanks, broken into lines: from the 50th character on, the first
 // blank at or after each step of 50 becomes "|".
 std::string wrapImportantNote(std::string_view text);
