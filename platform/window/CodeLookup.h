@@ -47,4 +47,17 @@ Lookup codeLookup(F& field, F R::*code, KeyRef<R> key, Procedure picker, CodeLoo
     return l;
 }
 
+// A field's look-up through a picker: `onFile` tells whether the typed value exists, `take` copies the picked
+// row's value into the field.
+inline Lookup pickerLookup(std::string field, Procedure picker, std::function<bool(Session&)> onFile,
+                           std::function<void(Session&)> take)
+{
+    Lookup l;
+    l.field = std::move(field);
+    l.picker = std::move(picker);
+    l.exists = std::move(onFile);
+    l.take = std::move(take);
+    return l;
+}
+
 } // namespace tespr

@@ -13,6 +13,7 @@
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/CodeLookup.h"
 #include "platform/window/Form.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/ARCUST.h"
@@ -43,17 +44,6 @@ const std::string gridKindField = "?QDETAILTYPE", gridAccountField = "?QGLACCOUN
                   gridCategoryField = "?QCOSTCATEGORY", gridChangeOrderField = "?QCHANGEORDER",
                   gridStateField = "?DEFAULTSTATE";
 constexpr const char* gridDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
-Lookup gridLookup(std::string field, const char* picker, std::function<bool(Session&)> onFile,
-                  std::function<void(Session&)> take)
-{
-    Lookup l;
-    l.field = std::move(field);
-    l.picker = tableProcedure(picker);
-    l.exists = std::move(onFile);
-    l.take = std::move(take);
-    return l;
-}
 
 std::string placeText(std::string_view kind, std::string_view account, std::string_view job,
                       std::string_view costCode, std::string_view changeOrder, std::string_view equipment,
@@ -511,7 +501,7 @@ void GridLineForm::run()
         }
         return Proceed;
     }, false);
-    w.lookup(gridLookup(gridJobField, "BROWSEJCHEADER@F",
+    w.lookup(pickerLookup(gridJobField, tableProcedure("BROWSEJCHEADER@F"),
                         [&](Session& x) { return exists(x, JCH::KEYJOBID, PRTD.JobID); },
                         [&](Session& x) { PRTD.JobID = x.buffer<JCHEADER>().JOBID; }));
     w.onAccepted(gridJobField, [&] {
@@ -533,7 +523,7 @@ void GridLineForm::run()
         CompleteAccountEntry(s);
         return Proceed;
     }, false);
-    w.lookup(gridLookup(gridAccountField, "BROWSEGLMASTER@F",
+    w.lookup(pickerLookup(gridAccountField, tableProcedure("BROWSEGLMASTER@F"),
                         [&](Session& x) { return exists(x, GLM::KEYACCOUNT, PRTD.GLAccount); },
                         [&](Session& x) { PRTD.GLAccount = x.buffer<GLMASTER>().Account; }));
     w.onAccepted(gridAccountField, [&] {
@@ -560,7 +550,7 @@ void GridLineForm::run()
         s.REPORTFILTER = batch.FILTERCOSTCODES == 1 ? "TimesheetsFiltered" : "Timesheets";
         return Proceed;
     }, false);
-    w.lookup(gridLookup(gridCostCodeField, "BROWSEJCCOST@F",
+    w.lookup(pickerLookup(gridCostCodeField, tableProcedure("BROWSEJCCOST@F"),
                         [&](Session& x) { return exists(x, JCC::KEYJOBCODETYPE, PRTD.JobID, PRTD.CostCode); },
                         [&](Session& x) { PRTD.CostCode = x.buffer<JCCOST>().COSTCODE; }));
     w.onAccepted(gridCostCodeField, [&] {
@@ -586,7 +576,7 @@ void GridLineForm::run()
             win.select(gridChangeOrderField);
     }).linkTo(win.control(gridChangeOrderField));
 
-    w.lookup(gridLookup(gridEquipmentField, "BROWSEEQHEADER@F",
+    w.lookup(pickerLookup(gridEquipmentField, tableProcedure("BROWSEEQHEADER@F"),
                         [&](Session& x) { return exists(x, EQH::KEYEQUIPMENTID, PRTD.EquipmentID); },
                         [&](Session& x) { PRTD.EquipmentID = x.buffer<EQHEADER>().EquipmentID; }));
     w.onAccepted(gridEquipmentField, [&] {
@@ -604,7 +594,7 @@ void GridLineForm::run()
         win.select(gridEquipmentField);
         return Refuse;
     });
-    w.lookup(gridLookup(gridCategoryField, "BROWSEEQCOST@F",
+    w.lookup(pickerLookup(gridCategoryField, tableProcedure("BROWSEEQCOST@F"),
                         [&](Session& x) {
                             Alias<EQCOST> c(x);
                             c.RecordID = PRTD.EquipmentID.padded() + PRTD.CostCategory.str();
@@ -626,10 +616,10 @@ void GridLineForm::run()
         ApplyShiftDifferential(s, PRTD);
         return Proceed;
     }, false);
-    w.lookup(gridLookup("?QSHIFT", "BROWSEPRSHIFT@F",
+    w.lookup(pickerLookup("?QSHIFT", tableProcedure("BROWSEPRSHIFT@F"),
                         [&](Session& x) { return exists(x, PRSH::KEYSHIFTID, PRTD.Shift); },
                         [&](Session& x) { PRTD.Shift = x.buffer<PRSHIFT>().ShiftID; }));
-    w.lookup(gridLookup("?QBILLTOCUST", "BROWSEARCUST@F",
+    w.lookup(pickerLookup("?QBILLTOCUST", tableProcedure("BROWSEARCUST@F"),
                         [&](Session& x) { return PRTD.BILLTOCUST == 0 || exists(x, ARC::KEYCUSTOMERID, PRTD.BILLTOCUST); },
                         [&](Session& x) { PRTD.BILLTOCUST = x.buffer<ARCUST>().CUSTOMERID; }));
     w.onAccepted("?QBILLTOCUST", [&] {
@@ -649,7 +639,7 @@ void GridLineForm::run()
     // The weekly form copies the typed state before its picker, the bi-weekly one the state picked.
     if (!shape_.stateLookupFirst)
         w.onAccepted(gridStateField, stateToLine, false);
-    w.lookup(gridLookup(gridStateField, "BROWSEPRSTATE@F",
+    w.lookup(pickerLookup(gridStateField, tableProcedure("BROWSEPRSTATE@F"),
                         [&](Session& x) { return exists(x, PRS::KEYSTATEID, defaultState); },
                         [&](Session& x) { defaultState = x.buffer<PRSTATE>().StateID.str(); }));
     if (shape_.stateLookupFirst)

@@ -12,6 +12,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/CodeLookup.h"
 #include "platform/window/Form.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
@@ -42,19 +43,6 @@ constexpr const char* dailyKinds[] = {"G/L Account", "Job", "Equipment"};
 const std::string accountField = "?PRTD:GLAccount", dailyJobField = "?PRTD:JobID", equipmentField = "?PRTD:EquipmentID",
                   costCodeField = "?PRTD:CostCode", categoryField = "?PRTD:CostCategory",
                   changeOrderField = "?PRTD:ChangeOrder", kindField = "?PRTD:DETAILTYPE", dateField = "?PRTD:Date";
-
-// A look-up wired over a line field: the picker by name, whether the field's code is on file, and what a
-// pick puts into the line.
-Lookup lineLookup(std::string field, const char* picker, std::function<bool(Session&)> onFile,
-                  std::function<void(Session&)> take)
-{
-    Lookup l;
-    l.field = std::move(field);
-    l.picker = tableProcedure(picker);
-    l.exists = std::move(onFile);
-    l.take = std::move(take);
-    return l;
-}
 
 } // namespace
 
@@ -231,7 +219,7 @@ void UpdatePRTimDetDaily(Session& s)
         }
         return Proceed;
     }, false);
-    w.lookup(lineLookup(dailyJobField, "BROWSEJCHEADER@F",
+    w.lookup(pickerLookup(dailyJobField, tableProcedure("BROWSEJCHEADER@F"),
                         [&](Session& x) { return exists(x, JCH::KEYJOBID, PRTD.JobID); },
                         [&](Session& x) { PRTD.JobID = x.buffer<JCHEADER>().JOBID; }));
     w.onAccepted(dailyJobField, [&] {
@@ -251,7 +239,7 @@ void UpdatePRTimDetDaily(Session& s)
         CompleteAccountEntry(s);
         return Proceed;
     }, false);
-    w.lookup(lineLookup(accountField, "BROWSEGLMASTER@F",
+    w.lookup(pickerLookup(accountField, tableProcedure("BROWSEGLMASTER@F"),
                         [&](Session& x) { return exists(x, GLM::KEYACCOUNT, PRTD.GLAccount); },
                         [&](Session& x) { PRTD.GLAccount = x.buffer<GLMASTER>().Account; }));
     w.onAccepted(accountField, [&] {
@@ -277,7 +265,7 @@ void UpdatePRTimDetDaily(Session& s)
         s.REPORTFILTER = batch.FILTERCOSTCODES == 1 ? "TimesheetsFiltered" : "Timesheets";
         return Proceed;
     }, false);
-    w.lookup(lineLookup(costCodeField, "BROWSEJCCOST@F",
+    w.lookup(pickerLookup(costCodeField, tableProcedure("BROWSEJCCOST@F"),
                         [&](Session& x) { return exists(x, JCC::KEYJOBCODETYPE, PRTD.JobID, PRTD.CostCode); },
                         [&](Session& x) { PRTD.CostCode = x.buffer<JCCOST>().COSTCODE; }));
     w.onAccepted(costCodeField, [&] {
@@ -302,21 +290,12 @@ void UpdatePRTimDetDaily(Session& s)
             win.select(changeOrderField);
     }).linkTo(win.control(changeOrderField));
 
-    w.lookup(lineLookup(equipmentField, "BROWSEEQHEADER@F",
+    w.lookup(pickerLookup(equipmentField, tableProcedure("BROWSEEQHEADER@F"),
                         [&](Session& x) { return exists(x, EQH::KEYEQUIPMENTID, PRTD.EquipmentID); },
                         [&](Session& x) { PRTD.EquipmentID = x.buffer<EQHEADER>().EquipmentID; }));
     auto checkEquipment = [&] {
-        if (!PRTD.EquipmentID.empty()) {
-            Alias<EQHEADER> e(s);
-            e.EquipmentID = PRTD.EquipmentID;
-            if (get(e, EQH::KEYEQUIPMENTID) == err::None && e.Active == 0 &&
-                !checks.ask("Equipment " + PRTD.EquipmentID.str() + " has been marked 'Inactive', are you sure you want "
-                            "to assign this timesheet to this piece of equipment", "Assign to Inactive Equipment?")) {
-                PRTD.EquipmentID.clear();
-                win.select(equipmentField);
-                return Refuse;
-            }
-        }
+        if (!CheckLineEquipment(s, PRTD, checks))
+            return Refuse;
         LookupLineEquipment(s, d);
         args.EQUIPFIELD = PRTD.EquipmentID.str();
         refreshCurrentHours();
@@ -330,7 +309,7 @@ void UpdatePRTimDetDaily(Session& s)
         win.select(equipmentField);
         return Refuse;
     });
-    w.lookup(lineLookup(categoryField, "BROWSEEQCOST@F",
+    w.lookup(pickerLookup(categoryField, tableProcedure("BROWSEEQCOST@F"),
                         [&](Session& x) {
                             Alias<EQCOST> c(x);
                             c.RecordID = PRTD.EquipmentID.padded() + PRTD.CostCategory.str();
@@ -344,17 +323,17 @@ void UpdatePRTimDetDaily(Session& s)
         return Proceed;
     }, false);
 
-    w.lookup(lineLookup("?PRTD:Shift", "BROWSEPRSHIFT@F",
+    w.lookup(pickerLookup("?PRTD:Shift", tableProcedure("BROWSEPRSHIFT@F"),
                         [&](Session& x) { return exists(x, PRSH::KEYSHIFTID, PRTD.Shift); },
                         [&](Session& x) { PRTD.Shift = x.buffer<PRSHIFT>().ShiftID; }));
-    w.lookup(lineLookup("?PRTD:BILLTOCUST", "BROWSEARCUST@F",
+    w.lookup(pickerLookup("?PRTD:BILLTOCUST", tableProcedure("BROWSEARCUST@F"),
                         [&](Session& x) { return exists(x, ARC::KEYCUSTOMERID, PRTD.BILLTOCUST); },
                         [&](Session& x) { PRTD.BILLTOCUST = x.buffer<ARCUST>().CUSTOMERID; }));
     w.onAccepted("?PRTD:BILLTOCUST", [&] {
         describeCustomer();
         return Proceed;
     }, false);
-    w.lookup(lineLookup("?DefaultState", "BROWSEPRSTATE@F",
+    w.lookup(pickerLookup("?DefaultState", tableProcedure("BROWSEPRSTATE@F"),
                         [&](Session& x) { return exists(x, PRS::KEYSTATEID, defaultState); },
                         [&](Session& x) { defaultState = x.buffer<PRSTATE>().StateID.str(); }));
     w.onAccepted("?DefaultState", [&] {
