@@ -222,7 +222,6 @@ void GridLineForm::run()
     const PRTIMHD& PRTH = s.buffer<PRTIMHD>();
     auto& PRE = s.buffer<PREMP>();
     const PRBATCH batch = s.buffer<PRBATCH>();
-    auto& args = dataArguments(s);
     const bool changing = tm.TempQAction == 'C';
     const bool generic = s.slot<ProductVariant>().GENERIC != 0;
     const Date end = PRTH.ENDDATE;
@@ -482,134 +481,17 @@ void GridLineForm::run()
         const std::string name = get(e, EQH::KEYEQUIPMENTID) == err::None ? clip(e.Description.view()) : "";
         equipmentUsed = "Equipment Used: " + PRTD.EquipmentUsed.str() + " - " + name;
     };
-    auto followUp = [&](const LineFollowUps& f) {
-        if (f.acceptCostCode)
-            w.post(UiEvent{.kind = EventKind::Accepted, .control = gridCostCodeField});
-        if (f.acceptJob)
-            w.post(UiEvent{.kind = EventKind::Accepted, .control = gridJobField});
-        if (f.focusJob)
-            win.select(gridJobField);
-    };
+    const LineDistributionFields distribution{gridJobField, gridAccountField, gridCostCodeField,
+                                              gridChangeOrderField, gridEquipmentField, gridCategoryField};
+    auto followUp = [&](const LineFollowUps& f) { lineFollowUp(w, distribution, f); };
 
     // --- Distribution fields: completion, look-up, the library's checks. ---
-    w.onAccepted(gridJobField, [&] {
-        const auto& field = win.control(gridJobField);
-        const double pickerAt = (win.at.x + field.at.x + 5) + (win.at.y + field.at.y + 30) / 1000.0;
-        if (!CompleteJobEntry(s, pickerAt)) {
-            win.select(gridJobField);
-            return Refuse;
-        }
-        return Proceed;
-    }, false);
-    w.lookup(pickerLookup(gridJobField, tableProcedure("BROWSEJCHEADER@F"),
-                        [&](Session& x) { return exists(x, JCH::KEYJOBID, PRTD.JobID); },
-                        [&](Session& x) { PRTD.JobID = x.buffer<JCHEADER>().JOBID; }));
-    w.onAccepted(gridJobField, [&] {
-        if (!CheckLineJob(s, PRTD, checks))
-            return Refuse;
-        d.distribution.clear();
-        if (!PRTD.JobID.empty()) {
-            LookupLineJob(s, d);
-            ShowImportantNotes(s, PRTD.JobID.view());
-        }
-        if (PRTD.CostCode.empty())
-            d.detail.clear();
-        args.JOBFIELD = PRTD.JobID.str();
-        hoursChanged();
-        return Proceed;
-    }, false);
-
-    w.onAccepted(gridAccountField, [&] {
-        CompleteAccountEntry(s);
-        return Proceed;
-    }, false);
-    w.lookup(pickerLookup(gridAccountField, tableProcedure("BROWSEGLMASTER@F"),
-                        [&](Session& x) { return exists(x, GLM::KEYACCOUNT, PRTD.GLAccount); },
-                        [&](Session& x) { PRTD.GLAccount = x.buffer<GLMASTER>().Account; }));
-    w.onAccepted(gridAccountField, [&] {
-        if (shape_.rereadCompany)
-            readCompany();
-        if (!CheckLineAccount(s, PRTD, checks))
-            return Refuse;
-        if (!PRTD.GLAccount.empty())
-            LookupLineAccount(s, d);
-        hoursChanged();
-        return Proceed;
-    }, false);
-
-    w.before(EventKind::Selected, gridCostCodeField, [&](const UiEvent&) {
-        args.JOBFIELD = PRTD.JobID.str();
-        if (!PRTD.JobID.empty())
-            return Proceed;
-        win.select(gridJobField);
-        return Refuse;
-    });
-    w.onAccepted(gridCostCodeField, [&] {
-        CompleteCostCodeEntry(s);
-        args.JOBFIELD = PRTD.JobID.str();
-        s.REPORTFILTER = batch.FILTERCOSTCODES == 1 ? "TimesheetsFiltered" : "Timesheets";
-        return Proceed;
-    }, false);
-    w.lookup(pickerLookup(gridCostCodeField, tableProcedure("BROWSEJCCOST@F"),
-                        [&](Session& x) { return exists(x, JCC::KEYJOBCODETYPE, PRTD.JobID, PRTD.CostCode); },
-                        [&](Session& x) { PRTD.CostCode = x.buffer<JCCOST>().COSTCODE; }));
-    w.onAccepted(gridCostCodeField, [&] {
-        if (!CheckLineCostCode(s, PRTD, checks, lineVariant::grid(), true))
-            return Refuse;
-        followUp(ChangeOrderAfterCostCode(s, d));
-        if (!PRTD.CostCode.empty()) {
-            LookupLineCostCode(s, d);
-            ShowImportantNotes(s, PRTD.JobID.view(), PRTD.CostCode.view());
-        }
-        if (piecework && !PRTD.CostCode.empty())
-            LookupPieceworkRate(s, PRTD, &pieceUnit);
-        hoursChanged();
-        return Proceed;
-    }, false);
-
-    w.onAccepted(gridChangeOrderField, [&] {
-        followUp(CompleteChangeOrderEntry(s, d));
-        return Proceed;
-    }, false);
-    w.button(gridChangeOrderField + ":Lookup", "...", [&] {
-        if (PickLineChangeOrder(s, d))
-            win.select(gridChangeOrderField);
-    }).linkTo(win.control(gridChangeOrderField));
-
-    w.lookup(pickerLookup(gridEquipmentField, tableProcedure("BROWSEEQHEADER@F"),
-                        [&](Session& x) { return exists(x, EQH::KEYEQUIPMENTID, PRTD.EquipmentID); },
-                        [&](Session& x) { PRTD.EquipmentID = x.buffer<EQHEADER>().EquipmentID; }));
-    w.onAccepted(gridEquipmentField, [&] {
-        if (!CheckLineEquipment(s, PRTD, checks))
-            return Refuse;
-        LookupLineEquipment(s, d);
-        args.EQUIPFIELD = PRTD.EquipmentID.str();
-        hoursChanged();
-        return Proceed;
-    }, false);
-    w.before(EventKind::Selected, gridCategoryField, [&](const UiEvent&) {
-        args.EQUIPFIELD = PRTD.EquipmentID.str();
-        if (!PRTD.EquipmentID.empty())
-            return Proceed;
-        win.select(gridEquipmentField);
-        return Refuse;
-    });
-    w.lookup(pickerLookup(gridCategoryField, tableProcedure("BROWSEEQCOST@F"),
-                        [&](Session& x) {
-                            Alias<EQCOST> c(x);
-                            c.RecordID = PRTD.EquipmentID.padded() + PRTD.CostCategory.str();
-                            return get(c, EQC::KEYRECORDID) == err::None;
-                        },
-                        [&](Session& x) {
-                            const std::string id = x.buffer<EQCOST>().RecordID.str();
-                            PRTD.CostCategory = id.substr(std::min<std::size_t>(10, id.size()));
-                        }));
-    w.onAccepted(gridCategoryField, [&] {
-        LookupEquipmentCategory(s, d);
-        showKind();
-        hoursChanged();
-        return Proceed;
-    }, false);
+    wireLineDistribution(s, w, PRTD, d, checks, distribution,
+                         {.costCodeVariant = lineVariant::grid(), .filterCostCodes = batch.FILTERCOSTCODES == 1,
+                          .importantNotes = true, .piecework = piecework, .clearPieceUnit = false,
+                          .pieceUnit = &pieceUnit, .changed = [&] { hoursChanged(); },
+                          .beforeAccountCheck = [&] { if (shape_.rereadCompany) readCompany(); },
+                          .kindShown = [&] { showKind(); }});
 
     // --- Shift, customer, default state. ---
     w.onAccepted("?QSHIFT", [&] {

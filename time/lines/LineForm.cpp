@@ -7,9 +7,15 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
+#include "platform/window/CodeLookup.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
 #include "platform/window/ListRows.h"
+#include "suite/tesdata/EQCOST.h"
+#include "suite/tesdata/EQHEADER.h"
+#include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCOST.h"
+#include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -242,6 +248,154 @@ void LineHoursPanel::rebuild()
 {
     if (timesheetModule(w_.session()).hoursPanelOpen)
         open(true);
+}
+
+void lineFollowUp(FormWindow& w, const LineDistributionFields& f, const LineFollowUps& up)
+{
+    if (up.acceptCostCode)
+        w.post(UiEvent{.kind = EventKind::Accepted, .control = f.costCode});
+    if (up.acceptJob)
+        w.post(UiEvent{.kind = EventKind::Accepted, .control = f.job});
+    if (up.focusJob)
+        w.window().select(f.job);
+}
+
+void wireLineDistribution(Session& s, FormWindow& w, PRTIMDET& PRTD, LineDescriptions& d, LineCheckWindow& checks,
+                          const LineDistributionFields& f, LineDistributionWiring how)
+{
+    auto& args = dataArguments(s);
+    auto changed = [how] {
+        if (how.changed)
+            how.changed();
+    };
+
+    // The job: the name search and the id filled out come first.
+    w.onAccepted(f.job, [&s, &w, f] {
+        Window& win = w.window();
+        const auto& field = win.control(f.job);
+        const double pickerAt = (win.at.x + field.at.x + 5) + (win.at.y + field.at.y + 30) / 1000.0;
+        if (!CompleteJobEntry(s, pickerAt)) {
+            win.select(f.job);
+            return Refuse;
+        }
+        return Proceed;
+    }, false);
+    w.lookup(pickerLookup(f.job, tableProcedure("BROWSEJCHEADER@F"),
+                          [&PRTD](Session& x) { return exists(x, JCH::KEYJOBID, PRTD.JobID); },
+                          [&PRTD](Session& x) { PRTD.JobID = x.buffer<JCHEADER>().JOBID; }));
+    w.onAccepted(f.job, [&s, &PRTD, &d, &checks, &args, how, changed] {
+        if (!CheckLineJob(s, PRTD, checks))
+            return Refuse;
+        d.distribution.clear();
+        if (!PRTD.JobID.empty()) {
+            LookupLineJob(s, d);
+            if (how.importantNotes)
+                ShowImportantNotes(s, PRTD.JobID.view());
+        }
+        if (PRTD.CostCode.empty())
+            d.detail.clear();
+        args.JOBFIELD = PRTD.JobID.str();
+        changed();
+        return Proceed;
+    }, false);
+
+    w.onAccepted(f.account, [&s] {
+        CompleteAccountEntry(s);
+        return Proceed;
+    }, false);
+    w.lookup(pickerLookup(f.account, tableProcedure("BROWSEGLMASTER@F"),
+                          [&PRTD](Session& x) { return exists(x, GLM::KEYACCOUNT, PRTD.GLAccount); },
+                          [&PRTD](Session& x) { PRTD.GLAccount = x.buffer<GLMASTER>().Account; }));
+    w.onAccepted(f.account, [&s, &PRTD, &d, &checks, how, changed] {
+        if (how.beforeAccountCheck)
+            how.beforeAccountCheck();
+        if (!CheckLineAccount(s, PRTD, checks))
+            return Refuse;
+        if (!PRTD.GLAccount.empty())
+            LookupLineAccount(s, d);
+        changed();
+        return Proceed;
+    }, false);
+
+    // The cost code cannot be entered before the job.
+    w.before(EventKind::Selected, f.costCode, [&w, &PRTD, &args, f](const UiEvent&) {
+        args.JOBFIELD = PRTD.JobID.str();
+        if (!PRTD.JobID.empty())
+            return Proceed;
+        w.window().select(f.job);
+        return Refuse;
+    });
+    w.onAccepted(f.costCode, [&s, &PRTD, &args, how] {
+        CompleteCostCodeEntry(s);
+        args.JOBFIELD = PRTD.JobID.str();
+        s.REPORTFILTER = how.filterCostCodes ? "TimesheetsFiltered" : "Timesheets";
+        return Proceed;
+    }, false);
+    w.lookup(pickerLookup(f.costCode, tableProcedure("BROWSEJCCOST@F"),
+                          [&PRTD](Session& x) { return exists(x, JCC::KEYJOBCODETYPE, PRTD.JobID, PRTD.CostCode); },
+                          [&PRTD](Session& x) { PRTD.CostCode = x.buffer<JCCOST>().COSTCODE; }));
+    w.onAccepted(f.costCode, [&s, &w, &PRTD, &d, &checks, f, how, changed] {
+        if (!CheckLineCostCode(s, PRTD, checks, how.costCodeVariant, true))
+            return Refuse;
+        lineFollowUp(w, f, ChangeOrderAfterCostCode(s, d));
+        if (!PRTD.CostCode.empty()) {
+            LookupLineCostCode(s, d);
+            if (how.importantNotes)
+                ShowImportantNotes(s, PRTD.JobID.view(), PRTD.CostCode.view());
+        }
+        if (how.pieceUnit && how.clearPieceUnit)
+            how.pieceUnit->clear();
+        if (how.piecework && !PRTD.CostCode.empty())
+            LookupPieceworkRate(s, PRTD, how.pieceUnit);
+        changed();
+        return Proceed;
+    }, false);
+
+    w.onAccepted(f.changeOrder, [&s, &w, &d, f] {
+        lineFollowUp(w, f, CompleteChangeOrderEntry(s, d));
+        return Proceed;
+    }, false);
+    w.button(f.changeOrder + ":Lookup", "...", [&s, &w, &d, f] {
+        if (PickLineChangeOrder(s, d))
+            w.window().select(f.changeOrder);
+    }).linkTo(w.window().control(f.changeOrder));
+
+    w.lookup(pickerLookup(f.equipment, tableProcedure("BROWSEEQHEADER@F"),
+                          [&PRTD](Session& x) { return exists(x, EQH::KEYEQUIPMENTID, PRTD.EquipmentID); },
+                          [&PRTD](Session& x) { PRTD.EquipmentID = x.buffer<EQHEADER>().EquipmentID; }));
+    w.onAccepted(f.equipment, [&s, &PRTD, &d, &checks, &args, changed] {
+        if (!CheckLineEquipment(s, PRTD, checks))
+            return Refuse;
+        LookupLineEquipment(s, d);
+        args.EQUIPFIELD = PRTD.EquipmentID.str();
+        changed();
+        return Proceed;
+    }, false);
+    // The category cannot be entered before the equipment.
+    w.before(EventKind::Selected, f.category, [&w, &PRTD, &args, f](const UiEvent&) {
+        args.EQUIPFIELD = PRTD.EquipmentID.str();
+        if (!PRTD.EquipmentID.empty())
+            return Proceed;
+        w.window().select(f.equipment);
+        return Refuse;
+    });
+    w.lookup(pickerLookup(f.category, tableProcedure("BROWSEEQCOST@F"),
+                          [&PRTD](Session& x) {
+                              Alias<EQCOST> c(x);
+                              c.RecordID = PRTD.EquipmentID.padded() + PRTD.CostCategory.str();
+                              return get(c, EQC::KEYRECORDID) == err::None;
+                          },
+                          [&PRTD](Session& x) {
+                              const std::string id = x.buffer<EQCOST>().RecordID.str();
+                              PRTD.CostCategory = id.substr(std::min<std::size_t>(10, id.size()));
+                          }));
+    w.onAccepted(f.category, [&s, &d, how, changed] {
+        LookupEquipmentCategory(s, d);
+        if (how.kindShown)
+            how.kindShown();
+        changed();
+        return Proceed;
+    }, false);
 }
 
 } // namespace tespr

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -275,6 +276,27 @@ struct LineCodesGroupNames {
     std::string billingCraft = "?PRTD:BillingCraftCode";
 };
 void lineCodesGroup(FormWindow& w, PRTIMDET& line, const LineCodesGroupNames& names = {});
+// The distribution fields of a line form (job, account, cost code, change order, equipment, category):
+// completion, look-up through their pickers, the library's checks and descriptions. Each form names its
+// controls and says where it differs.
+struct LineDistributionFields {
+    std::string job, account, costCode, changeOrder, equipment, category;
+};
+struct LineDistributionWiring {
+    LineRuleVariant costCodeVariant;
+    bool filterCostCodes = false;           // the batch's "labour cost codes only"
+    bool importantNotes = false;            // job and cost-code notes pop up when accepted
+    bool piecework = false;                 // the cost code gives the piece rate and unit
+    bool clearPieceUnit = true;             // the unit is blanked before the cost code is read
+    std::string* pieceUnit = nullptr;
+    std::function<void()> changed;          // the distribution changed: the hours panel follows
+    std::function<void()> beforeAccountCheck;
+    std::function<void()> kindShown;        // a cost category may show the meter
+};
+void wireLineDistribution(Session& s, FormWindow& w, PRTIMDET& line, LineDescriptions& d, LineCheckWindow& checks,
+                          const LineDistributionFields& f, LineDistributionWiring how);
+// A routine asked for a field's own rules to run again, or for the focus.
+void lineFollowUp(FormWindow& w, const LineDistributionFields& f, const LineFollowUps& up);
 // An important note's text without trailing blanks, broken into lines: from the 50th character on, the first
 // blank at or after each step of 50 becomes "|".
 std::string wrapImportantNote(std::string_view text);

@@ -53,7 +53,6 @@ void UpdatePRTimDetDaily(Session& s)
     auto& PRE = s.buffer<PREMP>();
     const PRBATCH batch = s.buffer<PRBATCH>();
     auto& tm = timesheetModule(s);
-    auto& args = dataArguments(s);
     const bool generic = s.slot<ProductVariant>().GENERIC != 0;    // the product without job cost
 
     Alias<USERFILE> user(s);
@@ -198,130 +197,16 @@ void UpdatePRTimDetDaily(Session& s)
                 LookupEquipmentCategory(s, d);
         }
     };
+    const LineDistributionFields distribution{dailyJobField, accountField, costCodeField, changeOrderField,
+                                              equipmentField, categoryField};
     // A routine asked for the cost code's own rules to run again (a change order moved it).
-    auto followUp = [&](const LineFollowUps& f) {
-        if (f.acceptCostCode)
-            w.post(UiEvent{.kind = EventKind::Accepted, .control = costCodeField});
-        if (f.acceptJob)
-            w.post(UiEvent{.kind = EventKind::Accepted, .control = dailyJobField});
-        if (f.focusJob)
-            win.select(dailyJobField);
-    };
+    auto followUp = [&](const LineFollowUps& f) { lineFollowUp(w, distribution, f); };
 
     // --- Look-ups: a code not on file opens its picker; a pick is accepted like a typed code. ---
-    // The job: the name search and the id filled out come first.
-    w.onAccepted(dailyJobField, [&] {
-        const auto& field = win.control(dailyJobField);
-        const double pickerAt = (win.at.x + field.at.x + 5) + (win.at.y + field.at.y + 30) / 1000.0;
-        if (!CompleteJobEntry(s, pickerAt)) {
-            win.select(dailyJobField);
-            return Refuse;
-        }
-        return Proceed;
-    }, false);
-    w.lookup(pickerLookup(dailyJobField, tableProcedure("BROWSEJCHEADER@F"),
-                        [&](Session& x) { return exists(x, JCH::KEYJOBID, PRTD.JobID); },
-                        [&](Session& x) { PRTD.JobID = x.buffer<JCHEADER>().JOBID; }));
-    w.onAccepted(dailyJobField, [&] {
-        if (!CheckLineJob(s, PRTD, checks))
-            return Refuse;
-        d.distribution.clear();
-        if (!PRTD.JobID.empty())
-            LookupLineJob(s, d);
-        if (PRTD.CostCode.empty())
-            d.detail.clear();
-        args.JOBFIELD = PRTD.JobID.str();
-        refreshCurrentHours();
-        return Proceed;
-    }, false);
-
-    w.onAccepted(accountField, [&] {
-        CompleteAccountEntry(s);
-        return Proceed;
-    }, false);
-    w.lookup(pickerLookup(accountField, tableProcedure("BROWSEGLMASTER@F"),
-                        [&](Session& x) { return exists(x, GLM::KEYACCOUNT, PRTD.GLAccount); },
-                        [&](Session& x) { PRTD.GLAccount = x.buffer<GLMASTER>().Account; }));
-    w.onAccepted(accountField, [&] {
-        if (!CheckLineAccount(s, PRTD, checks))
-            return Refuse;
-        if (!PRTD.GLAccount.empty())
-            LookupLineAccount(s, d);
-        refreshCurrentHours();
-        return Proceed;
-    }, false);
-
-    // The cost code cannot be entered before the job.
-    w.before(EventKind::Selected, costCodeField, [&](const UiEvent&) {
-        if (!PRTD.JobID.empty())
-            return Proceed;
-        args.JOBFIELD = PRTD.JobID.str();
-        win.select(dailyJobField);
-        return Refuse;
-    });
-    w.onAccepted(costCodeField, [&] {
-        CompleteCostCodeEntry(s);
-        args.JOBFIELD = PRTD.JobID.str();
-        s.REPORTFILTER = batch.FILTERCOSTCODES == 1 ? "TimesheetsFiltered" : "Timesheets";
-        return Proceed;
-    }, false);
-    w.lookup(pickerLookup(costCodeField, tableProcedure("BROWSEJCCOST@F"),
-                        [&](Session& x) { return exists(x, JCC::KEYJOBCODETYPE, PRTD.JobID, PRTD.CostCode); },
-                        [&](Session& x) { PRTD.CostCode = x.buffer<JCCOST>().COSTCODE; }));
-    w.onAccepted(costCodeField, [&] {
-        if (!CheckLineCostCode(s, PRTD, checks, lineVariant::daily(), true))
-            return Refuse;
-        followUp(ChangeOrderAfterCostCode(s, d));
-        if (!PRTD.CostCode.empty())
-            LookupLineCostCode(s, d);
-        pieceUnit.clear();
-        if (piecework && !PRTD.CostCode.empty())
-            LookupPieceworkRate(s, PRTD, &pieceUnit);
-        refreshCurrentHours();
-        return Proceed;
-    }, false);
-
-    w.onAccepted(changeOrderField, [&] {
-        followUp(CompleteChangeOrderEntry(s, d));
-        return Proceed;
-    }, false);
-    w.button("?PRTD:ChangeOrder:Lookup", "...", [&] {
-        if (PickLineChangeOrder(s, d))
-            win.select(changeOrderField);
-    }).linkTo(win.control(changeOrderField));
-
-    w.lookup(pickerLookup(equipmentField, tableProcedure("BROWSEEQHEADER@F"),
-                        [&](Session& x) { return exists(x, EQH::KEYEQUIPMENTID, PRTD.EquipmentID); },
-                        [&](Session& x) { PRTD.EquipmentID = x.buffer<EQHEADER>().EquipmentID; }));
-    auto checkEquipment = [&] {
-        if (!CheckLineEquipment(s, PRTD, checks))
-            return Refuse;
-        LookupLineEquipment(s, d);
-        args.EQUIPFIELD = PRTD.EquipmentID.str();
-        refreshCurrentHours();
-        return Proceed;
-    };
-    w.onAccepted(equipmentField, checkEquipment, false);
-    w.before(EventKind::Selected, categoryField, [&](const UiEvent&) {
-        if (!PRTD.EquipmentID.empty())
-            return Proceed;
-        args.EQUIPFIELD = PRTD.EquipmentID.str();
-        win.select(equipmentField);
-        return Refuse;
-    });
-    w.lookup(pickerLookup(categoryField, tableProcedure("BROWSEEQCOST@F"),
-                        [&](Session& x) {
-                            Alias<EQCOST> c(x);
-                            c.RecordID = PRTD.EquipmentID.padded() + PRTD.CostCategory.str();
-                            return get(c, EQC::KEYRECORDID) == err::None;
-                        },
-                        [&](Session& x) { PRTD.CostCategory = x.buffer<EQCOST>().RecordID.str().substr(std::min<std::size_t>(10, x.buffer<EQCOST>().RecordID.str().size())); }));
-    w.onAccepted(categoryField, [&] {
-        LookupEquipmentCategory(s, d);
-        showKind();
-        refreshCurrentHours();
-        return Proceed;
-    }, false);
+    wireLineDistribution(s, w, PRTD, d, checks, distribution,
+                         {.costCodeVariant = lineVariant::daily(), .filterCostCodes = batch.FILTERCOSTCODES == 1,
+                          .piecework = piecework, .pieceUnit = &pieceUnit, .changed = [&] { refreshCurrentHours(); },
+                          .kindShown = [&] { showKind(); }});
 
     w.lookup(pickerLookup("?PRTD:Shift", tableProcedure("BROWSEPRSHIFT@F"),
                         [&](Session& x) { return exists(x, PRSH::KEYSHIFTID, PRTD.Shift); },
