@@ -9,7 +9,9 @@
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
 #include "time/grid/GridLines.h"
+#include "time/handchecks/HandChecks.h"
 #include "time/lines/TimesheetLines.h"
+#include "time/otherpay/OtherPayLines.h"
 #include "time/timesheet/Timesheet.h"
 
 namespace tespr {
@@ -36,6 +38,8 @@ void registerExports()
         registerTimesheetLineExports(t);
         registerTimesheetExports(t);
         registerGridLineExports(t);
+        registerOtherPayExports(t);
+        registerHandCheckExports(t);
     });
 }
 

@@ -11,6 +11,8 @@
 #include "suite/tesdata/PRTIMHDJ.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
+#include "suite/tesdata/ARINVC.h"
+#include "time/otherpay/OtherPayLines.h"
 #include "time/timesheet/Timesheet.h"
 #include "time/timesheet/TimesheetForm.h"
 
@@ -193,8 +195,9 @@ bool deleteTimesheetLine(TimesheetForm& f)
     if (!ask(s, "Are you sure you wish to delete this record?", "Confirm Delete", 2))
         return false;
     const ULong id = PRTD.DetailID;
+    const bool commission = PRTD.COMMISSION == 1;
     Transaction t(*s.database());
-    if (t.begin({schemaOf<PRTIMDET>().table}) != err::None) {
+    if (t.begin({schemaOf<PRTIMDET>().table, schemaOf<ARINVC>().table}) != err::None) {
         message(s, "Another user is saving lines of this timesheet.  Try again in a moment.", "Line Not Deleted",
                 Icon::Exclamation);
         return false;
@@ -208,6 +211,11 @@ bool deleteTimesheetLine(TimesheetForm& f)
         const std::string text = errorText(s) + " Deleting PRTimDet";
         t.rollback();
         message(s, text, "", Icon::Exclamation);
+        return false;
+    }
+    // The commissions the line paid are free again for another line, with the delete or not at all.
+    if (commission && releaseLineCommissions(s, f.PRTH.TimesheetID, id, false, true) < 0) {
+        t.rollback();
         return false;
     }
     t.commit();

@@ -2,6 +2,10 @@
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
 #include "suite/tesdata/ARCUST.h"
+#include "suite/tesdata/ARINV.h"
+#include "suite/tesdata/ARINVB.h"
+#include "suite/tesdata/ARINVC.h"
+#include "suite/tesdata/CONTROL.h"
 #include "suite/tesdata/EQCODE.h"
 #include "suite/tesdata/EQCOST.h"
 #include "suite/tesdata/EQHEADER.h"
@@ -11,6 +15,8 @@
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/JCPIECE.h"
 #include "suite/tesdata/JCWAGE.h"
+#include "suite/tesdata/NETUSER.h"
+#include "suite/tesdata/POSTLOG.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRBCRAFT.h"
 #include "suite/tesdata/PRCERT.h"
@@ -23,6 +29,7 @@
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRFRINGE.h"
+#include "suite/tesdata/PRHCKDET.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -67,6 +74,13 @@ const std::map<std::string, const Schema*>& schemas()
     static const std::map<std::string, const Schema*> all = {
         {"APBATCH", &schemaOf<APBATCH>()},
         {"APVENDOR", &schemaOf<APVENDOR>()},
+        {"CONTROL", &schemaOf<CONTROL>()},
+        {"NETUSER", &schemaOf<NETUSER>()},
+        {"POSTLOG", &schemaOf<POSTLOG>()},
+        {"PRHCKDET", &schemaOf<PRHCKDET>()},
+        {"ARINVB", &schemaOf<ARINVB>()},
+        {"ARINV", &schemaOf<ARINV>()},
+        {"ARINVC", &schemaOf<ARINVC>()},
         {"ARCUST", &schemaOf<ARCUST>()},
         {"EQCODE", &schemaOf<EQCODE>()},
         {"EQCOST", &schemaOf<EQCOST>()},

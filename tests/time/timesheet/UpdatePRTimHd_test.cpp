@@ -3,6 +3,7 @@
 // OK refused on the stored lines.
 #include "tests/time/timesheet/TimesheetFixture.h"
 
+#include "suite/tesdata/ARINVC.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/EQCODE.h"
 #include "suite/tesdata/EQHEADER.h"
@@ -290,6 +291,34 @@ TEST_F(TimesheetWindow, LineDeleteAsksAndRemovesTheLine)
         .press("?Cancel");
     run(ChangeRecord);
     EXPECT_EQ(lines().size(), 1u);
+}
+
+TEST_F(TimesheetWindow, DeletingACommissionLineReleasesOnlyItsCommissions)
+{
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
+    auto paying = c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 3, .COMMISSION = 1});
+    auto otherLine = c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 3, .COMMISSION = 1});
+    c.add(ARINVC{.CommissionID = 1, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal(50), .TIMHDID = h.TimesheetID,
+                 .AMOUNTTOPAY = Decimal(50), .TIMDETID = paying.DetailID});
+    c.add(ARINVC{.CommissionID = 2, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal(20), .TIMHDID = h.TimesheetID,
+                 .AMOUNTTOPAY = Decimal(20), .TIMDETID = otherLine.DetailID});
+    load(h.TimesheetID);
+    ui.expectMessage("Confirm Delete", "Are you sure you wish to delete this record?", 1);
+    ui.on("UpdatePRTimHd").choose("?CURRENTTAB", "Other &Pay").pickRow(1).press("?DELETE").press("?Cancel");
+    run(ChangeRecord);
+    ASSERT_EQ(lines().size(), 1u);
+    const ULong kept = lines()[0].DetailID;
+    Alias<ARINVC> a(s);
+    for (ULong id : {1u, 2u}) {
+        a.CommissionID = id;
+        ASSERT_EQ(get(a, ARIC::KEYCOMMISSIONID), err::None);
+        const bool paysKeptLine = a.TIMDETID == kept && a.TIMHDID == h.TimesheetID;
+        EXPECT_TRUE(paysKeptLine || (a.TIMHDID == 0 && a.TIMDETID == 0 && Decimal(a.AMOUNTTOPAY) == Decimal()))
+            << id;
+    }
+    a.CommissionID = kept == paying.DetailID ? 1 : 2;
+    get(a, ARIC::KEYCOMMISSIONID);
+    EXPECT_EQ(a.TIMDETID, kept);
 }
 
 TEST_F(TimesheetWindow, TwoClerksStartingOneEmployeeGetOneHeader)

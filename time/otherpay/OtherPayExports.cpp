@@ -1,0 +1,12 @@
+// The other pay, deduction and commission procedures' entries in the procedure table.
+#include "core/library/Library.h"
+#include "time/otherpay/OtherPayLines.h"
+
+namespace tespr {
+
+void registerOtherPayExports(ExportTable& table)
+{
+    (void)table;
+}
+
+} // namespace tespr

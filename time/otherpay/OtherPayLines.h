@@ -1,0 +1,46 @@
+// Other pay, deduction and commission lines: the line forms the timesheet form opens on the Other Pay and
+// Deductions tabs, special pay, and the invoice commissions (ARINVC) a timesheet line pays.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/runtime/Decimal.h"
+
+namespace tespr {
+
+class ExportTable;
+class Session;
+struct ARINVC;
+
+void registerOtherPayExports(ExportTable& table);
+
+// ---- Invoice commissions paid by timesheet lines ----------------------------------------------------
+// Every change re-reads the commission row and writes it in one short transaction, so two clerks never
+// tag one commission to two timesheets. Failures are shown as the runtime's text + " Saving ARInvC".
+enum class CommissionTag {
+    Done,            // tagged, untagged or released as asked
+    Unchanged,       // nothing to do: the row was already as asked
+    TakenElsewhere,  // another timesheet holds the row: left alone
+    Paid,            // paid rows are never tagged or untagged
+    Missing,         // no such row
+    Failed           // the write failed (message shown)
+};
+
+// The commission still open on a row: COMMISSIONAMOUNT - RECONCILEDAMOUNT.
+Decimal openCommission(const ARINVC& row);
+// Tags the row to the timesheet line with `amount` (the open commission when none is given).
+CommissionTag tagCommission(Session& s, std::uint32_t commissionId, std::uint32_t timesheetId,
+                            std::uint32_t detailId, std::optional<Decimal> amount = {});
+// Untags the row when `timesheetId` holds it.
+CommissionTag untagCommission(Session& s, std::uint32_t commissionId, std::uint32_t timesheetId);
+// Releases the unpaid rows the timesheet holds for the line; with `alsoUnlinked`, also its rows held by no
+// line (TIMDETID 0). Writes inside the caller's transaction when one is given, else in one of its own.
+// Answers the number of rows released, or -1 after a failure (message shown; with an outer transaction
+// the caller rolls back).
+int releaseLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId, bool alsoUnlinked,
+                           bool insideTransaction = false);
+// What the line pays: AMOUNTTOPAY summed over the timesheet's unpaid rows held by the line.
+Decimal lineCommissionAmount(Session& s, std::uint32_t timesheetId, std::uint32_t detailId);
+
+} // namespace tespr
