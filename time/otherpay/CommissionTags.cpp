@@ -122,6 +122,72 @@ int releaseLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t 
     return released;
 }
 
+LineCommissions heldCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId)
+{
+    LineCommissions out;
+    if (timesheetId == 0)
+        return out;
+    Alias<ARINVC> a(s);
+    a.fileBuffer().prefix = {View<ARINVC>::fieldValue(timesheetId)};
+    set(a.fileBuffer(), ARIC::KEYTIMHDID.index);
+    while (next(a) == err::None)
+        if (a.Paid != 1 && a.TIMDETID == detailId)
+            out.emplace_back(a.CommissionID, Decimal(a.AMOUNTTOPAY));
+    return out;
+}
+
+bool restoreLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId,
+                            const LineCommissions& before)
+{
+    if (timesheetId == 0)
+        return true;
+    const LineCommissions now = heldCommissions(s, timesheetId, detailId);
+    auto held = [](const LineCommissions& rows, std::uint32_t id) {
+        for (const auto& r : rows)
+            if (r.first == id)
+                return true;
+        return false;
+    };
+    Transaction t(*s.database());
+    if (begin<ARINVC>(s, t) != err::None) {
+        reportCommissionWrite(s);
+        return false;
+    }
+    auto write = [&](std::uint32_t id, auto change) {
+        Alias<ARINVC> row(s);
+        row.CommissionID = id;
+        if (get(row, ARIC::KEYCOMMISSIONID) != err::None || row.Paid == 1)
+            return true;
+        if (!change(static_cast<ARINVC&>(row)))
+            return true;
+        return put(row) == err::None;
+    };
+    bool ok = true;
+    for (const auto& [id, amount] : now)
+        if (!held(before, id))
+            ok = ok && write(id, [&](ARINVC& r) {
+                     if (r.TIMHDID != timesheetId || r.TIMDETID != detailId)
+                         return false;
+                     untag(r);
+                     return true;
+                 });
+    for (const auto& [id, amount] : before)
+        ok = ok && write(id, [&](ARINVC& r) {
+                 const bool free = r.TIMHDID == 0 || (r.TIMHDID == timesheetId && r.TIMDETID == detailId);
+                 if (!free)
+                     return false;   // another clerk took it meanwhile: theirs now
+                 r.TIMHDID = timesheetId;
+                 r.TIMDETID = detailId;
+                 r.AMOUNTTOPAY = amount;
+                 return true;
+             });
+    if (!ok || t.commit() != err::None) {
+        reportCommissionWrite(s);
+        return false;
+    }
+    return true;
+}
+
 Decimal lineCommissionAmount(Session& s, std::uint32_t timesheetId, std::uint32_t detailId)
 {
     Decimal sum;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime/Decimal.h"
 
@@ -42,5 +44,13 @@ int releaseLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t 
                            bool insideTransaction = false);
 // What the line pays: AMOUNTTOPAY summed over the timesheet's unpaid rows held by the line.
 Decimal lineCommissionAmount(Session& s, std::uint32_t timesheetId, std::uint32_t detailId);
+
+// The rows a line holds when its form opens (commission id, amount to pay), so that Cancel can put the
+// tags back as they were: rows tagged since are released, rows released since are taken again when still
+// free. One transaction; false after a failure (message shown).
+using LineCommissions = std::vector<std::pair<std::uint32_t, Decimal>>;
+LineCommissions heldCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId);
+bool restoreLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId,
+                            const LineCommissions& before);
 
 } // namespace tespr

@@ -102,4 +102,27 @@ TEST_F(CommissionTags, ReleaseFreesOnlyTheLinesRowsAndOnRequestTheUnlinkedOnes)
     EXPECT_EQ(row(2).TIMHDID, 100u);
 }
 
+TEST_F(CommissionTags, CancelPutsTheLinesTagsBackAsTheyWereAtOpening)
+{
+    tagCommission(s, 1, 100, 11, Decimal("120.00"));
+    const LineCommissions atOpen = heldCommissions(s, 100, 11);
+    ASSERT_EQ(atOpen.size(), 1u);
+
+    // In the form: row 1 released, row 2 tagged.
+    releaseLineCommissions(s, 100, 11, false);
+    tagCommission(s, 2, 100, 11);
+    EXPECT_EQ(lineCommissionAmount(s, 100, 11), Decimal("80.00"));
+
+    ASSERT_TRUE(restoreLineCommissions(s, 100, 11, atOpen));
+    EXPECT_EQ(lineCommissionAmount(s, 100, 11), Decimal("120.00"));
+    EXPECT_EQ(row(2).TIMHDID, 0u);
+
+    // A row another clerk took after it was released stays theirs.
+    releaseLineCommissions(s, 100, 11, false);
+    tagCommission(s, 1, 200, 21);
+    ASSERT_TRUE(restoreLineCommissions(s, 100, 11, atOpen));
+    EXPECT_EQ(row(1).TIMHDID, 200u);
+    EXPECT_EQ(lineCommissionAmount(s, 100, 11), Decimal());
+}
+
 } // namespace
