@@ -507,6 +507,12 @@ function list(id, c) {
         }
       }
       if (cell.weight >= 600) td.classList.add("bold");
+      // A cell's own colours (-1 = the list's); a highlighted row takes the selected ones.
+      const own = cell.colours || {};
+      const chosen = r + 1 === c.selected;
+      const fore = chosen ? own.selectedText : own.text, back = chosen ? own.selectedBackground : own.background;
+      if (fore >= 0) td.style.color = pageColour(fore);
+      if (back >= 0) td.style.backgroundColor = pageColour(back);
     });
   });
   if (c.disabled) wrap.classList.add("disabled");

@@ -14,6 +14,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/CodeLookup.h"
+#include "platform/window/FieldKeys.h"
 #include "platform/window/Form.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/ARCUST.h"
@@ -284,7 +285,7 @@ void GridLineForm::run()
     if (generic)
         kinds = {"G/L Account", "Equipment"};
     w.prompt("Detail Type");
-    w.dropList(gridKindField, PRTD.DETAILTYPE, kinds).alert({Key::Keypad5, Key::Keypad6, Key::KeypadDecimal});
+    w.dropList(gridKindField, PRTD.DETAILTYPE, kinds);
     w.prompt("GL Account", "?AccountPrompt");
     w.entry(gridAccountField, PRTD.GLAccount, "@s12");
     w.prompt("Job ID", "?JobPrompt");
@@ -548,15 +549,17 @@ void GridLineForm::run()
         hoursChanged();
         return Proceed;
     }, false);
-    w.before(EventKind::AlertKey, gridKindField, [&](const UiEvent& e) {
-        const char* kind = e.key == Key::Keypad5 ? "Job" : e.key == Key::Keypad6 ? "G/L Account"
-                         : e.key == Key::KeypadDecimal ? "Equipment" : nullptr;
-        if (!kind || std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
-            return Proceed;
-        PRTD.DETAILTYPE = kind;
-        w.post(UiEvent{.kind = EventKind::Accepted, .control = gridKindField});
-        return Refuse;
-    });
+    // The keypad's 5, 6 and point stand for J, G and E; arriving by its 9, 6 or point picks the kind too.
+    choiceKeys(w, gridKindField, {{Key::Keypad5, "Job"}, {Key::Keypad6, "G/L Account"}, {Key::KeypadDecimal, "Equipment"}});
+    choiceOnArrival(w, gridKindField,
+                    {{Key::Keypad9, "Job"}, {Key::Keypad6, "G/L Account"}, {Key::KeypadDecimal, "Equipment"}});
+
+    // --- Keys. ---
+    // F2 in a field with a look-up presses its button: the form's look-ups do that already.
+    enterMovesOn(w, "?EQUIPMENT");
+    enterSelects(w, "?CHANGETAXBUTTON", "?OK");
+    enterPresses(w, "?OK");
+    w.onKey(Key::Esc, [&] { w.press("?Cancel"); });
 
     // --- Rates: overtime and premium follow a regular rate only when the user changed it. ---
     const LineRuleVariant gridRules = lineVariant::grid();

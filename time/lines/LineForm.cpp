@@ -9,6 +9,7 @@
 #include "platform/data/Session.h"
 #include "platform/window/CodeLookup.h"
 #include "platform/window/CodeTable.h"
+#include "platform/window/FieldKeys.h"
 #include "platform/window/Form.h"
 #include "platform/window/ListRows.h"
 #include "suite/tesdata/EQCOST.h"
@@ -110,21 +111,10 @@ void lineDateKeys(FormWindow& w, const std::string& control, Date& date, std::fu
     });
 }
 
-void lineKindKeys(FormWindow& w, const std::string& control, PRTIMDET& line)
+void lineKindKeys(FormWindow& w, const std::string& control, [[maybe_unused]] PRTIMDET& line)
 {
-    w.window().control(control).alert({Key::Keypad5, Key::Keypad6, Key::KeypadDecimal});
-    w.before(EventKind::AlertKey, control, [&w, &line, control](const UiEvent& e) {
-        const char* kind = e.key == Key::Keypad5 ? "Job" : e.key == Key::Keypad6 ? "G/L Account"
-                         : e.key == Key::KeypadDecimal ? "Equipment" : nullptr;
-        const Control& c = w.window().control(control);
-        if (!kind || c.disabled || w.request() == ViewRecord)
-            return Proceed;
-        if (std::find(c.choices.begin(), c.choices.end(), kind) == c.choices.end())
-            return Refuse;
-        line.DETAILTYPE = kind;
-        w.post(UiEvent{.kind = EventKind::Accepted, .control = control});
-        return Refuse;
-    });
+    // The list is bound to the line's kind: picking a choice sets it.
+    choiceKeys(w, control, {{Key::Keypad5, "Job"}, {Key::Keypad6, "G/L Account"}, {Key::KeypadDecimal, "Equipment"}});
 }
 
 void lineLookupKeys(FormWindow& w, std::vector<std::string> fields)

@@ -37,6 +37,8 @@ struct GridQueue {
     std::size_t current = 0;             // the row the line forms edit (rows.size() while adding)
     GridRow buffer;                      // the line forms' row in edit
     std::vector<ULong> held;             // DetailIDs of the file lines the rows stand for
+    std::vector<std::string> heldImages; // their stored images as read, in the order of `held`
+    bool sortedByDistribution = false;   // how the build ordered the rows, for a rebuild
     Long timesheetId = 0;
     bool seesPay = false;
 
@@ -56,7 +58,8 @@ void SetTempQTexts(Session& s, GridRow& row, bool seesPay);
 bool MakeTempQ(Session& s, GridQueue& q, const PRTIMHD& header, int days, bool sortByDistribution);
 // Writes the queue back: the held lines are replaced by one line per row and day with hours or units, the
 // batch's input-order counter advanced alone, all in one transaction. On failure everything is rolled back,
-// the queue is kept and false is answered (message shown).
+// the queue is kept and false is answered (message shown). When another user changed or deleted a held
+// line meanwhile, nothing is written either: the grid is built again from the file and false is answered.
 bool MakePRTimDet(Session& s, GridQueue& q, const PRTIMHD& header, UShort batchId);
 
 // Sums of the rows as the write-back would write them, for the totals while a grid is held.

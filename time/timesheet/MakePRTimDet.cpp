@@ -1,7 +1,8 @@
 // The grid written back as lines: in one transaction the held lines are deleted, one line per row and day
 // with hours or equipment units is added, and the batch's input-order counter is advanced on a fresh read
 // of the batch (only that field), so two clerks in one batch never repeat an input order nor undo each
-// other's batch changes. Any failure rolls all of it back and keeps the grid.
+// other's batch changes. Any failure rolls all of it back and keeps the grid; a held line someone else
+// changed or deleted meanwhile rolls it back too, and the grid is built again from the file.
 #include <algorithm>
 
 #include "core/library/Library.h"
@@ -128,6 +129,7 @@ void settleTarget(const GridQueue& q, const PRTIMHD& header, std::vector<PRTIMDE
 struct WriteFailed {
     std::string what;
 };
+struct HeldLineChanged {};
 void must(int rc, const char* what)
 {
     if (rc != err::None)
@@ -152,12 +154,17 @@ bool MakePRTimDet(Session& s, GridQueue& q, const PRTIMHD& header, UShort batchI
     Short counter = 0;
     try {
         Alias<PRTIMDET> a(s);
-        for (ULong id : q.held) {
-            a.DetailID = id;
+        for (std::size_t i = 0; i < q.held.size(); ++i) {
+            a.DetailID = q.held[i];
             const int rc = get(a, PRTD::KEYDETAILID);
+            // A line another user changed or deleted since the grid was built is theirs to keep: writing
+            // the grid over it would silently undo their work.
             if (rc == err::RecordNotFound)
-                continue;   // removed meanwhile (the timesheet was deleted): nothing to replace
+                throw HeldLineChanged{};
             must(rc, "Reading PRTimDet");
+            if (i < q.heldImages.size() &&
+                schemaOf<PRTIMDET>().toImage(&static_cast<const PRTIMDET&>(a)) != q.heldImages[i])
+                throw HeldLineChanged{};
             must(del(a), "Deleting PRTimDet");
         }
         Alias<PRBATCH> b(s);
@@ -177,6 +184,20 @@ bool MakePRTimDet(Session& s, GridQueue& q, const PRTIMHD& header, UShort batchI
             must(put(b), "Saving PRBatch");
         }
         must(t.commit(), "Committing");
+    } catch (const HeldLineChanged&) {
+        t.rollback();
+        message(s, "Another user changed this timesheet's hours while you were editing them.  Your grid "
+                   "changes were not saved; the grid is built again from the file.",
+                "Record Changed", Icon::Exclamation);
+        const int days = q.days();
+        const bool sorted = q.sortedByDistribution;
+        q.rows.clear();
+        q.held.clear();
+        q.heldImages.clear();
+        q.current = 0;
+        q.mode = 0;
+        MakeTempQ(s, q, header, days, sorted);
+        return false;
     } catch (const WriteFailed& f) {
         const std::string text = errorText(s);
         t.rollback();
@@ -188,6 +209,7 @@ bool MakePRTimDet(Session& s, GridQueue& q, const PRTIMHD& header, UShort batchI
         buffer.GRIDLINECOUNTER = counter;
     q.rows.clear();
     q.held.clear();
+    q.heldImages.clear();
     q.current = 0;
     q.mode = 0;
     return true;

@@ -117,6 +117,7 @@ bool MakeTempQ(Session& s, GridQueue& q, const PRTIMHD& header, int days, bool s
     const Long id = Long(header.TimesheetID);
     std::vector<GridRow> rows;
     std::vector<ULong> held;
+    std::vector<std::string> images;
     Decimal hours;
     Alias<PRTIMDET> l(s);
     l.TIMESHEETID = id;
@@ -156,6 +157,7 @@ bool MakeTempQ(Session& s, GridQueue& q, const PRTIMHD& header, int days, bool s
         row->inputOrder[d] = l.InputOrder;
         hours += l.REGHOURS.value() + l.OVTHOURS.value() + l.PREMIUMHOURS.value();
         held.push_back(l.DetailID);
+        images.push_back(schemaOf<PRTIMDET>().toImage(&static_cast<const PRTIMDET&>(l)));
     }
     if (rc != err::None && rc != err::RecordNotAvailable) {
         message(s, errorText(s) + "|MakeTempQ", "Grid Not Built", Icon::Exclamation);
@@ -174,6 +176,8 @@ bool MakeTempQ(Session& s, GridQueue& q, const PRTIMHD& header, int days, bool s
                          [](const GridRow& a, const GridRow& b) { return a.distribution < b.distribution; });
     q.rows = std::move(rows);
     q.held = std::move(held);
+    q.heldImages = std::move(images);
+    q.sortedByDistribution = sortByDistribution;
     q.timesheetId = id;
     q.current = 0;
     q.mode = mode;

@@ -265,10 +265,10 @@ bool writeBackGrid(TimesheetForm& f)
         showRows(g, tab);
         return true;
     }
-    if (!MakePRTimDet(f.s, g.q, f.PRTH, g.batchId))
-        return false;
+    const bool written = MakePRTimDet(f.s, g.q, f.PRTH, g.batchId);
+    // Refused for a line another user changed, the grid was built again: it shows what the file holds.
     showRows(g, tab);
-    return true;
+    return written;
 }
 
 void gridTabShown(TimesheetForm& f)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
+#include "platform/window/FieldKeys.h"
+#include "suite/tesdata/ARCUST.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRSTWC.h"
 #include "tests/time/timesheet/GridFixture.h"
@@ -143,6 +145,62 @@ TEST_F(GridLineForms, WeeklyInsertPrimesACleanRowAndAppendsIt)
     open(UpdatePRTempQ, 'I');
     EXPECT_EQ(q.rows.size(), 1u);
     EXPECT_FALSE(tm.AddAgainFlag);
+}
+
+// The form's keys: the keypad's 5, 6 and point pick the kind in its list, and its 9, 6 and point do when they
+// brought the focus there; F2 in a named field opens its picker; Up in an hours cell goes back a field; Enter
+// moves on from the equipment button, to OK from the codes button when Enter moves between fields, and
+// presses OK; Esc cancels.
+TEST_F(GridLineForms, KeysOfTheForm)
+{
+    ARCUST customer{};
+    customer.CUSTOMERID = 12;
+    c.add(customer);
+    int pickerOpened = 0;
+    overrideProcedure(s, "BROWSEARCUST@F", [&](Session& x, const std::vector<ExportValue>&) {
+        ++pickerOpened;
+        x.buffer<ARCUST>().CUSTOMERID = 12;
+        x.GLOBALRESPONSE = RequestCompleted;
+        return ExportValue{};
+    });
+    enterTab(s) = 1;
+    std::vector<std::string> kinds;
+    std::string afterUp, afterEquipment, withoutEnterTab;
+    int pickedByF2 = 0;
+    auto kind = [&](Window& w) { kinds.push_back(w.control("?QDETAILTYPE").display()); };
+    ui.on("UpdatePRTempQ")
+        .focus("?QDETAILTYPE").key(Key::Keypad5).check(kind)
+        .focus("?QDETAILTYPE").key(Key::KeypadDecimal).check(kind)
+        .type("?QREGHOURS3", "1", Key::Keypad9)
+        .focus("?QDETAILTYPE").check(kind)
+        .focus("?QDETAILTYPE").key(Key::Keypad6).check(kind)
+        .type("?QGLACCOUNT", "5000")
+        .focus("?QBILLTOCUST").key(Key::F2).check([&](Window&) { pickedByF2 = pickerOpened; })
+        .focus("?QOVTHOURS1").key(Key::Up).check([&](Window& w) { afterUp = w.focus(); })
+        .focus("?EQUIPMENT").key(Key::Enter).check([&](Window& w) { afterEquipment = w.focus(); })
+        .focus("?CHANGETAXBUTTON").key(Key::Enter).expectFocus("?OK")
+        .key(Key::Enter);
+    open(UpdatePRTempQ, 'I');
+    EXPECT_EQ(kinds, (std::vector<std::string>{"Job", "Equipment", "Job", "G/L Account"}));
+    EXPECT_EQ(pickedByF2, 1);
+    EXPECT_EQ(afterUp, "?QREGHOURS1");
+    EXPECT_NE(afterEquipment, "?EQUIPMENT");
+    EXPECT_EQ(codesOpened, 0);
+    ASSERT_EQ(q.rows.size(), 1u);
+    EXPECT_EQ(q.rows[0].line.BILLTOCUST, 12u);
+    EXPECT_TRUE(q.rows[0].line.EquipmentUsed.empty());   // Enter did not open the equipment window
+    EXPECT_EQ(q.rows[0].reg[2], Decimal(1));
+
+    ui.on("UpdatePRTempQ").type("?QREGHOURS1", "2").key(Key::Esc);
+    open(UpdatePRTempQ, 'I');
+    EXPECT_EQ(q.rows.size(), 1u);
+    // Without ENTERTAB, Enter on the codes button does not go to OK.
+    enterTab(s) = 0;
+    ui.on("UpdatePRTempQ")
+        .focus("?CHANGETAXBUTTON").key(Key::Enter).check([&](Window& w) { withoutEnterTab = w.focus(); })
+        .press("?Cancel");
+    open(UpdatePRTempQ, 'I');
+    EXPECT_NE(withoutEnterTab, "?OK");
 }
 
 TEST_F(GridLineForms, OkRefusesOrAsksAsTheChecksSay)

@@ -113,6 +113,44 @@ TEST_F(GridTabs, EmptyGridGreysChangeAndDeleteAndCloseWritesBack)
     EXPECT_EQ(linesOn(end - 5).size(), 1u);
 }
 
+// Another clerk changes a line the grid holds: leaving the tab writes nothing over it, says so and shows the
+// grid as the file now has it; leaving again writes that back.
+TEST_F(GridTabs, LineChangedByAnotherClerkRebuildsTheGrid)
+{
+    const PRTIMDET sunday = store(line(end - 6, "8"));
+    load(1);
+    ui.expectMessage("Record Changed", "Another user changed this timesheet's hours while you were editing them.  "
+                                       "Your grid changes were not saved; the grid is built again from the file.");
+    int weekly = 0;
+    ui.on("UpdatePRTimHd")
+        .choose("?CURRENTTAB", "&Weekly")
+        .check([&](Window& w) { weekly = w.control("?CURRENTTAB").selected; })
+        .press("?ADD:2")
+        .call([&] {
+            Session other;
+            ASSERT_EQ(other.openCompany(c.folder()), err::None);
+            Alias<PRTIMDET> a(other);
+            a.DetailID = sunday.DetailID;
+            ASSERT_EQ(get(a, PRTD::KEYDETAILID), err::None);
+            a.REGHOURS = Decimal(6);
+            ASSERT_EQ(put(a), err::None);
+            other.closeCompany();
+        })
+        .choose("?CURRENTTAB", "&Single Day")
+        .check([&](Window& w) {
+            EXPECT_EQ(w.control("?CURRENTTAB").selected, weekly);
+            ASSERT_EQ(w.control("?LIST:2").rows.size(), 1u);   // the added row was not kept
+            EXPECT_EQ(timesheetModule(s).grid->rows[0].reg[0], Decimal(6));
+        })
+        .choose("?CURRENTTAB", "&Single Day")
+        .press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    auto ls = lines();
+    ASSERT_EQ(ls.size(), 1u);
+    EXPECT_EQ(ls[0].Date_, end - 6);
+    EXPECT_EQ(ls[0].REGHOURS, Decimal(6));
+}
+
 } // namespace
 
 } // namespace tespr

@@ -121,6 +121,56 @@ TEST_F(GridWriteBack, FailedWriteBackChangesNothingAndKeepsTheGrid)
     EXPECT_EQ(q.rows.size(), 1u);
 }
 
+// A held line another clerk changed or deleted while the grid was open is not written over: the write-back
+// is refused, the file keeps the other clerk's work, and the grid shows it, ready to be written again.
+TEST_F(GridWriteBack, HeldLineChangedByAnotherClerkIsNotOverwritten)
+{
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "changed");
+        for (auto& l : lines()) {
+            Alias<PRTIMDET> a(s);
+            a.DetailID = l.DetailID;
+            ASSERT_EQ(get(a, PRTD::KEYDETAILID), err::None);
+            ASSERT_EQ(del(a), err::None);
+        }
+        const PRTIMDET monday = store(line(end - 5, "8"));
+        store(line(end, "7.5"));
+        GridQueue q;
+        ASSERT_TRUE(MakeTempQ(s, q, header, 7, false));
+        q.rows[0].reg[1] = Decimal(2);   // the clerk's own edit of Monday
+
+        Session other;
+        ASSERT_EQ(other.openCompany(c.folder()), err::None);
+        {
+            Alias<PRTIMDET> a(other);
+            a.DetailID = monday.DetailID;
+            ASSERT_EQ(get(a, PRTD::KEYDETAILID), err::None);
+            a.REGHOURS = Decimal(6);
+            ASSERT_EQ(deleted ? del(a) : put(a), err::None);
+        }
+        other.closeCompany();
+        const auto theirs = lines();
+        const Short counted = counter();
+
+        ui.expectMessage("Record Changed", "Another user changed this timesheet's hours while you were editing "
+                                           "them.  Your grid changes were not saved; the grid is built again from "
+                                           "the file.");
+        EXPECT_FALSE(MakePRTimDet(s, q, header, 1));
+        ui.done();
+        ASSERT_EQ(lines().size(), theirs.size());
+        for (std::size_t i = 0; i < theirs.size(); ++i)
+            EXPECT_EQ(toImage(lines()[i]), toImage(theirs[i]));
+        EXPECT_EQ(counter(), counted);
+        ASSERT_EQ(q.mode, 1);
+        ASSERT_EQ(q.rows.size(), 1u);
+        EXPECT_EQ(q.rows[0].reg[1], deleted ? Decimal() : Decimal(6));
+        EXPECT_EQ(q.rows[0].reg[6], Decimal("7.5"));
+        // Built again, the grid writes back over what the file now holds.
+        EXPECT_TRUE(MakePRTimDet(s, q, header, 1));
+        EXPECT_EQ(linesOn(end - 5).size(), deleted ? 0u : 1u);
+    }
+}
+
 } // namespace
 
 } // namespace tespr
