@@ -258,6 +258,62 @@ bool CheckLineAccount(Session& s, PRTIMDET& line, LineCheckWindow& w)
     return true;
 }
 
+LineCheckResult CheckLineDistribution(Session& s, PRTIMDET& line, LineCheckWindow& w, bool clearOtherKinds)
+{
+    if (line.DETAILTYPE == "Job") {
+        if (clearOtherKinds) {
+            line.EquipmentID.clear();
+            line.CostCategory.clear();
+            line.GLAccount.clear();
+        }
+        if (line.JobID.empty())
+            return refuse(w, "?PRTD:JobID");
+        if (line.CostCode.empty())
+            return refuse(w, "?PRTD:CostCode");
+        Alias<JCCOST> c(s);
+        clear(c);
+        c.JOBID = line.JobID;
+        c.COSTCODE = line.CostCode;
+        if (get(c, JCC::KEYJOBCODETYPE) != err::None) {
+            w.tell("Cost Code " + line.CostCode.str() + " is not budgeted on |" + "Job " + line.JobID.str() + ".",
+                   "Invalid Cost Code", int(Icon::Information));
+            return refuse(w, "?PRTD:CostCode");
+        }
+    } else if (line.DETAILTYPE == "Equipment") {
+        if (clearOtherKinds) {
+            line.JobID.clear();
+            line.CostCode.clear();
+            line.ChangeOrder.clear();
+            line.CODID = 0;
+            line.GLAccount.clear();
+        }
+        if (line.EquipmentID.empty())
+            return refuse(w, "?PRTD:EquipmentID");
+        if (line.CostCategory.empty())
+            return refuse(w, "?PRTD:CostCategory");
+    } else if (line.DETAILTYPE == "G/L Account") {
+        if (clearOtherKinds) {
+            line.JobID.clear();
+            line.CostCode.clear();
+            line.ChangeOrder.clear();
+            line.CODID = 0;
+            line.EquipmentID.clear();
+            line.CostCategory.clear();
+        }
+        if (line.GLAccount.empty())
+            return refuse(w, "?PRTD:GLAccount");
+        Alias<GLMASTER> g(s);
+        clear(g);
+        g.Account = line.GLAccount;
+        if (get(g, GLM::KEYACCOUNT) != err::None) {
+            w.tell("Please enter a valid GL Account Number.", "Invalid GL Account Entered",
+                   int(Icon::Information));
+            return refuse(w, "?PRTD:GLAccount");
+        }
+    }
+    return LineCheckResult::Save;
+}
+
 LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineCheckVariant& v)
 {
     // The rate rules change rates, not earnings: bring the earnings up to the rates before anything reads them.
@@ -275,51 +331,9 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
     }
 
     if (v.distribution) {
-        if (line.DETAILTYPE == "Job") {
-            line.EquipmentID.clear();
-            line.CostCategory.clear();
-            line.GLAccount.clear();
-            if (line.JobID.empty())
-                return refuse(w, "?PRTD:JobID");
-            if (line.CostCode.empty())
-                return refuse(w, "?PRTD:CostCode");
-            Alias<JCCOST> c(s);
-            clear(c);
-            c.JOBID = line.JobID;
-            c.COSTCODE = line.CostCode;
-            if (get(c, JCC::KEYJOBCODETYPE) != err::None) {
-                w.tell("Cost Code " + line.CostCode.str() + " is not budgeted on |" + "Job " + line.JobID.str() + ".",
-                       "Invalid Cost Code", int(Icon::Information));
-                return refuse(w, "?PRTD:CostCode");
-            }
-        } else if (line.DETAILTYPE == "Equipment") {
-            line.JobID.clear();
-            line.CostCode.clear();
-            line.ChangeOrder.clear();
-            line.CODID = 0;
-            line.GLAccount.clear();
-            if (line.EquipmentID.empty())
-                return refuse(w, "?PRTD:EquipmentID");
-            if (line.CostCategory.empty())
-                return refuse(w, "?PRTD:CostCategory");
-        } else if (line.DETAILTYPE == "G/L Account") {
-            line.JobID.clear();
-            line.CostCode.clear();
-            line.ChangeOrder.clear();
-            line.CODID = 0;
-            line.EquipmentID.clear();
-            line.CostCategory.clear();
-            if (line.GLAccount.empty())
-                return refuse(w, "?PRTD:GLAccount");
-            Alias<GLMASTER> g(s);
-            clear(g);
-            g.Account = line.GLAccount;
-            if (get(g, GLM::KEYACCOUNT) != err::None) {
-                w.tell("Please enter a valid GL Account Number.", "Invalid GL Account Entered",
-                       int(Icon::Information));
-                return refuse(w, "?PRTD:GLAccount");
-            }
-        }
+        const LineCheckResult r = CheckLineDistribution(s, line, w);
+        if (r != LineCheckResult::Save)
+            return r;
     }
 
     if (line.DETAILTYPE == "Job" && s.buffer<PRBATCH>().WARNOVERBUDGET == 1 && line.CODID != 0) {

@@ -255,6 +255,9 @@ bool CheckLineAccount(Session& s, PRTIMDET& line, LineCheckWindow& w);
 // The checks of OK: earnings are recomputed first, so the budget question and the save see the line's
 // rates; a line that passes is ready for the final pass and the save.
 LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineCheckVariant& v = {});
+// The distribution part of those checks: the kind's fields are given and on file (Save or StayOpen). The
+// other kinds' fields are cleared unless the form keeps them (`clearOtherKinds` false).
+LineCheckResult CheckLineDistribution(Session& s, PRTIMDET& line, LineCheckWindow& w, bool clearOtherKinds = true);
 // The important notes (reminder kinds 3 and 4) of a job, or of a job's cost code when `costCode` is given, each
 // in its own message box; shown after the user accepted the job or cost code, never in the OK pass.
 void ShowImportantNotes(Session& s, std::string_view job, std::string_view costCode = {});
@@ -276,6 +279,26 @@ struct LineCodesGroupNames {
     std::string billingCraft = "?PRTD:BillingCraftCode";
 };
 void lineCodesGroup(FormWindow& w, PRTIMDET& line, const LineCodesGroupNames& names = {});
+// The line-form frame that line forms of other subsystems use too (the rest is in time/lines/LineForm.h).
+// The checks' questions and messages through the session's Ui; a check that names a field puts the focus
+// on that field of the form.
+class LineFormChecks : public LineCheckWindow {
+public:
+    LineFormChecks(Session& s, FormWindow& w) : LineCheckWindow(s), w_(w) {}
+    void focus(const std::string& control) override;
+
+private:
+    FormWindow& w_;
+};
+
+// The suite's date keys (those EDITDATE knows, and the keypad's + and -) in a line's date field: each
+// moves the date at once; `then` follows each move. Nothing moves in a viewed line.
+void lineDateKeys(FormWindow& w, const std::string& control, Date& date, std::function<void()> then = {});
+
+// The keypad's 5, 6 and point in the kind list pick Job, G/L Account and Equipment at once, as accepted;
+// a kind the list does not offer is refused.
+void lineKindKeys(FormWindow& w, const std::string& control, PRTIMDET& line);
+
 // The distribution fields of a line form (job, account, cost code, change order, equipment, category):
 // completion, look-up through their pickers, the library's checks and descriptions. Each form names its
 // controls and says where it differs.

@@ -7,6 +7,8 @@ namespace tespr {
 void registerOtherPayExports(ExportTable& table)
 {
     (void)table;
+    table.addInternal("UpdateSpecialPay", noArguments(UpdateSpecialPay));
+    table.addInternal("UpdatePRTimDetDeduct", noArguments(UpdatePRTimDetDeduct));
 }
 
 } // namespace tespr

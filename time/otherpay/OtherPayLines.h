@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
 
 namespace tespr {
@@ -52,5 +53,17 @@ using LineCommissions = std::vector<std::pair<std::uint32_t, Decimal>>;
 LineCommissions heldCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId);
 bool restoreLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId,
                             const LineCommissions& before);
+
+// ---- Special pay and the deduction line ----------------------------------------------------------
+// The year's wages projected from the federal gross so far: yearToDate x 365 / the days of the year gone by,
+// to cents; 0 on 1 January, when none has.
+Decimal projectedAnnualWages(const Decimal& yearToDate, Date today);
+// "Special Pay Considerations" of the taxable other-pay line in the PRTIMDET buffer (its employee in PREMP),
+// edited in place and written by the caller; GLOBALRESPONSE 1 when closed with OK.
+void UpdateSpecialPay(Session& s);
+// The one-time deduction line form the timesheet form opens (GLOBALREQUEST 1, 2, 3 or 6; the line in
+// PRTIMDET, the timesheet, its employee and batch in their buffers); it saves the line itself and answers
+// in GLOBALRESPONSE. Deductions numbered above 255 are refused: the line holds the number in one byte.
+void UpdatePRTimDetDeduct(Session& s);
 
 } // namespace tespr
