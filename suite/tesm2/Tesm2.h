@@ -51,4 +51,26 @@ struct AlignmentPrints {
     std::vector<AlignmentPrint> printed;
 };
 
+// The paycheck run's printing of one instant check, until that run exists: what the paper window and the
+// check print were called with is kept in InstantCheckCalls. The values handed to them beside the session's
+// own globals (DECIMALVARIABLE, GLOBALREPORTLIMIT) are in paycheckPrinting().
+struct PaycheckPrinting {
+    std::string ACCOUNTFIELD;            // the checking account whose check format prints (10)
+    int DISABLEPRINTFROMPREVIEW = 0;
+    char PaperKind = ' ';                // 'C' load check stock, 'P' plain paper again
+};
+PaycheckPrinting& paycheckPrinting(Session& s);
+void SwapPaperWindow(Session& s);        // asks for the paper PaperKind names
+void PRINTCHECKSERVER(Session& s);       // with DECIMALVARIABLE 3: one copy of the check GLOBALREPORTLIMIT names
+struct InstantCheckCall {
+    std::string procedure;               // "SwapPaperWindow" or "PRINTCHECKSERVER"
+    std::string decimalVariable;
+    std::string reportLimit;
+    std::string account;
+    char paperKind = ' ';
+};
+struct InstantCheckCalls {
+    std::vector<InstantCheckCall> calls;
+};
+
 } // namespace tespr

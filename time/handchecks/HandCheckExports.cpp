@@ -6,7 +6,8 @@ namespace tespr {
 
 void registerHandCheckExports(ExportTable& table)
 {
-    (void)table;
+    table.add("GETTOTALHOURS@F", noArguments(GetTotalHours));
+    table.addInternal("UpdatePRHCheckHd", noArguments(UpdatePRHCheckHd));
 }
 
 } // namespace tespr

@@ -38,6 +38,7 @@ struct TimesheetModule {
     bool AddAgainFlag = false;          // the list that opened a line form adds again after a saved line
     bool RecalcTotalsPending = false;   // a line form saved a line: the timesheet recomputes its totals
     bool BatchListRefresh = false;      // the batch browse reloads its list
+    Decimal TOTALHOURS;                 // hours of a per-hour standard deduction on a check without hours
     int allowOvertime = 0;              // overtime entry of the open timesheet: 0 regular only, 1 overtime, 2 premium
     TimesheetTotals* totals = nullptr;  // the open timesheet form's totals; null when none is open
 

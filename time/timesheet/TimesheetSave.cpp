@@ -8,6 +8,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/DetailList.h"
 #include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/PRHCKDET.h"
 #include "suite/tesdata/PRTIMHDJ.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr const char* saveLogArea = "PR Timesheets";
 constexpr const char* headerBackup = "PRTimHdBak";
 constexpr const char* linesBackup = "PRTimDetBak";
+constexpr const char* checkDeductionsBackup = "PRHcDetBak";
 
 bool userSeesPay(Session& s)
 {
@@ -45,9 +47,10 @@ std::optional<PRTIMHD> otherTimesheet(Session& s, const PRTIMHD& h)
 void backUpTimeFiles(Session& s)
 {
     Transaction t(*s.database());
-    bool done = t.begin({schemaOf<PRTIMHD>().table, schemaOf<PRTIMDET>().table, headerBackup, linesBackup}) ==
-                err::None;
-    done = done && copyFile<PRTIMHD>(s, headerBackup) == err::None && copyFile<PRTIMDET>(s, linesBackup) == err::None;
+    bool done = t.begin({schemaOf<PRTIMHD>().table, schemaOf<PRTIMDET>().table, schemaOf<PRHCKDET>().table,
+                         headerBackup, linesBackup, checkDeductionsBackup}) == err::None;
+    done = done && copyFile<PRTIMHD>(s, headerBackup) == err::None && copyFile<PRTIMDET>(s, linesBackup) == err::None &&
+           copyFile<PRHCKDET>(s, checkDeductionsBackup) == err::None;
     if (done && t.commit() == err::None)
         return;
     if (t.active())

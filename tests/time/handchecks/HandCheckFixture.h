@@ -1,0 +1,157 @@
+// What the handwritten check tests share: a company whose payroll checking account is 1000, a user "JQ"
+// who prints checks, batch 1 "Week 1" in the PRBATCH buffer, employee 7 Ann M. Lee, a fixed day, and
+// stand-ins for the windows the form opens by name: the employee picker and the two line forms (each writes
+// the line the test queued).
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/library/Library.h"
+#include "platform/data/testing/TestCompany.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/ScriptUi.h"
+#include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRHCKDET.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/USERFILE.h"
+#include "time/handchecks/HandChecks.h"
+#include "time/lines/TimesheetLines.h"
+
+namespace tespr {
+
+inline std::string shown(Window& w, const char* use)
+{
+    return clip(left(w.control(use).display()));
+}
+
+struct QueuedDistribution {
+    const char* amount = "0";
+    Byte nonTaxable = 0;
+    const char* hours = "0";
+    const char* suta = "0";
+};
+
+struct HandCheckFixture : ::testing::Test {
+    HandCheckFixture()
+    {
+        s.setClock(clock);
+        s.setUi(ui);
+        s.USERID = "JQ";
+        c.add(SYSTEMS{.COMPANYNAME = "Demo", .PRChecking = "1000"});
+        c.add(USERFILE{.USERID = "JQ", .PrintChecks = 1});
+        c.add(GLMASTER{.Account = "1000", .Description = "Payroll Checking"});
+        batch = c.add(PRBATCH{.BatchID = 1, .Description = "Week 1"});
+        hire(7, "Lee", "Ann Lee", "Ann", "M");
+        standIns(s);
+    }
+    PREMP hire(UShort id, const char* last, const char* full, const char* first = "", const char* middle = "",
+               Byte status = 1, Byte fica = 1)
+    {
+        return c.add(PREMP{.EmployeeID = id, .FirstName = first, .LastName = last, .Middle = middle, .FullName = full,
+                           .Status = status, .FICA = fica});
+    }
+    void standIns(Session& ss)
+    {
+        overrideProcedure(ss, "UpdateHCheckDist", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+            if (x.GLOBALREQUEST != 1 || distributions.empty()) {
+                x.GLOBALRESPONSE = 2;
+                return {};
+            }
+            auto& d = x.buffer<PRTIMDET>();
+            const QueuedDistribution q = distributions.front();
+            distributions.pop_front();
+            d.DETAILTYPE = "G/L Account";
+            d.GLAccount = "1000";
+            d.AMOUNT = Decimal(q.amount);
+            d.NONTAXABLE = q.nonTaxable;
+            d.REGHOURS = Decimal(q.hours);
+            d.SUTAWITHHELD = Decimal(q.suta);
+            EXPECT_EQ(add(On<PRTIMDET>(x)), err::None);
+            x.GLOBALRESPONSE = 1;
+            return {};
+        });
+        overrideProcedure(ss, "UpdatePRHCkDet", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+            if (x.GLOBALREQUEST != 1 || deductions.empty()) {
+                x.GLOBALRESPONSE = 2;
+                return {};
+            }
+            auto& d = x.buffer<PRHCKDET>();
+            d.DESCRIPTION = "Union dues";
+            d.AMOUNT = Decimal(deductions.front());
+            deductions.pop_front();
+            EXPECT_EQ(add(On<PRHCKDET>(x)), err::None);
+            x.GLOBALRESPONSE = 1;
+            return {};
+        });
+        // The real prompt, as the table holds it in a host.
+        overrideProcedure(ss, "GETTOTALHOURS@F", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+            GetTotalHours(x);
+            return {};
+        });
+        overrideProcedure(ss, "BROWSEPREMP@F", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+            ++pickerOpened;
+            x.GLOBALRESPONSE = picked ? 1 : 2;
+            if (picked)
+                x.buffer<PREMP>().EmployeeID = *picked;
+            return {};
+        });
+    }
+    int run(int request, Session* in = nullptr, ScriptUi* u = nullptr)
+    {
+        Session& x = in ? *in : s;
+        x.buffer<PRBATCH>() = batch;
+        x.GLOBALREQUEST = request;
+        UpdatePRHCheckHd(x);
+        (u ? *u : ui).done();
+        return x.GLOBALRESPONSE;
+    }
+    void load(ULong id, Session* in = nullptr)
+    {
+        Session& x = in ? *in : s;
+        x.buffer<PRTIMHD>().TimesheetID = id;
+        ASSERT_EQ(get(x, PRTH::KEYTIMESHEETID), err::None);
+    }
+    template <class R, class K>
+    std::vector<R> rows(K key)
+    {
+        std::vector<R> out;
+        for (auto& r : walk<R>(s, key))
+            out.push_back(r);
+        return out;
+    }
+    std::vector<PRTIMHD> headers() { return rows<PRTIMHD>(PRTH::KEYTIMESHEETID); }
+    std::vector<PRTIMDET> lines() { return rows<PRTIMDET>(PRTD::KEYDETAILID); }
+    std::vector<PRHCKDET> checkDeductions() { return rows<PRHCKDET>(PRHCD::KEYRECORDID); }
+    // A saved check of employee 7 with one distribution line of `amount` and that net pay.
+    ULong storedCheck(const char* amount, const char* checkNo = "1234")
+    {
+        const PRTIMHD h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = Date::fromYmd(2025, 1, 11),
+                                        .CheckNo = checkNo, .CHECKDATE = Date::fromYmd(2025, 1, 13),
+                                        .NETPAY = Decimal(amount), .TYPE = "H", .FICAMATCH = 1});
+        c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .EMPLOYEEID = 7, .BatchID = 1, .RecordType = 2,
+                       .DETAILTYPE = "G/L Account", .AMOUNT = Decimal(amount), .GLAccount = "1000"});
+        return h.TimesheetID;
+    }
+
+    std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>(Date::fromYmd(2025, 1, 13), Time::fromHms(10, 30));
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    PRBATCH batch;
+    std::deque<QueuedDistribution> distributions;
+    std::deque<const char*> deductions;
+    std::optional<UShort> picked;
+    int pickerOpened = 0;
+};
+
+} // namespace tespr

@@ -1,0 +1,100 @@
+// What the handwritten check form's parts share: the form's own values, its two line lists and the
+// routines of its buttons, kept apart by concern (form, standard deductions, print and log, conversion).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/library/Library.h"
+#include "platform/data/FileSource.h"
+#include "platform/data/Records.h"
+#include "platform/data/Session.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/window/DetailList.h"
+#include "platform/window/Form.h"
+#include "suite/tesdata/PRHCKDET.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+
+namespace tespr {
+
+// The employee number a typed entry that matches nobody leaves; no employee has it or any above it.
+inline constexpr UShort noHandCheckEmployee = 65532;
+
+// Rows read through a buffer of their own, from the place `from` sets while `within` holds: the session's
+// buffers hold the form's header and the lists' rows, which a walk over them would overwrite.
+template <class R>
+std::vector<R> rowsFrom(Session& s, KeyRef<R> key, const std::function<void(R&)>& from,
+                        const std::function<bool(const R&)>& within)
+{
+    std::vector<R> out;
+    Alias<R> a(s);
+    clear(a);
+    from(a);
+    setAt(a, key);
+    while (next(a) == err::None && within(a))
+        out.push_back(a);
+    return out;
+}
+inline std::vector<PRTIMDET> checkLines(Session& s, Long timesheetId)
+{
+    return rowsFrom<PRTIMDET>(
+        s, PRTD::KEYTIMESHEETID, [timesheetId](PRTIMDET& d) { d.TIMESHEETID = timesheetId; },
+        [timesheetId](const PRTIMDET& d) { return d.TIMESHEETID == timesheetId; });
+}
+inline std::vector<PRHCKDET> checkDeductionRows(Session& s, Long timesheetId)
+{
+    return rowsFrom<PRHCKDET>(
+        s, PRHCD::KEYTIMESHEETID, [timesheetId](PRHCKDET& d) { d.TIMESHEETID = timesheetId; },
+        [timesheetId](const PRHCKDET& d) { return d.TIMESHEETID == timesheetId; });
+}
+
+struct HandCheckNameRow {
+    std::string fullName;
+    UShort id = 0;
+};
+
+struct HandCheckForm {
+    Session& s;
+    FormWindow& w;
+    PRTIMHD& PRTH;
+    int request;
+
+    std::string EnteredEmployee;
+    std::string fullName;                 // the name drop list's value
+    std::vector<HandCheckNameRow> names;
+    Decimal DEDTOTAL, DISTTOTAL, EMPLOYEEPAIDSUTA, EMPLOYEEPAIDWC, EMPLOYEEPAIDLB, GROSSPAY;
+    bool severalNamesMatched = false;
+    bool conversionPending = false;
+    bool convertedFromTimesheet = false;
+    bool printed = false;                 // Print Check stored the header: it stays whatever comes after
+    std::vector<PRTIMDET> savedLines;     // a converted timesheet's lines as they were
+    std::vector<ULong> madeDeductionRows; // PRHCKDET rows the conversion made
+    std::shared_ptr<DetailList> deductions, distribution;
+    std::function<void()> watchHeader;    // the stored header is the one a change now starts from
+};
+
+// Form.
+void showHandCheckTotals(HandCheckForm& f);      // the two lists' totals and the gross pay, worked out again
+void recalcNetPay(HandCheckForm& f);
+bool readHandCheckEmployee(Session& s, UShort id); // into the PREMP buffer; no employee at or above noHandCheckEmployee
+// The check number used already: an unvoided posted check (any paid state) or another 'H' header of any
+// batch. Asks whether to keep it; false (the number cleared, the focus on it) when the user says No.
+bool checkNumberAccepted(HandCheckForm& f);
+
+// Standard deductions into the deduction lines.
+void retrieveStandardDeductions(HandCheckForm& f);
+
+// Print Check, the instant check's log row and the next check number; the checks OK shares with it.
+bool requiredHeaderFields(HandCheckForm& f, const char* caption);
+bool grossMatchesDistribution(HandCheckForm& f);
+void printHandCheck(HandCheckForm& f);
+std::string instantCheckLogText(Session& s, const PRTIMHD& h);
+bool handCheckOkChecks(HandCheckForm& f);
+
+// A timesheet made into a handwritten check, and put back.
+void convertTimesheet(HandCheckForm& f);
+void undoConversion(HandCheckForm& f);
+
+} // namespace tespr
