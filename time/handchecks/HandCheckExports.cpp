@@ -6,7 +6,12 @@ namespace tespr {
 
 void registerHandCheckExports(ExportTable& table)
 {
-    (void)table;
+    // Voids of posted checks and timesheets.
+    table.addInternal("SelectVoidType", noArguments(SelectVoidType));
+    table.add("CONFIRMCHECK@F", noArguments(ConfirmCheck));
+    table.add("UPDATEVOIDCHECK@F", noArguments(UpdateVoidCheck));
+    table.add("SELECTTIMESHEETTOVOID@F", noArguments(SelectTimesheetToVoid));
+    table.add("SELECTVOIDBATCH@F", noArguments(SelectVoidBatch));
 }
 
 } // namespace tespr
