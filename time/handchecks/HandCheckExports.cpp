@@ -8,6 +8,12 @@ void registerHandCheckExports(ExportTable& table)
 {
     table.add("GETTOTALHOURS@F", noArguments(GetTotalHours));
     table.addInternal("UpdatePRHCheckHd", noArguments(UpdatePRHCheckHd));
+    // Voids of posted checks and timesheets.
+    table.addInternal("SelectVoidType", noArguments(SelectVoidType));
+    table.add("CONFIRMCHECK@F", noArguments(ConfirmCheck));
+    table.add("UPDATEVOIDCHECK@F", noArguments(UpdateVoidCheck));
+    table.add("SELECTTIMESHEETTOVOID@F", noArguments(SelectTimesheetToVoid));
+    table.add("SELECTVOIDBATCH@F", noArguments(SelectVoidBatch));
 }
 
 } // namespace tespr

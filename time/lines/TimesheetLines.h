@@ -66,6 +66,13 @@ struct TimesheetModule {
 
     // Weekly equipment usage: 0 units are the day's hours, 1 units typed per day.
     int equipmentHoursDiffer = 0;
+
+    // Void entry: the kind chosen ('V' a posted check, 'S' posted timesheets; blank none), the answer of the
+    // check confirmation, and the installation setting (off unless set) that numbers a voided check's
+    // header by its check number.
+    char ChosenEntryType = ' ';
+    bool CheckConfirmed = false;
+    bool CheckNoAsTimesheetID = false;
 };
 TimesheetModule& timesheetModule(Session& s);
 
