@@ -9,8 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The public header of each subsystem. A subsystem folder that is missing here fails the check once anyone
-# else includes it, so that a new subsystem names its public header.
+# The public header of each subsystem (or several, separated by spaces). A subsystem folder that is missing
+# here fails the check once anyone else includes it, so that a new subsystem names its public header.
 declare -A public=(
   [app/demo]=Demo.h
   [app/serve]=Server.h
@@ -22,7 +22,7 @@ declare -A public=(
   [employees/subrecords]=SubRecords.h
   [time/grid]=GridLines.h
   [time/handchecks]=HandChecks.h
-  [time/lines]=TimesheetLines.h
+  [time/lines]="TimesheetLines.h LineForm.h"   # the line forms' shared frame too
   [time/otherpay]=OtherPayLines.h
   [time/timesheet]=Timesheet.h
   [setup/paytables]=PayTables.h
@@ -82,7 +82,7 @@ while IFS= read -r file; do
         [[ -z $to || $to == "$from" || $open_subsystems == *" $to "* ]] && continue
         if [[ -z ${public[$to]:-} ]]; then
             fail "$file:$line: includes $included, but $to names no public header in scripts/check-layering.sh"
-        elif [[ ${included##*/} != "${public[$to]}" ]]; then
+        elif [[ " ${public[$to]} " != *" ${included##*/} "* ]]; then
             fail "$file:$line: includes $included; other subsystems include only $to/${public[$to]}"
         fi
     done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |

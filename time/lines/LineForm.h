@@ -36,6 +36,8 @@ void watchLineAmount(FormWindow& w, PRTIMDET& line, const std::string& control, 
 // line without hours closes it unsaved, and an existing line without hours is deleted when the user says
 // so. Opened to view, the checks run on a copy and OK then only closes: nothing is kept.
 void checkLineOnOk(FormWindow& w, PRTIMDET& line, LineCheckVariant v = {});
+// The same when the variant depends on the line as OK finds it (the other-pay line's pay type).
+void checkLineOnOk(FormWindow& w, PRTIMDET& line, std::function<LineCheckVariant()> variant);
 
 // The suite's date keys (those EDITDATE knows, and the keypad's + and -) in a line's date field: each
 // moves the date at once; `then` follows each move. Nothing moves in a viewed line.

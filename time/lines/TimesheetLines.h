@@ -237,6 +237,13 @@ struct LineCheckVariant {
     bool computeEarnings = true; // the salary line spreads its amount before the checks instead
     bool rememberDate = true;   // the salary line's date does not become the last date entered
     bool amountCounts = false;  // the salary line: an amount without hours is still a line to save
+    // The other-pay line: its amount, not its hours, makes it a line (and is the cost the budget question
+    // weighs); `emptyAmountSaves` keeps a line of 0 (specified withholding, tips); a tips line needs tips
+    // or an amount; the fields of the other detail types stay as typed.
+    bool amountLine = false;
+    bool emptyAmountSaves = false;
+    bool tipsLine = false;
+    bool clearOtherKinds = true;
 };
 enum class LineCheckResult { Save, StayOpen, Close, Delete };
 
