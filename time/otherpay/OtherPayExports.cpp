@@ -6,7 +6,8 @@ namespace tespr {
 
 void registerOtherPayExports(ExportTable& table)
 {
-    (void)table;
+    // The other-pay line form.
+    table.addInternal("UpdatePRTimDetOther", noArguments(UpdatePRTimDetOther));
 }
 
 } // namespace tespr
