@@ -1,9 +1,12 @@
 // The five built-in other pay types, made whenever one is missing: the payroll setup window, the type list
 // and the timesheet's other-pay line form all run this before they show types.
+#include <algorithm>
 #include <set>
 #include <string>
 
+#include "platform/data/File.h"
 #include "platform/data/Records.h"
+#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 #include "setup/company/CompanySetup.h"
@@ -38,17 +41,41 @@ bool stands(const PROTHER& row, const BuiltIn& b)
     return row.Description == b.description && (!b.tips || row.Tips == 1);
 }
 
-} // namespace
-
-void EnsureBuiltInOtherPayTypes(Session& s)
+// Which built-in types the file holds; true when none is missing.
+bool scanBuiltIns(Session& s, bool (&present)[std::size(builtIns)])
 {
     auto& PRO = s.buffer<PROTHER>();
-    bool present[std::size(builtIns)] = {};
+    std::fill(std::begin(present), std::end(present), false);
     for (auto& row : walk(s, PRO::KEYRECORDID)) {
         for (std::size_t i = 0; i < std::size(builtIns); ++i)
             present[i] = present[i] || stands(row, builtIns[i]);
         PRO = row;
     }
+    return std::all_of(std::begin(present), std::end(present), [](bool p) { return p; });
+}
+
+void reportBuiltInFailure(Session& s, const std::string& what, const std::string& text)
+{
+    if (s.slot<BuiltInFailures>().shown.insert(what + "\t" + text).second)
+        message(s, text, "", Icon::Exclamation);
+}
+
+} // namespace
+
+void EnsureBuiltInOtherPayTypes(Session& s)
+{
+    bool present[std::size(builtIns)] = {};
+    if (scanBuiltIns(s, present))
+        return;     // the usual case: nothing to write, no lock taken
+    // Two clerks opening at once: the second waits here and then finds the first one's rows.
+    Transaction t(*s.database());
+    if (begin<PROTHER>(s, t) != err::None) {
+        reportBuiltInFailure(s, "", clip(errorText(s)) + " Inserting PROther");
+        return;
+    }
+    if (scanBuiltIns(s, present))
+        return;
+    auto& PRO = s.buffer<PROTHER>();
     for (std::size_t i = 0; i < std::size(builtIns); ++i) {
         if (present[i])
             continue;
@@ -62,12 +89,12 @@ void EnsureBuiltInOtherPayTypes(Session& s)
                                &PRO.EXEMPTSOCIALSECURITY, &PRO.EXEMPTMEDICARE})
                 *flag = 1;
         PRO.Tips = b.tips ? 1 : 0;
-        if (add<PROTHER>(s) != err::None) {
-            const std::string text = clip(errorText(s)) + " Inserting PROther";
-            if (s.slot<BuiltInFailures>().shown.insert(std::string(b.description) + "\t" + text).second)
-                message(s, text, "", Icon::Exclamation);
-        }
+        // A refused row (a same-named row without the tips mark holds the name) does not undo the others.
+        if (add<PROTHER>(s) != err::None)
+            reportBuiltInFailure(s, b.description, clip(errorText(s)) + " Inserting PROther");
     }
+    if (t.commit() != err::None)
+        reportBuiltInFailure(s, "", clip(errorText(s)) + " Inserting PROther");
 }
 
 } // namespace tespr

@@ -1,5 +1,5 @@
 // The line forms' shared frame.
-#include "time/lines/LineForm.h"
+#include "time/lines/TimesheetLines.h"
 
 #include <algorithm>
 #include <memory>
@@ -56,8 +56,14 @@ void watchLineAmount(FormWindow& w, PRTIMDET& line, const std::string& control, 
 
 void checkLineOnOk(FormWindow& w, PRTIMDET& line, LineCheckVariant v)
 {
+    checkLineOnOk(w, line, [v] { return v; });
+}
+
+void checkLineOnOk(FormWindow& w, PRTIMDET& line, std::function<LineCheckVariant()> variant)
+{
     Session& s = w.session();
-    w.before(EventKind::Accepted, w.okButtonUse(), [&w, &s, &line, v](const UiEvent&) mutable {
+    w.before(EventKind::Accepted, w.okButtonUse(), [&w, &s, &line, variant](const UiEvent&) {
+        LineCheckVariant v = variant();
         LineFormChecks checks(s, w);
         v.existingLine = w.request() == ChangeRecord;
         if (w.request() == ViewRecord) {

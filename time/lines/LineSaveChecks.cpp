@@ -258,7 +258,8 @@ bool CheckLineAccount(Session& s, PRTIMDET& line, LineCheckWindow& w)
     return true;
 }
 
-LineCheckResult CheckLineDistribution(Session& s, PRTIMDET& line, LineCheckWindow& w, bool clearOtherKinds)
+LineCheckResult CheckLineDistribution(Session& s, PRTIMDET& line, LineCheckWindow& w, bool clearOtherKinds,
+                                      bool tipsLine)
 {
     if (line.DETAILTYPE == "Job") {
         if (clearOtherKinds) {
@@ -302,6 +303,8 @@ LineCheckResult CheckLineDistribution(Session& s, PRTIMDET& line, LineCheckWindo
         }
         if (line.GLAccount.empty())
             return refuse(w, "?PRTD:GLAccount");
+        if (tipsLine && line.TIPS.isZero() && line.AMOUNT.isZero())
+            return refuse(w, "?PRTD:TIPS");
         Alias<GLMASTER> g(s);
         clear(g);
         g.Account = line.GLAccount;
@@ -322,23 +325,32 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
 
     const Decimal hours = Decimal(line.REGHOURS) + line.OVTHOURS + line.PREMIUMHOURS;
     const bool noHours = line.REGHOURS.isZero() && line.OVTHOURS.isZero() && line.PREMIUMHOURS.isZero();
-    if (noHours && !(v.amountCounts && !line.AMOUNT.isZero())) {
+    const bool empty = v.amountLine ? line.AMOUNT.isZero() && !v.emptyAmountSaves
+                                    : noHours && !(v.amountCounts && !line.AMOUNT.isZero());
+    if (empty) {
         if (!v.existingLine)
             return LineCheckResult::Close;
         // Closing would keep the old hours of a saved line without a word: ask instead.
-        return w.ask("This line has no hours.  Do you want to delete it?", "Delete Line?") ? LineCheckResult::Delete
-                                                                                          : LineCheckResult::StayOpen;
+        return w.ask(v.amountLine ? "This line has no amount.  Do you want to delete it?"
+                                  : "This line has no hours.  Do you want to delete it?",
+                     "Delete Line?") ? LineCheckResult::Delete : LineCheckResult::StayOpen;
     }
+    auto tipsMissing = [&] { return v.tipsLine && line.TIPS.isZero() && line.AMOUNT.isZero(); };
 
     if (v.distribution) {
-        const LineCheckResult r = CheckLineDistribution(s, line, w);
+        const LineCheckResult r = CheckLineDistribution(s, line, w, v.clearOtherKinds, v.tipsLine);
         if (r != LineCheckResult::Save)
             return r;
     }
 
+    if (line.DETAILTYPE != "G/L Account" && tipsMissing())
+        return refuse(w, "?PRTD:TIPS");
+
+    // The other-pay line sets its earnings from the amount only once saved: the amount is what it costs.
+    const Decimal cost = v.amountLine ? Decimal(line.AMOUNT)
+                                      : Decimal(line.RegEarnings) + line.OvtEarnings + line.PremiumEarnings;
     if (line.DETAILTYPE == "Job" && s.buffer<PRBATCH>().WARNOVERBUDGET == 1 && line.CODID != 0) {
         // A line on a change-order item spends the item's budget, not the cost code's.
-        const Decimal cost = Decimal(line.RegEarnings) + line.OvtEarnings + line.PremiumEarnings;
         Alias<JCCOD> item(s);
         clear(item);
         item.CODID = static_cast<std::int32_t>(line.CODID);
@@ -355,7 +367,6 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
         }
     }
     if (line.DETAILTYPE == "Job" && s.buffer<PRBATCH>().WARNOVERBUDGET == 1 && line.CODID == 0) {
-        const Decimal cost = Decimal(line.RegEarnings) + line.OvtEarnings + line.PremiumEarnings;
         Alias<JCCOST> c(s);
         clear(c);
         c.JOBID = line.JobID;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -245,6 +246,13 @@ struct LineCheckVariant {
     bool computeEarnings = true; // the salary line spreads its amount before the checks instead
     bool rememberDate = true;   // the salary line's date does not become the last date entered
     bool amountCounts = false;  // the salary line: an amount without hours is still a line to save
+    // The other-pay line: its amount, not its hours, makes it a line (and is the cost the budget question
+    // weighs); `emptyAmountSaves` keeps a line of 0 (specified withholding, tips); a tips line needs tips
+    // or an amount; the fields of the other detail types stay as typed.
+    bool amountLine = false;
+    bool emptyAmountSaves = false;
+    bool tipsLine = false;
+    bool clearOtherKinds = true;
 };
 enum class LineCheckResult { Save, StayOpen, Close, Delete };
 
@@ -265,7 +273,8 @@ bool CheckLineAccount(Session& s, PRTIMDET& line, LineCheckWindow& w);
 LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineCheckVariant& v = {});
 // The distribution part of those checks: the kind's fields are given and on file (Save or StayOpen). The
 // other kinds' fields are cleared unless the form keeps them (`clearOtherKinds` false).
-LineCheckResult CheckLineDistribution(Session& s, PRTIMDET& line, LineCheckWindow& w, bool clearOtherKinds = true);
+LineCheckResult CheckLineDistribution(Session& s, PRTIMDET& line, LineCheckWindow& w, bool clearOtherKinds = true,
+                                      bool tipsLine = false);
 // The important notes (reminder kinds 3 and 4) of a job, or of a job's cost code when `costCode` is given, each
 // in its own message box; shown after the user accepted the job or cost code, never in the OK pass.
 void ShowImportantNotes(Session& s, std::string_view job, std::string_view costCode = {});
@@ -287,7 +296,7 @@ struct LineCodesGroupNames {
     std::string billingCraft = "?PRTD:BillingCraftCode";
 };
 void lineCodesGroup(FormWindow& w, PRTIMDET& line, const LineCodesGroupNames& names = {});
-// The line-form frame that line forms of other subsystems use too (the rest is in time/lines/LineForm.h).
+// The line-form frame that the line forms of every subsystem use.
 // The checks' questions and messages through the session's Ui; a check that names a field puts the focus
 // on that field of the form.
 class LineFormChecks : public LineCheckWindow {
@@ -435,5 +444,69 @@ void LogEquipmentTime(Session& s);
 void UpdatePRTimDetDaily(Session& s);
 
 void registerTimesheetLineExports(ExportTable& table);
+
+// ---- The line forms' shared frame: the save checks talking through the form, the rate and hours fields
+// tied to the open timesheet's running totals and the overtime derivation, OK running the save checks
+// before the final pass.
+
+class FormWindow;
+class ListRows;
+
+// A rate or hours entry already built over the line: what it held before the user typed is remembered, and
+// when the user accepts it (never in the final pass) the timesheet's totals follow; a rate accepted also
+// derives the overtime and premium rates, but only when the user changed it. `then` runs afterwards.
+void watchLineAmount(FormWindow& w, PRTIMDET& line, const std::string& control, LineField f,
+                     const LineRuleVariant& v = {}, std::function<void()> then = {});
+
+// OK runs the save checks before the final pass and the save: a refused line keeps the form open, a new
+// line without hours closes it unsaved, and an existing line without hours is deleted when the user says
+// so. Opened to view, the checks run on a copy and OK then only closes: nothing is kept.
+void checkLineOnOk(FormWindow& w, PRTIMDET& line, LineCheckVariant v = {});
+// The same when the variant depends on the line as OK finds it (the other-pay line's pay type).
+void checkLineOnOk(FormWindow& w, PRTIMDET& line, std::function<LineCheckVariant()> variant);
+
+// F2 in one of these fields presses its lookup button, the field's use + ":Lookup".
+void lineLookupKeys(FormWindow& w, std::vector<std::string> fields);
+
+
+// The buttons "Ch&ange" (the tax and accrual codes window) and "&Equipment" (the equipment time log), both
+// on the line in its buffer. A certified craft the codes window changed (or a fringe table, when
+// `fringeTable`) brings back the employee's rates, the premium rate only when `premium`, under the
+// prevailing floor; `then` follows either window.
+struct LineCodesReset {
+    bool fringeTable = false;
+    bool premium = true;
+    LineRuleVariant rules = {};
+};
+void lineCodesButtons(FormWindow& w, PRTIMDET& line, LineCodesReset reset = {}, std::function<void()> then = {});
+
+// The hours the employee already has on the line's date, in a list beside the form, with their total (shown
+// in red past a day's hours). The panel's button, declared by the form where it stands, toggles it; the
+// list and total are added where the panel is made. It opens as the user last left it, and the form's close
+// keeps that (SaveHoursPanelSetting).
+class LineHoursPanel {
+public:
+    struct Layout {
+        std::string button = "?HoursPanel", list = "?HoursList", total = "?HoursTotal";
+        std::vector<std::string> alsoShown = {};    // headings shown with the panel
+        int closedHeight = 150, openHeight = 210;
+        bool currentWithoutChangeOrder = false;     // the line's own entry names no change order
+    };
+    LineHoursPanel(FormWindow& w, Layout layout);
+    ~LineHoursPanel();
+
+    void open(bool on);
+    void toggle();
+    // The line's own entry and the total follow its codes and hours (never in the OK pass).
+    void refresh();
+    // The line moved to another date: the list is built again.
+    void rebuild();
+
+private:
+    void fill();
+    FormWindow& w_;
+    Layout layout_;
+    std::unique_ptr<ListRows> list_;
+};
 
 } // namespace tespr

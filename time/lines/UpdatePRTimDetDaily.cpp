@@ -32,7 +32,6 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
-#include "time/lines/LineForm.h"
 #include "time/lines/TimesheetLines.h"
 
 namespace tespr {

@@ -24,7 +24,6 @@
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "time/lines/JobTimesheet.h"
-#include "time/lines/LineForm.h"
 #include "time/lines/TimesheetLines.h"
 
 namespace tespr {

@@ -27,7 +27,6 @@
 #include "suite/tesdata/USERFILE.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesmisc/Tesmisc.h"
-#include "time/lines/LineForm.h"
 #include "time/lines/TimesheetLines.h"
 
 namespace tespr {

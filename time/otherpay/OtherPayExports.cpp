@@ -6,9 +6,10 @@ namespace tespr {
 
 void registerOtherPayExports(ExportTable& table)
 {
-    (void)table;
     table.addInternal("UpdateSpecialPay", noArguments(UpdateSpecialPay));
     table.addInternal("UpdatePRTimDetDeduct", noArguments(UpdatePRTimDetDeduct));
+    // The other-pay line form.
+    table.addInternal("UpdatePRTimDetOther", noArguments(UpdatePRTimDetOther));
 }
 
 } // namespace tespr

@@ -18,6 +18,14 @@ struct ARINVC;
 
 void registerOtherPayExports(ExportTable& table);
 
+// ---- The other-pay line form ----------------------------------------------------------------------------
+// One other-pay line of the open timesheet (GLOBALREQUEST 1, 2 or 6; the line in the PRTIMDET buffer, the
+// timesheet, its employee and batch in theirs); GLOBALRESPONSE 1 when it saved the line. A new line is
+// numbered as the form opens, so that commissions can be tagged to it; Cancel puts the line's commission
+// tags back as they were when it opened. "&Special Pay" opens "UpdateSpecialPay" and "Retrieve Amounts"
+// "RetrieveCommission" by name.
+void UpdatePRTimDetOther(Session& s);
+
 // ---- Invoice commissions paid by timesheet lines ----------------------------------------------------
 // Every change re-reads the commission row and writes it in one short transaction, so two clerks never
 // tag one commission to two timesheets. Failures are shown as the runtime's text + " Saving ARInvC".

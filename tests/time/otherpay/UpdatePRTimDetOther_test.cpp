@@ -1,0 +1,424 @@
+// The other-pay line form opened as the timesheet form opens it: every built-in pay type, the amount from
+// hours at the employee's rates, the rate choice and the timesheet's totals, the earnings OK makes of the
+// amount, OK's refusals and questions, the commission mark with Cancel putting the tags back, and a view
+// that writes nothing.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/library/Library.h"
+#include "platform/data/testing/TestCompany.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/ScriptUi.h"
+#include "suite/tesdata/ARINVC.h"
+#include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCOST.h"
+#include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PROTHER.h"
+#include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/USERFILE.h"
+#include "time/lines/TimesheetLines.h"
+#include "time/otherpay/OtherPayLines.h"
+
+namespace tespr {
+
+namespace {
+
+const Date otherEnd = Date::fromYmd(2025, 1, 17);
+const char* const otherForm = "UpdatePRTimDetOther";
+
+struct OtherPayLineForm : ::testing::Test {
+    OtherPayLineForm()
+    {
+        s.setUi(ui);
+        s.USERID = "JQ";
+        tm.totals = &totals;
+        c.add(SYSTEMS{.COMPANYNAME = "Demo"});
+        {
+            Alias<SYSTEMS> sys(s);
+            clear(sys);
+            setStored(On<SYSTEMS>(sys));
+            next(sys);
+            sys.SSDeduct = "2100";
+            sys.VacationPay = "6100";
+            sys.VacationTitle = "Vacation";
+            put(sys);
+        }
+        c.add(USERFILE{.USERID = "JQ", .EnterCommissions = 1, .ViewPayAmounts = 1});
+        c.add(PRBATCH{.BatchID = 1, .Description = "Week 3", .DEFAULTDETAILTYPE = "G/L Account", .WARNOVERBUDGET = 1});
+        PREMP e{.EmployeeID = 7, .LastName = "Lee", .FullName = "Ann Lee", .Status = 1, .PayType = "Hourly"};
+        e.RegularRate = 20.125;
+        e.OvertimeRate = 30;
+        e.WComp = "5403";
+        e.WCompState = "CA";
+        e.Liability = "GL1";
+        e.LBState = "CA";
+        e.VacType = "H";
+        e.VacEarned = 4;
+        c.add(e);
+        c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = otherEnd, .TimesheetID = 1, .TYPE = "T"});
+        for (const char* a : {"5000", "6100", "2100"})
+            c.add(GLMASTER{.Account = a, .Description = std::string("Account ") + a});
+        c.add(JCHEADER{.JOBID = "100", .JOBNAME = "Bridge Repair", .Active = 1});
+        c.add(JCCOST{.RECORDID = "100       123       L", .JOBID = "100", .COSTCODE = "123L", .DESCRIPTION = "Forms",
+                     .BUDGET = Decimal(1000), .COSTTODATE = Decimal(900)});
+        s.COSTCODELEN = 3;
+        EnsureTypes();
+    }
+    void EnsureTypes()
+    {
+        // The form makes the built-in types itself; a line stored before the form opens needs their ids.
+        ui.on(otherForm).press("?Cancel");
+        open(InsertRecord);
+    }
+    int open(int request, ULong detail = 0)
+    {
+        s.buffer<PRBATCH>().BatchID = 1;
+        get(s, PRB::KEYBATCHID);
+        s.buffer<PRTIMHD>().TimesheetID = 1;
+        get(s, PRTH::KEYTIMESHEETID);
+        s.buffer<PREMP>().EmployeeID = 7;
+        get(s, PRE::KEYEMPLOYEEID);
+        if (detail) {
+            s.buffer<PRTIMDET>().DetailID = detail;
+            EXPECT_EQ(get(s, PRTD::KEYDETAILID), err::None);
+        }
+        s.GLOBALREQUEST = request;
+        UpdatePRTimDetOther(s);
+        ui.done();
+        return s.GLOBALRESPONSE;
+    }
+    ULong typeId(const char* description)
+    {
+        for (auto& p : walk<PROTHER>(s, PRO::KEYRECORDID))
+            if (p.Description == description)
+                return p.RECORDID;
+        ADD_FAILURE() << description;
+        return 0;
+    }
+    // A stored line of the timesheet.
+    ULong line(const char* payType, const char* amount, Byte recordType = 3)
+    {
+        PRTIMDET l{.TIMESHEETID = 1, .RecordType = recordType, .DETAILTYPE = "G/L Account", .GLAccount = "5000"};
+        l.EMPLOYEEID = 7;
+        l.Date_ = otherEnd;
+        l.AMOUNT = Decimal(amount);
+        l.OtherPayID = typeId(payType);
+        l.SPECIALTYPE = 'N';
+        return c.add(l).DetailID;
+    }
+    std::vector<PRTIMDET> lines()
+    {
+        std::vector<PRTIMDET> out;
+        for (auto& l : walk<PRTIMDET>(s, PRTD::KEYDETAILID))
+            out.push_back(l);
+        return out;
+    }
+    ARINVC commission(std::uint32_t id)
+    {
+        Alias<ARINVC> a(s);
+        a.CommissionID = id;
+        EXPECT_EQ(get(a, ARIC::KEYCOMMISSIONID), err::None);
+        return a;
+    }
+
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    TimesheetTotals totals;
+    TimesheetModule& tm = timesheetModule(s);
+};
+
+TEST_F(OtherPayLineForm, EveryBuiltInPayTypeIsAddedAndChangedThroughTheForm)
+{
+    struct Case {
+        const char* payType;
+        Byte recordType;
+        bool codesKept;     // the employee's compensation and liability codes stay
+        bool tips;
+    };
+    const Case cases[] = {
+        {"Taxable Other Pay", 3, true, false},
+        {"Non-Taxable Other Pay", 4, false, false},
+        {"Retained Tips", 3, true, true},
+        {"Reported Tips", 3, true, true},
+        // Its Taxable box is left as it was: a new one is not taxable unless the user ticks it.
+        {"Social Security Withholding Adjustment", 4, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.payType);
+        std::string caption;
+        auto& v = ui.on(otherForm).check([&](Window& w) { caption = w.caption; }).choose("?PRO:DESCRIPTION", k.payType);
+        if (k.tips)
+            v.type("?PRTD:GLAccount", "5000").type(std::string(k.payType) == "Retained Tips" ? "?PRTD:AMOUNT:2" : "?PRTD:TIPS", "25");
+        else if (std::string(k.payType).starts_with("Social"))
+            v.check([](Window& w) {
+                 EXPECT_TRUE(w.control("?PRTD:GLAccount").disabled);
+                 EXPECT_TRUE(w.control("?PRTD:REGHOURS").hidden);
+                 EXPECT_TRUE(w.control("?CodesGroup").hidden);
+             })
+                .type("?PRTD:AMOUNT", "12.50");
+        else
+            v.type("?PRTD:GLAccount", "5000").type("?PRTD:AMOUNT", "50");
+        v.press("?OK");
+        ASSERT_EQ(open(InsertRecord), RequestCompleted);
+        EXPECT_EQ(caption, "Adding an Other Pay Transaction  (Ann Lee)");
+        const PRTIMDET l = lines().back();
+        EXPECT_EQ(l.OtherPayID, typeId(k.payType));
+        EXPECT_EQ(l.RecordType, k.recordType);
+        EXPECT_EQ(l.Description.str(), std::string(k.payType).substr(0, 30));
+        EXPECT_EQ(l.TIMESHEETID, 1);
+        EXPECT_EQ(l.Date_, otherEnd);
+        EXPECT_EQ(l.WCID == "5403", k.codesKept);
+        EXPECT_EQ(l.LiabID == "GL1", k.codesKept);
+        if (std::string(k.payType).starts_with("Social"))
+            EXPECT_EQ(l.GLAccount, "2100");
+
+        // Changed: the form opens on the stored line and keeps its pay type.
+        std::string changeCaption, shownType;
+        ui.on(otherForm)
+            .check([&](Window& w) {
+                changeCaption = w.caption;
+                shownType = w.control("?PRO:DESCRIPTION").value.get();
+            })
+            .type("?PRTD:Description", "Changed")
+            .press("?OK");
+        ASSERT_EQ(open(ChangeRecord, l.DetailID), RequestCompleted);
+        EXPECT_EQ(changeCaption, "Changing an Other Pay Transaction  (Ann Lee)");
+        EXPECT_EQ(clip(shownType), k.payType);
+        EXPECT_EQ(lines().back().Description, "Changed");
+        EXPECT_EQ(lines().back().RecordType, k.recordType);
+    }
+}
+
+TEST_F(OtherPayLineForm, HoursAtTheEmployeesRatesAndTheRateChoiceKeepTheTotals)
+{
+    std::optional<Decimal> amountAt8;
+    ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+        .type("?PRTD:GLAccount", "5000")
+        .type("?PRTD:REGHOURS", "8")
+        .check([&](Window&) { amountAt8 = Decimal(s.buffer<PRTIMDET>().AMOUNT); })
+        .type("?PRTD:AMOUNT", "161.00")
+        .check([&](Window&) {
+            EXPECT_EQ(totals.GTREGHOURS, Decimal(8));
+            EXPECT_EQ(totals.GTGROSSPAY, Decimal(0));     // typed as it stood
+        })
+        // Overtime instead: the regular hours and the amount leave the line and the totals.
+        .choose("?SELECTEDRATE", "O")
+        .check([&](Window& w) {
+            EXPECT_TRUE(w.control("?PRTD:REGHOURS").hidden);
+            EXPECT_FALSE(w.control("?PRTD:OVTHOURS").hidden);
+            EXPECT_EQ(Decimal(s.buffer<PRTIMDET>().REGHOURS), Decimal(0));
+            EXPECT_EQ(totals.GTREGHOURS, Decimal(0));
+            EXPECT_EQ(totals.GTGROSSPAY, Decimal("-161.00"));
+        })
+        .type("?PRTD:OVTHOURS", "6")
+        .type("?PRTD:AMOUNT", "90")
+        .press("?OK");
+    ASSERT_EQ(open(InsertRecord), RequestCompleted);
+    ASSERT_TRUE(amountAt8);
+    EXPECT_EQ(*amountAt8, Decimal("161.00"));    // 8 x 20.125
+    const PRTIMDET l = lines().back();
+    EXPECT_EQ(l.RecordType, 3);
+    EXPECT_EQ(Decimal(l.OvtEarnings), Decimal("90.00"));
+    EXPECT_EQ(Decimal(l.RegEarnings), Decimal(0));
+    EXPECT_DOUBLE_EQ(l.OVTRATE, 15);
+    EXPECT_DOUBLE_EQ(l.REGRATE, 0);
+    EXPECT_EQ(totals.GTOVTHOURS, Decimal(6));
+    EXPECT_TRUE(tm.RecalcTotalsPending);
+}
+
+TEST_F(OtherPayLineForm, OkMakesTheEarningsOfATaxableLineOnlyAndTaxableDecidesTheRecordType)
+{
+    struct Case {
+        const char* payType;
+        bool untick;        // Taxable cleared by the user
+        Byte recordType;
+        const char* regEarnings;
+    };
+    for (const Case& k : {Case{"Taxable Other Pay", false, 3, "100.00"}, Case{"Taxable Other Pay", true, 4, "0"},
+                          Case{"Non-Taxable Other Pay", false, 4, "0"}}) {
+        SCOPED_TRACE(std::string(k.payType) + (k.untick ? " unticked" : ""));
+        auto& v = ui.on(otherForm).choose("?PRO:DESCRIPTION", k.payType).type("?PRTD:GLAccount", "5000");
+        if (k.untick)
+            v.type("?TAXABLE", "0").check([](Window& w) { EXPECT_TRUE(w.control("?SPECIALPAY").hidden); });
+        v.type("?PRTD:AMOUNT", "100").press("?OK");
+        ASSERT_EQ(open(InsertRecord), RequestCompleted);
+        const PRTIMDET l = lines().back();
+        EXPECT_EQ(l.RecordType, k.recordType);
+        EXPECT_EQ(Decimal(l.RegEarnings), Decimal(k.regEarnings));
+        EXPECT_DOUBLE_EQ(l.REGRATE, 0);     // no hours: no rate
+    }
+}
+
+TEST_F(OtherPayLineForm, OkRefusesAndAsksAsTheChecksSay)
+{
+    // Nothing to save on a new line: OK closes like Cancel.
+    ui.on(otherForm).choose("?PRO:DESCRIPTION", "Taxable Other Pay").type("?PRTD:GLAccount", "5000").press("?OK");
+    EXPECT_EQ(open(InsertRecord), RequestCancelled);
+    EXPECT_TRUE(lines().empty());
+
+    // An account line without its account; a tips line without tips; an account not on file.
+    ui.expectMessage("Invalid GL Account Entered", "Please enter a valid GL Account Number.");
+    ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+        .type("?PRTD:AMOUNT", "10")
+        .press("?OK")
+        .expectFocus("?PRTD:GLAccount")
+        .choose("?PRO:DESCRIPTION", "Reported Tips")
+        .type("?PRTD:GLAccount", "5000")
+        .type("?PRTD:AMOUNT", "0")
+        .press("?OK")
+        .expectFocus("?PRTD:TIPS")
+        .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+        .type("?PRTD:AMOUNT", "10")
+        .call([&] { s.buffer<PRTIMDET>().GLAccount = "9999"; })
+        .press("?OK")
+        .expectFocus("?PRTD:GLAccount")
+        .press("?Cancel");
+    EXPECT_EQ(open(InsertRecord), RequestCancelled);
+
+    // Over budget by the amount being saved (900 to date + 150 > 1000), on a new line too; No stays.
+    ui.expectMessage("Confirm Over-Budget",
+                     "Applying this cost of $150.00 to cost code 123L on |job 100 will cause the cost code to go over "
+                     "budget.|The current budget is $1,000.00.|The current cost to date is $900.00.|Do you wish to "
+                     "continue to save this timesheet line item?", 2);
+    ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+        .choose("?PRTD:DETAILTYPE", "Job")
+        .type("?PRTD:JobID", "100")
+        .type("?PRTD:CostCode", "123L")
+        .type("?PRTD:AMOUNT", "150")
+        .press("?OK")
+        .press("?Cancel");
+    EXPECT_EQ(open(InsertRecord), RequestCancelled);
+    EXPECT_TRUE(lines().empty());
+
+    // Vacation hours over the balance of 4, then over the annual limit of 40 with 36 taken: both asked.
+    Alias<PREMP> e(s);
+    e.EmployeeID = 7;
+    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+    e.VacAnnualMax = Decimal(40);
+    ASSERT_EQ(put(e), err::None);
+    c.add(PRPRIOR{.EmployeeID = 7, .EarningsYear = 2025, .YTDVacHours = Decimal(36)});
+    ui.expectMessage("Confirm Vacation Overcharge",
+                     "This employee has only 4 hours of Vacation accrued.  Are you sure|you want to save this "
+                     "timesheet with 8 hours of Vacation?");
+    ui.expectMessage("Confirm Hours Over Limit",
+                     "This employee has already taken 36 hours of Vacation this year.|Adding 8 hours of Vacation will "
+                     "push the employee over the|maximum annual limit of 40 hours.|Are you sure you wish to save this "
+                     "timesheet charging 8 hours|to Vacation?");
+    ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+        .type("?PRTD:GLAccount", "6100")
+        .type("?PRTD:REGHOURS", "8")
+        .press("?OK");
+    EXPECT_EQ(open(InsertRecord), RequestCompleted);
+    EXPECT_EQ(lines().size(), 1u);
+}
+
+TEST_F(OtherPayLineForm, AnExistingLineWithNoAmountIsDeletedWhenTheUserSaysSo)
+{
+    const ULong id = line("Taxable Other Pay", "40");
+    ui.expectMessage("Delete Line?", "This line has no amount.  Do you want to delete it?", 2);
+    ui.expectMessage("Delete Line?", "This line has no amount.  Do you want to delete it?", 1);
+    ui.on(otherForm).type("?PRTD:AMOUNT", "0").press("?OK").press("?OK");
+    EXPECT_EQ(open(ChangeRecord, id), RequestCompleted);
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(OtherPayLineForm, CommissionTagsFollowTheMarkAndCancelPutsThemBack)
+{
+    c.add(ARINVC{.CommissionID = 1, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("300.00")});
+    c.add(ARINVC{.CommissionID = 2, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("80.00")});
+    // The commission picker stands in: it tags commission 1 to the line being edited.
+    overrideProcedure(s, "RetrieveCommission", noArguments([](Session& x) {
+        tagCommission(x, 1, x.buffer<PRTIMHD>().TimesheetID, x.buffer<PRTIMDET>().DetailID);
+        x.GLOBALRESPONSE = RequestCompleted;
+    }));
+
+    // A new line: numbered as it opens, so that the retrieved commission is tagged to it.
+    ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+        .type("?PRTD:GLAccount", "5000")
+        .type("?PRTD:COMMISSION", "1")
+        .check([](Window& w) {
+            EXPECT_FALSE(w.control("?RETRIEVECOMMISSION").hidden);
+            EXPECT_TRUE(w.control("?PRTD:AMOUNT").disabled);
+        })
+        .press("?RETRIEVECOMMISSION")
+        .check([&](Window&) {
+            EXPECT_EQ(Decimal(s.buffer<PRTIMDET>().AMOUNT), Decimal("300.00"));
+            EXPECT_EQ(s.buffer<PRTIMDET>().Description, "Commission");
+        })
+        .press("?OK");
+    ASSERT_EQ(open(InsertRecord), RequestCompleted);
+    const PRTIMDET l = lines().back();
+    EXPECT_EQ(l.COMMISSION, 1);
+    EXPECT_EQ(Decimal(l.AMOUNT), Decimal("300.00"));
+    EXPECT_EQ(commission(1).TIMDETID, l.DetailID);
+
+    // Unticked and cancelled: the release is undone, the line keeps its commission.
+    tagCommission(s, 2, 1, 0);      // held by the timesheet, by no line
+    ui.on(otherForm)
+        .type("?PRTD:COMMISSION", "0")
+        .check([&](Window&) {
+            EXPECT_EQ(commission(1).TIMHDID, 0u);
+            EXPECT_EQ(commission(2).TIMHDID, 0u);    // unlinked rows go too
+        })
+        .press("?Cancel");
+    EXPECT_EQ(open(ChangeRecord, l.DetailID), RequestCancelled);
+    EXPECT_EQ(commission(1).TIMDETID, l.DetailID);
+    EXPECT_EQ(commission(2).TIMHDID, 1u);
+
+    // A new line that retrieves and is cancelled gives the commission up again.
+    untagCommission(s, 1, 1);
+    ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+        .type("?PRTD:COMMISSION", "1")
+        .press("?RETRIEVECOMMISSION")
+        .check([&](Window&) { EXPECT_EQ(commission(1).TIMHDID, 1u); })
+        .press("?Cancel");
+    EXPECT_EQ(open(InsertRecord), RequestCancelled);
+    EXPECT_EQ(commission(1).TIMHDID, 0u);
+    EXPECT_EQ(lines().size(), 1u);    // the new line's number was given back
+}
+
+TEST_F(OtherPayLineForm, SpecialPayOpensByNameAndAViewWritesNothing)
+{
+    const ULong id = line("Taxable Other Pay", "40");
+    int specialPayOpened = 0;
+    overrideProcedure(s, "UpdateSpecialPay", noArguments([&](Session& x) {
+        ++specialPayOpened;
+        x.buffer<PRTIMDET>().SPECIALTYPE = 'S';
+    }));
+    ui.on(otherForm).press("?SPECIALPAY").type("?PRTD:AMOUNT", "0").press("?OK");
+    // With specified withholding a line of 0 is still saved.
+    EXPECT_EQ(open(ChangeRecord, id), RequestCompleted);
+    EXPECT_EQ(specialPayOpened, 1);
+    EXPECT_EQ(lines()[0].SPECIALTYPE, 'S');
+
+    tm.RecalcTotalsPending = false;
+    const auto before = c.count<PROTHER>();
+    std::string caption;
+    ui.on(otherForm).check([&](Window& w) { caption = w.caption; }).press("?OK");
+    EXPECT_EQ(open(ViewRecord, id), RequestCancelled);
+    EXPECT_EQ(caption, "View Record");
+    EXPECT_EQ(lines().size(), 1u);
+    EXPECT_EQ(Decimal(lines()[0].AMOUNT), Decimal(0));
+    EXPECT_EQ(c.count<PROTHER>(), before);
+    EXPECT_FALSE(tm.RecalcTotalsPending);
+}
+
+} // namespace
+
+} // namespace tespr
