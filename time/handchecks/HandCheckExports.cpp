@@ -6,7 +6,10 @@ namespace tespr {
 
 void registerHandCheckExports(ExportTable& table)
 {
-    (void)table;
+    // The handwritten check's lines.
+    table.addInternal("UpdatePRHCkDet", noArguments(UpdatePRHCkDet));
+    table.addInternal("UpdateHCheckDist", noArguments(UpdateHCheckDist));
+    table.addInternal("UpdateHCheckDist2", noArguments(UpdateHCheckDist2));
 }
 
 } // namespace tespr

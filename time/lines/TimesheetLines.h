@@ -317,6 +317,10 @@ void UpdatePRTimDetDaily2(Session& s);
 struct TaxCodesWindow {
     const char* procedure;
     const char* help;
+    // The handwritten check's distribution line edits its regular and overtime rate here too (an overtime
+    // rate typed between 0.01 and 1 is tenths of a multiplier of the regular one) and the amounts withheld
+    // from the employee; its unemployment state and craft bring no rates, and only employer rates show.
+    bool handCheck = false;
 };
 void EditLineTaxCodes(Session& s, PRTIMDET& line, const TaxCodesWindow& where);
 // Equipment usage shared by the daily and the weekly windows. A blank usage destination defaulted from the
