@@ -22,7 +22,6 @@
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "time/handchecks/HandChecks.h"
-#include "time/lines/LineForm.h"
 #include "time/lines/TimesheetLines.h"
 #include "time/otherpay/OtherPayLines.h"
 

@@ -15,17 +15,6 @@ namespace tespr {
 class FormWindow;
 class ListRows;
 
-// The checks' questions and messages through the session's Ui; a check that names a field puts the focus
-// on that field of the form.
-class LineFormChecks : public LineCheckWindow {
-public:
-    LineFormChecks(Session& s, FormWindow& w) : LineCheckWindow(s), w_(w) {}
-    void focus(const std::string& control) override;
-
-private:
-    FormWindow& w_;
-};
-
 // A rate or hours entry already built over the line: what it held before the user typed is remembered, and
 // when the user accepts it (never in the final pass) the timesheet's totals follow; a rate accepted also
 // derives the overtime and premium rates, but only when the user changed it. `then` runs afterwards.
@@ -37,16 +26,6 @@ void watchLineAmount(FormWindow& w, PRTIMDET& line, const std::string& control, 
 // so. Opened to view, the checks run on a copy and OK then only closes: nothing is kept.
 void checkLineOnOk(FormWindow& w, PRTIMDET& line, LineCheckVariant v = {});
 
-// The suite's date keys (those EDITDATE knows, and the keypad's + and -) in a line's date field: each
-// moves the date at once; `then` follows each move. Nothing moves in a viewed line.
-void lineDateKeys(FormWindow& w, const std::string& control, Date& date, std::function<void()> then = {});
-
-// The keypad's 5, 6 and point in the kind list pick Job, G/L Account and Equipment at once, as accepted;
-// a kind the list does not offer is refused.
-void lineKindKeys(FormWindow& w, const std::string& control, PRTIMDET& line);
-
-// F2 in one of these fields presses its lookup button, the field's use + ":Lookup".
-void lineLookupKeys(FormWindow& w, std::vector<std::string> fields);
 
 
 // The buttons "Ch&ange" (the tax and accrual codes window) and "&Equipment" (the equipment time log), both

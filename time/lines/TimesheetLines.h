@@ -295,6 +295,27 @@ struct LineDistributionWiring {
 };
 void wireLineDistribution(Session& s, FormWindow& w, PRTIMDET& line, LineDescriptions& d, LineCheckWindow& checks,
                           const LineDistributionFields& f, LineDistributionWiring how);
+// The checks' questions and messages through the session's Ui; a check that names a field puts the focus
+// on that field of the form.
+class LineFormChecks : public LineCheckWindow {
+public:
+    LineFormChecks(Session& s, FormWindow& w) : LineCheckWindow(s), w_(w) {}
+    void focus(const std::string& control) override;
+
+private:
+    FormWindow& w_;
+};
+
+// The suite's date keys (those EDITDATE knows, and the keypad's + and -) in a line's date field: each
+// moves the date at once; `then` follows each move. Nothing moves in a viewed line.
+void lineDateKeys(FormWindow& w, const std::string& control, Date& date, std::function<void()> then = {});
+
+// The keypad's 5, 6 and point in the kind list pick Job, G/L Account and Equipment at once, as accepted;
+// a kind the list does not offer is refused.
+void lineKindKeys(FormWindow& w, const std::string& control, PRTIMDET& line);
+
+// F2 in one of these fields presses its lookup button, the field's use + ":Lookup".
+void lineLookupKeys(FormWindow& w, std::vector<std::string> fields);
 // A routine asked for a field's own rules to run again, or for the focus.
 void lineFollowUp(FormWindow& w, const LineDistributionFields& f, const LineFollowUps& up);
 // An important note's text without trailing blanks, broken into lines: from the 50th character on, the first
