@@ -14,6 +14,10 @@ void registerHandCheckExports(ExportTable& table)
     table.add("UPDATEVOIDCHECK@F", noArguments(UpdateVoidCheck));
     table.add("SELECTTIMESHEETTOVOID@F", noArguments(SelectTimesheetToVoid));
     table.add("SELECTVOIDBATCH@F", noArguments(SelectVoidBatch));
+    // The handwritten check's lines.
+    table.addInternal("UpdatePRHCkDet", noArguments(UpdatePRHCkDet));
+    table.addInternal("UpdateHCheckDist", noArguments(UpdateHCheckDist));
+    table.addInternal("UpdateHCheckDist2", noArguments(UpdateHCheckDist2));
 }
 
 } // namespace tespr

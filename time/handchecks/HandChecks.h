@@ -60,5 +60,13 @@ void mergeCheckNumber(std::vector<VoidCheckRow>& rows, const std::string& checkN
 // The timesheet id a voided check's header takes under the installation setting: the check number when it
 // is a plain number that fits and no other header has it; nothing keeps the auto-number.
 std::optional<std::uint32_t> checkNumberAsTimesheetId(Session& s, const std::string& checkNo, std::uint32_t own);
+// ---- The handwritten check's lines, opened by the check form (GLOBALREQUEST 1, 2 or 6; the check in the
+// PRTIMHD buffer, its batch in PRBATCH); each answers in GLOBALRESPONSE. ----
+// A deduction or employer-accrual line, in the PRHCKDET buffer.
+void UpdatePRHCkDet(Session& s);
+// A pay distribution line (record type 2), in the PRTIMDET buffer.
+void UpdateHCheckDist(Session& s);
+// The distribution line's codes, rates and employee-paid amounts, edited in the PRTIMDET buffer.
+void UpdateHCheckDist2(Session& s);
 
 } // namespace tespr

@@ -106,14 +106,30 @@ void EditLineTaxCodes(Session& s, PRTIMDET& PRTD, const TaxCodesWindow& where)
         realEntry(w, use, value, "@n10.5~%~b");
     };
 
+    if (where.handCheck) {
+        w.group("Pay Rates && Tax Codes");
+        w.prompt("Regular Rate", "?PRTD:REGRATE:Prompt");
+        realEntry(w, "?PRTD:REGRATE", PRTD.REGRATE, "@n6.2b");
+        w.prompt("Overtime Rate", "?PRTD:OVTRATE:Prompt");
+        realEntry(w, "?PRTD:OVTRATE", PRTD.OVTRATE, "@n6.2b");
+        w.onAccepted("?PRTD:OVTRATE", [&] {
+            if (PRTD.OVTRATE > 0.01 && PRTD.OVTRATE < 1.0)
+                PRTD.OVTRATE = PRTD.REGRATE * PRTD.OVTRATE * 10;
+            return Proceed;
+        }, false);
+    }
     state("&Tax Withholding State", "?PRTD:State", PRTD.State);
-    state("&Unemployment State", "?PRTD:UnempState", PRTD.UnempState, unemployment);
+    if (where.handCheck)
+        state("&Unemployment State", "?PRTD:UnempState", PRTD.UnempState);
+    else
+        state("&Unemployment State", "?PRTD:UnempState", PRTD.UnempState, unemployment);
     locality("Locality &1", "?PRTD:Locality", PRTD.Locality);
     locality("Locality &2", "?PRTD:Locality2", PRTD.Locality2);
     field("&Certified", "?PRTD:CertID", PRTD.CertID, "@s8").upper();
     w.lookup(codeLookup(PRTD.CertID, &PRCERT::CertifiedID, PRC::KEYCERTIFIEDID, tableProcedure("BROWSEPRCERT@F"), {.picked = picked("?PRTD:CertID")})
                  .on("?PRTD:CertID"));
-    followed("?PRTD:CertID", prevailing);
+    if (!where.handCheck)
+        followed("?PRTD:CertID", prevailing);
     if (genericVariant(s) != 0)
         for (const char* use : {"?PRTD:CertID", "?PRTD:CertID:Prompt", "?PRTD:CertID:Lookup"})
             if (auto* c = w.window().find(use))
@@ -139,6 +155,20 @@ void EditLineTaxCodes(Session& s, PRTIMDET& PRTD, const TaxCodesWindow& where)
     state("State", "?PRTD:LBState", PRTD.LBState, liability);
     rate("Employer Rate", "?PRTD:LBEMPLRRATE", PRTD.LBEMPLRRATE);
     rate("Employee Rate", "?PRTD:LBEMPLERATE", PRTD.LBEMPLERATE);
+
+    if (where.handCheck) {
+        for (const char* use : {"?PRTD:WCEMPLERATE", "?PRTD:LBEMPLERATE"}) {
+            w.window().control(use).hide();
+            w.window().control(std::string(use) + ":Prompt").hide();
+        }
+        w.group("Employee Paid Amounts");
+        w.prompt("State Unemployment", "?PRTD:SUTAWITHHELD:Prompt");
+        w.entry("?PRTD:SUTAWITHHELD", PRTD.SUTAWITHHELD, "@n-21.2b");
+        w.prompt("Workers Comp", "?PRTD:WCWITHHELD:Prompt");
+        w.entry("?PRTD:WCWITHHELD", PRTD.WCWITHHELD, "@n-21.2b");
+        w.prompt("General Liability", "?PRTD:LBWITHHELD:Prompt");
+        w.entry("?PRTD:LBWITHHELD", PRTD.LBWITHHELD, "@n-21.2b");
+    }
 
     w.run();
 }

@@ -335,6 +335,9 @@ struct LineDistributionWiring {
 };
 void wireLineDistribution(Session& s, FormWindow& w, PRTIMDET& line, LineDescriptions& d, LineCheckWindow& checks,
                           const LineDistributionFields& f, LineDistributionWiring how);
+
+// F2 in one of these fields presses its lookup button, the field's use + ":Lookup".
+void lineLookupKeys(FormWindow& w, std::vector<std::string> fields);
 // A routine asked for a field's own rules to run again, or for the focus.
 void lineFollowUp(FormWindow& w, const LineDistributionFields& f, const LineFollowUps& up);
 // An important note's text without trailing blanks, broken into lines: from the 50th character on, the first
@@ -357,6 +360,10 @@ void UpdatePRTimDetDaily2(Session& s);
 struct TaxCodesWindow {
     const char* procedure;
     const char* help;
+    // The handwritten check's distribution line edits its regular and overtime rate here too (an overtime
+    // rate typed between 0.01 and 1 is tenths of a multiplier of the regular one) and the amounts withheld
+    // from the employee; its unemployment state and craft bring no rates, and only employer rates show.
+    bool handCheck = false;
 };
 void EditLineTaxCodes(Session& s, PRTIMDET& line, const TaxCodesWindow& where);
 // Equipment usage shared by the daily and the weekly windows. A blank usage destination defaulted from the
@@ -465,8 +472,6 @@ void checkLineOnOk(FormWindow& w, PRTIMDET& line, LineCheckVariant v = {});
 // The same when the variant depends on the line as OK finds it (the other-pay line's pay type).
 void checkLineOnOk(FormWindow& w, PRTIMDET& line, std::function<LineCheckVariant()> variant);
 
-// F2 in one of these fields presses its lookup button, the field's use + ":Lookup".
-void lineLookupKeys(FormWindow& w, std::vector<std::string> fields);
 
 
 // The buttons "Ch&ange" (the tax and accrual codes window) and "&Equipment" (the equipment time log), both
