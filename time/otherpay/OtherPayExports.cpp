@@ -6,7 +6,11 @@ namespace tespr {
 
 void registerOtherPayExports(ExportTable& table)
 {
-    (void)table;
+    // Commission retrieval and the commission records.
+    table.add("RETRIEVECOMMISSION@F", noArguments(RetrieveCommission));
+    table.addInternal("RetrieveCommission", noArguments(RetrieveCommission));
+    table.addInternal("PartialCommission", noArguments(PartialCommission));
+    table.add("UPDATEARINVCPR@F", noArguments(UpdateARInvCPR));
 }
 
 } // namespace tespr

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
 
 namespace tespr {
@@ -52,5 +54,28 @@ using LineCommissions = std::vector<std::pair<std::uint32_t, Decimal>>;
 LineCommissions heldCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId);
 bool restoreLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId,
                             const LineCommissions& before);
+
+// ---- Commission retrieval --------------------------------------------------------------------------
+// "Retrieve Commission Amounts": the unpaid commissions of the timesheet's employee (PRTIMHD buffer) that
+// the line in the PRTIMDET buffer may pay, tagged and untagged at once through the service above.
+void RetrieveCommission(Session& s);
+// The amount one commission (the ARINVC buffer) pays: request 2 changes it, 6 shows it.
+void PartialCommission(Session& s);
+// The plain update form of one ARINVC row (no entry fields: the row is written as it is in the buffer).
+void UpdateARInvCPR(Session& s);
+
+// The invoice a commission was earned on as the windows show it; blank and zero when it is missing.
+struct CommissionInvoice {
+    std::string customer;       // "(" + customer id + ") " + name
+    std::string number;
+    Date date;
+    Decimal amount;
+    std::string status;         // "Unposted", "Paid" or "Unpaid"
+};
+CommissionInvoice commissionInvoice(Session& s, const ARINVC& row);
+// Sets what the row pays without touching its tag; only while `timesheetId` holds it (re-read in one
+// transaction, like the calls above).
+CommissionTag setCommissionAmount(Session& s, std::uint32_t commissionId, std::uint32_t timesheetId,
+                                  Decimal amount);
 
 } // namespace tespr
