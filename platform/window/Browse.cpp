@@ -665,12 +665,13 @@ void BrowseClass::route()
         takeCell(e);
         return Refuse;
     });
-    // A double click or Enter on a row: select it when picking, otherwise change it.
+    // A double click or Enter on a row: select it when picking, otherwise change it (or press the list's own button).
     w_.before(EventKind::Accepted, use, [this](const UiEvent&) {
         if (editing())
             return Refuse;
         const std::string& button = w_.request() == SelectRecord && !buttons_.select.empty() ? buttons_.select
-                                                                                              : buttons_.change;
+                                    : !acceptButton_.empty()                                   ? acceptButton_
+                                                                                               : buttons_.change;
         if (!button.empty())
             w_.press(button);
         return Refuse;

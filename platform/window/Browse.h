@@ -103,6 +103,8 @@ public:
     // The font weight of the row in the buffer, for all its cells (400 regular, 700 bold; 0 = the list's own).
     BrowseClass& rowWeight(std::function<int()> h) { rowWeight_ = std::move(h); return *this; }
     BrowseClass& popupItem(std::string text, std::function<void()> h);
+    // The button a double click or Enter on a row presses, where it is not the list's Change (or Select).
+    BrowseClass& acceptsWith(std::string use) { acceptButton_ = std::move(use); return *this; }
     // Told of each row the list adds (through its form or in place), with the row's identity.
     BrowseClass& onAdded(std::function<void(RowId)> h) { added_.push_back(std::move(h)); return *this; }
     // Told each time the list's rows are read again.
@@ -198,6 +200,7 @@ private:
     FormRecord* record_ = nullptr;
     ListButtons buttons_;
     std::function<std::string()> sendToTitle_;
+    std::string acceptButton_;
     std::vector<std::function<Reply()>> beforeInsert_, beforeChange_, beforeDelete_;
     std::function<Reply()> prepareInsert_;
     std::function<void(int)> onHeader_;

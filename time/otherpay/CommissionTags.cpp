@@ -83,6 +83,19 @@ CommissionTag untagCommission(Session& s, std::uint32_t commissionId, std::uint3
     });
 }
 
+CommissionTag setCommissionAmount(Session& s, std::uint32_t commissionId, std::uint32_t timesheetId,
+                                  Decimal amount)
+{
+    return changeCommission(s, commissionId, [&](ARINVC& r) {
+        if (r.TIMHDID == 0)
+            return CommissionTag::Unchanged;
+        if (r.TIMHDID != timesheetId)
+            return CommissionTag::TakenElsewhere;
+        r.AMOUNTTOPAY = amount;
+        return CommissionTag::Done;
+    });
+}
+
 int releaseLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId, bool alsoUnlinked,
                            bool insideTransaction)
 {

@@ -10,6 +10,11 @@ void registerOtherPayExports(ExportTable& table)
     table.addInternal("UpdatePRTimDetDeduct", noArguments(UpdatePRTimDetDeduct));
     // The other-pay line form.
     table.addInternal("UpdatePRTimDetOther", noArguments(UpdatePRTimDetOther));
+    // Commission retrieval and the commission records.
+    table.add("RETRIEVECOMMISSION@F", noArguments(RetrieveCommission));
+    table.addInternal("RetrieveCommission", noArguments(RetrieveCommission));
+    table.addInternal("PartialCommission", noArguments(PartialCommission));
+    table.add("UPDATEARINVCPR@F", noArguments(UpdateARInvCPR));
 }
 
 } // namespace tespr

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -73,5 +74,27 @@ void UpdateSpecialPay(Session& s);
 // PRTIMDET, the timesheet, its employee and batch in their buffers); it saves the line itself and answers
 // in GLOBALRESPONSE. Deductions numbered above 255 are refused: the line holds the number in one byte.
 void UpdatePRTimDetDeduct(Session& s);
+// ---- Commission retrieval --------------------------------------------------------------------------
+// "Retrieve Commission Amounts": the unpaid commissions of the timesheet's employee (PRTIMHD buffer) that
+// the line in the PRTIMDET buffer may pay, tagged and untagged at once through the service above.
+void RetrieveCommission(Session& s);
+// The amount one commission (the ARINVC buffer) pays: request 2 changes it, 6 shows it.
+void PartialCommission(Session& s);
+// The plain update form of one ARINVC row (no entry fields: the row is written as it is in the buffer).
+void UpdateARInvCPR(Session& s);
+
+// The invoice a commission was earned on as the windows show it; blank and zero when it is missing.
+struct CommissionInvoice {
+    std::string customer;       // "(" + customer id + ") " + name
+    std::string number;
+    Date date;
+    Decimal amount;
+    std::string status;         // "Unposted", "Paid" or "Unpaid"
+};
+CommissionInvoice commissionInvoice(Session& s, const ARINVC& row);
+// Sets what the row pays without touching its tag; only while `timesheetId` holds it (re-read in one
+// transaction, like the calls above).
+CommissionTag setCommissionAmount(Session& s, std::uint32_t commissionId, std::uint32_t timesheetId,
+                                  Decimal amount);
 
 } // namespace tespr
