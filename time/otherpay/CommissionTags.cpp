@@ -6,6 +6,8 @@
 #include "platform/data/Records.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/ARINVC.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
 #include "time/otherpay/OtherPayLines.h"
 
 namespace tespr {
@@ -32,6 +34,7 @@ CommissionTag changeCommission(Session& s, std::uint32_t commissionId, Change ch
         return CommissionTag::Missing;
     if (row.Paid == 1)
         return CommissionTag::Paid;
+    dropStaleTag(s, row);
     const CommissionTag answer = change(static_cast<ARINVC&>(row));
     if (answer != CommissionTag::Done)
         return answer;
@@ -50,6 +53,16 @@ void untag(ARINVC& r)
 }
 
 } // namespace
+
+void dropStaleTag(Session& s, ARINVC& row)
+{
+    if (row.TIMHDID == 0 || row.Paid == 1)
+        return;
+    const bool held = row.TIMDETID != 0 ? exists(s, PRTD::KEYDETAILID, ULong(row.TIMDETID))
+                                        : exists(s, PRTH::KEYTIMESHEETID, ULong(row.TIMHDID));
+    if (!held)
+        untag(row);
+}
 
 Decimal openCommission(const ARINVC& row)
 {

@@ -39,6 +39,10 @@ enum class CommissionTag {
     Failed           // the write failed (message shown)
 };
 
+// A tag whose timesheet line (or, for a row held by no line, whose timesheet) is no longer on file, as a
+// process killed while a line form held the row leaves it, counts as no tag: the tag fields are cleared in
+// `row` (not on file), so the row is offered and tagged again like a free one.
+void dropStaleTag(Session& s, ARINVC& row);
 // The commission still open on a row: COMMISSIONAMOUNT - RECONCILEDAMOUNT.
 Decimal openCommission(const ARINVC& row);
 // Tags the row to the timesheet line with `amount` (the open commission when none is given).

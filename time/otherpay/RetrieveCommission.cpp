@@ -41,8 +41,10 @@ std::vector<ARINVC> employeeCommissions(Session& s, std::uint32_t employee)
     Alias<ARINVC> a(s);
     a.fileBuffer().prefix = {View<ARINVC>::fieldValue(employee)};
     set(a.fileBuffer(), ARIC::KEYEMPLOYEEID.index);
-    while (next(a) == err::None)
+    while (next(a) == err::None) {
         rows.push_back(static_cast<ARINVC&>(a));
+        dropStaleTag(s, rows.back());
+    }
     return rows;
 }
 
@@ -107,7 +109,10 @@ void RetrieveCommission(Session& s)
                                BrowseColumn{"Selected", ARIC.AMOUNTTOPAY, "@n-15.2"}.as("ARIC:AMOUNTTOPAY")})
                       .order(ARIC::KEYEMPLOYEEID)
                       .range(std::to_string(line.employee), std::to_string(line.employee))
-                      .filter([&ARIC, &line] { return line.offers(ARIC); });
+                      .filter([&s, &ARIC, &line] {
+                          dropStaleTag(s, ARIC);
+                          return line.offers(ARIC);
+                      });
 
     // Totals over every row the list offers: the full commission earned, and what is tagged to pay.
     list.onFilled([&] {
@@ -139,6 +144,7 @@ void RetrieveCommission(Session& s)
         if (get(a, ARIC::KEYCOMMISSIONID) != err::None)
             return false;
         out = a;
+        dropStaleTag(s, out);
         return true;
     };
 

@@ -5,6 +5,8 @@
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/ARINVC.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
 #include "time/otherpay/OtherPayLines.h"
 
 using namespace tespr;
@@ -23,6 +25,12 @@ struct CommissionTags : ::testing::Test {
                      .RECONCILEDAMOUNT = Decimal("200.00")});
         c.add(ARINVC{.CommissionID = 2, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("80.00")});
         c.add(ARINVC{.CommissionID = 3, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("40.00"), .Paid = 1});
+        // The timesheets and lines the tags name are on file: a tag naming none would count as no tag.
+        for (ULong sheet : {100u, 200u}) {
+            c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TimesheetID = sheet, .TYPE = "T"});
+            for (ULong line : {sheet / 10 + 1, sheet / 10 + 2})
+                c.add(PRTIMDET{.TIMESHEETID = Long(sheet), .DetailID = line, .RecordType = 3});
+        }
     }
     ARINVC row(std::uint32_t id)
     {
@@ -123,6 +131,25 @@ TEST_F(CommissionTags, CancelPutsTheLinesTagsBackAsTheyWereAtOpening)
     ASSERT_TRUE(restoreLineCommissions(s, 100, 11, atOpen));
     EXPECT_EQ(row(1).TIMHDID, 200u);
     EXPECT_EQ(lineCommissionAmount(s, 100, 11), Decimal());
+}
+
+TEST_F(CommissionTags, ATagLeftByALineThatIsNoLongerOnFileIsFree)
+{
+    // A process killed while a new line held the row: neither its line nor its timesheet is on file.
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
+    auto live = c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 3});
+    ASSERT_EQ(tagCommission(s, 1, h.TimesheetID, 999), CommissionTag::Done);          // line 999 never saved
+    ASSERT_EQ(tagCommission(s, 2, h.TimesheetID, live.DetailID), CommissionTag::Done);
+    EXPECT_EQ(tagCommission(s, 1, 300, 31), CommissionTag::Done);
+    EXPECT_EQ(row(1).TIMHDID, 300u);
+    EXPECT_EQ(tagCommission(s, 2, 300, 31), CommissionTag::TakenElsewhere);   // its line is on file
+
+    Alias<ARINVC> a(s);
+    a = ARINVC{.CommissionID = 5, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal(9), .TIMHDID = 4242};
+    ASSERT_EQ(add(a), err::None);   // held by no line of a timesheet that is gone
+    ARINVC r = row(5);
+    dropStaleTag(s, r);
+    EXPECT_EQ(r.TIMHDID, 0u);
 }
 
 } // namespace

@@ -61,6 +61,12 @@ struct RetrieveCommissionTest : ::testing::Test {
                      .COMMISSIONAMOUNT = Decimal("60.00"), .TIMHDID = 100, .AMOUNTTOPAY = Decimal("60.00"),
                      .TIMDETID = 12, .JOBID = "J1"});
         c.add(ARINVC{.CommissionID = 5, .EMPLOYEEID = 8, .COMMISSIONAMOUNT = Decimal("90.00")});
+        // The timesheets and lines the tags name are on file: a tag naming none would count as no tag.
+        for (ULong sheet : {100u, 200u}) {
+            c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TimesheetID = sheet, .TYPE = "T"});
+            for (ULong line : {sheet / 10 + 1, sheet / 10 + 2})
+                c.add(PRTIMDET{.TIMESHEETID = Long(sheet), .DetailID = line, .RecordType = 3});
+        }
         openLine(s);
     }
     ARINVC row(std::uint32_t id)
