@@ -139,7 +139,8 @@ void ListRows::show()
         const bool shaded = greenbar != -1 && (i % 2 == (shadeEven_ ? 1u : 0u));
         ListRow cells;
         for (std::size_t c = 0; c < columns_.size(); ++c) {
-            Cell cell{c < r.texts.size() ? r.texts[c] : shownText(r.values[c], columns_[c].picture), r.colours,
+            Cell cell{c < r.texts.size() ? r.texts[c] : shownText(r.values[c], columns_[c].picture),
+                      c < r.cellColours.size() ? r.cellColours[c] : r.colours,
                       c < r.icons.size() ? r.icons[c] : std::string(), r.weight};
             if (shaded && columns_[c].coloured && cell.colours.background == -1)
                 cell.colours.background = greenbar;

@@ -34,6 +34,7 @@ public:
         std::vector<std::string> texts = {};    // shown instead of the values' pictures, when the row has them
         std::vector<std::string> icons = {};    // per column; fewer than the columns = none for the rest
         Colours colours = {};                   // of all its cells; a background here wins over the shading
+        std::vector<Colours> cellColours = {};  // per column, instead of `colours`; fewer = `colours` for the rest
         int weight = 0;                         // font weight of all its cells; 0 = the list's own
     };
 

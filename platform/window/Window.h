@@ -23,6 +23,7 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Str.h"
+#include "platform/window/Colours.h"
 #include "platform/window/Ui.h"
 
 namespace tespr {
@@ -108,12 +109,6 @@ enum class Case { AsTyped, Upper, Capitalise };
 struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
     friend bool operator==(const Rect&, const Rect&) = default;
-};
-
-// Colours as the list keeps them: -1 is the list's default.
-struct Colours {
-    long text = -1, background = -1, selectedText = -1, selectedBackground = -1;
-    friend bool operator==(const Colours&, const Colours&) = default;
 };
 
 struct ListColumn {

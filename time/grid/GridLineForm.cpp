@@ -16,6 +16,7 @@
 #include "platform/window/CodeLookup.h"
 #include "platform/window/FieldKeys.h"
 #include "platform/window/Form.h"
+#include "platform/window/ListRows.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/ARCUST.h"
 #include "suite/tesdata/EQCOST.h"
@@ -46,51 +47,12 @@ const std::string gridKindField = "?QDETAILTYPE", gridAccountField = "?QGLACCOUN
                   gridStateField = "?DEFAULTSTATE";
 constexpr const char* gridDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
-std::string placeText(std::string_view kind, std::string_view account, std::string_view job,
-                      std::string_view costCode, std::string_view changeOrder, std::string_view equipment,
-                      std::string_view category)
+HoursEnteredDays rowHours(std::string description, const GridRow& r, int days)
 {
-    if (clipView(kind) == "G/L Account")
-        return " (Account " + clip(account) + ")";
-    if (clipView(kind) == "Job") {
-        std::string t = " (Job " + clip(job) + " Code " + clip(costCode);
-        if (!clipView(changeOrder).empty())
-            t += " Change " + clip(changeOrder);
-        return t + ")";
-    }
-    if (clipView(kind) == "Equipment")
-        return " (Equipment " + clip(equipment) + " Code " + clip(category) + ")";
-    return "";
-}
-
-std::string placeOf(const PRTIMDET& l)
-{
-    return placeText(l.DETAILTYPE.view(), l.GLAccount.view(), l.JobID.view(), l.CostCode.view(),
-                     l.ChangeOrder.view(), l.EquipmentID.view(), l.CostCategory.view());
-}
-
-DupeRow rowHours(std::string description, const GridRow& r, int days)
-{
-    DupeRow d{std::move(description), {}};
+    HoursEnteredDays d{std::move(description), {}};
     for (int i = 0; i < days; ++i)
-        d.hours[i] = r.reg[i] + r.ovt[i] + r.prem[i];
+        d.hours[std::size_t(i)] = r.reg[std::size_t(i)] + r.ovt[std::size_t(i)] + r.prem[std::size_t(i)];
     return d;
-}
-
-// Adds a line's hours on `date` to the row of its place, made when there is none yet.
-void addToPlace(DupeList& list, const std::string& description, Date date, const Decimal& hours, Date end, int days)
-{
-    const long slot = days - 1 - (end.dayNumber() - date.dayNumber());
-    if (slot < 0 || slot >= days)
-        return;
-    auto it = std::find_if(list.rows.begin(), list.rows.end(),
-                           [&](const DupeRow& r) { return r.description == description; });
-    if (it == list.rows.end()) {
-        list.rows.push_back({description, {}});
-        it = list.rows.end() - 1;
-    }
-    it->hours[slot] += hours;
-    list.totals[slot] += hours;
 }
 
 // The line library's questions through the session's Ui; a check that names a field focuses it.
@@ -147,57 +109,34 @@ GridFormShape biWeeklyGridShape()
             .stateLookupFirst = true, .rereadCompany = true};
 }
 
-DupeList gridHoursAlreadyEntered(Session& s, const GridQueue& q, const GridRow& edited, Date end, int days,
-                                 bool changing)
+HoursEnteredRange gridHoursAlreadyEntered(Session& s, const GridQueue& q, const GridRow& edited, Date end,
+                                          int days, bool changing)
 {
-    DupeList list;
-    list.rows.push_back(rowHours("Current Timesheet" + placeOf(edited.line), edited, days));
+    HoursEnteredRange list;
+    list.rows.push_back(rowHours("Current Timesheet" + HoursEnteredPlace(edited.line, true), edited, days));
     for (std::size_t i = 0; i < q.rows.size(); ++i) {
         if (changing && i == q.current)
             continue;
-        list.rows.push_back(rowHours("Unposted Timesheet" + placeOf(q.rows[i].line), q.rows[i], days));
+        list.rows.push_back(rowHours("Unposted Timesheet" + HoursEnteredPlace(q.rows[i].line, true), q.rows[i], days));
     }
-    for (const DupeRow& r : list.rows)
+    for (const HoursEnteredDays& r : list.rows)
         for (int d = 0; d < days; ++d)
-            list.totals[d] += r.hours[d];
-
-    const TimesheetModule& m = timesheetModule(s);
-    const Date first = end - (days - 1);
-    PRTIMDETALIAS other(s);
-    other.EMPLOYEEID = edited.line.EMPLOYEEID;
-    setAt(other, PRTD::KEYEMPLOYEEID);
+            list.totals[std::size_t(d)] += r.hours[std::size_t(d)];
     // The grid's own lines are its rows: the file's copies of them are not counted twice.
-    while (next(other) == err::None && other.EMPLOYEEID == edited.line.EMPLOYEEID)
-        if (other.RecordType == 1 && other.Date_ >= first && other.Date_ <= end && !m.heldByGrid(other.DetailID) &&
-            !std::count(q.held.begin(), q.held.end(), other.DetailID))
-            addToPlace(list, "Unposted Timesheet" + placeOf(other), other.Date_,
-                       other.REGHOURS.value() + other.OVTHOURS.value() + other.PREMIUMHOURS.value(), end, days);
-
-    Alias<PRDETAIL> posted(s);
-    posted.Date_ = first;
-    setAt(posted, PRDET::KEYDATEJOB);
-    while (next(posted) == err::None && posted.Date_ <= end)
-        if (posted.EmployeeID == edited.line.EMPLOYEEID)
-            addToPlace(list,
-                       "Posted Timesheet" + placeText(posted.DetailType.view(), posted.GLAccount.view(),
-                                                      posted.JobID.view(), posted.CostCode.view(),
-                                                      posted.ChangeOrder.view(), posted.EquipmentID.view(),
-                                                      posted.CostCategory.view()),
-                       posted.Date_, posted.RegHours.value() + posted.OvtHours.value() + posted.PremiumHours.value(),
-                       end, days);
+    AddHoursEnteredOnDays(s, edited.line.EMPLOYEEID, gridDay(end, days, 1), days, q.held, list);
     return list;
 }
 
-void refreshGridCurrentHours(DupeList& list, const GridRow& edited, int days)
+void refreshGridCurrentHours(HoursEnteredRange& list, const GridRow& edited, int days)
 {
     if (list.rows.empty())
         return;
-    DupeRow& current = list.rows.front();
+    HoursEnteredDays& current = list.rows.front();
     for (int d = 0; d < days; ++d)
-        list.totals[d] -= current.hours[d];
-    current = rowHours("Current Timesheet" + placeOf(edited.line), edited, days);
+        list.totals[std::size_t(d)] -= current.hours[std::size_t(d)];
+    current = rowHours("Current Timesheet" + HoursEnteredPlace(edited.line, false), edited, days);
     for (int d = 0; d < days; ++d)
-        list.totals[d] += current.hours[d];
+        list.totals[std::size_t(d)] += current.hours[std::size_t(d)];
 }
 
 std::size_t duplicateGridRow(const GridQueue& q, const PRTIMDET& edited, bool changing)
@@ -278,7 +217,7 @@ void GridLineForm::run()
     GridRowChecks checks(s, w);
     std::string customerName, defaultState, equipmentUsed, pieceUnit;
     Decimal totalReg, totalOvt, totalPrem;
-    DupeList dupes;
+    HoursEnteredRange dupes;
 
     // --- The window. ---
     std::vector<std::string> kinds = {"G/L Account", "Job", "Equipment"};
@@ -349,15 +288,18 @@ void GridLineForm::run()
     w.button("?HELP", "&Help");
     w.button("?EXPAND", ">>", [&] { togglePanel(); });
     w.prompt("Hours Entered for This Range of Dates", "?DupeHeading");
-    auto& dupeList = w.add(ControlType::List, "?DUPELIST");
-    dupeList.columns.push_back({.header = "Description of Entered Time", .width = days == 7 ? 215 : 174, .picture = "@s70"});
+    // DupeListQ: the description, one hours column per day (headed by its date as the days are laid) and a
+    // blank column; the row being edited stays first, so the list is never sorted.
+    std::vector<ListRows::Column> dupeColumns{
+        {.header = "Description of Entered Time", .width = days == 7 ? 215 : 174, .sortable = false}};
+    for (int i = 0; i < days; ++i)
+        dupeColumns.push_back({.picture = "@n-7.2", .width = days == 7 ? 28 : 25, .sortable = false});
+    dupeColumns.push_back({.width = 10, .sortable = false});
+    ListRows dupeList(w, "?DUPELIST", std::move(dupeColumns));
     std::array<Decimal, 14> dupeTotals{};
     w.prompt("Totals", "?DupeTotalsPrompt");
-    for (int i = 0; i < days; ++i) {
-        dupeList.columns.push_back({.width = days == 7 ? 28 : 25, .picture = "@n-7.2"});
+    for (int i = 0; i < days; ++i)
         w.text("?TOTALDUPE" + std::to_string(i + 1), dupeTotals[i]).picture = "@n-9.2";
-    }
-    dupeList.columns.push_back({.width = 10});
 
     auto show = [&](std::initializer_list<std::string> uses, bool on) {
         for (const std::string& use : uses)
@@ -378,7 +320,7 @@ void GridLineForm::run()
                 box.hide(false);
             }
             dayDates[i] = std::to_string(date.month()) + "/" + std::to_string(date.day());
-            dupeList.columns[i + 1].header = dayDates[i];
+            dupeList.control().columns[std::size_t(i) + 1].header = dayDates[i];
         }
     };
 
@@ -389,14 +331,15 @@ void GridLineForm::run()
         totalPrem = sumOf(row.prem, days);
     };
     auto fillDupes = [&] {
-        dupeList.rows.clear();
-        for (const DupeRow& r : dupes.rows) {
-            ListRow cells{Cell{r.description}};
+        dupeList.clear();
+        for (const HoursEnteredDays& r : dupes.rows) {
+            ListRows::Row row{.values = {r.description}};
             for (int i = 0; i < days; ++i)
-                cells.push_back(Cell{r.hours[i].toString()});
-            cells.push_back(Cell{});
-            dupeList.rows.push_back(std::move(cells));
+                row.values.push_back(r.hours[std::size_t(i)]);
+            row.values.push_back(std::string());
+            dupeList.add(std::move(row));
         }
+        dupeList.show();
         for (int i = 0; i < days; ++i) {
             dupeTotals[i] = dupes.totals[i];
             // More than a day's hours stand out.

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
+#include "time/lines/TimesheetLines.h"
 
 namespace tespr {
 
@@ -29,18 +30,10 @@ GridFormShape biWeeklyGridShape();
 
 // The list of hours the row's employee already has on the grid's days: the row being edited first, the
 // grid's other rows, then the unposted lines of other timesheets and the posted lines, one row per place.
-struct DupeRow {
-    std::string description;                // 70
-    std::array<Decimal, 14> hours{};
-};
-struct DupeList {
-    std::vector<DupeRow> rows;
-    std::array<Decimal, 14> totals{};
-};
-DupeList gridHoursAlreadyEntered(Session& s, const GridQueue& q, const GridRow& edited, Date end, int days,
-                                 bool changing);
-// The first row again from the row being edited; the totals follow.
-void refreshGridCurrentHours(DupeList& list, const GridRow& edited, int days);
+HoursEnteredRange gridHoursAlreadyEntered(Session& s, const GridQueue& q, const GridRow& edited, Date end,
+                                          int days, bool changing);
+// The first row again from the row being edited (its place without the change order); the totals follow.
+void refreshGridCurrentHours(HoursEnteredRange& list, const GridRow& edited, int days);
 
 // The other row of the grid that the edited row would merge with on write-back; none (rows.size()) when it
 // is a distribution of its own. In change mode the row being changed is not compared with itself.

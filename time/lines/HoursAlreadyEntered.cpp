@@ -1,4 +1,7 @@
 // The hours a line's employee already has on the line's date, and the user's choice to see them.
+#include <algorithm>
+#include <functional>
+
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
@@ -39,7 +42,35 @@ std::string lineText(const PRTIMDET& l, bool withChangeOrder)
 
 Decimal lineHours(const PRTIMDET& l) { return l.REGHOURS.value() + l.OVTHOURS.value() + l.PREMIUMHOURS.value(); }
 
+// Each line of hours already entered on the days first .. last: the employee's unposted lines in the file
+// (not those `skip` names, nor those a grid holds: its rows stand for them), then the posted lines.
+void walkHoursEntered(Session& s, std::uint16_t employee, Date first, Date last,
+                      const std::function<bool(std::uint32_t)>& skip,
+                      const std::function<void(std::string, Date, Decimal)>& take)
+{
+    const TimesheetModule& m = timesheetModule(s);
+    PRTIMDETALIAS other(s);
+    other.EMPLOYEEID = employee;
+    setAt(other, PRTD::KEYEMPLOYEEID);
+    while (next(other) == err::None && other.EMPLOYEEID == employee)
+        if (other.Date_ >= first && other.Date_ <= last && !skip(other.DetailID) && !m.heldByGrid(other.DetailID))
+            take("Unposted Timesheet" + lineText(other, true), other.Date_, lineHours(other));
+
+    Alias<PRDETAIL> posted(s);
+    posted.Date_ = first;
+    setAt(posted, PRDET::KEYDATEJOB);
+    while (next(posted) == err::None && posted.Date_ <= last)
+        if (posted.EmployeeID == employee)
+            take("Posted Timesheet" + distributionText(posted.DetailType.view(), posted.GLAccount.view(),
+                                                       posted.JobID.view(), posted.CostCode.view(),
+                                                       posted.ChangeOrder.view(), posted.EquipmentID.view(),
+                                                       posted.CostCategory.view()),
+                 posted.Date_, posted.RegHours.value() + posted.OvtHours.value() + posted.PremiumHours.value());
+}
+
 } // namespace
+
+std::string HoursEnteredPlace(const PRTIMDET& line, bool withChangeOrder) { return lineText(line, withChangeOrder); }
 
 void ShowHoursAlreadyEntered(Session& s)
 {
@@ -47,29 +78,37 @@ void ShowHoursAlreadyEntered(Session& s)
     TimesheetModule& m = timesheetModule(s);
     m.hoursEntered.clear();
     m.hoursEntered.push_back({"Current Timesheet" + lineText(line, true), lineHours(line)});
-
-    PRTIMDETALIAS other(s);
-    other.EMPLOYEEID = line.EMPLOYEEID;
-    setAt(other, PRTD::KEYEMPLOYEEID);
-    while (next(other) == err::None && other.EMPLOYEEID == line.EMPLOYEEID)
-        if (other.Date_ == line.Date_ && other.DetailID != line.DetailID && !m.heldByGrid(other.DetailID))
-            m.hoursEntered.push_back({"Unposted Timesheet" + lineText(other, true), lineHours(other)});
-
-    Alias<PRDETAIL> posted(s);
-    posted.Date_ = line.Date_;
-    setAt(posted, PRDET::KEYDATEJOB);
-    while (next(posted) == err::None && posted.Date_ == line.Date_)
-        if (posted.EmployeeID == line.EMPLOYEEID)
-            m.hoursEntered.push_back(
-                {"Posted Timesheet" + distributionText(posted.DetailType.view(), posted.GLAccount.view(),
-                                                       posted.JobID.view(), posted.CostCode.view(),
-                                                       posted.ChangeOrder.view(), posted.EquipmentID.view(),
-                                                       posted.CostCategory.view()),
-                 posted.RegHours.value() + posted.OvtHours.value() + posted.PremiumHours.value()});
-
+    walkHoursEntered(s, line.EMPLOYEEID, line.Date_, line.Date_,
+                     [id = std::uint32_t(line.DetailID)](std::uint32_t other) { return other == id; },
+                     [&m](std::string description, Date, Decimal hours) {
+                         m.hoursEntered.push_back({std::move(description), hours});
+                     });
     m.hoursEnteredTotal = Decimal(0);
     for (const HoursEnteredRow& row : m.hoursEntered)
         m.hoursEnteredTotal = m.hoursEnteredTotal + row.hours;
+}
+
+void HoursEnteredRange::add(const std::string& description, int day, const Decimal& hours)
+{
+    auto it = std::find_if(rows.begin(), rows.end(),
+                           [&](const HoursEnteredDays& r) { return r.description == description; });
+    if (it == rows.end()) {
+        rows.push_back({description, {}});
+        it = rows.end() - 1;
+    }
+    it->hours[std::size_t(day)] += hours;
+    totals[std::size_t(day)] += hours;
+}
+
+void AddHoursEnteredOnDays(Session& s, std::uint16_t employee, Date first, int days,
+                           const std::vector<std::uint32_t>& skip, HoursEnteredRange& list)
+{
+    walkHoursEntered(
+        s, employee, first, first + (days - 1),
+        [&skip](std::uint32_t id) { return std::find(skip.begin(), skip.end(), id) != skip.end(); },
+        [&](std::string description, Date date, Decimal hours) {
+            list.add(description, static_cast<int>(date.dayNumber() - first.dayNumber()), hours);
+        });
 }
 
 void RefreshCurrentHoursEntry(Session& s)

@@ -3,6 +3,7 @@
 // the line forms read and adjust the open timesheet's totals.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -138,6 +139,26 @@ bool PickLineChangeOrder(Session& s, LineDescriptions& d);
 LineFollowUps ChangeOrderAfterCostCode(Session& s, LineDescriptions& d);
 // The hours the line's employee has on the line's date: this line, unposted and posted lines.
 void ShowHoursAlreadyEntered(Session& s);
+struct PRTIMDET;
+// Where a line's hours go as the list of hours entered shows it: " (Account 5000)", " (Job 100 Code 123L
+// Change 7)", " (Equipment D9 Code FUEL)"; the current line's refreshed entry leaves the change order out.
+std::string HoursEnteredPlace(const PRTIMDET& line, bool withChangeOrder);
+// The hours already entered over a range of days (up to 14), one row per place with its hours of each day.
+struct HoursEnteredDays {
+    std::string description;                // 70
+    std::array<Decimal, 14> hours{};
+};
+struct HoursEnteredRange {
+    std::vector<HoursEnteredDays> rows;
+    std::array<Decimal, 14> totals{};        // of each day over all rows
+    // Adds `hours` of day `day` (from 0) to the row of `description`, made at the end when there is none.
+    void add(const std::string& description, int day, const Decimal& hours);
+};
+// Adds to `list` the employee's unposted lines dated `first` to `first` + `days` - 1 (the lines of `skip`
+// and the lines a grid holds left out) and then the posted lines of those days, each under its place as
+// ShowHoursAlreadyEntered describes it.
+void AddHoursEnteredOnDays(Session& s, std::uint16_t employee, Date first, int days,
+                           const std::vector<std::uint32_t>& skip, HoursEnteredRange& list);
 // The first entry of the hours list rebuilt from the line being edited.
 void RefreshCurrentHoursEntry(Session& s);
 // A total above eight hours is shown in red.

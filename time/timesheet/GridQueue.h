@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/Colours.h"
 #include "suite/tesdata/PRTIMDET.h"
 
 namespace tespr {
@@ -28,7 +29,8 @@ struct GridRow {
     // What the list shows: three stacked texts and the rates (0 for a user who may not see pay).
     std::string distribution, distribution2, distribution3;
     double regRated = 0, ovtRated = 0, premRated = 0;
-    long background = -1;                // row colour; -1 the list's default
+    // Colours of the list's cells: the texts, the rates, then each day's hours.
+    std::array<Colours, 2 + gridMaxDays> colours{};
 };
 
 struct GridQueue {
@@ -74,7 +76,8 @@ struct GridHeaders {
     std::array<std::string, 14> biWeeklyNames, biWeeklyDates;
 };
 GridHeaders SetGridHeaders(Date end);
-// Greenbar: rows at odd positions (1st, 3rd, ...) take `greenbar`, the others -1.
+// Greenbar: every cell of the rows at odd positions (1st, 3rd, ...) takes `greenbar` as background, of the
+// others -1; the cells' other colours stay.
 void ColourGridRows(GridQueue& q, long greenbar);
 
 } // namespace tespr

@@ -33,7 +33,8 @@ GridHeaders SetGridHeaders(Date end)
 void ColourGridRows(GridQueue& q, long greenbar)
 {
     for (std::size_t i = 0; i < q.rows.size(); ++i)
-        q.rows[i].background = i % 2 == 0 ? greenbar : -1;
+        for (Colours& c : q.rows[i].colours)
+            c.background = i % 2 == 0 ? greenbar : -1;
 }
 
 struct TimesheetGrid {
@@ -224,7 +225,7 @@ ListRows::Row gridListRow(const GridRow& r, int days)
     for (int d = 0; d < days; ++d)
         row.texts.push_back(cell(r.reg[d], r.ovt[d], r.prem[d]));
     row.values.assign(row.texts.begin(), row.texts.end());
-    row.colours.background = r.background;
+    row.cellColours.assign(r.colours.begin(), r.colours.begin() + 2 + days);
     return row;
 }
 

@@ -58,6 +58,21 @@ TEST_F(HandList, ShowsValuesThroughPicturesShadedAsBrowsesAre)
     EXPECT_EQ(rows.control().rows[1][0].colours.background, 7);
 }
 
+TEST_F(HandList, EachCellKeepsItsOwnColoursWhereverTheRowIsSorted)
+{
+    rows.add({.values = {std::string("Smith"), std::int64_t(9)}});
+    rows.add({.values = {std::string("Adams"), std::int64_t(1)},
+              .colours = {.text = 5},
+              .cellColours = {{.background = 0xFF}, {.text = 0xFF00, .selectedText = 3}}});
+    rows.sort("+COL2");
+    const auto& adams = rows.control().rows[0];
+    EXPECT_EQ(adams[0].text, "Adams");
+    EXPECT_EQ(adams[0].colours, (Colours{.background = 0xFF}));             // its own background, not the shading
+    EXPECT_EQ(adams[1].colours, (Colours{.text = 0xFF00, .background = 42, .selectedText = 3}));
+    EXPECT_EQ(adams[2].colours, (Colours{.text = 5, .background = 42}));    // past its own: the row's
+    EXPECT_EQ(rows.control().rows[1][0].colours, Colours{});
+}
+
 TEST_F(HandList, SortsByValueKeepingTheHighlightedRow)
 {
     const struct {

@@ -44,7 +44,7 @@ TEST_F(GridHoursEntered, ListsEachPlaceOnceWithItsHoursByDay)
     posted.RegHours = Decimal(4);
     c.add(posted);
 
-    const DupeList l = gridHoursAlreadyEntered(s, q, edited, end, 7, false);
+    const HoursEnteredRange l = gridHoursAlreadyEntered(s, q, edited, end, 7, false);
     ASSERT_EQ(l.rows.size(), 3u);
     EXPECT_EQ(l.rows[0].description, "Current Timesheet (Account 6000)");
     EXPECT_EQ(l.rows[0].hours[0], Decimal(3));

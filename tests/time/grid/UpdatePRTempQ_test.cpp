@@ -318,6 +318,54 @@ TEST_F(GridLineForms, BiWeeklyCoversFourteenDaysWithCodesAndEquipment)
     EXPECT_EQ(r.date[0], end - 13);
 }
 
+// The panel's list: the row being edited first, the grid's other rows, then the lines of other timesheets,
+// each day under its date; the first row follows the hours typed, the day totals too (red above 8).
+TEST_F(GridLineForms, ThePanelListsTheHoursOfTheGridsDays)
+{
+    q.rows.push_back(row("6000", 1, "7"));
+    PRTIMDET elsewhere = line(end - 6, "1");
+    elsewhere.TIMESHEETID = 2;
+    store(elsewhere);
+    using Texts = std::vector<std::string>;
+    auto rowTexts = [](Window& w, std::size_t r) {
+        Texts out;
+        for (const Cell& c : w.control("?DUPELIST").rows.at(r))
+            out.push_back(c.text);
+        return out;
+    };
+    ui.on("UpdatePRTempQ")
+        .type("?QGLACCOUNT", "5000")
+        .type("?QREGHOURS1", "2")
+        .press("?EXPAND")
+        .check([&](Window& w) {
+            const Control& l = w.control("?DUPELIST");
+            EXPECT_FALSE(l.hidden);
+            ASSERT_EQ(l.columns.size(), 9u);
+            EXPECT_EQ(l.columns[0].header, "Description of Entered Time");
+            EXPECT_EQ(l.columns[1].header, "1/5");
+            EXPECT_EQ(l.columns[7].header, "1/11");
+            ASSERT_EQ(l.rows.size(), 3u);
+            EXPECT_EQ(rowTexts(w, 0)[0], "Current Timesheet (Account 5000)");
+            EXPECT_EQ(rowTexts(w, 0)[1], "   2.00");
+            EXPECT_EQ(rowTexts(w, 1)[0], "Unposted Timesheet (Account 6000)");
+            EXPECT_EQ(rowTexts(w, 1)[1], "   7.00");
+            EXPECT_EQ(rowTexts(w, 2)[0], "Unposted Timesheet (Account 5000)");
+            EXPECT_EQ(rowTexts(w, 2)[1], "   1.00");
+            EXPECT_EQ(rowTexts(w, 2)[8], "");
+            EXPECT_EQ(shown(w, "?TOTALDUPE1"), "10.00");
+            EXPECT_EQ(w.control("?TOTALDUPE1").colours.text, 0x0000FF);
+            EXPECT_EQ(w.control("?TOTALDUPE2").colours.text, -1);
+        })
+        .type("?QREGHOURS1", "0")
+        .check([&](Window& w) {
+            EXPECT_EQ(rowTexts(w, 0)[1], "   0.00");
+            EXPECT_EQ(shown(w, "?TOTALDUPE1"), "8.00");
+            EXPECT_EQ(w.control("?TOTALDUPE1").colours.text, -1);
+        })
+        .press("?Cancel");
+    open(UpdatePRTempQ, 'I');
+}
+
 TEST_F(GridLineForms, ARowEditedOnTheWeeklyTabIsWrittenBack)
 {
     // The timesheet form opens the form by the name it is registered under.

@@ -23,6 +23,7 @@ struct GridTabs : GridFixture {
                 q.buffer.line.GLAccount = "6000";
                 q.buffer.line.REGRATE = 10;
                 q.buffer.reg[1] = Decimal(4);
+                q.buffer.colours[3].text = 0xFF;     // Monday's hours in red
                 SetTempQTexts(x, q.buffer, true);
                 q.rows.push_back(q.buffer);
             } else {
@@ -44,6 +45,7 @@ struct GridTabs : GridFixture {
 
 TEST_F(GridTabs, WeekEditedOnTheGridAndWrittenBack)
 {
+    s.LISTBOXGREENBAR = 0xCCFFCC;
     store(line(end - 6, "8"));
     load(1);
     ui.answerPopup(3);
@@ -61,7 +63,13 @@ TEST_F(GridTabs, WeekEditedOnTheGridAndWrittenBack)
         })
         .press("?ADD:2")
         .check([this](Window& w) {
-            EXPECT_EQ(w.control("?LIST:2").rows.size(), 2u);
+            const auto& rows = w.control("?LIST:2").rows;
+            ASSERT_EQ(rows.size(), 2u);
+            // Greenbar on every cell of the first row; the second keeps its own red Monday.
+            for (const Cell& c : rows[0])
+                EXPECT_EQ(c.colours.background, 0xCCFFCC);
+            EXPECT_EQ(rows[1][3].colours, (Colours{.text = 0xFF}));
+            EXPECT_EQ(rows[1][2].colours, Colours{});
             EXPECT_EQ(shown(w, "?GTREGHOURS"), "12.00");   // the held line is not counted twice
             EXPECT_EQ(lines().size(), 1u);                   // nothing written while the grid is open
         })
