@@ -203,12 +203,11 @@ void UpdateHCheckDist(Session& s)
     wireLineDistribution(s, w, PRTD, d, checks, distribution,
                          {.costCodeVariant = lineVariant::handCheck(), .importantNotes = true,
                           .changed = [&] { describeLine(); }});
-    // A cost code accepted on a new line brings the job's prevailing rates, and the rate texts follow.
+    // A cost code accepted on a new line has brought the job's codes and prevailing rates (a saved line
+    // keeps its own): the rate texts follow.
     w.onAccepted(hcCostCode, [&] {
-        if (w.request() == InsertRecord && !PRTD.CostCode.empty()) {
-            ApplyPrevailingRates(s, PRTD, lineVariant::handCheck());
+        if (w.request() == InsertRecord && !PRTD.CostCode.empty())
             rateTexts();
-        }
         return Proceed;
     }, false);
     for (const std::string& field : {hcJob, hcAccount, hcCostCode, hcEquipment, hcCategory})

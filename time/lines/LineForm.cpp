@@ -331,7 +331,7 @@ void wireLineDistribution(Session& s, FormWindow& w, PRTIMDET& PRTD, LineDescrip
                           [&PRTD](Session& x) { return exists(x, JCC::KEYJOBCODETYPE, PRTD.JobID, PRTD.CostCode); },
                           [&PRTD](Session& x) { PRTD.CostCode = x.buffer<JCCOST>().COSTCODE; }));
     w.onAccepted(f.costCode, [&s, &w, &PRTD, &d, &checks, f, how, changed] {
-        if (!CheckLineCostCode(s, PRTD, checks, how.costCodeVariant, true))
+        if (!CheckLineCostCode(s, PRTD, checks, how.costCodeVariant, true, w.request() != InsertRecord))
             return Refuse;
         lineFollowUp(w, f, ChangeOrderAfterCostCode(s, d));
         if (!PRTD.CostCode.empty()) {

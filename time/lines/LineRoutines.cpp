@@ -80,6 +80,8 @@ LineRuleVariant handCheck()
 {
     LineRuleVariant v;
     v.readStateRates = false;
+    v.copyBillingCraft = false;
+    v.costCodeDefaultsOnChange = false;
     return v;
 }
 } // namespace lineVariant
@@ -244,7 +246,8 @@ void ApplyEmployeeLineDefaults(Session& s, PRTIMDET& line, const LineRuleVariant
         line.PREMIUMRATE = PRE.PremiumRate;
     if (v.setEmployeeId)
         line.EMPLOYEEID = PRE.EmployeeID;
-    line.BillingCraftCode = PRE.BillingCraftCode;
+    if (v.copyBillingCraft)
+        line.BillingCraftCode = PRE.BillingCraftCode;
     if (v.setCertified && !timesheetModule(s).ignoreDefaultCertified)
         line.CertID = PRE.Certified;
     if (v.applyShift && records<PRSHIFT>(s) > 0) {

@@ -193,7 +193,8 @@ bool CheckLineEquipment(Session& s, PRTIMDET& line, LineCheckWindow& w, bool usa
     return false;
 }
 
-bool CheckLineCostCode(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineRuleVariant& v, bool remember)
+bool CheckLineCostCode(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineRuleVariant& v, bool remember,
+                       bool existingLine)
 {
     auto& JCC = s.buffer<JCCOST>();
     clear(On<JCCOST>(s));
@@ -208,7 +209,7 @@ bool CheckLineCostCode(Session& s, PRTIMDET& line, LineCheckWindow& w, const Lin
     }
     if (remember && s.buffer<PRBATCH>().REMEMBERJOBID != 0)
         timesheetModule(s).lastJobAndCostCode = line.JobID.padded() + line.CostCode.padded();
-    if (!line.CostCode.empty())
+    if (!line.CostCode.empty() && (v.costCodeDefaultsOnChange || !existingLine))
         ApplyCostCodeDefaults(s, line, v);
     return true;
 }

@@ -192,8 +192,11 @@ struct LineRuleVariant {
     bool readStateRates = true;         // the handwritten-check line does not read the state rate records
     bool unempOnlyWhenChanged = true;   // the job line re-reads the unemployment state also when unchanged
     bool copyPremiumRate = false;       // the grid row also takes the employee's premium rate
+    bool copyBillingCraft = true;       // the handwritten-check line leaves its billing craft as it is
     // Cost-code defaults.
     bool readCostCode = true;           // the salary and job lines have just read the cost code themselves
+    bool costCodeDefaultsOnChange = true; // the handwritten-check line takes them on a new line only: a cost
+                                          // code changed on a saved line keeps the line's codes and rates
     bool piecework = true;              // only the daily form and the grid have the piecework step
     bool fringeAroundDefaults = false;  // the grid applies the fringe table rates after the defaults and again
                                         // when the prevailing step changed the table
@@ -284,9 +287,10 @@ bool CheckLineJob(Session& s, PRTIMDET& line, LineCheckWindow& w);
 // inactive one is kept only when the user says so. False: cleared and focused.
 bool CheckLineEquipment(Session& s, PRTIMDET& line, LineCheckWindow& w, bool usageLog = false);
 // An accepted cost code: an inactive one is refused; otherwise it is remembered for the next line (when the
-// batch remembers jobs and `remember`) and gives the line its defaults.
+// batch remembers jobs and `remember`) and gives the line its defaults, on a line already saved
+// (`existingLine`) only when the variant takes them on change.
 bool CheckLineCostCode(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineRuleVariant& v = {},
-                       bool remember = true);
+                       bool remember = true, bool existingLine = false);
 bool CheckLineAccount(Session& s, PRTIMDET& line, LineCheckWindow& w);
 
 // The checks of OK: earnings are recomputed first, so the budget question and the save see the line's

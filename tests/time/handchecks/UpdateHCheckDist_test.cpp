@@ -12,6 +12,9 @@
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/ARINVC.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCOST.h"
+#include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/JCWAGE.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
@@ -42,9 +45,16 @@ struct HandCheckDistribution : ::testing::Test {
         e.RegularRate = 20.125;
         e.OvertimeRate = 30;
         e.TaxState = "NV";
+        e.BillingCraftCode = "BC1";
         c.add(e);
         c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = checkEnd, .TimesheetID = 5, .TYPE = "H"});
         c.add(GLMASTER{.Account = "5000", .Description = "Shop Labor"});
+        c.add(JCHEADER{.JOBID = "300", .JOBNAME = "Courthouse", .Active = 1, .CertifiedJob = 1, .TaxState = "CA"});
+        c.add(JCCOST{.RECORDID = "300       123       L", .JOBID = "300", .COSTCODE = "123L", .DESCRIPTION = "Forms",
+                     .CERTID = "CARP"});
+        c.add(JCCOST{.RECORDID = "300       456       L", .JOBID = "300", .COSTCODE = "456L", .DESCRIPTION = "Pour"});
+        c.add(JCWAGE{.JOBID = "300", .CERTID = "CARP", .REGULARRATE = 31, .OVERTIMERATE = 46.5});
+        s.COSTCODELEN = 3;
         c.add(ARINVC{.CommissionID = 1, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("500.00")});
         c.add(ARINVC{.CommissionID = 2, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("80.00")});
         c.add(ARINVC{.CommissionID = 3, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("30.00")});
@@ -131,6 +141,63 @@ TEST_F(HandCheckDistribution, InsertPaysHoursTimesTheEmployeesRateToTheCent)
     EXPECT_EQ(Decimal(saved[0].RegEarnings), Decimal("161.00"));
     EXPECT_EQ(Decimal(saved[0].OvtEarnings), Decimal("45.00"));
     EXPECT_EQ(Decimal(saved[0].AMOUNT), Decimal("206.00"));
+}
+
+TEST_F(HandCheckDistribution, ACostCodeOnANewLineBringsTheJobsCraftAndPrevailingRatesButNoBillingCraft)
+{
+    ui.on(distForm)
+        .choose("?PRTD:DETAILTYPE", "Job")
+        .type("?PRTD:JobID", "300")
+        .type("?PRTD:CostCode", "123")   // completed to 123L
+        .check([](Window& w) { EXPECT_EQ(w.control("?OVTRATESTRING").display(), "Rate: 46.50/hr"); })
+        .type("?PRTD:REGHOURS", "8")
+        .press("?OK");
+    EXPECT_EQ(open(InsertRecord), RequestCompleted);
+    const auto saved = lines();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].CostCode, "123L");
+    EXPECT_EQ(saved[0].CertID, "CARP");
+    EXPECT_EQ(saved[0].State, "CA");
+    EXPECT_DOUBLE_EQ(saved[0].REGRATE, 31);
+    EXPECT_DOUBLE_EQ(saved[0].OVTRATE, 46.5);
+    EXPECT_EQ(Decimal(saved[0].AMOUNT), Decimal("248.00"));
+    EXPECT_EQ(saved[0].BillingCraftCode, "");
+}
+
+TEST_F(HandCheckDistribution, ASavedLineKeepsItsRatesAndCodesWhenItsCostCodeChanges)
+{
+    PRTIMDET l{.TIMESHEETID = 5, .RecordType = 2, .DETAILTYPE = "Job", .JobID = "300", .CostCode = "456L"};
+    l.EMPLOYEEID = 7;
+    l.REGRATE = 22.5;
+    l.OVTRATE = 33.75;
+    l.REGHOURS = Decimal(2);
+    l.AMOUNT = Decimal(45);
+    l.State = "NV";
+    l.BillingCraftCode = "B2";
+    const ULong id = c.add(l).DetailID;
+    ui.on(distForm)
+        .type("?PRTD:CostCode", "123")
+        .press("?OK");
+    EXPECT_EQ(open(ChangeRecord, id), RequestCompleted);
+    auto saved = lines();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].CostCode, "123L");
+    EXPECT_EQ(saved[0].CertID, "");
+    EXPECT_EQ(saved[0].State, "NV");
+    EXPECT_DOUBLE_EQ(saved[0].REGRATE, 22.5);
+    EXPECT_DOUBLE_EQ(saved[0].OVTRATE, 33.75);
+
+    // Turned to an account, the line goes back to the employee's codes and rates; its billing craft stays.
+    ui.on(distForm)
+        .choose("?PRTD:DETAILTYPE", "G/L Account")
+        .type("?PRTD:GLAccount", "5000")
+        .press("?OK");
+    EXPECT_EQ(open(ChangeRecord, id), RequestCompleted);
+    saved = lines();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_DOUBLE_EQ(saved[0].REGRATE, 20.125);
+    EXPECT_DOUBLE_EQ(saved[0].OVTRATE, 30);
+    EXPECT_EQ(saved[0].BillingCraftCode, "B2");
 }
 
 TEST_F(HandCheckDistribution, OkRefusesABlankDistributionNoAmountAndHoursAgainstTheAmountsSign)
