@@ -60,6 +60,8 @@ void UpdateHCheckDist(Session& s)
     clear(company);
     setStored(On<SYSTEMS>(company));
     next(company);
+    // Opened from the batch, not from a timesheet form: the line reads the company's prevailing-rate source.
+    tm.prevailingWageSource = company.PAYRATEDEFAULT == 1 ? 'C' : 'J';
     const bool tracksPremium = company.TRACKPREMIUM == 1;
     const bool tracksChangeOrders = company.TrackChangeOrders == 1;
     Alias<USERFILE> user(s);

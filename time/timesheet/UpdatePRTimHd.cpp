@@ -187,6 +187,8 @@ void UpdatePRTimHd(Session& s)
     clear(On<SYSTEMS>(s));
     setStored(On<SYSTEMS>(s));
     next(On<SYSTEMS>(s));
+    // The line forms this form opens take the prevailing rates from the company's chosen source.
+    timesheetModule(s).prevailingWageSource = SYS.PAYRATEDEFAULT == 1 ? 'C' : 'J';
     Alias<USERFILE> user(s);
     user.USERID = s.USERID;
     const bool seesPay = get(user, USR::KEYUSERID) == err::None && user.ViewPayAmounts != 0;

@@ -270,6 +270,25 @@ TEST_F(TimesheetWindow, ChangeViewAndDelete)
     EXPECT_TRUE(lines().empty());
 }
 
+TEST_F(TimesheetWindow, TheCompanysPrevailingRateSourceReachesTheLineForms)
+{
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
+    for (Byte setting : {Byte(1), Byte(0)}) {
+        Alias<SYSTEMS> sys(s);
+        clear(sys);
+        setStored(On<SYSTEMS>(sys));
+        ASSERT_EQ(next(On<SYSTEMS>(sys)), err::None);
+        sys.PAYRATEDEFAULT = setting;
+        ASSERT_EQ(put(sys), err::None);
+        timesheetModule(s).prevailingWageSource = '?';
+        load(h.TimesheetID);
+        char seen = 0;
+        ui.on("UpdatePRTimHd").call([&] { seen = timesheetModule(s).prevailingWageSource; }).press("?Cancel");
+        run(ViewRecord);
+        EXPECT_EQ(seen, setting == 1 ? 'C' : 'J');
+    }
+}
+
 TEST_F(TimesheetWindow, LineDeleteAsksAndRemovesTheLine)
 {
     auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
