@@ -11,6 +11,7 @@
 #include "suite/tesdata/JCWAGE.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PROTHER.h"
 #include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
@@ -74,6 +75,7 @@ LineRuleVariant otherPay()
     v.applyShift = false;
     v.setCertified = false;
     v.piecework = false;
+    v.payTypeCodesWin = true;
     return v;
 }
 LineRuleVariant handCheck()
@@ -104,6 +106,23 @@ JCHEADER& lineJob(Session& s, const PRTIMDET& line)
     }
     return JCH;
 }
+
+// The other-pay line's pay type; false when the line names none or one since removed.
+bool linePayType(Session& s, const PRTIMDET& line, PROTHER& out)
+{
+    if (line.OtherPayID == 0)
+        return false;
+    Alias<PROTHER> p(s);
+    clear(p);
+    p.RECORDID = line.OtherPayID;
+    if (get(p, PRO::KEYRECORDID) != err::None)
+        return false;
+    out = p;
+    return true;
+}
+
+// The pay-type form stores its "None" state as "No".
+bool stateNamed(const Str<2>& state) { return !state.empty() && !(state == "No"); }
 
 // The line routines read the state rates through the files' buffers, leaving them on the rows read.
 constexpr StateRateRead routineRates{.fileBuffer = true};
@@ -219,27 +238,53 @@ void LookupStateRates(Session& s, PRTIMDET& line, const LineRuleVariant& v)
     LookupUnemploymentRates(s, line, v);
 }
 
+void ApplyPayTypeExemptions(PRTIMDET& line, const PROTHER& pro)
+{
+    const bool nonTaxable = pro.TIMESHEETTYPE == 4;
+    if (nonTaxable || pro.EXEMPTWCOMP == 1) {
+        line.WCID.clear();
+        line.WCState.clear();
+    }
+    if (nonTaxable || pro.EXEMPTLIABILITY == 1) {
+        line.LiabID.clear();
+        line.LBState.clear();
+    }
+}
+
 void ApplyEmployeeLineDefaults(Session& s, PRTIMDET& line, const LineRuleVariant& v)
 {
     const auto& PRE = s.buffer<PREMP>();
     const StateRateRead missing = v.zeroMissingStateRates ? routineRatesZeroed : routineRates;
-    line.WCID = PRE.WComp;
-    line.WCState = PRE.WCompState;
+    // Where the other-pay line's pay type names a code, the employee's does not replace it.
+    PROTHER pro{};
+    const bool payType = v.payTypeCodesWin && linePayType(s, line, pro);
+    auto mine = [&](bool payTypeHasIt) { return !payType || !payTypeHasIt; };
+    if (mine(!pro.WCompCode.empty()))
+        line.WCID = PRE.WComp;
+    if (mine(stateNamed(pro.WCSTATE)))
+        line.WCState = PRE.WCompState;
     if (v.readStateRates)
         readCompensationRates(s, line, missing);
-    line.LiabID = PRE.Liability;
-    line.LBState = PRE.LBState;
+    if (mine(!pro.LiabCode.empty()))
+        line.LiabID = PRE.Liability;
+    if (mine(stateNamed(pro.LBSTATE)))
+        line.LBState = PRE.LBState;
     if (v.readStateRates)
         readLiabilityRates(s, line, missing);
-    if (!v.unempOnlyWhenChanged || !(line.UnempState == PRE.UnempState.view())) {
+    if (mine(stateNamed(pro.UNEMPSTATE)) &&
+        (!v.unempOnlyWhenChanged || !(line.UnempState == PRE.UnempState.view()))) {
         line.UnempState = PRE.UnempState;
         if (v.readStateRates)
             readUnemploymentRates(s, line, line.UnempState, missing);
     }
-    line.State = PRE.TaxState;
-    line.Locality = PRE.DefaultLocality1;
-    line.Locality2 = PRE.DefaultLocality2;
-    line.FRTable = PRE.DefaultUnion;
+    if (mine(stateNamed(pro.TAXSTATE)))
+        line.State = PRE.TaxState;
+    if (mine(!pro.Locality1.empty()))
+        line.Locality = PRE.DefaultLocality1;
+    if (mine(!pro.Locality2.empty()))
+        line.Locality2 = PRE.DefaultLocality2;
+    if (mine(pro.FRINGETABLE != 0))
+        line.FRTable = PRE.DefaultUnion;
     line.REGRATE = PRE.RegularRate;
     line.OVTRATE = PRE.OvertimeRate;
     if (v.copyPremiumRate)
@@ -254,6 +299,8 @@ void ApplyEmployeeLineDefaults(Session& s, PRTIMDET& line, const LineRuleVariant
         line.Shift = PRE.Shift;
         ApplyShiftDifferential(s, line);
     }
+    if (payType)
+        ApplyPayTypeExemptions(line, pro);
 }
 
 void ApplyShiftDifferential(Session& s, PRTIMDET& line)
@@ -378,6 +425,9 @@ bool ApplyCostCodeDefaults(Session& s, PRTIMDET& line, const LineRuleVariant& v,
         line.Locality = JCH.Locality1.empty() ? PRE.DefaultLocality1.view() : JCH.Locality1.view();
         line.Locality2 = JCH.Locality2.empty() ? PRE.DefaultLocality2.view() : JCH.Locality2.view();
     }
+    PROTHER pro{};
+    if (v.payTypeCodesWin && linePayType(s, line, pro))
+        ApplyPayTypeExemptions(line, pro);
     LookupStateRates(s, line, v);
     return true;
 }

@@ -188,6 +188,9 @@ struct LineRuleVariant {
     bool applyShift = true;             // salary and other-pay lines carry no shift
     bool setEmployeeId = true;          // the job line and the grid row have the employee entered already
     bool setCertified = true;           // the job line and other-pay line take the craft only from the cost code
+    bool payTypeCodesWin = false;       // the other-pay line: the codes, states, localities and fringe table its
+                                        // pay type names stay, and the pay type's exemptions hold after the
+                                        // employee's and the cost code's defaults
     bool zeroMissingStateRates = true;  // the job line keeps the rates of a state rate record that is missing
     bool readStateRates = true;         // the handwritten-check line does not read the state rate records
     bool unempOnlyWhenChanged = true;   // the job line re-reads the unemployment state also when unchanged
@@ -224,6 +227,9 @@ LineRuleVariant handCheck();      // a distribution line of a handwritten check
 } // namespace lineVariant
 
 void ApplyEmployeeLineDefaults(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
+// A non-taxable pay type, or one exempt from them, carries no compensation or liability code.
+struct PROTHER;
+void ApplyPayTypeExemptions(PRTIMDET& line, const PROTHER& pro);
 void LookupCompensationRates(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
 void LookupLiabilityRates(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
 void LookupUnemploymentRates(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});

@@ -20,14 +20,10 @@ inline constexpr std::string_view retainedTips = "Retained Tips";
 bool readPayType(Session& s, std::uint32_t id, PROTHER& out);
 bool isTipsType(const PROTHER& pro);
 
-// A non-taxable pay type, or one exempt from them, carries no compensation or liability code.
-void applyPayTypeExemptions(PRTIMDET& line, const PROTHER& pro);
 // The pay type the user chose: record type, its account (always for a tips type), its codes in place of
 // the employee's (taxable types other than the two general ones), its exemptions and options. Answers
 // whether the detail type was set to "G/L Account".
 bool applyPayType(Session& s, PRTIMDET& line, const PROTHER& pro);
-// The employee's codes and rates, but the pay type's own codes win; no craft, shift or differential.
-void applyOtherPayEmployeeDefaults(Session& s, PRTIMDET& line);
 
 // OK after the checks: the record type from Taxable, a taxable line's earnings and rate from its amount
 // on the chosen rate, the pay type's description when none was typed.

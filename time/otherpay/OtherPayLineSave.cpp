@@ -3,7 +3,6 @@
 
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
-#include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PROTHER.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "time/lines/TimesheetLines.h"
@@ -32,19 +31,6 @@ bool readPayType(Session& s, std::uint32_t id, PROTHER& out)
 }
 
 bool isTipsType(const PROTHER& pro) { return pro.Tips == 1; }
-
-void applyPayTypeExemptions(PRTIMDET& line, const PROTHER& pro)
-{
-    const bool nonTaxable = pro.TIMESHEETTYPE == 4;
-    if (nonTaxable || pro.EXEMPTWCOMP == 1) {
-        line.WCID.clear();
-        line.WCState.clear();
-    }
-    if (nonTaxable || pro.EXEMPTLIABILITY == 1) {
-        line.LiabID.clear();
-        line.LBState.clear();
-    }
-}
 
 bool applyPayType(Session& s, PRTIMDET& line, const PROTHER& pro)
 {
@@ -96,7 +82,7 @@ bool applyPayType(Session& s, PRTIMDET& line, const PROTHER& pro)
         if (pro.FRINGETABLE != 0)
             line.FRTable = UShort(pro.FRINGETABLE);
     }
-    applyPayTypeExemptions(line, pro);
+    ApplyPayTypeExemptions(line, pro);
     line.NOFRINGES = pro.NOFRINGES;
     line.NOSTANDARDDEDUCTIONS = pro.NODEDUCTIONS;
     line.NOVACATION = pro.NOVACATION;
@@ -104,43 +90,6 @@ bool applyPayType(Session& s, PRTIMDET& line, const PROTHER& pro)
     line.NOPENSION = pro.NOPENSION;
     line.SPECIALTYPE = pro.SPECIALTYPE.empty() ? Byte('N') : Byte(pro.SPECIALTYPE.str()[0]);
     return toAccount;
-}
-
-void applyOtherPayEmployeeDefaults(Session& s, PRTIMDET& line)
-{
-    PROTHER pro{};
-    const bool found = readPayType(s, line.OtherPayID, pro);
-    const PRTIMDET before = line;
-    ApplyEmployeeLineDefaults(s, line, lineVariant::otherPay());
-    // The pay type's own codes stay where it has them.
-    if (found) {
-        if (!pro.WCompCode.empty())
-            line.WCID = before.WCID;
-        if (stateSet(pro.WCSTATE))
-            line.WCState = before.WCState;
-        if (!pro.LiabCode.empty())
-            line.LiabID = before.LiabID;
-        if (stateSet(pro.LBSTATE))
-            line.LBState = before.LBState;
-        if (stateSet(pro.UNEMPSTATE))
-            line.UnempState = before.UnempState;
-        if (stateSet(pro.TAXSTATE))
-            line.State = before.State;
-        if (!pro.Locality1.empty())
-            line.Locality = before.Locality;
-        if (!pro.Locality2.empty())
-            line.Locality2 = before.Locality2;
-        if (pro.FRINGETABLE != 0)
-            line.FRTable = before.FRTable;
-    }
-    LookupCompensationRates(s, line);
-    LookupLiabilityRates(s, line);
-    LookupUnemploymentRates(s, line);
-    const PREMP& e = s.buffer<PREMP>();
-    line.REGRATE = e.RegularRate;
-    line.OVTRATE = e.OvertimeRate;
-    if (found)
-        applyPayTypeExemptions(line, pro);
 }
 
 void finishOtherPayLine(PRTIMDET& line, const PROTHER* pro, bool taxable, char selectedRate)

@@ -45,7 +45,7 @@ const std::string opAccount = "?PRTD:GLAccount", opJob = "?PRTD:JobID", opEquipm
 std::string rateLabel(const char* head, double rate, bool seesRates)
 {
     if (!seesRates)
-        return std::string(head) + "$$$.$$$";
+        return std::string(head) + "$$.$$$";     // the head ends in the first "$"
     std::string t = format(Decimal::fromDouble(rate, 3), "n7.3");
     t.erase(0, t.find_first_not_of(' '));
     return std::string(head) + t;
@@ -306,12 +306,21 @@ void UpdatePRTimDetOther(Session& s)
     wireLineDistribution(s, w, PRTD, d, checks, distribution,
                          {.costCodeVariant = lineVariant::otherPay(), .filterCostCodes = batch.FILTERCOSTCODES == 1,
                           .importantNotes = true,
-                          .changed = [&] {
-                              // The cost code's defaults are the employee's: the pay type's exemptions still hold.
-                              if (hasPayType)
-                                  otherpay::applyPayTypeExemptions(PRTD, payType);
-                              hours.refresh();
-                          }});
+                          .changed = [&] { hours.refresh(); }});
+    // A job accepted on a line without a cost code takes the pay type's cost code when the job budgets it.
+    w.onAccepted(opJob, [&] {
+        if (!hasPayType || payType.CostCode.empty() || !PRTD.CostCode.empty() || PRTD.JobID.empty())
+            return Proceed;
+        if (exists(s, JCC::KEYJOBCODETYPE, PRTD.JobID.str(), payType.CostCode.str())) {
+            PRTD.CostCode = payType.CostCode;
+            w.post(UiEvent{.kind = EventKind::Accepted, .control = opCostCode});
+        } else {
+            checks.tell("This Other Pay Type has a default cost code of|" + payType.CostCode.str() +
+                            ". This cost code has not been budgeted on|" + "job " + PRTD.JobID.str() + ".",
+                        "Cost Code not budgeted", int(Icon::Information));
+        }
+        return Proceed;
+    }, false);
     w.lookup(pickerLookup("?PRTD:BILLTOCUST", tableProcedure("BROWSEARCUST@F"),
                           [&](Session& x) { return PRTD.BILLTOCUST == 0 || exists(x, ARC::KEYCUSTOMERID, PRTD.BILLTOCUST); },
                           [&](Session& x) { PRTD.BILLTOCUST = x.buffer<ARCUST>().CUSTOMERID; }));
@@ -346,7 +355,7 @@ void UpdatePRTimDetOther(Session& s)
         if (PRTD.DETAILTYPE == "Job") {
             followUp(DefaultLineJobAndCostCode(s));
         } else if (PRTD.DETAILTYPE == "G/L Account") {
-            otherpay::applyOtherPayEmployeeDefaults(s, PRTD);
+            ApplyEmployeeLineDefaults(s, PRTD, lineVariant::otherPay());
         }
         describeLine();
         showKind();
@@ -379,7 +388,7 @@ void UpdatePRTimDetOther(Session& s)
         offerKinds();
         showTips();
         if (toAccount) {
-            otherpay::applyOtherPayEmployeeDefaults(s, PRTD);
+            ApplyEmployeeLineDefaults(s, PRTD, lineVariant::otherPay());
             describeLine();
             showKind();
         }

@@ -2,12 +2,15 @@
 // hours at the employee's rates, the rate choice and the timesheet's totals, the earnings OK makes of the
 // amount, OK's refusals and questions, the commission mark with Cancel putting the tags back, and a view
 // that writes nothing.
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
@@ -27,6 +30,7 @@
 #include "suite/tesdata/USERFILE.h"
 #include "time/lines/TimesheetLines.h"
 #include "time/otherpay/OtherPayLines.h"
+#include "tests/support/ChildProcess.h"
 
 namespace tespr {
 
@@ -81,20 +85,34 @@ struct OtherPayLineForm : ::testing::Test {
     }
     int open(int request, ULong detail = 0)
     {
-        s.buffer<PRBATCH>().BatchID = 1;
-        get(s, PRB::KEYBATCHID);
-        s.buffer<PRTIMHD>().TimesheetID = 1;
-        get(s, PRTH::KEYTIMESHEETID);
-        s.buffer<PREMP>().EmployeeID = 7;
-        get(s, PRE::KEYEMPLOYEEID);
-        if (detail) {
-            s.buffer<PRTIMDET>().DetailID = detail;
-            EXPECT_EQ(get(s, PRTD::KEYDETAILID), err::None);
-        }
-        s.GLOBALREQUEST = request;
-        UpdatePRTimDetOther(s);
+        const int response = openOn(s, 1, request, detail);
         ui.done();
-        return s.GLOBALRESPONSE;
+        return response;
+    }
+    // The form on a timesheet of employee 7, in any session of the company.
+    static int openOn(Session& x, ULong timesheet, int request, ULong detail = 0)
+    {
+        x.buffer<PRBATCH>().BatchID = 1;
+        get(x, PRB::KEYBATCHID);
+        x.buffer<PRTIMHD>().TimesheetID = timesheet;
+        get(x, PRTH::KEYTIMESHEETID);
+        x.buffer<PREMP>().EmployeeID = 7;
+        get(x, PRE::KEYEMPLOYEEID);
+        if (detail) {
+            x.buffer<PRTIMDET>().DetailID = detail;
+            EXPECT_EQ(get(x, PRTD::KEYDETAILID), err::None);
+        }
+        x.GLOBALREQUEST = request;
+        UpdatePRTimDetOther(x);
+        return x.GLOBALRESPONSE;
+    }
+    void seesRates(Byte on)
+    {
+        Alias<USERFILE> u(s);
+        u.USERID = "JQ";
+        ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+        u.ViewPayAmounts = on;
+        ASSERT_EQ(put(u), err::None);
     }
     ULong typeId(const char* description)
     {
@@ -417,6 +435,268 @@ TEST_F(OtherPayLineForm, SpecialPayOpensByNameAndAViewWritesNothing)
     EXPECT_EQ(Decimal(lines()[0].AMOUNT), Decimal(0));
     EXPECT_EQ(c.count<PROTHER>(), before);
     EXPECT_FALSE(tm.RecalcTotalsPending);
+}
+
+
+TEST_F(OtherPayLineForm, WhatAUserWhoMayNotSeeRatesIsShown)
+{
+    struct Case {
+        Byte sees;
+        const char *regular, *overtime;
+        bool amountShown;
+    };
+    for (const Case& k : {Case{1, "Reg: $20.125", "Ovt: $30.000", true}, Case{0, "Reg: $$$.$$$", "Ovt: $$$.$$$", false}}) {
+        SCOPED_TRACE(int(k.sees));
+        seesRates(k.sees);
+        ui.on(otherForm)
+            .check([&](Window& w) {
+                EXPECT_EQ(w.control("?SELECTEDRATE:R").text, k.regular);
+                EXPECT_EQ(w.control("?SELECTEDRATE:O").text, k.overtime);
+                EXPECT_EQ(w.control("?PRTD:AMOUNT").hidden, !k.amountShown);
+                EXPECT_EQ(w.control("?FAKEAMOUNT").hidden, k.amountShown);
+                EXPECT_EQ(w.control("?ENTERAMOUNT").hidden, k.amountShown);
+                if (!k.amountShown)
+                    EXPECT_EQ(w.control("?FAKEAMOUNT").value.get(), "$$$,$$$.$$");
+            })
+            .press("?Cancel");
+        EXPECT_EQ(open(InsertRecord), RequestCancelled);
+    }
+}
+
+TEST_F(OtherPayLineForm, EnterAmountTakesATypedAmountInsteadOfHours)
+{
+    seesRates(0);
+    ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+        .type("?PRTD:GLAccount", "5000")
+        .type("?PRTD:REGHOURS", "8")
+        .check([&](Window&) { EXPECT_EQ(Decimal(s.buffer<PRTIMDET>().AMOUNT), Decimal("161.00")); })
+        // Ticked: the hours and the amount they made are gone; the amount shows, the rate choice does not.
+        .type("?ENTERAMOUNT", "1")
+        .check([&](Window& w) {
+            const PRTIMDET& l = s.buffer<PRTIMDET>();
+            EXPECT_EQ(Decimal(l.REGHOURS), Decimal(0));
+            EXPECT_EQ(Decimal(l.AMOUNT), Decimal(0));
+            EXPECT_FALSE(w.control("?PRTD:AMOUNT").hidden);
+            EXPECT_TRUE(w.control("?FAKEAMOUNT").hidden);
+            EXPECT_TRUE(w.control("?SELECTEDRATE").hidden);
+            EXPECT_TRUE(w.control("?PRTD:REGHOURS").hidden);
+        })
+        .type("?PRTD:AMOUNT", "75")
+        .press("?OK");
+    ASSERT_EQ(open(InsertRecord), RequestCompleted);
+    PRTIMDET l = lines().back();
+    EXPECT_EQ(Decimal(l.AMOUNT), Decimal("75.00"));
+    EXPECT_EQ(Decimal(l.RegEarnings), Decimal("75.00"));
+    EXPECT_EQ(Decimal(l.REGHOURS), Decimal(0));
+    EXPECT_DOUBLE_EQ(l.REGRATE, 0);
+
+    // Reopened: an amount without hours was typed, so Enter Amount is ticked and the amount shows.
+    std::string ticked;
+    ui.on(otherForm)
+        .check([&](Window& w) {
+            ticked = w.control("?ENTERAMOUNT").value.get();
+            EXPECT_FALSE(w.control("?PRTD:AMOUNT").hidden);
+            EXPECT_TRUE(w.control("?FAKEAMOUNT").hidden);
+            EXPECT_TRUE(w.control("?PRTD:REGHOURS").hidden);
+        })
+        .type("?PRTD:AMOUNT", "80")
+        .press("?OK");
+    ASSERT_EQ(open(ChangeRecord, l.DetailID), RequestCompleted);
+    EXPECT_EQ(ticked, "1");
+    EXPECT_EQ(Decimal(lines().back().AMOUNT), Decimal("80.00"));
+
+    // Unticked, hours again at the hidden rate.
+    ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+        .type("?PRTD:GLAccount", "5000")
+        .type("?PRTD:REGHOURS", "2")
+        .press("?OK");
+    ASSERT_EQ(open(InsertRecord), RequestCompleted);
+    l = lines().back();
+    EXPECT_EQ(Decimal(l.AMOUNT), Decimal("40.25"));
+    EXPECT_EQ(Decimal(l.REGHOURS), Decimal(2));
+}
+
+TEST_F(OtherPayLineForm, APayTypesCodesStayUnderACostCodeThatHasNone)
+{
+    PROTHER bonus{.RECORDID = 100, .Description = "Shop Bonus", .TIMESHEETTYPE = 3};
+    bonus.WCompCode = "8810";
+    bonus.LiabCode = "GL9";
+    bonus.FRINGETABLE = 3;
+    c.add(bonus);
+    PROTHER exempt = bonus;
+    exempt.RECORDID = 101;
+    exempt.Description = "Exempt Bonus";
+    exempt.EXEMPTWCOMP = 1;
+    c.add(exempt);
+    c.add(JCCOST{.RECORDID = "100       124       L", .JOBID = "100", .COSTCODE = "124L", .DESCRIPTION = "Pour",
+                 .WCID = "9999", .LIABID = "GL7", .FRINGETABLE = 5});
+    struct Case {
+        const char *payType, *costCode, *wc, *liability;
+        UShort fringe;
+    };
+    for (const Case& k : {Case{"Shop Bonus", "123L", "8810", "GL9", 3}, Case{"Shop Bonus", "124L", "9999", "GL7", 5},
+                          Case{"Exempt Bonus", "124L", "", "GL7", 5}}) {
+        SCOPED_TRACE(std::string(k.payType) + " " + k.costCode);
+        PRTIMDET seen{};
+        ui.on(otherForm)
+            .choose("?PRO:DESCRIPTION", k.payType)
+            .choose("?PRTD:DETAILTYPE", "Job")
+            .type("?PRTD:JobID", "100")
+            .type("?PRTD:CostCode", k.costCode)
+            .check([&](Window&) { seen = s.buffer<PRTIMDET>(); })
+            .press("?Cancel");
+        EXPECT_EQ(open(InsertRecord), RequestCancelled);
+        EXPECT_EQ(seen.WCID.str(), k.wc);
+        EXPECT_EQ(seen.LiabID.str(), k.liability);
+        EXPECT_EQ(seen.FRTable, k.fringe);
+        EXPECT_DOUBLE_EQ(seen.REGRATE, 20.125);
+    }
+}
+
+TEST_F(OtherPayLineForm, AJobTakesThePayTypesCostCodeWhenItIsBudgeted)
+{
+    PROTHER budgeted{.RECORDID = 100, .Description = "Forms Bonus", .TIMESHEETTYPE = 3};
+    budgeted.CostCode = "123L";
+    budgeted.WCompCode = "8810";
+    c.add(budgeted);
+    PROTHER unbudgeted = budgeted;
+    unbudgeted.RECORDID = 101;
+    unbudgeted.Description = "Paving Bonus";
+    unbudgeted.CostCode = "777L";
+    c.add(unbudgeted);
+
+    PRTIMDET seen{};
+    std::string detail;
+    ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Forms Bonus")
+        .choose("?PRTD:DETAILTYPE", "Job")
+        .type("?PRTD:JobID", "100")
+        .check([&](Window& w) {
+            seen = s.buffer<PRTIMDET>();
+            detail = w.control("?DISTRIBUTION2").value.get();
+        })
+        .press("?Cancel");
+    EXPECT_EQ(open(InsertRecord), RequestCancelled);
+    EXPECT_EQ(seen.CostCode, "123L");
+    EXPECT_EQ(clip(detail), "Forms");       // the cost code's own handling ran
+    EXPECT_EQ(seen.WCID, "8810");
+
+    ui.expectMessage("Cost Code not budgeted",
+                     "This Other Pay Type has a default cost code of|777L. This cost code has not been budgeted on|job 100.");
+    ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Paving Bonus")
+        .choose("?PRTD:DETAILTYPE", "Job")
+        .type("?PRTD:JobID", "100")
+        .check([&](Window&) { seen = s.buffer<PRTIMDET>(); })
+        .press("?Cancel");
+    EXPECT_EQ(open(InsertRecord), RequestCancelled);
+    EXPECT_TRUE(seen.CostCode.empty());
+
+    // A cost code already on the line stays.
+    c.add(JCCOST{.RECORDID = "100       124       L", .JOBID = "100", .COSTCODE = "124L", .DESCRIPTION = "Pour"});
+    ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Forms Bonus")
+        .choose("?PRTD:DETAILTYPE", "Job")
+        .type("?PRTD:JobID", "100")
+        .type("?PRTD:CostCode", "124L")
+        .type("?PRTD:JobID", "100")
+        .check([&](Window&) { seen = s.buffer<PRTIMDET>(); })
+        .press("?Cancel");
+    EXPECT_EQ(open(InsertRecord), RequestCancelled);
+    EXPECT_EQ(seen.CostCode, "124L");
+}
+
+// A second clerk works in another process on the same company.
+struct Clerk {
+    explicit Clerk(const std::filesystem::path& folder) : company(folder, false)
+    {
+        s.setUi(ui);
+        s.USERID = "JQ";
+    }
+    TestCompany company;
+    Session& s = company.session();
+    ScriptUi ui;
+};
+
+TEST_F(OtherPayLineForm, TwoClerksAddLinesToTwoTimesheetsAtOnce)
+{
+    c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = otherEnd, .TimesheetID = 2, .TYPE = "T"});
+    testing::Channel ch;
+    // The other clerk opens a line on timesheet 2 and saves it while this clerk's line on timesheet 1 is open.
+    const pid_t child = testing::startChild([&] {
+        Clerk other(c.folder());
+        other.ui.on(otherForm)
+            .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+            .type("?PRTD:GLAccount", "5000")
+            .type("?PRTD:AMOUNT", "20")
+            .call([&] {
+                testing::Channel::send(ch.toParent[1], 'o');
+                if (testing::Channel::receive(ch.toChild[0]) != 'g')
+                    ::_exit(20);
+            })
+            .press("?OK");
+        if (openOn(other.s, 2, InsertRecord) != RequestCompleted)
+            ::_exit(21);
+        testing::Channel::send(ch.toParent[1], 'd');
+    });
+    ASSERT_GE(child, 0);
+    ASSERT_EQ(testing::Channel::receive(ch.toParent[0]), 'o');
+    char otherSaved = 0;
+    ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+        .type("?PRTD:GLAccount", "5000")
+        .type("?PRTD:AMOUNT", "30")
+        .call([&] {
+            testing::Channel::send(ch.toChild[1], 'g');
+            otherSaved = testing::Channel::receive(ch.toParent[0]);
+        })
+        .press("?OK");
+    EXPECT_EQ(open(InsertRecord), RequestCompleted);
+    EXPECT_EQ(otherSaved, 'd');
+    EXPECT_EQ(testing::waitChild(child), 0);
+
+    const auto saved = lines();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_NE(saved[0].DetailID, saved[1].DetailID);
+    for (const PRTIMDET& l : saved) {
+        SCOPED_TRACE(l.TIMESHEETID);
+        EXPECT_EQ(Decimal(l.AMOUNT), Decimal(l.TIMESHEETID == 1 ? "30.00" : "20.00"));
+        EXPECT_EQ(l.OtherPayID, typeId("Taxable Other Pay"));
+    }
+    EXPECT_EQ(saved[0].TIMESHEETID + saved[1].TIMESHEETID, 3u);
+}
+
+TEST_F(OtherPayLineForm, AClerkKilledWithTheFormOpenLeavesNoLineBehind)
+{
+    c.add(ARINVC{.CommissionID = 1, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("300.00")});
+    const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
+        Clerk other(c.folder());
+        overrideProcedure(other.s, "RetrieveCommission", noArguments([](Session& x) {
+            tagCommission(x, 1, x.buffer<PRTIMHD>().TimesheetID, x.buffer<PRTIMDET>().DetailID);
+            x.GLOBALRESPONSE = RequestCompleted;
+        }));
+        other.ui.on(otherForm)
+            .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+            .type("?PRTD:GLAccount", "5000")
+            .type("?PRTD:COMMISSION", "1")
+            .press("?RETRIEVECOMMISSION")
+            .call([&] {
+                Alias<ARINVC> a(other.s);
+                a.CommissionID = 1;
+                if (get(a, ARIC::KEYCOMMISSIONID) != err::None || a.TIMHDID != 1)
+                    ::_exit(30);
+                ready();
+            });
+        openOn(other.s, 1, InsertRecord);
+    });
+    ASSERT_TRUE(killed);
+
+    TestCompany after(c.folder(), false);
+    EXPECT_EQ(after.count<PRTIMDET>(), 0);
+    // The commission still names the dead line (timesheet 1, line 1); mending such tags is the commission
+    // service's work.
 }
 
 } // namespace
