@@ -358,8 +358,8 @@ void UpdateHCheckDist(Session& s)
     w.before(EventKind::OpenWindow, {}, [&](const UiEvent&) {
         const bool insert = w.request() == InsertRecord;
         detail = std::uint32_t(PRTD.DetailID);
-        if (!insert && detail != 0)
-            held = heldCommissions(s, timesheet, detail);
+        if (detail != 0)
+            held = openLineCommissions(s, timesheet, detail, insert);
         show({"?PRTD:REGRATE", "?PRTD:OVTRATE", "?PRTD:PREMIUMRATE", "?RateHeading"}, seesRates);
         show({"?PremiumPrompt", "?PRTD:PREMIUMHOURS", "?PREMRATESTRING"}, tracksPremium && tm.allowOvertime > 0);
         if (!(tracksPremium && tm.allowOvertime > 0))

@@ -58,8 +58,14 @@ void dropStaleTag(Session& s, ARINVC& row)
 {
     if (row.TIMHDID == 0 || row.Paid == 1)
         return;
-    const bool held = row.TIMDETID != 0 ? exists(s, PRTD::KEYDETAILID, ULong(row.TIMDETID))
-                                        : exists(s, PRTH::KEYTIMESHEETID, ULong(row.TIMHDID));
+    bool held = false;
+    if (row.TIMDETID != 0) {
+        Alias<PRTIMDET> line(s);
+        line.DetailID = row.TIMDETID;
+        held = get(line, PRTD::KEYDETAILID) == err::None && ULong(line.TIMESHEETID) == row.TIMHDID;
+    } else {
+        held = exists(s, PRTH::KEYTIMESHEETID, ULong(row.TIMHDID));
+    }
     if (!held)
         untag(row);
 }
@@ -160,6 +166,16 @@ LineCommissions heldCommissions(Session& s, std::uint32_t timesheetId, std::uint
         if (a.Paid != 1 && a.TIMDETID == detailId)
             out.emplace_back(a.CommissionID, Decimal(a.AMOUNTTOPAY));
     return out;
+}
+
+LineCommissions openLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId, bool newLine)
+{
+    if (newLine) {
+        if (detailId != 0)
+            releaseLineCommissions(s, timesheetId, detailId, false);
+        return {};
+    }
+    return heldCommissions(s, timesheetId, detailId);
 }
 
 bool restoreLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId,

@@ -39,8 +39,9 @@ enum class CommissionTag {
     Failed           // the write failed (message shown)
 };
 
-// A tag whose timesheet line (or, for a row held by no line, whose timesheet) is no longer on file, as a
-// process killed while a line form held the row leaves it, counts as no tag: the tag fields are cleared in
+// A tag whose timesheet line is no longer on file or now belongs to another timesheet (or, for a row held
+// by no line, whose timesheet is gone), as a process killed while a line form held the row leaves it,
+// counts as no tag: the tag fields are cleared in
 // `row` (not on file), so the row is offered and tagged again like a free one.
 void dropStaleTag(Session& s, ARINVC& row);
 // The commission still open on a row: COMMISSIONAMOUNT - RECONCILEDAMOUNT.
@@ -64,6 +65,9 @@ Decimal lineCommissionAmount(Session& s, std::uint32_t timesheetId, std::uint32_
 // free. One transaction; false after a failure (message shown).
 using LineCommissions = std::vector<std::pair<std::uint32_t, Decimal>>;
 LineCommissions heldCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId);
+// The same as a line form opens: a new line holds nothing, so rows still naming its number were left by a
+// line of that number that was never saved (line numbers are given out again) and are released first.
+LineCommissions openLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId, bool newLine);
 bool restoreLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId,
                             const LineCommissions& before);
 

@@ -517,7 +517,7 @@ void UpdatePRTimDetOther(Session& s)
         const bool insert = w.request() == InsertRecord, change = w.request() == ChangeRecord;
         // What the line holds of invoice commissions now, so that Cancel can put it back.
         if (w.request() != ViewRecord) {
-            heldAtOpening = heldCommissions(s, PRTH.TimesheetID, PRTD.DetailID);
+            heldAtOpening = openLineCommissions(s, PRTH.TimesheetID, PRTD.DetailID, insert);
             unlinkedAtOpening = heldCommissions(s, PRTH.TimesheetID, 0);   // unticking releases these too
         }
         hours.open(tm.hoursPanelOpen);

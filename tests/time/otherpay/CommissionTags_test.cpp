@@ -152,4 +152,24 @@ TEST_F(CommissionTags, ATagLeftByALineThatIsNoLongerOnFileIsFree)
     EXPECT_EQ(r.TIMHDID, 0u);
 }
 
+TEST_F(CommissionTags, ANewLineWithAReusedNumberHoldsNothing)
+{
+    // Line 11 of timesheet 100 held commission 1 and was never saved; a new line got number 11 again.
+    ASSERT_EQ(tagCommission(s, 1, 100, 11), CommissionTag::Done);
+    EXPECT_TRUE(openLineCommissions(s, 100, 11, true).empty());
+    EXPECT_EQ(row(1).TIMHDID, 0u);
+    EXPECT_EQ(lineCommissionAmount(s, 100, 11), Decimal());
+
+    // Opened to change, the line keeps what it holds.
+    ASSERT_EQ(tagCommission(s, 2, 100, 11), CommissionTag::Done);
+    EXPECT_EQ(openLineCommissions(s, 100, 11, false).size(), 1u);
+    EXPECT_EQ(row(2).TIMHDID, 100u);
+
+    // A tag naming a line that now belongs to another timesheet is no tag.
+    ARINVC r = row(2);
+    r.TIMHDID = 200;
+    dropStaleTag(s, r);
+    EXPECT_EQ(r.TIMHDID, 0u);
+}
+
 } // namespace
