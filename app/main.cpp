@@ -58,7 +58,8 @@ int demo(int argc, char** argv)
 
     // The company's set-up, entered through the library's windows by a scripted clerk.
     for (auto step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates,
-                      demoPayrollOptions, demoPayTypes, demoFederalValues, demoEmployees, demoEmployeeRecords, demoTimesheets})
+                      demoPayrollOptions, demoPayTypes, demoFederalValues, demoEmployees, demoEmployeeRecords, demoTimesheets,
+                      demoOtherPay, demoHandChecks})
         if (step(s, std::cout, std::cerr) != 0)
             return 1;
 

@@ -47,6 +47,12 @@ int demoEmployeeRecords(Session& s, std::ostream& out, std::ostream& err);
 // of daily hours on a certified job with the crew's pay package, the manager's salary line, and a job
 // timesheet day on the certified job. The job, its cost code and prevailing wage are written to their files.
 int demoTimesheets(Session& s, std::ostream& out, std::ostream& err);
+// On the crew's week: a per diem on the carpenter's timesheet (Other Pay tab) and a one-time 401(k) catch-up
+// on the manager's (Deductions tab), each through the timesheet form.
+int demoOtherPay(Session& s, std::ostream& out, std::ostream& err);
+// A handwritten check of the carpenter in the crew's batch with a distribution line and a union dues line,
+// its net pay from Recalc, saved with OK. Voids need posted checks: they join the demo with posting.
+int demoHandChecks(Session& s, std::ostream& out, std::ostream& err);
 
 // The clerk of one demo step: while it lives, the session's windows are shown on its script.
 class ScriptedClerk {
