@@ -216,13 +216,14 @@ bool headerExists(Session& s, Long id)
 
 // The rows of new checks whose header is gone: a session killed with a new check open loses its reserved
 // header when the next session opens the company, but the lines its line forms wrote stay behind. A header
-// another clerk has open is in the file from the moment the form opens, so its lines are never taken.
-void removeOrphanCheckRows(Session& s)
+// another clerk has open is in the file from the moment the form opens, so its lines are never taken. A
+// new check may be given the dead one's number: rows under `ownNewId` (0 for none) are none of its own yet.
+void removeOrphanCheckRows(Session& s, Long ownNewId)
 {
     std::set<Long> orphans, present;
     auto look = [&](Long id) {
         if (id != 0 && !present.count(id) && !orphans.count(id))
-            (headerExists(s, id) ? present : orphans).insert(id);
+            (id != ownNewId && headerExists(s, id) ? present : orphans).insert(id);
     };
     for (auto& l : walk<PRTIMDET>(s, PRTD::KEYTIMESHEETID))
         if (l.RecordType == 2)
@@ -234,7 +235,7 @@ void removeOrphanCheckRows(Session& s)
         if (t.begin(checkRowFiles()) != err::None)
             return;
         // Looked at again under the transaction: a check saved or put back meanwhile keeps its rows.
-        if (headerExists(s, id) || !deleteCheckRows(s, id))
+        if ((id != ownNewId && headerExists(s, id)) || !deleteCheckRows(s, id))
             t.rollback();
         else
             t.commit();
@@ -555,7 +556,7 @@ void UpdatePRHCheckHd(Session& s)
 
     w.onPrivate(windowOpenedEvent, [&] {
         if (request != ViewRecord)
-            removeOrphanCheckRows(s);
+            removeOrphanCheckRows(s, request == InsertRecord ? Long(PRTH.TimesheetID) : 0);
         f.names = fillEmployeeNames(f.w, "?PRE:FULLNAME", false);
         if (request != InsertRecord && PRTH.TYPE == "T" && request != ViewRecord)
             convertTimesheet(f);

@@ -94,7 +94,13 @@ TEST_F(HandCheckClerks, ANewCheckOfAKilledClerkIsGoneWithItsLinesAtTheNextOpen)
         EXPECT_EQ(next.count<PRTIMDET>(), 2);
         EXPECT_EQ(next.count<PRHCKDET>(), 2);
     }
-    ui.on("UpdatePRHCheckHd").press("?Cancel");
+    // The next check may take the dead one's number: it opens with no lines of its own.
+    ui.on("UpdatePRHCheckHd")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.control("?BROWSE:6").rows.empty());
+            EXPECT_TRUE(w.control("?BROWSE:2").rows.empty());
+        })
+        .press("?Cancel");
     run(InsertRecord);
     const auto h = headers();
     ASSERT_EQ(h.size(), 1u);
