@@ -16,11 +16,9 @@
 #include "suite/tesdata/PRHCKDET.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "time/timesheet/Timesheet.h"
 
 namespace tespr {
-
-// The employee number a typed entry that matches nobody leaves; no employee has it or any above it.
-inline constexpr UShort noHandCheckEmployee = 65532;
 
 // Rows read through a buffer of their own, from the place `from` sets while `within` holds: the session's
 // buffers hold the form's header and the lists' rows, which a walk over them would overwrite.
@@ -50,11 +48,6 @@ inline std::vector<PRHCKDET> checkDeductionRows(Session& s, Long timesheetId)
         [timesheetId](const PRHCKDET& d) { return d.TIMESHEETID == timesheetId; });
 }
 
-struct HandCheckNameRow {
-    std::string fullName;
-    UShort id = 0;
-};
-
 struct HandCheckForm {
     Session& s;
     FormWindow& w;
@@ -63,7 +56,7 @@ struct HandCheckForm {
 
     std::string EnteredEmployee;
     std::string fullName;                 // the name drop list's value
-    std::vector<HandCheckNameRow> names;
+    std::vector<EmployeeNameRow> names;
     Decimal DEDTOTAL, DISTTOTAL, EMPLOYEEPAIDSUTA, EMPLOYEEPAIDWC, EMPLOYEEPAIDLB, GROSSPAY;
     bool severalNamesMatched = false;
     bool conversionPending = false;
@@ -78,10 +71,13 @@ struct HandCheckForm {
 // Form.
 void showHandCheckTotals(HandCheckForm& f);      // the two lists' totals and the gross pay, worked out again
 void recalcNetPay(HandCheckForm& f);
-bool readHandCheckEmployee(Session& s, UShort id); // into the PREMP buffer; no employee at or above noHandCheckEmployee
 // The check number used already: an unvoided posted check (any paid state) or another 'H' header of any
 // batch. Asks whether to keep it; false (the number cleared, the focus on it) when the user says No.
 bool checkNumberAccepted(HandCheckForm& f);
+// A new check's employee has no other header in the batch but timesheets (a batch holds one check, void
+// or voided timesheet per employee). Asked again at OK and Print Check, since another clerk may have
+// saved one meanwhile; false says so, clears the employee and puts the focus on it.
+bool employeeFreeInBatch(HandCheckForm& f);
 
 // Standard deductions into the deduction lines.
 void retrieveStandardDeductions(HandCheckForm& f);

@@ -1,7 +1,7 @@
 // The handwritten check form: one employee's check in the open batch, with its deduction lines and its pay
 // distribution lines in two lists, the withholdings as entered, the gross pay they add up to and the net
 // pay worked back from the distribution. Added, changed, viewed, or made from a timesheet of the batch.
-#include <cctype>
+#include <set>
 
 #include "time/handchecks/HandCheckForm.h"
 
@@ -97,9 +97,9 @@ void setFicaFields(HandCheckForm& f, bool fica)
     f.PRTH.FICAMATCH = fica ? 1 : 0;
 }
 
-// Another header of the employee in this batch that is not a timesheet: a batch holds one check, void or
-// voided timesheet per employee.
-bool checkAlreadyInBatch(HandCheckForm& f)
+} // namespace
+
+bool employeeFreeInBatch(HandCheckForm& f)
 {
     const PRTIMHD& h = f.PRTH;
     const auto same = rowsFrom<PRTIMHD>(
@@ -110,10 +110,17 @@ bool checkAlreadyInBatch(HandCheckForm& f)
         },
         [&h](const PRTIMHD& o) { return o.BatchID == h.BatchID && o.EmployeeID == h.EmployeeID; });
     for (auto& o : same)
-        if (o.TimesheetID != h.TimesheetID && o.TYPE != "T")
-            return true;
-    return false;
+        if (o.TimesheetID != h.TimesheetID && o.TYPE != "T") {
+            message(f.s, "A handcheck for Employee " + std::to_string(h.EmployeeID) + " has already been entered|" +
+                             "in this batch. Please enter another employee.",
+                    "Duplicate Employee", Icon::Exclamation);
+            clearEmployee(f);
+            return false;
+        }
+    return true;
 }
+
+namespace {
 
 // The checks of an employee number accepted in any of the employee fields.
 Reply employeeChecks(HandCheckForm& f)
@@ -123,20 +130,15 @@ Reply employeeChecks(HandCheckForm& f)
     const bool adding = f.request == InsertRecord;
     if (PRTH.EmployeeID == 0)
         return Proceed;
-    if (adding && checkAlreadyInBatch(f)) {
-        message(s, "A handcheck for Employee " + std::to_string(PRTH.EmployeeID) + " has already been entered|" +
-                       "in this batch. Please enter another employee.",
-                "Duplicate Employee", Icon::Exclamation);
-        clearEmployee(f);
+    if (adding && !employeeFreeInBatch(f))
         return Refuse;
-    }
-    if (!readHandCheckEmployee(s, PRTH.EmployeeID)) {
-        s.buffer<PREMP>().EmployeeID = PRTH.EmployeeID >= noHandCheckEmployee ? 0 : PRTH.EmployeeID;
-        if (f.w.run(1, SelectRecord) != RequestCompleted || !readHandCheckEmployee(s, s.buffer<PREMP>().EmployeeID)) {
+    if (!fetchEmployee(s, PRTH.EmployeeID)) {
+        const auto picked = pickEmployee(f.w, PRTH.EmployeeID);
+        if (!picked || !fetchEmployee(s, *picked)) {
             f.w.window().select("?ENTEREDEMPLOYEE");
             return Refuse;
         }
-        PRTH.EmployeeID = s.buffer<PREMP>().EmployeeID;
+        PRTH.EmployeeID = *picked;
         f.EnteredEmployee = std::to_string(PRTH.EmployeeID);
         return employeeChecks(f);
     }
@@ -162,75 +164,85 @@ Reply employeeChecks(HandCheckForm& f)
     return Proceed;
 }
 
-bool typedNumber(std::string_view text)
-{
-    for (char c : text.substr(0, std::min<std::size_t>(10, text.size())))
-        if (c != ' ' && c != '\0' && !std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
-// An employee number, or the start of a last name.
+// An employee number, or the start of a last name: the first employee matched is taken at once and the
+// focus goes to the name list, where several matched names are offered for the pick.
 Reply employeeEntered(HandCheckForm& f)
 {
-    Session& s = f.s;
-    const std::string typed(clipView(utf8Left(f.EnteredEmployee, 10)));
-    f.severalNamesMatched = false;
-    if (typedNumber(typed)) {
-        std::string digits;
-        for (char c : typed)
-            if (std::isdigit(static_cast<unsigned char>(c)))
-                digits += c;
-        // A number beyond the field's range is nobody's; it never wraps onto another employee.
-        const unsigned long long n = digits.size() > 12 ? ~0ull : digits.empty() ? 0 : std::stoull(digits);
-        f.PRTH.EmployeeID = n >= noHandCheckEmployee ? noHandCheckEmployee : static_cast<UShort>(n);
+    const TypedEmployee typed = typedEmployee(f.s, f.EnteredEmployee, false);
+    f.PRTH.EmployeeID = typed.id;
+    f.severalNamesMatched = typed.matches > 1;
+    if (typed.matches == 0)
         return employeeChecks(f);
-    }
-    const std::string wanted = upper(typed);
-    int matches = 0;
-    std::optional<PREMP> first;
-    for (auto& e : walk<PREMP>(s, PRE::KEYEMPLOYEENAME)) {
-        const std::string last = upper(e.LastName.str());
-        if (last < wanted)
-            continue;
-        if (last.rfind(wanted, 0) != 0)
-            break;
-        if (++matches == 1)
-            first = e;
-    }
-    if (matches == 0) {
-        f.PRTH.EmployeeID = noHandCheckEmployee;
-        return employeeChecks(f);
-    }
-    f.PRTH.EmployeeID = first->EmployeeID;
-    f.EnteredEmployee = std::to_string(first->EmployeeID);
-    f.severalNamesMatched = matches > 1;
+    f.EnteredEmployee = std::to_string(typed.id);
     const Reply r = employeeChecks(f);
     if (r == Proceed)
-        f.w.window().select("?PRE:FULLNAME");
+        offerMatchingNames(f.w, "?PRE:FULLNAME");
     return r;
 }
 
-void loadNames(HandCheckForm& f)
+// A check's distribution lines (their commissions released) and deduction rows, inside the caller's
+// transaction; false after a failure.
+bool deleteCheckRows(Session& s, Long id)
 {
-    f.names.clear();
-    std::vector<std::string> choices;
-    for (auto& e : walk<PREMP>(f.s, PRE::KEYEMPLOYEENAME)) {
-        f.names.push_back({e.FullName.str(), e.EmployeeID});
-        choices.push_back(e.FullName.str());
+    bool ok = true;
+    for (const PRTIMDET& l : checkLines(s, id)) {
+        const ULong detail = l.DetailID;
+        ok = ok && releaseLineCommissions(s, ULong(id), detail, false, true) >= 0;
+        Alias<PRTIMDET> d(s);
+        d.DetailID = detail;
+        ok = ok && get(d, PRTD::KEYDETAILID) == err::None && del(d) == err::None;
     }
-    f.w.window().control("?PRE:FULLNAME").choices = std::move(choices);
+    for (const PRHCKDET& row : checkDeductionRows(s, id)) {
+        Alias<PRHCKDET> r(s);
+        r.RECORDID = row.RECORDID;
+        ok = ok && get(r, PRHCD::KEYRECORDID) == err::None && del(r) == err::None;
+    }
+    return ok;
+}
+
+const std::vector<std::string>& checkRowFiles()
+{
+    static const std::vector<std::string> files = {schemaOf<PRTIMHD>().table, schemaOf<PRTIMDET>().table,
+                                                   schemaOf<PRHCKDET>().table, schemaOf<ARINVC>().table};
+    return files;
+}
+
+bool headerExists(Session& s, Long id)
+{
+    Alias<PRTIMHD> h(s);
+    h.TimesheetID = ULong(id);
+    return get(h, PRTH::KEYTIMESHEETID) == err::None;
+}
+
+// The rows of new checks whose header is gone: a session killed with a new check open loses its reserved
+// header when the next session opens the company, but the lines its line forms wrote stay behind. A header
+// another clerk has open is in the file from the moment the form opens, so its lines are never taken. A
+// new check may be given the dead one's number: rows under `ownNewId` (0 for none) are none of its own yet.
+void removeOrphanCheckRows(Session& s, Long ownNewId)
+{
+    std::set<Long> orphans, present;
+    auto look = [&](Long id) {
+        if (id != 0 && !present.count(id) && !orphans.count(id))
+            (id != ownNewId && headerExists(s, id) ? present : orphans).insert(id);
+    };
+    for (auto& l : walk<PRTIMDET>(s, PRTD::KEYTIMESHEETID))
+        if (l.RecordType == 2)
+            look(l.TIMESHEETID);
+    for (auto& r : walk<PRHCKDET>(s, PRHCD::KEYTIMESHEETID))
+        look(r.TIMESHEETID);
+    for (Long id : orphans) {
+        Transaction t(*s.database());
+        if (t.begin(checkRowFiles()) != err::None)
+            return;
+        // Looked at again under the transaction: a check saved or put back meanwhile keeps its rows.
+        if ((id != ownNewId && headerExists(s, id)) || !deleteCheckRows(s, id))
+            t.rollback();
+        else
+            t.commit();
+    }
 }
 
 } // namespace
-
-bool readHandCheckEmployee(Session& s, UShort id)
-{
-    if (id == 0 || id >= noHandCheckEmployee)
-        return false;
-    s.buffer<PREMP>().EmployeeID = id;
-    return get(s, PRE::KEYEMPLOYEEID) == err::None;
-}
 
 void showHandCheckTotals(HandCheckForm& f)
 {
@@ -256,7 +268,7 @@ void showHandCheckTotals(HandCheckForm& f)
     f.GROSSPAY = h.NETPAY.value() + h.FEDERAL.value() + h.STATE.value() + h.LOCAL.value() + h.SOCSEC.value() +
                  h.MEDICARE.value() + h.TIER2.value() + h.SDI.value() + f.DEDTOTAL + f.EMPLOYEEPAIDWC +
                  f.EMPLOYEEPAIDLB + f.EMPLOYEEPAIDSUTA;
-    if (readHandCheckEmployee(s, h.EmployeeID))
+    if (fetchEmployee(s, h.EmployeeID))
         f.fullName = s.buffer<PREMP>().FullName.str();
 }
 
@@ -348,11 +360,11 @@ void UpdatePRHCheckHd(Session& s)
     w.prompt("Employee ID", "?ENTEREDEMPLOYEE:PROMPT");
     w.entry("?ENTEREDEMPLOYEE", f.EnteredEmployee, "@s10");
     w.entry("?PRTH:EMPLOYEEID", PRTH.EmployeeID, "@n_5b").hide().tip = "Employee ID Number";
-    w.button("?CALLLOOKUP", "...", [&f, &s] {
-        s.buffer<PREMP>().EmployeeID = f.PRTH.EmployeeID >= noHandCheckEmployee ? 0 : f.PRTH.EmployeeID;
-        if (f.w.run(1, SelectRecord) != RequestCompleted)
+    w.button("?CALLLOOKUP", "...", [&f] {
+        const auto picked = pickEmployee(f.w, f.PRTH.EmployeeID);
+        if (!picked)
             return;
-        f.PRTH.EmployeeID = s.buffer<PREMP>().EmployeeID;
+        f.PRTH.EmployeeID = *picked;
         f.EnteredEmployee = std::to_string(f.PRTH.EmployeeID);
         employeeChecks(f);
     });
@@ -363,12 +375,11 @@ void UpdatePRHCheckHd(Session& s)
     w.after(EventKind::Accepted, "?PRE:FULLNAME", [&f](const UiEvent&) {
         if (f.w.inOkPass())
             return Proceed;
-        auto row = std::find_if(f.names.begin(), f.names.end(),
-                                [&f](const HandCheckNameRow& r) { return r.fullName == f.fullName; });
-        if (row == f.names.end())
+        const UShort id = employeeNamed(f.names, f.fullName);
+        if (id == 0)
             return Refuse;
-        f.PRTH.EmployeeID = row->id;
-        f.EnteredEmployee = std::to_string(row->id);
+        f.PRTH.EmployeeID = id;
+        f.EnteredEmployee = std::to_string(id);
         f.severalNamesMatched = false;
         return employeeChecks(f);
     });
@@ -392,6 +403,8 @@ void UpdatePRHCheckHd(Session& s)
     w.prompt("Pay Period Ending Date", "?PRTH:ENDDATE:PROMPT");
     w.spin("?PRTH:ENDDATE", PRTH.ENDDATE, "@d1b");
     calendarButton(w, "?PRTH:ENDDATE", "?POPCALENDAR:2");
+    lineDateKeys(w, "?PRTH:CHECKDATE", PRTH.CHECKDATE);
+    lineDateKeys(w, "?PRTH:ENDDATE", PRTH.ENDDATE);
     w.after(EventKind::Selected, "?PRTH:CHECKDATE", [&](const UiEvent&) {
         if (request != ViewRecord && PRTH.CHECKDATE.dayNumber() == 0)
             PRTH.CHECKDATE = s.clock().today();
@@ -496,6 +509,12 @@ void UpdatePRHCheckHd(Session& s)
         w.button("?PRINT", "&Print Check", [&f] { printHandCheck(f); }).hide(!printsChecks);
     w.button("?OK", "&OK");
     w.button("?Cancel", "Cancel");
+    // Esc is Cancel, except where a timesheet was converted: that window gives up only by being closed,
+    // which puts the timesheet back.
+    w.onKey(Key::Esc, [&f] {
+        if (!f.convertedFromTimesheet)
+            f.w.press("?Cancel");
+    });
     w.button("?HELP", "&Help", [&] { s.ui().showHelp(windowSettings(s).helpName, win.helpFile); });
     for (Key k : {Key::Insert, Key::AltI})
         w.onKey(k, [&f] {
@@ -526,39 +545,26 @@ void UpdatePRHCheckHd(Session& s)
             undoConversion(f);
         if (request != InsertRecord || f.printed)
             return;
-        Session& ss = f.s;
-        const Long id = Long(f.PRTH.TimesheetID);
-        Transaction t(*ss.database());
-        if (t.begin({schemaOf<PRTIMDET>().table, schemaOf<PRHCKDET>().table, schemaOf<ARINVC>().table}) != err::None)
+        Transaction t(*f.s.database());
+        if (t.begin(checkRowFiles()) != err::None)
             return;
-        bool ok = true;
-        for (const PRTIMDET& l : checkLines(ss, id)) {
-            const ULong detail = l.DetailID;
-            ok = ok && releaseLineCommissions(ss, ULong(id), detail, false, true) >= 0;
-            Alias<PRTIMDET> d(ss);
-            d.DetailID = detail;
-            ok = ok && get(d, PRTD::KEYDETAILID) == err::None && del(d) == err::None;
-        }
-        for (const PRHCKDET& row : checkDeductionRows(ss, id)) {
-            Alias<PRHCKDET> r(ss);
-            r.RECORDID = row.RECORDID;
-            ok = ok && get(r, PRHCD::KEYRECORDID) == err::None && del(r) == err::None;
-        }
-        if (ok)
+        if (deleteCheckRows(f.s, Long(f.PRTH.TimesheetID)))
             t.commit();
         else
             t.rollback();
     });
 
     w.onPrivate(windowOpenedEvent, [&] {
-        loadNames(f);
+        if (request != ViewRecord)
+            removeOrphanCheckRows(s, request == InsertRecord ? Long(PRTH.TimesheetID) : 0);
+        f.names = fillEmployeeNames(f.w, "?PRE:FULLNAME", false);
         if (request != InsertRecord && PRTH.TYPE == "T" && request != ViewRecord)
             convertTimesheet(f);
         if (request == ChangeRecord || request == ViewRecord) {
             f.EnteredEmployee = std::to_string(PRTH.EmployeeID);
             for (const char* use : {"?ENTEREDEMPLOYEE", "?PRTH:EMPLOYEEID", "?CALLLOOKUP", "?PRE:FULLNAME"})
                 win.control(use).disable();
-            if (readHandCheckEmployee(s, PRTH.EmployeeID) && s.buffer<PREMP>().FICA == 0 && request == ChangeRecord)
+            if (fetchEmployee(s, PRTH.EmployeeID) && s.buffer<PREMP>().FICA == 0 && request == ChangeRecord)
                 setFicaFields(f, false);
         }
         f.deductions->refresh();

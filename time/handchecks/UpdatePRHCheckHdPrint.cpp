@@ -148,7 +148,7 @@ bool requiredHeaderFields(HandCheckForm& f, const char* caption)
     } else if (h.ENDDATE.dayNumber() == 0) {
         text = "Please enter a Pay Period End Date.";
         field = "?PRTH:ENDDATE";
-    } else if (h.EmployeeID == 0 || !readHandCheckEmployee(f.s, h.EmployeeID)) {
+    } else if (h.EmployeeID == 0 || !fetchEmployee(f.s, h.EmployeeID)) {
         text = "Please enter an Employee.";
         field = "?ENTEREDEMPLOYEE";
     }
@@ -188,7 +188,8 @@ void printHandCheck(HandCheckForm& f)
                 "No Amount Entered", Icon::Exclamation);
         return;
     }
-    if (!requiredHeaderFields(f, "Cannot Print Check") || !checkNumberAccepted(f))
+    if (!requiredHeaderFields(f, "Cannot Print Check") || (f.request == InsertRecord && !employeeFreeInBatch(f)) ||
+        !checkNumberAccepted(f))
         return;
     const bool first = PRTH.TimesPrinted == 0;
     const std::string question =
@@ -269,7 +270,8 @@ bool handCheckOkChecks(HandCheckForm& f)
                 "No Taxable Pay Distribution Line Items", Icon::Information);
         return false;
     }
-    return requiredHeaderFields(f, "Cannot Save Check") && checkNumberAccepted(f);
+    return requiredHeaderFields(f, "Cannot Save Check") && (f.request != InsertRecord || employeeFreeInBatch(f)) &&
+           checkNumberAccepted(f);
 }
 
 } // namespace tespr

@@ -14,6 +14,7 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "time/lines/TimesheetLines.h"
+#include "time/timesheet/Timesheet.h"
 
 namespace tespr {
 
@@ -22,20 +23,10 @@ struct TimesheetGrid;
 struct TimesheetNotesTab;
 struct TimesheetAttachmentsTab;
 
-
-// The employee number an entry that matched nobody leaves in the header: no employee has it.
-inline constexpr UShort noEmployee = 65532;
-
 // The sheet's tabs, numbered as the sheet numbers them.
 enum TimesheetTab { SingleDayTab = 1, WeeklyTab, BiWeeklyTab, SalaryTab, OtherPayTab, DeductionsTab, NotesTab,
                     AttachmentsTab };
 inline constexpr int timesheetTabCount = 8;
-
-// One row of the employee name drop list: the active employees, with an empty row first.
-struct EmployeeNameRow {
-    std::string fullName;
-    UShort id = 0;
-};
 
 // The sums of the lines the list shows on the current tab.
 struct TabTotals {
@@ -110,8 +101,6 @@ int UpdateJobTimesheets(Session& s, const PRTIMHD& header);
 void loadEmployeeNames(TimesheetForm& f);
 void addEmployeeEvents(TimesheetForm& f);
 void switchToTimesheetEntry(TimesheetForm& f, bool on);
-// The employee of the header into the PREMP buffer; false when none has its number.
-bool fetchEmployee(Session& s, UShort id);
 // Opens the pay package window for the timesheet's employee and shows the tab of the lines it wrote:
 // Salary for salary lines, Other Pay for other pay, `bothTab` for both.
 void retrievePayPackage(TimesheetForm& f, int bothTab);

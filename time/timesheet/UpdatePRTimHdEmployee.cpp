@@ -1,7 +1,9 @@
 // The timesheet form's employee entry: a number, the start of a last name, the picker or the name drop
 // list, and the checks a new timesheet's employee passes (inactive, executive, other batches, this batch,
 // expiring documents).
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "core/library/Library.h"
 #include "platform/data/Session.h"
@@ -13,7 +15,7 @@
 
 namespace tespr {
 
-bool fetchEmployee(Session& s, UShort id)
+bool fetchEmployee(Session& s, std::uint16_t id)
 {
     // No employee answers to the number an unmatched entry leaves, nor to anything above it.
     if (id == 0 || id >= noEmployee)
@@ -22,16 +24,78 @@ bool fetchEmployee(Session& s, UShort id)
     return get(s, PRE::KEYEMPLOYEEID) == err::None;
 }
 
+namespace {
+
+bool typedNumber(std::string_view text)
+{
+    for (char c : text.substr(0, std::min<std::size_t>(10, text.size())))
+        if (c != ' ' && c != '\0' && !std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+TypedEmployee typedEmployee(Session& s, std::string_view typed, bool activeOnly)
+{
+    const std::string text(clipView(utf8Left(typed, 10)));
+    if (typedNumber(text)) {
+        const unsigned long n = std::strtoul(text.c_str(), nullptr, 10);
+        return {n >= noEmployee ? noEmployee : static_cast<std::uint16_t>(n), 0};
+    }
+    const std::string wanted = upper(text);
+    TypedEmployee found{noEmployee, 0};
+    for (auto& e : walk<PREMP>(s, PRE::KEYEMPLOYEENAME)) {
+        const std::string last = upper(e.LastName.str());
+        if ((activeOnly && e.Status == 0) || last < wanted)
+            continue;
+        if (last.rfind(wanted, 0) != 0)
+            break;
+        if (++found.matches == 1)
+            found.id = e.EmployeeID;
+    }
+    return found;
+}
+
+std::optional<std::uint16_t> pickEmployee(FormWindow& w, std::uint16_t from)
+{
+    Session& s = w.session();
+    s.buffer<PREMP>().EmployeeID = from >= noEmployee ? 0 : from;
+    if (w.run(1, SelectRecord) != RequestCompleted)
+        return std::nullopt;
+    return s.buffer<PREMP>().EmployeeID;
+}
+
+std::vector<EmployeeNameRow> fillEmployeeNames(FormWindow& w, const std::string& list, bool activeOnly)
+{
+    std::vector<EmployeeNameRow> rows;
+    if (activeOnly)
+        rows.emplace_back();
+    for (auto& e : walk<PREMP>(w.session(), PRE::KEYEMPLOYEENAME))
+        if (!activeOnly || e.Status != 0)
+            rows.push_back({e.FullName.str(), e.EmployeeID});
+    std::vector<std::string> choices;
+    for (auto& n : rows)
+        choices.push_back(n.fullName);
+    w.window().control(list).choices = std::move(choices);
+    return rows;
+}
+
+std::uint16_t employeeNamed(const std::vector<EmployeeNameRow>& rows, std::string_view fullName)
+{
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [fullName](const EmployeeNameRow& r) { return r.fullName == fullName; });
+    return row == rows.end() ? 0 : row->id;
+}
+
+void offerMatchingNames(FormWindow& w, const std::string& list)
+{
+    w.window().select(list);
+}
+
 void loadEmployeeNames(TimesheetForm& f)
 {
-    f.names.assign(1, EmployeeNameRow{});
-    for (auto& e : walk<PREMP>(f.s, PRE::KEYEMPLOYEENAME))
-        if (e.Status != 0)
-            f.names.push_back({e.FullName.str(), e.EmployeeID});
-    std::vector<std::string> choices;
-    for (auto& n : f.names)
-        choices.push_back(n.fullName);
-    f.w.window().control("?LOCALEMPLOYEENAME").choices = std::move(choices);
+    f.names = fillEmployeeNames(f.w, "?LOCALEMPLOYEENAME", true);
 }
 
 void switchToTimesheetEntry(TimesheetForm& f, bool on)
@@ -88,10 +152,10 @@ Reply employeeChecks(TimesheetForm& f, bool picked = false)
         if (picked)
             return backToEmployeeEntry(f);
         // Nobody has the number: the picker, starting there.
-        s.buffer<PREMP>().EmployeeID = PRTH.EmployeeID >= noEmployee ? 0 : PRTH.EmployeeID;
-        if (f.w.run(1, SelectRecord) != RequestCompleted)
+        const auto picked = pickEmployee(f.w, PRTH.EmployeeID);
+        if (!picked)
             return backToEmployeeEntry(f);
-        PRTH.EmployeeID = s.buffer<PREMP>().EmployeeID;
+        PRTH.EmployeeID = *picked;
         return employeeChecks(f, true);
     }
     const PREMP e = s.buffer<PREMP>();
@@ -156,52 +220,22 @@ Reply employeeChecks(TimesheetForm& f, bool picked = false)
     return Proceed;
 }
 
-bool typedNumber(std::string_view text)
-{
-    for (char c : text.substr(0, std::min<std::size_t>(10, text.size())))
-        if (c != ' ' && c != '\0' && !std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
 // The employee by number or by the start of a last name.
 Reply employeeEntered(TimesheetForm& f)
 {
-    Session& s = f.s;
-    const std::string typed(clipView(utf8Left(f.ENTEREDEMPLOYEE, 10)));
     f.severalNames = false;
-    if (typed.empty())
+    if (clipView(f.ENTEREDEMPLOYEE).empty())
         return Refuse;
-    if (typedNumber(typed)) {
-        // Anything above the largest employee number matches nobody; it never wraps onto an employee.
-        const unsigned long n = std::strtoul(typed.c_str(), nullptr, 10);
-        f.PRTH.EmployeeID = n >= noEmployee ? noEmployee : static_cast<UShort>(n);
-        return employeeChecks(f);
-    }
-    const std::string wanted = upper(typed);
-    int matches = 0;
-    std::optional<PREMP> first;
-    for (auto& e : walk<PREMP>(s, PRE::KEYEMPLOYEENAME)) {
-        const std::string last = upper(e.LastName.str());
-        if (e.Status == 0 || last < wanted)
-            continue;
-        if (last.rfind(wanted, 0) != 0)
-            break;
-        if (++matches == 1)
-            first = e;
-    }
-    if (matches == 0) {
-        f.PRTH.EmployeeID = noEmployee;
-        return employeeChecks(f);
-    }
-    f.PRTH.EmployeeID = first->EmployeeID;
-    f.ENTEREDEMPLOYEE = std::to_string(first->EmployeeID);
-    f.LOCALEMPLOYEENAME = first->FullName.str();
-    if (matches == 1)
+    const TypedEmployee typed = typedEmployee(f.s, f.ENTEREDEMPLOYEE, true);
+    f.PRTH.EmployeeID = typed.id;
+    if (typed.matches < 2)
         return employeeChecks(f);
     // Several: the user picks one from the drop list.
+    f.ENTEREDEMPLOYEE = std::to_string(typed.id);
+    if (fetchEmployee(f.s, typed.id))
+        f.LOCALEMPLOYEENAME = f.s.buffer<PREMP>().FullName.str();
     f.severalNames = true;
-    f.w.window().select("?LOCALEMPLOYEENAME");
+    offerMatchingNames(f.w, "?LOCALEMPLOYEENAME");
     return Proceed;
 }
 
@@ -216,22 +250,19 @@ void addEmployeeEvents(TimesheetForm& f)
     w.after(EventKind::Accepted, "?LOCALEMPLOYEENAME", [&f](const UiEvent&) {
         if (f.w.inOkPass())
             return Proceed;
-        auto row = std::find_if(f.names.begin(), f.names.end(),
-                                [&f](const EmployeeNameRow& r) { return r.fullName == f.LOCALEMPLOYEENAME; });
-        if (row == f.names.end() || row->id == 0)
+        const std::uint16_t id = employeeNamed(f.names, f.LOCALEMPLOYEENAME);
+        if (id == 0)
             return Refuse;
-        f.PRTH.EmployeeID = row->id;
-        f.ENTEREDEMPLOYEE = std::to_string(row->id);
+        f.PRTH.EmployeeID = id;
+        f.ENTEREDEMPLOYEE = std::to_string(id);
         f.severalNames = false;
         return employeeChecks(f);
     });
     auto lookup = [&f] {
-        Session& s = f.s;
-        s.buffer<PREMP>().EmployeeID = f.PRTH.EmployeeID >= noEmployee ? 0 : f.PRTH.EmployeeID;
-        if (f.w.run(1, SelectRecord) != RequestCompleted)
-            return;
-        f.PRTH.EmployeeID = s.buffer<PREMP>().EmployeeID;
-        employeeChecks(f, true);
+        if (auto picked = pickEmployee(f.w, f.PRTH.EmployeeID)) {
+            f.PRTH.EmployeeID = *picked;
+            employeeChecks(f, true);
+        }
     };
     w.button("?CALLLOOKUP", "...", lookup);
     w.onKey(Key::F2, [&f] {

@@ -123,6 +123,48 @@ TEST_F(HandCheckWindow, EmployeeEntryRefusals)
     run(InsertRecord);
 }
 
+TEST_F(HandCheckWindow, ANameMatchedSeveralTimesLeavesThePickToTheNameList)
+{
+    hire(8, "Smith", "Bo Smith");
+    hire(9, "Smithers", "Cy Smithers");
+    ui.on("UpdatePRHCheckHd")
+        .type("?ENTEREDEMPLOYEE", "smi")
+        .expectFocus("?PRE:FULLNAME")
+        .check([](Window& w) {
+            EXPECT_EQ(shown(w, "?PRTH:EMPLOYEEID"), "8");
+            EXPECT_EQ(w.control("?PRE:FULLNAME").value.get(), "Bo Smith");
+        })
+        .choose("?PRE:FULLNAME", "Cy Smithers")
+        .check([](Window& w) {
+            EXPECT_EQ(shown(w, "?PRTH:EMPLOYEEID"), "9");
+            EXPECT_EQ(w.control("?ENTEREDEMPLOYEE").value.get(), "9");
+        })
+        .press("?Cancel");
+    run(InsertRecord);
+    EXPECT_TRUE(headers().empty());
+}
+
+TEST_F(HandCheckWindow, DateKeysMoveBothDatesAndEscCancelsANewCheck)
+{
+    ui.on("UpdatePRHCheckHd")
+        .type("?ENTEREDEMPLOYEE", "7")
+        .type("?PRTH:CHECKDATE", "1/13/25")
+        .focus("?PRTH:CHECKDATE")
+        .key(charKey('+'))
+        .key(charKey('+'))
+        .key(Key::KeypadMinus)
+        .type("?PRTH:ENDDATE", "1/11/25")
+        .focus("?PRTH:ENDDATE")
+        .key(Key::KeypadMinus)
+        .check([](Window& w) {
+            EXPECT_EQ(shown(w, "?PRTH:CHECKDATE"), "1/14/25");
+            EXPECT_EQ(shown(w, "?PRTH:ENDDATE"), "1/10/25");
+        })
+        .key(Key::Esc);
+    EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    EXPECT_TRUE(headers().empty());
+}
+
 TEST_F(HandCheckWindow, CancelOfNewCheckLeavesNothing)
 {
     distributions = {{"500"}};
@@ -242,6 +284,10 @@ TEST_F(HandCheckWindow, TimesheetConvertedThenPutBackOrKept)
             EXPECT_EQ(w.control("?BROWSE:2").rows.size(), 1u);
             EXPECT_EQ(shown(w, "?DISTTOTAL"), "215.00");
         })
+        // Esc neither cancels nor puts the timesheet back: the window stays open, converted.
+        .focus("?PRTH:CHECKNO")
+        .key(Key::Esc)
+        .check([](Window& w) { EXPECT_EQ(w.control("?BROWSE:6").rows.size(), 2u); })
         .close();
     EXPECT_EQ(run(ChangeRecord), RequestCancelled);
     const auto after = lines();

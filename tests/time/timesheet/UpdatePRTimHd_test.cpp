@@ -100,6 +100,7 @@ TEST_F(TimesheetWindow, EmployeeByStartOfLastName)
     // The drop list takes the employee the user picks.
     ui.on("UpdatePRTimHd")
         .type("?ENTEREDEMPLOYEE", "smi")
+        .expectFocus("?LOCALEMPLOYEENAME")
         .choose("?LOCALEMPLOYEENAME", "Cy Smithers")
         .check([](Window& w) {
             EXPECT_EQ(shown(w, "?PRTH:EMPLOYEEID"), "9");

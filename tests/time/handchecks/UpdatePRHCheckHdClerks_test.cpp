@@ -1,0 +1,118 @@
+// The handwritten check form with more than one clerk: two adding checks in one batch for the same employee
+// and with the same check number, and a clerk whose process dies with a new check open.
+#include "tests/time/handchecks/HandCheckFixture.h"
+
+#include "tests/support/ChildProcess.h"
+
+namespace tespr {
+
+namespace {
+
+using HandCheckClerks = HandCheckFixture;
+
+TEST_F(HandCheckClerks, TheSecondToSaveTheSameEmployeeOrNumberIsStopped)
+{
+    hire(8, "Moe", "Bo Moe");
+    Session other;
+    ASSERT_EQ(other.openCompany(c.folder()), 0);
+    ScriptUi otherUi;
+    other.setUi(otherUi);
+    other.setClock(clock);
+    other.USERID = "KM";
+    standIns(other);
+
+    // Both clerks take employee 7 and check 1234; the other one saves first.
+    ui.expectMessage("Duplicate Employee",
+                     "A handcheck for Employee 7 has already been entered|in this batch. Please enter another employee.");
+    ui.expectMessage("Duplicate Check Number Warning",
+                     "Check Number 1234 has already been entered on the handcheck of|Employee 7 in batch 1.  |Are you "
+                     "sure you want to use this check number?",
+                     2);
+    ui.on("UpdatePRHCheckHd")
+        .type("?ENTEREDEMPLOYEE", "7")
+        .type("?PRTH:CHECKNO", "1234")
+        .focus("?PRTH:CHECKDATE")
+        .focus("?PRTH:ENDDATE")
+        .call([&] {
+            otherUi.on("UpdatePRHCheckHd")
+                .type("?ENTEREDEMPLOYEE", "7")
+                .type("?PRTH:CHECKNO", "1234")
+                .focus("?PRTH:CHECKDATE")
+                .focus("?PRTH:ENDDATE")
+                .press("?OK");
+            EXPECT_EQ(run(InsertRecord, &other, &otherUi), RequestCompleted);
+        })
+        .press("?OK")
+        .check([](Window& w) { EXPECT_EQ(w.control("?ENTEREDEMPLOYEE").value.get(), ""); })
+        .expectFocus("?ENTEREDEMPLOYEE")
+        .type("?ENTEREDEMPLOYEE", "8")
+        .press("?OK")
+        .check([](Window& w) { EXPECT_EQ(w.control("?PRTH:CHECKNO").value.get(), ""); })
+        .type("?PRTH:CHECKNO", "1235")
+        .press("?OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+
+    std::vector<std::pair<UShort, std::string>> saved;
+    for (auto& h : headers())
+        saved.emplace_back(h.EmployeeID, clip(h.CheckNo.str()));
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(saved, (std::vector<std::pair<UShort, std::string>>{{7, "1234"}, {8, "1235"}}));
+    other.closeCompany();
+}
+
+TEST_F(HandCheckClerks, ANewCheckOfAKilledClerkIsGoneWithItsLinesAtTheNextOpen)
+{
+    // A saved check of another employee keeps its rows throughout.
+    const ULong kept = storedCheck("100");
+    c.add(PRHCKDET{.TIMESHEETID = Long(kept), .EmployeeID = 7, .DESCRIPTION = "Union dues", .AMOUNT = Decimal(5)});
+    hire(8, "Moe", "Bo Moe");
+    distributions = {{"500"}};
+    deductions = {"10"};
+    const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
+        TestCompany child(c.folder(), false);
+        Session& x = child.session();
+        ScriptUi u;
+        x.setUi(u);
+        x.setClock(clock);
+        x.USERID = "KM";
+        standIns(x);
+        u.on("UpdatePRHCheckHd")
+            .type("?ENTEREDEMPLOYEE", "8")
+            .press("?INSERT:2")
+            .press("?INSERT")
+            .check([&](Window& w) {
+                if (w.control("?BROWSE:6").rows.size() == 1 && w.control("?BROWSE:2").rows.size() == 1)
+                    ready();
+            });
+        run(InsertRecord, &x, &u);
+    });
+    ASSERT_TRUE(killed);
+    {
+        // The next session to open takes the reserved header away; the lines are still there.
+        TestCompany next(c.folder(), false);
+        EXPECT_EQ(next.count<PRTIMHD>(), 1);
+        EXPECT_EQ(next.count<PRTIMDET>(), 2);
+        EXPECT_EQ(next.count<PRHCKDET>(), 2);
+    }
+    // The next check may take the dead one's number: it opens with no lines of its own.
+    ui.on("UpdatePRHCheckHd")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.control("?BROWSE:6").rows.empty());
+            EXPECT_TRUE(w.control("?BROWSE:2").rows.empty());
+        })
+        .press("?Cancel");
+    run(InsertRecord);
+    const auto h = headers();
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].TimesheetID, kept);
+    const auto l = lines();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].TIMESHEETID, Long(kept));
+    const auto d = checkDeductions();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].TIMESHEETID, Long(kept));
+}
+
+} // namespace
+
+} // namespace tespr
