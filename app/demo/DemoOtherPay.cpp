@@ -79,6 +79,10 @@ int addPerDiem(Session& s, ScriptedClerk& clerk, std::ostream& out, std::ostream
         return 0;
     }
     auto& ui = clerk.script();
+    // The pay type's own cost code is an office one, not budgeted on the job: the form says so and the
+    // clerk types the job's labour code.
+    ui.expectMessage("Cost Code not budgeted", "This Other Pay Type has a default cost code of|100L. This cost code "
+                                               "has not been budgeted on|job " + std::string(perDiemJob) + ".");
     ui.on("UpdatePRTimHd").choose("?CURRENTTAB", "Other &Pay").press("?INSERT").press("?OK");
     ui.on("UpdatePRTimDetOther")
         .choose("?PRO:DESCRIPTION", perDiemType)

@@ -68,8 +68,8 @@ struct Clerk {
     std::vector<CommissionTag> tags;
 };
 
-struct HandCheckClerks : ::testing::Test {
-    HandCheckClerks()
+struct DistributionLineClerks : ::testing::Test {
+    DistributionLineClerks()
     {
         c.add(SYSTEMS{.COMPANYNAME = "Demo"});
         c.add(USERFILE{.USERID = "JQ", .EnterCommissions = 1, .ViewPayAmounts = 1});
@@ -100,7 +100,7 @@ struct HandCheckClerks : ::testing::Test {
     TestCompany c;
 };
 
-TEST_F(HandCheckClerks, TwoClerksAddingLinesAtOnceEachSaveTheirOwn)
+TEST_F(DistributionLineClerks, TwoClerksAddingLinesAtOnceEachSaveTheirOwn)
 {
     Clerk first(c.folder()), second(c.folder());
     const int firstAnswer = first.add("100", [&] { EXPECT_EQ(second.add("200"), RequestCompleted); });
@@ -119,7 +119,7 @@ TEST_F(HandCheckClerks, TwoClerksAddingLinesAtOnceEachSaveTheirOwn)
     EXPECT_EQ(total, Decimal("300.00"));
 }
 
-TEST_F(HandCheckClerks, TwoClerksRetrievingOneCommissionOnlyOneLinePaysIt)
+TEST_F(DistributionLineClerks, TwoClerksRetrievingOneCommissionOnlyOneLinePaysIt)
 {
     Clerk first(c.folder()), second(c.folder());
     first.wanted = {1};
@@ -143,7 +143,7 @@ TEST_F(HandCheckClerks, TwoClerksRetrievingOneCommissionOnlyOneLinePaysIt)
     EXPECT_EQ(commission(2).TIMDETID, theirs.DetailID);
 }
 
-TEST_F(HandCheckClerks, AClerkKilledWithANewLineOpenLeavesNoLine)
+TEST_F(DistributionLineClerks, AClerkKilledWithANewLineOpenLeavesNoLine)
 {
     ASSERT_TRUE(testing::killedWhenReady([&](const std::function<void()>& ready) {
         Clerk doomed(c.folder());
