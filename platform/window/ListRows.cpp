@@ -182,6 +182,26 @@ std::vector<ListRows::Level> ListRows::parse(const std::string& expression) cons
     return out;
 }
 
+ListRows& ListRows::onIconClick(std::function<void(std::size_t row)> h)
+{
+    const bool first = !iconClick_;
+    iconClick_ = std::move(h);
+    if (!first)
+        return *this;
+    list_.alert({Key::MouseLeft});
+    // The Ui's row is the row shown there (from 1), whatever order the list is in.
+    w_.before(EventKind::AlertKey, list_.use, [this](const UiEvent& e) {
+        if (e.key != Key::MouseLeft || e.modifiers.ctrl || e.modifiers.shift || e.column < 1 ||
+            std::size_t(e.column) > columns_.size() || !columns_[std::size_t(e.column) - 1].icon || e.row < 1 ||
+            std::size_t(e.row) > shown_.size() || list_.rows.size() != shown_.size())
+            return Proceed;
+        list_.selected = e.row;
+        iconClick_(shown_[std::size_t(e.row) - 1]);
+        return Refuse;
+    });
+    return *this;
+}
+
 void ListRows::sort(const std::string& expression)
 {
     levels_ = parse(expression);

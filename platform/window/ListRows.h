@@ -1,7 +1,7 @@
 // A list filled by hand from rows in memory (a queue): each row holds typed values, one per column, shown
 // through the column's picture and shaded as the browses are; a click on a column header sorts the rows by
 // value (numbers, dates and times as such, not as shown), and the highlighted row stays highlighted
-// wherever the sort puts it.
+// wherever the sort puts it. A left click on an icon column can answer for the row clicked.
 //
 //   ListRows tables(w, "?Tables", {{.header = "Table", .picture = "@n_6"}, {.header = "Description"}});
 //   tables.add({.values = {std::int64_t(PRUT.TABLEID), clip(PRUT.Description.str())}});
@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,9 @@ public:
     // Orders the rows by an order expression over the columns' labels ("-UPPER(COL2),+COL1") and shows
     // them; a blank expression gives back the order in which they were added.
     void sort(const std::string& expression);
+    // A left click on a cell of an icon column highlights its row and hands `h` the row's number (a tag
+    // mark flips); a click elsewhere in the list is left to the window.
+    ListRows& onIconClick(std::function<void(std::size_t row)> h);
     // The label that names column n (from 1) in an order expression; blank when it cannot be sorted.
     std::string label(int n) const;
 
@@ -92,6 +96,7 @@ private:
     std::vector<Level> levels_;
     bool shadeEven_ = false;
     std::unique_ptr<WindowService> sorter_;
+    std::function<void(std::size_t)> iconClick_;
 };
 
 } // namespace tespr

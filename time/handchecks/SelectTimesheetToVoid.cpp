@@ -116,19 +116,25 @@ void SelectTimesheetToVoid(Session& s)
         else
             list.selectFirst();
     };
-    auto flip = [&] {
+    auto flipRow = [&](std::size_t n) {
         tagsTouched = true;
-        auto n = list.selected();
-        if (!n || *n >= rows.size())
+        if (n >= rows.size())
             return;
-        const ULong id = ULong(rows[*n].trans.TransID);
+        const ULong id = ULong(rows[n].trans.TransID);
         if (!tags.erase(id))
             tags.insert(id);
         const bool tagged = tags.count(id) > 0;
-        list.row(*n).values[0] = std::string(tagged ? "*" : "");
-        list.row(*n).icons = {tagged ? tagOnIcon : tagOffIcon};
+        list.row(n).values[0] = std::string(tagged ? "*" : "");
+        list.row(n).icons = {tagged ? tagOnIcon : tagOffIcon};
         list.show();
     };
+    auto flip = [&] {
+        if (auto n = list.selected())
+            flipRow(*n);
+        else
+            tagsTouched = true;
+    };
+    list.onIconClick(flipRow);
     w.button("?Tag", "&Tag", flip);
     w.button("?TagAll", "Tag &All", [&] {
         tagsTouched = true;

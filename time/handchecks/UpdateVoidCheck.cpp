@@ -150,6 +150,10 @@ void UpdateVoidCheck(Session& s)
         }
     }
     w.dropList("?PRE:FULLNAME", nameChoice, names);
+    // Up and Down in the name list go through its names: they never take the focus out of it, so the list
+    // a name search dropped stays where the user picks.
+    w.before(EventKind::AlertKey, "?PRE:FULLNAME",
+             [](const UiEvent& e) { return e.key == Key::Down || e.key == Key::Up ? Refuse : Proceed; });
     w.prompt("Check No.");
     auto& checkList = w.dropList("?CHECKNO", checkNo, {});
     w.prompt("Check Date:");
@@ -285,12 +289,19 @@ void UpdateVoidCheck(Session& s)
 
     // Taking an employee, whichever way the number came.
     std::function<void()> takeEmployee;
+    // A cancelled lookup or a refused employee puts the focus back in the employee entry; the entry's own
+    // accept must then not move it on.
+    bool stayOnEntry = false;
+    auto backToEntry = [&] {
+        stayOnEntry = true;
+        w.window().select("?EnteredEmployee");
+    };
     auto pickEmployee = [&] {
         PRE.EmployeeID = PRTH.EmployeeID == noSuchEmployee ? 0 : PRTH.EmployeeID;
         s.GLOBALREQUEST = SelectRecord;
         callProcedure(s, "BROWSEPREMP@F");
         if (s.GLOBALRESPONSE != RequestCompleted) {
-            w.window().select("?EnteredEmployee");
+            backToEntry();
             return false;
         }
         PRTH.EmployeeID = PRE.EmployeeID;
@@ -322,7 +333,7 @@ void UpdateVoidCheck(Session& s)
                 s.ui().beep();
             message(s, "This employee has been marked Inactive.  Timesheets cannot be entered for inactive employees.",
                     "Inactive Employee", Icon::Exclamation);
-            w.window().select("?EnteredEmployee");
+            backToEntry();
         }
         if (e.Executive == 1 && userRights(s).EXECPR == 0) {
             if (s.AUDIBLEBEEPS)
@@ -335,7 +346,7 @@ void UpdateVoidCheck(Session& s)
             PRTH.EmployeeID = 0;
             clearShown();
             loadEmployeeChecks();
-            w.window().select("?EnteredEmployee");
+            backToEntry();
         }
     };
     // The typed text: an employee number, or the start of a last name.
@@ -362,13 +373,15 @@ void UpdateVoidCheck(Session& s)
         if (matches && PRTH.EmployeeID == firstMatch) {
             w.window().select("?PRE:FULLNAME");
             if (matches > 1)
-                w.post(UiEvent{.kind = EventKind::AlertKey, .key = Key::Down});
+                w.post(UiEvent{.kind = EventKind::AlertKey, .control = "?PRE:FULLNAME", .key = Key::Down});
         }
     };
     w.onAccepted("?EnteredEmployee", [&] {
-        if (!w.inOkPass())
-            resolveTyped();
-        return Proceed;
+        if (w.inOkPass())
+            return Proceed;
+        stayOnEntry = false;
+        resolveTyped();
+        return stayOnEntry ? Refuse : Proceed;
     });
     w.onKey(Key::F2, [&] {
         if (w.window().focus() == "?EnteredEmployee")

@@ -170,6 +170,55 @@ TEST_F(SelectTimesheetToVoidTest, TheBatchPickerListsEveryBatchAndLeavingIsCance
     EXPECT_EQ(s.buffer<PRBATCH>().BatchID, 3);
 }
 
+// The column headers sort the list by value; a tag (the button, or a left click on the mark column) names
+// the transaction of the row where the user sees it, whatever the order. A click elsewhere tags nothing.
+TEST_F(SelectTimesheetToVoidTest, HeadersSortTheListAndATagOrAMarkClickNamesTheRowShown)
+{
+    installWindowServices(s);
+    post(16, 7, 0, "", day(17), "95", "3");
+    auto column = [](Window& w, std::size_t n) {
+        std::vector<std::string> out;
+        for (auto& row : w.control("?LIST").rows)
+            out.push_back(clip(left(row[n].text)) + (row[0].icon == "~checkon.ico" ? "*" : ""));
+        return out;
+    };
+    using Texts = std::vector<std::string>;
+    auto click = [](int row, int col) {
+        return UiEvent{.kind = EventKind::AlertKey, .control = "?LIST", .key = Key::MouseLeft, .row = row, .column = col};
+    };
+    ui.on("SelectTimesheetToVoid")
+        .check([&](Window& w) { EXPECT_EQ(column(w, 4), (Texts{"100.00", "95.00", "90.00"})); })
+        .header(5)
+        .check([&](Window& w) { EXPECT_EQ(column(w, 4), (Texts{"90.00", "95.00", "100.00"})); })
+        .pickRow(1)
+        .press("&Tag")
+        .header(5)
+        .check([&](Window& w) { EXPECT_EQ(column(w, 4), (Texts{"100.00", "95.00", "90.00*"})); })
+        .send(click(1, 1))
+        .check([&](Window& w) {
+            EXPECT_EQ(column(w, 4), (Texts{"100.00*", "95.00", "90.00*"}));
+            EXPECT_EQ(w.control("?LIST").selected, 1);
+        })
+        // A click off the mark column, or below the last row, leaves the tags alone; a second click on a mark
+        // takes its tag off again.
+        .send(click(2, 3))
+        .send(click(4, 1))
+        .send(click(2, 1))
+        .send(click(2, 1))
+        .header(3)
+        .check([&](Window& w) {
+            EXPECT_EQ(column(w, 2), (Texts{"Ann Lee*", "Ann Lee", "Cy Moe*"}));
+            EXPECT_EQ(column(w, 3), (Texts{"1/03/25*", "1/17/25", "1/03/25*"}));
+        })
+        .press("Proceed");
+    run();
+    EXPECT_TRUE(ui.refusals.empty());
+    std::vector<ULong> written;
+    for (auto& v : voids())
+        written.push_back(std::get<0>(v));
+    EXPECT_EQ(written, (std::vector<ULong>{10, 11}));
+}
+
 } // namespace
 
 } // namespace tespr

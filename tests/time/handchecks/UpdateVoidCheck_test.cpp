@@ -1,5 +1,6 @@
 // The voided check form: the check list and totals, the 'V' header it writes in each mode, and the checks
 // that keep one check from being voided twice.
+#include "tests/support/ChildProcess.h"
 #include "tests/time/handchecks/VoidFixture.h"
 
 namespace tespr {
@@ -223,6 +224,90 @@ TEST_F(UpdateVoidCheckTest, CheckNumberAsTimesheetIdOnlyForACleanUnusedNumber)
             EXPECT_NE(h.TimesheetID, 2002u) << k.check;
     }
     EXPECT_EQ(headers().size(), 4u);
+}
+
+// Letters are the start of a last name, in any case: the first match in name order is taken and the focus
+// goes to the name list, where several matches leave the user to pick among them. With or without the field
+// navigator the focus stays in the list.
+TEST_F(UpdateVoidCheckTest, TheTypedStartOfALastNameTakesTheFirstMatchAndLeavesTheNameListToPickFrom)
+{
+    c.add(PREMP{.EmployeeID = 11, .FirstName = "Ed", .LastName = "Leeds", .FullName = "Ed Leeds", .Status = 1});
+    post(40, 11, 1, "4001", day(3));
+    post(41, 11, 1, "4002", day(4));
+    struct Case {
+        const char* typed;
+        const char* number;     // taken at once
+        const char* name;
+    };
+    for (bool navigator : {false, true}) {
+        if (navigator)
+            installWindowServices(s);
+        for (const Case k : {Case{"mO", "9", "Cy Moe"}, Case{"lee", "7", "Ann Lee"}, Case{"LEED", "11", "Ed Leeds"}}) {
+            SCOPED_TRACE(std::string(k.typed) + (navigator ? " navigated" : ""));
+            ui.on("UpdateVoidCheck")
+                .type("?EnteredEmployee", k.typed)
+                .check([&](Window& w) {
+                    EXPECT_EQ(shownText(w, "?EnteredEmployee"), k.number);
+                    EXPECT_EQ(clip(w.control("?PRE:FULLNAME").display()), k.name);
+                    EXPECT_EQ(w.focus(), "?PRE:FULLNAME");
+                })
+                .press("Cancel");
+            run(InsertRecord);
+        }
+        // "Le" begins three last names: Ann Lee is taken, and the user picks Ed Leeds in the list.
+        ui.on("UpdateVoidCheck")
+            .type("?EnteredEmployee", "Le")
+            .check([](Window& w) {
+                EXPECT_EQ(w.focus(), "?PRE:FULLNAME");
+                EXPECT_EQ(w.control("?CHECKNO").choices, (std::vector<std::string>{"1002", "1001"}));
+            })
+            .choose("?PRE:FULLNAME", "Ed Leeds")
+            .check([](Window& w) { EXPECT_EQ(shownText(w, "?EnteredEmployee"), "11"); })
+            .choose("?CHECKNO", navigator ? "4002" : "4001")
+            .press("OK");
+        EXPECT_EQ(run(InsertRecord), RequestCompleted);
+        const auto h = headers();
+        ASSERT_FALSE(h.empty());
+        EXPECT_EQ(h.back().EmployeeID, 11);
+        EXPECT_EQ(h.back().CheckNo, navigator ? "4002" : "4001");
+    }
+    // Letters that begin no last name open the employee lookup.
+    ui.on("UpdateVoidCheck").type("?EnteredEmployee", "Zy").expectFocus("?EnteredEmployee").press("Cancel");
+    run(InsertRecord);
+    EXPECT_EQ(pickerOpened, 1);
+}
+
+// A process killed while its void form is open leaves the header it reserved; the next opening of the
+// company removes it, and the check can be voided again.
+TEST_F(UpdateVoidCheckTest, AHeaderReservedByAKilledProcessIsGoneAtTheNextOpen)
+{
+    const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
+        TestCompany child(c.folder(), false);
+        Session& x = child.session();
+        ScriptUi u;
+        x.setUi(u);
+        x.USERID = "JQ";
+        standIns(x);
+        u.on("UpdateVoidCheck").type("?EnteredEmployee", "7").choose("?CHECKNO", "1001").check([&](Window&) {
+            // Only once the form holds its reserved 'V' row.
+            const auto h = headers(&x);
+            if (h.size() == 1 && h[0].TYPE == "V")
+                ready();
+        });
+        run(InsertRecord, &x, &u);
+    });
+    ASSERT_TRUE(killed);
+    TestCompany after(c.folder(), false);
+    EXPECT_TRUE(headers(&after.session()).empty());
+    ui.on("UpdateVoidCheck")
+        .type("?EnteredEmployee", "7")
+        .check([](Window& w) { EXPECT_EQ(w.control("?CHECKNO").choices, (std::vector<std::string>{"1002", "1001"})); })
+        .choose("?CHECKNO", "1001")
+        .press("OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    const auto h = headers();
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].CheckNo, "1001");
 }
 
 } // namespace
