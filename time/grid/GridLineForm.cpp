@@ -393,21 +393,7 @@ void GridLineForm::run()
         show({"?CustomerPrompt", "?QBILLTOCUST", "?QBILLTOCUST:Lookup", "?ARC:CUSTOMERNAME"}, !job);
     };
     auto describeLine = [&] {
-        d = {};
-        if (PRTD.DETAILTYPE == "G/L Account" && !PRTD.GLAccount.empty())
-            LookupLineAccount(s, d);
-        if (PRTD.DETAILTYPE == "Job") {
-            if (!PRTD.JobID.empty())
-                LookupLineJob(s, d);
-            if (!PRTD.CostCode.empty())
-                LookupLineCostCode(s, d);
-        }
-        if (PRTD.DETAILTYPE == "Equipment") {
-            if (!PRTD.EquipmentID.empty())
-                LookupLineEquipment(s, d);
-            if (!PRTD.CostCategory.empty())
-                LookupEquipmentCategory(s, d);
-        }
+        DescribeLineDistribution(s, d);
         if (PRTD.CODID != 0 && d.changeOrder.empty())
             d.changeOrder = row.changeOrderDescription;
     };

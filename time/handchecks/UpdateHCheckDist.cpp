@@ -184,22 +184,10 @@ void UpdateHCheckDist(Session& s)
               hcCategory.c_str(), "?PRTD:CostCategory:Lookup"}, equipment);
     };
     auto describeLine = [&] {
-        d.distribution.clear();
-        d.detail.clear();
-        if (PRTD.DETAILTYPE == "G/L Account" && !PRTD.GLAccount.empty())
-            LookupLineAccount(s, d);
-        if (PRTD.DETAILTYPE == "Job") {
-            if (!PRTD.JobID.empty())
-                LookupLineJob(s, d);
-            if (!PRTD.CostCode.empty())
-                LookupLineCostCode(s, d);
-        }
-        if (PRTD.DETAILTYPE == "Equipment") {
-            if (!PRTD.EquipmentID.empty())
-                LookupLineEquipment(s, d);
-            if (!PRTD.CostCategory.empty())
-                LookupEquipmentCategory(s, d);
-        }
+        // The change-order description stays: only its own look-up changes it.
+        const std::string changeOrder = d.changeOrder;
+        DescribeLineDistribution(s, d);
+        d.changeOrder = changeOrder;
     };
     const LineDistributionFields distribution{hcJob, hcAccount, hcCostCode, hcChangeOrder, hcEquipment, hcCategory};
     wireLineDistribution(s, w, PRTD, d, checks, distribution,

@@ -115,6 +115,26 @@ void LookupLineAccount(Session& s, LineDescriptions& d, const LineLookupVariant&
     d.distribution = cut40(GLM.Description.view());
 }
 
+void DescribeLineDistribution(Session& s, LineDescriptions& d)
+{
+    const auto& PRTD = s.buffer<PRTIMDET>();
+    d = {};
+    if (PRTD.DETAILTYPE == "G/L Account" && !PRTD.GLAccount.empty())
+        LookupLineAccount(s, d);
+    if (PRTD.DETAILTYPE == "Job") {
+        if (!PRTD.JobID.empty())
+            LookupLineJob(s, d);
+        if (!PRTD.CostCode.empty())
+            LookupLineCostCode(s, d);
+    }
+    if (PRTD.DETAILTYPE == "Equipment") {
+        if (!PRTD.EquipmentID.empty())
+            LookupLineEquipment(s, d);
+        if (!PRTD.CostCategory.empty())
+            LookupEquipmentCategory(s, d);
+    }
+}
+
 LineFollowUps DefaultLineJobAndCostCode(Session& s)
 {
     auto& PRTD = s.buffer<PRTIMDET>();

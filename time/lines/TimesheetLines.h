@@ -110,6 +110,9 @@ LineFollowUps LookupLineChangeOrder(Session& s, LineDescriptions& d);
 void LookupLineEquipment(Session& s, LineDescriptions& d);
 void LookupEquipmentCategory(Session& s, LineDescriptions& d);
 void LookupLineAccount(Session& s, LineDescriptions& d, const LineLookupVariant& v = {});
+// All the descriptions afresh from the line's kind: its account, job and cost code, or equipment and cost
+// category (only those given). The change-order description is cleared; its look-up gives it again.
+void DescribeLineDistribution(Session& s, LineDescriptions& d);
 // A new job line's job from the last one entered and its cost code from the employee or the last line.
 LineFollowUps DefaultLineJobAndCostCode(Session& s);
 // A typed cost code completed with `digits` digits: a type letter appended, or a type key replaced by its

@@ -140,21 +140,7 @@ void UpdatePRTimDetDeduct(Session& s)
               dedCategory.c_str(), "?PRTD:CostCategory:Lookup"}, equipment);
     };
     auto describeLine = [&] {
-        d = {};
-        if (PRTD.DETAILTYPE == "G/L Account" && !PRTD.GLAccount.empty())
-            LookupLineAccount(s, d);
-        if (PRTD.DETAILTYPE == "Job") {
-            if (!PRTD.JobID.empty())
-                LookupLineJob(s, d);
-            if (!PRTD.CostCode.empty())
-                LookupLineCostCode(s, d);
-        }
-        if (PRTD.DETAILTYPE == "Equipment") {
-            if (!PRTD.EquipmentID.empty())
-                LookupLineEquipment(s, d);
-            if (!PRTD.CostCategory.empty())
-                LookupEquipmentCategory(s, d);
-        }
+        DescribeLineDistribution(s, d);
     };
 
     const LineDistributionFields distribution{dedJob, dedAccount, dedCostCode, dedChangeOrder, dedEquipment, dedCategory};
