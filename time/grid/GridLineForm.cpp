@@ -397,11 +397,7 @@ void GridLineForm::run()
         if (PRTD.CODID != 0 && d.changeOrder.empty())
             d.changeOrder = row.changeOrderDescription;
     };
-    auto describeCustomer = [&] {
-        Alias<ARCUST> c(s);
-        c.CUSTOMERID = PRTD.BILLTOCUST;
-        customerName = PRTD.BILLTOCUST != 0 && get(c, ARC::KEYCUSTOMERID) == err::None ? clip(c.CUSTOMERNAME.view()) : "";
-    };
+    auto describeCustomer = [&] { customerName = LineCustomerName(s, PRTD); };
     auto describeEquipmentUsed = [&] {
         equipmentUsed.clear();
         if (PRTD.EquipmentUsed.empty())

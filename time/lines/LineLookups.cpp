@@ -3,6 +3,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
+#include "suite/tesdata/ARCUST.h"
 #include "suite/tesdata/EQCODE.h"
 #include "suite/tesdata/EQCOST.h"
 #include "suite/tesdata/EQHEADER.h"
@@ -133,6 +134,15 @@ void DescribeLineDistribution(Session& s, LineDescriptions& d)
         if (!PRTD.CostCategory.empty())
             LookupEquipmentCategory(s, d);
     }
+}
+
+std::string LineCustomerName(Session& s, const PRTIMDET& line)
+{
+    if (line.BILLTOCUST == 0)
+        return {};
+    Alias<ARCUST> c(s);
+    c.CUSTOMERID = line.BILLTOCUST;
+    return get(c, ARC::KEYCUSTOMERID) == err::None ? clip(c.CUSTOMERNAME.view()) : "";
 }
 
 LineFollowUps DefaultLineJobAndCostCode(Session& s)

@@ -113,6 +113,9 @@ void LookupLineAccount(Session& s, LineDescriptions& d, const LineLookupVariant&
 // All the descriptions afresh from the line's kind: its account, job and cost code, or equipment and cost
 // category (only those given). The change-order description is cleared; its look-up gives it again.
 void DescribeLineDistribution(Session& s, LineDescriptions& d);
+struct PRTIMDET;
+// The name of the line's bill-to customer, blank for none or one not on file.
+std::string LineCustomerName(Session& s, const PRTIMDET& line);
 // A new job line's job from the last one entered and its cost code from the employee or the last line.
 LineFollowUps DefaultLineJobAndCostCode(Session& s);
 // A typed cost code completed with `digits` digits: a type letter appended, or a type key replaced by its

@@ -174,11 +174,7 @@ void UpdatePRTimDetDaily(Session& s)
         show({"?MeterPrompt", "?PRTD:METER"}, equipment && d.meterShown);
         show({"?CustomerPrompt", "?PRTD:BILLTOCUST", "?PRTD:BILLTOCUST:Lookup", "?CustomerName"}, !job);
     };
-    auto describeCustomer = [&] {
-        Alias<ARCUST> c(s);
-        c.CUSTOMERID = PRTD.BILLTOCUST;
-        customerName = PRTD.BILLTOCUST != 0 && get(c, ARC::KEYCUSTOMERID) == err::None ? clip(c.CUSTOMERNAME.view()) : "";
-    };
+    auto describeCustomer = [&] { customerName = LineCustomerName(s, PRTD); };
     auto describeLine = [&] {
         DescribeLineDistribution(s, d);
     };

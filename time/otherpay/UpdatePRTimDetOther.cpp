@@ -222,11 +222,7 @@ void UpdatePRTimDetOther(Session& s)
               opCategory.c_str(), "?PRTD:CostCategory:Lookup"}, equipment);
         show({"?CustomerPrompt", "?PRTD:BILLTOCUST", "?PRTD:BILLTOCUST:Lookup", "?ARC:CUSTOMERNAME"}, !job);
     };
-    auto describeCustomer = [&] {
-        Alias<ARCUST> c(s);
-        c.CUSTOMERID = PRTD.BILLTOCUST;
-        customerName = PRTD.BILLTOCUST != 0 && get(c, ARC::KEYCUSTOMERID) == err::None ? clip(c.CUSTOMERNAME.view()) : "";
-    };
+    auto describeCustomer = [&] { customerName = LineCustomerName(s, PRTD); };
     auto describeLine = [&] {
         DescribeLineDistribution(s, d);
     };
