@@ -223,23 +223,11 @@ void GridLineForm::run()
     std::vector<std::string> kinds = {"G/L Account", "Job", "Equipment"};
     if (generic)
         kinds = {"G/L Account", "Equipment"};
-    w.prompt("Detail Type");
-    w.dropList(gridKindField, PRTD.DETAILTYPE, kinds);
-    w.prompt("GL Account", "?AccountPrompt");
-    w.entry(gridAccountField, PRTD.GLAccount, "@s12");
-    w.prompt("Job ID", "?JobPrompt");
-    w.entry(gridJobField, PRTD.JobID, "@s10").upper();
-    w.prompt("Equipment ID", "?EquipmentPrompt");
-    w.entry(gridEquipmentField, PRTD.EquipmentID, "@s10").upper();
-    w.text("?DISTRIBUTION1", d.distribution);
-    w.prompt("Cost Code", "?CostCodePrompt");
-    w.entry(gridCostCodeField, PRTD.CostCode, "@s14").upper();
-    w.prompt("Cost Category", "?CategoryPrompt");
-    w.entry(gridCategoryField, PRTD.CostCategory, "@s10").upper();
-    w.text("?DISTRIBUTION2", d.detail);
-    w.prompt("Change Order", "?ChangeOrderPrompt");
-    w.entry(gridChangeOrderField, PRTD.ChangeOrder, "@s10");
-    w.text("?QCHANGEORDERDESCRIPTION", d.changeOrder);
+    const LineDistributionFields distribution{gridJobField, gridAccountField, gridCostCodeField,
+                                              gridChangeOrderField, gridEquipmentField, gridCategoryField};
+    lineDistributionControls(w, PRTD, d, {.kind = gridKindField, .fields = distribution, .distribution = "?DISTRIBUTION1",
+                                          .detail = "?DISTRIBUTION2", .changeOrderDescription = "?QCHANGEORDERDESCRIPTION"},
+                             kinds);
     w.prompt("Default State", "?DefaultStatePrompt");
     w.entry(gridStateField, defaultState, "@s2").upper();
     w.prompt("Meter Reading", "?MeterPrompt");
@@ -407,8 +395,6 @@ void GridLineForm::run()
         const std::string name = get(e, EQH::KEYEQUIPMENTID) == err::None ? clip(e.Description.view()) : "";
         equipmentUsed = "Equipment Used: " + PRTD.EquipmentUsed.str() + " - " + name;
     };
-    const LineDistributionFields distribution{gridJobField, gridAccountField, gridCostCodeField,
-                                              gridChangeOrderField, gridEquipmentField, gridCategoryField};
     auto followUp = [&](const LineFollowUps& f) { lineFollowUp(w, distribution, f); };
 
     // --- Distribution fields: completion, look-up, the library's checks. ---

@@ -115,24 +115,13 @@ void UpdateHCheckDist(Session& s)
     w.prompt("Timesheet Date");
     w.spin(hcDate, PRTD.Date_, "@d1b");
     calendarButton(w, hcDate);
-    w.prompt("Detail Type");
-    w.dropList(hcKind, PRTD.DETAILTYPE,
-               generic ? std::vector<std::string>{"G/L Account", "Equipment"}
-                       : std::vector<std::string>{"G/L Account", "Job", "Equipment"})
+    // One kind's fields show at a time, so the frame's order gives the same tabbing as the form's own did.
+    const LineDistributionFields distribution{hcJob, hcAccount, hcCostCode, hcChangeOrder, hcEquipment, hcCategory};
+    lineDistributionControls(w, PRTD, d, {.kind = hcKind, .fields = distribution, .distribution = "?DESCRIPTION1",
+                                          .detail = "?DESCRIPTION2", .changeOrderDescription = "?ChangeOrderDescription"},
+                             generic ? std::vector<std::string>{"G/L Account", "Equipment"}
+                                     : std::vector<std::string>{"G/L Account", "Job", "Equipment"})
         .withTip("Type of Cost");
-    w.prompt("GL Account", "?AccountPrompt");
-    w.entry(hcAccount, PRTD.GLAccount, "@s12");
-    w.prompt("Job ID", "?JobPrompt");
-    w.entry(hcJob, PRTD.JobID, "@s10").upper();
-    w.prompt("Cost Code", "?CostCodePrompt");
-    w.entry(hcCostCode, PRTD.CostCode, "@s14").upper();
-    w.prompt("Change Order", "?ChangeOrderPrompt");
-    w.entry(hcChangeOrder, PRTD.ChangeOrder, "@s10");
-    w.text("?ChangeOrderDescription", d.changeOrder);
-    w.prompt("Equipment ID", "?EquipmentPrompt");
-    w.entry(hcEquipment, PRTD.EquipmentID, "@s10").upper();
-    w.prompt("Cost Category", "?CategoryPrompt");
-    w.entry(hcCategory, PRTD.CostCategory, "@s10").upper();
     w.prompt("Rate", "?RateHeading");
     w.prompt("Hours", "?HoursHeading");
     w.prompt("Regular", "?RegularPrompt");
@@ -157,8 +146,6 @@ void UpdateHCheckDist(Session& s)
     w.button("?OK", "&OK");
     w.button("?Cancel", "&Cancel");
     w.button("?Help", "&Help");
-    w.text("?DESCRIPTION1", d.distribution);
-    w.text("?DESCRIPTION2", d.detail);
 
     Window& win = w.window();
     auto show = [&](std::initializer_list<const char*> uses, bool on) {
@@ -189,7 +176,6 @@ void UpdateHCheckDist(Session& s)
         DescribeLineDistribution(s, d);
         d.changeOrder = changeOrder;
     };
-    const LineDistributionFields distribution{hcJob, hcAccount, hcCostCode, hcChangeOrder, hcEquipment, hcCategory};
     wireLineDistribution(s, w, PRTD, d, checks, distribution,
                          {.costCodeVariant = lineVariant::handCheck(), .importantNotes = true,
                           .changed = [&] { describeLine(); }});

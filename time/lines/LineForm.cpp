@@ -394,4 +394,28 @@ void wireLineDistribution(Session& s, FormWindow& w, PRTIMDET& PRTD, LineDescrip
     }, false);
 }
 
+Control& lineDistributionControls(FormWindow& w, PRTIMDET& line, LineDescriptions& d,
+                                  const LineDistributionControls& c, std::vector<std::string> kinds)
+{
+    const LineDistributionFields& f = c.fields;
+    w.prompt("Detail Type", c.kindPrompt);
+    Control& kind = w.dropList(c.kind, line.DETAILTYPE, std::move(kinds));
+    w.prompt("GL Account", "?AccountPrompt");
+    w.entry(f.account, line.GLAccount, "@s12");
+    w.prompt("Job ID", "?JobPrompt");
+    w.entry(f.job, line.JobID, "@s10").upper();
+    w.prompt("Equipment ID", "?EquipmentPrompt");
+    w.entry(f.equipment, line.EquipmentID, "@s10").upper();
+    w.text(c.distribution, d.distribution);
+    w.prompt("Cost Code", "?CostCodePrompt");
+    w.entry(f.costCode, line.CostCode, "@s14").upper();
+    w.prompt("Cost Category", "?CategoryPrompt");
+    w.entry(f.category, line.CostCategory, "@s10").upper();
+    w.text(c.detail, d.detail);
+    w.prompt("Change Order", "?ChangeOrderPrompt");
+    w.entry(f.changeOrder, line.ChangeOrder, "@s10");
+    w.text(c.changeOrderDescription, d.changeOrder);
+    return kind;
+}
+
 } // namespace tespr

@@ -322,6 +322,7 @@ bool ExpiringDocumentsAccepted(Session& s, const PREMP& e);
 // The "Tax and Accrual Codes" group a line form shows (read-only; its Change button edits them). The grid
 // rows name the controls and word three captions their own way.
 class FormWindow;
+class Control;
 struct LineCodesGroupNames {
     const char* compensation = "Work Comp:";
     const char* liability = "Liability:";
@@ -372,6 +373,18 @@ struct LineDistributionWiring {
 };
 void wireLineDistribution(Session& s, FormWindow& w, PRTIMDET& line, LineDescriptions& d, LineCheckWindow& checks,
                           const LineDistributionFields& f, LineDistributionWiring how);
+// The distribution controls of a line form, in this order: the kind list, the account, job and equipment
+// entries, the distribution's description, the cost code, the cost category, the detail's description, and
+// the change order with its description. The form names them; the prompts are the same in every form.
+struct LineDistributionControls {
+    std::string kind;
+    LineDistributionFields fields;
+    std::string distribution, detail, changeOrderDescription;  // the description texts
+    std::string kindPrompt = {};                                 // the kind prompt's use, when it has one
+};
+// Builds them over the line and its descriptions; the kind list offers `kinds` and is returned.
+Control& lineDistributionControls(FormWindow& w, PRTIMDET& line, LineDescriptions& d,
+                                  const LineDistributionControls& c, std::vector<std::string> kinds);
 
 // F2 in one of these fields presses its lookup button, the field's use + ":Lookup".
 void lineLookupKeys(FormWindow& w, std::vector<std::string> fields);

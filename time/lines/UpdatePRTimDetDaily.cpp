@@ -99,28 +99,17 @@ void UpdatePRTimDetDaily(Session& s)
     w.prompt("Date");
     w.entry(dateField, PRTD.Date_, "@d1b");
     calendarButton(w, dateField);
-    w.prompt("Detail Type");
     std::vector<std::string> kinds(std::begin(dailyKinds), std::end(dailyKinds));
     if (generic)
         kinds = {"G/L Account", "Equipment"};
-    w.dropList(kindField, PRTD.DETAILTYPE, kinds);
-    w.prompt("GL Account", "?AccountPrompt");
-    w.entry(accountField, PRTD.GLAccount, "@s12");
-    w.prompt("Job ID", "?JobPrompt");
-    w.entry(dailyJobField, PRTD.JobID, "@s10").upper();
-    w.prompt("Equipment ID", "?EquipmentPrompt");
-    w.entry(equipmentField, PRTD.EquipmentID, "@s10").upper();
-    w.text("?Description1", d.distribution);
-    w.prompt("Cost Code", "?CostCodePrompt");
-    w.entry(costCodeField, PRTD.CostCode, "@s14").upper();
-    w.text("?Description2", d.detail);
-    w.prompt("Cost Category", "?CategoryPrompt");
-    w.entry(categoryField, PRTD.CostCategory, "@s10").upper();
+    const LineDistributionFields distribution{dailyJobField, accountField, costCodeField, changeOrderField,
+                                              equipmentField, categoryField};
+    lineDistributionControls(w, PRTD, d, {.kind = kindField, .fields = distribution, .distribution = "?Description1",
+                                          .detail = "?Description2", .changeOrderDescription = "?ChangeOrderDescription"},
+                             kinds);
+    // The meter shows with an equipment line only, so it follows the change order, which shows with a job.
     w.prompt("Meter Reading", "?MeterPrompt");
     w.entry("?PRTD:METER", PRTD.METER, "@n_13b");
-    w.prompt("Change Order", "?ChangeOrderPrompt");
-    w.entry(changeOrderField, PRTD.ChangeOrder, "@s10");
-    w.text("?ChangeOrderDescription", d.changeOrder);
     w.prompt("Shift", "?ShiftPrompt");
     w.entry("?PRTD:Shift", PRTD.Shift, "@s5").upper();
     w.prompt("Bill to Customer", "?CustomerPrompt");
@@ -178,8 +167,6 @@ void UpdatePRTimDetDaily(Session& s)
     auto describeLine = [&] {
         DescribeLineDistribution(s, d);
     };
-    const LineDistributionFields distribution{dailyJobField, accountField, costCodeField, changeOrderField,
-                                              equipmentField, categoryField};
     // A routine asked for the cost code's own rules to run again (a change order moved it).
     auto followUp = [&](const LineFollowUps& f) { lineFollowUp(w, distribution, f); };
 

@@ -95,23 +95,11 @@ void UpdatePRTimDetDeduct(Session& s)
     w.prompt("Date");
     w.spin("?PRTD:Date", PRTD.Date_, "@d1b");
     calendarButton(w, "?PRTD:Date");
-    w.prompt("Detail Type", "?DetailTypePrompt");
-    w.dropList(dedKind, PRTD.DETAILTYPE, {"G/L Account", "Job", "Equipment"});
-    w.prompt("GL Account", "?AccountPrompt");
-    w.entry(dedAccount, PRTD.GLAccount, "@s12");
-    w.prompt("Job ID", "?JobPrompt");
-    w.entry(dedJob, PRTD.JobID, "@s10").upper();
-    w.prompt("Equipment ID", "?EquipmentPrompt");
-    w.entry(dedEquipment, PRTD.EquipmentID, "@s10").upper();
-    w.text("?Description1", d.distribution);
-    w.prompt("Cost Code", "?CostCodePrompt");
-    w.entry(dedCostCode, PRTD.CostCode, "@s14").upper();
-    w.prompt("Cost Category", "?CategoryPrompt");
-    w.entry(dedCategory, PRTD.CostCategory, "@s10").upper();
-    w.text("?Description2", d.detail);
-    w.prompt("Change Order", "?ChangeOrderPrompt");
-    w.entry(dedChangeOrder, PRTD.ChangeOrder, "@s10");
-    w.text("?ChangeOrderDescription", d.changeOrder);
+    const LineDistributionFields distribution{dedJob, dedAccount, dedCostCode, dedChangeOrder, dedEquipment, dedCategory};
+    lineDistributionControls(w, PRTD, d, {.kind = dedKind, .fields = distribution, .distribution = "?Description1",
+                                          .detail = "?Description2", .changeOrderDescription = "?ChangeOrderDescription",
+                                          .kindPrompt = "?DetailTypePrompt"},
+                             {"G/L Account", "Job", "Equipment"});
     w.prompt("Amount");
     w.entry(dedAmount, PRTD.AMOUNT, "@n-13.2b");
     w.prompt("Description");
@@ -143,7 +131,6 @@ void UpdatePRTimDetDeduct(Session& s)
         DescribeLineDistribution(s, d);
     };
 
-    const LineDistributionFields distribution{dedJob, dedAccount, dedCostCode, dedChangeOrder, dedEquipment, dedCategory};
     auto followUp = [&](const LineFollowUps& f) { lineFollowUp(w, distribution, f); };
     wireLineDistribution(s, w, PRTD, d, checks, distribution,
                          {.costCodeVariant = lineVariant::otherPay(), .importantNotes = true});

@@ -144,25 +144,12 @@ void UpdatePRTimDetOther(Session& s)
     w.check("?TAXABLE", "Taxable", taxable);
     w.prompt("Description");
     w.entry("?PRTD:Description", PRTD.Description, "@s30");
-    w.prompt("Detail Type");
     std::vector<std::string> allKinds = generic ? std::vector<std::string>{"G/L Account", "Equipment"}
                                                 : std::vector<std::string>{"G/L Account", "Job", "Equipment"};
-    w.dropList(opKind, PRTD.DETAILTYPE, allKinds);
-    w.prompt("GL Account", "?AccountPrompt");
-    w.entry(opAccount, PRTD.GLAccount, "@s12");
-    w.prompt("Job ID", "?JobPrompt");
-    w.entry(opJob, PRTD.JobID, "@s10").upper();
-    w.prompt("Equipment ID", "?EquipmentPrompt");
-    w.entry(opEquipment, PRTD.EquipmentID, "@s10").upper();
-    w.text("?DISTRIBUTION1", d.distribution);
-    w.prompt("Cost Code", "?CostCodePrompt");
-    w.entry(opCostCode, PRTD.CostCode, "@s14").upper();
-    w.prompt("Cost Category", "?CategoryPrompt");
-    w.entry(opCategory, PRTD.CostCategory, "@s10").upper();
-    w.text("?DISTRIBUTION2", d.detail);
-    w.prompt("Change Order", "?ChangeOrderPrompt");
-    w.entry(opChangeOrder, PRTD.ChangeOrder, "@s10");
-    w.text("?CHANGEORDERDESCRIPTION", d.changeOrder);
+    const LineDistributionFields distribution{opJob, opAccount, opCostCode, opChangeOrder, opEquipment, opCategory};
+    lineDistributionControls(w, PRTD, d, {.kind = opKind, .fields = distribution, .distribution = "?DISTRIBUTION1",
+                                          .detail = "?DISTRIBUTION2", .changeOrderDescription = "?CHANGEORDERDESCRIPTION"},
+                             allKinds);
     w.prompt("Bill to Customer", "?CustomerPrompt");
     w.entry("?PRTD:BILLTOCUST", PRTD.BILLTOCUST, "@n_8b");
     w.text("?ARC:CUSTOMERNAME", customerName);
@@ -226,7 +213,6 @@ void UpdatePRTimDetOther(Session& s)
     auto describeLine = [&] {
         DescribeLineDistribution(s, d);
     };
-    const LineDistributionFields distribution{opJob, opAccount, opCostCode, opChangeOrder, opEquipment, opCategory};
     auto followUp = [&](const LineFollowUps& f) { lineFollowUp(w, distribution, f); };
 
     // --- Taxable, the commission mark and the rate choice decide what shows. ---
