@@ -225,9 +225,10 @@ void GridLineForm::run()
         kinds = {"G/L Account", "Equipment"};
     const LineDistributionFields distribution{gridJobField, gridAccountField, gridCostCodeField,
                                               gridChangeOrderField, gridEquipmentField, gridCategoryField};
-    lineDistributionControls(w, PRTD, d, {.kind = gridKindField, .fields = distribution, .distribution = "?DISTRIBUTION1",
-                                          .detail = "?DISTRIBUTION2", .changeOrderDescription = "?QCHANGEORDERDESCRIPTION"},
-                             kinds);
+    const LineDistributionControls distributionControls{
+        .kind = gridKindField, .fields = distribution, .distribution = "?DISTRIBUTION1", .detail = "?DISTRIBUTION2",
+        .changeOrderDescription = "?QCHANGEORDERDESCRIPTION"};
+    lineDistributionControls(w, PRTD, d, distributionControls, kinds);
     w.prompt("Default State", "?DefaultStatePrompt");
     w.entry(gridStateField, defaultState, "@s2").upper();
     w.prompt("Meter Reading", "?MeterPrompt");
@@ -368,17 +369,9 @@ void GridLineForm::run()
 
     // --- What the line's kind shows. ---
     auto showKind = [&] {
-        const bool job = PRTD.DETAILTYPE == "Job", equipment = PRTD.DETAILTYPE == "Equipment",
-                   account = PRTD.DETAILTYPE == "G/L Account";
-        show({"?AccountPrompt", gridAccountField, gridAccountField + ":Lookup"}, account);
-        show({"?JobPrompt", gridJobField, gridJobField + ":Lookup", "?CostCodePrompt", gridCostCodeField,
-              gridCostCodeField + ":Lookup"}, job);
-        show({"?ChangeOrderPrompt", gridChangeOrderField, gridChangeOrderField + ":Lookup", "?QCHANGEORDERDESCRIPTION"},
-             job && company.TrackChangeOrders == 1);
-        show({"?EquipmentPrompt", gridEquipmentField, gridEquipmentField + ":Lookup", "?CategoryPrompt",
-              gridCategoryField, gridCategoryField + ":Lookup"}, equipment);
-        show({"?MeterPrompt", "?QMETER"}, equipment && d.meterShown);
-        show({"?CustomerPrompt", "?QBILLTOCUST", "?QBILLTOCUST:Lookup", "?ARC:CUSTOMERNAME"}, !job);
+        showLineDistribution(w, PRTD, distributionControls, company.TrackChangeOrders == 1);
+        show({"?MeterPrompt", "?QMETER"}, PRTD.DETAILTYPE == "Equipment" && d.meterShown);
+        show({"?CustomerPrompt", "?QBILLTOCUST", "?QBILLTOCUST:Lookup", "?ARC:CUSTOMERNAME"}, PRTD.DETAILTYPE != "Job");
     };
     auto describeLine = [&] {
         DescribeLineDistribution(s, d);

@@ -117,8 +117,10 @@ void UpdateHCheckDist(Session& s)
     calendarButton(w, hcDate);
     // One kind's fields show at a time, so the frame's order gives the same tabbing as the form's own did.
     const LineDistributionFields distribution{hcJob, hcAccount, hcCostCode, hcChangeOrder, hcEquipment, hcCategory};
-    lineDistributionControls(w, PRTD, d, {.kind = hcKind, .fields = distribution, .distribution = "?DESCRIPTION1",
-                                          .detail = "?DESCRIPTION2", .changeOrderDescription = "?ChangeOrderDescription"},
+    const LineDistributionControls distributionControls{
+        .kind = hcKind, .fields = distribution, .distribution = "?DESCRIPTION1", .detail = "?DESCRIPTION2",
+        .changeOrderDescription = "?ChangeOrderDescription"};
+    lineDistributionControls(w, PRTD, d, distributionControls,
                              generic ? std::vector<std::string>{"G/L Account", "Equipment"}
                                      : std::vector<std::string>{"G/L Account", "Job", "Equipment"})
         .withTip("Type of Cost");
@@ -160,15 +162,7 @@ void UpdateHCheckDist(Session& s)
 
     // --- Which distribution fields the kind shows, and their descriptions. ---
     auto showKind = [&] {
-        const bool job = PRTD.DETAILTYPE == "Job", equipment = PRTD.DETAILTYPE == "Equipment",
-                   account = PRTD.DETAILTYPE == "G/L Account";
-        show({"?AccountPrompt", hcAccount.c_str(), "?PRTD:GLAccount:Lookup"}, account);
-        show({"?JobPrompt", hcJob.c_str(), "?PRTD:JobID:Lookup", "?CostCodePrompt", hcCostCode.c_str(),
-              "?PRTD:CostCode:Lookup"}, job);
-        show({"?ChangeOrderPrompt", hcChangeOrder.c_str(), "?PRTD:ChangeOrder:Lookup", "?ChangeOrderDescription"},
-             job && tracksChangeOrders);
-        show({"?EquipmentPrompt", hcEquipment.c_str(), "?PRTD:EquipmentID:Lookup", "?CategoryPrompt",
-              hcCategory.c_str(), "?PRTD:CostCategory:Lookup"}, equipment);
+        showLineDistribution(w, PRTD, distributionControls, tracksChangeOrders);
     };
     auto describeLine = [&] {
         // The change-order description stays: only its own look-up changes it.

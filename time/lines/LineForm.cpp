@@ -418,4 +418,22 @@ Control& lineDistributionControls(FormWindow& w, PRTIMDET& line, LineDescription
     return kind;
 }
 
+void showLineDistribution(FormWindow& w, const PRTIMDET& line, const LineDistributionControls& c, bool changeOrders)
+{
+    const LineDistributionFields& f = c.fields;
+    Window& win = w.window();
+    auto show = [&win](std::initializer_list<std::string> uses, bool on) {
+        for (const std::string& use : uses)
+            if (!use.empty() && win.find(use))
+                win.control(use).hide(!on);
+    };
+    const bool job = line.DETAILTYPE == "Job";
+    show({"?AccountPrompt", f.account, f.account + ":Lookup"}, line.DETAILTYPE == "G/L Account");
+    show({"?JobPrompt", f.job, f.job + ":Lookup", "?CostCodePrompt", f.costCode, f.costCode + ":Lookup"}, job);
+    show({"?ChangeOrderPrompt", f.changeOrder, f.changeOrder + ":Lookup", c.changeOrderDescription},
+         job && changeOrders);
+    show({"?EquipmentPrompt", f.equipment, f.equipment + ":Lookup", "?CategoryPrompt", f.category,
+          f.category + ":Lookup"}, line.DETAILTYPE == "Equipment");
+}
+
 } // namespace tespr

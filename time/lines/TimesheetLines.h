@@ -385,6 +385,10 @@ struct LineDistributionControls {
 // Builds them over the line and its descriptions; the kind list offers `kinds` and is returned.
 Control& lineDistributionControls(FormWindow& w, PRTIMDET& line, LineDescriptions& d,
                                   const LineDistributionControls& c, std::vector<std::string> kinds);
+// Only the line's kind's controls show, with their prompts and lookup buttons: the account; the job and cost
+// code, and the change order with its description when the company tracks change orders; or the equipment
+// and category. A blank use is left as it is.
+void showLineDistribution(FormWindow& w, const PRTIMDET& line, const LineDistributionControls& c, bool changeOrders);
 
 // F2 in one of these fields presses its lookup button, the field's use + ":Lookup".
 void lineLookupKeys(FormWindow& w, std::vector<std::string> fields);

@@ -104,9 +104,10 @@ void UpdatePRTimDetDaily(Session& s)
         kinds = {"G/L Account", "Equipment"};
     const LineDistributionFields distribution{dailyJobField, accountField, costCodeField, changeOrderField,
                                               equipmentField, categoryField};
-    lineDistributionControls(w, PRTD, d, {.kind = kindField, .fields = distribution, .distribution = "?Description1",
-                                          .detail = "?Description2", .changeOrderDescription = "?ChangeOrderDescription"},
-                             kinds);
+    const LineDistributionControls distributionControls{
+        .kind = kindField, .fields = distribution, .distribution = "?Description1", .detail = "?Description2",
+        .changeOrderDescription = "?ChangeOrderDescription"};
+    lineDistributionControls(w, PRTD, d, distributionControls, kinds);
     // The meter shows with an equipment line only, so it follows the change order, which shows with a job.
     w.prompt("Meter Reading", "?MeterPrompt");
     w.entry("?PRTD:METER", PRTD.METER, "@n_13b");
@@ -151,17 +152,9 @@ void UpdatePRTimDetDaily(Session& s)
 
     // --- Which distribution fields the line's kind shows. ---
     auto showKind = [&] {
-        const bool job = PRTD.DETAILTYPE == "Job", equipment = PRTD.DETAILTYPE == "Equipment",
-                   account = PRTD.DETAILTYPE == "G/L Account";
-        show({"?AccountPrompt", accountField.c_str(), "?PRTD:GLAccount:Lookup"}, account);
-        show({"?JobPrompt", dailyJobField.c_str(), "?PRTD:JobID:Lookup", "?CostCodePrompt", costCodeField.c_str(),
-              "?PRTD:CostCode:Lookup"}, job);
-        show({"?ChangeOrderPrompt", changeOrderField.c_str(), "?PRTD:ChangeOrder:Lookup", "?ChangeOrderDescription"},
-             job && tracksChangeOrders);
-        show({"?EquipmentPrompt", equipmentField.c_str(), "?PRTD:EquipmentID:Lookup", "?CategoryPrompt",
-              categoryField.c_str(), "?PRTD:CostCategory:Lookup"}, equipment);
-        show({"?MeterPrompt", "?PRTD:METER"}, equipment && d.meterShown);
-        show({"?CustomerPrompt", "?PRTD:BILLTOCUST", "?PRTD:BILLTOCUST:Lookup", "?CustomerName"}, !job);
+        showLineDistribution(w, PRTD, distributionControls, tracksChangeOrders);
+        show({"?MeterPrompt", "?PRTD:METER"}, PRTD.DETAILTYPE == "Equipment" && d.meterShown);
+        show({"?CustomerPrompt", "?PRTD:BILLTOCUST", "?PRTD:BILLTOCUST:Lookup", "?CustomerName"}, PRTD.DETAILTYPE != "Job");
     };
     auto describeCustomer = [&] { customerName = LineCustomerName(s, PRTD); };
     auto describeLine = [&] {

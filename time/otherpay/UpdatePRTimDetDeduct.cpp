@@ -96,10 +96,10 @@ void UpdatePRTimDetDeduct(Session& s)
     w.spin("?PRTD:Date", PRTD.Date_, "@d1b");
     calendarButton(w, "?PRTD:Date");
     const LineDistributionFields distribution{dedJob, dedAccount, dedCostCode, dedChangeOrder, dedEquipment, dedCategory};
-    lineDistributionControls(w, PRTD, d, {.kind = dedKind, .fields = distribution, .distribution = "?Description1",
-                                          .detail = "?Description2", .changeOrderDescription = "?ChangeOrderDescription",
-                                          .kindPrompt = "?DetailTypePrompt"},
-                             {"G/L Account", "Job", "Equipment"});
+    const LineDistributionControls distributionControls{
+        .kind = dedKind, .fields = distribution, .distribution = "?Description1", .detail = "?Description2",
+        .changeOrderDescription = "?ChangeOrderDescription", .kindPrompt = "?DetailTypePrompt"};
+    lineDistributionControls(w, PRTD, d, distributionControls, {"G/L Account", "Job", "Equipment"});
     w.prompt("Amount");
     w.entry(dedAmount, PRTD.AMOUNT, "@n-13.2b");
     w.prompt("Description");
@@ -119,13 +119,10 @@ void UpdatePRTimDetDeduct(Session& s)
     };
     // Only the kind's own fields show; the others keep their values in the line.
     auto showKind = [&] {
-        const bool job = PRTD.DETAILTYPE == "Job", equipment = PRTD.DETAILTYPE == "Equipment";
-        show({"?AccountPrompt", dedAccount.c_str(), "?PRTD:GLAccount:Lookup"}, PRTD.DETAILTYPE == "G/L Account");
-        show({"?JobPrompt", dedJob.c_str(), "?PRTD:JobID:Lookup", "?CostCodePrompt", dedCostCode.c_str(),
-              "?PRTD:CostCode:Lookup"}, job);
-        show({"?ChangeOrderPrompt", dedChangeOrder.c_str(), "?PRTD:ChangeOrder:Lookup"}, job && tracksChangeOrders);
-        show({"?EquipmentPrompt", dedEquipment.c_str(), "?PRTD:EquipmentID:Lookup", "?CategoryPrompt",
-              dedCategory.c_str(), "?PRTD:CostCategory:Lookup"}, equipment);
+        // The change-order description is not among them here: it stays as the window opened it.
+        LineDistributionControls shown = distributionControls;
+        shown.changeOrderDescription.clear();
+        showLineDistribution(w, PRTD, shown, tracksChangeOrders);
     };
     auto describeLine = [&] {
         DescribeLineDistribution(s, d);

@@ -147,9 +147,10 @@ void UpdatePRTimDetOther(Session& s)
     std::vector<std::string> allKinds = generic ? std::vector<std::string>{"G/L Account", "Equipment"}
                                                 : std::vector<std::string>{"G/L Account", "Job", "Equipment"};
     const LineDistributionFields distribution{opJob, opAccount, opCostCode, opChangeOrder, opEquipment, opCategory};
-    lineDistributionControls(w, PRTD, d, {.kind = opKind, .fields = distribution, .distribution = "?DISTRIBUTION1",
-                                          .detail = "?DISTRIBUTION2", .changeOrderDescription = "?CHANGEORDERDESCRIPTION"},
-                             allKinds);
+    const LineDistributionControls distributionControls{
+        .kind = opKind, .fields = distribution, .distribution = "?DISTRIBUTION1", .detail = "?DISTRIBUTION2",
+        .changeOrderDescription = "?CHANGEORDERDESCRIPTION"};
+    lineDistributionControls(w, PRTD, d, distributionControls, allKinds);
     w.prompt("Bill to Customer", "?CustomerPrompt");
     w.entry("?PRTD:BILLTOCUST", PRTD.BILLTOCUST, "@n_8b");
     w.text("?ARC:CUSTOMERNAME", customerName);
@@ -198,16 +199,9 @@ void UpdatePRTimDetOther(Session& s)
 
     // --- Which distribution fields the line's kind shows. ---
     auto showKind = [&] {
-        const bool job = PRTD.DETAILTYPE == "Job", equipment = PRTD.DETAILTYPE == "Equipment",
-                   account = PRTD.DETAILTYPE == "G/L Account";
-        show({"?AccountPrompt", opAccount.c_str(), "?PRTD:GLAccount:Lookup"}, account);
-        show({"?JobPrompt", opJob.c_str(), "?PRTD:JobID:Lookup", "?CostCodePrompt", opCostCode.c_str(),
-              "?PRTD:CostCode:Lookup"}, job);
-        show({"?ChangeOrderPrompt", opChangeOrder.c_str(), "?PRTD:ChangeOrder:Lookup", "?CHANGEORDERDESCRIPTION"},
-             job && tracksChangeOrders);
-        show({"?EquipmentPrompt", opEquipment.c_str(), "?PRTD:EquipmentID:Lookup", "?CategoryPrompt",
-              opCategory.c_str(), "?PRTD:CostCategory:Lookup"}, equipment);
-        show({"?CustomerPrompt", "?PRTD:BILLTOCUST", "?PRTD:BILLTOCUST:Lookup", "?ARC:CUSTOMERNAME"}, !job);
+        showLineDistribution(w, PRTD, distributionControls, tracksChangeOrders);
+        show({"?CustomerPrompt", "?PRTD:BILLTOCUST", "?PRTD:BILLTOCUST:Lookup", "?ARC:CUSTOMERNAME"},
+             PRTD.DETAILTYPE != "Job");
     };
     auto describeCustomer = [&] { customerName = LineCustomerName(s, PRTD); };
     auto describeLine = [&] {
