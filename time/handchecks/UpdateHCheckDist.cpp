@@ -94,15 +94,7 @@ void UpdateHCheckDist(Session& s)
         PRTD.TIMESHEETID = check.TimesheetID;
         PRTD.EMPLOYEEID = check.EmployeeID;
         PRTD.DETAILTYPE = generic ? std::string_view("G/L Account") : batch.DEFAULTDETAILTYPE.view();
-        PRTD.WCID = PRE.WComp;
-        PRTD.WCState = PRE.WCompState;
-        PRTD.LiabID = PRE.Liability;
-        PRTD.LBState = PRE.LBState;
-        PRTD.UnempState = PRE.UnempState;
-        PRTD.State = PRE.TaxState;
-        PRTD.Locality = PRE.DefaultLocality1;
-        PRTD.Locality2 = PRE.DefaultLocality2;
-        PRTD.FRTable = PRE.DefaultUnion;
+        CopyEmployeeTaxCodes(PRE, PRTD);
         if (!PRTD.WCID.empty())
             LookupCompensationRates(s, PRTD);
         if (!PRTD.LiabID.empty())

@@ -233,6 +233,10 @@ LineRuleVariant handCheck();      // a distribution line of a handwritten check
 } // namespace lineVariant
 
 void ApplyEmployeeLineDefaults(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
+// The employee's tax codes onto the line as they stand: compensation and liability codes with their states,
+// the unemployment and tax states, both localities and the fringe table. No rate is read.
+struct PREMP;
+void CopyEmployeeTaxCodes(const PREMP& e, PRTIMDET& line);
 // A non-taxable pay type, or one exempt from them, carries no compensation or liability code.
 struct PROTHER;
 void ApplyPayTypeExemptions(PRTIMDET& line, const PROTHER& pro);

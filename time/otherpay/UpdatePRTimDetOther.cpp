@@ -108,15 +108,7 @@ void UpdatePRTimDetOther(Session& s)
 
     // A new line: the employee's codes and the timesheet's batch and date; no pay type until one is picked.
     w.onPrime([&] {
-        PRTD.WCID = PRE.WComp;
-        PRTD.WCState = PRE.WCompState;
-        PRTD.LiabID = PRE.Liability;
-        PRTD.LBState = PRE.LBState;
-        PRTD.State = PRE.TaxState;
-        PRTD.UnempState = PRE.UnempState;
-        PRTD.Locality = PRE.DefaultLocality1;
-        PRTD.Locality2 = PRE.DefaultLocality2;
-        PRTD.FRTable = PRE.DefaultUnion;
+        CopyEmployeeTaxCodes(PRE, PRTD);
         PRTD.EMPLOYEEID = PRE.EmployeeID;
         PRTD.BillingCraftCode = PRE.BillingCraftCode;
         PRTD.SPECIALTYPE = 'N';
