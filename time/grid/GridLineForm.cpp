@@ -223,23 +223,12 @@ void GridLineForm::run()
     std::vector<std::string> kinds = {"G/L Account", "Job", "Equipment"};
     if (generic)
         kinds = {"G/L Account", "Equipment"};
-    w.prompt("Detail Type");
-    w.dropList(gridKindField, PRTD.DETAILTYPE, kinds);
-    w.prompt("GL Account", "?AccountPrompt");
-    w.entry(gridAccountField, PRTD.GLAccount, "@s12");
-    w.prompt("Job ID", "?JobPrompt");
-    w.entry(gridJobField, PRTD.JobID, "@s10").upper();
-    w.prompt("Equipment ID", "?EquipmentPrompt");
-    w.entry(gridEquipmentField, PRTD.EquipmentID, "@s10").upper();
-    w.text("?DISTRIBUTION1", d.distribution);
-    w.prompt("Cost Code", "?CostCodePrompt");
-    w.entry(gridCostCodeField, PRTD.CostCode, "@s14").upper();
-    w.prompt("Cost Category", "?CategoryPrompt");
-    w.entry(gridCategoryField, PRTD.CostCategory, "@s10").upper();
-    w.text("?DISTRIBUTION2", d.detail);
-    w.prompt("Change Order", "?ChangeOrderPrompt");
-    w.entry(gridChangeOrderField, PRTD.ChangeOrder, "@s10");
-    w.text("?QCHANGEORDERDESCRIPTION", d.changeOrder);
+    const LineDistributionFields distribution{gridJobField, gridAccountField, gridCostCodeField,
+                                              gridChangeOrderField, gridEquipmentField, gridCategoryField};
+    const LineDistributionControls distributionControls{
+        .kind = gridKindField, .fields = distribution, .distribution = "?DISTRIBUTION1", .detail = "?DISTRIBUTION2",
+        .changeOrderDescription = "?QCHANGEORDERDESCRIPTION"};
+    lineDistributionControls(w, PRTD, d, distributionControls, kinds);
     w.prompt("Default State", "?DefaultStatePrompt");
     w.entry(gridStateField, defaultState, "@s2").upper();
     w.prompt("Meter Reading", "?MeterPrompt");
@@ -380,42 +369,16 @@ void GridLineForm::run()
 
     // --- What the line's kind shows. ---
     auto showKind = [&] {
-        const bool job = PRTD.DETAILTYPE == "Job", equipment = PRTD.DETAILTYPE == "Equipment",
-                   account = PRTD.DETAILTYPE == "G/L Account";
-        show({"?AccountPrompt", gridAccountField, gridAccountField + ":Lookup"}, account);
-        show({"?JobPrompt", gridJobField, gridJobField + ":Lookup", "?CostCodePrompt", gridCostCodeField,
-              gridCostCodeField + ":Lookup"}, job);
-        show({"?ChangeOrderPrompt", gridChangeOrderField, gridChangeOrderField + ":Lookup", "?QCHANGEORDERDESCRIPTION"},
-             job && company.TrackChangeOrders == 1);
-        show({"?EquipmentPrompt", gridEquipmentField, gridEquipmentField + ":Lookup", "?CategoryPrompt",
-              gridCategoryField, gridCategoryField + ":Lookup"}, equipment);
-        show({"?MeterPrompt", "?QMETER"}, equipment && d.meterShown);
-        show({"?CustomerPrompt", "?QBILLTOCUST", "?QBILLTOCUST:Lookup", "?ARC:CUSTOMERNAME"}, !job);
+        showLineDistribution(w, PRTD, distributionControls, company.TrackChangeOrders == 1);
+        show({"?MeterPrompt", "?QMETER"}, PRTD.DETAILTYPE == "Equipment" && d.meterShown);
+        show({"?CustomerPrompt", "?QBILLTOCUST", "?QBILLTOCUST:Lookup", "?ARC:CUSTOMERNAME"}, PRTD.DETAILTYPE != "Job");
     };
     auto describeLine = [&] {
-        d = {};
-        if (PRTD.DETAILTYPE == "G/L Account" && !PRTD.GLAccount.empty())
-            LookupLineAccount(s, d);
-        if (PRTD.DETAILTYPE == "Job") {
-            if (!PRTD.JobID.empty())
-                LookupLineJob(s, d);
-            if (!PRTD.CostCode.empty())
-                LookupLineCostCode(s, d);
-        }
-        if (PRTD.DETAILTYPE == "Equipment") {
-            if (!PRTD.EquipmentID.empty())
-                LookupLineEquipment(s, d);
-            if (!PRTD.CostCategory.empty())
-                LookupEquipmentCategory(s, d);
-        }
+        DescribeLineDistribution(s, d);
         if (PRTD.CODID != 0 && d.changeOrder.empty())
             d.changeOrder = row.changeOrderDescription;
     };
-    auto describeCustomer = [&] {
-        Alias<ARCUST> c(s);
-        c.CUSTOMERID = PRTD.BILLTOCUST;
-        customerName = PRTD.BILLTOCUST != 0 && get(c, ARC::KEYCUSTOMERID) == err::None ? clip(c.CUSTOMERNAME.view()) : "";
-    };
+    auto describeCustomer = [&] { customerName = LineCustomerName(s, PRTD); };
     auto describeEquipmentUsed = [&] {
         equipmentUsed.clear();
         if (PRTD.EquipmentUsed.empty())
@@ -425,8 +388,6 @@ void GridLineForm::run()
         const std::string name = get(e, EQH::KEYEQUIPMENTID) == err::None ? clip(e.Description.view()) : "";
         equipmentUsed = "Equipment Used: " + PRTD.EquipmentUsed.str() + " - " + name;
     };
-    const LineDistributionFields distribution{gridJobField, gridAccountField, gridCostCodeField,
-                                              gridChangeOrderField, gridEquipmentField, gridCategoryField};
     auto followUp = [&](const LineFollowUps& f) { lineFollowUp(w, distribution, f); };
 
     // --- Distribution fields: completion, look-up, the library's checks. ---

@@ -94,15 +94,7 @@ void UpdateHCheckDist(Session& s)
         PRTD.TIMESHEETID = check.TimesheetID;
         PRTD.EMPLOYEEID = check.EmployeeID;
         PRTD.DETAILTYPE = generic ? std::string_view("G/L Account") : batch.DEFAULTDETAILTYPE.view();
-        PRTD.WCID = PRE.WComp;
-        PRTD.WCState = PRE.WCompState;
-        PRTD.LiabID = PRE.Liability;
-        PRTD.LBState = PRE.LBState;
-        PRTD.UnempState = PRE.UnempState;
-        PRTD.State = PRE.TaxState;
-        PRTD.Locality = PRE.DefaultLocality1;
-        PRTD.Locality2 = PRE.DefaultLocality2;
-        PRTD.FRTable = PRE.DefaultUnion;
+        CopyEmployeeTaxCodes(PRE, PRTD);
         if (!PRTD.WCID.empty())
             LookupCompensationRates(s, PRTD);
         if (!PRTD.LiabID.empty())
@@ -115,24 +107,15 @@ void UpdateHCheckDist(Session& s)
     w.prompt("Timesheet Date");
     w.spin(hcDate, PRTD.Date_, "@d1b");
     calendarButton(w, hcDate);
-    w.prompt("Detail Type");
-    w.dropList(hcKind, PRTD.DETAILTYPE,
-               generic ? std::vector<std::string>{"G/L Account", "Equipment"}
-                       : std::vector<std::string>{"G/L Account", "Job", "Equipment"})
+    // One kind's fields show at a time, so the frame's order gives the same tabbing as the form's own did.
+    const LineDistributionFields distribution{hcJob, hcAccount, hcCostCode, hcChangeOrder, hcEquipment, hcCategory};
+    const LineDistributionControls distributionControls{
+        .kind = hcKind, .fields = distribution, .distribution = "?DESCRIPTION1", .detail = "?DESCRIPTION2",
+        .changeOrderDescription = "?ChangeOrderDescription"};
+    lineDistributionControls(w, PRTD, d, distributionControls,
+                             generic ? std::vector<std::string>{"G/L Account", "Equipment"}
+                                     : std::vector<std::string>{"G/L Account", "Job", "Equipment"})
         .withTip("Type of Cost");
-    w.prompt("GL Account", "?AccountPrompt");
-    w.entry(hcAccount, PRTD.GLAccount, "@s12");
-    w.prompt("Job ID", "?JobPrompt");
-    w.entry(hcJob, PRTD.JobID, "@s10").upper();
-    w.prompt("Cost Code", "?CostCodePrompt");
-    w.entry(hcCostCode, PRTD.CostCode, "@s14").upper();
-    w.prompt("Change Order", "?ChangeOrderPrompt");
-    w.entry(hcChangeOrder, PRTD.ChangeOrder, "@s10");
-    w.text("?ChangeOrderDescription", d.changeOrder);
-    w.prompt("Equipment ID", "?EquipmentPrompt");
-    w.entry(hcEquipment, PRTD.EquipmentID, "@s10").upper();
-    w.prompt("Cost Category", "?CategoryPrompt");
-    w.entry(hcCategory, PRTD.CostCategory, "@s10").upper();
     w.prompt("Rate", "?RateHeading");
     w.prompt("Hours", "?HoursHeading");
     w.prompt("Regular", "?RegularPrompt");
@@ -157,8 +140,6 @@ void UpdateHCheckDist(Session& s)
     w.button("?OK", "&OK");
     w.button("?Cancel", "&Cancel");
     w.button("?Help", "&Help");
-    w.text("?DESCRIPTION1", d.distribution);
-    w.text("?DESCRIPTION2", d.detail);
 
     Window& win = w.window();
     auto show = [&](std::initializer_list<const char*> uses, bool on) {
@@ -173,35 +154,14 @@ void UpdateHCheckDist(Session& s)
 
     // --- Which distribution fields the kind shows, and their descriptions. ---
     auto showKind = [&] {
-        const bool job = PRTD.DETAILTYPE == "Job", equipment = PRTD.DETAILTYPE == "Equipment",
-                   account = PRTD.DETAILTYPE == "G/L Account";
-        show({"?AccountPrompt", hcAccount.c_str(), "?PRTD:GLAccount:Lookup"}, account);
-        show({"?JobPrompt", hcJob.c_str(), "?PRTD:JobID:Lookup", "?CostCodePrompt", hcCostCode.c_str(),
-              "?PRTD:CostCode:Lookup"}, job);
-        show({"?ChangeOrderPrompt", hcChangeOrder.c_str(), "?PRTD:ChangeOrder:Lookup", "?ChangeOrderDescription"},
-             job && tracksChangeOrders);
-        show({"?EquipmentPrompt", hcEquipment.c_str(), "?PRTD:EquipmentID:Lookup", "?CategoryPrompt",
-              hcCategory.c_str(), "?PRTD:CostCategory:Lookup"}, equipment);
+        showLineDistribution(w, PRTD, distributionControls, tracksChangeOrders);
     };
     auto describeLine = [&] {
-        d.distribution.clear();
-        d.detail.clear();
-        if (PRTD.DETAILTYPE == "G/L Account" && !PRTD.GLAccount.empty())
-            LookupLineAccount(s, d);
-        if (PRTD.DETAILTYPE == "Job") {
-            if (!PRTD.JobID.empty())
-                LookupLineJob(s, d);
-            if (!PRTD.CostCode.empty())
-                LookupLineCostCode(s, d);
-        }
-        if (PRTD.DETAILTYPE == "Equipment") {
-            if (!PRTD.EquipmentID.empty())
-                LookupLineEquipment(s, d);
-            if (!PRTD.CostCategory.empty())
-                LookupEquipmentCategory(s, d);
-        }
+        // The change-order description stays: only its own look-up changes it.
+        const std::string changeOrder = d.changeOrder;
+        DescribeLineDistribution(s, d);
+        d.changeOrder = changeOrder;
     };
-    const LineDistributionFields distribution{hcJob, hcAccount, hcCostCode, hcChangeOrder, hcEquipment, hcCategory};
     wireLineDistribution(s, w, PRTD, d, checks, distribution,
                          {.costCodeVariant = lineVariant::handCheck(), .importantNotes = true,
                           .changed = [&] { describeLine(); }});

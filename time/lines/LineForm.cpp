@@ -394,4 +394,46 @@ void wireLineDistribution(Session& s, FormWindow& w, PRTIMDET& PRTD, LineDescrip
     }, false);
 }
 
+Control& lineDistributionControls(FormWindow& w, PRTIMDET& line, LineDescriptions& d,
+                                  const LineDistributionControls& c, std::vector<std::string> kinds)
+{
+    const LineDistributionFields& f = c.fields;
+    w.prompt("Detail Type", c.kindPrompt);
+    Control& kind = w.dropList(c.kind, line.DETAILTYPE, std::move(kinds));
+    w.prompt("GL Account", "?AccountPrompt");
+    w.entry(f.account, line.GLAccount, "@s12");
+    w.prompt("Job ID", "?JobPrompt");
+    w.entry(f.job, line.JobID, "@s10").upper();
+    w.prompt("Equipment ID", "?EquipmentPrompt");
+    w.entry(f.equipment, line.EquipmentID, "@s10").upper();
+    w.text(c.distribution, d.distribution);
+    w.prompt("Cost Code", "?CostCodePrompt");
+    w.entry(f.costCode, line.CostCode, "@s14").upper();
+    w.prompt("Cost Category", "?CategoryPrompt");
+    w.entry(f.category, line.CostCategory, "@s10").upper();
+    w.text(c.detail, d.detail);
+    w.prompt("Change Order", "?ChangeOrderPrompt");
+    w.entry(f.changeOrder, line.ChangeOrder, "@s10");
+    w.text(c.changeOrderDescription, d.changeOrder);
+    return kind;
+}
+
+void showLineDistribution(FormWindow& w, const PRTIMDET& line, const LineDistributionControls& c, bool changeOrders)
+{
+    const LineDistributionFields& f = c.fields;
+    Window& win = w.window();
+    auto show = [&win](std::initializer_list<std::string> uses, bool on) {
+        for (const std::string& use : uses)
+            if (!use.empty() && win.find(use))
+                win.control(use).hide(!on);
+    };
+    const bool job = line.DETAILTYPE == "Job";
+    show({"?AccountPrompt", f.account, f.account + ":Lookup"}, line.DETAILTYPE == "G/L Account");
+    show({"?JobPrompt", f.job, f.job + ":Lookup", "?CostCodePrompt", f.costCode, f.costCode + ":Lookup"}, job);
+    show({"?ChangeOrderPrompt", f.changeOrder, f.changeOrder + ":Lookup", c.changeOrderDescription},
+         job && changeOrders);
+    show({"?EquipmentPrompt", f.equipment, f.equipment + ":Lookup", "?CategoryPrompt", f.category,
+          f.category + ":Lookup"}, line.DETAILTYPE == "Equipment");
+}
+
 } // namespace tespr

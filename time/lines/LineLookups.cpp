@@ -3,6 +3,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
+#include "suite/tesdata/ARCUST.h"
 #include "suite/tesdata/EQCODE.h"
 #include "suite/tesdata/EQCOST.h"
 #include "suite/tesdata/EQHEADER.h"
@@ -113,6 +114,35 @@ void LookupLineAccount(Session& s, LineDescriptions& d, const LineLookupVariant&
         return;
     }
     d.distribution = cut40(GLM.Description.view());
+}
+
+void DescribeLineDistribution(Session& s, LineDescriptions& d)
+{
+    const auto& PRTD = s.buffer<PRTIMDET>();
+    d = {};
+    if (PRTD.DETAILTYPE == "G/L Account" && !PRTD.GLAccount.empty())
+        LookupLineAccount(s, d);
+    if (PRTD.DETAILTYPE == "Job") {
+        if (!PRTD.JobID.empty())
+            LookupLineJob(s, d);
+        if (!PRTD.CostCode.empty())
+            LookupLineCostCode(s, d);
+    }
+    if (PRTD.DETAILTYPE == "Equipment") {
+        if (!PRTD.EquipmentID.empty())
+            LookupLineEquipment(s, d);
+        if (!PRTD.CostCategory.empty())
+            LookupEquipmentCategory(s, d);
+    }
+}
+
+std::string LineCustomerName(Session& s, const PRTIMDET& line)
+{
+    if (line.BILLTOCUST == 0)
+        return {};
+    Alias<ARCUST> c(s);
+    c.CUSTOMERID = line.BILLTOCUST;
+    return get(c, ARC::KEYCUSTOMERID) == err::None ? clip(c.CUSTOMERNAME.view()) : "";
 }
 
 LineFollowUps DefaultLineJobAndCostCode(Session& s)

@@ -251,6 +251,19 @@ void ApplyPayTypeExemptions(PRTIMDET& line, const PROTHER& pro)
     }
 }
 
+void CopyEmployeeTaxCodes(const PREMP& e, PRTIMDET& line)
+{
+    line.WCID = e.WComp;
+    line.WCState = e.WCompState;
+    line.LiabID = e.Liability;
+    line.LBState = e.LBState;
+    line.UnempState = e.UnempState;
+    line.State = e.TaxState;
+    line.Locality = e.DefaultLocality1;
+    line.Locality2 = e.DefaultLocality2;
+    line.FRTable = e.DefaultUnion;
+}
+
 void ApplyEmployeeLineDefaults(Session& s, PRTIMDET& line, const LineRuleVariant& v)
 {
     const auto& PRE = s.buffer<PREMP>();

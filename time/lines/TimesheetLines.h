@@ -110,6 +110,12 @@ LineFollowUps LookupLineChangeOrder(Session& s, LineDescriptions& d);
 void LookupLineEquipment(Session& s, LineDescriptions& d);
 void LookupEquipmentCategory(Session& s, LineDescriptions& d);
 void LookupLineAccount(Session& s, LineDescriptions& d, const LineLookupVariant& v = {});
+// All the descriptions afresh from the line's kind: its account, job and cost code, or equipment and cost
+// category (only those given). The change-order description is cleared; its look-up gives it again.
+void DescribeLineDistribution(Session& s, LineDescriptions& d);
+struct PRTIMDET;
+// The name of the line's bill-to customer, blank for none or one not on file.
+std::string LineCustomerName(Session& s, const PRTIMDET& line);
 // A new job line's job from the last one entered and its cost code from the employee or the last line.
 LineFollowUps DefaultLineJobAndCostCode(Session& s);
 // A typed cost code completed with `digits` digits: a type letter appended, or a type key replaced by its
@@ -227,6 +233,10 @@ LineRuleVariant handCheck();      // a distribution line of a handwritten check
 } // namespace lineVariant
 
 void ApplyEmployeeLineDefaults(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
+// The employee's tax codes onto the line as they stand: compensation and liability codes with their states,
+// the unemployment and tax states, both localities and the fringe table. No rate is read.
+struct PREMP;
+void CopyEmployeeTaxCodes(const PREMP& e, PRTIMDET& line);
 // A non-taxable pay type, or one exempt from them, carries no compensation or liability code.
 struct PROTHER;
 void ApplyPayTypeExemptions(PRTIMDET& line, const PROTHER& pro);
@@ -316,6 +326,7 @@ bool ExpiringDocumentsAccepted(Session& s, const PREMP& e);
 // The "Tax and Accrual Codes" group a line form shows (read-only; its Change button edits them). The grid
 // rows name the controls and word three captions their own way.
 class FormWindow;
+class Control;
 struct LineCodesGroupNames {
     const char* compensation = "Work Comp:";
     const char* liability = "Liability:";
@@ -366,6 +377,22 @@ struct LineDistributionWiring {
 };
 void wireLineDistribution(Session& s, FormWindow& w, PRTIMDET& line, LineDescriptions& d, LineCheckWindow& checks,
                           const LineDistributionFields& f, LineDistributionWiring how);
+// The distribution controls of a line form, in this order: the kind list, the account, job and equipment
+// entries, the distribution's description, the cost code, the cost category, the detail's description, and
+// the change order with its description. The form names them; the prompts are the same in every form.
+struct LineDistributionControls {
+    std::string kind;
+    LineDistributionFields fields;
+    std::string distribution, detail, changeOrderDescription;  // the description texts
+    std::string kindPrompt = {};                                 // the kind prompt's use, when it has one
+};
+// Builds them over the line and its descriptions; the kind list offers `kinds` and is returned.
+Control& lineDistributionControls(FormWindow& w, PRTIMDET& line, LineDescriptions& d,
+                                  const LineDistributionControls& c, std::vector<std::string> kinds);
+// Only the line's kind's controls show, with their prompts and lookup buttons: the account; the job and cost
+// code, and the change order with its description when the company tracks change orders; or the equipment
+// and category. A blank use is left as it is.
+void showLineDistribution(FormWindow& w, const PRTIMDET& line, const LineDistributionControls& c, bool changeOrders);
 
 // F2 in one of these fields presses its lookup button, the field's use + ":Lookup".
 void lineLookupKeys(FormWindow& w, std::vector<std::string> fields);

@@ -99,28 +99,18 @@ void UpdatePRTimDetDaily(Session& s)
     w.prompt("Date");
     w.entry(dateField, PRTD.Date_, "@d1b");
     calendarButton(w, dateField);
-    w.prompt("Detail Type");
     std::vector<std::string> kinds(std::begin(dailyKinds), std::end(dailyKinds));
     if (generic)
         kinds = {"G/L Account", "Equipment"};
-    w.dropList(kindField, PRTD.DETAILTYPE, kinds);
-    w.prompt("GL Account", "?AccountPrompt");
-    w.entry(accountField, PRTD.GLAccount, "@s12");
-    w.prompt("Job ID", "?JobPrompt");
-    w.entry(dailyJobField, PRTD.JobID, "@s10").upper();
-    w.prompt("Equipment ID", "?EquipmentPrompt");
-    w.entry(equipmentField, PRTD.EquipmentID, "@s10").upper();
-    w.text("?Description1", d.distribution);
-    w.prompt("Cost Code", "?CostCodePrompt");
-    w.entry(costCodeField, PRTD.CostCode, "@s14").upper();
-    w.text("?Description2", d.detail);
-    w.prompt("Cost Category", "?CategoryPrompt");
-    w.entry(categoryField, PRTD.CostCategory, "@s10").upper();
+    const LineDistributionFields distribution{dailyJobField, accountField, costCodeField, changeOrderField,
+                                              equipmentField, categoryField};
+    const LineDistributionControls distributionControls{
+        .kind = kindField, .fields = distribution, .distribution = "?Description1", .detail = "?Description2",
+        .changeOrderDescription = "?ChangeOrderDescription"};
+    lineDistributionControls(w, PRTD, d, distributionControls, kinds);
+    // The meter shows with an equipment line only, so it follows the change order, which shows with a job.
     w.prompt("Meter Reading", "?MeterPrompt");
     w.entry("?PRTD:METER", PRTD.METER, "@n_13b");
-    w.prompt("Change Order", "?ChangeOrderPrompt");
-    w.entry(changeOrderField, PRTD.ChangeOrder, "@s10");
-    w.text("?ChangeOrderDescription", d.changeOrder);
     w.prompt("Shift", "?ShiftPrompt");
     w.entry("?PRTD:Shift", PRTD.Shift, "@s5").upper();
     w.prompt("Bill to Customer", "?CustomerPrompt");
@@ -162,42 +152,14 @@ void UpdatePRTimDetDaily(Session& s)
 
     // --- Which distribution fields the line's kind shows. ---
     auto showKind = [&] {
-        const bool job = PRTD.DETAILTYPE == "Job", equipment = PRTD.DETAILTYPE == "Equipment",
-                   account = PRTD.DETAILTYPE == "G/L Account";
-        show({"?AccountPrompt", accountField.c_str(), "?PRTD:GLAccount:Lookup"}, account);
-        show({"?JobPrompt", dailyJobField.c_str(), "?PRTD:JobID:Lookup", "?CostCodePrompt", costCodeField.c_str(),
-              "?PRTD:CostCode:Lookup"}, job);
-        show({"?ChangeOrderPrompt", changeOrderField.c_str(), "?PRTD:ChangeOrder:Lookup", "?ChangeOrderDescription"},
-             job && tracksChangeOrders);
-        show({"?EquipmentPrompt", equipmentField.c_str(), "?PRTD:EquipmentID:Lookup", "?CategoryPrompt",
-              categoryField.c_str(), "?PRTD:CostCategory:Lookup"}, equipment);
-        show({"?MeterPrompt", "?PRTD:METER"}, equipment && d.meterShown);
-        show({"?CustomerPrompt", "?PRTD:BILLTOCUST", "?PRTD:BILLTOCUST:Lookup", "?CustomerName"}, !job);
+        showLineDistribution(w, PRTD, distributionControls, tracksChangeOrders);
+        show({"?MeterPrompt", "?PRTD:METER"}, PRTD.DETAILTYPE == "Equipment" && d.meterShown);
+        show({"?CustomerPrompt", "?PRTD:BILLTOCUST", "?PRTD:BILLTOCUST:Lookup", "?CustomerName"}, PRTD.DETAILTYPE != "Job");
     };
-    auto describeCustomer = [&] {
-        Alias<ARCUST> c(s);
-        c.CUSTOMERID = PRTD.BILLTOCUST;
-        customerName = PRTD.BILLTOCUST != 0 && get(c, ARC::KEYCUSTOMERID) == err::None ? clip(c.CUSTOMERNAME.view()) : "";
-    };
+    auto describeCustomer = [&] { customerName = LineCustomerName(s, PRTD); };
     auto describeLine = [&] {
-        d = {};
-        if (PRTD.DETAILTYPE == "G/L Account" && !PRTD.GLAccount.empty())
-            LookupLineAccount(s, d);
-        if (PRTD.DETAILTYPE == "Job") {
-            if (!PRTD.JobID.empty())
-                LookupLineJob(s, d);
-            if (!PRTD.CostCode.empty())
-                LookupLineCostCode(s, d);
-        }
-        if (PRTD.DETAILTYPE == "Equipment") {
-            if (!PRTD.EquipmentID.empty())
-                LookupLineEquipment(s, d);
-            if (!PRTD.CostCategory.empty())
-                LookupEquipmentCategory(s, d);
-        }
+        DescribeLineDistribution(s, d);
     };
-    const LineDistributionFields distribution{dailyJobField, accountField, costCodeField, changeOrderField,
-                                              equipmentField, categoryField};
     // A routine asked for the cost code's own rules to run again (a change order moved it).
     auto followUp = [&](const LineFollowUps& f) { lineFollowUp(w, distribution, f); };
 

@@ -115,15 +115,7 @@ void UpdatePRTimDetSalary(Session& s)
         PRTD.RecordType = 6;
         PRTD.REGHOURS = PRE.HoursPerPayPeriod;
         PRTD.Description = "Salary";
-        PRTD.WCID = PRE.WComp;
-        PRTD.WCState = PRE.WCompState;
-        PRTD.LiabID = PRE.Liability;
-        PRTD.LBState = PRE.LBState;
-        PRTD.UnempState = PRE.UnempState;
-        PRTD.State = PRE.TaxState;
-        PRTD.Locality = PRE.DefaultLocality1;
-        PRTD.Locality2 = PRE.DefaultLocality2;
-        PRTD.FRTable = PRE.DefaultUnion;
+        CopyEmployeeTaxCodes(PRE, PRTD);
         PRTD.DETAILTYPE = PRB.DEFAULTDETAILTYPE;
         PRTD.EMPLOYEEID = PRE.EmployeeID;
         PRTD.BatchID = UShort(std::atoi(clip(PRTH.BatchID.view()).c_str()));

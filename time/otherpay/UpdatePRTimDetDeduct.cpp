@@ -95,23 +95,11 @@ void UpdatePRTimDetDeduct(Session& s)
     w.prompt("Date");
     w.spin("?PRTD:Date", PRTD.Date_, "@d1b");
     calendarButton(w, "?PRTD:Date");
-    w.prompt("Detail Type", "?DetailTypePrompt");
-    w.dropList(dedKind, PRTD.DETAILTYPE, {"G/L Account", "Job", "Equipment"});
-    w.prompt("GL Account", "?AccountPrompt");
-    w.entry(dedAccount, PRTD.GLAccount, "@s12");
-    w.prompt("Job ID", "?JobPrompt");
-    w.entry(dedJob, PRTD.JobID, "@s10").upper();
-    w.prompt("Equipment ID", "?EquipmentPrompt");
-    w.entry(dedEquipment, PRTD.EquipmentID, "@s10").upper();
-    w.text("?Description1", d.distribution);
-    w.prompt("Cost Code", "?CostCodePrompt");
-    w.entry(dedCostCode, PRTD.CostCode, "@s14").upper();
-    w.prompt("Cost Category", "?CategoryPrompt");
-    w.entry(dedCategory, PRTD.CostCategory, "@s10").upper();
-    w.text("?Description2", d.detail);
-    w.prompt("Change Order", "?ChangeOrderPrompt");
-    w.entry(dedChangeOrder, PRTD.ChangeOrder, "@s10");
-    w.text("?ChangeOrderDescription", d.changeOrder);
+    const LineDistributionFields distribution{dedJob, dedAccount, dedCostCode, dedChangeOrder, dedEquipment, dedCategory};
+    const LineDistributionControls distributionControls{
+        .kind = dedKind, .fields = distribution, .distribution = "?Description1", .detail = "?Description2",
+        .changeOrderDescription = "?ChangeOrderDescription", .kindPrompt = "?DetailTypePrompt"};
+    lineDistributionControls(w, PRTD, d, distributionControls, {"G/L Account", "Job", "Equipment"});
     w.prompt("Amount");
     w.entry(dedAmount, PRTD.AMOUNT, "@n-13.2b");
     w.prompt("Description");
@@ -131,33 +119,15 @@ void UpdatePRTimDetDeduct(Session& s)
     };
     // Only the kind's own fields show; the others keep their values in the line.
     auto showKind = [&] {
-        const bool job = PRTD.DETAILTYPE == "Job", equipment = PRTD.DETAILTYPE == "Equipment";
-        show({"?AccountPrompt", dedAccount.c_str(), "?PRTD:GLAccount:Lookup"}, PRTD.DETAILTYPE == "G/L Account");
-        show({"?JobPrompt", dedJob.c_str(), "?PRTD:JobID:Lookup", "?CostCodePrompt", dedCostCode.c_str(),
-              "?PRTD:CostCode:Lookup"}, job);
-        show({"?ChangeOrderPrompt", dedChangeOrder.c_str(), "?PRTD:ChangeOrder:Lookup"}, job && tracksChangeOrders);
-        show({"?EquipmentPrompt", dedEquipment.c_str(), "?PRTD:EquipmentID:Lookup", "?CategoryPrompt",
-              dedCategory.c_str(), "?PRTD:CostCategory:Lookup"}, equipment);
+        // The change-order description is not among them here: it stays as the window opened it.
+        LineDistributionControls shown = distributionControls;
+        shown.changeOrderDescription.clear();
+        showLineDistribution(w, PRTD, shown, tracksChangeOrders);
     };
     auto describeLine = [&] {
-        d = {};
-        if (PRTD.DETAILTYPE == "G/L Account" && !PRTD.GLAccount.empty())
-            LookupLineAccount(s, d);
-        if (PRTD.DETAILTYPE == "Job") {
-            if (!PRTD.JobID.empty())
-                LookupLineJob(s, d);
-            if (!PRTD.CostCode.empty())
-                LookupLineCostCode(s, d);
-        }
-        if (PRTD.DETAILTYPE == "Equipment") {
-            if (!PRTD.EquipmentID.empty())
-                LookupLineEquipment(s, d);
-            if (!PRTD.CostCategory.empty())
-                LookupEquipmentCategory(s, d);
-        }
+        DescribeLineDistribution(s, d);
     };
 
-    const LineDistributionFields distribution{dedJob, dedAccount, dedCostCode, dedChangeOrder, dedEquipment, dedCategory};
     auto followUp = [&](const LineFollowUps& f) { lineFollowUp(w, distribution, f); };
     wireLineDistribution(s, w, PRTD, d, checks, distribution,
                          {.costCodeVariant = lineVariant::otherPay(), .importantNotes = true});

@@ -108,15 +108,7 @@ void UpdatePRTimDetOther(Session& s)
 
     // A new line: the employee's codes and the timesheet's batch and date; no pay type until one is picked.
     w.onPrime([&] {
-        PRTD.WCID = PRE.WComp;
-        PRTD.WCState = PRE.WCompState;
-        PRTD.LiabID = PRE.Liability;
-        PRTD.LBState = PRE.LBState;
-        PRTD.State = PRE.TaxState;
-        PRTD.UnempState = PRE.UnempState;
-        PRTD.Locality = PRE.DefaultLocality1;
-        PRTD.Locality2 = PRE.DefaultLocality2;
-        PRTD.FRTable = PRE.DefaultUnion;
+        CopyEmployeeTaxCodes(PRE, PRTD);
         PRTD.EMPLOYEEID = PRE.EmployeeID;
         PRTD.BillingCraftCode = PRE.BillingCraftCode;
         PRTD.SPECIALTYPE = 'N';
@@ -144,25 +136,13 @@ void UpdatePRTimDetOther(Session& s)
     w.check("?TAXABLE", "Taxable", taxable);
     w.prompt("Description");
     w.entry("?PRTD:Description", PRTD.Description, "@s30");
-    w.prompt("Detail Type");
     std::vector<std::string> allKinds = generic ? std::vector<std::string>{"G/L Account", "Equipment"}
                                                 : std::vector<std::string>{"G/L Account", "Job", "Equipment"};
-    w.dropList(opKind, PRTD.DETAILTYPE, allKinds);
-    w.prompt("GL Account", "?AccountPrompt");
-    w.entry(opAccount, PRTD.GLAccount, "@s12");
-    w.prompt("Job ID", "?JobPrompt");
-    w.entry(opJob, PRTD.JobID, "@s10").upper();
-    w.prompt("Equipment ID", "?EquipmentPrompt");
-    w.entry(opEquipment, PRTD.EquipmentID, "@s10").upper();
-    w.text("?DISTRIBUTION1", d.distribution);
-    w.prompt("Cost Code", "?CostCodePrompt");
-    w.entry(opCostCode, PRTD.CostCode, "@s14").upper();
-    w.prompt("Cost Category", "?CategoryPrompt");
-    w.entry(opCategory, PRTD.CostCategory, "@s10").upper();
-    w.text("?DISTRIBUTION2", d.detail);
-    w.prompt("Change Order", "?ChangeOrderPrompt");
-    w.entry(opChangeOrder, PRTD.ChangeOrder, "@s10");
-    w.text("?CHANGEORDERDESCRIPTION", d.changeOrder);
+    const LineDistributionFields distribution{opJob, opAccount, opCostCode, opChangeOrder, opEquipment, opCategory};
+    const LineDistributionControls distributionControls{
+        .kind = opKind, .fields = distribution, .distribution = "?DISTRIBUTION1", .detail = "?DISTRIBUTION2",
+        .changeOrderDescription = "?CHANGEORDERDESCRIPTION"};
+    lineDistributionControls(w, PRTD, d, distributionControls, allKinds);
     w.prompt("Bill to Customer", "?CustomerPrompt");
     w.entry("?PRTD:BILLTOCUST", PRTD.BILLTOCUST, "@n_8b");
     w.text("?ARC:CUSTOMERNAME", customerName);
@@ -211,40 +191,14 @@ void UpdatePRTimDetOther(Session& s)
 
     // --- Which distribution fields the line's kind shows. ---
     auto showKind = [&] {
-        const bool job = PRTD.DETAILTYPE == "Job", equipment = PRTD.DETAILTYPE == "Equipment",
-                   account = PRTD.DETAILTYPE == "G/L Account";
-        show({"?AccountPrompt", opAccount.c_str(), "?PRTD:GLAccount:Lookup"}, account);
-        show({"?JobPrompt", opJob.c_str(), "?PRTD:JobID:Lookup", "?CostCodePrompt", opCostCode.c_str(),
-              "?PRTD:CostCode:Lookup"}, job);
-        show({"?ChangeOrderPrompt", opChangeOrder.c_str(), "?PRTD:ChangeOrder:Lookup", "?CHANGEORDERDESCRIPTION"},
-             job && tracksChangeOrders);
-        show({"?EquipmentPrompt", opEquipment.c_str(), "?PRTD:EquipmentID:Lookup", "?CategoryPrompt",
-              opCategory.c_str(), "?PRTD:CostCategory:Lookup"}, equipment);
-        show({"?CustomerPrompt", "?PRTD:BILLTOCUST", "?PRTD:BILLTOCUST:Lookup", "?ARC:CUSTOMERNAME"}, !job);
+        showLineDistribution(w, PRTD, distributionControls, tracksChangeOrders);
+        show({"?CustomerPrompt", "?PRTD:BILLTOCUST", "?PRTD:BILLTOCUST:Lookup", "?ARC:CUSTOMERNAME"},
+             PRTD.DETAILTYPE != "Job");
     };
-    auto describeCustomer = [&] {
-        Alias<ARCUST> c(s);
-        c.CUSTOMERID = PRTD.BILLTOCUST;
-        customerName = PRTD.BILLTOCUST != 0 && get(c, ARC::KEYCUSTOMERID) == err::None ? clip(c.CUSTOMERNAME.view()) : "";
-    };
+    auto describeCustomer = [&] { customerName = LineCustomerName(s, PRTD); };
     auto describeLine = [&] {
-        d = {};
-        if (PRTD.DETAILTYPE == "G/L Account" && !PRTD.GLAccount.empty())
-            LookupLineAccount(s, d);
-        if (PRTD.DETAILTYPE == "Job") {
-            if (!PRTD.JobID.empty())
-                LookupLineJob(s, d);
-            if (!PRTD.CostCode.empty())
-                LookupLineCostCode(s, d);
-        }
-        if (PRTD.DETAILTYPE == "Equipment") {
-            if (!PRTD.EquipmentID.empty())
-                LookupLineEquipment(s, d);
-            if (!PRTD.CostCategory.empty())
-                LookupEquipmentCategory(s, d);
-        }
+        DescribeLineDistribution(s, d);
     };
-    const LineDistributionFields distribution{opJob, opAccount, opCostCode, opChangeOrder, opEquipment, opCategory};
     auto followUp = [&](const LineFollowUps& f) { lineFollowUp(w, distribution, f); };
 
     // --- Taxable, the commission mark and the rate choice decide what shows. ---
