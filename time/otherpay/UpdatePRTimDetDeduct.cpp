@@ -118,12 +118,7 @@ void UpdatePRTimDetDeduct(Session& s)
             win.control(use).hide(!on);
     };
     // Only the kind's own fields show; the others keep their values in the line.
-    auto showKind = [&] {
-        // The change-order description is not among them here: it stays as the window opened it.
-        LineDistributionControls shown = distributionControls;
-        shown.changeOrderDescription.clear();
-        showLineDistribution(w, PRTD, shown, tracksChangeOrders);
-    };
+    auto showKind = [&] { showLineDistribution(w, PRTD, distributionControls, tracksChangeOrders); };
     auto describeLine = [&] {
         DescribeLineDistribution(s, d);
     };

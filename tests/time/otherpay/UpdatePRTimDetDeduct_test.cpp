@@ -276,7 +276,7 @@ TEST_F(DeductionLineForm, TheKindShowsItsFieldsAndAJobLineTakesTheRememberedJob)
     std::vector<std::string> visibleEquipment, visibleJob;
     auto shown = [](Window& w, std::vector<std::string>& out) {
         for (const char* use : {"?PRTD:GLAccount", "?PRTD:JobID", "?PRTD:CostCode", "?PRTD:EquipmentID",
-                                "?PRTD:CostCategory", "?PRTD:CostCategory:Lookup"})
+                                "?PRTD:CostCategory", "?PRTD:CostCategory:Lookup", "?ChangeOrderDescription"})
             if (!w.control(use).hidden)
                 out.push_back(use);
     };
