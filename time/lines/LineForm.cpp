@@ -12,12 +12,14 @@
 #include "platform/window/FieldKeys.h"
 #include "platform/window/Form.h"
 #include "platform/window/ListRows.h"
+#include "suite/tesdata/ARCUST.h"
 #include "suite/tesdata/EQCOST.h"
 #include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesmisc/Tesmisc.h"
 
@@ -434,6 +436,38 @@ void showLineDistribution(FormWindow& w, const PRTIMDET& line, const LineDistrib
          job && changeOrders);
     show({"?EquipmentPrompt", f.equipment, f.equipment + ":Lookup", "?CategoryPrompt", f.category,
           f.category + ":Lookup"}, line.DETAILTYPE == "Equipment");
+}
+
+void lineCustomerField(FormWindow& w, PRTIMDET& line, const std::string& control, std::function<void()> described)
+{
+    w.lookup(pickerLookup(control, tableProcedure("BROWSEARCUST@F"),
+                          [&line](Session& x) { return line.BILLTOCUST == 0 || exists(x, ARC::KEYCUSTOMERID, line.BILLTOCUST); },
+                          [&line](Session& x) { line.BILLTOCUST = x.buffer<ARCUST>().CUSTOMERID; }));
+    w.onAccepted(control, [described = std::move(described)] {
+        if (described)
+            described();
+        return Proceed;
+    }, false);
+}
+
+void lineDefaultStateField(Session& s, FormWindow& w, PRTIMDET& line, const std::string& control,
+                           std::string& state, const LineRuleVariant& lookups)
+{
+    w.lookup(pickerLookup(control, tableProcedure("BROWSEPRSTATE@F"),
+                          [&state](Session& x) { return exists(x, PRS::KEYSTATEID, state); },
+                          [&state](Session& x) { state = x.buffer<PRSTATE>().StateID.str(); }));
+    w.onAccepted(control, [&s, &line, &state, lookups] {
+        if (clip(state).empty())
+            return Proceed;
+        line.State = state;
+        line.UnempState = state;
+        line.WCState = state;
+        line.LBState = state;
+        LookupCompensationRates(s, line, lookups);
+        LookupLiabilityRates(s, line, lookups);
+        LookupUnemploymentRates(s, line, lookups);
+        return Proceed;
+    }, false);
 }
 
 } // namespace tespr

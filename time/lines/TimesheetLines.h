@@ -398,6 +398,13 @@ void showLineDistribution(FormWindow& w, const PRTIMDET& line, const LineDistrib
 void lineLookupKeys(FormWindow& w, std::vector<std::string> fields);
 // A routine asked for a field's own rules to run again, or for the focus.
 void lineFollowUp(FormWindow& w, const LineDistributionFields& f, const LineFollowUps& up);
+// The bill-to customer field: a blank passes, a customer not on file opens the customer picker; `described`
+// runs after each accept (the name beside it).
+void lineCustomerField(FormWindow& w, PRTIMDET& line, const std::string& control, std::function<void()> described);
+// The batch's default state field: a state typed or picked becomes the line's tax, unemployment,
+// compensation and liability state, and those rates are looked up again (`lookups` says how).
+void lineDefaultStateField(Session& s, FormWindow& w, PRTIMDET& line, const std::string& control,
+                           std::string& state, const LineRuleVariant& lookups = {});
 // An important note's text without trailing blanks, broken into lines: from the 50th character on, the first
 // blank at or after each step of 50 becomes "|".
 std::string wrapImportantNote(std::string_view text);

@@ -172,28 +172,8 @@ void UpdatePRTimDetDaily(Session& s)
     w.lookup(pickerLookup("?PRTD:Shift", tableProcedure("BROWSEPRSHIFT@F"),
                         [&](Session& x) { return exists(x, PRSH::KEYSHIFTID, PRTD.Shift); },
                         [&](Session& x) { PRTD.Shift = x.buffer<PRSHIFT>().ShiftID; }));
-    w.lookup(pickerLookup("?PRTD:BILLTOCUST", tableProcedure("BROWSEARCUST@F"),
-                        [&](Session& x) { return exists(x, ARC::KEYCUSTOMERID, PRTD.BILLTOCUST); },
-                        [&](Session& x) { PRTD.BILLTOCUST = x.buffer<ARCUST>().CUSTOMERID; }));
-    w.onAccepted("?PRTD:BILLTOCUST", [&] {
-        describeCustomer();
-        return Proceed;
-    }, false);
-    w.lookup(pickerLookup("?DefaultState", tableProcedure("BROWSEPRSTATE@F"),
-                        [&](Session& x) { return exists(x, PRS::KEYSTATEID, defaultState); },
-                        [&](Session& x) { defaultState = x.buffer<PRSTATE>().StateID.str(); }));
-    w.onAccepted("?DefaultState", [&] {
-        if (clip(defaultState).empty())
-            return Proceed;
-        PRTD.State = defaultState;
-        PRTD.UnempState = defaultState;
-        PRTD.WCState = defaultState;
-        PRTD.LBState = defaultState;
-        LookupCompensationRates(s, PRTD);
-        LookupLiabilityRates(s, PRTD);
-        LookupUnemploymentRates(s, PRTD);
-        return Proceed;
-    }, false);
+    lineCustomerField(w, PRTD, "?PRTD:BILLTOCUST", describeCustomer);
+    lineDefaultStateField(s, w, PRTD, "?DefaultState", defaultState);
     // A pick is accepted like a typed code; after a cost code or category the focus moves on to the rates.
     for (const std::string& field : {dailyJobField, accountField, costCodeField, equipmentField, categoryField,
                                      std::string("?PRTD:Shift"), std::string("?DefaultState")})

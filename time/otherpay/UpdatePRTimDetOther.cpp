@@ -275,29 +275,8 @@ void UpdatePRTimDetOther(Session& s)
         }
         return Proceed;
     }, false);
-    w.lookup(pickerLookup("?PRTD:BILLTOCUST", tableProcedure("BROWSEARCUST@F"),
-                          [&](Session& x) { return PRTD.BILLTOCUST == 0 || exists(x, ARC::KEYCUSTOMERID, PRTD.BILLTOCUST); },
-                          [&](Session& x) { PRTD.BILLTOCUST = x.buffer<ARCUST>().CUSTOMERID; }));
-    w.onAccepted("?PRTD:BILLTOCUST", [&] {
-        describeCustomer();
-        return Proceed;
-    }, false);
-    w.lookup(pickerLookup("?DEFAULTSTATE", tableProcedure("BROWSEPRSTATE@F"),
-                          [&](Session& x) { return exists(x, PRS::KEYSTATEID, defaultState); },
-                          [&](Session& x) { defaultState = x.buffer<PRSTATE>().StateID.str(); }));
-    w.onAccepted("?DEFAULTSTATE", [&] {
-        if (clip(defaultState).empty())
-            return Proceed;
-        PRTD.State = defaultState;
-        PRTD.UnempState = defaultState;
-        PRTD.WCState = defaultState;
-        PRTD.LBState = defaultState;
-        const LineRuleVariant lookups{.skipBlankStateLookups = true};
-        LookupCompensationRates(s, PRTD, lookups);
-        LookupLiabilityRates(s, PRTD, lookups);
-        LookupUnemploymentRates(s, PRTD, lookups);
-        return Proceed;
-    }, false);
+    lineCustomerField(w, PRTD, "?PRTD:BILLTOCUST", describeCustomer);
+    lineDefaultStateField(s, w, PRTD, "?DEFAULTSTATE", defaultState, {.skipBlankStateLookups = true});
     for (const std::string& field : {opJob, opAccount, opCostCode, opEquipment, opCategory})
         w.after(EventKind::Accepted, field + ":Lookup", [&, field](const UiEvent&) {
             w.post(UiEvent{.kind = EventKind::Accepted, .control = field});
