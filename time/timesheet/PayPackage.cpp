@@ -158,15 +158,7 @@ PayPackageOutcome applyPayPackage(Session& s, ULong packageId)
             }
         }
 
-        d.WCID = PRE.WComp;
-        d.WCState = PRE.WCompState;
-        d.LiabID = PRE.Liability;
-        d.LBState = PRE.LBState;
-        d.State = PRE.TaxState;
-        d.UnempState = PRE.UnempState;
-        d.Locality = PRE.DefaultLocality1;
-        d.Locality2 = PRE.DefaultLocality2;
-        d.FRTable = PRE.DefaultUnion;
+        CopyEmployeeTaxCodes(PRE, d);
         d.CertID = PRE.Certified;
 
         if (!payType) {
