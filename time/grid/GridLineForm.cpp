@@ -557,22 +557,8 @@ void GridLineForm::run()
             return Refuse;
         }
 
-        // Codes without a key carry no rates; equipment not used carries nothing.
-        if (PRTD.WCID.empty() || PRTD.WCState.empty())
-            PRTD.WCEMPLRRATE = PRTD.WCEMPLERATE = 0;
-        if (PRTD.LiabID.empty() || PRTD.LBState.empty())
-            PRTD.LBEMPLRRATE = PRTD.LBEMPLERATE = 0;
-        if (PRTD.UnempState.empty())
-            PRTD.UnempEmplrRate = PRTD.UnempEmpleRate = 0;
+        DropRatesWithoutCodes(PRTD);
         if (PRTD.EquipmentUsed.empty()) {
-            PRTD.EQUIPMENTUNITS = 0;
-            PRTD.EQUIPMENTRATE = 0;
-            PRTD.EQUIPMENTCHARGE = 0;
-            PRTD.EQUIPMENTDETAILTYPE.clear();
-            PRTD.EquipmentAccount.clear();
-            PRTD.EquipmentJob.clear();
-            PRTD.EquipmentCostCode.clear();
-            PRTD.EquipmentLocation.clear();
             for (int i = 0; i < days; ++i)
                 row.units[i] = Decimal();
         } else if (!equipmentHoursDiffer) {

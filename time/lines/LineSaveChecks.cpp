@@ -318,6 +318,26 @@ LineCheckResult CheckLineDistribution(Session& s, PRTIMDET& line, LineCheckWindo
     return LineCheckResult::Save;
 }
 
+void DropRatesWithoutCodes(PRTIMDET& line)
+{
+    if (line.WCID.empty() || line.WCState.empty())
+        line.WCEMPLRRATE = line.WCEMPLERATE = 0;
+    if (line.LiabID.empty() || line.LBState.empty())
+        line.LBEMPLRRATE = line.LBEMPLERATE = 0;
+    if (line.UnempState.empty())
+        line.UnempEmplrRate = line.UnempEmpleRate = 0;
+    if (line.EquipmentUsed.empty()) {
+        line.EQUIPMENTUNITS = 0;
+        line.EQUIPMENTRATE = 0;
+        line.EQUIPMENTCHARGE = 0;
+        line.EQUIPMENTDETAILTYPE.clear();
+        line.EquipmentAccount.clear();
+        line.EquipmentJob.clear();
+        line.EquipmentCostCode.clear();
+        line.EquipmentLocation.clear();
+    }
+}
+
 LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineCheckVariant& v)
 {
     // The rate rules change rates, not earnings: bring the earnings up to the rates before anything reads them.
@@ -423,22 +443,7 @@ LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindo
         }
     }
 
-    if (line.WCID.empty() || line.WCState.empty())
-        line.WCEMPLRRATE = line.WCEMPLERATE = 0;
-    if (line.LiabID.empty() || line.LBState.empty())
-        line.LBEMPLRRATE = line.LBEMPLERATE = 0;
-    if (line.UnempState.empty())
-        line.UnempEmplrRate = line.UnempEmpleRate = 0;
-    if (line.EquipmentUsed.empty()) {
-        line.EQUIPMENTUNITS = 0;
-        line.EQUIPMENTRATE = 0;
-        line.EQUIPMENTCHARGE = 0;
-        line.EQUIPMENTDETAILTYPE.clear();
-        line.EquipmentAccount.clear();
-        line.EquipmentJob.clear();
-        line.EquipmentCostCode.clear();
-        line.EquipmentLocation.clear();
-    }
+    DropRatesWithoutCodes(line);
 
     auto& m = timesheetModule(s);
     m.fieldSelected = false;

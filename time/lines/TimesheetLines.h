@@ -312,6 +312,9 @@ bool CheckLineAccount(Session& s, PRTIMDET& line, LineCheckWindow& w);
 // The checks of OK: earnings are recomputed first, so the budget question and the save see the line's
 // rates; a line that passes is ready for the final pass and the save.
 LineCheckResult ValidateTimesheetLine(Session& s, PRTIMDET& line, LineCheckWindow& w, const LineCheckVariant& v = {});
+// Codes without their key or state carry no rates, and a line that used no equipment carries no usage: part
+// of the OK checks, and of a grid row's save.
+void DropRatesWithoutCodes(PRTIMDET& line);
 // The distribution part of those checks: the kind's fields are given and on file (Save or StayOpen). The
 // other kinds' fields are cleared unless the form keeps them (`clearOtherKinds` false).
 LineCheckResult CheckLineDistribution(Session& s, PRTIMDET& line, LineCheckWindow& w, bool clearOtherKinds = true,
