@@ -16,10 +16,12 @@
 
 namespace tespr {
 
-// One row of a table: its row id and one value per schema column.
+// One row of a table: its row id, its version (raised by every update; -1 on a row to write means
+// "whatever is stored") and one value per schema column.
 struct Row {
     std::int64_t id = 0;
     std::vector<Value> values;
+    std::int64_t version = -1;
 };
 
 // Rows of a walk's page in compact form: per row its id and one cell per column, with the text of all
@@ -42,6 +44,7 @@ public:
     std::size_t size() const { return ids_.size(); }
     bool empty() const { return ids_.empty(); }
     std::int64_t id(std::size_t row) const { return ids_[row]; }
+    std::int64_t version(std::size_t row) const { return versions_[row]; }
     const Cell* row(std::size_t row) const { return cells_.data() + row * columns_; }
     std::string_view text(const Cell& c) const { return {text_.data() + c.at, c.size}; }
     const Decimal& wideDecimal(const Cell& c) const { return wide_[c.at]; }
@@ -51,14 +54,16 @@ public:
     {
         columns_ = columns;
         ids_.clear();
+        versions_.clear();
         cells_.clear();
         text_.clear();
         wide_.clear();
     }
     // A new row's cells, to be set before the next row is added.
-    Cell* addRow(std::int64_t id)
+    Cell* addRow(std::int64_t id, std::int64_t version = 0)
     {
         ids_.push_back(id);
+        versions_.push_back(version);
         cells_.resize(cells_.size() + columns_);
         return cells_.data() + cells_.size() - columns_;
     }
@@ -96,6 +101,7 @@ public:
 private:
     std::size_t columns_ = 0;
     std::vector<std::int64_t> ids_;
+    std::vector<std::int64_t> versions_;
     std::vector<Cell> cells_;
     std::string text_;
     std::vector<Decimal> wide_;
@@ -143,14 +149,18 @@ public:
     // The same rows into a page (emptied first, and left empty on failure).
     virtual int scanPage(const Schema& s, const Scan& scan, RowPage& out) = 0;
     virtual int fetch(const Schema& s, std::int64_t id, Row& out) = 0;
-    // Inserts; a zero auto-increment part is given the next number first. Sets row.id and the values.
+    // Inserts; a zero auto-increment part is given the next number of its sequence first (a sequence per
+    // file, key and leading key values that only grows: a deleted, abandoned or undone number never
+    // comes back). Sets row.id and the values.
     // On a duplicate key, *dupKey names the key.
     virtual int insert(const Schema& s, Row& row, int* dupKey) = 0;
     // Inserts as insert() does and notes the row as reserved by this session (a form's new row, numbered
     // at once) until update() saves over it or a remove takes it; the reserved rows of a session that
     // ends or dies are removed, so that no blank row outlives its form.
     virtual int reserve(const Schema& s, Row& row, int* dupKey) = 0;
-    virtual int update(const Schema& s, const Row& row, int* dupKey) = 0;
+    // Saves over the stored row. A row with a version is saved only while the stored one still has it
+    // (err::RecordChanged otherwise); row.version is the new version after.
+    virtual int update(const Schema& s, Row& row, int* dupKey) = 0;
     virtual int remove(const Schema& s, std::int64_t id) = 0;
     // Deletes the rows whose columns equal the values (the detail rows of a parent).
     virtual int removeWhere(const Schema& s, const std::vector<Condition>& where) = 0;
@@ -175,6 +185,7 @@ public:
     virtual int join(const std::string& table) = 0;
     // How long a write waits for a table another session has locked.
     virtual void setLockWait(std::chrono::milliseconds wait) = 0;
+    virtual std::chrono::milliseconds lockWait() const = 0;
 
     // A batch lets many writes share one SQLite transaction (imports, generated data, steps that never
     // wait for a user). Inside it a write to a file another session has locked fails at once with
@@ -187,6 +198,27 @@ public:
     // err::RecordHeld when another live session has it.
     virtual int mark(const std::string& kind, const std::string& name) = 0;
     virtual void unmark(const std::string& kind, const std::string& name) = 0;
+
+    // Pending work of a window: what is written while a scope is open is journalled against it (and
+    // against this session, so that recovery undoes it when the process dies) until the scope is kept or
+    // undone. Final: its writes stand at once, unless an enclosing scope holds. Pending: undone by
+    // undoScope (a form's own writes before its OK). Holding: a new parent; the work of scopes kept
+    // inside it stays pending with it. Scopes nest and end innermost first.
+    enum class ScopeKind { Final, Pending, Holding };
+    virtual std::int64_t openScope(ScopeKind kind) = 0;
+    // Keeps the scope's work: it joins the enclosing scope when that holds, else it stands.
+    virtual int keepScope(std::int64_t scope) = 0;
+    // Undoes the scope's work, newest first, and ends it.
+    virtual int undoScope(std::int64_t scope) = 0;
+    // Whether a write now would be pending (journalled against an open scope).
+    virtual bool pending() const = 0;
+
+    // While above zero, every write is refused with err::AccessDenied (a window opened to view).
+    virtual void setWriteRefusal(int depth) = 0;
+    virtual int writeRefusal() const = 0;
+
+    // Undoes the work of every session that died (transactions, pending work, marks, reserved rows).
+    virtual void recoverDeadSessions() = 0;
 
     // The database's own code and message of its last failure, shown with err::FileSystemError.
     virtual int driverErrorCode() const = 0;

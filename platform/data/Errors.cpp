@@ -20,6 +20,7 @@ std::string text(int code)
     case InvalidKey: return "Invalid Key";
     case InvalidRecordDeclaration: return "Invalid Record Declaration";
     case FileAlreadyOpen: return "File Already Open";
+    case RecordChanged: return "Record Changed By Another Station";
     case FileSystemError: return "File System Error";
     }
     return "Error " + std::to_string(code);

@@ -20,6 +20,8 @@ inline constexpr int RecordHeld = 43;
 inline constexpr int InvalidKey = 46;
 inline constexpr int InvalidRecordDeclaration = 47;
 inline constexpr int FileAlreadyOpen = 52;
+// A put of a row another session changed since this one read it.
+inline constexpr int RecordChanged = 89;
 inline constexpr int FileSystemError = 90;
 
 // "Record Not Found", "Creates Duplicate Key", ...; "Error <n>" for a code without a text.

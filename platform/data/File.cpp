@@ -51,6 +51,7 @@ struct FileVerbs {
         for (std::size_t i = 0; i < r.values.size(); ++i)
             b.schema_->set(b.record_, int(i), r.values[i]);
         b.current_ = r.id;
+        b.version_ = r.version;
     }
 
     // Makes the row just read the walk's place: its id and its values of the walk's key.
@@ -105,6 +106,7 @@ struct FileVerbs {
             f.ops->set(f.element(b.record_, c.element), cellValue(b.page_, cells[i], v));
         }
         b.current_ = b.page_.id(at);
+        b.version_ = b.page_.version(at);
         placeAfter(b, b.current_, [&](int column) { return cellValue(b.page_, cells[column], v); });
     }
 
@@ -138,6 +140,7 @@ struct FileVerbs {
             for (std::size_t i = 0; i < values.size(); ++i)
                 b.schema_->set(b.record_, kp[i].column, values[i]);
             b.current_ = 0;
+            b.version_ = -1;
             return err::RecordNotFound;
         }
         load(b, rows.front());
@@ -212,16 +215,21 @@ struct FileVerbs {
             *duplicateKey = b.schema_->keys[dup].name;
         if (rc)
             return rc;
+        r.version = 0;
         load(b, r);
         return err::None;
     }
 
-    static int put(Database& db, FileBuffer& b, std::string* duplicateKey)
+    static int put(Database& db, FileBuffer& b, std::string* duplicateKey, bool over)
     {
         if (!b.current_)
             return err::RecordNotAvailable;
         int dup = -1;
-        int rc = db.update(*b.schema_, rowOf(b), &dup);
+        Row r = rowOf(b);
+        r.version = over ? -1 : b.version_;
+        int rc = db.update(*b.schema_, r, &dup);
+        if (rc == err::None)
+            b.version_ = r.version;
         if (rc == err::DuplicateKey && duplicateKey && dup >= 0)
             *duplicateKey = b.schema_->keys[dup].name;
         if (rc == err::None && b.reserved_ == b.current_)
@@ -241,22 +249,43 @@ struct FileVerbs {
     {
         if (!b.current_)
             return err::RecordNotAvailable;
-        // Inside a transaction over the parent, the rows that go with it join it too, so that a
-        // rollback brings them back with their parent; a file another session has locked refuses the
-        // delete before anything is gone.
-        if (db.transactionHas(b.schema_->table)) {
-            std::set<const Schema*> owned;
-            ownedFiles(*b.schema_, owned);
-            for (const Schema* child : owned)
-                if (int rc = db.join(child->table))
+        std::set<const Schema*> owned;
+        ownedFiles(*b.schema_, owned);
+        if (owned.empty())
+            return removeRow(db, b);
+        // The parent and the rows that go with it in one transaction, so that a rollback or a death
+        // between the writes brings all back; a file another session has locked refuses the delete
+        // before anything is gone.
+        Transaction own(db);
+        if (db.inTransaction()) {
+            for (const Schema* file : owned)
+                if (int rc = db.join(file->table))
                     return rc;
+            if (int rc = db.join(b.schema_->table))
+                return rc;
+        } else {
+            std::vector<std::string> tables{b.schema_->table};
+            for (const Schema* file : owned)
+                tables.push_back(file->table);
+            if (int rc = own.begin(tables, db.lockWait()))
+                return rc;
         }
+        if (int rc = removeRow(db, b))
+            return rc;
+        if (int rc = removeOwnedRows(db, *b.schema_, b.record_))
+            return rc;
+        return own.commit();
+    }
+
+    static int removeRow(Database& db, FileBuffer& b)
+    {
         if (int rc = db.remove(*b.schema_, b.current_))
             return rc;
         if (b.reserved_ == b.current_)
             b.reserved_ = 0;
         b.current_ = 0;
-        return removeOwnedRows(db, *b.schema_, b.record_);
+        b.version_ = -1;
+        return err::None;
     }
 
     static int reserve(Database& db, FileBuffer& b)
@@ -311,7 +340,8 @@ int last(Database& db, FileBuffer& b, int key)
     return previous(db, b);
 }
 int add(Database& db, FileBuffer& b, std::string* duplicateKey) { return FileVerbs::add(db, b, duplicateKey); }
-int put(Database& db, FileBuffer& b, std::string* duplicateKey) { return FileVerbs::put(db, b, duplicateKey); }
+int put(Database& db, FileBuffer& b, std::string* duplicateKey) { return FileVerbs::put(db, b, duplicateKey, false); }
+int putOver(Database& db, FileBuffer& b, std::string* duplicateKey) { return FileVerbs::put(db, b, duplicateKey, true); }
 int del(Database& db, FileBuffer& b) { return FileVerbs::del(db, b); }
 int reserve(Database& db, FileBuffer& b) { return FileVerbs::reserve(db, b); }
 int unreserve(Database& db, FileBuffer& b) { return FileVerbs::unreserve(db, b); }

@@ -35,6 +35,7 @@ private:
     const Schema* schema_;
     void* record_;
     std::int64_t current_ = 0;
+    std::int64_t version_ = -1;   // of the row as read or written last; -1: not known
     std::int64_t reserved_ = 0;
     int key_ = -1;
     Mode mode_ = Mode::Start;
@@ -63,7 +64,12 @@ int previous(Database& db, FileBuffer& b);
 int first(Database& db, FileBuffer& b, int key);
 int last(Database& db, FileBuffer& b, int key);
 int add(Database& db, FileBuffer& b, std::string* duplicateKey = nullptr);
+// Saves the buffer over its row, unless another session changed the row since it was read here
+// (err::RecordChanged).
 int put(Database& db, FileBuffer& b, std::string* duplicateKey = nullptr);
+// Saves over the row whatever it holds now: for a caller that means to overwrite another's change.
+int putOver(Database& db, FileBuffer& b, std::string* duplicateKey = nullptr);
+// Deletes the row, and the rows it owns in one transaction with it (one is opened when none is).
 int del(Database& db, FileBuffer& b);
 // A new row with the next auto-increment number, added at once so that no other user takes the
 // number while a form is open; put() saves it, unreserve() removes it again on cancel. The database

@@ -10,7 +10,7 @@
 // `auto& PRS = s.buffer<PRSTATE>(); PRS.StateID = "CA"; if (get(s, PRS::KEYSTATEID)) ...`
 //
 // Verbs return the runtime's codes (0 when all went well) and note them for errorCode()/errorText():
-// get, set, setAt, setStored, next, previous, first, last, add, put, del, reserve, unreserve, hold,
+// get, set, setAt, setStored, next, previous, first, last, add, put, putOver, del, reserve, unreserve, hold,
 // release, reget/position, clear, records, emptyFile, recreateFile, copyFile, fileSize, recordSize.
 // Keyed ones take the key (`get(s, PRS::KEYSTATEID)`); the others name the file (`next<PRSTATE>(s)`)
 // or take an Alias. Walks with conditions and joins: View / walk(); transactions: Transaction.
@@ -202,6 +202,13 @@ int put(On<R> on)
     return detail::keyedVerb(on, [&](Database& db, std::string* key) { return put(db, on.b, key); });
 }
 template <class R> int put(Alias<R>& a) { return put(On<R>(a)); }
+// A put that means to overwrite whatever another session saved since the row was read.
+template <class R>
+int putOver(On<R> on)
+{
+    return detail::keyedVerb(on, [&](Database& db, std::string* key) { return putOver(db, on.b, key); });
+}
+template <class R> int putOver(Alias<R>& a) { return putOver(On<R>(a)); }
 // HOLD and RELEASE of the record last read: a mark in the lock table, refused with
 // err::RecordHeld while another session holds it.
 template <class R>

@@ -34,17 +34,32 @@ namespace {
 constexpr const char* locksTable = "_tespr_locks";
 constexpr const char* journalTable = "_tespr_journal";
 constexpr const char* reservedTable = "_tespr_reserved";
+constexpr const char* sequencesTable = "_tespr_sequences";
 constexpr const char* fileLock = "file";
 
 // The layer's own tables, made with every new company and added to older ones when they open.
 const char* const ownTables[] = {
     "CREATE TABLE IF NOT EXISTS _tespr_locks"
     " (kind TEXT NOT NULL, name TEXT NOT NULL, owner TEXT NOT NULL, PRIMARY KEY(kind, name))",
+    // scope: the window's pending work the entry belongs to (0: none); txn: written in the transaction.
     "CREATE TABLE IF NOT EXISTS _tespr_journal"
     " (seq INTEGER PRIMARY KEY, owner TEXT NOT NULL, tbl TEXT NOT NULL, rid INTEGER NOT NULL,"
-    " above INTEGER NOT NULL DEFAULT 0, image BLOB)",
+    " above INTEGER NOT NULL DEFAULT 0, image BLOB, scope INTEGER NOT NULL DEFAULT 0, txn INTEGER NOT NULL DEFAULT 1)",
     "CREATE TABLE IF NOT EXISTS _tespr_reserved"
     " (tbl TEXT NOT NULL, rid INTEGER NOT NULL, owner TEXT NOT NULL, PRIMARY KEY(tbl, rid))",
+    // The last number given by each auto-number key, per leading key values.
+    "CREATE TABLE IF NOT EXISTS _tespr_sequences"
+    " (tbl TEXT NOT NULL, key TEXT NOT NULL, prefix TEXT NOT NULL, last INTEGER NOT NULL, PRIMARY KEY(tbl, key, prefix))",
+};
+
+// Columns added to the layer's own tables since companies were first made.
+const char* const ownColumns[][3] = {
+    {"_tespr_journal", "scope", "INTEGER NOT NULL DEFAULT 0"},
+    {"_tespr_journal", "txn", "INTEGER NOT NULL DEFAULT 1"},
+};
+const char* const ownIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS _tespr_journal_tbl ON _tespr_journal (tbl, owner)",
+    "CREATE INDEX IF NOT EXISTS _tespr_journal_owner ON _tespr_journal (owner, scope)",
 };
 
 std::function<void()>& livenessGapHook()
@@ -239,8 +254,12 @@ public:
         if (active_)
             rollback();
         if (db_) {
-            if (ready_ && !readOnly_)
+            if (ready_ && !readOnly_) {
+                // Windows still open when the session ends leave nothing of their pending work.
+                if (!scopes_.empty() && !active_)
+                    undo(owner_, true);
                 closeOut();
+            }
             for (auto& [sql, st] : cache_)
                 sqlite3_finalize(st);
             sqlite3_close_v2(db_);
@@ -281,6 +300,13 @@ public:
         for (const char* sql : ownTables)
             if (!exec(sql))
                 return openFailure();
+        for (const auto& [table, column, type] : ownColumns)
+            if (!columnsOf(table).count(column) &&
+                !exec(std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " " + type))
+                return openFailure();
+        for (const char* sql : ownIndexes)
+            if (!exec(sql))
+                return openFailure();
         recoverDead();
         ready_ = true;
         return err::None;
@@ -292,7 +318,10 @@ public:
             return err::None;
         if (readOnly_)
             return checkTable(s);
-        std::string sql = "CREATE TABLE IF NOT EXISTS " + sqlName(s.table) + " (_rid INTEGER PRIMARY KEY";
+        // Row ids never come again (a window's pending work names its rows by id); the version counts
+        // the row's updates, so that a put of a row read earlier can tell it was changed meanwhile.
+        std::string sql = "CREATE TABLE IF NOT EXISTS " + sqlName(s.table) +
+                          " (_rid INTEGER PRIMARY KEY AUTOINCREMENT, _ver INTEGER NOT NULL DEFAULT 0";
         for (const Column& c : s.columns)
             sql += ", " + sqlName(c.name) + " " + sqlType(s.fields[c.field]);
         sql += ")";
@@ -300,6 +329,8 @@ public:
             return lastFailure();
         // A table made by an older dictionary gets the fields added since, blank in its old rows.
         const std::set<std::string> present = columnsOf(s.table);
+        if (!present.count("_ver") && !exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN _ver INTEGER NOT NULL DEFAULT 0"))
+            return lastFailure();
         for (const Column& c : s.columns)
             if (!present.count(lower(c.name)) &&
                 !exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN " + sqlName(c.name) + " " + sqlType(s.fields[c.field])))
@@ -336,6 +367,7 @@ public:
     {
         if (int rc = ensureTable(s))
             return rc;
+        recoverDeadHolders(s.table);
         Stmt st(prepare(selectList(s) + " WHERE _rid=?"));
         st.bind(1, id);
         int rc = st.step();
@@ -392,27 +424,47 @@ public:
         });
     }
 
-    int update(const Schema& s, const Row& row, int* dupKey) override
+    int update(const Schema& s, Row& row, int* dupKey) override
     {
         if (int rc = ensureTable(s))
             return rc;
         if (int rc = refuseMisfits(s, row))
             return rc;
         return write(s.table, [&]() -> int {
+            if (row.version >= 0) {
+                // Compared before anything is journalled or written, so a refused put leaves no trace.
+                Stmt now(prepare("SELECT _ver FROM " + sqlName(s.table) + " WHERE _rid=?"));
+                now.bind(1, row.id);
+                if (now.step() != SQLITE_ROW)
+                    return err::RecordNotAvailable;
+                if (now.integer(0) != row.version)
+                    return err::RecordChanged;
+            }
             if (int rc = journal(s.table, row.id, true))
                 return rc;
             std::string sql = "UPDATE " + sqlName(s.table) + " SET ";
             for (std::size_t i = 0; i < s.columns.size(); ++i)
-                sql += (i ? ", " : "") + sqlName(s.columns[i].name) + "=?";
-            Stmt st(prepare(sql + " WHERE _rid=?"));
+                sql += sqlName(s.columns[i].name) + "=?, ";
+            Stmt st(prepare(sql + "_ver=_ver+1 WHERE _rid=? RETURNING _ver"));
             for (std::size_t i = 0; i < s.columns.size(); ++i)
                 bindValue(st.get(), int(i) + 1, fieldOf(s, int(i)), row.values[i]);
             st.bind(int(s.columns.size()) + 1, row.id);
-            if (int rc = st.step(); rc != SQLITE_DONE)
-                return failure(s, row, row.id, rc, dupKey);
-            if (!sqlite3_changes(db_))
+            int rc = st.step();
+            if (rc == SQLITE_ROW) {
+                row.version = st.integer(0);
+                rc = st.step();
+            } else if (rc == SQLITE_DONE) {
                 return err::RecordNotAvailable;
-            return unreserveRow(s.table, row.id);   // saved over: no longer blank
+            }
+            if (rc != SQLITE_DONE)
+                return failure(s, row, row.id, rc, dupKey);
+            // Saved over: no longer blank. Inside a transaction the reservation goes with its commit, so
+            // that an undone save leaves the row reserved (and so removed with its form or session).
+            if (journalling(s.table)) {
+                savedOver_.emplace_back(s.table, row.id);
+                return err::None;
+            }
+            return unreserveRow(s.table, row.id);
         });
     }
 
@@ -444,6 +496,7 @@ public:
     {
         if (ensureTable(s))
             return 0;
+        recoverDeadHolders(s.table);
         Stmt st(prepare("SELECT COUNT(*) FROM " + sqlName(s.table)));
         return st.step() == SQLITE_ROW ? st.integer(0) : 0;
     }
@@ -573,7 +626,10 @@ public:
         // session rolls back all of the transaction or finds none of it to undo.
         if (int rc = beginImmediate())
             return rc;
-        bool ok = exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner_)) &&
+        // Entries of a window's pending work outlive the transaction, as that work's.
+        bool ok = exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner_) + " AND txn=1 AND scope=0") &&
+                  exec("UPDATE " + std::string(journalTable) + " SET txn=0 WHERE owner=" + sqlLiteral(owner_) + " AND txn=1") &&
+                  unreserveSavedOver() &&
                   exec("DELETE FROM " + std::string(locksTable) + " WHERE kind='file' AND owner=" + sqlLiteral(owner_));
         if (ok && std::size_t(sqlite3_changes(db_)) != tables_.size()) {
             // Another session took the locks for a dead one's: what was written here is undone.
@@ -629,6 +685,7 @@ public:
         return commitControl();
     }
     void setLockWait(std::chrono::milliseconds wait) override { lockWait_ = wait; }
+    std::chrono::milliseconds lockWait() const override { return lockWait_; }
 
     int mark(const std::string& kind, const std::string& name) override
     {
@@ -664,6 +721,65 @@ public:
         st.bind(2, name);
         st.bind(3, owner_);
         st.step();
+    }
+
+    std::int64_t openScope(ScopeKind kind) override
+    {
+        const bool parentHolds = !scopes_.empty() && scopes_.back().holds;
+        Scope sc{++lastScope_, kind != ScopeKind::Final || parentHolds, kind == ScopeKind::Holding || parentHolds};
+        scopes_.push_back(sc);
+        return sc.id;
+    }
+
+    int keepScope(std::int64_t scope) override
+    {
+        auto it = findScope(scope);
+        if (it == scopes_.end())
+            return err::None;
+        int rc = err::None;
+        if (it->journals && !readOnly_) {
+            const std::string mine = " WHERE owner=" + sqlLiteral(owner_) + " AND scope=" + std::to_string(scope);
+            const auto outer = it == scopes_.begin() ? scopes_.end() : std::prev(it);
+            rc = ownWrite([&] {
+                if (outer != scopes_.end() && outer->holds)
+                    return exec("UPDATE " + std::string(journalTable) + " SET scope=" + std::to_string(outer->id) + mine);
+                // Standing work: a transaction still open keeps its own entries of it.
+                return exec("DELETE FROM " + std::string(journalTable) + mine + " AND txn=0") &&
+                       exec("UPDATE " + std::string(journalTable) + " SET scope=0" + mine);
+            });
+        }
+        scopes_.erase(it, scopes_.end());
+        return rc;
+    }
+
+    int undoScope(std::int64_t scope) override
+    {
+        auto it = findScope(scope);
+        if (it == scopes_.end())
+            return err::None;
+        // Scopes opened inside it and not ended go with it.
+        int rc = err::None;
+        for (auto inner = scopes_.end(); inner != it;) {
+            --inner;
+            if (inner->journals && !readOnly_) {
+                BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
+                if (int r = undo(owner_, Undo::Scope, inner->id); r && !rc)
+                    rc = r;
+            }
+        }
+        scopes_.erase(it, scopes_.end());
+        return rc;
+    }
+
+    bool pending() const override { return pendingScope() != 0; }
+
+    void setWriteRefusal(int depth) override { refusal_ = depth; }
+    int writeRefusal() const override { return refusal_; }
+
+    void recoverDeadSessions() override
+    {
+        if (!readOnly_ && !batch_ && sqlite3_get_autocommit(db_))
+            recoverDead();
     }
 
     int driverErrorCode() const override { return lastErrorCode_; }
@@ -822,6 +938,8 @@ private:
                   sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
         for (const char* sql : ownTables)
             ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (const char* sql : ownIndexes)
+            ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
         if (!ok) {
             lastErrorCode_ = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
             lastErrorText_ = db ? sqlite3_errmsg(db) : "out of memory";
@@ -896,6 +1014,8 @@ private:
         for (const Column& c : s.columns)
             if (!present.count(lower(c.name)))
                 return err::InvalidRecordDeclaration;
+        if (!present.count("_ver"))
+            unversioned_.insert(s.table);
         ensured_[s.table] = s.columns.size();
         return err::None;
     }
@@ -1107,6 +1227,7 @@ private:
     {
         if (int rc = ensureTable(s))
             return rc;
+        recoverDeadHolders(s.table);
         std::string sql = selectList(s) + " WHERE 1";
         std::vector<std::pair<const Field*, const Value*>> binds;
         const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
@@ -1153,7 +1274,7 @@ private:
 
     std::string selectList(const Schema& s) const
     {
-        std::string sql = "SELECT _rid";
+        std::string sql = unversioned_.count(s.table) ? "SELECT _rid, 0" : "SELECT _rid, _ver";
         for (const Column& c : s.columns)
             sql += ", " + sqlName(c.name);
         return sql + " FROM " + sqlName(s.table);
@@ -1163,9 +1284,10 @@ private:
     {
         Row r;
         r.id = sqlite3_column_int64(st, 0);
+        r.version = sqlite3_column_int64(st, 1);
         r.values.reserve(s.columns.size());
         for (std::size_t i = 0; i < s.columns.size(); ++i)
-            r.values.push_back(readValue(st, int(i) + 1, fieldOf(s, int(i))));
+            r.values.push_back(readValue(st, int(i) + 2, fieldOf(s, int(i))));
         return r;
     }
 
@@ -1199,8 +1321,8 @@ private:
 
     static void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& page)
     {
-        RowPage::Cell* cell = page.addRow(sqlite3_column_int64(st, 0));
-        int col = 1;
+        RowPage::Cell* cell = page.addRow(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1));
+        int col = 2;
         for (const ColumnRead& r : reads) {
             switch (r.how) {
             case CellRead::Integer: RowPage::setInteger(*cell, sqlite3_column_int64(st, col)); break;
@@ -1329,25 +1451,54 @@ private:
         return -1;
     }
 
+    // The next number of each auto-number key whose part is zero: above both the file's highest and the
+    // last number the key's sequence gave, so that a number never comes back. A number given by the
+    // caller moves the sequence up to it.
     int assignAutoInc(const Schema& s, Row& row)
     {
         for (const KeyDef& k : s.keys) {
             if (!k.autoInc())
                 continue;
             const int col = k.parts.back().column;
-            if (detail::valueToInt(row.values[col]) != 0)
-                continue;
-            std::string sql = "SELECT MAX(" + sqlName(s.columns[col].name) + ") FROM " + sqlName(s.table) + " WHERE 1";
-            for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
-                sql += " AND " + keyColumn(s, k, i) + "=?";
-            Stmt st(prepare(sql));
-            for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
-                bindValue(st.get(), int(i) + 1, fieldOf(s, k.parts[i].column), row.values[k.parts[i].column]);
-            if (st.step() != SQLITE_ROW)
-                return err::FileSystemError;
-            Value next = std::int64_t(st.integer(0) + 1);
-            // Through the field, so the stored value has the field's type.
-            row.values[col] = fieldOf(s, col).type == FieldType::Decimal ? Value(detail::valueToDecimal(next)) : next;
+            std::string prefix;
+            for (std::size_t i = 0; i + 1 < k.parts.size(); ++i) {
+                const Value& v = row.values[k.parts[i].column];
+                std::string text = fieldOf(s, k.parts[i].column).isText() ? std::string(clipView(detail::valueToText(v)))
+                                                                           : detail::valueToText(v);
+                if (k.noCase())
+                    text = lower(text);
+                prefix += text;
+                prefix += '\x1f';
+            }
+            std::int64_t number = detail::valueToInt(row.values[col]);
+            if (number == 0) {
+                std::string sql = "SELECT MAX(" + sqlName(s.columns[col].name) + ") FROM " + sqlName(s.table) + " WHERE 1";
+                for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
+                    sql += " AND " + keyColumn(s, k, i) + "=?";
+                Stmt st(prepare(sql));
+                for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
+                    bindValue(st.get(), int(i) + 1, fieldOf(s, k.parts[i].column), row.values[k.parts[i].column]);
+                if (st.step() != SQLITE_ROW)
+                    return err::FileSystemError;
+                Stmt last(prepare("SELECT last FROM " + std::string(sequencesTable) + " WHERE tbl=? AND key=? AND prefix=?"));
+                last.bind(1, s.table);
+                last.bind(2, k.name);
+                last.bind(3, prefix);
+                const std::int64_t given = last.step() == SQLITE_ROW ? last.integer(0) : 0;
+                number = std::max(st.integer(0), given) + 1;
+                Value next = number;
+                // Through the field, so the stored value has the field's type.
+                row.values[col] = fieldOf(s, col).type == FieldType::Decimal ? Value(detail::valueToDecimal(next)) : next;
+            }
+            Stmt up(prepare("INSERT INTO " + std::string(sequencesTable) +
+                            " (tbl, key, prefix, last) VALUES (?, ?, ?, ?)"
+                            " ON CONFLICT(tbl, key, prefix) DO UPDATE SET last=MAX(last, excluded.last)"));
+            up.bind(1, s.table);
+            up.bind(2, k.name);
+            up.bind(3, prefix);
+            up.bind(4, number);
+            if (int rc = stepDone(up))
+                return rc;
         }
         return err::None;
     }
@@ -1361,7 +1512,7 @@ private:
             for (std::size_t i = 0; i < where.size(); ++i)
                 bindValue(st.get(), int(i) + 1, fieldOf(s, where[i].column), where[i].value);
         };
-        if (journalling(s.table)) {
+        if (journals(s.table)) {
             std::vector<std::int64_t> ids;
             {
                 Stmt st(prepare("SELECT _rid FROM " + sqlName(s.table) + cond));
@@ -1387,6 +1538,11 @@ private:
     {
         if (readOnly_)
             return err::AccessDenied;
+        if (refusal_ > 0) {
+            lastErrorCode_ = 0;
+            lastErrorText_ = "a window opened to view wrote to " + table;
+            return err::AccessDenied;
+        }
         if (int rc = finishRollback())
             return rc;
         if (batch_) {
@@ -1459,6 +1615,53 @@ private:
     }
 
     bool journalling(const std::string& table) const { return active_ && tables_.count(table); }
+    // Whether a write to the table now leaves a before-image: in the transaction, or as pending work.
+    bool journals(const std::string& table) const { return journalling(table) || pendingScope() != 0; }
+
+    struct Scope {
+        std::int64_t id;
+        bool journals;   // its writes are pending work
+        bool holds;      // the work of scopes kept inside it stays pending with it
+    };
+    std::int64_t pendingScope() const { return !scopes_.empty() && scopes_.back().journals ? scopes_.back().id : 0; }
+    std::vector<Scope>::iterator findScope(std::int64_t id)
+    {
+        return std::find_if(scopes_.begin(), scopes_.end(), [&](const Scope& s) { return s.id == id; });
+    }
+
+    // A short SQLite transaction over the layer's own tables.
+    template <class Body>
+    int ownWrite(Body body)
+    {
+        if (batch_)
+            return body() ? err::None : lastFailure();
+        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
+        if (int rc = beginImmediate())
+            return rc;
+        return commitIf(body());
+    }
+
+    // Before a read of a table: the work of a dead session that holds it (its transaction's lock, pending
+    // work or reserved rows) is undone first, so that no one ever reads a dead session's half-done work.
+    void recoverDeadHolders(const std::string& table)
+    {
+        if (readOnly_ || batch_ || !sqlite3_get_autocommit(db_))
+            return;
+        std::vector<std::string> owners;
+        {
+            Stmt st(prepare("SELECT owner FROM " + std::string(locksTable) + " WHERE kind='file' AND name=?1 AND owner<>?2"
+                            " UNION SELECT owner FROM " + std::string(journalTable) + " WHERE tbl=?1 AND owner<>?2"
+                            " UNION SELECT owner FROM " + std::string(reservedTable) + " WHERE tbl=?1 AND owner<>?2"));
+            if (!st.get())
+                return;
+            st.bind(1, table);
+            st.bind(2, owner_);
+            while (st.step() == SQLITE_ROW)
+                owners.push_back(st.text(0));
+        }
+        for (const std::string& o : owners)
+            reclaimIfDead(o);
+    }
 
     // Keeps the before-image of a row of a table in this session's transaction. New rows need no image:
     // the first one notes the table's highest row id before it (the table is locked, so every row added
@@ -1466,9 +1669,12 @@ private:
     // id gets an entry of its own.
     int journal(const std::string& table, std::int64_t id, bool existing)
     {
-        if (!journalling(table))
+        const bool txn = journalling(table);
+        const std::int64_t scope = pendingScope();
+        if (!txn && !scope)
             return err::None;
-        if (!existing) {
+        // Pending work names each new row: its table is not locked, so rows above a mark may be others'.
+        if (!existing && !scope) {
             auto mark = highWater_.find(table);
             if (mark != highWater_.end() && id > mark->second)
                 return err::None;
@@ -1476,7 +1682,7 @@ private:
                 Stmt top(prepare("SELECT IFNULL(MAX(_rid), 0) FROM " + sqlName(table) + " WHERE _rid<>?"));
                 top.bind(1, id);
                 const std::int64_t below = top.step() == SQLITE_ROW ? top.integer(0) : id - 1;
-                Stmt ins(prepare("INSERT INTO " + std::string(journalTable) + " (owner, tbl, rid, above) VALUES (?, ?, ?, 1)"));
+                Stmt ins(prepare("INSERT INTO " + std::string(journalTable) + " (owner, tbl, rid, above, txn) VALUES (?, ?, ?, 1, 1)"));
                 ins.bind(1, owner_);
                 ins.bind(2, table);
                 ins.bind(3, below);
@@ -1518,20 +1724,31 @@ private:
             if (!found)
                 return err::None;
         }
-        Stmt ins(prepare("INSERT INTO " + std::string(journalTable) + " (owner, tbl, rid, image) VALUES (?, ?, ?, ?)"));
+        Stmt ins(prepare("INSERT INTO " + std::string(journalTable) + " (owner, tbl, rid, image, scope, txn) VALUES (?, ?, ?, ?, ?, ?)"));
         ins.bind(1, owner_);
         ins.bind(2, table);
         ins.bind(3, id);
         if (found)
             sqlite3_bind_blob(ins.get(), 4, image.data(), int(image.size()), SQLITE_TRANSIENT);
+        ins.bind(5, scope);
+        ins.bind(6, std::int64_t(txn ? 1 : 0));
         return stepDone(ins);
     }
 
     // Writes back the before-images of an owner's journal, newest first, and drops its file locks; for a
     // dead owner also its marks and its reserved rows. All in one SQLite transaction, so a failure leaves
     // the journal whole for the next try.
-    int undo(const std::string& owner, bool dead)
+    // What undo() takes: a dead owner's whole work, a transaction's entries, or one scope's.
+    enum class Undo { Dead, Transaction, Scope };
+
+    int undo(const std::string& owner, bool dead) { return undo(owner, dead ? Undo::Dead : Undo::Transaction, 0); }
+
+    int undo(const std::string& owner, Undo what, std::int64_t scope)
     {
+        const bool dead = what == Undo::Dead;
+        const std::string which = what == Undo::Transaction ? " AND txn=1"
+                                  : what == Undo::Scope     ? " AND scope=" + std::to_string(scope)
+                                                            : "";
         struct Entry {
             std::string table;
             std::int64_t id;
@@ -1545,7 +1762,7 @@ private:
         bool ok = true;
         {
             Stmt st(prepare("SELECT tbl, rid, above, image FROM " + std::string(journalTable) +
-                            " WHERE owner=? ORDER BY seq DESC"));
+                            " WHERE owner=?" + which + " ORDER BY seq DESC"));
             st.bind(1, owner);
             int rc;
             while ((rc = st.step()) == SQLITE_ROW) {
@@ -1577,9 +1794,10 @@ private:
             ok = removeReservedRows(owner);
         for (const std::string& t : touched)
             ok = ok && dropStaleReservations(t);
-        ok = ok && exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner)) &&
-             exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner) +
-                  (dead ? "" : " AND kind='file'"));
+        ok = ok && exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner) + which) &&
+             (what == Undo::Scope ||
+              exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner) +
+                   (dead ? "" : " AND kind='file'")));
         if (int rc = commitIf(ok))
             return rc;
         ++generation_;
@@ -1634,8 +1852,18 @@ private:
         return finishOneOff(st);
     }
 
+    // Reservations saved over in the transaction now committing.
+    bool unreserveSavedOver()
+    {
+        for (const auto& [table, id] : savedOver_)
+            if (unreserveRow(table, id) != err::None)
+                return false;
+        return true;
+    }
+
     void endTransaction()
     {
+        savedOver_.clear();
         highWater_.clear();
         active_ = false;
         rollbackPending_ = false;
@@ -1751,6 +1979,11 @@ private:
     bool batch_ = false;
     std::set<std::string> tables_;
     std::map<std::string, std::int64_t> highWater_;   // per table of the transaction: highest id before it
+    std::vector<std::pair<std::string, std::int64_t>> savedOver_;   // reserved rows saved in the transaction
+    std::vector<Scope> scopes_;
+    std::int64_t lastScope_ = 0;
+    int refusal_ = 0;
+    std::set<std::string> unversioned_;   // tables of an older company on a medium it cannot write
     std::chrono::milliseconds lockWait_{5000};
     std::uint64_t generation_ = 0;
     int lastErrorCode_ = 0;

@@ -115,6 +115,9 @@ std::optional<std::string> Window::refusal(const UiEvent& e)
         return std::nullopt;
     };
 
+    if (viewOnly && ((c->type == ControlType::Button && !c->viewable) || e.kind == EventKind::Drop))
+        return "control " + name + " would write, and the window is opened to view";
+
     switch (e.kind) {
     case EventKind::Accepted:
         return valueRefusal();

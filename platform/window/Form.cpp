@@ -127,6 +127,11 @@ FormWindow& FormWindow::refuseDelete()
     return *this;
 }
 
+WindowManager::PendingWork FormWindow::pendingWork()
+{
+    return s_.GLOBALREQUEST == InsertRecord ? PendingWork::Holding : PendingWork::Pending;
+}
+
 bool FormWindow::init()
 {
     if (!w_.find(okButton))
@@ -189,6 +194,14 @@ bool FormWindow::init()
         else
             w_.control(okButton).hide();
         w_.makeReadOnly();
+        // Buttons that would write are off; the data layer refuses the session's writes meanwhile too.
+        w_.viewOnly = true;
+        for (auto& c : w_.controls())
+            if (c.type == ControlType::Button)
+                if (c.use == okButton || c.use == cancelButton || c.use == "?Close" || c.use == "?Help" || c.use == "?Training")
+                    c.viewable = true;
+                else if (!c.viewable)
+                    c.disable();
         break;
     default:
         break;

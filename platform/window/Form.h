@@ -113,6 +113,7 @@ public:
 
     bool init() override;
     void primeFields() override;
+    PendingWork pendingWork() override;
 
 protected:
     bool complete() override;

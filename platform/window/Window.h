@@ -149,6 +149,9 @@ public:
     // The field this control belongs to (its number): a prompt's field when it is not the one built right
     // after it, a lookup button's field. 0 = none.
     int linkedTo = 0;
+    // A button that only shows or closes (a lookup of details, help, print preview): it stays live in a
+    // window opened to view, where every other button is disabled.
+    bool viewable = false;
     std::string onValue = "1";      // what a check or a radio puts into the variable
     std::string offValue = "0";     // what a check puts into the variable when cleared
     std::vector<std::string> choices;   // drop list and combo entries
@@ -182,6 +185,7 @@ public:
     Control& readonly(bool on = true) { readOnly = on; return *this; }
     Control& require(bool on = true) { required = on; return *this; }
     Control& mask() { masked = true; return *this; }
+    Control& showsOnly() { viewable = true; return *this; }
     Control& upper() { textCase = Case::Upper; return *this; }
     Control& capitalise() { textCase = Case::Capitalise; return *this; }
     Control& withPicture(std::string p) { picture = std::move(p); return *this; }
@@ -211,6 +215,9 @@ public:
     std::string caption;
     Rect at;
     std::string helpFile, helpTopic;
+    // Opened to view: only buttons that close, help or only show (Control::viewable) take a press, and
+    // nothing takes a drop.
+    bool viewOnly = false;
     std::optional<AppliedFont> font;    // the user's font when one was applied; none = as designed
 
     Control& add(ControlType type, std::string use, std::string text = {});
@@ -488,6 +495,13 @@ public:
     int run(const Procedure& p, int request);
     // The event loop; answers the window's response, also left in GLOBALRESPONSE.
     int run();
+
+    // What the window's writes before it ends are (the data layer keeps them as pending work): Final for
+    // a window without OK (a list: its writes stand at once), Pending for one with OK (undone when it
+    // ends otherwise), Holding for a window opened to insert (a new parent: the work of the windows it
+    // opens stays pending with it until its own OK). Asked as the window starts running, before init().
+    enum class PendingWork { Final, Pending, Holding };
+    virtual PendingWork pendingWork();
 
 protected:
     // The OK pass over every field; false when a field refused (it has the focus then).

@@ -8,6 +8,7 @@
 #include "platform/runtime/Str.h"
 #include "platform/window/Kits.h"
 #include "platform/window/Window.h"
+#include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
 namespace tespr {
@@ -166,8 +167,61 @@ void WindowManager::kill()
     s_.ui().windowClosed(w_);
 }
 
+WindowManager::PendingWork WindowManager::pendingWork()
+{
+    if (!w_.find(okButton))
+        return PendingWork::Final;
+    return s_.GLOBALREQUEST == InsertRecord ? PendingWork::Holding : PendingWork::Pending;
+}
+
+namespace {
+// The window's part of the data layer's invariants for as long as it runs: its writes journalled as its
+// pending work (kept at OK, undone otherwise), dead sessions' work undone as it opens, and, for a window
+// opened to view, every write of the session refused.
+class WindowWork {
+public:
+    WindowWork(Session& s, WindowManager::PendingWork kind, bool view) : db_(s.database())
+    {
+        if (!db_ || db_->readOnly()) {
+            db_ = nullptr;
+            return;
+        }
+        db_->recoverDeadSessions();
+        using K = Database::ScopeKind;
+        scope_ = db_->openScope(kind == WindowManager::PendingWork::Final     ? K::Final
+                                : kind == WindowManager::PendingWork::Holding ? K::Holding
+                                                                              : K::Pending);
+        refusal_ = db_->writeRefusal();
+        if (view)
+            db_->setWriteRefusal(refusal_ + 1);
+    }
+    ~WindowWork() { end(false); }
+    WindowWork(const WindowWork&) = delete;
+    WindowWork& operator=(const WindowWork&) = delete;
+
+    void end(bool keep)
+    {
+        if (!db_)
+            return;
+        db_->setWriteRefusal(refusal_);
+        if (keep)
+            db_->keepScope(scope_);
+        else
+            db_->undoScope(scope_);
+        db_ = nullptr;
+    }
+
+private:
+    Database* db_;
+    std::int64_t scope_ = 0;
+    int refusal_ = 0;
+};
+} // namespace
+
 int WindowManager::run()
 {
+    const PendingWork kind = pendingWork();
+    WindowWork work(s_, kind, s_.GLOBALREQUEST == ViewRecord);
     try {
         if (init() && !closing_)
             open();
@@ -179,12 +233,14 @@ int WindowManager::run()
         response_ = RequestCancelled;
         abandon();
         kill();
+        work.end(false);
         s_.GLOBALRESPONSE = response_;
         throw;
     }
     if (response_ != RequestCompleted)
         abandon();
     kill();
+    work.end(response_ == RequestCompleted || kind == PendingWork::Final);
     s_.GLOBALRESPONSE = response_;
     return response_;
 }
