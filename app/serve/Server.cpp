@@ -28,6 +28,7 @@
 #include "app/serve/StateJson.h"
 #include "core/host/tespr.h"
 #include "core/library/Library.h"
+#include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "platform/report/Frame.h"
 #include "platform/report/Report.h"
@@ -390,6 +391,9 @@ struct Server::Impl {
     void sweep()
     {
         const auto every = std::min<Clock::duration>(1s, o.idleTimeout / 4);
+        // A connection of the sweeper's own: the work of clerks whose process died is undone even while
+        // no live clerk happens to meet it.
+        std::unique_ptr<Database> company = openSqliteDatabase(o.folder / "company.db");
         std::unique_lock lock(mu);
         while (!stopping) {
             sweepCv.wait_for(lock, every);
@@ -409,6 +413,8 @@ struct Server::Impl {
                 clerk->leave();
                 log("clerk " + clerk->user + " signed out after the idle time");
             }
+            if (company)
+                company->recoverDeadSessions();
             lock.lock();
         }
         lock.unlock();

@@ -437,8 +437,14 @@ public:
                 now.bind(1, row.id);
                 if (now.step() != SQLITE_ROW)
                     return err::RecordNotAvailable;
-                if (now.integer(0) != row.version)
-                    return err::RecordChanged;
+                // Changed since it was read, and not last by this session's own writes (another buffer of
+                // the same procedure): another clerk's save would be lost.
+                const std::int64_t stored = now.integer(0);
+                if (stored != row.version) {
+                    auto own = ownVersions_.find({s.table, row.id});
+                    if (own == ownVersions_.end() || own->second != stored)
+                        return err::RecordChanged;
+                }
             }
             if (int rc = journal(s.table, row.id, true))
                 return rc;
@@ -452,6 +458,7 @@ public:
             int rc = st.step();
             if (rc == SQLITE_ROW) {
                 row.version = st.integer(0);
+                ownVersions_[{s.table, row.id}] = row.version;
                 rc = st.step();
             } else if (rc == SQLITE_DONE) {
                 return err::RecordNotAvailable;
@@ -1801,6 +1808,7 @@ private:
         if (int rc = commitIf(ok))
             return rc;
         ++generation_;
+        ownVersions_.clear();
         return err::None;
     }
 
@@ -1982,6 +1990,8 @@ private:
     std::vector<std::pair<std::string, std::int64_t>> savedOver_;   // reserved rows saved in the transaction
     std::vector<Scope> scopes_;
     std::int64_t lastScope_ = 0;
+    // The version this session's last update gave each row it saved; forgotten when anything is undone.
+    std::map<std::pair<std::string, std::int64_t>, std::int64_t> ownVersions_;
     int refusal_ = 0;
     std::set<std::string> unversioned_;   // tables of an older company on a medium it cannot write
     std::chrono::milliseconds lockWait_{5000};
