@@ -99,7 +99,8 @@ void text(httplib::Response& res, int status, const std::string& body)
 void sendJson(httplib::Response& res, int status, const json& body)
 {
     res.status = status;
-    res.set_content(body.dump(), "application/json");
+    // Bad UTF-8 (a file name, a failure text) is replaced by U+FFFD, never a throw on a request thread.
+    res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
 }
 
 // A download's name in both forms a browser reads: plain ASCII, and UTF-8 percent-encoded.

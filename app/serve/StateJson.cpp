@@ -12,6 +12,10 @@ namespace {
 
 using nlohmann::json;
 
+// A text that is not valid UTF-8 (a stored row, a file name, an error text) goes out with U+FFFD in place
+// of its bad bytes: the clerk's state is never lost to one bad byte.
+std::string dumped(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 constexpr std::array<const char*, 11> questionKinds = {"Message", "Popup", "Calendar", "File", "Folder", "Colour",
                                                        "Font", "PrinterSetup", "Preview", "Calculator", "Spelling"};
 constexpr std::array<const char*, 6> iconNames = {"None", "Information", "Question", "Exclamation", "Hand", "Asterisk"};
@@ -187,7 +191,7 @@ std::string stateJson(const BrowserState& s)
     j["windows"] = windows;
     j["order"] = order(s);
     rest(j, s);
-    return j.dump();
+    return dumped(j);
 }
 
 std::string changeJson(const BrowserState& from, const BrowserState& to)
@@ -210,7 +214,7 @@ std::string changeJson(const BrowserState& from, const BrowserState& to)
     j["windows"] = windows;
     j["order"] = order(to);
     rest(j, to);
-    return j.dump();
+    return dumped(j);
 }
 
 bool parseAction(const std::string& body, std::uint64_t& seen, Action& action, std::string& why)

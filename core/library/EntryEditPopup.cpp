@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/library/Windows.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/data/Session.h"
 
@@ -21,7 +22,7 @@ std::string clipped(std::string s)
 
 int EntryEditPopup(WindowManager& w, int mouseX, int mouseY, std::string_view extraItems)
 {
-    const std::string extras = clipped(std::string(extraItems.substr(0, maxText)));
+    const std::string extras = clipped(cutTo(extraItems, maxText));
     Window& win = w.window();
     Control* c = win.focus().empty() ? nullptr : win.find(win.focus());
     if (!c)
@@ -33,14 +34,17 @@ int EntryEditPopup(WindowManager& w, int mouseX, int mouseY, std::string_view ex
         return -1;
 
     Ui& ui = w.session().ui();
-    std::string clip = clipped(ui.clipboardText()).substr(0, maxText);
+    std::string clip = cutTo(clipped(ui.clipboardText()), maxText);
     if (c->textCase == Case::Upper)
         clip = upper(clip);
-    std::string text = c->display().substr(0, maxText);
+    std::string text = cutTo(c->display(), maxText);
     const bool selection = c->selEnd != 0;
-    // Caret and selection count characters from 1; keep them inside the text.
-    const std::size_t from = std::min(text.size(), std::size_t(std::max(c->selStart, 1) - 1));
-    const std::size_t to = selection ? std::min(text.size(), std::size_t(std::max(c->selEnd, c->selStart))) : from;
+    // Caret and selection count characters from 1; keep them inside the text. `from` and `to` are where
+    // those characters start in the text's bytes, so a cut or paste never splits one.
+    const std::size_t chars = utf8Length(text);
+    const std::size_t fromChar = std::min(chars, std::size_t(std::max(c->selStart, 1) - 1));
+    const std::size_t toChar = selection ? std::min(chars, std::size_t(std::max(c->selEnd, c->selStart))) : fromChar;
+    const std::size_t from = utf8Left(text, fromChar).size(), to = utf8Left(text, toChar).size();
     const std::string selected = text.substr(from, to - from);
 
     std::string menu;
@@ -73,10 +77,10 @@ int EntryEditPopup(WindowManager& w, int mouseX, int mouseY, std::string_view ex
         return 0;
     case 2:
         ui.setClipboard(clipped(selected));
-        enter(text.substr(0, from) + text.substr(to), int(from) + 1);
+        enter(text.substr(0, from) + text.substr(to), int(fromChar) + 1);
         return 0;
     case 3:
-        enter(text.substr(0, from) + clip + text.substr(to), int(from + clip.size()) + 1);
+        enter(text.substr(0, from) + clip + text.substr(to), int(fromChar + utf8Length(clip)) + 1);
         return 0;
     default:
         // The caller's own items follow the three edit items and count from 1.

@@ -2,6 +2,7 @@
 
 #include "platform/data/Database.h"
 #include "platform/runtime/Halt.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Ui.h"
 #include "platform/window/Window.h"
@@ -34,7 +35,7 @@ std::string fileErrorMessageText(Session& s)
     std::string text = code == err::FileSystemError
                            ? clipped(fileErrorText(s)) + " (" + clipped(std::to_string(fileErrorCode(s))) + ")"
                            : clipped(errorText(s)) + " (" + std::to_string(code) + ")";
-    return text.substr(0, 150);
+    return std::string(utf8Left(text, 150));
 }
 
 int FileErrorMessage(Session& s, int code, std::string_view subjectText, std::string_view)

@@ -5,6 +5,8 @@
 
 #include <cctype>
 
+#include "platform/runtime/Str.h"
+
 namespace tespr {
 
 namespace {
@@ -28,7 +30,7 @@ bool isSeparator(char c) { return c == '\\' || c == '/'; }
 std::uint16_t PathNameClass::Split(std::string_view path, bool isFolder)
 {
     Clear();
-    std::string p(trim(path.substr(0, kMaxPath)));
+    std::string p(trim(utf8Left(path, kMaxPath)));
     if (isFolder && !p.empty() && !isSeparator(p.back()))
         p += '\\';
 
@@ -39,15 +41,15 @@ std::uint16_t PathNameClass::Split(std::string_view path, bool isFolder)
     }
     std::size_t lastSep = rest.find_last_of("\\/");
     if (lastSep != std::string_view::npos) {
-        DIRECTORY = rest.substr(0, std::min(lastSep + 1, kMaxPart));
+        DIRECTORY = utf8Left(rest.substr(0, lastSep + 1), kMaxPart);
         rest.remove_prefix(lastSep + 1);
     }
     std::size_t dot = rest.find_last_of('.');
     if (dot != std::string_view::npos) {
-        EXT = rest.substr(dot, kMaxPart);
+        EXT = utf8Left(rest.substr(dot), kMaxPart);
         rest = rest.substr(0, dot);
     }
-    NAME = rest.substr(0, kMaxPart);
+    NAME = utf8Left(rest, kMaxPart);
     if (rest.find_first_of("*?") != std::string_view::npos || EXT.find_first_of("*?") != std::string::npos)
         FLAGS |= Wildcards;
 
@@ -70,7 +72,7 @@ std::string PathNameClass::Merge() const
     if (!EXT.empty() && EXT.front() != '.')
         out += '.';
     out += EXT;
-    return out.substr(0, kMaxPath - 1);
+    return std::string(utf8Left(out, kMaxPath - 1));
 }
 
 std::uint8_t PathNameClass::SetDrive(std::string_view text)
@@ -88,14 +90,14 @@ std::uint8_t PathNameClass::SetDirectory(std::string_view text)
     std::string_view t = trim(text);
     if (!t.empty() && !((t.front() == '.' || t.front() == '\\') && t.back() == '\\'))
         return 255;
-    DIRECTORY = t.substr(0, kMaxPart);
+    DIRECTORY = utf8Left(t, kMaxPart);
     setFlag(HasDir, !DIRECTORY.empty());
     return 0;
 }
 
 std::uint8_t PathNameClass::SetName(std::string_view text)
 {
-    NAME = trim(text).substr(0, kMaxPart);
+    NAME = utf8Left(trim(text), kMaxPart);
     setFlag(HasName, !NAME.empty());
     return 0;
 }
@@ -105,7 +107,7 @@ std::uint8_t PathNameClass::SetExtension(std::string_view text)
     std::string_view t = trim(text);
     if (!t.empty() && t.front() != '.')
         return 255;
-    EXT = t.substr(0, kMaxPart);
+    EXT = utf8Left(t, kMaxPart);
     setFlag(HasExt, !EXT.empty());
     return 0;
 }

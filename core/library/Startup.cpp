@@ -7,6 +7,7 @@
 #include "platform/report/Frame.h"
 #include "platform/window/Kits.h"
 #include "platform/data/Session.h"
+#include "platform/runtime/Str.h"
 #include "suite/tesap/Tesap.h"
 #include "suite/tesar/Tesar.h"
 #include "suite/teseq/Teseq.h"
@@ -115,7 +116,7 @@ Library::Library(const LoadOptions& options)
 
     std::string folder = options.currentFolder.string();
     spellProgramPath_ = folder;
-    spellSettingsFile_ = (options.currentFolder / "sol.ini").string().substr(0, 255);
+    spellSettingsFile_ = std::string(utf8Left((options.currentFolder / "sol.ini").string(), 255));
     spellLanguage_ = "en_US";
 
     netTrace_ = wantsNetTrace(options.commandLine);

@@ -38,7 +38,7 @@ std::filesystem::path suiteIni(Session& s)
     return (folder.empty() ? s.currentFolder : std::filesystem::path(folder)) / "Tessaro.ini";
 }
 
-// "Smith, John Q. Jr", or "Smith, Jack Jr" with a preferred name.
+// "Smith, John Q. Jr", or "Smith, Jack Jr" with a preferred name; the column holds 50 characters.
 std::string employeeName(const PREMP& e)
 {
     std::string name = e.LastName.str() + ", ";
@@ -48,9 +48,9 @@ std::string employeeName(const PREMP& e)
         name += e.FirstName.str();
         const std::string middle = trim(e.Middle.str());
         if (!middle.empty())
-            name += std::string(" ") + middle[0] + ".";
+            name += " " + sub(middle, 1, 1) + ".";
     }
-    return clip(clip(name) + " " + e.Suffix.str());
+    return clip(cutTo(clip(name) + " " + e.Suffix.str(), 50));
 }
 
 // An address counts when it has an "@" and nothing that could break the recipient line.
@@ -269,7 +269,7 @@ void BrowsePREmp(Session& s)
             Alias<PREMP> e(s);
             set(e, PRE::KEYEMPLOYEEID);
             while (next(e) == err::None)
-                dups.push_back({e.SSN, e.FullName.str().substr(0, 40), e.DriverLicense.str()});
+                dups.push_back({e.SSN, cutTo(e.FullName.view(), 40), e.DriverLicense.str()});
             s.ui().setCursor(Cursor::Arrow);
         }
         return Proceed;

@@ -107,8 +107,7 @@ void offerZeroDirectDeposit(Session& s, std::vector<PREMPD>& lines, EmployeeChan
     }
     if (ids.empty())
         return;
-    if (list.size() > 254)
-        list.resize(254);
+    list = cutTo(list, 254);
     const std::string text =
         "During this session you elected to turn off Direct Deposit for this|employee. The system has detected "
         "that the following deductions |are set up for direct deposit as well:||" +

@@ -180,8 +180,8 @@ void completeCostCode(EmployeeForm& f)
     if (code.empty())
         return;
     if (!clip(f.costCodeSuffix).empty())
-        PRE.DefaultCostCode = code.substr(0, std::min(len, code.size())) + f.costCodeSuffix;
-    else if (code.size() == len)
+        PRE.DefaultCostCode = cutTo(code, len) + f.costCodeSuffix;
+    else if (utf8Length(code) == len)
         PRE.DefaultCostCode = code + "L";
 }
 
@@ -272,19 +272,15 @@ void chooseClassificationColour(EmployeeForm& f)
 void editHealthCoverage(EmployeeForm& f)
 {
     Session& s = f.s;
-    auto pad = [](std::string t, std::size_t n) {
-        t.resize(n, ' ');
-        return t;
-    };
     if (!haveProcedure(s, "UPDATEHEALTHCOVERAGEDETAIL@F"))
         return;
-    s.REPORTFILTER = pad(std::string(f.PRE.HealthCoverage.view()), 13) + pad(f.PRE.FullName.str(), 50);
+    s.REPORTFILTER = padTo(f.PRE.HealthCoverage.view(), 13) + padTo(f.PRE.FullName.view(), 50);
     f.w.run(tableProcedure("UPDATEHEALTHCOVERAGEDETAIL@F"), NoRequest);
     const std::string answer = clip(s.REPORTFILTER);
     if (answer == "None")
         f.PRE.HealthCoverage = "";
     else if (!answer.empty())
-        f.PRE.HealthCoverage = s.REPORTFILTER.substr(0, 13);
+        f.PRE.HealthCoverage = cutTo(s.REPORTFILTER, 13);
 }
 
 void choosePhotoFile(EmployeeForm& f)
@@ -304,13 +300,12 @@ void lookUpCostCode(EmployeeForm& f)
     const auto len = static_cast<std::size_t>(s.COSTCODELEN);
     dataArguments(s).JOBFIELD = PRE.DefaultJob.str();
     const std::string code = clip(PRE.DefaultCostCode.view());
-    if (code.size() > len) {
-        f.costCodeSuffix = code.substr(len, 4);
-        PRE.DefaultCostCode = code.substr(0, len);
+    if (utf8Length(code) > len) {
+        f.costCodeSuffix = sub(code, long(len) + 1, 4);
+        PRE.DefaultCostCode = cutTo(code, len);
     }
     auto& JCD = s.buffer<JCCODE>();
-    const std::string_view now = PRE.DefaultCostCode.view();
-    JCD.COSTCODE = now.substr(0, std::min<std::size_t>(10, now.size()));
+    JCD.COSTCODE = cutTo(PRE.DefaultCostCode.view(), 10);
     if (f.w.run(guardedProcedure("BROWSEJCCODE@F"), SelectRecord) == RequestCompleted)
         PRE.DefaultCostCode = JCD.COSTCODE;
     // Accepting the entry completes the chosen code with the kept type.
@@ -365,7 +360,7 @@ void addCommandEvents(EmployeeForm& f)
     w.onAccepted("?PRE:DEFAULTCOSTCODE", [&f] {
         if (!f.w.inOkPass() && !clip(f.PRE.DefaultCostCode.view()).empty()) {
             const std::string typed = clip(f.PRE.DefaultCostCode.view());
-            const Str<10> named(std::string_view(typed).substr(0, std::min<std::size_t>(10, typed.size())));
+            const Str<10> named(typed);
             if (!exists(f.s, JCD::KEYCOSTCODE, named)) {
                 auto& JCD = f.s.buffer<JCCODE>();
                 JCD.COSTCODE = named;

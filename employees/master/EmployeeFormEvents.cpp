@@ -137,7 +137,7 @@ std::string BuildDisplayName(const PREMP& e)
     if (!e.PreferredName.view().empty())
         name = e.PreferredName.str() + " " + e.LastName.str();
     else if (auto m = e.Middle.view(); !m.empty())
-        name = e.FirstName.str() + " " + m[m.find_first_not_of(' ')] + ". " + e.LastName.str();
+        name = e.FirstName.str() + " " + sub(trim(m), 1, 1) + ". " + e.LastName.str();
     else
         name = e.FirstName.str() + " " + e.LastName.str();
     if (!e.Suffix.view().empty())

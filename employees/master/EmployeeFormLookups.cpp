@@ -89,7 +89,7 @@ void showDefaultDescriptions(EmployeeForm& f)
 std::string describeCostCode(Session& s, std::string_view code)
 {
     const auto len = static_cast<std::size_t>(s.COSTCODELEN);
-    const std::string_view named = code.substr(0, std::min({len, code.size(), std::size_t(10)}));
+    const std::string_view named = utf8Left(code, std::min(len, std::size_t(10)));
     if (clip(named).empty())
         return {};
     return describeRow(s, JCD::KEYCOSTCODE, &JCCODE::COSTCODE, Str<10>(named), &JCCODE::DESCRIPTION);

@@ -14,10 +14,7 @@ namespace tespr {
 
 void NoteMemo::append(std::string_view more)
 {
-    text = clip(text);
-    text += more;
-    if (text.size() > width)
-        text.resize(width);
+    text = cutTo(clip(text) + std::string(more), width);
 }
 
 std::string maskedSSN(long ssn)
@@ -31,10 +28,9 @@ std::string maskedSSN(long ssn)
 
 std::string maskedAccount(std::string_view digits)
 {
-    std::string out = clip(digits);
-    for (std::size_t i = 0; i + 4 < out.size(); ++i)
-        out[i] = 'X';
-    return out;
+    const std::string out = clip(digits);
+    const std::size_t n = utf8Length(out);
+    return n <= 4 ? out : std::string(n - 4, 'X') + right(out, 4);
 }
 
 // Named, not anonymous: a unity build joins this file with others of the folder.
@@ -438,7 +434,7 @@ std::string methodText(std::string_view unitType, double rate, const Decimal& fr
         out += " every " + plain(frequency) + " " + note_texts::clipped(interval) + "s";
     else
         out += " per " + note_texts::clipped(interval);
-    return out.substr(0, 32);
+    return cutTo(out, 32);
 }
 
 std::string addedLineGroup(const PREMPD& line, const LineKind& kind)

@@ -40,7 +40,7 @@ void SearchPREmp(Session& s)
         if ((state.SearchShowActive == 0 && e.Status != 0) || (state.SearchShowInactive == 0 && e.Status == 0) ||
             e.EmployeeID == 0)
             continue;
-        std::string address = addressLine(e).substr(0, 200);
+        std::string address = cutTo(addressLine(e), 200);
         std::string name = e.FullName.str();
         candidates.push_back({e.EmployeeID, name, address, upper(clip(name) + " " + address)});
     }

@@ -99,7 +99,7 @@ void capAt(Decimal& wages, const Decimal& limit)
 
 std::string cut20(std::string_view text)
 {
-    return clip(text.substr(0, std::min<std::size_t>(text.size(), 20)));
+    return clip(cutTo(text, 20));
 }
 
 } // namespace w2_view
@@ -215,7 +215,7 @@ void UpdatePRPriorW2(Session& s)
     std::string employerLine1 = employer[0], employerLine2 = employer[1];
     std::string firstMiddle = clip(PRE.FirstName.view());
     if (const std::string middle = left(PRE.Middle.view()); !clip(middle).empty())
-        firstMiddle += " " + middle.substr(0, 1) + ".";
+        firstMiddle += " " + sub(middle, 1, 1) + ".";
     const auto home = addressLines(PRE.Address2.view(), PRE.City.view(), PRE.State.view(), PRE.Zip.view());
     std::string homeLine1 = home[0], homeLine2 = home[1];
     bool include125 = true;
@@ -377,7 +377,7 @@ void UpdatePRPriorW2(Session& s)
             state.StateID = st.StateID.view();
             std::string taxId;
             if (get(state, PRS::KEYSTATEID) == err::None)
-                taxId = clip(state.TaxID.view()).substr(0, std::min<std::size_t>(15, clip(state.TaxID.view()).size()));
+                taxId = cutTo(clip(state.TaxID.view()), 15);
             states.rows.push_back({Cell{.text = clip(st.StateID.view())}, Cell{.text = taxId},
                                    Cell{.text = format(Decimal(st.YTDStateGrossUser) - st.YTDStateNonTaxableDedUser, AmountPicture)},
                                    Cell{.text = format(Decimal(st.YTDStateTaxUser), AmountPicture)}});

@@ -15,6 +15,7 @@
 
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
+#include "platform/runtime/Strings.h"
 #include "platform/window/Ui.h"
 #include "platform/data/Session.h"
 
@@ -202,9 +203,7 @@ void ReportFrame::exportLine(const std::vector<std::string>& cells)
             line += '\t';
         line += cells[i];
     }
-    if (line.size() > 2000)
-        line.resize(2000);
-    reportState(s_).RXQUEUE.push_back(std::move(line));
+    reportState(s_).RXQUEUE.push_back(cutTo(line, 2000));
 }
 
 FrameResult ReportFrame::finish()

@@ -171,6 +171,15 @@ std::string plain(double value)
 
 std::size_t len(std::string_view text) { return utf8Length(text); }
 
+std::string cutTo(std::string_view text, std::size_t n) { return std::string(utf8Left(text, n)); }
+
+std::string padTo(std::string_view text, std::size_t n)
+{
+    std::string out(utf8Left(text, n));
+    out.append(n - utf8Length(out), ' ');
+    return out;
+}
+
 Decimal val(std::string_view text)
 {
     std::string_view t = ltrimView(text);

@@ -40,6 +40,11 @@ bool numeric(std::string_view text);
 std::string all(std::string_view text, std::size_t n);
 // Length in characters.
 std::size_t len(std::string_view text);
+// The text cut to at most n characters, never inside one: what fits a field or a column of n characters.
+std::string cutTo(std::string_view text, std::size_t n);
+// The text cut or padded with blanks to exactly n characters (leading blanks kept): a fixed-width part of a
+// composed key or hand-over text.
+std::string padTo(std::string_view text, std::size_t n);
 // The runtime's conversion of a number to text without a picture: no grouping, no trailing zeros ("40",
 // "7.5", "-0.05"); a REAL shows at most 15 significant digits, so 0.1 + 0.2 reads "0.3".
 std::string plain(const Decimal& value);

@@ -12,6 +12,10 @@ namespace {
 
 using nlohmann::json;
 
+// Texts come from stored rows and typed input: one that is not valid UTF-8 goes out with U+FFFD in place
+// of its bad bytes rather than failing the whole snapshot.
+std::string dumped(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 const char* typeName(ControlType t)
 {
     switch (t) {
@@ -141,7 +145,7 @@ std::string toJson(const WindowSnapshot& s)
     json j = {{"procedure", s.procedure}, {"caption", s.caption}, {"at", rect(s.at)}, {"helpFile", s.helpFile},
               {"helpTopic", s.helpTopic}, {"font", font(s.font)}, {"focus", s.focus}, {"alerts", keys(s.alerts)},
               {"controls", controls(s.controls)}};
-    return j.dump();
+    return dumped(j);
 }
 
 std::string toJson(const WindowDiff& d)
@@ -164,7 +168,7 @@ std::string toJson(const WindowDiff& d)
     j["changed"] = controls(d.changed);
     j["added"] = controls(d.added);
     j["removed"] = d.removed;
-    return j.dump();
+    return dumped(j);
 }
 
 } // namespace tespr

@@ -55,9 +55,7 @@ std::string OfficeLookupPR(Session& s, AccrualLookupKind kind, const std::string
         accounts.add({.values = {clip(r.Account.str()), clip(r.Description.str())}});
     ListRows costCodes(w, "?CostCodeList", {{.header = "Cost Code"}, {.header = "Description"}});
     for (auto& r : walk<JCCODE>(s, JCD::KEYCOSTCODE)) {
-        std::string description = clip(r.DESCRIPTION.str());
-        if (description.size() > costCodeDescriptionShown)
-            description.resize(costCodeDescriptionShown);
+        const std::string description = clip(cutTo(r.DESCRIPTION.view(), costCodeDescriptionShown));
         costCodes.add({.values = {clip(r.COSTCODE.str()), description}});
     }
     w.option("?CostType", "Cost Type", costType,

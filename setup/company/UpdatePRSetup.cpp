@@ -158,7 +158,7 @@ void UpdatePRSetup(Session& s)
         const std::string button = use + ":Lookup";
         w.button(button, "...", [&s, &field, kind] {
             s.GLOBALREQUEST = NoRequest;
-            auto answer = callProcedure(s, "OfficeLookupPR", {kind, clip(field.view()).substr(0, 20)});
+            auto answer = callProcedure(s, "OfficeLookupPR", {kind, cutTo(clip(field.view()), 20)});
             if (auto* value = std::get_if<std::string>(&answer))
                 field = *value;
         }).linkTo(c);

@@ -28,7 +28,7 @@ void BrowsePRDed(Session& s)
                               BrowseColumn("Abbrev", PRD.ABBREVIATION).as("PRD:ABBREVIATION"),
                               BrowseColumn::computed("GL Account", [&PRD] {
                                   auto account = PRD.ACCRUAL == 1 ? PRD.MATCHGLACCOUNT.str() : PRD.GLACCOUNT.str();
-                                  return account.substr(0, 10);
+                                  return cutTo(account, 10);
                               }).as("LOC:Account")})
                      .order(PRD::KEYDEDNUMBER)
                      .incrementalLocator()

@@ -65,10 +65,10 @@ void UpdatePRCTDet(Session& s)
     w.prompt("Description:");
     // The entry holds 30 of the field's 40 characters; only an edit shortens what was copied.
     auto& description = w.entry("?PRCTD:Description", PRCTD.Description);
-    description.value.get = [&PRCTD] { return PRCTD.Description.str().substr(0, 30); };
+    description.value.get = [&PRCTD] { return std::string(utf8Left(PRCTD.Description.view(), 30)); };
     description.value.set = [&PRCTD](std::string_view t) {
-        if (t != PRCTD.Description.str().substr(0, 30))
-            PRCTD.Description = t.substr(0, 30);
+        if (t != utf8Left(PRCTD.Description.view(), 30))
+            PRCTD.Description = utf8Left(t, 30);
         return true;
     };
     w.prompt("Bill Rate:");

@@ -227,7 +227,7 @@ void UpdatePRUnTabl(Session& s)
     w.onPrime([&] {
         if (job) {
             PRUT.JobID = job->job;
-            PRUT.CertID = job->craft.substr(0, 8);
+            PRUT.CertID = job->craft;
             PRUT.Description = "Job " + job->job + " Craft " + job->craft;
         } else if (PRUH.UNIONID != 0) {
             PRUT.UNIONID = std::to_string(PRUH.UNIONID);

@@ -96,8 +96,10 @@ void BROWSEENVELOPE(Session& s) { miscRequests(s).asked.push_back("BROWSEENVELOP
 
 void UpdateHealthCoverageDetail(Session& s)
 {
-    const std::string coverage = clip(std::string_view(s.REPORTFILTER).substr(0, 13));
-    const std::string name = clip(s.REPORTFILTER.size() > 13 ? std::string_view(s.REPORTFILTER).substr(13) : "");
+    // Coverage in the first 13 characters, the name after it.
+    const std::string_view coverageText = utf8Left(s.REPORTFILTER, 13);
+    const std::string coverage = clip(coverageText);
+    const std::string name = clip(std::string_view(s.REPORTFILTER).substr(coverageText.size()));
     miscRequests(s).asked.push_back("UPDATEHEALTHCOVERAGEDETAIL " + coverage + " " + name);
     // Nothing was chosen: the employee's coverage stays as it is.
     s.REPORTFILTER.clear();

@@ -197,7 +197,7 @@ void SelectTimesheetToVoid(Session& s)
             get(e, PRE::KEYEMPLOYEEID);
             list += "    (" + std::to_string(t.EmployeeID) + ") " + clip(e.FullName.str()) + "|";
         }
-        return list.substr(0, 1000);
+        return cutTo(list, 1000);
     };
     // Rewrites the open batch's 'S' headers in one transaction; false (rolled back) when anything failed.
     auto write = [&] {

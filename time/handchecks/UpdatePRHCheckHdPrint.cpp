@@ -166,7 +166,7 @@ std::string instantCheckLogText(Session& s, const PRTIMHD& h)
     e.EmployeeID = h.EmployeeID;
     if (get(e, PRE::KEYEMPLOYEEID) == err::None) {
         const std::string middle = clip(e.Middle.str());
-        payee = clip(e.FirstName.str()) + " " + (middle.empty() ? std::string() : middle.substr(0, 1) + ". ") +
+        payee = clip(e.FirstName.str()) + " " + (middle.empty() ? std::string() : sub(middle, 1, 1) + ". ") +
                 clip(e.LastName.str());
         payee = std::string(utf8Left(payee, 32));
     }

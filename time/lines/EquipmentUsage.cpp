@@ -15,26 +15,20 @@
 
 namespace tespr {
 
-namespace {
-
-std::string leading(std::string_view text, std::size_t n) { return std::string(text.substr(0, std::min(n, text.size()))); }
-
-} // namespace
-
 void DefaultEquipmentDestination(Session& s, PRTIMDET& line)
 {
     if (!line.EQUIPMENTDETAILTYPE.empty())
         return;
     if (line.DETAILTYPE == "G/L Account") {
         line.EQUIPMENTDETAILTYPE = "G/L Account";
-        line.EquipmentAccount = leading(line.GLAccount.view(), 10);
+        line.EquipmentAccount = cutTo(line.GLAccount.view(), 10);
     } else if (line.DETAILTYPE == "Job") {
         line.EQUIPMENTDETAILTYPE = "Job";
         line.EquipmentJob = line.JobID;
         const std::string cc = line.CostCode.str();
         const auto n = std::size_t(std::max(s.COSTCODELEN, 0));
         const std::string equipmentCode =
-            leading(cc, n) + "E" + (cc.size() > n + 1 ? leading(std::string_view(cc).substr(n + 1), 3) : std::string());
+            cutTo(cc, n) + "E" + sub(cc, long(n) + 2, 3);
         // Only a code the cost code file has, read in its entry-mask order from the code built.
         Alias<JCCOST> after(s);
         clear(after);
@@ -49,15 +43,12 @@ bool CompleteEquipmentCostCode(Session& s, PRTIMDET& line)
 {
     const auto n = std::size_t(std::max(s.COSTCODELEN, 0));
     const std::string code = clip(line.EquipmentCostCode.view());
-    if (n > 0 && code.size() == n)
+    if (n > 0 && utf8Length(code) == n)
         line.EquipmentCostCode = code + "E";
     const std::string cc = line.EquipmentCostCode.str();
-    std::string padded = leading(cc, n);
-    padded.resize(10, ' ');
     Alias<JCCOST> found(s);
     clear(found);
-    found.RECORDID = line.EquipmentJob.padded() + padded +
-                     (cc.size() > n ? leading(std::string_view(cc).substr(n), 4) : std::string());
+    found.RECORDID = line.EquipmentJob.padded() + padTo(cutTo(cc, n), 10) + sub(cc, long(n) + 1, 4);
     return get(found, JCC::KEYRECORDID) == err::None;
 }
 

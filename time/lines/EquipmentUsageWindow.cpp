@@ -19,7 +19,7 @@ namespace tespr {
 
 namespace {
 
-std::string usageFirst(std::string_view text, std::size_t n) { return std::string(text.substr(0, std::min(n, text.size()))); }
+std::string usageFirst(std::string_view text, std::size_t n) { return std::string(utf8Left(text, n)); }
 
 // The line's equipment read into `eq`, which is blanked first; false when blank or not on file.
 bool readUsedEquipment(const PRTIMDET& line, Alias<EQHEADER>& eq)

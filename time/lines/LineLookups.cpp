@@ -23,13 +23,7 @@ namespace tespr {
 
 namespace {
 
-std::string cut40(std::string_view text) { return std::string(text.substr(0, std::min<std::size_t>(40, text.size()))); }
-
-std::string padTo(std::string text, std::size_t n)
-{
-    text.resize(n, ' ');
-    return text;
-}
+std::string cut40(std::string_view text) { return cutTo(text, 40); }
 
 } // namespace
 
@@ -164,8 +158,8 @@ LineFollowUps DefaultLineJobAndCostCode(Session& s)
         follow.focusJob = true;
     } else if (!clipView(m.lastJobAndCostCode).empty()) {
         const std::string both = padTo(m.lastJobAndCostCode, 24);
-        if (PRTD.JobID == std::string_view(both).substr(0, 10)) {
-            PRTD.CostCode = std::string_view(both).substr(10, 14);
+        if (const std::string job = sub(both, 1, 10); PRTD.JobID == std::string_view(job)) {
+            PRTD.CostCode = sub(both, 11, 14);
             follow.acceptCostCode = true;
         }
     }

@@ -193,7 +193,7 @@ void UpdatePRTimDetJob(Session& s)
             return Proceed;
         if (PRE.Executive == 1 && !userRights(s).EXECPR) {
             beepFor(s);
-            message(s, "User " + std::string(clipView(s.USERID.substr(0, 3))) + " is not authorized to insert timesheets for this executive.",
+            message(s, "User " + clip(utf8Left(s.USERID, 3)) + " is not authorized to insert timesheets for this executive.",
                     "Access Denied", Icon::Exclamation);
             return refuseEmployee();
         }

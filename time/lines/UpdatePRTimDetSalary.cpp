@@ -60,9 +60,7 @@ bool onFile(Session& s, const PRTIMDET& l, const std::string& field)
         return get(e, EQH::KEYEQUIPMENTID) == err::None;
     }
     Alias<EQCOST> c(s);
-    std::string id = l.EquipmentID.str();
-    id.resize(10, ' ');
-    c.RecordID = id + l.CostCategory.str();
+    c.RecordID = padTo(l.EquipmentID.view(), 10) + l.CostCategory.str();
     return get(c, EQC::KEYRECORDID) == err::None;
 }
 

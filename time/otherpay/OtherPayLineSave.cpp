@@ -110,7 +110,7 @@ void finishOtherPayLine(PRTIMDET& line, const PROTHER* pro, bool taxable, char s
         line.PREMIUMRATE = 0;
     }
     if (line.Description.empty() && pro)
-        line.Description = pro->Description.view().substr(0, 30);
+        line.Description = utf8Left(pro->Description.view(), 30);
 }
 
 } // namespace tespr::otherpay

@@ -48,8 +48,8 @@ std::string shortName(std::string_view name)
     n = clip(n);
     const bool capitals = std::none_of(n.begin(), n.end(), [](unsigned char c) { return std::islower(c); });
     const std::size_t width = capitals ? 15 : 20;
-    if (n.size() > width)
-        return clip(n.substr(0, width)) + "...)";
+    if (utf8Length(n) > width)
+        return clip(cutTo(n, width)) + "...)";
     return n + ")";
 }
 
@@ -90,8 +90,7 @@ void SetTempQTexts(Session& s, GridRow& row, bool seesPay)
         const std::string c = get(cat, EQD::KEYCATEGORYID) == err::None ? cat.Description.str() : std::string();
         row.distribution = "Equip. " + l.EquipmentID.str() + " (" + d + "),  Cat. " + l.CostCategory.str() + " (" + c + ")";
     }
-    if (row.distribution.size() > 100)
-        row.distribution.resize(100);
+    row.distribution = cutTo(row.distribution, 100);
 
     std::string t;
     if (!l.WCID.str().empty())
@@ -142,7 +141,7 @@ bool MakeTempQ(Session& s, GridQueue& q, const PRTIMHD& header, int days, bool s
                     Alias<JCCOH> order(s);
                     order.COID = item.COID;
                     if (get(order, COH::KEYCOID) == err::None)
-                        r.changeOrderDescription = order.Description.str().substr(0, 40);
+                        r.changeOrderDescription = cutTo(order.Description.view(), 40);
                 }
             }
             rows.push_back(std::move(r));

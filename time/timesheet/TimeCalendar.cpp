@@ -33,7 +33,7 @@ std::string employeeName(Session& s, long employee)
     e.EmployeeID = UShort(employee);
     if (get(e, PRE::KEYEMPLOYEEID) != err::None)
         return "Employee " + std::to_string(employee);
-    return (clip(e.LastName.view()) + ", " + std::string(e.FirstName.view())).substr(0, 40);
+    return cutTo(clip(e.LastName.view()) + ", " + std::string(e.FirstName.view()), 40);
 }
 
 // What the detail list says of a line's distribution: job and cost code, or account, then its description.
@@ -43,7 +43,7 @@ std::string whereText(std::string_view job, std::string_view costCode, std::stri
     std::string where = clip(job).empty() ? clip(account) : clip(job) + " " + clip(costCode);
     if (!clip(description).empty())
         where += " " + clip(description);
-    return clip(where).substr(0, 40);
+    return cutTo(clip(where), 40);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ std::string attachmentCaption(TimesheetForm& f, const std::string& path, bool fi
     if (get(e, PRE::KEYEMPLOYEEID) != err::None)
         e.FirstName = e.LastName = "";
     const std::string first = clip(e.FirstName.view());
-    return "Timesheet for Emp. (" + std::to_string(f.PRTH.EmployeeID) + ") " + first.substr(0, 1) + ". " +
+    return "Timesheet for Emp. (" + std::to_string(f.PRTH.EmployeeID) + ") " + sub(first, 1, 1) + ". " +
            clip(e.LastName.view());
 }
 

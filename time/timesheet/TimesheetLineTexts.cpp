@@ -38,7 +38,7 @@ std::string lineDistributionText(Session& s)
     LookupLineEquipment(s, d);
     LookupEquipmentCategory(s, d);
     return "Equip. " + l.EquipmentID.str() + " (" + clip(d.distribution) + "),  Cat. " + l.CostCategory.str() + " (" +
-           clip(std::string_view(d.detail).substr(0, std::min<std::size_t>(30, d.detail.size()))) + ")";
+           clip(cutTo(d.detail, 30)) + ")";
 }
 
 const char* timesheetHelpTopic(int tab)

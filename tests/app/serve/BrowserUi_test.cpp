@@ -7,6 +7,8 @@
 #include <fstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "app/serve/BrowserUi.h"
 #include "app/serve/CompanyFiles.h"
 #include "app/serve/StateJson.h"
@@ -423,6 +425,39 @@ TEST(BrowserUiDownloads, TheLastTenAreKeptAndTheOlderFilesRemoved)
     const std::string shown = stateJson(st);
     EXPECT_NE(shown.find(st.downloads.back().id), std::string::npos);
     EXPECT_EQ(shown.find(folder.root.string()), std::string::npos);
+}
+
+// A stored text that is not UTF-8 (a row another program wrote, a file name, a failure text) must not end
+// the clerk's event stream: its bad bytes go out as U+FFFD, in the whole state and in a change alike.
+TEST(BrowserUiJson, TextsThatAreNotUtf8GoOutWithTheirBadBytesReplaced)
+{
+    const std::string bad = "Sm\xC3";   // the first byte of a character cut off
+    auto window = [&](const std::string& row) {
+        ControlSnapshot list{.number = 1, .type = ControlType::List, .use = "?Browse:1"};
+        list.rows = {{Cell{"Brown, Annie"}}, {Cell{row}}};
+        return ShownWindow{.id = 3, .snapshot = WindowSnapshot{.procedure = "BrowsePREmp", .caption = "Employees",
+                                                               .controls = {list}}};
+    };
+    BrowserState before{.number = 1, .windows = {window("Smith, John")}};
+    BrowserState after{.number = 2, .windows = {window(bad + ", John")}};
+    after.question = Question{.id = 4, .title = "Confirm Delete", .text = "Delete " + bad + "?", .choices = {"&Yes", "&No"}};
+    after.downloads = {{.id = "ab", .name = bad + ".pdf", .path = "/x"}};
+    after.clipboard = "\xFF";
+
+    std::string whole, change;
+    ASSERT_NO_THROW(whole = stateJson(after));
+    ASSERT_NO_THROW(change = changeJson(before, after));
+    const std::string replaced = "Sm\uFFFD";
+    for (const auto& text : {whole, change}) {
+        auto j = nlohmann::json::parse(text);
+        auto& w = j["windows"][0];
+        auto& rows = (w.contains("diff") ? w["diff"]["changed"][0] : w["snapshot"]["controls"][0])["rows"];
+        EXPECT_EQ(rows[0][0]["text"], "Brown, Annie");
+        EXPECT_EQ(rows[1][0]["text"], replaced + ", John");
+        EXPECT_EQ(j["question"]["text"], "Delete " + replaced + "?");
+        EXPECT_EQ(j["downloads"][0]["name"], replaced + ".pdf");
+        EXPECT_EQ(j["clipboard"], "\uFFFD");
+    }
 }
 
 } // namespace

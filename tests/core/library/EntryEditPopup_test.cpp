@@ -44,6 +44,26 @@ TEST_F(EditPopup, CutCopyAndPasteActOnTheSelection)
     }
 }
 
+// Caret and selection count characters: letters of two bytes are cut, copied and pasted whole.
+TEST_F(EditPopup, SelectionAndCaretCountCharactersNotBytes)
+{
+    struct Case { int selStart, selEnd; std::string clipboard; int choice; std::string name, clipAfter; int caret; };
+    for (auto& c : {Case{5, 7, "", 1, "ZOË ÅSA", "ÅSA", 5},
+                    Case{1, 4, "", 2, "ÅSA", "ZOË", 1},
+                    Case{5, 7, "Ñ", 3, "ZOË Ñ", "Ñ", 6},
+                    Case{4, 0, "É", 3, "ZOËÉ ÅSA", "É", 5}}) {
+        name = "ZOË ÅSA";
+        field().selStart = c.selStart;
+        field().selEnd = c.selEnd;
+        ui.clipboard = c.clipboard;
+        ui.answerPopup(c.choice);
+        EXPECT_EQ(EntryEditPopup(w, 20, 15), 0);
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(ui.clipboard, c.clipAfter);
+        EXPECT_EQ(field().selStart, c.caret);
+    }
+}
+
 TEST_F(EditPopup, ClickGoesOnOrIsSwallowed)
 {
     field().selEnd = 0;

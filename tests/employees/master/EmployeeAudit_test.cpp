@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "employees/master/EmployeeAudit.h"
 #include "employees/master/EmployeeNoteTexts.h"
@@ -422,12 +423,34 @@ TEST_F(EmployeeAudit, LongMemoIsCutAtItsWidth)
     EXPECT_EQ(s.buffer<PREMPHST>().MEMO.view().size(), 1000u);
 }
 
+// Letters of two and three bytes: the memo holds 1000 characters, never part of one, and so does the row.
+TEST_F(EmployeeAudit, ALongMemoInLettersOfSeveralBytesIsCutByCharacters)
+{
+    std::string field;
+    for (int i = 0; i < 20; ++i)
+        field += "é€";
+    auto r = audit([&](PREMP& n) {
+        for (auto* f : {&n.UD1, &n.UD2, &n.UD3, &n.UD4, &n.UD5, &n.UD6, &n.UD7, &n.UD8, &n.UD9, &n.UD10, &n.UD11,
+                        &n.UD12, &n.UD13, &n.UD14, &n.UD15})
+            *f = field;
+        n.Email = field + field;
+    });
+    ASSERT_TRUE(r.note);
+    const std::string memo(r.note->MEMO.view());
+    EXPECT_EQ(len(memo), 1000u);
+    EXPECT_NO_THROW((void)nlohmann::json(memo).dump());
+    ASSERT_EQ(writeEmployeeChanges(s, r), err::None);
+    ASSERT_EQ(first(s, PREH::KEYRECORDID), err::None);
+    EXPECT_EQ(s.buffer<PREMPHST>().MEMO.view(), memo);
+}
+
 TEST_F(EmployeeAudit, MaskedNumbers)
 {
     EXPECT_EQ(maskedSSN(123456789), "XXX-XX-6789");
     EXPECT_EQ(maskedSSN(45), "XXX-XX-0045");
     EXPECT_EQ(maskedAccount("123456789"), "XXXXX6789");
     EXPECT_EQ(maskedAccount("123"), "123");
+    EXPECT_EQ(maskedAccount("Å12345"), "XX2345");   // characters, not bytes
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "employees/master/EmployeeForm.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/runtime/Strings.h"
 #include "platform/window/FieldCase.h"
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/GLFISCAL.h"
@@ -121,6 +122,7 @@ TEST_F(EmployeeFormWindow, DisplayNameIsBuiltFromTheNamePartsAndNamesTheCaption)
         {"Robert", "James", "Stone", "Jr", "", "Robert J. Stone, Jr"},
         {"Robert", "James", "Stone", "Jr", "Bob", "Bob Stone, Jr"},
         {"Robert", "", "Stone", "", "", "Robert Stone"},
+        {"Zoë", "Élodie", "Ångström", "", "", "Zoë É. Ångström"},   // an initial of two bytes is one letter
     };
     for (auto& k : cases) {
         PREMP e{};
@@ -138,6 +140,24 @@ TEST_F(EmployeeFormWindow, DisplayNameIsBuiltFromTheNamePartsAndNamesTheCaption)
         .check([](Window& w) {
             EXPECT_EQ(w.caption, "Adding an Employee  (Robert J. Stone)");
             EXPECT_EQ(w.control("?PRE:FULLNAME").display(), "Robert J. Stone");
+        })
+        .press("?Cancel");
+    run(InsertRecord);
+}
+
+// Every part full in letters of several bytes: the name holds its 50 characters, whole, and so does the caption.
+TEST_F(EmployeeFormWindow, AFullDisplayNameInLettersOfSeveralBytesIsCutByCharacters)
+{
+    const std::string name = "Émilie-Françoise Ñúñ É. Żółkiewska-Ōtsuka€ßą, Père";
+    ASSERT_EQ(len(name), 50u);
+    ui.on("UpdatePREmp")
+        .type("?PRE:FIRSTNAME", "Émilie-Françoise Ñúñ")
+        .type("?PRE:MIDDLE", "Élodie")
+        .type("?PRE:LASTNAME", "Żółkiewska-Ōtsuka€ßą")
+        .type("?PRE:SUFFIX", "Père-Fïl")
+        .check([&](Window& w) {
+            EXPECT_EQ(w.control("?PRE:FULLNAME").display(), name);
+            EXPECT_EQ(w.caption, "Adding an Employee  (" + name + ")");
         })
         .press("?Cancel");
     run(InsertRecord);

@@ -8,8 +8,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include "core/library/Library.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Snapshot.h"
+#include "platform/window/SnapshotJson.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/IMAGES.h"
@@ -424,6 +431,65 @@ TEST_F(EmployeeList, EmailGoesToTheChosenUsableAddress)
     ui.on("BrowsePREmp").pick("Two,").press("Print Envelope/Label").press("Close");
     run();
     EXPECT_EQ(sent.back(), "PREmp     50");
+}
+
+TEST_F(EmployeeList, NamesInLettersOfSeveralBytesAreCutByCharactersInTheListAndThePicker)
+{
+    // Every part full: 54 characters, cut to the column's 50, with the middle initial a letter of two bytes.
+    employee({.EmployeeID = 30, .FirstName = "Émilie-Françoise Ñúñ", .LastName = "Żółkiewska-Ōtsuka€ßą",
+              .Middle = "Élodie", .Suffix = "Père-Fïl", .FullName = "Ö€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€",
+              .Status = 1});
+    const std::string shown = "Żółkiewska-Ōtsuka€ßą, Émilie-Françoise Ñúñ É. Père";
+    ASSERT_EQ(len(shown), 50u);
+    for (int request : {0, int(SelectRecord)}) {
+        SCOPED_TRACE(request);
+        ui.on("BrowsePREmp")
+            .check([&](Window& w) {
+                auto all = names(w);
+                EXPECT_NE(std::find(all.begin(), all.end(), shown), all.end());
+                EXPECT_NO_THROW((void)nlohmann::json::parse(toJson(snapshot(w))));
+            })
+            .press("Close");
+        run(request);
+    }
+
+    // The duplicate list keeps the first 40 characters of the full name.
+    std::vector<std::string> dupNames;
+    overrideProcedure(s, "UPDATEPREMP@F", [&](Session& ss, const std::vector<ExportValue>&) {
+        for (auto& d : ss.slot<EmployeeDupQueue>().rows)
+            dupNames.push_back(d.name);
+        ss.GLOBALRESPONSE = RequestCancelled;
+        return ExportValue{};
+    });
+    ui.on("BrowsePREmp").press("&Add").press("Close");
+    run();
+    ASSERT_EQ(dupNames.size(), 4u);
+    EXPECT_NE(std::find(dupNames.begin(), dupNames.end(), "Ö€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€"), dupNames.end());
+}
+
+// A name another program wrote in bytes that are not UTF-8 still reaches the browser: the list shows the
+// row, and its JSON carries U+FFFD for the bad bytes.
+TEST_F(EmployeeList, ARowStoredInBytesThatAreNotUtf8StillGoesOutAsJson)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((c.folder() / "company.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE \"PREMP\" SET \"LastName\" = CAST(X'536DC3' AS TEXT), "
+                               "\"Middle\" = CAST(X'E9' AS TEXT) WHERE \"EmployeeID\" = 12",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ui.on("BrowsePREmp")
+        .check([](Window& w) {
+            std::string json;
+            ASSERT_NO_THROW(json = toJson(snapshot(w)));
+            const auto j = nlohmann::json::parse(json);
+            std::vector<std::string> shown;
+            for (auto& r : j["controls"][static_cast<std::size_t>(w.control("?Browse:1").number - 1)]["rows"])
+                shown.push_back(r[1]["text"]);
+            EXPECT_NE(std::find(shown.begin(), shown.end(), "Sm\uFFFD, John \uFFFD. Jr"), shown.end());
+        })
+        .press("Close");
+    run();
 }
 
 TEST_F(EmployeeList, UtahRepairRunsWhenListingNotWhenViewing)

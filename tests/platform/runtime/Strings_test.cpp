@@ -25,6 +25,24 @@ TEST(Strings, JustifyAndCut)
     EXPECT_EQ(len("Åsa"), 3u);
 }
 
+// Fitting a text to a width counts characters and never leaves part of one.
+TEST(Strings, CutToAndPadToCountCharacters)
+{
+    struct Case { const char* text; std::size_t n; const char* cut; const char* padded; } cases[] = {
+        {"Ångström", 3, "Ång", "Ång"},
+        {"€uro", 1, "€", "€"},
+        {"Zoë", 5, "Zoë", "Zoë  "},
+        {" é ", 2, " é", " é"},       // leading blanks are part of the text
+        {"abc", 0, "", ""},
+        {"", 2, "", "  "},
+    };
+    for (auto& k : cases) {
+        EXPECT_EQ(cutTo(k.text, k.n), k.cut) << k.text;
+        EXPECT_EQ(padTo(k.text, k.n), k.padded) << k.text;
+        EXPECT_EQ(len(padTo(k.text, k.n)), k.n) << k.text;
+    }
+}
+
 TEST(Strings, SubCountsFromOne)
 {
     struct Case { const char* text; long start, length; const char* result; } cases[] = {

@@ -311,5 +311,31 @@ TEST(Snapshot, JsonCarriesTabWeightWizardAndMaskWithoutThePassword)
     EXPECT_EQ(jd["changed"][1]["wizard"], false);
 }
 
+// A text that is not UTF-8 (a row written by another program, a cut left by older code) must not cost the
+// clerk the window: its bad bytes go out as U+FFFD and every other text as it is.
+TEST(Snapshot, JsonOfTextsThatAreNotUtf8ReplacesTheirBadBytes)
+{
+    SampleCompany c;
+    DiffDesk d(c.s);
+    auto before = snapshot(d.w.window());
+    d.name = "Caf\xC3";                         // the first byte of a character cut off
+    d.list.rows[1][0].text = "\xFFN\xE9V";     // Windows-1252 bytes stored as they were
+    d.w.window().caption = "Zo\xEB \xC3\xA9";
+    auto after = snapshot(d.w.window());
+
+    std::string whole, changed;
+    ASSERT_NO_THROW(whole = toJson(after));
+    ASSERT_NO_THROW(changed = toJson(diff(before, after)));
+    auto j = nlohmann::json::parse(whole);
+    EXPECT_EQ(j["caption"], "Zo\uFFFD \u00E9");
+    EXPECT_EQ(j["controls"][0]["shown"], "Caf\uFFFD");
+    EXPECT_EQ(j["controls"][static_cast<std::size_t>(d.list.number - 1)]["rows"][1][0]["text"], "\uFFFDN\uFFFDV");
+    EXPECT_EQ(j["controls"][static_cast<std::size_t>(d.list.number - 1)]["rows"][0][0]["text"], "CA");
+    auto jd = nlohmann::json::parse(changed);
+    EXPECT_EQ(jd["caption"], "Zo\uFFFD \u00E9");
+    ASSERT_EQ(jd["changed"].size(), 2u);
+    EXPECT_EQ(jd["changed"][0]["shown"], "Caf\uFFFD");
+}
+
 } // namespace
 } // namespace tespr::test
