@@ -1,6 +1,8 @@
 #include "platform/data/Relations.h"
 
+#include <cctype>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +18,57 @@ std::vector<Ownership>& registry()
     return all;
 }
 
+// Zero and blank are "none" in a link.
+bool none(const Value& v)
+{
+    if (auto* i = std::get_if<std::int64_t>(&v))
+        return *i == 0;
+    if (auto* r = std::get_if<double>(&v))
+        return *r == 0;
+    if (auto* d = std::get_if<Decimal>(&v))
+        return d->isZero();
+    return std::get<std::string>(v).find_first_not_of(' ') == std::string::npos;
+}
+
+// How the rows of one relation are found: through the child's key whose leading parts the links fill
+// most (so that they compare as the key does, without regard to case where it says so, and are found by
+// its index), with the other links as conditions.
+Scan scanFor(const Ownership& o, const std::function<Value(int)>& parentValue)
+{
+    std::vector<std::pair<int, Value>> linked;
+    for (auto [p, c] : o.columns)
+        linked.emplace_back(c, parentValue(p));
+    linked.insert(linked.end(), o.constants.begin(), o.constants.end());
+    auto valueOf = [&](int column) -> const Value* {
+        for (const auto& [c, v] : linked)
+            if (c == column)
+                return &v;
+        return nullptr;
+    };
+    Scan sc;
+    std::size_t best = 0;
+    for (std::size_t k = 0; k < o.child->keys.size(); ++k) {
+        const KeyDef& key = o.child->keys[k];
+        std::size_t n = 0;
+        while (n < key.parts.size() && valueOf(key.parts[n].column))
+            ++n;
+        if (n > best) {
+            best = n;
+            sc.key = int(k);
+        }
+    }
+    std::vector<bool> inPrefix(o.child->columns.size(), false);
+    for (std::size_t i = 0; i < best; ++i) {
+        const int column = o.child->keys[sc.key].parts[i].column;
+        sc.prefix.push_back(*valueOf(column));
+        inPrefix[column] = true;
+    }
+    for (const auto& [c, v] : linked)
+        if (!inPrefix[c])
+            sc.where.push_back({c, Condition::Eq, v});
+    return sc;
+}
+
 int removeOwned(Database& db, const Schema& parent, const std::function<Value(int)>& parentValue, int depth)
 {
     if (depth > 16)
@@ -23,49 +76,88 @@ int removeOwned(Database& db, const Schema& parent, const std::function<Value(in
     for (const Ownership& o : registry()) {
         if (o.parent != &parent)
             continue;
-        std::vector<Condition> where;
+        bool linked = true;
         for (auto [p, c] : o.columns)
-            where.push_back({c, Condition::Eq, parentValue(p)});
+            linked = linked && !none(parentValue(p));
+        if (!linked)
+            continue;
         bool ownsMore = false;
         for (const Ownership& g : registry())
             ownsMore = ownsMore || g.parent == o.child;
-        if (ownsMore) {
-            // The children's own details first, read a page at a time.
-            Scan sc;
-            sc.where = where;
-            sc.hasBound = true;
-            sc.boundId = 0;
-            std::vector<Row> rows;
-            do {
-                if (int rc = db.scan(*o.child, sc, rows))
-                    return rc;
-                for (const Row& r : rows) {
+        // A page at a time from the start: the rows of the page are gone when the next is read.
+        const Scan sc = scanFor(o, parentValue);
+        std::vector<Row> rows;
+        for (;;) {
+            if (int rc = db.scan(*o.child, sc, rows))
+                return rc;
+            std::size_t removed = 0;
+            for (const Row& r : rows) {
+                if (ownsMore)
                     if (int rc = removeOwned(db, *o.child, [&](int col) { return r.values[col]; }, depth + 1))
                         return rc;
-                    sc.boundId = r.id;
-                }
-            } while (!rows.empty());
+                const int rc = db.remove(*o.child, r.id);
+                if (rc == err::None)
+                    ++removed;
+                else if (rc != err::RecordNotAvailable)   // gone meanwhile is as good
+                    return rc;
+            }
+            if (removed == 0)
+                break;
         }
-        if (int rc = db.removeWhere(*o.child, where))
-            return rc;
     }
     return err::None;
+}
+
+// A constant of a link: 'text' or a whole number; nothing when the text names a field.
+std::optional<Value> constantOf(const std::string& text)
+{
+    if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'')
+        return Value(text.substr(1, text.size() - 2));
+    if (text.empty())
+        return std::nullopt;
+    std::size_t at = text[0] == '-' ? 1 : 0;
+    if (at == text.size())
+        return std::nullopt;
+    for (std::size_t i = at; i < text.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return std::nullopt;
+    return Value(std::int64_t(std::stoll(text)));
 }
 
 } // namespace
 
 void declareOwnership(const Schema& parent, const Schema& child, std::initializer_list<const char*> links)
 {
-    Ownership o{&parent, &child, {}};
+    Ownership o{&parent, &child, {}, {}, {}};
+    auto unknown = [&](const std::string& link) {
+        return std::logic_error("ownership " + parent.table + " -> " + child.table + " names an unknown field: " + link);
+    };
     for (std::string link : links) {
         auto eq = link.find('=');
         std::string childName = link.substr(0, eq);
         std::string parentName = eq == std::string::npos ? childName : link.substr(eq + 1);
-        int c = child.findColumn(childName), p = parent.findColumn(parentName);
-        if (c < 0 || p < 0)
-            throw std::logic_error("ownership " + parent.table + " -> " + child.table + " names an unknown field: " + link);
+        int c = child.findColumn(childName);
+        if (c < 0)
+            throw unknown(link);
+        const std::string childSpelling = child.columns[c].name;
+        if (auto constant = constantOf(parentName)) {
+            if (child.fields[child.columns[c].field].isText() != std::holds_alternative<std::string>(*constant))
+                throw std::logic_error("ownership " + parent.table + " -> " + child.table +
+                                       " compares a field with a value of another kind: " + link);
+            o.constants.emplace_back(c, *constant);
+            o.links.push_back(childSpelling + "=" + parentName);
+            continue;
+        }
+        int p = parent.findColumn(parentName);
+        if (p < 0)
+            throw unknown(link);
         o.columns.emplace_back(p, c);
+        const std::string parentSpelling = parent.columns[p].name;
+        o.links.push_back(childSpelling == parentSpelling ? childSpelling : childSpelling + "=" + parentSpelling);
     }
+    // Constants alone would give every parent row the same children.
+    if (o.columns.empty())
+        throw std::logic_error("ownership " + parent.table + " -> " + child.table + " links no parent field");
     registry().push_back(std::move(o));
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/Database.h"
@@ -12,13 +14,20 @@ namespace tespr {
 struct Ownership {
     const Schema* parent = nullptr;
     const Schema* child = nullptr;
-    std::vector<std::pair<int, int>> columns;   // parent column, child column
+    std::vector<std::pair<int, int>> columns;     // parent column, child column
+    std::vector<std::pair<int, Value>> constants; // child column, the value it must hold
+    std::vector<std::string> links;               // as declared, spelt as the schemas spell the fields
 };
 
-// `links` are "ChildField=ParentField", or "Field" where both spell it alike. Throws on an unknown name.
+// `links` are "ChildField=ParentField", or "Field" where both spell it alike, and "ChildField='text'" or
+// "ChildField=0" where the child's column must hold that value (a shared file's kind of owner). Rows are
+// found through the child's key whose leading parts the links fill, so values compare as that key compares
+// them (text without regard to case where it says so). At least one link names a parent field. Throws on
+// an unknown name or a constant of the wrong kind.
 void declareOwnership(const Schema& parent, const Schema& child, std::initializer_list<const char*> links);
 const std::vector<Ownership>& ownerships();
-// Deletes the rows the parent record owns, and theirs in turn.
+// Deletes the rows the parent record owns, and theirs in turn. A parent whose linking field is zero or
+// blank owns nothing: zero and blank mean "none" in a child's link, so they would name strays, not rows.
 int removeOwnedRows(Database& db, const Schema& parent, const void* parentRecord);
 
 } // namespace tespr

@@ -1,3 +1,4 @@
+#include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 
@@ -5,5 +6,7 @@
 
 namespace tespr {
 TESPR_SCHEMA(PRTAXITM, PRTI);
-TESPR_OWNED_BY(PRTAXITM, PRTAXTBL, "TableID=TABLEID");
+// A table's rows carry no locality; a locality's carry table 0.
+TESPR_OWNED_BY(PRTAXITM, PRTAXTBL, "TableID=TABLEID", "LOCALID=''");
+TESPR_OWNED_BY(PRTAXITM, PRLOCAL, "LOCALID=LocalID", "TableID=0");
 }

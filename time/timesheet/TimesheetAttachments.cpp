@@ -16,16 +16,6 @@ namespace {
 
 constexpr const char* timesheetImageKind = "PRTimHd";
 
-std::vector<ULong> timesheetImageIds(Session& s, Long timesheetId)
-{
-    std::vector<ULong> ids;
-    for (auto& i : walk<IMAGES>(s, IMG::KEYTYPENUMERICID)
-                       .where(&IMAGES::Type, Condition::Eq, std::string(timesheetImageKind))
-                       .where(&IMAGES::NUMERICID, Condition::Eq, timesheetId))
-        ids.push_back(i.RECORDID);
-    return ids;
-}
-
 // The highlighted attachment into the IMAGES buffer.
 bool loadHighlighted(DetailList& list)
 {
@@ -164,14 +154,35 @@ void addTimesheetAttachments(TimesheetForm& f, const std::vector<std::string>& d
     s.ui().setCursor(Cursor::Arrow);
 }
 
+std::vector<ULong> timesheetAttachmentIds(Session& s, Long timesheetId)
+{
+    std::vector<ULong> ids;
+    for (auto& i : walk<IMAGES>(s, IMG::KEYTYPENUMERICID)
+                       .where(&IMAGES::Type, Condition::Eq, std::string(timesheetImageKind))
+                       .where(&IMAGES::NUMERICID, Condition::Eq, timesheetId))
+        ids.push_back(i.RECORDID);
+    return ids;
+}
+
+void removeAttachmentCopies(Session& s, const std::vector<ULong>& ids)
+{
+    const IMAGES kept = s.buffer<IMAGES>();
+    for (ULong id : ids) {
+        s.buffer<IMAGES>() = IMAGES{};
+        s.buffer<IMAGES>().RECORDID = id;
+        REMOVEIMAGEFILE(s);
+    }
+    s.buffer<IMAGES>() = kept;
+}
+
 void removeTimesheetAttachments(Session& s, Long timesheetId)
 {
     if (timesheetId == 0)
         return;
-    const auto ids = timesheetImageIds(s, timesheetId);
+    const auto ids = timesheetAttachmentIds(s, timesheetId);
     if (ids.empty())
         return;
-    std::vector<IMAGES> gone;
+    std::vector<ULong> gone;
     Transaction t(*s.database());
     if (t.begin({schemaOf<IMAGES>().table}) != err::None)
         return;
@@ -179,17 +190,11 @@ void removeTimesheetAttachments(Session& s, Long timesheetId)
         Alias<IMAGES> a(s);
         a.RECORDID = id;
         if (get(a, IMG::KEYRECORDID) == err::None && del(a) == err::None)
-            gone.push_back(a);
+            gone.push_back(id);
     }
-    if (t.commit() != err::None)
-        return;
     // The stored copies go once their rows are surely gone.
-    const IMAGES kept = s.buffer<IMAGES>();
-    for (auto& row : gone) {
-        s.buffer<IMAGES>() = row;
-        REMOVEIMAGEFILE(s);
-    }
-    s.buffer<IMAGES>() = kept;
+    if (t.commit() == err::None)
+        removeAttachmentCopies(s, gone);
 }
 
 } // namespace tespr

@@ -133,6 +133,9 @@ void addTimesheetAttachments(TimesheetForm& f, const std::vector<std::string>& d
 void takeDroppedFilesAnywhere(TimesheetForm& f);
 void acceptDroppedFiles(TimesheetForm& f);
 void removeTimesheetAttachments(Session& s, Long timesheetId);
+// The rows go with a deleted header (the dictionary's delete rule); their stored copies go after the commit.
+std::vector<ULong> timesheetAttachmentIds(Session& s, Long timesheetId);
+void removeAttachmentCopies(Session& s, const std::vector<ULong>& ids);
 
 } // namespace tespr
 

@@ -150,7 +150,8 @@ void UpdatePRTimHd(Session& s)
     s.GLOBALREQUEST = 0;
     s.GLOBALRESPONSE = 0;
 
-    // A deleted timesheet takes its lines and attachments with it.
+    // A deleted timesheet takes its lines, notes and attachments with it (the files' delete rule); the
+    // stored copies of its attachments go once that is committed.
     if (request == DeleteRecord) {
         Transaction t(*s.database());
         if (t.begin({schemaOf<PRTIMHD>().table, schemaOf<PRTIMDET>().table, schemaOf<IMAGES>().table}) != err::None) {
@@ -160,6 +161,7 @@ void UpdatePRTimHd(Session& s)
             return;
         }
         const Long id = Long(PRTH.TimesheetID);
+        const std::vector<ULong> attachments = timesheetAttachmentIds(s, id);
         Alias<PRTIMHD> h(s);
         h.TimesheetID = PRTH.TimesheetID;
         if (get(h, PRTH::KEYTIMESHEETID) != err::None || del(h) != err::None) {
@@ -167,8 +169,8 @@ void UpdatePRTimHd(Session& s)
             s.GLOBALRESPONSE = RequestCancelled;
             return;
         }
-        t.commit();
-        removeTimesheetAttachments(s, id);
+        if (t.commit() == err::None)
+            removeAttachmentCopies(s, attachments);
         removeAbandonedTimesheet(s, id);
         module.BatchListRefresh = true;
         s.GLOBALRESPONSE = RequestCompleted;

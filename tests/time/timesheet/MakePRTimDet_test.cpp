@@ -106,10 +106,12 @@ TEST_F(GridWriteBack, FailedWriteBackChangesNothingAndKeepsTheGrid)
     ASSERT_TRUE(MakeTempQ(s, q, header, 7, false));
     q.rows[0].reg[0] = Decimal(4);   // an edit that would add a line
     {
-        Alias<PRBATCH> b(s);   // the batch is gone: its counter cannot be advanced
+        // The batch is gone (its row alone: a delete would take the timesheet with it), so its counter
+        // cannot be advanced.
+        Alias<PRBATCH> b(s);
         b.BatchID = 1;
         ASSERT_EQ(get(b, PRB::KEYBATCHID), err::None);
-        ASSERT_EQ(del(b), err::None);
+        ASSERT_EQ(s.database()->remove(schemaOf<PRBATCH>(), b.fileBuffer().current()), err::None);
     }
     ui.expectMessage("Grid Not Saved",
                      "Record Not Found|Reading PRBatch|The timesheet's lines are as they were; the grid is kept.");

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/IniFile.h"
 #include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/NOTES.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "time/timesheet/TimesheetForm.h"
 
@@ -164,6 +165,25 @@ TEST_F(TimesheetAttachments, ChangeGoesToTheEditorAndDeleteAsksThenTakesRowAndCo
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(storedImageFile(s, 1).empty());
     EXPECT_TRUE(fs::exists(a));
+}
+
+// A deleted timesheet's attachments go with its row by the files' delete rule; their stored copies go after
+// the commit, and another timesheet's stay.
+TEST_F(TimesheetAttachments, DeletingTheTimesheetTakesItsAttachmentsWithTheirStoredCopies)
+{
+    c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TimesheetID = 6, .TYPE = "T"});
+    ASSERT_TRUE(attachFile(s, "PRTimHd", 5, file("a.pdf"), "a"));
+    ASSERT_TRUE(attachFile(s, "PRTimHd", 6, file("b.pdf"), "b"));
+    c.add(NOTES{.Filename = "PRTimHd", .ENTITYID = "5", .EmployeeID = 8});
+    ASSERT_FALSE(storedImageFile(s, 1).empty());
+
+    load(5);
+    EXPECT_EQ(run(DeleteRecord), RequestCompleted);
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0].NUMERICID, 6);
+    EXPECT_TRUE(storedImageFile(s, 1).empty());
+    EXPECT_FALSE(storedImageFile(s, 2).empty());
+    EXPECT_EQ(c.count<NOTES>(), 0);
 }
 
 TEST_F(TimesheetAttachments, KeysAddAndDeleteAndFilesDroppedAnywhereAreTakenWhileTheTabIsShown)
