@@ -112,10 +112,17 @@ void RawSqliteSameWork(benchmark::State& state)
         return sql + " WHERE _rid = ?" + std::to_string(sc.columns.size() + 1);
     };
     auto column = [](const Schema& sc, const char* name) { return sc.findColumn(name); };
+    // The row id, then the record's columns in order (the table keeps columns of its own beside them).
+    auto selectAll = [](const Schema& sc) {
+        std::string sql = "SELECT _rid";
+        for (const auto& c : sc.columns)
+            sql += ", \"" + c.name + "\"";
+        return sql + " FROM " + sc.table;
+    };
     sqlite3_stmt *readEmp = nullptr, *writeEmp = nullptr, *readLines = nullptr, *writeLine = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT * FROM " + empSchema.table + " WHERE EmployeeID = ?1").c_str(), -1, &readEmp, nullptr);
+    sqlite3_prepare_v2(db, (selectAll(empSchema) + " WHERE EmployeeID = ?1").c_str(), -1, &readEmp, nullptr);
     sqlite3_prepare_v2(db, updateAll(empSchema).c_str(), -1, &writeEmp, nullptr);
-    sqlite3_prepare_v2(db, ("SELECT * FROM " + schema.table + " WHERE EMPLOYEEID = ?1 ORDER BY EMPLOYEEID, _rid").c_str(),
+    sqlite3_prepare_v2(db, (selectAll(schema) + " WHERE EMPLOYEEID = ?1 ORDER BY EMPLOYEEID, _rid").c_str(),
                        -1, &readLines, nullptr);
     sqlite3_prepare_v2(db, updateAll(schema).c_str(), -1, &writeLine, nullptr);
     if (!readEmp || !writeEmp || !readLines || !writeLine)

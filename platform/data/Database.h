@@ -201,9 +201,9 @@ public:
 
     // Pending work of a window: what is written while a scope is open is journalled against it (and
     // against this session, so that recovery undoes it when the process dies) until the scope is kept or
-    // undone. Final: its writes stand at once, unless an enclosing scope holds. Pending: undone by
-    // undoScope (a form's own writes before its OK). Holding: a new parent; the work of scopes kept
-    // inside it stays pending with it. Scopes nest and end innermost first.
+    // undone. Final: its writes stand at once, unless an enclosing scope holds. Pending (a form's
+    // provisional writes before its OK) and Holding (a new parent): undone by undoScope, and the work of
+    // scopes kept inside them stays pending with them. Scopes nest and end innermost first.
     enum class ScopeKind { Final, Pending, Holding };
     virtual std::int64_t openScope(ScopeKind kind) = 0;
     // Keeps the scope's work: it joins the enclosing scope when that holds, else it stands.

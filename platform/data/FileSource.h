@@ -155,10 +155,13 @@ public:
     {
         if (!on_.b.current() || stored() != watched_)
             return SaveResult::ChangedByOther;
-        if (tespr::put(on_) == err::None) {
+        const int rc = tespr::put(on_);
+        if (rc == err::None) {
             watched_ = toImage(record());
             return SaveResult::Saved;
         }
+        if (rc == err::RecordChanged)
+            return SaveResult::ChangedByOther;
         report();
         return SaveResult::Refused;
     }

@@ -733,7 +733,7 @@ public:
     std::int64_t openScope(ScopeKind kind) override
     {
         const bool parentHolds = !scopes_.empty() && scopes_.back().holds;
-        Scope sc{++lastScope_, kind != ScopeKind::Final || parentHolds, kind == ScopeKind::Holding || parentHolds};
+        Scope sc{++lastScope_, kind != ScopeKind::Final || parentHolds, kind != ScopeKind::Final || parentHolds};
         scopes_.push_back(sc);
         return sc.id;
     }

@@ -127,11 +127,6 @@ FormWindow& FormWindow::refuseDelete()
     return *this;
 }
 
-WindowManager::PendingWork FormWindow::pendingWork()
-{
-    return s_.GLOBALREQUEST == InsertRecord ? PendingWork::Holding : PendingWork::Pending;
-}
-
 bool FormWindow::init()
 {
     if (!w_.find(okButton))

@@ -113,7 +113,6 @@ public:
 
     bool init() override;
     void primeFields() override;
-    PendingWork pendingWork() override;
 
 protected:
     bool complete() override;

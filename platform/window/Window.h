@@ -496,12 +496,15 @@ public:
     // The event loop; answers the window's response, also left in GLOBALRESPONSE.
     int run();
 
-    // What the window's writes before it ends are (the data layer keeps them as pending work): Final for
-    // a window without OK (a list: its writes stand at once), Pending for one with OK (undone when it
-    // ends otherwise), Holding for a window opened to insert (a new parent: the work of the windows it
-    // opens stays pending with it until its own OK). Asked as the window starts running, before init().
+    // What the window's writes before it ends are (the data layer keeps them as pending work): Holding
+    // for a window opened to insert (a new parent: what it and the windows it opens write stays pending
+    // until its own OK, and goes with its Cancel, a close, an exception or its process's death); Final
+    // otherwise (what the clerk does stands as it is done, as lists and most forms store their rows);
+    // Pending for a window whose writes before its OK are provisional (tags ticked, a conversion at
+    // opening): it says so with provisional(). Asked as the window starts running, before init().
     enum class PendingWork { Final, Pending, Holding };
     virtual PendingWork pendingWork();
+    WindowManager& provisional() { provisional_ = true; return *this; }
 
 protected:
     // The OK pass over every field; false when a field refused (it has the focus then).
@@ -557,6 +560,7 @@ private:
     std::map<std::string, std::function<void(const UiEvent&)>> dropHandlers_;
     std::vector<std::function<void()>> abandoned_;
     bool inOkPass_ = false;
+    bool provisional_ = false;
     void abandon();
 };
 

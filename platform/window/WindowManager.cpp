@@ -169,9 +169,9 @@ void WindowManager::kill()
 
 WindowManager::PendingWork WindowManager::pendingWork()
 {
-    if (!w_.find(okButton))
-        return PendingWork::Final;
-    return s_.GLOBALREQUEST == InsertRecord ? PendingWork::Holding : PendingWork::Pending;
+    if (s_.GLOBALREQUEST == InsertRecord)
+        return PendingWork::Holding;
+    return provisional_ ? PendingWork::Pending : PendingWork::Final;
 }
 
 namespace {

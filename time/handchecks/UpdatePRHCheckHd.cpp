@@ -331,6 +331,9 @@ void UpdatePRHCheckHd(Session& s)
     s.GLOBALRESPONSE = 0;
 
     HandCheckWindow w(s, "UpdatePRHCheckHd", "Update the PRTimHd File");
+    // A timesheet converted to a check as the form opens, and whatever the check writes before its OK,
+    // stays only with its OK.
+    w.provisional();
     HandCheckForm f{s, w, PRTH, request};
     w.form = &f;
     Window& win = w.window();

@@ -89,6 +89,8 @@ void UpdatePRTimDetOther(Session& s)
 
     FormWindow w(s, "UpdatePRTimDetOther", "Update the PRTimDet File");
     w.record(PRTD).okClosesView();
+    // Commissions tagged for the line are the line's only once it is saved.
+    w.provisional();
     const std::string who = "  (" + clip(PRE.FullName.view()) + ")";
     w.captions("Adding an Other Pay Transaction" + who, "Changing an Other Pay Transaction" + who);
     w.window().caption = "Update the PRTimDet File" + who;

@@ -36,13 +36,6 @@ public:
     using FormWindow::FormWindow;
     TimesheetForm* form = nullptr;
 
-    // A timesheet's lines, notes, attachments and pay period are stored as the clerk does them; only a
-    // new timesheet holds what is written under it until its own OK.
-    PendingWork pendingWork() override
-    {
-        return s_.GLOBALREQUEST == InsertRecord ? PendingWork::Holding : PendingWork::Final;
-    }
-
 protected:
     bool complete() override
     {
