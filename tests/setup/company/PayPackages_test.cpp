@@ -2,6 +2,10 @@
 // what becomes of a package's items.
 #include "tests/setup/company/PayTypesTest.h"
 
+#include <signal.h>
+
+#include "tests/support/ChildProcess.h"
+
 #include "core/library/Library.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCHEADER.h"
@@ -208,6 +212,60 @@ TEST_F(PayPackages, ItemsGoWithTheirPackageOrItsCancelledAdd)
     EXPECT_EQ(c.count<PRPAYPAK>(), 0);
     EXPECT_EQ(c.count<PRPAYITM>(), 0);
     EXPECT_TRUE(log().empty());
+}
+
+TEST_F(PayPackages, AKilledClerksNewPackageLeavesNoItemsForTheNextOne)
+{
+    // The session open all along has read both files before the other clerk starts.
+    EXPECT_EQ(c.count<PRPAYPAK>(), 0);
+    EXPECT_EQ(c.count<PRPAYITM>(), 0);
+    testing::Channel ch;
+    const pid_t pid = testing::startChild([&] {
+        TestCompany clerk(c.folder(), false);
+        Session& cs = clerk.session();
+        ScriptUi cui;
+        cs.setUi(cui);
+        cs.USERID = "JQ";
+        cui.on("UpdatePRPayPak")
+            .type("?PRPP:Description", "Doomed")
+            .press("?Items:Insert")
+            .check([&](Window& w) {
+                // The item saved with OK shows under the new package: then the clerk's process dies.
+                const bool shown = w.control("?Items").rows.size() == 1;
+                testing::Channel::send(ch.toParent[1], shown ? char('0' + cs.buffer<PRPAYPAK>().RECORDID) : 'x');
+                testing::Channel::receive(ch.toChild[0], 60000);
+                ::_exit(0);
+            });
+        cui.on("UpdatePRPayItm").type("?PRPI:Description", "Ghost").press("&OK");
+        cs.GLOBALREQUEST = InsertRecord;
+        UpdatePRPayPak(cs);
+        ::_exit(1);
+    });
+    ASSERT_GE(pid, 0);
+    const char number = testing::Channel::receive(ch.toParent[0]);
+    ::kill(pid, SIGKILL);
+    ASSERT_EQ(testing::waitChild(pid), -SIGKILL);
+    ASSERT_GE(number, '1');
+    ASSERT_LE(number, '9');
+    const ULong killed = ULong(number - '0');
+
+    EXPECT_EQ(c.count<PRPAYPAK>(), 0);
+    EXPECT_EQ(c.count<PRPAYITM>(), 0);
+    {
+        TestCompany fresh(c.folder(), false);
+        EXPECT_EQ(fresh.count<PRPAYPAK>(), 0);
+        EXPECT_EQ(fresh.count<PRPAYITM>(), 0);
+    }
+    // The next new package has a number of its own and starts without items.
+    ULong next = 0;
+    ui.on("UpdatePRPayPak").check([&](Window& w) {
+        next = s.buffer<PRPAYPAK>().RECORDID;
+        EXPECT_TRUE(w.control("?Items").rows.empty());
+    }).type("?PRPP:Description", "Office").press("&OK");
+    EXPECT_EQ(run(UpdatePRPayPak, InsertRecord), RequestCompleted);
+    EXPECT_GT(next, killed);
+    EXPECT_EQ(c.count<PRPAYPAK>(), 1);
+    EXPECT_EQ(c.count<PRPAYITM>(), 0);
 }
 
 TEST_F(PayPackages, PickerAnswersThePackage)
