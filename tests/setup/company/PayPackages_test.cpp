@@ -8,6 +8,7 @@
 
 #include "core/library/Library.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PROTHER.h"
 #include "suite/tesdata/PRPAYITM.h"
@@ -160,21 +161,32 @@ TEST_F(PayPackages, UnknownJobOpensThePickerAndItsCancelKeepsTheFocus)
 
 TEST_F(PayPackages, CostCodeGoesThroughTheDistributionPickerAndBack)
 {
-    std::vector<std::string> asked;
-    overrideProcedure(s, "OfficeLookupPR", [&asked](Session&, const std::vector<ExportValue>& args) -> ExportValue {
-        asked.push_back(std::get<std::string>(args.at(0)) + ":" + std::get<std::string>(args.at(1)));
-        return std::string("01-200 1234567M");      // longer than the field: cut to 14
-    });
+    s.COSTCODELEN = 6;
+    c.add(JCCODE{.COSTCODE = "01-100", .DESCRIPTION = "Site work"});
+    c.add(JCCODE{.COSTCODE = "01-200", .DESCRIPTION = "Concrete"});
     c.add(PRPAYITM{.RECORDID = 1, .PAYPAKID = 1, .DETAILTYPE = "Job", .CostCode = "01-100L"});
     loadItem(1);
     ui.on("UpdatePRPayItm")
         .focus("?PRPI:CostCode")
         .key(Key::F2)
         .expectFocus("?PRPI:CostCode")
+        .key(Key::F2)
         .press("&OK");
+    // Only a cost code is offered, on the item's own; the pick comes back with its cost type.
+    ui.on("OfficeLookupPR")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?DistributionType").value.get(), "J");
+            EXPECT_TRUE(w.control("?DistributionType:G").hidden);
+            auto& codes = w.control("?CostCodeList");
+            EXPECT_EQ(codes.rows.at(std::size_t(codes.selected - 1))[0].text, "01-100");
+            EXPECT_EQ(w.control("?CostType").value.get(), "L");
+        })
+        .pick("Concrete")
+        .choose("?CostType", "M")
+        .press("OK");
+    ui.on("OfficeLookupPR").pick("Site work").press("Cancel");   // a cancel leaves it as it was
     run(UpdatePRPayItm, ChangeRecord);
-    EXPECT_EQ(asked, (Lines{"p:01-100L"}));
-    EXPECT_EQ(item(1).CostCode, "01-200 1234567");
+    EXPECT_EQ(item(1).CostCode, "01-200M");
 }
 
 TEST_F(PayPackages, WithoutJobCostOnlyTheAccountShows)
