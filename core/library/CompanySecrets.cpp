@@ -1,5 +1,7 @@
-// The session's company secret store, opened once rather than at every password or sealed value.
+// The session's company secret store, opened once rather than at every password or sealed value, and the
+// secrets the session kept for rows it has not saved yet.
 #include <memory>
+#include <set>
 
 #include "core/library/Library.h"
 #include "platform/data/Session.h"
@@ -11,6 +13,7 @@ namespace {
 struct CompanySecretStore {
     std::string folder;
     std::unique_ptr<SecretStore> store;
+    std::set<std::string, std::less<>> own;   // markers kept by this session
 };
 } // namespace
 
@@ -22,6 +25,24 @@ SecretStore& companySecrets(Session& s)
         c.folder = s.DATAPATH;
     }
     return *c.store;
+}
+
+void noteOwnSecret(Session& s, std::string_view marker)
+{
+    s.slot<CompanySecretStore>().own.emplace(marker);
+}
+
+bool ownSecret(Session& s, std::string_view marker)
+{
+    return s.slot<CompanySecretStore>().own.contains(marker);
+}
+
+void forgetSecret(Session& s, std::string_view marker)
+{
+    companySecrets(s).forget(marker);
+    auto& own = s.slot<CompanySecretStore>().own;
+    if (auto it = own.find(marker); it != own.end())
+        own.erase(it);
 }
 
 } // namespace tespr

@@ -265,5 +265,12 @@ SuiteSettings& suiteSettings(Session& s);
 // The store of the session's company (DATAPATH), opened on first use and kept for the session; opened
 // again when the session moves to another company. Throws SecretStoreError when it cannot be used.
 SecretStore& companySecrets(Session& s);
+// A secret this session kept for a field of a row it has not saved yet is its own until forgotten: taken by
+// the checks of the window that will save it. A marker that neither a stored row nor the session's own work
+// names (left by a killed clerk) is not to be taken.
+void noteOwnSecret(Session& s, std::string_view marker);
+bool ownSecret(Session& s, std::string_view marker);
+// Removes the secret a marker names from the store (and from the session's own).
+void forgetSecret(Session& s, std::string_view marker);
 
 } // namespace tespr

@@ -1,7 +1,8 @@
 // The employee's Overview password: set, changed or removed in the PRE: buffer, stored with the employee
 // by the employee form. PRE:Password never holds the password: a marker of its salted hash in the
 // company's secret store. A password kept in the clear before the store existed still opens, and is
-// replaced by a marker when it is next set.
+// replaced by a marker when it is next set. A hash kept for a form that ends without OK is dropped with it
+// (the employee form sees to that), and one no employee and no form of this session holds opens nothing.
 #include "core/library/Library.h"
 #include "employees/master/EmployeeAudit.h"
 #include "platform/data/Session.h"
@@ -12,25 +13,50 @@
 
 namespace tespr {
 
+namespace {
+
+// Whether a stored employee's password is this marker; read aside, so the form's buffer stays.
+bool storedPassword(Session& s, std::string_view marker)
+{
+    Alias<PREMP> e(s);
+    e.fileBuffer().where = {
+        Condition{columnOf(&PREMP::Password), Condition::Eq, View<PREMP>::fieldValue(std::string(marker))}};
+    set(e.fileBuffer(), PRE::KEYEMPLOYEEID.index);
+    return next(e) == err::None;
+}
+
+} // namespace
+
 std::string ProtectOverviewPassword(Session& s, std::string_view typed)
 {
     const std::string password = clip(typed);
     if (password.empty())
         return {};
-    return companySecrets(s).keepPasswordHash(password);
+    std::string marker = companySecrets(s).keepPasswordHash(password);
+    noteOwnSecret(s, marker);
+    return marker;
 }
 
 bool VerifyOverviewPassword(Session& s, std::string_view typed, std::string_view stored)
 {
     if (clip(stored).empty())
         return clip(typed).empty();
+    // A hash whose marker no employee holds and this session did not set is a killed clerk's leftover.
+    if (SecretStore::isMarker(stored) && !ownSecret(s, clip(stored)) && !storedPassword(s, clip(stored)))
+        return false;
     return companySecrets(s).checkPassword(stored, clip(typed));
 }
 
 void forgetReplacedOverviewPassword(Session& s, std::string_view before, std::string_view after)
 {
     if (clip(before) != clip(after) && SecretStore::isMarker(before))
-        companySecrets(s).forget(before);
+        forgetSecret(s, clip(before));
+}
+
+void forgetUnsavedOverviewPassword(Session& s, std::string_view marker)
+{
+    if (SecretStore::isMarker(marker) && !storedPassword(s, clip(marker)))
+        forgetSecret(s, clip(marker));
 }
 
 void EditOVPassword(Session& s)

@@ -76,6 +76,8 @@ std::string ProtectOverviewPassword(Session& s, std::string_view typed);
 bool VerifyOverviewPassword(Session& s, std::string_view typed, std::string_view stored);
 // After the employee is saved: the hash a replaced or removed password left behind is dropped.
 void forgetReplacedOverviewPassword(Session& s, std::string_view before, std::string_view after);
+// The hash of a password set in a form and never saved (no stored employee names its marker) is dropped.
+void forgetUnsavedOverviewPassword(Session& s, std::string_view marker);
 void EditOVPassword(Session& s);
 
 void registerEmployeeAuditExports(ExportTable& table);

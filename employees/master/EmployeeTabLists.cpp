@@ -2,6 +2,7 @@
 // history. Each opens the row's form by name through the procedure table, and rows added while the
 // employee itself is being added go again if the form is abandoned.
 #include <algorithm>
+#include <optional>
 
 #include "core/library/Library.h"
 #include "employees/master/Employees.h"
@@ -34,6 +35,50 @@
 namespace tespr {
 
 namespace {
+
+// The W-2 view's own boxes that it changed, put onto the year's row as stored now, in one transaction: a
+// change another clerk made meanwhile to the row's figures stays.
+int writeBackW2Boxes(Session& s, const PRPRIOR& before, const PRPRIOR& after)
+{
+    Transaction t(*s.database());
+    if (const int rc = begin<PRPRIOR>(s, t); rc != err::None)
+        return rc;
+    Alias<PRPRIOR> row(s);
+    row.RECORDID = after.RECORDID;
+    if (const int rc = get(row, PRP::KEYRECORDID); rc != err::None)
+        return rc;
+    bool changed = false;
+    auto take = [&](auto field) {
+        if (!(after.*field == before.*field)) {
+            row.*field = after.*field;
+            changed = true;
+        }
+    };
+    take(&PRPRIOR::W28);
+    take(&PRPRIOR::W210);
+    take(&PRPRIOR::W211);
+    take(&PRPRIOR::W212aCode);
+    take(&PRPRIOR::W212AAMOUNT);
+    take(&PRPRIOR::W212bCode);
+    take(&PRPRIOR::W212BAMOUNT);
+    take(&PRPRIOR::W212cCode);
+    take(&PRPRIOR::W212CAMOUNT);
+    take(&PRPRIOR::W212dCode);
+    take(&PRPRIOR::W212DAMOUNT);
+    take(&PRPRIOR::W214Desc);
+    take(&PRPRIOR::W214Amount);
+    take(&PRPRIOR::W214bDesc);
+    take(&PRPRIOR::W214BAMOUNT);
+    take(&PRPRIOR::W214cDesc);
+    take(&PRPRIOR::W214CAMOUNT);
+    take(&PRPRIOR::W214dDesc);
+    take(&PRPRIOR::W214DAMOUNT);
+    if (!changed)
+        return err::None;
+    if (const int rc = put(row); rc != err::None)
+        return rc;
+    return t.commit();
+}
 
 // "Add", "Change" and "Delete" under the form's names for them ("?INSERT:5", ...); `suffix` blank gives
 // the plain "?INSERT".
@@ -252,7 +297,7 @@ static void buildFringeList(EmployeeForm& f)
             PRF.FRINGEID = (*ids)[*row];
         employeeModule(s).FringeID = static_cast<std::uint8_t>((*ids)[*row]);
         callProcedure(s, "VIEWPRPRIORF@F");
-    });
+    }).showsOnly();
 }
 
 void buildDeductionsList(EmployeeForm& f)
@@ -363,26 +408,23 @@ void buildFederalYears(EmployeeForm& f)
         return Proceed;
     });
 
-    // The W-2 view edits the highlighted year's stored boxes in the buffer; the row is written back only
-    // when the view changed it, so a look leaves the file untouched.
+    // The W-2 view edits the highlighted year's stored boxes in the buffer; the boxes it changed are written
+    // back (a look leaves the file untouched). A form opened to view opens it to view, and writes nothing.
     f.w.button("?FEDW2BUTTON", "Preview W2", [&f, &s, &PRP, &years] {
-        std::string before;
+        std::optional<PRPRIOR> before;
         if (auto id = years.list().selectedRow(); id && years.list().source().load(*id))
-            before = toImage(PRP);
-        f.w.run(tableProcedure("UPDATEPRPRIORW2@F"), NoRequest);
-        if (before.empty() || toImage(PRP) == before)
+            before = PRP;
+        if (f.request == ViewRecord) {
+            s.GLOBALREQUEST = ViewRecord;
+            tableProcedure("UPDATEPRPRIORW2@F")(s);
             return;
-        // The view may have read other rows of the file: the row is found again by its number.
-        Alias<PRPRIOR> row(s);
-        row.RECORDID = PRP.RECORDID;
-        int rc = get(row, PRP::KEYRECORDID);
-        if (rc == err::None) {
-            static_cast<PRPRIOR&>(row) = PRP;
-            rc = put(row);
         }
-        if (rc != err::None)
-            message(s, errorText(s) + " Saving PPRPrior", "", Icon::Exclamation);
-    });
+        f.w.run(tableProcedure("UPDATEPRPRIORW2@F"), NoRequest);
+        if (!before)
+            return;
+        if (const int rc = writeBackW2Boxes(s, *before, PRP); rc != err::None)
+            message(s, err::text(rc) + " Saving PPRPrior", "", Icon::Exclamation);
+    }).showsOnly();
 }
 
 void buildDocumentsList(EmployeeForm& f)

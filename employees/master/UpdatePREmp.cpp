@@ -10,6 +10,7 @@
 #include "platform/data/Session.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
+#include "platform/secrets/Secrets.h"
 #include "platform/window/CodeLookup.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/DetailList.h"
@@ -104,10 +105,19 @@ public:
         Alias<PREMP> row(s_);
         if (const int rc = reget(On<PREMP>(row), *id); rc != err::None)
             return rc == err::RecordNotFound ? err::None : rc;
-        const bool untouched = toImage(static_cast<const PREMP&>(row)) == watched_;
+        // A new employee's reserved row is the form's own; a changed one is, while as the change began.
+        const bool untouched = watched_.empty() || toImage(static_cast<const PREMP&>(row)) == watched_;
         row.YTDSUTA = sum;
         if (const int rc = put(row); rc != err::None)
             return rc;
+        if (untouched) {
+            // The form's buffer takes the row's new version, keeping what is being edited in it.
+            const PREMP editing = PRE_;
+            const int rc = reget(On<PREMP>(s_), *id);
+            PRE_ = editing;
+            if (rc != err::None)
+                return rc;
+        }
         if (const int rc = t.commit(); rc != err::None)
             return rc;
         if (untouched)
@@ -376,7 +386,6 @@ void UpdatePREmp(Session& s)
     auto& USD = s.buffer<USERDEF>();
     auto& module = employeeModule(s);
     const auto& settings = employeeSettings(s);
-    const int request = s.GLOBALREQUEST;
 
     // The company record and the user's rights.
     auto& SYS = s.buffer<SYSTEMS>();
@@ -386,10 +395,14 @@ void UpdatePREmp(Session& s)
     Alias<USERFILE> user(s);
     user.USERID = s.USERID;
     const bool userFound = get(user, USR::KEYUSERID) == err::None;
-    if (!mayChangeEmployee(s, request, request == InsertRecord)) {
+    if (!mayChangeEmployee(s, s.GLOBALREQUEST, s.GLOBALREQUEST == InsertRecord)) {
         s.GLOBALRESPONSE = RequestCancelled;
         return;
     }
+    // A clerk without the employee right only ever views, whatever else the caller asked for.
+    if (!userFound || user.EditEmployees == 0)
+        s.GLOBALREQUEST = ViewRecord;
+    const int request = s.GLOBALREQUEST;
 
     EmployeeWindow w(s, "UpdatePREmp", "Update the PREmployee File");
     EmployeeRecord record(s, PRE);
@@ -522,8 +535,17 @@ void UpdatePREmp(Session& s)
     group(*f.tabs[1], "Job Manager Status", "?MANAGERGROUP").hide();
     w.check("?PRE:PROJECTMANAGER", settings.PROJECTMANAGERTITLE, PRE.ProjectManager);
     w.check("?PRE:SUPERINTENDENT", settings.SUPERINTENDENTTITLE, PRE.Superintendent);
-    w.button("?PASSWORDBUTTON", "Overview Password", [&w] {
+    w.button("?PASSWORDBUTTON", "Overview Password", [&w, &s, &PRE] {
+        const std::string before = clip(PRE.Password.view());
         w.run(EditOVPassword, NoRequest);
+        const std::string after = clip(PRE.Password.view());
+        if (after == before)
+            return;
+        // The secret of a password set earlier in this form and never saved goes at once; the stored one
+        // goes with the save that replaces it. A new one goes again when the form ends without OK.
+        forgetUnsavedOverviewPassword(s, before);
+        if (SecretStore::isMarker(after))
+            w.whenAbandoned([&s, after] { forgetUnsavedOverviewPassword(s, after); });
     });
     group(*f.tabs[1], "Photograph");
     w.image("?IMAGE1", "").move({325, 49, 134, 156});
@@ -710,6 +732,10 @@ void UpdatePREmp(Session& s)
     w.button("?OK", "&OK");
     w.button("?Cancel", "&Cancel");
     w.button("?HELP", "&Help", [&f] { showTabHelp(f); });
+    // What only shows, prints or pages stays live in a form opened to view; every other button is off then.
+    for (auto use : {"?MAPADDRESS", "?PRINTNOTES", "?PRINTDEPENDENTS", "?PRINTHISTORY", "?SENDTO", "?SENDTO:DOCUMENTS",
+                     "?SENDTO:2", "?SENDTO:3", "?SENDTO:4", "?BACK", "?NEXT", "?HELP"})
+        win.control(use).showsOnly();
 
     w.remembers({"?PRE:ADDRESS1", "?PRE:ADDRESS2", "?PRE:BILLINGCRAFTCODE", "?PRE:CERTIFIED", "?PRE:CITY",
                  "?PRE:COUNTRY", "?PRE:DEFAULTACCOUNT", "?PRE:DEFAULTCOSTCODE", "?PRE:DEFAULTJOB",

@@ -81,7 +81,16 @@ void UpdatePREmployeeLocalTax(Session& s)
     DetailList yearList(w, PRPL, PRPL::KEYEMPLOYEELOCALITYYEAR,
                         {.name = "Years",
                          .keys = {parentKey(PRPL.EmployeeID, PREL.EmployeeID), parentKey(PRPL.LocalityID, PREL.LocalityID)},
-                         .form = tableProcedure("UPDATEPRPRIORL@F"),
+                         // The year's form names and keys its row by the locality in the PRLO buffer.
+                         .form = [&PRLO, &PREL, yearForm = tableProcedure("UPDATEPRPRIORL@F")](Session& s) {
+                             Alias<PRLOCAL> l(s);
+                             l.LocalID = PREL.LocalityID;
+                             if (get(l, PRLO::KEYLOCALID) == err::None)
+                                 PRLO = l;
+                             else
+                                 PRLO.LocalID = PREL.LocalityID;
+                             yearForm(s);
+                         },
                          .buttons = {{"Insert", "?AddYear", "&Add New Year"}, {"Change", "?EditYear", "&Edit Values"}},
                          .withParent = false},
                         {{"Earnings Year", PRPL.EarningsYear, "@n_4"}});

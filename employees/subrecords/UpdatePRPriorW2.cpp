@@ -1,6 +1,6 @@
 // The employee's Form W-2 for one earnings year, worked out from the year's stored figures when the window
-// opens. Only boxes 8, 10, 11, the stored box 12 entries, box 13 and box 14 are edited; they stay in the
-// PRP and PRE buffers for the employee form to save. Box 12 has four slots: when more entries exist, the
+// opens. Only boxes 8, 10, 11, the stored box 12 entries, box 13 and box 14 are edited (none when it is opened
+// to view); they stay in the PRP and PRE buffers for the employee form to save. Box 12 has four slots: when more entries exist, the
 // stored ones keep a slot (they are written back from the slots) and the computed ones left over are listed
 // beside the form, with a warning.
 #include <algorithm>
@@ -201,6 +201,7 @@ void UpdatePRPriorW2(Session& s)
     using namespace w2_view;
     auto& PRE = s.buffer<PREMP>();
     auto& PRP = s.buffer<PRPRIOR>();
+    const bool viewing = s.GLOBALREQUEST == ViewRecord;
 
     Alias<SYSTEMS> company(s);
     clear(company);
@@ -455,6 +456,9 @@ void UpdatePRPriorW2(Session& s)
         rememberEntries(s, win, remembered);
         w.close(RequestCompleted);
     }).withTip("Accept data and close the window");
+    // Opened to view: every box only shows.
+    if (viewing)
+        win.makeReadOnly();
     if (!fig.surplus.empty())
         w.after(EventKind::OpenWindow, {}, [&](const UiEvent&) {
             std::string leftOver;

@@ -149,7 +149,8 @@ RateTabs addRateTabs(FormWindow& w, Control& sheet, StateLists& lists, PRSTATE& 
     w.option("?PRS:WCBase", "Calculation Method", PRS.WCBase,
              {{"Apply Rate to Total Gross Wage", "0"}, {"Apply Rate to Total Hours X Regular Rate", "1"},
               {"Apply Rate to Regular Hours X Regular Rate", "2"}, {"Base Workers Comp on an Amount per Hour", "3"}});
-    w.button("?AddWC", "Update Additional Hourly Workers Comp", [&w] { callFor(w, UpdatePRStateAddWC); });
+    // Opened to view with the state, it only shows the additional rates.
+    w.button("?AddWC", "Update Additional Hourly Workers Comp", [&w] { callFor(w, UpdatePRStateAddWC); }).showsOnly();
     w.group("Rates");
     auto& wc = s.buffer<PRSTWC>();
     auto& wcList = lists.add(std::make_unique<DetailList>(

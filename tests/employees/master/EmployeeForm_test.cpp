@@ -1,10 +1,16 @@
 // The employee form's window: a new employee's defaults, the display name and caption, rights, the
-// wizard past hidden tabs, the Canadian layout, and the refusal repeated when the focus moves on.
+// wizard past hidden tabs, the Canadian layout, the refusal repeated when the focus moves on, and the
+// Overview password's secret undone with a form that ends without OK.
 #include "tests/employees/master/EmployeeFormTest.h"
+
+#include <signal.h>
+
+#include "tests/support/ChildProcess.h"
 
 #include "employees/master/EmployeeForm.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
+#include "platform/secrets/Secrets.h"
 #include "platform/window/FieldCase.h"
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/GLFISCAL.h"
@@ -111,6 +117,96 @@ TEST_F(EmployeeFormWindow, TheW4AndPasswordDialogsFillTheEmployeeSaved)
     EXPECT_EQ(e->TaxTable, 1);                      // the federal Married table
     EXPECT_TRUE(VerifyOverviewPassword(s, "Ruby7", e->Password.view()));
     EXPECT_NE(e->Password, "Ruby7");
+}
+
+TEST_F(EmployeeFormWindow, APasswordSetInAFormThatEndsWithoutOkLeavesNoSecretBehind)
+{
+    const std::string old = ProtectOverviewPassword(s, "Old1");
+    c.add(PREMP{.EmployeeID = 4, .FirstName = "Joe", .LastName = "Ray", .FullName = "Joe Ray", .Password = old,
+                .PayPeriods = Decimal(26)});
+    std::vector<std::string> kept;
+    auto marker = [&](Window&) { kept.push_back(clip(s.buffer<PREMP>().Password.view())); };
+    // Set twice, then the form is cancelled.
+    load(4);
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Personal")
+        .press("?PASSWORDBUTTON")
+        .check(marker)
+        .press("?PASSWORDBUTTON")
+        .check(marker)
+        .press("?Cancel");
+    ui.on("EditOVPassword").type("?CURRENTPASSWORD", "Old1").type("?NEWPASSWORD", "Ruby7").press("OK");
+    ui.on("EditOVPassword").type("?CURRENTPASSWORD", "Ruby7").type("?NEWPASSWORD", "Jade8").press("OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCancelled);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_FALSE(companySecrets(s).checkPassword(kept[0], "Ruby7")) << "no row left in the store";
+    EXPECT_FALSE(companySecrets(s).checkPassword(kept[1], "Jade8"));
+    EXPECT_EQ(employee(4)->Password.str(), old);
+    EXPECT_TRUE(companySecrets(s).checkPassword(old, "Old1"));
+
+    // Changed twice and saved: only the password saved is left.
+    load(4);
+    kept.clear();
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Personal")
+        .press("?PASSWORDBUTTON")
+        .check(marker)
+        .press("?PASSWORDBUTTON")
+        .check(marker)
+        .press("?OK");
+    ui.on("EditOVPassword").type("?CURRENTPASSWORD", "Old1").type("?NEWPASSWORD", "Ruby7").press("OK");
+    ui.on("EditOVPassword").type("?CURRENTPASSWORD", "Ruby7").type("?NEWPASSWORD", "Jade8").press("OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_FALSE(companySecrets(s).checkPassword(kept[0], "Ruby7"));
+    EXPECT_FALSE(companySecrets(s).checkPassword(old, "Old1"));
+    EXPECT_EQ(clip(employee(4)->Password.view()), kept[1]);
+    TestCompany other(c.folder(), false);
+    EXPECT_TRUE(VerifyOverviewPassword(other.session(), "Jade8", employee(4)->Password.view()));
+}
+
+TEST_F(EmployeeFormWindow, ASecretLeftByAKilledClerkOpensNothing)
+{
+    c.add(PREMP{.EmployeeID = 4, .FirstName = "Joe", .LastName = "Ray", .FullName = "Joe Ray"});
+    testing::Channel ch;
+    const pid_t pid = testing::startChild([&] {
+        TestCompany clerk(c.folder(), false);
+        Session& cs = clerk.session();
+        ScriptUi cui;
+        cs.setUi(cui);
+        cs.USERID = "JQ";
+        cs.buffer<PREMP>().EmployeeID = 4;
+        if (get(cs, PRE::KEYEMPLOYEEID) != err::None)
+            ::_exit(10);
+        cui.on("UpdatePREmp")
+            .choose("?CURRENTTAB", "&Personal")
+            .press("?PASSWORDBUTTON")
+            .check([&](Window&) {
+                // The password is kept in the store, its form still open: then the clerk's process dies.
+                for (char m : cs.buffer<PREMP>().Password.str())
+                    testing::Channel::send(ch.toParent[1], m);
+                testing::Channel::receive(ch.toChild[0], 60000);
+                ::_exit(0);
+            });
+        cui.on("EditOVPassword").type("?NEWPASSWORD", "Ruby7").press("OK");
+        cs.GLOBALREQUEST = ChangeRecord;
+        UpdatePREmp(cs);
+        ::_exit(1);
+    });
+    ASSERT_GE(pid, 0);
+    std::string orphan;
+    while (orphan.size() < SecretStore::markerWidth)
+        if (char m = testing::Channel::receive(ch.toParent[0]))
+            orphan += m;
+        else
+            break;
+    ::kill(pid, SIGKILL);
+    ASSERT_EQ(testing::waitChild(pid), -SIGKILL);
+    ASSERT_TRUE(SecretStore::isMarker(orphan));
+    EXPECT_EQ(employee(4)->Password, "");
+    EXPECT_FALSE(VerifyOverviewPassword(s, "Ruby7", orphan)) << "no stored row names it";
+    TestCompany fresh(c.folder(), false);
+    EXPECT_FALSE(VerifyOverviewPassword(fresh.session(), "Ruby7", orphan));
 }
 
 TEST_F(EmployeeFormWindow, DisplayNameIsBuiltFromTheNamePartsAndNamesTheCaption)

@@ -50,12 +50,22 @@ struct EmployeeList : ::testing::Test {
                   .FullName = "Annie Brown", .Status = 0, .SSN = 987650001, .DirectDeposit = 1});
         employee({.EmployeeID = 9, .FirstName = "Carl", .LastName = "Young", .FullName = "Carl Young", .Status = 0,
                   .TerminationDate = terminated});
-        overrideProcedure(s, "UPDATEPREMP@F", [this](Session& ss, const std::vector<ExportValue>&) {
-            forms.push_back(ss.GLOBALREQUEST);
-            dupsSeen = ss.slot<EmployeeDupQueue>().rows.size();
-            ss.GLOBALRESPONSE = RequestCancelled;
-            return ExportValue{};
-        });
+        static const bool registered = [] {
+            registerEmployeeExports(ExportTable::instance());
+            return true;
+        }();
+        (void)registered;
+    }
+    // The employee form opened by the list, as it opens (its caption tells the request), then cancelled.
+    void expectForm(std::string caption)
+    {
+        ui.on("UpdatePREmp")
+            .check([this, caption](Window& w) {
+                EXPECT_EQ(w.caption, caption);
+                forms.push_back(w.caption);
+                dupsSeen = s.slot<EmployeeDupQueue>().rows.size();
+            })
+            .press("?Cancel");
     }
     void employee(PREMP e) { c.add(e); }
     static Rows names(Window& w)
@@ -85,7 +95,7 @@ struct EmployeeList : ::testing::Test {
     TestCompany c;
     Session& s = c.session();
     ScriptUi ui;
-    std::vector<int> forms;
+    std::vector<std::string> forms;   // the employee forms opened, by caption
     std::size_t dupsSeen = 0;
 };
 
@@ -180,8 +190,9 @@ TEST_F(EmployeeList, RightsAndExecutiveRecordsRefuseChanges)
     // With EXECPR the change opens the form.
     userRights(s).EXECPR = 1;
     ui.on("BrowsePREmp").pick("Boss,").press("&Change").press("Close");
+    expectForm("Changing an Employee  (Big Boss)");
     run();
-    EXPECT_EQ(forms, (std::vector<int>{ChangeRecord}));
+    EXPECT_EQ(forms.size(), 1u);
 
     // Without the employee right nothing changes, but searching still works.
     Alias<USERFILE> USR(s);
@@ -331,8 +342,9 @@ TEST_F(EmployeeList, AddClearsAStrayRowAndFillsTheDuplicateList)
 {
     employee({.EmployeeID = 0, .LastName = "Stray", .FullName = "Stray", .Status = 1});
     ui.on("BrowsePREmp").press("&Add").press("Close");
+    expectForm("Adding an Employee  (New)");
     run();
-    EXPECT_EQ(forms, (std::vector<int>{InsertRecord}));
+    EXPECT_EQ(forms.size(), 1u);
     EXPECT_FALSE(exists(0));
     EXPECT_EQ(dupsSeen, 3u);
     // Emptied again when the list closes.

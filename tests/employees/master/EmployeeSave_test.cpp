@@ -260,10 +260,11 @@ TEST_F(EmployeeSave, ARowChangedByAnotherUserRollsBackTheContact)
     load(7);
     const std::string before = everything();
     std::string afterOther;
+    TestCompany otherClerk(c.folder(), false);
     ui.on("UpdatePREmp")
         .type("?PRE:CITY", "Clovis")
         .call([&] {
-            Alias<PREMP> other(s);
+            Alias<PREMP> other(otherClerk.session());
             other.EmployeeID = 7;
             ASSERT_EQ(get(other, PRE::KEYEMPLOYEEID), err::None);
             other.Phone = "555-0100";

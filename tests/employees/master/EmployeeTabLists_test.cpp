@@ -1,9 +1,10 @@
 // The employee form's lists of the employee's own rows: each shows only this employee's rows, opens the
 // row's form by name with the row (or a new one keyed to the employee) in the buffer, refuses to delete the
-// change log's own history entries, sends its rows under the employee's title, only shows in a view, and
-// takes back what an abandoned new employee added.
+// change log's own history entries, writes back only the W-2 boxes the view changed, sends its rows under
+// the employee's title, only shows in a view, and takes back what an abandoned new employee added.
 #include "tests/employees/master/EmployeeFormTest.h"
 
+#include "platform/data/Database.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMPD.h"
@@ -167,7 +168,11 @@ TEST_F(EmployeeTabLists, TheChangeLogsOwnHistoryEntriesAreNotDeleted)
     load(4);
     overrideProcedure(s, "UpdatePREmpHst", [](Session& s, const std::vector<ExportValue>&) {
         EXPECT_EQ(s.GLOBALREQUEST, DeleteRecord);
+        // As the history form's own window does: its delete is its work, kept as it completes.
+        Database& db = *s.database();
+        const auto form = db.openScope(Database::ScopeKind::Pending);
         s.GLOBALRESPONSE = del(On<PREMPHST>(s)) == err::None ? RequestCompleted : RequestCancelled;
+        EXPECT_EQ(db.keepScope(form), err::None);
         return ExportValue{};
     });
     ui.on("UpdatePREmp")
@@ -184,30 +189,33 @@ TEST_F(EmployeeTabLists, TheChangeLogsOwnHistoryEntriesAreNotDeleted)
     EXPECT_EQ(history(5), (std::vector<std::string>{"Other review"}));
 }
 
-TEST_F(EmployeeTabLists, TheW2ViewsYearIsWrittenBackOnlyWhenTheViewChangedIt)
+TEST_F(EmployeeTabLists, TheW2ViewWritesBackOnlyTheBoxesItChangedAndKeepsAnotherClerksChange)
 {
     c.add(PRPRIOR{.EmployeeID = 4, .EarningsYear = 2024});
     c.add(PRPRIOR{.EmployeeID = 4, .EarningsYear = 2025});
     c.add(PRPRIOR{.EmployeeID = 5, .EarningsYear = 2025});
-    auto stored = [this](UShort year) {
-        for (auto& r : walk<PRPRIOR>(s, PRP::KEYRECORDID))
-            if (r.EmployeeID == 4 && r.EarningsYear == year)
-                return r.YTDRegHoursUser;
-        return Dec<15, 2>();
+    TestCompany other(c.folder(), false);
+    auto stored = [](Session& on, UShort year) {
+        Alias<PRPRIOR> a(on);
+        a.EmployeeID = 4;
+        a.EarningsYear = year;
+        EXPECT_EQ(get(a, PRP::KEYEMPLOYEEYEAR), err::None);
+        return static_cast<PRPRIOR&>(a);
     };
     int opened = 0;
-    overrideProcedure(s, "UPDATEPRPRIORW2@F", [&opened](Session& s, const std::vector<ExportValue>&) {
+    overrideProcedure(s, "UPDATEPRPRIORW2@F", [&](Session& s, const std::vector<ExportValue>&) {
         auto& PRP = s.buffer<PRPRIOR>();
         EXPECT_EQ(PRP.EarningsYear, 2025);
-        if (++opened == 1) {
-            // Only looked at; meanwhile someone else changes the row.
-            Alias<PRPRIOR> other(s);
-            other.RECORDID = PRP.RECORDID;
-            EXPECT_EQ(get(other, PRP::KEYRECORDID), err::None);
-            other.YTDRegHoursUser = Decimal(7);
-            EXPECT_EQ(put(other), err::None);
-        } else {
-            PRP.YTDRegHoursUser = Decimal(40);
+        // Another clerk changes the year's hours while the view is open.
+        Alias<PRPRIOR> row(other.session());
+        row.EmployeeID = 4;
+        row.EarningsYear = 2025;
+        EXPECT_EQ(get(row, PRP::KEYEMPLOYEEYEAR), err::None);
+        row.YTDRegHoursUser = Decimal(++opened == 1 ? 7 : 8);
+        EXPECT_EQ(put(row), err::None);
+        if (opened == 2) {   // boxes of the form edited
+            PRP.W28 = Decimal(40);
+            PRP.W214Desc = "Union dues";
         }
         return ExportValue{};
     });
@@ -217,13 +225,25 @@ TEST_F(EmployeeTabLists, TheW2ViewsYearIsWrittenBackOnlyWhenTheViewChangedIt)
         .check([](Window& w) { EXPECT_EQ(column(w, "?PRPRIORLIST"), (Lines{"2024", "2025"})); })
         .send(row("?PRPRIORLIST", 2))
         .press("?FEDW2BUTTON")
-        .check([&](Window&) { EXPECT_EQ(stored(2025), Decimal(7)); })
+        .check([&](Window&) {
+            // Only looked at: the row stays as the other clerk left it.
+            EXPECT_EQ(stored(s, 2025).YTDRegHoursUser, Decimal(7));
+            EXPECT_EQ(stored(s, 2025).W28, Decimal(0));
+        })
         .press("?FEDW2BUTTON")
-        .check([&](Window&) { EXPECT_EQ(stored(2025), Decimal(40)); })
-        .press("?Cancel");
-    run(ChangeRecord);
+        .check([&](Window&) {
+            const PRPRIOR r = stored(s, 2025);
+            EXPECT_EQ(r.W28, Decimal(40));
+            EXPECT_EQ(r.W214Desc, "Union dues");
+            EXPECT_EQ(r.YTDRegHoursUser, Decimal(8)) << "the other clerk's change is kept";
+        })
+        .press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(opened, 2);
-    EXPECT_EQ(stored(2024), Decimal(0));
+    EXPECT_EQ(stored(s, 2025).W28, Decimal(40));
+    EXPECT_EQ(stored(s, 2025).YTDRegHoursUser, Decimal(8));
+    EXPECT_EQ(stored(s, 2024).W28, Decimal(0));
 }
 
 TEST_F(EmployeeTabLists, SendToTitlesNameTheEmployee)

@@ -92,13 +92,15 @@ TEST_F(EmployeeLocalTax, ChangedRowKeepsItsLocalityAndShowsItsYears)
     PREL.EmployeeID = 7;
     PREL.LocalityID = "NWK";
     ASSERT_EQ(get(s, PREL::KEYEMPLOYEELOCALITY), err::None);
-    std::vector<int> requests;
-    fake("UPDATEPRPRIORL@F", [&](Session& s) {
-        requests.push_back(s.GLOBALREQUEST);
-        EXPECT_EQ(s.buffer<PRPRIORL>().LocalityID, "NWK");
-        EXPECT_EQ(s.buffer<PREMPL>().LocalityID, "NWK");
-        s.GLOBALRESPONSE = RequestCancelled;
-    });
+    // The year's own form, on the locality's highlighted year to change it and on a new year to add one.
+    for (const char* caption : {"Changing Local Values", "Adding Prior Years Information"})
+        ui.on("UpdatePRPriorL")
+            .check([this, caption](Window& w) {
+                EXPECT_EQ(w.caption, caption);
+                EXPECT_EQ(s.buffer<PRPRIORL>().LocalityID, "NWK");
+                EXPECT_EQ(s.buffer<PREMPL>().LocalityID, "NWK");
+            })
+            .press("Cancel");
     auto cell = [](Window& w, const char* list, std::size_t row, std::size_t column) {
         const std::string& text = w.control(list).rows.at(row - 1).at(column - 1).text;
         const auto start = text.find_first_not_of(' ');
@@ -125,7 +127,6 @@ TEST_F(EmployeeLocalTax, ChangedRowKeepsItsLocalityAndShowsItsYears)
         .type("?PREL:AdditionalLocal", "3")
         .press("?OK");
     EXPECT_EQ(run(UpdatePREmployeeLocalTax, ChangeRecord), RequestCompleted);
-    EXPECT_EQ(requests, (std::vector<int>{ChangeRecord, InsertRecord}));
     EXPECT_EQ(stored("NWK")->AdditionalLocal, Decimal(3));
 
     ui.on("UpdatePREmployeeLocalTax")
@@ -136,7 +137,6 @@ TEST_F(EmployeeLocalTax, ChangedRowKeepsItsLocalityAndShowsItsYears)
         })
         .press("?OK");
     EXPECT_EQ(run(UpdatePREmployeeLocalTax, ViewRecord), RequestCancelled);
-    EXPECT_EQ(requests.size(), 2u);
 }
 
 // The picker itself lists only the localities of the states it was handed, once.

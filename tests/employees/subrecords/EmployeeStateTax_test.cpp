@@ -265,13 +265,22 @@ TEST_F(EmployeeStateTax, YearsShowTheirFiguresAndTheMonthOnlyForTheCurrentYear)
         const auto start = text.find_first_not_of(' ');
         return start == std::string::npos ? std::string() : std::string(clipView(text.substr(start)));
     };
-    std::vector<std::pair<int, int>> opened;   // request, year
-    fake("UPDATEPRPRIORS@F", [&](Session& s) {
-        opened.emplace_back(s.GLOBALREQUEST, s.buffer<PRPRIORS>().EarningsYear);
-        EXPECT_EQ(s.buffer<PRPRIORS>().StateID, "CA");
-        EXPECT_EQ(s.buffer<PRPRIORS>().EmployeeID, 7);
-        s.GLOBALRESPONSE = RequestCancelled;
-    });
+    // The year's own form: on the highlighted year to change it, on a new year of the state to add one.
+    ui.on("UpdatePRPriorS")
+        .check([this](Window& w) {
+            EXPECT_EQ(w.caption, "Changing State Values");
+            EXPECT_EQ(s.buffer<PRPRIORS>().EarningsYear, 2025);
+            EXPECT_EQ(s.buffer<PRPRIORS>().StateID, "CA");
+            EXPECT_EQ(s.buffer<PRPRIORS>().EmployeeID, 7);
+        })
+        .press("Cancel");
+    ui.on("UpdatePRPriorS")
+        .check([this](Window& w) {
+            EXPECT_EQ(w.caption, "Record Will Be Added");
+            EXPECT_EQ(s.buffer<PRPRIORS>().StateID, "CA");
+            EXPECT_EQ(s.buffer<PRPRIORS>().EmployeeID, 7);
+        })
+        .press("Cancel");
     ui.on("UpdatePREmployeeStateTax")
         .check([&](Window& w) {
             ASSERT_EQ(w.control("?Years").rows.size(), 2u);
@@ -293,9 +302,6 @@ TEST_F(EmployeeStateTax, YearsShowTheirFiguresAndTheMonthOnlyForTheCurrentYear)
         .press("?AddYear")
         .press("?Cancel");
     EXPECT_EQ(run(UpdatePREmployeeStateTax, ChangeRecord), RequestCancelled);
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], std::make_pair(int(ChangeRecord), 2025));
-    EXPECT_EQ(opened[1].first, InsertRecord);
 }
 
 // A Canadian company keeps no tax table here and enters the province's total exempt amount.

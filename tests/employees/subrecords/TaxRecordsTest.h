@@ -25,6 +25,7 @@ struct TaxRecordsTest : ::testing::Test {
         static const bool registered = [] {
             registerTaxTableExports(ExportTable::instance());
             registerTaxRecordExports(ExportTable::instance());
+            registerPriorFigureExports(ExportTable::instance());
             return true;
         }();
         (void)registered;

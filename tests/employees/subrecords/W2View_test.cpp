@@ -1,5 +1,6 @@
 // The W-2 view: boxes 1, 3, 5 and 12 worked out from the year's figures, the caps, the box 14 lines the
-// view writes itself, and box 12 never losing a stored entry when more than four entries exist.
+// view writes itself, box 12 never losing a stored entry when more than four entries exist, and a view that
+// only shows.
 #include "tests/employees/subrecords/PriorFigureTest.h"
 
 #include <filesystem>
@@ -306,6 +307,25 @@ TEST_F(W2ViewTest, ShowsTheEmployerTheEmployeeAndTheStateAndLocalRows)
         EXPECT_EQ(locals.rows[0][2].text, "SF");
     }).press("&Close");
     run();
+}
+
+TEST_F(W2ViewTest, OpenedToViewEveryBoxOnlyShows)
+{
+    PRP.W28 = Decimal(5);
+    ui.on("UpdatePRPriorW2")
+        .check([](Window& w) {
+            for (auto use : {"?PRP:W28", "?PRP:W210", "?PRP:W211", "?PRP:W212aCode", "?PRP:W212AAMOUNT", "?PRP:W214Desc",
+                             "?PRP:W214Amount", "?PRE:W213a", "?LOC:INCLUDE125"})
+                EXPECT_FALSE(w.control(use).editable()) << use;
+            EXPECT_FALSE(w.control("?Close").disabled);
+        })
+        .send(UiEvent{.kind = EventKind::Accepted, .control = "?PRP:W28", .text = "99"})
+        .press("&Close");
+    s.GLOBALREQUEST = ViewRecord;
+    UpdatePRPriorW2(s);
+    ui.done();
+    EXPECT_EQ(ui.refusals.size(), 1u);
+    EXPECT_EQ(PRP.W28, Decimal(5));
 }
 
 // The form is our own drawing: every box drawn with its caption, and each field put inside its box.

@@ -2,8 +2,13 @@
 // what becomes of a package's items.
 #include "tests/setup/company/PayTypesTest.h"
 
+#include <signal.h>
+
+#include "tests/support/ChildProcess.h"
+
 #include "core/library/Library.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PROTHER.h"
 #include "suite/tesdata/PRPAYITM.h"
@@ -156,21 +161,32 @@ TEST_F(PayPackages, UnknownJobOpensThePickerAndItsCancelKeepsTheFocus)
 
 TEST_F(PayPackages, CostCodeGoesThroughTheDistributionPickerAndBack)
 {
-    std::vector<std::string> asked;
-    overrideProcedure(s, "OfficeLookupPR", [&asked](Session&, const std::vector<ExportValue>& args) -> ExportValue {
-        asked.push_back(std::get<std::string>(args.at(0)) + ":" + std::get<std::string>(args.at(1)));
-        return std::string("01-200 1234567M");      // longer than the field: cut to 14
-    });
+    s.COSTCODELEN = 6;
+    c.add(JCCODE{.COSTCODE = "01-100", .DESCRIPTION = "Site work"});
+    c.add(JCCODE{.COSTCODE = "01-200", .DESCRIPTION = "Concrete"});
     c.add(PRPAYITM{.RECORDID = 1, .PAYPAKID = 1, .DETAILTYPE = "Job", .CostCode = "01-100L"});
     loadItem(1);
     ui.on("UpdatePRPayItm")
         .focus("?PRPI:CostCode")
         .key(Key::F2)
         .expectFocus("?PRPI:CostCode")
+        .key(Key::F2)
         .press("&OK");
+    // Only a cost code is offered, on the item's own; the pick comes back with its cost type.
+    ui.on("OfficeLookupPR")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?DistributionType").value.get(), "J");
+            EXPECT_TRUE(w.control("?DistributionType:G").hidden);
+            auto& codes = w.control("?CostCodeList");
+            EXPECT_EQ(codes.rows.at(std::size_t(codes.selected - 1))[0].text, "01-100");
+            EXPECT_EQ(w.control("?CostType").value.get(), "L");
+        })
+        .pick("Concrete")
+        .choose("?CostType", "M")
+        .press("OK");
+    ui.on("OfficeLookupPR").pick("Site work").press("Cancel");   // a cancel leaves it as it was
     run(UpdatePRPayItm, ChangeRecord);
-    EXPECT_EQ(asked, (Lines{"p:01-100L"}));
-    EXPECT_EQ(item(1).CostCode, "01-200 1234567");
+    EXPECT_EQ(item(1).CostCode, "01-200M");
 }
 
 TEST_F(PayPackages, WithoutJobCostOnlyTheAccountShows)
@@ -208,6 +224,60 @@ TEST_F(PayPackages, ItemsGoWithTheirPackageOrItsCancelledAdd)
     EXPECT_EQ(c.count<PRPAYPAK>(), 0);
     EXPECT_EQ(c.count<PRPAYITM>(), 0);
     EXPECT_TRUE(log().empty());
+}
+
+TEST_F(PayPackages, AKilledClerksNewPackageLeavesNoItemsForTheNextOne)
+{
+    // The session open all along has read both files before the other clerk starts.
+    EXPECT_EQ(c.count<PRPAYPAK>(), 0);
+    EXPECT_EQ(c.count<PRPAYITM>(), 0);
+    testing::Channel ch;
+    const pid_t pid = testing::startChild([&] {
+        TestCompany clerk(c.folder(), false);
+        Session& cs = clerk.session();
+        ScriptUi cui;
+        cs.setUi(cui);
+        cs.USERID = "JQ";
+        cui.on("UpdatePRPayPak")
+            .type("?PRPP:Description", "Doomed")
+            .press("?Items:Insert")
+            .check([&](Window& w) {
+                // The item saved with OK shows under the new package: then the clerk's process dies.
+                const bool shown = w.control("?Items").rows.size() == 1;
+                testing::Channel::send(ch.toParent[1], shown ? char('0' + cs.buffer<PRPAYPAK>().RECORDID) : 'x');
+                testing::Channel::receive(ch.toChild[0], 60000);
+                ::_exit(0);
+            });
+        cui.on("UpdatePRPayItm").type("?PRPI:Description", "Ghost").press("&OK");
+        cs.GLOBALREQUEST = InsertRecord;
+        UpdatePRPayPak(cs);
+        ::_exit(1);
+    });
+    ASSERT_GE(pid, 0);
+    const char number = testing::Channel::receive(ch.toParent[0]);
+    ::kill(pid, SIGKILL);
+    ASSERT_EQ(testing::waitChild(pid), -SIGKILL);
+    ASSERT_GE(number, '1');
+    ASSERT_LE(number, '9');
+    const ULong killed = ULong(number - '0');
+
+    EXPECT_EQ(c.count<PRPAYPAK>(), 0);
+    EXPECT_EQ(c.count<PRPAYITM>(), 0);
+    {
+        TestCompany fresh(c.folder(), false);
+        EXPECT_EQ(fresh.count<PRPAYPAK>(), 0);
+        EXPECT_EQ(fresh.count<PRPAYITM>(), 0);
+    }
+    // The next new package has a number of its own and starts without items.
+    ULong next = 0;
+    ui.on("UpdatePRPayPak").check([&](Window& w) {
+        next = s.buffer<PRPAYPAK>().RECORDID;
+        EXPECT_TRUE(w.control("?Items").rows.empty());
+    }).type("?PRPP:Description", "Office").press("&OK");
+    EXPECT_EQ(run(UpdatePRPayPak, InsertRecord), RequestCompleted);
+    EXPECT_GT(next, killed);
+    EXPECT_EQ(c.count<PRPAYPAK>(), 1);
+    EXPECT_EQ(c.count<PRPAYITM>(), 0);
 }
 
 TEST_F(PayPackages, PickerAnswersThePackage)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/company/CompanySetup.h"
@@ -20,6 +21,7 @@ using Lines = std::vector<std::string>;
 struct PayTypesTest : ::testing::Test {
     PayTypesTest()
     {
+        registerExports();
         s.setUi(ui);
         s.USERID = "JQ";
         s.LOGUSERACTIVITY = 2;

@@ -180,15 +180,15 @@ TEST_F(SetupLists, TheFederalListHoldsTheFederalTablesAndNoFourth)
     c.add(PRTAXTBL{.StateID = "CA", .TableName = "Married"});
     c.add(PRTAXTBL{.StateID = "US", .TableName = "Married"});
     int forms = 0;
-    standIn("UPDATEPRFEDTAX@F", [&](Session& t, const std::vector<ExportValue>&) -> ExportValue {
-        // The form is handed a new federal table.
-        ++forms;
-        EXPECT_EQ(t.buffer<PRTAXTBL>().StateID, "US");
-        t.buffer<PRTAXTBL>().TableName = "Head of Household";
-        EXPECT_EQ(add<PRTAXTBL>(t), err::None);
-        t.GLOBALRESPONSE = RequestCompleted;
-        return {};
-    });
+    ui.on("UpdatePRFedTax")
+        .check([&](Window& w) {
+            // The form is handed a new federal table.
+            ++forms;
+            EXPECT_EQ(w.caption, "Adding a Federal Tax Table");
+            EXPECT_EQ(s.buffer<PRTAXTBL>().StateID, "US");
+        })
+        .choose("?PRTT:TableName", "Head of Household")
+        .press("OK");
     ui.on("UpdatePRSetup")
         .choose("?Sheet", "Federal Taxes")
         .check([](Window& w) { EXPECT_EQ(listColumn(w, "?LIST:FEDERALTAXTABLES", 0), (Lines{"Married", "Single"})); })
@@ -224,14 +224,6 @@ TEST_F(SetupLists, TheTaxableOtherPayTypesStayAndAnotherIsDeletedAndLogged)
     seed();
     c.add(PROTHER{.RECORDID = 1, .Description = "Allowance"});
     c.add(PROTHER{.RECORDID = 2, .Description = "Non-Taxable Other Pay", .TIMESHEETTYPE = 4});
-    int forms = 0;
-    standIn("UPDATEPROTHER@F", [&](Session& t, const std::vector<ExportValue>&) -> ExportValue {
-        ++forms;
-        EXPECT_EQ(t.GLOBALREQUEST, DeleteRecord);
-        EXPECT_EQ(del<PROTHER>(t), err::None);
-        t.GLOBALRESPONSE = RequestCompleted;
-        return {};
-    });
     ui.on("UpdatePRSetup")
         .choose("?Sheet", "Other Pay Types")
         .send(selectRow("?LIST:OTHERPAYTYPES", 2))
@@ -242,7 +234,6 @@ TEST_F(SetupLists, TheTaxableOtherPayTypesStayAndAnotherIsDeletedAndLogged)
     ui.expectMessage("Cannot Delete", "This Other Pay type cannot be deleted.");
     ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?");
     run();
-    EXPECT_EQ(forms, 1);
     EXPECT_FALSE(exists(s, PRO::KEYDESCRIPTION, std::string("Allowance")));
     EXPECT_TRUE(exists(s, PRO::KEYDESCRIPTION, std::string("Non-Taxable Other Pay")));
     EXPECT_EQ(log(true), Lines{"Setup Payroll Other Pay Types: Deleted Other Pay Type: Allowance"});

@@ -5,6 +5,7 @@
 
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
+#include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesm2/Tesm2.h"
@@ -145,17 +146,28 @@ TEST_F(PayrollSetupWindow, ADAloneInADistributionFieldMeansDistribute)
     EXPECT_EQ(r.VacationPay, "d");
 }
 
-TEST_F(PayrollSetupWindow, DistributionLookupsAskThePickerByKindAndTakeItsAnswer)
+TEST_F(PayrollSetupWindow, DistributionLookupsOpenThePickerByKindOnTheirValueAndTakeItsAnswer)
 {
     seed(SYSTEMS{.OfficeAccrualsFICA = "5000", .FieldAccrualsFICA = "0100L", .PremiumEarnings = "Distribute",
-                  .SickPay = "6100", .PensionPayCostCode = "0200"});
-    Lines asked;
-    standIn("OfficeLookupPR", [&](Session&, const std::vector<ExportValue>& a) -> ExportValue {
-        const auto kind = std::get<std::string>(a.at(0));
-        const auto value = std::get<std::string>(a.at(1));
-        asked.push_back(kind + " " + value);
-        return kind == "P" ? value : std::string("9" + value);     // the sick account pick is cancelled
-    });
+                  .SickPay = "6100", .PensionPayCostCode = "0200L"});
+    s.COSTCODELEN = 4;
+    c.add(GLMASTER{.Account = "5000", .Description = "Wages"});
+    c.add(GLMASTER{.Account = "6100", .Description = "Sick pay"});
+    c.add(JCCODE{.COSTCODE = "0100", .DESCRIPTION = "Site work"});
+    c.add(JCCODE{.COSTCODE = "0200", .DESCRIPTION = "Concrete"});
+    // The type the picker opens on, the types it offers and the row it highlights.
+    auto opensOn = [](std::string expected) {
+        return [expected](Window& w) {
+            std::string out = w.control("?DistributionType").value.get() + " offers";
+            for (auto radio : {"D", "G", "J"})
+                if (!w.control(std::string("?DistributionType:") + radio).hidden)
+                    out += std::string(" ") + radio;
+            for (auto list : {"?AccountList", "?CostCodeList"})
+                if (auto& l = w.control(list); !l.hidden)
+                    out += " @" + l.rows.at(std::size_t(l.selected - 1))[0].text;
+            EXPECT_EQ(out, expected);
+        };
+    };
     ui.on("UpdatePRSetup")
         .press("?OFFICE:FICA:Lookup")
         .focus("?JOB:FICA")
@@ -164,13 +176,18 @@ TEST_F(PayrollSetupWindow, DistributionLookupsAskThePickerByKindAndTakeItsAnswer
         .press("?SYS:SICKPAY:Lookup")
         .press("?SYS:PENSIONPAYCOSTCODE:Lookup")
         .press("?OK");
-    run();
-    EXPECT_EQ(asked, (Lines{"O 5000", "F 0100L", "O Distribute", "P 6100", "p 0200"}));
+    ui.on("OfficeLookupPR").check(opensOn("G offers D G @5000")).pick("Sick pay").press("OK");
+    ui.on("OfficeLookupPR").check(opensOn("J offers D G J @0100")).choose("?CostType", "M").press("OK");
+    ui.on("OfficeLookupPR").check(opensOn("D offers D G")).press("OK");
+    ui.on("OfficeLookupPR").check(opensOn("G offers G @6100")).pick("Wages").press("Cancel");
+    ui.on("OfficeLookupPR").check(opensOn("J offers J @0200")).pick("Site work").press("OK");
+    EXPECT_EQ(run(), RequestCompleted);
     auto r = stored();
-    EXPECT_EQ(r.OfficeAccrualsFICA, "95000");
-    EXPECT_EQ(r.FieldAccrualsFICA, "90100L");
+    EXPECT_EQ(r.OfficeAccrualsFICA, "6100");
+    EXPECT_EQ(r.FieldAccrualsFICA, "0100M");
+    EXPECT_EQ(r.PremiumEarnings, "Distribute");
     EXPECT_EQ(r.SickPay, "6100");
-    EXPECT_EQ(r.PensionPayCostCode, "90200");
+    EXPECT_EQ(r.PensionPayCostCode, "0100L");
 }
 
 // The real picker behind a job-side field: a full-length cost code with cost type Burden is stored with its
@@ -254,6 +271,61 @@ TEST_F(PayrollSetupWindow, AlignmentCheckStoresOnlyThePaycheckOptionsAndLogsThem
     EXPECT_EQ(log(), all);
 }
 
+TEST_F(PayrollSetupWindow, AnotherClerksSaveBeforeTheAlignmentCheckMakesOkSayRecordChanged)
+{
+    seed(SYSTEMS{.FedTaxID = "11-1111111", .VacationTitle = "Vacation"});
+    TestCompany other(c.folder(), false);
+    Session& b = other.session();
+    ScriptUi otherUi;
+    b.setUi(otherUi);
+    b.USERID = "JQ";
+    ui.on("UpdatePRSetup")
+        .choose("?Sheet", "Postings && Paychecks")
+        .type("?SYS:VACATIONTITLE", "Holiday")
+        .call([&] {
+            // The second clerk changes the federal ID and saves while this clerk's window is open.
+            otherUi.on("UpdatePRSetup").choose("?Sheet", "Federal Taxes").type("?SYS:FEDTAXID", "22-2222222").press("?OK");
+            UpdatePRSetup(b);
+            otherUi.done();
+            EXPECT_EQ(b.GLOBALRESPONSE, RequestCompleted);
+        })
+        .choose("?SYS:SSONCHECK", "1")
+        .press("?ALIGNMENTCHECK")
+        .press("?OK")
+        .check([&](Window& w) {
+            auto r = stored();
+            EXPECT_EQ(r.FedTaxID, "22-2222222") << "the other clerk's save stands";
+            EXPECT_EQ(r.VacationTitle, "Vacation");
+            EXPECT_EQ(r.SSONCHECK, 1) << "the alignment check's options went at once";
+            EXPECT_EQ(w.control("?SYS:VACATIONTITLE").value.get(), "Vacation") << "the row as stored is shown";
+        })
+        .press("?OK");
+    ui.expectMessage("Alignment Check", "Please load check stock into the printer.");
+    ui.expectMessage("Alignment Check", "Please load plain paper into the printer.");
+    ui.expectMessage("Record Changed", "This record was changed by another user while you were changing it.  Its "
+                                       "current contents are now shown; enter your changes again.");
+    EXPECT_EQ(run(), RequestCompleted);
+    auto r = stored();
+    EXPECT_EQ(r.FedTaxID, "22-2222222");
+    EXPECT_EQ(r.SSONCHECK, 1);
+    EXPECT_EQ(r.VacationTitle, "Vacation");
+
+    // Without a save in between, OK after the check saves the rest as before.
+    ui.on("UpdatePRSetup")
+        .choose("?Sheet", "Postings && Paychecks")
+        .type("?SYS:VACATIONTITLE", "Holiday")
+        .choose("?SYS:SSONCHECK", "2")
+        .press("?ALIGNMENTCHECK")
+        .press("?OK");
+    ui.expectMessage("Alignment Check", "Please load check stock into the printer.");
+    ui.expectMessage("Alignment Check", "Please load plain paper into the printer.");
+    EXPECT_EQ(run(), RequestCompleted);
+    r = stored();
+    EXPECT_EQ(r.FedTaxID, "22-2222222");
+    EXPECT_EQ(r.SSONCHECK, 2);
+    EXPECT_EQ(r.VacationTitle, "Holiday");
+}
+
 TEST_F(PayrollSetupWindow, LabelsFollowTheCompanysTitlesRailroadAndJobCost)
 {
     seed(SYSTEMS{.SickTitle = "Sick", .VacationTitle = "Holiday", .PensionTitle = "Retirement", .PAYROLLTYPE = 1});
@@ -321,22 +393,8 @@ TEST_F(PayrollSetupWindow, SettingsAndFundSourceFollowTheirCheckBoxes)
 TEST_F(PayrollSetupWindow, SubWindowsEditTheRecordThatOkStoresAndCancelDrops)
 {
     seed(SYSTEMS{.CREATEAPINVOICE = 1, .PRCheckFormat = "9085"});
-    Lines opened;
-    standIn("APINVOICESETUP@F", [&](Session& t, const std::vector<ExportValue>&) -> ExportValue {
-        opened.push_back("APInvoiceSetup");
-        t.buffer<SYSTEMS>().FEDTAXVENDORID = 77;
-        return {};
-    });
-    standIn("SETUPCOPIESPR@F", [&](Session& t, const std::vector<ExportValue>&) -> ExportValue {
-        opened.push_back("SetupCopiesPR");
-        t.buffer<SYSTEMS>().PRCheckCopies = 33;
-        return {};
-    });
-    standIn("BROWSEPRSHIFT@F", [&](Session& t, const std::vector<ExportValue>&) -> ExportValue {
-        opened.push_back("BrowsePRShift " + std::to_string(t.GLOBALREQUEST));
-        return {};
-    });
     for (const char* last : {"?Cancel", "?OK"}) {
+        const bool ok = std::string(last) == "?OK";
         ui.on("UpdatePRSetup")
             .choose("?Sheet", "Postings && Paychecks")
             .press("?APSETTINGS")
@@ -344,13 +402,15 @@ TEST_F(PayrollSetupWindow, SubWindowsEditTheRecordThatOkStoresAndCancelDrops)
             .press("?SETUPSHIFTS")
             .press("?DIRECTDEPOSIT")
             .press(last);
+        ui.on("APInvoiceSetup").choose("?SYS:SSCREATENEW", "Create a New Invoice").press("Close");
+        ui.on("SetupCopiesPR").type("?CheckCopies", "2").type("?VoucherCopies", "0").press("OK");
+        // The shifts list opened to be kept, not to pick.
+        ui.on("BrowsePRShift").check([](Window& w) { EXPECT_TRUE(w.control("?Select").hidden); }).press("&Close");
         ui.on("UPDATEDIRECTDEPOSITSETTINGS").press("?Close");
         run();
-        EXPECT_EQ(stored().FEDTAXVENDORID, std::string(last) == "?OK" ? 77u : 0u);
-        EXPECT_EQ(stored().PRCheckCopies, std::string(last) == "?OK" ? 33 : 0);
+        EXPECT_EQ(stored().SSCREATENEW, ok ? 1 : 0);
+        EXPECT_EQ(stored().PRCheckCopies, ok ? 2 : 0);
     }
-    EXPECT_EQ(opened.size(), 6u);
-    EXPECT_EQ(opened[2], "BrowsePRShift 0");   // the shifts list opened to be kept, not to pick
     EXPECT_EQ(s.slot<Tesm2Openings>().procedures, (Lines{"UPDATEDIRECTDEPOSITSETTINGS", "UPDATEDIRECTDEPOSITSETTINGS"}));
 }
 

@@ -1,5 +1,6 @@
 // The federal table form and its bracket rows: both schedules kept apart, each list acting on its own row.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/FederalTaxes.h"
@@ -9,6 +10,7 @@
 #include "platform/data/Session.h"
 #include "platform/data/testing/TestCompany.h"
 #include "tests/setup/taxtables/TableRowsTesting.h"
+#include "tests/support/ChildProcess.h"
 
 namespace tespr {
 namespace {
@@ -97,6 +99,65 @@ TEST_F(FederalTables, CancelledNewTableTakesItsBracketsWithIt)
     auto rows = items();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Minimum.toString(), "50");
+}
+
+TEST_F(FederalTables, AKilledClerksNewTableLeavesNoBracketsForTheNextOne)
+{
+    // The session open all along has read both files before the other clerk starts.
+    EXPECT_EQ(c.count<PRTAXTBL>(), 0);
+    EXPECT_TRUE(items().empty());
+    testing::Channel ch;
+    const pid_t pid = testing::startChild([&] {
+        TestCompany clerk(c.folder(), false);
+        Session& cs = clerk.session();
+        ScriptUi cui;
+        cs.setUi(cui);
+        cui.on("UpdatePRFedTax")
+            .choose("?PRTT:TableName", "Single")
+            .press("&Add")
+            .press("?Insert:2")
+            .check([&](Window& w) {
+                // Both brackets saved with OK show under the new table: then the clerk's process dies.
+                const bool shown = w.control("?List:Standard").rows.size() == 1 && w.control("?List:Alternate").rows.size() == 1;
+                testing::Channel::send(ch.toParent[1], shown ? char('0' + cs.buffer<PRTAXTBL>().TABLEID) : 'x');
+                testing::Channel::receive(ch.toChild[0], 60000);
+                ::_exit(0);
+            });
+        cui.on("UpdatePRFedTaxItem").type("?PRTI:Minimum", "100").type("?PRTI:RATE", "10").press("&OK");
+        cui.on("UpdatePRFedTaxItem").type("?PRTI:Minimum", "200").type("?PRTI:RATE", "20").press("&OK");
+        cs.GLOBALREQUEST = InsertRecord;
+        UpdatePRFedTax(cs);
+        ::_exit(1);
+    });
+    ASSERT_GE(pid, 0);
+    const char number = testing::Channel::receive(ch.toParent[0]);
+    ::kill(pid, SIGKILL);
+    ASSERT_EQ(testing::waitChild(pid), -SIGKILL);
+    ASSERT_GE(number, '1');
+    ASSERT_LE(number, '9');
+    const UShort killed = UShort(number - '0');
+
+    EXPECT_EQ(c.count<PRTAXTBL>(), 0);
+    EXPECT_TRUE(items().empty());
+    {
+        TestCompany fresh(c.folder(), false);
+        EXPECT_EQ(fresh.count<PRTAXTBL>(), 0);
+        EXPECT_EQ(fresh.count<PRTAXITM>(), 0);
+    }
+    // The next new table has a number of its own and starts with both schedules empty.
+    UShort next = 0;
+    ui.on("UpdatePRFedTax")
+        .check([&](Window& w) {
+            next = s.buffer<PRTAXTBL>().TABLEID;
+            EXPECT_TRUE(w.control("?List:Standard").rows.empty());
+            EXPECT_TRUE(w.control("?List:Alternate").rows.empty());
+        })
+        .choose("?PRTT:TableName", "Married")
+        .press("OK");
+    EXPECT_EQ(run(UpdatePRFedTax, InsertRecord), RequestCompleted);
+    EXPECT_GT(next, killed);
+    EXPECT_EQ(c.count<PRTAXTBL>(), 1);
+    EXPECT_TRUE(items().empty());
 }
 
 TEST_F(FederalTables, ChangeUnderEachListEditsThatListsRow)
