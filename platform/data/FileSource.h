@@ -155,7 +155,9 @@ public:
     {
         if (!on_.b.current() || stored() != watched_)
             return SaveResult::ChangedByOther;
-        const int rc = tespr::put(on_);
+        // The row is as the change began, by its whole image: another clerk's save of the same values
+        // (a row kept under the same parent) is no change to refuse.
+        const int rc = tespr::putOver(on_);
         if (rc == err::None) {
             watched_ = toImage(record());
             return SaveResult::Saved;

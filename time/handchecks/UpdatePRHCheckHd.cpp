@@ -55,6 +55,8 @@ class HandCheckWindow : public FormWindow {
 public:
     using FormWindow::FormWindow;
     HandCheckForm* form = nullptr;
+    // A printed check stands whatever the form does next; the form gives up its own unprinted work.
+    PendingWork pendingWork() override { return PendingWork::Final; }
 };
 
 void beep(Session& s)
@@ -331,9 +333,6 @@ void UpdatePRHCheckHd(Session& s)
     s.GLOBALRESPONSE = 0;
 
     HandCheckWindow w(s, "UpdatePRHCheckHd", "Update the PRTimHd File");
-    // A timesheet converted to a check as the form opens, and whatever the check writes before its OK,
-    // stays only with its OK.
-    w.provisional();
     HandCheckForm f{s, w, PRTH, request};
     w.form = &f;
     Window& win = w.window();

@@ -170,8 +170,11 @@ TEST_F(SampleWindows, ViewIsReadOnlySavesNothingAndOpensNoLookup)
             EXPECT_TRUE(w.control("?OK").hidden);
             EXPECT_TRUE(w.control("?ST:StateName").readOnly);
             EXPECT_EQ(w.control("?WCDescription").text, "Clerical Office");
+            // Nothing that could write or pick is live: the lookup is off, Cancel stays.
+            EXPECT_TRUE(w.control("?LookupWC").disabled);
+            EXPECT_FALSE(w.control("?Cancel").disabled);
+            EXPECT_TRUE(w.viewOnly);
         })
-        .press("?LookupWC")                   // no picker opens: the script has none
         .press("Cancel");
     c.data.ST = state(ca);
     EXPECT_EQ(c.run(UpdateState, ViewRecord), RequestCancelled);
