@@ -148,8 +148,8 @@ TEST_F(TimesheetFixture, OvertimeRateIsOneAndAHalfTheWeightedRegularRate)
     const char* question = "This process will reset the pay rate for all overtime hours|to be equal to the weighted "
                            "average of all the regular pay|line items. Do you wish to continue?";
     ui.expectMessage("Confirm Recalculation of Overtime Rate", question, 1);
-    ui.on("UpdatePRTimHd").press("?OVERTIMERATE").press("?Cancel");
-    run(ChangeRecord);
+    ui.on("UpdatePRTimHd").press("?OVERTIMERATE").press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
     auto l = timesheetLines(s, id);
     EXPECT_DOUBLE_EQ(l[0].OVTRATE, 33.0);
     EXPECT_EQ(l[0].OvtEarnings, Decimal(66));
