@@ -66,8 +66,6 @@ TEST_F(HandCheckClerks, ANewCheckOfAKilledClerkIsGoneWithItsLinesAtTheNextOpen)
     const ULong kept = storedCheck("100");
     c.add(PRHCKDET{.TIMESHEETID = Long(kept), .EmployeeID = 7, .DESCRIPTION = "Union dues", .AMOUNT = Decimal(5)});
     hire(8, "Moe", "Bo Moe");
-    distributions = {{"500"}};
-    deductions = {"10"};
     const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
         TestCompany child(c.folder(), false);
         Session& x = child.session();
@@ -76,6 +74,8 @@ TEST_F(HandCheckClerks, ANewCheckOfAKilledClerkIsGoneWithItsLinesAtTheNextOpen)
         x.setClock(clock);
         x.USERID = "KM";
         standIns(x);
+        enterDistribution({"500"}, &u);
+        enterDeduction("10", &u);
         u.on("UpdatePRHCheckHd")
             .type("?ENTEREDEMPLOYEE", "8")
             .press("?INSERT:2")

@@ -226,7 +226,7 @@ TEST_F(InstantCheck, TwoClerksPrintingOneCheckCountBothPrints)
 
 TEST_F(InstantCheck, PrintedNewCheckStaysAfterCancel)
 {
-    distributions = {{"300"}};
+    enterDistribution({"300"});
     ui.expectMessage("Print Check?", firstPrint, 1);
     ui.expectMessage("Indicate Number of Copies", copies, 1);
     ui.expectMessage("Paper", "Switch to Check Stock!");

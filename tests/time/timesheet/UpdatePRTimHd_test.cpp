@@ -14,6 +14,9 @@
 #include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PROTHER.h"
+#include "suite/tesdata/PRPAYITM.h"
+#include "suite/tesdata/PRPAYPAK.h"
 #include "tests/support/ChildProcess.h"
 #include "time/timesheet/PayPackage.h"
 #include "time/timesheet/TimesheetForm.h"
@@ -598,15 +601,12 @@ TEST_F(TimesheetWindow, HelpFollowsTheTab)
 
 TEST_F(TimesheetWindow, ChangedPayPeriodIsStoredAtOnce)
 {
-    overrideProcedure(s, "SetPayPeriod", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-        timesheetModule(x).PERIODENDDATE = Date::fromYmd(2025, 1, 18);
-        return {};
-    });
     auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = Date::fromYmd(2025, 1, 11), .TYPE = "T"});
     c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 1, .RegEarnings = Decimal(10), .REGHOURS = Decimal(1)});
     load(h.TimesheetID);
     Date stored;
     ui.on("UpdatePRTimHd").press("?CHANGEPERIOD").call([&] { stored = headers().at(0).ENDDATE; }).press("?Cancel");
+    ui.on("SetPayPeriod").type("?PERIODENDDATE", "1/18/25").press("?OK");
     run(ChangeRecord);
     EXPECT_EQ(stored, Date::fromYmd(2025, 1, 18));
     // Cancel gives it up with the rest of the form's work.
@@ -614,23 +614,41 @@ TEST_F(TimesheetWindow, ChangedPayPeriodIsStoredAtOnce)
 
     // The form's own save goes on from the stored period: no "changed by another user".
     timesheetModule(s).PERIODENDDATE = Date::fromYmd(2025, 1, 11);
-    overrideProcedure(s, "SetPayPeriod", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-        timesheetModule(x).PERIODENDDATE = Date::fromYmd(2025, 1, 25);
-        return {};
-    });
     load(h.TimesheetID);
     ui.on("UpdatePRTimHd").press("?CHANGEPERIOD").press("?OK");
+    ui.on("SetPayPeriod").type("?PERIODENDDATE", "1/25/25").press("?OK");
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
     EXPECT_EQ(headers().at(0).ENDDATE, Date::fromYmd(2025, 1, 25));
 }
 
-TEST_F(TimesheetWindow, DefaultPayPackageChoosesTheTab)
+// Packages that write salary lines, other-pay lines, or both; "DO NOT Apply" writes none.
+struct PayPackageTabs : TimesheetFixture {
+    PayPackageTabs()
+    {
+        c.add(PROTHER{.RECORDID = 4, .Description = "Tools", .TIMESHEETTYPE = 4});
+        c.add(PRPAYPAK{.RECORDID = 5, .Description = "Salary only"});
+        c.add(PRPAYPAK{.RECORDID = 6, .Description = "Tools only"});
+        c.add(PRPAYPAK{.RECORDID = 7, .Description = "Salary and tools"});
+        for (ULong package : {5u, 7u})
+            c.add(PRPAYITM{.PAYPAKID = package, .Description = "Base pay"});
+        for (ULong package : {6u, 7u})
+            c.add(PRPAYITM{.PAYPAKID = package, .Description = "Tool money", .PAYTYPE = 4});
+    }
+    // What the clerk does in the package window for a result: 0 none, 1 salary, 2 other pay, 3 both.
+    void choosePackage(int result, std::function<void(Window&)> first = [](Window&) {})
+    {
+        auto& visit = ui.on("SelectPayPak").check(std::move(first));
+        if (result == 0) {
+            visit.press("?DoNotApply");
+            return;
+        }
+        const char* names[] = {"", "Salary only", "Tools only", "Salary and tools"};
+        visit.pick(names[result]).press("?Apply").press("?Proceed");
+    }
+};
+
+TEST_F(PayPackageTabs, DefaultPayPackageChoosesTheTab)
 {
-    int answer = 0;
-    overrideProcedure(s, "SELECTPAYPAK@F", [&answer](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-        payPackage(x).PayPakResult = answer;
-        return {};
-    });
     struct Case {
         int result, tab;
     } const cases[] = {{0, SingleDayTab}, {1, SalaryTab}, {2, OtherPayTab}, {3, SalaryTab}};
@@ -641,7 +659,7 @@ TEST_F(TimesheetWindow, DefaultPayPackageChoosesTheTab)
         ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
         s.buffer<PREMP>().DEFAULTPAYPAK = 5;
         ASSERT_EQ(put(On<PREMP>(s)), err::None);
-        answer = k.result;
+        choosePackage(k.result);
         ui.on("UpdatePRTimHd")
             .type("?ENTEREDEMPLOYEE", std::to_string(id))
             .check([&k](Window& w) { EXPECT_EQ(w.control("?CURRENTTAB").selected, k.tab) << k.result; })
@@ -650,16 +668,10 @@ TEST_F(TimesheetWindow, DefaultPayPackageChoosesTheTab)
     }
 }
 
-TEST_F(TimesheetWindow, RetrievePayPackageButtonsShowTheTabOfTheLinesWritten)
+TEST_F(PayPackageTabs, RetrievePayPackageButtonsShowTheTabOfTheLinesWritten)
 {
     auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
-    int answer = 0;
     UShort seenEmployee = 0;
-    overrideProcedure(s, "SELECTPAYPAK@F", [&](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-        seenEmployee = x.buffer<PREMP>().EmployeeID;
-        payPackage(x).PayPakResult = answer;
-        return {};
-    });
     // Both kinds written: each button stays on its own tab.
     struct Case {
         const char *tab, *button;
@@ -670,9 +682,9 @@ TEST_F(TimesheetWindow, RetrievePayPackageButtonsShowTheTabOfTheLinesWritten)
                        {"Other &Pay", "?RETRIEVEPAYPAKOTHER", 1, SalaryTab},
                        {"Other &Pay", "?RETRIEVEPAYPAKOTHER", 3, OtherPayTab}};
     for (const auto& k : cases) {
-        answer = k.result;
         seenEmployee = 0;
         load(h.TimesheetID);
+        choosePackage(k.result, [&](Window&) { seenEmployee = s.buffer<PREMP>().EmployeeID; });
         ui.on("UpdatePRTimHd")
             .choose("?CURRENTTAB", k.tab)
             .call([this] { s.buffer<PREMP>() = {}; })   // the button finds the employee itself
