@@ -499,12 +499,18 @@ public:
     // What the window's writes before it ends are (the data layer keeps them as pending work): Holding
     // for a window opened to insert (a new parent: what it and the windows it opens write stays pending
     // until its own OK, and goes with its Cancel, a close, an exception or its process's death); Final
-    // otherwise (what the clerk does stands as it is done, as lists and most forms store their rows);
-    // Pending for a window whose writes before its OK are provisional (tags ticked, a conversion at
-    // opening): it says so with provisional(). Asked as the window starts running, before init().
+    // otherwise (what the clerk does stands as it is done, as lists and most forms store their rows).
+    // A window says otherwise before it runs: provisional() (its writes before OK are provisional: a
+    // conversion at opening), holdsWork() (it holds what the windows it opens write, as a new parent
+    // does, also when opened to change), storesAtOnce() (its writes stand even when opened to insert).
     enum class PendingWork { Final, Pending, Holding };
-    virtual PendingWork pendingWork();
-    WindowManager& provisional() { provisional_ = true; return *this; }
+    PendingWork pendingWork() const;
+    WindowManager& provisional() { work_ = PendingWork::Pending; return *this; }
+    WindowManager& holdsWork() { work_ = PendingWork::Holding; return *this; }
+    WindowManager& storesAtOnce() { work_ = PendingWork::Final; return *this; }
+    // What the window wrote so far stands from now, whatever comes after (a check printed); its later
+    // writes are pending work again as before.
+    void keepWorkSoFar();
 
 protected:
     // The OK pass over every field; false when a field refused (it has the focus then).
@@ -560,7 +566,9 @@ private:
     std::map<std::string, std::function<void(const UiEvent&)>> dropHandlers_;
     std::vector<std::function<void()>> abandoned_;
     bool inOkPass_ = false;
-    bool provisional_ = false;
+    std::optional<PendingWork> work_;
+    class Work;
+    Work* running_ = nullptr;   // the pending work of run(), while it runs
     void abandon();
 };
 

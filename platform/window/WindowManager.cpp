@@ -2,6 +2,7 @@
 // place, the keys every window answers, field checks that keep the focus, the OK pass, Run(n, request).
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/runtime/Clock.h"
 
@@ -167,37 +168,41 @@ void WindowManager::kill()
     s_.ui().windowClosed(w_);
 }
 
-WindowManager::PendingWork WindowManager::pendingWork()
+WindowManager::PendingWork WindowManager::pendingWork() const
 {
-    if (s_.GLOBALREQUEST == InsertRecord)
-        return PendingWork::Holding;
-    return provisional_ ? PendingWork::Pending : PendingWork::Final;
+    if (work_)
+        return *work_;
+    return s_.GLOBALREQUEST == InsertRecord ? PendingWork::Holding : PendingWork::Final;
 }
 
-namespace {
 // The window's part of the data layer's invariants for as long as it runs: its writes journalled as its
 // pending work (kept at OK, undone otherwise), dead sessions' work undone as it opens, and, for a window
 // opened to view, every write of the session refused.
-class WindowWork {
+class WindowManager::Work {
 public:
-    WindowWork(Session& s, WindowManager::PendingWork kind, bool view) : db_(s.database())
+    Work(Session& s, PendingWork kind, bool view) : db_(s.database()), kind_(kind)
     {
         if (!db_ || db_->readOnly()) {
             db_ = nullptr;
             return;
         }
         db_->recoverDeadSessions();
-        using K = Database::ScopeKind;
-        scope_ = db_->openScope(kind == WindowManager::PendingWork::Final     ? K::Final
-                                : kind == WindowManager::PendingWork::Holding ? K::Holding
-                                                                              : K::Pending);
+        open();
         refusal_ = db_->writeRefusal();
         if (view)
             db_->setWriteRefusal(refusal_ + 1);
     }
-    ~WindowWork() { end(false); }
-    WindowWork(const WindowWork&) = delete;
-    WindowWork& operator=(const WindowWork&) = delete;
+    ~Work() { end(false); }
+    Work(const Work&) = delete;
+    Work& operator=(const Work&) = delete;
+
+    void keepSoFar()
+    {
+        if (!db_)
+            return;
+        db_->keepScope(scope_);
+        open();
+    }
 
     void end(bool keep)
     {
@@ -212,16 +217,36 @@ public:
     }
 
 private:
+    void open()
+    {
+        using K = Database::ScopeKind;
+        scope_ = db_->openScope(kind_ == PendingWork::Final     ? K::Final
+                                : kind_ == PendingWork::Holding ? K::Holding
+                                                                : K::Pending);
+    }
+
     Database* db_;
+    PendingWork kind_;
     std::int64_t scope_ = 0;
     int refusal_ = 0;
 };
-} // namespace
+
+void WindowManager::keepWorkSoFar()
+{
+    if (running_)
+        running_->keepSoFar();
+}
 
 int WindowManager::run()
 {
     const PendingWork kind = pendingWork();
-    WindowWork work(s_, kind, s_.GLOBALREQUEST == ViewRecord);
+    Work work(s_, kind, s_.GLOBALREQUEST == ViewRecord);
+    Work* const outer = std::exchange(running_, &work);
+    struct Restore {
+        Work*& at;
+        Work* was;
+        ~Restore() { at = was; }
+    } restore{running_, outer};
     try {
         if (init() && !closing_)
             open();

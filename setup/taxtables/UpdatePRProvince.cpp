@@ -57,20 +57,15 @@ UShort provinceTable(Session& s, const PRSTATE& province, bool make)
     return t.TABLEID;
 }
 
-// A province and its brackets are stored once its code is chosen, and stay when the form is cancelled.
-class ProvinceWindow : public FormWindow {
-public:
-    using FormWindow::FormWindow;
-    PendingWork pendingWork() override { return PendingWork::Final; }
-};
-
 } // namespace
 
 void UpdatePRProvince(Session& s)
 {
     auto& PRS = s.buffer<PRSTATE>();
 
-    ProvinceWindow w(s, "UpdatePRProvince", "Update the PRState File");
+    FormWindow w(s, "UpdatePRProvince", "Update the PRState File");
+    // A province and its brackets are stored once its code is chosen, and stay when the form is cancelled.
+    w.storesAtOnce();
     w.record(PRS).confirmDelete(false);       // the list checked and logged already
     w.captions("Adding a Province  (New)", "Changing a Province  (" + PRS.StateName.str() + ")");
     w.help(std::string(provinceHelp) + provinceAnchor(ProvinceTaxTab));

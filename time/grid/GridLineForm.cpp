@@ -189,7 +189,9 @@ void GridLineForm::run()
     const bool shifts = records<PRSHIFT>(s) > 0;
 
     // --- Priming. ---
-    bool equipmentHoursDiffer = false;
+    // Whether the equipment's units are typed per day rather than the day's hours: shared with the equipment
+    // window, which shows and changes it.
+    tm.equipmentHoursDiffer = 0;
     if (!changing) {
         // A new row starts from nothing: no hours, dates, equipment or meter of the row added before it.
         row = GridRow{};
@@ -206,8 +208,8 @@ void GridLineForm::run()
     } else {
         PRTD = row.line;
         if (!row.line.EquipmentUsed.empty())
-            for (int d = 0; d < days && !equipmentHoursDiffer; ++d)
-                equipmentHoursDiffer = !(row.reg[d] + row.ovt[d] + row.prem[d] == row.units[d]);
+            for (int d = 0; d < days && tm.equipmentHoursDiffer == 0; ++d)
+                tm.equipmentHoursDiffer = row.reg[d] + row.ovt[d] + row.prem[d] == row.units[d] ? 0 : 1;
     }
 
     FormWindow w(s, shape_.procedure, "Weekly Timesheet Line Item (" + clip(PRE.FullName.view()) + ")");
@@ -561,7 +563,7 @@ void GridLineForm::run()
         if (PRTD.EquipmentUsed.empty()) {
             for (int i = 0; i < days; ++i)
                 row.units[i] = Decimal();
-        } else if (!equipmentHoursDiffer) {
+        } else if (tm.equipmentHoursDiffer != 1) {
             // The equipment ran for the worker's hours.
             for (int i = 0; i < days; ++i)
                 row.units[i] = row.reg[i] + row.ovt[i] + row.prem[i];

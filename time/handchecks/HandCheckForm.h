@@ -59,11 +59,8 @@ struct HandCheckForm {
     std::vector<EmployeeNameRow> names;
     Decimal DEDTOTAL, DISTTOTAL, EMPLOYEEPAIDSUTA, EMPLOYEEPAIDWC, EMPLOYEEPAIDLB, GROSSPAY;
     bool severalNamesMatched = false;
-    bool conversionPending = false;
     bool convertedFromTimesheet = false;
     bool printed = false;                 // Print Check stored the header: it stays whatever comes after
-    std::vector<PRTIMDET> savedLines;     // a converted timesheet's lines as they were
-    std::vector<ULong> madeDeductionRows; // PRHCKDET rows the conversion made
     std::shared_ptr<DetailList> deductions, distribution;
     std::function<void()> watchHeader;    // the stored header is the one a change now starts from
 };
@@ -89,8 +86,7 @@ void printHandCheck(HandCheckForm& f);
 std::string instantCheckLogText(Session& s, const PRTIMHD& h);
 bool handCheckOkChecks(HandCheckForm& f);
 
-// A timesheet made into a handwritten check, and put back.
+// A timesheet made into a handwritten check; the form's pending work, undone unless the check is saved.
 void convertTimesheet(HandCheckForm& f);
-void undoConversion(HandCheckForm& f);
 
 } // namespace tespr

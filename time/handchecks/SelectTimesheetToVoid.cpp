@@ -1,7 +1,8 @@
 // Voids of posted timesheets that no check has paid yet: the clerk tags posted transactions of any batch,
-// and "Proceed" rewrites the open batch's 'S' headers as exactly the tagged ones, all or nothing. A
-// transaction another void already names, a voided one, or (without the executive right) an executive's is
-// not offered, and is checked again inside the writing transaction.
+// and "Proceed" rewrites the open batch's 'S' headers as exactly the tagged ones, all or nothing, and only
+// while they are as the window read them, so that another clerk's selection is never lost. A transaction
+// another void already names, a voided one, or (without the executive right) an executive's is not
+// offered, and is checked again inside the writing transaction.
 #include <algorithm>
 
 #include "core/library/Library.h"
@@ -49,6 +50,25 @@ std::vector<PostedRow> offered(Session& s, const std::string& openBatch)
     return out;
 }
 
+// The open batch's 'S' headers as stored, in key order: the selection the window shows and rewrites.
+std::vector<PRTIMHD> batchVoids(Session& s, const std::string& openBatch)
+{
+    std::vector<PRTIMHD> out;
+    Alias<PRTIMHD> h(s);
+    h.fileBuffer().prefix = {openBatch};
+    set(h.fileBuffer(), PRTH::KEYBATCHID.index);
+    while (next(h) == err::None)
+        if (h.TYPE == "S")
+            out.push_back(h);
+    return out;
+}
+
+bool sameHeaders(const std::vector<PRTIMHD>& a, const std::vector<PRTIMHD>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const PRTIMHD& x, const PRTIMHD& y) { return toImage(x) == toImage(y); });
+}
+
 } // namespace
 
 void SelectTimesheetToVoid(Session& s)
@@ -61,18 +81,23 @@ void SelectTimesheetToVoid(Session& s)
     std::string option = "N";
     UShort targetBatch = 0;
     std::string& reason = s.REPORTFILTER;
-    reason.clear();
-    tags.clear();
 
-    // The open batch and the selection it already holds.
+    // The open batch and the selection it already holds: the headers read are the ones "Proceed" replaces,
+    // and only while they are still as read.
     const UShort openBatch = PRB.BatchID;
     const std::string openBatchText = std::to_string(openBatch);
-    {
-        Alias<PRTIMHD> h(s);
-        h.fileBuffer().prefix = {openBatchText};
-        set(h.fileBuffer(), PRTH::KEYBATCHID.index);
-        while (next(h) == err::None) {
-            if (h.TYPE != "S" || !exists(s, PRTR::KEYTRANSID, Long(h.VoidTransID)))
+    std::vector<PRTIMHD> read;
+    std::string startOption, startReason;
+    UShort startBatch = 0;
+    bool tagsTouched = false;
+    auto load = [&] {
+        option = "N";
+        targetBatch = 0;
+        reason.clear();
+        tags.clear();
+        read = batchVoids(s, openBatchText);
+        for (const PRTIMHD& h : read) {
+            if (!exists(s, PRTR::KEYTRANSID, Long(h.VoidTransID)))
                 continue;
             tags.insert(h.VoidTransID);
             option = clip(h.VOIDTYPE.str());
@@ -80,10 +105,12 @@ void SelectTimesheetToVoid(Session& s)
                 targetBatch = h.VOIDBATCH;
             reason = clip(h.VoidReason.str());
         }
-    }
-    const std::string startOption = option, startReason = left(reason, 30);
-    const UShort startBatch = targetBatch;
-    bool tagsTouched = false;
+        startOption = option;
+        startReason = left(reason, 30);
+        startBatch = targetBatch;
+        tagsTouched = false;
+    };
+    load();
     module.BatchListRefresh = true;
 
     WindowManager w(s, "SelectTimesheetToVoid",
@@ -237,16 +264,19 @@ void SelectTimesheetToVoid(Session& s)
             fill();
             return false;
         }
+        // Another clerk who proceeded on this batch meanwhile keeps his selection: this one is shown it.
+        if (!sameHeaders(batchVoids(s, openBatchText), read)) {
+            tx.rollback();
+            message(s, "The voided timesheets of this batch were changed by another user while this window was "
+                       "open.  They are now shown as they stand; make your changes again.",
+                    "Record Changed", Icon::Exclamation);
+            load();
+            fill();
+            return false;
+        }
         Alias<PRTIMHD> h(s);
-        h.fileBuffer().prefix = {openBatchText};
-        set(h.fileBuffer(), PRTH::KEYBATCHID.index);
-        std::vector<ULong> old;
-        while (next(h) == err::None)
-            if (h.TYPE == "S")
-                old.push_back(h.TimesheetID);
-        h.fileBuffer().prefix.clear();
-        for (ULong id : old) {
-            h.TimesheetID = id;
+        for (const PRTIMHD& old : read) {
+            h.TimesheetID = old.TimesheetID;
             if (get(h, PRTH::KEYTIMESHEETID) != err::None || del(h) != err::None) {
                 message(s, errorText(s) + " Deleting PRTimHd", "");
                 return false;

@@ -77,6 +77,8 @@ void UpdateHCheckDist(Session& s)
 
     FormWindow w(s, "UpdateHCheckDist", "Handwritten Check Distribution");
     w.record(PRTD).okClosesView();
+    // The commissions a line pays are its own only once it is saved.
+    w.holdsWork();
     w.captions("Adding a Daily Timesheet", "Changing a Daily Timesheet");
     w.help("html/PR_Hand_and_Voided_Checks.htm#pr_handwritten_checks_pay_distributions_defined").keepsPlace();
     w.history();
@@ -84,7 +86,6 @@ void UpdateHCheckDist(Session& s)
     LineDescriptions d;
     std::string overtimeText, premiumText;
     std::uint32_t detail = 0;
-    LineCommissions held;
     LineFormChecks checks(s, w);
 
     // A new line: the check's, the batch's kind and the employee's codes with their state rates; no rate,
@@ -308,18 +309,10 @@ void UpdateHCheckDist(Session& s)
         return Proceed;
     });
 
-    // Cancel puts the commission tags back as they were when the line opened; a new line's go.
-    w.whenAbandoned([&] {
-        if (w.request() != ViewRecord && detail != 0)
-            restoreLineCommissions(s, timesheet, detail, held);
-    });
-
     // --- Opening. ---
     w.before(EventKind::OpenWindow, {}, [&](const UiEvent&) {
         const bool insert = w.request() == InsertRecord;
         detail = std::uint32_t(PRTD.DetailID);
-        if (detail != 0)
-            held = openLineCommissions(s, timesheet, detail, insert);
         show({"?PRTD:REGRATE", "?PRTD:OVTRATE", "?PRTD:PREMIUMRATE", "?RateHeading"}, seesRates);
         show({"?PremiumPrompt", "?PRTD:PREMIUMHOURS", "?PREMRATESTRING"}, tracksPremium && tm.allowOvertime > 0);
         if (!(tracksPremium && tm.allowOvertime > 0))

@@ -1,15 +1,12 @@
 // The handwritten check form: one employee's check in the open batch, with its deduction lines and its pay
 // distribution lines in two lists, the withholdings as entered, the gross pay they add up to and the net
 // pay worked back from the distribution. Added, changed, viewed, or made from a timesheet of the batch.
-#include <set>
-
 #include "time/handchecks/HandCheckForm.h"
 
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"
-#include "suite/tesdata/ARINVC.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRDED.h"
@@ -19,7 +16,6 @@
 #include "suite/tesdata/USERFILE.h"
 #include "time/handchecks/HandChecks.h"
 #include "time/lines/TimesheetLines.h"
-#include "time/otherpay/OtherPayLines.h"
 
 namespace tespr {
 
@@ -49,14 +45,6 @@ public:
 private:
     std::unique_ptr<FormRecord> inner_;
     const bool& printed_;
-};
-
-class HandCheckWindow : public FormWindow {
-public:
-    using FormWindow::FormWindow;
-    HandCheckForm* form = nullptr;
-    // A printed check stands whatever the form does next; the form gives up its own unprinted work.
-    PendingWork pendingWork() override { return PendingWork::Final; }
 };
 
 void beep(Session& s)
@@ -182,68 +170,6 @@ Reply employeeEntered(HandCheckForm& f)
     return r;
 }
 
-// A check's distribution lines (their commissions released) and deduction rows, inside the caller's
-// transaction; false after a failure.
-bool deleteCheckRows(Session& s, Long id)
-{
-    bool ok = true;
-    for (const PRTIMDET& l : checkLines(s, id)) {
-        const ULong detail = l.DetailID;
-        ok = ok && releaseLineCommissions(s, ULong(id), detail, false, true) >= 0;
-        Alias<PRTIMDET> d(s);
-        d.DetailID = detail;
-        ok = ok && get(d, PRTD::KEYDETAILID) == err::None && del(d) == err::None;
-    }
-    for (const PRHCKDET& row : checkDeductionRows(s, id)) {
-        Alias<PRHCKDET> r(s);
-        r.RECORDID = row.RECORDID;
-        ok = ok && get(r, PRHCD::KEYRECORDID) == err::None && del(r) == err::None;
-    }
-    return ok;
-}
-
-const std::vector<std::string>& checkRowFiles()
-{
-    static const std::vector<std::string> files = {schemaOf<PRTIMHD>().table, schemaOf<PRTIMDET>().table,
-                                                   schemaOf<PRHCKDET>().table, schemaOf<ARINVC>().table};
-    return files;
-}
-
-bool headerExists(Session& s, Long id)
-{
-    Alias<PRTIMHD> h(s);
-    h.TimesheetID = ULong(id);
-    return get(h, PRTH::KEYTIMESHEETID) == err::None;
-}
-
-// The rows of new checks whose header is gone: a session killed with a new check open loses its reserved
-// header when the next session opens the company, but the lines its line forms wrote stay behind. A header
-// another clerk has open is in the file from the moment the form opens, so its lines are never taken. A
-// new check may be given the dead one's number: rows under `ownNewId` (0 for none) are none of its own yet.
-void removeOrphanCheckRows(Session& s, Long ownNewId)
-{
-    std::set<Long> orphans, present;
-    auto look = [&](Long id) {
-        if (id != 0 && !present.count(id) && !orphans.count(id))
-            (id != ownNewId && headerExists(s, id) ? present : orphans).insert(id);
-    };
-    for (auto& l : walk<PRTIMDET>(s, PRTD::KEYTIMESHEETID))
-        if (l.RecordType == 2)
-            look(l.TIMESHEETID);
-    for (auto& r : walk<PRHCKDET>(s, PRHCD::KEYTIMESHEETID))
-        look(r.TIMESHEETID);
-    for (Long id : orphans) {
-        Transaction t(*s.database());
-        if (t.begin(checkRowFiles()) != err::None)
-            return;
-        // Looked at again under the transaction: a check saved or put back meanwhile keeps its rows.
-        if ((id != ownNewId && headerExists(s, id)) || !deleteCheckRows(s, id))
-            t.rollback();
-        else
-            t.commit();
-    }
-}
-
 } // namespace
 
 void showHandCheckTotals(HandCheckForm& f)
@@ -332,9 +258,12 @@ void UpdatePRHCheckHd(Session& s)
     s.GLOBALREQUEST = 0;
     s.GLOBALRESPONSE = 0;
 
-    HandCheckWindow w(s, "UpdatePRHCheckHd", "Update the PRTimHd File");
+    FormWindow w(s, "UpdatePRHCheckHd", "Update the PRTimHd File");
     HandCheckForm f{s, w, PRTH, request};
-    w.form = &f;
+    // A timesheet opened here is converted at once: the conversion is the form's until its OK. A new
+    // check holds its lines as any new parent; a printed check stands from its print on.
+    if (request == ChangeRecord && PRTH.TYPE == "T")
+        w.provisional();
     Window& win = w.window();
     s.GLOBALREQUEST = request;
     auto source = makeFileSource(s, PRTH);
@@ -532,33 +461,12 @@ void UpdatePRHCheckHd(Session& s)
     });
 
     w.beforeSave([&f] { return handCheckOkChecks(f) ? Proceed : Refuse; });
-    w.afterSave([&f, &module, request] {
-        f.conversionPending = false;
-        f.savedLines.clear();
-        f.madeDeductionRows.clear();
+    w.afterSave([&module, request] {
         if (request == InsertRecord)
             module.BatchListRefresh = true;
     });
 
-    // A new check given up takes its lines with it, unless it was printed; a conversion given up puts the
-    // timesheet's lines back.
-    w.whenAbandoned([&f, request] {
-        if (f.conversionPending && !f.printed)
-            undoConversion(f);
-        if (request != InsertRecord || f.printed)
-            return;
-        Transaction t(*f.s.database());
-        if (t.begin(checkRowFiles()) != err::None)
-            return;
-        if (deleteCheckRows(f.s, Long(f.PRTH.TimesheetID)))
-            t.commit();
-        else
-            t.rollback();
-    });
-
     w.onPrivate(windowOpenedEvent, [&] {
-        if (request != ViewRecord)
-            removeOrphanCheckRows(s, request == InsertRecord ? Long(PRTH.TimesheetID) : 0);
         f.names = fillEmployeeNames(f.w, "?PRE:FULLNAME", false);
         if (request != InsertRecord && PRTH.TYPE == "T" && request != ViewRecord)
             convertTimesheet(f);

@@ -120,6 +120,28 @@ void offerNextCheckNumber(HandCheckForm& f)
     }
 }
 
+// How often the check was printed, as stored: another clerk may have printed it since this form read it.
+Byte storedPrintCount(Session& s, const PRTIMHD& h)
+{
+    Alias<PRTIMHD> stored(s);
+    stored.TimesheetID = h.TimesheetID;
+    return get(stored, PRTH::KEYTIMESHEETID) == err::None ? stored.TimesPrinted : h.TimesPrinted;
+}
+
+// One more print, counted on the stored header under a lock so that two clerks printing one check count
+// two, and the header as the window shows it, over whatever another clerk saved: it is what was printed.
+int storePrint(Session& s, PRTIMHD& h)
+{
+    Transaction t(*s.database());
+    if (int rc = begin<PRTIMHD>(s, t))
+        return rc;
+    const Byte printed = storedPrintCount(s, h);
+    h.TimesPrinted = static_cast<Byte>(printed < 255 ? printed + 1 : printed);
+    if (int rc = putOver(On<PRTIMHD>(s)))
+        return rc;
+    return t.commit();
+}
+
 } // namespace
 
 bool grossMatchesDistribution(HandCheckForm& f)
@@ -191,6 +213,7 @@ void printHandCheck(HandCheckForm& f)
     if (!requiredHeaderFields(f, "Cannot Print Check") || (f.request == InsertRecord && !employeeFreeInBatch(f)) ||
         !checkNumberAccepted(f))
         return;
+    PRTH.TimesPrinted = storedPrintCount(s, PRTH);
     const bool first = PRTH.TimesPrinted == 0;
     const std::string question =
         first ? "This will print a check for the net amount shown on |the screen.  Before printing the check, make "
@@ -210,12 +233,11 @@ void printHandCheck(HandCheckForm& f)
         return;
 
     // The count and the header are stored first: from here on the check is paid and its record stays.
-    if (PRTH.TimesPrinted < 255)
-        PRTH.TimesPrinted = static_cast<Byte>(PRTH.TimesPrinted + 1);
-    if (put(On<PRTIMHD>(s)) != err::None) {
-        message(s, errorText(s) + " Saving PRTimHd", "", Icon::Exclamation);
+    if (const int rc = storePrint(s, PRTH); rc != err::None) {
+        message(s, err::text(rc) + " Saving PRTimHd", "", Icon::Exclamation);
     } else {
         f.printed = true;
+        f.w.keepWorkSoFar();
         f.watchHeader();
     }
 

@@ -177,12 +177,9 @@ bool claimJob(Session& s, const PRTIMHDJ& job)
         }, job.BATCHID.str(), job.JobID.str());
         if (taken)
             return;
-        // Through a buffer of its own: the form's buffer keeps its reservation until the form saves.
-        Alias<PRTIMHDJ> row(s);
-        row.JOBTIMESHEETID = job.JOBTIMESHEETID;
-        must(get(row, PRTHJ::KEYJOBTIMESHEETID), " Saving PRTimHdJ");
-        row.JobID = job.JobID;
-        must(put(row), " Saving PRTimHdJ");
+        // Through the form's own buffer, so that the form's save that follows finds the row as this left it;
+        // a form given up takes the claim back with the rest of its work.
+        must(put(On<PRTIMHDJ>(s)), " Saving PRTimHdJ");
     });
     if (taken) {
         if (s.AUDIBLEBEEPS)

@@ -22,8 +22,8 @@ void registerOtherPayExports(ExportTable& table);
 // ---- The other-pay line form ----------------------------------------------------------------------------
 // One other-pay line of the open timesheet (GLOBALREQUEST 1, 2 or 6; the line in the PRTIMDET buffer, the
 // timesheet, its employee and batch in theirs); GLOBALRESPONSE 1 when it saved the line. A new line is
-// numbered as the form opens, so that commissions can be tagged to it; Cancel puts the line's commission
-// tags back as they were when it opened. "&Special Pay" opens "UpdateSpecialPay" and "Retrieve Amounts"
+// numbered as the form opens, so that commissions can be tagged to it; Cancel leaves the line's commission
+// tags as they were when it opened. "&Special Pay" opens "UpdateSpecialPay" and "Retrieve Amounts"
 // "RetrieveCommission" by name.
 void UpdatePRTimDetOther(Session& s);
 
@@ -40,9 +40,9 @@ enum class CommissionTag {
 };
 
 // A tag whose timesheet line is no longer on file or now belongs to another timesheet (or, for a row held
-// by no line, whose timesheet is gone), as a process killed while a line form held the row leaves it,
-// counts as no tag: the tag fields are cleared in
-// `row` (not on file), so the row is offered and tagged again like a free one.
+// by no line, whose timesheet is gone), as a line or timesheet deleted without its tags leaves it, counts
+// as no tag: the tag fields are cleared in `row` (not on file), so the row is offered and tagged again like
+// a free one.
 void dropStaleTag(Session& s, ARINVC& row);
 // The commission still open on a row: COMMISSIONAMOUNT - RECONCILEDAMOUNT.
 Decimal openCommission(const ARINVC& row);
@@ -59,17 +59,6 @@ int releaseLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t 
                            bool insideTransaction = false);
 // What the line pays: AMOUNTTOPAY summed over the timesheet's unpaid rows held by the line.
 Decimal lineCommissionAmount(Session& s, std::uint32_t timesheetId, std::uint32_t detailId);
-
-// The rows a line holds when its form opens (commission id, amount to pay), so that Cancel can put the
-// tags back as they were: rows tagged since are released, rows released since are taken again when still
-// free. One transaction; false after a failure (message shown).
-using LineCommissions = std::vector<std::pair<std::uint32_t, Decimal>>;
-LineCommissions heldCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId);
-// The same as a line form opens: a new line holds nothing, so rows still naming its number were left by a
-// line of that number that was never saved (line numbers are given out again) and are released first.
-LineCommissions openLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId, bool newLine);
-bool restoreLineCommissions(Session& s, std::uint32_t timesheetId, std::uint32_t detailId,
-                            const LineCommissions& before);
 
 // ---- Special pay and the deduction line ----------------------------------------------------------
 // The year's wages projected from the federal gross so far: yearToDate x 365 / the days of the year gone by,

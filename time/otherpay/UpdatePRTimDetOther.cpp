@@ -89,8 +89,9 @@ void UpdatePRTimDetOther(Session& s)
 
     FormWindow w(s, "UpdatePRTimDetOther", "Update the PRTimDet File");
     w.record(PRTD).okClosesView();
-    // Commissions tagged for the line are the line's only once it is saved.
-    w.provisional();
+    // Commissions the retrieval window tags for the line, and those its mark releases, are the line's
+    // only once it is saved: a cancelled or killed line, new or saved, leaves every commission as it was.
+    w.holdsWork();
     const std::string who = "  (" + clip(PRE.FullName.view()) + ")";
     w.captions("Adding an Other Pay Transaction" + who, "Changing an Other Pay Transaction" + who);
     w.window().caption = "Update the PRTimDet File" + who;
@@ -409,8 +410,7 @@ void UpdatePRTimDetOther(Session& s)
         return Proceed;
     }, false);
 
-    // --- The commission mark: tags are written as the user acts, and Cancel puts them back. ---
-    LineCommissions heldAtOpening, unlinkedAtOpening;
+    // --- The commission mark: tags are written as the user acts; Cancel gives them up with the line. ---
     w.onAccepted("?PRTD:COMMISSION", [&] {
         showCommission();
         PRTD.AMOUNT = Decimal();
@@ -450,11 +450,6 @@ void UpdatePRTimDetOther(Session& s)
     // --- Opening. ---
     w.before(EventKind::OpenWindow, {}, [&](const UiEvent&) {
         const bool insert = w.request() == InsertRecord, change = w.request() == ChangeRecord;
-        // What the line holds of invoice commissions now, so that Cancel can put it back.
-        if (w.request() != ViewRecord) {
-            heldAtOpening = openLineCommissions(s, PRTH.TimesheetID, PRTD.DetailID, insert);
-            unlinkedAtOpening = heldCommissions(s, PRTH.TimesheetID, 0);   // unticking releases these too
-        }
         hours.open(tm.hoursPanelOpen);
         describeCustomer();
         show({"?CertPrompt", "?PRTD:CertID", "?BillingCraftPrompt", "?PRTD:BillingCraftCode"}, !generic);
@@ -513,13 +508,9 @@ void UpdatePRTimDetOther(Session& s)
 
     if (!saved) {
         tm.AddAgainFlag = false;
-        // Cancelled (or closed): the commissions the line tagged go back, those it released come back.
-        if (w.request() == InsertRecord || w.request() == ChangeRecord) {
-            if (s.GLOBALRESPONSE == RequestCompleted)   // the line was deleted for want of an amount
-                releaseLineCommissions(s, PRTH.TimesheetID, PRTD.DetailID, false);
-            else if (restoreLineCommissions(s, PRTH.TimesheetID, PRTD.DetailID, heldAtOpening))
-                restoreLineCommissions(s, PRTH.TimesheetID, 0, unlinkedAtOpening);
-        }
+        // The line was deleted for want of an amount: what paid it is free again.
+        if (s.GLOBALRESPONSE == RequestCompleted && w.request() == ChangeRecord)
+            releaseLineCommissions(s, PRTH.TimesheetID, PRTD.DetailID, false);
     }
     SaveHoursPanelSetting(s);
     s.REPORTFILTER.clear();

@@ -144,7 +144,8 @@ namespace tespr {
 // The Weekly and Bi-Weekly tabs (TimesheetGrid.cpp). addGridTabs builds their lists and buttons and makes
 // the grid the session's while the form is open; gridTabShown builds or writes back the grid as the sheet
 // moves; writeBackGrid runs before OK's save (false: the grid is kept, the form stays open); closeGrid at
-// the end writes back and brings the job timesheets up to date, or (keep false) drops the grid.
+// the end writes back and brings the job timesheets up to date, or (keep false: the form was given up and
+// its writes undone) drops the grid.
 std::shared_ptr<TimesheetGrid> addGridTabs(TimesheetForm& f, const PRBATCH& batch, bool seesPay);
 void refreshGridHeaders(TimesheetForm& f);
 void gridTabShown(TimesheetForm& f);

@@ -471,7 +471,8 @@ void UpdatePRTimHd(Session& s)
     });
 
     w.run();
-    closeGrid(f, request != ViewRecord && !(request == InsertRecord && s.GLOBALRESPONSE != RequestCompleted));
+    // A form given up gives up its grid too: what it wrote meanwhile was undone with it.
+    closeGrid(f, request != ViewRecord && s.GLOBALRESPONSE == RequestCompleted);
     if (request == ViewRecord)
         s.GLOBALRESPONSE = RequestCancelled;
 }

@@ -6,7 +6,9 @@
 #include "core/library/Library.h"
 #include "platform/window/FieldKeys.h"
 #include "suite/tesdata/ARCUST.h"
+#include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PRSTWC.h"
 #include "tests/time/timesheet/GridFixture.h"
 #include "time/grid/GridLines.h"
@@ -49,15 +51,11 @@ struct GridLineForms : GridFixture {
         b.REINSERT = 1;
         EXPECT_EQ(put(b), err::None);
         batch = static_cast<PRBATCH&>(b);
-        overrideProcedure(s, "UpdatePRTempQ2", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            ++codesOpened;
-            timesheetModule(x).grid->buffer.line.CertID = "CARP";
-            return {};
-        });
-        overrideProcedure(s, "WEEKLYEQUIPMENT@F", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            timesheetModule(x).grid->buffer.line.EquipmentUsed = "EQ1";
-            return {};
-        });
+        // The codes and equipment windows the forms open by name are this subsystem's own.
+        static const bool registered = (registerGridLineExports(ExportTable::instance()), true);
+        (void)registered;
+        c.add(PRCERT{.CertifiedID = "CARP"});
+        c.add(EQHEADER{.EquipmentID = "EQ1", .Active = 1, .ChargeRate = Decimal(10)});
         tm.allowOvertime = 2;
     }
     // Opens a grid form as the timesheet form does: 'I' on a new row, 'C' on row `current`.
@@ -90,7 +88,6 @@ struct GridLineForms : GridFixture {
 
     GridQueue q;
     TimesheetModule& tm = timesheetModule(s);
-    int codesOpened = 0;
 };
 
 TEST_F(GridLineForms, WeeklyInsertPrimesACleanRowAndAppendsIt)
@@ -185,7 +182,6 @@ TEST_F(GridLineForms, KeysOfTheForm)
     EXPECT_EQ(pickedByF2, 1);
     EXPECT_EQ(afterUp, "?QREGHOURS1");
     EXPECT_NE(afterEquipment, "?EQUIPMENT");
-    EXPECT_EQ(codesOpened, 0);
     ASSERT_EQ(q.rows.size(), 1u);
     EXPECT_EQ(q.rows[0].line.BILLTOCUST, 12u);
     EXPECT_TRUE(q.rows[0].line.EquipmentUsed.empty());   // Enter did not open the equipment window
@@ -301,11 +297,12 @@ TEST_F(GridLineForms, BiWeeklyCoversFourteenDaysWithCodesAndEquipment)
         .press("?EQUIPMENT")
         .check([](Window& w) { EXPECT_EQ(shown(w, "?EQUIPMENTUSEDSTRING"), "Equipment Used: EQ1 -"); })
         .press("?OK");
+    ui.on("UpdatePRTempQ2").type("?PRTD:CertID", "CARP").close();
+    ui.on("WeeklyEquipment").type("?QEQUIPMENTUSED", "EQ1").press("?OK");
     open(UpdatePRTempQ14, 'I');
     EXPECT_EQ(day1, "Sun 12/29");
     EXPECT_EQ(day14, "Sat 1/11");
     EXPECT_EQ(weekendBoxes, 4);
-    EXPECT_EQ(codesOpened, 1);
     ASSERT_EQ(q.rows.size(), 1u);
     const GridRow& r = q.rows[0];
     EXPECT_EQ(r.line.CertID, "CARP");
@@ -316,6 +313,37 @@ TEST_F(GridLineForms, BiWeeklyCoversFourteenDaysWithCodesAndEquipment)
     EXPECT_EQ(r.line.RegEarnings, Decimal(200));
     EXPECT_EQ(r.line.PremiumEarnings, Decimal(40));
     EXPECT_EQ(r.date[0], end - 13);
+}
+
+// Units typed per day for the equipment are the row's own: OK keeps them as typed, and the equipment window
+// opened again on the row shows them so.
+TEST_F(GridLineForms, EquipmentUnitsTypedPerDayStayAsTyped)
+{
+    ui.on("UpdatePRTempQ")
+        .type("?QGLACCOUNT", "5000")
+        .type("?QREGHOURS2", "8")
+        .press("?EQUIPMENT")
+        .press("?OK");
+    ui.on("WeeklyEquipment")
+        .type("?QEQUIPMENTUSED", "EQ1")
+        .choose("?TRACKDAYS", "1")
+        .type("?QLOGHOURS2", "3")
+        .press("?OK");
+    open(UpdatePRTempQ, 'I');
+    ASSERT_EQ(q.rows.size(), 1u);
+    EXPECT_EQ(q.rows[0].units[1], Decimal(3));
+    EXPECT_EQ(q.rows[0].line.EQUIPMENTCHARGE, Decimal(30));
+
+    ui.on("UpdatePRTempQ").press("?EQUIPMENT").press("?OK");
+    ui.on("WeeklyEquipment")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?TRACKDAYS").value.get(), "1");
+            EXPECT_EQ(shown(w, "?QLOGHOURS2"), "3.00");
+        })
+        .press("?OK");
+    open(UpdatePRTempQ, 'C', 0);
+    EXPECT_EQ(q.rows[0].units[1], Decimal(3));
+    EXPECT_EQ(q.rows[0].line.EQUIPMENTCHARGE, Decimal(30));
 }
 
 // The panel's list: the row being edited first, the grid's other rows, then the lines of other timesheets,

@@ -1,10 +1,9 @@
 // What the handwritten check tests share: a company whose payroll checking account is 1000, a user "JQ"
-// who prints checks, batch 1 "Week 1" in the PRBATCH buffer, employee 7 Ann M. Lee, a fixed day, and
-// stand-ins for the windows the form opens by name: the employee picker and the two line forms (each writes
-// the line the test queued).
+// who prints checks, batch 1 "Week 1" in the PRBATCH buffer, employee 7 Ann M. Lee, deduction 99 "Union dues",
+// a fixed day, the form's own line windows as the procedure table holds them (with what a clerk types into
+// them), and the employee picker as a stand-in.
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRHCKDET.h"
 #include "suite/tesdata/PRTIMDET.h"
@@ -44,6 +44,8 @@ struct QueuedDistribution {
 struct HandCheckFixture : ::testing::Test {
     HandCheckFixture()
     {
+        static const bool registered = (registerHandCheckExports(ExportTable::instance()), true);
+        (void)registered;
         s.setClock(clock);
         s.setUi(ui);
         s.USERID = "JQ";
@@ -51,6 +53,7 @@ struct HandCheckFixture : ::testing::Test {
         c.add(USERFILE{.USERID = "JQ", .PrintChecks = 1});
         c.add(GLMASTER{.Account = "1000", .Description = "Payroll Checking"});
         batch = c.add(PRBATCH{.BatchID = 1, .Description = "Week 1"});
+        c.add(PRDED{.DEDNUMBER = 99, .DESCRIPTION = "Union dues"});
         hire(7, "Lee", "Ann Lee", "Ann", "M");
         standIns(s);
     }
@@ -62,37 +65,6 @@ struct HandCheckFixture : ::testing::Test {
     }
     void standIns(Session& ss)
     {
-        overrideProcedure(ss, "UpdateHCheckDist", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            if (x.GLOBALREQUEST != 1 || distributions.empty()) {
-                x.GLOBALRESPONSE = 2;
-                return {};
-            }
-            auto& d = x.buffer<PRTIMDET>();
-            const QueuedDistribution q = distributions.front();
-            distributions.pop_front();
-            d.DETAILTYPE = "G/L Account";
-            d.GLAccount = "1000";
-            d.AMOUNT = Decimal(q.amount);
-            d.NONTAXABLE = q.nonTaxable;
-            d.REGHOURS = Decimal(q.hours);
-            d.SUTAWITHHELD = Decimal(q.suta);
-            EXPECT_EQ(add(On<PRTIMDET>(x)), err::None);
-            x.GLOBALRESPONSE = 1;
-            return {};
-        });
-        overrideProcedure(ss, "UpdatePRHCkDet", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            if (x.GLOBALREQUEST != 1 || deductions.empty()) {
-                x.GLOBALRESPONSE = 2;
-                return {};
-            }
-            auto& d = x.buffer<PRHCKDET>();
-            d.DESCRIPTION = "Union dues";
-            d.AMOUNT = Decimal(deductions.front());
-            deductions.pop_front();
-            EXPECT_EQ(add(On<PRHCKDET>(x)), err::None);
-            x.GLOBALRESPONSE = 1;
-            return {};
-        });
         // The real prompt, as the table holds it in a host.
         overrideProcedure(ss, "GETTOTALHOURS@F", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
             GetTotalHours(x);
@@ -105,6 +77,27 @@ struct HandCheckFixture : ::testing::Test {
                 x.buffer<PREMP>().EmployeeID = *picked;
             return {};
         });
+    }
+    // A distribution line the clerk enters on the ledger account 1000 in the check's distribution form.
+    void enterDistribution(QueuedDistribution q, ScriptUi* in = nullptr)
+    {
+        ScriptUi& u = in ? *in : ui;
+        auto& line = u.on("UpdateHCheckDist")
+                         .choose("?PRTD:DETAILTYPE", "G/L Account")
+                         .type("?PRTD:GLAccount", "1000")
+                         .type("?PRTD:REGHOURS", q.hours);
+        if (q.nonTaxable)
+            line.type("?PRTD:NONTAXABLE", "1");
+        else if (Decimal(q.suta) != Decimal())
+            line.press("?CHANGETAXBUTTON");
+        line.type("?PRTD:AMOUNT", q.amount).press("?OK");
+        if (!q.nonTaxable && Decimal(q.suta) != Decimal())
+            u.on("UpdateHCheckDist2").type("?PRTD:SUTAWITHHELD", q.suta).press("?OK");
+    }
+    // A deduction line of "Union dues" the clerk enters in the check's deduction form.
+    void enterDeduction(const char* amount, ScriptUi* in = nullptr)
+    {
+        (in ? *in : ui).on("UpdatePRHCkDet").choose("?PRD:DESCRIPTION", "Union dues").type("?PRHCD:AMOUNT", amount).press("?OK");
     }
     int run(int request, Session* in = nullptr, ScriptUi* u = nullptr)
     {
@@ -148,8 +141,6 @@ struct HandCheckFixture : ::testing::Test {
     Session& s = c.session();
     ScriptUi ui;
     PRBATCH batch;
-    std::deque<QueuedDistribution> distributions;
-    std::deque<const char*> deductions;
     std::optional<UShort> picked;
     int pickerOpened = 0;
 };

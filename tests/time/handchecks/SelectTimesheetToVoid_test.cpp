@@ -145,6 +145,42 @@ TEST_F(SelectTimesheetToVoidTest, ATransactionAnotherClerkVoidedMeanwhileIsNotWr
     other.closeCompany();
 }
 
+// Two clerks on one batch's voids: the one who proceeds last, over a selection the other changed since he
+// opened the window, is told so and shown the batch's selection as it now stands; nothing is lost.
+TEST_F(SelectTimesheetToVoidTest, ProceedOverASelectionAnotherClerkChangedLosesNothing)
+{
+    c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "S", .VOIDTYPE = "N", .VoidTransID = 10,
+                  .VoidReason = "Wrong rate"});
+    Session other;
+    ASSERT_EQ(other.openCompany(c.folder()), 0);
+    other.USERID = "JQ";
+    ScriptUi otherUi;
+    other.setUi(otherUi);
+    otherUi.on("SelectTimesheetToVoid").pick("Cy Moe").press("&Tag").press("Proceed");
+    ui.expectMessage("Record Changed", "The voided timesheets of this batch were changed by another user while "
+                                       "this window was open.  They are now shown as they stand; make your "
+                                       "changes again.");
+    ui.on("SelectTimesheetToVoid")
+        .check([](Window& w) { EXPECT_EQ(names(w), (std::vector<std::string>{"Ann Lee*", "Cy Moe"})); })
+        .call([&] { run(&other, &otherUi); })
+        .type("?ReportFilter", "Late entry")
+        .press("Proceed")
+        .check([](Window& w) {
+            EXPECT_EQ(names(w), (std::vector<std::string>{"Ann Lee*", "Cy Moe*"}));
+            EXPECT_EQ(clip(w.control("?ReportFilter").display()), "Wrong rate");
+        })
+        .type("?ReportFilter", "Late entry")
+        .press("Proceed");
+    run();
+    auto written = voids();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(std::get<0>(written[0]), 10u);
+    EXPECT_EQ(std::get<0>(written[1]), 11u);
+    EXPECT_EQ(std::get<3>(written[0]), "Late entry");
+    EXPECT_EQ(std::get<3>(written[1]), "Late entry");
+    other.closeCompany();
+}
+
 TEST_F(SelectTimesheetToVoidTest, OriginalBatchHoldingTheEmployeeIsRefused)
 {
     c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "2", .TYPE = "T"});

@@ -66,8 +66,6 @@ TEST_F(HandCheckClerks, ANewCheckOfAKilledClerkIsGoneWithItsLinesAtTheNextOpen)
     const ULong kept = storedCheck("100");
     c.add(PRHCKDET{.TIMESHEETID = Long(kept), .EmployeeID = 7, .DESCRIPTION = "Union dues", .AMOUNT = Decimal(5)});
     hire(8, "Moe", "Bo Moe");
-    distributions = {{"500"}};
-    deductions = {"10"};
     const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
         TestCompany child(c.folder(), false);
         Session& x = child.session();
@@ -76,6 +74,8 @@ TEST_F(HandCheckClerks, ANewCheckOfAKilledClerkIsGoneWithItsLinesAtTheNextOpen)
         x.setClock(clock);
         x.USERID = "KM";
         standIns(x);
+        enterDistribution({"500"}, &u);
+        enterDeduction("10", &u);
         u.on("UpdatePRHCheckHd")
             .type("?ENTEREDEMPLOYEE", "8")
             .press("?INSERT:2")
@@ -88,20 +88,23 @@ TEST_F(HandCheckClerks, ANewCheckOfAKilledClerkIsGoneWithItsLinesAtTheNextOpen)
     });
     ASSERT_TRUE(killed);
     {
-        // The next session to open takes the reserved header away; the lines are still there.
+        // The next session to open finds neither the dead clerk's header nor its lines.
         TestCompany next(c.folder(), false);
         EXPECT_EQ(next.count<PRTIMHD>(), 1);
-        EXPECT_EQ(next.count<PRTIMDET>(), 2);
-        EXPECT_EQ(next.count<PRHCKDET>(), 2);
+        EXPECT_EQ(next.count<PRTIMDET>(), 1);
+        EXPECT_EQ(next.count<PRHCKDET>(), 1);
     }
-    // The next check may take the dead one's number: it opens with no lines of its own.
+    // The next check has a number of its own and opens with no lines.
+    ULong next = 0;
     ui.on("UpdatePRHCheckHd")
-        .check([](Window& w) {
+        .check([&](Window& w) {
+            next = s.buffer<PRTIMHD>().TimesheetID;
             EXPECT_TRUE(w.control("?BROWSE:6").rows.empty());
             EXPECT_TRUE(w.control("?BROWSE:2").rows.empty());
         })
         .press("?Cancel");
     run(InsertRecord);
+    EXPECT_GT(next, kept + 1) << "the dead clerk's check had the number after the saved one";
     const auto h = headers();
     ASSERT_EQ(h.size(), 1u);
     EXPECT_EQ(h[0].TimesheetID, kept);
@@ -111,6 +114,52 @@ TEST_F(HandCheckClerks, ANewCheckOfAKilledClerkIsGoneWithItsLinesAtTheNextOpen)
     const auto d = checkDeductions();
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].TIMESHEETID, Long(kept));
+}
+
+// A clerk killed while the form has a timesheet made into a check: the conversion goes with the rest of the
+// window's unsaved work, for the session open all along and for a new one.
+TEST_F(HandCheckClerks, ATimesheetAKilledClerkWasConvertingStaysATimesheet)
+{
+    const PRTIMHD ts = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = Date::fromYmd(2025, 1, 11), .TYPE = "T"});
+    const Long id = Long(ts.TimesheetID);
+    PRTIMDET hours{.TIMESHEETID = id, .EMPLOYEEID = 7, .BatchID = 1, .RecordType = 1, .DETAILTYPE = "G/L Account",
+                   .GLAccount = "1000"};
+    hours.REGHOURS = Decimal(8);
+    hours.REGRATE = 25.0;
+    c.add(hours);
+    c.add(PRTIMDET{.TIMESHEETID = id, .EMPLOYEEID = 7, .BatchID = 1, .RecordType = 5, .Description = "Loan",
+                   .AMOUNT = Decimal(40), .DEDNUMBER = 4});
+    const auto before = lines();
+    const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
+        TestCompany child(c.folder(), false);
+        Session& x = child.session();
+        ScriptUi u;
+        x.setUi(u);
+        x.setClock(clock);
+        x.USERID = "KM";
+        standIns(x);
+        load(ULong(id), &x);
+        u.on("UpdatePRHCheckHd").check([&](Window& w) {
+            if (w.control("?BROWSE:6").rows.size() == 1 && w.control("?BROWSE:2").rows.size() == 1)
+                ready();
+        });
+        run(ChangeRecord, &x, &u);
+    });
+    ASSERT_TRUE(killed);
+    auto asBefore = [&](TestCompany* in) {
+        std::vector<std::string> now, then;
+        for (auto& l : in ? walk<PRTIMDET>(in->session(), PRTD::KEYDETAILID) : walk<PRTIMDET>(s, PRTD::KEYDETAILID))
+            now.push_back(toImage(static_cast<const PRTIMDET&>(l)));
+        for (auto& l : before)
+            then.push_back(toImage(l));
+        EXPECT_EQ(now, then);
+    };
+    asBefore(nullptr);
+    EXPECT_TRUE(checkDeductions().empty());
+    EXPECT_EQ(headers()[0].TYPE, "T");
+    TestCompany next(c.folder(), false);
+    asBefore(&next);
+    EXPECT_EQ(next.count<PRHCKDET>(), 0);
 }
 
 } // namespace

@@ -190,9 +190,43 @@ TEST_F(InstantCheck, TwoClerksNumberChecks)
     EXPECT_EQ(nextCheckNo(s), Decimal(1241));
 }
 
+// Two clerks print one check: each print is counted and logged, and the second clerk is told the check
+// was printed already.
+TEST_F(InstantCheck, TwoClerksPrintingOneCheckCountBothPrints)
+{
+    Session other;
+    ASSERT_EQ(other.openCompany(c.folder()), err::None);
+    other.USERID = "JQ";
+    ScriptUi otherUi;
+    other.setUi(otherUi);
+    other.setClock(clock);
+    standIns(other);
+    const ULong id = storedCheck("10", "1234");
+    load(id);
+    load(id, &other);
+    otherUi.expectMessage("Print Check?", firstPrint, 1);
+    ui.expectMessage("Re-Print Check?", reprint("once"), 1);
+    for (ScriptUi* u : {&otherUi, &ui}) {
+        u->expectMessage("Indicate Number of Copies", copies, 1);
+        u->expectMessage("Paper", "Switch to Check Stock!");
+        u->expectMessage("Paper", "Switch to Plain Paper!");
+        u->expectMessage("Remember Check Number?", remember("1235"), 2);
+    }
+    otherUi.on("UpdatePRHCheckHd").press("?PRINT").press("?OK");
+    ui.on("UpdatePRHCheckHd")
+        .call([&] { EXPECT_EQ(run(ChangeRecord, &other, &otherUi), RequestCompleted); })
+        .press("?PRINT")
+        .press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    ASSERT_EQ(headers().size(), 1u);
+    EXPECT_EQ(headers()[0].TimesPrinted, 2);
+    EXPECT_EQ(s.database()->count(schemaOf<POSTLOG>()), 2);
+    other.closeCompany();
+}
+
 TEST_F(InstantCheck, PrintedNewCheckStaysAfterCancel)
 {
-    distributions = {{"300"}};
+    enterDistribution({"300"});
     ui.expectMessage("Print Check?", firstPrint, 1);
     ui.expectMessage("Indicate Number of Copies", copies, 1);
     ui.expectMessage("Paper", "Switch to Check Stock!");

@@ -72,12 +72,33 @@ TEST_F(Retrieve, HandWorkedTable)
     orphan.RATE = 3;
     c.add(orphan);
 
+    // Retrieved twice in one opening of the form: the second time asks about each deduction listed already,
+    // and No adds nothing.
     load(id);
     ui.expectMessage("Confirm Retrieve Standard Deductions", confirmRetrieve, 1);
-    ui.on("UpdatePRHCheckHd").type("?PRTH:NETPAY", "800").press("?RETRIEVE").press("?Cancel");
+    ui.expectMessage("Confirm Retrieve Standard Deductions", confirmRetrieve, 1);
+    ui.expectMessage("Confirm Adding Deduction",
+                     "Deduction number 1 (Ded 1) has already been added |to the list, are you sure you wish to add it "
+                     "again?",
+                     2);
+    for (const char* n : {"2", "3", "4", "6", "8"})
+        ui.expectMessage("Confirm Adding Deduction",
+                         std::string("Deduction number ") + n + " (Ded " + n +
+                             ") has already been added |to the list, are you sure you wish to add it again?",
+                         2);
+    std::vector<PRHCKDET> first, second;
+    ui.on("UpdatePRHCheckHd")
+        .type("?PRTH:NETPAY", "800")
+        .press("?RETRIEVE")
+        .call([&] { first = checkDeductions(); })
+        .press("?RETRIEVE")
+        .call([&] { second = checkDeductions(); })
+        .press("?Cancel");
     run(ChangeRecord);
+    EXPECT_EQ(second.size(), first.size());
+    EXPECT_TRUE(checkDeductions().empty()) << "given up with the form";
     std::map<UShort, Decimal> got;
-    for (auto& r : checkDeductions()) {
+    for (auto& r : first) {
         EXPECT_EQ(r.TIMESHEETID, Long(id));
         EXPECT_EQ(r.EmployeeID, 7);
         got[r.DEDNUMBER] = r.AMOUNT.value();
@@ -90,22 +111,6 @@ TEST_F(Retrieve, HandWorkedTable)
             EXPECT_EQ(got.count(k.number), 0u);
     }
     EXPECT_EQ(got.count(12), 0u);
-
-    // A second Retrieve asks about each deduction listed already; No adds nothing.
-    load(id);
-    ui.expectMessage("Confirm Retrieve Standard Deductions", confirmRetrieve, 1);
-    ui.expectMessage("Confirm Adding Deduction",
-                     "Deduction number 1 (Ded 1) has already been added |to the list, are you sure you wish to add it "
-                     "again?",
-                     2);
-    for (const char* n : {"2", "3", "4", "6", "8"})
-        ui.expectMessage("Confirm Adding Deduction",
-                         std::string("Deduction number ") + n + " (Ded " + n +
-                             ") has already been added |to the list, are you sure you wish to add it again?",
-                         2);
-    ui.on("UpdatePRHCheckHd").press("?RETRIEVE").press("?Cancel");
-    run(ChangeRecord);
-    EXPECT_EQ(checkDeductions().size(), got.size());
 }
 
 TEST_F(Retrieve, HoursAskedWhenTheCheckHasNone)
@@ -117,16 +122,17 @@ TEST_F(Retrieve, HoursAskedWhenTheCheckHasNone)
     c.add(e);
     load(id);
     ui.expectMessage("Confirm Retrieve Standard Deductions", confirmRetrieve, 1);
+    std::vector<PRHCKDET> rows;
     ui.on("UpdatePRHCheckHd")
         .press("?RETRIEVE")
         .check([](Window& w) { EXPECT_EQ(shown(w, "?DEDTOTAL"), "12.00"); })
+        .call([&] { rows = checkDeductions(); })
         .press("?Cancel");
     ui.on("GetTotalHours")
         .check([](Window& w) { EXPECT_EQ(w.caption, "Supply Total Number of Hours"); })
         .type("?MOD:TOTALHOURS", "6")
         .press("?OK");
     run(ChangeRecord);
-    auto rows = checkDeductions();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].AMOUNT, Decimal(12));
     EXPECT_EQ(timesheetModule(s).TOTALHOURS, Decimal(6));

@@ -15,8 +15,8 @@ TEST_F(HandCheckWindow, NewCheckWithLinesGrossPayAndRecalc)
 {
     c.add(PRDED{.DEDNUMBER = 3, .DESCRIPTION = "Union dues"});
     c.add(PRDED{.DEDNUMBER = 9, .DESCRIPTION = "Employer pension", .ACCRUAL = 1});
-    distributions = {{"1000", 0, "40", "8.50"}};
-    deductions = {"25"};
+    enterDistribution({"1000", 0, "40", "8.50"});
+    enterDeduction("25");
     ui.on("UpdatePRHCheckHd")
         .check([](Window& w) { EXPECT_EQ(w.caption, "Adding a Handcheck in Batch (1) Week 1"); })
         .type("?ENTEREDEMPLOYEE", "00007")
@@ -167,8 +167,8 @@ TEST_F(HandCheckWindow, DateKeysMoveBothDatesAndEscCancelsANewCheck)
 
 TEST_F(HandCheckWindow, CancelOfNewCheckLeavesNothing)
 {
-    distributions = {{"500"}};
-    deductions = {"10"};
+    enterDistribution({"500"});
+    enterDeduction("10");
     ui.on("UpdatePRHCheckHd").type("?ENTEREDEMPLOYEE", "7").press("?INSERT:2").press("?INSERT").press("?Cancel");
     EXPECT_EQ(run(InsertRecord), RequestCancelled);
     EXPECT_TRUE(headers().empty());

@@ -15,11 +15,13 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
+#include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/JCWAGE.h"
 #include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
@@ -78,6 +80,9 @@ struct DailyClerk {
 struct DailyLineForm : ::testing::Test {
     DailyLineForm()
     {
+        // The codes and equipment windows the form opens by name are this subsystem's own.
+        static const bool registered = (registerTimesheetLineExports(ExportTable::instance()), true);
+        (void)registered;
         c.add(SYSTEMS{.COMPANYNAME = "Demo", .TRACKPREMIUM = 1});
         c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1});
         c.add(PRBATCH{.BatchID = 1, .Description = "Week 3", .DEFAULTDETAILTYPE = "G/L Account",
@@ -317,29 +322,34 @@ TEST_F(DailyLineForm, ACertifiedJobLineGetsThePrevailingRateAsAFloor)
 
 TEST_F(DailyLineForm, ChangeOpensTheCodesWindowAndANewCraftBringsItsRates)
 {
+    c.add(EQHEADER{.EquipmentID = "LOADER", .Description = "Front loader", .Active = 1, .ChargeRate = Decimal(45)});
+    c.add(PRCERT{.CertifiedID = "CARP"});
+    PRTIMDET job{.TIMESHEETID = 1, .RecordType = 1, .DETAILTYPE = "Job", .JobID = "300", .CostCode = "123L"};
+    job.EMPLOYEEID = 7;
+    job.Date_ = dailyEnd;
+    job.REGRATE = 20;
+    job.OVTRATE = 30;
+    job.REGHOURS = Decimal(4);
+    const ULong id = c.add(job).DetailID;
     int logged = 0;
-    overrideProcedure(s, "UpdatePRTimDetDaily2", [](Session& x, const std::vector<ExportValue>&) {
-        x.buffer<PRTIMDET>().CertID = "CARP";
-        x.buffer<PRTIMDET>().JobID = "300";     // as though the line were on the certified job
-        x.GLOBALRESPONSE = RequestCompleted;
-        return ExportValue{};
-    });
-    overrideProcedure(s, "LOGEQUIPMENTTIME@F", [&](Session& x, const std::vector<ExportValue>&) {
-        ++logged;
-        EXPECT_EQ(x.buffer<PRTIMDET>().REGHOURS, Decimal(8));   // the window's values reach the log
-        return ExportValue{};
-    });
-    const ULong id = line("5000", "4");
     ui.on(dailyForm)
         .type("?PRTD:REGHOURS", "8")
         .press("?Equipment")
-        .call([&] { s.buffer<PRTIMDET>().CertID = ""; })
         .press("?Change")
         .check([&](Window&) {
+            EXPECT_EQ(s.buffer<PRTIMDET>().CertID, "CARP");
             EXPECT_DOUBLE_EQ(s.buffer<PRTIMDET>().REGRATE, 31);
             EXPECT_DOUBLE_EQ(s.buffer<PRTIMDET>().OVTRATE, 46.5);
         })
         .press("?Cancel");
+    ui.on("LogEquipmentTime")
+        .check([&](Window&) {
+            ++logged;
+            EXPECT_EQ(s.buffer<PRTIMDET>().REGHOURS, Decimal(8));   // the window's values reach the log
+        })
+        .type("?PRTD:EquipmentUsed", "LOADER")
+        .press("?OK");
+    ui.on("UpdatePRTimDetDaily2").type("?PRTD:CertID", "CARP").press("?OK");
     clerk.open(ChangeRecord, id);
     EXPECT_EQ(logged, 1);
 }

@@ -11,6 +11,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
+#include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/JCCOD.h"
 #include "suite/tesdata/JCCOH.h"
@@ -22,6 +23,7 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTIMHDJ.h"
+#include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "time/lines/TimesheetLines.h"
@@ -41,10 +43,9 @@ struct JobLines : ::testing::Test {
         s.setUi(ui);
         s.USERID = "JQ";
         s.COSTCODELEN = 4;
-        overrideProcedure(s, "UpdatePRTimDetJob", [](Session& s, const std::vector<ExportValue>&) {
-            UpdatePRTimDetJob(s);
-            return ExportValue{};
-        });
+        // The line, codes and equipment windows the forms open by name are this subsystem's own.
+        static const bool registered = (registerTimesheetLineExports(ExportTable::instance()), true);
+        (void)registered;
         c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1});
         c.add(PRBATCH{.BatchID = 4, .Description = "Week 3", .ALLOWOVERTIME = 1, .WARNOVERBUDGET = 1});
         c.add(JCHEADER{.JOBID = "J100", .JOBNAME = "Bridge", .Active = 1});
@@ -308,23 +309,22 @@ TEST_F(JobLines, OnlyARegularRateTheUserChangesGivesNewOvertimeRates)
 // earnings and the budget question follow them. Equipment opens the time log on the line.
 TEST_F(JobLines, ChangeAndEquipmentOpenTheirWindowsOnTheLine)
 {
+    c.add(PRUNTABL{.TABLEID = 12, .Description = "Carpenters"});
+    c.add(EQHEADER{.EquipmentID = "LOADER", .Description = "Front loader", .Active = 1, .ChargeRate = Decimal(45)});
     int logged = 0;
-    overrideProcedure(s, "UpdatePRTimDetDaily2", [](Session& x, const std::vector<ExportValue>&) {
-        x.buffer<PRTIMDET>().FRTable = 12;
-        x.GLOBALRESPONSE = RequestCompleted;
-        return ExportValue{};
-    });
-    overrideProcedure(s, "LOGEQUIPMENTTIME@F", [&](Session& x, const std::vector<ExportValue>&) {
-        ++logged;
-        EXPECT_EQ(x.buffer<PRTIMDET>().EMPLOYEEID, 7);
-        EXPECT_EQ(x.buffer<PRTIMDET>().REGHOURS, Decimal(8));
-        x.buffer<PRTIMDET>().EquipmentUsed = "LOADER";
-        return ExportValue{};
-    });
     ui.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?OK");
     jobNotes();
     // 8 hours at the typed 30.00 would pass the budget of 200.00; the employee's 20.00 does not.
     line("7", "2000", "8").type("?PRTD:REGRATE", "30").press("?Equipment").press("?Change").press("?OK");
+    ui.on("LogEquipmentTime")
+        .check([&](Window&) {
+            ++logged;
+            EXPECT_EQ(s.buffer<PRTIMDET>().EMPLOYEEID, 7);
+            EXPECT_EQ(s.buffer<PRTIMDET>().REGHOURS, Decimal(8));
+        })
+        .type("?PRTD:EquipmentUsed", "LOADER")
+        .press("?OK");
+    ui.on("UpdatePRTimDetDaily2").type("?PRTD:FRTable", "12").press("?OK");
     ui.on("UpdatePRTimDetJob").press("?Cancel");
     EXPECT_EQ(open(InsertRecord), RequestCompleted);
 

@@ -1,7 +1,6 @@
 // The job timesheet form opened as the batch browse opens it: its lines go onto the employees' 'T' headers
 // of the batch as they are saved, a cancelled new one and a deleted one leave nothing behind, and two
 // clerks entering hours of one employee share one header.
-#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
+#include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
@@ -32,9 +32,9 @@ using Lines = std::vector<std::string>;
 
 const Date periodEnd = Date::fromYmd(2025, 1, 17);
 
-// One clerk: a session on the company with the job line form replaced by a stand-in that saves, for each
-// Add, the next employee of `toEnter` with `hours` (as the line form writes its line) and, once the list
-// is used up, answers cancelled and ends the adding, as the line form's Cancel does.
+// One clerk: a session on the company, whose job line form is this subsystem's own. `lines` enters, for
+// each Add, the next employee with 8 hours on cost code 1000L (running `whileSaving` before the first OK)
+// and ends the adding with the form's Cancel.
 struct Clerk {
     explicit Clerk(TestCompany& company) : s(company.session()) { setUp(); }
     explicit Clerk(const std::filesystem::path& folder) : own(std::make_unique<TestCompany>(folder, false)), s(own->session())
@@ -43,36 +43,25 @@ struct Clerk {
     }
     void setUp()
     {
+        static const bool registered = (registerTimesheetLineExports(ExportTable::instance()), true);
+        (void)registered;
         s.setUi(ui);
         s.USERID = "JQ";
-        overrideProcedure(s, "UpdatePRTimDetJob", [this](Session& s, const std::vector<ExportValue>&) {
-            auto& PRTD = s.buffer<PRTIMDET>();
-            s.GLOBALRESPONSE = RequestCancelled;
-            if (s.GLOBALREQUEST == InsertRecord) {
-                if (toEnter.empty()) {
-                    timesheetModule(s).AddAgainFlag = false;
-                    return ExportValue{};
-                }
-                if (whileSaving)
-                    std::exchange(whileSaving, {})();
-                datesSeen.push_back(PRTD.Date_);
-                PRTD.EMPLOYEEID = toEnter.front();
-                toEnter.pop_front();
-                PRTD.JobID = s.buffer<PRTIMHDJ>().JobID;
-                PRTD.REGHOURS = Decimal(8);
-                PRTD.RegEarnings = Decimal(160);
-                if (add(On<PRTIMDET>(s)) == err::None)
-                    s.GLOBALRESPONSE = RequestCompleted;
-            } else if (s.GLOBALREQUEST == ChangeRecord) {
-                PRTD.EMPLOYEEID = changeTo;
-                if (put(On<PRTIMDET>(s)) == err::None)
-                    s.GLOBALRESPONSE = RequestCompleted;
-            } else if (s.GLOBALREQUEST == DeleteRecord) {
-                if (del(On<PRTIMDET>(s)) == err::None)
-                    s.GLOBALRESPONSE = RequestCompleted;
-            }
-            return ExportValue{};
-        });
+        s.COSTCODELEN = 4;
+    }
+    void lines(const std::vector<UShort>& employees, std::function<void()> whileSaving = {})
+    {
+        for (UShort e : employees) {
+            auto& form = ui.on("UpdatePRTimDetJob")
+                             .check([this](Window&) { datesSeen.push_back(s.buffer<PRTIMDET>().Date_); })
+                             .type("?ENTEREDEMPLOYEE", std::to_string(e))
+                             .type("?PRTD:CostCode", "1000L")
+                             .type("?PRTD:REGHOURS", "8");
+            if (whileSaving)
+                form.call(std::exchange(whileSaving, {}));
+            form.press("?OK");
+        }
+        ui.on("UpdatePRTimDetJob").press("?Cancel");
     }
     // Opens the form as the batch browse does: the batch in its buffer, the job timesheet primed with it
     // (adding) or read (otherwise).
@@ -94,9 +83,9 @@ struct Clerk {
         return s.GLOBALRESPONSE;
     }
     // A new job timesheet on `job` with lines of these employees, then OK.
-    int enter(const std::string& job, std::deque<UShort> employees)
+    int enter(const std::string& job, const std::vector<UShort>& employees, std::function<void()> whileSaving = {})
     {
-        toEnter = std::move(employees);
+        lines(employees, std::move(whileSaving));
         ui.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", job).press("?Insert").press("?OK");
         return open(InsertRecord);
     }
@@ -104,10 +93,7 @@ struct Clerk {
     std::unique_ptr<TestCompany> own;
     Session& s;
     ScriptUi ui;
-    std::deque<UShort> toEnter;
-    UShort changeTo = 0;
     std::vector<Date> datesSeen;
-    std::function<void()> whileSaving;
 };
 
 struct JobTimesheets : ::testing::Test {
@@ -117,8 +103,11 @@ struct JobTimesheets : ::testing::Test {
         c.add(PRBATCH{.BatchID = 4, .Description = "Week 3"});
         c.add(JCHEADER{.JOBID = "J100", .JOBNAME = "Bridge", .Active = 1});
         c.add(JCHEADER{.JOBID = "J200", .JOBNAME = "Tunnel", .Active = 1});
+        for (const char* job : {"J100", "J200"})
+            c.add(JCCOST{.RECORDID = std::string(job) + "      1000      L   ", .JOBID = job, .COSTCODE = "1000L",
+                         .DESCRIPTION = "Forms"});
         for (UShort e : {7, 8, 9})
-            c.add(PREMP{.EmployeeID = e, .FullName = "Employee " + std::to_string(e)});
+            c.add(PREMP{.EmployeeID = e, .FullName = "Employee " + std::to_string(e), .Status = 1});
         // Employee 8 has a handwritten check in the batch, 9 a timesheet with a daily line of its own, and 7
         // a timesheet in another batch.
         c.add(PRTIMHD{.EmployeeID = 8, .BatchID = "4", .ENDDATE = periodEnd, .TimesheetID = 50, .TYPE = "H"});
@@ -164,7 +153,7 @@ struct JobTimesheets : ::testing::Test {
 TEST_F(JobTimesheets, ThreeEmployeesGetTheirLinesOnTimesheetHeadersOfTheBatch)
 {
     const std::string handcheck = header(50), other = header(70);
-    clerk.toEnter = {7, 8, 9};
+    clerk.lines({7, 8, 9});
     clerk.ui.on("UpdatePRTimHdJob")
         .type("?PRTHJ:JobID", "J100")
         .press("?Insert")
@@ -197,7 +186,7 @@ TEST_F(JobTimesheets, ThreeEmployeesGetTheirLinesOnTimesheetHeadersOfTheBatch)
 TEST_F(JobTimesheets, CancellingANewJobTimesheetLeavesNothing)
 {
     const Lines before = headers();
-    clerk.toEnter = {7, 9};
+    clerk.lines({7, 9});
     clerk.ui.on("UpdatePRTimHdJob")
         .type("?PRTHJ:JobID", "J100")
         .press("?Insert")
@@ -218,7 +207,8 @@ TEST_F(JobTimesheets, LinesMovedToAnotherEmployeeOrDeletedTakeOnlyTheHeadersThey
     ASSERT_EQ(headers(), (Lines{"8 H 4", "9 T 4", "7 T 5", "7 T 4"}));
 
     // 7's line goes to 8 (not onto 8's handwritten check), then 9's line is deleted.
-    clerk.changeTo = 8;
+    clerk.ui.on("UpdatePRTimDetJob").type("?ENTEREDEMPLOYEE", "8").press("?OK");
+    clerk.ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
     clerk.ui.on("UpdatePRTimHdJob").pickRow(1).press("?Change").pickRow(2).press("?Delete").press("?OK");
     EXPECT_EQ(clerk.open(ChangeRecord, sheet), RequestCompleted);
 
@@ -248,10 +238,11 @@ TEST_F(JobTimesheets, TwoClerksSavingLinesOfOneEmployeeShareOneHeader)
     Clerk second(c.folder());
     // While the first clerk's line of employee 7 is being saved, the second clerk enters a whole job
     // timesheet with 7 and 8 on another job.
-    clerk.whileSaving = [&] { EXPECT_EQ(second.enter("J200", {7, 8}), RequestCompleted); };
-    ASSERT_EQ(clerk.enter("J100", {7, 8}), RequestCompleted);
+    ASSERT_EQ(clerk.enter("J100", {7, 8}, [&] { EXPECT_EQ(second.enter("J200", {7, 8}), RequestCompleted); }),
+              RequestCompleted);
 
-    EXPECT_EQ(jobLines(), (Lines{"7:T:4", "8:T:4", "7:T:4", "8:T:4"}));
+    // Each line is numbered as its form opens: the first clerk's 7, the second clerk's 7 and 8, then 8.
+    EXPECT_EQ(jobLines(), (Lines{"7:T:4", "7:T:4", "8:T:4", "8:T:4"}));
     EXPECT_EQ(headers(), (Lines{"8 H 4", "9 T 4", "7 T 5", "7 T 4", "8 T 4"}));
     EXPECT_TRUE(clerk.ui.messages.empty());
     EXPECT_TRUE(second.ui.messages.empty());
@@ -261,8 +252,7 @@ TEST_F(JobTimesheets, OfTwoClerksStartingOneJobInOneBatchTheFirstToSaveKeepsIt)
 {
     Clerk second(c.folder());
     // The second clerk saves a job timesheet of the same job while the first one's is open.
-    clerk.whileSaving = [&] { EXPECT_EQ(second.enter("J100", {8}), RequestCompleted); };
-    clerk.toEnter = {7};
+    clerk.lines({7}, [&] { EXPECT_EQ(second.enter("J100", {8}), RequestCompleted); });
     clerk.ui.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?OK").press("?Cancel");
     clerk.ui.expectMessage("Job already in batch",
                            "Job J100 already exists in this batch, changes made to this job should be made in that "

@@ -110,32 +110,9 @@ TEST_F(CommissionTags, ReleaseFreesOnlyTheLinesRowsAndOnRequestTheUnlinkedOnes)
     EXPECT_EQ(row(2).TIMHDID, 100u);
 }
 
-TEST_F(CommissionTags, CancelPutsTheLinesTagsBackAsTheyWereAtOpening)
-{
-    tagCommission(s, 1, 100, 11, Decimal("120.00"));
-    const LineCommissions atOpen = heldCommissions(s, 100, 11);
-    ASSERT_EQ(atOpen.size(), 1u);
-
-    // In the form: row 1 released, row 2 tagged.
-    releaseLineCommissions(s, 100, 11, false);
-    tagCommission(s, 2, 100, 11);
-    EXPECT_EQ(lineCommissionAmount(s, 100, 11), Decimal("80.00"));
-
-    ASSERT_TRUE(restoreLineCommissions(s, 100, 11, atOpen));
-    EXPECT_EQ(lineCommissionAmount(s, 100, 11), Decimal("120.00"));
-    EXPECT_EQ(row(2).TIMHDID, 0u);
-
-    // A row another clerk took after it was released stays theirs.
-    releaseLineCommissions(s, 100, 11, false);
-    tagCommission(s, 1, 200, 21);
-    ASSERT_TRUE(restoreLineCommissions(s, 100, 11, atOpen));
-    EXPECT_EQ(row(1).TIMHDID, 200u);
-    EXPECT_EQ(lineCommissionAmount(s, 100, 11), Decimal());
-}
-
 TEST_F(CommissionTags, ATagLeftByALineThatIsNoLongerOnFileIsFree)
 {
-    // A process killed while a new line held the row: neither its line nor its timesheet is on file.
+    // A line, or a timesheet, deleted without releasing its tags: neither is on file.
     auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
     auto live = c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 3});
     ASSERT_EQ(tagCommission(s, 1, h.TimesheetID, 999), CommissionTag::Done);          // line 999 never saved
@@ -152,21 +129,12 @@ TEST_F(CommissionTags, ATagLeftByALineThatIsNoLongerOnFileIsFree)
     EXPECT_EQ(r.TIMHDID, 0u);
 }
 
-TEST_F(CommissionTags, ANewLineWithAReusedNumberHoldsNothing)
+TEST_F(CommissionTags, ATagNamingALineOfAnotherTimesheetIsNoTag)
 {
-    // Line 11 of timesheet 100 held commission 1 and was never saved; a new line got number 11 again.
-    ASSERT_EQ(tagCommission(s, 1, 100, 11), CommissionTag::Done);
-    EXPECT_TRUE(openLineCommissions(s, 100, 11, true).empty());
-    EXPECT_EQ(row(1).TIMHDID, 0u);
-    EXPECT_EQ(lineCommissionAmount(s, 100, 11), Decimal());
-
-    // Opened to change, the line keeps what it holds.
     ASSERT_EQ(tagCommission(s, 2, 100, 11), CommissionTag::Done);
-    EXPECT_EQ(openLineCommissions(s, 100, 11, false).size(), 1u);
-    EXPECT_EQ(row(2).TIMHDID, 100u);
-
-    // A tag naming a line that now belongs to another timesheet is no tag.
     ARINVC r = row(2);
+    dropStaleTag(s, r);
+    EXPECT_EQ(r.TIMHDID, 100u);
     r.TIMHDID = 200;
     dropStaleTag(s, r);
     EXPECT_EQ(r.TIMHDID, 0u);

@@ -38,10 +38,14 @@ namespace {
 
 const Date otherEnd = Date::fromYmd(2025, 1, 17);
 const char* const otherForm = "UpdatePRTimDetOther";
+const char* const retrieveWindow = "RetrieveCommission";
 
 struct OtherPayLineForm : ::testing::Test {
     OtherPayLineForm()
     {
+        // The windows the form opens by name are this subsystem's own.
+        static const bool registered = (registerOtherPayExports(ExportTable::instance()), true);
+        (void)registered;
         s.setUi(ui);
         s.USERID = "JQ";
         tm.totals = &totals;
@@ -354,15 +358,22 @@ TEST_F(OtherPayLineForm, AnExistingLineWithNoAmountIsDeletedWhenTheUserSaysSo)
     EXPECT_TRUE(lines().empty());
 }
 
+// A second clerk works in another process on the same company.
+struct Clerk {
+    explicit Clerk(const std::filesystem::path& folder) : company(folder, false)
+    {
+        s.setUi(ui);
+        s.USERID = "JQ";
+    }
+    TestCompany company;
+    Session& s = company.session();
+    ScriptUi ui;
+};
+
 TEST_F(OtherPayLineForm, CommissionTagsFollowTheMarkAndCancelPutsThemBack)
 {
     c.add(ARINVC{.CommissionID = 1, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("300.00")});
     c.add(ARINVC{.CommissionID = 2, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("80.00")});
-    // The commission picker stands in: it tags commission 1 to the line being edited.
-    overrideProcedure(s, "RetrieveCommission", noArguments([](Session& x) {
-        tagCommission(x, 1, x.buffer<PRTIMHD>().TimesheetID, x.buffer<PRTIMDET>().DetailID);
-        x.GLOBALRESPONSE = RequestCompleted;
-    }));
 
     // A new line: numbered as it opens, so that the retrieved commission is tagged to it.
     ui.on(otherForm)
@@ -379,6 +390,7 @@ TEST_F(OtherPayLineForm, CommissionTagsFollowTheMarkAndCancelPutsThemBack)
             EXPECT_EQ(s.buffer<PRTIMDET>().Description, "Commission");
         })
         .press("?OK");
+    ui.on(retrieveWindow).pickRow(1).press("Tag/Untag").press("Close");
     ASSERT_EQ(open(InsertRecord), RequestCompleted);
     const PRTIMDET l = lines().back();
     EXPECT_EQ(l.COMMISSION, 1);
@@ -406,23 +418,83 @@ TEST_F(OtherPayLineForm, CommissionTagsFollowTheMarkAndCancelPutsThemBack)
         .press("?RETRIEVECOMMISSION")
         .check([&](Window&) { EXPECT_EQ(commission(1).TIMHDID, 1u); })
         .press("?Cancel");
+    ui.on(retrieveWindow).pickRow(1).press("Tag/Untag").press("Close");
     EXPECT_EQ(open(InsertRecord), RequestCancelled);
     EXPECT_EQ(commission(1).TIMHDID, 0u);
     EXPECT_EQ(lines().size(), 1u);    // the new line's number was given back
 }
 
+// What a line form writes to the commissions before its OK (a release by unticking the mark, tags taken
+// in the retrieval window) is undone when the form is cancelled and when its clerk is killed: a saved
+// commission line keeps its commission, a commission taken for the line that never was is free again.
+TEST_F(OtherPayLineForm, ACancelledOrKilledLineLeavesTheCommissionsAsTheyWere)
+{
+    c.add(ARINVC{.CommissionID = 1, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("300.00")});
+    c.add(ARINVC{.CommissionID = 2, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("80.00")});
+    PRTIMDET paying{.TIMESHEETID = 1, .EMPLOYEEID = 7, .RecordType = 3, .DETAILTYPE = "G/L Account",
+                    .GLAccount = "5000", .COMMISSION = 1};
+    paying.AMOUNT = Decimal("300.00");
+    paying.OtherPayID = typeId("Taxable Other Pay");
+    paying.SPECIALTYPE = 'N';
+    const ULong payingId = c.add(paying).DetailID;
+    ASSERT_EQ(tagCommission(s, 1, 1, payingId), CommissionTag::Done);
+
+    struct Case {
+        int request;
+        bool killed;
+    } const cases[] = {{ChangeRecord, false}, {ChangeRecord, true}, {InsertRecord, false}, {InsertRecord, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.request == ChangeRecord ? "changed line" : "new line") +
+                     (k.killed ? ", killed" : ", cancelled"));
+        // The change releases commission 1 and takes 2; the new line takes 2, the only one free.
+        auto script = [&](ScriptUi& u) -> ScriptUi::Visit& {
+            u.on(retrieveWindow).pickRow(k.request == ChangeRecord ? 2 : 1).press("Tag/Untag").press("Close");
+            auto& form = u.on(otherForm);
+            if (k.request == ChangeRecord)
+                form.type("?PRTD:COMMISSION", "0").type("?PRTD:COMMISSION", "1");
+            else
+                form.choose("?PRO:DESCRIPTION", "Taxable Other Pay").type("?PRTD:COMMISSION", "1");
+            return form.press("?RETRIEVECOMMISSION");
+        };
+        const ULong detail = k.request == ChangeRecord ? payingId : 0;
+        if (!k.killed) {
+            script(ui)
+                .check([&](Window&) {
+                    EXPECT_EQ(commission(2).TIMHDID, 1u);
+                    EXPECT_EQ(commission(1).TIMHDID, k.request == ChangeRecord ? 0u : 1u);
+                })
+                .press("?Cancel");
+            EXPECT_EQ(open(k.request, detail), RequestCancelled);
+        } else {
+            const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
+                Clerk other(c.folder());
+                script(other.ui).call([&] {
+                    Alias<ARINVC> a(other.s);
+                    a.CommissionID = 2;
+                    if (get(a, ARIC::KEYCOMMISSIONID) == err::None && a.TIMHDID == 1)
+                        ready();
+                });
+                openOn(other.s, 1, k.request, detail);
+            });
+            ASSERT_TRUE(killed);
+        }
+        EXPECT_EQ(commission(1).TIMHDID, 1u);
+        EXPECT_EQ(commission(1).TIMDETID, payingId);
+        EXPECT_EQ(Decimal(commission(1).AMOUNTTOPAY), Decimal("300.00"));
+        EXPECT_EQ(commission(2).TIMHDID, 0u);
+        EXPECT_EQ(commission(2).TIMDETID, 0u);
+        EXPECT_EQ(Decimal(commission(2).AMOUNTTOPAY), Decimal());
+        EXPECT_EQ(lines().size(), 1u);
+    }
+}
+
 TEST_F(OtherPayLineForm, SpecialPayOpensByNameAndAViewWritesNothing)
 {
     const ULong id = line("Taxable Other Pay", "40");
-    int specialPayOpened = 0;
-    overrideProcedure(s, "UpdateSpecialPay", noArguments([&](Session& x) {
-        ++specialPayOpened;
-        x.buffer<PRTIMDET>().SPECIALTYPE = 'S';
-    }));
     ui.on(otherForm).press("?SPECIALPAY").type("?PRTD:AMOUNT", "0").press("?OK");
+    ui.on("UpdateSpecialPay").choose("?PRTD:SPECIALTYPE", "S").press("?OK");
     // With specified withholding a line of 0 is still saved.
     EXPECT_EQ(open(ChangeRecord, id), RequestCompleted);
-    EXPECT_EQ(specialPayOpened, 1);
     EXPECT_EQ(lines()[0].SPECIALTYPE, 'S');
 
     tm.RecalcTotalsPending = false;
@@ -608,18 +680,6 @@ TEST_F(OtherPayLineForm, AJobTakesThePayTypesCostCodeWhenItIsBudgeted)
     EXPECT_EQ(seen.CostCode, "124L");
 }
 
-// A second clerk works in another process on the same company.
-struct Clerk {
-    explicit Clerk(const std::filesystem::path& folder) : company(folder, false)
-    {
-        s.setUi(ui);
-        s.USERID = "JQ";
-    }
-    TestCompany company;
-    Session& s = company.session();
-    ScriptUi ui;
-};
-
 TEST_F(OtherPayLineForm, TwoClerksAddLinesToTwoTimesheetsAtOnce)
 {
     c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = otherEnd, .TimesheetID = 2, .TYPE = "T"});
@@ -671,12 +731,12 @@ TEST_F(OtherPayLineForm, TwoClerksAddLinesToTwoTimesheetsAtOnce)
 TEST_F(OtherPayLineForm, AClerkKilledWithTheFormOpenLeavesNoLineBehind)
 {
     c.add(ARINVC{.CommissionID = 1, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("300.00")});
+    // The number a new line is given now; the killed clerk's line has the next.
+    ULong given = 0;
+    ui.on(otherForm).call([&] { given = s.buffer<PRTIMDET>().DetailID; }).press("?Cancel");
+    open(InsertRecord);
     const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
         Clerk other(c.folder());
-        overrideProcedure(other.s, "RetrieveCommission", noArguments([](Session& x) {
-            tagCommission(x, 1, x.buffer<PRTIMHD>().TimesheetID, x.buffer<PRTIMDET>().DetailID);
-            x.GLOBALRESPONSE = RequestCompleted;
-        }));
         other.ui.on(otherForm)
             .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
             .type("?PRTD:GLAccount", "5000")
@@ -685,18 +745,25 @@ TEST_F(OtherPayLineForm, AClerkKilledWithTheFormOpenLeavesNoLineBehind)
             .call([&] {
                 Alias<ARINVC> a(other.s);
                 a.CommissionID = 1;
-                if (get(a, ARIC::KEYCOMMISSIONID) != err::None || a.TIMHDID != 1)
+                if (get(a, ARIC::KEYCOMMISSIONID) != err::None || a.TIMHDID != 1 || a.TIMDETID != given + 1)
                     ::_exit(30);
                 ready();
             });
+        other.ui.on(retrieveWindow).pickRow(1).press("Tag/Untag").press("Close");
         openOn(other.s, 1, InsertRecord);
     });
     ASSERT_TRUE(killed);
 
     TestCompany after(c.folder(), false);
     EXPECT_EQ(after.count<PRTIMDET>(), 0);
-    // The commission still names the dead line (timesheet 1, line 1); mending such tags is the commission
-    // service's work.
+    // No commission stays held by the dead line's number, and that number never comes back.
+    EXPECT_EQ(commission(1).TIMHDID, 0u);
+    EXPECT_EQ(commission(1).TIMDETID, 0u);
+    EXPECT_EQ(Decimal(commission(1).AMOUNTTOPAY), Decimal());
+    ULong next = 0;
+    ui.on(otherForm).call([&] { next = s.buffer<PRTIMDET>().DetailID; }).press("?Cancel");
+    open(InsertRecord);
+    EXPECT_GT(next, given + 1);
 }
 
 } // namespace

@@ -99,7 +99,7 @@ TEST_F(GridTabs, WeekEditedOnTheGridAndWrittenBack)
     EXPECT_EQ(timesheetModule(s).grid, nullptr);
 }
 
-TEST_F(GridTabs, EmptyGridGreysChangeAndDeleteAndCloseWritesBack)
+TEST_F(GridTabs, EmptyGridGreysChangeAndDeleteAndCancelGivesItsRowsUp)
 {
     store(line(end + 3, "2"));   // after the period: never in the grid
     load(1);
@@ -116,9 +116,9 @@ TEST_F(GridTabs, EmptyGridGreysChangeAndDeleteAndCloseWritesBack)
         .press("?Cancel");
     run(ChangeRecord);
     EXPECT_EQ(ui.popups, (std::vector<std::string>{"&Add|~&Change|~&Delete"}));
-    // Closing without OK still gives the grid's rows to the file.
-    EXPECT_EQ(lines().size(), 2u);
-    EXPECT_EQ(linesOn(end - 5).size(), 1u);
+    // Given up with the form: the file keeps only what it had.
+    EXPECT_EQ(lines().size(), 1u);
+    EXPECT_TRUE(linesOn(end - 5).empty());
 }
 
 // Another clerk changes a line the grid holds: leaving the tab writes nothing over it, says so and shows the

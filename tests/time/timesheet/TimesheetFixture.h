@@ -1,7 +1,7 @@
 // What the timesheet tests share: a company with a user "JQ" who sees pay amounts, batch 1 "Week 1" in the
-// PRBATCH buffer, a few employees, and stand-ins for the windows the timesheet form opens by name: the
-// employee picker, the daily, salary and deduction line forms (each writes the line the test queued and
-// asks for the totals again) and the salary distribution.
+// PRBATCH buffer, a few employees, the form's own subsystem's windows as the procedure table holds them, and
+// stand-ins for the windows of other subsystems it opens by name: the employee picker and the daily, salary
+// and deduction line forms (each writes the line the test queued and asks for the totals again).
 #pragma once
 
 #include <deque>
@@ -46,6 +46,8 @@ struct QueuedLine {
 struct TimesheetFixture : ::testing::Test {
     TimesheetFixture()
     {
+        static const bool registered = (registerTimesheetExports(ExportTable::instance()), true);
+        (void)registered;
         s.setUi(ui);
         s.USERID = "JQ";
         s.LOGUSERACTIVITY = 2;
@@ -95,10 +97,6 @@ struct TimesheetFixture : ::testing::Test {
                 x.buffer<PREMP>().EmployeeID = *picked;
             return {};
         });
-        overrideProcedure(ss, "DISTRIBUTESALARY@F", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            salaryDistribution(x).DistributeSalaryAnswer = distribute ? 1 : 0;
-            return {};
-        });
     }
     int run(int request, Session* in = nullptr, ScriptUi* u = nullptr)
     {
@@ -137,7 +135,6 @@ struct TimesheetFixture : ::testing::Test {
     std::deque<QueuedLine> queued;
     std::optional<UShort> picked;
     int pickerOpened = 0;
-    bool distribute = true;
 };
 
 } // namespace tespr

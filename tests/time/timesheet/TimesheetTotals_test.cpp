@@ -59,7 +59,6 @@ TEST_F(TimesheetFigures, DistributeSalaryCancelKeepsTheOldTarget)
     for (int i = 0; i < 3; ++i)
         c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 1, .REGHOURS = Decimal(3)});
     load(h.TimesheetID);
-    distribute = false;
     ui.on("UpdatePRTimHd")
         .press("?DISTRIBUTESALARYDAILY")
         .check([this](Window& w) {
@@ -67,10 +66,13 @@ TEST_F(TimesheetFigures, DistributeSalaryCancelKeepsTheOldTarget)
             EXPECT_EQ(salaryDistribution(s).ENTEREDHOURS, Decimal(9));
             EXPECT_EQ(shown(w, "?GTGROSSPAY"), "0.00");
         })
-        .call([this] { distribute = true; })
         .press("?DISTRIBUTESALARYDAILY")
         .check([](Window& w) { EXPECT_EQ(shown(w, "?GTGROSSPAY"), "1,000.00"); })
         .press("?OK");
+    ui.on("DistributeSalary").type("?PRTH:TARGETSALARY", "900").press("?Cancel");
+    ui.on("DistributeSalary")
+        .check([](Window& w) { EXPECT_EQ(shown(w, "?PRTH:TARGETSALARY"), "1,000.00"); })
+        .press("?Distribute");
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
     std::vector<Decimal> got;
     for (auto& l : timesheetLines(s, Long(h.TimesheetID)))
@@ -148,8 +150,8 @@ TEST_F(TimesheetFixture, OvertimeRateIsOneAndAHalfTheWeightedRegularRate)
     const char* question = "This process will reset the pay rate for all overtime hours|to be equal to the weighted "
                            "average of all the regular pay|line items. Do you wish to continue?";
     ui.expectMessage("Confirm Recalculation of Overtime Rate", question, 1);
-    ui.on("UpdatePRTimHd").press("?OVERTIMERATE").press("?Cancel");
-    run(ChangeRecord);
+    ui.on("UpdatePRTimHd").press("?OVERTIMERATE").press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
     auto l = timesheetLines(s, id);
     EXPECT_DOUBLE_EQ(l[0].OVTRATE, 33.0);
     EXPECT_EQ(l[0].OvtEarnings, Decimal(66));

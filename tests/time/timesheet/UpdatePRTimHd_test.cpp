@@ -1,6 +1,6 @@
 // The timesheet form through its window: a new timesheet by employee number or name, the refusals of a new
-// timesheet's employee, change, view and delete, a cancelled new timesheet, two clerks on one employee, and
-// OK refused on the stored lines.
+// timesheet's employee, change, view and delete, a cancelled new timesheet, a killed clerk's new timesheet,
+// two clerks on one employee, and OK refused on the stored lines.
 #include "tests/time/timesheet/TimesheetFixture.h"
 
 #include "suite/tesdata/ARINVC.h"
@@ -11,8 +11,13 @@
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PROTHER.h"
+#include "suite/tesdata/PRPAYITM.h"
+#include "suite/tesdata/PRPAYPAK.h"
+#include "tests/support/ChildProcess.h"
 #include "time/timesheet/PayPackage.h"
 #include "time/timesheet/TimesheetForm.h"
 
@@ -271,6 +276,84 @@ TEST_F(TimesheetWindow, ChangeViewAndDelete)
     EXPECT_TRUE(lines().empty());
 }
 
+// A timesheet deleted from the batch takes its own lines and notes; another timesheet's, and a note of
+// another kind of row that happens to carry the same number, stay.
+TEST_F(TimesheetWindow, DeletingATimesheetTakesItsLinesAndNotes)
+{
+    hire(8, "Moe", "Bo Moe");
+    const auto gone = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
+    const auto kept = c.add(PRTIMHD{.EmployeeID = 8, .BatchID = "1", .TYPE = "T"});
+    for (const auto& h : {gone, kept}) {
+        c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 1, .RegEarnings = Decimal(160),
+                       .REGHOURS = Decimal(8)});
+        c.add(NOTES{.Filename = "PRTimHd", .ENTITYID = std::to_string(h.TimesheetID), .EmployeeID = h.EmployeeID,
+                    .HEADING = "Rain delay"});
+    }
+    c.add(NOTES{.Filename = "JCHeader", .ENTITYID = std::to_string(gone.TimesheetID), .HEADING = "Job note"});
+    load(gone.TimesheetID);
+    EXPECT_EQ(run(DeleteRecord), RequestCompleted);
+    ASSERT_EQ(headers().size(), 1u);
+    const auto left = lines();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].TIMESHEETID, Long(kept.TimesheetID));
+    std::vector<std::string> notes;
+    for (auto& n : walk<NOTES>(s, NOTE::KEYRECORDID))
+        notes.push_back(clip(n.Filename.str()) + " " + clip(n.ENTITYID.str()));
+    EXPECT_EQ(notes, (std::vector<std::string>{"PRTimHd " + std::to_string(kept.TimesheetID),
+                                               "JCHeader " + std::to_string(gone.TimesheetID)}));
+}
+
+// A clerk killed with a new timesheet open, a line and a note saved on it: the session open all along and a
+// new one see none of it, and the next employee's new timesheet has a number of its own and starts empty.
+TEST_F(TimesheetWindow, AKilledClerksNewTimesheetLeavesNothingForTheNextOne)
+{
+    hire(8, "Moe", "Bo Moe");
+    queued = {{1, "8", "160"}};
+    const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
+        TestCompany child(c.folder(), false);
+        Session& x = child.session();
+        ScriptUi u;
+        x.setUi(u);
+        x.USERID = "JQ";
+        timesheetModule(x).PERIODENDDATE = Date::fromYmd(2025, 1, 11);
+        standIns(x, u);
+        u.on("UpdatePRTimHd")
+            .type("?ENTEREDEMPLOYEE", "7")
+            .press("?INSERT")
+            .choose("?CURRENTTAB", "&Notes")
+            .press("?INSERTNOTE")
+            .check([&](Window& w) {
+                if (w.control("?NOTELIST").rows.size() == 1 && records<PRTIMDET>(x) == 1)
+                    ready();
+            });
+        u.on("UpdateNotes").type("?NOTE:HEADING", "Rain delay").press("OK");
+        run(InsertRecord, &x, &u);
+    });
+    ASSERT_TRUE(killed);
+    EXPECT_TRUE(headers().empty());
+    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(c.count<NOTES>(), 0);
+    {
+        TestCompany next(c.folder(), false);
+        EXPECT_EQ(next.count<PRTIMHD>(), 0);
+        EXPECT_EQ(next.count<PRTIMDET>(), 0);
+        EXPECT_EQ(next.count<NOTES>(), 0);
+    }
+    ULong id = 0;
+    ui.on("UpdatePRTimHd")
+        .type("?ENTEREDEMPLOYEE", "8")
+        .check([&](Window& w) {
+            id = s.buffer<PRTIMHD>().TimesheetID;
+            EXPECT_TRUE(w.control("?LIST").rows.empty());
+            EXPECT_EQ(shown(w, "?GTREGHOURS"), "0.00");
+        })
+        .choose("?CURRENTTAB", "&Notes")
+        .check([](Window& w) { EXPECT_TRUE(w.control("?NOTELIST").rows.empty()); })
+        .press("?Cancel");
+    EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    EXPECT_GT(id, 1u) << "the dead clerk's timesheet had number 1";
+}
+
 TEST_F(TimesheetWindow, TheCompanysPrevailingRateSourceReachesTheLineForms)
 {
     auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
@@ -308,7 +391,7 @@ TEST_F(TimesheetWindow, LineDeleteAsksAndRemovesTheLine)
             EXPECT_EQ(w.control("?LIST").rows.size(), 1u);
             EXPECT_EQ(shown(w, "?GTREGHOURS"), "2.00");
         })
-        .press("?Cancel");
+        .press("?OK");
     run(ChangeRecord);
     EXPECT_EQ(lines().size(), 1u);
 }
@@ -324,8 +407,8 @@ TEST_F(TimesheetWindow, DeletingACommissionLineReleasesOnlyItsCommissions)
                  .AMOUNTTOPAY = Decimal(20), .TIMDETID = otherLine.DetailID});
     load(h.TimesheetID);
     ui.expectMessage("Confirm Delete", "Are you sure you wish to delete this record?", 1);
-    ui.on("UpdatePRTimHd").choose("?CURRENTTAB", "Other &Pay").pickRow(1).press("?DELETE").press("?Cancel");
-    run(ChangeRecord);
+    ui.on("UpdatePRTimHd").choose("?CURRENTTAB", "Other &Pay").pickRow(1).press("?DELETE").press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
     ASSERT_EQ(lines().size(), 1u);
     const ULong kept = lines()[0].DetailID;
     Alias<ARINVC> a(s);
@@ -518,36 +601,54 @@ TEST_F(TimesheetWindow, HelpFollowsTheTab)
 
 TEST_F(TimesheetWindow, ChangedPayPeriodIsStoredAtOnce)
 {
-    overrideProcedure(s, "SetPayPeriod", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-        timesheetModule(x).PERIODENDDATE = Date::fromYmd(2025, 1, 18);
-        return {};
-    });
     auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = Date::fromYmd(2025, 1, 11), .TYPE = "T"});
     c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 1, .RegEarnings = Decimal(10), .REGHOURS = Decimal(1)});
     load(h.TimesheetID);
-    ui.on("UpdatePRTimHd").press("?CHANGEPERIOD").press("?Cancel");
+    Date stored;
+    ui.on("UpdatePRTimHd").press("?CHANGEPERIOD").call([&] { stored = headers().at(0).ENDDATE; }).press("?Cancel");
+    ui.on("SetPayPeriod").type("?PERIODENDDATE", "1/18/25").press("?OK");
     run(ChangeRecord);
-    EXPECT_EQ(headers().at(0).ENDDATE, Date::fromYmd(2025, 1, 18));   // kept though the form was cancelled
+    EXPECT_EQ(stored, Date::fromYmd(2025, 1, 18));
+    // Cancel gives it up with the rest of the form's work.
+    EXPECT_EQ(headers().at(0).ENDDATE, Date::fromYmd(2025, 1, 11));
 
     // The form's own save goes on from the stored period: no "changed by another user".
     timesheetModule(s).PERIODENDDATE = Date::fromYmd(2025, 1, 11);
-    overrideProcedure(s, "SetPayPeriod", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-        timesheetModule(x).PERIODENDDATE = Date::fromYmd(2025, 1, 25);
-        return {};
-    });
     load(h.TimesheetID);
     ui.on("UpdatePRTimHd").press("?CHANGEPERIOD").press("?OK");
+    ui.on("SetPayPeriod").type("?PERIODENDDATE", "1/25/25").press("?OK");
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
     EXPECT_EQ(headers().at(0).ENDDATE, Date::fromYmd(2025, 1, 25));
 }
 
-TEST_F(TimesheetWindow, DefaultPayPackageChoosesTheTab)
+// Packages that write salary lines, other-pay lines, or both; "DO NOT Apply" writes none.
+struct PayPackageTabs : TimesheetFixture {
+    PayPackageTabs()
+    {
+        c.add(PROTHER{.RECORDID = 4, .Description = "Tools", .TIMESHEETTYPE = 4});
+        c.add(PRPAYPAK{.RECORDID = 5, .Description = "Salary only"});
+        c.add(PRPAYPAK{.RECORDID = 6, .Description = "Tools only"});
+        c.add(PRPAYPAK{.RECORDID = 7, .Description = "Salary and tools"});
+        for (ULong package : {5u, 7u})
+            c.add(PRPAYITM{.PAYPAKID = package, .Description = "Base pay"});
+        for (ULong package : {6u, 7u})
+            c.add(PRPAYITM{.PAYPAKID = package, .Description = "Tool money", .PAYTYPE = 4});
+    }
+    // What the clerk does in the package window for a result: 0 none, 1 salary, 2 other pay, 3 both.
+    void choosePackage(int result, std::function<void(Window&)> first = [](Window&) {})
+    {
+        auto& visit = ui.on("SelectPayPak").check(std::move(first));
+        if (result == 0) {
+            visit.press("?DoNotApply");
+            return;
+        }
+        const char* names[] = {"", "Salary only", "Tools only", "Salary and tools"};
+        visit.pick(names[result]).press("?Apply").press("?Proceed");
+    }
+};
+
+TEST_F(PayPackageTabs, DefaultPayPackageChoosesTheTab)
 {
-    int answer = 0;
-    overrideProcedure(s, "SELECTPAYPAK@F", [&answer](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-        payPackage(x).PayPakResult = answer;
-        return {};
-    });
     struct Case {
         int result, tab;
     } const cases[] = {{0, SingleDayTab}, {1, SalaryTab}, {2, OtherPayTab}, {3, SalaryTab}};
@@ -558,7 +659,7 @@ TEST_F(TimesheetWindow, DefaultPayPackageChoosesTheTab)
         ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
         s.buffer<PREMP>().DEFAULTPAYPAK = 5;
         ASSERT_EQ(put(On<PREMP>(s)), err::None);
-        answer = k.result;
+        choosePackage(k.result);
         ui.on("UpdatePRTimHd")
             .type("?ENTEREDEMPLOYEE", std::to_string(id))
             .check([&k](Window& w) { EXPECT_EQ(w.control("?CURRENTTAB").selected, k.tab) << k.result; })
@@ -567,16 +668,10 @@ TEST_F(TimesheetWindow, DefaultPayPackageChoosesTheTab)
     }
 }
 
-TEST_F(TimesheetWindow, RetrievePayPackageButtonsShowTheTabOfTheLinesWritten)
+TEST_F(PayPackageTabs, RetrievePayPackageButtonsShowTheTabOfTheLinesWritten)
 {
     auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
-    int answer = 0;
     UShort seenEmployee = 0;
-    overrideProcedure(s, "SELECTPAYPAK@F", [&](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-        seenEmployee = x.buffer<PREMP>().EmployeeID;
-        payPackage(x).PayPakResult = answer;
-        return {};
-    });
     // Both kinds written: each button stays on its own tab.
     struct Case {
         const char *tab, *button;
@@ -587,9 +682,9 @@ TEST_F(TimesheetWindow, RetrievePayPackageButtonsShowTheTabOfTheLinesWritten)
                        {"Other &Pay", "?RETRIEVEPAYPAKOTHER", 1, SalaryTab},
                        {"Other &Pay", "?RETRIEVEPAYPAKOTHER", 3, OtherPayTab}};
     for (const auto& k : cases) {
-        answer = k.result;
         seenEmployee = 0;
         load(h.TimesheetID);
+        choosePackage(k.result, [&](Window&) { seenEmployee = s.buffer<PREMP>().EmployeeID; });
         ui.on("UpdatePRTimHd")
             .choose("?CURRENTTAB", k.tab)
             .call([this] { s.buffer<PREMP>() = {}; })   // the button finds the employee itself
