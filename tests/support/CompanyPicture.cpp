@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -112,6 +113,28 @@ std::map<std::string, const Schema*> knownSchemas()
 
 } // namespace
 
+WriteWatch::WriteWatch(const fs::path& folder)
+{
+    if (sqlite3_open_v2((folder / "company.db").c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot read " + folder.string() + ": " + sqlite3_errmsg(db_));
+    sqlite3_busy_timeout(db_, 10000);
+    wroteSince();
+}
+
+WriteWatch::~WriteWatch() { sqlite3_close(db_); }
+
+bool WriteWatch::wroteSince()
+{
+    sqlite3_stmt* st = nullptr;
+    long long v = version_;
+    if (sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        v = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    const bool wrote = version_ >= 0 && v != version_;
+    version_ = v;
+    return wrote;
+}
+
 std::string joined(const PictureRow& row)
 {
     std::string line;
@@ -204,40 +227,45 @@ std::vector<std::string> differences(const CompanyPicture& before, const Company
     return out;
 }
 
-std::vector<std::string> orphans(const fs::path& folder)
+std::vector<std::string> orphans(const CompanyPicture& picture)
 {
     std::vector<std::string> out;
-    RawDb raw(folder / "company.db");
-    std::set<std::string> present;
-    for (auto& t : raw.dataTables())
-        present.insert(t);
+    static const std::map<std::int64_t, PictureRow> none;
+    auto rowsOf = [&](const std::string& table) -> const std::map<std::int64_t, PictureRow>& {
+        auto it = picture.tables.find(table);
+        return it == picture.tables.end() ? none : it->second;
+    };
     for (const Ownership& o : ownerships()) {
         const Schema& parent = *o.parent;
         const Schema& child = *o.child;
-        if (!present.count(child.table))
-            continue;
-        std::string sql = "SELECT c._rid FROM " + quoted(child.table) + " c";
-        if (present.count(parent.table)) {
-            // Text compares as the keys do: trailing blanks and case aside.
-            sql += " WHERE NOT EXISTS (SELECT 1 FROM " + quoted(parent.table) + " p WHERE 1";
+        // Text compares as the keys do: trailing blanks and case aside.
+        auto link = [&](const Schema& s, const PictureRow& row, bool isParent) {
+            std::string key;
             for (auto [pc, cc] : o.columns) {
-                const std::string pcol = "p." + quoted(parent.columns[std::size_t(pc)].name);
-                const std::string ccol = "c." + quoted(child.columns[std::size_t(cc)].name);
-                if (parent.fields[std::size_t(parent.columns[std::size_t(pc)].field)].isText())
-                    sql += " AND rtrim(" + pcol + ") = rtrim(" + ccol + ") COLLATE NOCASE";
-                else
-                    sql += " AND " + pcol + " = " + ccol;
+                const int column = isParent ? pc : cc;
+                std::string v = row.at(static_cast<std::size_t>(column));
+                if (s.fields[static_cast<std::size_t>(s.columns[static_cast<std::size_t>(column)].field)].isText()) {
+                    v.erase(v.find_last_not_of(' ') + 1);
+                    for (auto& c : v)
+                        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                }
+                key += v + '\x1f';
             }
-            sql += ")";
-        }
-        std::vector<std::string> ids;
-        raw.each(sql + " ORDER BY c._rid", [&](const std::vector<std::string>& r) { ids.push_back(r[0]); });
+            return key;
+        };
+        std::set<std::string> parents;
+        for (auto& [id, row] : rowsOf(parent.table))
+            parents.insert(link(parent, row, true));
+        std::vector<std::int64_t> ids;
+        for (auto& [id, row] : rowsOf(child.table))
+            if (!parents.count(link(child, row, false)))
+                ids.push_back(id);
         if (ids.empty())
             continue;
         std::string line = parent.table + " -> " + child.table + ": " + std::to_string(ids.size()) +
                            " rows without their parent (row ids";
         for (std::size_t i = 0; i < ids.size() && i < 8; ++i)
-            line += (i ? ", " : " ") + ids[i];
+            line += (i ? ", " : " ") + std::to_string(ids[i]);
         out.push_back(line + (ids.size() > 8 ? ", ...)" : ")"));
     }
     return out;

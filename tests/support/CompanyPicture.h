@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+struct sqlite3;
+
 namespace tespr {
 class Session;
 struct Schema;
@@ -38,7 +40,22 @@ std::vector<std::string> differences(const CompanyPicture& before, const Company
 
 // Child rows whose parent row is missing under each declared ownership (platform/data/Relations.h), a
 // line per relation that has any: "PRUNTABL -> PRUNDET: 2 rows without their parent (row ids 4, 5)".
-std::vector<std::string> orphans(const std::filesystem::path& folder);
+std::vector<std::string> orphans(const CompanyPicture& picture);
+
+// Tells whether any session wrote to the company since it was last asked: cheap enough to ask after every
+// event of a window, so that a test can say which action wrote what it should not have.
+class WriteWatch {
+public:
+    explicit WriteWatch(const std::filesystem::path& folder);
+    ~WriteWatch();
+    WriteWatch(const WriteWatch&) = delete;
+    WriteWatch& operator=(const WriteWatch&) = delete;
+    bool wroteSince();
+
+private:
+    ::sqlite3* db_ = nullptr;
+    long long version_ = -1;
+};
 
 // The schema of a data file by its table name, among the files this program registered; null when unknown.
 // The files are found by their prefixes in the dictionary's schema sources ($TESPR_SOURCE_DIR/suite/tesdata).

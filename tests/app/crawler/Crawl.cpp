@@ -114,6 +114,8 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     Session& s = company_.session();
     CrawlerUi ui(s, limits_);
     prepare(ui);
+    testing::WriteWatch watch(company_.folder());
+    ui.wroteSince = [&] { return watch.wroteSince(); };
     Ui* was = s.exchangeUi(&ui);
     ++runs;
     auto fail = [&](std::string what) { failures.push_back({exportName, mode, std::move(what)}); };
@@ -129,12 +131,19 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
         ignored.insert(table);
     auto now = testing::pictureOf(s, company_.folder());
     auto changed = testing::differences(before_, now, ignored);
-    auto lost = testing::orphans(company_.folder());
+    auto lost = testing::orphans(now);
     if (!changed.empty()) {
         std::string what = "the company changed:";
         for (auto& line : changed)
             what += "\n      " + line;
-        fail(what + "\n    after:" + ui.trailText());
+        if (!ui.writes.empty()) {
+            what += "\n    written by:";
+            for (auto& w : ui.writes)
+                what += "\n      " + w;
+        }
+        if (watch.wroteSince())
+            what += "\n    written as the windows closed";
+        fail(what + "\n    the run ended:" + ui.trailText());
     }
     for (auto& line : lost)
         fail("orphans: " + line);

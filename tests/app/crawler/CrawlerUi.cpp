@@ -116,6 +116,7 @@ void CrawlerUi::plan(int topRequest, std::vector<Step> steps, bool crawlTop, std
     trail.clear();
     childRowsSaved = 0;
     okClosed.clear();
+    writes.clear();
     crawledThisRun_.clear();
     pendingRequest_ = 0;
     pendingPress_.clear();
@@ -268,6 +269,8 @@ UiEvent CrawlerUi::send(Frame& f, UiEvent e, const std::string& what, bool contr
                     pendingRequest_ = 4;
         }
     }
+    if (wroteSince && wroteSince() && writes.size() < 8)
+        writes.push_back(trail.empty() ? std::string("opening") : trail.back());
     std::string shown = e.text ? " \"" + (e.text->size() > 24 ? e.text->substr(0, 24) + "..." : *e.text) + "\"" : "";
     if (e.row)
         shown += " row " + std::to_string(e.row);

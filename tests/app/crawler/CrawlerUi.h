@@ -73,6 +73,10 @@ public:
     std::function<std::optional<int>(const MessageBox&)> answerHook;
     // Told of each event before it goes to the window, with the window's depth.
     std::function<void(Window&, int depth, const UiEvent&)> onEvent;
+    // Asked before each event whether the company was written since the last; the action before is noted
+    // in `writes` when it was.
+    std::function<bool()> wroteSince;
+    std::vector<std::string> writes;
     // Told when the subject window starts to close (its crawl done).
     std::function<void(Window&)> onSubjectClosing;
     // Adds rows under a new parent: the subject presses its detail lists' Insert first and the window that

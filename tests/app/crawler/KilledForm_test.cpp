@@ -99,6 +99,7 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
 
     CompanyCopy company;
     const auto routes = insertRoutes(company.session(), chosenExports(shard, killShards));
+    company.reset();   // what the windows' first opening left
     const CompanyPicture before = testing::pictureOf(company.session(), company.folder());
     std::vector<Failure> failures;
     int killed = 0, withChildRows = 0, numbered = 0;
@@ -161,7 +162,8 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
         for (bool fresh : {false, true}) {
             std::unique_ptr<Session> another = fresh ? company.openAnother() : nullptr;
             Session& s = fresh ? *another : open;
-            const auto changed = testing::differences(before, testing::pictureOf(s, company.folder()));
+            const CompanyPicture seen = testing::pictureOf(s, company.folder());
+            const auto changed = testing::differences(before, seen);
             if (!changed.empty()) {
                 std::string what = std::string("a session ") + (fresh ? "opened after the kill" : "open all along") + " sees:";
                 for (auto& line : changed)
@@ -169,10 +171,11 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
                 fail(what);
                 clean = false;
             }
-        }
-        for (auto& line : testing::orphans(company.folder())) {
-            fail("orphans: " + line);
-            clean = false;
+            if (fresh)
+                for (auto& line : testing::orphans(seen)) {
+                    fail("orphans: " + line);
+                    clean = false;
+                }
         }
 
         // The form again: its new row has a number no row had before or was given in the child, and no row

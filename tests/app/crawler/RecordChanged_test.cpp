@@ -65,6 +65,7 @@ TEST(RecordChanged, TheLaterOfTwoClerksChangingOneRowIsToldAndTheEarlierSaveStay
         if (k.listWindow && k.buttons.count("?Change"))
             lists.push_back(name);
     }
+    company.reset();   // what the windows' first opening left
     std::vector<Failure> failures;
     int raced = 0;
     std::vector<std::string> noField;
