@@ -74,6 +74,16 @@ CrawlerUi::Step pickFirstRow()
     };
 }
 
+CrawlerUi::Step pickLastRow()
+{
+    return [](Window& w) -> std::optional<UiEvent> {
+        for (auto& c : w.controls())
+            if (c.type == ControlType::List && w.reachable(c) && !c.rows.empty())
+                return UiEvent{.kind = EventKind::NewSelection, .control = c.use, .row = static_cast<int>(c.rows.size())};
+        return std::nullopt;
+    };
+}
+
 CrawlerUi::Step press(std::string use)
 {
     return [use](Window& w) -> std::optional<UiEvent> {
@@ -153,6 +163,10 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
 
 void WindowCrawl::crawl(const std::string& exportName)
 {
+    // Each window on its own copy: nothing another window left, in the database or beside it.
+    if (!fresh_)
+        company_.reset();
+    fresh_ = false;
     bool listWindow = false, form = false;
     std::set<std::string> buttons;
     run(exportName, "open", 0,

@@ -32,6 +32,8 @@ const std::map<std::string, std::string>& tablesNotCompared();
 
 // Steps a driver scripts for a window.
 CrawlerUi::Step pickFirstRow();
+// The last row the list shows (rows the company added come after those every company has).
+CrawlerUi::Step pickLastRow();
 CrawlerUi::Step press(std::string use);
 // Opens another export from inside the window, with `request` and the buffers as the window left them.
 CrawlerUi::Step callExport(Session& s, std::string exportName, int request);
@@ -91,6 +93,7 @@ private:
 
     CrawlLimits limits_;
     CompanyCopy company_;
+    bool fresh_ = true;      // the copy is as the template made it
     testing::CompanyPicture before_;
 };
 

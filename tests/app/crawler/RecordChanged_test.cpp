@@ -18,27 +18,54 @@ namespace {
 using testing::CompanyPicture;
 
 // A free-text field of the form the race can change without touching a key or a code: an entry shown
-// plainly, with no lookup, holding the longest text (a name or description).
+// plainly, with no lookup, holding the longest text (a name or description); one on the page showing first.
 const Control* raceField(Window& w)
 {
-    const Control* best = nullptr;
-    std::size_t longest = 2;
-    for (auto& c : w.controls()) {
-        if (c.type != ControlType::Entry || !c.editable() || !w.reachable(c) || c.masked || !c.value)
-            continue;
-        const std::string p = lower(c.picture);
-        if (!p.empty() && !(p.rfind("@s", 0) == 0 && std::atoi(p.c_str() + 2) >= 8))
-            continue;
-        const bool looksUp = std::any_of(w.controls().begin(), w.controls().end(), [&](const Control& b) {
-            return b.type == ControlType::Button && b.linkedTo == c.number;
-        });
-        const std::string v = clip(c.value.get());
-        if (!looksUp && v.size() > longest) {
-            longest = v.size();
-            best = &c;
+    for (bool shownPage : {true, false}) {
+        const Control* best = nullptr;
+        std::size_t longest = 2;
+        for (auto& c : w.controls()) {
+            if (c.type != ControlType::Entry || !c.editable() || !w.reachable(c, shownPage) || c.masked || !c.value)
+                continue;
+            const std::string p = lower(c.picture);
+            if (!p.empty() && !(p.rfind("@s", 0) == 0 && std::atoi(p.c_str() + 2) >= 8))
+                continue;
+            const bool looksUp = std::any_of(w.controls().begin(), w.controls().end(), [&](const Control& b) {
+                return b.type == ControlType::Button && b.linkedTo == c.number;
+            });
+            const std::string v = clip(c.value.get());
+            if (!looksUp && v.size() > longest) {
+                longest = v.size();
+                best = &c;
+            }
         }
+        if (best)
+            return best;
     }
-    return best;
+    return nullptr;
+}
+
+// Brings forward the tab that holds the field, as the clerk clicks it; nothing when it shows.
+CrawlerUi::Step showField(const std::string& field)
+{
+    return [field](Window& w) -> std::optional<UiEvent> {
+        Control* c = field.empty() ? nullptr : w.find(field);
+        if (!c || w.reachable(*c))
+            return std::nullopt;
+        for (int p = c->parent; p != 0; p = w.control(p).parent) {
+            auto& tab = w.control(p);
+            if (tab.type != ControlType::Tab)
+                continue;
+            int n = 0;
+            for (auto& t : w.controls())
+                if (t.type == ControlType::Tab && t.parent == tab.parent) {
+                    ++n;
+                    if (&t == &tab && w.control(tab.parent).selected != n)
+                        return UiEvent{.kind = EventKind::NewSelection, .control = w.control(tab.parent).use, .row = n};
+                }
+        }
+        return std::nullopt;
+    };
 }
 
 bool holds(const CompanyPicture& p, const std::string& text)
@@ -56,21 +83,39 @@ bool askedRecordChanged(const CrawlerUi& ui)
     return std::any_of(ui.messages.begin(), ui.messages.end(), [](const MessageBox& m) { return m.caption == "Record Changed"; });
 }
 
+// How a form is opened to change a stored row: the list's Change on its last row, or the form as the host
+// opens it (a form of one record, such as the company's setup).
+struct ChangeRoute {
+    std::string exportName;
+    bool viaList = false;
+};
+
+void planChange(CrawlerUi& ui, const ChangeRoute& route, std::vector<CrawlerUi::Step> steps)
+{
+    if (route.viaList)
+        ui.plan(0, {pickLastRow(), press("?Change")}, false, ChangeRecord, std::move(steps), false);
+    else
+        ui.plan(0, std::move(steps), false);
+}
+
 TEST(RecordChanged, TheLaterOfTwoClerksChangingOneRowIsToldAndTheEarlierSaveStays)
 {
     CompanyCopy company;
-    std::vector<std::string> lists;
+    std::vector<ChangeRoute> routes;
     for (auto& name : chosenExports(0, 1)) {
         const WindowKind k = openAndClose(company.session(), name);
         if (k.listWindow && k.buttons.count("?Change"))
-            lists.push_back(name);
+            routes.push_back({name, true});
+        else if (k.form)
+            routes.push_back({name, false});
     }
-    company.reset();   // what the windows' first opening left
     std::vector<Failure> failures;
     int raced = 0;
     std::vector<std::string> noField;
 
-    for (const auto& name : lists) {
+    for (const auto& route : routes) {
+        company.reset();   // the template, whatever the last race or the first openings left
+        const std::string& name = route.exportName;
         Session& a = company.session();
         auto b = company.openAnother();
         auto fail = [&](std::string what) { failures.push_back({name, "change by two clerks", std::move(what)}); };
@@ -79,33 +124,32 @@ TEST(RecordChanged, TheLaterOfTwoClerksChangingOneRowIsToldAndTheEarlierSaveStay
         bool secondSaved = false;
 
         // The second clerk, while the first has the form open: the same row, the field changed, OK.
-        auto secondClerk = [&](Window&) -> std::optional<UiEvent> {
-            second.plan(0, {pickFirstRow(), press("?Change")}, false, ChangeRecord,
-                        {[&](Window& w) -> std::optional<UiEvent> {
-                             if (!w.find(field))
-                                 return std::nullopt;
-                             w.select(field);
-                             return UiEvent{.kind = EventKind::Accepted, .control = field, .text = "Race B", .key = Key::Tab};
-                         },
-                         press("?OK")},
-                        false);
+        auto secondClerk = [&]() {
+            planChange(second, route,
+                       {showField(field), [&](Window& w) -> std::optional<UiEvent> {
+                            if (!w.find(field))
+                                return std::nullopt;
+                            w.select(field);
+                            return UiEvent{.kind = EventKind::Accepted, .control = field, .text = "Race B", .key = Key::Tab};
+                        },
+                        press("?OK")});
             b->setUi(second);
             if (auto failed = callWindow(*b, name, 0))
                 fail("the second clerk: " + *failed + second.trailText());
             secondSaved = std::count(second.okClosed.begin(), second.okClosed.end(), form) > 0;
-            return std::nullopt;
         };
-        first.plan(0, {pickFirstRow(), press("?Change")}, false, ChangeRecord,
+        planChange(first, route,
                    {[&](Window& w) -> std::optional<UiEvent> {
                         form = w.procedure();
                         if (const Control* c = raceField(w))
                             field = c->use;
                         return std::nullopt;
                     },
+                    [&](Window& w) { return showField(field)(w); },
                     [&](Window& w) -> std::optional<UiEvent> {
                         if (field.empty())
                             return std::nullopt;
-                        secondClerk(w);
+                        secondClerk();
                         if (!secondSaved)
                             return std::nullopt;
                         w.select(field);
@@ -115,8 +159,7 @@ TEST(RecordChanged, TheLaterOfTwoClerksChangingOneRowIsToldAndTheEarlierSaveStay
                         if (field.empty() || !secondSaved)
                             return std::nullopt;
                         return UiEvent{.kind = EventKind::Accepted, .control = "?OK"};
-                    }},
-                   false);
+                    }});
         a.setUi(first);
         if (auto failed = callWindow(a, name, 0))
             fail("the first clerk: " + *failed + first.trailText());
@@ -124,32 +167,36 @@ TEST(RecordChanged, TheLaterOfTwoClerksChangingOneRowIsToldAndTheEarlierSaveStay
         if (std::getenv("TESPR_CRAWL_TRACE"))
             std::cout << name << ":" << second.trailText() << first.trailText() << "\n";
 
-        if (form.empty()) {
+        if (form.empty())
             continue;   // no row to change
-        } else if (field.empty()) {
+        if (field.empty()) {
             noField.push_back(form);
-        } else if (!secondSaved) {
+            continue;
+        }
+        if (!secondSaved) {
             std::string said;
             for (auto& m : second.messages)
                 said += " \"" + m.caption + ": " + m.text + "\"";
             fail(form + ": the second clerk's change of " + field + " was not saved;" + (said.empty() ? " nothing said" : said) +
                  second.trailText());
-        } else {
-            ++raced;
-            const CompanyPicture now = testing::pictureOf(company.session(), company.folder());
-            if (!askedRecordChanged(first))
-                fail(form + ": the first clerk's OK over the second's change of " + field + " was not told \"Record Changed\"" +
-                     (std::count(first.okClosed.begin(), first.okClosed.end(), form) ? " (the form saved and closed)" : "") +
-                     first.trailText());
-            if (!holds(now, "Race B"))
-                fail(form + ": the second clerk's change of " + field + " was lost");
-            if (holds(now, "Race A"))
-                fail(form + ": the first clerk's change of " + field + " was saved over the second's");
+            continue;
         }
-        company.reset();
+        const CompanyPicture now = testing::pictureOf(company.session(), company.folder());
+        if (!route.viaList && !holds(now, "Race B") && !holds(now, "Race A"))
+            continue;   // the form keeps no stored row of its own
+        ++raced;
+        if (!askedRecordChanged(first))
+            fail(form + ": the first clerk's OK over the second's change of " + field + " was not told \"Record Changed\"" +
+                 (std::count(first.okClosed.begin(), first.okClosed.end(), form) ? " (the form saved and closed)" : "") +
+                 first.trailText());
+        if (!holds(now, "Race B"))
+            fail(form + ": the second clerk's change of " + field + " was lost");
+        if (holds(now, "Race A"))
+            fail(form + ": the first clerk's change of " + field + " was saved over the second's");
     }
 
-    std::cout << lists.size() << " lists with a Change, " << raced << " forms raced by two clerks";
+    std::cout << routes.size() << " forms that change a stored row (through a list or as the host opens them), " << raced
+              << " raced by two clerks";
     if (!noField.empty()) {
         std::cout << "; no plain text field to change in:";
         for (auto& f : noField)
