@@ -115,6 +115,7 @@ void CrawlerUi::plan(int topRequest, std::vector<Step> steps, bool crawlTop, std
     messages.clear();
     trail.clear();
     childRowsSaved = 0;
+    addingChildRows = false;
     okClosed.clear();
     writes.clear();
     crawledThisRun_.clear();
@@ -165,6 +166,7 @@ void CrawlerUi::windowOpened(Window& w)
         f.crawl = crawlTop_;
         f.subject = !subjectRequest_;
         f.budget = limits_.subjectEvents;
+        addingChildRows = f.subject && addChildRows;
     } else {
         // A list opened to pick from shows its Select.
         auto* select = w.find("?Select");
@@ -179,6 +181,7 @@ void CrawlerUi::windowOpened(Window& w)
             f.steps.assign(subjectSteps_.begin(), subjectSteps_.end());
             f.crawl = crawlSubject_;
             f.budget = limits_.subjectEvents;
+            addingChildRows = addChildRows;
         } else if (addChildRows && stack_.back().subject && buttonRequest(pendingPress_) == 1) {
             // A detail form of the new parent: its row is saved with what the form primed.
             f.steps.push_back([](Window& w) -> std::optional<UiEvent> {
@@ -401,6 +404,12 @@ std::optional<UiEvent> CrawlerUi::crawlStep(Frame& f)
     for (auto& c : w.controls())
         if (c.type == ControlType::List && c.editRow != 0 && w.reachable(c)) {
             UiEvent e{.kind = EventKind::EditCell, .control = c.use, .row = c.editRow, .column = c.editColumn};
+            if (addingChildRows && f.subject) {
+                // A row under the new parent, added in place: a plain value, saved with Enter.
+                e.text = "1";
+                e.key = Key::Enter;
+                return send(f, e, "add child", true);
+            }
             if (f.listWindow || f.cellsTyped >= 3) {
                 e.key = Key::Esc;
                 f.cellsTyped = 0;
@@ -423,6 +432,7 @@ std::optional<UiEvent> CrawlerUi::crawlStep(Frame& f)
                 return send(f, UiEvent{.kind = EventKind::Accepted, .control = c.use}, "add child", true);
             }
         f.childInsertsDone = true;
+        addingChildRows = false;
     }
     const int rounds = static_cast<int>(hostileValues().size());
     while (f.round < rounds) {

@@ -84,6 +84,8 @@ public:
     bool addChildRows = false;
     // Detail forms closed by their own OK (a row added under the subject), in this run.
     int childRowsSaved = 0;
+    // The subject is still adding its rows.
+    bool addingChildRows = false;
     // Windows of this run that closed on their OK, by procedure.
     std::vector<std::string> okClosed;
 

@@ -17,6 +17,7 @@
 #include "platform/data/Relations.h"
 #include "tests/app/crawler/Crawl.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ForkServer.h"
 
 namespace tespr::crawler {
 namespace {
@@ -98,9 +99,49 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
     std::mt19937_64 moments(runSeed + static_cast<std::uint64_t>(shard));
 
     CompanyCopy company;
+    const fs::path folder = company.folder();
+    const fs::path leftBy = folder.string() + ".child";
+    const CompanyPicture before = testing::pictureOf(company.session(), folder);
+
+    // The child: its own session on the company, the form crawled until the moment, then killed. Children
+    // come from a server forked now, while this process is small.
+    testing::Channel ch;
+    testing::ForkServer children([&](const std::string& request) {
+        std::stringstream in(request);
+        InsertRoute route;
+        int moment = 0;
+        in >> route.exportName >> route.viaList >> moment;
+        Session s;
+        openClerkSession(s, folder);
+        CrawlerUi ui(s, CrawlLimits{.maxDepth = 2, .subjectEvents = latestMoment + 10, .nestedEvents = 12});
+        planInsert(ui, route);
+        ui.addChildRows = true;
+        int events = 0;
+        auto ready = [&] {
+            const auto rows = added(before, testing::pictureOf(s, folder));
+            writeRows(leftBy, rows);
+            std::ofstream(leftBy.string() + ".trail") << ui.trailText();
+            // 'c': rows under a parent were added (a detail row of the new row, or any other's).
+            bool underParent = false;
+            for (const Ownership& o : ownerships())
+                underParent = underParent || rows.count(o.child->table);
+            testing::Channel::send(ch.toParent[1], underParent ? 'c' : 'k');
+            for (;;)
+                ::pause();
+        };
+        // The moment is counted from when the rows under the new row are added.
+        ui.onEvent = [&](Window&, int, const UiEvent&) {
+            if (!ui.addingChildRows && ++events == moment)
+                ready();
+        };
+        ui.onSubjectClosing = [&](Window&) { ready(); };
+        s.setUi(ui);
+        callWindow(s, route.exportName, insertRequest(route));
+        testing::Channel::send(ch.toParent[1], 'e');   // ended without its form
+    });
+
     const auto routes = insertRoutes(company.session(), chosenExports(shard, killShards));
     company.reset();   // what the windows' first opening left
-    const CompanyPicture before = testing::pictureOf(company.session(), company.folder());
     std::vector<Failure> failures;
     int killed = 0, withChildRows = 0, numbered = 0;
 
@@ -109,39 +150,14 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
         const std::string mode = std::string(route.viaList ? "insert through the list" : "insert") + ", killed at event " +
                                  std::to_string(moment);
         auto fail = [&](std::string what) { failures.push_back({route.exportName, mode, std::move(what)}); };
-        const fs::path leftBy = company.folder().string() + ".child";
         fs::remove(leftBy);
-
         Session& open = company.session();     // the session open all along
-        // The child: its own session on the company, the form crawled until the moment, then killed.
-        testing::Channel ch;
-        const pid_t child = testing::startChild([&] {
-            Session s;
-            openClerkSession(s, company.folder());
-            CrawlerUi ui(s, CrawlLimits{.maxDepth = 2, .subjectEvents = latestMoment + 10, .nestedEvents = 12});
-            planInsert(ui, route);
-            ui.addChildRows = true;
-            int events = 0;
-            auto ready = [&] {
-                writeRows(leftBy, added(before, testing::pictureOf(s, company.folder())));
-                std::ofstream(leftBy.string() + ".trail") << ui.trailText();
-                testing::Channel::send(ch.toParent[1], ui.childRowsSaved > 0 ? 'c' : 'k');
-                for (;;)
-                    ::pause();
-            };
-            ui.onEvent = [&](Window&, int, const UiEvent&) {
-                if (++events == moment)
-                    ready();
-            };
-            ui.onSubjectClosing = [&](Window&) { ready(); };
-            s.setUi(ui);
-            callWindow(s, route.exportName, insertRequest(route));
-            testing::Channel::send(ch.toParent[1], 'e');   // ended without its form
-        });
+
+        const pid_t child = children.start(route.exportName + " " + (route.viaList ? "1" : "0") + " " + std::to_string(moment));
         ASSERT_GE(child, 0);
         const char said = testing::Channel::receive(ch.toParent[0], 120000);
         ::kill(child, SIGKILL);
-        const int ended = testing::waitChild(child);
+        const int ended = children.wait(child);
         if (said == 'e' || said == 0) {
             if (said == 0)
                 fail("the child neither reached the moment nor ended (exit " + std::to_string(ended) + ")");
@@ -162,7 +178,7 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
         for (bool fresh : {false, true}) {
             std::unique_ptr<Session> another = fresh ? company.openAnother() : nullptr;
             Session& s = fresh ? *another : open;
-            const CompanyPicture seen = testing::pictureOf(s, company.folder());
+            const CompanyPicture seen = testing::pictureOf(s, folder);
             const auto changed = testing::differences(before, seen);
             if (!changed.empty()) {
                 std::string what = std::string("a session ") + (fresh ? "opened after the kill" : "open all along") + " sees:";
@@ -180,11 +196,11 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
 
         // The form again: its new row has a number no row had before or was given in the child, and no row
         // is under it before it adds any.
-        const CompanyPicture ready = testing::pictureOf(open, company.folder());
+        const CompanyPicture ready = testing::pictureOf(open, folder);
         CrawlerUi again(open);
         bool numberedHere = false;
         planInsert(again, route, {[&](Window&) -> std::optional<UiEvent> {
-            const CompanyPicture now = testing::pictureOf(open, company.folder());
+            const CompanyPicture now = testing::pictureOf(open, folder);
             for (auto& [table, rows] : added(ready, now)) {
                 const int column = numberColumn(table);
                 if (column < 0)
@@ -228,7 +244,7 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
             fail("opened again: " + *failed + again.trailText());
         open.exchangeUi(was);
         numbered += numberedHere;
-        const auto changed = testing::differences(ready, testing::pictureOf(open, company.folder()));
+        const auto changed = testing::differences(ready, testing::pictureOf(open, folder));
         for (auto& line : changed)
             fail("the form opened again and cancelled left: " + line);
         if (!changed.empty() || !clean)
@@ -236,7 +252,7 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
     }
 
     std::cout << "shard " << shard + 1 << " of " << killShards << ": " << routes.size() << " forms that add rows, " << killed
-              << " killed while open (" << withChildRows << " with rows added under the new row), " << numbered
+              << " killed while open (" << withChildRows << " with detail rows added), " << numbered
                << " opened again with a numbered row\n";
     EXPECT_TRUE(failures.empty()) << failures.size() << " failures:\n" << report(failures);
 }
