@@ -364,14 +364,19 @@ void buildFederalYears(EmployeeForm& f)
     });
 
     // The W-2 view edits the highlighted year's stored boxes in the buffer; the row is written back only
-    // when the view changed it, so a look leaves the file untouched.
+    // when the view changed it and was closed with its Close, so a look, or a view closed without
+    // accepting, leaves the file untouched.
     f.w.button("?FEDW2BUTTON", "Preview W2", [&f, &s, &PRP, &years] {
         std::string before;
         if (auto id = years.list().selectedRow(); id && years.list().source().load(*id))
             before = toImage(PRP);
-        f.w.run(tableProcedure("UPDATEPRPRIORW2@F"), NoRequest);
+        const int answer = f.w.run(tableProcedure("UPDATEPRPRIORW2@F"), NoRequest);
         if (before.empty() || toImage(PRP) == before)
             return;
+        if (answer != RequestCompleted) {
+            fromImage(PRP, before);
+            return;
+        }
         // The view may have read other rows of the file: the row is found again by its number.
         Alias<PRPRIOR> row(s);
         row.RECORDID = PRP.RECORDID;

@@ -184,7 +184,7 @@ TEST_F(EmployeeTabLists, TheChangeLogsOwnHistoryEntriesAreNotDeleted)
     EXPECT_EQ(history(5), (std::vector<std::string>{"Other review"}));
 }
 
-TEST_F(EmployeeTabLists, TheW2ViewsYearIsWrittenBackOnlyWhenTheViewChangedIt)
+TEST_F(EmployeeTabLists, TheW2ViewsYearIsWrittenBackOnlyWhenTheViewChangedItAndWasClosedWithClose)
 {
     c.add(PRPRIOR{.EmployeeID = 4, .EarningsYear = 2024});
     c.add(PRPRIOR{.EmployeeID = 4, .EarningsYear = 2025});
@@ -207,7 +207,9 @@ TEST_F(EmployeeTabLists, TheW2ViewsYearIsWrittenBackOnlyWhenTheViewChangedIt)
             other.YTDRegHoursUser = Decimal(7);
             EXPECT_EQ(put(other), err::None);
         } else {
-            PRP.YTDRegHoursUser = Decimal(40);
+            // Changed and closed with Close the second time; changed and closed without accepting the third.
+            PRP.YTDRegHoursUser = Decimal(opened == 2 ? 40 : 50);
+            s.GLOBALRESPONSE = opened == 2 ? RequestCompleted : RequestCancelled;
         }
         return ExportValue{};
     });
@@ -220,9 +222,11 @@ TEST_F(EmployeeTabLists, TheW2ViewsYearIsWrittenBackOnlyWhenTheViewChangedIt)
         .check([&](Window&) { EXPECT_EQ(stored(2025), Decimal(7)); })
         .press("?FEDW2BUTTON")
         .check([&](Window&) { EXPECT_EQ(stored(2025), Decimal(40)); })
+        .press("?FEDW2BUTTON")
+        .check([&](Window&) { EXPECT_EQ(stored(2025), Decimal(40)); })
         .press("?Cancel");
     run(ChangeRecord);
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(opened, 3);
     EXPECT_EQ(stored(2024), Decimal(0));
 }
 
