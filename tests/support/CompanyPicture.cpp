@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -215,8 +216,19 @@ std::vector<std::string> differences(const CompanyPicture& before, const Company
             auto it = now.find(id);
             if (it == now.end())
                 note(t + " row " + std::to_string(id) + " removed: " + cut(row));
-            else if (it->second != row)
-                note(t + " row " + std::to_string(id) + " changed: " + cut(row) + " -> " + cut(it->second));
+            else if (it->second != row) {
+                // Only the fields that changed, by name where the file is known.
+                const Schema* schema = schemaOfTable(t);
+                std::string fields;
+                for (std::size_t i = 0; i < std::max(row.size(), it->second.size()); ++i) {
+                    const std::string a = i < row.size() ? row[i] : "~", b = i < it->second.size() ? it->second[i] : "~";
+                    if (a == b)
+                        continue;
+                    const std::string name = schema && i < schema->columns.size() ? schema->columns[i].name : "#" + std::to_string(i + 1);
+                    fields += (fields.empty() ? "" : ", ") + name + " " + cut({a}) + " -> " + cut({b});
+                }
+                note(t + " row " + std::to_string(id) + " changed: " + fields);
+            }
         }
         for (auto& [id, row] : now)
             if (!was.count(id))

@@ -39,6 +39,8 @@ std::vector<std::string> chosenExports(int shard, int shards)
 {
     auto all = windowExports();
     if (const char* only = std::getenv("TESPR_CRAWL_ONLY")) {
+        if (std::string(only) == "all")
+            return shard == 0 ? all : std::vector<std::string>{};
         std::vector<std::string> picked;
         std::stringstream names(only);
         for (std::string name; std::getline(names, name, ',');)

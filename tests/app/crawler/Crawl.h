@@ -21,7 +21,7 @@ std::vector<std::string> windowExports();
 // Those of one shard of `shards`, by place in the list.
 std::vector<std::string> shardOf(const std::vector<std::string>& exports, int shard, int shards);
 // The exports a test case works on: its shard of windowExports(), or all those named in TESPR_CRAWL_ONLY
-// (comma-separated) in the first shard and none in the others.
+// (comma-separated, or "all") in the first shard and none in the others.
 std::vector<std::string> chosenExports(int shard, int shards);
 
 // The export of a window procedure ("UpdatePRState" -> "UPDATEPRSTATE@F"); blank when it is not exported.

@@ -453,16 +453,26 @@ UiEvent CrawlerUi::closeStep(Frame& f)
             return send(f, UiEvent{.kind = EventKind::EditCell, .control = c.use, .key = Key::Esc, .row = c.editRow,
                                    .column = c.editColumn},
                         "end edit", false);
+    // Cancel where the window has one; else the window's close box, which cancels (a Close button may
+    // accept what was entered, as OK does); its Close only when that would not do.
     const int n = ++f.closeAttempts;
-    if (n == 1 || n == 3) {
-        for (const char* use : {"?Cancel", "?CANCEL", "?Close", "?CLOSE"})
+    auto pressIf = [&](std::initializer_list<const char*> uses, const char* text) -> std::optional<UiEvent> {
+        for (const char* use : uses)
             if (auto* c = w.find(use); c && c->use == use && w.reachable(*c))
                 return send(f, UiEvent{.kind = EventKind::Accepted, .control = use}, "cancel", false);
         for (auto& c : w.controls())
-            if (c.type == ControlType::Button && (plain(c.text) == "Cancel" || plain(c.text) == "Close") &&
-                w.reachable(c))
+            if (c.type == ControlType::Button && plain(c.text) == text && w.reachable(c))
                 return send(f, UiEvent{.kind = EventKind::Accepted, .control = c.use}, "cancel", false);
-    }
+        return std::nullopt;
+    };
+    if (n == 1 || n == 3)
+        if (auto e = pressIf({"?Cancel", "?CANCEL"}, "Cancel"))
+            return *e;
+    if (n <= 2)
+        return send(f, UiEvent{.kind = EventKind::CloseWindow}, "close", false);
+    if (n == 4)
+        if (auto e = pressIf({"?Close", "?CLOSE"}, "Close"))
+            return *e;
     if (n <= 5)
         return send(f, UiEvent{.kind = EventKind::CloseWindow}, "close", false);
     if (n <= 8)
