@@ -42,6 +42,12 @@ TEST_P(WindowCrawlShard, EveryWindowInEveryModeLeavesTheCompanyAsItWas)
             std::cout << " " << n << ";";
         std::cout << "\n";
     }
+    if (!crawl.stats.refusals.empty()) {
+        std::cout << "events the windows refused (the first " << crawl.stats.refusals.size() << "):";
+        for (auto& r : crawl.stats.refusals)
+            std::cout << "\n  " << r;
+        std::cout << "\n";
+    }
     std::cout << "questions answered:";
     for (auto& [q, n] : crawl.stats.questions)
         std::cout << "\n  " << q << " (" << n << ")";
