@@ -62,6 +62,8 @@ std::string exportOf(const std::string& procedure)
 
 const std::map<std::string, std::string>& tablesNotCompared()
 {
+    // None yet: the demo company does not log user activity (LOGUSERACTIVITY is not 2), so no window
+    // writes USERLOG rows; a company that does would list USERLOG here, as the log of what was opened.
     static const std::map<std::string, std::string> tables = {};
     return tables;
 }

@@ -171,7 +171,6 @@ void CrawlerUi::windowOpened(Window& w)
         // A list opened to pick from shows its Select.
         auto* select = w.find("?Select");
         f.request = select && select->use == "?Select" && w.reachable(*select) ? 4 : pendingRequest_;
-        f.openedByPress = pendingPress_;
         if (f.depth == 1)
             openedBy.emplace(pendingPress_, w.procedure());
         if (f.depth == 1 && subjectRequest_ && !subjectOpened_) {
@@ -318,7 +317,7 @@ std::optional<UiEvent> CrawlerUi::bringForward(Frame& f, Control& c)
     return send(f, *turn, "turn to", false);
 }
 
-std::optional<UiEvent> CrawlerUi::candidateFor(Frame& f, Control& c, int round, bool&)
+std::optional<UiEvent> CrawlerUi::candidateFor(Frame& f, Control& c, int round)
 {
     Window& w = *f.w;
     if (c.use.empty())
@@ -436,9 +435,8 @@ std::optional<UiEvent> CrawlerUi::crawlStep(Frame& f)
     }
     const int rounds = static_cast<int>(hostileValues().size());
     while (f.round < rounds) {
-        bool pending = false;
         for (std::size_t i = 0; i < w.controls().size(); ++i)
-            if (auto e = candidateFor(f, w.controls()[i], f.round, pending))
+            if (auto e = candidateFor(f, w.controls()[i], f.round))
                 return e;
         ++f.round;
     }

@@ -148,11 +148,10 @@ private:
         bool childInsertsDone = false;
         int cellsTyped = 0;
         std::string lastPress;
-        std::string openedByPress;      // the press of the window below that opened this one
     };
     Frame* frameOf(Window& w);
     std::optional<UiEvent> crawlStep(Frame& f);
-    std::optional<UiEvent> candidateFor(Frame& f, Control& c, int round, bool& pending);
+    std::optional<UiEvent> candidateFor(Frame& f, Control& c, int round);
     std::optional<UiEvent> bringForward(Frame& f, Control& c);
     UiEvent closeStep(Frame& f);
     UiEvent send(Frame& f, UiEvent e, const std::string& what, bool control);

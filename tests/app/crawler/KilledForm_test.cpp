@@ -4,7 +4,8 @@
 // all along and a session opened afterwards see the company exactly as it was, and the form opened again
 // numbers its new row with a number never used before, with no rows under it.
 //
-// TESPR_CRAWL_SEED=<n> repeats a run's moments; TESPR_CRAWL_ONLY=<export,...> kills only those forms.
+// TESPR_CRAWL_SEED=<n> repeats a run's moments; TESPR_CRAWL_ONLY=<export,...> kills only those forms;
+// TESPR_CRAWL_TRACE=1 prints what each child did until it was killed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,8 +1,9 @@
-// Two clerks change the same row in every form a list opens to change: the first opens it, the second
-// opens it too, changes a field and saves; the first then changes the field and presses OK. The first must
-// be told "Record Changed" and the second clerk's change must stay, with the first's nowhere.
+// Two clerks change the same row in every form that changes a stored row (opened by a list's Change, or by
+// the host for a form of one record): the first opens it, the second opens it too, changes a field and
+// saves; the first then changes the field and presses OK. The first must be told "Record Changed" and the
+// second clerk's change must stay, with the first's nowhere.
 //
-// TESPR_CRAWL_ONLY=<export,...> races only those lists.
+// TESPR_CRAWL_ONLY=<export,...> races only those windows; TESPR_CRAWL_TRACE=1 prints what both clerks did.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
