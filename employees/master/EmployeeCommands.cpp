@@ -253,16 +253,17 @@ void chooseClassificationColour(EmployeeForm& f)
         clear(On<DROPLIST>(row));
         row.FIELDNAME = "PRE Classification";
         row.STRINGVAL = f.PRE.Classification;
-        if (add(row) != err::None) {
-            message(s, errorText(s) + " Inserting DropList", "", Icon::Exclamation);
-            return;
-        }
     }
+    // The classification is stored with its colour only once one is chosen.
     const auto colour = s.ui().colourDialog("Choose Font Color", row.COLOR);
     if (!colour)
         return;
     row.COLOR = static_cast<Long>(*colour);
-    if (put(row) != err::None) {
+    if (!found && add(row) != err::None) {
+        message(s, errorText(s) + " Inserting DropList", "", Icon::Exclamation);
+        return;
+    }
+    if (found && put(row) != err::None) {
         message(s, errorText(s) + " Saving DropList", "", Icon::Exclamation);
         return;
     }

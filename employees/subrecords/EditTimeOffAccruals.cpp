@@ -200,7 +200,9 @@ void loadAccruals(Session& s)
         next(On<SYSTEMS>(s));
     }
     const UShort year = static_cast<UShort>(s.clock().today().year());
-    ensureCurrentYearRow(s, PRE.EmployeeID, year);
+    // Opened to view, the accruals are shown as they are: nothing is added.
+    if (s.GLOBALREQUEST != ViewRecord)
+        ensureCurrentYearRow(s, PRE.EmployeeID, year);
     auto& m = accrualModule(s);
     m.AccrualQueue = {rowOf(vacationBlock(PRE), SYS.VacationTitle.str(), "Vacation"),
                       rowOf(sickBlock(PRE), SYS.SickTitle.str(), "Sick"),

@@ -2,6 +2,7 @@
 // of its timesheets and why, shown with everything the check paid so that the clerk sees it is the right
 // one. The header is saved inside a transaction that checks again that no other void names the check.
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <limits>
 
@@ -354,7 +355,11 @@ void UpdateVoidCheck(Session& s)
         const std::string text = clip(entered);
         typedEmployee = true;
         if (std::all_of(entered.begin(), entered.end(), [](char c) { return c == ' ' || (c >= '0' && c <= '9'); })) {
-            const auto n = text.empty() ? 0 : std::stoul(text);
+            // A number longer than any employee's names no one.
+            unsigned long n = 0;
+            if (const auto from = text.find_first_not_of(' '); from != std::string::npos)
+                if (std::from_chars(text.data() + from, text.data() + text.size(), n).ec == std::errc::result_out_of_range)
+                    n = 65536;
             PRTH.EmployeeID = n > 65535 ? noSuchEmployee : UShort(n);
             takeEmployee();
             return;

@@ -1,0 +1,311 @@
+#include "tests/app/crawler/Crawl.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <exception>
+#include <sstream>
+
+#include "core/library/Library.h"
+#include "platform/data/Session.h"
+#include "platform/runtime/Halt.h"
+
+namespace tespr::crawler {
+
+std::vector<std::string> windowExports()
+{
+    registerExports();
+    std::vector<std::string> out;
+    for (auto& name : ExportTable::instance().names()) {
+        auto codes = argumentCodes(name);
+        if (!codes || !codes->empty() || name.rfind("TESPR:", 0) == 0)
+            continue;
+        out.push_back(name);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> shardOf(const std::vector<std::string>& exports, int shard, int shards)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < exports.size(); ++i)
+        if (static_cast<int>(i % static_cast<std::size_t>(shards)) == shard)
+            out.push_back(exports[i]);
+    return out;
+}
+
+std::vector<std::string> chosenExports(int shard, int shards)
+{
+    auto all = windowExports();
+    if (const char* only = std::getenv("TESPR_CRAWL_ONLY")) {
+        if (std::string(only) == "all")
+            return shard == 0 ? all : std::vector<std::string>{};
+        std::vector<std::string> picked;
+        std::stringstream names(only);
+        for (std::string name; std::getline(names, name, ',');)
+            if (std::find(all.begin(), all.end(), name) != all.end())
+                picked.push_back(name);
+        return shard == 0 ? picked : std::vector<std::string>{};
+    }
+    return shardOf(all, shard, shards);
+}
+
+std::string exportOf(const std::string& procedure)
+{
+    std::string name;
+    for (char c : procedure)
+        name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    name += "@F";
+    return ExportTable::instance().find(name) ? name : std::string();
+}
+
+const std::map<std::string, std::string>& tablesNotCompared()
+{
+    // None yet: the demo company does not log user activity (LOGUSERACTIVITY is not 2), so no window
+    // writes USERLOG rows; a company that does would list USERLOG here, as the log of what was opened.
+    static const std::map<std::string, std::string> tables = {};
+    return tables;
+}
+
+CrawlerUi::Step pickFirstRow()
+{
+    return [](Window& w) -> std::optional<UiEvent> {
+        for (auto& c : w.controls())
+            if (c.type == ControlType::List && w.reachable(c) && !c.rows.empty())
+                return UiEvent{.kind = EventKind::NewSelection, .control = c.use, .row = 1};
+        return std::nullopt;
+    };
+}
+
+CrawlerUi::Step pickLastRow()
+{
+    return [](Window& w) -> std::optional<UiEvent> {
+        for (auto& c : w.controls())
+            if (c.type == ControlType::List && w.reachable(c) && !c.rows.empty())
+                return UiEvent{.kind = EventKind::NewSelection, .control = c.use, .row = static_cast<int>(c.rows.size())};
+        return std::nullopt;
+    };
+}
+
+CrawlerUi::Step press(std::string use)
+{
+    return [use](Window& w) -> std::optional<UiEvent> {
+        if (auto* c = w.find(use); c && c->use == use && w.reachable(*c))
+            return UiEvent{.kind = EventKind::Accepted, .control = use};
+        return std::nullopt;
+    };
+}
+
+CrawlerUi::Step callExport(Session& s, std::string exportName, int request)
+{
+    return [&s, exportName, request](Window&) -> std::optional<UiEvent> {
+        s.GLOBALREQUEST = request;
+        s.GLOBALRESPONSE = 0;
+        callProcedure(s, exportName);
+        return std::nullopt;
+    };
+}
+
+const char* requestName(int request)
+{
+    switch (request) {
+    case 0: return "open";
+    case 1: return "insert";
+    case 2: return "change";
+    case 3: return "delete";
+    case 4: return "select";
+    case 6: return "view";
+    default: return "?";
+    }
+}
+
+WindowCrawl::WindowCrawl(CrawlLimits limits) : limits_(limits) { before_ = testing::pictureOf(company_.session(), company_.folder()); }
+
+void WindowCrawl::run(const std::string& exportName, const std::string& mode, int request,
+                      const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after)
+{
+    Session& s = company_.session();
+    CrawlerUi ui(s, limits_);
+    prepare(ui);
+    testing::WriteWatch watch(company_.folder());
+    ui.wroteSince = [&] { return watch.wroteSince(); };
+    Ui* was = s.exchangeUi(&ui);
+    ++runs;
+    auto fail = [&](std::string what) { failures.push_back({exportName, mode, std::move(what)}); };
+    if (auto failed = callWindow(s, exportName, request))
+        fail(*failed + ui.trailText());
+    s.exchangeUi(was);
+    stats.merge(ui.stats);
+    if (after)
+        after(ui);
+
+    std::set<std::string> ignored;
+    for (auto& [table, why] : tablesNotCompared())
+        ignored.insert(table);
+    auto now = testing::pictureOf(s, company_.folder());
+    auto changed = testing::differences(before_, now, ignored);
+    auto lost = testing::orphans(now);
+    if (!changed.empty()) {
+        std::string what = "the company changed:";
+        for (auto& line : changed)
+            what += "\n      " + line;
+        if (!ui.writes.empty()) {
+            what += "\n    written by:";
+            for (auto& w : ui.writes)
+                what += "\n      " + w;
+        }
+        if (watch.wroteSince())
+            what += "\n    written as the windows closed";
+        fail(what + "\n    the run ended:" + ui.trailText());
+    }
+    for (auto& line : lost)
+        fail("orphans: " + line);
+    if (!changed.empty() || !lost.empty())
+        company_.reset();
+}
+
+void WindowCrawl::crawl(const std::string& exportName)
+{
+    // Each window on its own copy: nothing another window left, in the database or beside it.
+    if (!fresh_)
+        company_.reset();
+    fresh_ = false;
+    bool listWindow = false, form = false;
+    std::set<std::string> buttons;
+    run(exportName, "open", 0,
+        [](CrawlerUi& ui) {
+            ui.plan(0);
+            // A list's Insert, Change and Delete are runs of their own.
+            ui.topExclusions = {"?Insert", "?Change", "?Delete"};
+        },
+        [&](CrawlerUi& ui) {
+            if (ui.topProcedure.empty())
+                openedNoWindow.push_back(exportName);
+            listWindow = ui.topWasListWindow;
+            form = ui.topHadOk;
+            buttons = ui.topButtons;
+        });
+    if (listWindow) {
+        std::string formProcedure;
+        for (auto [button, request] : {std::pair<const char*, int>{"?Change", ChangeRecord}, {"?Insert", InsertRecord},
+                                       {"?Delete", DeleteRecord}}) {
+            if (!buttons.count(button))
+                continue;
+            std::string opened;
+            bool asked = false;
+            run(exportName, requestName(request), 0,
+                [&, button = std::string(button), request = request](CrawlerUi& ui) {
+                    std::vector<CrawlerUi::Step> steps;
+                    if (request != InsertRecord)
+                        steps.push_back(pickFirstRow());
+                    steps.push_back(press(button));
+                    ui.plan(0, std::move(steps), false, request);
+                },
+                [&, button = std::string(button)](CrawlerUi& ui) {
+                    if (auto it = ui.openedBy.find(button); it != ui.openedBy.end())
+                        opened = it->second;
+                    asked = !ui.messages.empty();
+                });
+            if (request == ChangeRecord)
+                formProcedure = opened;
+            if (request == DeleteRecord && !formProcedure.empty() && (asked || !opened.empty()))
+                stats.modes.insert({formProcedure, DeleteRecord});
+        }
+        const std::string formExport = formProcedure.empty() ? std::string() : exportOf(formProcedure);
+        if (!formExport.empty())
+            run(exportName, "view", 0, [&](CrawlerUi& ui) {
+                ui.plan(0, {pickFirstRow(), callExport(company_.session(), formExport, ViewRecord)}, false, ViewRecord);
+            });
+    } else if (form) {
+        for (int request : {InsertRecord, ViewRecord})
+            run(exportName, requestName(request), request, [&](CrawlerUi& ui) { ui.plan(request); });
+    }
+}
+
+WindowKind openAndClose(Session& s, const std::string& exportName)
+{
+    CrawlerUi ui(s);
+    ui.plan(0, {}, false);
+    Ui* was = s.exchangeUi(&ui);
+    callWindow(s, exportName, 0);   // what it does wrong is the crawl's to report
+    s.exchangeUi(was);
+    WindowKind k;
+    k.procedure = ui.topProcedure;
+    k.listWindow = ui.topWasListWindow;
+    k.form = ui.topHadOk && !ui.topWasListWindow;
+    k.buttons = ui.topButtons;
+    return k;
+}
+
+std::vector<InsertRoute> insertRoutes(Session& s, const std::vector<std::string>& exports)
+{
+    std::vector<InsertRoute> routes;
+    for (auto& name : exports) {
+        const WindowKind k = openAndClose(s, name);
+        if (k.listWindow && k.buttons.count("?Insert"))
+            routes.push_back({name, true});
+        else if (k.form)
+            routes.push_back({name, false});
+    }
+    return routes;
+}
+
+void planInsert(CrawlerUi& ui, const InsertRoute& route, std::vector<CrawlerUi::Step> steps, bool crawl)
+{
+    if (route.viaList)
+        ui.plan(0, {press("?Insert")}, false, InsertRecord, std::move(steps), crawl);
+    else
+        ui.plan(InsertRecord, std::move(steps), crawl);
+}
+
+int insertRequest(const InsertRoute& route) { return route.viaList ? 0 : InsertRecord; }
+
+std::optional<std::string> callWindow(Session& s, const std::string& exportName, int request)
+{
+    s.GLOBALREQUEST = request;
+    s.GLOBALRESPONSE = 0;
+    std::optional<std::string> failed;
+    try {
+        callProcedure(s, exportName);
+    } catch (const CrawlStuck& e) {
+        failed = std::string("window would not close: ") + e.what();
+    } catch (const Halt& e) {
+        failed = std::string("halted: ") + e.what();
+    } catch (const std::exception& e) {
+        failed = std::string("exception escaped: ") + e.what();
+    } catch (...) {
+        failed = "an exception of no standard type escaped";
+    }
+    s.GLOBALREQUEST = 0;
+    return failed;
+}
+
+std::string withThousands(long long n)
+{
+    std::string digits = std::to_string(n), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i && (digits.size() - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string countsLine(const CrawlStats& stats, int runs)
+{
+    return "crawled " + withThousands(static_cast<long long>(stats.windows.size())) + " windows, " +
+           withThousands(static_cast<long long>(stats.modes.size())) + " modes, " +
+           withThousands(static_cast<long long>(stats.controls.size())) + " controls (" +
+           withThousands(stats.events) + " events in " + withThousands(runs) + " runs)";
+}
+
+std::string report(const std::vector<Failure>& failures)
+{
+    std::ostringstream out;
+    for (auto& f : failures)
+        out << "  " << f.exportName << " [" << f.mode << "]: " << f.what << "\n";
+    return out.str();
+}
+
+} // namespace tespr::crawler

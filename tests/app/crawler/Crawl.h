@@ -1,0 +1,106 @@
+// The crawler's runs: each window of the host's procedure table opened on a copy of the demo company, in
+// each mode it has, crawled and cancelled, then the company compared with what it held before.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/app/crawler/CrawlCompany.h"
+#include "tests/app/crawler/CrawlerUi.h"
+#include "tests/support/CompanyPicture.h"
+
+namespace tespr::crawler {
+
+// The exports that open windows, in name order: what the host calls with no arguments. Those that take
+// arguments and the library's own life (TESPR:INIT, TESPR:KILL) are left out.
+std::vector<std::string> windowExports();
+// Those of one shard of `shards`, by place in the list.
+std::vector<std::string> shardOf(const std::vector<std::string>& exports, int shard, int shards);
+// The exports a test case works on: its shard of windowExports(), or all those named in TESPR_CRAWL_ONLY
+// (comma-separated, or "all") in the first shard and none in the others.
+std::vector<std::string> chosenExports(int shard, int shards);
+
+// The export of a window procedure ("UpdatePRState" -> "UPDATEPRSTATE@F"); blank when it is not exported.
+std::string exportOf(const std::string& procedure);
+
+// Data tables a window may write to without it being a change of the company's data, with why.
+const std::map<std::string, std::string>& tablesNotCompared();
+
+// Steps a driver scripts for a window.
+CrawlerUi::Step pickFirstRow();
+// The last row the list shows (rows the company added come after those every company has).
+CrawlerUi::Step pickLastRow();
+CrawlerUi::Step press(std::string use);
+// Opens another export from inside the window, with `request` and the buffers as the window left them.
+CrawlerUi::Step callExport(Session& s, std::string exportName, int request);
+
+const char* requestName(int request);
+
+// What a window is, seen as it opens: a list window (its form reached through ?Insert, ?Change, ?Delete), a
+// form (it has an OK), or neither.
+struct WindowKind {
+    std::string procedure;      // blank: the export opened no window
+    bool listWindow = false;
+    bool form = false;
+    std::set<std::string> buttons;
+};
+WindowKind openAndClose(Session& s, const std::string& exportName);
+
+// How an export's form is opened to add a row: the list's ?Insert, or the form called to insert.
+struct InsertRoute {
+    std::string exportName;
+    bool viaList = false;
+};
+std::vector<InsertRoute> insertRoutes(Session& s, const std::vector<std::string>& exports);
+// Plans a run of the route's form in insert mode: `steps` for the form, crawled after them when `crawl`.
+// Call the export with insertRequest(route) in GLOBALREQUEST.
+void planInsert(CrawlerUi& ui, const InsertRoute& route, std::vector<CrawlerUi::Step> steps = {}, bool crawl = true);
+int insertRequest(const InsertRoute& route);
+
+// Calls an export with `request` on the session's Ui; the exception that escaped, if any, as text.
+std::optional<std::string> callWindow(Session& s, const std::string& exportName, int request);
+
+// One failure of a run: the export, the mode, and what went wrong.
+struct Failure {
+    std::string exportName;
+    std::string mode;
+    std::string what;
+};
+
+// Runs a window's modes on one company copy and checks each.
+class WindowCrawl {
+public:
+    explicit WindowCrawl(CrawlLimits limits = {});
+
+    // Every mode of the export: opened as the host opens it, then (a list window) Insert, Change, Delete
+    // and View of its form on its first row, or (a form) Insert and View.
+    void crawl(const std::string& exportName);
+
+    CrawlStats stats;
+    std::vector<Failure> failures;
+    std::vector<std::string> openedNoWindow;    // exports that ran without a window
+    int runs = 0;
+
+private:
+    // One run: `prepare` plans the Ui; the window is called with `request`. Afterwards the company must be
+    // as it was, with no orphans; a changed company is put back for the next run.
+    void run(const std::string& exportName, const std::string& mode, int request,
+             const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after = {});
+
+    CrawlLimits limits_;
+    CompanyCopy company_;
+    bool fresh_ = true;      // the copy is as the template made it
+    testing::CompanyPicture before_;
+};
+
+// The failures one per line, grouped by export and mode.
+std::string report(const std::vector<Failure>& failures);
+// "crawled 87 windows, 212 modes, 4,310 controls (17,220 events in 310 runs)".
+std::string countsLine(const CrawlStats& stats, int runs);
+std::string withThousands(long long n);
+
+} // namespace tespr::crawler
