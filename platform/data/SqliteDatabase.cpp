@@ -18,6 +18,7 @@
 #include <functional>
 #include <random>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -1784,10 +1785,17 @@ private:
             }
         }
         std::set<std::string> touched;
+        // A row another session saved after this one's last write keeps that save: putting the older image
+        // back would lose it. Decided on each row's newest entry.
+        std::set<std::pair<std::string, std::int64_t>> decided, theirsNow;
         try {
             for (const Entry& e : entries) {
                 if (!ok)
                     break;
+                if (!e.above && decided.insert({e.table, e.id}).second && savedSinceBy(e.table, e.id, e.hasImage, e.image))
+                    theirsNow.insert({e.table, e.id});
+                if (!e.above && theirsNow.count({e.table, e.id}))
+                    continue;
                 touched.insert(e.table);
                 ok = runOnRows("DELETE FROM " + sqlName(e.table) + (e.above ? " WHERE _rid>?" : " WHERE _rid=?"), e.id) &&
                      (!e.hasImage || restoreImage(e.table, e.image));
@@ -1810,6 +1818,50 @@ private:
         ++generation_;
         ownVersions_.clear();
         return err::None;
+    }
+
+    // Whether the row was saved by someone else after the write an entry journals: its version now is not
+    // the one that write left (one above the image's, or 0 for a row the write added). A table without
+    // versions, a row gone or an image without one tells nothing.
+    bool savedSinceBy(const std::string& table, std::int64_t id, bool hasImage, const std::string& image)
+    {
+        std::int64_t left = 0;
+        if (hasImage) {
+            const auto v = imageVersion(image);
+            if (!v)
+                return false;
+            left = *v + 1;
+        }
+        sqlite3_stmt* st = nullptr;
+        const std::string sql = "SELECT _ver FROM " + sqlName(table) + " WHERE _rid=?";
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            return false;
+        }
+        sqlite3_bind_int64(st, 1, id);
+        const bool changed = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int64(st, 0) != left;
+        sqlite3_finalize(st);
+        return changed;
+    }
+
+    static std::optional<std::int64_t> imageVersion(const std::string& image)
+    {
+        std::size_t at = 0;
+        const std::uint32_t n = getU32(image, at);
+        for (std::uint32_t c = 0; c < n; ++c) {
+            const std::string name = getBytes(image, at, getU32(image, at));
+            const int type = int(static_cast<unsigned char>(getBytes(image, at, 1)[0]));
+            std::int64_t i = 0;
+            if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+                const std::string bytes = getBytes(image, at, 8);
+                std::memcpy(&i, bytes.data(), 8);
+            } else if (type != SQLITE_NULL) {
+                getBytes(image, at, getU32(image, at));
+            }
+            if (name == "_ver")
+                return type == SQLITE_INTEGER ? std::optional<std::int64_t>(i) : std::nullopt;
+        }
+        return std::nullopt;
     }
 
     bool restoreImage(const std::string& table, const std::string& image)

@@ -45,6 +45,9 @@ public:
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             row.clear();
             for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                // A row's version is the data layer's, not the company's data.
+                if (std::string_view(sqlite3_column_name(st, i)) == "_ver")
+                    continue;
                 auto* text = sqlite3_column_text(st, i);
                 row.emplace_back(text ? reinterpret_cast<const char*>(text) : "~");
             }
@@ -251,26 +254,45 @@ std::vector<std::string> orphans(const CompanyPicture& picture)
         const Schema& parent = *o.parent;
         const Schema& child = *o.child;
         // Text compares as the keys do: trailing blanks and case aside.
+        auto valueAt = [](const Schema& s, const PictureRow& row, int column) {
+            std::string v = row.at(static_cast<std::size_t>(column));
+            if (s.fields[static_cast<std::size_t>(s.columns[static_cast<std::size_t>(column)].field)].isText()) {
+                v.erase(v.find_last_not_of(' ') + 1);
+                for (auto& c : v)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+            return v;
+        };
         auto link = [&](const Schema& s, const PictureRow& row, bool isParent) {
             std::string key;
-            for (auto [pc, cc] : o.columns) {
-                const int column = isParent ? pc : cc;
-                std::string v = row.at(static_cast<std::size_t>(column));
-                if (s.fields[static_cast<std::size_t>(s.columns[static_cast<std::size_t>(column)].field)].isText()) {
-                    v.erase(v.find_last_not_of(' ') + 1);
-                    for (auto& c : v)
-                        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                }
-                key += v + '\x1f';
-            }
+            for (auto [pc, cc] : o.columns)
+                key += valueAt(s, row, isParent ? pc : cc) + '\x1f';
             return key;
+        };
+        // As the delete rules read a child: a row holding another owner's constant is not this owner's,
+        // and one whose links are all zero or blank names no parent.
+        auto ownedHere = [&](const PictureRow& row) {
+            for (auto& [column, constant] : o.constants) {
+                std::string want = text(constant);
+                want.erase(want.find_last_not_of(' ') + 1);
+                for (auto& c : want)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                if (valueAt(child, row, column) != want)
+                    return false;
+            }
+            for (auto [pc, cc] : o.columns) {
+                const std::string v = valueAt(child, row, cc);
+                if (!v.empty() && v != "0")
+                    return true;
+            }
+            return false;
         };
         std::set<std::string> parents;
         for (auto& [id, row] : rowsOf(parent.table))
             parents.insert(link(parent, row, true));
         std::vector<std::int64_t> ids;
         for (auto& [id, row] : rowsOf(child.table))
-            if (!parents.count(link(child, row, false)))
+            if (ownedHere(row) && !parents.count(link(child, row, false)))
                 ids.push_back(id);
         if (ids.empty())
             continue;

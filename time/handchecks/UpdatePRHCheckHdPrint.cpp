@@ -257,6 +257,9 @@ void printHandCheck(HandCheckForm& f)
     writeInstantCheckLog(f, SYS);
     offerNextCheckNumber(f);
     s.DECIMALVARIABLE = Decimal();
+    // Its log and the next check number stand with the printed check.
+    if (f.printed)
+        f.w.keepWorkSoFar();
 }
 
 bool handCheckOkChecks(HandCheckForm& f)

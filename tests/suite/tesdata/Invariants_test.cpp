@@ -221,6 +221,35 @@ TEST(PendingWork, CancelUndoesAWindowsWritesAndOkKeepsThemWithTheNewParentTheyBe
     EXPECT_EQ(lines(s, "OLD"), 2);
 }
 
+TEST(PendingWork, UndoingAWindowsWorkKeepsARowAnotherClerkSavedSince)
+{
+    TestCompany c;
+    addItem(c.session(), "A");
+    addItem(c.session(), "B");
+    Session& s = c.session();
+    Database& db = *s.database();
+    TestCompany other(c.folder(), false);
+    auto& I = s.buffer<TSTITEM>();
+
+    const auto form = db.openScope(K::Pending);
+    for (const char* code : {"A", "B"}) {
+        I.Code = code;
+        ASSERT_EQ(get(s, TSTI::KEYCODE), err::None);
+        I.Name = "pending";
+        ASSERT_EQ(put<TSTITEM>(s), err::None);
+    }
+    // The second clerk saves over B after the form's write.
+    auto& O = other.session().buffer<TSTITEM>();
+    O.Code = "B";
+    ASSERT_EQ(get(other.session(), TSTI::KEYCODE), err::None);
+    O.Name = "theirs";
+    ASSERT_EQ(put<TSTITEM>(other.session()), err::None);
+
+    ASSERT_EQ(db.undoScope(form), err::None);
+    EXPECT_EQ(item(s, "A").Name, "");
+    EXPECT_EQ(item(s, "B").Name, "theirs");
+}
+
 TEST(PendingWork, AKilledClerksNewParentAndItsRowsAreGoneForAnOpenAndANewSessionAndTheirNumbersNeverComeBack)
 {
     TestCompany c;

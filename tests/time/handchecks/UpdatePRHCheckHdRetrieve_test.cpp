@@ -96,7 +96,7 @@ TEST_F(Retrieve, HandWorkedTable)
         .press("?Cancel");
     run(ChangeRecord);
     EXPECT_EQ(second.size(), first.size());
-    EXPECT_TRUE(checkDeductions().empty()) << "given up with the form";
+    EXPECT_EQ(checkDeductions().size(), first.size()) << "stored as retrieved, as a list stores its rows";
     std::map<UShort, Decimal> got;
     for (auto& r : first) {
         EXPECT_EQ(r.TIMESHEETID, Long(id));

@@ -609,8 +609,7 @@ TEST_F(TimesheetWindow, ChangedPayPeriodIsStoredAtOnce)
     ui.on("SetPayPeriod").type("?PERIODENDDATE", "1/18/25").press("?OK");
     run(ChangeRecord);
     EXPECT_EQ(stored, Date::fromYmd(2025, 1, 18));
-    // Cancel gives it up with the rest of the form's work.
-    EXPECT_EQ(headers().at(0).ENDDATE, Date::fromYmd(2025, 1, 11));
+    EXPECT_EQ(headers().at(0).ENDDATE, Date::fromYmd(2025, 1, 18));   // kept though the form was cancelled
 
     // The form's own save goes on from the stored period: no "changed by another user".
     timesheetModule(s).PERIODENDDATE = Date::fromYmd(2025, 1, 11);
