@@ -458,13 +458,15 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
             addStateRow(s, PRE);
         if (f.photoChanged)
             photoCopy = savePhotoRow(s, PRE, f.PhotoFile);
-        if (auto& USD = s.buffer<USERDEF>(); USD.RECORDID != 0)
-            check(put(On<USERDEF>(s)), " Saving UserDef");
         updateContact(s, PRE);
         if (!writeEmployee()) {
             t.rollback();
             return false;
         }
+        // The user-defined fields are the employee's: the employee's row, checked above as the form read it,
+        // tells whether another clerk saved meanwhile.
+        if (auto& USD = s.buffer<USERDEF>(); USD.RECORDID != 0)
+            check(putOver(On<USERDEF>(s)), " Saving UserDef");
         if (writeEmployeeChanges(s, history) != err::None)
             throw WriteFailed{history.failedAt};
         if (push)

@@ -242,14 +242,15 @@ std::vector<std::string> differences(const CompanyPicture& before, const Company
     return out;
 }
 
-std::vector<std::string> orphans(const CompanyPicture& picture)
+std::vector<std::string> orphans(const CompanyPicture& picture, const CompanyPicture* before)
 {
     std::vector<std::string> out;
     static const std::map<std::int64_t, PictureRow> none;
-    auto rowsOf = [&](const std::string& table) -> const std::map<std::int64_t, PictureRow>& {
-        auto it = picture.tables.find(table);
-        return it == picture.tables.end() ? none : it->second;
+    auto rowsIn = [&](const CompanyPicture& p, const std::string& table) -> const std::map<std::int64_t, PictureRow>& {
+        auto it = p.tables.find(table);
+        return it == p.tables.end() ? none : it->second;
     };
+    auto rowsOf = [&](const std::string& table) -> const std::map<std::int64_t, PictureRow>& { return rowsIn(picture, table); };
     for (const Ownership& o : ownerships()) {
         const Schema& parent = *o.parent;
         const Schema& child = *o.child;
@@ -290,9 +291,18 @@ std::vector<std::string> orphans(const CompanyPicture& picture)
         std::set<std::string> parents;
         for (auto& [id, row] : rowsOf(parent.table))
             parents.insert(link(parent, row, true));
+        std::set<std::int64_t> strayBefore;
+        if (before) {
+            std::set<std::string> parentsBefore;
+            for (auto& [id, row] : rowsIn(*before, parent.table))
+                parentsBefore.insert(link(parent, row, true));
+            for (auto& [id, row] : rowsIn(*before, child.table))
+                if (ownedHere(row) && !parentsBefore.count(link(child, row, false)))
+                    strayBefore.insert(id);
+        }
         std::vector<std::int64_t> ids;
         for (auto& [id, row] : rowsOf(child.table))
-            if (ownedHere(row) && !parents.count(link(child, row, false)))
+            if (ownedHere(row) && !parents.count(link(child, row, false)) && !strayBefore.count(id))
                 ids.push_back(id);
         if (ids.empty())
             continue;

@@ -68,6 +68,40 @@ const std::map<std::string, std::string>& tablesNotCompared()
     return tables;
 }
 
+const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
+{
+    static const std::map<std::string, std::map<std::string, std::string>> writes = {
+        {"BrowsePRLiab", {{"PRLIAB", "codes are added, changed and deleted in the list, deleted without a question"}}},
+        {"BrowsePRWC", {{"PRWC", "codes are added, changed and deleted in the list, deleted without a question"}}},
+        {"BrowsePRBCraft", {{"PRBCRAFT", "billing crafts are edited in the list as the code lists are"}}},
+        {"UpdatePRFedCanada", {{"PRTAXTBL", "the 'CF' table is made when missing as the window opens"},
+                               {"PRTAXITM", "the federal brackets are edited in the list"}}},
+        {"UpdatePRProvince", {{"PRTAXTBL", "a province's table is written once its code is chosen, and stays"},
+                              {"PRTAXITM", "its brackets are edited in the list as the table is"}}},
+        {"UpdatePRTaxTbl", {{"PRTAXITM", "a table's brackets are edited in the list"}}},
+        {"UpdatePRFed", {{"PRTAXITM", "the federal brackets are edited in the list"}}},
+        {"UpdatePRLocal", {{"PRTAXITM", "a locality's brackets are edited in the list"}}},
+        {"UpdateVacation", {{"PRPRIOR", "the current year's figures row is made as the accrual list opens, and stays"}}},
+        {"EditTimeOffAccruals", {{"PRPRIOR", "it opens the accrual list, which makes the current year's row"}}},
+        {"UpdatePRPriorW2", {{"PRPRIOR", "the W-2 view's year is written back to its row as the view closes"}}},
+    };
+    return writes;
+}
+
+std::set<std::string> tablesWrittenAtOnceBy(const std::string& exportName)
+{
+    std::set<std::string> tables;
+    for (auto& [procedure, written] : writesAtOnce()) {
+        std::string name;
+        for (char c : procedure)
+            name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (name + "@F" == exportName)
+            for (auto& [table, why] : written)
+                tables.insert(table);
+    }
+    return tables;
+}
+
 CrawlerUi::Step pickFirstRow()
 {
     return [](Window& w) -> std::optional<UiEvent> {
@@ -143,9 +177,18 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     std::set<std::string> ignored;
     for (auto& [table, why] : tablesNotCompared())
         ignored.insert(table);
+    const bool wroteAtEnd = watch.wroteSince();
+    if (wroteAtEnd)
+        ui.writers.insert(ui.lastProcedure);
+    for (auto& writer : ui.writers)
+        if (auto it = writesAtOnce().find(writer); it != writesAtOnce().end())
+            for (auto& [table, why] : it->second)
+                ignored.insert(table);
     auto now = testing::pictureOf(s, company_.folder());
     auto changed = testing::differences(before_, now, ignored);
-    auto lost = testing::orphans(now);
+    // A write allowed above still leaves the company changed for the next run.
+    const bool putBack = !testing::differences(before_, now).empty();
+    auto lost = testing::orphans(now, &before_);
     if (!changed.empty()) {
         std::string what = "the company changed:";
         for (auto& line : changed)
@@ -155,13 +198,13 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
             for (auto& w : ui.writes)
                 what += "\n      " + w;
         }
-        if (watch.wroteSince())
+        if (wroteAtEnd)
             what += "\n    written as the windows closed";
         fail(what + "\n    the run ended:" + ui.trailText());
     }
     for (auto& line : lost)
         fail("orphans: " + line);
-    if (!changed.empty() || !lost.empty())
+    if (putBack || !lost.empty())
         company_.reset();
 }
 

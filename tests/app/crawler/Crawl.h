@@ -29,6 +29,12 @@ std::string exportOf(const std::string& procedure);
 
 // Data tables a window may write to without it being a change of the company's data, with why.
 const std::map<std::string, std::string>& tablesNotCompared();
+// What windows write at once by design, whatever comes after (a list edited in place, a row made as the
+// window opens): procedure -> the tables its actions may change, with why. A change elsewhere, or by
+// another window, is a failure.
+const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce();
+// The tables the window of an export (its procedure's name in capitals with "@F") writes at once.
+std::set<std::string> tablesWrittenAtOnceBy(const std::string& exportName);
 
 // Steps a driver scripts for a window.
 CrawlerUi::Step pickFirstRow();

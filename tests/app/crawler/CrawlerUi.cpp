@@ -118,6 +118,8 @@ void CrawlerUi::plan(int topRequest, std::vector<Step> steps, bool crawlTop, std
     addingChildRows = false;
     okClosed.clear();
     writes.clear();
+    writers.clear();
+    lastProcedure.clear();
     crawledThisRun_.clear();
     pendingRequest_ = 0;
     pendingPress_.clear();
@@ -200,6 +202,7 @@ void CrawlerUi::windowOpened(Window& w)
         stats.windows.insert(w.procedure());
         stats.modes.insert({w.procedure(), f.request});
     }
+    lastProcedure = w.procedure();
     note(std::string(static_cast<std::size_t>(f.depth) * 2, ' ') + "open " + w.procedure() + " [" +
          std::to_string(f.request) + "] \"" + w.caption + "\"");
     stack_.push_back(std::move(f));
@@ -215,6 +218,12 @@ void CrawlerUi::windowClosed(Window& w)
         if (addChildRows && f->depth > 0 && stack_[static_cast<std::size_t>(f->depth - 1)].subject)
             ++childRowsSaved;
     }
+    if (wroteSince && wroteSince()) {
+        writers.insert(lastProcedure);
+        if (writes.size() < 8)
+            writes.push_back(trail.empty() ? std::string("opening") : trail.back());
+    }
+    lastProcedure = w.procedure();
     note(std::string(static_cast<std::size_t>(f->depth) * 2, ' ') + "close " + w.procedure());
     while (!stack_.empty()) {
         const bool last = stack_.back().w == &w;
@@ -271,8 +280,12 @@ UiEvent CrawlerUi::send(Frame& f, UiEvent e, const std::string& what, bool contr
                     pendingRequest_ = 4;
         }
     }
-    if (wroteSince && wroteSince() && writes.size() < 8)
-        writes.push_back(trail.empty() ? std::string("opening") : trail.back());
+    if (wroteSince && wroteSince()) {
+        writers.insert(lastProcedure);
+        if (writes.size() < 8)
+            writes.push_back(trail.empty() ? std::string("opening") : trail.back());
+    }
+    lastProcedure = w.procedure();
     std::string shown = e.text ? " \"" + (e.text->size() > 24 ? e.text->substr(0, 24) + "..." : *e.text) + "\"" : "";
     if (e.row)
         shown += " row " + std::to_string(e.row);

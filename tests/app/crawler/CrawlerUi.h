@@ -77,6 +77,10 @@ public:
     // in `writes` when it was.
     std::function<bool()> wroteSince;
     std::vector<std::string> writes;
+    // The windows (procedures) whose last action, opening or closing came before a write, every one.
+    std::set<std::string> writers;
+    // The procedure of the window the last action, opening or closing was of.
+    std::string lastProcedure;
     // Told when the subject window starts to close (its crawl done).
     std::function<void(Window&)> onSubjectClosing;
     // Adds rows under a new parent: the subject presses its detail lists' Insert first and the window that

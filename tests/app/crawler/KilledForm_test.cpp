@@ -180,7 +180,7 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
             std::unique_ptr<Session> another = fresh ? company.openAnother() : nullptr;
             Session& s = fresh ? *another : open;
             const CompanyPicture seen = testing::pictureOf(s, folder);
-            const auto changed = testing::differences(before, seen);
+            const auto changed = testing::differences(before, seen, tablesWrittenAtOnceBy(route.exportName));
             if (!changed.empty()) {
                 std::string what = std::string("a session ") + (fresh ? "opened after the kill" : "open all along") + " sees:";
                 for (auto& line : changed)
@@ -189,7 +189,7 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
                 clean = false;
             }
             if (fresh)
-                for (auto& line : testing::orphans(seen)) {
+                for (auto& line : testing::orphans(seen, &before)) {
                     fail("orphans: " + line);
                     clean = false;
                 }
