@@ -110,16 +110,9 @@ public:
         row.YTDSUTA = sum;
         if (const int rc = put(row); rc != err::None)
             return rc;
-        if (untouched) {
-            // The form's buffer takes the row's new version, keeping what is being edited in it.
-            const PREMP editing = PRE_;
-            const int rc = reget(On<PREMP>(s_), *id);
-            PRE_ = editing;
-            if (rc != err::None)
-                return rc;
-        }
         if (const int rc = t.commit(); rc != err::None)
             return rc;
+        // The change goes on from the row as now stored (the form's save compares images, then saves over).
         if (untouched)
             watch();
         return err::None;

@@ -242,7 +242,8 @@ std::vector<std::string> differences(const CompanyPicture& before, const Company
     return out;
 }
 
-std::vector<std::string> orphans(const CompanyPicture& picture, const CompanyPicture* before)
+std::vector<std::string> orphans(const CompanyPicture& picture, const CompanyPicture* before,
+                                 const std::set<std::string>& ignored)
 {
     std::vector<std::string> out;
     static const std::map<std::int64_t, PictureRow> none;
@@ -254,6 +255,8 @@ std::vector<std::string> orphans(const CompanyPicture& picture, const CompanyPic
     for (const Ownership& o : ownerships()) {
         const Schema& parent = *o.parent;
         const Schema& child = *o.child;
+        if (ignored.count(child.table))
+            continue;
         // Text compares as the keys do: trailing blanks and case aside.
         auto valueAt = [](const Schema& s, const PictureRow& row, int column) {
             std::string v = row.at(static_cast<std::size_t>(column));

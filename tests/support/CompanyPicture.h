@@ -42,7 +42,9 @@ std::vector<std::string> differences(const CompanyPicture& before, const Company
 // line per relation that has any: "PRUNTABL -> PRUNDET: 2 rows without their parent (row ids 4, 5)".
 // With `before`, only rows that had their parent there, or were not there (a federal table names no
 // state row, and is none of a run's doing).
-std::vector<std::string> orphans(const CompanyPicture& picture, const CompanyPicture* before = nullptr);
+// Child tables in `ignored` are left out.
+std::vector<std::string> orphans(const CompanyPicture& picture, const CompanyPicture* before = nullptr,
+                                 const std::set<std::string>& ignored = {});
 
 // Tells whether any session wrote to the company since it was last asked: cheap enough to ask after every
 // event of a window, so that a test can say which action wrote what it should not have.

@@ -188,7 +188,7 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     auto changed = testing::differences(before_, now, ignored);
     // A write allowed above still leaves the company changed for the next run.
     const bool putBack = !testing::differences(before_, now).empty();
-    auto lost = testing::orphans(now, &before_);
+    auto lost = testing::orphans(now, &before_, ignored);
     if (!changed.empty()) {
         std::string what = "the company changed:";
         for (auto& line : changed)

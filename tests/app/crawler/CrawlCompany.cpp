@@ -15,6 +15,7 @@
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/runtime/Paths.h"
+#include "platform/runtime/Shell.h"
 
 namespace tespr::crawler {
 namespace {
@@ -71,6 +72,8 @@ void openClerkSession(Session& s, const fs::path& folder)
 {
     startLibrary();
     s.setClock(std::make_shared<FixedClock>(demoDay()));
+    // Pages and files the windows open are noted, not opened on this machine.
+    s.setShell(std::make_shared<RecordingShell>());
     s.USERID = "DEM";
     if (int rc = openHostSession(s, folder.c_str()))
         throw std::runtime_error("cannot open the company in " + folder.string() + " (status " + std::to_string(rc) + ")");

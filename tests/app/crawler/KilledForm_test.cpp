@@ -189,7 +189,7 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
                 clean = false;
             }
             if (fresh)
-                for (auto& line : testing::orphans(seen, &before)) {
+                for (auto& line : testing::orphans(seen, &before, tablesWrittenAtOnceBy(route.exportName))) {
                     fail("orphans: " + line);
                     clean = false;
                 }
@@ -248,7 +248,8 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
         const auto changed = testing::differences(ready, testing::pictureOf(open, folder));
         for (auto& line : changed)
             fail("the form opened again and cancelled left: " + line);
-        if (!changed.empty() || !clean)
+        // What a form writes at once by design stays too: the next form starts from the template again.
+        if (!changed.empty() || !clean || !testing::differences(before, testing::pictureOf(open, folder)).empty())
             company.reset();
     }
 

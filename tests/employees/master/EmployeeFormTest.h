@@ -10,6 +10,7 @@
 #include "core/library/Library.h"
 #include "employees/master/EmployeeForm.h"
 #include "employees/master/Employees.h"
+#include "employees/subrecords/SubRecords.h"
 #include "platform/data/FileSource.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
@@ -32,6 +33,7 @@ struct EmployeeFormTest : ::testing::Test {
         static const bool registered = [] {
             registerTaxTableExports(ExportTable::instance());
             registerPayTableExports(ExportTable::instance());
+            registerW2ViewExports(ExportTable::instance());
             return true;
         }();
         (void)registered;

@@ -101,13 +101,13 @@ TEST_F(EmployeeFormView, TheW2ViewIsOpenedToViewAndItsYearIsNotWrittenBack)
 {
     const std::string before = files();
     int opened = 0;
-    overrideProcedure(s, "UPDATEPRPRIORW2@F", [&opened](Session& t, const std::vector<ExportValue>&) {
-        ++opened;
-        EXPECT_EQ(t.GLOBALREQUEST, ViewRecord);
-        // A view that changed its buffer all the same: the form writes nothing back.
-        t.buffer<PRPRIOR>().W28 = Decimal(99);
-        return ExportValue{};
-    });
+    ui.on("UpdatePRPriorW2")
+        .check([&opened](Window& w) {
+            ++opened;
+            EXPECT_TRUE(w.control("?PRP:W28").readOnly);
+            EXPECT_TRUE(w.control("?PRP:W214Desc").readOnly);
+        })
+        .press("&Close");
     load(4);
     ui.on("UpdatePREmp")
         .choose("?CURRENTTAB", "&Federal")

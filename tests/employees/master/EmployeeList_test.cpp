@@ -467,12 +467,12 @@ TEST_F(EmployeeList, NamesInLettersOfSeveralBytesAreCutByCharactersInTheListAndT
 
     // The duplicate list keeps the first 40 characters of the full name.
     std::vector<std::string> dupNames;
-    overrideProcedure(s, "UPDATEPREMP@F", [&](Session& ss, const std::vector<ExportValue>&) {
-        for (auto& d : ss.slot<EmployeeDupQueue>().rows)
-            dupNames.push_back(d.name);
-        ss.GLOBALRESPONSE = RequestCancelled;
-        return ExportValue{};
-    });
+    ui.on("UpdatePREmp")
+        .call([&] {
+            for (auto& d : s.slot<EmployeeDupQueue>().rows)
+                dupNames.push_back(d.name);
+        })
+        .press("?Cancel");
     ui.on("BrowsePREmp").press("&Add").press("Close");
     run();
     ASSERT_EQ(dupNames.size(), 4u);

@@ -203,22 +203,22 @@ TEST_F(EmployeeTabLists, TheW2ViewWritesBackOnlyTheBoxesItChangedAndKeepsAnother
         return static_cast<PRPRIOR&>(a);
     };
     int opened = 0;
-    overrideProcedure(s, "UPDATEPRPRIORW2@F", [&](Session& s, const std::vector<ExportValue>&) {
-        auto& PRP = s.buffer<PRPRIOR>();
-        EXPECT_EQ(PRP.EarningsYear, 2025);
-        // Another clerk changes the year's hours while the view is open.
+    // Another clerk changes the year's hours while the view is open.
+    auto otherClerkSaves = [&](Window&) {
+        EXPECT_EQ(s.buffer<PRPRIOR>().EarningsYear, 2025);
         Alias<PRPRIOR> row(other.session());
         row.EmployeeID = 4;
         row.EarningsYear = 2025;
         EXPECT_EQ(get(row, PRP::KEYEMPLOYEEYEAR), err::None);
         row.YTDRegHoursUser = Decimal(++opened == 1 ? 7 : 8);
         EXPECT_EQ(put(row), err::None);
-        if (opened == 2) {   // boxes of the form edited
-            PRP.W28 = Decimal(40);
-            PRP.W214Desc = "Union dues";
-        }
-        return ExportValue{};
-    });
+    };
+    ui.on("UpdatePRPriorW2").check(otherClerkSaves).press("&Close");
+    ui.on("UpdatePRPriorW2")
+        .check(otherClerkSaves)
+        .type("?PRP:W28", "40")
+        .type("?PRP:W214Desc", "Union dues")
+        .press("&Close");
     load(4);
     ui.on("UpdatePREmp")
         .choose("?CURRENTTAB", "&Federal")
