@@ -4,5 +4,4 @@
 
 namespace tespr {
 TESPR_SCHEMA(EXPIRE, EXP);
-TESPR_OWNED_BY(EXPIRE, PREMP, "EMPLOYEEID=EmployeeID");
 }

@@ -4,5 +4,4 @@
 
 namespace tespr {
 TESPR_SCHEMA(PRDDEP, PRDD);
-TESPR_OWNED_BY(PRDDEP, PREMP, "EMPLOYEEID=EmployeeID");
 }

@@ -1,9 +1,11 @@
-#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 
 #include "platform/data/RecordSchema.h"
 
 namespace tespr {
 TESPR_SCHEMA(PRTAXTBL, PRTT);
-TESPR_OWNED_BY(PRTAXTBL, PRSTATE, "StateID");
+// The rows each of its detail files holds for it go with it: a delete of this row knows them
+// wherever it is linked.
+TESPR_OWNED_BY(PRTAXITM, PRTAXTBL, "TableID=TABLEID", "LOCALID=''");
 }

@@ -1,9 +1,11 @@
+#include "suite/tesdata/PRUNDET.h"
 #include "suite/tesdata/PRUNTABL.h"
-#include "suite/tesdata/PRUNHD.h"
 
 #include "platform/data/RecordSchema.h"
 
 namespace tespr {
 TESPR_SCHEMA(PRUNTABL, PRUT);
-TESPR_OWNED_BY(PRUNTABL, PRUNHD, "UNIONID");
+// The rows each of its detail files holds for it go with it: a delete of this row knows them
+// wherever it is linked.
+TESPR_OWNED_BY(PRUNDET, PRUNTABL, "TABLEID");
 }

@@ -3,6 +3,7 @@
 #include "tests/time/handchecks/HandCheckFixture.h"
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScriptedClerk.h"
 
 namespace tespr {
 
@@ -67,12 +68,10 @@ TEST_F(HandCheckClerks, ANewCheckOfAKilledClerkIsGoneWithItsLinesAtTheNextOpen)
     c.add(PRHCKDET{.TIMESHEETID = Long(kept), .EmployeeID = 7, .DESCRIPTION = "Union dues", .AMOUNT = Decimal(5)});
     hire(8, "Moe", "Bo Moe");
     const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
-        TestCompany child(c.folder(), false);
-        Session& x = child.session();
-        ScriptUi u;
-        x.setUi(u);
+        testing::ScriptedClerk clerk(c.folder(), "KM");
+        Session& x = clerk.s;
+        ScriptUi& u = clerk.ui;
         x.setClock(clock);
-        x.USERID = "KM";
         standIns(x);
         enterDistribution({"500"}, &u);
         enterDeduction("10", &u);
@@ -131,12 +130,10 @@ TEST_F(HandCheckClerks, ATimesheetAKilledClerkWasConvertingStaysATimesheet)
                    .AMOUNT = Decimal(40), .DEDNUMBER = 4});
     const auto before = lines();
     const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
-        TestCompany child(c.folder(), false);
-        Session& x = child.session();
-        ScriptUi u;
-        x.setUi(u);
+        testing::ScriptedClerk clerk(c.folder(), "KM");
+        Session& x = clerk.s;
+        ScriptUi& u = clerk.ui;
         x.setClock(clock);
-        x.USERID = "KM";
         standIns(x);
         load(ULong(id), &x);
         u.on("UpdatePRHCheckHd").check([&](Window& w) {

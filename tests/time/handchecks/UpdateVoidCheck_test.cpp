@@ -1,6 +1,7 @@
 // The voided check form: the check list and totals, the 'V' header it writes in each mode, and the checks
 // that keep one check from being voided twice.
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScriptedClerk.h"
 #include "tests/time/handchecks/VoidFixture.h"
 
 namespace tespr {
@@ -282,11 +283,9 @@ TEST_F(UpdateVoidCheckTest, TheTypedStartOfALastNameTakesTheFirstMatchAndLeavesT
 TEST_F(UpdateVoidCheckTest, AHeaderReservedByAKilledProcessIsGoneAtTheNextOpen)
 {
     const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
-        TestCompany child(c.folder(), false);
-        Session& x = child.session();
-        ScriptUi u;
-        x.setUi(u);
-        x.USERID = "JQ";
+        testing::ScriptedClerk clerk(c.folder(), "JQ");
+        Session& x = clerk.s;
+        ScriptUi& u = clerk.ui;
         standIns(x);
         u.on("UpdateVoidCheck").type("?EnteredEmployee", "7").choose("?CHECKNO", "1001").check([&](Window&) {
             // Only once the form holds its reserved 'V' row.

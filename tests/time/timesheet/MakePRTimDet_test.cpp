@@ -4,6 +4,7 @@
 #include "tests/time/timesheet/GridFixture.h"
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScriptedClerk.h"
 #include "time/timesheet/TimesheetForm.h"
 
 namespace tespr {
@@ -27,11 +28,9 @@ TEST_F(GridWriteBack, KilledSessionLeavesEveryHoursLine)
     store(line(end - 2, "3", "1"));
     const auto before = lines();
     const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
-        TestCompany child(c.folder(), false);
-        Session& x = child.session();
-        ScriptUi u;
-        x.setUi(u);
-        x.USERID = "JQ";
+        testing::ScriptedClerk clerk(c.folder(), "JQ");
+        Session& x = clerk.s;
+        ScriptUi& u = clerk.ui;
         x.buffer<PRBATCH>() = batch;
         x.buffer<PRTIMHD>() = header;
         u.on("UpdatePRTimHd").choose("?CURRENTTAB", "&Weekly").check([&](Window& w) {

@@ -18,6 +18,7 @@
 #include "suite/tesdata/PRPAYITM.h"
 #include "suite/tesdata/PRPAYPAK.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScriptedClerk.h"
 #include "time/timesheet/PayPackage.h"
 #include "time/timesheet/TimesheetForm.h"
 
@@ -310,11 +311,9 @@ TEST_F(TimesheetWindow, AKilledClerksNewTimesheetLeavesNothingForTheNextOne)
     hire(8, "Moe", "Bo Moe");
     queued = {{1, "8", "160"}};
     const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
-        TestCompany child(c.folder(), false);
-        Session& x = child.session();
-        ScriptUi u;
-        x.setUi(u);
-        x.USERID = "JQ";
+        testing::ScriptedClerk clerk(c.folder(), "JQ");
+        Session& x = clerk.s;
+        ScriptUi& u = clerk.ui;
         timesheetModule(x).PERIODENDDATE = Date::fromYmd(2025, 1, 11);
         standIns(x, u);
         u.on("UpdatePRTimHd")
