@@ -1,9 +1,11 @@
 // The session's company secret store, opened once rather than at every password or sealed value, and the
 // secrets the session kept for rows it has not saved yet.
+#include <filesystem>
 #include <memory>
 #include <set>
 
 #include "core/library/Library.h"
+#include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "platform/secrets/Secrets.h"
 
@@ -35,6 +37,27 @@ void noteOwnSecret(Session& s, std::string_view marker)
 bool ownSecret(Session& s, std::string_view marker)
 {
     return s.slot<CompanySecretStore>().own.contains(marker);
+}
+
+std::string keepOwnPasswordHash(Session& s, std::string_view password)
+{
+    Database* db = s.database();
+    std::string marker = companySecrets(s).keepPasswordHash(password, db ? db->owner() : std::string());
+    noteOwnSecret(s, marker);
+    return marker;
+}
+
+void settleSecret(Session& s, std::string_view marker) { companySecrets(s).settle(marker); }
+
+void forgetDeadSessionsSecrets(Session& s, const std::function<bool(std::string_view marker)>& stillNamed)
+{
+    Database* db = s.database();
+    // A company that never kept a secret has no store to make now.
+    if (!db || db->readOnly() || !std::filesystem::exists(std::filesystem::path(s.DATAPATH) / "secrets.db"))
+        return;
+    for (auto& [marker, holder] : companySecrets(s).heldMarkers())
+        if (holder != db->owner() && !db->sessionAlive(holder) && !stillNamed(marker))
+            companySecrets(s).forget(marker);
 }
 
 void forgetSecret(Session& s, std::string_view marker)

@@ -272,5 +272,11 @@ void noteOwnSecret(Session& s, std::string_view marker);
 bool ownSecret(Session& s, std::string_view marker);
 // Removes the secret a marker names from the store (and from the session's own).
 void forgetSecret(Session& s, std::string_view marker);
+// A password hash kept for a field of a row this session has not saved yet: held for the session, so that
+// it goes should the session die before the save; settled once the row is saved.
+std::string keepOwnPasswordHash(Session& s, std::string_view password);
+void settleSecret(Session& s, std::string_view marker);
+// Removes the secrets held for sessions that died, unless a stored row names them after all (`stillNamed`).
+void forgetDeadSessionsSecrets(Session& s, const std::function<bool(std::string_view marker)>& stillNamed);
 
 } // namespace tespr

@@ -32,9 +32,7 @@ std::string ProtectOverviewPassword(Session& s, std::string_view typed)
     const std::string password = clip(typed);
     if (password.empty())
         return {};
-    std::string marker = companySecrets(s).keepPasswordHash(password);
-    noteOwnSecret(s, marker);
-    return marker;
+    return keepOwnPasswordHash(s, password);
 }
 
 bool VerifyOverviewPassword(Session& s, std::string_view typed, std::string_view stored)
@@ -51,6 +49,13 @@ void forgetReplacedOverviewPassword(Session& s, std::string_view before, std::st
 {
     if (clip(before) != clip(after) && SecretStore::isMarker(before))
         forgetSecret(s, clip(before));
+    if (SecretStore::isMarker(after) && ownSecret(s, clip(after)))
+        settleSecret(s, clip(after));
+}
+
+void forgetKilledClerksOverviewPasswords(Session& s)
+{
+    forgetDeadSessionsSecrets(s, [&s](std::string_view marker) { return storedPassword(s, clip(marker)); });
 }
 
 void forgetUnsavedOverviewPassword(Session& s, std::string_view marker)

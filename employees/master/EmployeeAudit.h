@@ -74,10 +74,13 @@ void UpdatePREmpW4(Session& s);
 // (written before the store) the password in the clear, which stays valid until the password is next set.
 std::string ProtectOverviewPassword(Session& s, std::string_view typed);
 bool VerifyOverviewPassword(Session& s, std::string_view typed, std::string_view stored);
-// After the employee is saved: the hash a replaced or removed password left behind is dropped.
+// After the employee is saved: the hash a replaced or removed password left behind is dropped, and the new
+// one is the saved row's.
 void forgetReplacedOverviewPassword(Session& s, std::string_view before, std::string_view after);
 // The hash of a password set in a form and never saved (no stored employee names its marker) is dropped.
 void forgetUnsavedOverviewPassword(Session& s, std::string_view marker);
+// The hashes of passwords set by clerks killed before their save are dropped.
+void forgetKilledClerksOverviewPasswords(Session& s);
 void EditOVPassword(Session& s);
 
 void registerEmployeeAuditExports(ExportTable& table);

@@ -396,6 +396,13 @@ void UpdatePREmp(Session& s)
     if (!userFound || user.EditEmployees == 0)
         s.GLOBALREQUEST = ViewRecord;
     const int request = s.GLOBALREQUEST;
+    if (request != ViewRecord) {
+        try {
+            forgetKilledClerksOverviewPasswords(s);
+        } catch (const SecretStoreError&) {
+            // The store's own trouble is told where a password is set or checked; the form goes on.
+        }
+    }
 
     EmployeeWindow w(s, "UpdatePREmp", "Update the PREmployee File");
     EmployeeRecord record(s, PRE);

@@ -219,6 +219,9 @@ public:
 
     // Undoes the work of every session that died (transactions, pending work, marks, reserved rows).
     virtual void recoverDeadSessions() = 0;
+    // Whether the session that goes by `owner` (its owner()) still lives; one this process cannot tell
+    // about counts as alive.
+    virtual bool sessionAlive(const std::string& owner) const { return !owner.empty(); }
 
     // The database's own code and message of its last failure, shown with err::FileSystemError.
     virtual int driverErrorCode() const = 0;

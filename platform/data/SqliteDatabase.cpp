@@ -1973,6 +1973,19 @@ private:
         return fd;
     }
 
+    bool sessionAlive(const std::string& owner) const override
+    {
+        if (owner.empty())
+            return false;
+        // A name read from elsewhere that is no session's file name tells nothing.
+        if (owner.find('/') != std::string::npos || owner.front() == '.')
+            return true;
+        const int fd = lockIfDead(owner);
+        if (fd >= 0)
+            ::close(fd);
+        return fd == -1;
+    }
+
     // Removes a dead owner's liveness file while holding its lock, and lets the lock go.
     void sweep(const std::string& owner, int fd) const
     {

@@ -185,6 +185,12 @@ std::optional<std::pair<long long, char>> parseMarker(std::string_view field)
     return std::make_pair(id, f[1]);
 }
 
+std::string markerOf(long long id, char kind)
+{
+    const std::string digits = std::to_string(id);
+    return std::string{kMarkerLead, kind} + std::string(SecretStore::markerWidth - 2 - digits.size(), '0') + digits;
+}
+
 SecretStoreError storeFailed(sqlite3* db)
 {
     return SecretStoreError(std::string("the secret store failed: ") + sqlite3_errmsg(db));
@@ -221,6 +227,12 @@ struct SecretStore::Db {
         if (sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw storeFailed(handle);
     }
+    // A store made before a column was added lacks it.
+    bool hasColumn(const char* table, const char* column) const
+    {
+        return sqlite3_table_column_metadata(handle, nullptr, table, column, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr) == SQLITE_OK;
+    }
 };
 
 namespace {
@@ -250,7 +262,10 @@ SecretStore::SecretStore(const fs::path& keyFolder, const fs::path& storeFile)
         SQLITE_OK)
         throw SecretStoreError("cannot open " + storeFile.string());
     sqlite3_busy_timeout(db->handle, 10000);
-    db->exec("CREATE TABLE IF NOT EXISTS secrets (id INTEGER PRIMARY KEY, kind TEXT NOT NULL, value TEXT NOT NULL)");
+    db->exec("CREATE TABLE IF NOT EXISTS secrets (id INTEGER PRIMARY KEY, kind TEXT NOT NULL, value TEXT NOT NULL, "
+             "holder TEXT NOT NULL DEFAULT '')");
+    if (!db->hasColumn("secrets", "holder"))
+        db->exec("ALTER TABLE secrets ADD COLUMN holder TEXT NOT NULL DEFAULT ''");
     db->exec("CREATE TABLE IF NOT EXISTS user_passwords (userid TEXT PRIMARY KEY COLLATE NOCASE, hash TEXT NOT NULL)");
     loadKey(keyFolder, key_);  // last: nothing after it may throw and leave the key in memory
     db_ = db.release();
@@ -286,13 +301,15 @@ bool SecretStore::isSealed(std::string_view text) { return text.substr(0, kSeale
 
 bool SecretStore::isMarker(std::string_view field) { return parseMarker(field).has_value(); }
 
-std::string SecretStore::store(char kind, std::string_view value)
+std::string SecretStore::store(char kind, std::string_view value, std::string_view holder)
 {
     std::lock_guard lock(db_->mutex);
     db_->exec("BEGIN IMMEDIATE");
     try {
-        Statement insert(db_->handle, "INSERT INTO secrets (kind, value) VALUES (?, '')");
+        Statement insert(db_->handle, "INSERT INTO secrets (kind, value, holder) VALUES (?, '', ?)");
         sqlite3_bind_text(insert.s, 1, &kind, 1, SQLITE_TRANSIENT);
+        const std::string heldBy(holder);   // never NULL, also when blank
+        sqlite3_bind_text(insert.s, 2, heldBy.c_str(), int(heldBy.size()), SQLITE_TRANSIENT);
         if (sqlite3_step(insert.s) != SQLITE_DONE)
             throw storeFailed(db_->handle);
         const long long id = sqlite3_last_insert_rowid(db_->handle);
@@ -306,8 +323,7 @@ std::string SecretStore::store(char kind, std::string_view value)
         if (sqlite3_step(update.s) != SQLITE_DONE)
             throw storeFailed(db_->handle);
         db_->exec("COMMIT");
-        std::string digits = std::to_string(id);
-        return std::string{kMarkerLead, kind} + std::string(markerWidth - 2 - digits.size(), '0') + digits;
+        return markerOf(id, kind);
     } catch (...) {
         sqlite3_exec(db_->handle, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -316,7 +332,24 @@ std::string SecretStore::store(char kind, std::string_view value)
 
 std::string SecretStore::keep(std::string_view secret) { return store(kSecretKind, secret); }
 
-std::string SecretStore::keepPasswordHash(std::string_view password) { return store(kHashKind, hashPassword(password)); }
+std::string SecretStore::keepPasswordHash(std::string_view password, std::string_view holder)
+{
+    return store(kHashKind, hashPassword(password), holder);
+}
+
+std::vector<std::pair<std::string, std::string>> SecretStore::heldMarkers() const
+{
+    std::vector<std::pair<std::string, std::string>> held;
+    std::lock_guard lock(db_->mutex);
+    Statement select(db_->handle, "SELECT id, kind, holder FROM secrets WHERE holder <> ''");
+    while (sqlite3_step(select.s) == SQLITE_ROW) {
+        const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(select.s, 1));
+        const auto* holder = reinterpret_cast<const char*>(sqlite3_column_text(select.s, 2));
+        if (kind && *kind && holder)
+            held.emplace_back(markerOf(sqlite3_column_int64(select.s, 0), *kind), holder);
+    }
+    return held;
+}
 
 std::optional<std::string> SecretStore::row(std::string_view field, char kind) const
 {
@@ -385,6 +418,18 @@ bool SecretStore::checkUserPassword(std::string_view userId, std::string_view pa
         return false;
     }
     return verifyPassword(hash, password);
+}
+
+void SecretStore::settle(std::string_view field)
+{
+    auto marker = parseMarker(field);
+    if (!marker)
+        return;
+    std::lock_guard lock(db_->mutex);
+    Statement update(db_->handle, "UPDATE secrets SET holder = '' WHERE id = ?");
+    sqlite3_bind_int64(update.s, 1, marker->first);
+    if (sqlite3_step(update.s) != SQLITE_DONE)
+        throw storeFailed(db_->handle);
 }
 
 void SecretStore::forget(std::string_view field)

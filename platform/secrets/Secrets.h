@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tespr {
 
@@ -57,7 +59,13 @@ public:
 
     // A fixed-width field's value: the sealed secret goes into the store's table, the marker into the field.
     std::string keep(std::string_view secret);
-    std::string keepPasswordHash(std::string_view password);
+    // `holder` names the session that keeps the hash for a row it has not saved yet (the data layer's
+    // owner): should that session die, the row is gone with it and the hash is left naming nothing.
+    std::string keepPasswordHash(std::string_view password, std::string_view holder = {});
+    // The markers of the rows kept for a holder, with the holder.
+    std::vector<std::pair<std::string, std::string>> heldMarkers() const;
+    // The row a marker names is saved with its record: it is held for no session any more.
+    void settle(std::string_view field);
     // The secret a field's value stands for: a kept one opened, a plain one as it stands (blanks clipped);
     // nothing for a marker whose row is missing, changed or sealed with another key, or a password marker.
     std::optional<std::string> recall(std::string_view field) const;
@@ -76,7 +84,7 @@ public:
 private:
     struct Db;
     std::optional<std::string> row(std::string_view field, char kind) const;
-    std::string store(char kind, std::string_view value);
+    std::string store(char kind, std::string_view value, std::string_view holder = {});
     std::array<unsigned char, 32> key_{};
     Db* db_ = nullptr;
 };

@@ -5,6 +5,8 @@
 
 #include <signal.h>
 
+#include <set>
+
 #include "tests/support/ChildProcess.h"
 
 #include "employees/master/EmployeeForm.h"
@@ -165,7 +167,7 @@ TEST_F(EmployeeFormWindow, APasswordSetInAFormThatEndsWithoutOkLeavesNoSecretBeh
     EXPECT_TRUE(VerifyOverviewPassword(other.session(), "Jade8", employee(4)->Password.view()));
 }
 
-TEST_F(EmployeeFormWindow, ASecretLeftByAKilledClerkOpensNothing)
+TEST_F(EmployeeFormWindow, ASecretLeftByAKilledClerkOpensNothingAndGoesWhenAnEmployeeFormNextOpens)
 {
     c.add(PREMP{.EmployeeID = 4, .FirstName = "Joe", .LastName = "Ray", .FullName = "Joe Ray"});
     testing::Channel ch;
@@ -207,6 +209,21 @@ TEST_F(EmployeeFormWindow, ASecretLeftByAKilledClerkOpensNothing)
     EXPECT_FALSE(VerifyOverviewPassword(s, "Ruby7", orphan)) << "no stored row names it";
     TestCompany fresh(c.folder(), false);
     EXPECT_FALSE(VerifyOverviewPassword(fresh.session(), "Ruby7", orphan));
+
+    // This session's own unsaved password stays; the dead clerk's goes as a form opens to change.
+    const std::string mine = ProtectOverviewPassword(s, "Jade8");
+    auto held = [&] {
+        std::set<std::string> markers;
+        for (auto& [marker, holder] : companySecrets(s).heldMarkers())
+            markers.insert(marker);
+        return markers;
+    };
+    EXPECT_EQ(held(), (std::set<std::string>{orphan, mine}));
+    load(4);
+    ui.on("UpdatePREmp").press("?Cancel");
+    EXPECT_EQ(run(ChangeRecord), RequestCancelled);
+    EXPECT_EQ(held(), (std::set<std::string>{mine}));
+    EXPECT_TRUE(VerifyOverviewPassword(s, "Jade8", mine));
 }
 
 TEST_F(EmployeeFormWindow, DisplayNameIsBuiltFromTheNamePartsAndNamesTheCaption)

@@ -179,3 +179,28 @@ TEST(SecretStore, PasswordFieldsKeepAHashBehindTheMarker)
     EXPECT_FALSE(store.checkPassword("oldpw     ", "oldpw2"));
     EXPECT_FALSE(store.checkPassword(store.keep("Tess#2026"), "Tess#2026"));  // a sealed secret is no password
 }
+
+// A store made before hashes had holders takes them on opening; a held hash is listed with its holder
+// until it is settled with its saved row.
+TEST(SecretStore, HashesHeldForAnUnsavedRowAreListedUntilSettled)
+{
+    Company c;
+    std::string old;
+    {
+        auto store = SecretStore::forCompany(c.folder);
+        old = store.keepPasswordHash("Old1");
+    }
+    rewriteRow(c.folder / "secrets.db",
+               "ALTER TABLE secrets RENAME TO s0; "
+               "CREATE TABLE secrets (id INTEGER PRIMARY KEY, kind TEXT NOT NULL, value TEXT NOT NULL); "
+               "INSERT INTO secrets SELECT id, kind, value FROM s0; DROP TABLE s0");
+    auto store = SecretStore::forCompany(c.folder);
+    EXPECT_TRUE(store.checkPassword(old, "Old1"));
+    const std::string held = store.keepPasswordHash("Ruby7", "clerk-1");
+    store.keep("sealed");
+    using Held = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(store.heldMarkers(), (Held{{held, "clerk-1"}}));
+    store.settle(held);
+    EXPECT_TRUE(store.heldMarkers().empty());
+    EXPECT_TRUE(store.checkPassword(held, "Ruby7"));
+}
