@@ -420,28 +420,20 @@ bool SecretStore::checkUserPassword(std::string_view userId, std::string_view pa
     return verifyPassword(hash, password);
 }
 
-void SecretStore::settle(std::string_view field)
+void SecretStore::onRow(std::string_view field, const char* sql)
 {
     auto marker = parseMarker(field);
     if (!marker)
         return;
     std::lock_guard lock(db_->mutex);
-    Statement update(db_->handle, "UPDATE secrets SET holder = '' WHERE id = ?");
-    sqlite3_bind_int64(update.s, 1, marker->first);
-    if (sqlite3_step(update.s) != SQLITE_DONE)
+    Statement st(db_->handle, sql);
+    sqlite3_bind_int64(st.s, 1, marker->first);
+    if (sqlite3_step(st.s) != SQLITE_DONE)
         throw storeFailed(db_->handle);
 }
 
-void SecretStore::forget(std::string_view field)
-{
-    auto marker = parseMarker(field);
-    if (!marker)
-        return;
-    std::lock_guard lock(db_->mutex);
-    Statement remove(db_->handle, "DELETE FROM secrets WHERE id = ?");
-    sqlite3_bind_int64(remove.s, 1, marker->first);
-    if (sqlite3_step(remove.s) != SQLITE_DONE)
-        throw storeFailed(db_->handle);
-}
+void SecretStore::settle(std::string_view field) { onRow(field, "UPDATE secrets SET holder = '' WHERE id = ?"); }
+
+void SecretStore::forget(std::string_view field) { onRow(field, "DELETE FROM secrets WHERE id = ?"); }
 
 } // namespace tespr

@@ -85,6 +85,8 @@ private:
     struct Db;
     std::optional<std::string> row(std::string_view field, char kind) const;
     std::string store(char kind, std::string_view value, std::string_view holder = {});
+    // Runs `sql` with the row id the marker in `field` names (none for a plain value).
+    void onRow(std::string_view field, const char* sql);
     std::array<unsigned char, 32> key_{};
     Db* db_ = nullptr;
 };
