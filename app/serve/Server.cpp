@@ -35,6 +35,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/Secrets.h"
+#include "platform/window/JsonText.h"
 #include "platform/window/Window.h"
 
 namespace tespr::serve {
@@ -99,8 +100,7 @@ void text(httplib::Response& res, int status, const std::string& body)
 void sendJson(httplib::Response& res, int status, const json& body)
 {
     res.status = status;
-    // Bad UTF-8 (a file name, a failure text) is replaced by U+FFFD, never a throw on a request thread.
-    res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+    res.set_content(jsonText(body), "application/json");
 }
 
 // A download's name in both forms a browser reads: plain ASCII, and UTF-8 percent-encoded.

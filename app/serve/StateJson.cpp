@@ -5,16 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/window/JsonText.h"
 #include "platform/window/SnapshotJson.h"
 
 namespace tespr::serve {
 namespace {
 
 using nlohmann::json;
-
-// A text that is not valid UTF-8 (a stored row, a file name, an error text) goes out with U+FFFD in place
-// of its bad bytes: the clerk's state is never lost to one bad byte.
-std::string dumped(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 constexpr std::array<const char*, 11> questionKinds = {"Message", "Popup", "Calendar", "File", "Folder", "Colour",
                                                        "Font", "PrinterSetup", "Preview", "Calculator", "Spelling"};
@@ -191,7 +188,7 @@ std::string stateJson(const BrowserState& s)
     j["windows"] = windows;
     j["order"] = order(s);
     rest(j, s);
-    return dumped(j);
+    return jsonText(j);
 }
 
 std::string changeJson(const BrowserState& from, const BrowserState& to)
@@ -214,7 +211,7 @@ std::string changeJson(const BrowserState& from, const BrowserState& to)
     j["windows"] = windows;
     j["order"] = order(to);
     rest(j, to);
-    return dumped(j);
+    return jsonText(j);
 }
 
 bool parseAction(const std::string& body, std::uint64_t& seen, Action& action, std::string& why)

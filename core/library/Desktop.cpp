@@ -11,6 +11,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Str.h"
+#include "platform/runtime/Strings.h"
 #include "platform/window/Ui.h"
 #include "platform/window/Window.h"
 
@@ -22,7 +23,7 @@ std::string clipped(std::string_view text, std::size_t most)
 {
     std::size_t end = text.find_last_not_of(' ');
     text = end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-    return std::string(utf8Left(text, most));
+    return cutTo(text, most);
 }
 
 bool isWebAddress(std::string_view text)
@@ -41,7 +42,7 @@ std::string DownloadUrlToFile(Session& s, std::string_view localFileText, std::s
 
     Window w("DownloadUrlToFile", "");
     w.add(ControlType::Prompt, "", title);
-    w.add(ControlType::Text, "URL", std::string(utf8Left(url, 60)));
+    w.add(ControlType::Text, "URL", cutTo(url, 60));
     Ui& ui = s.ui();
     ui.windowOpened(w);
 
@@ -58,7 +59,7 @@ std::string DownloadUrlToFile(Session& s, std::string_view localFileText, std::s
             shownPercent = percent;
             shownKiB = received / 1024;
             ui.progress(ProgressView{.title = title, .percent = percent, .recordsText = "KB Received",
-                                     .records = static_cast<long long>(shownKiB), .line = std::string(utf8Left(url, 60)),
+                                     .records = static_cast<long long>(shownKiB), .line = cutTo(url, 60),
                                      .cancel = [cancelled] { *cancelled = true; }});
         }
         return !*cancelled;

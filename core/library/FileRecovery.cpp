@@ -35,7 +35,7 @@ std::string fileErrorMessageText(Session& s)
     std::string text = code == err::FileSystemError
                            ? clipped(fileErrorText(s)) + " (" + clipped(std::to_string(fileErrorCode(s))) + ")"
                            : clipped(errorText(s)) + " (" + std::to_string(code) + ")";
-    return std::string(utf8Left(text, 150));
+    return cutTo(text, 150);
 }
 
 int FileErrorMessage(Session& s, int code, std::string_view subjectText, std::string_view)

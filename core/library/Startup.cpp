@@ -8,6 +8,7 @@
 #include "platform/window/Kits.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Str.h"
+#include "platform/runtime/Strings.h"
 #include "suite/tesap/Tesap.h"
 #include "suite/tesar/Tesar.h"
 #include "suite/teseq/Teseq.h"
@@ -116,7 +117,7 @@ Library::Library(const LoadOptions& options)
 
     std::string folder = options.currentFolder.string();
     spellProgramPath_ = folder;
-    spellSettingsFile_ = std::string(utf8Left((options.currentFolder / "sol.ini").string(), 255));
+    spellSettingsFile_ = cutTo((options.currentFolder / "sol.ini").string(), 255);
     spellLanguage_ = "en_US";
 
     netTrace_ = wantsNetTrace(options.commandLine);

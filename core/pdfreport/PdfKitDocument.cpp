@@ -45,7 +45,7 @@ int PdfKitDocument::OpenInViewer(int showCommand, bool useOwnName, bool openDire
         return fail("no document");
     if (showCommand < 0)
         return 0;
-    std::string name(utf8Left(trim(useOwnName ? FILENAME : file), 259));
+    std::string name = cutTo(trim(useOwnName ? FILENAME : file), 259);
     if (name.empty())
         return fail("no file to open");
     if (!shell)

@@ -17,7 +17,8 @@ namespace tespr {
 
 struct AttachmentList;
 class DetailList;
-class EmployeeRecord;
+template <class R>
+class FileSource;
 
 // Site settings the employee form reads; the host sets them for the session.
 struct EmployeeSettings {
@@ -55,7 +56,7 @@ struct EmployeeForm {
     FormWindow& w;
     PREMP& PRE;
     int request = 0;
-    EmployeeRecord* record = nullptr;   // the row the form edits, as the window saves it
+    FileSource<PREMP>* record = nullptr;   // the row the form edits, as the window saves it
 
     // Wizard and tabs.
     Control* sheet = nullptr;

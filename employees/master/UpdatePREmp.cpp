@@ -63,77 +63,6 @@ Procedure guardedProcedure(std::string name)
     };
 }
 
-// The employee row as the form saves it, keeping the image of the stored row the change is watched
-// against, so that a field written behind the form can tell whether anyone else changed the row.
-class EmployeeRecord : public FormRecord {
-public:
-    EmployeeRecord(Session& s, PREMP& PRE) : s_(s), PRE_(PRE), inner_(makeFileSource(s, PRE)) {}
-
-    void prime() override { inner_->prime(); }
-    bool reserve() override { return inner_->reserve(); }
-    void release() override { inner_->release(); }
-    SaveResult insert() override { return inner_->insert(); }
-    SaveResult update() override
-    {
-        const SaveResult r = inner_->update();
-        if (r == SaveResult::Saved)
-            watched_ = toImage(PRE_);
-        return r;
-    }
-    bool remove() override { return inner_->remove(); }
-    bool load(RowId id) override { return inner_->load(id); }
-    void watch() override
-    {
-        inner_->watch();
-        watched_ = storedImage();
-    }
-    std::optional<RowId> identity() const override { return inner_->identity(); }
-    bool numbered() const override { return inner_->numbered(); }
-    std::optional<std::string> missingKey() const override { return inner_->missingKey(); }
-
-    // Sets the stored row's unemployment wages, and nothing else of it. When the row is still as the form's
-    // change began, the change goes on from the new row; when another user changed it, the form's OK still
-    // finds that out. Answers the error of the write; none when no row is stored yet (OK writes it).
-    int storeYtdSuta(const Decimal& sum)
-    {
-        const auto id = identity();
-        if (!id)
-            return err::None;
-        Transaction t(*s_.database());
-        if (const int rc = begin<PREMP>(s_, t, std::chrono::seconds(1)); rc != err::None)
-            return rc;
-        Alias<PREMP> row(s_);
-        if (const int rc = reget(On<PREMP>(row), *id); rc != err::None)
-            return rc == err::RecordNotFound ? err::None : rc;
-        // A new employee's reserved row is the form's own; a changed one is, while as the change began.
-        const bool untouched = watched_.empty() || toImage(static_cast<const PREMP&>(row)) == watched_;
-        row.YTDSUTA = sum;
-        if (const int rc = put(row); rc != err::None)
-            return rc;
-        if (const int rc = t.commit(); rc != err::None)
-            return rc;
-        // The change goes on from the row as now stored (the form's save compares images, then saves over).
-        if (untouched)
-            watch();
-        return err::None;
-    }
-
-private:
-    std::string storedImage()
-    {
-        const auto id = identity();
-        Alias<PREMP> row(s_);
-        if (!id || reget(On<PREMP>(row), *id) != err::None)
-            return {};
-        return toImage(static_cast<const PREMP&>(row));
-    }
-
-    Session& s_;
-    PREMP& PRE_;
-    std::unique_ptr<FormRecord> inner_;
-    std::string watched_;
-};
-
 void recalculateYtdSuta(EmployeeForm& f)
 {
     Session& s = f.s;
@@ -150,7 +79,9 @@ void recalculateYtdSuta(EmployeeForm& f)
     f.PRE.YTDSUTA = sum;
     if (!f.record)
         return;
-    if (const int rc = f.record->storeYtdSuta(sum); rc != err::None)
+    // Only the unemployment wages of the stored row, behind the open form.
+    if (const int rc = f.record->storeBehind([&sum](PREMP& row) { row.YTDSUTA = sum; }, std::chrono::seconds(1));
+        rc != err::None)
         message(s, "Write ERROR(" + std::to_string(rc) + ") during update of PRE:YTDSUTA at PUT(PREmp).", "",
                 Icon::Exclamation);
 }
@@ -405,13 +336,13 @@ void UpdatePREmp(Session& s)
     }
 
     EmployeeWindow w(s, "UpdatePREmp", "Update the PREmployee File");
-    EmployeeRecord record(s, PRE);
-    EmployeeForm f{s, w, PRE, request, &record};
+    const auto record = makeFileSource(s, PRE);
+    EmployeeForm f{s, w, PRE, request, record.get()};
     w.form = &f;
     Window& win = w.window();
     f.canada = s.COUNTRY == "Canada";
     f.wageRight = userFound && user.ViewWageRates != 0;
-    w.record(record);
+    w.record(*record);
     w.help("html/PR_Employees.htm#pr_insert_or_change_an_employee_record").keepsPlace();
     w.history();
     w.onPrime([&] { primeEmployee(s, PRE); });

@@ -6,7 +6,9 @@
 //   f.record(PRS);                                                               // a form
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/window/Browse.h"
@@ -175,6 +177,33 @@ public:
         return false;
     }
     void watch() override { watched_ = stored(); }
+
+    // Writes fields of the stored row behind the open form (a command that stores at once), in one
+    // transaction: `change` edits the row as stored. A row still as the change began (or a new form's own
+    // reserved row) is watched from its new image, so the form's OK goes on from it; a row another clerk
+    // changed meanwhile keeps the form's OK saying "Record Changed". None when no row is stored yet.
+    int storeBehind(const std::function<void(R&)>& change,
+                    std::chrono::milliseconds wait = std::chrono::seconds(5))
+    {
+        const RowId id = on_.b.current();
+        if (!id)
+            return err::None;
+        Transaction t(*on_.s.database());
+        if (const int rc = begin<R>(on_.s, t, wait))
+            return rc;
+        Alias<R> row(on_.s);
+        if (const int rc = tespr::reget(On<R>(row), id))
+            return rc == err::RecordNotFound ? err::None : rc;
+        const bool untouched = watched_.empty() || toImage(static_cast<const R&>(row)) == watched_;
+        change(row);
+        if (const int rc = tespr::put(row))
+            return rc;
+        if (const int rc = t.commit())
+            return rc;
+        if (untouched)
+            watch();
+        return err::None;
+    }
     std::optional<RowId> identity() const override { return current(); }
     bool numbered() const override { return numbersNewRows(schemaOf<R>()); }
     std::optional<std::string> missingKey() const override { return missingKeyColumn(schemaOf<R>(), on_.b.record()); }

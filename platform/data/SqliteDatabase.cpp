@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
@@ -233,6 +234,35 @@ std::string getBytes(std::string_view in, std::size_t& at, std::size_t n)
     std::string out(in.substr(at, n));
     at += n;
     return out;
+}
+
+// One column of a before-image, as written above.
+struct ImageColumn {
+    std::string name;
+    int type = SQLITE_NULL;
+    std::int64_t i = 0;
+    double d = 0;
+    std::string t;
+};
+
+std::vector<ImageColumn> readImage(std::string_view image)
+{
+    std::size_t at = 0;
+    const std::uint32_t n = getU32(image, at);
+    std::vector<ImageColumn> columns;
+    for (std::uint32_t c = 0; c < n; ++c) {
+        ImageColumn v;
+        v.name = getBytes(image, at, getU32(image, at));
+        v.type = int(static_cast<unsigned char>(getBytes(image, at, 1)[0]));
+        if (v.type == SQLITE_INTEGER)
+            std::memcpy(&v.i, getBytes(image, at, 8).data(), 8);
+        else if (v.type == SQLITE_FLOAT)
+            std::memcpy(&v.d, getBytes(image, at, 8).data(), 8);
+        else if (v.type != SQLITE_NULL)
+            v.t = getBytes(image, at, getU32(image, at));
+        columns.push_back(std::move(v));
+    }
+    return columns;
 }
 
 std::string newOwnerId()
@@ -1846,49 +1876,19 @@ private:
 
     static std::optional<std::int64_t> imageVersion(const std::string& image)
     {
-        std::size_t at = 0;
-        const std::uint32_t n = getU32(image, at);
-        for (std::uint32_t c = 0; c < n; ++c) {
-            const std::string name = getBytes(image, at, getU32(image, at));
-            const int type = int(static_cast<unsigned char>(getBytes(image, at, 1)[0]));
-            std::int64_t i = 0;
-            if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-                const std::string bytes = getBytes(image, at, 8);
-                std::memcpy(&i, bytes.data(), 8);
-            } else if (type != SQLITE_NULL) {
-                getBytes(image, at, getU32(image, at));
-            }
-            if (name == "_ver")
-                return type == SQLITE_INTEGER ? std::optional<std::int64_t>(i) : std::nullopt;
-        }
+        for (const ImageColumn& c : readImage(image))
+            if (c.name == "_ver")
+                return c.type == SQLITE_INTEGER ? std::optional<std::int64_t>(c.i) : std::nullopt;
         return std::nullopt;
     }
 
     bool restoreImage(const std::string& table, const std::string& image)
     {
-        std::size_t at = 0;
-        const std::uint32_t n = getU32(image, at);
+        const std::vector<ImageColumn> values = readImage(image);
         std::string cols, params;
-        struct V {
-            int type;
-            std::int64_t i = 0;
-            double d = 0;
-            std::string t;
-        };
-        std::vector<V> values;
-        for (std::uint32_t c = 0; c < n; ++c) {
-            std::string name = getBytes(image, at, getU32(image, at));
-            V v;
-            v.type = int(static_cast<unsigned char>(getBytes(image, at, 1)[0]));
-            if (v.type == SQLITE_INTEGER)
-                std::memcpy(&v.i, getBytes(image, at, 8).data(), 8);
-            else if (v.type == SQLITE_FLOAT)
-                std::memcpy(&v.d, getBytes(image, at, 8).data(), 8);
-            else if (v.type != SQLITE_NULL)
-                v.t = getBytes(image, at, getU32(image, at));
-            cols += (c ? ", " : "") + sqlName(name);
+        for (std::size_t c = 0; c < values.size(); ++c) {
+            cols += (c ? ", " : "") + sqlName(values[c].name);
             params += c ? ", ?" : "?";
-            values.push_back(std::move(v));
         }
         std::string sql = "INSERT OR REPLACE INTO " + sqlName(table) + " (" + cols + ") VALUES (" + params + ")";
         sqlite3_stmt* st = nullptr;
@@ -1899,7 +1899,7 @@ private:
             return false;
         }
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const V& v = values[i];
+            const ImageColumn& v = values[i];
             if (v.type == SQLITE_INTEGER)
                 sqlite3_bind_int64(st, int(i) + 1, v.i);
             else if (v.type == SQLITE_FLOAT)

@@ -5,16 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/window/JsonText.h"
 #include "platform/window/Snapshot.h"
 
 namespace tespr {
 namespace {
 
 using nlohmann::json;
-
-// Texts come from stored rows and typed input: one that is not valid UTF-8 goes out with U+FFFD in place
-// of its bad bytes rather than failing the whole snapshot.
-std::string dumped(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 const char* typeName(ControlType t)
 {
@@ -145,7 +142,7 @@ std::string toJson(const WindowSnapshot& s)
     json j = {{"procedure", s.procedure}, {"caption", s.caption}, {"at", rect(s.at)}, {"helpFile", s.helpFile},
               {"helpTopic", s.helpTopic}, {"font", font(s.font)}, {"focus", s.focus}, {"alerts", keys(s.alerts)},
               {"controls", controls(s.controls)}};
-    return dumped(j);
+    return jsonText(j);
 }
 
 std::string toJson(const WindowDiff& d)
@@ -168,7 +165,7 @@ std::string toJson(const WindowDiff& d)
     j["changed"] = controls(d.changed);
     j["added"] = controls(d.added);
     j["removed"] = d.removed;
-    return dumped(j);
+    return jsonText(j);
 }
 
 } // namespace tespr

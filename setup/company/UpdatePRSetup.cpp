@@ -487,25 +487,7 @@ void UpdatePRSetup(Session& s)
     w.after(EventKind::Accepted, "?ALIGNMENTCHECK", [&](const UiEvent&) {
         // Only the paycheck options go onto the stored row, over whatever another clerk saved meanwhile;
         // everything else waits for OK or Cancel.
-        const SYSTEMS editing = SYS;
-        Alias<SYSTEMS> stored(s);
-        clear(stored);
-        setStored(On<SYSTEMS>(stored));
-        int status = next(stored);
-        if (status == err::None) {
-            copyPaycheckOptions(editing, stored);
-            // Through the form's own buffer while the row is still as the form read it, so that the form
-            // goes on from its own write; otherwise over the row as stored, and the form keeps the row it
-            // read, so that its OK says "Record Changed" rather than overwrite the other clerk's save.
-            SYS = static_cast<const SYSTEMS&>(stored);
-            status = put(On<SYSTEMS>(s));
-            const bool own = status == err::None;
-            if (status == err::RecordChanged)
-                status = put(stored);
-            SYS = editing;
-            if (own)
-                record->watch();
-        }
+        const int status = record->storeBehind([&SYS](SYSTEMS& stored) { copyPaycheckOptions(SYS, stored); });
         if (status != err::None) {
             message(s, errorText(s) + " Saving Systems", "", Icon::Exclamation);
             return Proceed;

@@ -3,6 +3,7 @@
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Crafts.h"
 #include "platform/data/FileSource.h"
+#include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRBCRAFT.h"
 #include "suite/tesdata/PRCTABLE.h"
 #include "suite/tesdata/PRCTDET.h"
@@ -65,7 +66,7 @@ void UpdatePRCTDet(Session& s)
     w.prompt("Description:");
     // The entry holds 30 of the field's 40 characters; only an edit shortens what was copied.
     auto& description = w.entry("?PRCTD:Description", PRCTD.Description);
-    description.value.get = [&PRCTD] { return std::string(utf8Left(PRCTD.Description.view(), 30)); };
+    description.value.get = [&PRCTD] { return cutTo(PRCTD.Description.view(), 30); };
     description.value.set = [&PRCTD](std::string_view t) {
         if (t != utf8Left(PRCTD.Description.view(), 30))
             PRCTD.Description = utf8Left(t, 30);

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace tespr::testing {
 
@@ -73,23 +75,42 @@ inline int waitChild(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
-// Runs `work` in a child process and kills it (SIGKILL) once the child calls the `ready` it is given (a
-// form open, a row reserved); true when the child was killed so, false when it ended otherwise.
-inline bool killedWhenReady(const std::function<void(const std::function<void()>& ready)>& work)
+// Runs `work` in a child process and kills it (SIGKILL) once the child calls the `say` it is given with
+// what the parent is to know (the number of the row it made, the marker it kept); that text, or nothing
+// when the child ended otherwise.
+inline std::optional<std::string> killedAfterSaying(
+    const std::function<void(const std::function<void(const std::string&)>& say)>& work)
 {
     Channel ch;
     const pid_t child = startChild([&] {
-        work([&] {
-            Channel::send(ch.toParent[1], '1');
+        work([&](const std::string& text) {
+            for (char c : text)
+                Channel::send(ch.toParent[1], c);
+            Channel::send(ch.toParent[1], '\n');
             for (;;)
                 ::pause();
         });
     });
     if (child < 0)
-        return false;
-    const bool ready = Channel::receive(ch.toParent[0]) == '1';
+        return std::nullopt;
+    std::string text;
+    bool said = false;
+    for (char c; !said && (c = Channel::receive(ch.toParent[0])) != 0;)
+        if (c == '\n')
+            said = true;
+        else
+            text += c;
     ::kill(child, SIGKILL);
-    return waitChild(child) == -SIGKILL && ready;
+    if (waitChild(child) != -SIGKILL || !said)
+        return std::nullopt;
+    return text;
+}
+
+// The same for a child that has nothing to tell (a form open, a row reserved): true when it was killed so.
+inline bool killedWhenReady(const std::function<void(const std::function<void()>& ready)>& work)
+{
+    return killedAfterSaying([&](const std::function<void(const std::string&)>& say) { work([&] { say({}); }); })
+        .has_value();
 }
 
 } // namespace tespr::testing

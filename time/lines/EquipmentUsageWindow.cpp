@@ -5,6 +5,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
+#include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
 #include "suite/tesdata/EQHEADER.h"
@@ -18,8 +19,6 @@
 namespace tespr {
 
 namespace {
-
-std::string usageFirst(std::string_view text, std::size_t n) { return std::string(utf8Left(text, n)); }
 
 // The line's equipment read into `eq`, which is blanked first; false when blank or not on file.
 bool readUsedEquipment(const PRTIMDET& line, Alias<EQHEADER>& eq)
@@ -97,7 +96,7 @@ void EquipmentUsageWindow::describeJob()
     Alias<JCHEADER> job(s_);
     job.JOBID = line_.EquipmentJob;
     if (get(job, JCH::KEYJOBID) == err::None)
-        accountJobDescription = usageFirst(job.JOBNAME.view(), 40);
+        accountJobDescription = cutTo(job.JOBNAME.view(), 40);
 }
 void EquipmentUsageWindow::describeCostCode()
 {
@@ -109,7 +108,7 @@ void EquipmentUsageWindow::describeCostCode()
     cc.JOBID = line_.EquipmentJob;
     cc.COSTCODE = line_.EquipmentCostCode;
     if (get(cc, JCC::KEYJOBCODETYPE) == err::None)
-        costCodeDescription = usageFirst(cc.DESCRIPTION.view(), 40);
+        costCodeDescription = cutTo(cc.DESCRIPTION.view(), 40);
 }
 void EquipmentUsageWindow::describeAccount()
 {
@@ -119,7 +118,7 @@ void EquipmentUsageWindow::describeAccount()
     Alias<GLMASTER> gl(s_);
     gl.Account = line_.EquipmentAccount;
     if (get(gl, GLM::KEYACCOUNT) == err::None)
-        accountJobDescription = usageFirst(gl.Description.view(), 40);
+        accountJobDescription = cutTo(gl.Description.view(), 40);
 }
 void EquipmentUsageWindow::describeDistribution()
 {
@@ -222,7 +221,7 @@ bool EquipmentUsageWindow::pickAccount()
     s_.buffer<GLMASTER>().Account = line_.EquipmentAccount;
     if (w_.run(4, SelectRecord) != RequestCompleted)
         return false;
-    line_.EquipmentAccount = usageFirst(s_.buffer<GLMASTER>().Account.view(), 10);
+    line_.EquipmentAccount = cutTo(s_.buffer<GLMASTER>().Account.view(), 10);
     return true;
 }
 void EquipmentUsageWindow::lookupAccount()

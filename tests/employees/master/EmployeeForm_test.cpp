@@ -8,6 +8,7 @@
 #include <set>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScriptedClerk.h"
 
 #include "employees/master/EmployeeForm.h"
 #include "platform/runtime/IniFile.h"
@@ -127,19 +128,23 @@ TEST_F(EmployeeFormWindow, APasswordSetInAFormThatEndsWithoutOkLeavesNoSecretBeh
     c.add(PREMP{.EmployeeID = 4, .FirstName = "Joe", .LastName = "Ray", .FullName = "Joe Ray", .Password = old,
                 .PayPeriods = Decimal(26)});
     std::vector<std::string> kept;
-    auto marker = [&](Window&) { kept.push_back(clip(s.buffer<PREMP>().Password.view())); };
-    // Set twice, then the form is cancelled.
-    load(4);
-    ui.on("UpdatePREmp")
-        .choose("?CURRENTTAB", "&Personal")
-        .press("?PASSWORDBUTTON")
-        .check(marker)
-        .press("?PASSWORDBUTTON")
-        .check(marker)
-        .press("?Cancel");
-    ui.on("EditOVPassword").type("?CURRENTPASSWORD", "Old1").type("?NEWPASSWORD", "Ruby7").press("OK");
-    ui.on("EditOVPassword").type("?CURRENTPASSWORD", "Ruby7").type("?NEWPASSWORD", "Jade8").press("OK");
-    EXPECT_EQ(run(ChangeRecord), RequestCancelled);
+    // The password set twice in the form, Ruby7 then Jade8, the form then ended with `close`.
+    auto setTwice = [&](const char* close) {
+        kept.clear();
+        auto marker = [&](Window&) { kept.push_back(clip(s.buffer<PREMP>().Password.view())); };
+        load(4);
+        ui.on("UpdatePREmp")
+            .choose("?CURRENTTAB", "&Personal")
+            .press("?PASSWORDBUTTON")
+            .check(marker)
+            .press("?PASSWORDBUTTON")
+            .check(marker)
+            .press(close);
+        ui.on("EditOVPassword").type("?CURRENTPASSWORD", "Old1").type("?NEWPASSWORD", "Ruby7").press("OK");
+        ui.on("EditOVPassword").type("?CURRENTPASSWORD", "Ruby7").type("?NEWPASSWORD", "Jade8").press("OK");
+        return run(ChangeRecord);
+    };
+    EXPECT_EQ(setTwice("?Cancel"), RequestCancelled);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_FALSE(companySecrets(s).checkPassword(kept[0], "Ruby7")) << "no row left in the store";
     EXPECT_FALSE(companySecrets(s).checkPassword(kept[1], "Jade8"));
@@ -147,18 +152,7 @@ TEST_F(EmployeeFormWindow, APasswordSetInAFormThatEndsWithoutOkLeavesNoSecretBeh
     EXPECT_TRUE(companySecrets(s).checkPassword(old, "Old1"));
 
     // Changed twice and saved: only the password saved is left.
-    load(4);
-    kept.clear();
-    ui.on("UpdatePREmp")
-        .choose("?CURRENTTAB", "&Personal")
-        .press("?PASSWORDBUTTON")
-        .check(marker)
-        .press("?PASSWORDBUTTON")
-        .check(marker)
-        .press("?OK");
-    ui.on("EditOVPassword").type("?CURRENTPASSWORD", "Old1").type("?NEWPASSWORD", "Ruby7").press("OK");
-    ui.on("EditOVPassword").type("?CURRENTPASSWORD", "Ruby7").type("?NEWPASSWORD", "Jade8").press("OK");
-    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(setTwice("?OK"), RequestCompleted);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_FALSE(companySecrets(s).checkPassword(kept[0], "Ruby7"));
     EXPECT_FALSE(companySecrets(s).checkPassword(old, "Old1"));
@@ -170,13 +164,10 @@ TEST_F(EmployeeFormWindow, APasswordSetInAFormThatEndsWithoutOkLeavesNoSecretBeh
 TEST_F(EmployeeFormWindow, ASecretLeftByAKilledClerkOpensNothingAndGoesWhenAnEmployeeFormNextOpens)
 {
     c.add(PREMP{.EmployeeID = 4, .FirstName = "Joe", .LastName = "Ray", .FullName = "Joe Ray"});
-    testing::Channel ch;
-    const pid_t pid = testing::startChild([&] {
-        TestCompany clerk(c.folder(), false);
-        Session& cs = clerk.session();
-        ScriptUi cui;
-        cs.setUi(cui);
-        cs.USERID = "JQ";
+    const auto said = testing::killedAfterSaying([&](const auto& say) {
+        testing::ScriptedClerk clerk(c.folder(), "JQ");
+        Session& cs = clerk.s;
+        ScriptUi& cui = clerk.ui;
         cs.buffer<PREMP>().EmployeeID = 4;
         if (get(cs, PRE::KEYEMPLOYEEID) != err::None)
             ::_exit(10);
@@ -185,25 +176,14 @@ TEST_F(EmployeeFormWindow, ASecretLeftByAKilledClerkOpensNothingAndGoesWhenAnEmp
             .press("?PASSWORDBUTTON")
             .check([&](Window&) {
                 // The password is kept in the store, its form still open: then the clerk's process dies.
-                for (char m : cs.buffer<PREMP>().Password.str())
-                    testing::Channel::send(ch.toParent[1], m);
-                testing::Channel::receive(ch.toChild[0], 60000);
-                ::_exit(0);
+                say(cs.buffer<PREMP>().Password.str());
             });
         cui.on("EditOVPassword").type("?NEWPASSWORD", "Ruby7").press("OK");
         cs.GLOBALREQUEST = ChangeRecord;
         UpdatePREmp(cs);
-        ::_exit(1);
     });
-    ASSERT_GE(pid, 0);
-    std::string orphan;
-    while (orphan.size() < SecretStore::markerWidth)
-        if (char m = testing::Channel::receive(ch.toParent[0]))
-            orphan += m;
-        else
-            break;
-    ::kill(pid, SIGKILL);
-    ASSERT_EQ(testing::waitChild(pid), -SIGKILL);
+    ASSERT_TRUE(said);
+    const std::string orphan = *said;
     ASSERT_TRUE(SecretStore::isMarker(orphan));
     EXPECT_EQ(employee(4)->Password, "");
     EXPECT_FALSE(VerifyOverviewPassword(s, "Ruby7", orphan)) << "no stored row names it";

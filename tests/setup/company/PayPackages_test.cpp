@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScriptedClerk.h"
 
 #include "core/library/Library.h"
 #include "suite/tesdata/GLMASTER.h"
@@ -231,35 +232,25 @@ TEST_F(PayPackages, AKilledClerksNewPackageLeavesNoItemsForTheNextOne)
     // The session open all along has read both files before the other clerk starts.
     EXPECT_EQ(c.count<PRPAYPAK>(), 0);
     EXPECT_EQ(c.count<PRPAYITM>(), 0);
-    testing::Channel ch;
-    const pid_t pid = testing::startChild([&] {
-        TestCompany clerk(c.folder(), false);
-        Session& cs = clerk.session();
-        ScriptUi cui;
-        cs.setUi(cui);
-        cs.USERID = "JQ";
+    const auto said = testing::killedAfterSaying([&](const auto& say) {
+        testing::ScriptedClerk clerk(c.folder(), "JQ");
+        Session& cs = clerk.s;
+        ScriptUi& cui = clerk.ui;
         cui.on("UpdatePRPayPak")
             .type("?PRPP:Description", "Doomed")
             .press("?Items:Insert")
             .check([&](Window& w) {
                 // The item saved with OK shows under the new package: then the clerk's process dies.
                 const bool shown = w.control("?Items").rows.size() == 1;
-                testing::Channel::send(ch.toParent[1], shown ? char('0' + cs.buffer<PRPAYPAK>().RECORDID) : 'x');
-                testing::Channel::receive(ch.toChild[0], 60000);
-                ::_exit(0);
+                say(shown ? std::to_string(cs.buffer<PRPAYPAK>().RECORDID) : "x");
             });
         cui.on("UpdatePRPayItm").type("?PRPI:Description", "Ghost").press("&OK");
         cs.GLOBALREQUEST = InsertRecord;
         UpdatePRPayPak(cs);
-        ::_exit(1);
     });
-    ASSERT_GE(pid, 0);
-    const char number = testing::Channel::receive(ch.toParent[0]);
-    ::kill(pid, SIGKILL);
-    ASSERT_EQ(testing::waitChild(pid), -SIGKILL);
-    ASSERT_GE(number, '1');
-    ASSERT_LE(number, '9');
-    const ULong killed = ULong(number - '0');
+    ASSERT_TRUE(said);
+    ASSERT_NE(*said, "x");
+    const ULong killed = ULong(std::stoul(*said));
 
     EXPECT_EQ(c.count<PRPAYPAK>(), 0);
     EXPECT_EQ(c.count<PRPAYITM>(), 0);

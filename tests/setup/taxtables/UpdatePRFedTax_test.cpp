@@ -11,6 +11,7 @@
 #include "platform/data/testing/TestCompany.h"
 #include "tests/setup/taxtables/TableRowsTesting.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScriptedClerk.h"
 
 namespace tespr {
 namespace {
@@ -106,12 +107,10 @@ TEST_F(FederalTables, AKilledClerksNewTableLeavesNoBracketsForTheNextOne)
     // The session open all along has read both files before the other clerk starts.
     EXPECT_EQ(c.count<PRTAXTBL>(), 0);
     EXPECT_TRUE(items().empty());
-    testing::Channel ch;
-    const pid_t pid = testing::startChild([&] {
-        TestCompany clerk(c.folder(), false);
-        Session& cs = clerk.session();
-        ScriptUi cui;
-        cs.setUi(cui);
+    const auto said = testing::killedAfterSaying([&](const auto& say) {
+        testing::ScriptedClerk clerk(c.folder(), "");
+        Session& cs = clerk.s;
+        ScriptUi& cui = clerk.ui;
         cui.on("UpdatePRFedTax")
             .choose("?PRTT:TableName", "Single")
             .press("&Add")
@@ -119,23 +118,16 @@ TEST_F(FederalTables, AKilledClerksNewTableLeavesNoBracketsForTheNextOne)
             .check([&](Window& w) {
                 // Both brackets saved with OK show under the new table: then the clerk's process dies.
                 const bool shown = w.control("?List:Standard").rows.size() == 1 && w.control("?List:Alternate").rows.size() == 1;
-                testing::Channel::send(ch.toParent[1], shown ? char('0' + cs.buffer<PRTAXTBL>().TABLEID) : 'x');
-                testing::Channel::receive(ch.toChild[0], 60000);
-                ::_exit(0);
+                say(shown ? std::to_string(cs.buffer<PRTAXTBL>().TABLEID) : "x");
             });
         cui.on("UpdatePRFedTaxItem").type("?PRTI:Minimum", "100").type("?PRTI:RATE", "10").press("&OK");
         cui.on("UpdatePRFedTaxItem").type("?PRTI:Minimum", "200").type("?PRTI:RATE", "20").press("&OK");
         cs.GLOBALREQUEST = InsertRecord;
         UpdatePRFedTax(cs);
-        ::_exit(1);
     });
-    ASSERT_GE(pid, 0);
-    const char number = testing::Channel::receive(ch.toParent[0]);
-    ::kill(pid, SIGKILL);
-    ASSERT_EQ(testing::waitChild(pid), -SIGKILL);
-    ASSERT_GE(number, '1');
-    ASSERT_LE(number, '9');
-    const UShort killed = UShort(number - '0');
+    ASSERT_TRUE(said);
+    ASSERT_NE(*said, "x");
+    const UShort killed = UShort(std::stoul(*said));
 
     EXPECT_EQ(c.count<PRTAXTBL>(), 0);
     EXPECT_TRUE(items().empty());

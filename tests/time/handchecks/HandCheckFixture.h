@@ -63,6 +63,21 @@ struct HandCheckFixture : ::testing::Test {
         return c.add(PREMP{.EmployeeID = id, .FirstName = first, .LastName = last, .Middle = middle, .FullName = full,
                            .Status = status, .FICA = fica});
     }
+    // A timesheet of the batch for employee 7 that a check can be made from: 8 hours at 25.00 and a
+    // deduction line "Loan" of 40.00.
+    Long convertibleTimesheet()
+    {
+        const PRTIMHD ts = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = Date::fromYmd(2025, 1, 11), .TYPE = "T"});
+        const Long id = Long(ts.TimesheetID);
+        PRTIMDET hours{.TIMESHEETID = id, .EMPLOYEEID = 7, .BatchID = 1, .RecordType = 1, .DETAILTYPE = "G/L Account",
+                       .GLAccount = "1000"};
+        hours.REGHOURS = Decimal(8);
+        hours.REGRATE = 25.0;
+        c.add(hours);
+        c.add(PRTIMDET{.TIMESHEETID = id, .EMPLOYEEID = 7, .BatchID = 1, .RecordType = 5, .Description = "Loan",
+                       .AMOUNT = Decimal(40), .DEDNUMBER = 4});
+        return id;
+    }
     void standIns(Session& ss)
     {
         // The real prompt, as the table holds it in a host.

@@ -119,15 +119,7 @@ TEST_F(HandCheckClerks, ANewCheckOfAKilledClerkIsGoneWithItsLinesAtTheNextOpen)
 // window's unsaved work, for the session open all along and for a new one.
 TEST_F(HandCheckClerks, ATimesheetAKilledClerkWasConvertingStaysATimesheet)
 {
-    const PRTIMHD ts = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = Date::fromYmd(2025, 1, 11), .TYPE = "T"});
-    const Long id = Long(ts.TimesheetID);
-    PRTIMDET hours{.TIMESHEETID = id, .EMPLOYEEID = 7, .BatchID = 1, .RecordType = 1, .DETAILTYPE = "G/L Account",
-                   .GLAccount = "1000"};
-    hours.REGHOURS = Decimal(8);
-    hours.REGRATE = 25.0;
-    c.add(hours);
-    c.add(PRTIMDET{.TIMESHEETID = id, .EMPLOYEEID = 7, .BatchID = 1, .RecordType = 5, .Description = "Loan",
-                   .AMOUNT = Decimal(40), .DEDNUMBER = 4});
+    const Long id = convertibleTimesheet();
     const auto before = lines();
     const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
         testing::ScriptedClerk clerk(c.folder(), "KM");

@@ -261,15 +261,7 @@ TEST_F(HandCheckWindow, OkRefusals)
 
 TEST_F(HandCheckWindow, TimesheetConvertedThenPutBackOrKept)
 {
-    const PRTIMHD ts = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = Date::fromYmd(2025, 1, 11), .TYPE = "T"});
-    const Long id = Long(ts.TimesheetID);
-    PRTIMDET hours{.TIMESHEETID = id, .EMPLOYEEID = 7, .BatchID = 1, .RecordType = 1, .DETAILTYPE = "G/L Account",
-                   .GLAccount = "1000"};
-    hours.REGHOURS = Decimal(8);
-    hours.REGRATE = 25.0;
-    hours = c.add(hours);
-    const PRTIMDET deduction = c.add(PRTIMDET{.TIMESHEETID = id, .EMPLOYEEID = 7, .BatchID = 1, .RecordType = 5,
-                                              .Description = "Loan", .AMOUNT = Decimal(40), .DEDNUMBER = 4});
+    const Long id = convertibleTimesheet();
     PRTIMDET other{.TIMESHEETID = id, .EMPLOYEEID = 7, .BatchID = 1, .RecordType = 4, .DETAILTYPE = "G/L Account",
                    .AMOUNT = Decimal(15), .GLAccount = "1000"};
     other = c.add(other);
@@ -319,7 +311,6 @@ TEST_F(HandCheckWindow, TimesheetConvertedThenPutBackOrKept)
     EXPECT_EQ(ded[0].EmployeeID, 7);
     EXPECT_EQ(headers()[0].TYPE, "H");
     EXPECT_EQ(headers()[0].NETPAY, Decimal("175"));
-    (void)deduction;
 }
 
 } // namespace
