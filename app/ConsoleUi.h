@@ -4,12 +4,12 @@
 
 #include <iostream>
 
-#include "platform/window/Ui.h"
+#include "platform/window/QuietUi.h"
 #include "platform/window/Window.h"
 
 namespace tespr::app {
 
-class ConsoleUi : public Ui {
+class ConsoleUi : public QuietUi {
 public:
     void windowOpened(Window&) override {}
     void windowClosed(Window&) override {}
@@ -25,24 +25,6 @@ public:
         std::cout << (box.caption.empty() ? std::string() : box.caption + ": ") << box.text << "\n";
         return box.defaultButton;
     }
-    void beep() override {}
-    int popup(const std::string&) override { return 0; }
-    std::optional<Date> calendar(const std::string&, Date) override { return std::nullopt; }
-    std::optional<std::string> fileDialog(const FileDialog&) override { return std::nullopt; }
-    std::optional<std::string> folderDialog(const std::string&, const std::string&) override { return std::nullopt; }
-    std::optional<long> colourDialog(const std::string&, long) override { return std::nullopt; }
-    std::optional<FontChoice> fontDialog(const std::string&, const FontChoice&) override { return std::nullopt; }
-    bool printerSetup(const std::string&) override { return false; }
-    void setCursor(Cursor) override {}
-    void progress(const std::string&, int) override {}
-    bool preview(const std::string&, const std::vector<std::string>&) override { return false; }
-    std::optional<std::string> calculator(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> misspelled(const std::string&, const std::vector<std::string>&) override
-    {
-        return std::nullopt;
-    }
-    void showHelp(const std::string&, const std::string&) override {}
-    void setClipboard(const std::string&) override {}
 };
 
 } // namespace tespr::app

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/window/Ui.h"
+#include "platform/window/QuietUi.h"
 #include "platform/window/Window.h"
 
 namespace tespr {
@@ -52,7 +52,7 @@ struct CrawlLimits {
     int nestedEvents = 40;     // for each window it opens
 };
 
-class CrawlerUi : public Ui {
+class CrawlerUi : public QuietUi {
 public:
     // A step the driver scripts for a window: the event to send, or nothing to go on to the next step.
     using Step = std::function<std::optional<UiEvent>(Window&)>;
@@ -113,23 +113,6 @@ public:
     UiEvent nextEvent(Window& w, EventWait& wait) override;
     void refused(Window& w, const UiEvent& e, const std::string& why) override;
     int message(const MessageBox& box) override;
-    void beep() override {}
-    int popup(const std::string&) override { return 0; }
-    std::optional<Date> calendar(const std::string&, Date) override { return std::nullopt; }
-    std::optional<std::string> fileDialog(const FileDialog&) override { return std::nullopt; }
-    std::optional<std::string> folderDialog(const std::string&, const std::string&) override { return std::nullopt; }
-    std::optional<long> colourDialog(const std::string&, long) override { return std::nullopt; }
-    std::optional<FontChoice> fontDialog(const std::string&, const FontChoice&) override { return std::nullopt; }
-    bool printerSetup(const std::string&) override { return false; }
-    void setCursor(Cursor) override {}
-    void progress(const std::string&, int) override {}
-    bool preview(const std::string&, const std::vector<std::string>&) override { return false; }
-    std::optional<std::string> calculator(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> misspelled(const std::string&, const std::vector<std::string>&) override
-    {
-        return std::nullopt;
-    }
-    void showHelp(const std::string&, const std::string&) override {}
     void setClipboard(const std::string& text) override { clipboard_ = text; }
     std::string clipboardText() override { return clipboard_; }
 
