@@ -307,8 +307,7 @@ TEST(Transactions, AReaderOpenDuringAKillNeverSeesTheDeadSessionsHalfTransaction
     for (const char* code : {"A", "B", "C"})
         addItem(r, code);
     EXPECT_EQ(item(r, "A").Name, "");
-    Channel ch;
-    pid_t pid = startChild([&] {
+    const bool killed = killedWhenReady([&](const std::function<void()>& ready) {
         TestCompany child(reader.folder(), false);
         Session& s = child.session();
         Transaction t(*s.database());
@@ -323,14 +322,9 @@ TEST(Transactions, AReaderOpenDuringAKillNeverSeesTheDeadSessionsHalfTransaction
             if (put<TSTITEM>(s) != err::None)
                 ::_exit(12);
         }
-        Channel::send(ch.toParent[1], 'w');
-        Channel::receive(ch.toChild[0], 60000);
-        ::_exit(0);
+        ready();
     });
-    ASSERT_GE(pid, 0);
-    ASSERT_EQ(Channel::receive(ch.toParent[0]), 'w');
-    ::kill(pid, SIGKILL);
-    EXPECT_EQ(waitChild(pid), -SIGKILL);
+    ASSERT_TRUE(killed);
     // Every kind of read: a walk, a key, a position and a count.
     Alias<TSTITEM> walk(r);
     set(walk, TSTI::KEYCODE);
