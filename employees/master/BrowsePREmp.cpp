@@ -13,11 +13,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/Browse.h"
 #include "suite/tesdata/DROPLIST.h"
-#include "suite/tesdata/IMAGES.h"
-#include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PREMP.h"
-#include "suite/tesdata/PRPRIOR.h"
-#include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/USERFILE.h"
 
 namespace tespr {
@@ -27,10 +23,6 @@ namespace {
 constexpr long inactiveText = 0x008000, inactiveSelected = 0x00FF00;
 constexpr long terminatedText = 0x0000FF, terminatedSelected = 0x8080FF;
 const char* const accessDenied = "Access Denied";
-const char* const cannotDelete = "Cannot Delete Employee";
-const char* const postedTransactions =
-    "This employee cannot be deleted while posted payroll transactions exist in the Payroll Transaction file.  "
-    "Once all posted transactions for this employee have been purged from the file, the employee can be deleted.";
 
 std::filesystem::path suiteIni(Session& s)
 {
@@ -96,67 +88,6 @@ Reply refuseRights(Session& s)
     return Refuse;
 }
 
-// Deletes the employee with its owned rows, attachments and photograph in one transaction; the stored
-// files go and the log is written only once the rows are gone for good.
-void deleteEmployee(Session& s, std::int64_t row)
-{
-    Alias<PREMP> PRE(s);
-    if (reget(On<PREMP>(PRE), row) != err::None)
-        return;
-    const PREMP employee = PRE;
-    Transaction t(*s.database());
-    if (const int rc = begin<PREMP, IMAGES, NOTES>(s, t); rc != err::None) {
-        message(s, err::text(rc) + " Deleting PREmp Record", "", Icon::Exclamation);
-        return;
-    }
-    std::vector<IMAGES> removed;
-    for (const char* type : {"PREmp", "Employee"}) {
-        Alias<IMAGES> IMG(s);
-        IMG.Type = type;
-        IMG.NUMERICID = employee.EmployeeID;
-        setAt(IMG, IMG::KEYTYPENUMERICID);
-        std::vector<std::int64_t> rows;
-        while (next(IMG) == err::None && IMG.Type == type && IMG.NUMERICID == employee.EmployeeID) {
-            rows.push_back(IMG.fileBuffer().current());
-            removed.push_back(IMG);
-        }
-        for (auto r : rows)
-            if (reget(On<IMAGES>(IMG), r) != err::None || del(IMG) != err::None) {
-                const std::string text = clip(errorText(s)) + " Deleting Images";
-                t.rollback();   // before the message: no lock waits on the user
-                message(s, text, "", Icon::Exclamation);
-                return;
-            }
-    }
-    // The employee's own notes go with it.
-    Alias<NOTES> notes(s);
-    notes.EmployeeID = employee.EmployeeID;
-    setAt(notes, NOTE::KEYEMPLOYEEID);
-    std::vector<std::int64_t> noteRows;
-    while (next(notes) == err::None && notes.EmployeeID == employee.EmployeeID)
-        noteRows.push_back(notes.fileBuffer().current());
-    for (auto r : noteRows)
-        if (reget(On<NOTES>(notes), r) != err::None || del(notes) != err::None) {
-            const std::string text = clip(errorText(s)) + " Deleting Notes";
-            t.rollback();
-            message(s, text, "", Icon::Exclamation);
-            return;
-        }
-    if (del(PRE) != err::None || t.commit() != err::None) {
-        const std::string text = clip(errorText(s)) + " Deleting PREmp Record";
-        t.rollback();
-        message(s, text, "", Icon::Exclamation);
-        return;
-    }
-    if (procedureExists(s, "REMOVEIMAGEFILE@F"))
-        for (auto& image : removed) {
-            s.buffer<IMAGES>() = image;
-            callProcedure(s, "REMOVEIMAGEFILE@F");
-        }
-    logActivity(s, "PR Employees",
-                "Deleted Employee (" + std::to_string(employee.EmployeeID) + ") " + employee.FullName.str());
-}
-
 } // namespace
 
 void BrowsePREmp(Session& s)
@@ -220,8 +151,8 @@ void BrowsePREmp(Session& s)
     columns.push_back(BrowseColumn("External ID", PRE.ExternalID).as("PRE:ExternalID"));
     columns.push_back(BrowseColumn("Mobile Phone", PRE.Phone2).as("PRE:Phone2"));
     columns.push_back(BrowseColumn("Email", PRE.Email).as("PRE:Email"));
-    // Never the whole number: the list is sent and printed as shown.
-    columns.push_back(BrowseColumn::computed("SSN", [&] { return maskedSSN(PRE.SSN); }));
+    // Never the whole number: the list is sent and printed as shown. It sorts by the number itself.
+    columns.push_back(BrowseColumn::computed("SSN", [&] { return maskedSSN(PRE.SSN); }).as("PRE:SSN"));
     columns.push_back(BrowseColumn::computed("Pay Type", [&] { return std::string(PRE.DirectDeposit ? "DD" : "Check"); }));
     for (auto& c : columns)
         if (!c.colours)
@@ -278,46 +209,7 @@ void BrowsePREmp(Session& s)
     list.beforeChange([&] { return executive("change"); });
     list.beforeDelete(rights);
     list.beforeDelete([&] { return executive("delete"); });
-    list.beforeDelete([&] {
-        const UShort id = PRE.EmployeeID;
-        Alias<PRPRIOR> PRP(s);
-        PRP.EmployeeID = id;
-        PRP.EarningsYear = UShort(s.clock().today().year());
-        if (get(PRP, PRP::KEYEMPLOYEEYEAR) == err::None && PRP.YTDFedGrossUser != Decimal(0)) {
-            message(s, "This employee has been paid wages during the current calendar year.  The employee cannot "
-                       "be deleted while these wages exist.  The employee can be marked 'Inactive' and deleted "
-                       "after payroll year-end processing has been completed.",
-                    cannotDelete, Icon::Exclamation);
-            return Refuse;
-        }
-        if (exists(s, PRTR::KEYEMPLOYEEID, id)) {
-            if (PRE.Status != 1) {
-                message(s, postedTransactions, cannotDelete, Icon::Exclamation);
-                return Refuse;
-            }
-            if (message(s, std::string(postedTransactions) + "||Would you like to mark this employee INACTIVE at this time?",
-                        "Mark Employee Inactive?", Icon::Question, "&Yes|&No") == 1) {
-                // Read again: another user may have changed the employee meanwhile.
-                Alias<PREMP> e(s);
-                e.EmployeeID = id;
-                if (get(e, PRE::KEYEMPLOYEEID) == err::None) {
-                    e.Status = 0;
-                    if (put(e) != err::None)
-                        message(s, clip(errorText(s)) + " Saving PREmp Record", "", Icon::Exclamation);
-                }
-                list.reset();
-            }
-            return Refuse;
-        }
-        if (message(s, "Are you sure you want to delete the highlighted employee?", "Confirm Delete", Icon::Question,
-                    "&Yes|&No") != 1)
-            return Refuse;
-        if (auto row = list.selectedRow())
-            deleteEmployee(s, *row);
-        list.reset();
-        return Refuse;   // done here: the form has nothing left to remove
-    });
-
+    // The rest of the delete rules, and the delete, are the employee form's: any caller of the form gets them.
     // The search hands the chosen employee back through the session's list state.
     auto search = [&] {
         state.SearchEmployeeID = 0;

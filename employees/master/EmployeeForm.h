@@ -152,6 +152,11 @@ Decimal eeoCategoryCode(std::string_view text);
 std::string ethnicityText(std::string_view code);
 std::string ethnicityCode(std::string_view text);
 
+// The delete of the employee in the PRE buffer under the employee list's rules (EmployeeDelete.cpp): the
+// rights, the current year's wages, posted checks (with the offer to mark the employee inactive), unposted
+// timesheets and checks, then the clerk's confirmation. True once the employee is gone.
+bool DeleteEmployee(Session& s);
+
 // The save (EmployeeSave.cpp): the checks and questions of OK, then one transaction over every row the save
 // writes, with `writeEmployee` (the form's insert or update) inside it. False leaves the form open and every
 // file as it was.

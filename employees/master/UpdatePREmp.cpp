@@ -306,6 +306,12 @@ bool mayChangeEmployee(Session& s, int request, bool newEmployee)
 
 void UpdatePREmp(Session& s)
 {
+    // A delete shows no form: the list's rules decide, whoever asks.
+    if (s.GLOBALREQUEST == DeleteRecord) {
+        s.GLOBALREQUEST = 0;
+        s.GLOBALRESPONSE = DeleteEmployee(s) ? RequestCompleted : RequestCancelled;
+        return;
+    }
     auto& PRE = s.buffer<PREMP>();
     auto& USD = s.buffer<USERDEF>();
     auto& module = employeeModule(s);

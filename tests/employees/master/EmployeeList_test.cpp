@@ -24,6 +24,8 @@
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRTAXTBL.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesdata/USERLOG.h"
@@ -176,6 +178,25 @@ TEST_F(EmployeeList, HeadersSortByTheirColumnsAndTheNameByItsParts)
     run();
 }
 
+TEST_F(EmployeeList, TheSSNColumnSortsByTheNumberNotItsMaskedText)
+{
+    // Masked, 4321 comes before John's 6789; as numbers it comes after.
+    employee({.EmployeeID = 3, .FirstName = "Adam", .LastName = "Ames", .FullName = "Adam Ames", .Status = 1,
+              .SSN = 555554321});
+    installWindowServices(s);
+    ui.on("BrowsePREmp")
+        .header(8)
+        .check([](Window& w) {
+            EXPECT_EQ(names(w), (Rows{"Young, Carl", "Smith, John Q. Jr", "Ames, Adam", "Brown, Annie"}));
+        })
+        .header(8)
+        .check([](Window& w) {
+            EXPECT_EQ(names(w), (Rows{"Brown, Annie", "Ames, Adam", "Smith, John Q. Jr", "Young, Carl"}));
+        })
+        .press("Close");
+    run();
+}
+
 TEST_F(EmployeeList, RightsAndExecutiveRecordsRefuseChanges)
 {
     employee({.EmployeeID = 30, .LastName = "Boss", .FullName = "Big Boss", .Status = 1, .Executive = 1});
@@ -256,6 +277,75 @@ TEST_F(EmployeeList, DeleteRulesProtectWagesAndPostedChecks)
         EXPECT_TRUE(exists(id)) << id;
     EXPECT_TRUE(forms.empty());
     EXPECT_EQ(c.count<USERLOG>(), 0);
+}
+
+TEST_F(EmployeeList, AnEmployeeWithUnpostedTimesheetsOrChecksIsNotDeleted)
+{
+    c.add(PRTIMHD{.EmployeeID = 12, .BatchID = "4", .TimesheetID = 1, .TYPE = "T"});
+    c.add(PRTIMDET{.TIMESHEETID = 2, .DetailID = 1, .EMPLOYEEID = 7});
+    const std::string unposted = "This employee cannot be deleted while unposted timesheets or checks exist in a "
+                                 "Timesheet Batch.  Once they have been posted or deleted, the employee can be "
+                                 "deleted.";
+    ui.on("BrowsePREmp")
+        .pick("Smith, John Q. Jr").press("&Delete")
+        .pick("Brown, Annie").press("&Delete")
+        .press("Close");
+    ui.expectMessage("Cannot Delete Employee", unposted);
+    ui.expectMessage("Cannot Delete Employee", unposted);
+    run();
+    EXPECT_TRUE(exists(12));
+    EXPECT_TRUE(exists(7));
+    EXPECT_EQ(c.count<USERLOG>(), 0);
+}
+
+// The host, or another window, may open the employee form to delete without the list: the same rules hold.
+TEST_F(EmployeeList, TheFormOpenedToDeleteKeepsTheListsRules)
+{
+    c.add(PRPRIOR{.EmployeeID = 12, .EarningsYear = 2025, .YTDFedGrossUser = Decimal(100)});
+    c.add(PRTRANS{.TransID = 1, .EmployeeID = 7});
+    c.add(PRTIMHD{.EmployeeID = 9, .BatchID = "4", .TimesheetID = 1, .TYPE = "H"});
+    employee({.EmployeeID = 14, .LastName = "Dell", .FullName = "Ed Dell", .Status = 1});
+    employee({.EmployeeID = 30, .LastName = "Boss", .FullName = "Big Boss", .Status = 1, .Executive = 1});
+    c.add(IMAGES{.Type = "PREmp", .NUMERICID = 14, .CAPTION = "Licence"});
+    const std::string posted =
+        "This employee cannot be deleted while posted payroll transactions exist in the Payroll Transaction file.  "
+        "Once all posted transactions for this employee have been purged from the file, the employee can be "
+        "deleted.";
+    struct Case {
+        UShort id;
+        const char* caption;
+        std::string text;
+        int answer;
+        bool gone;
+    };
+    for (const Case& k : {
+             Case{12, "Cannot Delete Employee",
+                  "This employee has been paid wages during the current calendar year.  The employee cannot be "
+                  "deleted while these wages exist.  The employee can be marked 'Inactive' and deleted after "
+                  "payroll year-end processing has been completed.", 1, false},
+             Case{7, "Cannot Delete Employee", posted, 1, false},
+             Case{9, "Cannot Delete Employee",
+                  "This employee cannot be deleted while unposted timesheets or checks exist in a Timesheet Batch.  "
+                  "Once they have been posted or deleted, the employee can be deleted.", 1, false},
+             Case{30, "Access Denied", "User JQ is not authorized to delete this executive payroll record.", 1, false},
+             Case{14, "Confirm Delete", "Are you sure you want to delete the highlighted employee?", 2, false},
+             Case{14, "Confirm Delete", "Are you sure you want to delete the highlighted employee?", 1, true}}) {
+        SCOPED_TRACE(k.id);
+        s.buffer<PREMP>().EmployeeID = k.id;
+        ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
+        ui.expectMessage(k.caption, k.text, k.answer);
+        s.GLOBALREQUEST = DeleteRecord;
+        callProcedure(s, "UPDATEPREMP@F");
+        ui.done();
+        EXPECT_EQ(s.GLOBALRESPONSE, k.gone ? RequestCompleted : RequestCancelled);
+        EXPECT_EQ(exists(k.id), !k.gone);
+    }
+    EXPECT_TRUE(forms.empty());
+    EXPECT_EQ(c.count<IMAGES>(), 0);
+    ASSERT_EQ(c.count<USERLOG>(), 1);
+    auto& USL = s.buffer<USERLOG>();
+    ASSERT_EQ(first(s, USL::KEYRECORDID), err::None);
+    EXPECT_EQ(USL.Activity, "Deleted Employee (14) Ed Dell");
 }
 
 TEST_F(EmployeeList, ConfirmedDeleteRemovesTheEmployeeItsRowsAndFilesThenLogs)
