@@ -1,6 +1,7 @@
 // The employee form: one employee over ten tabs, added, changed, viewed or deleted. This file builds the
 // window and prepares it; the field events, the descriptions and the save live beside it.
 #include <filesystem>
+#include <utility>
 
 #include "core/library/Library.h"
 #include "employees/master/EmployeeAudit.h"
@@ -616,12 +617,17 @@ void UpdatePREmp(Session& s)
     w.text("?CURRENTYEAR:3", module.CURRENTYEAR);
     buildDeductionsList(f);
     // The deduction form may change the state figures: the unemployment wages follow whatever it answers.
+    // A deduction it stored takes the last priority, below any "Percent of Net" one, which goes back to
+    // the bottom before the list shows the order again.
     for (auto& list : f.lists)
         if (list->control().use == "?LIST:5")
             list->list().form([&f, form = guardedProcedure("UPDATEPREMPLOYEEDEDUCTION@F")](Session& s) {
+                employeeModule(s).DeductionSaved = 0;
                 form(s);
                 const int answer = s.GLOBALRESPONSE;
                 recalculateYtdSuta(f);
+                if (std::exchange(employeeModule(s).DeductionSaved, 0))
+                    KeepPercentOfNetLast(s);
                 s.GLOBALRESPONSE = answer;
             });
     win.inside(f.tabs[4]);
@@ -752,6 +758,10 @@ void UpdatePREmp(Session& s)
         f.ENTRYWIZARD = ini.getString("Norvane Tessaro", "PREmpEntryWizard", "0") == "1";
     }
     ensureUserFieldPrompts(s, request == ViewRecord);
+    // A deduction added elsewhere (the timesheet's deductions popup) may sit below a "Percent of Net" one:
+    // the order is put right before the list shows it.
+    if (request == ChangeRecord)
+        KeepPercentOfNetLast(s);
 
     w.run();
 

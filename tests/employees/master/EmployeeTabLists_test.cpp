@@ -163,6 +163,50 @@ TEST_F(EmployeeTabLists, DeductionsListInCalculationOrderAndTheMovesReorderIt)
     run(ChangeRecord);
 }
 
+TEST_F(EmployeeTabLists, PercentOfNetGoesLastAsTheFormOpensAndAfterTheDeductionFormAddsOne)
+{
+    c.add(PRDED{.DEDNUMBER = 1, .DESCRIPTION = "Uniforms", .TYPE = "Flat Amount"});
+    c.add(PRDED{.DEDNUMBER = 2, .DESCRIPTION = "Savings", .TYPE = "Percent of Net"});
+    c.add(PRDED{.DEDNUMBER = 3, .DESCRIPTION = "Pension", .TYPE = "Flat Amount"});
+    // Stored out of order, as a deduction added from elsewhere leaves it.
+    c.add(PREMPD{.EmployeeID = 4, .DedNumber = 2, .PRIORITY = 10, .DEDDESCRIPTION = "Savings", .RATE = 5});
+    c.add(PREMPD{.EmployeeID = 4, .DedNumber = 1, .PRIORITY = 20, .DEDDESCRIPTION = "Uniforms", .RATE = 5});
+    c.add(PREMPD{.EmployeeID = 5, .DedNumber = 1, .PRIORITY = 15, .DEDDESCRIPTION = "Other"});
+    overrideProcedure(s, "UPDATEPREMPLOYEEDEDUCTION@F", [](Session& s, const std::vector<ExportValue>&) {
+        UpdatePREmployeeDeduction(s);
+        return ExportValue{};
+    });
+    auto stored = [this] {
+        Lines out;
+        for (auto& r : walk(s, PRED::KEYPRIORITY))
+            if (r.EmployeeID == 4)
+                out.push_back(r.DEDDESCRIPTION.str());
+        return out;
+    };
+    load(4);
+    ui.on("UpdatePREmp")
+        .choose("?CURRENTTAB", "&Deductions/Fringes")
+        .check([&](Window& w) {
+            EXPECT_EQ(column(w, "?LIST:5", 1), (Lines{"Uniforms", "Savings"}));
+            EXPECT_EQ(stored(), (Lines{"Uniforms", "Savings"}));
+        })
+        // The new deduction takes the last priority of the file, below Savings, until the form puts it right.
+        .press("?INSERT:9")
+        .check([&](Window& w) {
+            EXPECT_EQ(column(w, "?LIST:5", 1), (Lines{"Uniforms", "Pension", "Savings"}));
+            EXPECT_EQ(stored(), (Lines{"Uniforms", "Pension", "Savings"}));
+        })
+        .press("?Cancel");
+    ui.on("UpdatePREmployeeDeduction").type("?PRED:DedNumber", "3").type("?PRED:RATE", "40").press("?OK");
+    run(ChangeRecord);
+    EXPECT_EQ(stored(), (Lines{"Uniforms", "Pension", "Savings"}));
+    EXPECT_EQ(employeeModule(s).DeductionSaved, 0);
+    // The other employee's deduction kept its priority.
+    for (auto& r : walk(s, PRED::KEYPRIORITY))
+        if (r.EmployeeID == 5)
+            EXPECT_EQ(r.PRIORITY, 15u);
+}
+
 TEST_F(EmployeeTabLists, TheChangeLogsOwnHistoryEntriesAreNotDeleted)
 {
     load(4);
