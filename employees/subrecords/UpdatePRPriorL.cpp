@@ -15,7 +15,6 @@ void UpdatePRPriorL(Session& s)
 {
     auto& PRPL = s.buffer<PRPRIORL>();
     auto& PRE = s.buffer<PREMP>();
-    auto& PRLO = s.buffer<PRLOCAL>();
     auto& PREL = s.buffer<PREMPL>();
     const int request = s.GLOBALREQUEST;
 
@@ -25,9 +24,10 @@ void UpdatePRPriorL(Session& s)
     w.record(PRPL).captions("Adding Prior Years Information", "Changing Local Values");
     w.history(Key::CtrlQuote);
     w.onPrime([&] {
-        // The employee locality row is the employee's in the PRE buffer, for the locality in the PRLO buffer.
-        PRPL.EmployeeID = PRE.EmployeeID;
-        PRPL.LocalityID = PRLO.LocalID;
+        // A new year belongs to the employee locality row being edited, whatever locality another window
+        // last left in the PRLO buffer.
+        PRPL.EmployeeID = PREL.EmployeeID != 0 ? PREL.EmployeeID : PRE.EmployeeID;
+        PRPL.LocalityID = PREL.LocalityID;
         PRPL.YTDLocalGross = PREL.PYLocalGross;
         PRPL.YTDLocalTax = PREL.PYLocalTax;
         PRPL.YTDLocalOtherPay = PREL.PYLocalOtherPay;
@@ -36,8 +36,16 @@ void UpdatePRPriorL(Session& s)
 
     w.prompt("Employee:");
     w.text("?PRE:FullName", PRE.FullName);
+    // The name of the row's own locality.
+    std::string localName;
+    w.before(EventKind::OpenWindow, {}, [&](const UiEvent&) {
+        Alias<PRLOCAL> l(s);
+        l.LocalID = PRPL.LocalityID;
+        localName = get(l, PRLO::KEYLOCALID) == err::None ? l.LocalName.str() : std::string();
+        return Proceed;
+    });
     w.prompt("Locality:");
-    w.text("?PRLO:LocalName", PRLO.LocalName);
+    w.text("?PRLO:LocalName", localName);
     w.prompt("Year:");
     yearField(w, request, PRPL.EarningsYear);
     editedFiguresNoteText(w);

@@ -10,10 +10,14 @@ namespace tespr {
 namespace {
 
 struct UpdatePRPriorLTest : PriorFigureTest {
+    // As the local tax form calls it: the employee locality row being edited and its locality.
     UpdatePRPriorLTest()
     {
+        c.add(PRLOCAL{.LocalID = "SF", .StateID = "CA", .LocalName = "San Francisco"});
         s.buffer<PRLOCAL>().LocalID = "SF";
         s.buffer<PRLOCAL>().LocalName = "San Francisco";
+        s.buffer<PREMPL>().EmployeeID = 7;
+        s.buffer<PREMPL>().LocalityID = "SF";
     }
     void load(PRPRIORL row)
     {
@@ -80,6 +84,31 @@ TEST_F(UpdatePRPriorLTest, ANewRowStartsFromTheEmployeeLocalityRowsPriorYearFigu
     EXPECT_EQ(saved.YTDLocalTax, Decimal("-1234.50"));
     EXPECT_EQ(saved.YTDLocalOtherPay, Decimal(7));
     EXPECT_EQ(saved.YTDLocalNonTaxableDed, Decimal(3));
+}
+
+TEST_F(UpdatePRPriorLTest, ANewYearIsFiledUnderTheLocalityOfTheRowBeingEdited)
+{
+    c.add(PRLOCAL{.LocalID = "NWK", .StateID = "NJ", .LocalName = "Newark"});
+    c.add(PRLOCAL{.LocalID = "PHL", .StateID = "PA", .LocalName = "Philadelphia"});
+    // Whatever locality another window left in the PRLO buffer: one picked earlier, or none.
+    for (const char* left : {"PHL", ""}) {
+        SCOPED_TRACE(left);
+        clear(On<PRPRIORL>(s));
+        s.buffer<PRLOCAL>().LocalID = left;
+        s.buffer<PRLOCAL>().LocalName = *left ? "Philadelphia" : "";
+        auto& PREL = s.buffer<PREMPL>();
+        PREL.EmployeeID = 7;
+        PREL.LocalityID = "NWK";
+        const UShort year = *left ? 2024 : 2025;
+        ui.on("UpdatePRPriorL")
+            .check([](Window& w) { EXPECT_EQ(shown(w, "?PRLO:LocalName"), "Newark"); })
+            .type("?EarningsYear", std::to_string(year))
+            .type("?PRPL:Q1LocalTaxUser", "12")
+            .press("OK");
+        EXPECT_EQ(run(UpdatePRPriorL, InsertRecord), RequestCompleted);
+        EXPECT_EQ(priorLocalFigures(s, 7, "NWK", year).YTDLocalTaxUser, Decimal(12));
+    }
+    EXPECT_EQ(c.count<PRPRIORL>(), 2);
 }
 
 TEST_F(UpdatePRPriorLTest, ASecondRowForAYearOnFileIsRefusedAndDeleteToo)
