@@ -128,7 +128,9 @@ void FigureGrid::row(std::string label, const std::array<std::string, 5>& period
         at[i] = pairs_.size();
         pairs_.push_back(p);
         auto& c = addCell(pairs_.back(), "?" + schema_.prefix + ":" + schema_.fields[std::size_t(p.user)].name);
-        if (p.year)
+        if (p.year && yearsRestore)
+            c.readonly();    // the quarters' total, put back by Ctrl+click only
+        else if (p.year)
             c.disable();     // the quarters' total: never typed, focused or clicked
     }
     rows_.push_back(at);
@@ -200,7 +202,8 @@ void FigureGrid::accepted(std::size_t index)
         if (e.key != Key::MouseLeft || !e.modifiers.ctrl)
             return Proceed;
         const Pair& p = pairs_[index];
-        if (!p.cell->editable())
+        const bool restorableYear = yearsRestore && p.year && p.row >= 0 && !w_.window().viewOnly;
+        if (!p.cell->editable() && !restorableYear)
             return Refuse;
         restore(p);
         w_.press(p.cell->use);

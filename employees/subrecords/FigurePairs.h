@@ -35,9 +35,12 @@ public:
 
     // The picture of the cells; "@n-19.2b" unless changed before the rows are built.
     std::string picture = "@n-19.2b";
+    // Set before the rows are built: the year cells of quarter rows are read-only (never typed, out of the
+    // Tab order) instead of disabled, so that Ctrl+click can still put their calculated figure back.
+    bool yearsRestore = false;
 
     // A row of four quarter cells and a year cell over the pairs `periods[i]` (each with "User" after it for
-    // the user figure). The year cell is disabled and shows the total of the quarters.
+    // the user figure). The year cell shows the total of the quarters and is disabled (see yearsRestore).
     void row(std::string label, const std::array<std::string, 5>& periods);
     // The same over the pairs named Q1 + stem ... Q4 + stem, YTD + stem.
     void row(std::string label, std::string_view stem);

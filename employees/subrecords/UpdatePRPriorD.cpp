@@ -37,6 +37,7 @@ void UpdatePRPriorD(Session& s)
 
     // Each column is one run of quarters and its year: the employee's, then the employer's match.
     FigureGrid grid(w, PRPD);
+    grid.yearsRestore = true;
     for (const char* period : {"Quarter 1", "Quarter 2", "Quarter 3", "Quarter 4", "Year to Date"})
         w.prompt(period);
     grid.row("Employee", {"QUARTER1", "QUARTER2", "QUARTER3", "QUARTER4", "YEAR"});

@@ -39,7 +39,7 @@ TEST_F(UpdatePRPriorDTest, ColumnsTotalTheirQuartersAndRestoreAllLeavesTheMonths
             EXPECT_EQ(w.caption, "Changing Deduction Values");
             EXPECT_EQ(shown(w, "?PRED:DedNumber"), "03");
             EXPECT_EQ(look(w, "?PRPD:MATCHQUARTER2USER"), "green: Ctrl-Click to restore value of 50.00");
-            EXPECT_FALSE(w.control("?PRPD:YEARUSER").usable());
+            EXPECT_FALSE(w.control("?PRPD:YEARUSER").editable());
         })
         .type("?PRPD:QUARTER2USER", "150")
         .check([](Window& w) {
@@ -64,6 +64,51 @@ TEST_F(UpdatePRPriorDTest, ColumnsTotalTheirQuartersAndRestoreAllLeavesTheMonths
     EXPECT_EQ(saved.MATCHQUARTER2USER, Decimal(50));
     EXPECT_EQ(saved.MAR, Decimal(44));
     EXPECT_EQ(PRED.YEAR, Decimal(400));
+}
+
+TEST_F(UpdatePRPriorDTest, CtrlClickOnAGreenYearPutsTheCalculatedYearBackWhateverTheQuartersSum)
+{
+    PRPRIORD row{.EmployeeID = 7, .EARNINGSYEAR = 2024, .DedNumber = 3};
+    row.QUARTER1 = Decimal(100);
+    row.QUARTER1USER = Decimal(100);
+    row.YEAR = Decimal(400);
+    row.YEARUSER = Decimal(100);
+    row.MATCHQUARTER1 = Decimal(20);
+    row.MATCHQUARTER1USER = Decimal(20);
+    row.MATCHYEAR = Decimal(80);
+    row.MATCHYEARUSER = Decimal(20);
+    c.add(row);
+    auto& PRPD = s.buffer<PRPRIORD>();
+    PRPD = row;
+    ASSERT_EQ(get(s, PRPD::KEYEMPLOYEEDEDYEAR), err::None);
+    ui.on("UpdatePRPriorD")
+        .check([](Window& w) { EXPECT_EQ(look(w, "?PRPD:YEARUSER"), "green: Ctrl-Click to restore value of 400.00"); })
+        .click("?PRPD:YEARUSER", Key::MouseLeft, ctrl())
+        .click("?PRPD:MATCHYEARUSER", Key::MouseLeft, ctrl())
+        .check([](Window& w) {
+            EXPECT_EQ(shown(w, "?PRPD:YEARUSER"), "400.00");
+            EXPECT_EQ(look(w, "?PRPD:YEARUSER"), "");
+            EXPECT_EQ(shown(w, "?PRPD:MATCHYEARUSER"), "80.00");
+            EXPECT_EQ(shown(w, "?PRPD:QUARTER1USER"), "100.00");
+        })
+        // A plain click restores nothing; a quarter typed afterwards totals the year again.
+        .click("?PRPD:MATCHYEARUSER", Key::MouseLeft)
+        .type("?PRPD:MATCHQUARTER2USER", "5")
+        .check([](Window& w) { EXPECT_EQ(shown(w, "?PRPD:MATCHYEARUSER"), "25.00"); })
+        .press("OK");
+    EXPECT_EQ(run(UpdatePRPriorD, ChangeRecord), RequestCompleted);
+    const PRPRIORD saved = priorDeductionFigures(s, 7, 3, 2024);
+    EXPECT_EQ(saved.YEARUSER, Decimal(400));
+    EXPECT_EQ(saved.MATCHYEARUSER, Decimal(25));
+
+    // Opened to view, a Ctrl+click changes nothing.
+    PRPD = saved;
+    ASSERT_EQ(get(s, PRPD::KEYEMPLOYEEDEDYEAR), err::None);
+    ui.on("UpdatePRPriorD")
+        .click("?PRPD:MATCHYEARUSER", Key::MouseLeft, ctrl())
+        .check([](Window& w) { EXPECT_EQ(shown(w, "?PRPD:MATCHYEARUSER"), "25.00"); })
+        .press("OK");
+    EXPECT_EQ(run(UpdatePRPriorD, ViewRecord), RequestCancelled);
 }
 
 TEST_F(UpdatePRPriorDTest, ANewYearIsTheDeductionsAndTellsItsCalculatedYear)
