@@ -208,23 +208,14 @@ void UpdatePREmployeeDeduction(Session& s)
     payment("?PRED:", PRED.MATCHVENDORID, PRED.MATCHAPBATCHID, PRED.MATCHAPCREATENEW, SelectAPBatchPR,
             "MATCHVENDORID", "MATCHAPBATCHID", "MATCHAPCREATENEW", {"0", "1"});
 
-    // The accrual page: the rate and the payment of the accrued amounts, over the match fields; its invoice
-    // choice stores 1 and 2.
-    group(accrTab, "General Accrual Information");
-    w.prompt("Amount per Pay Period");
-    realEntry(w, "?Accr:RATE", PRED.RATE, "@n$-21.3b");
-    group(accrTab, "Payment of Accrued Amounts");
-    payment("?Accr:", PRED.MATCHVENDORID, PRED.MATCHAPBATCHID, PRED.MATCHAPCREATENEW, SELECTAPBATCH,
-            "MATCHVENDORID", "MATCHAPBATCHID", "MATCHAPCREATENEW", {"1", "2"});
-    win.inside(nullptr);
-
-    // The deposit account of a direct-deposit deduction, chosen among the employee's accounts.
+    // The deposit account of a direct-deposit deduction, chosen among the employee's accounts; the choice
+    // opens only for a deduction of that kind.
+    auto& depositGroup = group(dedTab, "Direct Deposit Account", "?DirectDepositGroup");
     const DepositAccounts accounts = depositAccountsOf(s, PRED.EmployeeID);
     std::string account;
     for (std::size_t i = 0; i < accounts.ids.size(); ++i)
         if (accounts.ids[i] == PRED.DirectDepAccountID)
             account = accounts.labels[i];
-    w.prompt("Direct Deposit Account");
     w.dropList("?PRED:DirectDepAccountID", account, accounts.labels);
     auto takeAccount = [&] {
         for (std::size_t i = 0; i < accounts.labels.size(); ++i)
@@ -235,6 +226,16 @@ void UpdatePREmployeeDeduction(Session& s)
         takeAccount();
         return Proceed;
     });
+
+    // The accrual page: the rate and the payment of the accrued amounts, over the match fields; its invoice
+    // choice stores 1 and 2.
+    group(accrTab, "General Accrual Information");
+    w.prompt("Amount per Pay Period");
+    realEntry(w, "?Accr:RATE", PRED.RATE, "@n$-21.3b");
+    group(accrTab, "Payment of Accrued Amounts");
+    payment("?Accr:", PRED.MATCHVENDORID, PRED.MATCHAPBATCHID, PRED.MATCHAPCREATENEW, SELECTAPBATCH,
+            "MATCHVENDORID", "MATCHAPBATCHID", "MATCHAPCREATENEW", {"1", "2"});
+    win.inside(nullptr);
 
     // The deduction's figures per year, display only; the years are edited in their own form.
     auto& PRPD = s.buffer<PRPRIORD>();
@@ -298,6 +299,7 @@ void UpdatePREmployeeDeduction(Session& s)
     };
     percentFields(false, false);
     matchGroup.disable();
+    depositGroup.disable();
     accrTab.hide();
 
     // The form for the deduction's definition: `atOpen` keeps the stored row's own picture and remittance.
@@ -322,6 +324,7 @@ void UpdatePREmployeeDeduction(Session& s)
             return;
         percentFields(percent, PRD.TYPE == "Percent of Net");
         matchGroup.disable(atOpen ? PRD.EMPLOYERMATCH == 0 : PRD.EMPLOYERMATCH != 1);
+        depositGroup.disable(PRD.DIRECTDEPOSIT != 1);
         if (!atOpen) {
             if (PRED.VENDORID == 0)
                 PRED.VENDORID = PRD.VENDORID;

@@ -367,6 +367,30 @@ TEST_F(EmployeeDeductionForm, TheDepositAccountListShowsTheEmployeesAccountsMask
     run(ChangeRecord, d.RECORDID);
 }
 
+TEST_F(EmployeeDeductionForm, TheDepositAccountOpensOnlyForADirectDepositDeduction)
+{
+    c.add(PRDDEP{.EMPLOYEEID = 7, .BankName = "First Bank", .Account = "123456789", .TYPE = "C"});
+    const ULong savings = c.add(PREMPD{.EmployeeID = 7, .DedNumber = 5, .PRIORITY = 1}).RECORDID;
+    auto open = [](Window& w) { return w.reachable(w.control("?PRED:DirectDepAccountID")); };
+    ui.on("UpdatePREmployeeDeduction")
+        .check([&](Window& w) { EXPECT_FALSE(open(w)); })
+        .type("?PRED:DedNumber", "2")
+        .check([&](Window& w) { EXPECT_FALSE(open(w)); })
+        .type("?PRED:DedNumber", "5")
+        .check([&](Window& w) { EXPECT_TRUE(open(w)); })
+        .type("?PRED:DedNumber", "1")
+        .check([&](Window& w) { EXPECT_FALSE(open(w)); })
+        .send(UiEvent{.kind = EventKind::Accepted, .control = "?PRED:DirectDepAccountID",
+                      .text = std::string("First Bank  XXXXX6789  C")})
+        .press("?Cancel");
+    run(InsertRecord);
+    EXPECT_EQ(ui.refusals.size(), 1u);
+
+    // A stored direct-deposit deduction opens with its account choice open.
+    ui.on("UpdatePREmployeeDeduction").check([&](Window& w) { EXPECT_TRUE(open(w)); }).press("?Cancel");
+    run(ChangeRecord, savings);
+}
+
 TEST_F(EmployeeDeductionForm, ChangesNeedTheEmployeeRightAndExecutivesTheExecutiveRight)
 {
     // The executive right is off by default.
