@@ -1,5 +1,6 @@
 // The employee list: the payroll menu's list of employees and the employee picker of the whole library,
-// with its status filter, search, e-mail and envelope hand-overs, and the rules for deleting an employee.
+// with its status filter, search, e-mail and envelope hand-overs; deleting an employee goes through the
+// employee form, whose rules any caller gets.
 #include "employees/master/EmployeeList.h"
 
 #include "employees/master/EmployeeForm.h"
@@ -210,6 +211,7 @@ void BrowsePREmp(Session& s)
     list.beforeDelete(rights);
     list.beforeDelete([&] { return executive("delete"); });
     // The rest of the delete rules, and the delete, are the employee form's: any caller of the form gets them.
+
     // The search hands the chosen employee back through the session's list state.
     auto search = [&] {
         state.SearchEmployeeID = 0;

@@ -24,7 +24,8 @@ bool mayChangeEmployee(Session& s, bool executive = true);
 void registerEmployeeExports(ExportTable& table);
 
 // The employee form: GLOBALREQUEST 1 insert, 2 change, 3 delete, 6 view, with the employee in the PRE
-// buffer for all but insert; answers 1 or 2 in GLOBALRESPONSE (a view always 2). Exported as UPDATEPREMP.
+// buffer for all but insert; answers 1 or 2 in GLOBALRESPONSE (a view always 2). A delete shows no form: it
+// runs the employee list's delete rules and asks the clerk itself. Exported as UPDATEPREMP.
 void UpdatePREmp(Session& s);
 
 // Whether the session's user may make the change a request asks for (1 insert, 2 change, 3 delete) to the
