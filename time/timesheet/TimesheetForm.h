@@ -111,7 +111,8 @@ void retrievePayPackage(TimesheetForm& f, int bothTab);
 bool saveTimesheet(TimesheetForm& f, const std::function<bool()>& writeHeader);
 // Deletes a line of the timesheet (and releases what it holds) in one transaction.
 bool deleteTimesheetLine(TimesheetForm& f);
-// "Overtime Rate": every overtime line paid 1.5 times the weighted regular rate of the timesheet.
+// "Overtime Rate": every overtime line paid 1.5 times the weighted regular rate of the timesheet, the rows of
+// an open grid among them (re-rated in the grid, not in the file).
 void recalculateOvertimeRate(TimesheetForm& f);
 // Removes the lines, notes and attachments of a new timesheet that is abandoned.
 void removeAbandonedTimesheet(Session& s, Long timesheetId);
@@ -152,6 +153,10 @@ void gridTabShown(TimesheetForm& f);
 void rebuildGrid(TimesheetForm& f);
 bool writeBackGrid(TimesheetForm& f);
 bool closeGrid(TimesheetForm& f, bool keep);
+// The grid whose rows stand for the timesheet's hours lines of its period until written back; null when
+// no grid is built. After its rows' rates change, showGridRows shows them and the totals again.
+GridQueue* openGrid(TimesheetForm& f);
+void showGridRows(TimesheetForm& f);
 
 // The timesheet's lines in key order (copies; the PRTIMDET buffer is left alone).
 std::vector<PRTIMDET> timesheetLines(Session& s, Long timesheetId);
