@@ -104,6 +104,8 @@ void switchToTimesheetEntry(TimesheetForm& f, bool on);
 // Opens the pay package window for the timesheet's employee and shows the tab of the lines it wrote:
 // Salary for salary lines, Other Pay for other pay, `bothTab` for both.
 void retrievePayPackage(TimesheetForm& f, int bothTab);
+// "&View Standard Deductions": the timesheet's employee's deductions; a viewed timesheet only shows them.
+void viewStandardDeductions(TimesheetForm& f);
 
 // The save (TimesheetSave.cpp): the checks of OK, then one transaction over the header, its lines, the job
 // timesheets and the backups, with `writeHeader` (the form's insert or update) inside it. False leaves the

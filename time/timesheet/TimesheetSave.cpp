@@ -78,7 +78,7 @@ bool saveTimesheet(TimesheetForm& f, const std::function<bool()>& writeHeader)
     PRTIMHD& PRTH = f.PRTH;
     auto& module = timesheetModule(s);
     const bool adding = f.request == InsertRecord;
-    if (PRTH.EmployeeID == 0 || PRTH.EmployeeID >= noEmployee || !fetchEmployee(s, PRTH.EmployeeID)) {
+    if (!fetchEmployee(s, PRTH.EmployeeID)) {
         message(s, "This timesheet does not contain a valid Employee ID.  Please cancel the timesheet and try again.",
                 "Invalid EmployeeID", Icon::Exclamation);
         f.w.window().select("?ENTEREDEMPLOYEE");
