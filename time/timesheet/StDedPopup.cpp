@@ -1,6 +1,6 @@
 // "Standard Deductions": the current employee's deduction rows with their rates and what was deducted this
 // month and year. Adding and changing go through the employee deduction form, for users who may change
-// employees, see pay and (for an executive) see executive payroll.
+// employees, see pay and (for an executive) see executive payroll, and never in a popup opened to view.
 #include "time/timesheet/Timesheet.h"
 
 #include "core/library/Library.h"
@@ -81,7 +81,7 @@ void StDedPopup(Session& s)
             BrowseColumn::computed("Rate", [&] { return rateText(s, PRED); }),
             BrowseColumn::computed("Month to Date", [&] { return format(deductedSoFar(s, PRED).first, "@n12.2"); }),
             BrowseColumn::computed("Year to Date", [&] { return format(deductedSoFar(s, PRED).second, "@n12.2"); })});
-    if (!mayEditDeductions(s, PRE)) {
+    if (w.request() == ViewRecord || !mayEditDeductions(s, PRE)) {
         w.window().control("?INSERT").hidden = true;
         w.window().control("?CHANGE").hidden = true;
     }

@@ -34,11 +34,12 @@ void UpdatePRTimHd(Session& s);   // one employee's timesheet in the batch of th
 // The employee entry of the forms that take one employee (the timesheet, the handwritten check): a number
 // or the start of a last name typed, the picker, and the drop list of names.
 
-// The employee number an entry that matched nobody leaves in the header: no employee has it or any above.
+// The employee number an entry that matched nobody leaves in the header: no employee has it. A number typed
+// above it stands for nobody too; employees numbered above it are reached through the picker.
 inline constexpr std::uint16_t noEmployee = 65532;
 // The employee into the PREMP buffer; false when none has the number.
 bool fetchEmployee(Session& s, std::uint16_t id);
-// What was typed: digits and spaces are a number (one above the largest is nobody: it never wraps onto
+// What was typed: digits and spaces are a number (one at or above noEmployee is nobody: it never wraps onto
 // an employee), anything else the start of a last name, matched without regard to case. `id` is the
 // number, the first employee by name that matched, or noEmployee; `matches` counts the names matched.
 struct TypedEmployee {

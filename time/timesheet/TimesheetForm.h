@@ -104,6 +104,8 @@ void switchToTimesheetEntry(TimesheetForm& f, bool on);
 // Opens the pay package window for the timesheet's employee and shows the tab of the lines it wrote:
 // Salary for salary lines, Other Pay for other pay, `bothTab` for both.
 void retrievePayPackage(TimesheetForm& f, int bothTab);
+// "&View Standard Deductions": the timesheet's employee's deductions; a viewed timesheet only shows them.
+void viewStandardDeductions(TimesheetForm& f);
 
 // The save (TimesheetSave.cpp): the checks of OK, then one transaction over the header, its lines, the job
 // timesheets and the backups, with `writeHeader` (the form's insert or update) inside it. False leaves the
@@ -111,7 +113,8 @@ void retrievePayPackage(TimesheetForm& f, int bothTab);
 bool saveTimesheet(TimesheetForm& f, const std::function<bool()>& writeHeader);
 // Deletes a line of the timesheet (and releases what it holds) in one transaction.
 bool deleteTimesheetLine(TimesheetForm& f);
-// "Overtime Rate": every overtime line paid 1.5 times the weighted regular rate of the timesheet.
+// "Overtime Rate": every overtime line paid 1.5 times the weighted regular rate of the timesheet, the rows of
+// an open grid among them (re-rated in the grid, not in the file).
 void recalculateOvertimeRate(TimesheetForm& f);
 // Removes the lines, notes and attachments of a new timesheet that is abandoned.
 void removeAbandonedTimesheet(Session& s, Long timesheetId);
@@ -152,6 +155,10 @@ void gridTabShown(TimesheetForm& f);
 void rebuildGrid(TimesheetForm& f);
 bool writeBackGrid(TimesheetForm& f);
 bool closeGrid(TimesheetForm& f, bool keep);
+// The grid whose rows stand for the timesheet's hours lines of its period until written back; null when
+// no grid is built. After its rows' rates change, showGridRows shows them and the totals again.
+GridQueue* openGrid(TimesheetForm& f);
+void showGridRows(TimesheetForm& f);
 
 // The timesheet's lines in key order (copies; the PRTIMDET buffer is left alone).
 std::vector<PRTIMDET> timesheetLines(Session& s, Long timesheetId);

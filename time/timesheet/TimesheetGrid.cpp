@@ -291,6 +291,17 @@ void gridTabShown(TimesheetForm& f)
     }
 }
 
+GridQueue* openGrid(TimesheetForm& f)
+{
+    return f.grid && f.grid->q.mode != 0 ? &f.grid->q : nullptr;
+}
+
+void showGridRows(TimesheetForm& f)
+{
+    if (f.grid && f.grid->gridTab() != 0)
+        showRows(*f.grid, f.grid->gridTab());
+}
+
 void rebuildGrid(TimesheetForm& f)
 {
     TimesheetGrid& g = *f.grid;

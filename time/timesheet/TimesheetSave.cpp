@@ -2,6 +2,8 @@
 // over the header, its lines and the job timesheets, in which the employee's 'T' header of this batch is
 // looked for again so that two clerks never make two. Also the line delete and the undoing of a new
 // timesheet that is abandoned.
+#include <algorithm>
+
 #include "core/library/Library.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
@@ -76,7 +78,7 @@ bool saveTimesheet(TimesheetForm& f, const std::function<bool()>& writeHeader)
     PRTIMHD& PRTH = f.PRTH;
     auto& module = timesheetModule(s);
     const bool adding = f.request == InsertRecord;
-    if (PRTH.EmployeeID == 0 || PRTH.EmployeeID >= noEmployee || !fetchEmployee(s, PRTH.EmployeeID)) {
+    if (!fetchEmployee(s, PRTH.EmployeeID)) {
         message(s, "This timesheet does not contain a valid Employee ID.  Please cancel the timesheet and try again.",
                 "Invalid EmployeeID", Icon::Exclamation);
         f.w.window().select("?ENTEREDEMPLOYEE");
@@ -110,7 +112,14 @@ bool saveTimesheet(TimesheetForm& f, const std::function<bool()>& writeHeader)
                     "Negative Timesheet Warning", 2)) {
         return false;
     }
-    const bool autoSpread = !userSeesPay(s) && e.PayType == "Salary" && !e.YearlySalary.isZero();
+    // A salaried employee's salary is spread over the salary lines' hours for a clerk who may not see pay;
+    // salary lines without hours keep what they have.
+    Decimal salaryHours;
+    for (const auto& l : lines)
+        if (l.RecordType == 6)
+            salaryHours += l.REGHOURS.value() + l.OVTHOURS.value() + l.PREMIUMHOURS.value();
+    const bool autoSpread =
+        !userSeesPay(s) && e.PayType == "Salary" && !e.YearlySalary.isZero() && !salaryHours.isZero();
     if (autoSpread && e.PayPeriods.isZero()) {
         message(s, "No pay periods per year have been entered for " + e.FullName.str() +
                        ", so the salary of one pay period is not known.  Enter them on the employee first.",
@@ -145,7 +154,8 @@ bool saveTimesheet(TimesheetForm& f, const std::function<bool()>& writeHeader)
     try {
         if (autoSpread) {
             const Decimal salary = div(e.YearlySalary, e.PayPeriods, 2);
-            spreadOverLines(s, Long(PRTH.TimesheetID), 6, salary);
+            if (!spreadOverLines(s, Long(PRTH.TimesheetID), 6, salary))
+                throw SaveFailed{" Saving PRTimDet"};
         }
         for (const auto& l : lines)
             if (l.RecordType == 0) {
@@ -230,12 +240,25 @@ bool deleteTimesheetLine(TimesheetForm& f)
 void recalculateOvertimeRate(TimesheetForm& f)
 {
     Session& s = f.s;
-    auto lines = timesheetLines(s, Long(f.PRTH.TimesheetID));
+    const TimesheetModule& m = timesheetModule(s);
+    // A grid's rows stand for the hours lines it holds until it is written back: those lines are read and
+    // re-rated through the rows, never in the file, so that the write-back finds them as it left them.
+    std::vector<PRTIMDET> lines;
+    for (auto& l : timesheetLines(s, Long(f.PRTH.TimesheetID)))
+        if (!m.heldByGrid(l.DetailID))
+            lines.push_back(l);
+    GridQueue* grid = openGrid(f);
     Decimal hours, amount;
     for (const auto& l : lines) {
         hours += l.REGHOURS;
         amount += l.RegEarnings;
     }
+    if (grid)
+        for (const GridRow& r : grid->rows)
+            for (int d = 0; d < grid->days(); ++d) {
+                hours += r.reg[d];
+                amount += lineMoney(r.reg[d], r.line.REGRATE);
+            }
     // Without regular hours there is no weighted rate to take.
     if (hours.isZero()) {
         message(s, "This timesheet has no regular hours, so there is no regular pay rate to base the overtime "
@@ -270,6 +293,18 @@ void recalculateOvertimeRate(TimesheetForm& f)
         }
     }
     t.commit();
+    // The grid's rows with overtime take the rate; their earnings follow when the grid is written back.
+    if (grid) {
+        for (GridRow& r : grid->rows) {
+            const bool overtime = std::any_of(r.ovt.begin(), r.ovt.begin() + grid->days(),
+                                              [](const Decimal& h) { return !h.isZero(); });
+            if (overtime) {
+                r.line.OVTRATE = rate;
+                SetTempQTexts(s, r, grid->seesPay);
+            }
+        }
+        showGridRows(f);
+    }
     f.changedMark = true;
     f.lines->refresh();
     showTotals(f);

@@ -176,11 +176,18 @@ void SpreadSalary(TimesheetForm& f)
                 Icon::Information);
         return;
     }
-    // The grids keep their rows in the line queue, which this form does not build yet: nothing to spread.
+    // The Weekly and Bi-Weekly tabs spread over their grid's rows, the others over the lines of their kind.
+    const bool onGrid = tab == WeeklyTab || tab == BiWeeklyTab;
+    GridQueue* grid = onGrid ? openGrid(f) : nullptr;
     const Byte type = tab == SalaryTab ? 6 : 1;
-    const auto lines = timesheetLines(s, Long(f.PRTH.TimesheetID));
-    const bool anyLine = std::any_of(lines.begin(), lines.end(), [type](const PRTIMDET& l) { return l.RecordType == type; });
-    if ((tab != SingleDayTab && tab != SalaryTab) || !anyLine) {
+    bool anyLine = false;
+    if (onGrid) {
+        anyLine = grid && !grid->rows.empty();
+    } else if (tab == SingleDayTab || tab == SalaryTab) {
+        const auto lines = timesheetLines(s, Long(f.PRTH.TimesheetID));
+        anyLine = std::any_of(lines.begin(), lines.end(), [type](const PRTIMDET& l) { return l.RecordType == type; });
+    }
+    if (!anyLine) {
         noHoursFound(s);
         return;
     }
@@ -191,16 +198,38 @@ void SpreadSalary(TimesheetForm& f)
                 "No Pay Periods", Icon::Exclamation);
         return;
     }
+    GridSums gridHours;
+    if (grid)
+        gridHours = gridSums(*grid);
     auto& handOver = salaryDistribution(s);
     const Decimal oldTarget = f.PRTH.TARGETSALARY;
     f.PRTH.TARGETSALARY = *salary;
-    handOver.ENTEREDHOURS = f.tab.regHours + f.tab.ovtHours + f.tab.premHours;
+    handOver.ENTEREDHOURS = grid ? gridHours.reg + gridHours.ovt + gridHours.prem
+                                 : f.tab.regHours + f.tab.ovtHours + f.tab.premHours;
     handOver.SALARYPROMPT = salaryPrompt(e.PayPeriods);
     handOver.DistributeSalaryAnswer = 0;
     f.w.run(tableProcedure("DISTRIBUTESALARY@F"), NoRequest);
     // A cancelled distribution leaves the target as it was; the target is saved with the header.
     if (handOver.DistributeSalaryAnswer != 1) {
         f.PRTH.TARGETSALARY = oldTarget;
+        return;
+    }
+    if (grid) {
+        // Every row takes the salary's rate over the grid's hours; the write-back turns it into earnings
+        // and gives the rounding remainder to the last line, so that they add up to the target.
+        const Decimal hours = gridHours.reg + gridHours.ovt + gridHours.prem;
+        if (hours.isZero()) {
+            if (grid->rows.size() >= 2)
+                noHoursFound(s);
+        } else {
+            const double rate = div(f.PRTH.TARGETSALARY.value(), hours, 10).toDouble();
+            for (GridRow& r : grid->rows) {
+                r.line.REGRATE = r.line.OVTRATE = r.line.PREMIUMRATE = rate;
+                SetTempQTexts(s, r, grid->seesPay);
+            }
+            f.changedMark = true;
+        }
+        showGridRows(f);
         return;
     }
     Transaction t(*s.database());

@@ -309,6 +309,15 @@ void UpdatePRTimHd(Session& s)
     });
     if (request != ViewRecord)
         w.button("?DELETE", "&Delete", [&f] { deleteTimesheetLine(f); });
+    // Continuous entry: after a line saved through Add the line form opens again, until one is not saved
+    // (its form clears the flag, and a line not added adds nothing).
+    f.lines->list().onAdded([&f, &module](RowId) {
+        if (module.AddAgainFlag && f.sheet->selected != WeeklyTab && f.sheet->selected != BiWeeklyTab)
+            f.w.press("?INSERT");
+    });
+    win.inside(f.tabs[DeductionsTab - 1]);
+    w.button("?STDEDBUTTON", "&View Standard Deductions", [&f] { viewStandardDeductions(f); }).showsOnly();
+    win.inside(nullptr);
     if (request != ViewRecord) {
         win.inside(f.tabs[SalaryTab - 1]);
         w.button("?RETRIEVEPAYPAKSALARY", "Retrieve Pay Package", [&f] { retrievePayPackage(f, SalaryTab); });
@@ -320,21 +329,26 @@ void UpdatePRTimHd(Session& s)
     buildTimesheetNotesTab(f);
     buildTimesheetAttachmentsTab(f);
 
-    // Tab totals and the salary spread of the Single Day and Salary tabs.
+    // Tab totals, and the salary spread of the first four tabs.
     w.prompt("Total Regular (RH):", "?TAB:REGHOURS:PROMPT");
     w.text("?TAB:REGHOURS", f.tab.regHours).withPicture("@n-10.2");
-    w.text("?TAB:REGEARNINGS", f.tab.regEarnings).withPicture("@n-13.2");
+    w.text("?TAB:REGEARNINGS", f.tab.regEarnings).withPicture("@n-13.2").hide(!seesPay);
     w.prompt("Total Overtime (OT):", "?TAB:OVTHOURS:PROMPT");
     w.text("?TAB:OVTHOURS", f.tab.ovtHours).withPicture("@n-10.2");
-    w.text("?TAB:OVTEARNINGS", f.tab.ovtEarnings).withPicture("@n-13.2");
+    w.text("?TAB:OVTEARNINGS", f.tab.ovtEarnings).withPicture("@n-13.2").hide(!seesPay);
     w.prompt("Total Premium (PT):", "?TAB:PREMHOURS:PROMPT");
     w.text("?TAB:PREMHOURS", f.tab.premHours).withPicture("@n-10.2");
-    w.text("?TAB:PREMEARNINGS", f.tab.premEarnings).withPicture("@n-13.2");
-    w.prompt("Total:", "?TAB:AMOUNT:PROMPT");
-    w.text("?TAB:AMOUNT", f.tab.amount).withPicture("@n-15.2");
-    for (const char* use : {"?DISTRIBUTESALARYDAILY", "?DISTRIBUTESALARYWEEKLY", "?DISTRIBUTESALARYBIWEEKLY",
-                            "?DISTRIBUTESALARYSALARY"})
-        w.button(use, "Distribute Salary", [&f] { SpreadSalary(f); }).hide(!seesPay);
+    w.text("?TAB:PREMEARNINGS", f.tab.premEarnings).withPicture("@n-13.2").hide(!seesPay);
+    w.prompt("Total:", "?TAB:AMOUNT:PROMPT").hide(!seesPay);
+    w.text("?TAB:AMOUNT", f.tab.amount).withPicture("@n-15.2").hide(!seesPay);
+    // One "Distribute Salary" on each of the first four tabs, spreading over that tab's hours.
+    const char* distribute[] = {"?DISTRIBUTESALARYDAILY", "?DISTRIBUTESALARYWEEKLY", "?DISTRIBUTESALARYBIWEEKLY",
+                                "?DISTRIBUTESALARYSALARY"};
+    for (int tab = SingleDayTab; tab <= SalaryTab; ++tab) {
+        win.inside(f.tabs[tab - 1]);
+        w.button(distribute[tab - 1], "Distribute Salary", [&f] { SpreadSalary(f); }).hide(!seesPay);
+    }
+    win.inside(nullptr);
 
     // Grand totals and the overtime entry.
     auto& totalsGroup = w.group("Timesheet Totals", "?TOTALSGROUP");

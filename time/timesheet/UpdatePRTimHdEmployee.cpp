@@ -17,8 +17,8 @@ namespace tespr {
 
 bool fetchEmployee(Session& s, std::uint16_t id)
 {
-    // No employee answers to the number an unmatched entry leaves, nor to anything above it.
-    if (id == 0 || id >= noEmployee)
+    // No employee answers to the number an unmatched entry leaves; the numbers above it are employees'.
+    if (id == 0 || id == noEmployee)
         return false;
     s.buffer<PREMP>().EmployeeID = id;
     return get(s, PRE::KEYEMPLOYEEID) == err::None;
@@ -60,7 +60,7 @@ TypedEmployee typedEmployee(Session& s, std::string_view typed, bool activeOnly)
 std::optional<std::uint16_t> pickEmployee(FormWindow& w, std::uint16_t from)
 {
     Session& s = w.session();
-    s.buffer<PREMP>().EmployeeID = from >= noEmployee ? 0 : from;
+    s.buffer<PREMP>().EmployeeID = from == noEmployee ? 0 : from;
     if (w.run(1, SelectRecord) != RequestCompleted)
         return std::nullopt;
     return s.buffer<PREMP>().EmployeeID;
@@ -286,6 +286,21 @@ void retrievePayPackage(TimesheetForm& f, int bothTab)
         f.changedMark = true;
     }
     showTab(f);
+    showTotals(f);
+}
+
+void viewStandardDeductions(TimesheetForm& f)
+{
+    Session& s = f.s;
+    // The popup lists the employee in the PREMP buffer, which other windows may have moved.
+    if (!fetchEmployee(s, f.PRTH.EmployeeID))
+        return;
+    // Called directly: a viewed timesheet hands on its view, in which the popup opens no form.
+    s.GLOBALREQUEST = f.request == ViewRecord ? ViewRecord : NoRequest;
+    StDedPopup(s);
+    s.GLOBALREQUEST = NoRequest;
+    s.GLOBALRESPONSE = 0;
+    f.lines->refresh();
     showTotals(f);
 }
 

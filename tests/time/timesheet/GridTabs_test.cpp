@@ -5,6 +5,10 @@
 
 #include "time/timesheet/TimesheetForm.h"
 
+#include <map>
+
+#include "platform/runtime/Picture.h"
+
 namespace tespr {
 
 namespace {
@@ -157,6 +161,96 @@ TEST_F(GridTabs, LineChangedByAnotherClerkRebuildsTheGrid)
     ASSERT_EQ(ls.size(), 1u);
     EXPECT_EQ(ls[0].Date_, end - 6);
     EXPECT_EQ(ls[0].REGHOURS, Decimal(6));
+}
+
+// "Distribute Salary" on a grid spreads the period's salary over the grid's hours: every row takes the one
+// rate, and the lines written back add up to the salary to the cent.
+TEST_F(GridTabs, DistributeSalarySpreadsOverTheGridsHours)
+{
+    s.buffer<PREMP>().EmployeeID = 7;
+    ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
+    s.buffer<PREMP>().YearlySalary = Decimal(52000);
+    s.buffer<PREMP>().PayPeriods = Decimal(52);
+    ASSERT_EQ(put(On<PREMP>(s)), err::None);
+    struct Case {
+        const char *tab, *button;
+    } const cases[] = {{"&Weekly", "?DISTRIBUTESALARYWEEKLY"}, {"&Bi-Weekly", "?DISTRIBUTESALARYBIWEEKLY"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.tab);
+        for (auto& l : lines()) {
+            Alias<PRTIMDET> a(s);
+            a.DetailID = l.DetailID;
+            ASSERT_EQ(get(a, PRTD::KEYDETAILID), err::None);
+            ASSERT_EQ(del(a), err::None);
+        }
+        store(line(end - 6, "4"));
+        PRTIMDET monday = line(end - 5, "5");
+        monday.GLAccount = "6100";
+        store(monday);
+        load(1);
+        s.buffer<PRTIMHD>().TARGETSALARY = Decimal();
+        ASSERT_EQ(put(On<PRTIMHD>(s)), err::None);
+        ui.on("DistributeSalary")
+            .check([](Window& w) { EXPECT_EQ(shown(w, "?ENTEREDHOURS"), "9.00"); })
+            .press("?Distribute");
+        ui.on("UpdatePRTimHd")
+            .choose("?CURRENTTAB", k.tab)
+            .press(k.button)
+            .check([&k](Window& w) {
+                const auto& rows = w.control(std::string(k.tab) == "&Weekly" ? "?LIST:2" : "?LIST:3").rows;
+                ASSERT_EQ(rows.size(), 2u);
+                for (const auto& r : rows)
+                    EXPECT_EQ(clip(left(r[1].text.substr(0, r[1].text.find('\n')))), "111.11");
+                EXPECT_EQ(shown(w, "?GTGROSSPAY"), "1,000.00");
+            })
+            .press("?OK");
+        EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+        std::vector<Decimal> earned;
+        for (auto& l : lines())
+            earned.push_back(l.RegEarnings);
+        EXPECT_EQ(earned, (std::vector<Decimal>{Decimal("444.44"), Decimal("555.56")}));
+        EXPECT_EQ(headers().at(0).TARGETSALARY, Decimal(1000));
+    }
+}
+
+// "Overtime Rate" with the grid open re-rates the grid's rows with the file's other lines, so that OK writes
+// the grid back, edits and all, instead of finding its lines changed under it.
+TEST_F(GridTabs, OvertimeRateCoversTheGridsRows)
+{
+    store(line(end - 6, "8"));          // one row: Sunday 8 and Monday 8 + 2 overtime, at 20 / 30
+    store(line(end - 5, "8", "2"));
+    c.add(PRTIMDET{.TIMESHEETID = 1, .EMPLOYEEID = 7, .BatchID = 1, .RecordType = 6, .AMOUNT = Decimal(80),
+                   .RegEarnings = Decimal(80), .Date_ = end, .REGHOURS = Decimal(4), .OVTHOURS = Decimal(1)});
+    load(1);
+    ui.expectMessage("Confirm Recalculation of Overtime Rate",
+                     "This process will reset the pay rate for all overtime hours|to be equal to the weighted "
+                     "average of all the regular pay|line items. Do you wish to continue?",
+                     1);
+    // Regular: 160 + 160 on the grid, 40 on the row added (4 h at 10), 80 on the salary line: 440 for 24 h,
+    // so overtime is 18.33 x 1.5 = 27.50.
+    ui.on("UpdatePRTimHd")
+        .choose("?CURRENTTAB", "&Weekly")
+        .press("?ADD:2")
+        .press("?OVERTIMERATE")
+        .check([](Window& w) {
+            const auto& rows = w.control("?LIST:2").rows;
+            ASSERT_EQ(rows.size(), 2u);
+            EXPECT_EQ(rows[0][1].text, format(20.0, "@n10.2b") + "\n" + format(27.5, "@n10.2b") + "\n" +
+                                           format(40.0, "@n10.2b"));
+            EXPECT_EQ(rows[1][1].text.substr(rows[1][1].text.find('\n') + 1, 10), format(0.0, "@n10.2b"));
+        })
+        .press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    std::map<std::string, PRTIMDET> byDay;
+    for (auto& l : lines())
+        byDay[std::to_string(l.RecordType) + " " + l.GLAccount.str() + " " + std::to_string(end - l.Date_)] = l;
+    ASSERT_EQ(byDay.size(), 4u);
+    EXPECT_EQ(byDay["1 6000 5"].REGHOURS, Decimal(4));           // the grid's own edit was kept
+    EXPECT_DOUBLE_EQ(byDay["1 6000 5"].OVTRATE, 0.0);
+    EXPECT_DOUBLE_EQ(byDay["1 5000 6"].OVTRATE, 27.5);
+    EXPECT_EQ(byDay["1 5000 5"].OvtEarnings, Decimal(55));
+    EXPECT_EQ(byDay["6  0"].OvtEarnings, Decimal("27.5"));
+    EXPECT_EQ(byDay["6  0"].AMOUNT, Decimal("107.5"));
 }
 
 } // namespace

@@ -103,6 +103,48 @@ TEST_F(TimesheetFigures, DistributeSalaryRefusesWithoutSalaryOrPayPeriods)
     EXPECT_TRUE(timesheetLines(s, Long(h.TimesheetID)).at(0).RegEarnings.isZero());
 }
 
+// OK spreads a salaried employee's salary over the salary lines' hours for a clerk who may not see pay;
+// salary lines without hours are left as they are.
+TEST_F(TimesheetFigures, SaveSpreadsTheSalaryOnlyOverSalaryHours)
+{
+    Alias<USERFILE> user(s);
+    user.USERID = "JQ";
+    ASSERT_EQ(get(user, USR::KEYUSERID), err::None);
+    user.ViewPayAmounts = 0;
+    ASSERT_EQ(put(user), err::None);
+    s.buffer<PREMP>().EmployeeID = 7;
+    ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
+    s.buffer<PREMP>().PayType = "Salary";
+    s.buffer<PREMP>().YearlySalary = Decimal(52000);
+    s.buffer<PREMP>().PayPeriods = Decimal(52);
+    ASSERT_EQ(put(On<PREMP>(s)), err::None);
+    struct Case {
+        const char* batch;
+        std::vector<int> hours;
+        const char* amount;                  // of each line as entered
+        std::vector<const char*> saved;
+    } const cases[] = {
+        {"1", {0}, "500.00", {"500.00"}},
+        {"2", {8, 8}, "0", {"500.00", "500.00"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.batch);
+        auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = k.batch, .TYPE = "T"});
+        for (int hours : k.hours)
+            c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 6, .AMOUNT = Decimal(k.amount),
+                           .REGHOURS = Decimal(hours)});
+        load(h.TimesheetID);
+        ui.on("UpdatePRTimHd").press("?OK");
+        EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+        std::vector<Decimal> got, want;
+        for (auto& l : timesheetLines(s, Long(h.TimesheetID)))
+            got.push_back(l.AMOUNT);
+        for (const char* a : k.saved)
+            want.push_back(Decimal(a));
+        EXPECT_EQ(got, want);
+    }
+}
+
 TEST_F(TimesheetFigures, JobTimesheetsFollowTheBatchsJobLines)
 {
     auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = Date::fromYmd(2025, 1, 11), .TYPE = "T"});

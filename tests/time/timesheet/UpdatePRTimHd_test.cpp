@@ -205,6 +205,28 @@ TEST_F(TimesheetWindow, NewTimesheetRefusesOrWarnsAboutTheEmployee)
     run(InsertRecord);
 }
 
+// Numbers above the one an unmatched entry stands for belong to real employees: picked, they get a timesheet.
+TEST_F(TimesheetWindow, EmployeesNumberedAboveTheUnmatchedNumberGetTimesheets)
+{
+    for (UShort id : {UShort(65533), UShort(65535)}) {
+        SCOPED_TRACE(id);
+        hire(id, "Top", "Tia Top");
+        picked = id;
+        queued = {{1, "8", "160"}};
+        ui.on("UpdatePRTimHd")
+            .press("?CALLLOOKUP")
+            .check([id](Window& w) {
+                EXPECT_FALSE(w.control("?OK").disabled);
+                EXPECT_EQ(shown(w, "?PRTH:EMPLOYEEID"), std::to_string(id));
+            })
+            .press("?INSERT")
+            .press("?OK");
+        EXPECT_EQ(run(InsertRecord), RequestCompleted);
+        EXPECT_EQ(headers().back().EmployeeID, id);
+        EXPECT_EQ(lines().back().EMPLOYEEID, id);
+    }
+}
+
 TEST_F(TimesheetWindow, SameBatchAsksToEditTheStoredTimesheet)
 {
     auto stored = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
@@ -393,6 +415,74 @@ TEST_F(TimesheetWindow, LineDeleteAsksAndRemovesTheLine)
         .press("?OK");
     run(ChangeRecord);
     EXPECT_EQ(lines().size(), 1u);
+}
+
+// A batch that adds lines one after another: Add opens the line form again after each line saved, until
+// the clerk cancels one.
+TEST_F(TimesheetWindow, ContinuousEntryAddsLinesUntilOneIsCancelled)
+{
+    batch.REINSERT = 1;
+    queued = {{1, "8", "160"}, {1, "2", "40"}};
+    ui.on("UpdatePRTimHd")
+        .type("?ENTEREDEMPLOYEE", "7")
+        .press("?INSERT")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?LIST").rows.size(), 2u);
+            EXPECT_EQ(shown(w, "?GTREGHOURS"), "10.00");
+        })
+        .press("?OK");
+    EXPECT_EQ(run(InsertRecord), RequestCompleted);
+    EXPECT_EQ(lines().size(), 2u);
+    EXPECT_FALSE(timesheetModule(s).AddAgainFlag);
+}
+
+// "&View Standard Deductions" shows the timesheet's employee's deductions, also to a clerk only viewing.
+TEST_F(TimesheetWindow, ViewStandardDeductionsShowsTheEmployeesDeductions)
+{
+    hire(8, "Moe", "Bo Moe");
+    c.add(PRDED{.DEDNUMBER = 1, .TYPE = "Flat Amount"});
+    c.add(PREMPD{.EmployeeID = 7, .DedNumber = 1, .DEDDESCRIPTION = "Uniform", .RATE = 25});
+    c.add(PREMPD{.EmployeeID = 8, .DedNumber = 1, .DEDDESCRIPTION = "Not hers", .RATE = 5});
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
+    for (int request : {ChangeRecord, ViewRecord}) {
+        SCOPED_TRACE(request);
+        load(h.TimesheetID);
+        ui.on("StDedPopup")
+            .check([](Window& w) {
+                ASSERT_EQ(w.control("?List").rows.size(), 1u);
+                EXPECT_EQ(w.control("?List").rows[0][1].text, "Uniform");
+            })
+            .press("Close");
+        ui.on("UpdatePRTimHd")
+            .choose("?CURRENTTAB", "Ded&uctions")
+            .call([this] { s.buffer<PREMP>().EmployeeID = 8; })   // the button finds the employee itself
+            .press("?STDEDBUTTON")
+            .press("?Cancel");
+        run(request);
+    }
+}
+
+// A clerk who may not see pay sees no money totals, the tabs' "Total:" among them.
+TEST_F(TimesheetWindow, MoneyTotalsHiddenFromAClerkWhoMayNotSeePay)
+{
+    Alias<USERFILE> user(s);
+    user.USERID = "JQ";
+    ASSERT_EQ(get(user, USR::KEYUSERID), err::None);
+    user.ViewPayAmounts = 0;
+    ASSERT_EQ(put(user), err::None);
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});
+    c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .RecordType = 3, .AMOUNT = Decimal(50)});
+    load(h.TimesheetID);
+    ui.on("UpdatePRTimHd")
+        .choose("?CURRENTTAB", "Other &Pay")
+        .check([](Window& w) {
+            for (const char* use : {"?TAB:AMOUNT", "?TAB:AMOUNT:PROMPT", "?TAB:REGEARNINGS", "?GTGROSSPAY",
+                                    "?GTNONTAX", "?GTDEDUCTIONS", "?DISTRIBUTESALARYSALARY"})
+                EXPECT_TRUE(w.control(use).hidden) << use;
+            EXPECT_EQ(w.control("?LIST").rows.at(0).at(1).text, "$$$,$$$.$$");
+        })
+        .press("?Cancel");
+    run(ChangeRecord);
 }
 
 TEST_F(TimesheetWindow, DeletingACommissionLineReleasesOnlyItsCommissions)
