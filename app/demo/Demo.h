@@ -44,8 +44,10 @@ int demoEmployees(Session& s, std::ostream& out, std::ostream& err);
 // expiring soon, each through its form.
 int demoEmployeeRecords(Session& s, std::ostream& out, std::ostream& err);
 // A week's payroll batch with a timesheet per crew member through the timesheet form: the carpenter's week
-// of daily hours on a certified job with the crew's pay package, the manager's salary line, and a job
-// timesheet day on the certified job. The job, its cost code and prevailing wage are written to their files.
+// of daily hours on a certified job with the crew's pay package and two night-shift hours in the shop, the
+// manager's salary line, and a job timesheet day on the certified job; then the carpenter's next week on the
+// Weekly tab with a skid steer's units typed per day. The job, its cost codes and prevailing wage, the shop
+// account and the equipment are written to their files.
 int demoTimesheets(Session& s, std::ostream& out, std::ostream& err);
 // On the crew's week: a per diem on the carpenter's timesheet (Other Pay tab) and a one-time 401(k) catch-up
 // on the manager's (Deductions tab), each through the timesheet form.

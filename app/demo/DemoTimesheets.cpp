@@ -1,8 +1,10 @@
 // A week's payroll batch with a timesheet per crew member, entered through the timesheet form as a clerk
 // would: the carpenter's week of daily hours on a certified job (with the crew's pay package applied when
-// the timesheet starts), the manager's salary line, and a job timesheet for the Saturday on the same job;
-// then the carpenter's next week, in a batch of its own, as one row of the timesheet form's weekly grid.
-// The job, its labour cost code and its prevailing wage have no window yet and are written to their files.
+// the timesheet starts) and a night's work in the shop on the night shift, the manager's salary line, and a
+// job timesheet for the Saturday on the same job; then the carpenter's next week, in a batch of its own, as
+// one row of the timesheet form's weekly grid, with the skid steer he ran for the units typed day by day.
+// The job, its cost codes, its prevailing wage, the shop account and the equipment have no window yet and
+// are written to their files.
 #include <ostream>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
+#include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCOST.h"
@@ -37,6 +40,11 @@ constexpr const char* certifiedJob = "CIVIC";
 constexpr const char* labourCode = "2000000000L";
 constexpr const char* labourCodeTyped = "2000";
 constexpr const char* salaryAccount = "6000";
+constexpr const char* shopAccount = "5100";
+constexpr const char* nightShift = "NIGHT";   // the shift the pay types step makes
+// The equipment the carpenter runs on the job, and the cost code its charge goes to.
+constexpr const char* skidSteer = "SKID1";
+constexpr const char* equipmentCode = "2000000000E";
 constexpr const char* crewPackage = "Field Crew Travel";
 
 // A date as the clerk types it in a date field of the line forms.
@@ -72,8 +80,8 @@ int batch(Session& s, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-// The certified job the crew works on, its labour cost code and the carpenters' prevailing wage on it, and
-// the salary expense account.
+// The certified job the crew works on, its labour and equipment cost codes and the carpenters' prevailing
+// wage on it, the salary and shop labour expense accounts, and the skid steer.
 int jobRecords(Session& s, std::ostream& out, std::ostream& err)
 {
     auto wrote = [&](int rc, const char* what) {
@@ -97,6 +105,10 @@ int jobRecords(Session& s, std::ostream& out, std::ostream& err)
         s.buffer<JCWAGE>() = JCWAGE{.JOBID = certifiedJob, .CERTID = "CARP", .REGULARRATE = 46.5, .OVERTIMERATE = 69.75};
         if (!wrote(add<JCWAGE>(s), "prevailing wage"))
             return 1;
+        s.buffer<JCCOST>() = JCCOST{.RECORDID = std::string(certifiedJob) + "-" + equipmentCode, .JOBID = certifiedJob,
+                                    .COSTCODE = equipmentCode, .DESCRIPTION = "Framing equipment"};
+        if (!wrote(add<JCCOST>(s), "equipment cost code"))
+            return 1;
         out << "certified job " << certifiedJob << " with cost code " << labourCode
             << " and a prevailing carpenter wage of 46.50: added\n";
     }
@@ -105,6 +117,19 @@ int jobRecords(Session& s, std::ostream& out, std::ostream& err)
         if (!wrote(add<GLMASTER>(s), "salary account"))
             return 1;
         out << "account " << salaryAccount << " Salaries: added\n";
+    }
+    if (!exists(s, GLM::KEYACCOUNT, Str<12>(shopAccount))) {
+        s.buffer<GLMASTER>() = GLMASTER{.Account = shopAccount, .Description = "Shop Labor"};
+        if (!wrote(add<GLMASTER>(s), "shop account"))
+            return 1;
+        out << "account " << shopAccount << " Shop Labor: added\n";
+    }
+    if (!exists(s, EQH::KEYEQUIPMENTID, Str<10>(skidSteer))) {
+        s.buffer<EQHEADER>() = EQHEADER{.EquipmentID = skidSteer, .Description = "Skid steer", .USAGEUNIT = "Hour",
+                                        .Active = 1, .ChargeRate = Decimal(45)};
+        if (!wrote(add<EQHEADER>(s), "equipment"))
+            return 1;
+        out << "equipment " << skidSteer << " Skid steer at 45.00 an hour: added\n";
     }
     return 0;
 }
@@ -205,11 +230,27 @@ int carpenterWeek(Session& s, ScriptedClerk& clerk, std::ostream& out, std::ostr
             .type("?PRTD:OVTHOURS", day == 4 ? "2" : "0")
             .press("?OK");
     }
+    // Thursday night he also worked two hours in the shop on the night shift, whose differential the line
+    // takes on his own rate (no prevailing wage there).
+    form.press("?INSERT");
+    ui.on("UpdatePRTimDetDaily")
+        .type("?PRTD:Date", typedDate(monday + 3))
+        .choose("?PRTD:DETAILTYPE", "G/L Account")
+        .type("?PRTD:GLAccount", shopAccount)
+        .type("?PRTD:Shift", nightShift)
+        .type("?PRTD:REGHOURS", "2")
+        .press("?OK");
     form.press("?OK");
     if (!openTimesheet(s, clerk, "carpenter's timesheet", err))
         return 1;
+    std::string night;
+    for (auto& l : walk<PRTIMDET>(s, PRTD::KEYEMPLOYEEID))
+        if (l.EMPLOYEEID == carpenterId && l.GLAccount == std::string_view(shopAccount) &&
+            l.Shift == std::string_view(nightShift))
+            night = trim(format(Decimal::fromDouble(l.REGRATE, 2), "@n9.2"));
     out << "timesheet of employee " << carpenterId << ": added with the " << crewPackage
-        << " pay package and five days on certified job " << certifiedJob << "\n";
+        << " pay package, five days on certified job " << certifiedJob << " and two night-shift hours at "
+        << night << " on account " << shopAccount << "\n";
     return 0;
 }
 
@@ -288,7 +329,8 @@ int jobDay(Session& s, ScriptedClerk& clerk, std::ostream& out, std::ostream& er
 }
 
 // The carpenter's following week in a batch of its own, entered on the Weekly tab: one row on the certified
-// job with eight hours Monday to Friday, given back to the file as lines when the clerk leaves the tab. The
+// job with eight hours Monday to Friday, given back to the file as lines when the clerk leaves the tab. He ran
+// the skid steer all week but only three hours on Monday, so the clerk types its units day by day. The
 // crew's pay package was applied to the first week; the clerk declines it here.
 int carpenterGridWeek(Session& s, ScriptedClerk& clerk, std::ostream& out, std::ostream& err)
 {
@@ -321,7 +363,13 @@ int carpenterGridWeek(Session& s, ScriptedClerk& clerk, std::ostream& out, std::
                     .type("?QCOSTCODE", labourCodeTyped);
     for (int day = 2; day <= 6; ++day)   // the grid's first day is the Sunday
         row.type("?QREGHOURS" + std::to_string(day), "8");
-    row.press("?OK");
+    row.press("?EQUIPMENT").press("?OK");
+    auto& usage = ui.on("WeeklyEquipment")
+                      .type("?QEQUIPMENTUSED", skidSteer)
+                      .choose("?TRACKDAYS", "1");   // units typed for each day
+    for (int day = 2; day <= 6; ++day)
+        usage.type("?QLOGHOURS" + std::to_string(day), day == 2 ? "3" : "8");
+    usage.press("?OK");
     auto& period = timesheetModule(s).PERIODENDDATE;
     const Date firstWeek = period;
     period = end;
@@ -329,8 +377,16 @@ int carpenterGridWeek(Session& s, ScriptedClerk& clerk, std::ostream& out, std::
     period = firstWeek;
     if (!ok)
         return 1;
+    Decimal units, charge;
+    for (auto& l : walk<PRTIMDET>(s, PRTD::KEYEMPLOYEEID))
+        if (l.EMPLOYEEID == carpenterId && l.BatchID == nextWeekBatch && l.EquipmentUsed == std::string_view(skidSteer)) {
+            units += l.EQUIPMENTUNITS.value();
+            charge += l.EQUIPMENTCHARGE.value();
+        }
     out << "timesheet of employee " << carpenterId << " in batch " << nextWeekBatch << ": added on the Weekly tab, "
-        << "8 hours a day on certified job " << certifiedJob << " in the week ending " << typedDate(end) << "\n";
+        << "8 hours a day on certified job " << certifiedJob << " in the week ending " << typedDate(end)
+        << ", with " << skidSteer << " for " << trim(format(units, "@n9.2")) << " units (3 on Monday) charged "
+        << trim(format(charge, "@n12.2")) << "\n";
     return 0;
 }
 

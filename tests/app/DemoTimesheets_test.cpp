@@ -40,14 +40,17 @@ TEST(DemoTimesheets, EntersTheCrewsWeekThroughTheTimesheetFormsOnceAndKeepsItOnA
     EXPECT_EQ(out.str(), "payroll batch 1 Crew week: added\n"
                          "certified job CIVIC with cost code 2000000000L and a prevailing carpenter wage of 46.50: added\n"
                          "account 6000 Salaries: added\n"
+                         "account 5100 Shop Labor: added\n"
+                         "equipment SKID1 Skid steer at 45.00 an hour: added\n"
                          "default pay package of employee 101: Field Crew Travel\n"
-                         "timesheet of employee 101: added with the Field Crew Travel pay package and five days on "
-                         "certified job CIVIC\n"
+                         "timesheet of employee 101: added with the Field Crew Travel pay package, five days on "
+                         "certified job CIVIC and two night-shift hours at 41.75 on account 5100\n"
                          "timesheet of employee 102: added with a salary line of 3,692.31 to account 6000\n"
                          "job timesheet day of CIVIC on " + format(saturday, "@d1") +
                              ": added, 4 hours of employee 101\n"
                          "timesheet of employee 101 in batch 2: added on the Weekly tab, 8 hours a day on certified "
-                         "job CIVIC in the week ending " + format(saturday + 7, "@d1") + "\n");
+                         "job CIVIC in the week ending " + format(saturday + 7, "@d1") +
+                             ", with SKID1 for 35.00 units (3 on Monday) charged 1,575.00\n");
 
     std::vector<PRTIMHD> headers;
     for (auto& h : walk<PRTIMHD>(s, PRTH::KEYTIMESHEETID))
@@ -74,10 +77,12 @@ TEST(DemoTimesheets, EntersTheCrewsWeekThroughTheTimesheetFormsOnceAndKeepsItOnA
     // prevailing wage rather than the carpenter's own 40.25, on his timesheet and the job's.
     std::vector<Date> days;
     Decimal packageAmounts, salary, overtime;
-    std::vector<PRTIMDET> gridLines;
+    std::vector<PRTIMDET> gridLines, nightLines;
     for (auto& l : walk<PRTIMDET>(s, PRTD::KEYDETAILID)) {
         if (l.TIMESHEETID == Long(headers[2].TimesheetID)) {
             gridLines.push_back(l);
+        } else if (l.RecordType == 1 && l.GLAccount == "5100") {
+            nightLines.push_back(l);
         } else if (l.RecordType == 1) {
             EXPECT_EQ(l.TIMESHEETID, Long(headers[0].TimesheetID));
             EXPECT_EQ(l.JOBTIMESHEETID, jobSheets[0].JOBTIMESHEETID);
@@ -100,6 +105,14 @@ TEST(DemoTimesheets, EntersTheCrewsWeekThroughTheTimesheetFormsOnceAndKeepsItOnA
     EXPECT_EQ(packageAmounts, Decimal("262.00"));     // 5 days of 45.00 per diem and 2 hours of 18.50 travel
     EXPECT_EQ(salary, Decimal("3692.31"));            // 96,000.00 over 26 periods
 
+    // Thursday night in the shop: the night shift's 1.50 on the carpenter's own 40.25, no prevailing wage.
+    ASSERT_EQ(nightLines.size(), 1u);
+    EXPECT_EQ(nightLines[0].TIMESHEETID, Long(headers[0].TimesheetID));
+    EXPECT_EQ(nightLines[0].Date_, saturday - 2);
+    EXPECT_EQ(nightLines[0].Shift, "NIGHT");
+    EXPECT_DOUBLE_EQ(nightLines[0].REGRATE, 41.75);
+    EXPECT_EQ(nightLines[0].RegEarnings, Decimal("83.50"));
+
     // The next week's grid row came back as a line a day, Monday to Friday, numbered from its own batch's
     // counter, which keeps the count.
     ASSERT_EQ(gridLines.size(), 5u);
@@ -114,6 +127,12 @@ TEST(DemoTimesheets, EntersTheCrewsWeekThroughTheTimesheetFormsOnceAndKeepsItOnA
         EXPECT_DOUBLE_EQ(l.REGRATE, 46.5);
         EXPECT_EQ(l.JOBTIMESHEETID, jobSheets[1].JOBTIMESHEETID);
         EXPECT_EQ(l.InputOrder, d + 1);
+        // The skid steer's units as typed day by day, each day charged at its 45.00 an hour.
+        EXPECT_EQ(l.EquipmentUsed, "SKID1");
+        EXPECT_EQ(l.EQUIPMENTUNITS, Decimal(d == 0 ? 3 : 8));
+        EXPECT_EQ(l.EQUIPMENTCHARGE, Decimal(d == 0 ? 135 : 360));
+        EXPECT_EQ(l.EquipmentJob, "CIVIC");
+        EXPECT_EQ(l.EquipmentCostCode, "2000000000E");
     }
     auto& PRB = s.buffer<PRBATCH>();
     PRB.BatchID = 2;
@@ -127,7 +146,7 @@ TEST(DemoTimesheets, EntersTheCrewsWeekThroughTheTimesheetFormsOnceAndKeepsItOnA
                            "timesheet of employee 101 in batch 1: kept\ntimesheet of employee 102 in batch 1: kept\n"
                            "job timesheet day of CIVIC on " + format(saturday, "@d1") + ": kept\n"
                            "timesheet of employee 101 in batch 2: kept\n");
-    EXPECT_EQ(c.count<PRTIMDET>(), 14);
+    EXPECT_EQ(c.count<PRTIMDET>(), 15);
     EXPECT_EQ(c.count<PRTIMHD>(), 3);
     EXPECT_EQ(c.count<PRTIMHDJ>(), 2);
     EXPECT_EQ(c.count<PRBATCH>(), 2);

@@ -173,14 +173,18 @@ bool prevailing(Session& s, PRTIMDET& line, const LineRuleVariant& v, char sourc
             W.CERTID = line.CertID;
             if (get(s, JCW::KEYJOBCERT) == err::None) {
                 floor.apply(W.REGULARRATE, W.OVERTIMERATE, W.PREMIUMRATE);
-                if (v.setFringeTable) {
+                // Whether the wage rate names the fringe table is asked even when the table is left as it
+                // is, since then the cost code's table does not apply either.
+                if (v.setFringeTable || v.costCodeFringe) {
                     if (W.FRINGESOURCE == "J") {
                         if (readUnionTableOfJobCraft(s, line)) {
-                            line.FRTable = s.buffer<PRUNTABL>().TABLEID;
+                            if (v.setFringeTable)
+                                line.FRTable = s.buffer<PRUNTABL>().TABLEID;
                             fringeSet = true;
                         }
                     } else if (W.FRINGETABLE != 0) {
-                        line.FRTable = UShort(W.FRINGETABLE);
+                        if (v.setFringeTable)
+                            line.FRTable = UShort(W.FRINGETABLE);
                         fringeSet = true;
                     }
                 }
@@ -193,10 +197,11 @@ bool prevailing(Session& s, PRTIMDET& line, const LineRuleVariant& v, char sourc
         const auto& JCC = s.buffer<JCCOST>();
         const bool lineCostCode = !line.CostCode.empty() && JCC.JOBID == line.JobID.view() &&
                                   JCC.COSTCODE == line.CostCode.view();
-        if (v.costCodeFringe && v.setFringeTable && !fringeSet && lineCostCode && JCC.FRINGETABLE != 0 &&
+        if (v.costCodeFringe && !fringeSet && lineCostCode && JCC.FRINGETABLE != 0 &&
             readUnionTable(s, UShort(JCC.FRINGETABLE))) {
             const auto& UT = s.buffer<PRUNTABL>();
-            line.FRTable = UT.TABLEID;
+            if (v.setFringeTable)
+                line.FRTable = UT.TABLEID;
             floor.apply(UT.REGULARRATE, UT.OVERTIMERATE, UT.PremiumRate);
         }
     } else if (source == 'C' && !line.CertID.empty()) {
@@ -205,7 +210,7 @@ bool prevailing(Session& s, PRTIMDET& line, const LineRuleVariant& v, char sourc
         if (get(s, PRC::KEYCERTIFIEDID) == err::None)
             floor.apply(C.REGULARRATE, C.OVERTIMERATE, C.PREMIUMRATE);
     }
-    return fringeSet;
+    return fringeSet && v.setFringeTable;
 }
 
 } // namespace
@@ -353,6 +358,24 @@ void ApplyShiftDifferential(Session& s, PRTIMDET& line)
 bool ApplyPrevailingRates(Session& s, PRTIMDET& line, const LineRuleVariant& v)
 {
     return prevailing(s, line, v, timesheetModule(s).prevailingWageSource);
+}
+
+void ApplyLineShift(Session& s, PRTIMDET& line, const LineRuleVariant& v)
+{
+    ApplyShiftDifferential(s, line);
+    // The differential starts from the employee's rates, which may be under the prevailing wage of the
+    // line's job and craft: the floor the cost code gave the line holds after the shift too.
+    auto& JCC = s.buffer<JCCOST>();
+    if (!line.CostCode.empty() && !(JCC.JOBID == line.JobID.view() && JCC.COSTCODE == line.CostCode.view())) {
+        clear(On<JCCOST>(s));
+        JCC.JOBID = line.JobID;
+        JCC.COSTCODE = line.CostCode;
+        get(s, JCC::KEYJOBCODETYPE);
+    }
+    LineRuleVariant floorOnly = v;
+    floorOnly.setFringeTable = false;
+    floorOnly.blankCraftRestores = false;
+    prevailing(s, line, floorOnly, timesheetModule(s).prevailingWageSource);
 }
 
 void ApplyEquipmentCraftRates(Session& s, PRTIMDET& line, const std::string& craft)

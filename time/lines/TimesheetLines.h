@@ -245,6 +245,9 @@ void LookupLiabilityRates(Session& s, PRTIMDET& line, const LineRuleVariant& v =
 void LookupUnemploymentRates(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
 void LookupStateRates(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
 void ApplyShiftDifferential(Session& s, PRTIMDET& line);
+// A shift the user gave the line: its differential, then the prevailing rates of the line's job, cost code
+// and craft as a floor under it, as when the cost code was chosen. The fringe table stays as it is.
+void ApplyLineShift(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
 // Prevailing rates are a floor: each line rate becomes the higher of itself and the prevailing rate; the
 // regular rate of a piecework timesheet (a unit rate) is never replaced. Returns whether it set the fringe table.
 bool ApplyPrevailingRates(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});

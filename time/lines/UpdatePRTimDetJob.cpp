@@ -296,11 +296,12 @@ void UpdatePRTimDetJob(Session& s)
         w.window().select("?PRTD:ChangeOrder");
     };
 
-    // Shift: its differential on the rates; one not on file opens the picker.
+    // Shift: its differential on the rates, under the prevailing floor of the line's job and craft; one not
+    // on file opens the picker, and the shift picked gives its own.
     w.onAccepted("?PRTD:Shift", [&]() -> Reply {
         if (w.inOkPass())
             return Proceed;
-        ApplyShiftDifferential(s, PRTD);
+        ApplyLineShift(s, PRTD, rules);
         rememberRates();
         if (PRTD.Shift.empty())
             return Proceed;
@@ -313,6 +314,8 @@ void UpdatePRTimDetJob(Session& s)
             return Refuse;
         }
         PRTD.Shift = SH.ShiftID;
+        ApplyLineShift(s, PRTD, rules);
+        rememberRates();
         return Proceed;
     });
 

@@ -8,7 +8,11 @@
 #include "suite/tesdata/ARCUST.h"
 #include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCOST.h"
+#include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/JCWAGE.h"
 #include "suite/tesdata/PRCERT.h"
+#include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRSTWC.h"
 #include "tests/time/timesheet/GridFixture.h"
 #include "time/grid/GridLines.h"
@@ -315,6 +319,45 @@ TEST_F(GridLineForms, BiWeeklyCoversFourteenDaysWithCodesAndEquipment)
     EXPECT_EQ(r.date[0], end - 13);
 }
 
+// A shift given to a row on a certified job's cost code brings its differential on the employee's rates,
+// and the prevailing wage stays a floor under it; the earnings follow the rates kept.
+TEST_F(GridLineForms, AShiftOnACertifiedRowKeepsThePrevailingWage)
+{
+    s.COSTCODELEN = 4;
+    c.add(PRSHIFT{.ShiftID = "ADD", .TYPE = 0, .REGULARAMOUNT = Decimal("1.00"), .OVERTIMEAMOUNT = Decimal("1.50")});
+    c.add(PRSHIFT{.ShiftID = "FLAT", .TYPE = 2, .REGULARAMOUNT = Decimal("35.00"),
+                  .OVERTIMEAMOUNT = Decimal("52.50"), .PREMIUMAMOUNT = Decimal("70.00")});
+    c.add(JCHEADER{.JOBID = "J300", .JOBNAME = "Courthouse", .Active = 1, .CertifiedJob = 1});
+    c.add(JCCOST{.RECORDID = "J300      3000      L   ", .JOBID = "J300", .COSTCODE = "3000L", .DESCRIPTION = "Framing",
+                 .CERTID = "CARP"});
+    c.add(JCWAGE{.JOBID = "J300", .CERTID = "CARP", .REGULARRATE = 31, .OVERTIMERATE = 46.5, .PREMIUMRATE = 62});
+    struct Case {
+        const char* shift;
+        double reg, ovt, prem;
+        const char* earnings;
+    };
+    for (auto k : {Case{"ADD", 31, 46.5, 62, "248"}, Case{"FLAT", 35, 52.5, 70, "280"}}) {
+        SCOPED_TRACE(k.shift);
+        q.rows.clear();
+        ui.on("UpdatePRTempQ")
+            .choose("?QDETAILTYPE", "Job")
+            .type("?QJOBID", "J300")
+            .type("?QCOSTCODE", "3000")
+            .type("?QSHIFT", k.shift)
+            .type("?QREGHOURS2", "8")
+            .press("?OK");
+        open(UpdatePRTempQ, 'I');
+        ASSERT_EQ(q.rows.size(), 1u);
+        const PRTIMDET& l = q.rows[0].line;
+        EXPECT_EQ(l.CertID, "CARP");
+        EXPECT_EQ(l.Shift, k.shift);
+        EXPECT_DOUBLE_EQ(l.REGRATE, k.reg);
+        EXPECT_DOUBLE_EQ(l.OVTRATE, k.ovt);
+        EXPECT_DOUBLE_EQ(l.PREMIUMRATE, k.prem);
+        EXPECT_EQ(Decimal(l.RegEarnings), Decimal(k.earnings));
+    }
+}
+
 // Units typed per day for the equipment are the row's own: OK keeps them as typed, and the equipment window
 // opened again on the row shows them so.
 TEST_F(GridLineForms, EquipmentUnitsTypedPerDayStayAsTyped)
@@ -417,6 +460,51 @@ TEST_F(GridLineForms, ARowEditedOnTheWeeklyTabIsWrittenBack)
     ASSERT_EQ(linesOn(end - 4).size(), 1u);
     EXPECT_EQ(linesOn(end - 4)[0].REGHOURS, Decimal(2));
     EXPECT_EQ(lines().size(), 2u);
+}
+
+// Units typed per day on a row of the timesheet's Weekly tab reach the file as typed, and come back as
+// typed when the timesheet is opened again and the row's equipment window with it.
+TEST_F(GridLineForms, EquipmentUnitsTypedOnTheWeeklyTabAreChargedAsTyped)
+{
+    ExportTable table;
+    registerGridLineExports(table);
+    overrideProcedure(s, "UpdatePRTempQ", *table.findProcedure("UpdatePRTempQ"));
+    const Date monday = end - 5;
+    store(line(monday, "8"));
+    store(line(monday + 1, "8"));
+    auto charged = [&] {
+        std::vector<std::string> out;
+        for (const PRTIMDET& l : lines())
+            out.push_back(l.EquipmentUsed.str() + " " + Decimal(l.EQUIPMENTUNITS).toString() + " " +
+                          Decimal(l.EQUIPMENTCHARGE).toString());
+        return out;
+    };
+    load(1);
+    ui.on("UpdatePRTimHd").choose("?CURRENTTAB", "&Weekly").pickRow(1).press("?CHANGE:2").press("?OK");
+    ui.on("UpdatePRTempQ").press("?EQUIPMENT").press("?OK");
+    ui.on("WeeklyEquipment")
+        .type("?QEQUIPMENTUSED", "EQ1")
+        .choose("?TRACKDAYS", "1")
+        .type("?QLOGHOURS2", "3")
+        .type("?QLOGHOURS3", "8")
+        .press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(charged(), (std::vector<std::string>{"EQ1 3 30", "EQ1 8 80"}));
+
+    load(1);
+    std::string option, monUnits;
+    ui.on("UpdatePRTimHd").choose("?CURRENTTAB", "&Weekly").pickRow(1).press("?CHANGE:2").press("?OK");
+    ui.on("UpdatePRTempQ").type("?QREGHOURS2", "9").press("?EQUIPMENT").press("?OK");
+    ui.on("WeeklyEquipment")
+        .check([&](Window& w) {
+            option = w.control("?TRACKDAYS").value.get();
+            monUnits = shown(w, "?QLOGHOURS2");
+        })
+        .press("?OK");
+    EXPECT_EQ(run(ChangeRecord), RequestCompleted);
+    EXPECT_EQ(option, "1");
+    EXPECT_EQ(monUnits, "3.00");
+    EXPECT_EQ(charged(), (std::vector<std::string>{"EQ1 3 30", "EQ1 8 80"}));
 }
 
 TEST_F(GridLineForms, AGridRowsBlankCodeReadsNoStateRates)

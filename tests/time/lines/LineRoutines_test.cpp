@@ -144,6 +144,40 @@ TEST_F(LineRules, PrevailingFringeTablesFromTheWageRateOrTheCostCode)
     }
 }
 
+// A shift given to a line keeps the prevailing rates of its job, craft and cost code as a floor, from
+// whichever source gives them, and leaves the line's fringe table as it stands.
+TEST_F(LineRules, AShiftKeepsThePrevailingFloorAndTheLinesFringeTable)
+{
+    job({.JOBID = "J1", .Active = 1, .CertifiedJob = 1});
+    c.add(PRSHIFT{.ShiftID = "ADD", .TYPE = 0, .REGULARAMOUNT = Decimal("1.00"), .OVERTIMEAMOUNT = Decimal("1.50")});
+    c.add(JCWAGE{.JOBID = "J1", .CERTID = "CARP", .REGULARRATE = 25, .OVERTIMERATE = 37.5, .FRINGETABLE = 4});
+    c.add(PRUNTABL{.TABLEID = 9, .REGULARRATE = 28, .OVERTIMERATE = 42});
+    c.add(JCCOST{.RECORDID = "J1 100L", .JOBID = "J1", .COSTCODE = "100L", .FRINGETABLE = 9});
+    c.add(JCCOST{.RECORDID = "J1 200L", .JOBID = "J1", .COSTCODE = "200L"});
+    s.buffer<JCCOST>() = JCCOST{};   // the routine reads the line's cost code itself
+    struct Case {
+        const char* what;
+        const char* craft;
+        const char* costCode;
+        double reg, ovt;
+    };
+    for (auto k : {Case{"the wage table's rates", "CARP", "100L", 25, 37.5},
+                   Case{"the cost code's union table", "ELEC", "100L", 28, 42},
+                   Case{"no prevailing rate: the shift's", "ELEC", "200L", 21, 31.5}}) {
+        SCOPED_TRACE(k.what);
+        line.JobID = "J1";
+        line.CostCode = k.costCode;
+        line.CertID = k.craft;
+        line.FRTable = 12;   // as the user left it in the codes window
+        line.Shift = "ADD";
+        rates(40, 60, 0);
+        ApplyLineShift(s, line);
+        EXPECT_EQ(line.REGRATE, k.reg);
+        EXPECT_EQ(line.OVTRATE, k.ovt);
+        EXPECT_EQ(line.FRTable, 12);
+    }
+}
+
 TEST_F(LineRules, PieceworkUnitRateIsNeverReplacedByAnHourlyOne)
 {
     job({.JOBID = "J1", .Active = 1});

@@ -23,6 +23,7 @@
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -318,6 +319,48 @@ TEST_F(DailyLineForm, ACertifiedJobLineGetsThePrevailingRateAsAFloor)
     EXPECT_DOUBLE_EQ(saved[0].REGRATE, 31);
     EXPECT_DOUBLE_EQ(saved[0].OVTRATE, 46.5);
     EXPECT_EQ(Decimal(saved[0].RegEarnings), Decimal("248.00"));
+}
+
+// A shift typed on the line, or picked for one not on file, gives the line its differential on the
+// employee's rates, and the earnings follow; on a certified job the prevailing wage stays a floor under it.
+TEST_F(DailyLineForm, AShiftGivesItsDifferentialUnderThePrevailingFloor)
+{
+    c.add(PRSHIFT{.ShiftID = "ADD", .TYPE = 0, .REGULARAMOUNT = Decimal("1.00"), .OVERTIMEAMOUNT = Decimal("1.50")});
+    c.add(PRSHIFT{.ShiftID = "FLAT", .TYPE = 2, .REGULARAMOUNT = Decimal("35.00"),
+                  .OVERTIMEAMOUNT = Decimal("52.50"), .PREMIUMAMOUNT = Decimal("70.00")});
+    overrideProcedure(s, "BROWSEPRSHIFT@F", [](Session& x, const std::vector<ExportValue>&) {
+        x.buffer<PRSHIFT>().ShiftID = "ADD";
+        x.GLOBALRESPONSE = RequestCompleted;
+        return ExportValue{};
+    });
+    struct Case {
+        const char* what;
+        const char* job;     // blank: the batch's ledger account line
+        const char* typed;
+        const char* shift;   // the line's shift as saved
+        double reg, ovt;
+        const char* earnings;
+    };
+    for (auto k : {
+             Case{"account line", "", "ADD", "ADD", 21, 31.5, "168.00"},
+             Case{"a shift not on file, ADD picked", "", "NONE", "ADD", 21, 31.5, "168.00"},
+             Case{"certified job, the shift under the wage", "300", "ADD", "ADD", 31, 46.5, "248.00"},
+             Case{"certified job, the shift above the wage", "300", "FLAT", "FLAT", 35, 52.5, "280.00"},
+         }) {
+        SCOPED_TRACE(k.what);
+        auto& visit = ui.on(dailyForm);
+        if (*k.job)
+            visit.choose("?PRTD:DETAILTYPE", "Job").type("?PRTD:JobID", k.job).type("?PRTD:CostCode", "123");
+        else
+            visit.type("?PRTD:GLAccount", "5000");
+        visit.type("?PRTD:Shift", k.typed).type("?PRTD:REGHOURS", "8").press("?OK");
+        ASSERT_EQ(clerk.open(InsertRecord), RequestCompleted);
+        const PRTIMDET saved = lines().back();
+        EXPECT_EQ(saved.Shift, k.shift);
+        EXPECT_DOUBLE_EQ(saved.REGRATE, k.reg);
+        EXPECT_DOUBLE_EQ(saved.OVTRATE, k.ovt);
+        EXPECT_EQ(Decimal(saved.RegEarnings), Decimal(k.earnings));
+    }
 }
 
 TEST_F(DailyLineForm, ChangeOpensTheCodesWindowAndANewCraftBringsItsRates)

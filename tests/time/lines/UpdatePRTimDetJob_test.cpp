@@ -17,9 +17,11 @@
 #include "suite/tesdata/JCCOH.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/JCWAGE.h"
 #include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTIMHDJ.h"
@@ -303,6 +305,38 @@ TEST_F(JobLines, OnlyARegularRateTheUserChangesGivesNewOvertimeRates)
         rates.push_back(Decimal::fromDouble(d.REGRATE, 2).toString() + " " + Decimal::fromDouble(d.OVTRATE, 2).toString() +
                         " " + Decimal(d.OvtEarnings).toString());
     EXPECT_EQ(rates, (Rows{"30 50 50", "20 40 0"}));
+}
+
+// A shift chosen after the cost code of a certified job gives its differential on the employee's rate, and
+// the job's prevailing wage stays a floor under it: typed, or picked for a shift not on file.
+TEST_F(JobLines, AShiftAfterACertifiedCostCodeKeepsThePrevailingWage)
+{
+    c.add(PRSHIFT{.ShiftID = "ADD", .TYPE = 0, .REGULARAMOUNT = Decimal("1.00"), .OVERTIMEAMOUNT = Decimal("1.50")});
+    c.add(JCHEADER{.JOBID = "J300", .JOBNAME = "Courthouse", .Active = 1, .CertifiedJob = 1});
+    c.add(JCCOST{.RECORDID = "J300      3000      L   ", .JOBID = "J300", .COSTCODE = "3000L", .DESCRIPTION = "Framing",
+                 .CERTID = "CARP"});
+    c.add(JCWAGE{.JOBID = "J300", .CERTID = "CARP", .REGULARRATE = 31, .OVERTIMERATE = 46.5});
+    c.add(JCWAGE{.JOBID = "J300", .CERTID = "OPER", .REGULARRATE = 22, .OVERTIMERATE = 33});
+    c.add(JCCOST{.RECORDID = "J300      4000      L   ", .JOBID = "J300", .COSTCODE = "4000L", .DESCRIPTION = "Grading",
+                 .CERTID = "OPER"});
+    overrideProcedure(s, "BrowsePRShift", [](Session& x, const std::vector<ExportValue>&) {
+        x.buffer<PRSHIFT>().ShiftID = "ADD";
+        x.GLOBALRESPONSE = RequestCompleted;
+        return ExportValue{};
+    });
+    ui.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J300").press("?Insert").press("?OK");
+    line("7", "3000", "8").type("?PRTD:Shift", "ADD").press("?OK");    // 21.00 under the wage of 31.00
+    line("8", "3000", "8").type("?PRTD:Shift", "NITE").press("?OK");   // picked: 26.00, still under it
+    line("7", "4000", "8").type("?PRTD:Shift", "ADD").press("?OK");    // 21.00 under 22.00 of this craft
+    line("9", "4000", "8").type("?PRTD:Shift", "ADD").press("?OK");    // 31.00 above it: the shift's rate
+    ui.on("UpdatePRTimDetJob").press("?Cancel");
+    EXPECT_EQ(open(InsertRecord), RequestCompleted);
+
+    Rows rates;
+    for (auto& d : walk<PRTIMDET>(s, PRTD::KEYDETAILID))
+        rates.push_back(d.Shift.str() + " " + Decimal::fromDouble(d.REGRATE, 2).toString() + " " +
+                        Decimal::fromDouble(d.OVTRATE, 2).toString() + " " + Decimal(d.RegEarnings).toString());
+    EXPECT_EQ(rates, (Rows{"ADD 31 46.5 248", "ADD 31 46.5 248", "ADD 22 33 176", "ADD 31 46.5 248"}));
 }
 
 // Change opens the codes window on the line: a new fringe table brings back the employee's rates, so the
