@@ -16,14 +16,39 @@ function(tespr_library name)
   endif()
 endfunction()
 
-# tespr_test(<target> SOURCES ... DEPS ...)
-# One test program of GoogleTest cases, registered with CTest case by case.
+# tespr_test(<target> SOURCES ... DEPS ... [SHARDS n] [OWN_PROCESS filter])
+# One test program of GoogleTest cases. CTest runs its cases in SHARDS processes (GoogleTest's own
+# round-robin sharding; one by default), named <target> or <target>.<i>: starting a sanitized program
+# costs more than most of its cases. A case that needs a process of its own is named by the GoogleTest
+# filter OWN_PROCESS ("Suite.*:Other.Case") and registered case by case instead.
 function(tespr_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "SHARDS;OWN_PROCESS" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TESPR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  set(env "TESPR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  set(filter "")
+  if(A_OWN_PROCESS)
+    gtest_discover_tests(${name} TEST_FILTER "${A_OWN_PROCESS}" DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
+    set(filter "--gtest_filter=-${A_OWN_PROCESS}")
+  endif()
+  if(NOT A_SHARDS)
+    set(A_SHARDS 1)
+  endif()
+  math(EXPR last "${A_SHARDS} - 1")
+  # With no timings from an earlier run, CTest starts the costliest first: a program's size stands in.
+  list(LENGTH A_SOURCES files)
+  math(EXPR cost "10 * ${files} / ${A_SHARDS}")
+  foreach(i RANGE ${last})
+    set(test ${name})
+    if(A_SHARDS GREATER 1)
+      set(test ${name}.${i})
+    endif()
+    # Brief: a passing case prints nothing, so a failure's output is all there is to read.
+    add_test(NAME ${test} COMMAND ${name} --gtest_brief=1 ${filter})
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${i}" LABELS gtest COST ${cost})
+  endforeach()
 endfunction()
 
 # tespr_bench(<target> SOURCES ... DEPS ...)

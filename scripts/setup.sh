@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-dev pkg-config
+  cmake ninja-build g++ clang lld libclang-rt-dev pkg-config
   libsqlite3-dev sqlite3
   libcairo2-dev libpango1.0-dev fontconfig fonts-liberation fonts-liberation2 fonts-ocr-a
   libqpdf-dev qpdf poppler-utils

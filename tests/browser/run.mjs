@@ -8,7 +8,7 @@
 // Exits 77 (skipped) only when Chromium or playwright-core is missing.
 
 import { spawn, spawnSync } from "node:child_process";
-import { existsSync, mkdtempSync, mkdirSync, rmSync } from "node:fs";
+import { cpSync, existsSync, mkdtempSync, mkdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -50,8 +50,10 @@ function run(args, options = {}) {
 // user administration would.
 const clerks = { DEM: "demo password 1", CLK: "second clerk 2" };
 
+// TESPR_DEMO_COMPANY names a demo company already made (CTest's app.demo): copied rather than made again.
 function makeCompany() {
-  run(["demo", company]);
+  if (process.env.TESPR_DEMO_COMPANY) cpSync(process.env.TESPR_DEMO_COMPANY, company, { recursive: true });
+  else run(["demo", company]);
   const sql = "INSERT INTO USERFILE (USERID, FirstName, LastName) VALUES ('CLK', 'Second', 'Clerk');";
   const r = spawnSync("sqlite3", [path.join(company, "company.db"), sql], { encoding: "utf8" });
   if (r.status !== 0) throw new Error(`cannot add the clerk CLK: ${r.stderr}`);

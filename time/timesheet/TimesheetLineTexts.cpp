@@ -8,7 +8,7 @@ namespace tespr {
 namespace {
 
 // " (name)": a long name cut to 20 characters, 15 when it is all capitals (they run wider), and marked.
-std::string shortName(std::string_view name)
+std::string lineShortName(std::string_view name)
 {
     const std::string clipped = clip(name);
     const bool capitals = upper(clipped) == clipped;
@@ -29,8 +29,8 @@ std::string lineDistributionText(Session& s)
     if (l.DETAILTYPE == "Job") {
         LookupLineJob(s, d, listingLookup);
         LookupLineCostCode(s, d);
-        std::string text = "Job " + l.JobID.str() + shortName(d.distribution) + ",  Code " + l.CostCode.str() +
-                           shortName(d.detail);
+        std::string text = "Job " + l.JobID.str() + lineShortName(d.distribution) + ",  Code " + l.CostCode.str() +
+                           lineShortName(d.detail);
         if (!l.ChangeOrder.view().empty())
             text += ", ChgOrd " + l.ChangeOrder.str();
         return text;

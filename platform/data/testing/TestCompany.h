@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Shell.h"
 #include "platform/data/Records.h"
 
 namespace tespr {
@@ -20,6 +21,8 @@ public:
         : folder_(std::move(folder)), remove_(removeAtEnd)
     {
         session_.setClock(clock_);
+        // Documents and addresses a window opens are noted, never handed to this machine's desktop opener.
+        session_.setShell(shell_);
         if (int rc = session_.openCompany(folder_))
             throw std::runtime_error("cannot open test company: " + err::text(rc));
     }
@@ -38,6 +41,8 @@ public:
     // The session's clock: 15 January 2025, 9:00, until a test moves it.
     FixedClock& clock() { return *clock_; }
     const std::filesystem::path& folder() const { return folder_; }
+    // What the session asked the desktop to open or run, unless the test gave it another shell.
+    RecordingShell& shell() { return *shell_; }
 
     // Adds a row through an alias, so the session's buffers stay as the test left them.
     template <class R>
@@ -64,6 +69,7 @@ private:
     std::filesystem::path folder_;
     bool remove_;
     std::shared_ptr<FixedClock> clock_ = std::make_shared<FixedClock>(Date::fromYmd(2025, 1, 15));
+    std::shared_ptr<RecordingShell> shell_ = std::make_shared<RecordingShell>();
     Session session_;
 };
 

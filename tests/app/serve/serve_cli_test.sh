@@ -12,7 +12,12 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$tespr" demo "$work/co" >/dev/null
+# TESPR_DEMO_COMPANY names a demo company already made (CTest's app.demo): copied rather than made again.
+if [[ -n ${TESPR_DEMO_COMPANY:-} ]]; then
+  cp -r "$TESPR_DEMO_COMPANY" "$work/co"
+else
+  "$tespr" demo "$work/co" >/dev/null
+fi
 cd "$work/co"
 printf 'one\ntwo\n' | "$tespr" passwd DEM 2>/dev/null && fail "two different passwords were taken"
 printf 'pw\npw\n' | "$tespr" passwd ZZZ 2>/dev/null && fail "a user the company lacks got a password"

@@ -64,7 +64,7 @@ TEST_F(EmployeeSearch, SwitchesChooseTheCandidates)
                           Case{1, 0, {"Ann Adams", "John Smith"}, {"Ann Adams", "John Smith"}},
                           Case{0, 1, {"Bob Baker", "Cy Cole"}, {"Bob Baker"}},
                           Case{0, 0, {}, {}}}) {
-        SCOPED_TRACE(testing::PrintToString(k.names));
+        SCOPED_TRACE(::testing::PrintToString(k.names));
         ui.on("SearchPREmp")
             .check([&](Window& w) {
                 EXPECT_EQ(w.caption, "Search the Employee File");
