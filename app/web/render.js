@@ -301,6 +301,8 @@ function control(snap, id, c) {
     el.spellcheck = false;
     el.disabled = c.disabled;
     el.readOnly = c.readOnly || !c.editable;
+    // The field's width: the server refuses more, so the page takes no more than it holds.
+    if (c.maxLength > 0) el.maxLength = c.maxLength;
     if (c.textCase === "Upper") el.classList.add("upper");
     if ((c.type === "Combo" || c.type === "Entry") && c.choices && c.choices.length) {
       const list = document.createElement("datalist");

@@ -225,11 +225,49 @@ public:
     }
 };
 
+bool loopbackHost(const std::string& host)
+{
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]" || host == "::1";
+}
+
+class LoopbackHttp : public CurlHttp {
+public:
+    HttpStatus download(const std::string& url, const std::filesystem::path& target,
+                        const HttpOptions& options) override
+    {
+        if (!loopbackHost(originOf(url).host))
+            return refused(url);
+        HttpOptions o = options;
+        o.allowOtherHosts = false;     // a redirect stays on the host asked
+        return CurlHttp::download(url, target, o);
+    }
+    HttpStatus get(const std::string& url, std::string& body, const HttpOptions& options) override
+    {
+        body.clear();
+        if (!loopbackHost(originOf(url).host))
+            return refused(url);
+        HttpOptions o = options;
+        o.allowOtherHosts = false;
+        return CurlHttp::get(url, body, o);
+    }
+
+private:
+    static HttpStatus refused(const std::string& url)
+    {
+        return {false, 0, "Only this machine is reached, not " + url};
+    }
+};
+
 } // namespace
 
 std::unique_ptr<Http> makeHttp()
 {
     return std::make_unique<CurlHttp>();
+}
+
+std::unique_ptr<Http> makeLoopbackHttp()
+{
+    return std::make_unique<LoopbackHttp>();
 }
 
 } // namespace tespr

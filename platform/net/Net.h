@@ -53,6 +53,9 @@ public:
 };
 
 std::unique_ptr<Http> makeHttp();
+// The same transfers, to this machine only (127.0.0.1, ::1, localhost): any other address fails at once
+// without a lookup or a connection. Sessions that must never reach the internet (tests) use it.
+std::unique_ptr<Http> makeLoopbackHttp();
 
 // ---------------------------------------------------------------------------------------------------------
 // E-mail

@@ -17,9 +17,11 @@ struct FieldHistory {
 };
 } // namespace
 
-bool saveRecord(Session& s, FormRecord& r, bool isNew)
+bool saveRecord(Session& s, FormRecord& r, bool isNew, bool* reloaded)
 {
     const SaveResult saved = isNew ? r.insert() : r.update();
+    if (reloaded)
+        *reloaded = saved == SaveResult::ChangedByOther;
     if (saved == SaveResult::ChangedByOther) {
         message(s, "This record was changed by another user while you were changing it.  Its current contents "
                    "are now shown; enter your changes again.", "Record Changed", Icon::Exclamation);
@@ -240,8 +242,15 @@ bool FormWindow::complete()
     if (record_ && request_ == InsertRecord && !reserved_ && !keyGiven())
         return false;
     if (record_ && (request_ == InsertRecord || request_ == ChangeRecord)) {
-        if (!saveRecord(s_, *record_, request_ == InsertRecord))
+        bool reloaded = false;
+        if (!saveRecord(s_, *record_, request_ == InsertRecord, &reloaded)) {
+            if (reloaded) {
+                for (auto& h : afterReload_)
+                    h();
+                openedValues_ = boundValues();
+            }
             return false;
+        }
         reserved_ = false;
     }
     historyRow() = w_.editableValues();

@@ -40,9 +40,9 @@ public:
 };
 
 // Saves the row in the record's buffer: a new one (over its reservation), or a changed one unless another
-// user changed it meanwhile; then "Record Changed" is said and the stored row is loaded and watched again.
-// Answers whether it was saved. Every form and list saves through it.
-bool saveRecord(Session& s, FormRecord& r, bool isNew);
+// user changed it meanwhile; then "Record Changed" is said and the stored row is loaded and watched again
+// (`reloaded` tells it). Answers whether it was saved. Every form and list saves through it.
+bool saveRecord(Session& s, FormRecord& r, bool isNew, bool* reloaded = nullptr);
 
 // A code field that names a row of another file, with its lookup button and the description shown after.
 // The pickers build them over a variable (`ledgerAccount(PRS.WithholdingAccount)`); the window says which
@@ -110,6 +110,10 @@ public:
     // A delete request the form itself refuses (the hook tells the user why); runs before "Confirm Delete".
     void beforeDelete(std::function<Reply()> h) { deleteChecks_.push_back(std::move(h)); }
     void afterSave(std::function<void()> h) { afterSave_.push_back(std::move(h)); }
+    // After "Record Changed" the buffer holds the row as stored now, and the form starts over from it: what
+    // it compares a change against is taken again, and these hooks take again what the window keeps beside
+    // the buffer (its copy for a change log, choices shown apart from their fields).
+    void afterReload(std::function<void()> h) { afterReload_.push_back(std::move(h)); }
 
     bool init() override;
     void primeFields() override;
@@ -138,7 +142,7 @@ private:
     std::optional<Key> historyKey_;
     std::vector<std::string> remembered_;
     std::vector<Lookup> lookups_;
-    std::vector<std::function<void()>> primeHooks_, afterSave_;
+    std::vector<std::function<void()>> primeHooks_, afterSave_, afterReload_;
     std::vector<std::function<Reply()>> saveChecks_, deleteChecks_;
 };
 

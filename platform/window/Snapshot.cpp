@@ -46,7 +46,7 @@ bool operator==(const ControlSnapshot& a, const ControlSnapshot& b)
 {
     return a.number == b.number && a.type == b.type && a.use == b.use && a.text == b.text && a.tip == b.tip &&
            a.shown == b.shown &&
-           a.picture == b.picture && a.hidden == b.hidden && a.disabled == b.disabled && a.readOnly == b.readOnly &&
+           a.picture == b.picture && a.maxLength == b.maxLength && a.hidden == b.hidden && a.disabled == b.disabled && a.readOnly == b.readOnly &&
            a.required == b.required && a.masked == b.masked && a.reachable == b.reachable && a.editable == b.editable && a.on == b.on &&
            a.textCase == b.textCase && a.at == b.at && a.colours == b.colours && a.parent == b.parent &&
            a.linkedTo == b.linkedTo && a.children == b.children && a.onValue == b.onValue &&
@@ -126,6 +126,8 @@ WindowSnapshot snapshot(Window& w)
         if (c.value)
             s.shown = c.display();
         s.picture = c.picture;
+        if (c.value.width > 0 && (c.picture.empty() || c.picture.starts_with("@s") || c.picture.starts_with("@S")))
+            s.maxLength = static_cast<int>(c.value.width);
         s.hidden = c.hidden;
         s.disabled = c.disabled;
         s.readOnly = c.readOnly;

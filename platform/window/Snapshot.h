@@ -22,6 +22,9 @@ struct ControlSnapshot {
     std::string tip;            // tool tip; blank = none
     std::string shown;          // the value under the control's picture; blank for controls without one
     std::string picture;
+    // The characters a text field takes as typed: its field's width where the text is stored as typed (no
+    // picture, or a plain string picture); 0 = no limit to tell.
+    int maxLength = 0;
     bool hidden = false, disabled = false, readOnly = false, required = false;
     bool masked = false;        // a password: `shown` holds asterisks only, never the value
     bool reachable = false;     // the user can reach it now (its tab showing, its groups shown and enabled)

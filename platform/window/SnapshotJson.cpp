@@ -84,7 +84,7 @@ json control(const ControlSnapshot& c)
         rows.push_back(std::move(cells));
     }
     return {{"number", c.number}, {"type", typeName(c.type)}, {"use", c.use}, {"text", c.text}, {"tip", c.tip},
-            {"shown", c.shown}, {"picture", c.picture}, {"hidden", c.hidden}, {"disabled", c.disabled},
+            {"shown", c.shown}, {"picture", c.picture}, {"maxLength", c.maxLength}, {"hidden", c.hidden}, {"disabled", c.disabled},
             {"readOnly", c.readOnly}, {"required", c.required}, {"masked", c.masked}, {"reachable", c.reachable},
             {"editable", c.editable}, {"on", c.on}, {"textCase", caseName(c.textCase)}, {"at", rect(c.at)},
             {"colours", colours(c.colours)}, {"parent", c.parent}, {"linkedTo", c.linkedTo},

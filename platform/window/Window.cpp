@@ -97,6 +97,11 @@ std::string applyCase(std::string_view typed, Case c)
 }
 } // namespace
 
+bool fitsDecimalField(const Decimal& d, int digits, int places)
+{
+    return d.round(places).integerDigits() <= digits - places;
+}
+
 std::optional<long long> wholeNumber(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')

@@ -32,12 +32,18 @@ class Session;
 class Clock;
 
 // A bound variable seen as plain text ("12.50", "CA", a day number); set() answers false when the text
-// does not convert, and the variable keeps its value.
+// does not convert or does not fit the field (more characters than a text field holds, more digits before
+// the point than a decimal field has), and the variable keeps its value.
 struct Binding {
     std::function<std::string()> get;
     std::function<bool(std::string_view)> set;
+    std::size_t width = 0;      // the characters a text field holds; 0 = no limit known
     explicit operator bool() const { return static_cast<bool>(get); }
 };
+
+// Whether a value fits a decimal field of `digits` digits, `places` of them after the point, once rounded
+// to its places as storing it does.
+bool fitsDecimalField(const Decimal& d, int digits, int places);
 
 // A whole number as typed ("12", "-3", " 7 ", "" for zero); nothing for anything else or out of range.
 std::optional<long long> wholeNumber(std::string_view text);
@@ -51,7 +57,18 @@ Binding bind(T& v)
         b.set = [&v](std::string_view t) { v = std::string(t); return true; };
     } else if constexpr (requires { v.view(); v = std::string_view(); }) {           // Str<N>
         b.get = [&v] { return std::string(v.view()); };
-        b.set = [&v](std::string_view t) { v = t; return true; };
+        if constexpr (requires { T::capacity; }) {
+            // Trailing blanks mean nothing to the field; any other character past its width is refused.
+            b.set = [&v](std::string_view t) {
+                if (utf8Length(clipView(t)) > T::capacity)
+                    return false;
+                v = t;
+                return true;
+            };
+            b.width = T::capacity;
+        } else {
+            b.set = [&v](std::string_view t) { v = t; return true; };
+        }
     } else if constexpr (std::is_same_v<T, bool>) {
         b.get = [&v] { return std::string(v ? "1" : "0"); };
         b.set = [&v](std::string_view t) { v = !(t.empty() || t == "0"); return true; };
@@ -84,6 +101,9 @@ Binding bind(T& v)
         b.set = [&v](std::string_view t) {
             auto d = Decimal::parse(t.empty() ? "0" : t);
             if (!d) return false;
+            if constexpr (requires { T::digits; T::places; })
+                if (!fitsDecimalField(*d, T::digits, T::places))
+                    return false;
             v = *d;
             return true;
         };

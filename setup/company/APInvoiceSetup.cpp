@@ -49,6 +49,13 @@ void APInvoiceSetup(Session& s)
     // Close is the window's OK: it only checks that every vendor has its batch.
     w.button("?OK", "Close");
     w.button("?Cancel", "Cancel").hide();
+    // The close box is Close too: it keeps the edits in the caller's buffer, so it checks them the same way.
+    w.before(EventKind::CloseWindow, {}, [&w](const UiEvent&) {
+        if (w.request() == ViewRecord)
+            return Proceed;
+        w.press("?OK");
+        return Refuse;
+    });
     w.beforeSave([&] {
         for (auto& r : rows)
             if (r.vendor != 0 && r.batch == 0) {

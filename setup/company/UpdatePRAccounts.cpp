@@ -32,6 +32,7 @@ struct AccountField {
     bool distribute = false;
     std::function<std::string()> sentence;
     bool f2 = true;
+    std::size_t width = 0;      // the characters the field holds
 };
 
 template <std::size_t N>
@@ -39,7 +40,7 @@ AccountField field(std::string use, Str<N>& f, char kind, bool distribute, std::
                    bool f2 = true)
 {
     return {std::move(use), [&f] { return std::string(f.view()); }, [&f](const std::string& v) { f = v; }, kind,
-            distribute, std::move(sentence), f2};
+            distribute, std::move(sentence), f2, N};
 }
 
 std::function<std::string()> fixed(std::string text)
@@ -132,10 +133,15 @@ void UpdatePRAccounts(Session& s)
     auto place = [&](const std::string& use) {
         auto& f = entry(use);
         auto& c = w.add(ControlType::Entry, f.use);
-        c.value = Binding{f.read, [&f](std::string_view t) {
+        // Typing past the field's width is refused, as every bound text field does.
+        c.value = Binding{f.read,
+                          [&f](std::string_view t) {
+                              if (utf8Length(clipView(t)) > f.width)
+                                  return false;
                               f.write(std::string(t));
                               return true;
-                          }};
+                          },
+                          f.width};
         c.picture = f.use == "?SYS:PremiumEarnings" || f.use.find("CostCode") != std::string::npos ||
                             (f.kind == 'F' && f.use != "?SYS:FieldAccrualsMatch")
                         ? "@s14"
@@ -225,8 +231,14 @@ void UpdatePRAccounts(Session& s)
     });
 
     std::vector<std::string> before;
-    for (auto& f : fields)
-        before.push_back(f.read());
+    auto takeCopy = [&] {
+        before.clear();
+        for (auto& f : fields)
+            before.push_back(f.read());
+    };
+    takeCopy();
+    // After "Record Changed" the stored row is shown: changes are told from it, not from the opening.
+    w.afterReload(takeCopy);
     w.beforeSave([&] {
         if (clipView(SYS.DEFAULTSTATE.view()).empty())
             SYS.DEFAULTSTATE = SYS.STATE;

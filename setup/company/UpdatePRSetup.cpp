@@ -529,8 +529,15 @@ void UpdatePRSetup(Session& s)
             if (postingDetail == postingDetails[i])
                 SYS.PRPostingDetail = static_cast<Byte>(i);
         payrollTypeGlobal(s) = SYS.PAYROLLTYPE;
-        changes.write();
         return Proceed;
+    });
+    // Only a save that went through is logged; after "Record Changed" the row shown is the stored one, and
+    // changes are told from it.
+    w.afterSave([&] { changes.write(); });
+    w.afterReload([&] {
+        postingDetail = postingDetails[SYS.PRPostingDetail < postingDetails.size() ? SYS.PRPostingDetail : 0];
+        wageSource = wageSources[SYS.PAYRATEDEFAULT == 1 ? 1 : 0];
+        changes.takeCopy();
     });
     w.run();
 }

@@ -35,12 +35,20 @@ struct PayrollTypeGlobal {
     int PAYROLLTYPE = 0;
 };
 
-// Where the published federal values come from: the server's address ("http://host:port"), with no
-// default; blank behaves as an unreachable server. GNAME is the update's name in the failure message.
+// GNAME is the update's name in the failure message. `server`, when set, is where this session fetches the
+// published federal values from ("http://host:port") in place of the company's setting (the demo's own
+// server); blank leaves it to federalValuesServer().
 struct FederalUpdateSettings {
     std::string server;
     std::string GNAME;
 };
+
+// The address the federal values are fetched from: the session's own when set, else the company's setting
+// "FederalValuesServer" (section "Norvane Tessaro" of the suite settings file "ZWSetup.ini" in the settings
+// folder, else in the company's folder), else the maker's update server. A setting left blank turns the
+// fetch off: the company is then treated as one without a connection.
+std::string federalValuesServer(Session& s);
+constexpr const char* defaultFederalValuesServer = "https://updates.tessaro-suite.example";
 
 // The schedules a window compares, rebuilds and exports: the federal tax setup keeps the standard
 // schedules of "Single" and "Married"; the company payroll setup all six schedules of the three tables.

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <unistd.h>
 
+#include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/net/Net.h"
 #include "platform/runtime/IniFile.h"
@@ -270,9 +271,27 @@ constexpr const char* bracketRatePicture = "@n-10.4~%~";
 
 } // namespace
 
+std::string federalValuesServer(Session& s)
+{
+    if (const std::string& own = s.slot<FederalUpdateSettings>().server; !own.empty())
+        return own;
+    // The company's own settings, not the current folder's: a file dialog may have moved that.
+    const std::string& settings = suiteSettings(s).INIPATH;
+    const std::filesystem::path folder = !settings.empty()       ? std::filesystem::path(settings)
+                                         : !s.DATAPATH.empty() ? std::filesystem::path(s.DATAPATH)
+                                                               : s.currentFolder;
+    const auto setting = IniFile(folder / "ZWSetup.ini").find("Norvane Tessaro", "FederalValuesServer");
+    if (!setting)
+        return defaultFederalValuesServer;
+    std::string address = clip(*setting);
+    while (!address.empty() && address.back() == '/')
+        address.pop_back();
+    return address;
+}
+
 bool checkFederalUpdate(Session& s, FederalComparison& c)
 {
-    auto& server = s.slot<FederalUpdateSettings>().server;
+    const std::string server = federalValuesServer(s);
     c.refused.clear();
     if (server.empty())
         return false;

@@ -49,6 +49,13 @@ export const scenarios = [
         await control(page, "?Insert").click();
         await top(page, "UpdatePRState").waitFor();
       });
+      await t.step("a field takes no more than it holds", async () => {
+        const taxId = control(page, "?PRS:TaxID");
+        check((await taxId.getAttribute("maxlength")) === "20", `the tax ID's maxlength ${await taxId.getAttribute("maxlength")}`);
+        await taxId.pressSequentially("X".repeat(24));
+        check((await taxId.inputValue()).length === 20, `the tax ID took ${(await taxId.inputValue()).length} characters`);
+        await taxId.fill("");
+      });
       await t.step("code fills in the name", async () => {
         await control(page, "?PRS:StateID").selectOption("TX");
         await until(async () => (await control(page, "?PRS:StateName").inputValue()).trim() === "Texas", "the name Texas");

@@ -478,7 +478,9 @@ void UpdateVoidCheck(Session& s)
             w.window().select("?PRTH:VOIDBATCH");
             return Refuse;
         };
-        if (PRTH.VOIDTYPE == "S" && taken(std::to_string(PRTH.VOIDBATCH)))
+        // The open batch holds this void itself: its timesheets cannot go there, whether the void is new or
+        // being changed.
+        if (PRTH.VOIDTYPE == "S" && (PRTH.VOIDBATCH == openBatch || taken(std::to_string(PRTH.VOIDBATCH))))
             return refuseBatch("selected");
         if (PRTH.VOIDTYPE == "O") {
             Alias<PRTRANS> t(s);

@@ -12,7 +12,8 @@ void UpdateARInvCPR(Session& s)
 {
     auto& ARIC = s.buffer<ARINVC>();
     FormWindow f(s, "UpdateARInvCPR", "Update the ARInvC File");
-    f.record(ARIC);
+    // Opened to view, OK is how the user leaves it.
+    f.record(ARIC).okClosesView();
     f.captions("Adding a Commission", "Changing a Commission");
     f.keepsPlace();
     f.window().helpTopic = "UpdateARInvCPR";

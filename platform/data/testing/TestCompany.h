@@ -1,4 +1,5 @@
-// A session on a fresh company database in a temporary folder, removed again at the end of the test.
+// A session on a fresh company database in a temporary folder, removed again at the end of the test. Its
+// downloads reach this machine only: a window that fetches from a company's default address never goes out.
 //   TestCompany c;  c.add(PRSTATE{.StateID = "CA"});  EXPECT_EQ(c.count<PRSTATE>(), 1);
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/net/Net.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Shell.h"
 #include "platform/data/Records.h"
@@ -21,8 +23,10 @@ public:
         : folder_(std::move(folder)), remove_(removeAtEnd)
     {
         session_.setClock(clock_);
-        // Documents and addresses a window opens are noted, never handed to this machine's desktop opener.
+        // Documents and addresses a window opens are noted, never handed to this machine's desktop opener,
+        // and HTTP reaches only this machine.
         session_.setShell(shell_);
+        session_.setHttp(makeLoopbackHttp());
         if (int rc = session_.openCompany(folder_))
             throw std::runtime_error("cannot open test company: " + err::text(rc));
     }

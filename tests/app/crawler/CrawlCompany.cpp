@@ -14,6 +14,7 @@
 #include "core/host/tespr.h"
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
+#include "platform/net/Net.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 
@@ -74,6 +75,8 @@ void openClerkSession(Session& s, const fs::path& folder)
     s.setClock(std::make_shared<FixedClock>(demoDay()));
     // Pages and files the windows open are noted, not opened on this machine.
     s.setShell(std::make_shared<RecordingShell>());
+    // Nothing the windows download leaves this machine (the company's federal values address among them).
+    s.setHttp(makeLoopbackHttp());
     s.USERID = "DEM";
     if (int rc = openHostSession(s, folder.c_str()))
         throw std::runtime_error("cannot open the company in " + folder.string() + " (status " + std::to_string(rc) + ")");

@@ -5,6 +5,10 @@
 #include <mutex>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/window/Snapshot.h"
+#include "platform/window/SnapshotJson.h"
 #include "tests/platform/window/SampleWindows.h"
 
 namespace tespr::test {
@@ -92,6 +96,35 @@ TEST_F(Form, NumberEntryRefusesWhatItsPictureCannotHold)
     EXPECT_EQ(price, Decimal("3"));
     EXPECT_EQ(count, Decimal("7"));
     EXPECT_EQ(c.ui.beeps, 3);
+}
+
+// What the field cannot store is refused as it is typed, with the beep, not at the save: more digits before
+// the point than a decimal field has (also once rounded to its places), more characters than a text field
+// holds. The page is told the text field's width.
+TEST_F(Form, EntryRefusesWhatItsFieldCannotHold)
+{
+    Dec<7, 2> hours = Decimal("8");
+    Str<5> code{"AB"};
+    Str<5> shown{"A"};
+    w.entry("?Hours", hours, "@n-10.2b");
+    w.entry("?Code", code);
+    w.entry("?Shown", shown, "@n5");
+    auto& visit = c.ui.on("TestForm");
+    for (const char* typed : {"123456", "99999.995", "-100000"})
+        visit.type("?Hours", typed).expectFocus("?Hours");
+    visit.type("?Code", "ABCDEF").expectFocus("?Code");
+    visit.type("?Hours", "-99999.99").type("?Code", "ABCDE   ").press("Cancel");
+    EXPECT_EQ(w.run(), RequestCancelled);
+    EXPECT_EQ(c.ui.beeps, 4);
+    EXPECT_EQ(Decimal(hours), Decimal("-99999.99"));
+    EXPECT_EQ(code, "ABCDE");
+    auto after = snapshot(w.window());
+    EXPECT_EQ(after.find("?Code")->maxLength, 5);
+    EXPECT_EQ(after.find("?Name")->maxLength, 0);      // a std::string has no width
+    EXPECT_EQ(after.find("?Hours")->maxLength, 0);
+    EXPECT_EQ(after.find("?Shown")->maxLength, 0);     // typed under a number picture
+    const auto json = nlohmann::json::parse(toJson(after));
+    EXPECT_EQ(json["controls"][static_cast<std::size_t>(after.find("?Code")->number - 1)]["maxLength"], 5);
 }
 
 TEST_F(Form, TextThatDoesNotConvertIsRefused)

@@ -55,6 +55,19 @@ TEST_F(APInvoiceSettings, CloseNamesTheFirstVendorWithoutABatch)
     EXPECT_EQ(c.count<SYSTEMS>(), 0);      // the caller saves the record
 }
 
+TEST_F(APInvoiceSettings, TheCloseBoxChecksTheBatchesAsCloseDoes)
+{
+    SYS.FEDTAXVENDORID = 12;
+    ui.on("APInvoiceSetup")
+        .close()
+        .expectFocus("?SYS:FEDTAXBATCH")
+        .type("?SYS:FEDTAXBATCH", "4")
+        .close();
+    ui.expectMessage("Missing Batch Number", "Please supply a batch number.");
+    EXPECT_EQ(run(APInvoiceSetup), RequestCompleted);
+    EXPECT_EQ(SYS.FEDTAXBATCH, 4);
+}
+
 TEST_F(APInvoiceSettings, RailroadPayrollNamesTheTiers)
 {
     SYS.PAYROLLTYPE = 1;

@@ -233,6 +233,41 @@ TEST_F(SetupLog, NothingIsWrittenWithoutLoggingWithoutChangesOrOnCancel)
     }
 }
 
+// Another clerk saves while this clerk's window is open: this clerk's OK says "Record Changed" and logs
+// nothing, and the next OK logs only what this clerk changed on the row as stored now.
+TEST_F(SetupLog, ASaveRefusedAsChangedLogsNothingAndTheStoredRowIsTheNewStart)
+{
+    seed(SYSTEMS{.FedTaxID = "11-1111111", .VacationTitle = "Vacation"});
+    TestCompany other(c.folder(), false);
+    auto otherClerkSaves = [&] {
+        Alias<SYSTEMS> a(other.session());
+        setStored(On<SYSTEMS>(a));
+        ASSERT_EQ(next(a), err::None);
+        a.FedTaxID = "22-2222222";
+        a.POSTINSUMMARY = 1;
+        a.PRPostingDetail = 2;
+        ASSERT_EQ(put(a), err::None);
+    };
+    ui.on("UpdatePRSetup")
+        .choose("?Sheet", "Postings && Paychecks")
+        .type("?SYS:VACATIONTITLE", "Holiday")
+        .call(otherClerkSaves)
+        .press("?OK")
+        .check([](Window& w) {
+            EXPECT_EQ(w.control("?POSTINGDETAIL").value.get(), "High Level of Detail") << "the stored row is shown";
+        })
+        .type("?SYS:VACATIONTITLE", "Holiday")
+        .press("?OK");
+    ui.expectMessage("Record Changed", "This record was changed by another user while you were changing it.  Its "
+                                       "current contents are now shown; enter your changes again.");
+    EXPECT_EQ(run(), RequestCompleted);
+    EXPECT_EQ(log(), Lines{"Changed Vacation Pay Label from Vacation to Holiday"});
+    const SYSTEMS r = stored();
+    EXPECT_EQ(r.FedTaxID, "22-2222222");
+    EXPECT_EQ(r.PRPostingDetail, 2);
+    EXPECT_EQ(r.VacationTitle, "Holiday");
+}
+
 TEST_F(SetupLog, ALongSentenceIsCutToTheLogsWidth)
 {
     seed(SYSTEMS{.PRCheckFilename = "old.rpt"});

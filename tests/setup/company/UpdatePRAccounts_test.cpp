@@ -180,5 +180,30 @@ TEST_F(PayrollAccounts, WithoutJobCostTheJobFieldsAreHiddenAndOkSetsPremiumTrack
     EXPECT_EQ(log(), Lines{"Setup Payroll Accounts & Accruals: Changed Office Accruals FICA Distribution from  to 5100"});
 }
 
+// After "Record Changed" the row as stored is the window's new start: another clerk's changes are not
+// logged under this clerk's name.
+TEST_F(PayrollAccounts, ASaveRefusedAsChangedLogsOnlyThisClerksChangesAtTheNextOk)
+{
+    TestCompany other(c.folder(), false);
+    ui.on("UpdatePRAccounts")
+        .type("?SYS:OfficeAccrualsFICA", "5100")
+        .call([&] {
+            Alias<SYSTEMS> a(other.session());
+            setStored(On<SYSTEMS>(a));
+            ASSERT_EQ(next(a), err::None);
+            a.WagesPayable = "2100";
+            ASSERT_EQ(put(a), err::None);
+        })
+        .press("?OK")
+        .type("?SYS:OfficeAccrualsFICA", "5100")
+        .press("?OK");
+    ui.expectMessage("Record Changed", "This record was changed by another user while you were changing it.  Its "
+                                       "current contents are now shown; enter your changes again.");
+    run();
+    EXPECT_EQ(log(), Lines{"Setup Payroll Accounts & Accruals: Changed Office Accruals FICA Distribution from  to 5100"});
+    EXPECT_EQ(stored().WagesPayable.str(), "2100");
+    EXPECT_EQ(stored().OfficeAccrualsFICA.str(), "5100");
+}
+
 } // namespace
 } // namespace tespr

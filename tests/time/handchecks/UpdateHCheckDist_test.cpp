@@ -267,7 +267,7 @@ TEST_F(HandCheckDistribution, RetrieveTagsCommissionsAndTheLinePaysThem)
     expectTag(1, 5, saved[0].DetailID, "500.00");
 }
 
-TEST_F(HandCheckDistribution, UntickingReleasesOnlyThisLinesAndUnlinkedRowsAndCancelPutsTheLinesBack)
+TEST_F(HandCheckDistribution, UntickingReleasesOnlyThisLinesAndUnlinkedRowsAndCancelPutsThemBack)
 {
     const ULong mine = commissionLine("500.00");
     const ULong other = commissionLine("80.00");
@@ -288,6 +288,7 @@ TEST_F(HandCheckDistribution, UntickingReleasesOnlyThisLinesAndUnlinkedRowsAndCa
     EXPECT_EQ(open(ChangeRecord, mine), RequestCancelled);
     expectTag(1, 5, mine, "500.00");
     expectTag(2, 5, other, "80.00");
+    expectTag(3, 5, 0, "30.00");       // the row held by no line comes back with the line's own
     const auto kept = lines();
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].COMMISSION, 1);

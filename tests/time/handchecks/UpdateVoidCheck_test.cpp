@@ -198,6 +198,37 @@ TEST_F(UpdateVoidCheckTest, ATargetBatchHoldingTheEmployeeIsRefused)
     EXPECT_EQ(headers().size(), 1u);     // the timesheet alone
 }
 
+// The open batch holds the void itself: the check's timesheets cannot be placed there, whether the void is
+// new or being changed.
+TEST_F(UpdateVoidCheckTest, TheOpenBatchIsNoTargetForTheTimesheets)
+{
+    const char* refusal = "A timesheet for this employee already exists |in the selected batch. Please select a "
+                          "different batch.";
+    for (int request : {InsertRecord, ChangeRecord}) {
+        SCOPED_TRACE(request);
+        auto& v = ui.on("UpdateVoidCheck");
+        if (request == InsertRecord) {
+            v.type("?EnteredEmployee", "7").choose("?CHECKNO", "1002");
+        } else {
+            c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TimesheetID = 40, .CheckNo = "1002", .TYPE = "V",
+                          .VOIDTYPE = "B"});
+            load(40);
+        }
+        v.choose("?PRTH:VOIDTYPE", "S")
+            .type("?PRTH:VOIDBATCH", "1")
+            .press("OK")
+            .check([](Window& w) { EXPECT_EQ(shownText(w, "?PRTH:VOIDBATCH"), ""); })
+            .expectFocus("?PRTH:VOIDBATCH")
+            .press("Cancel");
+        ui.expectMessage("Invalid Timesheet Batch", refusal);
+        EXPECT_EQ(run(request), RequestCancelled);
+    }
+    const auto kept = headers();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].VOIDTYPE, "B");
+    EXPECT_EQ(kept[0].VOIDBATCH, 0);
+}
+
 // Under the installation setting a clean, unused check number numbers the header; anything else keeps
 // the number the file gave it.
 TEST_F(UpdateVoidCheckTest, CheckNumberAsTimesheetIdOnlyForACleanUnusedNumber)

@@ -1,5 +1,5 @@
-// The plain commission form: OK on a change writes the row in the buffer back as it is; a view and Cancel
-// write nothing.
+// The plain commission form: OK on a change writes the row in the buffer back as it is; a view (which OK
+// closes) and Cancel write nothing.
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -76,17 +76,20 @@ TEST_F(UpdateARInvCPRTest, ChangeOkRewritesTheRowUnchanged)
     EXPECT_EQ(stored().TIMHDID, 100u);
 }
 
+// Opened to view, OK closes the form as Cancel does; neither writes.
 TEST_F(UpdateARInvCPRTest, ViewAndCancelWriteNothing)
 {
     auto edited = [](ARINVC& r) { r.AMOUNTTOPAY = Decimal("1.00"); };
-    ui.on("UpdateARInvCPR")
-        .check([](Window& w) {
-            EXPECT_EQ(w.caption, "View Record");
-            EXPECT_FALSE(w.reachable(w.control("?OK")));
-        })
-        .press("Cancel");
-    EXPECT_EQ(open(ViewRecord, edited), RequestCancelled);
-    expectSeeded();
+    for (const char* button : {"&OK", "Cancel"}) {
+        ui.on("UpdateARInvCPR")
+            .check([](Window& w) {
+                EXPECT_EQ(w.caption, "View Record");
+                EXPECT_TRUE(w.reachable(w.control("?OK")));
+            })
+            .press(button);
+        EXPECT_EQ(open(ViewRecord, edited), RequestCancelled) << button;
+        expectSeeded();
+    }
 
     ui.on("UpdateARInvCPR").press("Cancel");
     EXPECT_EQ(open(ChangeRecord, edited), RequestCancelled);
