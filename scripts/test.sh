@@ -28,17 +28,19 @@ report() {
 trap report EXIT
 # step NAME COMMAND...: runs the command and keeps its times.
 step() {
-  local name=$1 start before after
+  local name=$1 start before after status=0
   shift
   start=$(date +%s.%N)
   children_cpu
   before=$(<"$cpu.now")
-  "$@"
+  "$@" || status=$?
   children_cpu
   after=$(<"$cpu.now")
-  steps+=("$(awk -v n="$name" -v t0="$start" -v t1="$(date +%s.%N)" -v b="$before" -v a="$after" 'BEGIN {
+  steps+=("$(awk -v n="$name" -v t0="$start" -v t1="$(date +%s.%N)" -v b="$before" -v a="$after" -v rc="$status" 'BEGIN {
     split(b, x, " "); split(a, y, " ")
-    printf "%-10s %9.0f %9.0f   (%.0f, %.0f)", n, t1 - t0, y[1] - x[1] + y[2] - x[2], y[1] - x[1], y[2] - x[2] }')")
+    printf "%-10s %9.0f %9.0f   (%.0f, %.0f)%s", n, t1 - t0, y[1] - x[1] + y[2] - x[2], y[1] - x[1], y[2] - x[2],
+      rc == 0 ? "" : "   FAILED" }')")
+  return "$status"
 }
 
 step layering scripts/check-layering.sh

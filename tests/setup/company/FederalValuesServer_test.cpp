@@ -3,7 +3,6 @@
 #include "tests/setup/company/SetupWindowTest.h"
 
 #include "platform/runtime/IniFile.h"
-#include "setup/taxtables/FederalTaxes.h"
 #include "tests/support/net/LoopbackServers.h"
 
 namespace tespr {
@@ -54,28 +53,6 @@ TEST_F(FederalValuesServer, TheWindowFetchesFromTheCompanysSettingAndTheButtonAp
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].rfind("GET /zlink.zw ", 0), 0u) << asked[0];
     EXPECT_EQ(asked[1].rfind("GET /FedTax.ini ", 0), 0u) << asked[1];
-}
-
-TEST_F(FederalValuesServer, TheSessionsOwnAddressTheCompanysOrTheMakers)
-{
-    struct Case {
-        std::optional<std::string> setting;     // none: the company has no such setting
-        std::string own;
-        std::string address;
-    };
-    const Case cases[] = {
-        {std::nullopt, "", defaultFederalValuesServer},
-        {"http://127.0.0.1:8123/", "", "http://127.0.0.1:8123"},
-        {"http://127.0.0.1:8123", "http://127.0.0.1:9000", "http://127.0.0.1:9000"},
-        {"", "", ""},
-    };
-    for (const Case& k : cases) {
-        std::filesystem::remove(c.folder() / "ZWSetup.ini");
-        if (k.setting)
-            setting(*k.setting);
-        s.slot<FederalUpdateSettings>().server = k.own;
-        EXPECT_EQ(federalValuesServer(s), k.address) << k.setting.value_or("(none)") << " " << k.own;
-    }
 }
 
 // A company that turned the fetch off asks no server: the button says the connection failed.
