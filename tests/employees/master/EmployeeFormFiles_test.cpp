@@ -230,14 +230,10 @@ TEST_F(EmployeeFormFiles, ThePreviewShowsAPictureItselfOrItsStoredCopyAndOtherKi
 
 TEST_F(EmployeeFormFiles, AProcedureTheHostLacksIsToldAndTheFormStaysOpen)
 {
-    const std::pair<const char*, const char*> cases[] = {{"?EDITVACATION", "EDITTIMEOFFACCRUALS"},
-                                                         {"?DIRECTDEPOSIT", "UPDATEDIRECTDEPOSIT"}};
-    for (auto [button, name] : cases) {
-        ui.on("UpdatePREmp").choose("?CURRENTTAB", "&Rates").press(button).press("?Cancel");
-        ui.expectMessage("Feature Not Available", std::string("This feature is not available: ") + name +
-                                                      " is not installed.");
-        change();
-    }
+    // Direct deposit belongs to a library this host does not link.
+    ui.on("UpdatePREmp").choose("?CURRENTTAB", "&Rates").press("?DIRECTDEPOSIT").press("?Cancel");
+    ui.expectMessage("Feature Not Available", "This feature is not available: UPDATEDIRECTDEPOSIT is not installed.");
+    change();
 }
 
 } // namespace

@@ -34,6 +34,8 @@ struct EmployeeFormTest : ::testing::Test {
             registerTaxTableExports(ExportTable::instance());
             registerPayTableExports(ExportTable::instance());
             registerW2ViewExports(ExportTable::instance());
+            registerEmployeeDeductionExports(ExportTable::instance());
+            registerEmployeeExports(ExportTable::instance());
             return true;
         }();
         (void)registered;

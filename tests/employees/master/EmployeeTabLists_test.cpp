@@ -172,10 +172,6 @@ TEST_F(EmployeeTabLists, PercentOfNetGoesLastAsTheFormOpensAndAfterTheDeductionF
     c.add(PREMPD{.EmployeeID = 4, .DedNumber = 2, .PRIORITY = 10, .DEDDESCRIPTION = "Savings", .RATE = 5});
     c.add(PREMPD{.EmployeeID = 4, .DedNumber = 1, .PRIORITY = 20, .DEDDESCRIPTION = "Uniforms", .RATE = 5});
     c.add(PREMPD{.EmployeeID = 5, .DedNumber = 1, .PRIORITY = 15, .DEDDESCRIPTION = "Other"});
-    overrideProcedure(s, "UPDATEPREMPLOYEEDEDUCTION@F", [](Session& s, const std::vector<ExportValue>&) {
-        UpdatePREmployeeDeduction(s);
-        return ExportValue{};
-    });
     auto stored = [this] {
         Lines out;
         for (auto& r : walk(s, PRED::KEYPRIORITY))

@@ -439,12 +439,7 @@ TEST_F(GridLineForms, ThePanelListsTheHoursOfTheGridsDays)
 
 TEST_F(GridLineForms, ARowEditedOnTheWeeklyTabIsWrittenBack)
 {
-    // The timesheet form opens the form by the name it is registered under.
-    ExportTable table;
-    registerGridLineExports(table);
-    const ExportProc* weekly = table.findProcedure("UpdatePRTempQ");
-    ASSERT_NE(weekly, nullptr);
-    overrideProcedure(s, "UpdatePRTempQ", *weekly);
+    // The timesheet form opens the form by the name it is registered under (the fixture registers it).
     store(line(end - 6, "8"));
     load(1);
     ui.on("UpdatePRTimHd")
@@ -466,9 +461,6 @@ TEST_F(GridLineForms, ARowEditedOnTheWeeklyTabIsWrittenBack)
 // typed when the timesheet is opened again and the row's equipment window with it.
 TEST_F(GridLineForms, EquipmentUnitsTypedOnTheWeeklyTabAreChargedAsTyped)
 {
-    ExportTable table;
-    registerGridLineExports(table);
-    overrideProcedure(s, "UpdatePRTempQ", *table.findProcedure("UpdatePRTempQ"));
     const Date monday = end - 5;
     store(line(monday, "8"));
     store(line(monday + 1, "8"));

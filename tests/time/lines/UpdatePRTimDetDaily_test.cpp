@@ -15,6 +15,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
+#include "setup/company/CompanySetup.h"
 #include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCOST.h"
@@ -82,7 +83,9 @@ struct DailyLineForm : ::testing::Test {
     DailyLineForm()
     {
         // The codes and equipment windows the form opens by name are this subsystem's own.
-        static const bool registered = (registerTimesheetLineExports(ExportTable::instance()), true);
+        // The shift picker is the company setup's own window.
+        static const bool registered =
+            (registerTimesheetLineExports(ExportTable::instance()), registerPayTypeExports(ExportTable::instance()), true);
         (void)registered;
         c.add(SYSTEMS{.COMPANYNAME = "Demo", .TRACKPREMIUM = 1});
         c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1});
@@ -325,14 +328,10 @@ TEST_F(DailyLineForm, ACertifiedJobLineGetsThePrevailingRateAsAFloor)
 // employee's rates, and the earnings follow; on a certified job the prevailing wage stays a floor under it.
 TEST_F(DailyLineForm, AShiftGivesItsDifferentialUnderThePrevailingFloor)
 {
-    c.add(PRSHIFT{.ShiftID = "ADD", .TYPE = 0, .REGULARAMOUNT = Decimal("1.00"), .OVERTIMEAMOUNT = Decimal("1.50")});
-    c.add(PRSHIFT{.ShiftID = "FLAT", .TYPE = 2, .REGULARAMOUNT = Decimal("35.00"),
+    c.add(PRSHIFT{.ShiftID = "ADD", .Description = "Evening", .TYPE = 0, .REGULARAMOUNT = Decimal("1.00"),
+                  .OVERTIMEAMOUNT = Decimal("1.50")});
+    c.add(PRSHIFT{.ShiftID = "FLAT", .Description = "Night", .TYPE = 2, .REGULARAMOUNT = Decimal("35.00"),
                   .OVERTIMEAMOUNT = Decimal("52.50"), .PREMIUMAMOUNT = Decimal("70.00")});
-    overrideProcedure(s, "BROWSEPRSHIFT@F", [](Session& x, const std::vector<ExportValue>&) {
-        x.buffer<PRSHIFT>().ShiftID = "ADD";
-        x.GLOBALRESPONSE = RequestCompleted;
-        return ExportValue{};
-    });
     struct Case {
         const char* what;
         const char* job;     // blank: the batch's ledger account line
@@ -354,6 +353,8 @@ TEST_F(DailyLineForm, AShiftGivesItsDifferentialUnderThePrevailingFloor)
         else
             visit.type("?PRTD:GLAccount", "5000");
         visit.type("?PRTD:Shift", k.typed).type("?PRTD:REGHOURS", "8").press("?OK");
+        if (std::string_view(k.typed) != k.shift)   // not on file: the shift picker opens and the clerk picks
+            ui.on("BrowsePRShift").pick("Evening").press("&Select");
         ASSERT_EQ(clerk.open(InsertRecord), RequestCompleted);
         const PRTIMDET saved = lines().back();
         EXPECT_EQ(saved.Shift, k.shift);

@@ -11,6 +11,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
+#include "setup/company/CompanySetup.h"
 #include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/JCCOD.h"
@@ -46,7 +47,9 @@ struct JobLines : ::testing::Test {
         s.USERID = "JQ";
         s.COSTCODELEN = 4;
         // The line, codes and equipment windows the forms open by name are this subsystem's own.
-        static const bool registered = (registerTimesheetLineExports(ExportTable::instance()), true);
+        // The shift picker is the company setup's own window.
+        static const bool registered =
+            (registerTimesheetLineExports(ExportTable::instance()), registerPayTypeExports(ExportTable::instance()), true);
         (void)registered;
         c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1});
         c.add(PRBATCH{.BatchID = 4, .Description = "Week 3", .ALLOWOVERTIME = 1, .WARNOVERBUDGET = 1});
@@ -311,7 +314,8 @@ TEST_F(JobLines, OnlyARegularRateTheUserChangesGivesNewOvertimeRates)
 // the job's prevailing wage stays a floor under it: typed, or picked for a shift not on file.
 TEST_F(JobLines, AShiftAfterACertifiedCostCodeKeepsThePrevailingWage)
 {
-    c.add(PRSHIFT{.ShiftID = "ADD", .TYPE = 0, .REGULARAMOUNT = Decimal("1.00"), .OVERTIMEAMOUNT = Decimal("1.50")});
+    c.add(PRSHIFT{.ShiftID = "ADD", .Description = "Evening", .TYPE = 0, .REGULARAMOUNT = Decimal("1.00"),
+                  .OVERTIMEAMOUNT = Decimal("1.50")});
     c.add(JCHEADER{.JOBID = "J300", .JOBNAME = "Courthouse", .Active = 1, .CertifiedJob = 1});
     c.add(JCCOST{.RECORDID = "J300      3000      L   ", .JOBID = "J300", .COSTCODE = "3000L", .DESCRIPTION = "Framing",
                  .CERTID = "CARP"});
@@ -319,14 +323,10 @@ TEST_F(JobLines, AShiftAfterACertifiedCostCodeKeepsThePrevailingWage)
     c.add(JCWAGE{.JOBID = "J300", .CERTID = "OPER", .REGULARRATE = 22, .OVERTIMERATE = 33});
     c.add(JCCOST{.RECORDID = "J300      4000      L   ", .JOBID = "J300", .COSTCODE = "4000L", .DESCRIPTION = "Grading",
                  .CERTID = "OPER"});
-    overrideProcedure(s, "BrowsePRShift", [](Session& x, const std::vector<ExportValue>&) {
-        x.buffer<PRSHIFT>().ShiftID = "ADD";
-        x.GLOBALRESPONSE = RequestCompleted;
-        return ExportValue{};
-    });
     ui.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J300").press("?Insert").press("?OK");
     line("7", "3000", "8").type("?PRTD:Shift", "ADD").press("?OK");    // 21.00 under the wage of 31.00
     line("8", "3000", "8").type("?PRTD:Shift", "NITE").press("?OK");   // picked: 26.00, still under it
+    ui.on("BrowsePRShift").pick("Evening").press("&Select");
     line("7", "4000", "8").type("?PRTD:Shift", "ADD").press("?OK");    // 21.00 under 22.00 of this craft
     line("9", "4000", "8").type("?PRTD:Shift", "ADD").press("?OK");    // 31.00 above it: the shift's rate
     ui.on("UpdatePRTimDetJob").press("?Cancel");
