@@ -2165,7 +2165,7 @@ private:
         ins.bind(2, table);
         ins.bind(3, id);
         if (image)
-            sqlite3_bind_blob(ins.get(), 4, image->data(), int(image->size()), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(ins.get(), 4, image->data(), int(image->size()), SQLITE_STATIC);
         ins.bind(5, pendingScope());
         ins.bind(6, std::int64_t(journalling(table) ? 1 : 0));
         return stepDone(ins);
