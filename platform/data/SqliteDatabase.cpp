@@ -398,7 +398,10 @@ public:
             return openFailure();
         // A write inside a group or batch is a savepoint: the pages it may have to put back are kept in
         // memory, not in a temporary file that grows by a page image for every page each write touches.
-        if (!exec("PRAGMA temp_store=MEMORY"))
+        // The log is copied into the file once it holds 4,000 pages (16 MB) rather than SQLite's 1,000: a
+        // save of a thousand lines writes some 2,500, and pages that several saves write (the journal's,
+        // an employee's lines) are then copied, and waited for on the disk, once rather than each time.
+        if (!exec("PRAGMA temp_store=MEMORY") || !exec("PRAGMA wal_autocheckpoint=4000"))
             return openFailure();
         for (const char* sql : ownTables)
             if (!exec(sql))
