@@ -964,7 +964,7 @@ public:
 
     void recoverDeadSessions() override
     {
-        if (!readOnly_ && !batch_ && sqlite3_get_autocommit(db_))
+        if (!readOnly_ && !batch_ && (group_ || sqlite3_get_autocommit(db_)))
             recoverDead();
     }
 
@@ -2024,7 +2024,8 @@ private:
     // work or reserved rows) is undone first, so that no one ever reads a dead session's half-done work.
     void recoverDeadHolders(const std::string& table)
     {
-        if (readOnly_ || batch_ || !sqlite3_get_autocommit(db_))
+        // Inside a group too: undoing a dead session's work stores the group first (beginImmediate).
+        if (readOnly_ || batch_ || (!group_ && !sqlite3_get_autocommit(db_)))
             return;
         // A table that held no other session's work when last looked at still holds none while no other
         // session has written since: every walk reads pages, and each would otherwise ask again.
