@@ -193,6 +193,11 @@ public:
     // cannot begin, commit or roll back inside a batch.
     virtual int beginBatch() = 0;
     virtual int endBatch() = 0;
+    // The writes of a transaction share SQLite transactions, a group of rows at a time; settle() stores
+    // the group now and lets SQLite's write lock go. The session calls it before it turns to its Ui, so
+    // that no wait for the user holds the lock. A group that cannot be stored leaves the transaction
+    // only to be rolled back (its commit refuses and undoes it).
+    virtual int settle() = 0;
 
     // Record holds and in-use marks: one atomic test-and-set. 0 when this session has the mark now,
     // err::RecordHeld when another live session has it.
@@ -229,6 +234,9 @@ public:
 
     // Changes with every write through this connection, so cached pages know they are stale.
     virtual std::uint64_t generation() const = 0;
+    // Changes whenever the company's rows may have changed since it was last asked: a write through this
+    // connection, or a commit by any other. Rows read while it stays the same are as stored.
+    virtual std::uint64_t contentVersion() = 0;
     virtual const std::string& owner() const = 0;
     // A company on a medium this process cannot write is opened to read: every write, transaction and
     // mark answers err::AccessDenied.

@@ -93,22 +93,24 @@ struct FileVerbs {
         return v.text;
     }
 
-    // Loads the page's next row into the record and makes it the walk's place.
-    static void loadNext(FileBuffer& b)
+    // Loads a page's row into the record and makes it the walk's place.
+    static void loadCells(FileBuffer& b, const RowPage& page, std::size_t at)
     {
         static thread_local CellValues v;
         const Schema& s = *b.schema_;
-        const std::size_t at = b.pageAt_++;
-        const RowPage::Cell* cells = b.page_.row(at);
+        const RowPage::Cell* cells = page.row(at);
         for (std::size_t i = 0; i < s.columns.size(); ++i) {
             const Column& c = s.columns[i];
             const Field& f = s.fields[c.field];
-            f.ops->set(f.element(b.record_, c.element), cellValue(b.page_, cells[i], v));
+            f.ops->set(f.element(b.record_, c.element), cellValue(page, cells[i], v));
         }
-        b.current_ = b.page_.id(at);
-        b.version_ = b.page_.version(at);
-        placeAfter(b, b.current_, [&](int column) { return cellValue(b.page_, cells[column], v); });
+        b.current_ = page.id(at);
+        b.version_ = page.version(at);
+        placeAfter(b, b.current_, [&](int column) { return cellValue(page, cells[column], v); });
     }
+
+    // Loads the page's next row into the record and makes it the walk's place.
+    static void loadNext(FileBuffer& b) { loadCells(b, b.page_, b.pageAt_++); }
 
     // The page's memory goes too: it serves one walk, and a buffer may sit idle for long.
     static void dropPage(FileBuffer& b)
@@ -220,6 +222,30 @@ struct FileVerbs {
         return err::None;
     }
 
+    // Whether the walk's page is as it was read: nothing was written since.
+    static bool pageCurrent(Database& db, const FileBuffer& b)
+    {
+        return b.pageAt_ < b.page_.size() && b.pageGeneration_ == db.generation();
+    }
+
+    // After a write of the walk's own row that was the only write since its page was read: the rows after
+    // it in the page are as read, and so the page still serves the walk, unless the row moved in the
+    // walk's order (then the walk asks again from where the row was, as after any other write).
+    static void keepPage(Database& db, FileBuffer& b, bool wasCurrent, std::uint64_t before, const Row* saved)
+    {
+        if (!wasCurrent || db.generation() != before + 1 || b.mode_ != FileBuffer::Mode::After)
+            return;
+        if (saved) {
+            if (saved->id != b.boundId_)
+                return;
+            std::vector<Value> order;
+            orderValues(b, b.key_, order, [&](int column) { return saved->values[column]; });
+            if (order != b.bound_)
+                return;
+        }
+        b.pageGeneration_ = db.generation();
+    }
+
     static int put(Database& db, FileBuffer& b, std::string* duplicateKey, bool over)
     {
         if (!b.current_)
@@ -227,9 +253,13 @@ struct FileVerbs {
         int dup = -1;
         Row r = rowOf(b);
         r.version = over ? -1 : b.version_;
+        const bool wasCurrent = pageCurrent(db, b);
+        const std::uint64_t before = db.generation();
         int rc = db.update(*b.schema_, r, &dup);
-        if (rc == err::None)
+        if (rc == err::None) {
             b.version_ = r.version;
+            keepPage(db, b, wasCurrent, before, &r);
+        }
         if (rc == err::DuplicateKey && duplicateKey && dup >= 0)
             *duplicateKey = b.schema_->keys[dup].name;
         if (rc == err::None && b.reserved_ == b.current_)
@@ -279,8 +309,11 @@ struct FileVerbs {
 
     static int removeRow(Database& db, FileBuffer& b)
     {
+        const bool wasCurrent = pageCurrent(db, b) && b.boundId_ == b.current_;
+        const std::uint64_t before = db.generation();
         if (int rc = db.remove(*b.schema_, b.current_))
             return rc;
+        keepPage(db, b, wasCurrent, before, nullptr);
         if (b.reserved_ == b.current_)
             b.reserved_ = 0;
         b.current_ = 0;
@@ -310,6 +343,22 @@ struct FileVerbs {
         return rc;
     }
 
+    static void expectRows(FileBuffer& b, int rows) { b.pageSize_ = std::clamp(rows, 1, maxPage); }
+
+    static RowPage takePage(FileBuffer& b)
+    {
+        RowPage page = std::move(b.page_);
+        dropPage(b);
+        return page;
+    }
+
+    // As reget(): the row's values, its place, and no page of a walk.
+    static void loadRow(FileBuffer& b, const RowPage& page, std::size_t row)
+    {
+        dropPage(b);
+        loadCells(b, page, row);
+    }
+
     static int reget(Database& db, FileBuffer& b, std::int64_t id)
     {
         Row r;
@@ -321,6 +370,10 @@ struct FileVerbs {
         return err::None;
     }
 };
+
+void expectRows(FileBuffer& b, int rows) { FileVerbs::expectRows(b, rows); }
+RowPage takePage(FileBuffer& b) { return FileVerbs::takePage(b); }
+void loadRow(FileBuffer& b, const RowPage& page, std::size_t row) { FileVerbs::loadRow(b, page, row); }
 
 int get(Database& db, FileBuffer& b, int key, int parts) { return FileVerbs::get(db, b, key, parts); }
 int reget(Database& db, FileBuffer& b, std::int64_t position) { return FileVerbs::reget(db, b, position); }

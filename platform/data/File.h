@@ -77,6 +77,13 @@ int del(Database& db, FileBuffer& b);
 int reserve(Database& db, FileBuffer& b);
 int unreserve(Database& db, FileBuffer& b);
 void clear(FileBuffer& b, ClearTo how = ClearTo::Blank);
+// The next read of the buffer's walk asks for this many rows (a caller that knows how many it wants).
+void expectRows(FileBuffer& b, int rows);
+// The rows the walk read last, taken from the buffer (its next step reads again).
+RowPage takePage(FileBuffer& b);
+// Loads row `row` of a page read earlier into the buffer, as reget() loads a row read now: for a caller
+// that knows the page is still as stored (Database::contentVersion() unchanged since it was read).
+void loadRow(FileBuffer& b, const RowPage& page, std::size_t row);
 
 // A transaction over a set of files, ended by commit(), rollback() or its destructor (a rollback).
 // Any component that has the object may end it. It stays active while a commit or rollback fails.

@@ -64,11 +64,19 @@ public:
     std::vector<RowId> fetch(std::optional<RowId> from, bool forward, std::size_t count) override
     {
         std::vector<RowId> out;
+        Database* db = detail::databaseOf(on_.s);
+        const std::uint64_t version = db ? db->contentVersion() : 0;
         Walk w(*this);
-        if (from && tespr::reget(on_, *from) != err::None)
+        if (from && !load(*from))
             return out;
+        // A page of the rows asked for (the list's page), kept for the loads that show them.
+        expectRows(on_.b, int(std::max<std::size_t>(count, 1)));
         while (out.size() < count && step(forward))
             out.push_back(on_.b.current());
+        if (db) {
+            recent_ = takePage(on_.b);
+            recentVersion_ = version;
+        }
         return out;
     }
 
@@ -106,7 +114,23 @@ public:
         return std::nullopt;
     }
 
-    bool load(RowId id) override { return tespr::reget(on_, id) == err::None; }
+    // From the rows the last fetch read while nothing in the company has changed since: a list's page is
+    // shown from the one read of its rows.
+    bool load(RowId id) override
+    {
+        if (Database* db = detail::databaseOf(on_.s); db && !recent_.empty()) {
+            if (db->contentVersion() == recentVersion_) {
+                for (std::size_t i = 0; i < recent_.size(); ++i)
+                    if (recent_.id(i) == id) {
+                        loadRow(on_.b, recent_, i);
+                        return true;
+                    }
+            } else {
+                recent_ = RowPage();
+            }
+        }
+        return tespr::reget(on_, id) == err::None;
+    }
     std::optional<RowId> current() const override
     {
         if (!on_.b.current())
@@ -270,6 +294,8 @@ private:
     std::function<bool()> filter_;
     std::string watched_;
     RowId reserved_ = 0;
+    RowPage recent_;                    // the rows the last fetch read
+    std::uint64_t recentVersion_ = 0;   // the company's content version before they were read
 };
 
 // What the windows' builders call for a record buffer: `w.list(PRS, ...)`, `f.record(PRS)`.

@@ -41,6 +41,8 @@ int Session::openCompany(const std::filesystem::path& folder)
 
 void Session::closeCompany() { database_.reset(); }
 
+void Session::settleWrites() { database_->settle(); }
+
 Shell& Session::shell()
 {
     if (!shell_)

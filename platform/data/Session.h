@@ -45,10 +45,14 @@ public:
     bool hasSlot() const { return slots_.count(std::type_index(typeid(T))) != 0; }
 
     // The surface the session's windows are shown on; the caller keeps it alive while the session uses it.
+    // Whatever the session turns to its Ui for may wait for the user: the database's grouped writes are
+    // stored first, so that no other session waits on them meanwhile.
     Ui& ui()
     {
         if (!ui_)
             throw std::logic_error("the session has no Ui");
+        if (database_)
+            settleWrites();
         return *ui_;
     }
     void setUi(Ui& ui) { ui_ = &ui; }
@@ -139,6 +143,8 @@ public:
     std::string GCALCReturnField;
 
 private:
+    void settleWrites();
+
     std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
     std::shared_ptr<Clock> clock_;
     std::shared_ptr<Shell> shell_;

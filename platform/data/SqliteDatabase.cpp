@@ -70,6 +70,19 @@ std::function<void()>& livenessGapHook()
     return hook;
 }
 
+std::atomic<testing::DatabaseWork*>& workCount()
+{
+    static std::atomic<testing::DatabaseWork*> work{nullptr};
+    return work;
+}
+
+int countCommit(void*)
+{
+    if (auto* work = workCount().load(std::memory_order_relaxed))
+        ++work->commits;
+    return 0;   // the commit goes on
+}
+
 // Whether the descriptor is still the file the path names (a sweep may have removed it meanwhile).
 bool sameFile(int fd, const std::string& path)
 {
@@ -134,6 +147,9 @@ public:
     ~Stmt()
     {
         if (s_) {
+            const int steps = sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_VM_STEP, 1);
+            if (auto* work = workCount().load(std::memory_order_relaxed))
+                work->steps += std::uint64_t(steps);
             sqlite3_reset(s_);
             sqlite3_clear_bindings(s_);
         }
@@ -155,36 +171,88 @@ private:
     sqlite3_stmt* s_;
 };
 
-void bindValue(sqlite3_stmt* st, int i, const Field& f, const Value& v)
+// A value as its field stores it in SQLite: an integer, a real or text. Text held by the value is only
+// viewed (the value outlives the statement's step); other text is spelt out into `own`.
+struct Stored {
+    int type = SQLITE_INTEGER;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string_view text;
+    std::string own;
+    bool owned = false;   // the text is in `own`, which goes before the statement is stepped
+};
+
+void storedForm(const Field& f, const Value& v, Stored& out)
 {
     switch (f.type) {
     case FieldType::Real:
-    case FieldType::SReal: sqlite3_bind_double(st, i, detail::valueToReal(v)); return;
-    case FieldType::Memo: {
-        std::string t = detail::valueToText(v);
-        sqlite3_bind_text(st, i, t.data(), int(t.size()), SQLITE_TRANSIENT);
+    case FieldType::SReal:
+        out.type = SQLITE_FLOAT;
+        out.real = detail::valueToReal(v);
         return;
-    }
+    case FieldType::Memo:
     case FieldType::String:
     case FieldType::CString:
     case FieldType::PString: {
-        std::string t = detail::valueToText(v);
-        std::string_view clipped = clipView(t);
-        sqlite3_bind_text(st, i, clipped.data(), int(clipped.size()), SQLITE_TRANSIENT);
+        out.type = SQLITE_TEXT;
+        const std::string* text = std::get_if<std::string>(&v);
+        out.owned = !text;
+        if (!text)
+            text = &(out.own = detail::valueToText(v));
+        out.text = f.type == FieldType::Memo ? std::string_view(*text) : clipView(*text);
         return;
     }
     case FieldType::Decimal: {
-        Decimal d = detail::valueToDecimal(v).rescale(f.places);
-        if (storesDecimalAsInteger(f))
-            sqlite3_bind_int64(st, i, std::int64_t(d.mantissa()));
-        else {
-            std::string t = d.toString();
-            sqlite3_bind_text(st, i, t.data(), int(t.size()), SQLITE_TRANSIENT);
+        const Decimal d = detail::valueToDecimal(v).rescale(f.places);
+        if (storesDecimalAsInteger(f)) {
+            out.type = SQLITE_INTEGER;
+            out.integer = std::int64_t(d.mantissa());
+        } else {
+            out.type = SQLITE_TEXT;
+            out.own = d.toString();
+            out.text = out.own;
+            out.owned = true;
         }
         return;
     }
-    default: sqlite3_bind_int64(st, i, detail::valueToInt(v)); return;
+    default:
+        out.type = SQLITE_INTEGER;
+        out.integer = detail::valueToInt(v);
+        return;
     }
+}
+
+void bindStored(sqlite3_stmt* st, int i, const Stored& v)
+{
+    if (v.type == SQLITE_FLOAT)
+        sqlite3_bind_double(st, i, v.real);
+    else if (v.type == SQLITE_TEXT)
+        sqlite3_bind_text(st, i, v.text.data(), int(v.text.size()), v.owned ? SQLITE_TRANSIENT : SQLITE_STATIC);
+    else
+        sqlite3_bind_int64(st, i, v.integer);
+}
+
+void bindValue(sqlite3_stmt* st, int i, const Field& f, const Value& v)
+{
+    Stored stored;
+    storedForm(f, v, stored);
+    bindStored(st, i, stored);
+}
+
+// Whether the statement's column holds exactly what the value would store.
+bool storedEqual(sqlite3_stmt* st, int column, const Stored& v)
+{
+    if (sqlite3_column_type(st, column) != v.type)
+        return false;
+    if (v.type == SQLITE_INTEGER)
+        return sqlite3_column_int64(st, column) == v.integer;
+    if (v.type == SQLITE_FLOAT) {
+        const double d = sqlite3_column_double(st, column);
+        return std::memcmp(&d, &v.real, sizeof d) == 0;
+    }
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(st, column));
+    const std::size_t n = std::size_t(sqlite3_column_bytes(st, column));
+    return n == v.text.size() && (n == 0 || std::memcmp(p, v.text.data(), n) == 0);
 }
 
 // A decimal of more digits than an integer holds, stored as its text.
@@ -328,6 +396,13 @@ public:
         // the process (only a power loss may lose the last ones). A larger page cache serves long walks.
         if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec("PRAGMA cache_size=-65536"))
             return openFailure();
+        // A write inside a group or batch is a savepoint: the pages it may have to put back are kept in
+        // memory, not in a temporary file that grows by a page image for every page each write touches.
+        // The log is copied into the file once it holds 4,000 pages (16 MB) rather than SQLite's 1,000: a
+        // save of a thousand lines writes some 2,500, and pages that several saves write (the journal's,
+        // an employee's lines) are then copied, and waited for on the disk, once rather than each time.
+        if (!exec("PRAGMA temp_store=MEMORY") || !exec("PRAGMA wal_autocheckpoint=4000"))
+            return openFailure();
         for (const char* sql : ownTables)
             if (!exec(sql))
                 return openFailure();
@@ -349,6 +424,7 @@ public:
             return err::None;
         if (readOnly_)
             return checkTable(s);
+        settle();   // the table is made for good, not with the writes of a group
         // Row ids never come again (a window's pending work names its rows by id); the version counts
         // the row's updates, so that a put of a row read earlier can tell it was changed meanwhile.
         std::string sql = "CREATE TABLE IF NOT EXISTS " + sqlName(s.table) +
@@ -396,14 +472,17 @@ public:
 
     int fetch(const Schema& s, std::int64_t id, Row& out) override
     {
+        settleIfOld();
         if (int rc = ensureTable(s))
             return rc;
         recoverDeadHolders(s.table);
-        Stmt st(prepare(selectList(s) + " WHERE _rid=?"));
+        Stmt st(prepare(tableSql(s).select + " WHERE _rid=?"));
         st.bind(1, id);
         int rc = st.step();
         if (rc == SQLITE_ROW) {
             out = readRow(s, st.get());
+            if (auto* work = workCount().load(std::memory_order_relaxed))
+                ++work->rows;
             return err::None;
         }
         return rc == SQLITE_DONE ? err::RecordNotFound : err::FileSystemError;
@@ -462,40 +541,64 @@ public:
         if (int rc = refuseMisfits(s, row))
             return rc;
         return write(s.table, [&]() -> int {
-            if (row.version >= 0) {
-                // Compared before anything is journalled or written, so a refused put leaves no trace.
-                Stmt now(prepare("SELECT _ver FROM " + sqlName(s.table) + " WHERE _rid=?"));
+            TableSql& q = tableSql(s);
+            std::vector<Stored>& values = storedValues_;
+            values.resize(s.columns.size());
+            for (std::size_t i = 0; i < s.columns.size(); ++i)
+                storedForm(fieldOf(s, int(i)), row.values[i], values[i]);
+            // The stored row is read once: for its before-image when the write is journalled (and then for
+            // the columns the save changes), and for its version, compared before anything is journalled
+            // or written so that a refused put leaves no trace.
+            const bool journalled = journals(s.table);
+            std::string& image = image_;
+            std::int64_t stored = -1;
+            bool found = false;
+            changed_.clear();
+            if (journalled) {
+                found = beforeImage(s.table, row.id, image, stored, [&](sqlite3_stmt* st) {
+                    const std::vector<int>& star = starColumns(s, q, st);
+                    for (std::size_t i = 0; i < values.size(); ++i)
+                        if (star[i] < 0 || !storedEqual(st, star[i], values[i]))
+                            changed_.push_back(int(i));
+                });
+            } else {
+                Stmt now(prepare(q.version));
                 now.bind(1, row.id);
-                if (now.step() != SQLITE_ROW)
-                    return err::RecordNotAvailable;
+                found = now.step() == SQLITE_ROW;
+                stored = found ? now.integer(0) : -1;
+            }
+            if (!found)
+                return err::RecordNotAvailable;
+            if (row.version >= 0) {
                 // Changed since it was read, and not last by this session's own writes (another buffer of
                 // the same procedure): another clerk's save would be lost.
-                const std::int64_t stored = now.integer(0);
                 if (stored != row.version) {
                     auto own = ownVersions_.find({s.table, row.id});
                     if (own == ownVersions_.end() || own->second != stored)
                         return err::RecordChanged;
                 }
             }
-            if (int rc = journal(s.table, row.id, true))
-                return rc;
-            std::string sql = "UPDATE " + sqlName(s.table) + " SET ";
-            for (std::size_t i = 0; i < s.columns.size(); ++i)
-                sql += sqlName(s.columns[i].name) + "=?, ";
-            Stmt st(prepare(sql + "_ver=_ver+1 WHERE _rid=? RETURNING _ver"));
-            for (std::size_t i = 0; i < s.columns.size(); ++i)
-                bindValue(st.get(), int(i) + 1, fieldOf(s, int(i)), row.values[i]);
-            st.bind(int(s.columns.size()) + 1, row.id);
-            int rc = st.step();
-            if (rc == SQLITE_ROW) {
-                row.version = st.integer(0);
-                ownVersions_[{s.table, row.id}] = row.version;
-                rc = st.step();
-            } else if (rc == SQLITE_DONE) {
-                return err::RecordNotAvailable;
+            if (journalled)
+                if (int rc = journalEntry(s.table, row.id, &image))
+                    return rc;
+            // Only the columns the save changes are written where they are known: SQLite then leaves alone
+            // every index whose columns stay as they were.
+            const std::string* sql = journalled ? partialUpdate(s, q, changed_) : nullptr;
+            Stmt st(prepare(sql ? *sql : q.update));
+            int param = 1;
+            if (sql) {
+                for (int c : changed_)
+                    bindStored(st.get(), param++, values[c]);
+            } else {
+                for (const Stored& v : values)
+                    bindStored(st.get(), param++, v);
             }
-            if (rc != SQLITE_DONE)
+            st.bind(param, row.id);
+            // The row was read in this same SQLite transaction: its version now is one above.
+            if (int rc = st.step(); rc != SQLITE_DONE)
                 return failure(s, row, row.id, rc, dupKey);
+            row.version = stored + 1;
+            ownVersions_[{s.table, row.id}] = row.version;
             // Saved over: no longer blank. Inside a transaction the reservation goes with its commit, so
             // that an undone save leaves the row reserved (and so removed with its form or session).
             if (journalling(s.table)) {
@@ -557,6 +660,7 @@ public:
                        : err::FileSystemError;
         });
         ensured_.erase(s.table);
+        tableSql_.erase(s.table);
         dropCache();
         return rc ? rc : ensureTable(s);
     }
@@ -659,11 +763,25 @@ public:
             endTransaction();
             return rc;
         }
+        if (groupFailed_) {
+            // Writes the caller was told of are gone: what stands of the transaction is undone.
+            const std::string why = lastErrorText_;
+            rollbackPending_ = true;
+            if (int rc = finishRollback())
+                return rc;
+            lastErrorCode_ = 0;
+            lastErrorText_ = "the transaction's writes could not be stored (" + why + ")";
+            return err::FileSystemError;
+        }
         BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
-        // One SQLite transaction: a death in the middle of it leaves the journal whole, so the next
-        // session rolls back all of the transaction or finds none of it to undo.
-        if (int rc = beginImmediate())
-            return rc;
+        // One SQLite transaction, the last group's writes with it: a death in the middle of it leaves the
+        // journal whole, so the next session rolls back all of the transaction or finds none of it to undo.
+        const bool inGroup = group_;
+        group_ = false;
+        groupTables_.clear();
+        if (!inGroup)
+            if (int rc = beginImmediate())
+                return rc;
         // Entries of a window's pending work outlive the transaction, as that work's.
         bool ok = exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner_) + " AND txn=1 AND scope=0") &&
                   exec("UPDATE " + std::string(journalTable) + " SET txn=0 WHERE owner=" + sqlLiteral(owner_) + " AND txn=1") &&
@@ -677,8 +795,11 @@ public:
             endTransaction();
             return rc;
         }
-        if (int rc = commitIf(ok))
+        if (int rc = commitIf(ok)) {
+            // The last group's writes went with the failed commit.
+            groupFailed_ = groupFailed_ || inGroup;
             return rc;
+        }
         endTransaction();
         return err::None;
     }
@@ -694,6 +815,8 @@ public:
             endTransaction();
             return err::None;
         }
+        // The group's writes are stored first, so that the journal undoes them with the rest.
+        settle();
         rollbackPending_ = true;
         return finishRollback();
     }
@@ -731,6 +854,7 @@ public:
             return err::AccessDenied;
         if (int rc = keepAlive())
             return rc;
+        settle();   // a mark stands at once, whatever becomes of the writes before it
         for (int attempt = 0; attempt < 2; ++attempt) {
             {
                 Stmt st(prepare("INSERT INTO " + std::string(locksTable) +
@@ -754,6 +878,7 @@ public:
     {
         if (readOnly_)
             return;
+        settle();
         Stmt st(prepare("DELETE FROM " + std::string(locksTable) + " WHERE kind=? AND name=? AND owner=?"));
         st.bind(1, kind);
         st.bind(2, name);
@@ -811,18 +936,54 @@ public:
 
     bool pending() const override { return pendingScope() != 0; }
 
+    // A group kept past its time by work that reads between writes (a report printed inside a
+    // transaction) is stored at the next read, so that other sessions wait no longer than that.
+    void settleIfOld()
+    {
+        if (group_ && std::chrono::steady_clock::now() - groupStart_ > maxGroupTime)
+            settle();
+    }
+
+    int settle() override
+    {
+        if (!group_)
+            return err::None;
+        group_ = false;
+        groupTables_.clear();
+        if (control("COMMIT"))
+            return err::None;
+        // The group's writes went with its SQLite transaction: the running transaction can only be undone.
+        const int rc = lastFailure();
+        abandon();
+        groupFailed_ = true;
+        return rc;
+    }
+
     void setWriteRefusal(int depth) override { refusal_ = depth; }
     int writeRefusal() const override { return refusal_; }
 
     void recoverDeadSessions() override
     {
-        if (!readOnly_ && !batch_ && sqlite3_get_autocommit(db_))
+        if (!readOnly_ && !batch_ && (group_ || sqlite3_get_autocommit(db_)))
             recoverDead();
     }
 
     int driverErrorCode() const override { return lastErrorCode_; }
     std::string driverErrorText() const override { return lastErrorText_; }
     std::uint64_t generation() const override { return generation_; }
+    std::uint64_t contentVersion() override
+    {
+        // Another connection's commit moves SQLite's data version; this connection's writes move the
+        // generation. Both only grow here, so their sum changes with either.
+        const std::int64_t others = dataVersion();
+        if (others < 0)
+            return ++othersSeen_ + generation_;   // unknown: taken as changed
+        if (others != lastDataVersion_) {
+            lastDataVersion_ = others;
+            ++othersSeen_;
+        }
+        return othersSeen_ + generation_;
+    }
     const std::string& owner() const override { return owner_; }
     bool readOnly() const override { return readOnly_; }
 
@@ -886,7 +1047,11 @@ private:
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
-    int beginImmediate() { return control("BEGIN IMMEDIATE") ? err::None : lastFailure(); }
+    int beginImmediate()
+    {
+        settle();
+        return control("BEGIN IMMEDIATE") ? err::None : lastFailure();
+    }
 
     // Commits when the statements before went well; else, or when the commit fails, rolls back.
     int commitIf(bool ok)
@@ -953,6 +1118,7 @@ private:
     void configure()
     {
         sqlite3_busy_handler(db_, &SqliteDatabase::onBusy, this);
+        sqlite3_commit_hook(db_, &countCommit, nullptr);
         // A misspelt column in double quotes must be an error, never a string literal.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -1223,7 +1389,9 @@ private:
     int transactionGone()
     {
         lastErrorCode_ = 0;
-        lastErrorText_ = lost_ ? "the transaction was undone by another session" : "the transaction was rolled back";
+        lastErrorText_ = lost_           ? "the transaction was undone by another session"
+                         : groupFailed_ ? "the transaction's writes could not be stored"
+                                        : "the transaction was rolled back";
         return err::FileSystemError;
     }
 
@@ -1246,6 +1414,7 @@ private:
         for (auto& [sql, st] : cache_)
             sqlite3_finalize(st);
         cache_.clear();
+        imageNames_.clear();
     }
 
     static const Field& fieldOf(const Schema& s, int column) { return s.fields[s.columns[column].field]; }
@@ -1263,27 +1432,117 @@ private:
     template <class Take>
     int query(const Schema& s, const Scan& sc, Take take)
     {
+        settleIfOld();
         if (int rc = ensureTable(s))
             return rc;
         recoverDeadHolders(s.table);
-        std::string sql = selectList(s) + " WHERE 1";
-        std::vector<std::pair<const Field*, const Value*>> binds;
         const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
+        const std::size_t skip = boundPartsInPrefix(k, sc);
+        const QueryPlan& plan = queryPlan(s, k, sc, skip);
+        Stmt st(prepare(plan.sql));
+        if (!st.get())
+            return err::FileSystemError;
+        int i = 1;
+        for (const QueryPlan::Param& p : plan.params) {
+            switch (p.source) {
+            case QueryPlan::Prefix: bindValue(st.get(), i, fieldOf(s, p.column), sc.prefix[p.index]); break;
+            case QueryPlan::Where: bindValue(st.get(), i, fieldOf(s, p.column), sc.where[p.index].value); break;
+            case QueryPlan::Bound: bindValue(st.get(), i, fieldOf(s, p.column), sc.bound[p.index]); break;
+            case QueryPlan::BoundId: st.bind(i, sc.boundId.value_or(0)); break;
+            case QueryPlan::Limit: st.bind(i, std::int64_t(std::max(1, sc.limit))); break;
+            }
+            ++i;
+        }
+        int rc;
+        std::uint64_t rows = 0;
+        while ((rc = st.step()) == SQLITE_ROW) {
+            take(st.get());
+            ++rows;
+        }
+        if (auto* work = workCount().load(std::memory_order_relaxed))
+            work->rows += rows;
+        if (rc != SQLITE_DONE)
+            remember();
+        return rc == SQLITE_DONE ? err::None : err::FileSystemError;
+    }
+
+    // A walk's statement and where each of its parameters comes from, made once per kind of walk.
+    struct QueryPlan {
+        enum Source : std::uint8_t { Prefix, Where, Bound, BoundId, Limit };
+        struct Param {
+            Source source;
+            int index;
+            int column;   // whose field the value is bound as
+        };
+        std::string sql;
+        std::vector<Param> params;
+    };
+
+    // Leading key parts whose bound is the walk's equal prefix: within the prefix they compare equal on
+    // every row, and SQLite searches an index for "key = ? AND _rid > ?" where it would scan the prefix's
+    // rows for "key = ? AND (key, _rid) > (?, ?)". At least one part of the bound is kept.
+    static std::size_t boundPartsInPrefix(const KeyDef* k, const Scan& sc)
+    {
+        if (!sc.hasBound || !k || !sc.order.empty())
+            return 0;
+        const std::size_t parts = std::min(sc.bound.size(), k->parts.size());
+        std::size_t skip = 0;
+        while (skip < parts && skip < sc.prefix.size() && sc.bound[skip] == sc.prefix[skip])
+            ++skip;
+        return skip == parts && !sc.boundId && skip > 0 ? skip - 1 : skip;
+    }
+
+    const QueryPlan& queryPlan(const Schema& s, const KeyDef* k, const Scan& sc, std::size_t skip)
+    {
+        // What the statement depends on, apart from the values bound to it.
+        std::string shape = s.table;
+        auto put = [&](long v) {
+            shape += ',';
+            shape += std::to_string(v);
+        };
+        put(long(s.columns.size()));
+        put(unversioned_.count(s.table) ? 1 : 0);
+        put(sc.key);
+        put(sc.forward);
+        put(long(sc.prefix.size()));
+        for (const Condition& c : sc.where) {
+            put(c.column);
+            put(c.op);
+        }
+        shape += '|';
+        for (const OrderPart& o : sc.order) {
+            put(o.column);
+            put(o.descending * 2 + o.noCase);
+        }
+        shape += '|';
+        if (sc.hasBound) {
+            put(long(sc.bound.size()));
+            put(sc.boundId.has_value());
+            put(sc.inclusive);
+            put(long(skip));
+        }
+        auto found = plans_.find(shape);
+        if (found != plans_.end())
+            return found->second;
+
+        QueryPlan plan;
+        std::string& sql = plan.sql;
+        sql = tableSql(s).select + " WHERE 1";
         if (k) {
             for (std::size_t i = 0; i < sc.prefix.size() && i < k->parts.size(); ++i) {
                 sql += " AND " + keyColumn(s, *k, i) + "=?";
-                binds.push_back({&fieldOf(s, k->parts[i].column), &sc.prefix[i]});
+                plan.params.push_back({QueryPlan::Prefix, int(i), k->parts[i].column});
             }
         }
-        for (const Condition& c : sc.where) {
+        for (std::size_t i = 0; i < sc.where.size(); ++i) {
             static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
+            const Condition& c = sc.where[i];
             sql += " AND " + sqlName(s.columns[c.column].name) + ops[c.op] + "?";
-            binds.push_back({&fieldOf(s, c.column), &c.value});
+            plan.params.push_back({QueryPlan::Where, int(i), c.column});
         }
         const std::vector<OrderTerm> terms = orderTerms(s, k, sc);
-        std::vector<Value> idValue;
         if (sc.hasBound)
-            sql += " AND " + boundClause(terms, sc, binds, idValue);
+            sql += " AND " + boundClause(terms, sc, skip, plan.params);
         sql += " ORDER BY ";
         for (const OrderTerm& t : terms)
             sql += t.column + ((t.descending != !sc.forward) ? " DESC, " : " ASC, ");
@@ -1291,23 +1550,64 @@ private:
             sql += std::string("_rid") + (sc.forward ? " ASC" : " DESC");
         else
             sql.resize(sql.size() - 2);
-        sql += " LIMIT " + std::to_string(std::max(1, sc.limit));
-        Stmt st(prepare(sql));
-        if (!st.get())
-            return err::FileSystemError;
-        int i = 1;
-        for (auto& [f, v] : binds) {
-            if (f)
-                bindValue(st.get(), i++, *f, *v);
-            else
-                st.bind(i++, std::get<std::int64_t>(*v));
+        sql += " LIMIT ?";
+        plan.params.push_back({QueryPlan::Limit, 0, 0});
+        return plans_.emplace(std::move(shape), std::move(plan)).first->second;
+    }
+
+    // A table's statements of every row and every column, made once.
+    struct TableSql {
+        std::size_t columns = 0;
+        std::string select;    // every column, the row id and version first
+        std::string update;    // every column, the version raised, by row id
+        std::string version;   // the stored version by row id
+        std::vector<int> star;   // where each schema column is in "SELECT *" of the table; -1 none
+        std::unordered_map<std::string, std::string> partial;   // updates of some columns, by the columns
+    };
+    // Where each schema column is in the row `st` reads by "SELECT *", by name as SQLite has it.
+    const std::vector<int>& starColumns(const Schema& s, TableSql& q, sqlite3_stmt* st)
+    {
+        if (q.star.size() == s.columns.size())
+            return q.star;
+        std::unordered_map<std::string, int> at;
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            at.emplace(lower(sqlite3_column_name(st, i)), i);
+        q.star.clear();
+        for (const Column& c : s.columns) {
+            auto found = at.find(lower(c.name));
+            q.star.push_back(found == at.end() ? -1 : found->second);
         }
-        int rc;
-        while ((rc = st.step()) == SQLITE_ROW)
-            take(st.get());
-        if (rc != SQLITE_DONE)
-            remember();
-        return rc == SQLITE_DONE ? err::None : err::FileSystemError;
+        return q.star;
+    }
+    // The update of the given columns and the version; null when too many kinds were made already.
+    const std::string* partialUpdate(const Schema& s, TableSql& q, const std::vector<int>& columns)
+    {
+        std::string key(reinterpret_cast<const char*>(columns.data()), columns.size() * sizeof(int));
+        auto found = q.partial.find(key);
+        if (found != q.partial.end())
+            return &found->second;
+        if (q.partial.size() >= 64)
+            return nullptr;
+        std::string sql = "UPDATE " + sqlName(s.table) + " SET ";
+        for (int c : columns)
+            sql += sqlName(s.columns[c].name) + "=?, ";
+        sql += "_ver=_ver+1 WHERE _rid=?";
+        return &q.partial.emplace(std::move(key), std::move(sql)).first->second;
+    }
+    TableSql& tableSql(const Schema& s)
+    {
+        TableSql& q = tableSql_[s.table];
+        if (q.select.empty() || q.columns != s.columns.size()) {
+            q = TableSql{};
+            q.columns = s.columns.size();
+            q.select = selectList(s);
+            q.update = "UPDATE " + sqlName(s.table) + " SET ";
+            for (std::size_t i = 0; i < s.columns.size(); ++i)
+                q.update += sqlName(s.columns[i].name) + "=?, ";
+            q.update += "_ver=_ver+1 WHERE _rid=?";
+            q.version = "SELECT _ver FROM " + sqlName(s.table) + " WHERE _rid=?";
+        }
+        return q;
     }
 
     std::string selectList(const Schema& s) const
@@ -1383,7 +1683,7 @@ private:
     // A column of the walk's order as SQL (quoted from the schema, with its collation) and its direction.
     struct OrderTerm {
         std::string column;
-        const Field* field;
+        int field;   // the schema's column
         bool descending;
     };
 
@@ -1395,31 +1695,29 @@ private:
             std::string c = sqlName(s.columns[p.column].name);
             if (p.noCase && fieldOf(s, p.column).isText())
                 c += " COLLATE NOCASE";
-            terms.push_back({std::move(c), &fieldOf(s, p.column), p.descending});
+            terms.push_back({std::move(c), p.column, p.descending});
         }
         if (sc.order.empty() && k)
             for (std::size_t i = 0; i < k->parts.size(); ++i)
-                terms.push_back({keyColumn(s, *k, i), &fieldOf(s, k->parts[i].column), k->parts[i].descending});
+                terms.push_back({keyColumn(s, *k, i), k->parts[i].column, k->parts[i].descending});
         return terms;
     }
 
-    // "After the bound" in the walk's order. Parts of one direction compare as one row value, which
-    // SQLite answers from an index; mixed directions spell the comparison out.
-    std::string boundClause(const std::vector<OrderTerm>& terms, const Scan& sc,
-                            std::vector<std::pair<const Field*, const Value*>>& binds, std::vector<Value>& idValue)
+    // "After the bound" in the walk's order, from its part `skip` on. Parts of one direction compare as
+    // one row value, which SQLite answers from an index; mixed directions spell the comparison out.
+    static std::string boundClause(const std::vector<OrderTerm>& terms, const Scan& sc, std::size_t skip,
+                                   std::vector<QueryPlan::Param>& params)
     {
         struct BoundPart {
             std::string column;
-            const Field* field;
-            const Value* value;
+            QueryPlan::Param param;
             bool descending;
         };
         std::vector<BoundPart> parts;
-        for (std::size_t i = 0; i < sc.bound.size() && i < terms.size(); ++i)
-            parts.push_back({terms[i].column, terms[i].field, &sc.bound[i], terms[i].descending});
-        idValue.assign(1, Value(std::int64_t(sc.boundId.value_or(0))));
+        for (std::size_t i = skip; i < sc.bound.size() && i < terms.size(); ++i)
+            parts.push_back({terms[i].column, {QueryPlan::Bound, int(i), terms[i].field}, terms[i].descending});
         if (sc.boundId)
-            parts.push_back({"_rid", nullptr, &idValue[0], false});
+            parts.push_back({"_rid", {QueryPlan::BoundId, 0, 0}, false});
         if (parts.empty())
             return "1";
         auto op = [&](const BoundPart& p, bool last) {
@@ -1440,7 +1738,7 @@ private:
                     column.resize(column.size() - noCase.size());
                 lhs += (i ? ", " : "") + column;
                 rhs += std::string(i ? ", ?" : "?") + (folded ? noCase : "");
-                binds.push_back({parts[i].field, parts[i].value});
+                params.push_back(parts[i].param);
             }
             return lhs + ") " + op(parts[0], true) + " " + rhs + ")";
         }
@@ -1449,10 +1747,10 @@ private:
             out += i ? " OR (" : "(";
             for (std::size_t j = 0; j < i; ++j) {
                 out += parts[j].column + "=? AND ";
-                binds.push_back({parts[j].field, parts[j].value});
+                params.push_back(parts[j].param);
             }
             out += parts[i].column + op(parts[i], i + 1 == parts.size()) + "?)";
-            binds.push_back({parts[i].field, parts[i].value});
+            params.push_back(parts[i].param);
         }
         return out + ")";
     }
@@ -1594,6 +1892,10 @@ private:
             ++generation_;
             return rc;
         }
+        if (journalling(table))
+            return groupedWrite(table, body);
+        // A write of its own stands at once: the transaction's writes grouped so far go first.
+        settle();
         const auto deadline = std::chrono::steady_clock::now() + lockWait_;
         BusyUntil busy(*this, deadline);
         return whenFree(
@@ -1609,6 +1911,45 @@ private:
                 ++generation_;
                 return err::None;
             });
+    }
+
+    // A write to a file of the running transaction joins the SQLite transaction of the writes before it,
+    // so that a transaction's rows cost one commit per group rather than one each. No other session can
+    // write a file of the set meanwhile; the group ends when it is full or old, when the transaction
+    // ends, before any other kind of write, and before the session turns to its Ui (settle()), so that
+    // SQLite's write lock is never held across a wait for the user. Each write is a savepoint of its own:
+    // a refused one leaves the others of its group alone.
+    template <class Body>
+    int groupedWrite(const std::string& table, Body body)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (group_ && (groupWrites_ >= maxGroupWrites || now - groupStart_ > maxGroupTime))
+            settle();
+        if (!group_) {
+            const auto deadline = now + lockWait_;
+            BusyUntil busy(*this, deadline);
+            int rc = whenFree(deadline, [&] { return blocker(table); }, [&] {
+                group_ = true;
+                groupWrites_ = 0;
+                groupStart_ = now;
+                groupTables_ = {table};
+                return err::None;
+            });
+            if (rc)
+                return rc;
+        } else if (groupTables_.insert(table).second && lockOwnerAny(fileLock, table) != owner_) {
+            // The set's locks all go at once when another session takes this one for dead.
+            lost_ = true;
+        }
+        if (!control("SAVEPOINT w"))
+            return lastFailure();
+        const int rc = lost_ || groupFailed_ ? transactionGone() : body();
+        if (rc != err::None)
+            control("ROLLBACK TO w");
+        control("RELEASE w");
+        ++groupWrites_;
+        ++generation_;
+        return rc;
     }
 
     // Begins an SQLite write transaction and runs `take` in it once `holder` names no other session;
@@ -1683,12 +2024,18 @@ private:
     // work or reserved rows) is undone first, so that no one ever reads a dead session's half-done work.
     void recoverDeadHolders(const std::string& table)
     {
-        if (readOnly_ || batch_ || !sqlite3_get_autocommit(db_))
+        // Inside a group too: undoing a dead session's work stores the group first (beginImmediate).
+        if (readOnly_ || batch_ || (!group_ && !sqlite3_get_autocommit(db_)))
+            return;
+        // A table that held no other session's work when last looked at still holds none while no other
+        // session has written since: every walk reads pages, and each would otherwise ask again.
+        const std::int64_t version = dataVersion();
+        if (auto clear = clearOfOthers_.find(table);
+            version >= 0 && clear != clearOfOthers_.end() && clear->second == version)
             return;
         std::vector<std::string> owners;
         {
             Stmt st(prepare("SELECT owner FROM " + std::string(locksTable) + " WHERE kind='file' AND name=?1 AND owner<>?2"
-                            " UNION SELECT owner FROM " + std::string(journalTable) + " WHERE tbl=?1 AND owner<>?2"
                             " UNION SELECT owner FROM " + std::string(reservedTable) + " WHERE tbl=?1 AND owner<>?2"));
             if (!st.get())
                 return;
@@ -1697,8 +2044,33 @@ private:
             while (st.step() == SQLITE_ROW)
                 owners.push_back(st.text(0));
         }
+        // The journal's owners of the table one by one, each a search of its index, however many entries
+        // this or another session has there.
+        for (std::string after;;) {
+            Stmt st(prepare("SELECT owner FROM " + std::string(journalTable) + " WHERE tbl=? AND owner>? ORDER BY owner LIMIT 1"));
+            if (!st.get())
+                return;
+            st.bind(1, table);
+            st.bind(2, after);
+            if (st.step() != SQLITE_ROW)
+                break;
+            after = st.text(0);
+            if (after != owner_ && std::find(owners.begin(), owners.end(), after) == owners.end())
+                owners.push_back(after);
+        }
+        if (owners.empty() && version >= 0)
+            clearOfOthers_[table] = version;
+        else
+            clearOfOthers_.erase(table);
         for (const std::string& o : owners)
             reclaimIfDead(o);
+    }
+
+    // Changes whenever another connection has committed to the file since this one last asked.
+    std::int64_t dataVersion()
+    {
+        Stmt st(prepare("PRAGMA data_version"));
+        return st.get() && st.step() == SQLITE_ROW ? st.integer(0) : -1;
     }
 
     // Keeps the before-image of a row of a table in this session's transaction. New rows need no image:
@@ -1732,44 +2104,74 @@ private:
             }
         }
         std::string image;
-        bool found = false;
         if (existing) {
-            Stmt st(prepare("SELECT * FROM " + sqlName(table) + " WHERE _rid=?"));
-            st.bind(1, id);
-            if (st.step() == SQLITE_ROW) {
-                found = true;
-                int n = sqlite3_column_count(st.get());
-                putU32(image, std::uint32_t(n));
-                for (int i = 0; i < n; ++i) {
-                    std::string name = sqlite3_column_name(st.get(), i);
-                    putU32(image, std::uint32_t(name.size()));
-                    image += name;
-                    int type = sqlite3_column_type(st.get(), i);
-                    image += char(type);
-                    if (type == SQLITE_INTEGER) {
-                        std::int64_t v = st.integer(i);
-                        image.append(reinterpret_cast<const char*>(&v), 8);
-                    } else if (type == SQLITE_FLOAT) {
-                        double v = sqlite3_column_double(st.get(), i);
-                        image.append(reinterpret_cast<const char*>(&v), 8);
-                    } else if (type != SQLITE_NULL) {
-                        std::string v = st.text(i);
-                        putU32(image, std::uint32_t(v.size()));
-                        image += v;
-                    }
-                }
-            }
-            if (!found)
+            std::int64_t version = 0;
+            if (!beforeImage(table, id, image, version))
                 return err::None;
+            return journalEntry(table, id, &image);
         }
+        return journalEntry(table, id, nullptr);
+    }
+
+    // The stored row as a before-image (every column by name, type and value) and its version; false
+    // when there is no such row.
+    template <class Inspect = void (*)(sqlite3_stmt*)>
+    bool beforeImage(const std::string& table, std::int64_t id, std::string& image, std::int64_t& version,
+                     Inspect inspect = [](sqlite3_stmt*) {})
+    {
+        Stmt st(prepare("SELECT * FROM " + sqlName(table) + " WHERE _rid=?"));
+        st.bind(1, id);
+        if (st.step() != SQLITE_ROW)
+            return false;
+        sqlite3_stmt* row = st.get();
+        inspect(row);
+        const int n = sqlite3_column_count(row);
+        // Each column's name as the image spells it (its length, then the name), made once per statement.
+        auto& names = imageNames_[row];
+        if (int(names.size()) != n) {
+            names.clear();
+            for (int i = 0; i < n; ++i) {
+                const std::string name = sqlite3_column_name(row, i);
+                std::string spelt;
+                putU32(spelt, std::uint32_t(name.size()));
+                names.push_back(spelt + name);
+            }
+        }
+        image.clear();
+        putU32(image, std::uint32_t(n));
+        for (int i = 0; i < n; ++i) {
+            image += names[i];
+            const int type = sqlite3_column_type(row, i);
+            image += char(type);
+            if (type == SQLITE_INTEGER) {
+                const std::int64_t v = sqlite3_column_int64(row, i);
+                image.append(reinterpret_cast<const char*>(&v), 8);
+                if (names[i].size() == 8 && names[i].compare(4, 4, "_ver") == 0)
+                    version = v;
+            } else if (type == SQLITE_FLOAT) {
+                const double v = sqlite3_column_double(row, i);
+                image.append(reinterpret_cast<const char*>(&v), 8);
+            } else if (type != SQLITE_NULL) {
+                const auto* p = static_cast<const char*>(sqlite3_column_blob(row, i));
+                const int bytes = sqlite3_column_bytes(row, i);
+                putU32(image, std::uint32_t(bytes));
+                image.append(p ? p : "", std::size_t(bytes));
+            }
+        }
+        return true;
+    }
+
+    // The journal's entry of a write: the row's before-image, or none for a new row.
+    int journalEntry(const std::string& table, std::int64_t id, const std::string* image)
+    {
         Stmt ins(prepare("INSERT INTO " + std::string(journalTable) + " (owner, tbl, rid, image, scope, txn) VALUES (?, ?, ?, ?, ?, ?)"));
         ins.bind(1, owner_);
         ins.bind(2, table);
         ins.bind(3, id);
-        if (found)
-            sqlite3_bind_blob(ins.get(), 4, image.data(), int(image.size()), SQLITE_TRANSIENT);
-        ins.bind(5, scope);
-        ins.bind(6, std::int64_t(txn ? 1 : 0));
+        if (image)
+            sqlite3_bind_blob(ins.get(), 4, image->data(), int(image->size()), SQLITE_STATIC);
+        ins.bind(5, pendingScope());
+        ins.bind(6, std::int64_t(journalling(table) ? 1 : 0));
         return stepDone(ins);
     }
 
@@ -1915,14 +2317,29 @@ private:
     // Reservations saved over in the transaction now committing.
     bool unreserveSavedOver()
     {
-        for (const auto& [table, id] : savedOver_)
-            if (unreserveRow(table, id) != err::None)
+        // Most files have no reserved rows at all: those are passed over with one look each.
+        std::map<std::string, bool> hasReserved;
+        for (const auto& [table, id] : savedOver_) {
+            auto [at, first] = hasReserved.emplace(table, false);
+            if (first) {
+                Stmt st(prepare("SELECT 1 FROM " + std::string(reservedTable) + " WHERE tbl=? LIMIT 1"));
+                st.bind(1, table);
+                at->second = st.step() == SQLITE_ROW;
+            }
+            if (at->second && unreserveRow(table, id) != err::None)
                 return false;
+        }
         return true;
     }
 
     void endTransaction()
     {
+        // A group still open here belongs to a transaction another session undid: its writes are void.
+        if (group_)
+            abandon();
+        group_ = false;
+        groupFailed_ = false;
+        groupTables_.clear();
         savedOver_.clear();
         highWater_.clear();
         active_ = false;
@@ -2048,8 +2465,24 @@ private:
     std::map<std::string, std::size_t> ensured_;   // tables made or checked, with their column count
     std::unordered_map<std::string, std::pair<std::size_t, std::string>> insertSql_;
     std::vector<ColumnRead> reads_;   // scanPage's, kept for its memory
+    std::unordered_map<std::string, QueryPlan> plans_;   // walks' statements by their shape
+    std::unordered_map<std::string, TableSql> tableSql_;
+    std::vector<Stored> storedValues_;   // update()'s, kept for their memory
+    std::vector<int> changed_;
+    std::string image_;   // update()'s before-image, kept for its memory
+    std::unordered_map<sqlite3_stmt*, std::vector<std::string>> imageNames_;   // beforeImage()'s
     bool active_ = false;
     bool batch_ = false;
+    // The SQLite transaction the running transaction's writes share (groupedWrite).
+    // A group as long as a clerk's save takes, so that the journal of its rows, written and dropped in
+    // one SQLite transaction, never reaches the file; other sessions' writes wait at most about this long.
+    static constexpr int maxGroupWrites = 20000;
+    static constexpr std::chrono::milliseconds maxGroupTime{250};
+    bool group_ = false;
+    bool groupFailed_ = false;       // a group's writes were lost: the transaction can only be undone
+    int groupWrites_ = 0;
+    std::chrono::steady_clock::time_point groupStart_{};
+    std::set<std::string> groupTables_;   // files whose lock the group has seen
     std::set<std::string> tables_;
     std::map<std::string, std::int64_t> highWater_;   // per table of the transaction: highest id before it
     std::vector<std::pair<std::string, std::int64_t>> savedOver_;   // reserved rows saved in the transaction
@@ -2059,6 +2492,10 @@ private:
     std::map<std::pair<std::string, std::int64_t>, std::int64_t> ownVersions_;
     int refusal_ = 0;
     std::set<std::string> unversioned_;   // tables of an older company on a medium it cannot write
+    std::int64_t lastDataVersion_ = -1;   // contentVersion()'s
+    std::uint64_t othersSeen_ = 0;
+    // Tables found without another session's locks, journal or reserved rows, with the data version then.
+    std::unordered_map<std::string, std::int64_t> clearOfOthers_;
     std::chrono::milliseconds lockWait_{5000};
     std::uint64_t generation_ = 0;
     int lastErrorCode_ = 0;
@@ -2068,6 +2505,7 @@ private:
 } // namespace
 
 void testing::setLivenessGapHook(std::function<void()> hook) { livenessGapHook() = std::move(hook); }
+void testing::countDatabaseWork(DatabaseWork* work) { workCount().store(work); }
 
 std::unique_ptr<Database> openSqliteDatabase(const std::filesystem::path& file, int* status)
 {

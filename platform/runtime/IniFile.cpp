@@ -233,7 +233,11 @@ bool IniFile::write(std::string_view section, std::string_view key, std::string_
         std::size_t last = span.header;
         for (std::size_t i = span.header + 1; i < span.end; ++i) {
             if (lines[i].key && sameName(*lines[i].key, key)) {
-                lines[i] = classify(*lines[i].key + "=" + std::string(value));
+                // A line that already reads so is left alone: no rewrite, no wait for the disk.
+                std::string text = *lines[i].key + "=" + std::string(value);
+                if (text == lines[i].text)
+                    return false;
+                lines[i] = classify(std::move(text));
                 return true;
             }
             if (!trimBlanks(lines[i].text).empty())

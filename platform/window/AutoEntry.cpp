@@ -109,6 +109,8 @@ void FileAutoEntryStore::remember(const std::string& section, const std::string&
     FileLock across(file_.string() + ".lock", 0600);
     load();
     auto& list = values_[escape(section) + '\t' + escape(field)];
+    if (!list.empty() && list.front() == value)
+        return;   // offered first already: the file stays as it is
     std::erase(list, value);
     list.insert(list.begin(), value);
     if (list.size() > keep)

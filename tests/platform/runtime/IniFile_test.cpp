@@ -87,6 +87,25 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnLine)
         EXPECT_TRUE(e.path().filename().string().find(".XXXX") == std::string::npos);
 }
 
+TEST_F(IniFileTest, AWriteOfWhatTheLineAlreadyReadsLeavesTheFileAlone)
+{
+    // Every window remembers its place as it closes: an unchanged place costs no rewrite of the file.
+    put("[UpdatePREmp]\nXPos = 10\nYPos=20\n");
+    IniFile ini(path);
+    auto inode = [&] {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_ino;
+    };
+    const auto before = inode();
+    EXPECT_TRUE(ini.write("UpdatePREmp", "YPos", "20"));
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(text(), "[UpdatePREmp]\nXPos = 10\nYPos=20\n");
+    // A line spelt otherwise is written as before.
+    EXPECT_TRUE(ini.write("UpdatePREmp", "XPos", "10"));
+    EXPECT_EQ(text(), "[UpdatePREmp]\nXPos=10\nYPos=20\n");
+}
+
 TEST_F(IniFileTest, ConcurrentWritersLoseNothing)
 {
     put("[Keep]\nA=1\n");

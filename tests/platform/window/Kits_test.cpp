@@ -1,7 +1,10 @@
 // The calculator, the auto-entry store and the spell checker's dictionary.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <filesystem>
 
 #include "platform/window/Kits.h"
 #include "tests/platform/window/SampleWindows.h"
@@ -35,6 +38,19 @@ TEST(AutoEntry, RemembersValuesPerFormAndFieldNewestFirst)
     EXPECT_EQ(again.values("UpdateState", "?Name"), (std::vector<std::string>{"Alpha", "Tab\there\nand line"}));
     EXPECT_EQ(again.values("Other", "?Name"), (std::vector<std::string>{"Beta"}));
     EXPECT_TRUE(again.values("UpdateState", "?Other").empty());
+
+    // A form saved again with the value it offers first does not rewrite the file.
+    const auto file = c.folder / "AutoEntry.txt";
+    const auto written = std::filesystem::last_write_time(file);
+    const auto inode = [&] {
+        struct stat st {};
+        ::stat(file.c_str(), &st);
+        return st.st_ino;
+    };
+    const auto before = inode();
+    again.remember("Other", "?Name", "Beta");
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
 
     for (int i = 0; i < 30; ++i)
         again.remember("Many", "?F", std::to_string(i));

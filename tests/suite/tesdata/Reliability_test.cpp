@@ -112,6 +112,7 @@ TEST(SessionLiveness, ATransactionTakenAwayAsDeadIsNeverCommitted)
     Transaction t(*s.database());
     ASSERT_EQ(begin<TSTITEM>(s, t), err::None);
     ASSERT_EQ(changeAmount(s, "A", "2.00"), err::None);
+    ASSERT_EQ(s.database()->settle(), err::None);   // waiting for its user: its writes are stored
     std::filesystem::remove(a.folder() / "company.db.sessions" / (s.database()->owner() + ".live"));
     TestCompany other(a.folder(), false);   // undoes the "dead" session's transaction
     EXPECT_EQ(storedItem(other.session(), "A").Amount.value(), Decimal("1.00"));

@@ -1,0 +1,313 @@
+// How the data layer's work grows with the rows a verb touches, counted in SQLite's own units (commits,
+// statement steps, rows read) rather than timed: a transaction's rows share commits, a walk that saves
+// each row it reads or is interrupted by other writes goes on from its place, reads stay flat beside a
+// window's pending work, and a list's page is read once. Beside them, what the shortcuts must never change:
+// another clerk's save is seen, grouped writes are stored before the session turns to its Ui, every kind
+// of field is saved when it alone changes, and a row moved by its save is met again.
+#include <gtest/gtest.h>
+
+#include "platform/data/FileSource.h"
+#include "platform/data/RecordSchema.h"
+#include "platform/data/testing/DatabaseHooks.h"
+#include "platform/data/testing/TestCompany.h"
+#include "platform/window/ScriptUi.h"
+
+namespace tespr {
+
+// Timesheet-like lines: an employee's lines among others', a job key that ignores case.
+#define DWLINE_FIELDS(F)                                                                                        \
+    F(LineID, ULong)                                                                                            \
+    F(Employee, UShort)                                                                                         \
+    F(Job, Str<10>)                                                                                             \
+    F(Rate, Real)                                                                                               \
+    F(Hours, Dec<7, 2>)                                                                                         \
+    F(Amount, Dec<15, 2>)                                                                                       \
+    F(Note, Str<20>)
+#define DWLINE_KEYS(K)                                                                                          \
+    K(KEYLINEID, Unique | AutoInc, "LineID")                                                                    \
+    K(KEYEMPLOYEE, Duplicates, "Employee")                                                                      \
+    K(KEYJOB, Duplicates | NoCase, "Job")
+TESPR_RECORD(DWLINE, DWL);
+TESPR_SCHEMA(DWLINE, DWL);
+
+#define DWNOTE_FIELDS(F) F(ID, ULong) F(Text, Str<20>)
+#define DWNOTE_KEYS(K) K(KEYID, Unique | AutoInc, "ID")
+TESPR_RECORD(DWNOTE, DWN);
+TESPR_SCHEMA(DWNOTE, DWN);
+
+// One field of every kind the layer stores differently.
+#define DWKINDS_FIELDS(F)                                                                                       \
+    F(ID, ULong)                                                                                                \
+    F(Count, Long)                                                                                              \
+    F(Small, Byte)                                                                                              \
+    F(Rate, Real)                                                                                               \
+    F(Ratio, SReal)                                                                                             \
+    F(Name, Str<12>)                                                                                            \
+    F(Money, Dec<9, 2>)                                                                                         \
+    F(Wide, Dec<25, 4>)                                                                                         \
+    F(When, Date)                                                                                               \
+    F(Remarks, Memo)
+#define DWKINDS_KEYS(K) K(KEYID, Unique, "ID") K(KEYNAME, Duplicates | NoCase, "Name")
+TESPR_RECORD(DWKINDS, DWK);
+TESPR_SCHEMA(DWKINDS, DWK);
+
+} // namespace tespr
+
+using namespace tespr;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr UShort employee = 7;
+
+// `own` lines of the employee spread among three times as many of others, each job "J<n % 7>".
+void seedLines(TestCompany& c, int own)
+{
+    Session& s = c.session();
+    Batch batch(*s.database());
+    auto& L = s.buffer<DWLINE>();
+    for (int i = 0; i < own * 4; ++i) {
+        L = DWLINE{.Employee = UShort(i % 4 == 0 ? employee : 100 + i % 50), .Job = "J" + std::to_string(i % 7),
+                   .Rate = 20, .Hours = Decimal(8), .Amount = Decimal(160)};
+        ASSERT_EQ(add<DWLINE>(s), err::None);
+    }
+}
+
+// Counts the databases' work for the life of the object.
+struct Counted {
+    tespr::testing::DatabaseWork work;
+    Counted() { tespr::testing::countDatabaseWork(&work); }
+    ~Counted() { tespr::testing::countDatabaseWork(nullptr); }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+};
+
+// The employee's lines walked by the employee key, `each` run on every one; the number walked.
+template <class Each>
+int walkEmployee(Alias<DWLINE>& line, Each each)
+{
+    line.fileBuffer().prefix = {std::int64_t(employee)};
+    set(line.fileBuffer(), DWL::KEYEMPLOYEE.index);
+    int n = 0;
+    while (next(line) == err::None) {
+        each();
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST(DataWork, ATransactionsRowsShareItsCommits)
+{
+    TestCompany c;
+    TestCompany other(c.folder(), false);
+    Session& s = c.session();
+    seedLines(c, 500);
+    Counted counted;
+    Transaction t(*s.database());
+    ASSERT_EQ(begin<DWLINE>(s, t), err::None);
+    Alias<DWLINE> line(s);
+    EXPECT_EQ(walkEmployee(line, [&] {
+                  line.Rate = 25;
+                  ASSERT_EQ(put(line), err::None);
+              }),
+              500);
+    ASSERT_EQ(t.commit(), err::None);
+    // The lock, the rows in a group or a few, and the commit: not one commit per row.
+    EXPECT_LT(counted.work.commits, 50u);
+    Alias<DWLINE> seen(other.session());
+    EXPECT_EQ(walkEmployee(seen, [&] { EXPECT_EQ(seen.Rate, 25); }), 500);
+}
+
+TEST(DataWork, AWalkGoesOnFromItsPlaceAfterEachWrite)
+{
+    // Saving the row just read keeps the rows read after it; a write elsewhere makes the walk ask again
+    // from its place, which SQLite finds by searching the key, not by passing over the rows before it.
+    const std::vector<std::pair<const char*, bool>> cases = {{"each row saved", true}, {"a note added", false}};
+    for (const auto& [name, saveRow] : cases) {
+        SCOPED_TRACE(name);
+        TestCompany c;
+        Session& s = c.session();
+        seedLines(c, 1000);
+        Alias<DWLINE> line(s);
+        Alias<DWNOTE> note(s);
+        Counted counted;
+        EXPECT_EQ(walkEmployee(line, [&] {
+                      if (saveRow) {
+                          line.Note = "seen";
+                          ASSERT_EQ(put(line), err::None);
+                      } else {
+                          clear(note);
+                          note.Text = line.Job.str();
+                          ASSERT_EQ(add(note), err::None);
+                      }
+                  }),
+                  1000);
+        // A walk that read from the start of the employee's lines each time would take about a thousand
+        // steps a row here.
+        EXPECT_LT(counted.work.steps / 1000, 250u);
+    }
+}
+
+TEST(DataWork, ReadsStayFlatBesideAWindowsPendingWork)
+{
+    TestCompany c;
+    Session& s = c.session();
+    Database& db = *s.database();
+    const std::int64_t scope = db.openScope(Database::ScopeKind::Pending);
+    std::vector<std::int64_t> rows;
+    auto& L = s.buffer<DWLINE>();
+    for (int i = 0; i < 1500; ++i) {
+        L = DWLINE{.Employee = employee, .Job = "J1"};
+        ASSERT_EQ(add<DWLINE>(s), err::None);
+        rows.push_back(fileBuffer<DWLINE>(s).current());
+    }
+    {
+        Counted counted;
+        Alias<DWLINE> line(s);
+        for (std::int64_t row : rows)
+            ASSERT_EQ(reget(On<DWLINE>(line), row), err::None);
+        // Each read looks for other sessions' work on the file; its own 1,500 journal entries are not
+        // passed over on every read.
+        EXPECT_LT(counted.work.steps / rows.size(), 100u);
+    }
+    ASSERT_EQ(db.undoScope(scope), err::None);
+    EXPECT_EQ(c.count<DWLINE>(), 0);
+}
+
+TEST(DataWork, AListPageIsReadOnceAndShowsWhatOthersSavedSince)
+{
+    TestCompany c;
+    TestCompany other(c.folder(), false);
+    Session& s = c.session();
+    seedLines(c, 50);   // 200 lines
+    FileSource<DWLINE> list(s);
+    list.setOrder("KEYLINEID");
+    auto& L = s.buffer<DWLINE>();
+    {
+        // Ten pages of ten, each row shown as a list shows it: its page fetched, then each row loaded.
+        Counted counted;
+        std::optional<RowId> last;
+        for (int page = 0; page < 10; ++page) {
+            const auto ids = list.fetch(last, true, 10);
+            ASSERT_EQ(ids.size(), 10u);
+            for (RowId id : ids) {
+                ASSERT_TRUE(list.load(id));
+                EXPECT_EQ(RowId(fileBuffer<DWLINE>(s).current()), id);
+            }
+            last = ids.back();
+        }
+        EXPECT_LE(counted.work.rows, 110u);
+    }
+    const auto ids = list.fetch(std::nullopt, true, 10);
+    ASSERT_EQ(ids.size(), 10u);
+    ASSERT_TRUE(list.load(ids[3]));
+    const ULong lineId = L.LineID;
+    EXPECT_EQ(L.Note, "");
+    // Saved by another clerk, then by this session through another buffer: each is seen at the next load.
+    for (Session* by : {&other.session(), &s}) {
+        Alias<DWLINE> row(*by);
+        row.LineID = lineId;
+        ASSERT_EQ(get(row, DWL::KEYLINEID), err::None);
+        row.Note = by == &s ? "mine" : "theirs";
+        ASSERT_EQ(put(row), err::None);
+        ASSERT_TRUE(list.load(ids[3]));
+        EXPECT_EQ(L.Note, row.Note);
+        EXPECT_EQ(L.LineID, lineId);
+    }
+}
+
+TEST(DataWork, GroupedWritesAreStoredBeforeTheSessionTurnsToItsUi)
+{
+    TestCompany c;
+    TestCompany other(c.folder(), false);
+    Session& s = c.session();
+    seedLines(c, 20);
+    ScriptUi ui;
+    s.setUi(ui);
+    Transaction t(*s.database());
+    ASSERT_EQ(begin<DWLINE>(s, t), err::None);
+    Alias<DWLINE> line(s);
+    walkEmployee(line, [&] {
+        line.Rate = 30;
+        ASSERT_EQ(put(line), err::None);
+    });
+    s.ui();   // a message box, a dialog: the user may take a while
+    // Another clerk writes another file at once and reads the transaction's rows as they are.
+    other.session().database()->setLockWait(0ms);
+    EXPECT_EQ(other.add(DWNOTE{.Text = "meanwhile"}).Text, "meanwhile");
+    Alias<DWLINE> seen(other.session());
+    EXPECT_EQ(walkEmployee(seen, [&] { EXPECT_EQ(seen.Rate, 30); }), 20);
+    // The transaction goes on and can still be undone whole.
+    walkEmployee(line, [&] {
+        line.Rate = 40;
+        ASSERT_EQ(put(line), err::None);
+    });
+    ASSERT_EQ(t.rollback(), err::None);
+    EXPECT_EQ(walkEmployee(seen, [&] { EXPECT_EQ(seen.Rate, 20); }), 20);
+}
+
+TEST(DataWork, EachKindOfFieldIsSavedWhenItAloneChanges)
+{
+    TestCompany c;
+    Session& s = c.session();
+    const DWKINDS start{.ID = 1, .Count = -5, .Small = 3, .Rate = 1.25, .Ratio = 0.5f, .Name = "Alpha",
+                        .Money = Decimal("12.34"), .Wide = Decimal("123456789012345678901.2345"),
+                        .When = Date::fromYmd(2025, 1, 11), .Remarks = "first"};
+    const std::vector<std::pair<const char*, std::function<void(DWKINDS&)>>> changes = {
+        {"Count", [](DWKINDS& r) { r.Count = 7; }},
+        {"Small", [](DWKINDS& r) { r.Small = 0; }},
+        {"Rate", [](DWKINDS& r) { r.Rate = 1.2500000001; }},
+        {"Ratio", [](DWKINDS& r) { r.Ratio = -0.5f; }},
+        {"Name (case only)", [](DWKINDS& r) { r.Name = "ALPHA"; }},
+        {"Name (trailing blank only)", [](DWKINDS& r) { r.Name = "Alpha "; }},
+        {"Money", [](DWKINDS& r) { r.Money = Decimal("12.35"); }},
+        {"Wide", [](DWKINDS& r) { r.Wide = Decimal("123456789012345678901.2346"); }},
+        {"When", [](DWKINDS& r) { r.When = Date::fromYmd(2025, 1, 12); }},
+        {"Remarks", [](DWKINDS& r) { r.Remarks = std::string_view("first "); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(emptyFile<DWKINDS>(s), err::None);
+        c.add(start);
+        Transaction t(*s.database());   // inside one, a save writes only what it changes
+        ASSERT_EQ(begin<DWKINDS>(s, t), err::None);
+        Alias<DWKINDS> row(s);
+        row.ID = 1;
+        ASSERT_EQ(get(row, DWK::KEYID), err::None);
+        DWKINDS want = start;
+        change(want);
+        change(row);
+        ASSERT_EQ(put(row), err::None);
+        ASSERT_EQ(t.commit(), err::None);
+        Alias<DWKINDS> stored(s);
+        stored.ID = 1;
+        ASSERT_EQ(get(stored, DWK::KEYID), err::None);
+        EXPECT_EQ(toImage(static_cast<const DWKINDS&>(stored)), toImage(want));
+        EXPECT_EQ(stored.Remarks, want.Remarks);
+        // The name key follows a changed name.
+        Alias<DWKINDS> byName(s);
+        byName.Name = want.Name;
+        EXPECT_EQ(get(byName, DWK::KEYNAME), err::None);
+    }
+}
+
+TEST(DataWork, ARowItsSaveMovesOnInTheWalksOrderIsMetAgain)
+{
+    TestCompany c;
+    Session& s = c.session();
+    for (const char* job : {"A", "B", "C"})
+        c.add(DWLINE{.Employee = employee, .Job = job});
+    Alias<DWLINE> line(s);
+    set(line.fileBuffer(), DWL::KEYJOB.index);
+    std::string walked;
+    while (next(line) == err::None) {
+        walked += line.Job.str();
+        if (line.Job == "A") {
+            line.Job = "D";   // now after C
+            ASSERT_EQ(put(line), err::None);
+        }
+    }
+    EXPECT_EQ(walked, "ABCD");
+}
