@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ inline Date gridDay(Date end, int n, int d) { return end - (n - d); }
 
 // The 41 attributes that keep two lines in separate rows.
 bool sameDistribution(const PRTIMDET& a, const PRTIMDET& b);
+// " (name)" of a job or cost code in a line's text: cut to 20 characters, 15 when it is all capitals
+// (they run wider), and marked "...)" when cut.
+std::string nameInParentheses(std::string_view name);
 // The three display texts and the display rates of a row.
 void SetTempQTexts(Session& s, GridRow& row, bool seesPay);
 

@@ -2,7 +2,6 @@
 // are only read: they stay in the file until the write-back replaces them, so nothing is lost when the
 // session dies or the write-back fails, and a read that fails leaves no half-built grid behind.
 #include <algorithm>
-#include <cctype>
 
 #include "core/library/Library.h"
 #include "platform/data/Session.h"
@@ -40,19 +39,6 @@ bool sameDistribution(const PRTIMDET& a, const PRTIMDET& b)
 
 namespace {
 
-// A name in parentheses: capitals are wide, so an all-capital name gets 15 characters, others 20.
-std::string shortName(std::string_view name)
-{
-    std::string n(name);
-    n.erase(0, n.find_first_not_of(' '));
-    n = clip(n);
-    const bool capitals = std::none_of(n.begin(), n.end(), [](unsigned char c) { return std::islower(c); });
-    const std::size_t width = capitals ? 15 : 20;
-    if (utf8Length(n) > width)
-        return clip(cutTo(n, width)) + "...)";
-    return n + ")";
-}
-
 std::string jobText(Session& s, const PRTIMDET& l, const std::string& changeOrder)
 {
     Alias<JCHEADER> job(s);
@@ -62,8 +48,8 @@ std::string jobText(Session& s, const PRTIMDET& l, const std::string& changeOrde
     code.JOBID = l.JobID;
     code.COSTCODE = l.CostCode;
     const std::string codeName = get(code, JCC::KEYJOBCODETYPE) == err::None ? code.DESCRIPTION.str() : std::string();
-    std::string text = "Job " + l.JobID.str() + " (" + shortName(name) + ",  Code " + l.CostCode.str() + " (" +
-                       shortName(codeName);
+    std::string text =
+        "Job " + l.JobID.str() + nameInParentheses(name) + ",  Code " + l.CostCode.str() + nameInParentheses(codeName);
     if (!changeOrder.empty())
         text += ", ChgOrd " + changeOrder;
     return text;

@@ -5,18 +5,14 @@
 
 namespace tespr {
 
-namespace {
-
-// " (name)": a long name cut to 20 characters, 15 when it is all capitals (they run wider), and marked.
-std::string lineShortName(std::string_view name)
+std::string nameInParentheses(std::string_view name)
 {
-    const std::string clipped = clip(name);
+    std::string clipped = clip(name);
+    clipped.erase(0, clipped.find_first_not_of(' '));
     const bool capitals = upper(clipped) == clipped;
     const std::string_view kept = utf8Left(clipped, capitals ? 15 : 20);
     return " (" + std::string(kept) + (kept.size() < clipped.size() ? "...)" : ")");
 }
-
-} // namespace
 
 std::string lineDistributionText(Session& s)
 {
@@ -29,8 +25,8 @@ std::string lineDistributionText(Session& s)
     if (l.DETAILTYPE == "Job") {
         LookupLineJob(s, d, listingLookup);
         LookupLineCostCode(s, d);
-        std::string text = "Job " + l.JobID.str() + lineShortName(d.distribution) + ",  Code " + l.CostCode.str() +
-                           lineShortName(d.detail);
+        std::string text = "Job " + l.JobID.str() + nameInParentheses(d.distribution) + ",  Code " + l.CostCode.str() +
+                           nameInParentheses(d.detail);
         if (!l.ChangeOrder.view().empty())
             text += ", ChgOrd " + l.ChangeOrder.str();
         return text;
