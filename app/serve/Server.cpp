@@ -1140,7 +1140,7 @@ struct Clerk {
     {
         std::uint64_t seen = ui.state().number;
         for (;;) {
-            BrowserState now = ui.waitNewer(seen, 250ms);
+            BrowserState now = ui.waitNewer(seen, 100ms);   // also how soon a sign-out is noticed
             const bool end = quit || (now.signedOut && ended);
             std::lock_guard lock(streamsMu);
             for (auto it = streams.begin(); it != streams.end();) {
