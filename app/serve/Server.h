@@ -8,7 +8,8 @@
 // Security: loopback unless TLS is on; a Host header naming anything but the served address is refused
 // (no DNS rebinding); every POST needs a same-origin Origin, and every POST of a session its CSRF token
 // header; the session cookie is 256 random bits, HttpOnly, SameSite=Strict, Secure under TLS, and ends
-// after an idle time; failed sign-ins are slowed. Neither passwords nor session ids reach a URL or the log.
+// after an idle time; failed sign-ins are slowed, and while a failure's answer is held back that user ID
+// is not tried again (429). Neither passwords nor session ids reach a URL or the log.
 //
 // Load: one front thread holds every connection; a request reaches a worker only once it has arrived
 // whole (a head late past its time, or a body, is cut off; a body over the limit is answered 413 before
