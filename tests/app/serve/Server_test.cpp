@@ -775,6 +775,34 @@ TEST_F(ServerLoadTest, AHeadOrBodyThatDoesNotComeInTimeIsCutOff)
     EXPECT_EQ(page->status, 200);
 }
 
+TEST_F(ServerLoadTest, ClientsThatTakeNoneOfALargeDownloadLetTheWorkerGo)
+{
+    start(60s, [](ServeOptions& o) {
+        o.workers = 1;
+        o.bodyTimeout = 300ms;
+    });
+    signInAnn();
+    {
+        std::ofstream big(company.folder() / "big.bin", std::ios::binary);
+        big << std::string(16 << 20, 'x');
+    }
+    HeldConnections held;
+    for (int i = 0; i < 3; ++i) {
+        int fd = test::connectFrom("127.0.0.1", port);
+        ASSERT_GE(fd, 0);
+        held.fds.push_back(fd);
+        int small = 4096;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        ASSERT_TRUE(test::sendAll(fd, "GET /api/files/download?path=big.bin HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                          std::to_string(port) + "\r\nCookie: tespr_session=" + sessionId +
+                                          "\r\n\r\n"));
+    }
+    // One worker, three downloads nobody reads: the clerk is still answered.
+    auto r = get("/api/session");
+    ASSERT_TRUE(r) << "not served";
+    EXPECT_EQ(r->status, 200);
+}
+
 TEST_F(ServerLoadTest, ConnectionsFromOneAddressAreCapped)
 {
     start(60s, [](ServeOptions& o) { o.maxPerAddress = 4; });
