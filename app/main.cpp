@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -155,11 +157,33 @@ int serveCommand(int argc, char** argv)
     serve::ServeOptions o;
     o.folder = fs::current_path();
     o.web = webFolder(argv[0]);
-    const char* usage = "usage: tespr serve [FOLDER] [--listen ADDR:PORT] [--tls-cert FILE --tls-key FILE]\n";
+    const char* usage = "usage: tespr serve [FOLDER] [--listen ADDR:PORT] [--tls-cert FILE --tls-key FILE] [--workers N]\n"
+                        "         [--max-sessions N] [--max-per-address N] [--header-timeout SEC] [--body-timeout SEC]\n";
+    // A whole number from 1 to 100000; none otherwise.
+    auto count = [](const std::string& v) -> std::optional<int> {
+        if (v.empty() || v.size() > 6 || v.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        const int n = std::stoi(v);
+        return n >= 1 && n <= 100000 ? std::optional<int>(n) : std::nullopt;
+    };
+    const std::map<std::string, int*> counts = {
+        {"--workers", &o.workers}, {"--max-sessions", &o.maxSessions}, {"--max-per-address", &o.maxPerAddress}};
+    const std::map<std::string, std::chrono::milliseconds*> times = {
+        {"--header-timeout", &o.headerTimeout}, {"--body-timeout", &o.bodyTimeout}};
     bool folderGiven = false;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
-        if ((a == "--listen" || a == "--tls-cert" || a == "--tls-key") && i + 1 < argc) {
+        if ((counts.count(a) || times.count(a)) && i + 1 < argc) {
+            auto n = count(argv[++i]);
+            if (!n) {
+                std::cerr << a << " takes a whole number from 1 to 100000\n";
+                return 2;
+            }
+            if (counts.count(a))
+                *counts.at(a) = *n;
+            else
+                *times.at(a) = std::chrono::seconds(*n);
+        } else if ((a == "--listen" || a == "--tls-cert" || a == "--tls-key") && i + 1 < argc) {
             std::string v = argv[++i];
             if (a == "--tls-cert")
                 o.tlsCert = v;
@@ -290,7 +314,7 @@ int main(int argc, char** argv)
     if (command == "passwd")
         return passwd(argc, argv);
     std::cerr << "usage: tespr demo [folder]\n       tespr call EXPORTNAME [args...]\n"
-                 "       tespr serve [FOLDER] [--listen ADDR:PORT] [--tls-cert FILE --tls-key FILE]\n"
+                 "       tespr serve [FOLDER] [--listen ADDR:PORT] [--tls-cert FILE --tls-key FILE] [limits...]\n"
                  "       tespr passwd USERID\n";
     return 2;
 }

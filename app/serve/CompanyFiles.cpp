@@ -17,14 +17,15 @@ constexpr std::array<std::string_view, 12> storeNames = {
     "company.db", "company.db-wal",     "company.db-shm",    "company.db-journal", "company.db.sessions",
     "AutoEntry.txt", "AutoEntry.txt.lock"};
 
-// Hidden files (lock files among them) anywhere; the store's names at the top.
+// Hidden files, lock files and settings files (tespr.INI, ZWSetup.ini and the rest: what they name is what
+// the server opens or fetches) anywhere; the store's names at the top.
 bool privatePart(std::string_view part, bool top)
 {
-    if (part.starts_with('.') || lower(part).ends_with(".lock"))
+    const std::string l = lower(part);
+    if (part.starts_with('.') || l.ends_with(".lock") || l.ends_with(".ini"))
         return true;
     if (!top)
         return false;
-    const std::string l = lower(part);
     return std::any_of(storeNames.begin(), storeNames.end(), [&](std::string_view n) { return lower(n) == l; });
 }
 

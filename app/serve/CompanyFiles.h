@@ -1,6 +1,7 @@
 // The company folder as a clerk at a browser sees it: paths relative to the folder, nothing outside it, and
 // none of the store's own files (the database and its journals, the sessions folder, the keys and the
-// secret store, lock files, the auto-entry store). A symlink counts where it leads.
+// secret store, lock files, the auto-entry store) nor the settings files (*.ini). A symlink counts where it
+// leads.
 #pragma once
 
 #include <cstdint>

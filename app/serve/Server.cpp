@@ -1,13 +1,22 @@
 #include "app/serve/Server.h"
 
 #include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 #include <sodium.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <iostream>
@@ -120,17 +129,6 @@ std::string attachment(const std::string& name)
     return "attachment; filename=\"" + plain + "\"; filename*=UTF-8''" + encoded;
 }
 
-// The Content-Length a request declares; 0 when none, the most there is when it is no number.
-std::uint64_t declaredLength(const httplib::Request& req)
-{
-    if (!req.has_header("Content-Length"))
-        return 0;
-    const std::string v = req.get_header_value("Content-Length");
-    if (v.empty() || v.size() > 19 || v.find_first_not_of("0123456789") != std::string::npos)
-        return UINT64_MAX;
-    return std::stoull(v);
-}
-
 // Streams a file as the answer; false when it cannot be opened.
 bool sendFile(httplib::Response& res, const fs::path& path, const std::string& type, const std::string& name)
 {
@@ -176,6 +174,929 @@ fs::path privateFolder()
 
 } // namespace
 
+struct Clerk;
+
+// The front: not in an unnamed namespace, as the clerk and the server hold its connections.
+inline namespace front {
+
+// ---- The front: every connection lives on one thread; a worker sees only a request that arrived whole.
+
+constexpr std::size_t maxHead = 16 << 10;
+constexpr std::size_t highWater = 1 << 20;          // a worker writing more waits for the client to take it
+constexpr std::size_t maxEventBacklog = 8 << 20;    // an event stream this far behind is dropped
+constexpr int maxKeptRequests = 1000;
+
+struct Front;
+void wakeFront(Front& f);
+
+// One client connection. The loop alone reads and owns the socket; workers and event streams only
+// append to `out` under `mu`.
+struct Conn {
+    int fd = -1;
+    SSL* ssl = nullptr;
+    std::string peer, local;
+    int peerPort = 0, localPort = 0;
+    Front* front = nullptr;
+
+    // The loop's alone.
+    enum class Phase { Head, Body, Busy, Events, Closing } phase = Phase::Head;
+    std::string in;
+    std::size_t headEnd = 0;        // past the head's blank line, once it came
+    std::string head;               // the head as a worker gets it
+    Clock::time_point deadline;     // the head or the body must have come by then
+    bool chunked = false;
+    std::uint64_t length = 0, limit = 0, bodyTotal = 0;
+    std::size_t chunkAt = 0;        // where the chunk parser stands, from headEnd
+    bool inTrailer = false;
+    bool peerDone = false;          // the client sent all it will
+    bool closeAfter = false;        // the client asked to close after this request
+    bool expectContinue = false;
+    bool sslWantsWrite = false;
+    int served = 0;
+    std::uint32_t armed = 0;
+
+    // Shared.
+    std::mutex mu;
+    std::condition_variable drained;
+    std::string out;
+    Clock::time_point holdUntil{};  // nothing is sent before
+    Clock::time_point lastProgress = Clock::now();
+    bool endAfterOut = false;
+    bool dropped = false;           // too slow to take what it is sent: the loop closes it
+    bool gone = false;
+
+    // An event stream's bytes; false once the stream is to end.
+    bool push(const std::string& data);
+    // The stream is done: closed once what is queued is sent.
+    void end();
+    // A worker's or an event stream's bytes; false once the connection is gone or the client stopped
+    // taking what it was sent.
+    bool queue(const char* data, std::size_t n, std::chrono::milliseconds patience);
+};
+
+// A request handed to a worker, and what the handlers note on it.
+struct Job {
+    std::shared_ptr<Conn> conn;
+    std::string request;
+    bool close = false;
+    bool tooLarge = false;
+    std::shared_ptr<Clerk> events;    // the answer turns into this clerk's event stream
+};
+
+thread_local Job* currentJob = nullptr;
+
+// The request being answered on this thread was cut off at its head: its body was over the limit.
+bool bodyTooLarge() { return currentJob && currentJob->tooLarge; }
+
+// The answer goes out no sooner than `delay` from now; the worker is free meanwhile.
+void holdAnswer(std::chrono::milliseconds delay)
+{
+    if (!currentJob)
+        return;
+    std::lock_guard lock(currentJob->conn->mu);
+    currentJob->conn->holdUntil = Clock::now() + delay;
+}
+
+// Reaches httplib's request handling over a stream of our own.
+class Router : public httplib::Server {
+public:
+    using httplib::Server::process_request;
+    // Content providers run only while this names a socket.
+    void serving(int fd) { svr_sock_ = fd; }
+};
+
+class JobStream : public httplib::Stream {
+public:
+    JobStream(Job& job, std::chrono::milliseconds patience) : job_(job), patience_(patience) {}
+    bool is_readable() const override { return at_ < job_.request.size(); }
+    bool is_writable() const override
+    {
+        std::lock_guard lock(job_.conn->mu);
+        return !job_.conn->gone;
+    }
+    ssize_t read(char* ptr, size_t size) override
+    {
+        size = std::min(size, job_.request.size() - at_);
+        std::memcpy(ptr, job_.request.data() + at_, size);
+        at_ += size;
+        return static_cast<ssize_t>(size);
+    }
+    ssize_t write(const char* ptr, size_t size) override
+    {
+        return job_.conn->queue(ptr, size, patience_) ? static_cast<ssize_t>(size) : -1;
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = job_.conn->peer;
+        port = job_.conn->peerPort;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = job_.conn->local;
+        port = job_.conn->localPort;
+    }
+    socket_t socket() const override { return job_.conn->fd; }
+
+private:
+    Job& job_;
+    std::chrono::milliseconds patience_;
+    std::size_t at_ = 0;
+};
+
+std::string chunk(const std::string& data)
+{
+    char size[24];
+    std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+    return size + data + "\r\n";
+}
+
+std::string eventChunk(const char* event, const std::string& data)
+{
+    return chunk(std::string("event: ") + event + "\ndata: " + data + "\n\n");
+}
+
+std::string plainAnswer(int status, const char* reason, const std::string& body)
+{
+    return "HTTP/1.1 " + std::to_string(status) + " " + reason +
+           "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+std::string trimmed(std::string_view v)
+{
+    const auto b = v.find_first_not_of(" \t");
+    if (b == std::string_view::npos)
+        return {};
+    const auto e = v.find_last_not_of(" \t");
+    return std::string(v.substr(b, e - b + 1));
+}
+
+std::string addressOf(const sockaddr_storage& a, int& port)
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    if (a.ss_family == AF_INET) {
+        auto& v4 = reinterpret_cast<const sockaddr_in&>(a);
+        inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+        port = ntohs(v4.sin_port);
+    } else if (a.ss_family == AF_INET6) {
+        auto& v6 = reinterpret_cast<const sockaddr_in6&>(a);
+        inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+        port = ntohs(v6.sin6_port);
+        // An IPv4 client of a dual-stack socket counts as its IPv4 address.
+        if (IN6_IS_ADDR_V4MAPPED(&v6.sin6_addr))
+            return std::string(text).substr(7);
+    }
+    return text;
+}
+
+bool Conn::queue(const char* data, std::size_t n, std::chrono::milliseconds patience)
+{
+    std::unique_lock lock(mu);
+    if (gone)
+        return false;
+    if (out.empty())
+        lastProgress = Clock::now();
+    out.append(data, n);
+    if (out.size() <= highWater)
+        return true;
+    lock.unlock();
+    wakeFront(*front);
+    lock.lock();
+    // A large answer: the worker waits for the client to take some, but not on a client that takes nothing.
+    while (!gone && out.size() > highWater) {
+        const auto since = lastProgress;
+        if (drained.wait_until(lock, std::max(since, holdUntil) + patience) == std::cv_status::timeout &&
+            lastProgress == since && out.size() > highWater) {
+            dropped = true;
+            return false;
+        }
+    }
+    return !gone;
+}
+
+bool Conn::push(const std::string& data)
+{
+    {
+        std::lock_guard lock(mu);
+        if (gone || dropped || endAfterOut)
+            return false;
+        if (out.size() > maxEventBacklog) {
+            dropped = true;     // the browser reconnects and gets the whole state
+            return false;
+        }
+        if (out.empty())
+            lastProgress = Clock::now();
+        out += data;
+    }
+    wakeFront(*front);
+    return true;
+}
+
+void Conn::end()
+{
+    {
+        std::lock_guard lock(mu);
+        endAfterOut = true;
+    }
+    wakeFront(*front);
+}
+
+struct Front {
+    Router& router;
+    SSL_CTX* tls;
+    int workerCount, maxPerAddress;
+    std::chrono::milliseconds headerTimeout, bodyTimeout;
+    std::function<std::uint64_t(std::string_view path)> limitOf;
+    std::function<void(Job&)> openEvents;       // a worker, once an event stream's head is written
+
+    int listenFd = -1, epfd = -1, wakeFd = -1;
+    std::atomic<bool> stopping{false};
+    bool acceptPaused = false;
+    std::map<int, std::shared_ptr<Conn>> conns;
+    std::map<std::string, int> perAddress;
+
+    std::mutex jobsMu;
+    std::condition_variable jobsCv;
+    std::deque<Job> jobs;
+    bool jobsClosed = false;
+    struct Done {
+        std::shared_ptr<Conn> conn;
+        bool keep, events;
+    };
+    std::mutex doneMu;
+    std::vector<Done> done;
+    std::vector<std::thread> pool;
+
+    Front(Router& r, SSL_CTX* t, const ServeOptions& o)
+        : router(r), tls(t), workerCount(o.workers), maxPerAddress(o.maxPerAddress), headerTimeout(o.headerTimeout),
+          bodyTimeout(o.bodyTimeout)
+    {
+        epfd = ::epoll_create1(EPOLL_CLOEXEC);
+        wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (epfd < 0 || wakeFd < 0)
+            throw std::runtime_error("the server cannot watch its connections");
+    }
+
+    ~Front()
+    {
+        for (int fd : {listenFd, epfd, wakeFd})
+            if (fd >= 0)
+                ::close(fd);
+    }
+
+    void wake()
+    {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] auto n = ::write(wakeFd, &one, sizeof one);
+    }
+
+    // The port bound; -1 when the address cannot be bound.
+    int bind(const std::string& host, int port)
+    {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+        addrinfo* found = nullptr;
+        if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
+            return -1;
+        for (addrinfo* a = found; a && listenFd < 0; a = a->ai_next) {
+            int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+            if (fd < 0)
+                continue;
+            int yes = 1;
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            if (::bind(fd, a->ai_addr, a->ai_addrlen) == 0 && ::listen(fd, SOMAXCONN) == 0)
+                listenFd = fd;
+            else
+                ::close(fd);
+        }
+        ::freeaddrinfo(found);
+        if (listenFd < 0)
+            return -1;
+        sockaddr_storage a{};
+        socklen_t len = sizeof a;
+        ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&a), &len);
+        int bound = 0;
+        addressOf(a, bound);
+        router.serving(listenFd);
+        return bound;
+    }
+
+    void watch(int fd, std::uint32_t events, int op = EPOLL_CTL_ADD)
+    {
+        epoll_event e{};
+        e.events = events;
+        e.data.fd = fd;
+        ::epoll_ctl(epfd, op, fd, &e);
+    }
+
+    // Serves until stop(); every connection is closed and every worker ended on return.
+    void run()
+    {
+        for (int i = 0; i < std::max(1, workerCount); ++i)
+            pool.emplace_back([this] { work(); });
+        watch(listenFd, EPOLLIN);
+        watch(wakeFd, EPOLLIN);
+        std::vector<epoll_event> events(512);
+        while (!stopping) {
+            int n = ::epoll_wait(epfd, events.data(), static_cast<int>(events.size()), 100);
+            for (int i = 0; i < n; ++i) {
+                const int fd = events[i].data.fd;
+                if (fd == listenFd) {
+                    accept();
+                } else if (fd == wakeFd) {
+                    std::uint64_t count;
+                    [[maybe_unused]] auto got = ::read(wakeFd, &count, sizeof count);
+                } else if (auto it = conns.find(fd); it != conns.end()) {
+                    auto conn = it->second;
+                    if (events[i].events & EPOLLERR)
+                        close(conn);
+                    else
+                        ready(conn, events[i].events);
+                }
+            }
+            takeDone();
+            sweep();
+        }
+        router.serving(INVALID_SOCKET);   // content providers still running give up
+        {
+            std::lock_guard lock(jobsMu);
+            jobsClosed = true;
+        }
+        jobsCv.notify_all();
+        while (!conns.empty())
+            close(conns.begin()->second);
+        for (auto& t : pool)
+            t.join();
+        pool.clear();
+    }
+
+    void stop()
+    {
+        stopping = true;
+        wake();
+    }
+
+    void accept()
+    {
+        for (;;) {
+            sockaddr_storage a{};
+            socklen_t len = sizeof a;
+            int fd = ::accept4(listenFd, reinterpret_cast<sockaddr*>(&a), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) {
+                if (errno == EINTR || errno == ECONNABORTED)
+                    continue;
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                    // Out of descriptors: stop taking connections until some close.
+                    acceptPaused = true;
+                    watch(listenFd, 0, EPOLL_CTL_MOD);
+                }
+                return;
+            }
+            auto conn = std::make_shared<Conn>();
+            conn->fd = fd;
+            conn->front = this;
+            conn->peer = addressOf(a, conn->peerPort);
+            int& from = perAddress[conn->peer];
+            if (from >= maxPerAddress) {
+                if (!tls) {
+                    const std::string refusal = plainAnswer(503, "Service Unavailable",
+                                                            "too many connections from this address");
+                    [[maybe_unused]] auto sent = ::send(fd, refusal.data(), refusal.size(), MSG_NOSIGNAL);
+                }
+                ::close(fd);
+                continue;
+            }
+            ++from;
+            sockaddr_storage l{};
+            len = sizeof l;
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&l), &len);
+            conn->local = addressOf(l, conn->localPort);
+            int yes = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            if (tls) {
+                conn->ssl = SSL_new(tls);
+                if (!conn->ssl || SSL_set_fd(conn->ssl, fd) != 1) {
+                    if (conn->ssl)
+                        SSL_free(conn->ssl);
+                    --from;
+                    ::close(fd);
+                    continue;
+                }
+                SSL_set_mode(conn->ssl, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+                SSL_set_accept_state(conn->ssl);
+            }
+            conn->deadline = Clock::now() + headerTimeout;
+            conns[fd] = conn;
+            conn->armed = EPOLLIN | EPOLLRDHUP;
+            watch(fd, conn->armed);
+        }
+    }
+
+    void close(std::shared_ptr<Conn> c)   // a copy: the map's may be the last
+    {
+        auto it = conns.find(c->fd);
+        if (it == conns.end() || it->second != c)
+            return;
+        conns.erase(it);
+        ::epoll_ctl(epfd, EPOLL_CTL_DEL, c->fd, nullptr);
+        if (c->ssl)
+            SSL_free(c->ssl);
+        c->ssl = nullptr;
+        ::close(c->fd);
+        if (--perAddress[c->peer] <= 0)
+            perAddress.erase(c->peer);
+        {
+            std::lock_guard lock(c->mu);
+            c->gone = true;
+        }
+        c->drained.notify_all();
+        if (acceptPaused) {
+            acceptPaused = false;
+            watch(listenFd, EPOLLIN, EPOLL_CTL_MOD);
+        }
+    }
+
+    // How many more bytes the connection's phase lets the loop read.
+    std::size_t room(const Conn& c) const
+    {
+        switch (c.phase) {
+        case Conn::Phase::Head:
+            return c.in.size() <= maxHead ? maxHead + 1 - c.in.size() : 0;
+        case Conn::Phase::Body: {
+            const std::uint64_t most = c.headEnd + c.limit + (64 << 10);
+            return c.in.size() < most ? static_cast<std::size_t>(most - c.in.size()) : 0;
+        }
+        case Conn::Phase::Busy:
+            return c.in.size() < maxHead ? maxHead - c.in.size() : 0;   // the next request's head
+        default:
+            return 64 << 10;    // read and dropped: an event stream's client or a closing one sends nothing of use
+        }
+    }
+
+    // Reads what has come; false when the connection failed.
+    bool fill(Conn& c)
+    {
+        const bool keep = c.phase != Conn::Phase::Events && c.phase != Conn::Phase::Closing;
+        std::size_t left = room(c);
+        char buffer[16 << 10];
+        while (left > 0 && !c.peerDone) {
+            const std::size_t want = std::min(left, sizeof buffer);
+            ssize_t n;
+            if (c.ssl) {
+                ERR_clear_error();
+                int r = SSL_read(c.ssl, buffer, static_cast<int>(want));
+                if (r <= 0) {
+                    switch (SSL_get_error(c.ssl, r)) {
+                    case SSL_ERROR_WANT_READ:
+                        return true;
+                    case SSL_ERROR_WANT_WRITE:
+                        c.sslWantsWrite = true;
+                        return true;
+                    case SSL_ERROR_ZERO_RETURN:
+                        c.peerDone = true;
+                        return true;
+                    default:
+                        return false;
+                    }
+                }
+                c.sslWantsWrite = false;
+                n = r;
+            } else {
+                n = ::recv(c.fd, buffer, want, 0);
+                if (n < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    return errno == EAGAIN || errno == EWOULDBLOCK;
+                }
+                if (n == 0) {
+                    c.peerDone = true;
+                    return true;
+                }
+            }
+            if (keep)
+                c.in.append(buffer, static_cast<std::size_t>(n));
+            left -= static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    void ready(const std::shared_ptr<Conn>& c, std::uint32_t events)
+    {
+        if (events & (EPOLLIN | EPOLLRDHUP | EPOLLHUP)) {
+            if (!fill(*c))
+                return close(c);
+            if ((c->phase == Conn::Phase::Events || c->phase == Conn::Phase::Closing) && c->peerDone)
+                return close(c);
+            advance(c);
+            if (!isOpen(c))
+                return;
+            if ((events & EPOLLHUP) && c->peerDone && c->phase != Conn::Phase::Busy)
+                return close(c);
+        }
+        if ((events & EPOLLOUT) || c->sslWantsWrite)
+            flush(c);
+        if (isOpen(c))
+            arm(*c);
+    }
+
+    bool isOpen(const std::shared_ptr<Conn>& c) const
+    {
+        auto it = conns.find(c->fd);
+        return it != conns.end() && it->second == c;
+    }
+
+    // Closes once what is queued is sent.
+    void finish(const std::shared_ptr<Conn>& c)
+    {
+        {
+            std::lock_guard lock(c->mu);
+            c->endAfterOut = true;
+        }
+        flush(c);
+    }
+
+    // Refuses what the loop cannot hand on, and closes once that is sent.
+    void refuse(const std::shared_ptr<Conn>& c, int status, const char* reason, const std::string& why)
+    {
+        c->phase = Conn::Phase::Closing;
+        c->deadline = Clock::now() + std::min<std::chrono::milliseconds>(headerTimeout, 2s);
+        {
+            std::lock_guard lock(c->mu);
+            if (c->out.empty())
+                c->lastProgress = Clock::now();
+            c->out += plainAnswer(status, reason, why);
+            c->endAfterOut = true;
+        }
+        flush(c);
+    }
+
+    // Reads the head; false when it is refused.
+    bool parseHead(const std::shared_ptr<Conn>& c, std::size_t end)
+    {
+        Conn& k = *c;
+        std::string_view all(k.in.data(), end);
+        std::size_t at = all.find("\r\n");
+        std::string_view line = all.substr(0, at);
+        // Method, target, version: one space apart.
+        const auto s1 = line.find(' '), s2 = line.rfind(' ');
+        if (s1 == std::string_view::npos || s1 == s2 || line.substr(s1 + 1, s2 - s1 - 1).find(' ') != std::string_view::npos ||
+            !line.substr(s2 + 1).starts_with("HTTP/1.")) {
+            refuse(c, 400, "Bad Request", "not an HTTP/1 request");
+            return false;
+        }
+        const std::string target(line.substr(s1 + 1, s2 - s1 - 1));
+        const std::string path = target.substr(0, target.find('?'));
+        const bool http10 = line.substr(s2 + 1) == "HTTP/1.0";
+        std::string head(line);
+        head += "\r\n";
+        std::optional<std::uint64_t> length;
+        bool chunked = false, te = false, expect = false, closing = http10, keepAlive = false;
+        while (at + 2 < end) {
+            const std::size_t next = std::min(all.find("\r\n", at + 2), end);
+            std::string_view h = all.substr(at + 2, next - at - 2);
+            at = next;
+            const auto colon = h.find(':');
+            if (h.empty() || h[0] == ' ' || h[0] == '\t' || colon == std::string_view::npos || colon == 0 ||
+                h.substr(0, colon).find_first_of(" \t") != std::string_view::npos) {
+                refuse(c, 400, "Bad Request", "a header line is malformed");
+                return false;
+            }
+            const std::string name = lower(h.substr(0, colon));
+            const std::string value = trimmed(h.substr(colon + 1));
+            if (name == "content-length") {
+                if (value.empty() || value.size() > 18 || value.find_first_not_of("0123456789") != std::string::npos ||
+                    (length && *length != std::stoull(value))) {
+                    refuse(c, 400, "Bad Request", "the Content-Length is no length");
+                    return false;
+                }
+                length = std::stoull(value);
+            } else if (name == "transfer-encoding") {
+                te = true;
+                chunked = lower(value) == "chunked";
+            } else if (name == "expect") {
+                expect = lower(value) == "100-continue";
+                continue;   // answered here, not by the handler
+            } else if (name == "connection") {
+                closing = closing || lower(value) == "close";
+                keepAlive = lower(value) == "keep-alive";
+            } else if (name == "accept-encoding" && path == "/api/events") {
+                continue;   // the stream's chunks go out as they are
+            }
+            head.append(h);
+            head += "\r\n";
+        }
+        head += "\r\n";
+        if (te && (!chunked || length)) {
+            refuse(c, 400, "Bad Request", "only a chunked body, and without a length");
+            return false;
+        }
+        if (http10 && keepAlive)
+            closing = false;
+        k.head = std::move(head);
+        k.headEnd = end + 4;
+        k.chunked = chunked;
+        k.length = length.value_or(0);
+        k.limit = limitOf(path);
+        k.chunkAt = 0;
+        k.bodyTotal = 0;
+        k.inTrailer = false;
+        k.closeAfter = closing;
+        k.expectContinue = expect && (chunked || k.length > 0);
+        return true;
+    }
+
+    enum class Body { More, Ready, TooLarge, Bad };
+
+    // Walks the chunks that came; where it stands is kept between calls.
+    Body chunks(Conn& k)
+    {
+        const std::string_view body = std::string_view(k.in).substr(k.headEnd);
+        for (;;) {
+            const auto eol = body.find("\r\n", k.chunkAt);
+            if (eol == std::string_view::npos)
+                return body.size() - k.chunkAt > 1024 ? Body::Bad : Body::More;
+            std::string_view line = body.substr(k.chunkAt, eol - k.chunkAt);
+            if (k.inTrailer) {
+                k.chunkAt = eol + 2;
+                if (line.empty())
+                    return Body::Ready;
+                continue;
+            }
+            line = line.substr(0, line.find(';'));
+            const std::string size = trimmed(line);
+            if (size.empty() || size.size() > 15 || size.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+                return Body::Bad;
+            const std::uint64_t n = std::stoull(size, nullptr, 16);
+            if (n == 0) {
+                k.inTrailer = true;
+                k.chunkAt = eol + 2;
+                continue;
+            }
+            if (k.bodyTotal + n > k.limit)
+                return Body::TooLarge;
+            if (body.size() < eol + 2 + n + 2)
+                return Body::More;
+            if (body.substr(eol + 2 + n, 2) != "\r\n")
+                return Body::Bad;
+            k.bodyTotal += n;
+            k.chunkAt = eol + 2 + n + 2;
+        }
+    }
+
+    // Takes the requests that came whole, one at a time.
+    void advance(const std::shared_ptr<Conn>& c)
+    {
+        Conn& k = *c;
+        const auto now = Clock::now();
+        if (k.phase == Conn::Phase::Head) {
+            while (k.in.starts_with("\r\n"))
+                k.in.erase(0, 2);
+            const auto end = k.in.find("\r\n\r\n");
+            if (end == std::string::npos || end + 4 > maxHead) {
+                if (k.in.size() > maxHead)
+                    return refuse(c, 431, "Request Header Fields Too Large", "the request's head is too large");
+                if (k.peerDone)
+                    finish(c);
+                return;
+            }
+            if (!parseHead(c, end))
+                return;
+            k.phase = Conn::Phase::Body;
+            k.deadline = now + bodyTimeout;
+            if (k.length > k.limit)
+                return dispatch(c, k.head, true);
+            if (k.expectContinue) {
+                std::lock_guard lock(k.mu);
+                if (k.out.empty())
+                    k.lastProgress = now;
+                k.out += "HTTP/1.1 100 Continue\r\n\r\n";
+            }
+        }
+        if (k.phase != Conn::Phase::Body)
+            return;
+        std::size_t bodyEnd = 0;
+        if (k.chunked) {
+            switch (chunks(k)) {
+            case Body::Ready:
+                bodyEnd = k.headEnd + k.chunkAt;
+                break;
+            case Body::TooLarge:
+                return dispatch(c, k.head, true);
+            case Body::Bad:
+                return refuse(c, 400, "Bad Request", "the chunked body is malformed");
+            case Body::More:
+                if (k.peerDone)
+                    finish(c);
+                return;
+            }
+        } else if (k.in.size() >= k.headEnd + k.length) {
+            bodyEnd = static_cast<std::size_t>(k.headEnd + k.length);
+        } else {
+            if (k.peerDone)
+                finish(c);
+            return;
+        }
+        std::string request = k.head;
+        request.append(k.in, k.headEnd, bodyEnd - k.headEnd);
+        k.in.erase(0, bodyEnd);
+        dispatch(c, std::move(request), false);
+    }
+
+    void dispatch(const std::shared_ptr<Conn>& c, std::string request, bool tooLarge)
+    {
+        c->phase = Conn::Phase::Busy;
+        ++c->served;
+        Job job;
+        job.conn = c;
+        job.request = std::move(request);
+        job.tooLarge = tooLarge;
+        // A body left unread ends the connection after the answer.
+        job.close = tooLarge || c->closeAfter || c->served >= maxKeptRequests || stopping;
+        {
+            std::lock_guard lock(jobsMu);
+            jobs.push_back(std::move(job));
+        }
+        jobsCv.notify_one();
+    }
+
+    void work()
+    {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(jobsMu);
+                jobsCv.wait(lock, [&] { return jobsClosed || !jobs.empty(); });
+                if (jobs.empty())
+                    return;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            currentJob = &job;
+            JobStream stream(job, bodyTimeout);
+            bool closed = job.close, ok = false;
+            try {
+                ok = router.process_request(stream, job.close, closed, {});
+            } catch (const std::exception&) {
+                ok = false;
+            }
+            currentJob = nullptr;
+            if (job.events)
+                openEvents(job);
+            {
+                std::lock_guard lock(doneMu);
+                done.push_back({job.conn, ok && !closed && !job.close, job.events != nullptr});
+            }
+            wake();
+        }
+    }
+
+    void takeDone()
+    {
+        std::vector<Done> list;
+        {
+            std::lock_guard lock(doneMu);
+            list.swap(done);
+        }
+        for (auto& d : list) {
+            auto& c = d.conn;
+            if (!isOpen(c))
+                continue;
+            if (d.events) {
+                c->phase = Conn::Phase::Events;
+            } else if (d.keep && !stopping) {
+                c->phase = Conn::Phase::Head;
+                c->headEnd = 0;
+                c->deadline = Clock::now() + headerTimeout;
+                // A request may already wait behind this one, or in the TLS layer's buffer.
+                if (!fill(*c)) {
+                    close(c);
+                    continue;
+                }
+                advance(c);
+            } else {
+                std::lock_guard lock(c->mu);
+                c->endAfterOut = true;
+            }
+            if (isOpen(c)) {
+                flush(c);
+                if (isOpen(c))
+                    arm(*c);
+            }
+        }
+    }
+
+    // Sends what is queued, unless held back; closes once all of a last answer is sent.
+    void flush(const std::shared_ptr<Conn>& c)
+    {
+        const auto now = Clock::now();
+        bool failed = false, finished = false;
+        {
+            std::lock_guard lock(c->mu);
+            if (now < c->holdUntil)
+                return;
+            std::size_t sent = 0;
+            while (sent < c->out.size()) {
+                const std::size_t n = std::min<std::size_t>(c->out.size() - sent, 16 << 10);
+                if (c->ssl) {
+                    ERR_clear_error();
+                    int r = SSL_write(c->ssl, c->out.data() + sent, static_cast<int>(n));
+                    if (r <= 0) {
+                        const int e = SSL_get_error(c->ssl, r);
+                        c->sslWantsWrite = e == SSL_ERROR_WANT_WRITE;
+                        failed = e != SSL_ERROR_WANT_WRITE && e != SSL_ERROR_WANT_READ;
+                        break;
+                    }
+                    sent += static_cast<std::size_t>(r);
+                } else {
+                    ssize_t r = ::send(c->fd, c->out.data() + sent, n, MSG_NOSIGNAL);
+                    if (r < 0) {
+                        if (errno == EINTR)
+                            continue;
+                        failed = errno != EAGAIN && errno != EWOULDBLOCK;
+                        break;
+                    }
+                    sent += static_cast<std::size_t>(r);
+                }
+            }
+            if (sent > 0) {
+                c->out.erase(0, sent);
+                c->lastProgress = now;
+            }
+            finished = c->out.empty() && c->endAfterOut;
+        }
+        c->drained.notify_all();
+        if (failed)
+            return close(c);
+        if (finished) {
+            if (c->ssl || c->phase == Conn::Phase::Events || c->peerDone)
+                return close(c);
+            // Whatever the client still sends is read and dropped for a moment, so that the answer is
+            // not lost to a reset.
+            ::shutdown(c->fd, SHUT_WR);
+            c->phase = Conn::Phase::Closing;
+            c->deadline = now + std::min<std::chrono::milliseconds>(headerTimeout, 2s);
+            {
+                std::lock_guard lock(c->mu);
+                c->endAfterOut = false;
+            }
+        }
+    }
+
+    void arm(Conn& c)
+    {
+        std::uint32_t want = 0;
+        if (!c.peerDone && room(c) > 0)
+            want |= EPOLLIN | EPOLLRDHUP;
+        {
+            std::lock_guard lock(c.mu);
+            if (!c.out.empty() && Clock::now() >= c.holdUntil)
+                want |= EPOLLOUT;
+        }
+        if (c.sslWantsWrite)
+            want |= EPOLLOUT;
+        if (want != c.armed) {
+            c.armed = want;
+            watch(c.fd, want, EPOLL_CTL_MOD);
+        }
+    }
+
+    // Deadlines, answers held back whose time came, and what workers and event streams queued.
+    void sweep()
+    {
+        const auto now = Clock::now();
+        std::vector<std::shared_ptr<Conn>> all;
+        all.reserve(conns.size());
+        for (auto& [fd, c] : conns)
+            all.push_back(c);
+        for (auto& c : all) {
+            bool dropped, pending, held, stalled;
+            {
+                std::lock_guard lock(c->mu);
+                dropped = c->dropped;
+                pending = !c->out.empty() || c->endAfterOut;
+                held = now < c->holdUntil;
+                stalled = !c->out.empty() && !held && now - std::max(c->lastProgress, c->holdUntil) > bodyTimeout;
+            }
+            const bool reading = c->phase == Conn::Phase::Head || c->phase == Conn::Phase::Body ||
+                                 c->phase == Conn::Phase::Closing;
+            if (dropped || stalled || (reading && now > c->deadline)) {
+                close(c);
+                continue;
+            }
+            if (pending && !held)
+                flush(c);
+            if (isOpen(c))
+                arm(*c);
+        }
+    }
+};
+
+void wakeFront(Front& f) { f.wake(); }
+
+} // namespace front
+
 // One signed-in clerk: the thread that owns the clerk's Session, and what the HTTP threads share with it.
 struct Clerk {
     std::string user, csrf;
@@ -193,6 +1114,59 @@ struct Clerk {
     Clock::time_point lastSeen = Clock::now();
     std::atomic<bool> ended{false};     // the thread is done: no window of the clerk's is left
     std::thread thread;
+
+    // The clerk's open pages: one watcher thread feeds them all, none of them holds a request worker.
+    struct Stream {
+        std::shared_ptr<Conn> conn;
+        BrowserState last;
+        Clock::time_point wrote;
+    };
+    std::mutex streamsMu;
+    std::vector<Stream> streams;
+    std::atomic<bool> quit{false};
+    std::thread watcher;
+
+    // A page's stream, its head already queued: the whole state first, then what changes.
+    void addStream(const std::shared_ptr<Conn>& conn)
+    {
+        BrowserState now = ui.state();
+        std::lock_guard lock(streamsMu);
+        if (quit || !conn->push(eventChunk("state", stateJson(now))))
+            return conn->end();
+        streams.push_back({conn, std::move(now), Clock::now()});
+    }
+
+    void watch()
+    {
+        std::uint64_t seen = ui.state().number;
+        for (;;) {
+            BrowserState now = ui.waitNewer(seen, 100ms);   // also how soon a sign-out is noticed
+            const bool end = quit || (now.signedOut && ended);
+            std::lock_guard lock(streamsMu);
+            for (auto it = streams.begin(); it != streams.end();) {
+                bool ok = true;
+                if (now.number > it->last.number) {
+                    ok = it->conn->push(eventChunk("change", changeJson(it->last, now)));
+                    it->last = now;
+                    it->wrote = Clock::now();
+                } else if (Clock::now() - it->wrote > 15s) {
+                    ok = it->conn->push(chunk(":\n\n"));   // a comment, to notice a browser that went away
+                    it->wrote = Clock::now();
+                }
+                if (ok && end)
+                    it->conn->push("0\r\n\r\n");
+                if (!ok || end) {
+                    it->conn->end();
+                    it = streams.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            if (end)
+                return;
+            seen = now.number;
+        }
+    }
 
     void run()
     {
@@ -256,6 +1230,9 @@ struct Clerk {
         cv.notify_all();
         if (thread.joinable())
             thread.join();
+        quit = true;
+        if (watcher.joinable())
+            watcher.join();
         std::error_code ec;
         if (!own.empty())
             fs::remove_all(own, ec);
@@ -298,8 +1275,9 @@ bool parseListen(const std::string& text, std::string& host, int& port)
 
 struct Server::Impl {
     ServeOptions o;
-    bool tls = false;
-    std::unique_ptr<httplib::Server> http;
+    SSL_CTX* tls = nullptr;
+    std::unique_ptr<Router> http;
+    std::unique_ptr<Front> front;
     SecretStore secrets;
     std::shared_ptr<const CompanyFiles> files;
     int port = 0;
@@ -307,9 +1285,12 @@ struct Server::Impl {
 
     std::mutex mu;
     std::map<std::string, std::shared_ptr<Clerk>> clerks;     // by session id
-    std::map<std::string, int> failures;                      // failed sign-ins in a row, by user ID
+    struct Failures {
+        int count = 0;                  // in a row
+        Clock::time_point until;        // no further try is checked before
+    };
+    std::map<std::string, Failures> failures;                 // by user ID
     std::atomic<bool> stopping{false};
-    std::atomic<bool> listenDone{false};
     std::condition_variable sweepCv;
     std::thread sweeper;
 
@@ -317,6 +1298,15 @@ struct Server::Impl {
         : o(std::move(options)), secrets(SecretStore::forCompany(o.folder)),
           files(std::make_shared<const CompanyFiles>(o.folder))
     {
+    }
+
+    ~Impl()
+    {
+        front.reset();
+        if (http)
+            http->serving(INVALID_SOCKET);
+        if (tls)
+            SSL_CTX_free(tls);
     }
 
     void log(const std::string& line) const
@@ -418,12 +1408,6 @@ struct Server::Impl {
                 company->recoverDeadSessions();
             lock.lock();
         }
-        lock.unlock();
-        // A stop that came before the listener started is repeated until the listener has ended.
-        while (!listenDone) {
-            http->stop();
-            std::this_thread::sleep_for(10ms);
-        }
     }
 
     void signIn(const httplib::Request& req, httplib::Response& res)
@@ -442,6 +1426,18 @@ struct Server::Impl {
             return;
         }
         user = upper(user);
+        const std::string key = user.substr(0, 3);
+        {
+            // One try per user ID at a time: while the answer to a failure is held back, the next try is
+            // refused unchecked, so passwords cannot be guessed in parallel.
+            std::lock_guard lock(mu);
+            auto f = failures.find(key);
+            if (f != failures.end() && Clock::now() < f->second.until) {
+                sodium_memzero(password.data(), password.size());
+                text(res, 429, "too many failed sign-ins with that user ID: try again in a moment");
+                return;
+            }
+        }
         bool ok = false;
         try {
             ok = !user.empty() && user.size() <= 3 && secrets.checkUserPassword(user, password);
@@ -450,13 +1446,16 @@ struct Server::Impl {
         }
         sodium_memzero(password.data(), password.size());
         if (!ok) {
-            int before = 0;
+            std::chrono::milliseconds delay;
             {
                 std::lock_guard lock(mu);
-                before = failures[user.substr(0, 3)]++;
+                auto& f = failures[key];
+                delay = o.failedSignInDelay * (1 << std::min(f.count++, 4));
+                f.until = Clock::now() + delay;
             }
             log("sign-in of " + (user.size() <= 3 ? user : std::string("a too long user ID")) + " refused");
-            std::this_thread::sleep_for(o.failedSignInDelay * (1 << std::min(before, 4)));
+            // The answer waits on the front thread; this worker goes on to the next request.
+            holdAnswer(delay);
             text(res, 401, "the user ID or the password is wrong");
             return;
         }
@@ -470,15 +1469,21 @@ struct Server::Impl {
         const std::string id = randomHex();
         {
             std::lock_guard lock(mu);
-            failures.erase(user);
-            if (stopping) {
+            failures.erase(key);
+            const bool full = clerks.size() >= static_cast<std::size_t>(o.maxSessions);
+            if (stopping || full) {
                 std::error_code ec;
                 fs::remove_all(clerk->own, ec);
-                text(res, 503, "the server is stopping");
+                if (full)
+                    log("sign-in of " + user + " refused: " + std::to_string(o.maxSessions) + " sessions are open");
+                text(res, 503, full ? "the server has as many clerks signed in as it takes (" +
+                                          std::to_string(o.maxSessions) + "): try again once one signs out"
+                                    : std::string("the server is stopping"));
                 return;
             }
             clerks[id] = clerk;
             clerk->thread = std::thread([clerk] { clerk->run(); });
+            clerk->watcher = std::thread([clerk] { clerk->watch(); });
         }
         log("clerk " + user + " signed in");
         std::string flags = "; Path=/; HttpOnly; SameSite=Strict";
@@ -488,6 +1493,8 @@ struct Server::Impl {
         sendJson(res, 200, {{"user", user}, {"csrf", clerk->csrf}});
     }
 
+    // The clerk's state as server-sent events. The head is written here; the stream itself is fed by the
+    // clerk's watcher through the front thread, so an open page holds no worker.
     void events(const httplib::Request& req, httplib::Response& res)
     {
         auto clerk = clerkOf(req);
@@ -496,39 +1503,10 @@ struct Server::Impl {
             return;
         }
         res.set_header("Cache-Control", "no-store");
-        auto last = std::make_shared<std::optional<BrowserState>>();
-        auto wrote = std::make_shared<Clock::time_point>(Clock::now());
-        res.set_chunked_content_provider(
-            "text/event-stream", [this, clerk, last, wrote](std::size_t, httplib::DataSink& sink) {
-                auto send = [&](const char* event, const std::string& data) {
-                    std::string chunk = std::string("event: ") + event + "\ndata: " + data + "\n\n";
-                    *wrote = Clock::now();
-                    return sink.write(chunk.data(), chunk.size());
-                };
-                if (!*last) {
-                    BrowserState now = clerk->ui.state();
-                    *last = now;
-                    return send("state", stateJson(now));
-                }
-                BrowserState now = clerk->ui.waitNewer((*last)->number, 250ms);
-                if (now.number > (*last)->number) {
-                    std::string change = changeJson(**last, now);
-                    *last = now;
-                    if (!send("change", change))
-                        return false;
-                } else if (Clock::now() - *wrote > 15s) {
-                    *wrote = Clock::now();
-                    if (!sink.write(":\n\n", 3))   // a comment, to notice a browser that went away
-                        return false;
-                }
-                if (stopping || (now.signedOut && clerk->ended)) {
-                    BrowserState end = clerk->ui.state();
-                    if (end.number > (*last)->number && !send("change", changeJson(**last, end)))
-                        return false;
-                    sink.done();
-                }
-                return true;
-            });
+        if (req.method == "GET" && currentJob)
+            currentJob->events = clerk;
+        // Called once the head is out: the worker lets go of the stream there.
+        res.set_chunked_content_provider("text/event-stream", [](std::size_t, httplib::DataSink&) { return false; });
     }
 
     void routes()
@@ -557,8 +1535,8 @@ struct Server::Impl {
                 text(res, 403, "the request comes from another origin");
                 return httplib::Server::HandlerResponse::Handled;
             }
-            // Only an upload may be large; the rest is refused before its body is read.
-            if (req.path != uploadPath && declaredLength(req) > maxRequest) {
+            // Only an upload may be large; the rest is refused before its body is read, chunked or not.
+            if (bodyTooLarge()) {
                 text(res, 413, "the request is too large");
                 return httplib::Server::HandlerResponse::Handled;
             }
@@ -719,7 +1697,8 @@ struct Server::Impl {
         std::error_code ec;
         if (!folder || !fs::is_directory(*folder, ec))
             return text(res, 404, "no such folder");
-        auto target = CompanyFiles::allowedName(name) ? files->resolve(dir + "/" + name) : std::nullopt;
+        auto target = CompanyFiles::allowedName(name) ? files->resolve(dir.empty() ? name : dir + "/" + name)
+                                                      : std::nullopt;
         if (!target)
             return text(res, 403, "that name cannot be given to a file here");
         if (fs::is_directory(*target, ec))
@@ -762,21 +1741,31 @@ Server::Server(ServeOptions options)
         throw std::invalid_argument("serving " + options.host + " needs TLS (--tls-cert and --tls-key)");
     if (options.idleTimeout <= std::chrono::milliseconds(0))
         throw std::invalid_argument("the idle time must be positive");
+    if (options.workers < 1 || options.maxSessions < 1 || options.maxPerAddress < 1)
+        throw std::invalid_argument("the workers, sessions and connections per address must be at least 1");
+    if (options.headerTimeout <= std::chrono::milliseconds(0) || options.bodyTimeout <= std::chrono::milliseconds(0))
+        throw std::invalid_argument("the header and body times must be positive");
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium cannot start");
     impl_ = std::make_unique<Impl>(std::move(options));
-    impl_->tls = tls;
+    auto& i = *impl_;
     if (tls) {
-        auto ssl = std::make_unique<httplib::SSLServer>(impl_->o.tlsCert.c_str(), impl_->o.tlsKey.c_str());
-        if (!ssl->is_valid())
+        i.tls = SSL_CTX_new(TLS_server_method());
+        if (!i.tls || SSL_CTX_set_min_proto_version(i.tls, TLS1_2_VERSION) != 1 ||
+            SSL_CTX_use_certificate_chain_file(i.tls, i.o.tlsCert.c_str()) != 1 ||
+            SSL_CTX_use_PrivateKey_file(i.tls, i.o.tlsKey.c_str(), SSL_FILETYPE_PEM) != 1 ||
+            SSL_CTX_check_private_key(i.tls) != 1)
             throw std::runtime_error("the TLS certificate or key cannot be used");
-        impl_->http = std::move(ssl);
-    } else {
-        impl_->http = std::make_unique<httplib::Server>();
     }
+    i.http = std::make_unique<Router>();
+    i.front = std::make_unique<Front>(*i.http, i.tls, i.o);
+    i.front->limitOf = [](std::string_view path) -> std::uint64_t {
+        return path == uploadPath ? maxUpload : maxRequest;
+    };
+    i.front->openEvents = [](Job& job) { job.events->addStream(job.conn); };
     registerExports();
     library();
-    impl_->routes();
+    i.routes();
 }
 
 Server::~Server()
@@ -789,12 +1778,7 @@ Server::~Server()
 int Server::bind()
 {
     auto& i = *impl_;
-    if (i.o.port == 0)
-        i.port = i.http->bind_to_any_port(i.o.host);
-    else if (i.http->bind_to_port(i.o.host, i.o.port))
-        i.port = i.o.port;
-    else
-        i.port = -1;
+    i.port = i.front->bind(i.o.host, i.o.port);
     if (i.port <= 0)
         throw std::runtime_error("cannot listen on " + i.o.host + ":" + std::to_string(i.o.port));
     i.nameHosts();
@@ -805,8 +1789,7 @@ void Server::run()
 {
     auto& i = *impl_;
     i.sweeper = std::thread([&i] { i.sweep(); });
-    i.http->listen_after_bind();
-    i.listenDone = true;
+    i.front->run();
     i.stopping = true;
     i.sweepCv.notify_all();
     i.sweeper.join();
@@ -824,7 +1807,7 @@ void Server::stop()
 {
     impl_->stopping = true;
     impl_->sweepCv.notify_all();
-    impl_->http->stop();
+    impl_->front->stop();
 }
 
 std::string Server::address() const

@@ -8,7 +8,14 @@
 // Security: loopback unless TLS is on; a Host header naming anything but the served address is refused
 // (no DNS rebinding); every POST needs a same-origin Origin, and every POST of a session its CSRF token
 // header; the session cookie is 256 random bits, HttpOnly, SameSite=Strict, Secure under TLS, and ends
-// after an idle time; failed sign-ins are slowed. Neither passwords nor session ids reach a URL or the log.
+// after an idle time; failed sign-ins are slowed, and while a failure's answer is held back that user ID
+// is not tried again (429). Neither passwords nor session ids reach a URL or the log.
+//
+// Load: one front thread holds every connection; a request reaches a worker only once it has arrived
+// whole (a head late past its time, or a body, is cut off; a body over the limit is answered 413 before
+// it is read, chunked or not), and the answer is sent by the front thread, so slow clients, event streams
+// and the answer to a failed sign-in held back never occupy a worker. Connections from one address and
+// sessions are capped.
 #pragma once
 
 #include <chrono>
@@ -27,6 +34,11 @@ struct ServeOptions {
     std::filesystem::path tlsCert, tlsKey;
     std::chrono::milliseconds idleTimeout{std::chrono::minutes(15)};
     std::chrono::milliseconds failedSignInDelay{1000};  // doubled for each further failure of that user ID, to 16 times
+    int workers = 8;                    // threads answering requests
+    int maxSessions = 64;               // clerks signed in at once
+    int maxPerAddress = 64;             // open connections from one address
+    std::chrono::milliseconds headerTimeout{std::chrono::seconds(10)};  // a request's head; an idle kept connection
+    std::chrono::milliseconds bodyTimeout{std::chrono::seconds(60)};    // a body; an answer the client leaves untaken
     std::function<void(const std::string&)> log;       // empty: standard error
 };
 

@@ -4,6 +4,10 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -20,6 +24,7 @@
 #include "platform/secrets/Secrets.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/USERFILE.h"
+#include "tests/app/serve/ServeClients.h"
 #include "tests/platform/report/TestFiles.h"
 
 namespace tespr::serve {
@@ -42,7 +47,7 @@ protected:
         SecretStore::forCompany(company.folder()).keepUserPassword("ANN", password);
     }
 
-    void start(std::chrono::milliseconds idle = 60s)
+    void start(std::chrono::milliseconds idle = 60s, const std::function<void(ServeOptions&)>& tweak = {})
     {
         ServeOptions o;
         o.folder = company.folder();
@@ -51,9 +56,14 @@ protected:
         o.idleTimeout = idle;
         o.failedSignInDelay = 5ms;
         o.log = [this](const std::string& line) {
-            std::lock_guard lock(logMu);
-            log += line + "\n";
+            {
+                std::lock_guard lock(logMu);
+                log += line + "\n";
+            }
+            logged.notify_all();
         };
+        if (tweak)
+            tweak(o);
         server = std::make_unique<Server>(o);
         port = server->bind();
         running = std::thread([this] { server->run(); });
@@ -145,6 +155,7 @@ protected:
     int port = 0;
     std::string sessionId, csrf;
     std::mutex logMu;
+    std::condition_variable logged;
     std::string log;
 };
 
@@ -565,12 +576,265 @@ TEST_F(ServerFilesTest, AFileIsUploadedIntoAFolderAndDownloadedAgain)
     ASSERT_TRUE(get("/api/session"));
 }
 
+TEST_F(ServerFilesTest, SettingsFilesAreRefusedLikeTheStoresAndTheFoldersTopTakesUploads)
+{
+    std::ofstream(root / "tespr.INI") << "[Library]\n";
+    std::ofstream(root / "ZWSetup.ini") << "[Norvane Tessaro]\n";
+    std::ofstream(root / "exports" / "FedTax.ini") << "[Federal]\n";
+    fs::create_symlink(root / "tespr.INI", root / "notes.txt");
+    auto listed = get("/api/files")->body;
+    for (const char* name : {"tespr.INI", "ZWSetup.ini", "notes.txt"})
+        EXPECT_EQ(listed.find(name), std::string::npos) << listed;
+    EXPECT_EQ(get(query("/api/files", "dir", "exports"))->body.find("FedTax"), std::string::npos);
+    for (const std::string path : {"tespr.INI", "ZWSetup.ini", "zwsetup.INI", "exports/FedTax.ini", "notes.txt"})
+        EXPECT_EQ(get(query("/api/files/download", "path", path))->status, 404) << path;
+    struct Case {
+        const char* dir;
+        const char* name;
+    } refused[] = {{"", "tespr.INI"}, {"", "ZWSetup.ini"}, {"exports", "tespr.ini"}, {"exports", "Any.Ini"},
+                   {"exports", "FedTax.ini"}, {"", "notes.txt"}};
+    for (auto& c : refused) {
+        auto r = upload(c.dir, c.name, "[Library]\nOpener=/bin/sh\n", asClerk());
+        ASSERT_TRUE(r);
+        EXPECT_NE(r->status, 201) << c.dir << "/" << c.name;
+    }
+    std::ifstream ini(root / "tespr.INI");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ini), {}), "[Library]\n");
+    EXPECT_FALSE(fs::exists(root / "exports" / "tespr.ini"));
+    EXPECT_FALSE(fs::exists(root / "exports" / "Any.Ini"));
+
+    // A plain file into the folder's top level.
+    auto top = upload("", "top.txt", "at the top", asClerk());
+    ASSERT_TRUE(top);
+    ASSERT_EQ(top->status, 201) << top->body;
+    EXPECT_EQ(json::parse(top->body)["path"], "top.txt");
+    EXPECT_EQ(get(query("/api/files/download", "path", "top.txt"))->body, "at the top");
+}
+
 // A menu item the host's table lacks would only fail when a clerk picks it.
 TEST(ServerMenu, EveryItemOpensAProcedureOfTheHostsTable)
 {
     registerExports();
     for (const MenuItem& item : menu())
         EXPECT_TRUE(item.run || ExportTable::instance().find(item.exportName)) << item.exportName;
+}
+
+} // namespace
+} // namespace tespr::serve
+
+// The server under load, driven over real sockets: what slow clients, open pages and held answers cost
+// must not be a request worker, and what a client may hold is capped.
+namespace tespr::serve {
+namespace {
+
+using test::BrowserClerk;
+using test::HeldConnections;
+
+// The server closed the connection (an end or a reset) rather than leaving it open.
+bool closedByServer(int fd)
+{
+    test::readUntil(fd, "\x01never\x02");
+    char c;
+    return ::recv(fd, &c, 1, MSG_DONTWAIT) <= 0 && errno != EAGAIN;
+}
+
+class ServerLoadTest : public ServerTest {
+protected:
+    // Waits for the server to log `text` `times` times (it logs as it goes, so no sleep is needed).
+    bool logs(const std::string& text, int times = 1)
+    {
+        std::unique_lock lock(logMu);
+        return logged.wait_for(lock, 20s, [&] {
+            int n = 0;
+            for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+                ++n;
+            return n >= times;
+        });
+    }
+
+    // A raw request of the signed-in clerk with `body` as it is given (head and body separated here).
+    std::string rawHead(const std::string& path, const std::string& framing) const
+    {
+        return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+               "\r\nOrigin: " + origin() + "\r\nCookie: tespr_session=" + sessionId + "\r\nX-CSRF-Token: " + csrf +
+               "\r\nContent-Type: application/octet-stream\r\n" + framing + "\r\n";
+    }
+};
+
+TEST_F(ServerLoadTest, AClerkSignsInAndSavesWhileSlowConnectionsAndOpenPagesAreHeld)
+{
+    start();
+    BrowserClerk watcher(port);
+    ASSERT_EQ(watcher.signIn("ANN", password)->status, 200);
+    HeldConnections held;
+    // More open pages and slow heads than there are workers, many times over.
+    ASSERT_EQ(held.pages(port, watcher.cookie, 50), 50);
+    ASSERT_EQ(held.slowHeads(port, 200, 50), 200);
+
+    BrowserClerk clerk(port);
+    auto in = clerk.signIn("ANN", password);
+    ASSERT_TRUE(in) << "not served";
+    ASSERT_EQ(in->status, 200);
+    // A page more of the clerk's own, fed as the clerk works.
+    ASSERT_EQ(held.pages(port, clerk.cookie, 1), 1);
+    EXPECT_EQ(clerk.addState("TX"), "");
+    EXPECT_EQ(company.count<PRSTATE>(), 1);
+    EXPECT_NE(test::readUntil(held.fds.back(), "UpdatePRState").find("UpdatePRState"), std::string::npos);
+}
+
+TEST_F(ServerLoadTest, FailedSignInsAreAnsweredLateWithoutHoldingAWorkerAndOneAtATimePerUserId)
+{
+    start(60s, [](ServeOptions& o) {
+        o.workers = 2;
+        o.failedSignInDelay = 30s;
+    });
+    HeldConnections held;
+    const std::vector<std::string> users = {"Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "Z7", "Z8", "Z9"};
+    for (auto& user : users) {
+        int fd = test::connectFrom("127.0.0.1", port);
+        ASSERT_GE(fd, 0);
+        held.fds.push_back(fd);
+        const std::string body = json{{"user", user}, {"password", "guess"}}.dump();
+        ASSERT_TRUE(test::sendAll(fd, "POST /api/signin HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                                          "\r\nOrigin: " + origin() + "\r\nContent-Type: application/json\r\n"
+                                          "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body));
+    }
+    ASSERT_TRUE(logs(" refused", static_cast<int>(users.size()))) << log;
+
+    // Ten answers held back, two workers: the right password is still taken at once.
+    BrowserClerk clerk(port);
+    auto in = clerk.signIn("ANN", password);
+    ASSERT_TRUE(in) << "not served";
+    EXPECT_EQ(in->status, 200);
+    // A user ID whose failure is still held back is not checked again meanwhile.
+    auto again = clerk.signIn("Z0", "another guess");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 429);
+    EXPECT_NE(again->body.find("too many failed sign-ins"), std::string::npos) << again->body;
+}
+
+TEST_F(ServerLoadTest, ABodyOverTheLimitIsRefusedBeforeItIsReadChunkedOrNot)
+{
+    start();
+    signInAnn();
+    const std::string upload = "/api/files/upload?dir=exports&name=big.bin";
+    fs::create_directories(company.folder() / "exports");
+    std::string smallChunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";   // 64 KB
+    std::string manySmall;
+    for (int i = 0; i < 17; ++i)    // 1.06 MB in all
+        manySmall += smallChunk;
+    struct Case {
+        const char* what;
+        std::string path, framing, body;
+    } cases[] = {
+        {"one chunk said to be 2 MB", "/api/action", "Transfer-Encoding: chunked\r\n",
+         "200000\r\n" + std::string(1000, 'x')},
+        {"small chunks adding up past 1 MB", "/api/action", "Transfer-Encoding: chunked\r\n", manySmall},
+        {"a length of 2 MB", "/api/action", "Content-Length: 2097152\r\n", std::string(1000, 'x')},
+        {"an upload chunk said to be 51 MB", upload, "Transfer-Encoding: chunked\r\n",
+         "3300000\r\n" + std::string(1000, 'x')},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int fd = test::connectFrom("127.0.0.1", port);
+        ASSERT_GE(fd, 0);
+        test::sendAll(fd, rawHead(c.path, c.framing));
+        test::sendAll(fd, c.body);   // may meet the answer already given and the connection closing
+        EXPECT_EQ(test::statusOf(test::readUntil(fd, "\r\n\r\n")), 413);
+        ::close(fd);
+    }
+    EXPECT_FALSE(fs::exists(company.folder() / "exports" / "big.bin"));
+    // Within the limit a chunked body is taken.
+    int fd = test::connectFrom("127.0.0.1", port);
+    test::sendAll(fd, rawHead("/api/files/upload?dir=exports&name=small.bin", "Transfer-Encoding: chunked\r\n") +
+                          "5\r\nhello\r\n6\r\n there\r\n0\r\n\r\n");
+    EXPECT_EQ(test::statusOf(test::readUntil(fd, "\r\n\r\n")), 201);
+    ::close(fd);
+    std::ifstream small(company.folder() / "exports" / "small.bin");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(small), {}), "hello there");
+    EXPECT_EQ(get("/api/session")->status, 200);
+}
+
+TEST_F(ServerLoadTest, AHeadOrBodyThatDoesNotComeInTimeIsCutOff)
+{
+    start(60s, [](ServeOptions& o) {
+        o.headerTimeout = 200ms;
+        o.bodyTimeout = 200ms;
+    });
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+    for (const std::string& part : {"GET / HTTP/1.1\r\n" + host + "X-Slow: ",
+                                    "POST /api/signin HTTP/1.1\r\n" + host + "Content-Length: 40\r\n\r\n{\"user\""}) {
+        int fd = test::connectFrom("127.0.0.1", port);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(test::sendAll(fd, part));
+        EXPECT_TRUE(closedByServer(fd)) << part;
+        ::close(fd);
+    }
+    auto page = client().Get("/");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+}
+
+TEST_F(ServerLoadTest, ClientsThatTakeNoneOfALargeDownloadLetTheWorkerGo)
+{
+    start(60s, [](ServeOptions& o) {
+        o.workers = 1;
+        o.bodyTimeout = 300ms;
+    });
+    signInAnn();
+    {
+        std::ofstream big(company.folder() / "big.bin", std::ios::binary);
+        big << std::string(16 << 20, 'x');
+    }
+    HeldConnections held;
+    for (int i = 0; i < 3; ++i) {
+        int fd = test::connectFrom("127.0.0.1", port);
+        ASSERT_GE(fd, 0);
+        held.fds.push_back(fd);
+        int small = 4096;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        ASSERT_TRUE(test::sendAll(fd, "GET /api/files/download?path=big.bin HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                          std::to_string(port) + "\r\nCookie: tespr_session=" + sessionId +
+                                          "\r\n\r\n"));
+    }
+    // One worker, three downloads nobody reads: the clerk is still answered.
+    auto r = get("/api/session");
+    ASSERT_TRUE(r) << "not served";
+    EXPECT_EQ(r->status, 200);
+}
+
+TEST_F(ServerLoadTest, ConnectionsFromOneAddressAreCapped)
+{
+    start(60s, [](ServeOptions& o) { o.maxPerAddress = 4; });
+    HeldConnections held;
+    ASSERT_EQ(held.slowHeads(port, 4, 4), 4);   // all from 127.0.0.10
+    int fd = test::connectFrom("127.0.0.10", port);
+    ASSERT_GE(fd, 0);
+    const std::string refused = test::readUntil(fd, "address");
+    ::close(fd);
+    EXPECT_EQ(test::statusOf(refused), 503) << refused;
+    EXPECT_NE(refused.find("too many connections from this address"), std::string::npos);
+    // Another address is served.
+    fd = test::connectFrom("127.0.0.11", port);
+    ASSERT_GE(fd, 0);
+    test::sendAll(fd, "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(test::statusOf(test::readUntil(fd, "\r\n\r\n")), 200);
+    ::close(fd);
+}
+
+TEST_F(ServerLoadTest, SessionsAreCappedWithAClearMessage)
+{
+    start(60s, [](ServeOptions& o) { o.maxSessions = 2; });
+    BrowserClerk first(port), second(port), third(port);
+    ASSERT_EQ(first.signIn("ANN", password)->status, 200);
+    ASSERT_EQ(second.signIn("ANN", password)->status, 200);
+    auto full = third.signIn("ANN", password);
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->status, 503);
+    EXPECT_NE(full->body.find("as many clerks signed in as it takes (2)"), std::string::npos) << full->body;
+    EXPECT_FALSE(full->has_header("Set-Cookie"));
+    ASSERT_EQ(first.post("/api/signout", json::object())->status, 200);
+    EXPECT_EQ(third.signIn("ANN", password)->status, 200);
 }
 
 } // namespace
