@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang lld libclang-rt-dev pkg-config
+  # The CI build's compiler: it compiles the sanitizer build in half the CPU of g++.
+  clang-19 libclang-rt-19-dev lld-19
   libsqlite3-dev sqlite3
   libcairo2-dev libpango1.0-dev fontconfig fonts-liberation fonts-liberation2 fonts-ocr-a
   libqpdf-dev qpdf poppler-utils

@@ -14,7 +14,9 @@ import xml.etree.ElementTree as ET
 from concurrent.futures import ThreadPoolExecutor
 
 SANITIZERS = {"ASAN_OPTIONS": "detect_leaks=1:abort_on_error=1",
-              "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1"}
+              "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
+              "LSAN_OPTIONS": "suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cmake",
+                                                             "lsan-suppressions.txt")}
 
 
 def tests_of(build):

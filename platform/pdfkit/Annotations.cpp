@@ -114,8 +114,8 @@ Status PdfDocument::addLink(int page, const Rect& rect, std::string_view url)
 {
     std::string lower(url);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    const bool allowed = lower.starts_with("http://") || lower.starts_with("https://") ||
-                         lower.starts_with("mailto:") || lower.starts_with("ftp://");
+    const auto starts = [&](std::string_view scheme) { return lower.compare(0, scheme.size(), scheme) == 0; };
+    const bool allowed = starts("http://") || starts("https://") || starts("mailto:") || starts("ftp://");
     const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
     if (!allowed || !clean)
         return Status::fail(Error::InvalidArgument, "a link must be an http, https, mailto or ftp address");

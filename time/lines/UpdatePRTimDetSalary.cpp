@@ -474,7 +474,7 @@ void UpdatePRTimDetSalary(Session& s)
             tm.fieldSelected = true;
             return Proceed;
         });
-        w.onAccepted(f.control, [&, &f]() -> Reply {
+        w.onAccepted(f.control, [&]() -> Reply {
             if (tm.fieldSelected) {
                 *f.total = *f.total - tm.valueAtSelection + f.value();
                 tm.fieldSelected = false;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ bool has(const std::string& text, const std::string& what) { return text.find(wh
 std::string squeezedText(const fs::path& file, int page)
 {
     std::string t = test::pdfText(file, page);
-    std::erase_if(t, [](unsigned char c) { return std::isspace(c); });
+    t.erase(std::remove_if(t.begin(), t.end(), [](unsigned char c) { return std::isspace(c); }), t.end());
     return t;
 }
 
