@@ -9,10 +9,10 @@ namespace tespr::pay {
 
 namespace {
 
-const Decimal zero;
+const Decimal zeroAmount;
 const Decimal hundred(100);
 
-Decimal atLeastZero(const Decimal& d) { return d.sign() < 0 ? zero : d; }
+Decimal atLeastZero(const Decimal& d) { return d.sign() < 0 ? zeroAmount : d; }
 Decimal percentOf(const Decimal& base, const Decimal& percent) { return base * percent / hundred; }
 
 // What is left of an annual base after this year's wages so far; no base (0) leaves all of it.
@@ -38,7 +38,7 @@ Decimal limited(const Deduction& d, Decimal amount, const YearToDate& ytd, Decim
         newLimit = d.limit - amount;
     } else if (d.limitOnGross) {
         if (ytd.gross >= d.limit)
-            amount = zero;
+            amount = zeroAmount;
     } else {
         amount = std::min(amount, atLeastZero(d.limit - d.yearToDate));
     }
@@ -65,7 +65,7 @@ Decimal federalWithholding(const FederalValues& f, const W4& w4, const Decimal& 
                            const Decimal& gross)
 {
     if (w4.exempt || periods <= 0)
-        return zero;
+        return zeroAmount;
     const Decimal n(periods);
     const bool newForm = w4.year >= 2020;
     Decimal adjusted = wages * n;
@@ -107,7 +107,7 @@ Decimal exemptionValue(const StateTax& t, int allowances)
 Decimal stateWithholding(const StateTax& t, const Decimal& wages, int periods, const Decimal& gross)
 {
     if (!t.withholds || periods <= 0)
-        return zero;
+        return zeroAmount;
     const Decimal n(periods);
     const Decimal annual = wages * n;
     Decimal standard = t.standardAmount;
@@ -167,6 +167,14 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
         if (l.kind == LineKind::NonTaxableOther)
             r.nonTaxable += lr.gross;
         r.tips += cents(l.tips);
+        lr.wcEmployer = cents(percentOf(lr.gross, l.wcEmployerRate));
+        lr.wcEmployee = cents(percentOf(lr.gross, l.wcEmployeeRate));
+        lr.lbEmployer = cents(percentOf(lr.gross, l.lbEmployerRate));
+        lr.lbEmployee = cents(percentOf(lr.gross, l.lbEmployeeRate));
+        r.wcAccrued += lr.wcEmployer;
+        r.wcWithheld += lr.wcEmployee;
+        r.lbAccrued += lr.lbEmployer;
+        r.lbWithheld += lr.lbEmployee;
 
         for (const auto& fr : l.fringes) {
             Decimal amount;
@@ -183,7 +191,7 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
             lr.fringes += amount;
             auto at = std::find_if(r.fringes.begin(), r.fringes.end(), [&](auto& t) { return t.number == fr.number; });
             if (at == r.fringes.end())
-                at = r.fringes.insert(r.fringes.end(), FringeTaken{fr.number, zero, fr.paidToEmployee, fr.taxable});
+                at = r.fringes.insert(r.fringes.end(), FringeTaken{fr.number, zeroAmount, fr.paidToEmployee, fr.taxable});
             at->amount += amount;
             if (fr.paidToEmployee)
                 r.employeeFringes += amount;
@@ -219,7 +227,7 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
                 t.match = std::min(t.match, cents(percentOf(r.gross, d.matchLimitPercent)));
         }
         if (d.accrual)
-            t.amount = zero;
+            t.amount = zeroAmount;
         if (d.exemptFederal) exemptFed += t.amount;
         if (d.exemptSS) exemptSS += t.amount;
         if (d.exemptMC) exemptMC += t.amount;
@@ -232,8 +240,8 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
 
     r.fedWages = atLeastZero(taxable - exemptFed);
     r.stateWages = atLeastZero(taxable - exemptState);
-    const Decimal ssBase = in.ficaExempt ? zero : atLeastZero(taxable - exemptSS);
-    const Decimal mcBase = in.ficaExempt ? zero : atLeastZero(taxable - exemptMC);
+    const Decimal ssBase = in.ficaExempt ? zeroAmount : atLeastZero(taxable - exemptSS);
+    const Decimal mcBase = in.ficaExempt ? zeroAmount : atLeastZero(taxable - exemptMC);
 
     r.federal = federalWithholding(f, in.w4, r.fedWages, in.periods, r.gross);
 
@@ -261,7 +269,8 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
     r.sdiWages = underBase(atLeastZero(taxable - exemptSDI), st.sdiLimit, in.ytd.sdiWages);
     r.sdi = cents(percentOf(r.sdiWages, st.sdiRate));
 
-    Decimal taxes = r.federal + r.ssWithheld + r.mcWithheld + r.state + r.suiEmployee + r.sdi;
+    Decimal taxes = r.federal + r.ssWithheld + r.mcWithheld + r.state + r.suiEmployee + r.sdi + r.wcWithheld +
+                    r.lbWithheld;
     for (auto& t : r.deductions)
         r.deducted += t.amount;
     Decimal net = r.gross + r.employeeFringes - taxes - r.deducted;

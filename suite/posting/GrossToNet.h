@@ -85,6 +85,9 @@ struct PayLine {
     Decimal regRate, ovtRate, premRate;       // the line's own rates (overtime and double time already there)
     Decimal amount;                           // salary, other pay, piecework or tips on an hours line
     Decimal tips;
+    // Workers' compensation and liability insurance of the line's codes: percent of the line's gross
+    // (a rate per 100 dollars of payroll), the employer's and the employee's.
+    Decimal wcEmployerRate, wcEmployeeRate, lbEmployerRate, lbEmployeeRate;
     // Union fringes of the line's table: per hour by class, percent of the line's gross or flat.
     struct Fringe {
         int number = 0;
@@ -139,6 +142,7 @@ struct FringeTaken {
 };
 struct LineResult {
     Decimal regEarnings, ovtEarnings, premEarnings, amount, gross, fringes;
+    Decimal wcEmployer, wcEmployee, lbEmployer, lbEmployee;
 };
 
 struct PayResult {
@@ -149,6 +153,7 @@ struct PayResult {
     Decimal fedWages, ssWages, mcWages, futaWages, stateWages, suiWages, suiEmployeeWages, sdiWages;
     Decimal federal, ssWithheld, ssAccrued, mcWithheld, mcAccrued, futa;
     Decimal state, suiEmployer, suiEmployee, sdi;
+    Decimal wcWithheld, wcAccrued, lbWithheld, lbAccrued;
     std::vector<DeductionTaken> deductions;
     std::vector<FringeTaken> fringes;
     Decimal deducted, employeeFringes, employerFringes;
