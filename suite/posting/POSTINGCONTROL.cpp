@@ -98,10 +98,13 @@ void postBatches(Session& s)
         return;
     }
     std::string failure;
-    if (runInside(s, t, postTaggedBatches, failure))
-        s.POSTTYPE = 99;
-    else
+    if (!runInside(s, t, postTaggedBatches, failure)) {
         message(s, failure, failedCaption, Icon::Exclamation);
+        return;
+    }
+    s.POSTTYPE = 99;
+    if (g.progress)
+        g.progress(g.postedEmployees, true);
 }
 
 void postChecks(Session& s)

@@ -307,7 +307,11 @@ private:
         if (handCheck)
             e.FPLastPaycheckPosted = journal_.period;
         ++posted_;
-        return put(e);
+        if (int rc = put(e))
+            return rc;
+        if (g_.progress)
+            g_.progress(posted_, false);
+        return err::None;
     }
 
     pay::PayLine payLine(const PRTIMHD& h, const PREMP& e, const PRTIMDET& line)
@@ -632,6 +636,7 @@ bool postTaggedBatches(Session& s, PostingGlobals& g, std::string& failure)
             failure = "The posting could not be written (" + errorText(s) + "); nothing was posted.";
             return false;
         }
+        g.postedEmployees = p.posted();
         return true;
     } catch (const Refusal& r) {
         failure = r.text;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct PostingGlobals {
     int PERMISSIONGRANTED = 0;           // 1 from GETPOSTINGCLEARANCE: the other clerks have let go
     // The check run's open transaction, which the check posting ends; null when the run began none.
     Transaction* checkRun = nullptr;
+    // Told after each employee a timesheet posting has written (kept false) and once more when the
+    // posting is kept (true): a host's progress display of a long posting.
+    std::function<void(int employees, bool kept)> progress;
+    int postedEmployees = 0;             // of the last timesheet posting
 };
 PostingGlobals& postingGlobals(Session& s);
 
@@ -43,8 +48,5 @@ void PREPOSTBACKUP(Session& s);
 void GETPOSTINGCLEARANCE(Session& s);
 // Checks the posted pay the check run prints from; CLOSEALL 9 when the run must not start.
 void DATAINTEGRITYPROGRESS(Session& s);
-
-class ExportTable;
-void registerPostingExports(ExportTable& table);
 
 } // namespace tespr

@@ -106,3 +106,85 @@ inline void seedPublishedTables(TestCompany& c)
 }
 
 } // namespace tespr::testing
+
+#include "platform/data/File.h"
+#include "suite/tesdata/GLFISCAL.h"
+#include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+
+namespace tespr::testing {
+
+// A company of `employees` hourly workers in California (single, weekly), each with a timesheet of `lines`
+// eight-hour days at 25.00 in batch 1 and a 5 % 401(k): the published tables, an open January, accounts.
+inline void seedWeek(TestCompany& c, int employees, int lines)
+{
+    seedPublishedTables(c);
+    Session& s = c.session();
+    Batch writes(*s.database());
+    Alias<SYSTEMS> sys(s);
+    set(sys.fileBuffer(), -1);
+    next(sys);
+    sys.CurrentFP = 1;
+    sys.CurrentFPLabel = "JAN26";
+    sys.WagesPayable = "2100";
+    sys.MissingAccounts = "9999";
+    put(sys);
+    GLFISCAL f{};
+    f.FiscalPeriod = 1;
+    f.Label = "JAN26";
+    f.Status = "O";
+    c.add(f);
+    PRDED k401{};
+    k401.DEDNUMBER = 1;
+    k401.TYPE = "Percent of Gross";
+    k401.EXEMPTFEDTAX = k401.EXEMPTSTATETAX = 1;
+    c.add(k401);
+    PRBATCH b{};
+    b.BatchID = 1;
+    c.add(b);
+    const Date end = Date::fromYmd(2026, 1, 10);
+    for (int i = 1; i <= employees; ++i) {
+        PREMP e{};
+        e.EmployeeID = static_cast<std::uint16_t>(i);
+        e.Status = 1;
+        e.TaxTable = 1;
+        e.W4Year = 2024;
+        e.TaxState = "CA";
+        e.FICA = 1;
+        e.PayPeriods = 52;
+        e.DefaultAccount = "5000";
+        c.add(e);
+        PREMPD ed{};
+        ed.EmployeeID = e.EmployeeID;
+        ed.DedNumber = 1;
+        ed.PRIORITY = 1;
+        ed.RATE = 5;
+        c.add(ed);
+        PRTIMHD h{};
+        h.EmployeeID = e.EmployeeID;
+        h.BatchID = "1";
+        h.ENDDATE = end;
+        h.TimesheetID = static_cast<std::uint32_t>(i);
+        h.TYPE = "T";
+        c.add(h);
+        for (int l = 0; l < lines; ++l) {
+            PRTIMDET d{};
+            d.TIMESHEETID = i;
+            d.EMPLOYEEID = e.EmployeeID;
+            d.RecordType = 1;
+            d.DETAILTYPE = "Job";
+            d.JobID = "J-100";
+            d.REGHOURS = Decimal(8);
+            d.REGRATE = 25;
+            d.State = "CA";
+            d.Date_ = Date(end.dayNumber() - l);
+            c.add(d);
+        }
+    }
+}
+
+} // namespace tespr::testing
