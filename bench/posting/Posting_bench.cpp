@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -28,7 +29,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int employees() { return std::getenv("TESPR_BENCH_SMOKE") ? 40 : 10000; }
+// TESPR_BENCH_EMPLOYEES sets another size (for a profile of a smaller company).
+int employees()
+{
+    if (const char* n = std::getenv("TESPR_BENCH_EMPLOYEES"))
+        return std::max(1, std::atoi(n));
+    return std::getenv("TESPR_BENCH_SMOKE") ? 40 : 10000;
+}
 constexpr int linesEach = 5;
 
 void copyFolder(const fs::path& from, const fs::path& to)

@@ -97,7 +97,10 @@ W4 loadW4(Session& s, const PREMP& e)
     return w;
 }
 
-StateTax loadStateTax(Session& s, std::string_view state, const PREMP& e)
+namespace {
+
+// The state's own setup and one of its tables; the employee's choices come on top.
+StateTax stateSetup(Session& s, std::string_view state, unsigned table)
 {
     StateTax t;
     Alias<PRSTATE> st(s);
@@ -115,20 +118,10 @@ StateTax loadStateTax(Session& s, std::string_view state, const PREMP& e)
     t.suiEmployeeLimit = st.UNEMPWAGELIMITE;
     t.sdiRate = st.SDIRate;
     t.sdiLimit = st.SDIWageLimit;
-    t.allowances = int(e.StateExempt.value().toInt());
 
-    Alias<PREMPS> es(s);
-    es.EmployeeID = e.EmployeeID;
-    es.StateID = std::string(state);
-    unsigned table = 0;
-    if (get(es, PRES::KEYEMPLOYEESTATE) == err::None) {
-        table = es.TaxTable;
-        t.extra = es.AdditionalState;
-        t.extraIsPercent = es.AdditionalStateType == 1;
-    }
     Alias<PRTAXTBL> tt(s);
     if (table) {
-        tt.TABLEID = table;
+        tt.TABLEID = static_cast<std::uint16_t>(table);
         if (get(tt, PRTT::KEYTABLEID) != err::None || clip(tt.StateID.view()) != clip(state))
             table = 0;
     }
@@ -150,6 +143,34 @@ StateTax loadStateTax(Session& s, std::string_view state, const PREMP& e)
         t.exemption2 = tt.EXEMPTION2;
         t.exemption3 = tt.EXEMPTION3;
         t.brackets = brackets(s, table, 0);
+    }
+    return t;
+}
+
+} // namespace
+
+StateTax loadStateTax(Session& s, std::string_view state, const PREMP& e, StateTables* cache)
+{
+    Alias<PREMPS> es(s);
+    es.EmployeeID = e.EmployeeID;
+    es.StateID = std::string(state);
+    const bool own = !state.empty() && get(es, PRES::KEYEMPLOYEESTATE) == err::None;
+    const unsigned table = own ? es.TaxTable : 0;
+
+    StateTax t;
+    if (cache) {
+        const auto key = std::make_pair(std::string(state), table);
+        auto it = cache->find(key);
+        if (it == cache->end())
+            it = cache->emplace(key, stateSetup(s, state, table)).first;
+        t = it->second;
+    } else {
+        t = stateSetup(s, state, table);
+    }
+    t.allowances = int(e.StateExempt.value().toInt());
+    if (own) {
+        t.extra = es.AdditionalState;
+        t.extraIsPercent = es.AdditionalStateType == 1;
     }
     return t;
 }

@@ -2,6 +2,8 @@
 // the federal schedules ("US" tables), a state's setup and table, the employee's withholding form.
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "suite/posting/GrossToNet.h"
@@ -19,7 +21,9 @@ FederalValues loadFederalValues(Session& s);
 W4 loadW4(Session& s, const PREMP& employee);
 // The state's setup (PRSTATE), the employee's table and extra withholding for it (PREMPS), allowances from
 // the employee. A state the company has not set up withholds nothing.
-StateTax loadStateTax(Session& s, std::string_view state, const PREMP& employee);
+// A posting reads each state's setup and tables once: the cache keeps them by state and table.
+using StateTables = std::map<std::pair<std::string, unsigned>, StateTax>;
+StateTax loadStateTax(Session& s, std::string_view state, const PREMP& employee, StateTables* cache = nullptr);
 // A real rate as the tables keep it, to four places.
 Decimal rate(double r);
 

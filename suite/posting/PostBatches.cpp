@@ -65,6 +65,7 @@ public:
         set(sys.fileBuffer(), -1);
         if (next(sys) != err::None)
             throw Refusal{"The company's payroll setup is missing; nothing was posted."};
+        sys_ = sys;
         journal_.period = static_cast<std::uint16_t>(sys.CurrentFP.value().toInt());
         periodLabel_ = clipped(sys.CurrentFPLabel.view());
         bank_ = clipped(sys.PRChecking.view());
@@ -170,7 +171,7 @@ private:
         in.periods = e.PayPeriods.value().toInt() > 0 ? int(e.PayPeriods.value().toInt()) : 52;
         in.w4 = pay::loadW4(s_, e);
         in.ficaExempt = e.FICA == 0;
-        in.state = pay::loadStateTax(s_, state, e);
+        in.state = pay::loadStateTax(s_, state, e, &stateTables_);
         const auto ytd = yearWages(s_, e.EmployeeID, year, state);
         in.ytd = {ytd.gross, ytd.ss, ytd.mc, ytd.futa, ytd.sui, ytd.suiEmployee, ytd.sdi};
 
@@ -203,6 +204,7 @@ private:
         }
 
         PRTRANS t{};
+        timeOff(e, lines, wageLine, r, t);
         t.TransID = static_cast<Long>(nextTransactionNumber(s_));
         t.EmployeeID = e.EmployeeID;
         t.BatchID = batch;
@@ -300,9 +302,12 @@ private:
 
         if (int rc = moveYearFigures(s_, t, 1))
             return rc;
-        bookTransaction(s_, t, journal_, 1);
+        bookTransaction(s_, sys_, t, journal_, 1);
         if (handCheck)
-            bookPayment(s_, t, bank_, journal_, 1);
+            bookPayment(sys_, t, bank_, journal_, 1);
+        // The year figures moved the employee's row on: read it again before marking it.
+        if (int rc = get(e, PRE::KEYEMPLOYEEID))
+            return rc;
         e.LastFPPosted = journal_.period;
         if (handCheck)
             e.FPLastPaycheckPosted = journal_.period;
@@ -312,6 +317,75 @@ private:
         if (g_.progress)
             g_.progress(posted_, false);
         return err::None;
+    }
+
+    // Time off taken (lines charged to a class's accounts or cost code) and accrued by this pay.
+    void timeOff(const PREMP& e, const std::vector<PRTIMDET>& lines, const std::vector<std::size_t>& wageLine,
+                 const pay::PayResult& r, PRTRANS& t)
+    {
+        const SYSTEMS& sys = sys_;
+        struct Class {
+            std::string account, account2, costCode;
+            Dec<7, 2>* hours;
+            Dec<15, 2>* pay;
+            Dec<15, 2>* accrued;
+            std::string interval;
+            double rate;
+            bool calcOnTimeOff;
+            double earned;
+            Decimal limit;
+            Decimal taken;
+        };
+        Class classes[] = {
+            {clipped(sys.VacationPay.view()), clipped(sys.VacationPay2.view()), clipped(sys.VacationPayCostCode.view()),
+             &t.VacationHours, &t.VacationPay, &t.VacationAccrued, clipped(e.VacInterval.view()), e.VacRate,
+             e.VacCalcOnVacHours != 0, e.VacEarned, e.VACLIMIT, {}},
+            {clipped(sys.SickPay.view()), clipped(sys.SickPay2.view()), clipped(sys.SickPayCostCode.view()),
+             &t.SickHours, &t.SickPay, &t.SickAccrued, clipped(e.SickInterval.view()), e.SickRate,
+             e.SickCalcOnSickHours != 0, e.SickEarned, e.SICKLIMIT, {}},
+            {clipped(sys.PensionPay.view()), clipped(sys.PensionPay2.view()), clipped(sys.PensionPayCostCode.view()),
+             &t.PensionHours, &t.PensionPay, &t.PensionAccrued, clipped(e.PenInterval.view()), e.PenRate,
+             e.PenCalcOnPenHours != 0, e.PenEarned, e.PENLIMIT, {}},
+        };
+        Decimal timeOffHours, timeOffRegular;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (wageLine[i] == std::string::npos)
+                continue;
+            const auto& l = lines[i];
+            const std::string kind = clipped(l.DETAILTYPE.view()), account = clipped(l.GLAccount.view()),
+                              cost = clipped(l.CostCode.view());
+            for (auto& c : classes) {
+                const bool charged = kind == "G/L Account" ? !account.empty() && (account == c.account || account == c.account2)
+                                                           : kind == "Job" && !cost.empty() && cost == c.costCode;
+                if (!charged)
+                    continue;
+                const Decimal hours = l.REGHOURS.value() + l.OVTHOURS.value() + l.PREMIUMHOURS.value();
+                *c.hours += hours;
+                *c.pay += r.lines[wageLine[i]].gross;
+                timeOffHours += hours;
+                timeOffRegular += l.REGHOURS.value();
+                break;
+            }
+        }
+        const Decimal worked = r.regHours + r.ovtHours + r.premHours;
+        for (auto& c : classes) {
+            if (c.rate <= 0)
+                continue;
+            Decimal basis;
+            if (c.interval == "Hour")
+                basis = c.calcOnTimeOff ? worked : worked - timeOffHours;
+            else if (c.interval == "Reg. Hour")
+                basis = c.calcOnTimeOff ? r.regHours : r.regHours - timeOffRegular;
+            else if (c.interval == "Pay Period")
+                basis = Decimal(1);
+            // Monthly and yearly accruals fall due by date, not by pay.
+            Decimal accrued = pay::cents(basis * pay::rate(c.rate));
+            if (c.limit.sign() > 0) {
+                const Decimal room = c.limit - Decimal::fromDouble(c.earned, 4);
+                accrued = std::max(Decimal(), std::min(accrued, room)).round(2);
+            }
+            *c.accrued = accrued;
+        }
     }
 
     pay::PayLine payLine(const PRTIMHD& h, const PREMP& e, const PRTIMDET& line)
@@ -531,9 +605,9 @@ private:
             return rc;
         if (int rc = moveYearFigures(s_, original, -1))
             return rc;
-        bookTransaction(s_, original, journal_, -1);
+        bookTransaction(s_, sys_, original, journal_, -1);
         if (original.Paid == 1)
-            bookPayment(s_, original, clipped(original.CheckingAccount.view()), journal_, -1);
+            bookPayment(sys_, original, clipped(original.CheckingAccount.view()), journal_, -1);
         return err::None;
     }
 
@@ -575,7 +649,7 @@ private:
         for (auto& original : paid) {
             if (clipped(h.VOIDTYPE.view()) == "C") {
                 // The check alone: its transactions wait for a new check.
-                bookPayment(s_, original, clipped(original.CheckingAccount.view()), journal_, -1);
+                bookPayment(sys_, original, clipped(original.CheckingAccount.view()), journal_, -1);
                 Alias<PRTRANS> was(s_);
                 was.TransID = original.TransID;
                 if (int rc = get(was, PRTR::KEYTRANSID))
@@ -619,10 +693,12 @@ private:
 
     Session& s_;
     PostingGlobals& g_;
+    SYSTEMS sys_{};
     pay::FederalValues fed_;
     Journal journal_;
     std::string periodLabel_, bank_;
     std::map<int, std::uint16_t> fringeTable_;
+    pay::StateTables stateTables_;
     int posted_ = 0;
 };
 

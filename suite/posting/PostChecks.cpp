@@ -10,6 +10,7 @@
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
 
@@ -44,6 +45,7 @@ bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
         return false;
     }
 
+    const SYSTEMS company = companyRecord(s);
     const long number = nextJournalNumber(s);
     const Date date = g.OFFSETDATE.dayNumber() ? g.OFFSETDATE : s.clock().today();
     // One journal per check, carrying its number and employee.
@@ -70,7 +72,7 @@ bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
         j.checkNo = clip(tr.CheckNo.view());
         j.employee = tr.EmployeeID;
         j.description = "Payroll check";
-        bookPayment(s, row, bank, j, 1);
+        bookPayment(company, row, bank, j, 1);
 
         Alias<PREMP> e(s);
         e.EmployeeID = tr.EmployeeID;

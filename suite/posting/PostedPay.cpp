@@ -25,14 +25,6 @@ namespace {
 
 std::string text(std::string_view v) { return clip(v); }
 
-SYSTEMS company(Session& s)
-{
-    Alias<SYSTEMS> sys(s);
-    set(sys.fileBuffer(), -1);
-    if (next(sys) != err::None)
-        return SYSTEMS{};
-    return sys;
-}
 
 // Adds `d` to a calculated figure and the user figure beside it.
 template <class F>
@@ -56,6 +48,35 @@ std::string stateOf(Session& s, long trans)
     return state;
 }
 
+// The employee's time-off balances: what the pay accrued, less what it took (in hours, or in dollars for
+// a class kept in dollars).
+int moveTimeOff(Session& s, const PRTRANS& t, int sign)
+{
+    if (t.VacationAccrued.isZero() && t.VacationHours.isZero() && t.SickAccrued.isZero() && t.SickHours.isZero() &&
+        t.PensionAccrued.isZero() && t.PensionHours.isZero())
+        return err::None;
+    Alias<PREMP> e(s);
+    e.EmployeeID = t.EmployeeID;
+    if (get(e, PRE::KEYEMPLOYEEID) != err::None)
+        return err::None;
+    const Decimal k(sign);
+    const auto move = [&](double& earned, double& accruedYear, auto& ytdHours, auto& ytdDollars, std::string_view type,
+                          const Decimal& accrued, const Decimal& hours, const Decimal& pay) {
+        const Decimal taken = clip(type) == "D" ? pay : hours;
+        earned = (Decimal::fromDouble(earned, 4) + k * (accrued - taken)).toDouble();
+        accruedYear = (Decimal::fromDouble(accruedYear, 4) + k * accrued).toDouble();
+        ytdHours += k * hours;
+        ytdDollars += k * pay;
+    };
+    move(e.VacEarned, e.VacHoursAccrued, e.YTDVacHours, e.YTDVacDollars, e.VacType.view(), t.VacationAccrued,
+         t.VacationHours, t.VacationPay);
+    move(e.SickEarned, e.SickHoursAccrued, e.YTDSickHours, e.YTDSickDollars, e.SickType.view(), t.SickAccrued,
+         t.SickHours, t.SickPay);
+    move(e.PenEarned, e.PenHoursAccrued, e.YTDPenHours, e.YTDPenDollars, e.PenType.view(), t.PensionAccrued,
+         t.PensionHours, t.PensionPay);
+    return put(e);
+}
+
 } // namespace
 
 void Journal::post(const std::string& account, const Decimal& amount)
@@ -76,11 +97,20 @@ long nextTransactionNumber(Session& s)
     return last(t, PRTR::KEYTRANSID) == err::None ? long(t.TransID) + 1 : 1;
 }
 
-std::string accountOr(Session& s, const std::string& account)
+SYSTEMS companyRecord(Session& s)
+{
+    Alias<SYSTEMS> sys(s);
+    set(sys.fileBuffer(), -1);
+    if (next(sys) != err::None)
+        return SYSTEMS{};
+    return sys;
+}
+
+std::string accountOr(const SYSTEMS& company, const std::string& account)
 {
     if (!clip(account).empty())
         return clip(account);
-    return text(company(s).MissingAccounts.view());
+    return text(company.MissingAccounts.view());
 }
 
 int writeJournal(Session& s, Journal& j)
@@ -120,14 +150,13 @@ int writeJournal(Session& s, Journal& j)
     return err::None;
 }
 
-void bookTransaction(Session& s, const PRTRANS& t, Journal& j, int sign)
+void bookTransaction(Session& s, const SYSTEMS& sys, const PRTRANS& t, Journal& j, int sign)
 {
     const Decimal k(sign);
-    const SYSTEMS sys = company(s);
     Alias<PREMP> emp(s);
     emp.EmployeeID = t.EmployeeID;
     get(emp, PRE::KEYEMPLOYEEID);
-    const std::string fallback = accountOr(s, text(emp.DefaultAccount.view()));
+    const std::string fallback = accountOr(sys, text(emp.DefaultAccount.view()));
 
     // Wages to the lines' own accounts; the employer's costs go with the first wage line's account.
     std::string costAccount;
@@ -136,7 +165,7 @@ void bookTransaction(Session& s, const PRTRANS& t, Journal& j, int sign)
         if (line.RecordType == 5)
             return true;
         const std::string account =
-            clip(line.GLAccount.view()).empty() ? fallback : accountOr(s, text(line.GLAccount.view()));
+            clip(line.GLAccount.view()).empty() ? fallback : accountOr(sys, text(line.GLAccount.view()));
         if (costAccount.empty())
             costAccount = account;
         j.post(account, k * (line.RegEarnings.value() + line.OvtEarnings.value() + line.PremiumEarnings.value() +
@@ -150,7 +179,7 @@ void bookTransaction(Session& s, const PRTRANS& t, Journal& j, int sign)
     st.StateID = stateOf(s, t.TransID);
     if (get(st, PRS::KEYSTATEID) != err::None)
         clear(st);
-    const auto acct = [&](const auto& field) { return accountOr(s, text(field.view())); };
+    const auto acct = [&](const auto& field) { return accountOr(sys, text(field.view())); };
 
     // Employer's costs: debited to expense, credited to what is owed.
     const std::pair<const Decimal*, std::string> accrued[] = {
@@ -200,11 +229,11 @@ void bookTransaction(Session& s, const PRTRANS& t, Journal& j, int sign)
     j.post(acct(sys.WagesPayable), -k * t.NetPay.value());
 }
 
-void bookPayment(Session& s, const PRTRANS& t, const std::string& bank, Journal& j, int sign)
+void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& bank, Journal& j, int sign)
 {
     const Decimal k(sign);
-    j.post(accountOr(s, text(company(s).WagesPayable.view())), k * t.NetPay.value());
-    j.post(accountOr(s, bank), -k * t.NetPay.value());
+    j.post(accountOr(company, text(company.WagesPayable.view())), k * t.NetPay.value());
+    j.post(accountOr(company, bank), -k * t.NetPay.value());
 }
 
 YearWages yearWages(Session& s, unsigned employee, int year, const std::string& state)
@@ -298,8 +327,16 @@ int moveYearFigures(Session& s, const PRTRANS& t, int sign)
     both(p.YTDSSWAGE, p.YTDSSWAGEUSER, k * t.SSWages.value());
     both(p.YTDMCWAGE, p.YTDMCWAGEUSER, k * t.MCWages.value());
     p.YTDFUTATax += k * t.FedUnemp.value();
+    both(p.YTDVacHours, p.YTDVacHoursUser, k * t.VacationHours.value());
+    both(p.YTDVacDollars, p.YTDVacDollarsUser, k * t.VacationPay.value());
+    both(p.YTDSickHours, p.YTDSickHoursUser, k * t.SickHours.value());
+    both(p.YTDSickDollars, p.YTDSickDollarsUser, k * t.SickPay.value());
+    both(p.YTDPenHours, p.YTDPenHoursUser, k * t.PensionHours.value());
+    both(p.YTDPenDollars, p.YTDPenDollarsUser, k * t.PensionPay.value());
     p.YTDTips += k * t.REPORTEDTIPS.value();
     if (int rc = found ? put(p) : add(p))
+        return rc;
+    if (int rc = moveTimeOff(s, t, sign))
         return rc;
 
     if (const std::string state = stateOf(s, t.TransID); !state.empty()) {

@@ -15,6 +15,7 @@
 namespace tespr {
 
 struct PRTRANS;
+struct SYSTEMS;
 
 // Calls `each` for every row with the key's first values; the walk stops when it answers false.
 template <class R>
@@ -51,9 +52,9 @@ int writeJournal(Session& s, Journal& j);
 
 // Books a posted transaction (with its lines, deductions and fringes as stored) into a journal: wages and
 // the employer's costs debited, withholdings, deductions, fringes and net pay credited; sign -1 reverses.
-void bookTransaction(Session& s, const PRTRANS& t, Journal& j, int sign);
+void bookTransaction(Session& s, const SYSTEMS& company, const PRTRANS& t, Journal& j, int sign);
 // Books the payment of a check: wages payable debited, the bank credited; sign -1 reverses.
-void bookPayment(Session& s, const PRTRANS& t, const std::string& bank, Journal& j, int sign);
+void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& bank, Journal& j, int sign);
 
 // Moves the employee's year figures (federal, state, deduction years and the deduction balances) by a
 // posted transaction; sign -1 takes them back. A status code.
@@ -67,7 +68,9 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
 // What an employee's deduction has taken so far this year.
 Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int year);
 
+// The company record, read once per posting.
+SYSTEMS companyRecord(Session& s);
 // The account a missing one falls back to: the company's "Missing Accounts" account.
-std::string accountOr(Session& s, const std::string& account);
+std::string accountOr(const SYSTEMS& company, const std::string& account);
 
 } // namespace tespr

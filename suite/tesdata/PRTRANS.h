@@ -32,7 +32,10 @@ namespace tespr {
     F(OvtEarnings, Dec<15, 2>)               /* DECIMAL(15,2) */                                                \
     F(PremiumEarnings, Dec<15, 2>)           /* DECIMAL(15,2) */                                                \
     F(TXFringes, Dec<15, 2>)                 /* DECIMAL(15,2); taxable fringes */                           \
-    F(filler25, Str<40>)                     /* STRING(40); unnamed, kept as found */                       \
+    F(VacationAccrued, Dec<15, 2>)           /* DECIMAL(15,2); time off accrued, in its unit */                 \
+    F(SickAccrued, Dec<15, 2>)               /* DECIMAL(15,2) */                                            \
+    F(PensionAccrued, Dec<15, 2>)            /* DECIMAL(15,2) */                                            \
+    F(filler25, Str<16>)                     /* STRING(16); unnamed, kept as found */                       \
     F(NetPay, Dec<15, 2>)                    /* DECIMAL(15,2) */                                                \
     F(filler27, Str<8>)                      /* STRING(8); unnamed, kept as found */                            \
     F(NonTaxPay, Dec<15, 2>)                 /* DECIMAL(15,2) */                                                \

@@ -291,6 +291,52 @@ TEST_F(PostingWeek, AWeekIsPostedGrossToNetWithItsLinesDeductionsFringesYearFigu
     ui.done();
 }
 
+TEST_F(PostingWeek, TimeOffIsTakenAndAccruedAndKeptOnTheEmployee)
+{
+    Alias<SYSTEMS> sys(s);
+    set(sys.fileBuffer(), -1);
+    next(sys);
+    sys.VacationPay = "5900";
+    put(sys);
+    Alias<PREMP> e(s);
+    e.EmployeeID = 1;
+    get(e, PRE::KEYEMPLOYEEID);
+    e.VacType = "H";
+    e.VacInterval = "Hour";
+    e.VacRate = 0.05;
+    e.VacEarned = 10;
+    put(e);
+    // Eight hours of vacation on the vacation account, beside the week's 45 hours worked.
+    PRTIMDET vac{};
+    vac.TIMESHEETID = 11;
+    vac.EMPLOYEEID = 1;
+    vac.RecordType = 1;
+    vac.DETAILTYPE = "G/L Account";
+    vac.GLAccount = "5900";
+    vac.REGHOURS = d("8");
+    vac.REGRATE = 30;
+    vac.Date_ = periodEnd;
+    c.add(vac);
+    ASSERT_EQ(post({1}), 99);
+
+    const PRTRANS a = transactionOf(1);
+    EXPECT_EQ(a.VacationHours, d("8"));
+    EXPECT_EQ(a.VacationPay, d("240"));
+    EXPECT_EQ(a.VacationAccrued, d("2.25"));    // 45 hours worked x 0.05; the vacation hours earn none
+    get(e, PRE::KEYEMPLOYEEID);
+    EXPECT_DOUBLE_EQ(e.VacEarned, 4.25);         // 10 + 2.25 - 8
+    EXPECT_DOUBLE_EQ(e.VacHoursAccrued, 2.25);
+    EXPECT_EQ(e.YTDVacHours, d("8"));
+    Alias<PRPRIOR> year(s);
+    year.EmployeeID = 1;
+    year.EarningsYear = 2026;
+    ASSERT_EQ(get(year, PRP::KEYEMPLOYEEYEAR), err::None);
+    EXPECT_EQ(year.YTDVacHours, d("8"));
+    EXPECT_EQ(year.YTDVacDollars, d("240"));
+    EXPECT_EQ(ledgerSum(), Decimal());
+    ui.done();
+}
+
 TEST_F(PostingWeek, ABatchIsNeverPostedTwice)
 {
     ASSERT_EQ(post({1}), 99);
