@@ -6,6 +6,7 @@
 #include "suite/posting/PostingSteps.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/data/Schema.h"
 #include "platform/runtime/Strings.h"
@@ -667,8 +668,81 @@ private:
             PRTRANS reversal{};
             if (int rc = reverse(original, reversal))
                 return rc;
+            if (int rc = placeAgain(h, original))
+                return rc;
         }
         ++posted_;
+        return err::None;
+    }
+
+    // Options 'O' and 'S' of a void put the voided pay back as an unposted timesheet: in the batch it was
+    // posted from, or in the batch the void names.
+    int placeAgain(const PRTIMHD& h, const PRTRANS& original)
+    {
+        const std::string option = clipped(h.VOIDTYPE.view());
+        if (option != "O" && option != "S")
+            return err::None;
+        const std::string batch = option == "O" ? clipped(original.BatchID.view()) : std::to_string(h.VOIDBATCH);
+        Alias<PRBATCH> b(s_);
+        b.BatchID = static_cast<std::uint16_t>(std::atoi(batch.c_str()));
+        if (batch.empty() || get(b, PRB::KEYBATCHID) != err::None)
+            throw Refusal{"The void of employee " + std::to_string(h.EmployeeID) + " puts its timesheet in batch " +
+                          batch + ", which is not on file; nothing was posted."};
+        Alias<PRTIMHD> sheet(s_);
+        sheet.EmployeeID = original.EmployeeID;
+        sheet.BatchID = batch;
+        sheet.ENDDATE = original.PeriodEndDate;
+        sheet.TYPE = "T";
+        if (int rc = add(sheet))
+            return rc;
+        std::vector<PRDETAIL> posted;
+        Alias<PRDETAIL> d(s_);
+        eachRow(d, PRDET::KEYTRANSID, {std::int64_t(original.TransID)}, [&] {
+            posted.push_back(d);
+            return true;
+        });
+        for (auto& p : posted) {
+            Alias<PRTIMDET> l(s_);
+            l.TIMESHEETID = static_cast<Long>(sheet.TimesheetID);
+            l.EMPLOYEEID = p.EmployeeID;
+            l.BatchID = b.BatchID;
+            l.RecordType = p.RecordType;
+            l.DETAILTYPE = clipped(p.DetailType.view());
+            l.Description = clipped(p.Description.view());
+            l.AMOUNT = p.RecordType == 5 ? p.Deduction.value() : p.Amount.value();
+            l.GLAccount = clipped(p.GLAccount.view());
+            l.JobID = clipped(p.JobID.view());
+            l.CostCode = clipped(p.CostCode.view());
+            l.ChangeOrder = clipped(p.ChangeOrder.view());
+            l.EquipmentID = clipped(p.EquipmentID.view());
+            l.CostCategory = clipped(p.CostCategory.view());
+            l.CertID = clipped(p.CertID.view());
+            l.WCID = clipped(p.WCID.view());
+            l.WCState = clipped(p.WCState.view());
+            l.WCEMPLRRATE = p.WCEmplrRate;
+            l.WCEMPLERATE = p.WCEmpleRate;
+            l.LiabID = clipped(p.LiabID.view());
+            l.LBState = clipped(p.LBState.view());
+            l.LBEMPLRRATE = p.LBEmplrRate;
+            l.LBEMPLERATE = p.LBEmpleRate;
+            l.State = clipped(p.State.view());
+            l.UnempState = clipped(p.UnempState.view());
+            l.Locality = clipped(p.Locality.view());
+            l.Locality2 = clipped(p.Locality2.view());
+            l.FRTable = p.FRTable;
+            l.REGRATE = p.RegRate;
+            l.OVTRATE = p.OvtRate;
+            l.PREMIUMRATE = p.PremiumRate;
+            l.RegEarnings = p.RegEarnings;
+            l.OvtEarnings = p.OvtEarnings;
+            l.PremiumEarnings = p.PremiumEarnings;
+            l.Date_ = p.Date_;
+            l.REGHOURS = p.RegHours;
+            l.OVTHOURS = p.OvtHours;
+            l.PREMIUMHOURS = p.PremiumHours;
+            if (int rc = add(l))
+                return rc;
+        }
         return err::None;
     }
 
@@ -686,6 +760,8 @@ private:
         PRTRANS original = t;
         PRTRANS reversal{};
         if (int rc = reverse(original, reversal))
+            return rc;
+        if (int rc = placeAgain(h, original))
             return rc;
         ++posted_;
         return err::None;

@@ -386,9 +386,11 @@ TEST_F(PostingWeek, AVoidedTimesheetReversesItsPostingAndItsYearFigures)
     v.ENDDATE = periodEnd;
     v.TimesheetID = 41;
     v.TYPE = "S";
-    v.VOIDTYPE = "B";
+    v.VOIDTYPE = "S";                            // and put the timesheet back, in batch 5
+    v.VOIDBATCH = 5;
     v.VoidTransID = static_cast<ULong>(b.TransID);
     c.add(v);
+    addBatch(5);
     postingGlobals(s).BADTYPE = "!";
     ASSERT_EQ(post({4}), 99);
 
@@ -411,6 +413,95 @@ TEST_F(PostingWeek, AVoidedTimesheetReversesItsPostingAndItsYearFigures)
     payable.FiscalPeriod = 1;
     ASSERT_EQ(get(payable, GLB::KEYACCOUNTFP), err::None);
     EXPECT_EQ(payable.Balance, -transactionOf(1).NetPay.value());
+
+    // The timesheet is back in batch 5, unposted, and posts again to the same pay.
+    ASSERT_EQ(c.count<PRTIMHD>(), 1);
+    ASSERT_EQ(c.count<PRTIMDET>(), 1);
+    ASSERT_EQ(post({5}), 99);
+    Alias<PRTRANS> again(s);
+    ASSERT_EQ(last(again, PRTR::KEYTRANSID), err::None);
+    EXPECT_EQ(again.EmployeeID, 2);
+    EXPECT_EQ(again.NetPay, b.NetPay.value());
+    EXPECT_EQ(again.Voided, 0u);
+    ui.done();
+}
+
+TEST_F(PostingWeek, AVoidedCheckReversesItsPayOrOnlyItsPayment)
+{
+    ASSERT_EQ(post({1}), 99);
+    // Both checks printed and posted from the checking account.
+    {
+        Transaction run(*s.database());
+        ASSERT_EQ(run.begin(checkRunFiles()), err::None);
+        for (auto [employee, check] : {std::pair{1u, "1001"}, {2u, "1002"}}) {
+            Alias<PRTRANS> t(s);
+            t.TransID = transactionOf(employee).TransID;
+            get(t, PRTR::KEYTRANSID);
+            t.Paid = 2;
+            t.CheckNo = check;
+            put(t);
+        }
+        auto& g = postingGlobals(s);
+        g.checkRun = &run;
+        g.SELECTEDFISCALPERIOD = 1;
+        g.ACCOUNTFIELD = "1000";
+        s.DECIMALVARIABLE = 0;
+        s.POSTTYPE = 7;
+        POSTINGCONTROL(s);
+        ASSERT_EQ(s.POSTTYPE, 99);
+    }
+    const PRTRANS a = transactionOf(1), b = transactionOf(2);
+    addBatch(6);
+    auto voidOf = [&](unsigned employee, const char* check, const char* option, unsigned id) {
+        PRTIMHD v{};
+        v.EmployeeID = static_cast<std::uint16_t>(employee);
+        v.BatchID = "6";
+        v.ENDDATE = periodEnd;
+        v.TimesheetID = id;
+        v.TYPE = "V";
+        v.CheckNo = check;
+        v.VOIDTYPE = option;
+        c.add(v);
+    };
+    voidOf(1, "1001", "B", 61);   // the check and its pay
+    voidOf(2, "1002", "C", 62);   // the check only
+    ASSERT_EQ(post({6}), 99);
+
+    const PRTRANS reversal = transactionOf(1, true);
+    EXPECT_EQ(reversal.NetPay, -a.NetPay.value());
+    EXPECT_EQ(reversal.GrossPay, d("-1425.00"));
+    EXPECT_EQ(transactionOf(1).Voided, static_cast<ULong>(reversal.TransID));
+    const PRTRANS unpaid = transactionOf(2);
+    EXPECT_EQ(unpaid.Paid, 0);                   // waits for a new check
+    EXPECT_EQ(unpaid.CheckNo.str(), "");
+    EXPECT_EQ(unpaid.Voided, 0u);
+    EXPECT_EQ(unpaid.NetPay, b.NetPay.value());
+
+    // The bank has both checks back; wages payable owes the second check's pay again.
+    EXPECT_EQ(ledgerSum(), Decimal());
+    Alias<GLBAL> bal(s);
+    bal.Account = "1000";
+    bal.FiscalPeriod = 1;
+    ASSERT_EQ(get(bal, GLB::KEYACCOUNTFP), err::None);
+    EXPECT_EQ(bal.Balance, Decimal());
+    bal.Account = "2100";
+    ASSERT_EQ(get(bal, GLB::KEYACCOUNTFP), err::None);
+    EXPECT_EQ(bal.Balance, -b.NetPay.value());
+
+    // A check that was never posted cannot be voided; nothing of the batch is posted.
+    addBatch(7);
+    PRTIMHD v{};
+    v.EmployeeID = 1;
+    v.BatchID = "7";
+    v.ENDDATE = periodEnd;
+    v.TimesheetID = 71;
+    v.TYPE = "V";
+    v.CheckNo = "9999";
+    c.add(v);
+    ui.expectMessage("Payroll Posting Not Completed",
+                     "Check 9999 of employee 1 is not among the posted checks; its void cannot be posted and nothing "
+                     "was posted.");
+    EXPECT_NE(post({7}), 99);
     ui.done();
 }
 
