@@ -5,6 +5,8 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPL.h"
+#include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXITM.h"
@@ -171,6 +173,36 @@ StateTax loadStateTax(Session& s, std::string_view state, const PREMP& e, StateT
     if (own) {
         t.extra = es.AdditionalState;
         t.extraIsPercent = es.AdditionalStateType == 1;
+    }
+    return t;
+}
+
+LocalTax loadLocalTax(Session& s, std::string_view locality, const PREMP& e)
+{
+    LocalTax t;
+    t.id = std::string(locality);
+    Alias<PRLOCAL> lo(s);
+    lo.LocalID = t.id;
+    if (t.id.empty() || get(lo, PRLO::KEYLOCALID) != err::None)
+        return t;
+    const std::string base = clip(lo.TaxBase.view());
+    t.base = base == "F" ? 'F' : base == "S" ? 'S' : 'G';
+    t.cumulative = lo.Cumulative != 0;
+    t.noStateTax = lo.NoStateTax != 0;
+    Alias<PRTAXITM> item(s);
+    auto& b = item.fileBuffer();
+    b.prefix = {t.id};
+    set(b, PRTI::KEYLOCALID.index);
+    while (next(item) == err::None)
+        if (item.TableID == 0 && item.Type == 0)
+            t.brackets.push_back({item.Minimum.value(), rate(item.RATE)});
+    b.prefix.clear();
+    Alias<PREMPL> el(s);
+    el.EmployeeID = e.EmployeeID;
+    el.LocalityID = t.id;
+    if (get(el, PREL::KEYEMPLOYEELOCALITY) == err::None) {
+        t.extra = el.AdditionalLocal;
+        t.extraIsPercent = el.AdditionalLocalType == 1;
     }
     return t;
 }

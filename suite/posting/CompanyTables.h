@@ -24,6 +24,9 @@ W4 loadW4(Session& s, const PREMP& employee);
 // A posting reads each state's setup and tables once: the cache keeps them by state and table.
 using StateTables = std::map<std::pair<std::string, unsigned>, StateTax>;
 StateTax loadStateTax(Session& s, std::string_view state, const PREMP& employee, StateTables* cache = nullptr);
+// A locality's setup (PRLOCAL), its brackets and the employee's extra withholding for it (PREMPL); a
+// locality the company has not set up taxes nothing (no brackets).
+LocalTax loadLocalTax(Session& s, std::string_view locality, const PREMP& employee);
 // A real rate as the tables keep it, to four places.
 Decimal rate(double r);
 

@@ -269,7 +269,44 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
     r.sdiWages = underBase(atLeastZero(taxable - exemptSDI), st.sdiLimit, in.ytd.sdiWages);
     r.sdi = cents(percentOf(r.sdiWages, st.sdiRate));
 
-    Decimal taxes = r.federal + r.ssWithheld + r.mcWithheld + r.state + r.suiEmployee + r.sdi + r.wcWithheld +
+    // Localities: the wages of the lines worked in each; a locality may take the place of the state's tax.
+    for (const auto& loc : in.localities) {
+        if (loc.noStateTax)
+            r.state = zeroAmount;
+    }
+    for (const auto& loc : in.localities) {
+        LocalTaken taken{loc.id};
+        for (std::size_t i = 0; i < in.lines.size(); ++i)
+            if (in.lines[i].kind != LineKind::NonTaxableOther &&
+                (in.lines[i].locality == loc.id || in.lines[i].locality2 == loc.id))
+                taken.wages += r.lines[i].gross;
+        if (taken.wages.isZero()) {
+            r.locals.push_back(taken);
+            continue;
+        }
+        Decimal tax;
+        if (loc.base == 'G') {
+            StateTax t;
+            t.withholds = true;
+            t.cumulative = loc.cumulative;
+            t.brackets = loc.brackets;
+            t.extra = loc.extra;
+            t.extraIsPercent = loc.extraIsPercent;
+            tax = stateWithholding(t, taken.wages, in.periods, taken.wages);
+        } else {
+            const Decimal base = loc.base == 'F' ? r.federal : r.state;
+            Decimal rate;
+            for (auto& b : loc.brackets)
+                if (base > b.minimum || (b.minimum.isZero() && !base.isZero()))
+                    rate = b.percent;
+            tax = cents(percentOf(base, rate)) + (loc.extraIsPercent ? cents(percentOf(taken.wages, loc.extra)) : loc.extra);
+        }
+        taken.tax = tax;
+        r.local += tax;
+        r.locals.push_back(taken);
+    }
+
+    Decimal taxes = r.local + r.federal + r.ssWithheld + r.mcWithheld + r.state + r.suiEmployee + r.sdi + r.wcWithheld +
                     r.lbWithheld;
     for (auto& t : r.deductions)
         r.deducted += t.amount;

@@ -77,6 +77,19 @@ struct StateTax {
 Decimal exemptionValue(const StateTax& t, int allowances);
 Decimal stateWithholding(const StateTax& t, const Decimal& wages, int periods, const Decimal& gross);
 
+// A locality's income tax as its setup stores it: on the gross wages of the lines worked there
+// (annualised over the brackets when cumulative, else at the rate of the bracket they fall in), or a
+// percent of the federal or state tax withheld.
+struct LocalTax {
+    std::string id;
+    char base = 'G';                          // G gross, F federal tax, S state tax
+    bool cumulative = true;
+    std::vector<Bracket> brackets;
+    Decimal extra;
+    bool extraIsPercent = false;
+    bool noStateTax = false;                  // those taxed here have no state tax withheld
+};
+
 // One timesheet line as the posting prices it.
 enum class LineKind { Hours = 1, TaxableOther = 3, NonTaxableOther = 4, Salary = 6 };
 struct PayLine {
@@ -85,6 +98,7 @@ struct PayLine {
     Decimal regRate, ovtRate, premRate;       // the line's own rates (overtime and double time already there)
     Decimal amount;                           // salary, other pay, piecework or tips on an hours line
     Decimal tips;
+    std::string locality, locality2;
     // Workers' compensation and liability insurance of the line's codes: percent of the line's gross
     // (a rate per 100 dollars of payroll), the employer's and the employee's.
     Decimal wcEmployerRate, wcEmployeeRate, lbEmployerRate, lbEmployeeRate;
@@ -128,6 +142,7 @@ struct PayInput {
     W4 w4;
     bool ficaExempt = false;
     StateTax state;
+    std::vector<LocalTax> localities;
 };
 
 struct DeductionTaken {
@@ -139,6 +154,10 @@ struct FringeTaken {
     int number = 0;
     Decimal amount;
     bool paidToEmployee = false, taxable = false;
+};
+struct LocalTaken {
+    std::string id;
+    Decimal wages, tax;
 };
 struct LineResult {
     Decimal regEarnings, ovtEarnings, premEarnings, amount, gross, fringes;
@@ -154,10 +173,18 @@ struct PayResult {
     Decimal federal, ssWithheld, ssAccrued, mcWithheld, mcAccrued, futa;
     Decimal state, suiEmployer, suiEmployee, sdi;
     Decimal wcWithheld, wcAccrued, lbWithheld, lbAccrued;
+    std::vector<LocalTaken> locals;           // in the order of the input's localities
+    Decimal local;
     std::vector<DeductionTaken> deductions;
     std::vector<FringeTaken> fringes;
     Decimal deducted, employeeFringes, employerFringes;
     Decimal net;
+};
+
+// Where a posted line's local taxes go: its localities and the tax it carries for each.
+struct LineTaxPlaces {
+    std::string locality, locality2;
+    Decimal localTax, local2Tax;
 };
 
 // The whole check. Money is cents, rounded half up where a tax or an amount is taken.

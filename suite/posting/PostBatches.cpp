@@ -6,6 +6,7 @@
 #include "suite/posting/PostingSteps.h"
 
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 
 #include "platform/data/Schema.h"
@@ -191,17 +192,26 @@ private:
         }
         if (standardDeductions)
             addStandardDeductions(e, year, in);
+        for (const auto& pl : in.lines)
+            for (const auto* id : {&pl.locality, &pl.locality2})
+                if (!id->empty() && std::none_of(in.localities.begin(), in.localities.end(),
+                                                 [&](const pay::LocalTax& l) { return l.id == *id; }))
+                    in.localities.push_back(pay::loadLocalTax(s_, *id, e));
 
         pay::PayResult r = pay::grossToNet(fed_, in);
         if (handCheck) {
             // A handwritten check was paid with the withholding the clerk wrote on it.
-            const Decimal taxes = r.federal + r.ssWithheld + r.mcWithheld + r.state + r.sdi;
+            const Decimal taxes = r.federal + r.ssWithheld + r.mcWithheld + r.state + r.sdi + r.local;
             r.federal = h.FEDERAL;
             r.ssWithheld = h.SOCSEC;
             r.mcWithheld = h.MEDICARE;
             r.state = h.STATE;
             r.sdi = h.SDI;
-            r.net += taxes - (r.federal + r.ssWithheld + r.mcWithheld + r.state + r.sdi + Decimal(h.LOCAL));
+            // The local tax written on the check stands for its first locality.
+            r.local = h.LOCAL;
+            for (std::size_t i = 0; i < r.locals.size(); ++i)
+                r.locals[i].tax = i == 0 ? r.local : Decimal();
+            r.net += taxes - (r.federal + r.ssWithheld + r.mcWithheld + r.state + r.sdi + r.local);
         }
 
         PRTRANS t{};
@@ -230,7 +240,20 @@ private:
         t.MCAccrued = r.mcAccrued;
         t.FedUnemp = r.futa;
         t.State = r.state;
-        t.Local = handCheck ? Decimal(h.LOCAL) : Decimal();
+        t.Local = r.local;
+        // The lines carry each locality's wages and, on the first line worked there, its tax.
+        const auto localOf = [&](const std::string& id) -> const pay::LocalTaken* {
+            for (auto& l : r.locals)
+                if (l.id == id)
+                    return &l;
+            return nullptr;
+        };
+        if (!in.lines.empty()) {
+            if (auto* l = localOf(in.lines.front().locality))
+                t.LocWages = l->wages;
+            if (auto* l = localOf(in.lines.front().locality2))
+                t.Loc2Wages = l->wages;
+        }
         t.WCWithheld = r.wcWithheld;
         t.WCAccrued = r.wcAccrued;
         t.LiabWithheld = r.lbWithheld;
@@ -262,10 +285,22 @@ private:
         if (int rc = add(out))
             return rc;
 
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (int rc = writeLine(t, lines[i], wageLine[i] == std::string::npos ? nullptr : &r.lines[wageLine[i]],
-                                   r, state))
+        std::set<std::string> charged;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const bool wage = wageLine[i] != std::string::npos;
+            pay::LineTaxPlaces places;
+            if (wage) {
+                const auto& pl = in.lines[wageLine[i]];
+                places.locality = pl.locality;
+                places.locality2 = pl.locality2;
+                if (auto* l = localOf(pl.locality); l && charged.insert(pl.locality).second)
+                    places.localTax = l->tax;
+                if (auto* l = localOf(pl.locality2); l && charged.insert(pl.locality2).second)
+                    places.local2Tax = l->tax;
+            }
+            if (int rc = writeLine(t, lines[i], wage ? &r.lines[wageLine[i]] : nullptr, r, state, places))
                 return rc;
+        }
         for (auto& d : r.deductions) {
             Alias<PRTDED> row(s_);
             row.TransID = t.TransID;
@@ -410,6 +445,13 @@ private:
         if (p.kind != pay::LineKind::Hours || h.Piecework)
             p.amount = line.AMOUNT;
         p.tips = line.TIPS;
+        // A line worked nowhere in particular is worked in the employee's own localities.
+        p.locality = clipped(line.Locality.view());
+        p.locality2 = clipped(line.Locality2.view());
+        if (p.locality.empty() && p.locality2.empty()) {
+            p.locality = clipped(e.DefaultLocality1.view());
+            p.locality2 = clipped(e.DefaultLocality2.view());
+        }
         if (!e.WCExempt) {
             p.wcEmployerRate = pay::rate(line.WCEMPLRRATE);
             p.wcEmployeeRate = pay::rate(line.WCEMPLERATE);
@@ -496,7 +538,7 @@ private:
     }
 
     int writeLine(const PRTRANS& t, const PRTIMDET& line, const pay::LineResult* lr, const pay::PayResult& r,
-                  const std::string& state)
+                  const std::string& state, const pay::LineTaxPlaces& places)
     {
         Alias<PRDETAIL> d(s_);
         d.TransID = t.TransID;
@@ -528,8 +570,10 @@ private:
         d.LBEmplrRate = line.LBEMPLRRATE;
         d.LBEmpleRate = line.LBEMPLERATE;
         d.State = clipped(line.State.view()).empty() ? state : clipped(line.State.view());
-        d.Locality = clipped(line.Locality.view());
-        d.Locality2 = clipped(line.Locality2.view());
+        d.Locality = places.locality.empty() ? clipped(line.Locality.view()) : places.locality;
+        d.Locality2 = places.locality2.empty() ? clipped(line.Locality2.view()) : places.locality2;
+        d.LocWith = places.localTax;
+        d.Loc2With = places.local2Tax;
         d.UnempState = clipped(line.UnempState.view());
         d.FRTable = line.FRTable;
         d.Description = clipped(line.Description.view());
@@ -566,7 +610,8 @@ private:
         d.SUTAWages = share(r.suiWages);
         d.SDIWages = share(r.sdiWages);
         d.StateUnempWages = share(r.suiWages);
-        d.LocWages = gross;
+        d.LocWages = places.locality.empty() ? Decimal() : gross;
+        d.Loc2Wages = places.locality2.empty() ? Decimal() : gross;
         return add(d);
     }
 

@@ -10,6 +10,8 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRFRINGE.h"
+#include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRPRIORL.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/PRPRIORS.h"
@@ -200,6 +202,23 @@ void bookTransaction(Session& s, const SYSTEMS& sys, const PRTRANS& t, Journal& 
     };
     for (auto& [amount, account] : withheld)
         j.post(account, -k * *amount);
+    // Local taxes to each locality's account; what no line carries (a handwritten check's) to the missing one.
+    Decimal localBooked;
+    eachRow(line, PRDET::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
+        for (auto [id, tax] : {std::pair{text(line.Locality.view()), line.LocWith.value()},
+                               {text(line.Locality2.view()), line.Loc2With.value()}}) {
+            if (tax.isZero())
+                continue;
+            Alias<PRLOCAL> lo(s);
+            lo.LocalID = id;
+            if (get(lo, PRLO::KEYLOCALID) != err::None)
+                clear(lo);
+            j.post(acct(lo.WithholdingAccount), -k * tax);
+            localBooked += tax;
+        }
+        return true;
+    });
+    j.post(accountOr(sys, {}), -k * (t.Local.value() - localBooked));
 
     Alias<PRTDED> ded(s);
     eachRow(ded, PRTRD::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
@@ -367,6 +386,47 @@ int moveYearFigures(Session& s, const PRTRANS& t, int sign)
         ps.YTDSDIWage += k * t.SDIWages.value();
         ps.YTDUnempEmployee += sign * t.StateUnempWith.value().toDouble();
         if (int rc = have ? put(ps) : add(ps))
+            return rc;
+    }
+
+    // Localities: the wages and tax of each, from the lines.
+    std::map<std::string, std::pair<Decimal, Decimal>> locals;
+    {
+        Alias<PRDETAIL> line(s);
+        eachRow(line, PRDET::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
+            if (const auto id = text(line.Locality.view()); !id.empty()) {
+                locals[id].first += line.LocWages;
+                locals[id].second += line.LocWith;
+            }
+            if (const auto id = text(line.Locality2.view()); !id.empty()) {
+                locals[id].first += line.Loc2Wages;
+                locals[id].second += line.Loc2With;
+            }
+            return true;
+        });
+    }
+    for (auto& [id, figures] : locals) {
+        Alias<PRPRIORL> pl(s);
+        pl.EmployeeID = t.EmployeeID;
+        pl.LocalityID = id;
+        pl.EarningsYear = static_cast<std::uint16_t>(year);
+        const bool have = get(pl, PRPL::KEYEMPLOYEELOCALITYYEAR) == err::None;
+        if (!have) {
+            clear(pl);
+            pl.EmployeeID = t.EmployeeID;
+            pl.LocalityID = id;
+            pl.EarningsYear = static_cast<std::uint16_t>(year);
+        }
+        const Decimal wages = k * figures.first, tax = k * figures.second;
+        switch (q) {
+        case 1: pl.Q1LocalGross += wages; pl.Q1LocalTax += tax; break;
+        case 2: pl.Q2LocalGross += wages; pl.Q2LocalTax += tax; break;
+        case 3: pl.Q3LocalGross += wages; pl.Q3LocalTax += tax; break;
+        default: pl.Q4LocalGross += wages; pl.Q4LocalTax += tax; break;
+        }
+        pl.YTDLocalGross += wages;
+        pl.YTDLocalTax += tax;
+        if (int rc = have ? put(pl) : add(pl))
             return rc;
     }
 

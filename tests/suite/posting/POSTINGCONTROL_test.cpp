@@ -13,6 +13,8 @@
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRPRIORL.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
@@ -333,6 +335,48 @@ TEST_F(PostingWeek, TimeOffIsTakenAndAccruedAndKeptOnTheEmployee)
     ASSERT_EQ(get(year, PRP::KEYEMPLOYEEYEAR), err::None);
     EXPECT_EQ(year.YTDVacHours, d("8"));
     EXPECT_EQ(year.YTDVacDollars, d("240"));
+    EXPECT_EQ(ledgerSum(), Decimal());
+    ui.done();
+}
+
+TEST_F(PostingWeek, ALocalityTaxesTheWagesWorkedThereFromItsOwnBrackets)
+{
+    // A city income tax of 1.5 % on wages, kept as one bracket from 0.
+    PRLOCAL city{};
+    city.LocalID = "CITY";
+    city.StateID = "CA";
+    city.WithholdingAccount = "2500";
+    city.TaxBase = "G";
+    city.Cumulative = 1;
+    c.add(city);
+    PRTAXITM bracket{};
+    bracket.LOCALID = "CITY";
+    bracket.RATE = 1.5;
+    c.add(bracket);
+    Alias<PREMP> e(s);
+    e.EmployeeID = 2;
+    get(e, PRE::KEYEMPLOYEEID);
+    e.DefaultLocality1 = "CITY";
+    put(e);
+    ASSERT_EQ(post({1}), 99);
+
+    const PRTRANS b = transactionOf(2);
+    EXPECT_EQ(b.Local, d("45.00"));              // 78,000 x 1.5 % = 1,170 / 26
+    EXPECT_EQ(b.LocWages, d("3000"));
+    EXPECT_EQ(b.NetPay, d("3000") - d("192.31") - d("186.00") - d("43.50") - d("45.00"));
+    EXPECT_EQ(transactionOf(1).Local, Decimal());   // worked nowhere taxed
+    Alias<PRPRIORL> year(s);
+    year.EmployeeID = 2;
+    year.LocalityID = "CITY";
+    year.EarningsYear = 2026;
+    ASSERT_EQ(get(year, PRPL::KEYEMPLOYEELOCALITYYEAR), err::None);
+    EXPECT_EQ(year.YTDLocalTax, d("45"));
+    EXPECT_EQ(year.YTDLocalGross, d("3000"));
+    Alias<GLBAL> owed(s);
+    owed.Account = "2500";
+    owed.FiscalPeriod = 1;
+    ASSERT_EQ(get(owed, GLB::KEYACCOUNTFP), err::None);
+    EXPECT_EQ(owed.Balance, d("-45"));
     EXPECT_EQ(ledgerSum(), Decimal());
     ui.done();
 }
