@@ -8,6 +8,6 @@ namespace tespr {
     F(Balance, Dec<15, 2>)                   /* DECIMAL(15,2) */
 #define GLBAL_KEYS(K)                                                                                           \
     K(KEYACCOUNTFP, Unique | NoCase, "Account", "FiscalPeriod")
-// The suite spells the prefix GLBAL, the record's own name; here it is GLB so that the two stay apart.
+// The file registers under its own name as prefix ("GLBAL:Balance"); its keys are in GLB.
 TESPR_RECORD(GLBAL, GLB);
 }
