@@ -2,6 +2,7 @@
 // that every subsystem reaches them by name and a test can put its own in their place.
 #include "core/library/Library.h"
 #include "suite/pickers/Pickers.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesar/Tesar.h"
 #include "suite/teseq/Teseq.h"
 #include "suite/tesjc/Tesjc.h"
@@ -42,6 +43,11 @@ void registerSiblingProcedures(ExportTable& table)
                               {"UPDATEHEALTHCOVERAGEDETAIL@F", &UpdateHealthCoverageDetail},
                               {"UPDATENOTES@F", &UPDATENOTES}, {"UPDATEIMAGES@F", &UPDATEIMAGES},
                               {"OVVIEWPRTRANS@F", &OVVIEWPRTRANS}})
+        table.addInternal(name, noArguments(proc));
+    // The posting service and the steps around it.
+    for (auto [name, proc] : {std::pair{"POSTINGCONTROL@F", &POSTINGCONTROL}, {"PREPOSTBACKUP@F", &PREPOSTBACKUP},
+                              {"GETPOSTINGCLEARANCE@F", &GETPOSTINGCLEARANCE},
+                              {"DATAINTEGRITYPROGRESS@F", &DATAINTEGRITYPROGRESS}})
         table.addInternal(name, noArguments(proc));
     table.addInternal("REMOVEIMAGEFILE@F", [](Session& s, const std::vector<ExportValue>&) {
         REMOVEIMAGEFILE(s);

@@ -2,8 +2,8 @@
 #include "platform/data/Records.h"
 namespace tespr {
 // The posted lines of a pay transaction, one per posted timesheet line with its distribution and the
-// taxes charged to it. Written by the posting service. The named fields sit at their stated offsets; the
-// unnamed spans hold the craft and insurance codes, tax places, accruals and wage bases reports read.
+// taxes charged to it. Written by the posting service. The fields the check run reads sit at their stated
+// offsets; the craft and insurance codes, tax places, accruals and taxable wages fill the spans between.
 #define PRDETAIL_FIELDS(F) \
     F(filler1, Str<4>)          /* STRING(4); unnamed, kept as found */ \
     F(TransID, Long)            /* LONG */ \
@@ -27,19 +27,58 @@ namespace tespr {
     F(OvtRate, Real)            /* REAL */ \
     F(PremiumHours, Dec<7, 2>)  /* DECIMAL(7,2) */ \
     F(PremiumRate, Real)        /* REAL */ \
-    F(filler23, Str<166>)       /* STRING(166); unnamed, kept as found */ \
+    F(Paid, Byte)                  /* BYTE */ \
+    F(EightHrLaw, Byte)            /* BYTE */ \
+    F(CertID, Str<8>)              /* STRING(8) */ \
+    F(WCID, Str<8>)                /* STRING(8) */ \
+    F(LiabID, Str<8>)              /* STRING(8) */ \
+    F(WCState, Str<2>)             /* STRING(2) */ \
+    F(WCEmplrRate, Real)           /* REAL */ \
+    F(WCEmpleRate, Real)           /* REAL */ \
+    F(AddWCEmplr, Dec<7, 2>)       /* DECIMAL(7,2) */ \
+    F(LBState, Str<2>)             /* STRING(2) */ \
+    F(LBEmplrRate, Real)           /* REAL */ \
+    F(LBEmpleRate, Real)           /* REAL */ \
+    F(State, Str<2>)               /* STRING(2) */ \
+    F(Locality, Str<5>)            /* STRING(5) */ \
+    F(Locality2, Str<5>)           /* STRING(5) */ \
+    F(UnempState, Str<2>)          /* STRING(2) */ \
+    F(StateWith, Dec<15, 2>)       /* DECIMAL(15,2) */ \
+    F(LocWith, Dec<15, 2>)         /* DECIMAL(15,2) */ \
+    F(Loc2With, Dec<15, 2>)        /* DECIMAL(15,2) */ \
+    F(SSAccrual, Dec<15, 2>)       /* DECIMAL(15,2) */ \
+    F(FedUnempAccr, Dec<15, 2>)    /* DECIMAL(15,2) */ \
+    F(StateUnempAccr, Dec<15, 2>)  /* DECIMAL(15,2) */ \
+    F(MCAccrual, Dec<15, 2>)       /* DECIMAL(15,2) */ \
+    F(WCEmplr, Dec<15, 2>)         /* DECIMAL(15,2) */ \
+    F(LBEmplr, Dec<15, 2>)         /* DECIMAL(15,2) */ \
+    F(FRTotal, Dec<15, 2>)         /* DECIMAL(15,2) */ \
+    F(filler23, Str<6>)            /* STRING(6); unnamed, kept as found */ \
     F(AddWCEmple, Dec<7, 2>)    /* DECIMAL(7,2) */ \
-    F(filler25, Str<30>)        /* STRING(30); unnamed, kept as found */ \
+    F(TaxableFRTotal, Dec<15, 2>)  /* DECIMAL(15,2) */ \
+    F(MatchAmount, Dec<15, 2>)     /* DECIMAL(15,2) */ \
+    F(Deduction, Dec<15, 2>)       /* DECIMAL(15,2) */ \
+    F(Piecework, Dec<7, 2>)        /* DECIMAL(7,2); piecework units */ \
+    F(filler25, Str<2>)            /* STRING(2); unnamed, kept as found */ \
     F(FRTable, UShort)          /* USHORT; union table of the line */ \
-    F(filler27, Str<68>)        /* STRING(68); unnamed, kept as found */ \
+    F(SSWages, Dec<15, 2>)         /* DECIMAL(15,2) */ \
+    F(MCWages, Dec<15, 2>)         /* DECIMAL(15,2) */ \
+    F(FedWages, Dec<15, 2>)        /* DECIMAL(15,2) */ \
+    F(FUTAWages, Dec<15, 2>)       /* DECIMAL(15,2) */ \
+    F(StateWages, Dec<15, 2>)      /* DECIMAL(15,2) */ \
+    F(SUTAWages, Dec<15, 2>)       /* DECIMAL(15,2) */ \
+    F(LocWages, Dec<15, 2>)        /* DECIMAL(15,2) */ \
+    F(Loc2Wages, Dec<15, 2>)       /* DECIMAL(15,2) */ \
+    F(filler27, Str<4>)            /* STRING(4); unnamed, kept as found */ \
     F(StateUnempWith, Dec<15, 2>) /* DECIMAL(15,2) */ \
-    F(filler29, Str<16>)        /* STRING(16); unnamed, kept as found */ \
+    F(WCGross, Dec<15, 2>)         /* DECIMAL(15,2) */ \
+    F(LBGross, Dec<15, 2>)         /* DECIMAL(15,2) */ \
     F(WCEmple, Dec<15, 2>)      /* DECIMAL(15,2) */ \
-    F(filler31, Str<8>)         /* STRING(8); unnamed, kept as found */ \
+    F(SDIGross, Dec<15, 2>)        /* DECIMAL(15,2) */ \
     F(LBEmple, Dec<15, 2>)      /* DECIMAL(15,2) */ \
-    F(filler33, Str<8>)         /* STRING(8); unnamed, kept as found */ \
+    F(StateUnempWages, Dec<15, 2>) /* DECIMAL(15,2) */ \
     F(SDIWithheld, Dec<15, 2>)  /* DECIMAL(15,2) */ \
-    F(filler35, Str<8>)         /* STRING(8); unnamed, kept as found */ \
+    F(SDIWages, Dec<15, 2>)        /* DECIMAL(15,2) */ \
     F(Description, Str<30>)     /* STRING(30) */ \
     F(RegEarnings, Dec<15, 2>)  /* DECIMAL(15,2) */ \
     F(OvtEarnings, Dec<15, 2>)  /* DECIMAL(15,2) */ \
@@ -52,7 +91,8 @@ namespace tespr {
     K(KEYEMPLOYEEID, Duplicates, "EmployeeID") \
     K(KEYRECORDTYPE, Duplicates, "RecordType") \
     K(KEYDATEJOB, Duplicates | NoCase, "Date", "JobID") \
-    K(KEYPERIODENDDATEJOB, Duplicates | NoCase, "PeriodEndDate", "JobID")
+    K(KEYPERIODENDDATEJOB, Duplicates | NoCase, "PeriodEndDate", "JobID") \
+    K(KEYWORKERSCOMPSTATE, Duplicates | NoCase, "WCState", "WCID")
 
 TESPR_RECORD(PRDETAIL, PRDET);
 }

@@ -3,11 +3,9 @@
 namespace tespr {
 // The posted pay transactions: one employee's pay from one posting, its hours, earnings, taxes, net pay and,
 // once printed, its check. Written by the posting service; the check run stamps its check.
-// The named fields sit at their stated offsets; the rest of the record is kept as found. Among the unnamed
-// spans are the earnings accruals and wage bases the posting service writes (TXFringes,
-// MCAccrued, FedUnemp, WCWithheld, WCAccrued, LiabWithheld, LiabAccrued, StateUnempAccr, StateUnempWith,
-// FREmpleTotal, FREmplrTotal, the taxable wages MCWages to Loc2Wages beside FedWages, REPORTEDTIPS, SSTIPS),
-// whose places are not settled here.
+// The fields the check run reads sit at their stated offsets; the accruals, the taxable wages per tax
+// (SSWages at 398 to Loc2Wages) and the tips the posting service writes fill the spans between them. What is
+// still unnamed is kept as found.
 #define PRTRANS_FIELDS(F)                                                                                       \
     F(TransID, Long)                         /* LONG */                                                         \
     F(EmployeeID, UShort)                    /* USHORT */                                                       \
@@ -33,7 +31,11 @@ namespace tespr {
     F(RegEarnings, Dec<15, 2>)               /* DECIMAL(15,2) */                                                \
     F(OvtEarnings, Dec<15, 2>)               /* DECIMAL(15,2) */                                                \
     F(PremiumEarnings, Dec<15, 2>)           /* DECIMAL(15,2) */                                                \
-    F(filler25, Str<48>)                     /* STRING(48); unnamed, kept as found */                           \
+    F(TXFringes, Dec<15, 2>)                 /* DECIMAL(15,2); taxable fringes */                           \
+    F(VacationAccrued, Dec<15, 2>)           /* DECIMAL(15,2); time off accrued, in its unit */                 \
+    F(SickAccrued, Dec<15, 2>)               /* DECIMAL(15,2) */                                            \
+    F(PensionAccrued, Dec<15, 2>)            /* DECIMAL(15,2) */                                            \
+    F(filler25, Str<16>)                     /* STRING(16); unnamed, kept as found */                       \
     F(NetPay, Dec<15, 2>)                    /* DECIMAL(15,2) */                                                \
     F(filler27, Str<8>)                      /* STRING(8); unnamed, kept as found */                            \
     F(NonTaxPay, Dec<15, 2>)                 /* DECIMAL(15,2) */                                                \
@@ -44,16 +46,35 @@ namespace tespr {
     F(SSWithheld, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \
     F(SSAccrued, Dec<15, 2>)                 /* DECIMAL(15,2); employer Social Security */                      \
     F(MCWithheld, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \
-    F(filler36, Str<16>)                     /* STRING(16); unnamed, kept as found */                           \
+    F(MCAccrued, Dec<15, 2>)                 /* DECIMAL(15,2); employer Medicare */                         \
+    F(FedUnemp, Dec<15, 2>)                  /* DECIMAL(15,2); FUTA accrued */                              \
     F(State, Dec<15, 2>)                     /* DECIMAL(15,2) */                                                \
     F(Local, Dec<15, 2>)                     /* DECIMAL(15,2) */                                                \
-    F(filler39, Str<64>)                     /* STRING(64); unnamed, kept as found */                           \
+    F(WCWithheld, Dec<15, 2>)                /* DECIMAL(15,2) */                                            \
+    F(WCAccrued, Dec<15, 2>)                 /* DECIMAL(15,2) */                                            \
+    F(LiabWithheld, Dec<15, 2>)              /* DECIMAL(15,2) */                                            \
+    F(LiabAccrued, Dec<15, 2>)               /* DECIMAL(15,2) */                                            \
+    F(StateUnempAccr, Dec<15, 2>)            /* DECIMAL(15,2) */                                            \
+    F(StateUnempWith, Dec<15, 2>)            /* DECIMAL(15,2) */                                            \
+    F(FREmpleTotal, Dec<15, 2>)              /* DECIMAL(15,2) */                                            \
+    F(FREmplrTotal, Dec<15, 2>)              /* DECIMAL(15,2) */                                            \
     F(SDIWithheld, Dec<15, 2>)               /* DECIMAL(15,2) */                                                \
     F(CheckingAccount, Str<12>)              /* STRING(12) */                                                   \
     F(SSWages, Dec<15, 2>)                   /* DECIMAL(15,2) */                                                \
-    F(filler42, Str<8>)                      /* STRING(8); unnamed, kept as found */                            \
+    F(MCWages, Dec<15, 2>)                   /* DECIMAL(15,2) */                                            \
     F(FedWages, Dec<15, 2>)                  /* DECIMAL(15,2) */                                                \
-    F(filler44, Str<104>)                    /* STRING(104); unnamed, kept as found */                          \
+    F(FUTAWages, Dec<15, 2>)                 /* DECIMAL(15,2) */                                            \
+    F(StateWages, Dec<15, 2>)                /* DECIMAL(15,2) */                                            \
+    F(SUTAWages, Dec<15, 2>)                 /* DECIMAL(15,2) */                                            \
+    F(WCWages, Dec<15, 2>)                   /* DECIMAL(15,2) */                                            \
+    F(LBWages, Dec<15, 2>)                   /* DECIMAL(15,2) */                                            \
+    F(SDIWages, Dec<15, 2>)                  /* DECIMAL(15,2) */                                            \
+    F(LocWages, Dec<15, 2>)                  /* DECIMAL(15,2) */                                            \
+    F(Loc2Wages, Dec<15, 2>)                 /* DECIMAL(15,2) */                                            \
+    F(filler44, Str<8>)                      /* STRING(8); unnamed, kept as found */                        \
+    F(REPORTEDTIPS, Dec<15, 2>)              /* DECIMAL(15,2) */                                            \
+    F(SSTIPS, Dec<15, 2>)                    /* DECIMAL(15,2) */                                            \
+    F(filler44b, Str<16>)                    /* STRING(16); unnamed, kept as found */                       \
     F(EICPaid, Dec<15, 2>)                   /* DECIMAL(15,2) */                                                \
     F(filler46, Str<1>)                      /* STRING(1); unnamed, kept as found */                            \
     F(Voided, ULong)                         /* ULONG; 0 = not voided */                                        \

@@ -38,6 +38,8 @@
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/PRTDED.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTIMHDJ.h"
@@ -111,6 +113,8 @@ const std::map<std::string, const Schema*>& schemas()
         {"PRTAXITM", &schemaOf<PRTAXITM>()},
         {"PRTAXTBL", &schemaOf<PRTAXTBL>()},
         {"PRTDED", &schemaOf<PRTDED>()},
+        {"PRTRANS", &schemaOf<PRTRANS>()},
+        {"GLBANK", &schemaOf<GLBANK>()},
         {"PRTIMDET", &schemaOf<PRTIMDET>()},
         {"PRTIMHD", &schemaOf<PRTIMHD>()},
         {"PRTIMHDJ", &schemaOf<PRTIMHDJ>()},

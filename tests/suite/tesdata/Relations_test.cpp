@@ -36,6 +36,8 @@
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/PRTDED.h"
+#include "suite/tesdata/PRTFRNG.h"
+#include "suite/tesdata/PRUNTRAN.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTIMHDJ.h"
@@ -93,6 +95,7 @@ const std::map<std::pair<const Schema*, const Schema*>, Files>& relatedFiles()
         files<PRBATCH, PRTIMHD>(),   files<PRBATCH, PRTIMHDJ>(),   files<PRTIMHD, PRTIMDET>(),
         files<PRTIMHD, PRHCKDET>(),  files<PRTIMHD, NOTES>(),      files<PRTIMHD, IMAGES>(),
         files<PRTRANS, PRDETAIL>(),  files<PRTRANS, PRTDED>(),     files<PRTRANS, IMAGES>(),
+        files<PRTRANS, PRTFRNG>(),   files<PRTRANS, PRUNTRAN>(),
     };
     return all;
 }

@@ -1,0 +1,328 @@
+// Gross to net for one check. The order matters and is the usual one: earnings and fringes first, then the
+// deductions that lower taxable wages (a 401(k) lowers income-tax wages only, a section 125 plan all of
+// them), then the taxes on the wages each tax sees, then the deductions taken from what is left.
+#include "suite/posting/GrossToNet.h"
+
+#include <algorithm>
+
+namespace tespr::pay {
+
+namespace {
+
+const Decimal zeroAmount;
+const Decimal hundred(100);
+
+Decimal atLeastZero(const Decimal& d) { return d.sign() < 0 ? zeroAmount : d; }
+Decimal percentOf(const Decimal& base, const Decimal& percent) { return base * percent / hundred; }
+
+// What is left of an annual base after this year's wages so far; no base (0) leaves all of it.
+Decimal underBase(const Decimal& wages, const Decimal& base, const Decimal& ytd)
+{
+    if (base.isZero())
+        return wages;
+    return std::min(wages, atLeastZero(base - ytd));
+}
+
+// The employee's deduction as its limits allow: per check, the year's limit or the balance left, and
+// none at all once the year's gross has reached a limit on gross.
+Decimal limited(const Deduction& d, Decimal amount, const YearToDate& ytd, Decimal& newLimit)
+{
+    amount = atLeastZero(cents(amount));
+    if (d.notToExceed.sign() > 0)
+        amount = std::min(amount, d.notToExceed);
+    newLimit = d.limit;
+    if (d.limit.sign() <= 0)
+        return amount;
+    if (d.remainingBalance) {
+        amount = std::min(amount, d.limit);
+        newLimit = d.limit - amount;
+    } else if (d.limitOnGross) {
+        if (ytd.gross >= d.limit)
+            amount = zeroAmount;
+    } else {
+        amount = std::min(amount, atLeastZero(d.limit - d.yearToDate));
+    }
+    return amount;
+}
+
+} // namespace
+
+Decimal bracketTax(const std::vector<Bracket>& brackets, const Decimal& annual)
+{
+    std::vector<Bracket> rows = brackets;
+    std::stable_sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.minimum < b.minimum; });
+    Decimal tax;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (annual <= rows[i].minimum)
+            break;
+        Decimal top = i + 1 < rows.size() ? std::min(annual, rows[i + 1].minimum) : annual;
+        tax += percentOf(top - rows[i].minimum, rows[i].percent);
+    }
+    return tax;
+}
+
+Decimal federalWithholding(const FederalValues& f, const W4& w4, const Decimal& wages, int periods,
+                           const Decimal& gross)
+{
+    if (w4.exempt || periods <= 0)
+        return zeroAmount;
+    const Decimal n(periods);
+    const bool newForm = w4.year >= 2020;
+    Decimal adjusted = wages * n;
+    if (newForm) {
+        adjusted += w4.step4a;
+        adjusted -= w4.step4b;
+        if (!w4.step2)
+            adjusted -= w4.status == FilingStatus::Married ? f.marriedAdjustment : f.singleAdjustment;
+    } else {
+        adjusted -= f.exemptionAmount * Decimal(w4.allowances);
+    }
+    adjusted = atLeastZero(adjusted);
+
+    const auto& schedules = w4.status == FilingStatus::Married          ? f.married
+                            : w4.status == FilingStatus::HeadOfHousehold && newForm ? f.headOfHousehold
+                                                                          : f.single;
+    const auto& table = newForm && w4.step2 ? schedules.alternate : schedules.standard;
+    Decimal tentative = div(bracketTax(table, adjusted), n, 16);
+    if (newForm)
+        tentative -= div(w4.step3, n, 16);
+    tentative = atLeastZero(tentative);
+    tentative = f.roundToDollar ? tentative.round(0).rescale(2) : cents(tentative);
+    Decimal extra = w4.extraIsPercent ? cents(percentOf(gross, w4.extra)) : w4.extra;
+    return atLeastZero(tentative + extra);
+}
+
+Decimal exemptionValue(const StateTax& t, int allowances)
+{
+    Decimal v;
+    if (allowances >= 1)
+        v += t.exemption1;
+    if (allowances >= 2)
+        v += t.exemption2;
+    if (allowances >= 3)
+        v += t.exemption3 * Decimal(allowances - 2);
+    return v;
+}
+
+Decimal stateWithholding(const StateTax& t, const Decimal& wages, int periods, const Decimal& gross)
+{
+    if (!t.withholds || periods <= 0)
+        return zeroAmount;
+    const Decimal n(periods);
+    const Decimal annual = wages * n;
+    Decimal standard = t.standardAmount;
+    if (t.standardIsPercent) {
+        standard = percentOf(annual, t.standardPercent);
+        if (t.standardMin.sign() > 0)
+            standard = std::max(standard, t.standardMin);
+        if (t.standardMax.sign() > 0)
+            standard = std::min(standard, t.standardMax);
+    }
+    const Decimal exemptions = exemptionValue(t, t.allowances);
+    Decimal taxable = annual - standard;
+    if (!t.exemptionsFromTax)
+        taxable -= exemptions;
+    taxable = atLeastZero(taxable);
+
+    Decimal tax;
+    if (t.cumulative) {
+        tax = bracketTax(t.brackets, taxable);
+    } else {
+        // The whole amount at the rate of the bracket it falls in.
+        Decimal rate;
+        for (auto& b : t.brackets)
+            if (taxable > b.minimum && b.percent > rate)
+                rate = b.percent;
+        tax = percentOf(taxable, rate);
+    }
+    if (t.exemptionsFromTax)
+        tax = atLeastZero(tax - exemptions);
+    Decimal perCheck = div(tax, n, 16);
+    perCheck = t.roundToDollar ? perCheck.round(0).rescale(2) : cents(perCheck);
+    Decimal extra = t.extraIsPercent ? cents(percentOf(gross, t.extra)) : t.extra;
+    return atLeastZero(perCheck + extra);
+}
+
+PayResult grossToNet(const FederalValues& f, const PayInput& in)
+{
+    PayResult r;
+
+    // Earnings, line by line, each class at the line's own rate.
+    for (const auto& l : in.lines) {
+        LineResult lr;
+        if (l.kind == LineKind::Hours) {
+            lr.regEarnings = cents(l.regHours * l.regRate);
+            lr.ovtEarnings = cents(l.ovtHours * l.ovtRate);
+            lr.premEarnings = cents(l.premHours * l.premRate);
+            r.regHours += l.regHours;
+            r.ovtHours += l.ovtHours;
+            r.premHours += l.premHours;
+        }
+        lr.amount = cents(l.amount);
+        lr.gross = lr.regEarnings + lr.ovtEarnings + lr.premEarnings + lr.amount;
+        r.regEarnings += lr.regEarnings;
+        r.ovtEarnings += lr.ovtEarnings;
+        r.premEarnings += lr.premEarnings;
+        r.gross += lr.gross;
+        if (l.kind == LineKind::NonTaxableOther)
+            r.nonTaxable += lr.gross;
+        r.tips += cents(l.tips);
+        lr.wcEmployer = cents(percentOf(lr.gross, l.wcEmployerRate));
+        lr.wcEmployee = cents(percentOf(lr.gross, l.wcEmployeeRate));
+        lr.lbEmployer = cents(percentOf(lr.gross, l.lbEmployerRate));
+        lr.lbEmployee = cents(percentOf(lr.gross, l.lbEmployeeRate));
+        r.wcAccrued += lr.wcEmployer;
+        r.wcWithheld += lr.wcEmployee;
+        r.lbAccrued += lr.lbEmployer;
+        r.lbWithheld += lr.lbEmployee;
+
+        for (const auto& fr : l.fringes) {
+            Decimal amount;
+            switch (fr.type) {
+            case 'P': amount = percentOf(lr.gross, fr.regRate); break;
+            case 'F': amount = fr.regRate; break;
+            default:
+                amount = l.regHours * fr.regRate + l.ovtHours * fr.ovtRate + l.premHours * fr.premRate;
+                break;
+            }
+            amount = cents(amount);
+            if (amount.isZero())
+                continue;
+            lr.fringes += amount;
+            auto at = std::find_if(r.fringes.begin(), r.fringes.end(), [&](auto& t) { return t.number == fr.number; });
+            if (at == r.fringes.end())
+                at = r.fringes.insert(r.fringes.end(), FringeTaken{fr.number, zeroAmount, fr.paidToEmployee, fr.taxable});
+            at->amount += amount;
+            if (fr.paidToEmployee)
+                r.employeeFringes += amount;
+            else
+                r.employerFringes += amount;
+            if (fr.taxable)
+                r.taxableFringes += amount;
+        }
+        r.lines.push_back(lr);
+    }
+
+    // What each tax may see before deductions: cash pay that is taxable, reported tips and taxable fringes.
+    const Decimal taxable = r.gross - r.nonTaxable + r.tips + r.taxableFringes;
+    const Decimal hours = r.regHours + r.ovtHours + r.premHours;
+
+    // Deductions figured on gross or hours come first; those on net wait for the taxes.
+    Decimal exemptFed, exemptSS, exemptMC, exemptFUTA, exemptState, exemptSUI, exemptSDI;
+    std::vector<std::size_t> onNet;
+    for (std::size_t i = 0; i < in.deductions.size(); ++i) {
+        const auto& d = in.deductions[i];
+        Decimal amount;
+        switch (d.kind) {
+        case Deduction::Kind::Flat: amount = d.rate; break;
+        case Deduction::Kind::PercentOfGross: amount = percentOf(r.gross, d.rate); break;
+        case Deduction::Kind::PerHour: amount = hours * d.rate; break;
+        case Deduction::Kind::PercentOfNet: onNet.push_back(i); continue;
+        }
+        DeductionTaken t{d.number};
+        t.amount = limited(d, amount, in.ytd, t.newLimit);
+        if (d.match || d.accrual) {
+            t.match = d.accrual ? t.amount : cents(percentOf(t.amount, d.matchPercent));
+            if (d.matchLimitPercent.sign() > 0)
+                t.match = std::min(t.match, cents(percentOf(r.gross, d.matchLimitPercent)));
+        }
+        if (d.accrual)
+            t.amount = zeroAmount;
+        if (d.exemptFederal) exemptFed += t.amount;
+        if (d.exemptSS) exemptSS += t.amount;
+        if (d.exemptMC) exemptMC += t.amount;
+        if (d.exemptFUTA) exemptFUTA += t.amount;
+        if (d.exemptState) exemptState += t.amount;
+        if (d.exemptSUI) exemptSUI += t.amount;
+        if (d.exemptSDI) exemptSDI += t.amount;
+        r.deductions.push_back(t);
+    }
+
+    r.fedWages = atLeastZero(taxable - exemptFed);
+    r.stateWages = atLeastZero(taxable - exemptState);
+    const Decimal ssBase = in.ficaExempt ? zeroAmount : atLeastZero(taxable - exemptSS);
+    const Decimal mcBase = in.ficaExempt ? zeroAmount : atLeastZero(taxable - exemptMC);
+
+    r.federal = federalWithholding(f, in.w4, r.fedWages, in.periods, r.gross);
+
+    r.ssWages = underBase(ssBase, f.ssLimit, in.ytd.ssWages);
+    r.ssWithheld = cents(percentOf(r.ssWages, f.ssEmployeeRate));
+    r.ssAccrued = cents(percentOf(r.ssWages, f.ssEmployerRate));
+
+    r.mcWages = underBase(mcBase, f.mcLimit, in.ytd.mcWages);
+    r.mcAccrued = cents(percentOf(r.mcWages, f.mcRate));
+    // The additional Medicare tax is the employee's alone, on the year's wages above the threshold.
+    const Decimal over = std::min(r.mcWages, atLeastZero(in.ytd.mcWages + r.mcWages -
+                                                          std::max(f.mcAdditionalThreshold, in.ytd.mcWages)));
+    r.mcWithheld = r.mcAccrued + cents(percentOf(over, f.mcAdditionalRate));
+
+    r.futaWages = underBase(atLeastZero(taxable - exemptFUTA), f.futaLimit, in.ytd.futaWages);
+    r.futa = cents(percentOf(r.futaWages, f.futaRate));
+
+    const auto& st = in.state;
+    r.state = stateWithholding(st, r.stateWages, in.periods, r.gross);
+    const Decimal suiBase = atLeastZero(taxable - exemptSUI);
+    r.suiWages = underBase(suiBase, st.suiEmployerLimit, in.ytd.suiWages);
+    r.suiEmployer = cents(percentOf(r.suiWages, st.suiEmployerRate));
+    r.suiEmployeeWages = underBase(suiBase, st.suiEmployeeLimit, in.ytd.suiEmployeeWages);
+    r.suiEmployee = cents(percentOf(r.suiEmployeeWages, st.suiEmployeeRate));
+    r.sdiWages = underBase(atLeastZero(taxable - exemptSDI), st.sdiLimit, in.ytd.sdiWages);
+    r.sdi = cents(percentOf(r.sdiWages, st.sdiRate));
+
+    // Localities: the wages of the lines worked in each; a locality may take the place of the state's tax.
+    for (const auto& loc : in.localities) {
+        if (loc.noStateTax)
+            r.state = zeroAmount;
+    }
+    for (const auto& loc : in.localities) {
+        LocalTaken taken{loc.id};
+        for (std::size_t i = 0; i < in.lines.size(); ++i)
+            if (in.lines[i].kind != LineKind::NonTaxableOther &&
+                (in.lines[i].locality == loc.id || in.lines[i].locality2 == loc.id))
+                taken.wages += r.lines[i].gross;
+        if (taken.wages.isZero()) {
+            r.locals.push_back(taken);
+            continue;
+        }
+        Decimal tax;
+        if (loc.base == 'G') {
+            StateTax t;
+            t.withholds = true;
+            t.cumulative = loc.cumulative;
+            t.brackets = loc.brackets;
+            t.extra = loc.extra;
+            t.extraIsPercent = loc.extraIsPercent;
+            tax = stateWithholding(t, taken.wages, in.periods, taken.wages);
+        } else {
+            const Decimal base = loc.base == 'F' ? r.federal : r.state;
+            Decimal rate;
+            for (auto& b : loc.brackets)
+                if (base > b.minimum || (b.minimum.isZero() && !base.isZero()))
+                    rate = b.percent;
+            tax = cents(percentOf(base, rate)) + (loc.extraIsPercent ? cents(percentOf(taken.wages, loc.extra)) : loc.extra);
+        }
+        taken.tax = tax;
+        r.local += tax;
+        r.locals.push_back(taken);
+    }
+
+    Decimal taxes = r.local + r.federal + r.ssWithheld + r.mcWithheld + r.state + r.suiEmployee + r.sdi + r.wcWithheld +
+                    r.lbWithheld;
+    for (auto& t : r.deductions)
+        r.deducted += t.amount;
+    Decimal net = r.gross + r.employeeFringes - taxes - r.deducted;
+
+    // Percent of net: of what is left after the taxes and the other deductions.
+    for (std::size_t i : onNet) {
+        const auto& d = in.deductions[i];
+        DeductionTaken t{d.number};
+        t.amount = std::min(atLeastZero(net), limited(d, percentOf(atLeastZero(net), d.rate), in.ytd, t.newLimit));
+        net -= t.amount;
+        r.deducted += t.amount;
+        r.deductions.push_back(t);
+    }
+    r.net = net;
+    return r;
+}
+
+} // namespace tespr::pay

@@ -1,0 +1,196 @@
+// One employee's pay from gross to net: earnings by class, deductions and employer matches, fringes, the
+// federal percentage method, Social Security, Medicare, FUTA, the state's unemployment, disability and
+// income tax. Plain values in and out, no files: the posting reads the company's tables into these and
+// writes what comes back, so every rule here is checked on its own against hand-worked cases.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Decimal.h"
+
+namespace tespr::pay {
+
+// A bracket of a withholding schedule: from `minimum` (annual dollars) upward at `percent`.
+struct Bracket {
+    Decimal minimum;
+    Decimal percent;
+};
+
+// Tax on an annual amount over brackets taken in rising order, each charging its own span.
+Decimal bracketTax(const std::vector<Bracket>& brackets, const Decimal& annual);
+
+// The company's federal values (percent rates, annual limits) and its three federal schedules.
+struct FederalValues {
+    Decimal ssEmployeeRate, ssEmployerRate, ssLimit;
+    Decimal mcRate, mcLimit;                  // mcLimit 0 = no limit
+    Decimal mcAdditionalRate, mcAdditionalThreshold;
+    Decimal futaRate, futaLimit;
+    Decimal singleAdjustment, marriedAdjustment;   // the form's step-1 adjustment when step 2 is not checked
+    Decimal exemptionAmount;                  // per allowance of a form from before 2020
+    bool roundToDollar = false;
+    struct Schedules {
+        std::vector<Bracket> standard, alternate;   // alternate: the step 2 box checked
+    } single, married, headOfHousehold;
+};
+
+enum class FilingStatus { Single, Married, HeadOfHousehold };
+
+// The employee's federal withholding form.
+struct W4 {
+    FilingStatus status = FilingStatus::Single;
+    int year = 2020;                          // before 2020: allowances instead of steps 2 to 4(b)
+    int allowances = 0;
+    bool step2 = false;
+    Decimal step3, step4a, step4b;            // annual amounts
+    Decimal extra;                            // per check, dollars or percent of gross
+    bool extraIsPercent = false;
+    bool exempt = false;                      // no federal income tax withheld
+};
+
+// Federal income tax of one check by the percentage method for automated payroll: wages annualised over
+// the pay periods, the form's adjustments, the schedule's tax, back to the period, less step 3, plus extra.
+Decimal federalWithholding(const FederalValues& f, const W4& w4, const Decimal& wages, int periods,
+                           const Decimal& gross);
+
+// A state's withholding as its tax setup stores it.
+struct StateTax {
+    bool withholds = false;
+    bool roundToDollar = false;
+    bool cumulative = true;                   // brackets charge their own span; otherwise the whole at one rate
+    bool standardIsPercent = false;
+    Decimal standardAmount;                   // flat annual
+    Decimal standardPercent, standardMin, standardMax;
+    bool exemptionsFromTax = false;           // allowances reduce the tax (a credit) rather than the wages
+    Decimal exemption1, exemption2, exemption3;
+    std::vector<Bracket> brackets;
+    int allowances = 0;
+    Decimal extra;
+    bool extraIsPercent = false;
+    // Unemployment (employer and employee), disability and family leave (employee): percent rates and
+    // annual wage bases (0 = no base).
+    Decimal suiEmployerRate, suiEmployerLimit, suiEmployeeRate, suiEmployeeLimit;
+    Decimal sdiRate, sdiLimit;
+};
+
+// The exemption value of n allowances: the first, the second, then each further one.
+Decimal exemptionValue(const StateTax& t, int allowances);
+Decimal stateWithholding(const StateTax& t, const Decimal& wages, int periods, const Decimal& gross);
+
+// A locality's income tax as its setup stores it: on the gross wages of the lines worked there
+// (annualised over the brackets when cumulative, else at the rate of the bracket they fall in), or a
+// percent of the federal or state tax withheld.
+struct LocalTax {
+    std::string id;
+    char base = 'G';                          // G gross, F federal tax, S state tax
+    bool cumulative = true;
+    std::vector<Bracket> brackets;
+    Decimal extra;
+    bool extraIsPercent = false;
+    bool noStateTax = false;                  // those taxed here have no state tax withheld
+};
+
+// One timesheet line as the posting prices it.
+enum class LineKind { Hours = 1, TaxableOther = 3, NonTaxableOther = 4, Salary = 6 };
+struct PayLine {
+    LineKind kind = LineKind::Hours;
+    Decimal regHours, ovtHours, premHours;
+    Decimal regRate, ovtRate, premRate;       // the line's own rates (overtime and double time already there)
+    Decimal amount;                           // salary, other pay, piecework or tips on an hours line
+    Decimal tips;
+    std::string locality, locality2;
+    // Workers' compensation and liability insurance of the line's codes: percent of the line's gross
+    // (a rate per 100 dollars of payroll), the employer's and the employee's.
+    Decimal wcEmployerRate, wcEmployeeRate, lbEmployerRate, lbEmployeeRate;
+    // Union fringes of the line's table: per hour by class, percent of the line's gross or flat.
+    struct Fringe {
+        int number = 0;
+        char type = 'H';                      // H per hour, P percent, F flat
+        Decimal regRate, ovtRate, premRate;
+        bool paidToEmployee = false, taxable = false;
+    };
+    std::vector<Fringe> fringes;
+};
+
+// A standard deduction or employer accrual of the employee, with the deduction's setup.
+struct Deduction {
+    int number = 0;
+    enum class Kind { Flat, PercentOfGross, PercentOfNet, PerHour } kind = Kind::Flat;
+    Decimal rate;
+    Decimal limit;                            // 0 = none; the employee's, else the deduction's default
+    bool limitOnGross = false;                // the year's gross reaching the limit stops it
+    bool remainingBalance = false;            // the limit is a balance the deduction draws down
+    Decimal notToExceed;                      // per check; 0 = none
+    Decimal yearToDate;                       // deducted so far this year
+    bool exemptFederal = false, exemptSS = false, exemptMC = false, exemptFUTA = false;
+    bool exemptState = false, exemptSUI = false, exemptSDI = false;
+    bool accrual = false;                     // employer's only: nothing is taken from the employee
+    bool match = false;
+    Decimal matchPercent;                     // of the amount deducted
+    Decimal matchLimitPercent;                // of gross; 0 = none
+};
+
+struct YearToDate {
+    Decimal gross, ssWages, mcWages, futaWages, suiWages, suiEmployeeWages, sdiWages;
+};
+
+struct PayInput {
+    int periods = 52;
+    std::vector<PayLine> lines;
+    std::vector<Deduction> deductions;
+    YearToDate ytd;
+    W4 w4;
+    bool ficaExempt = false;
+    StateTax state;
+    std::vector<LocalTax> localities;
+};
+
+struct DeductionTaken {
+    int number = 0;
+    Decimal amount, match;
+    Decimal newLimit;                         // the balance left when the limit is a balance
+};
+struct FringeTaken {
+    int number = 0;
+    Decimal amount;
+    bool paidToEmployee = false, taxable = false;
+};
+struct LocalTaken {
+    std::string id;
+    Decimal wages, tax;
+};
+struct LineResult {
+    Decimal regEarnings, ovtEarnings, premEarnings, amount, gross, fringes;
+    Decimal wcEmployer, wcEmployee, lbEmployer, lbEmployee;
+};
+
+struct PayResult {
+    std::vector<LineResult> lines;
+    Decimal regHours, ovtHours, premHours;
+    Decimal regEarnings, ovtEarnings, premEarnings;
+    Decimal gross, nonTaxable, tips, taxableFringes;
+    Decimal fedWages, ssWages, mcWages, futaWages, stateWages, suiWages, suiEmployeeWages, sdiWages;
+    Decimal federal, ssWithheld, ssAccrued, mcWithheld, mcAccrued, futa;
+    Decimal state, suiEmployer, suiEmployee, sdi;
+    Decimal wcWithheld, wcAccrued, lbWithheld, lbAccrued;
+    std::vector<LocalTaken> locals;           // in the order of the input's localities
+    Decimal local;
+    std::vector<DeductionTaken> deductions;
+    std::vector<FringeTaken> fringes;
+    Decimal deducted, employeeFringes, employerFringes;
+    Decimal net;
+};
+
+// Where a posted line's local taxes go: its localities and the tax it carries for each.
+struct LineTaxPlaces {
+    std::string locality, locality2;
+    Decimal localTax, local2Tax;
+};
+
+// The whole check. Money is cents, rounded half up where a tax or an amount is taken.
+PayResult grossToNet(const FederalValues& f, const PayInput& in);
+
+// Rounds to cents, half away from zero.
+inline Decimal cents(const Decimal& d) { return d.round(2); }
+
+} // namespace tespr::pay

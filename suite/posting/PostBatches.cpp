@@ -1,0 +1,844 @@
+// Posting the tagged timesheet batches (POSTTYPE 1): every header of every tagged batch, in batch and key
+// order, becomes posted pay in one transaction over every file the posting writes. A timesheet or a
+// handwritten check is priced gross to net and written with its lines, deductions and fringes; a voided
+// check or timesheet reverses what was posted. The entries of a batch that does not repeat leave it; a
+// repeating batch keeps them for its next period, and a period it has posted is never posted again.
+#include "suite/posting/PostingSteps.h"
+
+#include <algorithm>
+#include <set>
+#include <cstdlib>
+
+#include "platform/data/Schema.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Window.h"
+#include "suite/posting/CompanyTables.h"
+#include "suite/posting/PostedPay.h"
+#include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PRDETAIL.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PRFRINGE.h"
+#include "suite/tesdata/PRTDED.h"
+#include "suite/tesdata/PRTFRNG.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PRUNDET.h"
+#include "suite/tesdata/PRUNTRAN.h"
+#include "suite/tesdata/SYSTEMS.h"
+
+namespace tespr {
+
+namespace {
+
+std::string clipped(std::string_view v) { return clip(v); }
+
+// Every decimal of a record turned round: a reversal is its original with the signs changed.
+template <class R>
+void negateAmounts(R& r)
+{
+    for (const Field& f : schemaOf<R>().fields) {
+        if (f.type != FieldType::Decimal)
+            continue;
+        for (int i = 0; i < f.count; ++i) {
+            void* e = f.element(&r, i);
+            Value v = f.ops->get(e);
+            if (auto* d = std::get_if<Decimal>(&v))
+                f.ops->set(e, Value(-*d));
+        }
+    }
+}
+
+// A failure that ends the posting: the message the clerk sees.
+struct Refusal {
+    std::string text;
+};
+
+class BatchPosting {
+public:
+    BatchPosting(Session& s, PostingGlobals& g) : s_(s), g_(g) {}
+
+    // Throws Refusal for bad input; answers a file status otherwise.
+    int run()
+    {
+        Alias<SYSTEMS> sys(s_);
+        set(sys.fileBuffer(), -1);
+        if (next(sys) != err::None)
+            throw Refusal{"The company's payroll setup is missing; nothing was posted."};
+        sys_ = sys;
+        journal_.period = static_cast<std::uint16_t>(sys.CurrentFP.value().toInt());
+        periodLabel_ = clipped(sys.CurrentFPLabel.view());
+        bank_ = clipped(sys.PRChecking.view());
+        journal_.date = s_.clock().today();
+        journal_.number = nextJournalNumber(s_);
+        journal_.description = "Payroll posting";
+        fed_ = pay::loadFederalValues(s_);
+
+        std::vector<std::uint32_t> batches = g_.TAGQUE;
+        std::sort(batches.begin(), batches.end());
+        batches.erase(std::unique(batches.begin(), batches.end()), batches.end());
+        for (auto batch : batches)
+            if (int rc = postBatch(batch & 0xFFFF))
+                return rc;
+        return writeJournal(s_, journal_);
+    }
+
+    int posted() const { return posted_; }
+
+private:
+    int postBatch(unsigned batch)
+    {
+        Alias<PRBATCH> b(s_);
+        b.BatchID = static_cast<std::uint16_t>(batch);
+        if (get(b, PRB::KEYBATCHID) != err::None)
+            throw Refusal{"Batch " + std::to_string(batch) + " is not on file; nothing was posted."};
+        const std::string id = std::to_string(batch);
+
+        std::vector<PRTIMHD> headers;
+        Alias<PRTIMHD> h(s_);
+        eachRow(h, PRTH::KEYBATCHTIMESHEETID, {id}, [&] {
+            headers.push_back(h);
+            return true;
+        });
+        if (headers.empty())
+            throw Refusal{"Batch " + id + " holds nothing to post; it may have been posted already."};
+
+        for (auto& header : headers) {
+            const std::string type = clipped(header.TYPE.view());
+            int rc = err::None;
+            if (type == "V")
+                rc = voidCheck(header);
+            else if (type == "S")
+                rc = voidTimesheet(header);
+            else
+                rc = postTimesheet(header, id, b.REPEATING != 0);
+            if (rc)
+                return rc;
+        }
+        // The entries leave a batch that does not repeat; a repeating one keeps them for its next period.
+        if (!b.REPEATING)
+            for (auto& header : headers) {
+                Alias<PRTIMHD> gone(s_);
+                gone.TimesheetID = header.TimesheetID;
+                if (get(gone, PRTH::KEYTIMESHEETID) == err::None)
+                    if (int rc = del(gone))
+                        return rc;
+            }
+        b.DATELASTPOSTING = s_.clock().today();
+        return put(b);
+    }
+
+    // A repeating batch posts each period once: a transaction of this batch, employee and period end that
+    // is not voided means it was.
+    bool alreadyPosted(const PRTIMHD& h, const std::string& batch)
+    {
+        Alias<PRTRANS> t(s_);
+        bool found = false;
+        eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(h.EmployeeID)}, [&] {
+            found = clipped(t.BatchID.view()) == batch && t.PeriodEndDate == h.ENDDATE && t.Voided == 0;
+            return !found;
+        });
+        return found;
+    }
+
+    int postTimesheet(const PRTIMHD& h, const std::string& batch, bool repeating)
+    {
+        Alias<PREMP> e(s_);
+        e.EmployeeID = h.EmployeeID;
+        if (get(e, PRE::KEYEMPLOYEEID) != err::None)
+            throw Refusal{"Batch " + batch + " has a timesheet of employee " + std::to_string(h.EmployeeID) +
+                          ", who is not on file; nothing was posted."};
+        if (repeating && alreadyPosted(h, batch))
+            throw Refusal{"Batch " + batch + " was already posted for the period ending " +
+                          std::to_string(h.ENDDATE.month()) + "/" + std::to_string(h.ENDDATE.day()) + "/" +
+                          std::to_string(h.ENDDATE.year()) + "; nothing was posted."};
+
+        std::vector<PRTIMDET> lines;
+        Alias<PRTIMDET> l(s_);
+        eachRow(l, PRTD::KEYTIMESHEETID, {std::int64_t(h.TimesheetID)}, [&] {
+            lines.push_back(l);
+            return true;
+        });
+        const bool handCheck = clipped(h.TYPE.view()) == "H";
+        const int year = h.ENDDATE.year();
+
+        std::string state = clipped(e.TaxState.view());
+        for (auto& line : lines)
+            if (state.empty())
+                state = clipped(line.State.view());
+
+        pay::PayInput in;
+        in.periods = e.PayPeriods.value().toInt() > 0 ? int(e.PayPeriods.value().toInt()) : 52;
+        in.w4 = pay::loadW4(s_, e);
+        in.ficaExempt = e.FICA == 0;
+        in.state = pay::loadStateTax(s_, state, e, &stateTables_);
+        const auto ytd = yearWages(s_, e.EmployeeID, year, state);
+        in.ytd = {ytd.gross, ytd.ss, ytd.mc, ytd.futa, ytd.sui, ytd.suiEmployee, ytd.sdi};
+
+        bool standardDeductions = !handCheck;
+        std::vector<std::size_t> wageLine;   // the pay line of each timesheet line; npos for a deduction line
+        for (auto& line : lines) {
+            if (line.NOSTANDARDDEDUCTIONS)
+                standardDeductions = false;
+            if (line.RecordType == 5) {
+                in.deductions.push_back(oneTimeDeduction(line));
+                wageLine.push_back(std::string::npos);
+                continue;
+            }
+            wageLine.push_back(in.lines.size());
+            in.lines.push_back(payLine(h, e, line));
+        }
+        if (standardDeductions)
+            addStandardDeductions(e, year, in);
+        for (const auto& pl : in.lines)
+            for (const auto* id : {&pl.locality, &pl.locality2})
+                if (!id->empty() && std::none_of(in.localities.begin(), in.localities.end(),
+                                                 [&](const pay::LocalTax& l) { return l.id == *id; }))
+                    in.localities.push_back(pay::loadLocalTax(s_, *id, e));
+
+        pay::PayResult r = pay::grossToNet(fed_, in);
+        if (handCheck) {
+            // A handwritten check was paid with the withholding the clerk wrote on it.
+            const Decimal taxes = r.federal + r.ssWithheld + r.mcWithheld + r.state + r.sdi + r.local;
+            r.federal = h.FEDERAL;
+            r.ssWithheld = h.SOCSEC;
+            r.mcWithheld = h.MEDICARE;
+            r.state = h.STATE;
+            r.sdi = h.SDI;
+            // The local tax written on the check stands for its first locality.
+            r.local = h.LOCAL;
+            for (std::size_t i = 0; i < r.locals.size(); ++i)
+                r.locals[i].tax = i == 0 ? r.local : Decimal();
+            r.net += taxes - (r.federal + r.ssWithheld + r.mcWithheld + r.state + r.sdi + r.local);
+        }
+
+        PRTRANS t{};
+        timeOff(e, lines, wageLine, r, t);
+        t.TransID = static_cast<Long>(nextTransactionNumber(s_));
+        t.EmployeeID = e.EmployeeID;
+        t.BatchID = batch;
+        t.PeriodEndDate = h.ENDDATE;
+        t.FPPosted = journal_.period;
+        t.FPPostedLabel = periodLabel_;
+        t.PostedJournalNo = static_cast<Long>(journal_.number);
+        t.GrossPay = r.gross;
+        t.RegHours = r.regHours;
+        t.OvtHours = r.ovtHours;
+        t.PremiumHours = r.premHours;
+        t.RegEarnings = r.regEarnings;
+        t.OvtEarnings = r.ovtEarnings;
+        t.PremiumEarnings = r.premEarnings;
+        t.TXFringes = r.taxableFringes;
+        t.NetPay = r.net;
+        t.NonTaxPay = r.nonTaxable;
+        t.Federal = r.federal;
+        t.SSWithheld = r.ssWithheld;
+        t.SSAccrued = r.ssAccrued;
+        t.MCWithheld = r.mcWithheld;
+        t.MCAccrued = r.mcAccrued;
+        t.FedUnemp = r.futa;
+        t.State = r.state;
+        t.Local = r.local;
+        // The lines carry each locality's wages and, on the first line worked there, its tax.
+        const auto localOf = [&](const std::string& id) -> const pay::LocalTaken* {
+            for (auto& l : r.locals)
+                if (l.id == id)
+                    return &l;
+            return nullptr;
+        };
+        if (!in.lines.empty()) {
+            if (auto* l = localOf(in.lines.front().locality))
+                t.LocWages = l->wages;
+            if (auto* l = localOf(in.lines.front().locality2))
+                t.Loc2Wages = l->wages;
+        }
+        t.WCWithheld = r.wcWithheld;
+        t.WCAccrued = r.wcAccrued;
+        t.LiabWithheld = r.lbWithheld;
+        t.LiabAccrued = r.lbAccrued;
+        t.StateUnempAccr = r.suiEmployer;
+        t.StateUnempWith = r.suiEmployee;
+        t.FREmpleTotal = r.employeeFringes;
+        t.FREmplrTotal = r.employerFringes;
+        t.SDIWithheld = r.sdi;
+        t.SSWages = r.ssWages;
+        t.MCWages = r.mcWages;
+        t.FedWages = r.fedWages;
+        t.FUTAWages = r.futaWages;
+        t.StateWages = r.stateWages;
+        t.SUTAWages = r.suiWages;
+        t.SDIWages = r.sdiWages;
+        t.REPORTEDTIPS = r.tips;
+        if (handCheck) {
+            t.Paid = 1;
+            t.CheckNo = clipped(h.CheckNo.view());
+            t.CheckDate = h.CHECKDATE;
+            t.FPPaid = journal_.period;
+            t.FPPaidLabel = periodLabel_;
+            t.PaidJournalNo = static_cast<Long>(journal_.number);
+            t.CheckingAccount = bank_;
+        }
+        Alias<PRTRANS> out(s_);
+        out = t;
+        if (int rc = add(out))
+            return rc;
+
+        std::set<std::string> charged;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const bool wage = wageLine[i] != std::string::npos;
+            pay::LineTaxPlaces places;
+            if (wage) {
+                const auto& pl = in.lines[wageLine[i]];
+                places.locality = pl.locality;
+                places.locality2 = pl.locality2;
+                if (auto* l = localOf(pl.locality); l && charged.insert(pl.locality).second)
+                    places.localTax = l->tax;
+                if (auto* l = localOf(pl.locality2); l && charged.insert(pl.locality2).second)
+                    places.local2Tax = l->tax;
+            }
+            if (int rc = writeLine(t, lines[i], wage ? &r.lines[wageLine[i]] : nullptr, r, state, places))
+                return rc;
+        }
+        for (auto& d : r.deductions) {
+            Alias<PRTDED> row(s_);
+            row.TransID = t.TransID;
+            row.DedNumber = static_cast<std::uint16_t>(d.number);
+            row.AMOUNT = d.amount;
+            row.MatchAmount = d.match;
+            if (d.amount.isZero() && d.match.isZero())
+                continue;
+            if (int rc = add(row))
+                return rc;
+        }
+        for (auto& f : r.fringes) {
+            Alias<PRTFRNG> row(s_);
+            row.TransID = t.TransID;
+            row.FringeID = static_cast<Short>(f.number);
+            row.AMOUNT = f.amount;
+            row.PaidBy = f.paidToEmployee ? "Employee" : "Employer";
+            row.Taxable = f.taxable;
+            if (int rc = add(row))
+                return rc;
+            Alias<PRUNTRAN> u(s_);
+            u.TransID = t.TransID;
+            u.EmployeeID = t.EmployeeID;
+            u.FRINGEID = std::to_string(f.number);
+            u.AMOUNT = f.amount;
+            u.PaidBy = row.PaidBy;
+            u.Taxable = f.taxable;
+            u.FringeNumber = static_cast<Byte>(f.number);
+            u.TableID = fringeTable_[f.number];
+            u.Hours = r.regHours + r.ovtHours + r.premHours;
+            u.PeriodEndDate = t.PeriodEndDate;
+            if (int rc = add(u))
+                return rc;
+        }
+
+        if (int rc = moveYearFigures(s_, t, 1))
+            return rc;
+        bookTransaction(s_, sys_, t, journal_, 1);
+        if (handCheck)
+            bookPayment(sys_, t, bank_, journal_, 1);
+        // The year figures moved the employee's row on: read it again before marking it.
+        if (int rc = get(e, PRE::KEYEMPLOYEEID))
+            return rc;
+        e.LastFPPosted = journal_.period;
+        if (handCheck)
+            e.FPLastPaycheckPosted = journal_.period;
+        ++posted_;
+        if (int rc = put(e))
+            return rc;
+        if (g_.progress)
+            g_.progress(posted_, false);
+        return err::None;
+    }
+
+    // Time off taken (lines charged to a class's accounts or cost code) and accrued by this pay.
+    void timeOff(const PREMP& e, const std::vector<PRTIMDET>& lines, const std::vector<std::size_t>& wageLine,
+                 const pay::PayResult& r, PRTRANS& t)
+    {
+        const SYSTEMS& sys = sys_;
+        struct Class {
+            std::string account, account2, costCode;
+            Dec<7, 2>* hours;
+            Dec<15, 2>* pay;
+            Dec<15, 2>* accrued;
+            std::string interval;
+            double rate;
+            bool calcOnTimeOff;
+            double earned;
+            Decimal limit;
+            Decimal taken;
+        };
+        Class classes[] = {
+            {clipped(sys.VacationPay.view()), clipped(sys.VacationPay2.view()), clipped(sys.VacationPayCostCode.view()),
+             &t.VacationHours, &t.VacationPay, &t.VacationAccrued, clipped(e.VacInterval.view()), e.VacRate,
+             e.VacCalcOnVacHours != 0, e.VacEarned, e.VACLIMIT, {}},
+            {clipped(sys.SickPay.view()), clipped(sys.SickPay2.view()), clipped(sys.SickPayCostCode.view()),
+             &t.SickHours, &t.SickPay, &t.SickAccrued, clipped(e.SickInterval.view()), e.SickRate,
+             e.SickCalcOnSickHours != 0, e.SickEarned, e.SICKLIMIT, {}},
+            {clipped(sys.PensionPay.view()), clipped(sys.PensionPay2.view()), clipped(sys.PensionPayCostCode.view()),
+             &t.PensionHours, &t.PensionPay, &t.PensionAccrued, clipped(e.PenInterval.view()), e.PenRate,
+             e.PenCalcOnPenHours != 0, e.PenEarned, e.PENLIMIT, {}},
+        };
+        Decimal timeOffHours, timeOffRegular;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (wageLine[i] == std::string::npos)
+                continue;
+            const auto& l = lines[i];
+            const std::string kind = clipped(l.DETAILTYPE.view()), account = clipped(l.GLAccount.view()),
+                              cost = clipped(l.CostCode.view());
+            for (auto& c : classes) {
+                const bool charged = kind == "G/L Account" ? !account.empty() && (account == c.account || account == c.account2)
+                                                           : kind == "Job" && !cost.empty() && cost == c.costCode;
+                if (!charged)
+                    continue;
+                const Decimal hours = l.REGHOURS.value() + l.OVTHOURS.value() + l.PREMIUMHOURS.value();
+                *c.hours += hours;
+                *c.pay += r.lines[wageLine[i]].gross;
+                timeOffHours += hours;
+                timeOffRegular += l.REGHOURS.value();
+                break;
+            }
+        }
+        const Decimal worked = r.regHours + r.ovtHours + r.premHours;
+        for (auto& c : classes) {
+            if (c.rate <= 0)
+                continue;
+            Decimal basis;
+            if (c.interval == "Hour")
+                basis = c.calcOnTimeOff ? worked : worked - timeOffHours;
+            else if (c.interval == "Reg. Hour")
+                basis = c.calcOnTimeOff ? r.regHours : r.regHours - timeOffRegular;
+            else if (c.interval == "Pay Period")
+                basis = Decimal(1);
+            // Monthly and yearly accruals fall due by date, not by pay.
+            Decimal accrued = pay::cents(basis * pay::rate(c.rate));
+            if (c.limit.sign() > 0) {
+                const Decimal room = c.limit - Decimal::fromDouble(c.earned, 4);
+                accrued = std::max(Decimal(), std::min(accrued, room)).round(2);
+            }
+            *c.accrued = accrued;
+        }
+    }
+
+    pay::PayLine payLine(const PRTIMHD& h, const PREMP& e, const PRTIMDET& line)
+    {
+        pay::PayLine p;
+        switch (line.RecordType) {
+        case 3: p.kind = pay::LineKind::TaxableOther; break;
+        case 4: p.kind = pay::LineKind::NonTaxableOther; break;
+        case 6: p.kind = pay::LineKind::Salary; break;
+        default: p.kind = pay::LineKind::Hours; break;
+        }
+        if (line.NONTAXABLE && p.kind != pay::LineKind::Hours)
+            p.kind = pay::LineKind::NonTaxableOther;
+        p.regHours = line.REGHOURS;
+        p.ovtHours = line.OVTHOURS;
+        p.premHours = line.PREMIUMHOURS;
+        p.regRate = pay::rate(line.REGRATE);
+        p.ovtRate = pay::rate(line.OVTRATE);
+        p.premRate = pay::rate(line.PREMIUMRATE);
+        // Piecework and other pay carry their amount; an hours line carries one only as piecework.
+        if (p.kind != pay::LineKind::Hours || h.Piecework)
+            p.amount = line.AMOUNT;
+        p.tips = line.TIPS;
+        // A line worked nowhere in particular is worked in the employee's own localities.
+        p.locality = clipped(line.Locality.view());
+        p.locality2 = clipped(line.Locality2.view());
+        if (p.locality.empty() && p.locality2.empty()) {
+            p.locality = clipped(e.DefaultLocality1.view());
+            p.locality2 = clipped(e.DefaultLocality2.view());
+        }
+        if (!e.WCExempt) {
+            p.wcEmployerRate = pay::rate(line.WCEMPLRRATE);
+            p.wcEmployeeRate = pay::rate(line.WCEMPLERATE);
+        }
+        p.lbEmployerRate = pay::rate(line.LBEMPLRRATE);
+        p.lbEmployeeRate = pay::rate(line.LBEMPLERATE);
+        if (line.FRTable && !line.NOFRINGES) {
+            Alias<PRUNDET> f(s_);
+            eachRow(f, PRUD::KEYTABLEID, {std::int64_t(line.FRTable)}, [&] {
+                const std::string type = clipped(f.TYPE.view());
+                if (type == "H" || type == "P" || type == "F") {
+                    p.fringes.push_back({.number = f.FRINGEID, .type = type[0], .regRate = pay::rate(f.RATE),
+                                         .ovtRate = pay::rate(f.OVERTIMERATE), .premRate = pay::rate(f.PREMIUMRATE),
+                                         .paidToEmployee = f.PAIDTOEMPLOYEE != 0, .taxable = f.TAXABLE != 0});
+                    fringeTable_[f.FRINGEID] = line.FRTable;
+                }
+                return true;
+            });
+        }
+        return p;
+    }
+
+    // The deduction's own setup: its kind, limit rule, exemptions and match.
+    void fromSetup(pay::Deduction& d, unsigned number, bool ignoreExemptions)
+    {
+        Alias<PRDED> setup(s_);
+        setup.DEDNUMBER = static_cast<std::uint16_t>(number);
+        if (get(setup, PRD::KEYDEDNUMBER) != err::None)
+            return;
+        const std::string type = clipped(setup.TYPE.view());
+        d.kind = type == "Percent of Gross"  ? pay::Deduction::Kind::PercentOfGross
+                 : type == "Percent of Net"  ? pay::Deduction::Kind::PercentOfNet
+                 : type == "Amount per Hour" ? pay::Deduction::Kind::PerHour
+                                             : pay::Deduction::Kind::Flat;
+        d.limitOnGross = clipped(setup.LIMITBASE.view()).starts_with("Gross");
+        d.remainingBalance = setup.REDUCELIMIT != 0;
+        if (!ignoreExemptions) {
+            // A section 125 plan is exempt from every wage tax whatever its flags say.
+            const bool all = setup.SECTION125 != 0;
+            d.exemptFederal = all || setup.EXEMPTFEDTAX;
+            d.exemptSS = all || setup.EXEMPTSS;
+            d.exemptMC = all || setup.EXEMPTMC;
+            d.exemptFUTA = all || setup.EXEMPTFEDUNEMP;
+            d.exemptState = all || setup.EXEMPTSTATETAX;
+            d.exemptSUI = all || setup.EXEMPTSTATEUNEMP;
+            d.exemptSDI = all || setup.EXEMPTDISABILITY;
+        }
+        d.accrual = setup.ACCRUAL != 0;
+        d.match = setup.EMPLOYERMATCH != 0;
+        d.matchPercent = setup.MATCHPERCENT;
+        if (setup.MATCHLIMITTYPE == 0)
+            d.matchLimitPercent = pay::rate(setup.MATCHLIMIT);
+        if (d.limit.isZero())
+            d.limit = setup.LIMIT;
+    }
+
+    pay::Deduction oneTimeDeduction(const PRTIMDET& line)
+    {
+        pay::Deduction d;
+        d.number = line.DEDNUMBER;
+        fromSetup(d, line.DEDNUMBER, false);
+        // A deduction typed on the timesheet is that amount, once.
+        d.kind = pay::Deduction::Kind::Flat;
+        d.rate = line.AMOUNT;
+        d.limit = Decimal();
+        d.match = d.accrual = false;
+        return d;
+    }
+
+    void addStandardDeductions(const PREMP& e, int year, pay::PayInput& in)
+    {
+        Alias<PREMPD> ed(s_);
+        eachRow(ed, PRED::KEYEMPLOYEEPRIORITY, {std::int64_t(e.EmployeeID)}, [&] {
+            pay::Deduction d;
+            d.number = ed.DedNumber;
+            d.rate = pay::rate(ed.RATE);
+            d.limit = ed.LIMIT;
+            d.notToExceed = ed.NOTTOEXCEED;
+            fromSetup(d, ed.DedNumber, ed.IGNOREEXEMPTFLAGS != 0);
+            d.yearToDate = deductionYear(s_, e.EmployeeID, ed.DedNumber, year);
+            in.deductions.push_back(d);
+            return true;
+        });
+    }
+
+    int writeLine(const PRTRANS& t, const PRTIMDET& line, const pay::LineResult* lr, const pay::PayResult& r,
+                  const std::string& state, const pay::LineTaxPlaces& places)
+    {
+        Alias<PRDETAIL> d(s_);
+        d.TransID = t.TransID;
+        d.EmployeeID = t.EmployeeID;
+        d.RecordType = line.RecordType;
+        d.Date_ = line.Date_;
+        d.PeriodEndDate = t.PeriodEndDate;
+        d.DetailType = clipped(line.DETAILTYPE.view());
+        d.GLAccount = clipped(line.GLAccount.view());
+        d.JobID = clipped(line.JobID.view());
+        d.CostCode = clipped(line.CostCode.view());
+        d.ChangeOrder = clipped(line.ChangeOrder.view());
+        d.EquipmentID = clipped(line.EquipmentID.view());
+        d.CostCategory = clipped(line.CostCategory.view());
+        d.RegHours = line.REGHOURS;
+        d.RegRate = line.REGRATE;
+        d.OvtHours = line.OVTHOURS;
+        d.OvtRate = line.OVTRATE;
+        d.PremiumHours = line.PREMIUMHOURS;
+        d.PremiumRate = line.PREMIUMRATE;
+        d.Paid = t.Paid;
+        d.CertID = clipped(line.CertID.view());
+        d.WCID = clipped(line.WCID.view());
+        d.LiabID = clipped(line.LiabID.view());
+        d.WCState = clipped(line.WCState.view());
+        d.WCEmplrRate = line.WCEMPLRRATE;
+        d.WCEmpleRate = line.WCEMPLERATE;
+        d.LBState = clipped(line.LBState.view());
+        d.LBEmplrRate = line.LBEMPLRRATE;
+        d.LBEmpleRate = line.LBEMPLERATE;
+        d.State = clipped(line.State.view()).empty() ? state : clipped(line.State.view());
+        d.Locality = places.locality.empty() ? clipped(line.Locality.view()) : places.locality;
+        d.Locality2 = places.locality2.empty() ? clipped(line.Locality2.view()) : places.locality2;
+        d.LocWith = places.localTax;
+        d.Loc2With = places.local2Tax;
+        d.UnempState = clipped(line.UnempState.view());
+        d.FRTable = line.FRTable;
+        d.Description = clipped(line.Description.view());
+        if (!lr) {
+            d.Deduction = line.AMOUNT;
+            d.Amount = line.AMOUNT;
+            return add(d);
+        }
+        d.RegEarnings = lr->regEarnings;
+        d.OvtEarnings = lr->ovtEarnings;
+        d.PremiumEarnings = lr->premEarnings;
+        d.Amount = lr->amount;
+        d.FRTotal = lr->fringes;
+        d.WCEmplr = lr->wcEmployer;
+        d.WCEmple = lr->wcEmployee;
+        d.LBEmplr = lr->lbEmployer;
+        d.LBEmple = lr->lbEmployee;
+        // The line's share of the taxable wages: its own gross where the check's wages are not capped
+        // or reduced, else its part of them.
+        const bool taxable = line.RecordType != 4 && !line.NONTAXABLE;
+        const Decimal gross = taxable ? lr->gross : Decimal();
+        const auto share = [&](const Decimal& wages) {
+            const Decimal base = r.gross - r.nonTaxable;
+            return base.isZero() ? Decimal() : pay::cents(wages * gross / base);
+        };
+        d.WCGross = lr->gross;
+        d.LBGross = lr->gross;
+        d.SDIGross = gross;
+        d.SSWages = share(r.ssWages);
+        d.MCWages = share(r.mcWages);
+        d.FedWages = share(r.fedWages);
+        d.FUTAWages = share(r.futaWages);
+        d.StateWages = share(r.stateWages);
+        d.SUTAWages = share(r.suiWages);
+        d.SDIWages = share(r.sdiWages);
+        d.StateUnempWages = share(r.suiWages);
+        d.LocWages = places.locality.empty() ? Decimal() : gross;
+        d.Loc2Wages = places.locality2.empty() ? Decimal() : gross;
+        return add(d);
+    }
+
+    int reverse(const PRTRANS& original, PRTRANS& reversal)
+    {
+        reversal = original;
+        negateAmounts(reversal);
+        reversal.TransID = static_cast<Long>(nextTransactionNumber(s_));
+        reversal.Voided = static_cast<ULong>(original.TransID);
+        reversal.Paid = 1;
+        reversal.FPPosted = journal_.period;
+        reversal.FPPostedLabel = periodLabel_;
+        reversal.PostedJournalNo = static_cast<Long>(journal_.number);
+        Alias<PRTRANS> out(s_);
+        out = reversal;
+        if (int rc = add(out))
+            return rc;
+        // Its lines, deductions, fringes and union rows, turned round.
+        if (int rc = copyReversed<PRDETAIL>(PRDET::KEYTRANSID, original.TransID, reversal.TransID))
+            return rc;
+        if (int rc = copyReversed<PRTDED>(PRTRD::KEYTRANSID, original.TransID, reversal.TransID))
+            return rc;
+        if (int rc = copyReversed<PRTFRNG>(PRTF::KEYTRANSID, original.TransID, reversal.TransID))
+            return rc;
+        if (int rc = copyReversed<PRUNTRAN>(PRUNTR::KEYTRANSID, original.TransID, reversal.TransID))
+            return rc;
+
+        Alias<PRTRANS> was(s_);
+        was.TransID = original.TransID;
+        if (int rc = get(was, PRTR::KEYTRANSID))
+            return rc;
+        was.Voided = static_cast<ULong>(reversal.TransID);
+        // An unpaid transaction that is voided is never printed.
+        if (was.Paid == 0)
+            was.Paid = 1;
+        if (int rc = put(was))
+            return rc;
+        if (int rc = moveYearFigures(s_, original, -1))
+            return rc;
+        bookTransaction(s_, sys_, original, journal_, -1);
+        if (original.Paid == 1)
+            bookPayment(sys_, original, clipped(original.CheckingAccount.view()), journal_, -1);
+        return err::None;
+    }
+
+    template <class R, class K>
+    int copyReversed(K key, long from, long to)
+    {
+        std::vector<R> rows;
+        Alias<R> a(s_);
+        eachRow(a, key, {std::int64_t(from)}, [&] {
+            rows.push_back(a);
+            return true;
+        });
+        for (auto& row : rows) {
+            negateAmounts(row);
+            row.TransID = static_cast<Long>(to);
+            if constexpr (requires { row.RecordID; })
+                row.RecordID = 0;
+            Alias<R> out(s_);
+            out = row;
+            if (int rc = add(out))
+                return rc;
+        }
+        return err::None;
+    }
+
+    int voidCheck(const PRTIMHD& h)
+    {
+        const std::string check = clipped(h.CheckNo.view());
+        std::vector<PRTRANS> paid;
+        Alias<PRTRANS> t(s_);
+        eachRow(t, PRTR::KEYEMPLOYEECHECK, {std::int64_t(h.EmployeeID), check}, [&] {
+            if (t.Voided == 0 && t.Paid != 0)
+                paid.push_back(t);
+            return true;
+        });
+        if (paid.empty() || check.empty())
+            throw Refusal{"Check " + check + " of employee " + std::to_string(h.EmployeeID) +
+                          " is not among the posted checks; its void cannot be posted and nothing was posted."};
+        for (auto& original : paid) {
+            if (clipped(h.VOIDTYPE.view()) == "C") {
+                // The check alone: its transactions wait for a new check.
+                bookPayment(sys_, original, clipped(original.CheckingAccount.view()), journal_, -1);
+                Alias<PRTRANS> was(s_);
+                was.TransID = original.TransID;
+                if (int rc = get(was, PRTR::KEYTRANSID))
+                    return rc;
+                was.Paid = 0;
+                was.CheckNo = "";
+                was.CheckDate = Date();
+                was.FPPaid = 0;
+                was.FPPaidLabel = "";
+                was.PaidJournalNo = 0;
+                if (int rc = put(was))
+                    return rc;
+                continue;
+            }
+            PRTRANS reversal{};
+            if (int rc = reverse(original, reversal))
+                return rc;
+            if (int rc = placeAgain(h, original))
+                return rc;
+        }
+        ++posted_;
+        return err::None;
+    }
+
+    // Options 'O' and 'S' of a void put the voided pay back as an unposted timesheet: in the batch it was
+    // posted from, or in the batch the void names.
+    int placeAgain(const PRTIMHD& h, const PRTRANS& original)
+    {
+        const std::string option = clipped(h.VOIDTYPE.view());
+        if (option != "O" && option != "S")
+            return err::None;
+        const std::string batch = option == "O" ? clipped(original.BatchID.view()) : std::to_string(h.VOIDBATCH);
+        Alias<PRBATCH> b(s_);
+        b.BatchID = static_cast<std::uint16_t>(std::atoi(batch.c_str()));
+        if (batch.empty() || get(b, PRB::KEYBATCHID) != err::None)
+            throw Refusal{"The void of employee " + std::to_string(h.EmployeeID) + " puts its timesheet in batch " +
+                          batch + ", which is not on file; nothing was posted."};
+        Alias<PRTIMHD> sheet(s_);
+        sheet.EmployeeID = original.EmployeeID;
+        sheet.BatchID = batch;
+        sheet.ENDDATE = original.PeriodEndDate;
+        sheet.TYPE = "T";
+        if (int rc = add(sheet))
+            return rc;
+        std::vector<PRDETAIL> posted;
+        Alias<PRDETAIL> d(s_);
+        eachRow(d, PRDET::KEYTRANSID, {std::int64_t(original.TransID)}, [&] {
+            posted.push_back(d);
+            return true;
+        });
+        for (auto& p : posted) {
+            Alias<PRTIMDET> l(s_);
+            l.TIMESHEETID = static_cast<Long>(sheet.TimesheetID);
+            l.EMPLOYEEID = p.EmployeeID;
+            l.BatchID = b.BatchID;
+            l.RecordType = p.RecordType;
+            l.DETAILTYPE = clipped(p.DetailType.view());
+            l.Description = clipped(p.Description.view());
+            l.AMOUNT = p.RecordType == 5 ? p.Deduction.value() : p.Amount.value();
+            l.GLAccount = clipped(p.GLAccount.view());
+            l.JobID = clipped(p.JobID.view());
+            l.CostCode = clipped(p.CostCode.view());
+            l.ChangeOrder = clipped(p.ChangeOrder.view());
+            l.EquipmentID = clipped(p.EquipmentID.view());
+            l.CostCategory = clipped(p.CostCategory.view());
+            l.CertID = clipped(p.CertID.view());
+            l.WCID = clipped(p.WCID.view());
+            l.WCState = clipped(p.WCState.view());
+            l.WCEMPLRRATE = p.WCEmplrRate;
+            l.WCEMPLERATE = p.WCEmpleRate;
+            l.LiabID = clipped(p.LiabID.view());
+            l.LBState = clipped(p.LBState.view());
+            l.LBEMPLRRATE = p.LBEmplrRate;
+            l.LBEMPLERATE = p.LBEmpleRate;
+            l.State = clipped(p.State.view());
+            l.UnempState = clipped(p.UnempState.view());
+            l.Locality = clipped(p.Locality.view());
+            l.Locality2 = clipped(p.Locality2.view());
+            l.FRTable = p.FRTable;
+            l.REGRATE = p.RegRate;
+            l.OVTRATE = p.OvtRate;
+            l.PREMIUMRATE = p.PremiumRate;
+            l.RegEarnings = p.RegEarnings;
+            l.OvtEarnings = p.OvtEarnings;
+            l.PremiumEarnings = p.PremiumEarnings;
+            l.Date_ = p.Date_;
+            l.REGHOURS = p.RegHours;
+            l.OVTHOURS = p.OvtHours;
+            l.PREMIUMHOURS = p.PremiumHours;
+            if (int rc = add(l))
+                return rc;
+        }
+        return err::None;
+    }
+
+    int voidTimesheet(const PRTIMHD& h)
+    {
+        Alias<PRTRANS> t(s_);
+        t.TransID = static_cast<Long>(h.VoidTransID);
+        if (get(t, PRTR::KEYTRANSID) != err::None || t.Voided != 0)
+            throw Refusal{"Posted timesheet " + std::to_string(h.VoidTransID) + " of employee " +
+                          std::to_string(h.EmployeeID) +
+                          " is not on file or was voided already; nothing was posted."};
+        if (t.Paid != 0)
+            throw Refusal{"Posted timesheet " + std::to_string(h.VoidTransID) +
+                          " has been paid; void its check instead. Nothing was posted."};
+        PRTRANS original = t;
+        PRTRANS reversal{};
+        if (int rc = reverse(original, reversal))
+            return rc;
+        if (int rc = placeAgain(h, original))
+            return rc;
+        ++posted_;
+        return err::None;
+    }
+
+    Session& s_;
+    PostingGlobals& g_;
+    SYSTEMS sys_{};
+    pay::FederalValues fed_;
+    Journal journal_;
+    std::string periodLabel_, bank_;
+    std::map<int, std::uint16_t> fringeTable_;
+    pay::StateTables stateTables_;
+    int posted_ = 0;
+};
+
+} // namespace
+
+bool postTaggedBatches(Session& s, PostingGlobals& g, std::string& failure)
+{
+    try {
+        BatchPosting p(s, g);
+        if (p.run() != err::None) {
+            failure = "The posting could not be written (" + errorText(s) + "); nothing was posted.";
+            return false;
+        }
+        g.postedEmployees = p.posted();
+        return true;
+    } catch (const Refusal& r) {
+        failure = r.text;
+        return false;
+    }
+}
+
+} // namespace tespr

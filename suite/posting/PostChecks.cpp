@@ -1,0 +1,91 @@
+// Posting the printed checks (POSTTYPE 7): every transaction the check run stamped (paid status 2) is
+// marked paid in the chosen fiscal period, and each check's payment is journalled from the bank account on
+// the posting date. It runs inside the check run's transaction, which the caller then ends.
+#include "suite/posting/PostingSteps.h"
+
+#include <map>
+
+#include "platform/runtime/Strings.h"
+#include "suite/posting/PostedPay.h"
+#include "suite/tesdata/GLFISCAL.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/SYSTEMS.h"
+
+namespace tespr {
+
+bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
+{
+    Alias<GLFISCAL> fp(s);
+    fp.FiscalPeriod = g.SELECTEDFISCALPERIOD;
+    if (get(fp, GLF::KEYFISCALPERIODUP) != err::None) {
+        failure = "Fiscal period " + std::to_string(g.SELECTEDFISCALPERIOD) +
+                  " is not on file; the checks were not posted.";
+        return false;
+    }
+    if (clip(fp.Status.view()) != "O") {
+        failure = "Fiscal period " + std::to_string(g.SELECTEDFISCALPERIOD) +
+                  " is closed to new transactions; the checks were not posted.";
+        return false;
+    }
+    const std::string bank = clip(g.ACCOUNTFIELD);
+    if (bank.empty()) {
+        failure = "No checking account was given for the checks; they were not posted.";
+        return false;
+    }
+
+    std::vector<PRTRANS> stamped;
+    Alias<PRTRANS> t(s);
+    eachRow(t, PRTR::KEYPAID, {std::int64_t(2)}, [&] {
+        stamped.push_back(t);
+        return true;
+    });
+    if (stamped.empty()) {
+        failure = "No printed checks are waiting to be posted.";
+        return false;
+    }
+
+    const SYSTEMS company = companyRecord(s);
+    const long number = nextJournalNumber(s);
+    const Date date = g.OFFSETDATE.dayNumber() ? g.OFFSETDATE : s.clock().today();
+    // One journal per check, carrying its number and employee.
+    std::map<std::pair<long, std::string>, Journal> checks;
+    for (auto& tr : stamped) {
+        Alias<PRTRANS> row(s);
+        row.TransID = tr.TransID;
+        if (int rc = get(row, PRTR::KEYTRANSID); rc != err::None)
+            return (failure = "A printed check's transaction could not be read (" + errorText(s) + ").", false);
+        row.Paid = 1;
+        row.FPPaid = g.SELECTEDFISCALPERIOD;
+        row.FPPaidLabel = clip(fp.Label.view());
+        row.PaidJournalNo = static_cast<Long>(number);
+        row.CheckingAccount = bank;
+        if (!row.CheckDate.dayNumber())
+            row.CheckDate = g.GLOBALDATE;
+        if (int rc = put(row); rc != err::None)
+            return (failure = "A printed check could not be marked paid (" + errorText(s) + ").", false);
+
+        auto& j = checks[{long(tr.EmployeeID), clip(tr.CheckNo.view())}];
+        j.number = number;
+        j.period = g.SELECTEDFISCALPERIOD;
+        j.date = date;
+        j.checkNo = clip(tr.CheckNo.view());
+        j.employee = tr.EmployeeID;
+        j.description = "Payroll check";
+        bookPayment(company, row, bank, j, 1);
+
+        Alias<PREMP> e(s);
+        e.EmployeeID = tr.EmployeeID;
+        if (get(e, PRE::KEYEMPLOYEEID) == err::None && e.FPLastPaycheckPosted != g.SELECTEDFISCALPERIOD) {
+            e.FPLastPaycheckPosted = g.SELECTEDFISCALPERIOD;
+            if (int rc = put(e); rc != err::None)
+                return (failure = "An employee's record could not be saved (" + errorText(s) + ").", false);
+        }
+    }
+    for (auto& [key, j] : checks)
+        if (int rc = writeJournal(s, j); rc != err::None)
+            return (failure = "The checks' ledger rows could not be written (" + errorText(s) + ").", false);
+    return true;
+}
+
+} // namespace tespr

@@ -1,0 +1,487 @@
+// The journal and the year figures of posted pay, figured from the stored rows alone, so that a void
+// reverses exactly what its posting booked.
+#include "suite/posting/PostedPay.h"
+
+#include "platform/runtime/Strings.h"
+#include "suite/tesdata/GLBAL.h"
+#include "suite/tesdata/GLTRANS.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PRDETAIL.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PRFRINGE.h"
+#include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRPRIORL.h"
+#include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRPRIORD.h"
+#include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/PRTDED.h"
+#include "suite/tesdata/PRTFRNG.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/SYSTEMS.h"
+
+namespace tespr {
+
+namespace {
+
+std::string text(std::string_view v) { return clip(v); }
+
+
+// Adds `d` to a calculated figure and the user figure beside it.
+template <class F>
+void both(F& calculated, F& user, const Decimal& d)
+{
+    calculated += d;
+    user += d;
+}
+
+int quarterOf(Date d) { return (d.month() - 1) / 3 + 1; }
+
+// The first state named on the transaction's wage lines.
+std::string stateOf(Session& s, long trans)
+{
+    Alias<PRDETAIL> line(s);
+    std::string state;
+    eachRow(line, PRDET::KEYTRANSID, {std::int64_t(trans)}, [&] {
+        state = text(line.State.view());
+        return state.empty();
+    });
+    return state;
+}
+
+// The employee's time-off balances: what the pay accrued, less what it took (in hours, or in dollars for
+// a class kept in dollars).
+int moveTimeOff(Session& s, const PRTRANS& t, int sign)
+{
+    if (t.VacationAccrued.isZero() && t.VacationHours.isZero() && t.SickAccrued.isZero() && t.SickHours.isZero() &&
+        t.PensionAccrued.isZero() && t.PensionHours.isZero())
+        return err::None;
+    Alias<PREMP> e(s);
+    e.EmployeeID = t.EmployeeID;
+    if (get(e, PRE::KEYEMPLOYEEID) != err::None)
+        return err::None;
+    const Decimal k(sign);
+    const auto move = [&](double& earned, double& accruedYear, auto& ytdHours, auto& ytdDollars, std::string_view type,
+                          const Decimal& accrued, const Decimal& hours, const Decimal& pay) {
+        const Decimal taken = clip(type) == "D" ? pay : hours;
+        earned = (Decimal::fromDouble(earned, 4) + k * (accrued - taken)).toDouble();
+        accruedYear = (Decimal::fromDouble(accruedYear, 4) + k * accrued).toDouble();
+        ytdHours += k * hours;
+        ytdDollars += k * pay;
+    };
+    move(e.VacEarned, e.VacHoursAccrued, e.YTDVacHours, e.YTDVacDollars, e.VacType.view(), t.VacationAccrued,
+         t.VacationHours, t.VacationPay);
+    move(e.SickEarned, e.SickHoursAccrued, e.YTDSickHours, e.YTDSickDollars, e.SickType.view(), t.SickAccrued,
+         t.SickHours, t.SickPay);
+    move(e.PenEarned, e.PenHoursAccrued, e.YTDPenHours, e.YTDPenDollars, e.PenType.view(), t.PensionAccrued,
+         t.PensionHours, t.PensionPay);
+    return put(e);
+}
+
+} // namespace
+
+void Journal::post(const std::string& account, const Decimal& amount)
+{
+    if (!amount.isZero())
+        amounts[account] += amount;
+}
+
+long nextJournalNumber(Session& s)
+{
+    Alias<GLTRANS> t(s);
+    return last(t, GLT::KEYJOURNALNO) == err::None ? long(t.JournalNo.value().toInt()) + 1 : 1;
+}
+
+long nextTransactionNumber(Session& s)
+{
+    Alias<PRTRANS> t(s);
+    return last(t, PRTR::KEYTRANSID) == err::None ? long(t.TransID) + 1 : 1;
+}
+
+SYSTEMS companyRecord(Session& s)
+{
+    Alias<SYSTEMS> sys(s);
+    set(sys.fileBuffer(), -1);
+    if (next(sys) != err::None)
+        return SYSTEMS{};
+    return sys;
+}
+
+std::string accountOr(const SYSTEMS& company, const std::string& account)
+{
+    if (!clip(account).empty())
+        return clip(account);
+    return text(company.MissingAccounts.view());
+}
+
+int writeJournal(Session& s, Journal& j)
+{
+    for (auto& [account, amount] : j.amounts) {
+        if (amount.isZero())
+            continue;
+        Alias<GLTRANS> row(s);
+        row.JournalNo = Decimal(j.number);
+        row.Date_ = j.date;
+        row.FiscalPeriod = j.period;
+        row.Account = account;
+        row.CheckNo = j.checkNo;
+        row.Description = j.description;
+        row.Amount = amount;
+        row.EmployeeID = j.employee;
+        row.Source = "PR";
+        if (int rc = add(row))
+            return rc;
+        Alias<GLBAL> bal(s);
+        bal.Account = account;
+        bal.FiscalPeriod = j.period;
+        if (int rc = get(bal, GLB::KEYACCOUNTFP); rc == err::None) {
+            bal.Balance += amount;
+            if (int rc2 = put(bal))
+                return rc2;
+        } else {
+            clear(bal);
+            bal.Account = account;
+            bal.FiscalPeriod = j.period;
+            bal.Balance = amount;
+            if (int rc2 = add(bal))
+                return rc2;
+        }
+    }
+    j.amounts.clear();
+    return err::None;
+}
+
+void bookTransaction(Session& s, const SYSTEMS& sys, const PRTRANS& t, Journal& j, int sign)
+{
+    const Decimal k(sign);
+    Alias<PREMP> emp(s);
+    emp.EmployeeID = t.EmployeeID;
+    get(emp, PRE::KEYEMPLOYEEID);
+    const std::string fallback = accountOr(sys, text(emp.DefaultAccount.view()));
+
+    // Wages to the lines' own accounts; the employer's costs go with the first wage line's account.
+    std::string costAccount;
+    Alias<PRDETAIL> line(s);
+    eachRow(line, PRDET::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
+        if (line.RecordType == 5)
+            return true;
+        const std::string account =
+            clip(line.GLAccount.view()).empty() ? fallback : accountOr(sys, text(line.GLAccount.view()));
+        if (costAccount.empty())
+            costAccount = account;
+        j.post(account, k * (line.RegEarnings.value() + line.OvtEarnings.value() + line.PremiumEarnings.value() +
+                             line.Amount.value()));
+        return true;
+    });
+    if (costAccount.empty())
+        costAccount = fallback;
+
+    Alias<PRSTATE> st(s);
+    st.StateID = stateOf(s, t.TransID);
+    if (get(st, PRS::KEYSTATEID) != err::None)
+        clear(st);
+    const auto acct = [&](const auto& field) { return accountOr(sys, text(field.view())); };
+
+    // Employer's costs: debited to expense, credited to what is owed.
+    const std::pair<const Decimal*, std::string> accrued[] = {
+        {&t.SSAccrued.value(), acct(sys.SSAccrual)},        {&t.MCAccrued.value(), acct(sys.MCAccrual)},
+        {&t.FedUnemp.value(), acct(sys.FedUnempAcct)},      {&t.StateUnempAccr.value(), acct(st.UnempEmployerAcct)},
+        {&t.WCAccrued.value(), acct(st.WCEmployerAcct)},    {&t.LiabAccrued.value(), acct(st.LBEmployerAcct)},
+    };
+    for (auto& [amount, account] : accrued) {
+        j.post(costAccount, k * *amount);
+        j.post(account, -k * *amount);
+    }
+    // Withheld from the employee.
+    const std::pair<const Decimal*, std::string> withheld[] = {
+        {&t.Federal.value(), acct(sys.FederalTax)},        {&t.SSWithheld.value(), acct(sys.SSDeduct)},
+        {&t.MCWithheld.value(), acct(sys.MCDeduct)},        {&t.State.value(), acct(st.WithholdingAccount)},
+        {&t.SDIWithheld.value(), acct(st.SDIAccount)},      {&t.StateUnempWith.value(), acct(st.UnemEmployeeAcct)},
+        {&t.WCWithheld.value(), acct(st.WCEmployeeAcct)},   {&t.LiabWithheld.value(), acct(st.LBEmployeeAcct)},
+    };
+    for (auto& [amount, account] : withheld)
+        j.post(account, -k * *amount);
+    // Local taxes to each locality's account; what no line carries (a handwritten check's) to the missing one.
+    Decimal localBooked;
+    eachRow(line, PRDET::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
+        for (auto [id, tax] : {std::pair{text(line.Locality.view()), line.LocWith.value()},
+                               {text(line.Locality2.view()), line.Loc2With.value()}}) {
+            if (tax.isZero())
+                continue;
+            Alias<PRLOCAL> lo(s);
+            lo.LocalID = id;
+            if (get(lo, PRLO::KEYLOCALID) != err::None)
+                clear(lo);
+            j.post(acct(lo.WithholdingAccount), -k * tax);
+            localBooked += tax;
+        }
+        return true;
+    });
+    j.post(accountOr(sys, {}), -k * (t.Local.value() - localBooked));
+
+    Alias<PRTDED> ded(s);
+    eachRow(ded, PRTRD::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
+        Alias<PRDED> setup(s);
+        setup.DEDNUMBER = ded.DedNumber;
+        if (get(setup, PRD::KEYDEDNUMBER) != err::None)
+            clear(setup);
+        j.post(acct(setup.GLACCOUNT), -k * ded.AMOUNT.value());
+        if (!ded.MatchAmount.isZero()) {
+            j.post(costAccount, k * ded.MatchAmount.value());
+            j.post(acct(setup.MATCHGLACCOUNT), -k * ded.MatchAmount.value());
+        }
+        return true;
+    });
+    // Fringes: those paid to the employee are wages (in net pay); the others are owed to their fund.
+    Alias<PRTFRNG> fr(s);
+    eachRow(fr, PRTF::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
+        Alias<PRFRINGE> setup(s);
+        setup.FRINGEID = static_cast<unsigned long>(fr.FringeID);
+        if (get(setup, PRF::KEYFRINGEID) != err::None)
+            clear(setup);
+        j.post(costAccount, k * fr.AMOUNT.value());
+        if (clip(fr.PaidBy.view()) != "Employee")
+            j.post(acct(setup.Account), -k * fr.AMOUNT.value());
+        return true;
+    });
+    j.post(acct(sys.WagesPayable), -k * t.NetPay.value());
+}
+
+void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& bank, Journal& j, int sign)
+{
+    const Decimal k(sign);
+    j.post(accountOr(company, text(company.WagesPayable.view())), k * t.NetPay.value());
+    j.post(accountOr(company, bank), -k * t.NetPay.value());
+}
+
+YearWages yearWages(Session& s, unsigned employee, int year, const std::string& state)
+{
+    YearWages w;
+    Alias<PRPRIOR> p(s);
+    p.EmployeeID = static_cast<std::uint16_t>(employee);
+    p.EarningsYear = static_cast<std::uint16_t>(year);
+    if (get(p, PRP::KEYEMPLOYEEYEAR) == err::None) {
+        w.gross = p.YTDFedGross;
+        w.ss = p.YTDSSWAGE;
+        w.mc = p.YTDMCWAGE;
+    }
+    Alias<PRPRIORS> ps(s);
+    ps.EmployeeID = static_cast<std::uint16_t>(employee);
+    ps.StateID = state;
+    ps.EarningsYear = static_cast<std::uint16_t>(year);
+    if (!state.empty() && get(ps, PRPS::KEYEMPLOYEESTATEYEAR) == err::None) {
+        w.sui = ps.YTDUnemploymentWages;
+        w.sdi = ps.YTDSDIWage;
+    }
+    // FUTA and the employee's unemployment wages have no year figure of their own: the year's postings
+    // give them.
+    Alias<PRTRANS> t(s);
+    eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(employee)}, [&] {
+        if (t.PeriodEndDate.year() == year) {
+            w.futa += t.FUTAWages;
+            if (!t.StateUnempWith.isZero())
+                w.suiEmployee += t.SUTAWages;
+        }
+        return true;
+    });
+    return w;
+}
+
+Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int year)
+{
+    Alias<PRPRIORD> p(s);
+    p.EmployeeID = static_cast<std::uint16_t>(employee);
+    p.DedNumber = Decimal(deduction);
+    p.EARNINGSYEAR = static_cast<std::uint16_t>(year);
+    return get(p, PRPD::KEYEMPLOYEEDEDYEAR) == err::None ? p.YEAR.value() : Decimal();
+}
+
+int moveYearFigures(Session& s, const PRTRANS& t, int sign)
+{
+    const Decimal k(sign);
+    const int year = t.PeriodEndDate.year();
+    const int q = quarterOf(t.PeriodEndDate);
+
+    Alias<PRPRIOR> p(s);
+    p.EmployeeID = t.EmployeeID;
+    p.EarningsYear = static_cast<std::uint16_t>(year);
+    const bool found = get(p, PRP::KEYEMPLOYEEYEAR) == err::None;
+    if (!found) {
+        clear(p);
+        p.EmployeeID = t.EmployeeID;
+        p.EarningsYear = static_cast<std::uint16_t>(year);
+    }
+    const Decimal addMedicare = t.MCWithheld.value() - t.MCAccrued.value();
+    switch (q) {
+    case 1: both(p.Q1RegHours, p.Q1RegHoursUser, k * t.RegHours.value()); both(p.Q1OvertimeHours, p.Q1OvertimeHoursUser, k * t.OvtHours.value());
+            both(p.Q1PremiumHours, p.Q1PremiumHoursUser, k * t.PremiumHours.value()); both(p.Q1FedGross, p.Q1FedGrossUser, k * t.GrossPay.value());
+            both(p.Q1FedTax, p.Q1FedTaxUser, k * t.Federal.value()); both(p.Q1SocialSecurity, p.Q1SocialSecurityUser, k * t.SSWithheld.value());
+            both(p.Q1Medicare, p.Q1MedicareUser, k * t.MCWithheld.value()); both(p.Q1AddMedicare, p.Q1AddMedicareUser, k * addMedicare);
+            both(p.Q1SSWAGE, p.Q1SSWAGEUSER, k * t.SSWages.value()); both(p.Q1MCWAGE, p.Q1MCWAGEUSER, k * t.MCWages.value()); break;
+    case 2: both(p.Q2RegHours, p.Q2RegHoursUser, k * t.RegHours.value()); both(p.Q2OvertimeHours, p.Q2OvertimeHoursUser, k * t.OvtHours.value());
+            both(p.Q2PremiumHours, p.Q2PremiumHoursUser, k * t.PremiumHours.value()); both(p.Q2FedGross, p.Q2FedGrossUser, k * t.GrossPay.value());
+            both(p.Q2FedTax, p.Q2FedTaxUser, k * t.Federal.value()); both(p.Q2SocialSecurity, p.Q2SocialSecurityUser, k * t.SSWithheld.value());
+            both(p.Q2Medicare, p.Q2MedicareUser, k * t.MCWithheld.value()); both(p.Q2AddMedicare, p.Q2AddMedicareUser, k * addMedicare);
+            both(p.Q2SSWAGE, p.Q2SSWAGEUSER, k * t.SSWages.value()); both(p.Q2MCWAGE, p.Q2MCWAGEUSER, k * t.MCWages.value()); break;
+    case 3: both(p.Q3RegHours, p.Q3RegHoursUser, k * t.RegHours.value()); both(p.Q3OvertimeHours, p.Q3OvertimeHoursUser, k * t.OvtHours.value());
+            both(p.Q3PremiumHours, p.Q3PremiumHoursUser, k * t.PremiumHours.value()); both(p.Q3FedGross, p.Q3FedGrossUser, k * t.GrossPay.value());
+            both(p.Q3FedTax, p.Q3FedTaxUser, k * t.Federal.value()); both(p.Q3SocialSecurity, p.Q3SocialSecurityUser, k * t.SSWithheld.value());
+            both(p.Q3Medicare, p.Q3MedicareUser, k * t.MCWithheld.value()); both(p.Q3AddMedicare, p.Q3AddMedicareUser, k * addMedicare);
+            both(p.Q3SSWAGE, p.Q3SSWAGEUSER, k * t.SSWages.value()); both(p.Q3MCWAGE, p.Q3MCWAGEUSER, k * t.MCWages.value()); break;
+    default: both(p.Q4RegHours, p.Q4RegHoursUser, k * t.RegHours.value()); both(p.Q4OvertimeHours, p.Q4OvertimeHoursUser, k * t.OvtHours.value());
+            both(p.Q4PremiumHours, p.Q4PremiumHoursUser, k * t.PremiumHours.value()); both(p.Q4FedGross, p.Q4FedGrossUser, k * t.GrossPay.value());
+            both(p.Q4FedTax, p.Q4FedTaxUser, k * t.Federal.value()); both(p.Q4SocialSecurity, p.Q4SocialSecurityUser, k * t.SSWithheld.value());
+            both(p.Q4Medicare, p.Q4MedicareUser, k * t.MCWithheld.value()); both(p.Q4AddMedicare, p.Q4AddMedicareUser, k * addMedicare);
+            both(p.Q4SSWAGE, p.Q4SSWAGEUSER, k * t.SSWages.value()); both(p.Q4MCWAGE, p.Q4MCWAGEUSER, k * t.MCWages.value()); break;
+    }
+    both(p.YTDRegHours, p.YTDRegHoursUser, k * t.RegHours.value());
+    both(p.YTDOvertimeHours, p.YTDOvertimeHoursUser, k * t.OvtHours.value());
+    both(p.YTDPremiumHours, p.YTDPremiumHoursUser, k * t.PremiumHours.value());
+    both(p.YTDFedGross, p.YTDFedGrossUser, k * t.GrossPay.value());
+    both(p.YTDFedTax, p.YTDFedTaxUser, k * t.Federal.value());
+    both(p.YTDSocialSecurity, p.YTDSocialSecurityUser, k * t.SSWithheld.value());
+    both(p.YTDMedicare, p.YTDMedicareUser, k * t.MCWithheld.value());
+    both(p.YTDAddMedicare, p.YTDAddMedicareUser, k * addMedicare);
+    both(p.YTDSSWAGE, p.YTDSSWAGEUSER, k * t.SSWages.value());
+    both(p.YTDMCWAGE, p.YTDMCWAGEUSER, k * t.MCWages.value());
+    p.YTDFUTATax += k * t.FedUnemp.value();
+    both(p.YTDVacHours, p.YTDVacHoursUser, k * t.VacationHours.value());
+    both(p.YTDVacDollars, p.YTDVacDollarsUser, k * t.VacationPay.value());
+    both(p.YTDSickHours, p.YTDSickHoursUser, k * t.SickHours.value());
+    both(p.YTDSickDollars, p.YTDSickDollarsUser, k * t.SickPay.value());
+    both(p.YTDPenHours, p.YTDPenHoursUser, k * t.PensionHours.value());
+    both(p.YTDPenDollars, p.YTDPenDollarsUser, k * t.PensionPay.value());
+    p.YTDTips += k * t.REPORTEDTIPS.value();
+    if (int rc = found ? put(p) : add(p))
+        return rc;
+    if (int rc = moveTimeOff(s, t, sign))
+        return rc;
+
+    if (const std::string state = stateOf(s, t.TransID); !state.empty()) {
+        Alias<PRPRIORS> ps(s);
+        ps.EmployeeID = t.EmployeeID;
+        ps.StateID = state;
+        ps.EarningsYear = static_cast<std::uint16_t>(year);
+        const bool have = get(ps, PRPS::KEYEMPLOYEESTATEYEAR) == err::None;
+        if (!have) {
+            clear(ps);
+            ps.EmployeeID = t.EmployeeID;
+            ps.StateID = state;
+            ps.EarningsYear = static_cast<std::uint16_t>(year);
+        }
+        auto quarter = [&](auto& gross, auto& tax, auto& sdi, auto& unemp) {
+            gross += k * t.StateWages.value();
+            tax += k * t.State.value();
+            sdi += k * t.SDIWithheld.value();
+            unemp += k * t.SUTAWages.value();
+        };
+        switch (q) {
+        case 1: quarter(ps.Q1StateGross, ps.Q1StateTax, ps.Q1Disability, ps.Q1UnemploymentWages); break;
+        case 2: quarter(ps.Q2StateGross, ps.Q2StateTax, ps.Q2Disability, ps.Q2UnemploymentWages); break;
+        case 3: quarter(ps.Q3StateGross, ps.Q3StateTax, ps.Q3Disability, ps.Q3UnemploymentWages); break;
+        default: quarter(ps.Q4StateGross, ps.Q4StateTax, ps.Q4Disability, ps.Q4UnemploymentWages); break;
+        }
+        quarter(ps.YTDStateGross, ps.YTDStateTax, ps.YTDDisability, ps.YTDUnemploymentWages);
+        ps.YTDSDIWage += k * t.SDIWages.value();
+        ps.YTDUnempEmployee += sign * t.StateUnempWith.value().toDouble();
+        if (int rc = have ? put(ps) : add(ps))
+            return rc;
+    }
+
+    // Localities: the wages and tax of each, from the lines.
+    std::map<std::string, std::pair<Decimal, Decimal>> locals;
+    {
+        Alias<PRDETAIL> line(s);
+        eachRow(line, PRDET::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
+            if (const auto id = text(line.Locality.view()); !id.empty()) {
+                locals[id].first += line.LocWages;
+                locals[id].second += line.LocWith;
+            }
+            if (const auto id = text(line.Locality2.view()); !id.empty()) {
+                locals[id].first += line.Loc2Wages;
+                locals[id].second += line.Loc2With;
+            }
+            return true;
+        });
+    }
+    for (auto& [id, figures] : locals) {
+        Alias<PRPRIORL> pl(s);
+        pl.EmployeeID = t.EmployeeID;
+        pl.LocalityID = id;
+        pl.EarningsYear = static_cast<std::uint16_t>(year);
+        const bool have = get(pl, PRPL::KEYEMPLOYEELOCALITYYEAR) == err::None;
+        if (!have) {
+            clear(pl);
+            pl.EmployeeID = t.EmployeeID;
+            pl.LocalityID = id;
+            pl.EarningsYear = static_cast<std::uint16_t>(year);
+        }
+        const Decimal wages = k * figures.first, tax = k * figures.second;
+        switch (q) {
+        case 1: pl.Q1LocalGross += wages; pl.Q1LocalTax += tax; break;
+        case 2: pl.Q2LocalGross += wages; pl.Q2LocalTax += tax; break;
+        case 3: pl.Q3LocalGross += wages; pl.Q3LocalTax += tax; break;
+        default: pl.Q4LocalGross += wages; pl.Q4LocalTax += tax; break;
+        }
+        pl.YTDLocalGross += wages;
+        pl.YTDLocalTax += tax;
+        if (int rc = have ? put(pl) : add(pl))
+            return rc;
+    }
+
+    // Deductions: the year row of each, and the employee's own row with its balance.
+    Alias<PRTDED> ded(s);
+    int status = err::None;
+    eachRow(ded, PRTRD::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
+        Alias<PRPRIORD> pd(s);
+        pd.EmployeeID = t.EmployeeID;
+        pd.DedNumber = Decimal(unsigned(ded.DedNumber));
+        pd.EARNINGSYEAR = static_cast<std::uint16_t>(year);
+        const bool have = get(pd, PRPD::KEYEMPLOYEEDEDYEAR) == err::None;
+        if (!have) {
+            clear(pd);
+            pd.EmployeeID = t.EmployeeID;
+            pd.DedNumber = Decimal(unsigned(ded.DedNumber));
+            pd.EARNINGSYEAR = static_cast<std::uint16_t>(year);
+        }
+        const Decimal amount = k * ded.AMOUNT.value(), match = k * ded.MatchAmount.value();
+        switch (q) {
+        case 1: both(pd.QUARTER1, pd.QUARTER1USER, amount); both(pd.MATCHQUARTER1, pd.MATCHQUARTER1USER, match); break;
+        case 2: both(pd.QUARTER2, pd.QUARTER2USER, amount); both(pd.MATCHQUARTER2, pd.MATCHQUARTER2USER, match); break;
+        case 3: both(pd.QUARTER3, pd.QUARTER3USER, amount); both(pd.MATCHQUARTER3, pd.MATCHQUARTER3USER, match); break;
+        default: both(pd.QUARTER4, pd.QUARTER4USER, amount); both(pd.MATCHQUARTER4, pd.MATCHQUARTER4USER, match); break;
+        }
+        both(pd.YEAR, pd.YEARUSER, amount);
+        both(pd.MATCHYEAR, pd.MATCHYEARUSER, match);
+        Dec<15, 2>* months[] = {&pd.JAN, &pd.FEB, &pd.MAR, &pd.APR, &pd.MAY, &pd.JUN,
+                                &pd.JUL, &pd.AUG, &pd.SEP, &pd.OCT, &pd.NOV, &pd.DEC};
+        *months[t.PeriodEndDate.month() - 1] += amount;
+        if ((status = have ? put(pd) : add(pd)))
+            return false;
+
+        Alias<PREMPD> ed(s);
+        ed.EmployeeID = t.EmployeeID;
+        ed.DedNumber = ded.DedNumber;
+        if (get(ed, PRED::KEYEMPLOYEEDED) == err::None) {
+            Alias<PRDED> setup(s);
+            setup.DEDNUMBER = ded.DedNumber;
+            const bool balance = get(setup, PRD::KEYDEDNUMBER) == err::None && setup.REDUCELIMIT;
+            switch (q) {
+            case 1: ed.QUARTER1 += amount; break;
+            case 2: ed.QUARTER2 += amount; break;
+            case 3: ed.QUARTER3 += amount; break;
+            default: ed.QUARTER4 += amount; break;
+            }
+            ed.YEAR += amount;
+            if (balance && ed.LIMIT.value().sign() + (sign < 0 ? 1 : 0) > 0)
+                ed.LIMIT -= amount;
+            if ((status = put(ed)))
+                return false;
+        }
+        return true;
+    });
+    return status;
+}
+
+} // namespace tespr

@@ -1,0 +1,76 @@
+// What the timesheet posting and the check posting share: numbering, the ledger journal of a posting, and
+// the year figures a posted transaction moves on (or, reversed, back).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/data/Records.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Decimal.h"
+
+namespace tespr {
+
+struct PRTRANS;
+struct SYSTEMS;
+
+// Calls `each` for every row with the key's first values; the walk stops when it answers false.
+template <class R>
+void eachRow(Alias<R>& a, KeyRef<R> key, std::vector<Value> prefix, const std::function<bool()>& each)
+{
+    auto& b = a.fileBuffer();
+    b.prefix = std::move(prefix);
+    set(b, key.index);
+    while (next(a) == err::None)
+        if (!each())
+            break;
+    b.prefix.clear();
+}
+
+// One posting's journal: amounts by account (debit positive), written as one ledger row per account.
+struct Journal {
+    long number = 0;
+    std::uint16_t period = 0;
+    Date date;
+    std::string description;
+    std::string checkNo;                 // the check's rows carry its number
+    long employee = 0;
+    std::map<std::string, Decimal> amounts;
+    void post(const std::string& account, const Decimal& amount);
+};
+
+// The next journal number of the ledger and the next posted transaction number (within the posting's
+// transaction, which holds both files).
+long nextJournalNumber(Session& s);
+long nextTransactionNumber(Session& s);
+
+// Writes the journal's rows and moves the accounts' balances for its period. A status code.
+int writeJournal(Session& s, Journal& j);
+
+// Books a posted transaction (with its lines, deductions and fringes as stored) into a journal: wages and
+// the employer's costs debited, withholdings, deductions, fringes and net pay credited; sign -1 reverses.
+void bookTransaction(Session& s, const SYSTEMS& company, const PRTRANS& t, Journal& j, int sign);
+// Books the payment of a check: wages payable debited, the bank credited; sign -1 reverses.
+void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& bank, Journal& j, int sign);
+
+// Moves the employee's year figures (federal, state, deduction years and the deduction balances) by a
+// posted transaction; sign -1 takes them back. A status code.
+int moveYearFigures(Session& s, const PRTRANS& t, int sign);
+
+// The year-to-date wages the wage bases are measured against, before this posting.
+struct YearWages {
+    Decimal gross, ss, mc, futa, sui, suiEmployee, sdi;
+};
+YearWages yearWages(Session& s, unsigned employee, int year, const std::string& state);
+// What an employee's deduction has taken so far this year.
+Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int year);
+
+// The company record, read once per posting.
+SYSTEMS companyRecord(Session& s);
+// The account a missing one falls back to: the company's "Missing Accounts" account.
+std::string accountOr(const SYSTEMS& company, const std::string& account);
+
+} // namespace tespr

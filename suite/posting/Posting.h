@@ -1,0 +1,52 @@
+// The suite's posting service: what the batch window and the check run call to post pay. POSTINGCONTROL
+// with POSTTYPE 1 posts the tagged timesheet batches gross to net; with POSTTYPE 7 it posts (or, for a
+// preview, undoes) the checks a check run stamped. It answers POSTTYPE 99 when it posted; any other value
+// means nothing was posted, and the reason has been shown.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Date.h"
+
+namespace tespr {
+
+class Session;
+class Transaction;
+
+// The data library's globals the posting is handed, one set per session.
+struct PostingGlobals {
+    std::vector<std::uint32_t> TAGQUE;   // batches to post, ascending
+    std::string BADTYPE;                 // '!' when a void reaches back into a closed period
+    std::uint16_t SELECTEDFISCALPERIOD = 0;
+    Date OFFSETDATE;                     // posting date of the checks
+    Date GLOBALDATE;                     // check date
+    std::string ACCOUNTFIELD;            // bank account the checks are drawn on (10)
+    int CLOSEALL = 0;                    // 9 from DATAINTEGRITYPROGRESS: the check run must not start
+    int PERMISSIONGRANTED = 0;           // 1 from GETPOSTINGCLEARANCE: the other clerks have let go
+    // The check run's open transaction, which the check posting ends; null when the run began none.
+    Transaction* checkRun = nullptr;
+    // Told after each employee a timesheet posting has written (kept false) and once more when the
+    // posting is kept (true): a host's progress display of a long posting.
+    std::function<void(int employees, bool kept)> progress;
+    int postedEmployees = 0;             // of the last timesheet posting
+};
+PostingGlobals& postingGlobals(Session& s);
+
+// The files one timesheet posting writes, all in its one transaction.
+const std::vector<std::string>& batchPostingFiles();
+// The files of the check run's transaction, which the check posting ends.
+const std::vector<std::string>& checkRunFiles();
+
+void POSTINGCONTROL(Session& s);
+// Offers a copy of the company's payroll and ledger files before a posting.
+void PREPOSTBACKUP(Session& s);
+// Asks the other clerks of the company who were alerted to a posting for their leave; PERMISSIONGRANTED
+// answers.
+void GETPOSTINGCLEARANCE(Session& s);
+// Checks the posted pay the check run prints from; CLOSEALL 9 when the run must not start.
+void DATAINTEGRITYPROGRESS(Session& s);
+
+} // namespace tespr

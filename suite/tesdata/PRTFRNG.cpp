@@ -1,0 +1,7 @@
+#include "suite/tesdata/PRTFRNG.h"
+
+#include "platform/data/RecordSchema.h"
+
+namespace tespr {
+TESPR_SCHEMA(PRTFRNG, PRTF);
+}

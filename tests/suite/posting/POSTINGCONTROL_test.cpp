@@ -1,0 +1,618 @@
+// The posting service as the batch window and the check run call it: a small company's week posted gross to
+// net with its lines, deductions, fringes, year figures and ledger; a batch never posted twice; a voided
+// timesheet reversing its posting; printed checks posted paid, and a preview keeping nothing.
+#include <gtest/gtest.h>
+
+#include "platform/window/ScriptUi.h"
+#include "suite/posting/Posting.h"
+#include "suite/tesdata/GLBAL.h"
+#include "suite/tesdata/GLFISCAL.h"
+#include "suite/tesdata/GLTRANS.h"
+#include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PRDETAIL.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRPRIORL.h"
+#include "suite/tesdata/PRFRINGE.h"
+#include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRPRIORD.h"
+#include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/PRTDED.h"
+#include "suite/tesdata/PRTFRNG.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PRUNDET.h"
+#include "suite/tesdata/PRUNTRAN.h"
+#include "tests/suite/posting/PayFixture.h"
+
+namespace tespr {
+namespace {
+
+using testing::d;
+
+const Date periodEnd = Date::fromYmd(2026, 1, 10);
+
+// Two employees' week: a union carpenter in California paid by the hour with a 401(k) and a section 125
+// plan, and a salaried office manager paid every two weeks.
+struct PostingWeek : ::testing::Test {
+    PostingWeek()
+    {
+        s.setUi(ui);
+        testing::seedPublishedTables(c);
+        Alias<SYSTEMS> sys(s);
+        set(sys.fileBuffer(), -1);
+        next(sys);
+        sys.CurrentFP = 1;
+        sys.CurrentFPLabel = "JAN26";
+        sys.WagesPayable = "2100";
+        sys.FederalTax = "2200";
+        sys.SSDeduct = "2210";
+        sys.SSAccrual = "2211";
+        sys.MCDeduct = "2220";
+        sys.MCAccrual = "2221";
+        sys.FedUnempAcct = "2230";
+        sys.MissingAccounts = "9999";
+        sys.PRChecking = "1000";
+        put(sys);
+        for (unsigned p : {1u, 2u}) {
+            GLFISCAL f{};
+            f.FiscalPeriod = static_cast<std::uint16_t>(p);
+            f.Label = p == 1 ? "JAN26" : "FEB26";
+            f.Status = "O";
+            c.add(f);
+        }
+
+        PREMP carpenter{};
+        carpenter.EmployeeID = 1;
+        carpenter.FullName = "Ada Carpenter";
+        carpenter.Status = 1;
+        carpenter.TaxTable = 1;
+        carpenter.W4Year = 2024;
+        carpenter.StateExempt = 1;
+        carpenter.TaxState = "CA";
+        carpenter.FICA = 1;
+        carpenter.PayPeriods = 52;
+        carpenter.DefaultAccount = "5000";
+        c.add(carpenter);
+        PREMP manager{};
+        manager.EmployeeID = 2;
+        manager.FullName = "Ben Office";
+        manager.Status = 1;
+        manager.TaxTable = 2;
+        manager.MaritalStatus = 1;
+        manager.W4Year = 2024;
+        manager.FICA = 1;
+        manager.PayPeriods = 26;
+        manager.DefaultAccount = "5100";
+        c.add(manager);
+
+        PRDED k401{};
+        k401.DEDNUMBER = 1;
+        k401.DESCRIPTION = "401(k)";
+        k401.GLACCOUNT = "2300";
+        k401.TYPE = "Percent of Gross";
+        k401.EXEMPTFEDTAX = k401.EXEMPTSTATETAX = 1;
+        k401.EMPLOYERMATCH = 1;
+        k401.MATCHPERCENT = d("50");
+        k401.MATCHGLACCOUNT = "2310";
+        c.add(k401);
+        PRDED s125{};
+        s125.DEDNUMBER = 2;
+        s125.DESCRIPTION = "Medical (125)";
+        s125.GLACCOUNT = "2320";
+        s125.TYPE = "Flat Amount";
+        s125.SECTION125 = 1;
+        c.add(s125);
+        for (auto [number, rate] : {std::pair{1, 5.0}, {2, 25.0}}) {
+            PREMPD ed{};
+            ed.EmployeeID = 1;
+            ed.DedNumber = static_cast<std::uint16_t>(number);
+            ed.PRIORITY = static_cast<std::uint32_t>(number);
+            ed.RATE = rate;
+            c.add(ed);
+        }
+        PRFRINGE health{};
+        health.FRINGEID = 4;
+        health.Description = "Health & Welfare";
+        health.Account = "2400";
+        c.add(health);
+        PRUNDET perHour{};
+        perHour.TABLEID = 7;
+        perHour.FRINGEID = 4;
+        perHour.TYPE = "H";
+        perHour.RATE = perHour.OVERTIMERATE = perHour.PREMIUMRATE = 5.25;
+        c.add(perHour);
+
+        addBatch(1);
+        addTimesheet(1, 1, 11, 'T');
+        addLine(11, 1, 1, "40", 30.0, "5", 45.0, 7, "CA");
+        addLine(11, 1, 1, "0", 30.0, "0", 45.0, 7, "CA");   // an empty line of the week stays empty
+        addTimesheet(1, 2, 12, 'T');
+        addSalary(12, 2, "3000");
+    }
+
+    void addBatch(unsigned id, bool repeating = false)
+    {
+        PRBATCH b{};
+        b.BatchID = static_cast<std::uint16_t>(id);
+        b.Description = "Week";
+        b.REPEATING = repeating;
+        c.add(b);
+    }
+    void addTimesheet(unsigned batch, unsigned employee, unsigned id, char type)
+    {
+        PRTIMHD h{};
+        h.EmployeeID = static_cast<std::uint16_t>(employee);
+        h.BatchID = std::to_string(batch);
+        h.ENDDATE = periodEnd;
+        h.TimesheetID = id;
+        h.TYPE = std::string(1, type);
+        c.add(h);
+    }
+    void addLine(unsigned sheet, unsigned employee, int type, const char* reg, double regRate, const char* ovt,
+                 double ovtRate, unsigned fringes, const char* state)
+    {
+        PRTIMDET l{};
+        l.TIMESHEETID = static_cast<Long>(sheet);
+        l.EMPLOYEEID = static_cast<std::uint16_t>(employee);
+        l.RecordType = static_cast<Byte>(type);
+        l.DETAILTYPE = "Job";
+        l.JobID = "J-100";
+        l.REGHOURS = d(reg);
+        l.REGRATE = regRate;
+        l.OVTHOURS = d(ovt);
+        l.OVTRATE = ovtRate;
+        l.FRTable = static_cast<std::uint16_t>(fringes);
+        l.State = state;
+        l.Date_ = periodEnd;
+        c.add(l);
+    }
+    void addSalary(unsigned sheet, unsigned employee, const char* amount)
+    {
+        PRTIMDET l{};
+        l.TIMESHEETID = static_cast<Long>(sheet);
+        l.EMPLOYEEID = static_cast<std::uint16_t>(employee);
+        l.RecordType = 6;
+        l.DETAILTYPE = "G/L Account";
+        l.GLAccount = "5100";
+        l.AMOUNT = d(amount);
+        l.Date_ = periodEnd;
+        c.add(l);
+    }
+
+    int post(std::vector<std::uint32_t> batches)
+    {
+        postingGlobals(s).TAGQUE = std::move(batches);
+        s.POSTTYPE = 1;
+        POSTINGCONTROL(s);
+        return s.POSTTYPE;
+    }
+    PRTRANS transactionOf(unsigned employee, bool reversal = false)
+    {
+        Alias<PRTRANS> t(s);
+        set(t.fileBuffer(), PRTR::KEYTRANSID.index);
+        while (next(t) == err::None)
+            if (t.EmployeeID == employee && (t.NetPay.value().sign() < 0) == reversal)
+                return t;
+        ADD_FAILURE() << "no transaction of employee " << employee;
+        return {};
+    }
+    // Debits and credits of every journal row: a balanced ledger sums to nothing.
+    Decimal ledgerSum()
+    {
+        Decimal sum;
+        Alias<GLTRANS> g(s);
+        set(g.fileBuffer(), -1);
+        while (next(g) == err::None)
+            sum += g.Amount;
+        return sum;
+    }
+
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+};
+
+TEST_F(PostingWeek, AWeekIsPostedGrossToNetWithItsLinesDeductionsFringesYearFiguresAndLedger)
+{
+    ASSERT_EQ(post({1}), 99);
+
+    const PRTRANS a = transactionOf(1);
+    // 40 x 30.00 + 5 x 45.00 = 1,425.00; 401(k) 5 % = 71.25 (income taxes), section 125 25.00 (all).
+    EXPECT_EQ(a.GrossPay, d("1425.00"));
+    EXPECT_EQ(a.FedWages, d("1328.75"));
+    EXPECT_EQ(a.SSWages, d("1400.00"));
+    // Pub. 15-T 2026: 69,095 - 8,600 = 60,495: 1,240 + 4,560 + 22% x 2,595 = 6,370.90 / 52 = 122.517
+    EXPECT_EQ(a.Federal, d("122.52"));
+    EXPECT_EQ(a.SSWithheld, d("86.80"));
+    EXPECT_EQ(a.MCWithheld, d("20.30"));
+    // DE 44 Method B: 69,095 - 5,706 = 63,389: 121.869 + 334.07 + 668.272 + 1,061.94 + 8.8% x 5,847 =
+    // 2,700.687; less 158.40 = 2,542.287 / 52 = 48.890
+    EXPECT_EQ(a.State, d("48.89"));
+    EXPECT_EQ(a.SDIWithheld, d("18.20"));
+    EXPECT_EQ(a.FREmplrTotal, d("236.25"));    // 45 hours x 5.25 to the fund
+    EXPECT_EQ(a.NetPay, d("1032.04"));
+    EXPECT_EQ(a.Paid, 0);
+    EXPECT_EQ(a.FPPosted, 1);
+    EXPECT_EQ(a.BatchID.str(), "1");
+
+    const PRTRANS b = transactionOf(2);
+    // Married bi-weekly 3,000.00: 78,000 - 12,900 = 65,100: 2,480 + 12% x 21,000 = 5,000 / 26 = 192.31
+    EXPECT_EQ(b.Federal, d("192.31"));
+    EXPECT_EQ(b.NetPay, d("3000") - d("192.31") - d("186.00") - d("43.50"));
+
+    EXPECT_EQ(c.count<PRTRANS>(), 2);
+    EXPECT_EQ(c.count<PRDETAIL>(), 3);
+    EXPECT_EQ(c.count<PRTDED>(), 2);
+    EXPECT_EQ(c.count<PRTFRNG>(), 1);
+    EXPECT_EQ(c.count<PRUNTRAN>(), 1);
+    // The posted entries have left the batch.
+    EXPECT_EQ(c.count<PRTIMHD>(), 0);
+    EXPECT_EQ(c.count<PRTIMDET>(), 0);
+
+    Alias<PRTDED> ded(s);
+    ded.TransID = a.TransID;
+    ded.DedNumber = 1;
+    ASSERT_EQ(get(ded, PRTRD::KEYTRANSDED), err::None);
+    EXPECT_EQ(ded.AMOUNT, d("71.25"));
+    EXPECT_EQ(ded.MatchAmount, d("35.63"));   // 50 % match, rounded half up
+
+    Alias<PRPRIOR> year(s);
+    year.EmployeeID = 1;
+    year.EarningsYear = 2026;
+    ASSERT_EQ(get(year, PRP::KEYEMPLOYEEYEAR), err::None);
+    EXPECT_EQ(year.YTDFedGross, d("1425"));
+    EXPECT_EQ(year.Q1FedGross, d("1425"));
+    EXPECT_EQ(year.YTDFedTax, d("122.52"));
+    EXPECT_EQ(year.YTDSSWAGE, d("1400"));
+    EXPECT_EQ(year.YTDRegHours, d("40"));
+    Alias<PRPRIORS> stateYear(s);
+    stateYear.EmployeeID = 1;
+    stateYear.StateID = "CA";
+    stateYear.EarningsYear = 2026;
+    ASSERT_EQ(get(stateYear, PRPS::KEYEMPLOYEESTATEYEAR), err::None);
+    EXPECT_EQ(stateYear.YTDStateTax, d("48.89"));
+    Alias<PRPRIORD> dedYear(s);
+    dedYear.EmployeeID = 1;
+    dedYear.DedNumber = 2;
+    dedYear.EARNINGSYEAR = 2026;
+    ASSERT_EQ(get(dedYear, PRPD::KEYEMPLOYEEDEDYEAR), err::None);
+    EXPECT_EQ(dedYear.YEAR, d("25"));
+    EXPECT_EQ(dedYear.JAN, d("25"));
+
+    // The ledger balances, wages payable holds the two nets, and the accounts' balances moved with it.
+    EXPECT_EQ(ledgerSum(), Decimal());
+    Alias<GLBAL> payable(s);
+    payable.Account = "2100";
+    payable.FiscalPeriod = 1;
+    ASSERT_EQ(get(payable, GLB::KEYACCOUNTFP), err::None);
+    EXPECT_EQ(payable.Balance, -(a.NetPay.value() + b.NetPay.value()));
+    ui.done();
+}
+
+TEST_F(PostingWeek, TimeOffIsTakenAndAccruedAndKeptOnTheEmployee)
+{
+    Alias<SYSTEMS> sys(s);
+    set(sys.fileBuffer(), -1);
+    next(sys);
+    sys.VacationPay = "5900";
+    put(sys);
+    Alias<PREMP> e(s);
+    e.EmployeeID = 1;
+    get(e, PRE::KEYEMPLOYEEID);
+    e.VacType = "H";
+    e.VacInterval = "Hour";
+    e.VacRate = 0.05;
+    e.VacEarned = 10;
+    put(e);
+    // Eight hours of vacation on the vacation account, beside the week's 45 hours worked.
+    PRTIMDET vac{};
+    vac.TIMESHEETID = 11;
+    vac.EMPLOYEEID = 1;
+    vac.RecordType = 1;
+    vac.DETAILTYPE = "G/L Account";
+    vac.GLAccount = "5900";
+    vac.REGHOURS = d("8");
+    vac.REGRATE = 30;
+    vac.Date_ = periodEnd;
+    c.add(vac);
+    ASSERT_EQ(post({1}), 99);
+
+    const PRTRANS a = transactionOf(1);
+    EXPECT_EQ(a.VacationHours, d("8"));
+    EXPECT_EQ(a.VacationPay, d("240"));
+    EXPECT_EQ(a.VacationAccrued, d("2.25"));    // 45 hours worked x 0.05; the vacation hours earn none
+    get(e, PRE::KEYEMPLOYEEID);
+    EXPECT_DOUBLE_EQ(e.VacEarned, 4.25);         // 10 + 2.25 - 8
+    EXPECT_DOUBLE_EQ(e.VacHoursAccrued, 2.25);
+    EXPECT_EQ(e.YTDVacHours, d("8"));
+    Alias<PRPRIOR> year(s);
+    year.EmployeeID = 1;
+    year.EarningsYear = 2026;
+    ASSERT_EQ(get(year, PRP::KEYEMPLOYEEYEAR), err::None);
+    EXPECT_EQ(year.YTDVacHours, d("8"));
+    EXPECT_EQ(year.YTDVacDollars, d("240"));
+    EXPECT_EQ(ledgerSum(), Decimal());
+    ui.done();
+}
+
+TEST_F(PostingWeek, ALocalityTaxesTheWagesWorkedThereFromItsOwnBrackets)
+{
+    // A city income tax of 1.5 % on wages, kept as one bracket from 0.
+    PRLOCAL city{};
+    city.LocalID = "CITY";
+    city.StateID = "CA";
+    city.WithholdingAccount = "2500";
+    city.TaxBase = "G";
+    city.Cumulative = 1;
+    c.add(city);
+    PRTAXITM bracket{};
+    bracket.LOCALID = "CITY";
+    bracket.RATE = 1.5;
+    c.add(bracket);
+    Alias<PREMP> e(s);
+    e.EmployeeID = 2;
+    get(e, PRE::KEYEMPLOYEEID);
+    e.DefaultLocality1 = "CITY";
+    put(e);
+    ASSERT_EQ(post({1}), 99);
+
+    const PRTRANS b = transactionOf(2);
+    EXPECT_EQ(b.Local, d("45.00"));              // 78,000 x 1.5 % = 1,170 / 26
+    EXPECT_EQ(b.LocWages, d("3000"));
+    EXPECT_EQ(b.NetPay, d("3000") - d("192.31") - d("186.00") - d("43.50") - d("45.00"));
+    EXPECT_EQ(transactionOf(1).Local, Decimal());   // worked nowhere taxed
+    Alias<PRPRIORL> year(s);
+    year.EmployeeID = 2;
+    year.LocalityID = "CITY";
+    year.EarningsYear = 2026;
+    ASSERT_EQ(get(year, PRPL::KEYEMPLOYEELOCALITYYEAR), err::None);
+    EXPECT_EQ(year.YTDLocalTax, d("45"));
+    EXPECT_EQ(year.YTDLocalGross, d("3000"));
+    Alias<GLBAL> owed(s);
+    owed.Account = "2500";
+    owed.FiscalPeriod = 1;
+    ASSERT_EQ(get(owed, GLB::KEYACCOUNTFP), err::None);
+    EXPECT_EQ(owed.Balance, d("-45"));
+    EXPECT_EQ(ledgerSum(), Decimal());
+    ui.done();
+}
+
+TEST_F(PostingWeek, ABatchIsNeverPostedTwice)
+{
+    ASSERT_EQ(post({1}), 99);
+    const auto before = c.count<GLTRANS>();
+    ui.expectMessage("Payroll Posting Not Completed",
+                     "Batch 1 holds nothing to post; it may have been posted already.");
+    EXPECT_NE(post({1}), 99);
+    EXPECT_EQ(c.count<PRTRANS>(), 2);
+    EXPECT_EQ(c.count<GLTRANS>(), before);
+
+    // A repeating batch keeps its entries, and refuses its period the second time.
+    addBatch(2, true);
+    addTimesheet(2, 2, 21, 'T');
+    addSalary(21, 2, "3000");
+    ASSERT_EQ(post({2}), 99);
+    EXPECT_EQ(c.count<PRTIMHD>(), 1);
+    ui.expectMessage("Payroll Posting Not Completed",
+                     "Batch 2 was already posted for the period ending 1/10/2026; nothing was posted.");
+    EXPECT_NE(post({2}), 99);
+    EXPECT_EQ(c.count<PRTRANS>(), 3);
+    ui.done();
+}
+
+TEST_F(PostingWeek, ARefusalInAnyBatchPostsNothingOfAnyBatch)
+{
+    addBatch(3);
+    addTimesheet(3, 9, 31, 'T');   // an employee who is not on file
+    addSalary(31, 9, "100");
+    ui.expectMessage("Payroll Posting Not Completed",
+                     "Batch 3 has a timesheet of employee 9, who is not on file; nothing was posted.");
+    EXPECT_NE(post({1, 3}), 99);
+    EXPECT_EQ(c.count<PRTRANS>(), 0);
+    EXPECT_EQ(c.count<PRPRIOR>(), 0);
+    EXPECT_EQ(c.count<GLTRANS>(), 0);
+    EXPECT_EQ(c.count<PRTIMHD>(), 3);
+    ui.done();
+}
+
+TEST_F(PostingWeek, AVoidedTimesheetReversesItsPostingAndItsYearFigures)
+{
+    ASSERT_EQ(post({1}), 99);
+    const PRTRANS b = transactionOf(2);
+    addBatch(4);
+    PRTIMHD v{};
+    v.EmployeeID = 2;
+    v.BatchID = "4";
+    v.ENDDATE = periodEnd;
+    v.TimesheetID = 41;
+    v.TYPE = "S";
+    v.VOIDTYPE = "S";                            // and put the timesheet back, in batch 5
+    v.VOIDBATCH = 5;
+    v.VoidTransID = static_cast<ULong>(b.TransID);
+    c.add(v);
+    addBatch(5);
+    postingGlobals(s).BADTYPE = "!";
+    ASSERT_EQ(post({4}), 99);
+
+    const PRTRANS was = transactionOf(2);
+    const PRTRANS reversal = transactionOf(2, true);
+    EXPECT_EQ(was.Voided, static_cast<ULong>(reversal.TransID));
+    EXPECT_EQ(reversal.Voided, static_cast<ULong>(b.TransID));
+    EXPECT_EQ(reversal.NetPay, -b.NetPay.value());
+    EXPECT_EQ(reversal.Federal, d("-192.31"));
+    EXPECT_NE(was.Paid, 0);                      // never printed now
+    Alias<PRPRIOR> year(s);
+    year.EmployeeID = 2;
+    year.EarningsYear = 2026;
+    ASSERT_EQ(get(year, PRP::KEYEMPLOYEEYEAR), err::None);
+    EXPECT_EQ(year.YTDFedGross, Decimal());
+    EXPECT_EQ(year.YTDFedTax, Decimal());
+    EXPECT_EQ(ledgerSum(), Decimal());
+    Alias<GLBAL> payable(s);
+    payable.Account = "2100";
+    payable.FiscalPeriod = 1;
+    ASSERT_EQ(get(payable, GLB::KEYACCOUNTFP), err::None);
+    EXPECT_EQ(payable.Balance, -transactionOf(1).NetPay.value());
+
+    // The timesheet is back in batch 5, unposted, and posts again to the same pay.
+    ASSERT_EQ(c.count<PRTIMHD>(), 1);
+    ASSERT_EQ(c.count<PRTIMDET>(), 1);
+    ASSERT_EQ(post({5}), 99);
+    Alias<PRTRANS> again(s);
+    ASSERT_EQ(last(again, PRTR::KEYTRANSID), err::None);
+    EXPECT_EQ(again.EmployeeID, 2);
+    EXPECT_EQ(again.NetPay, b.NetPay.value());
+    EXPECT_EQ(again.Voided, 0u);
+    ui.done();
+}
+
+TEST_F(PostingWeek, AVoidedCheckReversesItsPayOrOnlyItsPayment)
+{
+    ASSERT_EQ(post({1}), 99);
+    // Both checks printed and posted from the checking account.
+    {
+        Transaction run(*s.database());
+        ASSERT_EQ(run.begin(checkRunFiles()), err::None);
+        for (auto [employee, check] : {std::pair{1u, "1001"}, {2u, "1002"}}) {
+            Alias<PRTRANS> t(s);
+            t.TransID = transactionOf(employee).TransID;
+            get(t, PRTR::KEYTRANSID);
+            t.Paid = 2;
+            t.CheckNo = check;
+            put(t);
+        }
+        auto& g = postingGlobals(s);
+        g.checkRun = &run;
+        g.SELECTEDFISCALPERIOD = 1;
+        g.ACCOUNTFIELD = "1000";
+        s.DECIMALVARIABLE = 0;
+        s.POSTTYPE = 7;
+        POSTINGCONTROL(s);
+        ASSERT_EQ(s.POSTTYPE, 99);
+    }
+    const PRTRANS a = transactionOf(1), b = transactionOf(2);
+    addBatch(6);
+    auto voidOf = [&](unsigned employee, const char* check, const char* option, unsigned id) {
+        PRTIMHD v{};
+        v.EmployeeID = static_cast<std::uint16_t>(employee);
+        v.BatchID = "6";
+        v.ENDDATE = periodEnd;
+        v.TimesheetID = id;
+        v.TYPE = "V";
+        v.CheckNo = check;
+        v.VOIDTYPE = option;
+        c.add(v);
+    };
+    voidOf(1, "1001", "B", 61);   // the check and its pay
+    voidOf(2, "1002", "C", 62);   // the check only
+    ASSERT_EQ(post({6}), 99);
+
+    const PRTRANS reversal = transactionOf(1, true);
+    EXPECT_EQ(reversal.NetPay, -a.NetPay.value());
+    EXPECT_EQ(reversal.GrossPay, d("-1425.00"));
+    EXPECT_EQ(transactionOf(1).Voided, static_cast<ULong>(reversal.TransID));
+    const PRTRANS unpaid = transactionOf(2);
+    EXPECT_EQ(unpaid.Paid, 0);                   // waits for a new check
+    EXPECT_EQ(unpaid.CheckNo.str(), "");
+    EXPECT_EQ(unpaid.Voided, 0u);
+    EXPECT_EQ(unpaid.NetPay, b.NetPay.value());
+
+    // The bank has both checks back; wages payable owes the second check's pay again.
+    EXPECT_EQ(ledgerSum(), Decimal());
+    Alias<GLBAL> bal(s);
+    bal.Account = "1000";
+    bal.FiscalPeriod = 1;
+    ASSERT_EQ(get(bal, GLB::KEYACCOUNTFP), err::None);
+    EXPECT_EQ(bal.Balance, Decimal());
+    bal.Account = "2100";
+    ASSERT_EQ(get(bal, GLB::KEYACCOUNTFP), err::None);
+    EXPECT_EQ(bal.Balance, -b.NetPay.value());
+
+    // A check that was never posted cannot be voided; nothing of the batch is posted.
+    addBatch(7);
+    PRTIMHD v{};
+    v.EmployeeID = 1;
+    v.BatchID = "7";
+    v.ENDDATE = periodEnd;
+    v.TimesheetID = 71;
+    v.TYPE = "V";
+    v.CheckNo = "9999";
+    c.add(v);
+    ui.expectMessage("Payroll Posting Not Completed",
+                     "Check 9999 of employee 1 is not among the posted checks; its void cannot be posted and nothing "
+                     "was posted.");
+    EXPECT_NE(post({7}), 99);
+    ui.done();
+}
+
+TEST_F(PostingWeek, PrintedChecksArePostedPaidAndAPreviewKeepsNothing)
+{
+    ASSERT_EQ(post({1}), 99);
+    auto& g = postingGlobals(s);
+    auto stamp = [&](unsigned employee, const char* check) {
+        Alias<PRTRANS> t(s);
+        t.TransID = transactionOf(employee).TransID;
+        get(t, PRTR::KEYTRANSID);
+        t.Paid = 2;
+        t.CheckNo = check;
+        t.CheckDate = Date::fromYmd(2026, 1, 12);
+        put(t);
+    };
+
+    // A preview: the run's transaction is ended keeping nothing.
+    {
+        Transaction run(*s.database());
+        ASSERT_EQ(run.begin(checkRunFiles()), err::None);
+        stamp(1, "1001");
+        g.checkRun = &run;
+        s.DECIMALVARIABLE = 1;
+        s.POSTTYPE = 7;
+        POSTINGCONTROL(s);
+        EXPECT_NE(s.POSTTYPE, 99);
+        EXPECT_FALSE(run.active());
+    }
+    EXPECT_EQ(transactionOf(1).Paid, 0);
+    EXPECT_EQ(transactionOf(1).CheckNo.str(), "");
+
+    // The check run: stamped, then posted paid from the checking account to February.
+    const auto ledgerRows = c.count<GLTRANS>();
+    Transaction run(*s.database());
+    ASSERT_EQ(run.begin(checkRunFiles()), err::None);
+    stamp(1, "1001");
+    g.checkRun = &run;
+    g.SELECTEDFISCALPERIOD = 2;
+    g.OFFSETDATE = Date::fromYmd(2026, 2, 2);
+    g.GLOBALDATE = Date::fromYmd(2026, 1, 12);
+    g.ACCOUNTFIELD = "1000";
+    s.DECIMALVARIABLE = 0;
+    s.POSTTYPE = 7;
+    POSTINGCONTROL(s);
+    EXPECT_EQ(s.POSTTYPE, 99);
+    EXPECT_FALSE(run.active());
+    const PRTRANS a = transactionOf(1);
+    EXPECT_EQ(a.Paid, 1);
+    EXPECT_EQ(a.FPPaid, 2);
+    EXPECT_EQ(a.CheckingAccount.str(), "1000");
+    EXPECT_EQ(transactionOf(2).Paid, 0);
+    EXPECT_EQ(c.count<GLTRANS>(), ledgerRows + 2);
+    Alias<GLBAL> bank(s);
+    bank.Account = "1000";
+    bank.FiscalPeriod = 2;
+    ASSERT_EQ(get(bank, GLB::KEYACCOUNTFP), err::None);
+    EXPECT_EQ(bank.Balance, -a.NetPay.value());
+    EXPECT_EQ(ledgerSum(), Decimal());
+
+    // Nothing stamped any more: nothing to post, said so.
+    ui.expectMessage("Payroll Posting Not Completed", "No printed checks are waiting to be posted.");
+    s.POSTTYPE = 7;
+    POSTINGCONTROL(s);
+    EXPECT_NE(s.POSTTYPE, 99);
+    ui.done();
+}
+
+} // namespace
+} // namespace tespr
