@@ -64,8 +64,6 @@ void addFavourite(Session& s, const DefinitionFamily& family)
 {
     const auto& PRLIM = s.buffer<PRLIMITS>();
     if (exists(s, ML::KEYLIMIT, std::string(kLimitFile), PRLIM.LimitID, s.USERID)) {
-        if (s.AUDIBLEBEEPS)
-            s.ui().beep();
         message(s, "This report has already been added to your Favorite Report list.", "Report Already Added",
                 Icon::Exclamation);
         return;
