@@ -425,6 +425,25 @@ TEST_F(Definitions, SaveAndPrintWritesTheFormsValuesAndTheFormStaysOpen)
     EXPECT_EQ(row(id)->SKIPNOEARNINGS, 1);
 }
 
+TEST_F(Definitions, SaveAndPrintOfANewDefinitionThenOkStoresItOnce)
+{
+    ui.on("BrowseTestLimits").press("?Insert").press("?Close");
+    ui.on("UpdateTestLimits").type("?PRLIM:ReportTitle", "Fresh").press("?SaveAndPrint").press("?OK");
+    browse();
+    ASSERT_EQ(c.count<PRLIMITS>(), 1);
+    auto r = row(1);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(clip(r->ReportTitle.view()), "Fresh");
+    EXPECT_EQ(r->SKIPNOEARNINGS, 1);
+    EXPECT_EQ(printed(s).runs, std::vector<std::string>{"D 1 1 " + (c.folder() / "Test Report.pdf").string()});
+
+    // Given up after printing, the new definition goes again.
+    ui.on("BrowseTestLimits").press("?Insert").press("?Close");
+    ui.on("UpdateTestLimits").type("?PRLIM:ReportTitle", "Abandoned").press("?SaveAndPrint").press("?Cancel");
+    browse();
+    EXPECT_EQ(c.count<PRLIMITS>(), 1);
+}
+
 // Two clerks on one definition: the owner locks it and edits its list while the other has it open; the
 // other's OK and "Save and Print" are refused and lose neither the row nor the owner's list.
 TEST_F(Definitions, TwoClerksOnOneDefinition)
