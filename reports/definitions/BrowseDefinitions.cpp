@@ -24,7 +24,7 @@ public:
         // Close answers "cancelled", whether the browse was picking or not.
         actions_["?Close"] = [this] { close(RequestCancelled); };
         if (onlyOne_)
-            for (const char* use : {"?Insert", "?Delete", "?Favorite"})
+            for (const char* use : {"?Insert", "?Delete", "?Memorize"})
                 w_.control(use).hide();
         return true;
     }
@@ -80,7 +80,7 @@ void BrowseDefinitions(Session& s, const DefinitionFamily& family)
         return Refuse;
     });
 
-    w.button("?Favorite", "", [&] {
+    w.button("?Memorize", "", [&] {
         if (highlighted())
             addFavourite(s, family);
     }).withTip("Add to Favorite Reports");

@@ -265,13 +265,13 @@ TEST_F(Definitions, DuplicateCopiesNoListWhenTheCopyCannotBeAdded)
 TEST_F(Definitions, AFavouriteIsAddedOncePerUser)
 {
     const ULong id = definition("Weekly");
-    ui.on("BrowseTestLimits").press("?Favorite").press("?Favorite").press("?Close");
+    ui.on("BrowseTestLimits").press("?Memorize").press("?Memorize").press("?Close");
     ui.expectMessage("Report Added", "This report has now been added to your Favorite Report list");
     ui.expectMessage("Report Already Added", "This report has already been added to your Favorite Report list.");
     browse();
 
     s.USERID = "XYZ";
-    ui.on("BrowseTestLimits").press("?Favorite").press("?Close");
+    ui.on("BrowseTestLimits").press("?Memorize").press("?Close");
     ui.expectMessage("Report Added", "This report has now been added to your Favorite Report list");
     browse();
 
@@ -325,7 +325,7 @@ TEST_F(Definitions, OneDefinitionAloneWhenTheHostAsksForIt)
             auto& l = w.control("?Browse:1");
             ASSERT_EQ(l.rows.size(), 1u);
             EXPECT_EQ(l.rows[0][0].text, "Beta");
-            for (const char* hidden : {"?Insert", "?Delete", "?Favorite"})
+            for (const char* hidden : {"?Insert", "?Delete", "?Memorize"})
                 EXPECT_TRUE(w.control(hidden).hidden) << hidden;
             EXPECT_FALSE(w.control("?Change").hidden);
             EXPECT_FALSE(w.control("?Print").hidden);
@@ -445,7 +445,7 @@ TEST_F(Definitions, SaveAndPrintOfANewDefinitionThenOkStoresItOnce)
 }
 
 // Two clerks on one definition: the owner locks it and edits its list while the other has it open; the
-// other's OK and "Save and Print" are refused and lose neither the row nor the owner's list.
+// other's OK and "Save and Print" are refused and lose neither the row nor either clerk's list members.
 TEST_F(Definitions, TwoClerksOnOneDefinition)
 {
     const ULong id = definition("Shared");
@@ -465,9 +465,12 @@ TEST_F(Definitions, TwoClerksOnOneDefinition)
         .press("?OK");
 
     s.USERID = "XYZ";
+    overrideProcedure(s, "UPDATELIMLIST@F", listEditor(4));
     ui.on("UpdateTestLimits")
         .check([](Window& w) { EXPECT_FALSE(w.control("?PRLIM:SELECTEDEMPLOYEES").disabled); })
         .press("?LoadDefaults")
+        .choose("?PRLIM:SELECTEDEMPLOYEES", "2")
+        .press("?EditList:EmployeeID")
         .type("?PRLIM:ReportTitle", "Mine now")
         .call([&] {
             a.buffer<PRLIMITS>().LimitID = id;
@@ -492,7 +495,8 @@ TEST_F(Definitions, TwoClerksOnOneDefinition)
     EXPECT_EQ(r->LOCKED, 1);
     EXPECT_EQ(clip(r->USERID.view()), "ABC");
     EXPECT_EQ(r->SELECTEDEMPLOYEES, 2);
-    EXPECT_EQ(lists(id), (std::vector<std::string>{"EmployeeID:1", "EmployeeID:2", "EmployeeID:3"}));
+    EXPECT_EQ(lists(id),
+              (std::vector<std::string>{"EmployeeID:1", "EmployeeID:2", "EmployeeID:3", "EmployeeID:4"}));
     EXPECT_TRUE(printed(s).runs.empty());
 }
 
