@@ -101,9 +101,11 @@ void BrowseDefinitions(Session& s, const DefinitionFamily& family)
                     "No Report Format Selected", Icon::Exclamation);
             return;
         }
+        const auto at = list.selectedRow();
         printDefinition(s, family);
-        if (list.source().current())
-            list.resetTo(*list.source().current());
+        // The report reads the definitions file itself: the list goes back to the row it printed.
+        if (at)
+            list.resetTo(*at);
     };
     w.button("?Print", "&Print", print).alert({Key::MouseRight});
     w.before(EventKind::AlertKey, "?Print", [&](const UiEvent& e) {

@@ -240,8 +240,9 @@ void DefinitionForm::saveAndPrint()
         }
         deleteReplacedLists();
     }
-    printDefinition(s_, family_);
     const std::uint32_t id = PRLIM.LimitID;
+    printDefinition(s_, family_);
+    // The report reads the definitions file itself: the form takes its row again.
     PRLIM.LimitID = id;
     if (get(s_, PRLIM::KEYLIMITID) == err::None)
         record_->watch();

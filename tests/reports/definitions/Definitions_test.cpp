@@ -295,8 +295,8 @@ TEST_F(Definitions, PrintHandsTheHighlightedDefinitionToTheDispatcher)
     browse();
     EXPECT_TRUE(printed(s).runs.empty());
 
-    definition("Alpha");
     const ULong id = c.add(PRLIMITS{.Report = "Test Report", .ReportTitle = "Beta", .LABELFORMAT = "A"}).LimitID;
+    definition("Gamma");       // read last by the report
     s.EMAILME = 1;
     ui.on("BrowseTestLimits")
         .pick("Beta")

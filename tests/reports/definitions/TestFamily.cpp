@@ -68,10 +68,13 @@ void UpdateTestLimits(Session& s)
 
 void PRINTTESTSERVER(Session& s)
 {
-    const auto& PRLIM = s.buffer<PRLIMITS>();
+    const auto& chosen = s.buffer<PRLIMITS>();
     prepareDispatch(s, "Test Report.pdf");
-    printed(s).runs.push_back(clip(PRLIM.LABELFORMAT.view()) + " " + s.DECIMALVARIABLE.toString() + " " +
+    printed(s).runs.push_back(clip(chosen.LABELFORMAT.view()) + " " + s.DECIMALVARIABLE.toString() + " " +
                               std::to_string(definitionPrinting(s).PRINTPREVIEW) + " " + s.PDFFILENAME);
+    // As the reports do, the definitions file is read through, leaving the buffer elsewhere.
+    for ([[maybe_unused]] auto& row : walk(s, PRLIM::KEYLIMITID)) {
+    }
 }
 
 Printed& printed(Session& s) { return s.slot<Printed>(); }
