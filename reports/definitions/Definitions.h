@@ -61,6 +61,15 @@ bool storedLockedByOther(Session& s, std::uint32_t limitId, std::string* owner =
 // favourites and print; GLOBALREPORTLIMIT (not 0) shows one definition alone.
 void BrowseDefinitions(Session& s, const DefinitionFamily& family);
 
+// The list editors of saved definitions (entered in the procedure table as the suite's "UPDATELIMLIST@F"
+// and "BROWSELIMLISTUD@F"): one list of the definition in the PRLIMITS buffer (owner kind JOBFIELD, list
+// kind REPORTFILTER), and its selections on user-defined fields (definition id DECIMALVARIABLE, kind
+// REPORTFILTER).
+void UPDATELIMLIST(Session& s);
+void BROWSELIMLISTUD(Session& s);
+class ExportTable;
+void registerDefinitionProcedures(ExportTable& table);
+
 // Hands the definition in the PRLIMITS buffer to the family's printing procedure and runs it; the
 // print-preview switch is 1 again afterwards.
 void printDefinition(Session& s, const DefinitionFamily& family);

@@ -46,6 +46,8 @@ struct Definitions : ::testing::Test {
     Definitions()
     {
         testfamily::registerTestFamilyExports(ExportTable::instance());
+        static const bool editors = (registerDefinitionProcedures(ExportTable::instance()), true);
+        (void)editors;
         s.setUi(ui);
         s.USERID = "ABC";
         c.add(USERFILE{.USERID = "ABC"});
@@ -515,6 +517,24 @@ TEST_F(Definitions, APickersAnswerIsTakenOnlyWhenARowWasPicked)
         form(id);
         EXPECT_EQ(row(id)->EMPLOYEEFROM, response == RequestCompleted ? 42 : 4);
     }
+}
+
+TEST_F(Definitions, TheListEditorKeepsTheMembersOfOneListOfOneDefinition)
+{
+    const ULong id = definition("Crew");
+    const ULong other = definition("Other");
+    member(other, "EmployeeID", 5);
+    member(id, "JobID", 0, "J-1");
+    ui.on("UpdateTestLimits").choose("?PRLIM:SELECTEDEMPLOYEES", "2").press("?EditList:EmployeeID").press("?OK");
+    ui.on("UPDATELIMLIST")
+        .check([](Window& w) { EXPECT_TRUE(w.control("?Browse:1").rows.empty()); })
+        .press("?Insert")
+        .edit("12", Key::Enter)
+        .check([](Window& w) { EXPECT_EQ(w.control("?Browse:1").rows.size(), 1u); })
+        .press("?Close");
+    form(id);
+    EXPECT_EQ(lists(id), (std::vector<std::string>{"EmployeeID:12", "JobID:0J-1"}));
+    EXPECT_EQ(lists(other), std::vector<std::string>{"EmployeeID:5"});
 }
 
 TEST_F(Definitions, SelectorsPassAllARangeOrTheListsMembers)
