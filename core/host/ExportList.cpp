@@ -6,6 +6,7 @@
 #include "setup/company/CompanySetup.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
+#include "reports/definitions/Definitions.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
 #include "time/grid/GridLines.h"
@@ -40,6 +41,7 @@ void registerExports()
         registerGridLineExports(t);
         registerOtherPayExports(t);
         registerHandCheckExports(t);
+        registerDefinitionProcedures(t);
     });
 }
 

@@ -9,12 +9,14 @@
 #include "core/library/Library.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Halt.h"
+#include "tests/reports/definitions/TestFamily.h"
 
 namespace tespr::crawler {
 
 std::vector<std::string> windowExports()
 {
     registerExports();
+    testfamily::registerTestFamilyExports(ExportTable::instance());
     std::vector<std::string> out;
     for (auto& name : ExportTable::instance().names()) {
         auto codes = argumentCodes(name);

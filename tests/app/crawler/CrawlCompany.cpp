@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/demo/Demo.h"
+#include "tests/reports/definitions/TestFamily.h"
 #include "core/host/tespr.h"
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
@@ -60,6 +61,7 @@ void startLibrary()
         load.currentFolder = processTempFolder();
         loadLibrary(load);
         registerExports();
+        testfamily::registerTestFamilyExports(ExportTable::instance());
         return true;
     }();
     (void)started;

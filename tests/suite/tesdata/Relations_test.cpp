@@ -15,6 +15,8 @@
 #include "platform/data/testing/TestCompany.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/LIMLIST.h"
+#include "suite/tesdata/MEMLIMIT.h"
 #include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRCTABLE.h"
@@ -27,6 +29,7 @@
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRHCKDET.h"
+#include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRPAYITM.h"
 #include "suite/tesdata/PRPAYPAK.h"
@@ -96,6 +99,7 @@ const std::map<std::pair<const Schema*, const Schema*>, Files>& relatedFiles()
         files<PRTIMHD, PRHCKDET>(),  files<PRTIMHD, NOTES>(),      files<PRTIMHD, IMAGES>(),
         files<PRTRANS, PRDETAIL>(),  files<PRTRANS, PRTDED>(),     files<PRTRANS, IMAGES>(),
         files<PRTRANS, PRTFRNG>(),   files<PRTRANS, PRUNTRAN>(),
+        files<PRLIMITS, LIMLIST>(),  files<PRLIMITS, MEMLIMIT>(),
     };
     return all;
 }

@@ -1,0 +1,127 @@
+// The browse of one family's saved definitions: the family's rows in title order, with add, change and
+// delete through the family's form, duplicate, favourites and print. Another user's locked definition is
+// not deleted while its owner is still a user.
+#include "core/library/Library.h"
+#include "platform/data/FileSource.h"
+#include "platform/runtime/Strings.h"
+#include "reports/definitions/Definitions.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/USERFILE.h"
+
+namespace tespr {
+
+namespace {
+
+class DefinitionsBrowse : public BrowseWindow {
+public:
+    DefinitionsBrowse(Session& s, const DefinitionFamily& family, bool onlyOne)
+        : BrowseWindow(s, family.browseProcedure, family.browseCaption), onlyOne_(onlyOne)
+    {
+    }
+    bool init() override
+    {
+        BrowseWindow::init();
+        // Close answers "cancelled", whether the browse was picking or not.
+        actions_["?Close"] = [this] { close(RequestCancelled); };
+        if (onlyOne_)
+            for (const char* use : {"?Insert", "?Delete", "?Memorize"})
+                w_.control(use).hide();
+        return true;
+    }
+
+private:
+    bool onlyOne_;
+};
+
+} // namespace
+
+void BrowseDefinitions(Session& s, const DefinitionFamily& family)
+{
+    auto& PRLIM = s.buffer<PRLIMITS>();
+    // The host may ask for one definition alone, to change or print it.
+    const long long only = wholeNumber(clip(s.GLOBALREPORTLIMIT)).value_or(0);
+    DefinitionsBrowse w(s, family, only != 0);
+    w.help(family.help);
+
+    auto& list = w.list(PRLIM, {BrowseColumn("Report Title", PRLIM.ReportTitle).as("PRLIM:ReportTitle"),
+                                BrowseColumn("User ID", PRLIM.USERID).as("PRLIM:USERID"),
+                                BrowseColumn("Modify Date", PRLIM.MODIFYDATE, "@d1").as("PRLIM:MODIFYDATE")})
+                     .order(PRLIM::KEYREPORT)
+                     .range(family.report, family.report)
+                     .incrementalLocator("ReportTitle")
+                     .form(family.form);
+    if (only != 0)
+        list.filter([&PRLIM, only] { return PRLIM.LimitID == only; });
+    w.prompt("Locate:");
+    list.locatorEntry("?Locator").withPicture("@s20");
+
+    // The highlighted definition into the buffer; false when the list is empty.
+    auto highlighted = [&list] {
+        auto at = list.selectedRow();
+        return at && list.source().load(*at);
+    };
+    auto show = [&](std::uint32_t limitId) {
+        PRLIM.LimitID = limitId;
+        if (get(s, PRLIM::KEYLIMITID) == err::None)
+            if (auto id = list.source().current())
+                return list.resetTo(*id);
+        list.reset();
+    };
+
+    list.beforeDelete([&] {
+        if (!lockedByOther(s, PRLIM))
+            return Proceed;
+        const std::string owner = clip(PRLIM.USERID.view());
+        // A definition whose owner is no longer a user may be deleted by anyone.
+        if (!exists(s, USR::KEYUSERID, owner))
+            return Proceed;
+        message(s, "This report is locked and can only be modified or deleted by user " + owner + ".",
+                "Report Cannot Be Deleted", Icon::Exclamation);
+        return Refuse;
+    });
+
+    w.button("?Memorize", "", [&] {
+        if (highlighted())
+            addFavourite(s, family);
+    }).withTip("Add to Favorite Reports");
+    w.button("?Duplicate", "", [&] {
+        if (!highlighted())
+            return;
+        if (const std::uint32_t copy = duplicateDefinition(s, PRLIM.LimitID))
+            show(copy);
+        else
+            list.reset();
+    }).withTip("Duplicate Highlighted Report");
+
+    auto print = [&] {
+        if (!highlighted()) {
+            message(s,
+                    "This report cannot be printed without first creating |a 'Report Format' with the desired "
+                    "report limits.|Press the Insert button to create a report format.",
+                    "No Report Format Selected", Icon::Exclamation);
+            return;
+        }
+        const auto at = list.selectedRow();
+        printDefinition(s, family);
+        // The report reads the definitions file itself: the list goes back to the row it printed.
+        if (at)
+            list.resetTo(*at);
+    };
+    w.button("?Print", "&Print", print).alert({Key::MouseRight});
+    w.before(EventKind::AlertKey, "?Print", [&](const UiEvent& e) {
+        if (e.key != Key::MouseRight)
+            return Proceed;
+        switch (s.ui().popup("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel")) {
+        case 1: print(); break;
+        case 2:
+            definitionPrinting(s).PRINTPREVIEW = 0;
+            print();
+            break;
+        default: break;
+        }
+        return Refuse;
+    });
+    w.run();
+}
+
+} // namespace tespr

@@ -1,0 +1,143 @@
+// Saved report definitions: the one browse, form and dispatcher frame that every report family's
+// definitions (PRLIMITS rows, their lists in LIMLIST, favourites in MEMLIMIT) run on. A family's own file
+// holds only its family text, the fields it uses and what they mean there, its defaults and its dispatch.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/window/Form.h"
+
+namespace tespr {
+
+struct PRLIMITS;
+template <class R>
+class FileSource;
+
+// One family of saved definitions, as its own file declares it.
+struct DefinitionFamily {
+    std::string report;             // PRLIM:Report: the rows the family's browse shows ("Earnings Detail")
+    std::string favouritesName;     // ML:ReportName of its favourites ("P/R Earnings Detail Report")
+    std::string browseProcedure;    // "BrowseEarningsDetailLimits"
+    std::string browseCaption;      // "Earnings Detail Report"
+    std::string help;               // the browse's help page
+    std::string formProcedure;      // "UpdateEarningsDetailLimits"
+    std::string formCaption;        // the form's window caption
+    std::string adding, changing;   // "Adding an Earnings Detail Report", "Changing an Earnings Detail Report"
+    std::string formHelp;
+    // How the chosen definition's id goes to the printing procedure: in DECIMALVARIABLE (the earnings
+    // family), or as text in REPORTFILTER (the others).
+    enum class HandOver { DecimalVariable, ReportFilter } handOver = HandOver::ReportFilter;
+    // The procedure-table name of the family's dispatcher, or of its report when it has none.
+    std::string print;
+    // The family's form, run by the browse with the request in GLOBALREQUEST.
+    Procedure form;
+    // The family's defaults on a new definition and on "Load Defaults": set on a cleared row that already
+    // carries the family text, the owner and (for Load Defaults) the title and id.
+    std::function<void(PRLIMITS&)> defaults;
+};
+
+// The print-preview switch of the data library (GLO:PRINTPREVIEW): 0 sends the next report straight to
+// the printer; the browse and form set it back to 1 after each print.
+struct DefinitionPrinting {
+    int PRINTPREVIEW = 1;
+};
+DefinitionPrinting& definitionPrinting(Session& s);
+
+// The owner kind of every PRLIMITS definition's lists and favourites.
+inline constexpr std::string_view kLimitFile = "PRLimits";
+
+// Whether the definition is locked by a user other than the session's: only its owner may change it.
+bool lockedByOther(Session& s, const PRLIMITS& definition);
+// The same, as the stored row with this id is now (another clerk may have locked it since it was read).
+bool storedLockedByOther(Session& s, std::uint32_t limitId, std::string* owner = nullptr);
+
+// The family's browse of definitions: add, change, delete (refused for another user's lock), duplicate,
+// favourites and print; GLOBALREPORTLIMIT (not 0) shows one definition alone.
+void BrowseDefinitions(Session& s, const DefinitionFamily& family);
+
+// The list editors of saved definitions (entered in the procedure table as the suite's "UPDATELIMLIST@F"
+// and "BROWSELIMLISTUD@F"): one list of the definition in the PRLIMITS buffer (owner kind JOBFIELD, list
+// kind REPORTFILTER), and its selections on user-defined fields (definition id DECIMALVARIABLE, kind
+// REPORTFILTER).
+void UPDATELIMLIST(Session& s);
+void BROWSELIMLISTUD(Session& s);
+class ExportTable;
+void registerDefinitionProcedures(ExportTable& table);
+
+// Hands the definition in the PRLIMITS buffer to the family's printing procedure and runs it; the
+// print-preview switch is 1 again afterwards.
+void printDefinition(Session& s, const DefinitionFamily& family);
+
+// A dispatcher's common steps: PDFFILENAME = DATAPATH's folder + `pdfName`, the e-mail request cleared.
+void prepareDispatch(Session& s, std::string_view pdfName);
+
+// A copy of the definition with this id: a new id, "Copy of " + title, the session's user as owner,
+// today, unlocked, and copies of all its lists. Nothing is copied when the new row could not be added
+// (the user is told). Answers the new id, or 0.
+std::uint32_t duplicateDefinition(Session& s, std::uint32_t limitId);
+// Adds the definition in the PRLIMITS buffer to the session user's favourites, unless it is there already.
+void addFavourite(Session& s, const DefinitionFamily& family);
+
+// What the reports test against a definition's "List" selections.
+bool inDefinitionList(Session& s, std::uint32_t limitId, std::string_view listName, long number);
+bool inDefinitionList(Session& s, std::uint32_t limitId, std::string_view listName, std::string_view text);
+// Whether a value passes a selector: 0 All, 1 Range (both ends included), 2 List.
+bool selectorPasses(Session& s, std::uint32_t limitId, int selector, std::string_view listName, long value,
+                    long from, long to);
+bool selectorPasses(Session& s, std::uint32_t limitId, int selector, std::string_view listName,
+                    std::string_view value, std::string_view from, std::string_view to);
+
+// The form of one definition. The family's form file builds its controls on it between construction and
+// run(): the title, owner and lock, the buttons "Load Defaults" and "Save and &Print" and the selector
+// logic are the frame's.
+class DefinitionForm : public FormWindow {
+public:
+    DefinitionForm(Session& s, const DefinitionFamily& family);
+    ~DefinitionForm() override;
+
+    // A selector of three radios, All (0), Range (1) and List (2): Range enables `rangeControls`, List
+    // the "Edit List" button (which edits the list `listName` of the definition); All disables both. A
+    // family whose selector hides rather than disables says so with `hides`.
+    Control& selector(std::string use, std::uint8_t& var, std::string listName, std::vector<std::string> rangeControls,
+                      std::string editListText = "Edit List", bool hides = false);
+    // A switch check box ("Select Dates:") that enables or disables its controls.
+    Control& switchBox(std::string use, std::string text, std::uint8_t& var, std::vector<std::string> controls);
+    // The "User Defined" button: the definition's selections on user-defined fields of `kind` ("PREmpUD").
+    Control& userDefinedButton(std::string kind = "PREmpUD");
+    // The family's own work at OK, after PRLIM:MODIFYDATE = today.
+    void completions(std::function<void()> h) { completions_.push_back(std::move(h)); }
+    // Shows, enables or hides controls after the stored values (at opening, after Load Defaults).
+    void onApply(std::function<void()> h) { applies_.push_back(std::move(h)); }
+    // Runs a picker of the procedure table to pick a row; true only when a row was picked (its buffer is
+    // not read after a Cancel, whatever it still holds).
+    bool pick(const std::string& picker);
+
+    // The LIMLIST rows "Load Defaults" replaced, deleted once the definition is saved.
+    const std::set<std::int32_t>& listsToDelete() const { return listsToDelete_; }
+    bool locked() const { return lockedAtOpen_; }
+
+    bool init() override;
+
+private:
+    void applyAll();
+    void loadDefaults();
+    void saveAndPrint();
+    void editList(const std::string& listName);
+    void editUserDefined(const std::string& kind);
+    Reply checkLock();
+    void deleteReplacedLists();
+
+    const DefinitionFamily& family_;
+    std::unique_ptr<FileSource<PRLIMITS>> record_;
+    std::vector<std::function<void()>> completions_, applies_;
+    std::set<std::int32_t> listsToDelete_;
+    bool lockedAtOpen_ = false;
+};
+
+} // namespace tespr

@@ -1,0 +1,29 @@
+// The members of one list of a saved definition, added, changed and deleted right in the list: the owner
+// kind comes in JOBFIELD, the list kind in REPORTFILTER, the definition in the PRLIMITS buffer. Employee,
+// union and deduction lists hold numbers; the others hold codes.
+#include "platform/data/Session.h"
+#include "reports/definitions/Definitions.h"
+#include "reports/definitions/ListMembers.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesmisc/Tesmisc.h"
+
+namespace tespr {
+
+void UPDATELIMLIST(Session& s)
+{
+    auto& LL = s.buffer<LIMLIST>();
+    const std::string kind = clip(s.REPORTFILTER);
+    ListMembers members(s, clip(dataArguments(s).JOBFIELD), s.buffer<PRLIMITS>().LimitID, kind);
+    const bool numbers = equalNoCase(kind, "EmployeeID") || equalNoCase(kind, "UnionID") ||
+                         equalNoCase(kind, "Deduction");
+    BrowseWindow w(s, "UPDATELIMLIST", "Edit List");
+    w.list(members, {numbers ? BrowseColumn("Member", LL.NumericValue) : BrowseColumn("Member", LL.StringValue)})
+        .order(LL::KEYLIMIT)
+        .range(members.owner(), members.owner())
+        .filter([&members] { return members.member(); })
+        .records(members)
+        .editInPlace(members, {{1, numbers ? Case::AsTyped : Case::Upper}});
+    w.run();
+}
+
+} // namespace tespr
