@@ -2,8 +2,15 @@
 // so what the engine placed is what the page shows.
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <sched.h>
+
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <pango/pangocairo.h>
 #include <strings.h>
 
@@ -128,6 +135,35 @@ void setLayoutText(PangoLayout* layout, const Font& f, std::string_view text)
     pango_attr_list_unref(attrs);
 }
 
+// The drawing layout of one page: the font is set only when it changes from the item before, since most
+// of a page's texts share a few fonts and building a description costs as much as the shaping.
+class PageLayout {
+public:
+    explicit PageLayout(PangoLayout* layout) : layout_(layout) {}
+    PangoLayout* get() const { return layout_; }
+    void set(const Font& f, std::string_view text)
+    {
+        if (!font_ || f.family != font_->family || f.size != font_->size || f.bold != font_->bold ||
+            f.italic != font_->italic) {
+            auto desc = describe(f);
+            pango_layout_set_font_description(layout_, desc.get());
+        }
+        if (!font_ || f.underline != font_->underline) {
+            PangoAttrList* attrs = pango_attr_list_new();
+            if (f.underline)
+                pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+            pango_layout_set_attributes(layout_, attrs);
+            pango_attr_list_unref(attrs);
+        }
+        font_ = f;
+        pango_layout_set_text(layout_, text.data(), int(text.size()));
+    }
+
+private:
+    PangoLayout* layout_;
+    std::optional<Font> font_;
+};
+
 // The measuring layout of this thread (pango's objects are not shared between threads).
 PangoLayout* measuringLayout()
 {
@@ -142,26 +178,35 @@ PangoLayout* measuringLayout()
     return layout.get();
 }
 
-void drawText(cairo_t* cr, PangoLayout* layout, const TextItem& t)
+void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
 {
     if (isMicr(t.font)) {
         drawMicr(cr, t);
         return;
     }
-    setLayoutText(layout, t.font, t.text);
+    layout.set(t.font, t.text);
     PangoRectangle logical;
+    double w = 0;
+    if (t.align != Align::Left) {
+        pango_layout_get_extents(layout.get(), nullptr, &logical);
+        w = double(logical.width) / PANGO_SCALE;
+    }
+    const double x = t.align == Align::Right ? -w : t.align == Align::Center ? -w / 2 : 0;
+    cairo_set_source_rgb(cr, t.font.color.r / 255.0, t.font.color.g / 255.0, t.font.color.b / 255.0);
+    if (!t.angle) {
+        // Unrotated text keeps the page's transformation, so the layout's context needs no update.
+        cairo_move_to(cr, t.x + x, t.y);
+        pango_cairo_show_layout(cr, layout.get());
+        return;
+    }
     cairo_save(cr);
     cairo_translate(cr, t.x, t.y);
-    if (t.angle)
-        cairo_rotate(cr, -t.angle * M_PI / 180.0);
-    pango_cairo_update_layout(cr, layout);
-    pango_layout_get_extents(layout, nullptr, &logical);
-    const double w = double(logical.width) / PANGO_SCALE;
-    const double x = t.align == Align::Right ? -w : t.align == Align::Center ? -w / 2 : 0;
+    cairo_rotate(cr, -t.angle * M_PI / 180.0);
+    pango_cairo_update_layout(cr, layout.get());
     cairo_move_to(cr, x, 0);
-    cairo_set_source_rgb(cr, t.font.color.r / 255.0, t.font.color.g / 255.0, t.font.color.b / 255.0);
-    pango_cairo_show_layout(cr, layout);
+    pango_cairo_show_layout(cr, layout.get());
     cairo_restore(cr);
+    pango_cairo_update_layout(cr, layout.get());
 }
 
 void setColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
@@ -247,13 +292,14 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
 {
     cairo_save(cr);
     cairo_scale(cr, PointsPerUnit, PointsPerUnit);
-    GPtr<PangoLayout> layout(pango_cairo_create_layout(cr));
-    prepareContext(pango_layout_get_context(layout.get()));
-    pango_layout_context_changed(layout.get());
+    GPtr<PangoLayout> own(pango_cairo_create_layout(cr));
+    prepareContext(pango_layout_get_context(own.get()));
+    pango_layout_context_changed(own.get());
+    PageLayout layout(own.get());
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     for (const PageItem& item : page.items) {
         if (auto* t = std::get_if<TextItem>(&item)) {
-            drawText(cr, layout.get(), *t);
+            drawText(cr, layout, *t);
         } else if (auto* l = std::get_if<LineItem>(&item)) {
             setColor(cr, l->color);
             cairo_set_line_width(cr, penWidth(l->width));
@@ -279,17 +325,82 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
     cairo_restore(cr);
 }
 
-bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path)
+int renderThreads()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, int threads)
 {
     if (pages.empty())
         return false;
+    if (threads <= 0)
+        threads = renderThreads();
+    threads = int(std::min<std::size_t>(std::size_t(threads), pages.size()));
     cairo_surface_t* surface =
         cairo_pdf_surface_create(path.c_str(), pages[0].width * PointsPerUnit, pages[0].height * PointsPerUnit);
     cairo_t* cr = cairo_create(surface);
-    for (const PageMetafile& p : pages) {
-        cairo_pdf_surface_set_size(surface, p.width * PointsPerUnit, p.height * PointsPerUnit);
-        renderPage(p, cr);
-        cairo_show_page(cr);
+    if (threads <= 1) {
+        for (const PageMetafile& p : pages) {
+            cairo_pdf_surface_set_size(surface, p.width * PointsPerUnit, p.height * PointsPerUnit);
+            renderPage(p, cr);
+            cairo_show_page(cr);
+        }
+    } else {
+        // Helpers lay out and draw the pages (the shaping is most of the cost) into recordings a bounded
+        // distance ahead; this thread replays them into the file in page order.
+        const std::size_t ahead = std::size_t(threads) * 4;
+        std::vector<cairo_surface_t*> done(pages.size(), nullptr);
+        std::mutex mu;
+        std::condition_variable ready, room;
+        std::size_t claimed = 0, written = 0;
+        auto work = [&] {
+            for (;;) {
+                std::size_t i;
+                {
+                    std::unique_lock lock(mu);
+                    room.wait(lock, [&] { return claimed >= pages.size() || claimed < written + ahead; });
+                    if (claimed >= pages.size())
+                        return;
+                    i = claimed++;
+                }
+                const PageMetafile& p = pages[i];
+                cairo_rectangle_t extents{0, 0, p.width * PointsPerUnit, p.height * PointsPerUnit};
+                cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+                cairo_t* rc = cairo_create(rec);
+                renderPage(p, rc);
+                cairo_destroy(rc);
+                std::lock_guard lock(mu);
+                done[i] = rec;
+                ready.notify_all();
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (int n = 0; n < threads; ++n)
+            helpers.emplace_back(work);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            cairo_surface_t* rec;
+            {
+                std::unique_lock lock(mu);
+                ready.wait(lock, [&] { return done[i] != nullptr; });
+                rec = done[i];
+            }
+            cairo_pdf_surface_set_size(surface, pages[i].width * PointsPerUnit, pages[i].height * PointsPerUnit);
+            cairo_set_source_surface(cr, rec, 0, 0);
+            cairo_paint(cr);
+            cairo_show_page(cr);
+            cairo_surface_destroy(rec);
+            std::lock_guard lock(mu);
+            done[i] = nullptr;
+            written = i + 1;
+            room.notify_all();
+        }
+        for (auto& h : helpers)
+            h.join();
     }
     cairo_destroy(cr);
     cairo_surface_finish(surface);
