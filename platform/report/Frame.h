@@ -137,7 +137,7 @@ struct FrameOptions {
     bool preview = true;
     std::string settingsFile = "CPCSRPTS.INI";
     std::string progressLine{};        // the free line of the progress window
-    long long records = 0;             // records the walk will read, for the percentage
+    long long records = 0;             // records the walk will read, for the percentage (runReport counts)
     int recordsPerTick = 25;           // the progress window is redrawn after this many records
     int copies = 1;
     bool collate = true;
@@ -151,7 +151,8 @@ struct FrameOptions {
     std::optional<std::vector<std::string>> exportTrailer{};
     std::optional<EmailOptions> email{}; // where EMAILME sends the PDF
     std::chrono::seconds mailWait{120};
-    // The previewer's toolbar beside Print: export, "Generate PDF File", "Email Report (pdf)".
+    // The previewer's toolbar beside Print: export, "Generate PDF File", "Email Report (pdf)" (the last
+    // only for a report that says where its e-mail goes).
     bool offerExport = true, offerPdf = true, offerEmail = true;
     bool pdfDialog = true;             // a PDF asked from the previewer asks its name and "View PDF?"
     bool showEmptyNote = true;         // false: the note's texts are set for the caller, nothing is shown

@@ -295,7 +295,7 @@ FrameResult ReportFrame::finish()
             PreviewToolbar pressed;
             toPrinter = s_.ui().preview(options_.title, pageFiles_,
                                         {.exportText = options_.offerExport, .pdf = options_.offerPdf,
-                                         .email = options_.offerEmail},
+                                         .email = options_.offerEmail && options_.email.has_value()},
                                         pressed);
             if (pressed.exportText)
                 s_.EXPORTME = 1;

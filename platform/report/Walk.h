@@ -1,5 +1,6 @@
 // The primary file of a report from its record type: the walk in one key's order over the session's
-// buffer, the count for the percentage, and the blank record an empty file stands for.
+// buffer, the count for the percentage, and, for a report whose work reads its details through the
+// primary record, one run on a blank record when the file is empty (made in memory, never written).
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@
 namespace tespr::report {
 
 template <class R>
-PrimaryFile primaryFile(Session& s, KeyRef<R> key, std::function<int()> test = {})
+PrimaryFile primaryFile(Session& s, KeyRef<R> key, std::function<int()> test = {}, bool runOnceWhenEmpty = false)
 {
     bool started = false;
     return PrimaryFile{
@@ -24,7 +25,7 @@ PrimaryFile primaryFile(Session& s, KeyRef<R> key, std::function<int()> test = {
             return next<R>(s);
         },
         .test = std::move(test),
-        .blank = [&s] { clear(On<R>(s)); },
+        .blank = runOnceWhenEmpty ? std::function<void()>([&s] { clear(On<R>(s)); }) : std::function<void()>(),
     };
 }
 

@@ -49,12 +49,12 @@ TEST_F(ReportPdfs, TheFrameWritesThroughTheGeneratorIntoTheCompanyFolder)
 TEST_F(ReportPdfs, ACancelledGenerationWritesNothingAndSaysSo)
 {
     s.PDFFILENAME = path("Cancelled.pdf");
-    ui.answerPreview(false, {.email = true});
+    ui.answerPreview(false, {.pdf = true});
     ui.on("GeneratePDF").press("Cancel");
     ui.expectMessage("Cancel PDF?", "Do you wish to Cancel the PDF Generation?", 1);
     ui.expectMessage("PDF Not Created", "The PDF file was not written:|" + path("Cancelled.pdf"));
 
-    report::ReportFrame frame(s, landscape, {.askPreview = false, .records = 1});
+    report::ReportFrame frame(s, landscape, {.askPreview = false, .records = 1, .pdfDialog = false});
     frame.record();
     frame.print(line);
     frame.finish();

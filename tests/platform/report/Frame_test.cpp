@@ -288,9 +288,9 @@ TEST_F(FrameTest, WithoutAGeneratorThePdfIsRefusedAloud)
 {
     reportState(s).pdfWriter = nullptr;
     s.PDFFILENAME = dir.file("Register.pdf");
-    ui.answerPreview(false, {.email = true});
+    ui.answerPreview(false, {.pdf = true});
     ui.expectMessage("PDF Not Created", "No PDF generator is set up for this session.");
-    ReportFrame frame(s, report, {.askPreview = false, .records = 3});
+    ReportFrame frame(s, report, {.askPreview = false, .records = 3, .pdfDialog = false});
     walk(frame, 3);
     frame.finish();
     EXPECT_FALSE(std::filesystem::exists(s.PDFFILENAME));
@@ -337,7 +337,7 @@ TEST_F(FrameTest, EmailWithoutRecipientIsReportedNotDropped)
     s.PDFFILENAME = dir.file("Register.pdf");
     ui.answerPreview(false, {.email = true});
     ui.expectMessage("E-mail Not Sent", "The report names no one to send the PDF file to.");
-    ReportFrame frame(s, report, {.askPreview = false, .records = 3});
+    ReportFrame frame(s, report, {.askPreview = false, .records = 3, .email = EmailOptions{}});
     walk(frame, 3);
     frame.finish();
     EXPECT_TRUE(std::filesystem::exists(s.PDFFILENAME));

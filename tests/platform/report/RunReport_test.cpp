@@ -38,7 +38,7 @@ FrameResult StateRoster(Session& s, const std::optional<EmailOptions>& mail, int
     s.PDFFILENAME = (std::filesystem::path(s.DATAPATH) / "State Roster.pdf").string();
     return runReport(s, r, {.title = "State Roster", .askPreview = false, .recordsPerTick = 5,
                             .emptyCheck = [&s] { return records<PRSTATE>(s); }, .email = mail},
-                     primaryFile<PRSTATE>(s, PRS::KEYSTATEID), [&](ReportFrame& f) {
+                     primaryFile<PRSTATE>(s, PRS::KEYSTATEID, {}, true), [&](ReportFrame& f) {
                          if (visits)
                              ++*visits;
                          if (PRS.StateID.str().empty())
