@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <pango/pangocairo.h>
 #include <string>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -155,9 +156,17 @@ void BM_LongReportPdf(benchmark::State& state)
     }
     const int threads = state.range(0) ? int(state.range(0)) : renderThreads();
     const std::string pdf = scratch.dir + "/long.pdf";
+    // The CPU time of all threads: beside the wall time it tells contention from cores taken by others.
+    auto processCpu = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+    };
+    const double cpuBefore = processCpu();
     for (auto _ : state)
         if (!writePdf(pages, pdf, threads))
             state.SkipWithError("PDF not written");
+    state.counters["process_cpu_s"] = processCpu() - cpuBefore;
     std::remove(pdf.c_str());
     state.SetItemsProcessed(state.iterations() * pageCount);
     state.counters["threads"] = threads;

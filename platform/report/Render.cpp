@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
+#include <filesystem>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -14,7 +14,9 @@
 #include <pango/pangocairo.h>
 #include <strings.h>
 
+#include "platform/pdfkit/PdfKit.h"
 #include "platform/report/Report.h"
+#include "platform/runtime/Paths.h"
 
 namespace tespr::report {
 
@@ -334,79 +336,65 @@ int renderThreads()
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, int threads)
+namespace {
+
+bool writePdfHere(const PageMetafile* begin, const PageMetafile* end, const std::string& path)
 {
-    if (pages.empty())
-        return false;
-    if (threads <= 0)
-        threads = renderThreads();
-    threads = int(std::min<std::size_t>(std::size_t(threads), pages.size()));
     cairo_surface_t* surface =
-        cairo_pdf_surface_create(path.c_str(), pages[0].width * PointsPerUnit, pages[0].height * PointsPerUnit);
+        cairo_pdf_surface_create(path.c_str(), begin->width * PointsPerUnit, begin->height * PointsPerUnit);
     cairo_t* cr = cairo_create(surface);
-    if (threads <= 1) {
-        for (const PageMetafile& p : pages) {
-            cairo_pdf_surface_set_size(surface, p.width * PointsPerUnit, p.height * PointsPerUnit);
-            renderPage(p, cr);
-            cairo_show_page(cr);
-        }
-    } else {
-        // Helpers lay out and draw the pages (the shaping is most of the cost) into recordings a bounded
-        // distance ahead; this thread replays them into the file in page order.
-        const std::size_t ahead = std::size_t(threads) * 4;
-        std::vector<cairo_surface_t*> done(pages.size(), nullptr);
-        std::mutex mu;
-        std::condition_variable ready, room;
-        std::size_t claimed = 0, written = 0;
-        auto work = [&] {
-            for (;;) {
-                std::size_t i;
-                {
-                    std::unique_lock lock(mu);
-                    room.wait(lock, [&] { return claimed >= pages.size() || claimed < written + ahead; });
-                    if (claimed >= pages.size())
-                        return;
-                    i = claimed++;
-                }
-                const PageMetafile& p = pages[i];
-                cairo_rectangle_t extents{0, 0, p.width * PointsPerUnit, p.height * PointsPerUnit};
-                cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
-                cairo_t* rc = cairo_create(rec);
-                renderPage(p, rc);
-                cairo_destroy(rc);
-                std::lock_guard lock(mu);
-                done[i] = rec;
-                ready.notify_all();
-            }
-        };
-        std::vector<std::thread> helpers;
-        for (int n = 0; n < threads; ++n)
-            helpers.emplace_back(work);
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            cairo_surface_t* rec;
-            {
-                std::unique_lock lock(mu);
-                ready.wait(lock, [&] { return done[i] != nullptr; });
-                rec = done[i];
-            }
-            cairo_pdf_surface_set_size(surface, pages[i].width * PointsPerUnit, pages[i].height * PointsPerUnit);
-            cairo_set_source_surface(cr, rec, 0, 0);
-            cairo_paint(cr);
-            cairo_show_page(cr);
-            cairo_surface_destroy(rec);
-            std::lock_guard lock(mu);
-            done[i] = nullptr;
-            written = i + 1;
-            room.notify_all();
-        }
-        for (auto& h : helpers)
-            h.join();
+    for (const PageMetafile* p = begin; p != end; ++p) {
+        cairo_pdf_surface_set_size(surface, p->width * PointsPerUnit, p->height * PointsPerUnit);
+        renderPage(*p, cr);
+        cairo_show_page(cr);
     }
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;
+}
+
+} // namespace
+
+bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, int threads)
+{
+    if (pages.empty())
+        return false;
+    // Unasked, a few pages are not worth the join.
+    if (threads <= 0)
+        threads = int(std::min<std::size_t>(std::size_t(renderThreads()), pages.size() / 8));
+    threads = int(std::min<std::size_t>(std::size_t(std::max(threads, 1)), pages.size()));
+    if (threads <= 1)
+        return writePdfHere(pages.data(), pages.data() + pages.size(), path);
+    // Each helper writes a run of pages as a file of its own in the private temporary folder; the runs are
+    // joined in order into the one file.
+    std::vector<std::filesystem::path> parts(static_cast<std::size_t>(threads));
+    std::vector<char> ok(static_cast<std::size_t>(threads), 0);
+    {
+        std::vector<std::thread> helpers;
+        const std::size_t n = pages.size();
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            parts[k] = uniqueTempFile("pdfpart", ".pdf");
+            const std::size_t from = n * k / parts.size(), to = n * (k + 1) / parts.size();
+            helpers.emplace_back([&, k, from, to] {
+                ok[k] = writePdfHere(pages.data() + from, pages.data() + to, parts[k].string());
+            });
+        }
+        for (auto& h : helpers)
+            h.join();
+    }
+    bool done = std::all_of(ok.begin(), ok.end(), [](char c) { return c != 0; });
+    if (done) {
+        std::vector<pdf::MergeSource> sources;
+        for (const auto& part : parts)
+            sources.push_back({part});
+        done = pdf::mergeFiles(sources, path).ok();
+    }
+    std::error_code ec;
+    for (const auto& part : parts)
+        std::filesystem::remove(part, ec);
+    return done;
 }
 
 bool writePng(const PageMetafile& page, const std::string& path, int dpi)
