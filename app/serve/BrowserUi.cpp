@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/serve/CompanyFiles.h"
+#include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 
@@ -414,6 +415,29 @@ bool BrowserUi::preview(const std::string& title, const std::vector<std::string>
     return a && a->choice == 1;
 }
 
+bool BrowserUi::preview(const std::string& title, const std::vector<std::string>& pages, const PreviewToolbar& offered,
+                        PreviewToolbar& pressed)
+{
+    // The toolbar's buttons come after Print (1) and Close (0): choice 2 is the first one offered.
+    std::vector<std::string> tools;
+    if (offered.exportText)
+        tools.emplace_back("Export This Report");
+    if (offered.pdf)
+        tools.emplace_back("Generate PDF File");
+    if (offered.email)
+        tools.emplace_back("Email Report (pdf)");
+    auto a = ask({.kind = Question::Kind::Preview, .title = title, .choices = tools, .pages = pages},
+                 [&](const Answer& a) { return a.choice >= 0 && a.choice <= 1 + static_cast<int>(tools.size()); });
+    pressed = {};
+    if (a && a->choice >= 2 && std::size_t(a->choice - 2) < tools.size()) {
+        const auto& tool = tools[std::size_t(a->choice - 2)];
+        pressed.exportText = tool == "Export This Report";
+        pressed.pdf = tool == "Generate PDF File";
+        pressed.email = tool == "Email Report (pdf)";
+    }
+    return a && a->choice == 1;
+}
+
 std::optional<std::string> BrowserUi::calculator(const std::string& start)
 {
     auto a = ask({.kind = Question::Kind::Calculator, .text = start}, [](const Answer&) { return true; });
@@ -448,9 +472,20 @@ std::string BrowserUi::clipboardText()
 
 void BrowserUi::fileWritten(const std::string& path)
 {
-    std::lock_guard lock(mu_);
-    filesWritten_.push_back(path);
-    publishLocked();
+    {
+        std::lock_guard lock(mu_);
+        filesWritten_.push_back(path);
+        publishLocked();
+    }
+    // The clerk takes it from the browser; the download is a private copy, so that making room for newer
+    // downloads never deletes the file the clerk chose.
+    const std::filesystem::path written(path);
+    const auto copy = uniqueTempFile("written", written.extension().string());
+    std::error_code ec;
+    if (std::filesystem::copy_file(written, copy, std::filesystem::copy_options::overwrite_existing, ec))
+        offerDownload(copy.string(), cleanFileName(written.filename().string()));
+    else
+        std::filesystem::remove(copy, ec);
 }
 
 } // namespace tespr::serve

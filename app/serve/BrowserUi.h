@@ -161,6 +161,8 @@ public:
     void progress(const std::string& title, int percent) override;
     void progress(const ProgressView& view) override;
     bool preview(const std::string& title, const std::vector<std::string>& pages) override;
+    bool preview(const std::string& title, const std::vector<std::string>& pages, const PreviewToolbar& offered,
+                 PreviewToolbar& pressed) override;
     std::optional<std::string> calculator(const std::string& start) override;
     std::optional<std::string> misspelled(const std::string& word, const std::vector<std::string>& suggestions) override;
     void showHelp(const std::string& file, const std::string& topic) override;

@@ -1,8 +1,7 @@
 // The demo's listing of the company's states, as a report through the report frame: asked whether to
 // preview, previewed, and printed on the session's printer.
 #include "app/serve/Menu.h"
-#include "platform/data/Records.h"
-#include "platform/report/Frame.h"
+#include "platform/report/Walk.h"
 #include "suite/tesdata/PRSTATE.h"
 
 namespace tespr::serve {
@@ -13,21 +12,13 @@ void StateListing(Session& s)
     auto& title = r.addBand("Title", report::BandKind::PageHeader, 600);
     title.text("?Title", {0, 0, 6000, 300}, "Tessaro Payroll - State Tax Setup");
     auto& row = r.addBand("Row", report::BandKind::Detail, 300);
-    std::string line;
-    row.text("?Row", {0, 0, 7000, 250}, [&] { return line; });
-
-    report::ReportFrame frame(s, r, {.title = "State Tax Setup", .records = records<PRSTATE>(s),
-                                     .emptyCheck = [&s] { return records<PRSTATE>(s); }});
     auto& PRS = s.buffer<PRSTATE>();
-    set(s, PRS::KEYSTATEID);
-    while (next<PRSTATE>(s) == 0) {
-        frame.record();
-        if (frame.cancelled())
-            break;
-        line = PRS.StateID.str() + "   " + PRS.StateName.str() + "   Tax ID " + PRS.TaxID.str();
-        frame.print(row);
-    }
-    frame.finish();
+    row.text("?Row", {0, 0, 7000, 250}, [&] {
+        return PRS.StateID.str() + "   " + PRS.StateName.str() + "   Tax ID " + PRS.TaxID.str();
+    });
+    report::runReport(s, r, {.title = "State Tax Setup", .emptyCheck = [&s] { return records<PRSTATE>(s); }},
+                      report::primaryFile<PRSTATE>(s, PRS::KEYSTATEID),
+                      [&](report::ReportFrame& frame) { frame.print(row); });
 }
 
 } // namespace tespr::serve

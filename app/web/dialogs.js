@@ -154,6 +154,8 @@ const builders = {
       pages.append(el("img", { src: `/api/preview/${q.id}/${n}`, alt: `Page ${n} of ${count}`, use: `page:${n}`, loading: "lazy" }));
     dialog.append(el("p", { class: "count" }, `${count} page${count === 1 ? "" : "s"}`), pages,
       el("div", { class: "buttons" }, button("&Print", null, () => answer({ choice: 1 })),
+        // The report's toolbar (export, PDF, e-mail): choice 2 is the first of them.
+        ...(q.choices || []).map((name, i) => button(name, `preview:${name}`, () => answer({ choice: i + 2 }))),
         button("&Close", null, () => answer({ choice: 0 }))));
   },
 

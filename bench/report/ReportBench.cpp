@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <pango/pangocairo.h>
 #include <string>
+#include <ctime>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/report/Report.h"
 
@@ -124,6 +126,52 @@ void BM_DirectCairoPage(benchmark::State& state)
     state.SetLabel("pages");
 }
 BENCHMARK(BM_DirectCairoPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A long report written as one PDF, its pages drawn on one core and on every core this process may use
+// (run it pinned: `taskset -c 2-7` gives six), in the same run.
+void BM_LongReportPdf(benchmark::State& state)
+{
+    Scratch scratch;
+    const int pageCount = std::getenv("TESPR_BENCH_SMOKE") ? 12 : 1000;
+    std::vector<PageMetafile> pages;
+    {
+        Report report(Paper::letter(), Rect{500, 344, 7700, 10500});
+        int row = 0;
+        Band& detail = report.addBand("DETAIL", BandKind::Detail, 250);
+        for (int c = 0; c < 5; ++c)
+            detail.text("c", {ColumnX[c], 0, 1100, 200}, [&row, c] { return cell(row, c); }, c >= 2 ? Align::Right : Align::Left);
+        ReportRun run(report, [&](int page) {
+            const std::string path = scratch.dir + "/p" + std::to_string(page) + ".wmf";
+            std::fclose(std::fopen(path.c_str(), "wb"));
+            return path;
+        });
+        for (row = 1; run.page() <= pageCount; ++row)
+            run.print(detail);
+        run.finish();
+        for (const std::string& f : run.pageFiles()) {
+            if (int(pages.size()) < pageCount)
+                pages.push_back(*readMetafile(f));
+            std::remove(f.c_str());
+        }
+    }
+    const int threads = state.range(0) ? int(state.range(0)) : renderThreads();
+    const std::string pdf = scratch.dir + "/long.pdf";
+    // The CPU time of all threads: beside the wall time it tells contention from cores taken by others.
+    auto processCpu = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+    };
+    const double cpuBefore = processCpu();
+    for (auto _ : state)
+        if (!writePdf(pages, pdf, threads))
+            state.SkipWithError("PDF not written");
+    state.counters["process_cpu_s"] = processCpu() - cpuBefore;
+    std::remove(pdf.c_str());
+    state.SetItemsProcessed(state.iterations() * pageCount);
+    state.counters["threads"] = threads;
+}
+BENCHMARK(BM_LongReportPdf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(2);
 
 } // namespace
 

@@ -91,7 +91,8 @@ struct ReportState {
     std::vector<std::string> RXQUEUE;
     // The parameter lines a dispatcher writes before the report runs (shown in the footer, exported).
     std::array<std::string, 12> LIMIT{};
-    // The previewer's "Generate PDF File" button; asks for a PDF after the preview.
+    // The previewer's "Generate PDF File" button; asks for a PDF after the preview. Both flags belong to
+    // one run of one session: every run starts with them cleared.
     bool PdfRequested = false;
     bool ViewPdfWhenDone = false;
     PdfFolder pdfFolder = PdfFolder::Documents;
@@ -116,13 +117,27 @@ struct EmailOptions {
     std::string text{};
 };
 
+// The user's report font: a name other than the design font's replaces every control's font name; a size
+// other than 0 and the design size replaces the size of every control at the design size.
+struct UserReportFont {
+    std::string name{};
+    int size = 0;
+};
+// The site's report colours (Windows COLORREF values; shading -1 = no header shading box).
+struct ReportColors {
+    long title = 0;
+    long shading = -1;
+    long footer = 0;
+};
+
+// The optional pieces reports differ in are options here, not copies of the frame.
 struct FrameOptions {
     std::string title{};               // the print job's name and the previewer's caption
     bool askPreview = true;            // ask "Do you wish to PREVIEW this Report?"; else preview as `preview`
     bool preview = true;
     std::string settingsFile = "CPCSRPTS.INI";
     std::string progressLine{};        // the free line of the progress window
-    long long records = 0;             // records the walk will read, for the percentage
+    long long records = 0;             // records the walk will read, for the percentage (runReport counts)
     int recordsPerTick = 25;           // the progress window is redrawn after this many records
     int copies = 1;
     bool collate = true;
@@ -136,9 +151,42 @@ struct FrameOptions {
     std::optional<std::vector<std::string>> exportTrailer{};
     std::optional<EmailOptions> email{}; // where EMAILME sends the PDF
     std::chrono::seconds mailWait{120};
+    // The previewer's toolbar beside Print: export, "Generate PDF File", "Email Report (pdf)" (the last
+    // only for a report that says where its e-mail goes).
+    bool offerExport = true, offerPdf = true, offerEmail = true;
+    bool pdfDialog = true;             // a PDF asked from the previewer asks its name and "View PDF?"
+    bool showEmptyNote = true;         // false: the note's texts are set for the caller, nothing is shown
+    bool exportParameters = true;      // false: the export has no "Report Parameters:" block
+    std::optional<UserReportFont> userFont{};  // applied to every band's controls when the run starts
+    std::optional<ReportColors> colors{};      // applied to the named header and footer controls
+    std::string designFont = "Arial Narrow";
+    double designSize = 8;
 };
 
 enum class FrameResult { Completed, Cancelled, Empty };
+
+// The report's primary file as the frame walks it (platform/report/Walk.h makes one from a record type).
+struct PrimaryFile {
+    std::string name;                        // named when a read fails
+    std::function<long long()> count;        // records in the file: the divisor of the percentage
+    // Reads the next record into its buffer: 0, err::RecordNotAvailable at the end, or another error.
+    std::function<int()> next;
+    // The report's record test, if it has one: 0 in range, 1 past the range (the walk ends), 2 filtered.
+    std::function<int()> test{};
+    // An empty file still runs the work once, on the buffer this primes in memory (nothing is written).
+    std::function<void()> blank{};
+};
+
+class ReportFrame;
+// The work a report does for one primary record: detail reads, bands, text lines.
+using RecordWork = std::function<void(ReportFrame&)>;
+
+// A whole report run: the frame, the walk of the primary file in batches behind the progress window with
+// its Cancel, the work for each record in range, and the end (preview or print, PDF, e-mail, export, or
+// the note that nothing printed). The entry point for dispatchers ("run this report with these limits"):
+// set the LIMIT lines, REPORTFILTER and PDFFILENAME, then call the report procedure, which calls this.
+FrameResult runReport(Session& s, Report& report, FrameOptions options, const PrimaryFile& primary,
+                      const RecordWork& work);
 
 // What the library above this layer supplies to every frame: the session's texts for one report (the
 // site's rewording read from the settings file) and a new, empty page file for each page. Without them a
@@ -181,6 +229,7 @@ public:
     FrameResult finish();
 
     bool previewMode() const { return preview_; }
+    bool pdfMade() const { return pdfMade_; }
     int percent() const { return percent_; }
     long long recordsRead() const { return read_; }
 
@@ -189,6 +238,8 @@ private:
     void closeProgress();
     void showEmptyNote();
     void outputPdfAndMail(const std::vector<std::string>& pages);
+    void applyUserFont();
+    void applyColors();
     bool sendMail(const std::string& pdf);
     void exportText();
     void removePages();
@@ -203,9 +254,9 @@ private:
     bool preview_ = true;
     bool progressOpen_ = false;
     std::atomic<bool> cancelRequested_{false};
-    bool stopped_ = false, partial_ = false, finished_ = false;
+    bool stopped_ = false, partial_ = false, finished_ = false, pdfMade_ = false;
     long long read_ = 0;
-    int percent_ = 0;
+    int percent_ = 0, shownPercent_ = 0;
     int details_ = 0;
     std::vector<std::string> pageFiles_;
 };

@@ -2,12 +2,21 @@
 // so what the engine placed is what the page shows.
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <sched.h>
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <pango/pangocairo.h>
 #include <strings.h>
 
+#include "platform/pdfkit/PdfKit.h"
 #include "platform/report/Report.h"
+#include "platform/runtime/Paths.h"
 
 namespace tespr::report {
 
@@ -128,6 +137,35 @@ void setLayoutText(PangoLayout* layout, const Font& f, std::string_view text)
     pango_attr_list_unref(attrs);
 }
 
+// The drawing layout of one page: the font is set only when it changes from the item before, since most
+// of a page's texts share a few fonts and building a description costs as much as the shaping.
+class PageLayout {
+public:
+    explicit PageLayout(PangoLayout* layout) : layout_(layout) {}
+    PangoLayout* get() const { return layout_; }
+    void set(const Font& f, std::string_view text)
+    {
+        if (!font_ || f.family != font_->family || f.size != font_->size || f.bold != font_->bold ||
+            f.italic != font_->italic) {
+            auto desc = describe(f);
+            pango_layout_set_font_description(layout_, desc.get());
+        }
+        if (!font_ || f.underline != font_->underline) {
+            PangoAttrList* attrs = pango_attr_list_new();
+            if (f.underline)
+                pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+            pango_layout_set_attributes(layout_, attrs);
+            pango_attr_list_unref(attrs);
+        }
+        font_ = f;
+        pango_layout_set_text(layout_, text.data(), int(text.size()));
+    }
+
+private:
+    PangoLayout* layout_;
+    std::optional<Font> font_;
+};
+
 // The measuring layout of this thread (pango's objects are not shared between threads).
 PangoLayout* measuringLayout()
 {
@@ -142,26 +180,35 @@ PangoLayout* measuringLayout()
     return layout.get();
 }
 
-void drawText(cairo_t* cr, PangoLayout* layout, const TextItem& t)
+void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
 {
     if (isMicr(t.font)) {
         drawMicr(cr, t);
         return;
     }
-    setLayoutText(layout, t.font, t.text);
+    layout.set(t.font, t.text);
     PangoRectangle logical;
+    double w = 0;
+    if (t.align != Align::Left) {
+        pango_layout_get_extents(layout.get(), nullptr, &logical);
+        w = double(logical.width) / PANGO_SCALE;
+    }
+    const double x = t.align == Align::Right ? -w : t.align == Align::Center ? -w / 2 : 0;
+    cairo_set_source_rgb(cr, t.font.color.r / 255.0, t.font.color.g / 255.0, t.font.color.b / 255.0);
+    if (!t.angle) {
+        // Unrotated text keeps the page's transformation, so the layout's context needs no update.
+        cairo_move_to(cr, t.x + x, t.y);
+        pango_cairo_show_layout(cr, layout.get());
+        return;
+    }
     cairo_save(cr);
     cairo_translate(cr, t.x, t.y);
-    if (t.angle)
-        cairo_rotate(cr, -t.angle * M_PI / 180.0);
-    pango_cairo_update_layout(cr, layout);
-    pango_layout_get_extents(layout, nullptr, &logical);
-    const double w = double(logical.width) / PANGO_SCALE;
-    const double x = t.align == Align::Right ? -w : t.align == Align::Center ? -w / 2 : 0;
+    cairo_rotate(cr, -t.angle * M_PI / 180.0);
+    pango_cairo_update_layout(cr, layout.get());
     cairo_move_to(cr, x, 0);
-    cairo_set_source_rgb(cr, t.font.color.r / 255.0, t.font.color.g / 255.0, t.font.color.b / 255.0);
-    pango_cairo_show_layout(cr, layout);
+    pango_cairo_show_layout(cr, layout.get());
     cairo_restore(cr);
+    pango_cairo_update_layout(cr, layout.get());
 }
 
 void setColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
@@ -247,13 +294,14 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
 {
     cairo_save(cr);
     cairo_scale(cr, PointsPerUnit, PointsPerUnit);
-    GPtr<PangoLayout> layout(pango_cairo_create_layout(cr));
-    prepareContext(pango_layout_get_context(layout.get()));
-    pango_layout_context_changed(layout.get());
+    GPtr<PangoLayout> own(pango_cairo_create_layout(cr));
+    prepareContext(pango_layout_get_context(own.get()));
+    pango_layout_context_changed(own.get());
+    PageLayout layout(own.get());
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     for (const PageItem& item : page.items) {
         if (auto* t = std::get_if<TextItem>(&item)) {
-            drawText(cr, layout.get(), *t);
+            drawText(cr, layout, *t);
         } else if (auto* l = std::get_if<LineItem>(&item)) {
             setColor(cr, l->color);
             cairo_set_line_width(cr, penWidth(l->width));
@@ -279,16 +327,25 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
     cairo_restore(cr);
 }
 
-bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path)
+int renderThreads()
 {
-    if (pages.empty())
-        return false;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+namespace {
+
+bool writePdfHere(const PageMetafile* begin, const PageMetafile* end, const std::string& path)
+{
     cairo_surface_t* surface =
-        cairo_pdf_surface_create(path.c_str(), pages[0].width * PointsPerUnit, pages[0].height * PointsPerUnit);
+        cairo_pdf_surface_create(path.c_str(), begin->width * PointsPerUnit, begin->height * PointsPerUnit);
     cairo_t* cr = cairo_create(surface);
-    for (const PageMetafile& p : pages) {
-        cairo_pdf_surface_set_size(surface, p.width * PointsPerUnit, p.height * PointsPerUnit);
-        renderPage(p, cr);
+    for (const PageMetafile* p = begin; p != end; ++p) {
+        cairo_pdf_surface_set_size(surface, p->width * PointsPerUnit, p->height * PointsPerUnit);
+        renderPage(*p, cr);
         cairo_show_page(cr);
     }
     cairo_destroy(cr);
@@ -296,6 +353,48 @@ bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path)
     const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;
+}
+
+} // namespace
+
+bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, int threads)
+{
+    if (pages.empty())
+        return false;
+    // Unasked, a few pages are not worth the join.
+    if (threads <= 0)
+        threads = int(std::min<std::size_t>(std::size_t(renderThreads()), pages.size() / 8));
+    threads = int(std::min<std::size_t>(std::size_t(std::max(threads, 1)), pages.size()));
+    if (threads <= 1)
+        return writePdfHere(pages.data(), pages.data() + pages.size(), path);
+    // Each helper writes a run of pages as a file of its own in the private temporary folder; the runs are
+    // joined in order into the one file.
+    std::vector<std::filesystem::path> parts(static_cast<std::size_t>(threads));
+    std::vector<char> ok(static_cast<std::size_t>(threads), 0);
+    {
+        std::vector<std::thread> helpers;
+        const std::size_t n = pages.size();
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            parts[k] = uniqueTempFile("pdfpart", ".pdf");
+            const std::size_t from = n * k / parts.size(), to = n * (k + 1) / parts.size();
+            helpers.emplace_back([&, k, from, to] {
+                ok[k] = writePdfHere(pages.data() + from, pages.data() + to, parts[k].string());
+            });
+        }
+        for (auto& h : helpers)
+            h.join();
+    }
+    bool done = std::all_of(ok.begin(), ok.end(), [](char c) { return c != 0; });
+    if (done) {
+        std::vector<pdf::MergeSource> sources;
+        for (const auto& part : parts)
+            sources.push_back({part});
+        done = pdf::mergeFiles(sources, path).ok();
+    }
+    std::error_code ec;
+    for (const auto& part : parts)
+        std::filesystem::remove(part, ec);
+    return done;
 }
 
 bool writePng(const PageMetafile& page, const std::string& path, int dpi)

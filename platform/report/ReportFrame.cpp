@@ -17,6 +17,7 @@
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Ui.h"
+#include "platform/data/Errors.h"
 #include "platform/data/Session.h"
 
 namespace tespr::report {
@@ -96,6 +97,16 @@ ReportFrame::ReportFrame(Session& s, Report& report, FrameOptions options)
         ownTexts_.ProgWinUsrText = options_.progressLine;
     }
     const auto& d = *texts_;
+    // The switches belong to this run: what an earlier run (or its previewer) left never asks for a PDF,
+    // an e-mail or an export here.
+    auto& st = reportState(s);
+    st.PdfRequested = false;
+    st.ViewPdfWhenDone = false;
+    st.RXQUEUE.clear();
+    s.EMAILME = 0;
+    s.EXPORTME = 0;
+    applyUserFont();
+    applyColors();
     s.GLOBALREQUEST = 0;
     s.GLOBALRESPONSE = 0;
     preview_ = options_.preview;
@@ -112,6 +123,52 @@ ReportFrame::~ReportFrame()
 {
     closeProgress();
     removePages();
+}
+
+void ReportFrame::applyUserFont()
+{
+    if (!options_.userFont)
+        return;
+    const auto name = clipped(options_.userFont->name);
+    const int size = options_.userFont->size;
+    const bool newName = !name.empty() && name != options_.designFont;
+    const bool newSize = size != 0 && size != options_.designSize;
+    if (!newName && !newSize)
+        return;
+    for (Band* band : report_.bands())
+        for (Control& c : band->controls()) {
+            if (newName)
+                c.font.family = name;
+            if (newSize && c.font.size == options_.designSize)
+                c.font.size = size;
+        }
+}
+
+void ReportFrame::applyColors()
+{
+    if (!options_.colors)
+        return;
+    const auto& k = *options_.colors;
+    auto colour = [](long ref) { return Color::fromRef(std::uint32_t(ref)); };
+    auto each = [this](std::string_view name, auto&& f) {
+        for (Band* band : report_.bands())
+            if (Control* c = band->control(name))
+                f(*c);
+    };
+    for (auto name : {"?COMPANYNAME", "?REPORTTITLE"})
+        each(name, [&](Control& c) { c.font.color = colour(k.title); });
+    each("?HEADERSHADING", [&](Control& c) {
+        if (k.shading == -1) {
+            c.hidden = true;
+        } else {
+            c.penColor = colour(k.shading);
+            c.fill = colour(k.shading);
+        }
+    });
+    for (auto name : {"?REPORTRUNDATE", "?REPORTRUNTIME", "?PAGEPROMPT", "?REPORTPAGENO", "?REPORTFOOTERMESSAGE"})
+        each(name, [&](Control& c) { c.font.color = colour(k.footer); });
+    for (int i = 1; i <= 12; ++i)
+        each("?LIMIT" + std::to_string(i), [&](Control& c) { c.font.color = colour(k.footer); });
 }
 
 void ReportFrame::print(Band& band)
@@ -153,6 +210,7 @@ void ReportFrame::showProgress()
     if (!progressOpen_)
         return;
     const auto& d = *texts_;
+    shownPercent_ = percent_;
     // Cancel only asks; the walk stops at its next record, after the user confirms.
     s_.ui().progress(ProgressView{.title = preview_ ? d.ProgWinTitlePrvw : d.ProgWinTitlePrnt,
                                   .percent = percent_,
@@ -213,6 +271,9 @@ FrameResult ReportFrame::finish()
     finished_ = true;
     bool written = run_.finish();
     pageFiles_ = run_.pageFiles();
+    // The last batch is seldom whole: the bar shows where the walk ended before it closes.
+    if (percent_ != shownPercent_)
+        showProgress();
     closeProgress();
 
     int response = 2;
@@ -229,7 +290,20 @@ FrameResult ReportFrame::finish()
         response = 1;
         PrintJob job{options_.title.empty() ? std::string("Report") : options_.title, options_.copies,
                      options_.collate};
-        bool toPrinter = !preview_ || s_.ui().preview(options_.title, pageFiles_);
+        bool toPrinter = true;
+        if (preview_) {
+            PreviewToolbar pressed;
+            toPrinter = s_.ui().preview(options_.title, pageFiles_,
+                                        {.exportText = options_.offerExport, .pdf = options_.offerPdf,
+                                         .email = options_.offerEmail && options_.email.has_value()},
+                                        pressed);
+            if (pressed.exportText)
+                s_.EXPORTME = 1;
+            if (pressed.pdf)
+                reportState(s_).PdfRequested = true;
+            if (pressed.email)
+                s_.EMAILME = 1;
+        }
         if (toPrinter && !printer(s_).print(pageFiles_, job)) {
             note(s_, "Report Not Printed", "The report could not be sent to the printer.");
             response = 2;
@@ -261,6 +335,8 @@ void ReportFrame::showEmptyNote()
         d.NothingToPrvwText = *text;
         d.NothingToPrvwTitle = "Nothing to Print...";
     }
+    if (!options_.showEmptyNote)
+        return;
     bool previewForm = preview_ || options_.emptyNote.has_value();
     s_.ui().message({.text = previewForm ? d.NothingToPrvwText : d.NothingToPrntText,
                      .caption = previewForm ? d.NothingToPrvwTitle : d.NothingToPrntTitle,
@@ -274,7 +350,7 @@ void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
     st.ViewPdfWhenDone = false;
     if (s_.EMAILME == 1) {
         st.PdfRequested = true;
-    } else if (st.PdfRequested) {
+    } else if (st.PdfRequested && options_.pdfDialog) {
         auto chosen = ui.fileDialog({.title = "PDF File Name and Location", .fileName = s_.PDFFILENAME,
                                      .filter = "PDF Files|*.pdf|All Files|*.*", .save = true, .keepFolder = true});
         if (chosen) {
@@ -304,6 +380,7 @@ void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
         note(s_, "PDF Not Created", "The PDF file was not written:|" + name);
         return;
     }
+    pdfMade_ = true;
     if (s_.EMAILME == 1)
         sendMail(*written);
     else
@@ -342,7 +419,9 @@ bool ReportFrame::sendMail(const std::string& pdf)
 void ReportFrame::exportText()
 {
     auto& st = reportState(s_);
-    if (options_.exportTrailer) {
+    if (!options_.exportParameters) {
+        // the report's own lines only
+    } else if (options_.exportTrailer) {
         st.RXQUEUE.insert(st.RXQUEUE.end(), options_.exportTrailer->begin(), options_.exportTrailer->end());
     } else {
         st.RXQUEUE.emplace_back();
@@ -363,6 +442,45 @@ void ReportFrame::removePages()
     for (const auto& f : run_.pageFiles())
         std::filesystem::remove(f, ec);
     pageFiles_.clear();
+}
+
+FrameResult runReport(Session& s, Report& report, FrameOptions options, const PrimaryFile& primary,
+                      const RecordWork& work)
+{
+    options.records = primary.count ? primary.count() : 0;
+    const bool empty = options.records == 0;
+    ReportFrame frame(s, report, std::move(options));
+    // The next record in range into the primary buffer; false at the end or when a read fails (the pages
+    // made so far are output as for a completed run).
+    auto readInRange = [&]() -> bool {
+        for (;;) {
+            const int rc = primary.next();
+            if (rc != 0) {
+                if (rc != err::RecordNotAvailable)
+                    s.ui().message({.text = "Record Retrieval Error|File: " + primary.name + "|" + err::text(rc),
+                                    .caption = "File Error", .icon = Icon::Hand, .buttons = "&OK"});
+                return false;
+            }
+            frame.record();
+            const int status = primary.test ? primary.test() : 0;
+            if (status == 1)
+                return false;
+            if (status == 0)
+                return true;
+        }
+    };
+    // An empty file is stood in for by a blank record in memory: the work runs once, nothing is written.
+    const bool blank = empty && primary.blank;
+    if (blank)
+        primary.blank();
+    for (bool have = blank || readInRange(); have; have = !blank && readInRange()) {
+        if (frame.cancelled())
+            break;
+        work(frame);
+        if (blank)
+            break;
+    }
+    return frame.finish();
 }
 
 } // namespace tespr::report

@@ -299,6 +299,12 @@ void ScriptUi::answerFont(std::optional<FontChoice> font)
 }
 void ScriptUi::answerPrinterSetup(bool ok) { answers_.push_back({"printer setup", {}, {}, ok ? 1 : 0, {}}); }
 void ScriptUi::answerPreview(bool print) { answers_.push_back({"preview", {}, {}, print ? 1 : 0, {}}); }
+
+void ScriptUi::answerPreview(bool print, PreviewToolbar pressed)
+{
+    answers_.push_back({"preview", {}, {}, (print ? 1 : 0) | (pressed.pdf ? 2 : 0) | (pressed.exportText ? 4 : 0) |
+                                              (pressed.email ? 8 : 0), {}});
+}
 void ScriptUi::answerCalculator(std::optional<std::string> typed) { answers_.push_back({"calculator", {}, {}, 0, std::move(typed)}); }
 void ScriptUi::answerSpelling(std::string word, std::optional<std::string> replacement)
 {
@@ -362,7 +368,17 @@ bool ScriptUi::printerSetup(const std::string& title)
 bool ScriptUi::preview(const std::string& title, const std::vector<std::string>& pages)
 {
     log.push_back("preview " + title + " (" + std::to_string(pages.size()) + " pages)");
-    return take("preview", title).number != 0;
+    return (take("preview", title).number & 1) != 0;
+}
+
+bool ScriptUi::preview(const std::string& title, const std::vector<std::string>& pages, const PreviewToolbar& offered,
+                       PreviewToolbar& pressed)
+{
+    log.push_back("preview " + title + " (" + std::to_string(pages.size()) + " pages)");
+    const int n = take("preview", title).number;
+    pressed = {.exportText = offered.exportText && (n & 4), .pdf = offered.pdf && (n & 2),
+               .email = offered.email && (n & 8)};
+    return (n & 1) != 0;
 }
 
 std::optional<std::string> ScriptUi::calculator(const std::string& start)

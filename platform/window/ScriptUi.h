@@ -82,6 +82,8 @@ public:
     void answerFont(std::optional<FontChoice> font);
     void answerPrinterSetup(bool ok);
     void answerPreview(bool print);
+    // The previewer closed with toolbar buttons pressed (only those the report offers count).
+    void answerPreview(bool print, PreviewToolbar pressed);
     void answerCalculator(std::optional<std::string> typed);
     void answerSpelling(std::string word, std::optional<std::string> replacement);
     // The user presses Cancel on the progress window once it shows `percent` or more.
@@ -126,6 +128,8 @@ public:
     void progress(const std::string& title, int percent) override { progressShown.emplace_back(title, percent); }
     void progress(const ProgressView& view) override;
     bool preview(const std::string& title, const std::vector<std::string>& pages) override;
+    bool preview(const std::string& title, const std::vector<std::string>& pages, const PreviewToolbar& offered,
+                 PreviewToolbar& pressed) override;
     std::optional<std::string> calculator(const std::string& start) override;
     std::optional<std::string> misspelled(const std::string& word, const std::vector<std::string>& suggestions) override;
     void showHelp(const std::string& file, const std::string& topic) override;

@@ -113,6 +113,14 @@ enum class Cursor { Arrow, Wait, Drag, NoDrop };
 // What a progress window shows: the bar with "45% Completed", the count of records read, the caller's
 // free line, and what its Cancel button (or Esc) does: it only asks the running work to stop, which
 // checks at its next record.
+// The buttons of the previewer's toolbar beside Print that a report offers: export of its text lines, a
+// PDF of its pages, the PDF sent by e-mail. Pressing one closes the previewer with it set.
+struct PreviewToolbar {
+    bool exportText = false;
+    bool pdf = false;
+    bool email = false;
+};
+
 struct ProgressView {
     std::string title;
     int percent = 0;                            // a negative percent closes the window
@@ -169,6 +177,15 @@ public:
     virtual void progress(const ProgressView& view) { progress(view.title, view.percent); }
     // The previewer over page files; true when the user asks to print them.
     virtual bool preview(const std::string& title, const std::vector<std::string>& pages) = 0;
+    // The same with the report's toolbar: `offered` says which buttons show; those the user pressed come
+    // back set in `pressed`. A Ui without them previews as above.
+    virtual bool preview(const std::string& title, const std::vector<std::string>& pages,
+                         const PreviewToolbar& offered, PreviewToolbar& pressed)
+    {
+        (void)offered;
+        pressed = {};
+        return preview(title, pages);
+    }
     // The calculator shown with the control's contents; what the user entered, or nothing.
     virtual std::optional<std::string> calculator(const std::string& start) = 0;
     // A misspelled word with its suggestions; the replacement, or nothing to leave it as it is.

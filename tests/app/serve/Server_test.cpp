@@ -373,6 +373,50 @@ std::uint32_t bigEndian(const std::string& b, std::size_t at)
            std::uint32_t(std::uint8_t(b[at + 2])) << 8 | std::uint8_t(b[at + 3]);
 }
 
+TEST_F(ServerTest, ThePreviewersPdfButtonOffersThePdfToItsClerkAlone)
+{
+    company.add(PRSTATE{.StateID = "CA", .StateName = "California"});
+    start();
+    signInAnn();
+    ASSERT_EQ(post("/api/open", {{"export", "STATELISTING"}})->status, 202);
+
+    json download;
+    std::vector<std::string> asked;
+    follow([&](const json& e, const json&) {
+        const json& q = e["question"];
+        if (q.is_object() && (asked.empty() || asked.back() != q["kind"].get<std::string>() + std::to_string(q["id"].get<int>()))) {
+            asked.push_back(q["kind"].get<std::string>() + std::to_string(q["id"].get<int>()));
+            if (q["kind"] == "Preview") {
+                EXPECT_EQ(q["choices"], json({"Export This Report", "Generate PDF File"}));
+                EXPECT_EQ(answer(e, {{"choice", 3}})->status, 202);
+            } else if (q["kind"] == "File") {
+                EXPECT_EQ(q["title"], "PDF File Name and Location");
+                EXPECT_EQ(answer(e, {{"text", "States.pdf"}})->status, 202);
+            } else if (q["kind"] == "Message") {
+                EXPECT_EQ(answer(e, {{"choice", q["text"] == "Do you wish to PREVIEW this Report?" ? 1 : 2}})->status, 202);
+            }
+        }
+        if (!e["downloads"].empty()) {
+            download = e["downloads"].back();
+            return false;
+        }
+        return true;
+    });
+    ASSERT_TRUE(download.is_object());
+    EXPECT_EQ(download["name"], "States.pdf");
+    const std::string id = download["id"];
+    auto pdf = get("/api/download/" + id);
+    ASSERT_TRUE(pdf);
+    ASSERT_EQ(pdf->status, 200);
+    report::test::ScratchDir scratch;
+    std::ofstream(scratch.file("got.pdf"), std::ios::binary) << pdf->body;
+    EXPECT_NE(report::test::run({"pdftotext", scratch.file("got.pdf"), "-"}).out.find("California"), std::string::npos);
+    // The file the clerk chose is in the company folder, and stays there whatever becomes of the download.
+    EXPECT_TRUE(fs::exists(company.folder() / "States.pdf"));
+    signInAnn();
+    EXPECT_EQ(get("/api/download/" + id)->status, 404) << "another session does not get it";
+}
+
 TEST_F(ServerTest, TheStateListingIsPreviewedAsPngPagesAndPrintedAsAPdfOnlyItsClerkTakes)
 {
     company.add(PRSTATE{.StateID = "CA", .StateName = "California"});

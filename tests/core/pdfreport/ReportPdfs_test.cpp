@@ -25,8 +25,7 @@ struct ReportPdfs : PdfFixture, ::testing::Test {
 TEST_F(ReportPdfs, TheFrameWritesThroughTheGeneratorIntoTheCompanyFolder)
 {
     s.PDFFILENAME = "Local Earnings";
-    report::reportState(s).PdfRequested = true;
-    ui.answerPreview(false);
+    ui.answerPreview(false, {.pdf = true});
     ui.answerFile("Local Earnings");
     ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 1);
     ticks(ui.on("GeneratePDF"), 2);        // one page, then the finishing tick
@@ -50,13 +49,12 @@ TEST_F(ReportPdfs, TheFrameWritesThroughTheGeneratorIntoTheCompanyFolder)
 TEST_F(ReportPdfs, ACancelledGenerationWritesNothingAndSaysSo)
 {
     s.PDFFILENAME = path("Cancelled.pdf");
-    s.EMAILME = 1;
-    ui.answerPreview(false);
+    ui.answerPreview(false, {.pdf = true});
     ui.on("GeneratePDF").press("Cancel");
     ui.expectMessage("Cancel PDF?", "Do you wish to Cancel the PDF Generation?", 1);
     ui.expectMessage("PDF Not Created", "The PDF file was not written:|" + path("Cancelled.pdf"));
 
-    report::ReportFrame frame(s, landscape, {.askPreview = false, .records = 1});
+    report::ReportFrame frame(s, landscape, {.askPreview = false, .records = 1, .pdfDialog = false});
     frame.record();
     frame.print(line);
     frame.finish();

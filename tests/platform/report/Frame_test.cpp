@@ -226,8 +226,7 @@ TEST_F(FrameTest, PdfRequestedFromThePreviewerGoesToTheChosenFile)
 {
     auto target = dir.file("Register Out.pdf");
     s.PDFFILENAME = "Payroll Check Register.pdf";
-    reportState(s).PdfRequested = true;
-    ui.answerPreview(false);
+    ui.answerPreview(false, {.pdf = true});
     ui.answerFile(target);
     ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 1);
     auto shell = std::make_shared<RecordingShell>();
@@ -267,8 +266,7 @@ TEST_F(FrameTest, APdfWithoutAFolderGoesToAFolderThatOutlivesTheProcess)
     for (const Case& k : {Case{PdfFolder::Documents, dir.file("home/Documents")},
                           Case{PdfFolder::Company, dir.path()}}) {
         reportState(s).pdfFolder = k.setting;
-        reportState(s).PdfRequested = true;
-        ui.answerPreview(false);
+        ui.answerPreview(false, {.pdf = true});
         ui.answerFile("Payroll Register");
         ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
         ReportFrame frame(s, report, {.title = "Register", .askPreview = false, .records = 3});
@@ -290,10 +288,9 @@ TEST_F(FrameTest, WithoutAGeneratorThePdfIsRefusedAloud)
 {
     reportState(s).pdfWriter = nullptr;
     s.PDFFILENAME = dir.file("Register.pdf");
-    s.EMAILME = 1;
-    ui.answerPreview(false);
+    ui.answerPreview(false, {.pdf = true});
     ui.expectMessage("PDF Not Created", "No PDF generator is set up for this session.");
-    ReportFrame frame(s, report, {.askPreview = false, .records = 3});
+    ReportFrame frame(s, report, {.askPreview = false, .records = 3, .pdfDialog = false});
     walk(frame, 3);
     frame.finish();
     EXPECT_FALSE(std::filesystem::exists(s.PDFFILENAME));
@@ -304,7 +301,6 @@ TEST_F(FrameTest, EmailMeSendsThePdfAttached)
 {
     testnet::SmtpTestServer server;
     s.setMailer(makeSmtpMailer(clock));
-    s.EMAILME = 1;
     s.PDFFILENAME = dir.file("Register.pdf");
     EmailOptions mail;
     mail.server.server = "127.0.0.1";
@@ -314,7 +310,7 @@ TEST_F(FrameTest, EmailMeSendsThePdfAttached)
     mail.to = {{"Ann Smith", "ann@example.com"}};
     mail.subject = "Check register";
     mail.text = "The register is attached.";
-    ui.answerPreview(false);
+    ui.answerPreview(false, {.email = true});
 
     ReportFrame frame(s, report, {.title = "Register", .askPreview = false, .records = 25, .email = mail});
     walk(frame, 25);
@@ -338,11 +334,10 @@ TEST_F(FrameTest, EmailMeSendsThePdfAttached)
 
 TEST_F(FrameTest, EmailWithoutRecipientIsReportedNotDropped)
 {
-    s.EMAILME = 1;
     s.PDFFILENAME = dir.file("Register.pdf");
-    ui.answerPreview(false);
+    ui.answerPreview(false, {.email = true});
     ui.expectMessage("E-mail Not Sent", "The report names no one to send the PDF file to.");
-    ReportFrame frame(s, report, {.askPreview = false, .records = 3});
+    ReportFrame frame(s, report, {.askPreview = false, .records = 3, .email = EmailOptions{}});
     walk(frame, 3);
     frame.finish();
     EXPECT_TRUE(std::filesystem::exists(s.PDFFILENAME));
@@ -355,12 +350,12 @@ TEST_F(FrameTest, ExportWritesTheLinesAndTheParameterBlock)
     st.LIMIT[0] = "Employees: All";
     st.LIMIT[2] = "Dates: 01/01/2026 - 12/31/2026   ";
     st.LIMIT[9] = "Tenth line is not exported";
-    st.RXQUEUE = {"Employee\tNet Pay"};
-    s.EXPORTME = 1;
-    ui.answerPreview(false);
+    st.RXQUEUE = {"left from an earlier run"};
+    ui.answerPreview(false, {.exportText = true});
     ui.answerFile("Register.txt");
 
     ReportFrame frame(s, report, {.askPreview = false, .records = 2});
+    frame.exportLine({"Employee", "Net Pay"});
     walk(frame, 2);
     frame.finish();
 
@@ -380,8 +375,7 @@ TEST_F(FrameTest, ExportWritesTheLinesAndTheParameterBlock)
 TEST_F(FrameTest, AReportWithAKeyExportsItInPlaceOfTheParameters)
 {
     reportState(s).LIMIT[0] = "Employees: All";
-    s.EXPORTME = 1;
-    ui.answerPreview(false);
+    ui.answerPreview(false, {.exportText = true});
     ui.answerFile("Key.txt");
     ReportFrame frame(s, report, {.askPreview = false, .records = 1,
                                   .exportTrailer = std::vector<std::string>{"", "Key:  NT --  No Tax"}});

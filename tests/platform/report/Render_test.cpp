@@ -54,17 +54,20 @@ TEST(Render, PdfOfAReportHasItsTextsAndPassesTheChecker)
     wide.width = 11000, wide.height = 8500;
     wide.items.push_back(TextItem{500, 500, "Landscape caf\u00e9", Font{"Times New Roman", 14, true}, Align::Left, 0});
     pages.push_back(wide);
-    const std::string pdf = dir.file("report.pdf");
-    ASSERT_TRUE(writePdf(pages, pdf));
-
-    EXPECT_EQ(test::run({"qpdf", "--check", pdf}).status, 0);
-    const test::Ran text = test::run({"pdftotext", "-layout", pdf, "-"});
-    ASSERT_EQ(text.status, 0);
-    for (const char* s : {"Page 1 of 2", "Page 2 of 2", "Employee 1 ", "Employee 45", "135.25", "Landscape café"})
-        EXPECT_NE(text.out.find(s), std::string::npos) << s;
-    const test::Ran info = test::run({"pdfinfo", "-f", "1", "-l", "3", pdf});
-    for (const char* re : {"Pages: +3\n", "Page +1 size: +612 x 792 pts", "Page +2 size: +612 x 792 pts", "Page +3 size: +792 x 612 pts"})
-        EXPECT_TRUE(std::regex_search(info.out, std::regex(re))) << re << "\n" << info.out;
+    // Drawn on this thread alone and by helpers, the file holds the same pages.
+    for (int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        const std::string pdf = dir.file("report" + std::to_string(threads) + ".pdf");
+        ASSERT_TRUE(writePdf(pages, pdf, threads));
+        EXPECT_EQ(test::run({"qpdf", "--check", pdf}).status, 0);
+        const test::Ran text = test::run({"pdftotext", "-layout", pdf, "-"});
+        ASSERT_EQ(text.status, 0);
+        for (const char* s : {"Page 1 of 2", "Page 2 of 2", "Employee 1 ", "Employee 45", "135.25", "Landscape caf\u00e9"})
+            EXPECT_NE(text.out.find(s), std::string::npos) << s;
+        const test::Ran info = test::run({"pdfinfo", "-f", "1", "-l", "3", pdf});
+        for (const char* re : {"Pages: +3\n", "Page +1 size: +612 x 792 pts", "Page +2 size: +612 x 792 pts", "Page +3 size: +792 x 612 pts"})
+            EXPECT_TRUE(std::regex_search(info.out, std::regex(re))) << re << "\n" << info.out;
+    }
     EXPECT_FALSE(writePdf({}, dir.file("none.pdf")));
     EXPECT_FALSE(writePdf(pages, dir.file("no/such/folder.pdf")));
 }
