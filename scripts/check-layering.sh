@@ -4,7 +4,8 @@
 #    (fuzz/, built from platform sources alone);
 #  - a subsystem (core/library, setup/taxtables, suite/pickers, ...) is included by others only through its
 #    one public header; its other headers are its own. Tests count as the subsystem they test
-#    (tests/setup/taxtables/... may include setup/taxtables' own headers).
+#    (tests/setup/taxtables/... may include setup/taxtables' own headers); benchmarks (bench/) measure a
+#    subsystem's insides as its tests do and may include its own headers.
 # Prints every include that breaks a rule and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,8 @@ declare -A public=(
   [setup/paytables]=PayTables.h
   [setup/taxtables]=TaxTables.h
   [suite/pickers]=Pickers.h
+  [suite/posting]=Posting.h
+  [reports/definitions]=Definitions.h
   [suite/tesap]=Tesap.h
   [suite/tesar]=Tesar.h
   [suite/teseq]=Teseq.h
@@ -76,7 +79,7 @@ while IFS= read -r file; do
             esac
             ;;
         esac
-        [[ $included == tests/* ]] && continue
+        [[ $included == tests/* || $file == bench/* ]] && continue
         owner_of "$included"
         to=$owner
         [[ -z $to || $to == "$from" || $open_subsystems == *" $to "* ]] && continue

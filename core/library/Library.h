@@ -87,6 +87,10 @@ std::function<void(Session&)> tableProcedure(std::string name);
 // the session's entry away again.
 void overrideProcedure(Session& s, std::string name, ExportProc proc);
 
+// The message after a failed save, insert, delete or auto-increment: the runtime's error text, clipped,
+// followed by the caller's action text (" Saving PRBatch"); the caller goes on.
+void FileErrorMessage(Session& s, std::string_view action);
+
 // The library core's exports (TESPR:INIT, TESPR:KILL).
 void registerCoreExports(ExportTable& table);
 // The sibling libraries' procedures the library's windows open (pickers, training videos), and the

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/library/Library.h"
 #include "platform/data/Records.h"
 
 namespace tespr {
@@ -20,9 +21,6 @@ std::string fileErrorMessageText(Session& s);
 // No to code 2 end the session's call with a Halt after the box; code 2 answered Yes returns 2; the others
 // return the button pressed.
 int FileErrorMessage(Session& s, int code, std::string_view subject, std::string_view second = {});
-// The message after a failed save, insert, delete or auto-increment: the runtime's error text, clipped,
-// followed by the caller's action text (" Saving PRBatch"); the caller goes on.
-void FileErrorMessage(Session& s, std::string_view action);
 inline int FileErrorMessageText(Session& s, int code, std::string_view subject)
 {
     return FileErrorMessage(s, code, subject);

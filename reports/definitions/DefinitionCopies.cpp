@@ -1,5 +1,5 @@
 // Duplicate and favourites of the definitions browses.
-#include "core/library/Services.h"
+#include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"

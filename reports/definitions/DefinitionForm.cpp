@@ -3,7 +3,6 @@
 // opens with its selections disabled and is never written by this form; lists that "Load Defaults"
 // replaces go only once the definition is saved, so a Cancel keeps them.
 #include "core/library/Library.h"
-#include "core/library/Services.h"
 #include "platform/data/File.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Strings.h"
