@@ -5,6 +5,8 @@ namespace tespr::serve {
 const std::vector<MenuItem>& menu()
 {
     static const std::vector<MenuItem> items = {
+        {"BROWSEPREMP@F", "Employees"},
+        {"PAYROLLBATCHES", "Payroll Batches", PayrollBatches},
         {"UPDATEPRSETUP@F", "Payroll Setup Options"},
         {"BROWSEPRSTATE@F", "States"},
         {"BROWSEPRPROVINCE@F", "Provinces"},
