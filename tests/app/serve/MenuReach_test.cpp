@@ -32,12 +32,11 @@ TEST(MenuReach, EveryExportedWindowOpensFromTheMenuOrFromAWindowItReaches)
 {
     registerExports();
     crawler::CompanyCopy company;
-    Session& s = company.session();
 
     // The window each export opens as the host opens it; exports that open none are no windows.
     std::map<std::string, std::string> exportOfWindow;      // procedure -> export
     for (const auto& name : crawler::windowExports()) {
-        const auto kind = crawler::openAndClose(s, name);
+        const auto kind = crawler::openAndClose(company.session(), name);
         if (!kind.procedure.empty())
             exportOfWindow.emplace(kind.procedure, name);
     }
@@ -52,13 +51,12 @@ TEST(MenuReach, EveryExportedWindowOpensFromTheMenuOrFromAWindowItReaches)
         names.push_back(item.exportName);
         queue.push_back(item.run ? item.run : [name = item.exportName](Session& x) { callProcedure(x, name); });
     }
-    while (!queue.empty()) {
-        auto run = std::move(queue.front());
-        queue.pop_front();
-        const std::string name = names.front();
-        names.pop_front();
+    // One run of `run` under a crawling Ui: `steps` first, then the top window crawled when `crawlTop`.
+    auto crawl = [&](const std::string& name, const std::function<void(Session&)>& run,
+                     std::vector<crawler::CrawlerUi::Step> steps, bool crawlTop, std::set<std::string>* buttons) {
+        Session& s = company.session();      // a new one after each reset
         ReachUi ui(s, {.maxDepth = 1, .subjectEvents = 400, .nestedEvents = 200});
-        ui.plan(NoRequest);
+        ui.plan(NoRequest, std::move(steps), crawlTop);
         Ui* was = s.exchangeUi(&ui);
         s.GLOBALREQUEST = NoRequest;
         s.GLOBALRESPONSE = 0;
@@ -68,7 +66,8 @@ TEST(MenuReach, EveryExportedWindowOpensFromTheMenuOrFromAWindowItReaches)
             ADD_FAILURE() << name << " failed while crawled: " << e.what();
         }
         s.exchangeUi(was);
-        company.reset();
+        if (buttons)
+            *buttons = ui.topButtons;
         for (const auto& procedure : ui.opened) {
             reached.insert(procedure);
             auto it = exportOfWindow.find(procedure);
@@ -77,6 +76,21 @@ TEST(MenuReach, EveryExportedWindowOpensFromTheMenuOrFromAWindowItReaches)
                 queue.push_back([name = it->second](Session& x) { callProcedure(x, name); });
             }
         }
+    };
+    const std::set<std::string> closing = {"?OK", "?Cancel", "?Close", "?Select", "?Help"};
+    while (!queue.empty()) {
+        auto run = std::move(queue.front());
+        queue.pop_front();
+        const std::string name = names.front();
+        names.pop_front();
+        // The window crawled whole, then each of its buttons pressed on its first row with the window that
+        // opens crawled in turn, so that what a button opens is seen even where the crawl spent its events.
+        std::set<std::string> buttons;
+        crawl(name, run, {}, true, &buttons);
+        for (const auto& b : buttons)
+            if (!closing.count(b))
+                crawl(name, run, {crawler::pickFirstRow(), crawler::press(b)}, false, nullptr);
+        company.reset();
     }
 
     for (const auto& [procedure, exportName] : exportOfWindow)
