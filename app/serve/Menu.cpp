@@ -21,6 +21,13 @@ const std::vector<MenuItem>& menu()
         {"BROWSEPROTHER@F", "Other Pay Types"},
         {"BROWSEPRSHIFT@F", "Shift Differentials"},
         {"BROWSEPRPAYPAK@F", "Pay Packages"},
+        {"UPDATEPRACCOUNTS@F", "Payroll Accounts"},
+        {"UPDATEPRFEDCANADA@F", "Canadian Federal Tax Setup"},
+        {"BROWSEPRTAXTABL@F", "Tax Tables"},
+        {"BROWSEPRCTABLE@F", "Billing Craft Tables"},
+        {"BROWSEPRWCSTATE@F", "State Workers' Comp Rates"},
+        {"BROWSEPRLBSTATE@F", "State Liability Rates"},
+        {"SELECTSUPER@F", "Superintendents"},
         {"STATELISTING", "State Listing", StateListing},
     };
     return items;
