@@ -77,11 +77,13 @@ function show(state) {
   showProgress($("progress"), state.progress);
   showRefusal($("refusal"), state.refusal);
   showDownloads($("downloads"), state.downloads);
-  $("downloads").closest("section").hidden = !state.downloads.length && !$("links").children.length;
+  $("downloads").closest("section").hidden = !(state.downloads || []).length && !$("links").children.length;
   showLink(state.link);
-  // Help is for the window it was asked in, while that window is the one on top.
-  const top = state.order[state.order.length - 1];
-  showHelp($("help"), state.help && state.help.window === top ? state.help : null);
+  // Help is for the window it was asked in, while that window is the one on top (help asked outside any
+  // window names none).
+  const order = state.order || [];
+  const top = order[order.length - 1];
+  showHelp($("help"), state.help && (!state.help.window || state.help.window === top) ? state.help : null);
   $("desk").dataset.state = state.number;
   // The last window closed: a procedure that failed says why.
   if (before > 0 && windows.windowCount() === 0) sessionNote();
@@ -89,7 +91,8 @@ function show(state) {
 
 // The bar of open desks: each shows the caption of its window on top; the one in front is pressed.
 function showDesks(state) {
-  for (const w of state.windows) {
+  const order = state.order || [];
+  for (const w of state.windows || []) {
     if (w.snapshot) {
       deskOf.set(w.id, w.desk);
       captionOf.set(w.id, w.snapshot.caption);
@@ -97,14 +100,14 @@ function showDesks(state) {
       captionOf.set(w.id, w.diff.caption);
     }
   }
-  for (const id of [...deskOf.keys()]) if (!state.order.includes(id)) { deskOf.delete(id); captionOf.delete(id); }
+  for (const id of [...deskOf.keys()]) if (!order.includes(id)) { deskOf.delete(id); captionOf.delete(id); }
   const tops = new Map();    // desk -> its window on top, in the order the desks are published
-  for (const id of state.order) {
+  for (const id of order) {
     const desk = deskOf.get(id);
     tops.delete(desk);
     tops.set(desk, id);
   }
-  const front = deskOf.get(state.order[state.order.length - 1]);
+  const front = deskOf.get(order[order.length - 1]);
   const bar = $("desks");
   bar.replaceChildren();
   for (const [desk, id] of [...tops].sort((a, b) => a[0] - b[0])) {
