@@ -13,7 +13,7 @@
 
 #include "app/serve/BrowserUi.h"
 #include "app/serve/CompanyFiles.h"
-#include "core/library/Services.h"
+#include "core/library/Library.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
