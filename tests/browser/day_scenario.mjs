@@ -2,7 +2,9 @@
 // a rate and save, keep the employees open beside a payroll batch, enter a week's timesheet with a daily
 // line on a job by the keyboard alone, then print a report and take its PDF.
 
+import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
+import path from "node:path";
 
 import { check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
 
@@ -19,8 +21,21 @@ async function selectedRow(page) {
   return control(page, "?Browse:1").locator("tr.selected").first().innerText();
 }
 
+// Until the page has drawn the server's answer to the last key: no new state for a moment, as a clerk
+// looks before typing on.
+async function settled(page) {
+  let last = await page.locator("#desk").getAttribute("data-state");
+  for (;;) {
+    await page.waitForTimeout(250);
+    const now = await page.locator("#desk").getAttribute("data-state");
+    if (now === last) return;
+    last = now;
+  }
+}
+
 // The keyboard only: Tab until the focus is on the control with that use name.
-async function tabTo(page, use, most = 60) {
+async function tabTo(page, use, most = 150) {
+  await settled(page);
   for (let i = 0; i < most; i++) {
     const at = await page.evaluate(() => document.activeElement?.dataset?.use || "");
     if (at === use) return;
@@ -32,10 +47,19 @@ async function tabTo(page, use, most = 60) {
 // Types into the field with the focus once Tab has brought it there, and checks the field took it all.
 async function typeInto(page, use, text) {
   await tabTo(page, use);
+  await settled(page);
+  check(await page.evaluate(() => document.activeElement?.dataset?.use) === use, `the focus left ${use} before typing`);
   await page.keyboard.press("Control+A");
   await page.keyboard.type(text, { delay: 30 });
   const value = await page.evaluate(() => document.activeElement?.value ?? "");
   check(value.trim() === text, `${use} took "${value}" of "${text}"`);
+}
+
+// One value from the company's database, as the clerk's work left it.
+function stored(t, sql) {
+  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
+  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
+  return r.stdout.trim();
 }
 
 export const dayScenario = {
@@ -68,6 +92,8 @@ export const dayScenario = {
         return (await top(page, "BrowsePREmp").count()) === 1;
       }, "the list back after the questions");
       check((await selectedRow(page)).includes("Alvarez"), "the employee changed is no longer highlighted");
+      const kept = Number(stored(t, "SELECT RegularRate FROM PREMP WHERE EmployeeID = 101"));
+      check(kept.toFixed(2) === rate, `the rate stored is ${kept}, not ${rate}`);
       await top(page, "BrowsePREmp").waitFor();
     });
 
@@ -83,11 +109,7 @@ export const dayScenario = {
       await top(page, "PayrollBatches").waitFor();
     });
 
-    // Skipped until the page keeps what is typed into the timesheet form's employee field (it reaches the
-    // form as "10" of "102" and the name list opens), one of the entry-form faults being fixed in the page.
-    const skipTimesheet = !process.env.TESPR_DAY_TIMESHEET;
-    if (skipTimesheet) console.log("SKIP day: the week's timesheet by the keyboard (the employee field loses typing)");
-    if (!skipTimesheet) await t.step("a week's timesheet entered by the keyboard", async () => {
+    await t.step("a week's timesheet entered by the keyboard", async () => {
       const batchRows = await rows(page);
       const i = batchRows.findIndex((r) => r[0].trim() === "2");
       check(i >= 0, `no batch 2 in ${JSON.stringify(batchRows)}`);
@@ -105,6 +127,13 @@ export const dayScenario = {
       await tabTo(page, "?INSERT");
       await page.keyboard.press("Enter");
       await top(page, "UpdatePRTimDetDaily").waitFor();
+      // F2 on the job opens the job list to pick from; Esc leaves it with the job as typed.
+      await tabTo(page, "?PRTD:JobID");
+      await page.keyboard.press("F2");
+      await until(async () => (await top(page).getAttribute("data-procedure")) !== "UpdatePRTimDetDaily", "the job list");
+      await settled(page);
+      await page.keyboard.press("Escape");
+      await top(page, "UpdatePRTimDetDaily").waitFor();
       await typeInto(page, "?PRTD:JobID", "CIVIC");
       await page.keyboard.press("Tab");
       await typeInto(page, "?PRTD:CostCode", "2000");
@@ -117,6 +146,9 @@ export const dayScenario = {
       await tabTo(page, "?OK");
       await page.keyboard.press("Enter");
       await top(page, "PayrollBatches").waitFor();
+      // Hours are kept in hundredths.
+      const lines = stored(t, "SELECT COUNT(*) FROM PRTIMDET WHERE EMPLOYEEID = 102 AND JobID = 'CIVIC' AND REGHOURS = 800");
+      check(Number(lines) >= 1, `no daily line of 8 hours on CIVIC for employee 102 (${lines})`);
     });
 
     await t.step("a report printed and its PDF taken", async () => {
