@@ -259,10 +259,16 @@ bool readSecret(const char* prompt, std::string& out)
 }
 
 // The password a clerk signs in to `tespr serve` with, for the company in the current folder.
+// With --if-missing it asks only when the user has none yet (scripts/serve.sh on a demo company).
 int passwd(int argc, char** argv)
 {
+    const bool ifMissing = argc == 4 && std::string_view(argv[2]) == "--if-missing";
+    if (ifMissing) {
+        argv[2] = argv[3];
+        argc = 3;
+    }
     if (argc != 3) {
-        std::cerr << "usage: tespr passwd USERID\n";
+        std::cerr << "usage: tespr passwd [--if-missing] USERID\n";
         return 2;
     }
     const fs::path folder = fs::current_path();
@@ -281,6 +287,9 @@ int passwd(int argc, char** argv)
         std::cerr << "no user " << argv[2] << " in the company\n";
         return 1;
     }
+    if (ifMissing && SecretStore::forCompany(folder).hasUserPassword(user.USERID.str()))
+        return 0;
+    std::cout << "Set the password " << user.USERID.str() << " signs in to tespr serve with.\n";
     std::string first, second;
     if (!readSecret("New password: ", first) || !readSecret("Again: ", second)) {
         std::cerr << "no password given\n";
@@ -315,6 +324,6 @@ int main(int argc, char** argv)
         return passwd(argc, argv);
     std::cerr << "usage: tespr demo [folder]\n       tespr call EXPORTNAME [args...]\n"
                  "       tespr serve [FOLDER] [--listen ADDR:PORT] [--tls-cert FILE --tls-key FILE] [limits...]\n"
-                 "       tespr passwd USERID\n";
+                 "       tespr passwd [--if-missing] USERID\n";
     return 2;
 }

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Builds the tespr program and serves a company to browsers: scripts/serve.sh [folder] [tespr serve options].
-# A folder without a company gets the demo company, and the demo clerk DEM is asked for a password.
+# The folder defaults to the one scripts/demo.sh makes. A folder without a company gets the demo company,
+# and the demo clerk DEM is asked for a password whenever DEM has none yet (as after scripts/demo.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+log=build/release-build.log
 cmake --preset release >/dev/null
-cmake --build --preset release --target tespr
+mkdir -p build
+if ! cmake --build --preset release --target tespr >"$log" 2>&1; then
+  tail -n 40 "$log"
+  echo "the build of tespr failed; the whole output is in $log" >&2
+  exit 1
+fi
 tespr=$PWD/build/release/app/tespr
 
 folder=${TMPDIR:-/tmp}/tespr-demo
@@ -17,8 +24,11 @@ mkdir -p "$folder"
 folder=$(cd "$folder" && pwd)
 if [[ ! -f $folder/company.db ]]; then
   "$tespr" demo "$folder"
-  echo "Set the password the demo clerk DEM signs in with:"
-  (cd "$folder" && "$tespr" passwd DEM)
+fi
+# The demo clerk DEM signs in with a password set here, asked for only while DEM has none (another company
+# without a DEM is left alone: its clerks get theirs from `tespr passwd USERID` in its folder).
+if grep -q . <(cd "$folder" && "$tespr" passwd --if-missing DEM 2>&1 </dev/null | grep -v '^no user DEM') 2>/dev/null; then
+  (cd "$folder" && "$tespr" passwd --if-missing DEM) || true
 fi
 # tespr prints the address it serves; SIGTERM or Ctrl-C stops it cleanly.
 exec "$tespr" serve "$folder" "$@"

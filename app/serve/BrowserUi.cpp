@@ -7,10 +7,15 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/serve/BrowserPrinter.h"
 #include "app/serve/CompanyFiles.h"
+#include "platform/data/Session.h"
+#include "platform/report/Frame.h"
+#include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr::serve {
 namespace {
@@ -28,6 +33,9 @@ std::vector<std::string> bars(const std::string& items) { return MessageBox{.but
 // After sign-out a window gets CloseDown, then CloseWindow (for one that cannot close now), and once more
 // each; one that still stays open is unwound.
 constexpr int closeTriesBeforeUnwind = 4;
+
+// Where the training videos are published, the topic appended.
+constexpr const char* trainingVideos = "https://training.tessaro-suite.example/payroll/";
 
 std::string randomId()
 {
@@ -72,10 +80,25 @@ void BrowserUi::act(std::uint64_t seen, Action a)
         return;
     queue_.push_back({seen, std::move(a)});
     input_.notify_all();
-    // The window asks for the clerk's input again without its own lock held, so waking it here is safe.
-    if (waiting_)
-        waiting_->wake();
+    // The windows ask for the clerk's input again without their own lock held, so waking them here is safe;
+    // each looks for what is its own.
+    for (auto* w : waiting_)
+        w->wake();
 }
+
+bool BrowserUi::focus(int window)
+{
+    std::lock_guard lock(mu_);
+    auto it = std::find_if(stack_.begin(), stack_.end(), [&](const Open& o) { return o.id == window; });
+    if (it == stack_.end())
+        return false;
+    if (focus_ != it->desk) {
+        focus_ = it->desk;
+        publishLocked();
+    }
+    return true;
+}
+
 
 bool BrowserUi::cancelProgress()
 {
@@ -98,8 +121,8 @@ void BrowserUi::signOut()
         cancel_();
     publishLocked();
     input_.notify_all();
-    if (waiting_)
-        waiting_->wake();
+    for (auto* w : waiting_)
+        w->wake();
 }
 
 std::optional<std::string> BrowserUi::previewPage(int question, int n) const
@@ -111,16 +134,24 @@ std::optional<std::string> BrowserUi::previewPage(int question, int n) const
     return question_->pages[static_cast<std::size_t>(n - 1)];
 }
 
-void BrowserUi::offerDownload(std::string path, std::string name)
+void BrowserUi::offerDownload(std::string path, std::string name, bool owned)
 {
-    Download d{randomId(), std::move(name), std::move(path)};
+    Download d{randomId(), std::move(name), std::move(path), owned};
     std::lock_guard lock(mu_);
     downloads_.push_back(std::move(d));
     while (downloads_.size() > maxDownloads) {
         std::error_code ec;
-        std::filesystem::remove(downloads_.front().path, ec);
+        if (downloads_.front().owned)
+            std::filesystem::remove(downloads_.front().path, ec);
         downloads_.erase(downloads_.begin());
     }
+    publishLocked();
+}
+
+void BrowserUi::offerLink(std::string url)
+{
+    std::lock_guard lock(mu_);
+    link_ = Link{link_ ? link_->number + 1 : 1, std::move(url)};
     publishLocked();
 }
 
@@ -171,7 +202,20 @@ std::optional<std::string> BrowserUi::chosenPath(const std::string& answer, bool
 void BrowserUi::publishLocked()
 {
     published_.number += 1;
-    published_.windows = shown_;
+    // Each desk's stack in its order, the desks in the order they opened, the focused one last.
+    published_.windows.clear();
+    std::vector<int> desks;
+    for (auto& o : stack_)
+        if (std::find(desks.begin(), desks.end(), o.desk) == desks.end() && o.desk != focus_)
+            desks.push_back(o.desk);
+    desks.push_back(focus_);
+    for (int desk : desks)
+        for (auto& o : stack_)
+            if (o.desk == desk)
+                if (auto shot = shown_.find(o.id); shot != shown_.end())
+                    published_.windows.push_back({o.id, o.desk, shot->second});
+    published_.link = link_;
+    published_.helpWindow = helpWindow_;
     published_.question = question_;
     published_.progress = progress_;
     published_.refusal = refusal_;
@@ -192,20 +236,69 @@ void BrowserUi::refuseLocked(const std::string& why)
     publishLocked();
 }
 
-std::vector<ShownWindow> BrowserUi::snapshots() const
+int BrowserUi::deskLocked()
 {
-    // Only the session thread changes the stack, so it reads it without the lock.
-    std::vector<ShownWindow> out;
-    out.reserve(stack_.size());
-    for (auto& open : stack_)
-        out.push_back({open.id, snapshot(*open.window)});
-    return out;
+    auto [it, added] = deskOf_.try_emplace(std::this_thread::get_id(), 0);
+    if (added)
+        it->second = ++nextDesk_;
+    return it->second;
+}
+
+void BrowserUi::snapshotDesk()
+{
+    // Only a desk's own thread opens and closes its windows, so they stay while it snapshots them unlocked;
+    // another desk's windows are never touched from here.
+    std::vector<std::pair<int, Window*>> mine;
+    {
+        std::lock_guard lock(mu_);
+        int desk = deskLocked();
+        for (auto& o : stack_)
+            if (o.desk == desk)
+                mine.emplace_back(o.id, o.window);
+    }
+    std::vector<std::pair<int, WindowSnapshot>> shots;
+    shots.reserve(mine.size());
+    for (auto& [id, window] : mine)
+        shots.emplace_back(id, snapshot(*window));
+    std::lock_guard lock(mu_);
+    for (auto& [id, shot] : shots)
+        shown_[id] = std::move(shot);
+}
+
+BrowserUi::Fit BrowserUi::fitLocked(const Queued& q, int desk) const
+{
+    if (staleLocked(q))
+        return Fit::Dead;
+    if (auto* a = std::get_if<Answer>(&q.action))
+        return question_ && a->question == question_->id ? Fit::Others : Fit::Dead;
+    auto* wa = std::get_if<WindowAction>(&q.action);
+    auto it = std::find_if(stack_.begin(), stack_.end(), [&](const Open& o) { return o.id == wa->window; });
+    if (it == stack_.end())
+        return Fit::Dead;
+    return it->desk == desk ? Fit::Mine : Fit::Others;
+}
+
+bool BrowserUi::inputForLocked(int desk, bool asking) const
+{
+    if (signedOut_)
+        return true;
+    for (auto& q : queue_) {
+        Fit fit = fitLocked(q, desk);
+        if (fit == Fit::Mine || fit == Fit::Dead)
+            return true;
+        if (asking && std::holds_alternative<Answer>(q.action))
+            return true;
+    }
+    return false;
 }
 
 void BrowserUi::windowOpened(Window& w)
 {
     std::lock_guard lock(mu_);
-    stack_.push_back({++nextWindowId_, &w, 0});
+    int desk = deskLocked();
+    stack_.push_back({++nextWindowId_, &w, 0, desk});
+    // A window opening comes to the front: the clerk opened it, or the window the clerk works in did.
+    focus_ = desk;
 }
 
 void BrowserUi::windowClosed(Window& w)
@@ -215,52 +308,79 @@ void BrowserUi::windowClosed(Window& w)
     if (it == stack_.end())
         return;
     int id = it->id;
+    int desk = it->desk;
     stack_.erase(it);
-    std::erase_if(shown_, [&](const ShownWindow& s) { return s.id == id; });
-    if (waiting_ == &w)
-        waiting_ = nullptr;
+    shown_.erase(id);
+    std::erase(waiting_, &w);
+    // The desk's last window went: the clerk is shown the desk that opened last of the others.
+    if (focus_ == desk && std::none_of(stack_.begin(), stack_.end(), [&](const Open& o) { return o.desk == desk; }))
+        focus_ = stack_.empty() ? 0 : stack_.back().desk;
+    // Help asked in that window was for it alone.
+    if (helpWindow_ == id) {
+        helpFile_.clear();
+        helpTopic_.clear();
+        helpWindow_ = 0;
+    }
     // The last window of a procedure asks for nothing more, so the clerk learns here that it went.
     publishLocked();
 }
 
 UiEvent BrowserUi::nextEvent(Window& w, EventWait& wait)
 {
-    auto shots = snapshots();
+    snapshotDesk();
     std::unique_lock lock(mu_);
-    shown_ = std::move(shots);
-    auto top = std::find_if(stack_.begin(), stack_.end(), [&](const Open& o) { return o.window == &w; });
+    const int desk = deskLocked();
+    auto topOf = [&] {
+        Open* top = nullptr;
+        for (auto& o : stack_)
+            if (o.desk == desk)
+                top = &o;
+        return top && top->window == &w ? top : nullptr;
+    };
     for (;;) {
         if (signedOut_) {
-            if (top == stack_.end())
+            auto it = std::find_if(stack_.begin(), stack_.end(), [&](const Open& o) { return o.window == &w; });
+            if (it == stack_.end())
                 throw SignedOut("signed out: window " + w.procedure() + " was never opened");
-            int tries = top->closeTries++;
+            int tries = it->closeTries++;
             if (tries >= closeTriesBeforeUnwind)
                 throw SignedOut("signed out: window " + w.procedure() + " would not close");
             return UiEvent{.kind = tries % 2 == 0 ? EventKind::CloseDown : EventKind::CloseWindow};
         }
-        while (!queue_.empty()) {
-            auto q = std::move(queue_.front());
-            queue_.pop_front();
-            if (staleLocked(q))
+        // What is this desk's, in the order given; what is another desk's stays for it.
+        for (auto it = queue_.begin(); it != queue_.end();) {
+            Fit fit = fitLocked(*it, desk);
+            if (fit == Fit::Others) {
+                ++it;
                 continue;
+            }
+            auto q = std::move(*it);
+            it = queue_.erase(it);
             auto* wa = std::get_if<WindowAction>(&q.action);
-            if (!wa)
-                continue;       // an answer to a question no longer open
-            if (top == stack_.end() || std::next(top) != stack_.end() || wa->window != top->id) {
+            if (fit == Fit::Dead) {
+                if (wa && !staleLocked(q)) {
+                    refuseLocked("that window is not the one on top");
+                    it = queue_.begin();
+                }
+                continue;
+            }
+            Open* top = topOf();
+            if (!top || wa->window != top->id) {
                 refuseLocked("that window is not the one on top");
+                it = queue_.begin();
                 continue;
             }
             return wa->event;
         }
         publishLocked();
-        waiting_ = &w;
+        waiting_.push_back(&w);
         lock.unlock();
-        bool acted = wait.until([this] {
+        bool acted = wait.until([this, desk] {
             std::lock_guard g(mu_);
-            return !queue_.empty() || signedOut_;
+            return inputForLocked(desk, false);
         });
         lock.lock();
-        waiting_ = nullptr;
+        std::erase(waiting_, &w);
         if (!acted)
             return {};
     }
@@ -268,49 +388,59 @@ UiEvent BrowserUi::nextEvent(Window& w, EventWait& wait)
 
 void BrowserUi::refused(Window&, const UiEvent&, const std::string& why)
 {
-    auto shots = snapshots();
+    snapshotDesk();
     std::lock_guard lock(mu_);
-    shown_ = std::move(shots);
     refuseLocked(why);
 }
 
 std::optional<Answer> BrowserUi::ask(Question q, const std::function<bool(const Answer&)>& valid)
 {
-    auto shots = snapshots();
+    snapshotDesk();
     std::unique_lock lock(mu_);
-    shown_ = std::move(shots);
+    const int desk = deskLocked();
+    // One question at a time: another desk's is answered first.
+    input_.wait(lock, [&] { return !question_ || signedOut_; });
     if (signedOut_)
         return std::nullopt;
     q.id = ++nextQuestionId_;
     question_ = std::move(q);
+    focus_ = desk;
     publishLocked();
-    for (;;) {
-        input_.wait(lock, [&] { return !queue_.empty() || signedOut_; });
+    std::optional<Answer> answer;
+    while (!answer) {
+        input_.wait(lock, [&] { return inputForLocked(desk, true); });
         if (signedOut_)
             break;
-        auto item = std::move(queue_.front());
-        queue_.pop_front();
-        if (staleLocked(item))
-            continue;
-        auto* a = std::get_if<Answer>(&item.action);
-        if (!a) {
-            refuseLocked("a question is open");
-            continue;
+        for (auto it = queue_.begin(); it != queue_.end();) {
+            Fit fit = fitLocked(*it, desk);
+            if (fit == Fit::Others && !std::holds_alternative<Answer>(it->action)) {
+                ++it;
+                continue;
+            }
+            auto item = std::move(*it);
+            it = queue_.erase(it);
+            auto* a = std::get_if<Answer>(&item.action);
+            if (fit == Fit::Dead)
+                continue;
+            if (!a) {
+                refuseLocked("a question is open");
+                it = queue_.begin();
+                continue;
+            }
+            if (!valid(*a)) {
+                refuseLocked("that is not an answer to the question");
+                it = queue_.begin();
+                continue;
+            }
+            answer = std::move(*a);
+            break;
         }
-        if (a->question != question_->id)
-            continue;
-        if (!valid(*a)) {
-            refuseLocked("that is not an answer to the question");
-            continue;
-        }
-        auto answer = std::move(*a);
-        question_.reset();
-        publishLocked();
-        return answer;
     }
     question_.reset();
     publishLocked();
-    return std::nullopt;
+    // A desk waiting to ask may now.
+    input_.notify_all();
+    return answer;
 }
 
 int BrowserUi::message(const MessageBox& box)
@@ -453,8 +583,17 @@ std::optional<std::string> BrowserUi::misspelled(const std::string& word, const 
 void BrowserUi::showHelp(const std::string& file, const std::string& topic)
 {
     std::lock_guard lock(mu_);
+    const int desk = deskLocked();
     helpFile_ = file;
     helpTopic_ = topic;
+    helpWindow_ = 0;
+    for (auto& o : stack_)
+        if (o.desk == desk)
+            helpWindow_ = o.id;
+    // Help kept as a web address opens in a new tab at its topic; help files of the desktop's kind have no
+    // page a browser can show, so the page names the topic instead.
+    if (file.starts_with("https://") || file.starts_with("http://"))
+        link_ = Link{link_ ? link_->number + 1 : 1, topic.empty() ? file : file + "#" + topic};
     publishLocked();
 }
 
@@ -474,18 +613,91 @@ void BrowserUi::fileWritten(const std::string& path)
 {
     {
         std::lock_guard lock(mu_);
-        filesWritten_.push_back(path);
+        filesWritten_.push_back(files_ ? shownPath(path, false) : path);
+    }
+    // The file is where the clerk put it, on the server: the browser is offered a copy to take.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec))
+        offerDownload(path, std::filesystem::path(path).filename().string(), false);
+    else {
+        std::lock_guard lock(mu_);
         publishLocked();
     }
-    // The clerk takes it from the browser; the download is a private copy, so that making room for newer
-    // downloads never deletes the file the clerk chose.
-    const std::filesystem::path written(path);
-    const auto copy = uniqueTempFile("written", written.extension().string());
+}
+
+std::optional<std::string> BrowserUi::placeFile(const std::string& path)
+{
+    if (!files_)
+        return path;
+    // Only inside the company folder, and never over the store's own files.
+    const std::filesystem::path p(path);
+    auto rel = p.is_absolute() ? files_->relative(p) : std::optional<std::string>(path);
+    if (!rel)
+        return std::nullopt;
+    return chosenPath(*rel, false, true);
+}
+
+bool BrowserShell::offerFile(const std::string& path)
+{
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (std::filesystem::copy_file(written, copy, std::filesystem::copy_options::overwrite_existing, ec))
-        offerDownload(copy.string(), cleanFileName(written.filename().string()));
-    else
-        std::filesystem::remove(copy, ec);
+    fs::path p = fs::weakly_canonical(path, ec);
+    if (ec || !fs::is_regular_file(p, ec))
+        return false;
+    auto within = [&](const fs::path& root) {
+        std::error_code e;
+        fs::path r = fs::weakly_canonical(root, e);
+        if (e || r.empty())
+            return false;
+        auto rel = p.lexically_relative(r);
+        return !rel.empty() && *rel.begin() != ".." && rel.is_relative();
+    };
+    bool mayTake = within(own_) || within(processTempFolder());
+    if (!mayTake && files_)
+        if (auto rel = files_->relative(p))
+            mayTake = files_->resolve(*rel).has_value();
+    if (!mayTake)
+        return false;
+    ui_.offerDownload(p.string(), p.filename().string(), false);
+    return true;
+}
+
+bool BrowserShell::open(std::string_view pathOrUrl)
+{
+    std::string target(pathOrUrl);
+    std::string scheme = lower(target.substr(0, target.find(':') == std::string::npos ? 0 : target.find(':') + 1));
+    if (scheme == "http:" || scheme == "https:" || scheme == "mailto:") {
+        ui_.offerLink(target);
+        return true;
+    }
+    if (scheme == "file:")
+        target = target.substr(target.starts_with("file://") ? 7 : 5);
+    else if (scheme.size() > 2)
+        return false;       // another program's address: nothing here may start it
+    return offerFile(target);
+}
+
+RunResult BrowserShell::run(const std::string&, const std::vector<std::string>& args, bool)
+{
+    for (auto& a : args)
+        if (offerFile(a))
+            return {true, std::nullopt};
+    return {};
+}
+
+void serveSession(Session& s, BrowserUi& ui, std::shared_ptr<const CompanyFiles> files, const std::filesystem::path& own)
+{
+    s.setUi(ui);
+    report::setPrinter(s, std::make_shared<BrowserPrinter>(ui, own));
+    s.setShell(std::make_shared<BrowserShell>(ui, std::move(files), own));
+    // The training videos are published on the web; the company's suite settings file may name another
+    // place ("TrainingVideos" in its "Norvane Tessaro" section).
+    auto& training = s.slot<TrainingRequests>();
+    if (training.location.empty()) {
+        auto setting = IniFile(std::filesystem::path(s.DATAPATH.empty() ? s.currentFolder.string() : s.DATAPATH) /
+                               "ZWSetup.ini").find("Norvane Tessaro", "TrainingVideos");
+        training.location = setting ? clip(*setting) : std::string(trainingVideos);
+    }
 }
 
 } // namespace tespr::serve

@@ -8,12 +8,18 @@
 // that what the clerk typed ahead of the refusal does not land somewhere else. An answer to a question
 // that is no longer open is ignored. Sign-out closes every window as the host's close-all does and gives
 // each question its cautious answer, never Yes.
+//
+// A clerk may run several procedures at once, each on a thread of its own with a Session of its own (a
+// desk): each desk has its own stack of windows and only the top of each takes input; the clerk works at
+// one desk at a time (the focused one, published last) and switches with focus(). Questions are modal for
+// the whole clerk: a desk that asks while another's question is open waits its turn.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,11 +27,18 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
+#include "platform/runtime/Shell.h"
 #include "platform/window/Snapshot.h"
 #include "platform/window/Ui.h"
+
+namespace tespr {
+class Session;
+}
 
 namespace tespr::serve {
 
@@ -82,14 +95,24 @@ struct ShownProgress {
 
 struct ShownWindow {
     int id = 0;                         // unique within the session, so that an action for a closed window cannot reach its successor
+    int desk = 0;                       // the procedure thread it runs on
     WindowSnapshot snapshot;
 };
 
-// A file offered to the clerk to take, such as a printed report's PDF.
+// A file offered to the clerk to take, such as a printed report's PDF, or a document or export the desktop
+// would have opened.
 struct Download {
     std::string id;                     // random (128 bits, hex): what the browser asks for it by
     std::string name;                   // what the browser saves it as
     std::string path;                   // where it is; stays on the server
+    bool owned = false;                 // made for the clerk alone: deleted when it drops off the list
+};
+
+// A web address the desktop would have opened (a help page, a training video, a catalogue): the browser
+// opens it in a new tab.
+struct Link {
+    int number = 0;                     // grows with each one offered
+    std::string url;
 };
 
 struct Refusal {
@@ -106,7 +129,9 @@ struct BrowserState {
     std::optional<Refusal> refusal;     // the last one
     std::vector<std::string> filesWritten;  // files written where the clerk chose, oldest first
     std::vector<Download> downloads;    // newest last, at most BrowserUi::maxDownloads
+    std::optional<Link> link;           // the last one offered
     std::string helpFile, helpTopic;    // the help last asked for
+    int helpWindow = 0;                 // the window it was asked in
     std::string clipboard;
     Cursor cursor = Cursor::Arrow;
     int beeps = 0;
@@ -133,10 +158,15 @@ public:
     void signOut();
     // The page file of page `n` (from 1) of preview question `question` while that question is open.
     std::optional<std::string> previewPage(int question, int n) const;
-    // Offers a file to the clerk; the oldest beyond maxDownloads is deleted.
-    void offerDownload(std::string path, std::string name);
+    // Offers a file to the clerk; the oldest beyond maxDownloads drops off the list, and is deleted when
+    // `owned` (made for the clerk alone).
+    void offerDownload(std::string path, std::string name, bool owned = true);
     std::optional<Download> download(const std::string& id) const;
     static constexpr std::size_t maxDownloads = 10;
+    // Offers a web address to open in a new tab.
+    void offerLink(std::string url);
+    // The clerk turns to the desk of window `window`; false when no open window has that id.
+    bool focus(int window);
 
     // Before the session thread starts: file and folder dialogs show paths relative to the company folder
     // and take the clerk's answer as one; an answer leading out of it, to the store's own files or to
@@ -169,6 +199,7 @@ public:
     void setClipboard(const std::string& text) override;
     std::string clipboardText() override;
     void fileWritten(const std::string& path) override;
+    std::optional<std::string> placeFile(const std::string& path) override;
 
     // The button a question's cautious answer presses: Cancel, else No, else the last button.
     static int cautiousButton(const MessageBox& box);
@@ -182,15 +213,22 @@ private:
         int id = 0;
         Window* window = nullptr;
         int closeTries = 0;             // after sign-out: the closes sent to it so far
+        int desk = 0;
     };
+    // What a queued action is to the desk looking at it.
+    enum class Fit { Mine, Others, Dead };
 
     // All below run with mu_ held.
     void publishLocked();
     void refuseLocked(const std::string& why);
     bool staleLocked(const Queued& q) const { return refusal_ && q.seen < refusal_->state; }
+    int deskLocked();                               // the calling thread's desk
+    Fit fitLocked(const Queued& q, int desk) const;
+    bool inputForLocked(int desk, bool asking) const;
     // Waits for the clerk's answer to `q`; nothing when signed out (the caller answers cautiously).
     std::optional<Answer> ask(Question q, const std::function<bool(const Answer&)>& valid);
-    std::vector<ShownWindow> snapshots() const;     // session thread, without mu_
+    // The calling desk's windows snapshotted (without mu_), then kept (with it).
+    void snapshotDesk();
     // A path as the clerk is shown it, and the clerk's answer as the window takes it.
     std::string shownPath(const std::string& path, bool folder) const;
     std::optional<std::string> chosenPath(const std::string& answer, bool folder, bool save) const;
@@ -199,9 +237,12 @@ private:
     mutable std::condition_variable changed_;   // a new state was published
     std::condition_variable input_;             // an action or sign-out arrived (questions wait on it)
     std::deque<Queued> queue_;
-    std::vector<Open> stack_;                   // session thread writes, under mu_
-    Window* waiting_ = nullptr;                 // the window waiting in nextEvent, to wake
+    std::vector<Open> stack_;                   // every desk's windows, each desk's in its own order
+    std::map<std::thread::id, int> deskOf_;
+    std::vector<Window*> waiting_;              // the windows waiting in nextEvent, to wake
     int nextWindowId_ = 0;
+    int nextDesk_ = 0;
+    int focus_ = 0;                             // the desk the clerk works at
     int nextQuestionId_ = 0;
     bool signedOut_ = false;
     std::optional<Refusal> refusal_;
@@ -211,11 +252,39 @@ private:
     BrowserState published_;
     std::vector<std::string> filesWritten_;
     std::vector<Download> downloads_;
+    std::optional<Link> link_;
     std::shared_ptr<const CompanyFiles> files_;
     std::string helpFile_, helpTopic_, clipboard_;
+    int helpWindow_ = 0;
     Cursor cursor_ = Cursor::Arrow;
     int beeps_ = 0;
-    std::vector<ShownWindow> shown_;            // the windows as last snapshotted
+    std::map<int, WindowSnapshot> shown_;       // the windows as last snapshotted, by id
 };
+
+// The desktop opener of a served session: nothing runs on the server. A web address goes to the browser
+// as a new tab; a file the clerk may see (in the company folder or written for the clerk) is offered as a
+// download; anything else, a folder or a program, is refused, as a desktop without a program for it would.
+class BrowserShell : public Shell {
+public:
+    // `own`: the clerk's private folder; files written in the process's temporary folder count as the
+    // clerk's too (reports and exports are written there).
+    BrowserShell(BrowserUi& ui, std::shared_ptr<const CompanyFiles> files, std::filesystem::path own)
+        : ui_(ui), files_(std::move(files)), own_(std::move(own)) {}
+    bool open(std::string_view pathOrUrl) override;
+    // Never starts anything; a file named among the arguments (the document a viewer would show) is
+    // offered instead, and then the program counts as started.
+    RunResult run(const std::string& program, const std::vector<std::string>& args, bool wait) override;
+
+private:
+    bool offerFile(const std::string& path);
+    BrowserUi& ui_;
+    std::shared_ptr<const CompanyFiles> files_;
+    std::filesystem::path own_;
+};
+
+// Makes `s` a served session of the clerk at `ui`: its windows shown there, its printer and opener the
+// browser's, its training videos from the suite settings' address.
+void serveSession(Session& s, BrowserUi& ui, std::shared_ptr<const CompanyFiles> files,
+                  const std::filesystem::path& own);
 
 } // namespace tespr::serve

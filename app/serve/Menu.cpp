@@ -5,6 +5,8 @@ namespace tespr::serve {
 const std::vector<MenuItem>& menu()
 {
     static const std::vector<MenuItem> items = {
+        {"BROWSEPREMP@F", "Employees"},
+        {"PAYROLLBATCHES", "Payroll Batches", PayrollBatches},
         {"UPDATEPRSETUP@F", "Payroll Setup Options"},
         {"BROWSEPRSTATE@F", "States"},
         {"BROWSEPRPROVINCE@F", "Provinces"},
@@ -19,6 +21,13 @@ const std::vector<MenuItem>& menu()
         {"BROWSEPROTHER@F", "Other Pay Types"},
         {"BROWSEPRSHIFT@F", "Shift Differentials"},
         {"BROWSEPRPAYPAK@F", "Pay Packages"},
+        {"UPDATEPRACCOUNTS@F", "Payroll Accounts"},
+        {"UPDATEPRFEDCANADA@F", "Canadian Federal Tax Setup"},
+        {"BROWSEPRTAXTABL@F", "Tax Tables"},
+        {"BROWSEPRCTABLE@F", "Billing Craft Tables"},
+        {"BROWSEPRWCSTATE@F", "State Workers' Comp Rates"},
+        {"BROWSEPRLBSTATE@F", "State Liability Rates"},
+        {"SELECTSUPER@F", "Superintendents"},
         {"STATELISTING", "State Listing", StateListing},
     };
     return items;

@@ -1,5 +1,6 @@
 // The browser's menu: the exports that open a window, with the captions the clerk picks them by. Only
-// these may be opened from a browser; the rest of the export table stays out of its reach.
+// these may be opened from a browser; the rest of the export table is reached through the windows they
+// open, as in the suite's menu. Each item opened runs on a thread of its own.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,8 @@ struct MenuItem {
 
 // The demo's state listing through the report frame (the menu's own: the library exports no such report).
 void StateListing(Session& s);
+// The payroll batches, with the forms that enter a batch's work (until the payroll processing window).
+void PayrollBatches(Session& s);
 
 const std::vector<MenuItem>& menu();
 // The item of that export; null when the menu has none.

@@ -30,7 +30,6 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "app/serve/BrowserPrinter.h"
 #include "app/serve/BrowserUi.h"
 #include "app/serve/CompanyFiles.h"
 #include "app/serve/Menu.h"
@@ -1099,21 +1098,22 @@ void wakeFront(Front& f) { f.wake(); }
 
 // One signed-in clerk: the thread that owns the clerk's Session, and what the HTTP threads share with it.
 struct Clerk {
+    static constexpr int maxDesks = 6;  // procedures running at once
+
     std::string user, csrf;
     fs::path folder;
     fs::path own;                       // the clerk's private folder; removed at sign-out
+    std::shared_ptr<const CompanyFiles> files;
     std::function<void(const std::string&)> log;
     BrowserUi ui;
 
     std::mutex mu;
-    std::condition_variable cv;
-    std::deque<std::string> opens;      // menu exports to run, one at a time
-    bool busy = false;                  // a procedure runs
+    std::vector<std::thread> desks;     // one per item opened; joined at sign-out
+    int running = 0;                    // procedures running now
     bool leaving = false;
-    std::string failure;                // why the last procedure failed; empty when it did not
+    std::string failure;                // why the last procedure that ended failed; empty when it did not
     Clock::time_point lastSeen = Clock::now();
-    std::atomic<bool> ended{false};     // the thread is done: no window of the clerk's is left
-    std::thread thread;
+    std::atomic<bool> ended{false};     // signed out and every thread done: no window of the clerk's is left
 
     // The clerk's open pages: one watcher thread feeds them all, none of them holds a request worker.
     struct Stream {
@@ -1168,58 +1168,51 @@ struct Clerk {
         }
     }
 
-    void run()
+    // False when the clerk is leaving or already runs maxDesks procedures.
+    bool open(const std::string& name)
     {
-        runProcedures();
-        ended = true;
-        ui.signOut();   // wakes the event streams, which end once they sent the last state
+        std::lock_guard lock(mu);
+        if (leaving || running >= maxDesks)
+            return false;
+        ++running;
+        failure.clear();
+        desks.emplace_back([this, name] { runDesk(name); });
+        return true;
     }
 
-    void runProcedures()
+    // Each item opened from the menu runs on a thread of its own with a Session of its own, as the suite's
+    // menu starts its windows, so that the clerk may keep several windows open and switch between them.
+    void runDesk(const std::string& name)
     {
-        Session s;
-        if (openHostSession(s, folder.c_str()) != 0) {
-            std::lock_guard lock(mu);
-            failure = "the company cannot be opened";
-            log("clerk " + user + ": the company cannot be opened");
-            return;
-        }
-        s.USERID = user;
-        s.setUi(ui);
-        report::setPrinter(s, std::make_shared<BrowserPrinter>(ui, own));
-        for (;;) {
-            std::string name;
-            {
-                std::unique_lock lock(mu);
-                cv.wait(lock, [&] { return leaving || !opens.empty(); });
-                if (leaving)
-                    return;
-                name = opens.front();
-                opens.pop_front();
-                busy = true;
-            }
-            std::string why;
-            try {
+        std::string why;
+        try {
+            Session s;
+            if (openHostSession(s, folder.c_str()) != 0) {
+                why = "the company cannot be opened";
+            } else {
+                s.USERID = user;
+                serveSession(s, ui, files, own);
                 const MenuItem* item = menuItem(name);
                 if (item && item->run)
                     item->run(s);
                 else
                     callProcedure(s, name);
-            } catch (const SignedOut&) {
-            } catch (const std::exception& e) {
-                why = e.what();
-                if (why.empty())
-                    why = "an error without a description";
             }
-            if (!why.empty())
-                log("clerk " + user + ": " + name + " failed: " + why);
-            std::lock_guard lock(mu);
-            busy = false;
-            failure = why;
+        } catch (const SignedOut&) {
+        } catch (const std::exception& e) {
+            why = e.what();
+            if (why.empty())
+                why = "an error without a description";
         }
+        if (!why.empty())
+            log("clerk " + user + ": " + name + " failed: " + why);
+        std::lock_guard lock(mu);
+        --running;
+        if (!why.empty())
+            failure = why;
     }
 
-    // Sign-out: the windows close as the host's close-all closes them, then the thread ends.
+    // Sign-out: the windows close as the host's close-all closes them, then the threads end.
     void leave()
     {
         ui.signOut();
@@ -1227,9 +1220,11 @@ struct Clerk {
             std::lock_guard lock(mu);
             leaving = true;
         }
-        cv.notify_all();
-        if (thread.joinable())
-            thread.join();
+        // No thread is added once leaving is set.
+        for (auto& t : desks)
+            if (t.joinable())
+                t.join();
+        ended = true;
         quit = true;
         if (watcher.joinable())
             watcher.join();
@@ -1453,7 +1448,14 @@ struct Server::Impl {
                 delay = o.failedSignInDelay * (1 << std::min(f.count++, 4));
                 f.until = Clock::now() + delay;
             }
-            log("sign-in of " + (user.size() <= 3 ? user : std::string("a too long user ID")) + " refused");
+            // The one who runs the server is told what a user without a password needs; the page is not.
+            bool none = false;
+            try {
+                none = !user.empty() && user.size() <= 3 && !secrets.hasUserPassword(user);
+            } catch (const std::exception&) {
+            }
+            log("sign-in of " + (user.size() <= 3 ? user : std::string("a too long user ID")) + " refused" +
+                (none ? ": " + user + " has no password yet (tespr passwd " + user + " in the company folder sets one)" : ""));
             // The answer waits on the front thread; this worker goes on to the next request.
             holdAnswer(delay);
             text(res, 401, "the user ID or the password is wrong");
@@ -1465,6 +1467,7 @@ struct Server::Impl {
         clerk->folder = o.folder;
         clerk->own = privateFolder();
         clerk->ui.confineFiles(files);
+        clerk->files = files;
         clerk->log = [this](const std::string& line) { log(line); };
         const std::string id = randomHex();
         {
@@ -1482,7 +1485,6 @@ struct Server::Impl {
                 return;
             }
             clerks[id] = clerk;
-            clerk->thread = std::thread([clerk] { clerk->run(); });
             clerk->watcher = std::thread([clerk] { clerk->watch(); });
         }
         log("clerk " + user + " signed in");
@@ -1560,7 +1562,7 @@ struct Server::Impl {
                 return text(res, 401, "not signed in");
             std::lock_guard lock(clerk->mu);
             res.set_header("Cache-Control", "no-store");
-            sendJson(res, 200, {{"user", clerk->user}, {"csrf", clerk->csrf}, {"busy", clerk->busy},
+            sendJson(res, 200, {{"user", clerk->user}, {"csrf", clerk->csrf}, {"busy", clerk->running > 0},
                                 {"failure", clerk->failure}});
         });
         s.Get("/api/menu", [this](const httplib::Request& req, httplib::Response& res) {
@@ -1584,14 +1586,8 @@ struct Server::Impl {
             }
             if (!menuItem(name))
                 return text(res, 404, "the menu has no such item");
-            {
-                std::lock_guard lock(clerk->mu);
-                if (clerk->busy || !clerk->opens.empty())
-                    return text(res, 409, "close the open window first");
-                clerk->opens.push_back(name);
-                clerk->failure.clear();
-            }
-            clerk->cv.notify_all();
+            if (!clerk->open(name))
+                return text(res, 409, "close one of the open windows first");
             text(res, 202, "opening");
         });
         s.Post("/api/action", [this](const httplib::Request& req, httplib::Response& res) {
@@ -1605,6 +1601,20 @@ struct Server::Impl {
                 return text(res, 400, "not an action: " + why);
             clerk->ui.act(seen, std::move(action));
             text(res, 202, "taken");
+        });
+        s.Post("/api/focus", [this](const httplib::Request& req, httplib::Response& res) {
+            auto clerk = postingClerk(req, res);
+            if (!clerk)
+                return;
+            int window = 0;
+            try {
+                window = json::parse(req.body).at("window").get<int>();
+            } catch (const std::exception&) {
+                return text(res, 400, "focus needs a window");
+            }
+            if (!clerk->ui.focus(window))
+                return text(res, 404, "no such window");
+            text(res, 202, "focused");
         });
         s.Post("/api/cancel", [this](const httplib::Request& req, httplib::Response& res) {
             auto clerk = postingClerk(req, res);
@@ -1633,7 +1643,7 @@ struct Server::Impl {
             if (!clerk)
                 return text(res, 401, "not signed in");
             auto d = clerk->ui.download(req.matches[1]);
-            if (!d || !sendFile(res, d->path, "application/pdf", d->name))
+            if (!d || !sendFile(res, d->path, d->name.ends_with(".pdf") ? "application/pdf" : "application/octet-stream", d->name))
                 text(res, 404, "no such download");
         });
         s.Get("/api/files", [this](const httplib::Request& req, httplib::Response& res) {

@@ -95,7 +95,8 @@ void rest(json& j, const BrowserState& s)
     for (auto& d : s.downloads)
         downloads.push_back({{"id", d.id}, {"name", d.name}});
     j["downloads"] = downloads;
-    j["help"] = {{"file", s.helpFile}, {"topic", s.helpTopic}};
+    j["help"] = {{"file", s.helpFile}, {"topic", s.helpTopic}, {"window", s.helpWindow}};
+    j["link"] = s.link ? json{{"number", s.link->number}, {"url", s.link->url}} : json(nullptr);
     j["clipboard"] = s.clipboard;
     j["cursor"] = cursorNames.at(static_cast<std::size_t>(s.cursor));
     j["beeps"] = s.beeps;
@@ -103,7 +104,7 @@ void rest(json& j, const BrowserState& s)
 }
 
 // A window the browser has not drawn yet: whole.
-json whole(const ShownWindow& w) { return {{"id", w.id}, {"snapshot", json::parse(toJson(w.snapshot))}}; }
+json whole(const ShownWindow& w) { return {{"id", w.id}, {"desk", w.desk}, {"snapshot", json::parse(toJson(w.snapshot))}}; }
 
 json order(const BrowserState& s)
 {

@@ -420,6 +420,15 @@ bool SecretStore::checkUserPassword(std::string_view userId, std::string_view pa
     return verifyPassword(hash, password);
 }
 
+bool SecretStore::hasUserPassword(std::string_view userId) const
+{
+    const std::string user = clip(userId);
+    std::lock_guard lock(db_->mutex);
+    Statement select(db_->handle, "SELECT 1 FROM user_passwords WHERE userid = ?");
+    sqlite3_bind_text(select.s, 1, user.data(), int(user.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(select.s) == SQLITE_ROW;
+}
+
 void SecretStore::onRow(std::string_view field, const char* sql)
 {
     auto marker = parseMarker(field);

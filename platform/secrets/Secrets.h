@@ -79,6 +79,8 @@ public:
     // store's own table under the user ID (case ignored). Setting it again replaces it.
     void keepUserPassword(std::string_view userId, std::string_view password);
     bool checkUserPassword(std::string_view userId, std::string_view password) const;
+    // Whether the user has a sign-in password at all (for the one who runs the server, never a sign-in page).
+    bool hasUserPassword(std::string_view userId) const;
     static constexpr std::size_t markerWidth = 10;
 
 private:

@@ -37,7 +37,8 @@ public:
                  const std::vector<std::vector<std::string>>& rows)
         : WindowManager(s, "SendTo_Window", "Send " + title + " To"), headers_(headers), rows_(rows)
     {
-        fileName_ = (s.currentFolder / (cleanName(title) + ".csv")).string();
+        // Relative names are the current folder's, so the name alone says where it goes.
+        fileName_ = cleanName(title) + ".csv";
         option("?Destination", "Send To", destination_, {{"CSV &File", "File"}, {"&Clipboard", "Clipboard"}});
         prompt("File &Name:");
         entry("?FileName", fileName_);
@@ -62,16 +63,24 @@ protected:
         std::filesystem::path path(fileName_);
         if (path.is_relative())
             path = session().currentFolder / path;
+        auto placed = session().ui().placeFile(path.string());
+        if (!placed) {
+            message(session(), "The file " + fileName_ + " could not be written.", "Send To", Icon::Exclamation);
+            window().select("?FileName");
+            return false;
+        }
+        path = *placed;
         std::ofstream out(path, std::ios::trunc | std::ios::binary);
         out << csvLine(headers_) << "\r\n";
         for (auto& r : rows_)
             out << csvLine(r) << "\r\n";
         out.close();
         if (!out) {
-            message(session(), "The file " + path.string() + " could not be written.", "Send To", Icon::Exclamation);
+            message(session(), "The file " + fileName_ + " could not be written.", "Send To", Icon::Exclamation);
             window().select("?FileName");
             return false;
         }
+        session().ui().fileWritten(path.string());
         return true;
     }
 

@@ -197,6 +197,9 @@ public:
     // A file the user chose in a file dialog was written (a report's PDF, an export): a Ui that shows the
     // session from afar offers it to the user; one on the same machine has nothing to do.
     virtual void fileWritten(const std::string& path) { (void)path; }
+    // Where a file the user named by typing (not through a file dialog) is written; none: nowhere. A Ui
+    // that shows the session from afar keeps it to what the user may see there.
+    virtual std::optional<std::string> placeFile(const std::string& path) { return path; }
 };
 
 } // namespace tespr

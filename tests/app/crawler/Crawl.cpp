@@ -13,14 +13,16 @@
 
 namespace tespr::crawler {
 
-std::vector<std::string> windowExports()
+std::vector<std::string> windowExports(bool withTestFamily)
 {
     registerExports();
-    testfamily::registerTestFamilyExports(ExportTable::instance());
+    if (withTestFamily)
+        testfamily::registerTestFamilyExports(ExportTable::instance());
     std::vector<std::string> out;
     for (auto& name : ExportTable::instance().names()) {
         auto codes = argumentCodes(name);
-        if (!codes || !codes->empty() || name.rfind("TESPR:", 0) == 0)
+        if (!codes || !codes->empty() || name.rfind("TESPR:", 0) == 0 ||
+            (!withTestFamily && testfamily::isTestFamilyExport(name)))
             continue;
         out.push_back(name);
     }

@@ -16,8 +16,9 @@
 namespace tespr::crawler {
 
 // The exports that open windows, in name order: what the host calls with no arguments. Those that take
-// arguments and the library's own life (TESPR:INIT, TESPR:KILL) are left out.
-std::vector<std::string> windowExports();
+// arguments and the library's own life (TESPR:INIT, TESPR:KILL) are left out. The tests' own definition
+// family is crawled as the product's windows are, unless `withTestFamily` is false.
+std::vector<std::string> windowExports(bool withTestFamily = true);
 // Those of one shard of `shards`, by place in the list.
 std::vector<std::string> shardOf(const std::vector<std::string>& exports, int shard, int shards);
 // The exports a test case works on: its shard of windowExports(), or all those named in TESPR_CRAWL_ONLY

@@ -182,7 +182,7 @@ TEST_F(BrowserUiTest, ForgedOrStaleActionsAreDroppedAndTheRefusalIsPublished)
     auto now = waiting();
     ui.act(now.number, WindowAction{now.windows.back().id + 1, {.kind = EventKind::Accepted, .control = "?Count"}});
     auto refusedOther = refusedAfter(now.number);
-    EXPECT_NE(refusedOther.refusal->why.find("not the one on top"), std::string::npos);
+    EXPECT_NE(refusedOther.refusal->why.find("not the one on top"), std::string::npos) << refusedOther.refusal->why;
     send(refusedOther, {.kind = EventKind::Accepted, .control = "?Name", .text = "Bo"});
     until([&](const BrowserState& st) { return shown(st, "?Name") == "Bo"; });
     signOutAndJoin();

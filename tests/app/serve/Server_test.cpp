@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <regex>
 #include <thread>
@@ -265,14 +266,15 @@ TEST(ServerOptions, AnAddressOffLoopbackNeedsTls)
         EXPECT_FALSE(parseListen(bad, host, port)) << bad;
 }
 
-TEST_F(ServerTest, AClerkOpensTheStateListFromTheMenuAndClosesItThroughANumberedAction)
+TEST_F(ServerTest, AClerkOpensTwoWindowsFromTheMenuSwitchesBetweenThemAndClosesThemThroughNumberedActions)
 {
     start();
     signInAnn();
     auto menu = client().Get("/api/menu", {{"Cookie", "tespr_session=" + sessionId}});
     ASSERT_TRUE(menu);
     ASSERT_EQ(menu->status, 200);
-    EXPECT_NE(menu->body.find("BROWSEPRSTATE@F"), std::string::npos);
+    for (const char* item : {"BROWSEPRSTATE@F", "BROWSEPREMP@F", "PAYROLLBATCHES"})
+        EXPECT_NE(menu->body.find(item), std::string::npos) << item;
     auto notOnMenu = post("/api/open", {{"export", "TESPR:KILL@F"}});
     ASSERT_TRUE(notOnMenu);
     EXPECT_EQ(notOnMenu->status, 404);
@@ -281,33 +283,71 @@ TEST_F(ServerTest, AClerkOpensTheStateListFromTheMenuAndClosesItThroughANumbered
     ASSERT_TRUE(open);
     ASSERT_EQ(open->status, 202);
 
-    bool whole = false, shown = false, closed = false;
+    bool whole = false, secondOpened = false, focused = false, closed = false;
+    std::map<int, int> deskOf;      // window -> desk, as the page keeps them
+    int first = 0;
     follow([&](const json& e, const json& order) {
         if (e["kind"] == "state")
             whole = true;
-        if (!shown) {
-            for (auto& w : e["windows"])
-                if (w.contains("snapshot") && w["snapshot"]["procedure"] == "BrowsePRState") {
-                    shown = true;
-                    EXPECT_EQ(w["snapshot"]["caption"], "State Setup");
-                    auto again = post("/api/open", {{"export", "BROWSEPRSTATE@F"}});
-                    EXPECT_EQ(again ? again->status : 0, 409) << "one procedure at a time";
-                    auto r = post("/api/action", {{"seen", e["number"]},
-                                                  {"window", w["id"]},
-                                                  {"event", {{"kind", "Accepted"}, {"control", "?Close"}}}});
-                    EXPECT_EQ(r ? r->status : 0, 202);
-                }
+        for (auto& w : e["windows"])
+            if (w.contains("snapshot") && w["snapshot"]["procedure"] == "BrowsePRState") {
+                EXPECT_EQ(w["snapshot"]["caption"], "State Setup");
+                deskOf[w["id"].get<int>()] = w["desk"].get<int>();
+            }
+        if (!secondOpened && deskOf.size() == 1) {
+            // The first stays open while the clerk opens another beside it.
+            secondOpened = true;
+            first = deskOf.begin()->first;
+            auto again = post("/api/open", {{"export", "BROWSEPRSTATE@F"}});
+            EXPECT_EQ(again ? again->status : 0, 202) << "several windows at once";
             return true;
         }
-        closed = order.empty();
+        if (!focused && order.size() == 2) {
+            EXPECT_EQ(deskOf.size(), 2u);
+            EXPECT_NE(deskOf.begin()->second, deskOf.rbegin()->second) << "each on a desk of its own";
+            EXPECT_NE(order.back().get<int>(), first) << "the window opened last is in front";
+            focused = true;
+            auto r = post("/api/focus", {{"window", first}});
+            EXPECT_EQ(r ? r->status : 0, 202);
+            return true;
+        }
+        if (focused && order.size() == 2 && order.back().get<int>() == first) {
+            // The one in front now is closed first, then the other.
+            for (int id : {first, order.front().get<int>()}) {
+                auto r = post("/api/action", {{"seen", e["number"]},
+                                              {"window", id},
+                                              {"event", {{"kind", "Accepted"}, {"control", "?Close"}}}});
+                EXPECT_EQ(r ? r->status : 0, 202);
+            }
+            return true;
+        }
+        closed = focused && order.empty();
         return !closed;
     });
     EXPECT_TRUE(whole);
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(focused);
     EXPECT_TRUE(closed);
+    auto missing = post("/api/focus", {{"window", first}});
+    EXPECT_EQ(missing ? missing->status : 0, 404);
     auto bad = post("/api/action", {{"seen", 1}, {"window", 1}, {"event", {{"kind", "Sideways"}}}});
     ASSERT_TRUE(bad);
     EXPECT_EQ(bad->status, 400);
+}
+
+TEST_F(ServerTest, AClerkWithoutAPasswordIsRefusedAndTheLogSaysWhatToDo)
+{
+    company.add(USERFILE{.USERID = "DEM", .FirstName = "Demo"});
+    start();
+    auto r = signIn("DEM", "anything");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 401);
+    auto wrong = signIn("ANN", "wrong");
+    ASSERT_TRUE(wrong);
+    EXPECT_EQ(wrong->status, 401);
+    EXPECT_EQ(r->body, wrong->body) << "the page does not learn who has a password";
+    std::lock_guard lock(logMu);
+    EXPECT_NE(log.find("DEM has no password yet (tespr passwd DEM in the company folder sets one)"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ANN has no password"), std::string::npos);
 }
 
 TEST_F(ServerTest, SignOutClosesTheWindowsAndEndsTheSessionWithoutSecretsInTheLog)

@@ -79,13 +79,18 @@ void PRINTTESTSERVER(Session& s)
 
 Printed& printed(Session& s) { return s.slot<Printed>(); }
 
+constexpr const char* browseExport = "BROWSETESTLIMITS@F";
+constexpr const char* printExport = "PRINTTESTSERVER@F";
+
 void registerTestFamilyExports(ExportTable& table)
 {
     static std::once_flag once;
     std::call_once(once, [&table] {
-        table.add("BROWSETESTLIMITS@F", noArguments(BrowseTestLimits));
-        table.add("PRINTTESTSERVER@F", noArguments(PRINTTESTSERVER));
+        table.add(browseExport, noArguments(BrowseTestLimits));
+        table.add(printExport, noArguments(PRINTTESTSERVER));
     });
 }
+
+bool isTestFamilyExport(std::string_view exportName) { return exportName == browseExport || exportName == printExport; }
 
 } // namespace tespr::testfamily

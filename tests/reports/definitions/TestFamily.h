@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reports/definitions/Definitions.h"
@@ -26,6 +27,8 @@ Printed& printed(Session& s);
 
 // BROWSETESTLIMITS@F and PRINTTESTSERVER@F; safe to call more than once.
 void registerTestFamilyExports(ExportTable& table);
+// Whether the test family registers `exportName` (no program the clerk uses has it).
+bool isTestFamilyExport(std::string_view exportName);
 
 } // namespace testfamily
 } // namespace tespr
