@@ -32,6 +32,7 @@ export function mount(element) {
   root.addEventListener("change", onChange);
   root.addEventListener("keydown", onKey);
   root.addEventListener("focusin", onFocus);
+  root.addEventListener("focusout", onLeave);
   root.addEventListener("contextmenu", onContextMenu);
 }
 
@@ -63,7 +64,13 @@ export function apply(message) {
   order = message.order;
   for (const id of [...windows.keys()]) if (!order.includes(id)) windows.delete(id);
   seen = message.number;
-  draw(redraw, patches);
+  // Controls replaced under the focus are not the clerk leaving them.
+  restoring = true;
+  try {
+    draw(redraw, patches);
+  } finally {
+    restoring = false;
+  }
   restore(kept);
 }
 
@@ -101,6 +108,7 @@ function draw(redraw, patches) {
       const fresh = drawWindow(id, snap);
       if (section) section.replaceWith(fresh);
       section = fresh;
+      tidy(section);
     } else if (patches.has(id)) {
       section.querySelector(".caption").textContent = plain(snap.caption);
       for (const c of patches.get(id).changed) {
@@ -110,6 +118,7 @@ function draw(redraw, patches) {
         keepSecret(old, fresh, c);
         old.replaceWith(fresh);
       }
+      tidy(section);
     }
     root.append(section);      // keeps the stack's order, the top last
     const top = id === topId();
@@ -118,13 +127,22 @@ function draw(redraw, patches) {
   }
 }
 
-// What the clerk is in the middle of: the focused control and text typed but not yet sent.
+// What the clerk is in the middle of: the focused control and text typed (or a drop list's choice) not yet
+// sent, and the cell being edited in place on the window on top.
 function remember() {
   const el = document.activeElement;
-  if (!el || !root.contains(el) || !el.dataset.use) return null;
+  const cell = root.querySelector(`section.window[data-window="${topId()}"] input.cell`);
+  const editing = cell ? cellKey(cell) : null;
+  if (!el || !root.contains(el) || !el.dataset.use) return { editing };
   const section = el.closest("section.window");
   return { window: section && Number(section.dataset.window), use: el.dataset.use, dirty: isDirty(el) ? el.value : null,
-    start: el.selectionStart, end: el.selectionEnd, focus: windows.get(Number(section?.dataset.window))?.focus };
+    start: el.selectionStart, end: el.selectionEnd, focus: windows.get(Number(section?.dataset.window))?.focus,
+    keyed: el.keyed, editing };
+}
+
+function cellKey(cell) {
+  const tr = cell.closest("tr[data-row]");
+  return `${cell.dataset.use}:${tr?.dataset.row}:${cell.closest("td")?.cellIndex}`;
 }
 
 function restore(kept) {
@@ -133,34 +151,66 @@ function restore(kept) {
   const snap = windows.get(id);
   const section = root.querySelector(`section.window[data-window="${id}"]`);
   let target = null;
+  // A row just started in place (Add, or a cell edited anew) takes what the clerk types next.
+  const cell = section && section.querySelector("input.cell");
+  if (cell && cellKey(cell) !== kept.editing) target = cell;
   // The window moved its focus (Enter, a refusal keeping the field): follow it unless the clerk typed on.
-  if (kept && kept.window === id && (kept.dirty !== null || kept.focus === snap.focus))
+  if (!target && kept.use !== undefined && kept.window === id && (kept.dirty !== null || kept.focus === snap.focus))
     target = byUse(section, kept.use);
   if (!target && snap.focus) target = byUse(section, snap.focus);
+  // A window whose focus is on nothing the clerk can reach starts on the first control that takes it, so
+  // that keys (Esc, Tab) reach the window.
+  if (!target && section && !section.contains(document.activeElement)) target = firstFocusable(section);
   if (!target) return;
-  if (target === document.activeElement && (!kept || kept.dirty === null)) return;
+  if (target === document.activeElement && kept.dirty == null) return;
   restoring = true;
   try {
     target.focus();
-    if (kept && kept.use === target.dataset.use && kept.dirty !== null && "value" in target) {
+    if (target === cell) cell.select();
+    if (kept.use === target.dataset.use && kept.dirty != null && "value" in target) {
       target.value = kept.dirty;
-      if (kept.start !== null && target.setSelectionRange) target.setSelectionRange(kept.start, kept.end);
+      target.keyed = kept.keyed;
+      if (kept.start != null && target.setSelectionRange) target.setSelectionRange(kept.start, kept.end);
     }
   } finally {
     restoring = false;
   }
 }
 
+const focusable = "input:not([type=hidden]), select, textarea, button:not([data-tab]), table[tabindex]";
+
+// What takes the focus for a control: the control's element, or for an option its chosen radio. A prompt, a
+// group or a sheet takes none.
 function byUse(section, use) {
   if (!section || !use) return null;
-  for (const el of section.querySelectorAll("[data-use]"))
-    if (el.dataset.use === use && !el.disabled && !el.closest("[hidden]")) return el;
+  for (const el of section.querySelectorAll("[data-use]")) {
+    if (el.dataset.use !== use) continue;
+    const target = el.matches("fieldset.option") ? el.querySelector("input:checked:not(:disabled)") ||
+      el.querySelector("input:not(:disabled)") : el;
+    if (target && canFocus(target)) return target;
+  }
+  return null;
+}
+
+function canFocus(el) {
+  return el.matches(focusable) && !el.disabled && !el.closest("[hidden], fieldset:disabled") && el.tabIndex >= 0 &&
+    el.getClientRects().length > 0;
+}
+
+function firstFocusable(section) {
+  for (const el of section.querySelectorAll(focusable)) {
+    if (!canFocus(el)) continue;
+    // An option is entered at its chosen radio.
+    if (el.type === "radio" && !el.checked && el.closest("fieldset.option")?.querySelector("input:checked:not(:disabled)"))
+      continue;
+    return el;
+  }
   return null;
 }
 
 function isDirty(el) {
-  return (el.tagName === "INPUT" && (el.type === "text" || el.type === "password") || el.tagName === "TEXTAREA") &&
-    el.value !== shownOf(el);
+  return (el.tagName === "INPUT" && (el.type === "text" || el.type === "password") || el.tagName === "TEXTAREA" ||
+    el.tagName === "SELECT") && el.value !== shownOf(el);
 }
 
 // What the field last showed or sent. A password input keeps it off the DOM: the server never sends the value,
@@ -200,46 +250,58 @@ function drawWindow(id, snap) {
 
 function ctl(snap, n) { return snap.controls[n - 1]; }
 
-// The children of one container, in the order they were built, as lines: a prompt with its field and the
-// field's lookup buttons, a field alone, a row of buttons, or a container.
+// The children of one container, in the order they were built, as lines: a prompt with its field (and the
+// boxes after it that have no prompt of their own, as City, State and Zip under one prompt) and the fields'
+// lookup buttons, a field alone, a row of buttons, or a container. Groups sit side by side where there is room.
 function children(snap, id, numbers) {
   const here = new Set(numbers);
   const lookups = new Map();
+  const promptOf = new Map();       // field -> the prompt naming it, wherever the prompt was built
   for (const n of numbers) {
     const c = ctl(snap, n);
     if (c && c.type === "Button" && c.linkedTo && here.has(c.linkedTo)) {
       if (!lookups.has(c.linkedTo)) lookups.set(c.linkedTo, []);
       lookups.get(c.linkedTo).push(c);
     }
+    if (c && c.type === "Prompt" && c.linkedTo && here.has(c.linkedTo) && fieldTypes.has(ctl(snap, c.linkedTo)?.type) &&
+        !promptOf.has(c.linkedTo))
+      promptOf.set(c.linkedTo, c);
   }
+  const named = new Set([...promptOf.values()].map((p) => p.number));
   const taken = new Set();
   const out = [];
   let buttons = null;
+  let prompted = null;              // the last line a prompt began, while boxes without a prompt may join it
   const line = (...nodes) => {
     const div = document.createElement("div");
     div.className = "line";
     div.append(...nodes);
     out.push(div);
     buttons = null;
+    prompted = null;
     return div;
   };
   const withLookups = (f) => [control(snap, id, f), ...(lookups.get(f.number) || []).map((b) => {
     taken.add(b.number);
     return control(snap, id, b);
   })];
+  const boxes = new Set(["Entry", "Spin", "Combo", "DropList"]);
   for (const n of numbers) {
     if (taken.has(n)) continue;
     const c = ctl(snap, n);
     if (!c || c.type === "Radio" || c.type === "Tab") continue;
-    if (c.type === "Prompt") {
-      const f = c.linkedTo && here.has(c.linkedTo) && !taken.has(c.linkedTo) && c.linkedTo > n ? ctl(snap, c.linkedTo) : null;
-      if (f && fieldTypes.has(f.type)) {
-        taken.add(f.number);
-        const l = line(control(snap, id, c), ...withLookups(f));
-        l.hidden = c.hidden && f.hidden;
-      } else {
-        line(control(snap, id, c));
-      }
+    const p = c.type === "Prompt" ? (named.has(n) ? c : null) : promptOf.get(n);
+    if (p) {
+      const f = ctl(snap, p.linkedTo);
+      taken.add(p.number);
+      taken.add(f.number);
+      prompted = null;
+      const l = line(control(snap, id, p), ...withLookups(f));
+      if (f.type !== "Option" && f.type !== "List" && f.type !== "Check") prompted = l;
+    } else if (c.type === "Prompt") {
+      line(control(snap, id, c));
+    } else if (prompted && boxes.has(c.type)) {
+      prompted.append(...withLookups(c));
     } else if (fieldTypes.has(c.type) && c.type !== "Option") {
       line(...withLookups(c));
     } else if (c.type === "Button" && !(c.linkedTo && lookups.has(c.linkedTo))) {
@@ -249,12 +311,25 @@ function children(snap, id, numbers) {
         out.push(buttons);
       }
       buttons.append(control(snap, id, c));
+      prompted = null;
     } else {
       out.push(control(snap, id, c));
       buttons = null;
+      prompted = null;
     }
   }
   return out;
+}
+
+// What a container shows follows what it holds: a line, a row of buttons or a group whose controls are
+// all hidden is hidden with them, and shown again when one of them is. Innermost first.
+function tidy(section) {
+  const held = [...section.querySelectorAll(".line, .buttons, fieldset.group")].reverse();
+  for (const box of held) {
+    const own = box.dataset.hide === "1";
+    const shown = [...box.children].some((el) => el.tagName !== "LEGEND" && !el.hidden);
+    box.hidden = own || !shown;
+  }
 }
 
 function elementId(id, n) { return `w${id}-c${n}`; }
@@ -267,7 +342,10 @@ function pageColour(n) {
 
 function flags(el, c) {
   el.dataset.n = c.number;
-  if (c.hidden) el.hidden = true;
+  if (c.hidden) {
+    el.hidden = true;
+    el.dataset.hide = "1";
+  }
   if (c.required) el.classList.add("required");
   if (c.tip) el.title = c.tip;
   if (c.colours && c.colours.text >= 0) el.style.color = pageColour(c.colours.text);
@@ -338,6 +416,7 @@ function control(snap, id, c) {
     const shown = c.shown.trim();
     if (!c.choices.some((v) => v.trim() === shown)) select.append(new Option("", "", true, true));
     for (const v of c.choices) select.append(new Option(v, v, false, v.trim() === shown));
+    select.dataset.shown = select.value;
     select.disabled = c.disabled || c.readOnly || !c.editable;
     useOf(select, c);
     flags(select, c);
@@ -551,7 +630,8 @@ function flush(w) {
   const el = document.activeElement;
   if (!el || !root.contains(el) || !isDirty(el) || el.classList.contains("cell")) return;
   const c = controlOf(el, w);
-  if (c && typedIn.has(c.type)) {
+  if (c && (typedIn.has(c.type) || c.type === "DropList")) {
+    el.keyed = false;
     setShown(el, el.value);
     send(w, { kind: "Accepted", control: c.use, text: el.value });
   }
@@ -634,6 +714,10 @@ function onChange(e) {
     const option = controlOf(el.closest("fieldset.option"), w);
     send(w, { kind: "Accepted", control: option.use, text: el.value });
   } else if (el.tagName === "SELECT") {
+    // A choice made with the keys is type-ahead: it is taken when the clerk leaves the list or presses
+    // Enter. One picked with the mouse is taken at once.
+    if (el.keyed) return;
+    setShown(el, el.value);
     send(w, { kind: "Accepted", control: c.use, text: el.value });
   } else if (typedIn.has(c.type) && el.value !== shownOf(el)) {
     setShown(el, el.value);
@@ -660,6 +744,19 @@ function onKey(e) {
     e.preventDefault();
     send(w, { kind: "CloseWindow" });
     return;
+  }
+  if (el.tagName === "SELECT" && c) {
+    if (e.key === "Enter") {
+      e.preventDefault();
+      el.keyed = false;
+      setShown(el, el.value);
+      send(w, { kind: "Accepted", control: c.use, text: el.value, key: "Enter" });
+      return;
+    }
+    if (e.key.length === 1 || ["ArrowUp", "ArrowDown", "PageUp", "PageDown", "Home", "End"].includes(e.key)) {
+      el.keyed = true;
+      return;     // the drop list's own keys: they choose, they are not the window's
+    }
   }
   if (c && typedIn.has(c.type) && e.key === "Enter" && el.tagName === "INPUT") {
     e.preventDefault();
@@ -701,6 +798,18 @@ function onContextMenu(e) {
     send(w, { kind: "NewSelection", control: c.use, row: Number(tr.dataset.row) });
   send(w, { kind: "AlertKey", control: c.use, key: "MouseRight",
     modifiers: { shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey } });
+}
+
+// Leaving a drop list takes the choice typed into it.
+function onLeave(e) {
+  const el = e.target;
+  if (restoring || el.tagName !== "SELECT" || !el.keyed) return;
+  el.keyed = false;
+  const w = windowOf(el);
+  const c = w && controlOf(el, w);
+  if (!c || el.value === shownOf(el)) return;
+  setShown(el, el.value);
+  send(w, { kind: "Accepted", control: c.use, text: el.value });
 }
 
 function onFocus(e) {

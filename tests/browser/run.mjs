@@ -14,6 +14,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { scenarios } from "./scenarios.mjs";
+import { pageScenarios } from "./page_scenarios.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 if (process.argv.length !== 4) {
@@ -91,7 +92,7 @@ try {
   const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
   const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
   try {
-    for (const scenario of scenarios) {
+    for (const scenario of [...scenarios, ...pageScenarios]) {
       const t = tester(browser, address, scenario.name);
       try {
         await scenario.run(t);
