@@ -196,8 +196,14 @@ std::vector<ShownWindow> BrowserUi::snapshots() const
     // Only the session thread changes the stack, so it reads it without the lock.
     std::vector<ShownWindow> out;
     out.reserve(stack_.size());
-    for (auto& open : stack_)
-        out.push_back({open.id, snapshot(*open.window)});
+    for (auto& open : stack_) {
+        ShownWindow shown{open.id, snapshot(*open.window), {}};
+        for (auto& c : open.window->controls())
+            if (c.type == ControlType::List)
+                if (auto place = listPlace(c))
+                    shown.lists[c.number] = *place;
+        out.push_back(std::move(shown));
+    }
     return out;
 }
 

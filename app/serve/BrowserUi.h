@@ -24,6 +24,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/window/ListPlace.h"
 #include "platform/window/Snapshot.h"
 #include "platform/window/Ui.h"
 
@@ -83,6 +84,7 @@ struct ShownProgress {
 struct ShownWindow {
     int id = 0;                         // unique within the session, so that an action for a closed window cannot reach its successor
     WindowSnapshot snapshot;
+    std::map<int, ListPlace> lists;     // by control number: where each browse's page stands in its whole list
 };
 
 // A file offered to the clerk to take, such as a printed report's PDF.

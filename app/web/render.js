@@ -33,6 +33,8 @@ export function mount(element) {
   root.addEventListener("keydown", onKey);
   root.addEventListener("focusin", onFocus);
   root.addEventListener("focusout", onLeave);
+  root.addEventListener("wheel", onWheel, { passive: false });
+  root.addEventListener("pointerdown", onBarDown);
   root.addEventListener("contextmenu", onContextMenu);
 }
 
@@ -599,8 +601,103 @@ function list(id, c) {
   if (c.disabled) wrap.classList.add("disabled");
   useOf(table, c);
   wrap.append(table);
+  if (c.count !== undefined) placed(wrap, id, c);
   flags(wrap, c);
   return wrap;
+}
+
+// A list whose rows the server pages: a scroll bar over the whole list beside the page, and the selected
+// row's place in it. The wheel and the bar ask the server for the page at a place; it never sends more.
+const scrolledTo = new Map();       // "window:list" -> the first row asked for and not yet shown
+
+function placed(wrap, id, c) {
+  wrap.classList.add("paged");
+  const key = `${id}:${c.use}`;
+  if (scrolledTo.get(key) === c.first) scrolledTo.delete(key);
+  const bar = document.createElement("div");
+  bar.className = "scrollbar";
+  bar.setAttribute("role", "scrollbar");
+  bar.setAttribute("aria-valuemin", "1");
+  bar.setAttribute("aria-valuemax", String(c.count));
+  bar.setAttribute("aria-valuenow", String(c.first));
+  const thumb = document.createElement("div");
+  thumb.className = "thumb";
+  const shown = Math.max(c.rows.length, 1);
+  if (c.count > shown) {
+    thumb.style.top = `${(100 * (c.first - 1)) / c.count}%`;
+    thumb.style.height = `${Math.max((100 * shown) / c.count, 6)}%`;
+  } else {
+    bar.classList.add("whole");
+  }
+  bar.append(thumb);
+  const place = document.createElement("div");
+  place.className = "place";
+  place.setAttribute("aria-live", "polite");
+  place.textContent = c.count === 0 ? "No rows" : c.selected > 0 ? `Row ${c.first + c.selected - 1} of ${c.count}`
+    : `Rows ${c.first} to ${c.first + c.rows.length - 1} of ${c.count}`;
+  wrap.append(bar, place);
+}
+
+// The first row of the page the list would show at `first`, kept inside the whole list.
+function scrollList(w, c, first) {
+  const last = Math.max(1, c.count - c.rows.length + 1);
+  const target = Math.min(Math.max(1, Math.round(first)), last);
+  const key = `${w.id}:${c.use}`;
+  if (target === (scrolledTo.has(key) ? scrolledTo.get(key) : c.first)) return;
+  scrolledTo.set(key, target);
+  send(w, { kind: "AlertKey", control: c.use, key: "Home", row: target });
+}
+
+function pagedList(e) {
+  const w = windowOf(e.target);
+  const wrap = w && e.target.closest(".list.paged");
+  const c = wrap && controlOf(wrap, w);
+  return c && c.type === "List" && !c.disabled && !c.editRow && c.count !== undefined ? { w, c, wrap } : null;
+}
+
+// A notch of the wheel moves the page three rows, as a desktop list does.
+let wheelSum = 0;
+function onWheel(e) {
+  const on = pagedList(e);
+  if (!on || e.ctrlKey) return;
+  e.preventDefault();
+  wheelSum += e.deltaMode === 1 ? e.deltaY * 33 : e.deltaMode === 2 ? e.deltaY * 100 * on.c.rows.length : e.deltaY;
+  const rows = Math.trunc(wheelSum / 33);
+  if (rows === 0) return;
+  wheelSum -= rows * 33;
+  const key = `${on.w.id}:${on.c.use}`;
+  const from = scrolledTo.has(key) ? scrolledTo.get(key) : on.c.first;
+  scrollList(on.w, on.c, from + rows);
+}
+
+// A press on the bar above or below its thumb moves a page; the thumb dragged moves to where it is let go.
+function onBarDown(e) {
+  const bar = e.target.closest(".scrollbar");
+  const on = bar && e.button === 0 && pagedList(e);
+  if (!on) return;
+  e.preventDefault();
+  const thumb = bar.querySelector(".thumb");
+  const track = bar.getBoundingClientRect();
+  const key = `${on.w.id}:${on.c.use}`;
+  const from = scrolledTo.has(key) ? scrolledTo.get(key) : on.c.first;
+  if (e.target !== thumb) {
+    const above = e.clientY < thumb.getBoundingClientRect().top;
+    scrollList(on.w, on.c, from + (above ? -1 : 1) * on.c.rows.length);
+    return;
+  }
+  const startY = e.clientY;
+  const startTop = thumb.offsetTop;
+  const room = Math.max(1, track.height - thumb.offsetHeight);
+  const at = (ev) => Math.min(Math.max(0, startTop + ev.clientY - startY), room);
+  const move = (ev) => { thumb.style.top = `${at(ev)}px`; };
+  const up = (ev) => {
+    window.removeEventListener("pointermove", move);
+    window.removeEventListener("pointerup", up);
+    const last = Math.max(1, on.c.count - on.c.rows.length + 1);
+    scrollList(on.w, on.c, 1 + (at(ev) / room) * (last - 1));
+  };
+  window.addEventListener("pointermove", move);
+  window.addEventListener("pointerup", up);
 }
 
 // ---- The clerk's input ----

@@ -187,10 +187,65 @@ export const pageScenarios = [
       await closeAll(page);
     },
   },
+  {
+    name: "page: a list scrolls over the whole file and shows its place",
+    async run(t) {
+      seedCodes(t.company, 30);
+      const page = await t.browser();
+      await signedIn(page, "DEM", t.clerks.DEM);
+      await open(page, "BROWSEPRWC@F", "BrowsePRWC");
+      const list = control(page, "?Browse:1");
+      let count;
+      await t.step("opened", async () => {
+        const place = await listPlace(page);
+        const m = /^Row 1 of (\d+)$/.exec(place.text || "");
+        check(m && Number(m[1]) >= 31, `the list says ${place.text}`);
+        count = Number(m[1]);
+        check(place.thumb && place.thumb.top === 0 && place.thumb.height > 0, `the thumb ${JSON.stringify(place.thumb)}`);
+        check((await rows(page)).length < count, "the page holds the whole list");
+      });
+      await t.step("wheel", async () => {
+        const before = await listPlace(page);
+        await list.hover();
+        await page.mouse.wheel(0, 100);
+        const after = await until(async () => {
+          const p = await listPlace(page);
+          return p.first !== before.first && p;
+        }, "the list moved by the wheel");
+        const n = Number(/^Row (\d+) of/.exec(after.text)?.[1]);
+        check(n > 1 && n < count, `after the wheel the list says ${after.text}`);
+        check(after.thumb.top > 0, `the thumb stayed at the top: ${JSON.stringify(after.thumb)}`);
+      });
+      await t.step("bar pressed below the thumb", async () => {
+        const before = await listPlace(page);
+        const bar = await list.evaluate((table) => {
+          const r = table.closest(".list").querySelector(".scrollbar").getBoundingClientRect();
+          return { x: r.x + r.width / 2, y: r.bottom - 3 };
+        });
+        await page.mouse.click(bar.x, bar.y);
+        await until(async () => (await listPlace(page)).first !== before.first, "a page further on");
+      });
+      await t.step("end", async () => {
+        await list.focus();
+        await page.keyboard.press("End");
+        await until(async () => (await listPlace(page)).text === `Row ${count} of ${count}`, `row ${count} of ${count}`);
+        const p = await listPlace(page);
+        const bar = await list.evaluate((table) => table.closest(".list").querySelector(".scrollbar").offsetHeight);
+        check(Math.abs(p.thumb.top + p.thumb.height - bar) <= 2, `the thumb is not at the end: ${JSON.stringify(p.thumb)} of ${bar}`);
+      });
+      await t.step("narrow window", async () => {
+        await page.setViewportSize({ width: 640, height: 700 });
+        const box = await list.evaluate((table) => table.closest(".list").getBoundingClientRect().right);
+        check(box <= 640, `the list runs off a narrow window to ${box}`);
+        await page.setViewportSize({ width: 1280, height: 900 });
+      });
+      await closeAll(page);
+    },
+  },
 ];
 
 // Rows added straight to the company, as another station would: `count` workers' compensation codes.
-export function seedCodes(company, count) {
+function seedCodes(company, count) {
   const values = Array.from({ length: count }, (_, i) =>
     `(${9000 + i}, 'S${String(i).padStart(3, "0")}', 'Seeded code ${i}')`).join(", ");
   const sql = `.timeout 10000\nINSERT INTO PRWC (RECORDID, WCID, Description) VALUES ${values};`;
