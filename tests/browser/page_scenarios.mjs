@@ -171,10 +171,7 @@ export const pageScenarios = [
         check(height < 1400, `the form is ${height} px high`);
       });
       await t.step("every box with its prompt", async () => {
-        const bare = await top(page).evaluate((section) => [...section.querySelectorAll(".tab-panel:not([hidden]) .line")]
-          .filter((l) => l.offsetParent && l.querySelector("input[type=text]:not(.cell), select") && !l.querySelector("label"))
-          .map((l) => l.innerHTML.slice(0, 80)));
-        check(bare.length === 0, `boxes without a prompt: ${JSON.stringify(bare)}`);
+        check((await boxesWithoutPrompt(page)).length === 0, `boxes without a prompt: ${await boxesWithoutPrompt(page)}`);
       });
       await t.step("narrow", async () => {
         await page.setViewportSize({ width: 700, height: 900 });
@@ -185,8 +182,15 @@ export const pageScenarios = [
         await page.setViewportSize({ width: 1280, height: 900 });
       });
       await closeAll(page);
+      // The setup options put an account and its lookup, then the job's, after one prompt on many lines.
+      await t.step("second boxes", async () => {
+        await open(page, "UPDATEPRSETUP@F", "UpdatePRSetup");
+        check((await boxesWithoutPrompt(page)).length === 0, `boxes without a prompt: ${await boxesWithoutPrompt(page)}`);
+      });
+      await closeAll(page);
     },
   },
+
   {
     name: "page: a list scrolls over the whole file and shows its place",
     async run(t) {
@@ -243,6 +247,13 @@ export const pageScenarios = [
     },
   },
 ];
+
+// The lines of the window on top, on every tab, that hold a box but no prompt.
+async function boxesWithoutPrompt(page) {
+  return top(page).evaluate((section) => [...section.querySelectorAll(".line")]
+    .filter((l) => !l.hidden && l.querySelector("input[type=text]:not(.cell), select") && !l.querySelector("label:not(.check)"))
+    .map((l) => [...l.querySelectorAll("[data-use]")].map((el) => el.dataset.use).join(" ")));
+}
 
 // Rows added straight to the company, as another station would: `count` workers' compensation codes.
 function seedCodes(company, count) {
