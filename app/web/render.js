@@ -11,6 +11,9 @@ let order = [];                 // ids, the top last
 let seen = 0;                   // the state the drawn windows come from
 let root = null;
 let restoring = false;          // focus moved by the page, not the clerk
+// The control the clerk moved the focus to, until a state shows the window took it: states published before
+// then still name the focus as it was, and must not pull the clerk back.
+let movedTo = null;
 
 export function stateNumber() { return seen; }
 export function windowCount() { return order.length; }
@@ -34,6 +37,15 @@ export function mount(element) {
   root.addEventListener("focusin", onFocus);
   root.addEventListener("focusout", onLeave);
   root.addEventListener("wheel", onWheel, { passive: false });
+  let fitting = false;
+  window.addEventListener("resize", () => {
+    if (fitting) return;
+    fitting = true;
+    requestAnimationFrame(() => {
+      fitting = false;
+      fitLists();
+    });
+  });
   root.addEventListener("pointerdown", onBarDown);
   root.addEventListener("contextmenu", onContextMenu);
 }
@@ -66,6 +78,9 @@ export function apply(message) {
   order = message.order;
   for (const id of [...windows.keys()]) if (!order.includes(id)) windows.delete(id);
   seen = message.number;
+  if (movedTo && (movedTo.window !== topId() || (message.refusal && message.refusal.state === message.number) ||
+      message.windows.some((w) => w.id === movedTo.window && (w.snapshot || w.diff)?.focus === movedTo.use)))
+    movedTo = null;
   // Controls replaced under the focus are not the clerk leaving them.
   restoring = true;
   try {
@@ -74,6 +89,7 @@ export function apply(message) {
     restoring = false;
   }
   restore(kept);
+  fitLists();
 }
 
 // Applies a diff to the snapshot; true when the control tree changed, so the window is drawn anew.
@@ -117,6 +133,11 @@ function draw(redraw, patches) {
         const old = section.querySelector(`[data-n="${c.number}"]`);
         if (!old) continue;
         const fresh = control(snap, id, c);
+        // The field the clerk is typing into stays when it would be drawn the same (a drop list keeps its
+        // type-ahead, a text field its caret).
+        if (old === document.activeElement && (old.tagName === "SELECT" || old.tagName === "TEXTAREA" ||
+            (old.tagName === "INPUT" && old.type === "text")) && old.outerHTML === fresh.outerHTML)
+          continue;
         keepSecret(old, fresh, c);
         old.replaceWith(fresh);
       }
@@ -156,7 +177,9 @@ function restore(kept) {
   // A row just started in place (Add, or a cell edited anew) takes what the clerk types next.
   const cell = section && section.querySelector("input.cell");
   if (cell && cellKey(cell) !== kept.editing) target = cell;
-  // The window moved its focus (Enter, a refusal keeping the field): follow it unless the clerk typed on.
+  // The window moved its focus (Enter, a refusal keeping the field): follow it unless the clerk typed on
+  // or moved on since.
+  if (!target && movedTo && movedTo.window === id) target = byUse(section, movedTo.use);
   if (!target && kept.use !== undefined && kept.window === id && (kept.dirty !== null || kept.focus === snap.focus))
     target = byUse(section, kept.use);
   if (!target && snap.focus) target = byUse(section, snap.focus);
@@ -655,6 +678,33 @@ function pagedList(e) {
   return c && c.type === "List" && !c.disabled && !c.editRow && c.count !== undefined ? { w, c, wrap } : null;
 }
 
+// The paged list the clerk is in shows as many rows as the window has room for: the server is asked for
+// pages of that size when the window is opened or resized.
+const sizedTo = new Map();          // "window:list" -> the rows last asked for
+function fitLists() {
+  const id = topId();
+  const section = id !== undefined && root.querySelector(`section.window[data-window="${id}"]`);
+  if (!section) return;
+  const w = { id, snap: windows.get(id) };
+  for (const wrap of section.querySelectorAll(".list.paged")) {
+    const c = controlOf(wrap, w);
+    // Only the list the clerk is in: asking for rows takes the window's focus to the list.
+    if (!c || c.disabled || c.editRow || c.use !== w.snap.focus || wrap.closest("[hidden]")) continue;
+    const row = wrap.querySelector("tbody tr");
+    const height = row ? row.getBoundingClientRect().height : 0;
+    if (!height) continue;
+    const want = Math.max(5, Math.min(100, Math.floor((window.innerHeight * 0.6) / height)));
+    const key = `${id}:${c.use}`;
+    if (want === c.rows.length) {
+      sizedTo.delete(key);
+      continue;
+    }
+    if ((want > c.rows.length && c.count <= c.rows.length) || sizedTo.get(key) === want) continue;
+    sizedTo.set(key, want);
+    send(w, { kind: "AlertKey", control: c.use, key: "Home", row: Math.max(1, c.first), column: want });
+  }
+}
+
 // A notch of the wheel moves the page three rows, as a desktop list does.
 let wheelSum = 0;
 function onWheel(e) {
@@ -845,12 +895,18 @@ function onKey(e) {
   if (el.tagName === "SELECT" && c) {
     if (e.key === "Enter") {
       e.preventDefault();
+      typed = { list: "", text: "", at: 0 };
       el.keyed = false;
       setShown(el, el.value);
       send(w, { kind: "Accepted", control: c.use, text: el.value, key: "Enter" });
       return;
     }
-    if (e.key.length === 1 || ["ArrowUp", "ArrowDown", "PageUp", "PageDown", "Home", "End"].includes(e.key)) {
+    if (e.key.length === 1 && e.key !== " " && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      typeAhead(el, `${w.id}:${c.use}`, e.key);
+      return;
+    }
+    if (["ArrowUp", "ArrowDown", "PageUp", "PageDown", "Home", "End"].includes(e.key)) {
       el.keyed = true;
       return;     // the drop list's own keys: they choose, they are not the window's
     }
@@ -897,9 +953,31 @@ function onContextMenu(e) {
     modifiers: { shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey } });
 }
 
+// A drop list's type-ahead, kept by the page so that it survives the list being drawn anew between two
+// keys: the choice starting with what was typed within a second, or the same letter again stepping through
+// the choices that start with it.
+let typed = { list: "", text: "", at: 0 };
+function typeAhead(select, list, key) {
+  const now = Date.now();
+  const text = (typed.list === list && now - typed.at < 1000 ? typed.text : "") + key.toLowerCase();
+  typed = { list, text, at: now };
+  const choices = [...select.options].filter((o) => o.text.trim() !== "");
+  const starts = (o, t) => o.text.trim().toLowerCase().startsWith(t);
+  let hit = choices.find((o) => starts(o, text));
+  if ([...text].every((ch) => ch === text[0])) {
+    const same = choices.filter((o) => starts(o, text[0]));
+    const at = same.findIndex((o) => o.value === select.value);
+    if (same.length && (text.length > 1 || !hit)) hit = same[(at + 1) % same.length];
+  }
+  if (!hit || hit.value === select.value) return;
+  select.value = hit.value;
+  select.keyed = true;
+}
+
 // Leaving a drop list takes the choice typed into it.
 function onLeave(e) {
   const el = e.target;
+  if (el.tagName === "SELECT" && !restoring) typed = { list: "", text: "", at: 0 };
   if (restoring || el.tagName !== "SELECT" || !el.keyed) return;
   el.keyed = false;
   const w = windowOf(el);
@@ -916,5 +994,6 @@ function onFocus(e) {
   const c = controlOf(e.target, w);
   if (!c || !fieldTypes.has(c.type) || c.use === w.snap.focus || !c.use) return;
   w.snap.focus = c.use;
+  movedTo = { window: w.id, use: c.use };
   send(w, { kind: "Selected", control: c.use });
 }

@@ -781,11 +781,15 @@ void BrowseClass::route()
             return Refuse;
         }
         // Home naming a row: the page that starts at that row of the whole list (a scroll bar dragged), the
-        // selection keeping its line on the page.
+        // selection keeping its line on the page. A front end that sizes the list to its window names in
+        // `column` the rows it has room for, and the list pages by that many from then on.
         if (e.key == Key::Home && e.row >= 1) {
-            auto ids = source_.fetch(std::nullopt, true, static_cast<std::size_t>(e.row) - 1 + pageSize_);
-            if (ids.size() > pageSize_ && ids.size() - pageSize_ >= static_cast<std::size_t>(e.row) - 1)
-                ids.erase(ids.begin(), ids.begin() + (e.row - 1));
+            if (e.column > 0)
+                pageSize_ = static_cast<std::size_t>(std::min(e.column, 200));
+            const auto skip = static_cast<std::size_t>(e.row - 1);
+            auto ids = source_.fetch(std::nullopt, true, skip + pageSize_);
+            if (ids.size() >= skip + pageSize_)
+                ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(skip));
             else
                 ids = [&] {
                     auto last = source_.fetch(std::nullopt, false, pageSize_);

@@ -194,7 +194,7 @@ export const pageScenarios = [
   {
     name: "page: a list scrolls over the whole file and shows its place",
     async run(t) {
-      seedCodes(t.company, 30);
+      seedCodes(t.company, 60);
       const page = await t.browser();
       await signedIn(page, "DEM", t.clerks.DEM);
       await open(page, "BROWSEPRWC@F", "BrowsePRWC");
@@ -203,9 +203,13 @@ export const pageScenarios = [
       await t.step("opened", async () => {
         const place = await listPlace(page);
         const m = /^Row 1 of (\d+)$/.exec(place.text || "");
-        check(m && Number(m[1]) >= 31, `the list says ${place.text}`);
+        check(m && Number(m[1]) >= 61, `the list says ${place.text}`);
         count = Number(m[1]);
-        check(place.thumb && place.thumb.top === 0 && place.thumb.height > 0, `the thumb ${JSON.stringify(place.thumb)}`);
+        const thumb = await until(async () => {
+          const p = await listPlace(page);
+          return p.thumb && p.thumb.height > 0 && p.thumb;
+        }, "the scroll bar's thumb");
+        check(thumb.top === 0, `the thumb ${JSON.stringify(thumb)}`);
         check((await rows(page)).length < count, "the page holds the whole list");
       });
       await t.step("wheel", async () => {
@@ -237,11 +241,17 @@ export const pageScenarios = [
         const bar = await list.evaluate((table) => table.closest(".list").querySelector(".scrollbar").offsetHeight);
         check(Math.abs(p.thumb.top + p.thumb.height - bar) <= 2, `the thumb is not at the end: ${JSON.stringify(p.thumb)} of ${bar}`);
       });
-      await t.step("narrow window", async () => {
-        await page.setViewportSize({ width: 640, height: 700 });
+      await t.step("window resized", async () => {
+        const tall = (await rows(page)).length;
+        check(tall > 10, `a tall window shows ${tall} rows`);
+        await page.setViewportSize({ width: 640, height: 500 });
+        await until(async () => (await rows(page)).length < tall, "fewer rows in a smaller window");
         const box = await list.evaluate((table) => table.closest(".list").getBoundingClientRect().right);
         check(box <= 640, `the list runs off a narrow window to ${box}`);
+        const p = await listPlace(page);
+        check(/^Row \d+ of \d+$/.test(p.text), `a resized list says ${p.text}`);
         await page.setViewportSize({ width: 1280, height: 900 });
+        await until(async () => (await rows(page)).length === tall, "the rows back in a tall window");
       });
       await closeAll(page);
     },

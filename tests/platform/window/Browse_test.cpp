@@ -69,12 +69,14 @@ TEST_F(Paging, HomeNamingARowShowsThePageStartingThereAndThePlaceFollowsThePage)
         auto p = listPlace(w.control("?Browse:1"));
         return p ? std::to_string(p->first) + " of " + std::to_string(p->count) : std::string("none");
     };
-    struct Step { Key key; int row; const char* want; const char* at; };
-    for (auto [key, row, want, at] : {Step{Key::None, 0, "A0..A9 @A0", "1 of 25"}, Step{Key::Home, 8, "A7..B6 @A7", "8 of 25"},
+    struct Step { Key key; int row; const char* want; const char* at; int rows = 0; };
+    for (auto [key, row, want, at, rows] : {Step{Key::None, 0, "A0..A9 @A0", "1 of 25"}, Step{Key::Home, 8, "A7..B6 @A7", "8 of 25"},
                                       Step{Key::Down, 0, "A7..B6 @A8", "8 of 25"}, Step{Key::Home, 24, "B5..C4 @B6", "16 of 25"},
-                                      Step{Key::PageUp, 0, "A5..B4 @A5", "6 of 25"}, Step{Key::Home, 1, "A0..A9 @A0", "1 of 25"}}) {
+                                      Step{Key::PageUp, 0, "A5..B4 @A5", "6 of 25"}, Step{Key::Home, 1, "A0..A9 @A0", "1 of 25"},
+                                      // The rows a window has room for: pages of that many from then on.
+                                      Step{Key::Home, 3, "A2..A6 @A2", "3 of 25", 5}, Step{Key::PageDown, 0, "A7..B1 @A7", "8 of 25"}}) {
         if (key != Key::None)
-            v.send(UiEvent{.kind = EventKind::AlertKey, .control = "?Browse:1", .key = key, .row = row});
+            v.send(UiEvent{.kind = EventKind::AlertKey, .control = "?Browse:1", .key = key, .row = row, .column = rows});
         expectShown(v, want);
         v.check([&, at](Window& w) { EXPECT_EQ(place(w), at); });
     }
