@@ -213,7 +213,7 @@ void BrowserUi::publishLocked()
         for (auto& o : stack_)
             if (o.desk == desk)
                 if (auto shot = shown_.find(o.id); shot != shown_.end())
-                    published_.windows.push_back({o.id, o.desk, shot->second});
+                    published_.windows.push_back({o.id, o.desk, shot->second.snapshot, shot->second.lists});
     published_.link = link_;
     published_.helpWindow = helpWindow_;
     published_.question = question_;
@@ -256,10 +256,17 @@ void BrowserUi::snapshotDesk()
             if (o.desk == desk)
                 mine.emplace_back(o.id, o.window);
     }
-    std::vector<std::pair<int, WindowSnapshot>> shots;
+    std::vector<std::pair<int, Shot>> shots;
     shots.reserve(mine.size());
-    for (auto& [id, window] : mine)
-        shots.emplace_back(id, snapshot(*window));
+    for (auto& [id, window] : mine) {
+        Shot shot{snapshot(*window), {}};
+        // Where each browse's page stands in its whole list, for the page's scroll bar.
+        for (auto& c : window->controls())
+            if (c.type == ControlType::List)
+                if (auto place = listPlace(c))
+                    shot.lists[c.number] = *place;
+        shots.emplace_back(id, std::move(shot));
+    }
     std::lock_guard lock(mu_);
     for (auto& [id, shot] : shots)
         shown_[id] = std::move(shot);

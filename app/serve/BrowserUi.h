@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "platform/runtime/Shell.h"
+#include "platform/window/ListPlace.h"
 #include "platform/window/Snapshot.h"
 #include "platform/window/Ui.h"
 
@@ -97,6 +98,7 @@ struct ShownWindow {
     int id = 0;                         // unique within the session, so that an action for a closed window cannot reach its successor
     int desk = 0;                       // the procedure thread it runs on
     WindowSnapshot snapshot;
+    std::map<int, ListPlace> lists;     // by control number: where each browse's page stands in its whole list
 };
 
 // A file offered to the clerk to take, such as a printed report's PDF, or a document or export the desktop
@@ -258,7 +260,11 @@ private:
     int helpWindow_ = 0;
     Cursor cursor_ = Cursor::Arrow;
     int beeps_ = 0;
-    std::map<int, WindowSnapshot> shown_;       // the windows as last snapshotted, by id
+    struct Shot {
+        WindowSnapshot snapshot;
+        std::map<int, ListPlace> lists;
+    };
+    std::map<int, Shot> shown_;                 // the windows as last snapshotted, by id
 };
 
 // The desktop opener of a served session: nothing runs on the server. A web address goes to the browser

@@ -1,7 +1,10 @@
 #include "app/serve/StateJson.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -103,8 +106,54 @@ void rest(json& j, const BrowserState& s)
     j["signedOut"] = s.signedOut;
 }
 
+// Where each browse's page stands in its whole list goes on the list's control as "count" (rows in the
+// whole list) and "first" (the place of the page's first row, from 1), so that the page draws a scroll bar.
+void placeLists(json& controls, const std::map<int, ListPlace>& lists)
+{
+    if (!controls.is_array())
+        return;
+    for (auto& c : controls) {
+        if (!c.is_object())
+            continue;
+        auto it = lists.find(c.value("number", 0));
+        if (it != lists.end()) {
+            c["count"] = it->second.count;
+            c["first"] = it->second.first;
+        }
+    }
+}
+
 // A window the browser has not drawn yet: whole.
-json whole(const ShownWindow& w) { return {{"id", w.id}, {"desk", w.desk}, {"snapshot", json::parse(toJson(w.snapshot))}}; }
+json whole(const ShownWindow& w)
+{
+    json snapshot = json::parse(toJson(w.snapshot));
+    placeLists(snapshot["controls"], w.lists);
+    return {{"id", w.id}, {"desk", w.desk}, {"snapshot", std::move(snapshot)}};
+}
+
+// What changed of a window the browser drew: its snapshot's diff, and a list that only moved in its whole
+// list (another station added rows) goes out as changed too.
+std::optional<json> changes(const ShownWindow& before, const ShownWindow& w)
+{
+    WindowDiff d = diff(before.snapshot, w.snapshot);
+    for (auto& [number, place] : w.lists) {
+        auto was = before.lists.find(number);
+        if (was != before.lists.end() && was->second == place)
+            continue;
+        auto listed = [number](const std::vector<ControlSnapshot>& cs) {
+            return std::any_of(cs.begin(), cs.end(), [number](const ControlSnapshot& c) { return c.number == number; });
+        };
+        if (!listed(d.changed) && !listed(d.added) && number >= 1 &&
+            number <= static_cast<int>(w.snapshot.controls.size()))
+            d.changed.push_back(w.snapshot.controls[static_cast<std::size_t>(number - 1)]);
+    }
+    if (d.empty())
+        return std::nullopt;
+    json j = json::parse(toJson(d));
+    placeLists(j["changed"], w.lists);
+    placeLists(j["added"], w.lists);
+    return j;
+}
 
 json order(const BrowserState& s)
 {
@@ -205,9 +254,8 @@ std::string changeJson(const BrowserState& from, const BrowserState& to)
             windows.push_back(whole(w));
             continue;
         }
-        WindowDiff d = diff(before->snapshot, w.snapshot);
-        if (!d.empty())
-            windows.push_back({{"id", w.id}, {"diff", json::parse(toJson(d))}});
+        if (auto d = changes(*before, w))
+            windows.push_back({{"id", w.id}, {"diff", std::move(*d)}});
     }
     j["windows"] = windows;
     j["order"] = order(to);

@@ -10,7 +10,8 @@
 
 namespace tespr::serve {
 
-// {"kind":"state","number":N,"windows":[{"id":..,"snapshot":{..}}],"question":..,"progress":..,...}
+// {"kind":"state","number":N,"windows":[{"id":..,"snapshot":{..}}],"question":..,"progress":..,...}. A list
+// kept by a browse carries "count" (rows in its whole list) and "first" (the place of its page's first row).
 std::string stateJson(const BrowserState& s);
 // {"kind":"change","number":N,"windows":[{"id":..,"diff":{..}} or {"id":..,"snapshot":{..}} for a new
 // one],"order":[ids, the top last],...}: what a browser that drew `from` needs to draw `to`.

@@ -11,6 +11,9 @@ let order = [];                 // ids, the top last
 let seen = 0;                   // the state the drawn windows come from
 let root = null;
 let restoring = false;          // focus moved by the page, not the clerk
+// The control the clerk moved the focus to, until a state shows the window took it: states published before
+// then still name the focus as it was, and must not pull the clerk back.
+let movedTo = null;
 
 export function stateNumber() { return seen; }
 export function windowCount() { return order.length; }
@@ -32,6 +35,18 @@ export function mount(element) {
   root.addEventListener("change", onChange);
   root.addEventListener("keydown", onKey);
   root.addEventListener("focusin", onFocus);
+  root.addEventListener("focusout", onLeave);
+  root.addEventListener("wheel", onWheel, { passive: false });
+  let fitting = false;
+  window.addEventListener("resize", () => {
+    if (fitting) return;
+    fitting = true;
+    requestAnimationFrame(() => {
+      fitting = false;
+      fitLists();
+    });
+  });
+  root.addEventListener("pointerdown", onBarDown);
   root.addEventListener("contextmenu", onContextMenu);
 }
 
@@ -63,8 +78,18 @@ export function apply(message) {
   order = message.order;
   for (const id of [...windows.keys()]) if (!order.includes(id)) windows.delete(id);
   seen = message.number;
-  draw(redraw, patches);
+  if (movedTo && (movedTo.window !== topId() || (message.refusal && message.refusal.state === message.number) ||
+      message.windows.some((w) => w.id === movedTo.window && (w.snapshot || w.diff)?.focus === movedTo.use)))
+    movedTo = null;
+  // Controls replaced under the focus are not the clerk leaving them.
+  restoring = true;
+  try {
+    draw(redraw, patches);
+  } finally {
+    restoring = false;
+  }
   restore(kept);
+  fitLists();
 }
 
 // Applies a diff to the snapshot; true when the control tree changed, so the window is drawn anew.
@@ -101,15 +126,22 @@ function draw(redraw, patches) {
       const fresh = drawWindow(id, snap);
       if (section) section.replaceWith(fresh);
       section = fresh;
+      tidy(section);
     } else if (patches.has(id)) {
       section.querySelector(".caption").textContent = plain(snap.caption);
       for (const c of patches.get(id).changed) {
         const old = section.querySelector(`[data-n="${c.number}"]`);
         if (!old) continue;
         const fresh = control(snap, id, c);
+        // The field the clerk is typing into stays when it would be drawn the same (a drop list keeps its
+        // type-ahead, a text field its caret).
+        if (old === document.activeElement && (old.tagName === "SELECT" || old.tagName === "TEXTAREA" ||
+            (old.tagName === "INPUT" && old.type === "text")) && old.outerHTML === fresh.outerHTML)
+          continue;
         keepSecret(old, fresh, c);
         old.replaceWith(fresh);
       }
+      tidy(section);
     }
     root.append(section);      // keeps the stack's order, the top last
     const top = id === topId();
@@ -118,13 +150,22 @@ function draw(redraw, patches) {
   }
 }
 
-// What the clerk is in the middle of: the focused control and text typed but not yet sent.
+// What the clerk is in the middle of: the focused control and text typed (or a drop list's choice) not yet
+// sent, and the cell being edited in place on the window on top.
 function remember() {
   const el = document.activeElement;
-  if (!el || !root.contains(el) || !el.dataset.use) return null;
+  const cell = root.querySelector(`section.window[data-window="${topId()}"] input.cell`);
+  const editing = cell ? cellKey(cell) : null;
+  if (!el || !root.contains(el) || !el.dataset.use) return { editing };
   const section = el.closest("section.window");
   return { window: section && Number(section.dataset.window), use: el.dataset.use, dirty: isDirty(el) ? el.value : null,
-    start: el.selectionStart, end: el.selectionEnd, focus: windows.get(Number(section?.dataset.window))?.focus };
+    start: el.selectionStart, end: el.selectionEnd, focus: windows.get(Number(section?.dataset.window))?.focus,
+    keyed: el.keyed, editing };
+}
+
+function cellKey(cell) {
+  const tr = cell.closest("tr[data-row]");
+  return `${cell.dataset.use}:${tr?.dataset.row}:${cell.closest("td")?.cellIndex}`;
 }
 
 function restore(kept) {
@@ -133,34 +174,68 @@ function restore(kept) {
   const snap = windows.get(id);
   const section = root.querySelector(`section.window[data-window="${id}"]`);
   let target = null;
-  // The window moved its focus (Enter, a refusal keeping the field): follow it unless the clerk typed on.
-  if (kept && kept.window === id && (kept.dirty !== null || kept.focus === snap.focus))
+  // A row just started in place (Add, or a cell edited anew) takes what the clerk types next.
+  const cell = section && section.querySelector("input.cell");
+  if (cell && cellKey(cell) !== kept.editing) target = cell;
+  // The window moved its focus (Enter, a refusal keeping the field): follow it unless the clerk typed on
+  // or moved on since.
+  if (!target && movedTo && movedTo.window === id) target = byUse(section, movedTo.use);
+  if (!target && kept.use !== undefined && kept.window === id && (kept.dirty !== null || kept.focus === snap.focus))
     target = byUse(section, kept.use);
   if (!target && snap.focus) target = byUse(section, snap.focus);
+  // A window whose focus is on nothing the clerk can reach starts on the first control that takes it, so
+  // that keys (Esc, Tab) reach the window.
+  if (!target && section && !section.contains(document.activeElement)) target = firstFocusable(section);
   if (!target) return;
-  if (target === document.activeElement && (!kept || kept.dirty === null)) return;
+  if (target === document.activeElement && kept.dirty == null) return;
   restoring = true;
   try {
     target.focus();
-    if (kept && kept.use === target.dataset.use && kept.dirty !== null && "value" in target) {
+    if (target === cell) cell.select();
+    if (kept.use === target.dataset.use && kept.dirty != null && "value" in target) {
       target.value = kept.dirty;
-      if (kept.start !== null && target.setSelectionRange) target.setSelectionRange(kept.start, kept.end);
+      target.keyed = kept.keyed;
+      if (kept.start != null && target.setSelectionRange) target.setSelectionRange(kept.start, kept.end);
     }
   } finally {
     restoring = false;
   }
 }
 
+const focusable = "input:not([type=hidden]), select, textarea, button:not([data-tab]), table[tabindex]";
+
+// What takes the focus for a control: the control's element, or for an option its chosen radio. A prompt, a
+// group or a sheet takes none.
 function byUse(section, use) {
   if (!section || !use) return null;
-  for (const el of section.querySelectorAll("[data-use]"))
-    if (el.dataset.use === use && !el.disabled && !el.closest("[hidden]")) return el;
+  for (const el of section.querySelectorAll("[data-use]")) {
+    if (el.dataset.use !== use) continue;
+    const target = el.matches("fieldset.option") ? el.querySelector("input:checked:not(:disabled)") ||
+      el.querySelector("input:not(:disabled)") : el;
+    if (target && canFocus(target)) return target;
+  }
+  return null;
+}
+
+function canFocus(el) {
+  return el.matches(focusable) && !el.disabled && !el.closest("[hidden], fieldset:disabled") && el.tabIndex >= 0 &&
+    el.getClientRects().length > 0;
+}
+
+function firstFocusable(section) {
+  for (const el of section.querySelectorAll(focusable)) {
+    if (!canFocus(el)) continue;
+    // An option is entered at its chosen radio.
+    if (el.type === "radio" && !el.checked && el.closest("fieldset.option")?.querySelector("input:checked:not(:disabled)"))
+      continue;
+    return el;
+  }
   return null;
 }
 
 function isDirty(el) {
-  return (el.tagName === "INPUT" && (el.type === "text" || el.type === "password") || el.tagName === "TEXTAREA") &&
-    el.value !== shownOf(el);
+  return (el.tagName === "INPUT" && (el.type === "text" || el.type === "password") || el.tagName === "TEXTAREA" ||
+    el.tagName === "SELECT") && el.value !== shownOf(el);
 }
 
 // What the field last showed or sent. A password input keeps it off the DOM: the server never sends the value,
@@ -200,46 +275,58 @@ function drawWindow(id, snap) {
 
 function ctl(snap, n) { return snap.controls[n - 1]; }
 
-// The children of one container, in the order they were built, as lines: a prompt with its field and the
-// field's lookup buttons, a field alone, a row of buttons, or a container.
+// The children of one container, in the order they were built, as lines: a prompt with its field (and the
+// boxes after it that have no prompt of their own, as City, State and Zip under one prompt) and the fields'
+// lookup buttons, a field alone, a row of buttons, or a container. Groups sit side by side where there is room.
 function children(snap, id, numbers) {
   const here = new Set(numbers);
   const lookups = new Map();
+  const promptOf = new Map();       // field -> the prompt naming it, wherever the prompt was built
   for (const n of numbers) {
     const c = ctl(snap, n);
     if (c && c.type === "Button" && c.linkedTo && here.has(c.linkedTo)) {
       if (!lookups.has(c.linkedTo)) lookups.set(c.linkedTo, []);
       lookups.get(c.linkedTo).push(c);
     }
+    if (c && c.type === "Prompt" && c.linkedTo && here.has(c.linkedTo) && fieldTypes.has(ctl(snap, c.linkedTo)?.type) &&
+        !promptOf.has(c.linkedTo))
+      promptOf.set(c.linkedTo, c);
   }
+  const named = new Set([...promptOf.values()].map((p) => p.number));
   const taken = new Set();
   const out = [];
   let buttons = null;
+  let prompted = null;              // the last line a prompt began, while boxes without a prompt may join it
   const line = (...nodes) => {
     const div = document.createElement("div");
     div.className = "line";
     div.append(...nodes);
     out.push(div);
     buttons = null;
+    prompted = null;
     return div;
   };
   const withLookups = (f) => [control(snap, id, f), ...(lookups.get(f.number) || []).map((b) => {
     taken.add(b.number);
     return control(snap, id, b);
   })];
+  const boxes = new Set(["Entry", "Spin", "Combo", "DropList"]);
   for (const n of numbers) {
     if (taken.has(n)) continue;
     const c = ctl(snap, n);
     if (!c || c.type === "Radio" || c.type === "Tab") continue;
-    if (c.type === "Prompt") {
-      const f = c.linkedTo && here.has(c.linkedTo) && !taken.has(c.linkedTo) && c.linkedTo > n ? ctl(snap, c.linkedTo) : null;
-      if (f && fieldTypes.has(f.type)) {
-        taken.add(f.number);
-        const l = line(control(snap, id, c), ...withLookups(f));
-        l.hidden = c.hidden && f.hidden;
-      } else {
-        line(control(snap, id, c));
-      }
+    const p = c.type === "Prompt" ? (named.has(n) ? c : null) : promptOf.get(n);
+    if (p) {
+      const f = ctl(snap, p.linkedTo);
+      taken.add(p.number);
+      taken.add(f.number);
+      prompted = null;
+      const l = line(control(snap, id, p), ...withLookups(f));
+      if (f.type !== "Option" && f.type !== "List" && f.type !== "Check") prompted = l;
+    } else if (c.type === "Prompt") {
+      line(control(snap, id, c));
+    } else if (prompted && boxes.has(c.type)) {
+      prompted.append(...withLookups(c));
     } else if (fieldTypes.has(c.type) && c.type !== "Option") {
       line(...withLookups(c));
     } else if (c.type === "Button" && !(c.linkedTo && lookups.has(c.linkedTo))) {
@@ -249,12 +336,25 @@ function children(snap, id, numbers) {
         out.push(buttons);
       }
       buttons.append(control(snap, id, c));
+      prompted = null;
     } else {
       out.push(control(snap, id, c));
       buttons = null;
+      prompted = null;
     }
   }
   return out;
+}
+
+// What a container shows follows what it holds: a line, a row of buttons or a group whose controls are
+// all hidden is hidden with them, and shown again when one of them is. Innermost first.
+function tidy(section) {
+  const held = [...section.querySelectorAll(".line, .buttons, fieldset.group")].reverse();
+  for (const box of held) {
+    const own = box.dataset.hide === "1";
+    const shown = [...box.children].some((el) => el.tagName !== "LEGEND" && !el.hidden);
+    box.hidden = own || !shown;
+  }
 }
 
 function elementId(id, n) { return `w${id}-c${n}`; }
@@ -267,7 +367,10 @@ function pageColour(n) {
 
 function flags(el, c) {
   el.dataset.n = c.number;
-  if (c.hidden) el.hidden = true;
+  if (c.hidden) {
+    el.hidden = true;
+    el.dataset.hide = "1";
+  }
   if (c.required) el.classList.add("required");
   if (c.tip) el.title = c.tip;
   if (c.colours && c.colours.text >= 0) el.style.color = pageColour(c.colours.text);
@@ -338,6 +441,7 @@ function control(snap, id, c) {
     const shown = c.shown.trim();
     if (!c.choices.some((v) => v.trim() === shown)) select.append(new Option("", "", true, true));
     for (const v of c.choices) select.append(new Option(v, v, false, v.trim() === shown));
+    select.dataset.shown = select.value;
     select.disabled = c.disabled || c.readOnly || !c.editable;
     useOf(select, c);
     flags(select, c);
@@ -520,8 +624,130 @@ function list(id, c) {
   if (c.disabled) wrap.classList.add("disabled");
   useOf(table, c);
   wrap.append(table);
+  if (c.count !== undefined) placed(wrap, id, c);
   flags(wrap, c);
   return wrap;
+}
+
+// A list whose rows the server pages: a scroll bar over the whole list beside the page, and the selected
+// row's place in it. The wheel and the bar ask the server for the page at a place; it never sends more.
+const scrolledTo = new Map();       // "window:list" -> the first row asked for and not yet shown
+
+function placed(wrap, id, c) {
+  wrap.classList.add("paged");
+  const key = `${id}:${c.use}`;
+  if (scrolledTo.get(key) === c.first) scrolledTo.delete(key);
+  const bar = document.createElement("div");
+  bar.className = "scrollbar";
+  bar.setAttribute("role", "scrollbar");
+  bar.setAttribute("aria-valuemin", "1");
+  bar.setAttribute("aria-valuemax", String(c.count));
+  bar.setAttribute("aria-valuenow", String(c.first));
+  const thumb = document.createElement("div");
+  thumb.className = "thumb";
+  const shown = Math.max(c.rows.length, 1);
+  if (c.count > shown) {
+    thumb.style.top = `${(100 * (c.first - 1)) / c.count}%`;
+    thumb.style.height = `${Math.max((100 * shown) / c.count, 6)}%`;
+  } else {
+    bar.classList.add("whole");
+  }
+  bar.append(thumb);
+  const place = document.createElement("div");
+  place.className = "place";
+  place.setAttribute("aria-live", "polite");
+  place.textContent = c.count === 0 ? "No rows" : c.selected > 0 ? `Row ${c.first + c.selected - 1} of ${c.count}`
+    : `Rows ${c.first} to ${c.first + c.rows.length - 1} of ${c.count}`;
+  wrap.append(bar, place);
+}
+
+// The first row of the page the list would show at `first`, kept inside the whole list.
+function scrollList(w, c, first) {
+  const last = Math.max(1, c.count - c.rows.length + 1);
+  const target = Math.min(Math.max(1, Math.round(first)), last);
+  const key = `${w.id}:${c.use}`;
+  if (target === (scrolledTo.has(key) ? scrolledTo.get(key) : c.first)) return;
+  scrolledTo.set(key, target);
+  send(w, { kind: "AlertKey", control: c.use, key: "Home", row: target });
+}
+
+function pagedList(e) {
+  const w = windowOf(e.target);
+  const wrap = w && e.target.closest(".list.paged");
+  const c = wrap && controlOf(wrap, w);
+  return c && c.type === "List" && !c.disabled && !c.editRow && c.count !== undefined ? { w, c, wrap } : null;
+}
+
+// The paged list the clerk is in shows as many rows as the window has room for: the server is asked for
+// pages of that size when the window is opened or resized.
+const sizedTo = new Map();          // "window:list" -> the rows last asked for
+function fitLists() {
+  const id = topId();
+  const section = id !== undefined && root.querySelector(`section.window[data-window="${id}"]`);
+  if (!section) return;
+  const w = { id, snap: windows.get(id) };
+  for (const wrap of section.querySelectorAll(".list.paged")) {
+    const c = controlOf(wrap, w);
+    // Only the list the clerk is in: asking for rows takes the window's focus to the list.
+    if (!c || c.disabled || c.editRow || c.use !== w.snap.focus || wrap.closest("[hidden]")) continue;
+    const row = wrap.querySelector("tbody tr");
+    const height = row ? row.getBoundingClientRect().height : 0;
+    if (!height) continue;
+    const want = Math.max(5, Math.min(100, Math.floor((window.innerHeight * 0.6) / height)));
+    const key = `${id}:${c.use}`;
+    if (want === c.rows.length) {
+      sizedTo.delete(key);
+      continue;
+    }
+    if ((want > c.rows.length && c.count <= c.rows.length) || sizedTo.get(key) === want) continue;
+    sizedTo.set(key, want);
+    send(w, { kind: "AlertKey", control: c.use, key: "Home", row: Math.max(1, c.first), column: want });
+  }
+}
+
+// A notch of the wheel moves the page three rows, as a desktop list does.
+let wheelSum = 0;
+function onWheel(e) {
+  const on = pagedList(e);
+  if (!on || e.ctrlKey) return;
+  e.preventDefault();
+  wheelSum += e.deltaMode === 1 ? e.deltaY * 33 : e.deltaMode === 2 ? e.deltaY * 100 * on.c.rows.length : e.deltaY;
+  const rows = Math.trunc(wheelSum / 33);
+  if (rows === 0) return;
+  wheelSum -= rows * 33;
+  const key = `${on.w.id}:${on.c.use}`;
+  const from = scrolledTo.has(key) ? scrolledTo.get(key) : on.c.first;
+  scrollList(on.w, on.c, from + rows);
+}
+
+// A press on the bar above or below its thumb moves a page; the thumb dragged moves to where it is let go.
+function onBarDown(e) {
+  const bar = e.target.closest(".scrollbar");
+  const on = bar && e.button === 0 && pagedList(e);
+  if (!on) return;
+  e.preventDefault();
+  const thumb = bar.querySelector(".thumb");
+  const track = bar.getBoundingClientRect();
+  const key = `${on.w.id}:${on.c.use}`;
+  const from = scrolledTo.has(key) ? scrolledTo.get(key) : on.c.first;
+  if (e.target !== thumb) {
+    const above = e.clientY < thumb.getBoundingClientRect().top;
+    scrollList(on.w, on.c, from + (above ? -1 : 1) * on.c.rows.length);
+    return;
+  }
+  const startY = e.clientY;
+  const startTop = thumb.offsetTop;
+  const room = Math.max(1, track.height - thumb.offsetHeight);
+  const at = (ev) => Math.min(Math.max(0, startTop + ev.clientY - startY), room);
+  const move = (ev) => { thumb.style.top = `${at(ev)}px`; };
+  const up = (ev) => {
+    window.removeEventListener("pointermove", move);
+    window.removeEventListener("pointerup", up);
+    const last = Math.max(1, on.c.count - on.c.rows.length + 1);
+    scrollList(on.w, on.c, 1 + (at(ev) / room) * (last - 1));
+  };
+  window.addEventListener("pointermove", move);
+  window.addEventListener("pointerup", up);
 }
 
 // ---- The clerk's input ----
@@ -551,7 +777,8 @@ function flush(w) {
   const el = document.activeElement;
   if (!el || !root.contains(el) || !isDirty(el) || el.classList.contains("cell")) return;
   const c = controlOf(el, w);
-  if (c && typedIn.has(c.type)) {
+  if (c && (typedIn.has(c.type) || c.type === "DropList")) {
+    el.keyed = false;
     setShown(el, el.value);
     send(w, { kind: "Accepted", control: c.use, text: el.value });
   }
@@ -634,6 +861,10 @@ function onChange(e) {
     const option = controlOf(el.closest("fieldset.option"), w);
     send(w, { kind: "Accepted", control: option.use, text: el.value });
   } else if (el.tagName === "SELECT") {
+    // A choice made with the keys is type-ahead: it is taken when the clerk leaves the list or presses
+    // Enter. One picked with the mouse is taken at once.
+    if (el.keyed) return;
+    setShown(el, el.value);
     send(w, { kind: "Accepted", control: c.use, text: el.value });
   } else if (typedIn.has(c.type) && el.value !== shownOf(el)) {
     setShown(el, el.value);
@@ -660,6 +891,25 @@ function onKey(e) {
     e.preventDefault();
     send(w, { kind: "CloseWindow" });
     return;
+  }
+  if (el.tagName === "SELECT" && c) {
+    if (e.key === "Enter") {
+      e.preventDefault();
+      typed = { list: "", text: "", at: 0 };
+      el.keyed = false;
+      setShown(el, el.value);
+      send(w, { kind: "Accepted", control: c.use, text: el.value, key: "Enter" });
+      return;
+    }
+    if (e.key.length === 1 && e.key !== " " && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      typeAhead(el, `${w.id}:${c.use}`, e.key);
+      return;
+    }
+    if (["ArrowUp", "ArrowDown", "PageUp", "PageDown", "Home", "End"].includes(e.key)) {
+      el.keyed = true;
+      return;     // the drop list's own keys: they choose, they are not the window's
+    }
   }
   if (c && typedIn.has(c.type) && e.key === "Enter" && el.tagName === "INPUT") {
     e.preventDefault();
@@ -703,6 +953,40 @@ function onContextMenu(e) {
     modifiers: { shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey } });
 }
 
+// A drop list's type-ahead, kept by the page so that it survives the list being drawn anew between two
+// keys: the choice starting with what was typed within a second, or the same letter again stepping through
+// the choices that start with it.
+let typed = { list: "", text: "", at: 0 };
+function typeAhead(select, list, key) {
+  const now = Date.now();
+  const text = (typed.list === list && now - typed.at < 1000 ? typed.text : "") + key.toLowerCase();
+  typed = { list, text, at: now };
+  const choices = [...select.options].filter((o) => o.text.trim() !== "");
+  const starts = (o, t) => o.text.trim().toLowerCase().startsWith(t);
+  let hit = choices.find((o) => starts(o, text));
+  if ([...text].every((ch) => ch === text[0])) {
+    const same = choices.filter((o) => starts(o, text[0]));
+    const at = same.findIndex((o) => o.value === select.value);
+    if (same.length && (text.length > 1 || !hit)) hit = same[(at + 1) % same.length];
+  }
+  if (!hit || hit.value === select.value) return;
+  select.value = hit.value;
+  select.keyed = true;
+}
+
+// Leaving a drop list takes the choice typed into it.
+function onLeave(e) {
+  const el = e.target;
+  if (el.tagName === "SELECT" && !restoring) typed = { list: "", text: "", at: 0 };
+  if (restoring || el.tagName !== "SELECT" || !el.keyed) return;
+  el.keyed = false;
+  const w = windowOf(el);
+  const c = w && controlOf(el, w);
+  if (!c || el.value === shownOf(el)) return;
+  setShown(el, el.value);
+  send(w, { kind: "Accepted", control: c.use, text: el.value });
+}
+
 function onFocus(e) {
   if (restoring) return;
   const w = windowOf(e.target);
@@ -710,5 +994,6 @@ function onFocus(e) {
   const c = controlOf(e.target, w);
   if (!c || !fieldTypes.has(c.type) || c.use === w.snap.focus || !c.use) return;
   w.snap.focus = c.use;
+  movedTo = { window: w.id, use: c.use };
   send(w, { kind: "Selected", control: c.use });
 }

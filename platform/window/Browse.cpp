@@ -3,12 +3,70 @@
 #include "platform/window/Browse.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/runtime/Str.h"
 #include "platform/window/Kits.h"
+#include "platform/window/ListPlace.h"
 #include "platform/data/Session.h"
 
 namespace tespr {
+
+namespace {
+// The lists kept by browses, for listPlace(): every session's, so under a lock; each list's place is
+// worked out and read on its own session's thread.
+struct Placed {
+    BrowseClass* browse = nullptr;
+    std::optional<ListPlace> place;     // nothing: not worked out since the page was last read
+};
+std::mutex placedMutex;
+std::unordered_map<const Control*, Placed>& placed()
+{
+    static std::unordered_map<const Control*, Placed> lists;
+    return lists;
+}
+
+// How many rows lie beyond `from` in one direction, read a chunk at a time.
+std::size_t rowsBeyond(BrowseSource& source, RowId from, bool forward)
+{
+    constexpr std::size_t chunk = 500;
+    std::size_t n = 0;
+    std::optional<RowId> at = from;
+    for (;;) {
+        auto ids = source.fetch(at, forward, chunk);
+        n += ids.size();
+        if (ids.size() < chunk)
+            return n;
+        at = ids.back();
+    }
+}
+} // namespace
+
+std::optional<ListPlace> listPlace(const Control& list)
+{
+    BrowseClass* browse = nullptr;
+    {
+        std::lock_guard lock(placedMutex);
+        auto it = placed().find(&list);
+        if (it == placed().end() || !it->second.browse->filled())
+            return std::nullopt;
+        if (it->second.place)
+            return it->second.place;
+        browse = it->second.browse;
+    }
+    // The source's walks keep the record buffer as it was, so a form open over the same file keeps its edits.
+    ListPlace p;
+    const auto& page = browse->page();
+    if (!page.empty()) {
+        const std::size_t before = rowsBeyond(browse->source(), page.front(), false);
+        p.first = static_cast<int>(before + 1);
+        p.count = static_cast<int>(before + page.size() + rowsBeyond(browse->source(), page.back(), true));
+    }
+    std::lock_guard lock(placedMutex);
+    placed()[&list].place = p;
+    return p;
+}
 
 BrowseClass::BrowseClass(WindowManager& w, Control& list, BrowseSource& source, std::vector<BrowseColumn> columns)
     : w_(w), list_(list), source_(source), columns_(std::move(columns))
@@ -19,10 +77,18 @@ BrowseClass::BrowseClass(WindowManager& w, Control& list, BrowseSource& source, 
         list_.columns.push_back(ListColumn{c.header, c.width, c.picture, c.coloured, static_cast<bool>(c.icon), c.field});
     }
     route();
+    std::lock_guard lock(placedMutex);
+    placed()[&list_] = Placed{this, std::nullopt};
 }
 
 BrowseClass::~BrowseClass()
 {
+    {
+        std::lock_guard lock(placedMutex);
+        auto it = placed().find(&list_);
+        if (it != placed().end() && it->second.browse == this)
+            placed().erase(it);
+    }
     if (sorter_)
         sorter_->kill();
 }
@@ -146,6 +212,11 @@ std::string cellText(const BrowseColumn& c)
 void BrowseClass::fill(std::vector<RowId> ids, int selected)
 {
     page_ = std::move(ids);
+    {
+        std::lock_guard lock(placedMutex);
+        if (auto it = placed().find(&list_); it != placed().end() && it->second.browse == this)
+            it->second.place.reset();
+    }
     list_.rows.clear();
     const long greenbar = windowSettings(w_.session()).greenbar;
     for (std::size_t i = 0; i < page_.size(); ++i) {
@@ -707,6 +778,25 @@ void BrowseClass::route()
             return Proceed;
         if (e.key == Key::MouseRight) {
             popupMenu();
+            return Refuse;
+        }
+        // Home naming a row: the page that starts at that row of the whole list (a scroll bar dragged), the
+        // selection keeping its line on the page. A front end that sizes the list to its window names in
+        // `column` the rows it has room for, and the list pages by that many from then on.
+        if (e.key == Key::Home && e.row >= 1) {
+            if (e.column > 0)
+                pageSize_ = static_cast<std::size_t>(std::min(e.column, 200));
+            const auto skip = static_cast<std::size_t>(e.row - 1);
+            auto ids = source_.fetch(std::nullopt, true, skip + pageSize_);
+            if (ids.size() >= skip + pageSize_)
+                ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(skip));
+            else
+                ids = [&] {
+                    auto last = source_.fetch(std::nullopt, false, pageSize_);
+                    return std::vector<RowId>(last.rbegin(), last.rend());
+                }();
+            fill(std::move(ids), std::max(list_.selected, 1));
+            locatorText_.clear();
             return Refuse;
         }
         if (navigate(e.key)) {

@@ -84,3 +84,34 @@ export async function pickRow(page, firstCell, use = "?Browse:1") {
   await row.click();
   await until(async () => (await row.getAttribute("class") || "").includes("selected"), `row ${firstCell} selected`);
 }
+
+// The use name of the control with the focus on the window on top; null when the focus is elsewhere.
+export async function focusedUse(page) {
+  return page.evaluate(() => {
+    const el = document.activeElement;
+    const section = el && el.closest("#windows > section.window:not(.beneath)");
+    return section ? el.dataset.use || el.closest("[data-use]")?.dataset.use || "" : null;
+  });
+}
+
+// The group boxes shown on the window on top: where they are and how many of their controls show.
+export async function visibleGroups(page) {
+  return top(page).evaluate((section) => [...section.querySelectorAll("fieldset.group")]
+    .filter((g) => g.getClientRects().length > 0)
+    .map((g) => {
+      const r = g.getBoundingClientRect();
+      const shown = [...g.querySelectorAll("[data-n]")].filter((el) => el.getClientRects().length > 0).length;
+      return { use: g.dataset.use || "", top: Math.round(r.top), left: Math.round(r.left), right: Math.round(r.right), shown };
+    }));
+}
+
+// What a list of the window on top says of its place in the whole list ("Row 3 of 40"), and its scroll bar.
+export async function listPlace(page, use = "?Browse:1") {
+  return control(page, use).evaluate((table) => {
+    const wrap = table.closest(".list");
+    const place = wrap.querySelector(".place");
+    const thumb = wrap.querySelector(".scrollbar .thumb");
+    return { text: place ? place.textContent : null, thumb: thumb ? { top: thumb.offsetTop, height: thumb.offsetHeight } : null,
+      first: table.querySelector("tbody tr td")?.textContent.trimEnd() ?? null };
+  });
+}

@@ -15,6 +15,7 @@ import { fileURLToPath } from "node:url";
 
 import { scenarios } from "./scenarios.mjs";
 import { dayScenario } from "./day_scenario.mjs";
+import { pageScenarios } from "./page_scenarios.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 if (process.argv.length !== 4) {
@@ -92,7 +93,7 @@ try {
   const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
   const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
   try {
-    for (const scenario of [...scenarios, dayScenario]) {
+    for (const scenario of [...scenarios, ...pageScenarios, dayScenario]) {
       const t = tester(browser, address, scenario.name);
       try {
         await scenario.run(t);

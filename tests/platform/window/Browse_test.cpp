@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/window/Kits.h"
+#include "platform/window/ListPlace.h"
 #include "tests/platform/window/SampleWindows.h"
 
 namespace tespr::test {
@@ -54,6 +55,30 @@ TEST_F(Paging, KeysPageThroughTheRowsAndKeepTheSelectedRowInTheBuffer)
         if (key != Key::None)
             v.key(key);
         expectShown(v, want);
+    }
+    v.press("Close");
+    browse();
+}
+
+// A scroll bar dragged: Home naming a row shows the page that starts at that row of the whole list (the
+// last whole page near the end), and the list knows where its page stands in all its rows.
+TEST_F(Paging, HomeNamingARowShowsThePageStartingThereAndThePlaceFollowsThePage)
+{
+    auto& v = c.ui.on("BrowseStates");
+    auto place = [](Window& w) {
+        auto p = listPlace(w.control("?Browse:1"));
+        return p ? std::to_string(p->first) + " of " + std::to_string(p->count) : std::string("none");
+    };
+    struct Step { Key key; int row; const char* want; const char* at; int rows = 0; };
+    for (auto [key, row, want, at, rows] : {Step{Key::None, 0, "A0..A9 @A0", "1 of 25"}, Step{Key::Home, 8, "A7..B6 @A7", "8 of 25"},
+                                      Step{Key::Down, 0, "A7..B6 @A8", "8 of 25"}, Step{Key::Home, 24, "B5..C4 @B6", "16 of 25"},
+                                      Step{Key::PageUp, 0, "A5..B4 @A5", "6 of 25"}, Step{Key::Home, 1, "A0..A9 @A0", "1 of 25"},
+                                      // The rows a window has room for: pages of that many from then on.
+                                      Step{Key::Home, 3, "A2..A6 @A2", "3 of 25", 5}, Step{Key::PageDown, 0, "A7..B1 @A7", "8 of 25"}}) {
+        if (key != Key::None)
+            v.send(UiEvent{.kind = EventKind::AlertKey, .control = "?Browse:1", .key = key, .row = row, .column = rows});
+        expectShown(v, want);
+        v.check([&, at](Window& w) { EXPECT_EQ(place(w), at); });
     }
     v.press("Close");
     browse();
