@@ -196,6 +196,8 @@ const cases = [
     publish({ question: { id: 6, kind: "Message", title: "Important Employee Note", text: "Badge|Renew",
       choices: ["&OK"], defaultChoice: 1, icon: "None", iconName: "~bell.ico" } });
     const note = page.locator("dialog.question[open]");
+    // The message is drawn once the page takes the published state: wait for it before counting.
+    await note.locator('[data-use="icon:~bell.ico"]').waitFor({ timeout: 5000 }).catch(() => {});
     check(await note.locator('[data-use="icon:~bell.ico"]').count() === 1, "no bell icon");
     check(await note.locator(".message-body.icon-named .icon").count() === 1, "the bell is not the only icon");
     await note.locator('[data-use="button:OK"]').click();
