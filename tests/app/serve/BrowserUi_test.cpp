@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/serve/BrowserUi.h"
+#include "tests/app/serve/PublishedState.h"
 #include "app/serve/CompanyFiles.h"
 #include "app/serve/StateJson.h"
 #include "platform/data/Session.h"
@@ -107,16 +108,7 @@ protected:
     // The first state newer than `after` that `holds`; fails the test after a few seconds.
     BrowserState until(const std::function<bool(const BrowserState&)>& holds, std::uint64_t after = 0)
     {
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        auto st = ui.state();
-        while (!(st.number > after && holds(st))) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the published state never reached what the test waits for";
-                return st;
-            }
-            st = ui.waitNewer(st.number, 100ms);
-        }
-        return st;
+        return test::until(ui, holds, after);
     }
     // The clerk's window waiting, no question open.
     BrowserState waiting(std::uint64_t after = 0)

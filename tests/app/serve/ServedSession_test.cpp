@@ -13,6 +13,7 @@
 
 #include "app/serve/BrowserUi.h"
 #include "app/serve/CompanyFiles.h"
+#include "tests/app/serve/PublishedState.h"
 #include "core/library/Library.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Paths.h"
@@ -35,20 +36,7 @@ fs::path freshFolder(const char* name)
     return pattern;
 }
 
-// The first published state newer than `after` that `holds`; fails the test after a few seconds.
-BrowserState until(const BrowserUi& ui, const std::function<bool(const BrowserState&)>& holds, std::uint64_t after = 0)
-{
-    auto deadline = std::chrono::steady_clock::now() + 10s;
-    auto st = ui.state();
-    while (!(st.number > after && holds(st))) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ADD_FAILURE() << "the published state never reached what the test waits for";
-            return st;
-        }
-        st = ui.waitNewer(st.number, 100ms);
-    }
-    return st;
-}
+using test::until;
 
 const ShownWindow* windowOf(const BrowserState& st, const std::string& procedure)
 {
