@@ -194,11 +194,12 @@ bool FormWindow::init()
         // Buttons that would write are off; the data layer refuses the session's writes meanwhile too.
         w_.viewOnly = true;
         for (auto& c : w_.controls())
-            if (c.type == ControlType::Button)
+            if (c.type == ControlType::Button) {
                 if (c.use == okButton || c.use == cancelButton || c.use == "?Close" || c.use == "?Help" || c.use == "?Training")
                     c.viewable = true;
                 else if (!c.viewable)
                     c.disable();
+            }
         break;
     default:
         break;

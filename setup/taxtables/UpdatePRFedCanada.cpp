@@ -65,7 +65,7 @@ void UpdatePRFedCanada(Session& s)
     auto account = [&](std::string use, auto& field) {
         w.entry(use, field).upper();
         std::string button = "?Lookup" + use.substr(1);
-        w.button(button, "...", [&s, &w, &field, &GLM, use] {
+        w.button(button, "...", [&w, &field, &GLM, use] {
             if (w.run(tableProcedure("BROWSEGLMASTER@F"), SelectRecord) == RequestCompleted)
                 field = GLM.Account.view();
         });

@@ -236,7 +236,7 @@ void UpdatePRTimHd(Session& s)
                       .form = lineForm,
                       .buttons = {{"Insert", "?INSERT"}, {"Change", "?CHANGE"}}};
     // Rows read out for the columns that are worked out.
-    auto amountOrDate = [&f, &PRTD, seesPay] {
+    auto amountOrDate = [&PRTD, seesPay] {
         if (PRTD.RecordType == 1)
             return format(PRTD.Date_, "@d1");
         return seesPay ? EDITCURRENCY(PRTD.AMOUNT, "Amount") : std::string("$$$,$$$.$$");
@@ -262,7 +262,7 @@ void UpdatePRTimHd(Session& s)
         }
         return text;
     };
-    auto rate = [&PRTD, seesPay](const Decimal& hours, const double& r) {
+    auto rate = [seesPay](const Decimal& hours, const double& r) {
         if (hours.isZero())
             return std::string();
         return seesPay ? format(r, "@n7.2b") : std::string("$$.$$");

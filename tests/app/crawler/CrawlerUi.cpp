@@ -97,7 +97,7 @@ void CrawlStats::merge(const CrawlStats& o)
             refusals.push_back(r);
 }
 
-CrawlerUi::CrawlerUi(Session& s, CrawlLimits limits) : s_(s), limits_(limits) {}
+CrawlerUi::CrawlerUi(Session&, CrawlLimits limits) : limits_(limits) {}
 
 void CrawlerUi::plan(int topRequest, std::vector<Step> steps, bool crawlTop, std::optional<int> subjectRequest,
                      std::vector<Step> subjectSteps, bool crawlSubject)

@@ -145,7 +145,6 @@ private:
     bool excluded(const Frame& f, const Control& c) const;
     void note(std::string line);
 
-    Session& s_;
     CrawlLimits limits_;
     std::deque<Frame> stack_;     // references stay valid as windows above open and close
     // The run's plan.
