@@ -26,20 +26,10 @@ using testfamily::printed;
 
 const std::string kLocked = "This report is locked and can only be modified or deleted by user XYZ.";
 
-// A list editor in place of the sibling library's: adds `value` to the list REPORTFILTER names.
-ExportProc listEditor(long value)
+// The list editor, as a clerk uses it: one member typed into the list the form opened it on.
+void addMember(ScriptUi& ui, long value)
 {
-    return [value](Session& s, const std::vector<ExportValue>&) -> ExportValue {
-        EXPECT_EQ(dataArguments(s).JOBFIELD, "PRLimits");
-        Alias<LIMLIST> member(s);
-        member.LimitFile = "PRLimits";
-        member.LimitID = s.buffer<PRLIMITS>().LimitID;
-        member.ListName = s.REPORTFILTER;
-        member.NumericValue = static_cast<Long>(value);
-        EXPECT_EQ(add(member), err::None);
-        s.GLOBALRESPONSE = RequestCompleted;
-        return {};
-    };
+    ui.on("UPDATELIMLIST").press("?Insert").edit(std::to_string(value), Key::Enter).press("?Close");
 }
 
 struct Definitions : ::testing::Test {
@@ -338,7 +328,6 @@ TEST_F(Definitions, OneDefinitionAloneWhenTheHostAsksForIt)
 
 TEST_F(Definitions, LoadDefaultsReplacesTheListsOnlyWhenTheDefinitionIsSaved)
 {
-    overrideProcedure(s, "UPDATELIMLIST@F", listEditor(9));
     const ULong id = c.add(PRLIMITS{.USERID = "ABC", .Report = "Test Report", .ReportTitle = "Weekly",
                                     .SELECTEDEMPLOYEES = 2, .EMPLOYEEFROM = 4, .LABELFORMAT = "A"}).LimitID;
     member(id, "EmployeeID", 3);
@@ -366,6 +355,7 @@ TEST_F(Definitions, LoadDefaultsReplacesTheListsOnlyWhenTheDefinitionIsSaved)
         .choose("?PRLIM:SELECTEDEMPLOYEES", "2")
         .press("?EditList:EmployeeID")
         .press("?OK");
+    addMember(ui, 9);
     ui.expectMessage("Confirm Loading Default Limits", question, 1);
     form(id);
     EXPECT_EQ(lists(id), std::vector<std::string>{"EmployeeID:9"});
@@ -459,15 +449,14 @@ TEST_F(Definitions, TwoClerksOnOneDefinition)
     ScriptUi aUi;
     a.setUi(aUi);
     a.USERID = "ABC";
-    overrideProcedure(a, "UPDATELIMLIST@F", listEditor(3));
     aUi.on("UpdateTestLimits")
         .choose("?PRLIM:LOCKED", "1")
         .choose("?PRLIM:SELECTEDEMPLOYEES", "2")
         .press("?EditList:EmployeeID")
         .press("?OK");
+    addMember(aUi, 3);
 
     s.USERID = "XYZ";
-    overrideProcedure(s, "UPDATELIMLIST@F", listEditor(4));
     ui.on("UpdateTestLimits")
         .check([](Window& w) { EXPECT_FALSE(w.control("?PRLIM:SELECTEDEMPLOYEES").disabled); })
         .press("?LoadDefaults")
@@ -484,6 +473,7 @@ TEST_F(Definitions, TwoClerksOnOneDefinition)
         .press("?OK")
         .press("?SaveAndPrint")
         .press("?Cancel");
+    addMember(ui, 4);
     ui.expectMessage("Confirm Loading Default Limits",
                      "Are you sure you want to replace the displayed|limits with default limits?", 1);
     ui.expectMessage("Report Cannot Be Changed",
@@ -504,18 +494,21 @@ TEST_F(Definitions, TwoClerksOnOneDefinition)
 
 TEST_F(Definitions, APickersAnswerIsTakenOnlyWhenARowWasPicked)
 {
-    for (int response : {RequestCompleted, RequestCancelled}) {
-        SCOPED_TRACE(response);
+    registerExports();      // the host's table: the real employee list is the picker
+    c.add(PREMP{.EmployeeID = 42, .FirstName = "Ann", .LastName = "Lee", .FullName = "Ann Lee"});
+    for (bool picked : {true, false}) {
+        SCOPED_TRACE(picked);
         const ULong id = definition("Crew");
-        overrideProcedure(s, "BROWSEPREMP@F", [response](Session& ss, const std::vector<ExportValue>&) -> ExportValue {
-            EXPECT_EQ(ss.GLOBALREQUEST, SelectRecord);
-            ss.buffer<PREMP>().EmployeeID = 42;      // what the picker's buffer holds either way
-            ss.GLOBALRESPONSE = response;
-            return {};
-        });
-        fresh().on("UpdateTestLimits").choose("?PRLIM:SELECTEDEMPLOYEES", "1").press("?PickFrom").press("?OK");
+        auto& u = fresh();
+        u.on("UpdateTestLimits").choose("?PRLIM:SELECTEDEMPLOYEES", "1").press("?PickFrom").press("?OK");
+        // Closed after a row was highlighted, the picker's buffer still holds that employee.
+        auto& picker = u.on("BrowsePREmp").pick("Lee, Ann");
+        if (picked)
+            picker.press("&Select");
+        else
+            picker.press("Close");
         form(id);
-        EXPECT_EQ(row(id)->EMPLOYEEFROM, response == RequestCompleted ? 42 : 4);
+        EXPECT_EQ(row(id)->EMPLOYEEFROM, picked ? 42 : 4);
     }
 }
 
