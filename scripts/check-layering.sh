@@ -21,6 +21,7 @@ declare -A public=(
   [setup/company]=CompanySetup.h
   [employees/master]=Employees.h
   [employees/subrecords]=SubRecords.h
+  [time/batches]=Batches.h
   [time/grid]=GridLines.h
   [time/handchecks]=HandChecks.h
   [time/lines]=TimesheetLines.h

@@ -9,6 +9,7 @@
 #include "reports/definitions/Definitions.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
+#include "time/batches/Batches.h"
 #include "time/grid/GridLines.h"
 #include "time/handchecks/HandChecks.h"
 #include "time/lines/TimesheetLines.h"
@@ -42,6 +43,7 @@ void registerExports()
         registerOtherPayExports(t);
         registerHandCheckExports(t);
         registerDefinitionProcedures(t);
+        registerBatchExports(t);
     });
 }
 

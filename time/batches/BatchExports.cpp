@@ -1,0 +1,16 @@
+// The batch procedures in the procedure table, and the module's shared values.
+#include "core/library/Library.h"
+#include "platform/data/Session.h"
+#include "time/batches/Batches.h"
+#include "time/batches/BatchWork.h"
+
+namespace tespr {
+
+BatchModule& batchModule(Session& s) { return s.slot<BatchModule>(); }
+
+void registerBatchExports(ExportTable& table)
+{
+    (void)table;
+}
+
+} // namespace tespr
