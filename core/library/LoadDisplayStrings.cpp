@@ -5,7 +5,10 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Str.h"
+#include "platform/data/FileSource.h"
 #include "platform/data/Session.h"
+#include "platform/runtime/Strings.h"
+#include "suite/tesdata/USERFILE.h"
 
 namespace tespr {
 
@@ -60,6 +63,19 @@ void LoadDisplayStrings(Session& s, const DisplayStringsRequest& request)
     LoadDisplayStrings(s, request.previewText, request.previewCaption, request.progressLine, request.settingsFile);
 }
 
+ReportLook& reportLook(Session& s) { return s.slot<ReportLook>(); }
+
+std::optional<report::UserReportFont> userReportFont(Session& s)
+{
+    if (!s.database())
+        return std::nullopt;
+    Alias<USERFILE> USR(s);
+    USR.USERID = s.USERID;
+    if (get(USR, USR::KEYUSERID) != err::None)
+        return std::nullopt;
+    return report::UserReportFont{.name = clip(USR.ReportFontName), .size = int(USR.ReportFontSize)};
+}
+
 void installReportServices()
 {
     report::setFrameServices(
@@ -68,7 +84,9 @@ void installReportServices()
              LoadDisplayStrings(s, previewText, previewCaption, progressLine, settingsFile);
              return displayStrings(s);
          },
-         .pageFile = [](Session& s, int page) { return MakeTempMetafileName(s.clock(), page); }});
+         .pageFile = [](Session& s, int page) { return MakeTempMetafileName(s.clock(), page); },
+         .userFont = userReportFont,
+         .colors = [](Session& s) { return reportLook(s).colors; }});
 }
 
 } // namespace tespr

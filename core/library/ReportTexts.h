@@ -2,6 +2,8 @@
 // questions, and a fresh page file for each page.
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <string_view>
 
@@ -35,7 +37,17 @@ DisplayStrings& displayStrings(Session& s);
 // suffix rather than being truncated, so two reports at once never share a page file.
 std::string MakeTempMetafileName(const Clock& clock, int page);
 
-// Hands both of the above to every report frame; the library's load calls it.
+// The site's report colours (REPORTTITLECOLOR, REPORTSHADINGCOLOR, REPORTFOOTERCOLOR), set by the host for
+// the session; unset, reports keep their design colours.
+struct ReportLook {
+    std::optional<report::ReportColors> colors;
+};
+ReportLook& reportLook(Session& s);
+
+// The report font of the session user's USERFILE row, none when the user has no row.
+std::optional<report::UserReportFont> userReportFont(Session& s);
+
+// Hands the above to every report frame; the library's load calls it.
 void installReportServices();
 
 } // namespace tespr

@@ -117,19 +117,6 @@ struct EmailOptions {
     std::string text{};
 };
 
-// The user's report font: a name other than the design font's replaces every control's font name; a size
-// other than 0 and the design size replaces the size of every control at the design size.
-struct UserReportFont {
-    std::string name{};
-    int size = 0;
-};
-// The site's report colours (Windows COLORREF values; shading -1 = no header shading box).
-struct ReportColors {
-    long title = 0;
-    long shading = -1;
-    long footer = 0;
-};
-
 // The optional pieces reports differ in are options here, not copies of the frame.
 struct FrameOptions {
     std::string title{};               // the print job's name and the previewer's caption
@@ -157,8 +144,12 @@ struct FrameOptions {
     bool pdfDialog = true;             // a PDF asked from the previewer asks its name and "View PDF?"
     bool showEmptyNote = true;         // false: the note's texts are set for the caller, nothing is shown
     bool exportParameters = true;      // false: the export has no "Report Parameters:" block
-    std::optional<UserReportFont> userFont{};  // applied to every band's controls when the run starts
-    std::optional<ReportColors> colors{};      // applied to the named header and footer controls
+    // Applied to every band's controls when the run starts. Unset, the session user's own report font is
+    // applied (FrameServices::userFont) unless `keepDesignFont` says the report keeps its design font.
+    std::optional<UserReportFont> userFont{};
+    bool keepDesignFont = false;
+    // Applied to the named header and footer controls; unset, the site's colours (FrameServices::colors).
+    std::optional<ReportColors> colors{};
     std::string designFont = "Arial Narrow";
     double designSize = 8;
 };
@@ -196,6 +187,9 @@ struct FrameServices {
                               std::string_view progressLine, std::string_view settingsFile)>
         loadTexts;
     std::function<std::string(Session&, int page)> pageFile;
+    // The session user's report font and the site's report colours, for runs that do not set their own.
+    std::function<std::optional<UserReportFont>(Session&)> userFont;
+    std::function<std::optional<ReportColors>(Session&)> colors;
 };
 // Process-wide; frames already running keep the services they started with.
 void setFrameServices(FrameServices services);

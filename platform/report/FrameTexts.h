@@ -1,4 +1,5 @@
-// The texts of the report progress window and of the report questions, as shown unless a site rewords them.
+// What a site and its users change in every report: the texts of the progress window and of the report
+// questions (as shown unless a site rewords them), the user's report font and the site's report colours.
 #pragma once
 
 #include <string>
@@ -34,6 +35,19 @@ struct FrameTexts {
     std::string ButtonYes = "&Yes";
     std::string ButtonYesNoIgnore = "&Yes|&No|&Ignore";
     std::string ButtonOk = "&Ok";
+};
+
+// The user's report font: a name other than the design font's replaces every control's font name; a size
+// other than 0 and the design size replaces the size of every control at the design size.
+struct UserReportFont {
+    std::string name{};
+    int size = 0;
+};
+// The site's report colours (Windows COLORREF values; shading -1 = no header shading box).
+struct ReportColors {
+    long title = 0;
+    long shading = -1;
+    long footer = 0;
 };
 
 } // namespace tespr::report

@@ -105,6 +105,10 @@ ReportFrame::ReportFrame(Session& s, Report& report, FrameOptions options)
     st.RXQUEUE.clear();
     s.EMAILME = 0;
     s.EXPORTME = 0;
+    if (!options_.userFont && !options_.keepDesignFont && services_.userFont)
+        options_.userFont = services_.userFont(s);
+    if (!options_.colors && services_.colors)
+        options_.colors = services_.colors(s);
     applyUserFont();
     applyColors();
     s.GLOBALREQUEST = 0;

@@ -12,6 +12,9 @@
 #include "platform/window/ScriptUi.h"
 #include "platform/runtime/Paths.h"
 #include "platform/data/Session.h"
+#include "platform/data/testing/TestCompany.h"
+#include "platform/report/Report.h"
+#include "suite/tesdata/USERFILE.h"
 
 using namespace tespr;
 namespace fs = std::filesystem;
@@ -128,4 +131,38 @@ TEST(MakeTempMetafileName, KeepsThePatternButNeverSharesAFile)
     EXPECT_EQ(st.st_size, 0);
     fs::remove(a);
     fs::remove(b);
+}
+
+// Reports that set no font or colours of their own take the session user's report font from the user's row
+// and the site's colours; a report that keeps its design font, or a user without a row, changes nothing.
+TEST(ReportServices, TheUsersReportFontAndTheSitesColours)
+{
+    installReportServices();
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    s.setUi(ui);
+    s.USERID = "JQ";
+    c.add(USERFILE{.USERID = "JQ", .ReportFontName = "Courier New", .ReportFontSize = 10});
+
+    auto run = [&](report::FrameOptions options) {
+        report::Report r(report::Paper::letter(), {500, 500, 7500, 10000});
+        r.defaultFont = {.family = "Arial Narrow", .size = 8};
+        auto& h = r.addBand("HEADER", report::BandKind::PageHeader, 400);
+        auto& title = h.text("?REPORTTITLE", {0, 0, 3000, 250}, std::string("Title"));
+        options.askPreview = false;
+        report::ReportFrame f(s, r, std::move(options));
+        return title.font;
+    };
+    EXPECT_EQ(run({}).family, "Courier New");
+    EXPECT_EQ(run({}).size, 10);
+    EXPECT_EQ(run({.keepDesignFont = true}).family, "Arial Narrow");
+    EXPECT_EQ(run({.userFont = report::UserReportFont{"Times New Roman", 0}}).family, "Times New Roman");
+
+    EXPECT_EQ(run({}).color, report::Color{}) << "no site colours set: the design colour stays";
+    reportLook(s).colors = report::ReportColors{.title = 0x0000FF};
+    EXPECT_EQ(run({}).color, report::Color::rgb(255, 0, 0));
+
+    s.USERID = "ZZ";
+    EXPECT_EQ(run({}).family, "Arial Narrow");
 }
