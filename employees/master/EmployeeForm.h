@@ -23,7 +23,6 @@ class FileSource;
 // Site settings the employee form reads; the host sets them for the session.
 struct EmployeeSettings {
     int CURRENTFISCALPERIOD = 0;    // the current fiscal period; none: today's year and month
-    int GENERIC = 0;                // the product without job cost
     std::string PROJECTMANAGERTITLE = "Project Manager";
     std::string SUPERINTENDENTTITLE = "Superintendent";
 };

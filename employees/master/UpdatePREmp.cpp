@@ -6,6 +6,7 @@
 #include "core/library/Library.h"
 #include "employees/master/EmployeeAudit.h"
 #include "employees/master/EmployeeForm.h"
+#include "setup/paytables/PayTables.h"
 #include "employees/master/Employees.h"
 #include "platform/data/FileSource.h"
 #include "platform/data/Session.h"
@@ -253,7 +254,7 @@ void canadianLayout(EmployeeForm& f)
 void jobCostLayout(EmployeeForm& f)
 {
     Window& win = f.w.window();
-    if (employeeSettings(f.s).GENERIC) {
+    if (genericVariant(f.s)) {
         win.control("?PRE:PAYTYPE").choices = {"Hourly", "Salary"};
         return;
     }

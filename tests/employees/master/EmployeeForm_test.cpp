@@ -8,6 +8,7 @@
 #include <set>
 
 #include "tests/support/ChildProcess.h"
+#include "setup/paytables/PayTables.h"
 #include "tests/support/ScriptedClerk.h"
 
 #include "employees/master/EmployeeForm.h"
@@ -489,7 +490,7 @@ TEST_F(EmployeeFormWindow, ProductCompanyAndSiteSettingsShapeTheRatesTab)
         {1, 0, 1, false, {"Hourly", "Salary"}, true, "Pay RUIA"},
     };
     for (auto& k : cases) {
-        employeeSettings(s).GENERIC = k.generic;
+        genericVariant(s) = k.generic;
         Alias<SYSTEMS> sys(s);
         setStored(On<SYSTEMS>(sys));
         ASSERT_EQ(next(sys), err::None);
