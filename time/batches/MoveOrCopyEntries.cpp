@@ -61,7 +61,7 @@ void eachRow(Session& s, KeyRef<R> key, F f, const V&... values)
         f(static_cast<R&>(a));
 }
 
-std::string shortDate(Date d) { return left(format(d, "@d1")); }
+std::string shortDate(Date d) { return clip(left(format(d, "@d1"))); }
 
 bool sameUser(std::string_view a, std::string_view b) { return upper(clip(a)) == upper(clip(b)); }
 
