@@ -10,7 +10,8 @@ BatchModule& batchModule(Session& s) { return s.slot<BatchModule>(); }
 
 void registerBatchExports(ExportTable& table)
 {
-    (void)table;
+    // Opened from the processing window's "Change Dates in Tagged Batches"; the host does not call it.
+    table.addInternal("DateChangeLimits", noArguments(DateChangeLimits));
 }
 
 } // namespace tespr
