@@ -10,7 +10,7 @@ BatchModule& batchModule(Session& s) { return s.slot<BatchModule>(); }
 
 void registerBatchExports(ExportTable& table)
 {
-    (void)table;
+    table.add("UPDATEPRBATCH@F", noArguments(UpdatePRBatch));
 }
 
 } // namespace tespr
