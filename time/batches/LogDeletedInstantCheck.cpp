@@ -42,7 +42,7 @@ void LogDeletedInstantCheck(Session& s)
     PLG.Text = cutTo("PR Handcheck With Printed Instant Check Deleted Without Posting!  Amount: " + amount +
                          "  Payee: (" + std::to_string(PRTH.EmployeeID) + ")" + clip(payee) +
                          "  Check No: " + clip(PRTH.CheckNo.view()) +
-                         "  Check Date: " + clip(left(format(PRTH.CHECKDATE, "@d1"))),
+                         "  Check Date: " + format(PRTH.CHECKDATE, "@d1"),
                      256);
     PLG.UserID = s.USERID;
     PLG.Reference = 0;
