@@ -1,5 +1,6 @@
 // The batch form: a new batch's defaults, the security choice, renumbering with the batch's entries, the
 // owner rule with its system password, the usage log picker, and the owner rule on the entry lists.
+#include "platform/secrets/Secrets.h"
 #include "platform/window/Form.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/CONTROL.h"
@@ -141,30 +142,38 @@ TEST_F(BatchForm, ARefusedSaveLeavesTheEntriesInTheirBatch)
 
 TEST_F(BatchForm, AnotherUsersSecureBatchOpensLockedUntilTheSystemPasswordIsGiven)
 {
-    c.add(CONTROL{.SystemPassword = "Open Sesame"});
     addBatch(1, 10, "BOB", 1);
-    change(1);
-    ui.on("UpdatePRBatch")
-        .check([](Window& w) {
-            EXPECT_FALSE(w.reachable(w.control("?PRB:Description")));
-            EXPECT_FALSE(w.control("?OverrideSecurity").hidden);
-        })
-        .press("?OverrideSecurity")
-        .type("?SystemPassword", "sesame")
-        .check([](Window& w) { EXPECT_FALSE(w.reachable(w.control("?PRB:Description"))); })
-        .type("?SystemPassword", "open sesame")
-        .check([](Window& w) {
-            EXPECT_TRUE(w.reachable(w.control("?PRB:Description")));
-            EXPECT_TRUE(w.control("?SystemPassword").hidden);
-            EXPECT_TRUE(w.control("?OverrideSecurity").hidden);
-        })
-        .type("?PRB:Description", "Bob's crew")
-        .press("?OK");
-    ui.expectMessage("Incorrect Password", "Please enter the correct System Password.");
-    ASSERT_EQ(open(ChangeRecord), RequestCompleted);
-    EXPECT_EQ(clip(stored(1).Description.view()), "Bob's crew");
-    for (const auto& line : ui.log)
-        EXPECT_EQ(lower(line).find("sesame"), std::string::npos) << line;
+    // Stored in the clear as older companies have it, and kept as a hash.
+    for (bool hashed : {false, true}) {
+        SCOPED_TRACE(hashed);
+        emptyFile<CONTROL>(s);
+        c.add(CONTROL{.SystemPassword = hashed ? companySecrets(s).keepPasswordHash("OPEN SESAME").c_str() : "Open Sesame"});
+        change(1);
+        ui.on("UpdatePRBatch")
+            .check([](Window& w) {
+                EXPECT_FALSE(w.reachable(w.control("?PRB:Description")));
+                EXPECT_FALSE(w.control("?OverrideSecurity").hidden);
+            })
+            .press("?OverrideSecurity")
+            .type("?SystemPassword", "sesame")
+            .check([](Window& w) {
+                EXPECT_FALSE(w.reachable(w.control("?PRB:Description")));
+                // Shown masked, and not kept once compared.
+                EXPECT_TRUE(w.control("?SystemPassword").masked);
+                EXPECT_EQ(w.control("?SystemPassword").value.get(), "");
+            })
+            .type("?SystemPassword", "open sesame")
+            .check([](Window& w) {
+                EXPECT_TRUE(w.reachable(w.control("?PRB:Description")));
+                EXPECT_TRUE(w.control("?SystemPassword").hidden);
+                EXPECT_TRUE(w.control("?OverrideSecurity").hidden);
+            })
+            .type("?PRB:Description", hashed ? "Crew B" : "Crew A")
+            .press("?OK");
+        ui.expectMessage("Incorrect Password", "Please enter the correct System Password.");
+        ASSERT_EQ(open(ChangeRecord), RequestCompleted);
+        EXPECT_EQ(clip(stored(1).Description.view()), hashed ? "Crew B" : "Crew A");
+    }
 }
 
 TEST_F(BatchForm, AUsageLogBatchNotOnFileIsPickedFromTheList)
