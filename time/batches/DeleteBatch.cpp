@@ -41,17 +41,21 @@ std::vector<std::uint32_t> batchJobHeaders(Session& s, std::uint16_t batch)
     return ids;
 }
 
-// The batch marked for this user while the question is open, each mark tested as it is written: a clerk
-// who took the batch meanwhile is asked about as at first.
-bool markForDelete(Session& s)
+// The batch marked for this user while the question is open, the mark tested as it is written: a clerk
+// who took the batch since the user chose to proceed over `acceptedHolder` is asked about in turn.
+bool markForDelete(Session& s, std::string acceptedHolder)
 {
     auto& PRB = s.buffer<PRBATCH>();
     const std::uint16_t id = PRB.BatchID;
     for (int tries = 0; tries < 5; ++tries) {
         if (!readBatch(s, id))
             return false;
-        if (!goOnDespiteMark(s, batchDeleteInUseText))
-            return false;
+        const std::string holder = clip(PRB.INUSE.view());
+        if (holder != acceptedHolder) {
+            if (!goOnDespiteMark(s, batchDeleteInUseText))
+                return false;
+            acceptedHolder = holder;
+        }
         batchModule(s).PendingInUseBatch = id;
         if (writeMark(s, s.USERID, " Saving PRBatch (1)") != MarkWrite::Changed)
             return true;
@@ -117,7 +121,7 @@ DeleteStep DeleteBatch(Session& s, const BatchWindowLink& window)
             return DeleteStep::Stop;
         }
     }
-    if (!markForDelete(s))
+    if (!markForDelete(s, clip(PRB.INUSE.view())))
         return DeleteStep::Stop;
     const int answer = message(s,
                                "This will delete any unposted Timesheets and |Handchecks in the highlighted Timesheet "

@@ -65,6 +65,7 @@ public:
         message(s_, text, "Error!", Icon::None);
     }
     ULong sortId() const { return a_.SortID; }
+    void holdAt(ULong sortId) { a_.SortID = sortId; }
     bool single() const { return move_ == BatchMove::UpOne || move_ == BatchMove::DownOne; }
 
     bool outOfRange = false;
@@ -88,6 +89,7 @@ void SwapBatchOrder(Session& s, BatchMove move, const BatchWindowLink& window)
     Transaction t(*s.database());
     if (int rc = t.begin({schemaOf<PRBATCH>().table}, std::chrono::seconds(1)); rc != err::None) {
         // Another clerk is reordering: this move is given up rather than made without its transaction.
+        m.holdAt(orig);
         m.report("Begin Transaction", err::text(rc));
         return;
     }

@@ -211,6 +211,29 @@ TEST_F(DeleteBatches, TheBatchAnswerLeavesTheBatchRowToTheWindowAndCancelFreesTh
     EXPECT_EQ(mark(1), "");
 }
 
+TEST_F(DeleteBatches, ABatchAnotherUserHoldsIsDeletedOnlyAfterProceed)
+{
+    entry("T");
+    addBatch(2, 20, "JQ", 0, "BOB");
+    Alias<PRTIMHD> h(s);
+    set(h, PRTH::KEYTIMESHEETID);
+    next(h);
+    h.BatchID = "2";
+    put(h);
+    highlight(2);
+    const std::string held = "This timesheet batch is flagged as being in use by another|user.  If you are certain there "
+                             "are no other users entering|or posting in this batch, you may select Proceed.";
+    ui.expectMessage("Batch In Use", held, 1);
+    EXPECT_EQ(DeleteBatch(s, window.link()), DeleteStep::Stop);
+    EXPECT_EQ(mark(2), "BOB");
+    ui.expectMessage("Batch In Use", held, 2);
+    ui.expectMessage("Confirm Timesheet Batch Delete", question, 1);
+    EXPECT_EQ(DeleteBatch(s, window.link()), DeleteStep::Stop);
+    ui.done();
+    EXPECT_EQ(c.count<PRTIMHD>(), 0);
+    EXPECT_EQ(mark(2), "");
+}
+
 TEST_F(DeleteBatches, RefusedForAnotherUsersSecureBatchOrAPrintedInstantCheck)
 {
     addBatch(2, 20, "BOB", 1);

@@ -104,5 +104,20 @@ TEST_F(SwapBatchOrderTest, ARefusedSwapOutOfAnyOtherKindIsToldByItsStage)
     EXPECT_EQ(window.refreshBatches, 0);
 }
 
+TEST_F(SwapBatchOrderTest, AMoveWhileAnotherClerkReordersIsGivenUp)
+{
+    ScriptUi otherUi;
+    auto other = otherClerk("BOB", otherUi);
+    Transaction reordering(*other->session().database());
+    ASSERT_EQ(reordering.begin({schemaOf<PRBATCH>().table}), err::None);
+    highlight(1);
+    ui.expectMessage("Error!", swapError("Begin Transaction", 10, err::text(err::FileLocked)));
+    SwapBatchOrder(s, BatchMove::DownOne, window.link());
+    ui.done();
+    reordering.rollback();
+    EXPECT_EQ(positions(), (std::vector<ULong>{10, 20, 30}));
+    EXPECT_EQ(window.refreshBatches, 0);
+}
+
 } // namespace
 } // namespace tespr
