@@ -78,9 +78,12 @@ void ToggleBatchTag(Session& s, const BatchWindowLink& window)
 {
     auto& PRB = s.buffer<PRBATCH>();
     const std::uint16_t id = PRB.BatchID;
+    std::string acceptedHolder;   // the holder the user chose to proceed over
     for (int tries = 0; tries < tagMarkTries; ++tries) {
-        if (!readBatch(s, id))
+        if (!readBatch(s, id)) {
+            tellWindow(window.refreshBatches);   // deleted by another clerk meanwhile
             return;
+        }
         if (secureBatchOfOther(s, PRB)) {
             refuseTagOfSecureBatch(s, PRB);
             return;
@@ -88,8 +91,12 @@ void ToggleBatchTag(Session& s, const BatchWindowLink& window)
         const bool tagging = !batchTagged(s, id);
         std::string mark;
         if (tagging) {
-            if (heldByOther(s, PRB) && loggedIn(s, clip(PRB.INUSE.view())) && !proceedOverMark(s, inUseByUserText(PRB)))
-                return;
+            const std::string holder = clip(PRB.INUSE.view());
+            if (heldByOther(s, PRB) && holder != acceptedHolder && loggedIn(s, holder)) {
+                if (!proceedOverMark(s, inUseByUserText(PRB)))
+                    return;
+                acceptedHolder = holder;
+            }
             mark = s.USERID;
         } else if (heldByOther(s, PRB)) {
             // Another clerk's mark is theirs to clear: untagging leaves it.
