@@ -287,6 +287,12 @@ void UpdatePRBatch(Session& s)
         return Proceed;
     }, false);
     w.beforeSave([&] {
+        if (PRB.BatchID == 0) {
+            // Entries name their batch by its number; 0 would name none.
+            message(s, "Please enter a batch number from 1 to 65535.", "Batch Number Required", Icon::Exclamation);
+            w.window().select("?PRB:BatchID");
+            return Refuse;
+        }
         PRB.DETAILSORTORDER = sortOrder == "Distribution" ? 1 : 0;
         if (w.request() == InsertRecord && PRB.SortID == 0) {
             // A new batch goes to the end of the order; the reorder needs each batch in its own place.

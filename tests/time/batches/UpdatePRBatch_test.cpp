@@ -102,7 +102,15 @@ TEST_F(BatchForm, RenumberingTakesEntriesMadeMeanwhileAlongAndAFreeNumberOnly)
         c.add(PRTIMDET{.TIMESHEETID = Long(h.TimesheetID), .EMPLOYEEID = 7, .BatchID = 1});
         c.add(PRTIMHDJ{.JobID = "J1", .BATCHID = "1"});
     };
-    ui.on("UpdatePRBatch").call(addEntries).type("?PRB:BatchID", "2").press("?OK").type("?PRB:BatchID", "5").press("?OK");
+    ui.on("UpdatePRBatch")
+        .call(addEntries)
+        .type("?PRB:BatchID", "0")
+        .press("?OK")
+        .type("?PRB:BatchID", "2")
+        .press("?OK")
+        .type("?PRB:BatchID", "5")
+        .press("?OK");
+    ui.expectMessage("Batch Number Required", "Please enter a batch number from 1 to 65535.");
     ui.expectMessage("PRBATCH", "Creates Duplicate Key");
     ASSERT_EQ(open(ChangeRecord), RequestCompleted);
     EXPECT_FALSE(exists(s, PRB::KEYBATCHID, UShort(1)));
