@@ -10,6 +10,7 @@ BatchModule& batchModule(Session& s) { return s.slot<BatchModule>(); }
 
 void registerBatchExports(ExportTable& table)
 {
+    table.add("UPDATEPRBATCH@F", noArguments(UpdatePRBatch));
     // Opened from the processing window's "Change Dates in Tagged Batches"; the host does not call it.
     table.addInternal("DateChangeLimits", noArguments(DateChangeLimits));
 }

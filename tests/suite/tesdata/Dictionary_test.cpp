@@ -6,6 +6,7 @@
 #include "suite/tesdata/ARINVB.h"
 #include "suite/tesdata/ARINVC.h"
 #include "suite/tesdata/CONTROL.h"
+#include "suite/tesdata/EQBATCH.h"
 #include "suite/tesdata/EQCODE.h"
 #include "suite/tesdata/EQCOST.h"
 #include "suite/tesdata/EQHEADER.h"
@@ -84,6 +85,7 @@ const std::map<std::string, const Schema*>& schemas()
         {"ARINV", &schemaOf<ARINV>()},
         {"ARINVC", &schemaOf<ARINVC>()},
         {"ARCUST", &schemaOf<ARCUST>()},
+        {"EQBATCH", &schemaOf<EQBATCH>()},
         {"EQCODE", &schemaOf<EQCODE>()},
         {"EQCOST", &schemaOf<EQCOST>()},
         {"EQHEADER", &schemaOf<EQHEADER>()},
