@@ -10,7 +10,8 @@ BatchModule& batchModule(Session& s) { return s.slot<BatchModule>(); }
 
 void registerBatchExports(ExportTable& table)
 {
-    (void)table;
+    table.add("BROWSETIMEPROOFLIMITS@F", noArguments(BrowseTimeProofLimits));
+    table.addInternal("PrintTimeProof", noArguments(PrintTimeProof));
 }
 
 } // namespace tespr
