@@ -68,7 +68,7 @@ std::string hours(const Decimal& d) { return format(d, "@n-10.2b"); }
 std::string rate(double r) { return format(r, "@n-11.3b"); }
 std::string money(const Decimal& d) { return format(d, "@n-15.2"); }
 std::string moneyOrBlank(const Decimal& d) { return format(d, "@n-15.2b"); }
-std::string date(Date d) { return d.dayNumber() ? format(d, "@d1") : std::string(); }
+std::string date(Date d) { return d.dayNumber() ? format(d, "@d01") : std::string(); }
 std::string str(std::string_view t) { return clip(t); }
 
 // Last, first and middle name run together without blanks, and without a "JR." (or else "SR.") in it.
@@ -168,7 +168,7 @@ void ProofListing::buildPageBands()
     company.font.size = 11, company.font.bold = true;
     auto& title = header.text("?REPORTTITLE", {0, 230, 6000, 200}, std::string("Payroll Batch Proof Listing"));
     title.font.size = 10, title.font.bold = true;
-    header.text("?REPORTRUNDATE", {8500, 0, 2000, kRow}, [this] { return format(s_.clock().today(), "@d1"); },
+    header.text("?REPORTRUNDATE", {8500, 0, 2000, kRow}, [this] { return format(s_.clock().today(), "@d01"); },
                 Align::Right);
     header.text("?REPORTRUNTIME", {8500, kRow, 2000, kRow}, [this] { return format(s_.clock().clock(), "@t3"); },
                 Align::Right);
