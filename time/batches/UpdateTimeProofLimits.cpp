@@ -15,6 +15,7 @@
 #include "suite/tesjc/Tesjc.h"
 #include "time/batches/BatchWork.h"
 #include "time/batches/TimeProofLimits.h"
+#include "time/lines/TimesheetLines.h"
 
 namespace tespr {
 
@@ -113,9 +114,11 @@ void UpdateTimeProofLimits(Session& s)
     f.prompt("From:", "?DateFromPrompt");
     f.entry("?PRLIM:DATEFROM", PRLIM.DATEFROM, "@d1b");
     calendarButton(f, "?PRLIM:DATEFROM");
+    lineDateKeys(f, "?PRLIM:DATEFROM", PRLIM.DATEFROM);
     f.prompt("To:", "?DateToPrompt");
     f.entry("?PRLIM:DATETO", PRLIM.DATETO, "@d1b");
     calendarButton(f, "?PRLIM:DATETO");
+    lineDateKeys(f, "?PRLIM:DATETO", PRLIM.DATETO);
     toTakesFrom("?PRLIM:DATETO", PRLIM.DATETO, PRLIM.DATEFROM);
 
     f.group("Timesheet Print Order");

@@ -240,6 +240,38 @@ TEST_F(ProofListing, RailroadPayrollNamesTiersOnChecks)
     EXPECT_FALSE(has(texts, "Soc Sec:"));
 }
 
+TEST_F(ProofListing, ExecutivesStayOutForAUserWithoutTheRight)
+{
+    Alias<PREMP> ann(s);
+    ann.EmployeeID = 7;
+    ASSERT_EQ(get(ann, PRE::KEYEMPLOYEEID), err::None);
+    ann.Executive = 1;
+    ASSERT_EQ(put(ann), err::None);
+    userRights(s).EXECPR = 0;
+    const auto texts = shown(weekly);
+    EXPECT_TRUE(has(texts, "Executive Employees Excluded"));
+    EXPECT_FALSE(has(texts, "(7) Ann M. Lee")) << "neither her timesheet nor her voided check";
+    EXPECT_FALSE(has(texts, "Ann M. Lee")) << "nor among the missing employees";
+    EXPECT_TRUE(has(texts, "(8) Bob Diaz"));
+}
+
+TEST_F(ProofListing, TrackedPremiumHoursPrintThePremiumVariants)
+{
+    Alias<SYSTEMS> sys(s);
+    setStored(On<SYSTEMS>(sys));
+    ASSERT_EQ(next(sys), err::None);
+    sys.TRACKPREMIUM = 1;
+    ASSERT_EQ(put(sys), err::None);
+    line(header(1, 10, "T"), 1, {.detail = "G/L Account", .account = "5000", .prem = 3});
+    postingGlobals(s).TAGQUE = {1};
+    const auto texts = shown(weekly);
+    EXPECT_EQ(following(texts, "Premium:", 1), std::vector<std::string>{"3.00"});
+    EXPECT_TRUE(has(texts, "Prem Hrs:"));
+    EXPECT_FALSE(has(texts, "Handcheck Totals"));
+    EXPECT_FALSE(has(texts, "* System not set up to track premium hours, however, premium earnings have been "
+                            "entered on this proof listing.  Please remedy this."));
+}
+
 TEST_F(ProofListing, NoDefinitionWithTheIdPrintsNothing)
 {
     s.REPORTFILTER = "999";
