@@ -187,7 +187,8 @@ void ProofListing::buildPageBands()
     auto& batchText = batch.text("?PRB:BatchID", {0, 40, 6000, 200}, [this] {
         return "Batch:  " + std::to_string(batchNo_) + "  " + cutTo(batchDescription_, 25);
     });
-    batchText.font.bold = true, batchText.font.underline = true, batchText.font.size = 10;
+    batchText.font.bold = true, batchText.font.size = 10;
+    batch.line(0, 245, 3000, 245);
 
     r_.addBand("EMPTYBATCH", BandKind::Detail, kRow).text("?EmptyBatch", {0, 0, 6000, kRow},
                                                             std::string("This batch contains no entries!"));
