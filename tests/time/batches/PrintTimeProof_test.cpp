@@ -179,6 +179,27 @@ TEST_F(ProofListing, LimitLinesFillTheLeftFooterColumnFromTheBottom)
     EXPECT_FALSE(has(texts, "(9) Cal Fox")) << "outside the employee range";
 }
 
+TEST_F(ProofListing, AnEmployeeListIsNamedInALimitLineCutAtABlankAndTestedPerLine)
+{
+    PRLIMITS d = everything();
+    d.SELECTEDEMPLOYEES = 2;
+    const ULong id = definition(d);
+    std::string expected = "Employees:";
+    for (int n = 10001; n <= 10020; ++n) {
+        c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = "EmployeeID", .NumericValue = n});
+        if (n <= 10014)
+            expected += " " + std::to_string(n);
+    }
+    postingGlobals(s).TAGQUE = {2};
+    const auto texts = shown(id);
+    // Fourteen numbers fit before the blank at position 95; the rest is cut and marked.
+    EXPECT_EQ(report::reportState(s).LIMIT[3], expected + "...");
+    EXPECT_FALSE(has(texts, "This batch contains no transactions within specified limits!"))
+        << "the batch's voided check is listed";
+    EXPECT_TRUE(has(texts, "VOID")) << "a voided check of an employee not on the list still prints";
+    EXPECT_FALSE(has(texts, "(8) Bob Diaz")) << "his lines are not on the list";
+}
+
 TEST_F(ProofListing, RatesAndAmountsHideForTheUserWithoutTheRightOrWhenTheDefinitionAsks)
 {
     const std::string noAccess = "Rate and amount information are not shown due to insufficient user access.";
