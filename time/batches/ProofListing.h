@@ -12,19 +12,26 @@
 
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/report/Report.h"
+#include "platform/runtime/Strings.h"
+#include "suite/tesdata/PRLIMITS.h"
 
 namespace tespr {
 
 class Session;
-struct PRLIMITS;
+struct PRTIMDET;
 
 namespace report {
-class Band;
-class Report;
 class ReportFrame;
 }
 
 namespace proof {
+
+// The page's measures, in thousandths of an inch: one line, the landscape page area, and half of it (two
+// summary or deduction columns side by side).
+inline constexpr int kRow = 170;
+inline constexpr int kWidth = 10500;
+inline constexpr int kHalf = kWidth / 2;
 
 enum EntryType { TimesheetEntryType = 1, HandcheckEntryType = 2, VoidEntryType = 3 };
 
@@ -127,6 +134,72 @@ private:
     std::string dedId_, dedDescription_, dedAbbreviation_, dedCalculation_;
     report::Band* deductionHead_ = nullptr;
     report::Band* bullet_ = nullptr;
+};
+
+// One run of the listing: the report with its bands, the definition, the working lists of the batch being
+// printed, and the figures the bands show.
+class ProofListing {
+public:
+    explicit ProofListing(Session& s);
+
+    void run();
+
+private:
+    void buildBands();
+    void buildPageBands();
+    void buildEntryBands();
+    void buildLineBands();
+    void buildTotalBands();
+    void begin();
+    void configureBands();
+    void buildLimitLines();
+    void printBatch(report::ReportFrame& f, std::uint32_t tag);
+    void gather();
+    bool linePasses(const PRTIMDET& line, std::uint16_t employee);
+    void buildLine(const PRTIMDET& line);
+    void printByTimesheet(report::ReportFrame& f);
+    void printByJob(report::ReportFrame& f);
+    void accumulate(const TimesheetEntry& entry, const LineEntry& line);
+    void endBatch(report::ReportFrame& f);
+    const TimesheetEntry* entryOf(std::uint32_t timesheet) const;
+    void current(const TimesheetEntry& e)
+    {
+        th_ = e;
+        idName_ = cutTo("(" + std::to_string(e.EMPLOYEEID) + ") " + clip(e.FULLNAME), 60);
+    }
+    std::string sfx() const { return settings_.premium ? "PREM" : ""; }
+    // Rates and amounts print empty when they are hidden.
+    std::string gross(const Decimal& d) const;
+    std::string rateShown(double r) const;
+
+    Session& s_;
+    RunSettings settings_;
+    report::Report r_;
+    ProofChecks checks_;
+    PRLIMITS def_{};
+    bool generic_ = false, railroad_ = false, seesExecutives_ = false, seesRates_ = false;
+    std::string companyName_;
+    std::string vacationAccount_, sickAccount_, pensionAccount_, vacationTitle_, sickTitle_, pensionTitle_;
+
+    // The batch being printed and its working lists.
+    std::uint16_t batchNo_ = 0;
+    std::string batchDescription_;
+    std::vector<TimesheetEntry> thq_;
+    std::vector<LineEntry> tdq_;
+    std::vector<EquipmentEntry> euq_;
+    bool empty_ = true, hasVoid_ = false;
+
+    // What the bands show.
+    TimesheetEntry th_;
+    LineEntry td_;
+    EquipmentEntry eu_;
+    std::string idName_;
+    Decimal empReg_, empOvt_, empPrem_, empTotal_, empGross_;
+    Decimal jobReg_, jobOvt_, jobPrem_, jobGross_;
+    Decimal totalReg_, totalOvt_, totalPrem_, totalHours_, totalGross_;
+    Decimal hashJob_, hashCostCodes_, hashAccount_;
+    int totalChecks_ = 0;
+    Decimal totalNet_, totalFed_, totalState_;
 };
 
 } // namespace proof

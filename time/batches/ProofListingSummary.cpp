@@ -23,9 +23,6 @@ using report::BandKind;
 
 namespace {
 
-constexpr int kHalf = 5250;   // half the landscape page area: two summary or deduction columns side by side
-constexpr int kRow = 170;
-
 bool startsWithDeduction(const std::string& description)
 {
     return left(description).starts_with("Deduction");

@@ -19,6 +19,7 @@
 
 namespace tespr {
 
+namespace proof {
 namespace {
 
 // A code field that is looked up only when it holds something: a blank bound of a range names nothing.
@@ -49,6 +50,7 @@ bool blank(const F& v)
 }
 
 } // namespace
+} // namespace proof
 
 void UpdateTimeProofLimits(Session& s)
 {
@@ -62,7 +64,7 @@ void UpdateTimeProofLimits(Session& s)
     // An empty "To" takes its "From" when the user leaves it.
     auto toTakesFrom = [&f](const std::string& to, auto& toValue, auto& fromValue) {
         f.onAccepted(to, [&toValue, &fromValue] {
-            if (blank(toValue))
+            if (proof::blank(toValue))
                 toValue = fromValue;
             return Proceed;
         }, false);
@@ -84,11 +86,11 @@ void UpdateTimeProofLimits(Session& s)
                "Edit Employee List");
     f.prompt("From:", "?EmpFromPrompt");
     f.entry("?PRLIM:EMPLOYEEFROM", PRLIM.EMPLOYEEFROM, "@n_5b");
-    f.lookup(rangeLookup(PRLIM.EMPLOYEEFROM, &PREMP::EmployeeID, PRE::KEYEMPLOYEEID, "BROWSEPREMP@F").on("?PRLIM:EMPLOYEEFROM"));
+    f.lookup(proof::rangeLookup(PRLIM.EMPLOYEEFROM, &PREMP::EmployeeID, PRE::KEYEMPLOYEEID, "BROWSEPREMP@F").on("?PRLIM:EMPLOYEEFROM"));
     f.prompt("To:", "?EmpToPrompt");
     f.entry("?PRLIM:EMPLOYEETO", PRLIM.EMPLOYEETO, "@n_5b");
     toTakesFrom("?PRLIM:EMPLOYEETO", PRLIM.EMPLOYEETO, PRLIM.EMPLOYEEFROM);
-    f.lookup(rangeLookup(PRLIM.EMPLOYEETO, &PREMP::EmployeeID, PRE::KEYEMPLOYEEID, "BROWSEPREMP@F").on("?PRLIM:EMPLOYEETO"));
+    f.lookup(proof::rangeLookup(PRLIM.EMPLOYEETO, &PREMP::EmployeeID, PRE::KEYEMPLOYEEID, "BROWSEPREMP@F").on("?PRLIM:EMPLOYEETO"));
 
     f.group("Items to Include", "?ItemsGroup");
     f.check("?PRLIM:INCLUDEGL", "Include G/L Accounts", PRLIM.INCLUDEGL);
@@ -101,11 +103,11 @@ void UpdateTimeProofLimits(Session& s)
     f.check("?PRLIM:SELECTEDACCOUNTS", "Select Accounts:", PRLIM.SELECTEDACCOUNTS);
     f.prompt("From:", "?AccountFromPrompt");
     f.entry("?PRLIM:AccountFrom", PRLIM.AccountFrom, "@s12");
-    f.lookup(rangeLookup(PRLIM.AccountFrom, &GLMASTER::Account, GLM::KEYACCOUNT, "BROWSEGLMASTER@F").on("?PRLIM:AccountFrom"));
+    f.lookup(proof::rangeLookup(PRLIM.AccountFrom, &GLMASTER::Account, GLM::KEYACCOUNT, "BROWSEGLMASTER@F").on("?PRLIM:AccountFrom"));
     f.prompt("To:", "?AccountToPrompt");
     f.entry("?PRLIM:AccountTo", PRLIM.AccountTo, "@s12");
     toTakesFrom("?PRLIM:AccountTo", PRLIM.AccountTo, PRLIM.AccountFrom);
-    f.lookup(rangeLookup(PRLIM.AccountTo, &GLMASTER::Account, GLM::KEYACCOUNT, "BROWSEGLMASTER@F").on("?PRLIM:AccountTo"));
+    f.lookup(proof::rangeLookup(PRLIM.AccountTo, &GLMASTER::Account, GLM::KEYACCOUNT, "BROWSEGLMASTER@F").on("?PRLIM:AccountTo"));
 
     f.group("Timesheet Dates");
     f.switchBox("?PRLIM:SELECTEDDATES", "Select Dates:", PRLIM.SELECTEDDATES,
@@ -147,23 +149,23 @@ void UpdateTimeProofLimits(Session& s)
     f.prompt("From:", "?JobFromPrompt");
     f.entry("?PRLIM:JobFrom", PRLIM.JobFrom, "@s10");
     jobByName("?PRLIM:JobFrom", PRLIM.JobFrom);
-    f.lookup(rangeLookup(PRLIM.JobFrom, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F").on("?PRLIM:JobFrom"));
+    f.lookup(proof::rangeLookup(PRLIM.JobFrom, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F").on("?PRLIM:JobFrom"));
     f.prompt("To:", "?JobToPrompt");
     f.entry("?PRLIM:JobTo", PRLIM.JobTo, "@s10");
     toTakesFrom("?PRLIM:JobTo", PRLIM.JobTo, PRLIM.JobFrom);
     jobByName("?PRLIM:JobTo", PRLIM.JobTo);
-    f.lookup(rangeLookup(PRLIM.JobTo, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F").on("?PRLIM:JobTo"));
+    f.lookup(proof::rangeLookup(PRLIM.JobTo, &JCHEADER::JOBID, JCH::KEYJOBID, "BROWSEJCHEADER@F").on("?PRLIM:JobTo"));
 
     f.group("Equipment", "?EquipmentGroup");
     f.check("?PRLIM:SELECTEDEQUIPMENT", "Select Equipment:", PRLIM.SELECTEDEQUIPMENT);
     f.prompt("From:", "?EquipmentFromPrompt");
     f.entry("?PRLIM:EquipmentFrom", PRLIM.EquipmentFrom, "@s10");
-    f.lookup(rangeLookup(PRLIM.EquipmentFrom, &EQHEADER::EquipmentID, EQH::KEYEQUIPMENTID, "BROWSEEQHEADER@F")
+    f.lookup(proof::rangeLookup(PRLIM.EquipmentFrom, &EQHEADER::EquipmentID, EQH::KEYEQUIPMENTID, "BROWSEEQHEADER@F")
                  .on("?PRLIM:EquipmentFrom"));
     f.prompt("To:", "?EquipmentToPrompt");
     f.entry("?PRLIM:EquipmentTo", PRLIM.EquipmentTo, "@s10");
     toTakesFrom("?PRLIM:EquipmentTo", PRLIM.EquipmentTo, PRLIM.EquipmentFrom);
-    f.lookup(rangeLookup(PRLIM.EquipmentTo, &EQHEADER::EquipmentID, EQH::KEYEQUIPMENTID, "BROWSEEQHEADER@F")
+    f.lookup(proof::rangeLookup(PRLIM.EquipmentTo, &EQHEADER::EquipmentID, EQH::KEYEQUIPMENTID, "BROWSEEQHEADER@F")
                  .on("?PRLIM:EquipmentTo"));
 
     f.group("Detail Print Order");

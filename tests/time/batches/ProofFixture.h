@@ -49,66 +49,66 @@ extern char** environ;
 
 namespace tespr {
 
-// pdftotext of the file with its layout kept, so that a label and its figure stay on one line.
-inline std::string layoutText(const std::string& pdf)
-{
-    const std::string out = pdf + ".txt";
-    std::vector<std::string> args{"pdftotext", "-layout", "-q", "-enc", "UTF-8", pdf, out};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "pdftotext", nullptr, nullptr, argv.data(), environ) != 0)
-        return {};
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::ifstream in(out);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The figure that follows `label` on its line, or "" when the next thing there is no figure (a blank field).
-inline std::string figureAfter(const std::string& block, const std::string& label)
-{
-    const auto at = block.find(label);
-    if (at == std::string::npos)
-        return "<no " + label + ">";
-    std::istringstream rest(block.substr(at + label.size(), block.find('\n', at) - at - label.size()));
-    std::string token;
-    rest >> token;
-    const bool figure = !token.empty() && token.find_first_not_of("0123456789,.-") == std::string::npos;
-    return figure ? token : std::string();
-}
-
-// The lines from the n-th (1-based) line holding `marker`, `lines` of them.
-inline std::string blockAt(const std::string& text, const std::string& marker, int n = 1, int lines = 6)
-{
-    std::size_t at = std::string::npos, from = 0;
-    for (int i = 0; i < n; ++i) {
-        at = text.find(marker, from);
-        if (at == std::string::npos)
-            return {};
-        from = at + 1;
-    }
-    at = text.rfind('\n', at);
-    at = at == std::string::npos ? 0 : at + 1;
-    std::size_t end = at;
-    for (int i = 0; i < lines && end != std::string::npos; ++i)
-        end = text.find('\n', end + 1);
-    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
-inline int occurrences(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
-
 struct ProofFixture : ::testing::Test {
+    // pdftotext of the file with its layout kept, so that a label and its figure stay on one line.
+    static std::string layoutText(const std::string& pdf)
+    {
+        const std::string out = pdf + ".txt";
+        std::vector<std::string> args{"pdftotext", "-layout", "-q", "-enc", "UTF-8", pdf, out};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "pdftotext", nullptr, nullptr, argv.data(), environ) != 0)
+            return {};
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::ifstream in(out);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // The figure that follows `label` on its line, or "" when the next thing there is no figure (a blank field).
+    static std::string figureAfter(const std::string& block, const std::string& label)
+    {
+        const auto at = block.find(label);
+        if (at == std::string::npos)
+            return "<no " + label + ">";
+        std::istringstream rest(block.substr(at + label.size(), block.find('\n', at) - at - label.size()));
+        std::string token;
+        rest >> token;
+        const bool figure = !token.empty() && token.find_first_not_of("0123456789,.-") == std::string::npos;
+        return figure ? token : std::string();
+    }
+
+    // The lines from the n-th (1-based) line holding `marker`, `lines` of them.
+    static std::string blockAt(const std::string& text, const std::string& marker, int n = 1, int lines = 6)
+    {
+        std::size_t at = std::string::npos, from = 0;
+        for (int i = 0; i < n; ++i) {
+            at = text.find(marker, from);
+            if (at == std::string::npos)
+                return {};
+            from = at + 1;
+        }
+        at = text.rfind('\n', at);
+        at = at == std::string::npos ? 0 : at + 1;
+        std::size_t end = at;
+        for (int i = 0; i < lines && end != std::string::npos; ++i)
+            end = text.find('\n', end + 1);
+        return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    }
+
+    static int occurrences(const std::string& text, const std::string& what)
+    {
+        int n = 0;
+        for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    }
+
     ProofFixture()
     {
         static const bool registered = (registerBatchExports(ExportTable::instance()), true);

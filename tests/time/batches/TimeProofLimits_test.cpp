@@ -9,9 +9,8 @@
 namespace tespr {
 namespace {
 
-std::string shownIn(Window& w, const char* use) { return clip(left(w.control(use).display())); }
-
 struct TimeProofLimits : ProofFixture {
+    static std::string shownIn(Window& w, const char* use) { return clip(left(w.control(use).display())); }
     TimeProofLimits()
     {
         static const bool editors = (registerDefinitionProcedures(ExportTable::instance()), true);
