@@ -83,7 +83,7 @@ void BrowseDefinitions(Session& s, const DefinitionFamily& family)
     w.button("?Memorize", "", [&] {
         if (highlighted())
             addFavourite(s, family);
-    }).withTip("Add to Favorite Reports");
+    }).withTip("Add to Favorite Reports").hide(!family.favourites);
     w.button("?Duplicate", "", [&] {
         if (!highlighted())
             return;
@@ -91,7 +91,7 @@ void BrowseDefinitions(Session& s, const DefinitionFamily& family)
             show(copy);
         else
             list.reset();
-    }).withTip("Duplicate Highlighted Report");
+    }).withTip("Duplicate Highlighted Report").hide(!family.duplicates);
 
     auto print = [&] {
         if (!highlighted()) {

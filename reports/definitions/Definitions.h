@@ -40,6 +40,9 @@ struct DefinitionFamily {
     // The family's defaults on a new definition and on "Load Defaults": set on a cleared row that already
     // carries the family text, the owner and (for Load Defaults) the title and id.
     std::function<void(PRLIMITS&)> defaults;
+    // The browse's "Duplicate" and "Add to Favorite Reports" buttons; a family without them hides them.
+    bool duplicates = true;
+    bool favourites = true;
 };
 
 // The print-preview switch of the data library (GLO:PRINTPREVIEW): 0 sends the next report straight to

@@ -13,6 +13,8 @@ void registerBatchExports(ExportTable& table)
     table.add("UPDATEPRBATCH@F", noArguments(UpdatePRBatch));
     // Opened from the processing window's "Change Dates in Tagged Batches"; the host does not call it.
     table.addInternal("DateChangeLimits", noArguments(DateChangeLimits));
+    table.add("BROWSETIMEPROOFLIMITS@F", noArguments(BrowseTimeProofLimits));
+    table.addInternal("PrintTimeProof", noArguments(PrintTimeProof));
 }
 
 } // namespace tespr
