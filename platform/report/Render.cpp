@@ -130,11 +130,6 @@ void setLayoutText(PangoLayout* layout, const Font& f, std::string_view text)
     auto desc = describe(f);
     pango_layout_set_font_description(layout, desc.get());
     pango_layout_set_text(layout, text.data(), int(text.size()));
-    PangoAttrList* attrs = pango_attr_list_new();
-    if (f.underline)
-        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    pango_layout_set_attributes(layout, attrs);
-    pango_attr_list_unref(attrs);
 }
 
 // The drawing layout of one page: the font is set only when it changes from the item before, since most
@@ -149,13 +144,6 @@ public:
             f.italic != font_->italic) {
             auto desc = describe(f);
             pango_layout_set_font_description(layout_, desc.get());
-        }
-        if (!font_ || f.underline != font_->underline) {
-            PangoAttrList* attrs = pango_attr_list_new();
-            if (f.underline)
-                pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-            pango_layout_set_attributes(layout_, attrs);
-            pango_attr_list_unref(attrs);
         }
         font_ = f;
         pango_layout_set_text(layout_, text.data(), int(text.size()));
@@ -189,16 +177,27 @@ void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
     layout.set(t.font, t.text);
     PangoRectangle logical;
     double w = 0;
-    if (t.align != Align::Left) {
+    if (t.align != Align::Left || t.font.underline) {
         pango_layout_get_extents(layout.get(), nullptr, &logical);
         w = double(logical.width) / PANGO_SCALE;
     }
     const double x = t.align == Align::Right ? -w : t.align == Align::Center ? -w / 2 : 0;
+    // The rule is drawn here rather than by pango, whose underline under the page's scaling came out
+    // several times too thick: a tenth of an em below the baseline, 7 % of an em thick.
+    auto underline = [&](double left, double top) {
+        if (!t.font.underline)
+            return;
+        const double em = t.font.size * 1000.0 / 72.0;
+        const double baseline = double(pango_layout_get_baseline(layout.get())) / PANGO_SCALE;
+        cairo_rectangle(cr, left, top + baseline + 0.1 * em - 0.035 * em, w, 0.07 * em);
+        cairo_fill(cr);
+    };
     cairo_set_source_rgb(cr, t.font.color.r / 255.0, t.font.color.g / 255.0, t.font.color.b / 255.0);
     if (!t.angle) {
         // Unrotated text keeps the page's transformation, so the layout's context needs no update.
         cairo_move_to(cr, t.x + x, t.y);
         pango_cairo_show_layout(cr, layout.get());
+        underline(t.x + x, t.y);
         return;
     }
     cairo_save(cr);
@@ -207,6 +206,7 @@ void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
     pango_cairo_update_layout(cr, layout.get());
     cairo_move_to(cr, x, 0);
     pango_cairo_show_layout(cr, layout.get());
+    underline(x, 0);
     cairo_restore(cr);
     pango_cairo_update_layout(cr, layout.get());
 }

@@ -219,5 +219,31 @@ TEST(Render, CheckFaceOnBlankStock)
         std::filesystem::copy_file(png, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
+// An underline is a thin rule under the text, not a block: the ink of underlined text reaches at most a
+// few rows below the plain text's.
+TEST(Render, UnderlineIsAThinRuleUnderTheText)
+{
+    test::ScratchDir dir;
+    auto inkRows = [&](bool underline) {
+        PageMetafile page;
+        page.width = 8500, page.height = 11000;
+        page.items.push_back(TextItem{1000, 1000, "Batch 12 Week", Font{"Arial", 10, true, false, underline}, Align::Left, 0});
+        const std::string png = dir.file(underline ? "u.png" : "p.png");
+        EXPECT_TRUE(writePng(page, png, 200));
+        return runs(inkOf(png).rows);
+    };
+    const auto plain = inkRows(false), underlined = inkRows(true);
+    ASSERT_FALSE(plain.empty());
+    ASSERT_FALSE(underlined.empty());
+    const int textTop = plain.front().first, textBottom = plain.back().second;
+    EXPECT_EQ(underlined.front().first, textTop);
+    EXPECT_GT(underlined.back().second, textBottom) << "no underline drawn";
+    EXPECT_LE(underlined.back().second - textBottom, 8) << "the underline is a block, not a rule";
+    int inked = 0;
+    for (auto [a, b] : underlined)
+        inked += b - a + 1;
+    EXPECT_LE(inked, textBottom - textTop + 1 + 8);
+}
+
 } // namespace
 } // namespace tespr::report
