@@ -93,10 +93,9 @@ SYSTEMS company(Session& s)
     return sys;
 }
 
+// The message box beeps first when the user wants audible beeps.
 void refuseForRights(Session& s, const std::string& text)
 {
-    if (s.AUDIBLEBEEPS)
-        s.ui().beep();
     message(s, text, "Access Denied", Icon::Hand);
 }
 

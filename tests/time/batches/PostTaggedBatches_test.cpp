@@ -177,6 +177,22 @@ TEST(PostingRefusals, EndTheCommandBeforeTheHandOff)
     }
 }
 
+TEST_F(PostingFixture, AClerkWithoutHerRowIsToldAndStillPosts)
+{
+    Alias<NETUSER> own(s);
+    own.UserID = "JQ";
+    own.CompanyID = "DEMO";
+    ASSERT_EQ(get(own, NET::KEYUSERCOMPANY), err::None);
+    ASSERT_EQ(del(own), err::None);
+    tag({1});
+    const std::string text = err::text(err::RecordNotFound) + " Saving NetUser";
+    ui.expectMessage("", text);
+    ui.expectMessage("", text);
+    PostTaggedBatches(s, window);
+    EXPECT_EQ(serviceCalls.size(), 1u);
+    EXPECT_NO_THROW(ui.done());
+}
+
 TEST_F(PostingFixture, RemittanceBatchesInUseDoNotStopAPostingThatCannotWriteThere)
 {
     c.add(APBATCH{.BATCHID = 5, .InUse = "KB"});
