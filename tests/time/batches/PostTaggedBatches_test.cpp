@@ -271,6 +271,19 @@ TEST_F(PostingFixture, UnpaidCommissionsAreListedByNameAndMayStopThePosting)
                      2);
     PostTaggedBatches(s, window);
     EXPECT_TRUE(serviceCalls.empty());
+
+    // From the job lists, the employees on the batch's job lines count, in the order found.
+    window.entryTab = [] { return EntryTab::Job; };
+    const auto job = c.add(PRTIMHDJ{.JobID = "J-1", .BATCHID = "1"});
+    c.add(PRTIMDET{.TIMESHEETID = Long(entry.TimesheetID), .JOBTIMESHEETID = job.JOBTIMESHEETID, .EMPLOYEEID = 7});
+    c.add(PRTIMDET{.TIMESHEETID = Long(entry.TimesheetID), .JOBTIMESHEETID = job.JOBTIMESHEETID, .EMPLOYEEID = 8});
+    ui.expectMessage("Unpaid Commission Reminder",
+                     "The following employees have unpaid commissions in the|indicated amounts:||(7) Ann Lee: 100.00|"
+                     "(8) Bob Adams: 20.50||You may cancel this posting and add these commissions at|this time if "
+                     "you choose.",
+                     1);
+    PostTaggedBatches(s, window);
+    EXPECT_EQ(serviceCalls.size(), 1u);
     EXPECT_NO_THROW(ui.done());
 }
 
