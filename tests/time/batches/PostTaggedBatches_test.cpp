@@ -497,20 +497,27 @@ TEST(CheckVoidPeriods, MarksAVoidReachingIntoAClosedPeriod)
     }
 }
 
-// The hand-off to the posting service itself, and the upkeep after it on what it left.
-TEST(PostingForReal, PostsTheTaggedBatchAndBringsTheJobUpToDate)
+// A company of the posting service's own tests, with clerk JQ at work in it.
+void seedForRealPosting(TestCompany& c, ScriptUi& ui, int employees)
 {
-    TestCompany c;
-    testing::seedWeek(c, 2, 3);
+    testing::seedWeek(c, employees, 3);
     Session& s = c.session();
     c.clock().set(Date::fromYmd(2026, 2, 2));
-    ScriptUi ui;
     s.setUi(ui);
     s.USERID = "JQ";
     s.COMPANYID = "DEMO";
     s.currentFolder = c.folder();
     suiteSettings(s).INIPATH = c.folder().string();
     addClerk(c, "JQ", "Jane", "Quill");
+}
+
+// The hand-off to the posting service itself, and the upkeep after it on what it left.
+TEST(PostingForReal, PostsTheTaggedBatchAndBringsTheJobUpToDate)
+{
+    TestCompany c;
+    ScriptUi ui;
+    seedForRealPosting(c, ui, 2);
+    Session& s = c.session();
     c.add(JCHEADER{.JOBID = "J-100", .LASTPAYROLLDATE = Date::fromYmd(2025, 12, 1)});
     c.add(PRTIMHDJ{.JobID = "J-100", .BATCHID = "1", .ENDDATE = Date::fromYmd(2026, 1, 10)});
     const auto elsewhere = c.add(PRTIMHDJ{.JobID = "J-100", .BATCHID = "9", .ENDDATE = Date::fromYmd(2026, 1, 10)});
@@ -536,6 +543,33 @@ TEST(PostingForReal, PostsTheTaggedBatchAndBringsTheJobUpToDate)
     EXPECT_EQ(left.JOBTIMESHEETID, elsewhere.JOBTIMESHEETID);
     EXPECT_EQ(activityOf(s, "JQ"), "");
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// A repeating batch moves on after each posting, so that the service posts it again for the next week.
+TEST(PostingForReal, ARepeatingBatchPostsWeekAfterWeek)
+{
+    TestCompany c;
+    ScriptUi ui;
+    seedForRealPosting(c, ui, 1);
+    Session& s = c.session();
+    Alias<PRBATCH> b(s);
+    b.BatchID = 1;
+    ASSERT_EQ(get(b, PRB::KEYBATCHID), err::None);
+    b.REPEATING = 1;
+    b.FREQUENCY = 7;
+    ASSERT_EQ(put(b), err::None);
+    postingGlobals(s).TAGQUE = {1};
+    BatchWindowLink window;
+
+    PostTaggedBatches(s, window);
+    PostTaggedBatches(s, window);
+
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(c.count<PRTRANS>(), 2);
+    Alias<PRTIMHD> h(s);
+    h.TimesheetID = 1;
+    ASSERT_EQ(get(h, PRTH::KEYTIMESHEETID), err::None);
+    EXPECT_EQ(h.ENDDATE, Date::fromYmd(2026, 1, 24));
 }
 
 } // namespace
