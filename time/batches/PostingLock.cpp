@@ -2,6 +2,7 @@
 #include "time/batches/PostingLock.h"
 
 #include <chrono>
+#include <vector>
 
 #include "core/library/Library.h"
 #include "platform/data/Database.h"
@@ -18,14 +19,13 @@ namespace tespr {
 
 namespace {
 
+// The company's one posting mark in the lock table, held by the session that posts or prints pay.
 constexpr const char* markKind = "posting";
 
-std::string markName(std::string_view company, std::string_view user)
-{
-    return upper(clip(company)) + "|" + upper(clip(user));
-}
+std::string markName(std::string_view company) { return upper(clip(company)); }
 
-// Activities written only through this mark: one of them without a live holder was left by a dead session.
+// Activities written only through this mark: one of them while nobody holds the mark was left by a
+// session that died.
 bool payrollActivity(std::string_view activity)
 {
     return clip(activity) == postingTimesheetsActivity || clip(activity) == printingPaychecksActivity;
@@ -41,12 +41,14 @@ std::filesystem::path postingAlertFile(Session& s)
 
 std::string busyText(Session& s, const PostingBusy& busy)
 {
-    Alias<USERFILE> u(s);
-    u.USERID = busy.user;
-    get(u, USR::KEYUSERID);
-    const std::string last = clip(u.LastName.view());
-    return "Right now " + clip(u.FirstName.view()) + " " + last.substr(0, 1) + ". is " + clip(busy.activity) +
-           ".|" + "You may post when they are finished.";
+    std::string who = "another user";
+    if (!busy.user.empty()) {
+        Alias<USERFILE> u(s);
+        u.USERID = busy.user;
+        get(u, USR::KEYUSERID);
+        who = clip(u.FirstName.view()) + " " + clip(u.LastName.view()).substr(0, 1) + ".";
+    }
+    return "Right now " + who + " is " + clip(busy.activity) + ".|" + "You may post when they are finished.";
 }
 
 PostingMark markPosting(Session& s, std::string_view activity)
@@ -61,29 +63,37 @@ PostingMark markPosting(Session& s, std::string_view activity)
     const std::string company = clip(s.COMPANYID);
     const std::string me = clip(s.USERID);
 
+    std::optional<PostingBusy> payroll;   // the first other clerk whose row shows a payroll mark
+    std::vector<std::string> marked;
     Alias<NETUSER> net(s);
     set(net.fileBuffer(), -1);
     while (next(net) == err::None) {
         const std::string user = clip(net.UserID.view());
-        if (equalNoCase(user, me) || !equalNoCase(clip(net.CompanyID.view()), company) ||
-            clip(net.Activity.view()).empty())
+        const std::string doing = clip(net.Activity.view());
+        if (equalNoCase(user, me) || !equalNoCase(clip(net.CompanyID.view()), company) || doing.empty())
             continue;
-        // A payroll mark whose session is gone: taking its lock-table mark succeeds only then.
-        if (payrollActivity(net.Activity.view()) && db.mark(markKind, markName(company, user)) == err::None) {
-            db.unmark(markKind, markName(company, user));
-            net.Activity = "";
-            put(net);
-            continue;
+        if (!payrollActivity(doing)) {
+            result.busy = PostingBusy{user, doing};
+            t.commit();
+            return result;
         }
-        result.busy = PostingBusy{user, clip(net.Activity.view())};
+        if (!payroll)
+            payroll = PostingBusy{user, doing};
+        marked.push_back(user);
+    }
+    if (db.mark(markKind, markName(company)) != err::None) {
+        result.busy = payroll.value_or(PostingBusy{{}, postingTimesheetsActivity});
         t.commit();
         return result;
     }
-    // The same user in another live session already posting.
-    if (db.mark(markKind, markName(company, me)) != err::None) {
-        result.busy = PostingBusy{me, postingTimesheetsActivity};
-        t.commit();
-        return result;
+    // Nobody alive holds the mark: the payroll marks the rows still show were left by sessions that died.
+    for (const std::string& user : marked) {
+        net.UserID = user;
+        net.CompanyID = company;
+        if (get(net, NET::KEYUSERCOMPANY) == err::None) {
+            net.Activity = "";
+            put(net);
+        }
     }
 
     IniFile(postingAlertFile(s)).write("Posting Alert", company, "0");
@@ -96,7 +106,7 @@ PostingMark markPosting(Session& s, std::string_view activity)
         result.saved = put(net) == err::None;
     }
     if (t.commit() != err::None) {
-        db.unmark(markKind, markName(company, me));
+        db.unmark(markKind, markName(company));
         result.started = false;
     }
     return result;
@@ -112,7 +122,7 @@ int releasePosting(Session& s)
         net.Activity = "";
         rc = put(net);
     }
-    s.database()->unmark(markKind, markName(s.COMPANYID, s.USERID));
+    s.database()->unmark(markKind, markName(s.COMPANYID));
     return rc;
 }
 

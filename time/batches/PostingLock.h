@@ -1,8 +1,9 @@
 // The posting mark: which clerk of a company is posting or printing pay right now. Others see it as the
 // NET:Activity text of that clerk's NETUSER row; the test of the other rows and the setting of one's own
-// are one short transaction on NETUSER, so two clerks can never both pass. A mark also stands in the
-// database's lock table under the clerk's session, so that the mark of a session that died (a killed
-// process) is recognised as such and cleared by the next clerk instead of blocking the company for good.
+// are one short transaction on NETUSER. The company's mark also stands in the database's lock table under
+// the clerk's session, taken in the same step: so two clerks never both pass (even one whose row is
+// missing), and the mark of a session that died (a killed process) is known as such and cleared by the
+// next clerk instead of blocking the company for good.
 #pragma once
 
 #include <filesystem>
@@ -30,9 +31,9 @@ struct PostingMark {
     bool saved = true;                 // false: the own row could not be written (missing, or a file error)
 };
 
-// Tests the other clerks' rows of the company and, when none is busy, clears the posting alert of the
-// company ("0") and marks the own row with `activity`. The marks of payroll activities left by sessions
-// that died are blanked on the way. Shows nothing; the caller tells the clerk.
+// Tests the other clerks' rows of the company and the company's mark and, when nobody is busy, clears the
+// posting alert of the company ("0") and marks the own row with `activity`. Payroll activities left by
+// sessions that died are blanked on the way. Shows nothing; the caller tells the clerk.
 PostingMark markPosting(Session& s, std::string_view activity);
 // Blanks the own row's activity and lets the lock-table mark go. A status code (a failed write).
 int releasePosting(Session& s);
@@ -40,7 +41,8 @@ int releasePosting(Session& s);
 // The posting alert file ("NetNotify.ini" in the suite's control folder).
 std::filesystem::path postingAlertFile(Session& s);
 
-// "Right now Ann L. is posting Payroll Timesheets.|You may post when they are finished."
+// "Right now Ann L. is posting Payroll Timesheets.|You may post when they are finished." (a busy clerk
+// without a row is "another user").
 std::string busyText(Session& s, const PostingBusy& busy);
 
 } // namespace tespr

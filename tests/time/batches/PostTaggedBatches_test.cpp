@@ -177,21 +177,6 @@ TEST(PostingRefusals, EndTheCommandBeforeTheHandOff)
     }
 }
 
-TEST_F(PostingFixture, AClerkWithoutHerRowIsToldAndStillPosts)
-{
-    Alias<NETUSER> own(s);
-    own.UserID = "JQ";
-    own.CompanyID = "DEMO";
-    ASSERT_EQ(get(own, NET::KEYUSERCOMPANY), err::None);
-    ASSERT_EQ(del(own), err::None);
-    tag({1});
-    const std::string text = err::text(err::RecordNotFound) + " Saving NetUser";
-    ui.expectMessage("", text);
-    ui.expectMessage("", text);
-    PostTaggedBatches(s, window);
-    EXPECT_EQ(serviceCalls.size(), 1u);
-    EXPECT_NO_THROW(ui.done());
-}
 
 TEST_F(PostingFixture, RemittanceBatchesInUseDoNotStopAPostingThatCannotWriteThere)
 {
@@ -352,6 +337,36 @@ TEST_F(PostingFixture, ASecondClerkIsRefusedWhileTheFirstPostsAndMayPostAfter)
     PostTaggedBatches(kim.s, kim.window);
     ASSERT_EQ(kim.serviceCalls.size(), 1u);
     EXPECT_EQ(kim.serviceCalls[0].activity, marked);
+}
+
+// A clerk without her row is told and still posts, and still no other clerk can post meanwhile.
+TEST_F(PostingFixture, AClerkWithoutHerRowIsToldAndStillHoldsTheMark)
+{
+    addClerk(c, "KB", "Kim", "Bell");
+    SecondClerk kim(c);
+    Alias<NETUSER> own(s);
+    own.UserID = "JQ";
+    own.CompanyID = "DEMO";
+    ASSERT_EQ(get(own, NET::KEYUSERCOMPANY), err::None);
+    ASSERT_EQ(del(own), err::None);
+    tag({1});
+    const std::string text = err::text(err::RecordNotFound) + " Saving NetUser";
+    ui.expectMessage("", text);
+    ui.expectMessage("", text);
+    overrideProcedure(s, "POSTINGCONTROL@F", [&](Session& x, const std::vector<ExportValue>&) {
+        serviceCalls.push_back({});
+        kim.ui.expectMessage("Please Wait ...",
+                             "Right now another user is posting Payroll Timesheets.|You may post when they are "
+                             "finished.");
+        PostTaggedBatches(kim.s, kim.window);
+        x.POSTTYPE = 99;
+        return ExportValue{};
+    });
+    PostTaggedBatches(s, window);
+    EXPECT_EQ(serviceCalls.size(), 1u);
+    EXPECT_TRUE(kim.serviceCalls.empty());
+    EXPECT_NO_THROW(ui.done());
+    EXPECT_NO_THROW(kim.ui.done());
 }
 
 // Two clerks marking at the same moment, again and again: exactly one of them gets through each time.
