@@ -26,14 +26,6 @@
 
 namespace tespr {
 
-// The tag command is built beside this one; until it lands, what the posting needs of it here is the tag.
-void ToggleBatchTag(Session& s, const BatchWindowLink&)
-{
-    auto& tags = postingGlobals(s).TAGQUE;
-    const std::uint32_t batch = s.buffer<PRBATCH>().BatchID;
-    tags.insert(std::upper_bound(tags.begin(), tags.end(), batch), batch);
-}
-
 namespace {
 
 const std::string marked = postingTimesheetsActivity;
