@@ -86,6 +86,7 @@ public:
     }
 
     int posted() const { return posted_; }
+    long journalNumber() const { return journal_.number; }
 
 private:
     int postBatch(unsigned batch)
@@ -834,6 +835,7 @@ bool postTaggedBatches(Session& s, PostingGlobals& g, std::string& failure)
             return false;
         }
         g.postedEmployees = p.posted();
+        g.postedJournal = p.journalNumber();
         return true;
     } catch (const Refusal& r) {
         failure = r.text;

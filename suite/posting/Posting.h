@@ -32,6 +32,7 @@ struct PostingGlobals {
     // posting is kept (true): a host's progress display of a long posting.
     std::function<void(int employees, bool kept)> progress;
     int postedEmployees = 0;             // of the last timesheet posting
+    long postedJournal = 0;              // journal number of the last timesheet posting kept; 0 none
 };
 PostingGlobals& postingGlobals(Session& s);
 

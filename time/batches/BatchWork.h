@@ -22,6 +22,7 @@ struct BatchWindowLink {
     std::function<void()> refreshAll;                        // every list reloads (forced reset)
     std::function<void()> refreshBatches;                    // the batch list reloads from the file
     std::function<void(const std::string& use)> pressLater;  // a button pressed as the window's next event
+    std::function<EntryTab()> entryTab;                      // the entry list showing; empty: Employee
 };
 
 // --- The batch form and its rules ---
