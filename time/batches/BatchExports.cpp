@@ -10,7 +10,8 @@ BatchModule& batchModule(Session& s) { return s.slot<BatchModule>(); }
 
 void registerBatchExports(ExportTable& table)
 {
-    (void)table;
+    table.add("BROWSEPRBATCH@F", noArguments(BrowsePRBatch));
+    table.add("CONFIRMCONVERT@F", noArguments(ConfirmConvert));
 }
 
 } // namespace tespr

@@ -42,6 +42,7 @@ struct BatchModule {
     std::string moveKind;                  // "Copy" or "Move"; blank when nothing waits to be pasted
     std::uint16_t moveSourceBatch = 0;
     int ShowTagsMode = 0;                  // 0 all batches, 1 tagged only, 2 untagged only
+    int MENUPASS = 0;                      // the menu's tab for the processing window: 2 handchecks, 3 voids
 };
 BatchModule& batchModule(Session& s);
 
