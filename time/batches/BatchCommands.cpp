@@ -197,7 +197,7 @@ void ChangeTimesheet(ProcessingWindow& pw)
         return;
     case 'S':
         runSelectTimesheetToVoid(pw);
-        pw.refreshAll();
+        pw.afterForm();
         return;
     default:
         break;
@@ -258,7 +258,7 @@ void ImportEntries(ProcessingWindow& pw, bool handchecks)
         callProcedure(s, import);
     else
         message(s, "The import of this installation is not available.", "Cannot Proceed", Icon::Exclamation);
-    pw.refreshAll();
+    pw.afterForm();
 }
 
 void ExportEntries(ProcessingWindow& pw)
@@ -336,7 +336,7 @@ void ChangeHandcheck(ProcessingWindow& pw)
     timesheetModule(s).ChosenEntryType = type.empty() ? ' ' : type[0];
     if (type == "S") {
         runSelectTimesheetToVoid(pw);
-        pw.refreshAll();
+        pw.afterForm();
         return;
     }
     if (type == "V") {
@@ -370,7 +370,7 @@ void InsertVoid(ProcessingWindow& pw)
             return;
         }
         runSelectTimesheetToVoid(pw);
-        pw.refreshAll();
+        pw.afterForm();
     }
 }
 
@@ -391,7 +391,7 @@ void ChangeVoid(ProcessingWindow& pw)
     timesheetModule(s).ChosenEntryType = type.empty() ? ' ' : type[0];
     if (type == "S") {
         runSelectTimesheetToVoid(pw);
-        pw.refreshAll();
+        pw.afterForm();
     } else if (type == "T") {
         ChangeTimesheet(pw);
     } else if (type == "H") {
@@ -414,7 +414,7 @@ void DeleteFromList(ProcessingWindow& pw, EntryTab tab)
                                                           : HandcheckForm;
     pw.refreshEntry(tab);
     pw.w.run(form, DeleteRecord);
-    pw.refreshAll();
+    pw.afterForm();
 }
 
 void DeleteBatchRow(ProcessingWindow& pw)
@@ -445,7 +445,7 @@ void ChangeDatesInTaggedBatches(ProcessingWindow& pw)
         ToggleBatchTag(s, pw.link);
     }
     DateChangeLimits(s);
-    pw.refreshAll();
+    pw.afterForm();
 }
 
 void ProofListTaggedBatches(ProcessingWindow& pw)

@@ -28,6 +28,7 @@ constexpr const char* tagOffIcon = "~checkoff.ico";
 constexpr const char* tagOnIcon = "~checkon.ico";
 constexpr const char* attachIcon = "~attach.ico";
 constexpr int regular = 400, bold = 700;
+constexpr int formReturnedEvent = 1501;
 
 const char* const listUses[] = {"?LIST", "?LIST:2", "?LIST:3", "?LIST:4"};
 
@@ -231,6 +232,10 @@ void ProcessingWindow::fillEntries()
     }
     for (EntryTab tab : {EntryTab::Employee, EntryTab::Job, EntryTab::Handchecks, EntryTab::Voids})
         fillEntryList(tab);
+    if (auto* b = w.window().find("?SENDTO"))
+        b->disable(employees.empty());
+    if (auto* b = w.window().find("?SENDTO:2"))
+        b->disable(jobs.empty());
 }
 
 void ProcessingWindow::fillEntryList(EntryTab tab)
@@ -293,7 +298,7 @@ void ProcessingWindow::standardAdd(ProcessingForm form)
     else
         clear(On<PRTIMHD>(s));
     w.run(form, InsertRecord);
-    refreshAll();
+    afterForm();
 }
 
 void ProcessingWindow::standardChange(ProcessingForm form, EntryTab tab)
@@ -301,7 +306,7 @@ void ProcessingWindow::standardChange(ProcessingForm form, EntryTab tab)
     if (!refreshEntry(tab))
         return;
     w.run(form, ChangeRecord);
-    refreshAll();
+    afterForm();
 }
 
 void ProcessingWindow::standardChangeBatch()
@@ -309,7 +314,14 @@ void ProcessingWindow::standardChangeBatch()
     if (!refreshBatch())
         return;
     w.run(BatchForm, ChangeRecord);
+    afterForm();
+}
+
+void ProcessingWindow::afterForm()
+{
     refreshAll();
+    // The window's next event, at which it takes what the form asked of it and releases the batch's mark.
+    w.postPrivate(formReturnedEvent);
 }
 
 void ProcessingWindow::keepTags()
@@ -424,6 +436,7 @@ void BrowsePRBatch(Session& s)
     w.button("?DELETE:4", "&Delete", [&] { DeleteFromList(pw, EntryTab::Voids); });
 
     // The batches.
+    w.window().inside(nullptr);
     auto& batchGroup = w.group("Batch Information", "?GROUP1");
     pw.batches.control().parent = batchGroup.number;
     w.window().inside(&batchGroup);
@@ -610,8 +623,6 @@ void BrowsePRBatch(Session& s)
             module.PendingInUseBatch = 0;
             pw.refreshBatch();
         }
-        w.window().control("?SENDTO").disable(pw.employees.empty());
-        w.window().control("?SENDTO:2").disable(pw.jobs.empty());
     };
 
     // Opening: the tabs the clerk's rights allow, no batch tagged, and the tab the menu asked for.
@@ -630,8 +641,6 @@ void BrowsePRBatch(Session& s)
     else if (module.MENUPASS == 3 && !tab4.disabled)
         sheet.selected = 4;
     pw.fillBatches();
-    w.window().control("?SENDTO").disable(pw.employees.empty());
-    w.window().control("?SENDTO:2").disable(pw.jobs.empty());
 
     // Closing: the marks of the tagged batches released and what opening prepared undone, however it ends.
     struct CloseDown {

@@ -56,6 +56,7 @@ struct ProcessingWindow {
     void standardAdd(ProcessingForm form);
     void standardChange(ProcessingForm form, EntryTab tab);
     void standardChangeBatch();
+    void afterForm();
     void keepTags();
     void restoreTags();
     void beepIfSet();
