@@ -58,7 +58,7 @@ void WindowOpenedAndEveryEntryTagged(benchmark::State& state)
             .click("?LIST", Key::MouseRight)
             .check([&](Window& w) { shown = w.control("?LIST").rows.size(); })
             .press("?CLOSE");
-        ui.answerPopup(8);     // Select All
+        ui.answerPopup(9);     // Select All
         BrowsePRBatch(s);
         if (shown != std::size_t(scaled(entryCount)))
             state.SkipWithError("the entries were not all listed");

@@ -6,24 +6,18 @@ namespace tespr {
 
 void popupMenu(Session& s, const std::vector<MenuItem>& items)
 {
-    // Separators take no number: the answer counts the items that can be chosen, as the browses' menus do.
+    // The answer is the item's place in the menu, separators counted, as the Ui reports it.
     std::string menu;
-    std::vector<const MenuItem*> numbered;
     for (const MenuItem& item : items) {
         if (!menu.empty())
             menu += '|';
-        if (item.text.empty()) {
-            menu += '-';
-            continue;
-        }
-        menu += (item.enabled ? "" : "~") + item.text;    // "~" shows the item greyed
-        numbered.push_back(&item);
+        menu += item.text.empty() ? "-" : (item.enabled ? "" : "~") + item.text;   // "~" shows it greyed
     }
     const int chosen = s.ui().popup(menu);
-    if (chosen < 1 || std::size_t(chosen) > numbered.size())
+    if (chosen < 1 || std::size_t(chosen) > items.size())
         return;
-    const MenuItem& item = *numbered[std::size_t(chosen) - 1];
-    if (item.enabled && item.action)
+    const MenuItem& item = items[std::size_t(chosen) - 1];
+    if (item.enabled && !item.text.empty() && item.action)
         item.action();
 }
 

@@ -133,7 +133,7 @@ TEST_F(BrowsePRBatchTest, EntryTagsFromTheMenuGiveCopyAndMoveTheirSelection)
         .pickRow(1)
         .check([&](Window& w) { EXPECT_FALSE(rowTagged(w, "?LIST", 0)); })    // another batch dropped the tags
         .press("?CLOSE");
-    for (int item : {6, 7, 10, 10, 9, 8})
+    for (int item : {7, 8, 11, 11, 10, 9})
         ui.answerPopup(item);
     run();
     ASSERT_GE(ui.popups.size(), 3u);
