@@ -70,7 +70,7 @@ export const dayScenario = {
 
     await t.step("employee found by typing on the list", async () => {
       await open(page, employees, "BrowsePREmp");
-      await control(page, "?BROWSE:1").focus();
+      await control(page, "?Browse:1").focus();
       await page.keyboard.type("Alv");
       await until(async () => (await selectedRow(page)).includes("Alvarez"), "Alvarez highlighted");
     });

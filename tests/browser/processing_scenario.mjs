@@ -33,6 +33,13 @@ export const processingScenario = {
     });
 
     await t.step("a timesheet added through the window's Add", async () => {
+      // The second batch, where employee 101 has no timesheet yet.
+      const list = await rows(page, "?BROWSE:1");
+      const i = list.findIndex((r) => r[1].trim() === "2");
+      check(i >= 0, `no batch 2 in ${JSON.stringify(list)}`);
+      await control(page, "?BROWSE:1").locator("tbody tr").nth(i).click();
+      await until(async () => (await control(page, "?BROWSE:1").locator("tbody tr.selected").innerText()).includes("next"),
+        "batch 2 highlighted");
       const before = (await rows(page, "?LIST")).length;
       await control(page, "?INSERT").click();
       // The first timesheet of a batch asks for the pay period's end first.
