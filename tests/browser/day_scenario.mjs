@@ -105,7 +105,7 @@ export const dayScenario = {
       // Back to the employees and again to the batches, by the bar.
       await page.locator("#desks button", { hasText: "Employees" }).click();
       await top(page, "BrowsePREmp").waitFor();
-      await page.locator("#desks button", { hasText: "Payroll Batches" }).click();
+      await page.locator("#desks button", { hasText: "Payroll Processing" }).click();
       await top(page, "BrowsePRBatch").waitFor();
     });
 

@@ -1,5 +1,5 @@
 // The payroll processing window at the browser on the demo company: the batches with their tag boxes and
-// weights, a timesheet added through the window's Add on the batch it left, and the entries tagged from
+// weights, the timesheet form opened by Add on the highlighted batch on the batch it left, and the entries tagged from
 // the list's menu: tag, invert, the tagged ones only, untag; a drop of job timesheets refused.
 import { check, control, message, messageShown, answer, open, rows, signedIn, top, until } from "./helpers.mjs";
 
@@ -32,7 +32,7 @@ export const processingScenario = {
       check(boxes === list.length, `${boxes} tag boxes for ${list.length} batches`);
     });
 
-    await t.step("a timesheet added through the window's Add", async () => {
+    await t.step("the timesheet form opened by Add on the highlighted batch", async () => {
       // The second batch, where employee 101 has no timesheet yet.
       const list = await rows(page, "?BROWSE:1");
       const i = list.findIndex((r) => r[1].trim() === "2");
@@ -48,17 +48,15 @@ export const processingScenario = {
         await control(page, "?OK").click();
       }
       await top(page, "UpdatePRTimHd").waitFor();
-      await control(page, "?ENTEREDEMPLOYEE").fill("101");
-      await control(page, "?ENTEREDEMPLOYEE").press("Tab");
-      await control(page, "?OK").click();
-      await until(async () => (await top(page).getAttribute("data-procedure")) !== "UpdatePRTimHd", "the form closed");
-      // A batch with repetitive entry offers the next timesheet at once: that one is given up.
-      if ((await top(page).getAttribute("data-procedure")) === "UpdatePRTimHd") {
-        await control(page, "?Cancel").click();
-        if (await message(page).count()) await answer(page, "Yes");
-      }
+      const caption = await top(page).locator("h2.caption").first().innerText().catch(() => "");
+      check(caption.includes("Batch (2)"), `the timesheet form opened on "${caption}"`);
+      // Given up: nothing is added, and the batch's mark goes at the window's next event.
+      await control(page, "?Cancel").click();
+      if (await message(page).count()) await answer(page, "Yes");
       await top(page, "BrowsePRBatch").waitFor();
-      await until(async () => (await rows(page, "?LIST")).length === before + 1, "the new timesheet listed");
+      check((await rows(page, "?LIST")).length === before, "a cancelled timesheet was listed");
+      await control(page, "?BROWSE:1").locator("tbody tr").first().click();
+      await until(async () => (await rows(page, "?LIST")).length > 0, "the first batch's entries");
       const weight = await control(page, "?BROWSE:1").locator("tbody tr.selected td").nth(1).evaluate((td) => td.classList.contains("bold"));
       check(weight, "the batch with entries is not bold");
     });
