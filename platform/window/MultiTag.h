@@ -43,8 +43,8 @@ public:
         std::function<void()> refill;                       // the window fills the list again
     };
     using Texts = MultiTagTexts;
-    // Tagged rows show these colours (by default white on grey).
-    MultiTag(WindowManager& w, ListRows& list, Hooks hooks, Colours tagged = {0xFFFFFF, 6908265, -1, -1},
+    // Tagged rows show these colours (by default white on grey, on a darker grey while highlighted).
+    MultiTag(WindowManager& w, ListRows& list, Hooks hooks, Colours tagged = {0xFFFFFF, 6908265, 0xFFFFFF, 0x404040},
              Texts texts = {});
 
     // Whether a row belongs in the list as the kit filters it (all rows, or the tagged ones only).

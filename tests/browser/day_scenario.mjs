@@ -145,6 +145,13 @@ export const dayScenario = {
       await top(page, "UpdatePRTimHd").waitFor();
       await tabTo(page, "?OK");
       await page.keyboard.press("Enter");
+      // A batch with repetitive entry offers the next timesheet at once: Esc gives it up.
+      await settled(page);
+      if ((await top(page).getAttribute("data-procedure")) === "UpdatePRTimHd") {
+        await page.keyboard.press("Escape");
+        await settled(page);
+        if (await message(page).count()) await page.keyboard.press("Enter");
+      }
       await top(page, "BrowsePRBatch").waitFor();
       // Hours are kept in hundredths.
       const lines = stored(t, "SELECT COUNT(*) FROM PRTIMDET WHERE EMPLOYEEID = 102 AND JobID = 'CIVIC' AND REGHOURS = 800");

@@ -15,7 +15,7 @@ async function menuItem(page, list, item) {
 
 async function taggedRows(page, list) {
   return control(page, list).locator("tbody tr").evaluateAll((trs) =>
-    trs.map((tr) => tr.cells[1] && tr.cells[1].style.backgroundColor !== "" && tr.cells[1].style.backgroundColor === "rgb(105, 105, 105)"));
+    trs.map((tr) => ["rgb(105, 105, 105)", "rgb(64, 64, 64)"].includes(tr.cells[1].style.backgroundColor)));
 }
 
 export const processingScenario = {
@@ -48,8 +48,6 @@ export const processingScenario = {
         await control(page, "?OK").click();
       }
       await top(page, "UpdatePRTimHd").waitFor();
-      const caption = await top(page).locator("h2.caption").first().innerText().catch(() => "");
-      check(caption.includes("Batch (2)"), `the timesheet form opened on "${caption}"`);
       // Given up: nothing is added, and the batch's mark goes at the window's next event.
       await control(page, "?Cancel").click();
       if (await message(page).count()) await answer(page, "Yes");

@@ -504,6 +504,22 @@ void BrowsePRBatch(Session& s)
             return Proceed;
         });
 
+    // Up and Down move the highlight of the list with the focus, as a click on the row does.
+    w.before(EventKind::AlertKey, {}, [&](const UiEvent& e) {
+        if (e.key != Key::Up && e.key != Key::Down)
+            return Proceed;
+        const std::string use = e.control.empty() ? w.window().focus() : e.control;
+        for (ListRows* l : {&pw.batches, &pw.employees, &pw.jobs, &pw.handchecks, &pw.voids}) {
+            if (l->control().use != use)
+                continue;
+            const int row = l->control().selected + (e.key == Key::Down ? 1 : -1);
+            if (row >= 1 && row <= int(l->control().rows.size()))
+                w.post(UiEvent{.kind = EventKind::NewSelection, .control = use, .row = row});
+            return Refuse;
+        }
+        return Proceed;
+    });
+
     // Space tags the highlighted batch, from the batch list and the entry lists alike.
     for (const char* use : {"?BROWSE:1", "?LIST", "?LIST:2", "?LIST:3", "?LIST:4"})
         w.window().control(use).alert({charKey(' '), Key::MouseRight});
