@@ -55,7 +55,7 @@ bool batchHasEntries(Session& s, UShort batch)
 }
 
 // The lines' kinds behind the three flags: taxable other pay, non-taxable other pay, deductions.
-std::array<bool, 3> entryFlags(Session& s, ULong timesheet)
+std::array<bool, 3> lineKinds(Session& s, ULong timesheet)
 {
     std::array<bool, 3> flags{};
     Alias<PRTIMDET> line(s);
@@ -216,6 +216,8 @@ void ProcessingWindow::fillEntries()
         shownBatch = batch;
     }
     entryRows.clear();
+    entryNames.clear();
+    entryFlags.clear();
     jobRows.clear();
     if (batch != 0) {
         const std::string text = std::to_string(batch);
@@ -224,6 +226,13 @@ void ProcessingWindow::fillEntries()
         set(h, PRTH::KEYBATCHTIMESHEETID);
         while (next(h) == err::None)
             entryRows.push_back(h);
+        entryNames.clear();
+        entryFlags.clear();
+        for (const PRTIMHD& e : entryRows) {
+            entryNames.push_back(fullName(s, e.EmployeeID));
+            const auto flags = lineKinds(s, e.TimesheetID);
+            entryFlags.push_back(std::string(flags[0] ? "T" : " ") + (flags[1] ? "N" : " ") + (flags[2] ? "D" : " "));
+        }
         Alias<PRTIMHDJ> j(s);
         j.fileBuffer().prefix = {text};
         set(j, PRTHJ::KEYBATCHID);
@@ -258,13 +267,13 @@ void ProcessingWindow::fillEntryList(EntryTab tab)
             const PRTIMHD& h = entryRows[i];
             if (kit && !kit->keeps(h.TimesheetID))
                 continue;
-            const std::string name = fullName(s, h.EmployeeID);
+            const std::string& name = entryNames[i];
             ListRows::Row row;
             if (tab == EntryTab::Employee) {
-                const auto flags = entryFlags(s, h.TimesheetID);
+                const std::string& flags = entryFlags[i];
                 row.values = {std::string(h.ATTACHMENTS ? std::to_string(h.ATTACHMENTS) : ""), std::int64_t(h.TimesheetID),
-                              std::int64_t(h.EmployeeID), name, std::string(flags[0] ? "T" : ""),
-                              std::string(flags[1] ? "N" : ""), std::string(flags[2] ? "D" : ""),
+                              std::int64_t(h.EmployeeID), name, clip(flags.substr(0, 1)), clip(flags.substr(1, 1)),
+                              clip(flags.substr(2, 1)),
                               std::int64_t(h.ENDDATE.dayNumber()), entryKind(h)};
                 row.icons = {h.ATTACHMENTS == 1 ? attachIcon : tagOffIcon};
             } else {

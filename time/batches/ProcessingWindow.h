@@ -31,6 +31,8 @@ struct ProcessingWindow {
     ListRows employees, jobs, handchecks, voids;
     std::vector<PRBATCH> batchRows;            // by the batch list's row number
     std::vector<PRTIMHD> entryRows;            // the highlighted batch's entries, in timesheet order
+    std::vector<std::string> entryNames;       // their employees' names, read once per fill
+    std::vector<std::string> entryFlags;       // "TND" of their lines, blank where a kind is missing
     std::vector<PRTIMHDJ> jobRows;
     // Per tagged list (employee, handcheck, void): the entry row behind each list row.
     std::vector<std::size_t> listed[3];
