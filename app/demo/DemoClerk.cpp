@@ -23,11 +23,12 @@ int demoClerk(Session& s, std::ostream& out, std::ostream& err)
     user.LastName = "Clerk";
     user.ChangeWCCodes = user.ChangeLBCodes = user.ChangeCertCodes = user.ChangeBillingCrafts = 1;
     user.ChangeFringes = user.ChangeUnions = 1;
+    user.EnterHandchecks = user.EnterVoids = 1;     // the processing window's handcheck and void tabs
     if (add(user) != err::None) {
         err << "cannot add the demo clerk: " << errorText(s) << "\n";
         return 1;
     }
-    out << "user " << user.USERID.str() << ": added with the setup rights\n";
+    out << "user " << user.USERID.str() << ": added with the setup and entry rights\n";
     return 0;
 }
 

@@ -6,7 +6,7 @@ const std::vector<MenuItem>& menu()
 {
     static const std::vector<MenuItem> items = {
         {"BROWSEPREMP@F", "Employees"},
-        {"PAYROLLBATCHES", "Payroll Batches", PayrollBatches},
+        {"BROWSEPRBATCH@F", "Payroll Batches"},
         {"UPDATEPRSETUP@F", "Payroll Setup Options"},
         {"BROWSEPRSTATE@F", "States"},
         {"BROWSEPRPROVINCE@F", "Provinces"},

@@ -22,8 +22,6 @@ struct MenuItem {
 
 // The demo's state listing through the report frame (the menu's own: the library exports no such report).
 void StateListing(Session& s);
-// The payroll batches, with the forms that enter a batch's work (until the payroll processing window).
-void PayrollBatches(Session& s);
 
 const std::vector<MenuItem>& menu();
 // The item of that export; null when the menu has none.

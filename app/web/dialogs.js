@@ -90,7 +90,11 @@ const builders = {
     q.choices.forEach((item, i) => {
       if (item === "-") menu.append(el("hr"));
       else {
-        const b = button(item, `item:${plain(item)}`, () => answer({ choice: i + 1 }));
+        // "~" before an item shows it greyed: it cannot be chosen.
+        const greyed = item.startsWith("~");
+        const text = greyed ? item.slice(1) : item;
+        const b = button(text, `item:${plain(text)}`, () => answer({ choice: i + 1 }));
+        b.disabled = greyed;
         b.setAttribute("role", "menuitem");
         menu.append(b);
       }

@@ -570,6 +570,8 @@ function password(id, c) {
   return el;
 }
 
+const iconGlyphs = { "~checkon.ico": "\u2611", "~checkoff.ico": "\u2610", "~attach.ico": "\u{1F4CE}" };
+
 function list(id, c) {
   const wrap = document.createElement("div");
   wrap.className = "list";
@@ -601,6 +603,14 @@ function list(id, c) {
       } else {
         td.textContent = cell.text;
       }
+      // A cell's picture by its name ("~checkon.ico"), drawn as a character the page has.
+      if (cell.icon) {
+        const pic = document.createElement("span");
+        pic.className = "icon";
+        pic.dataset.icon = cell.icon;
+        pic.textContent = iconGlyphs[cell.icon.toLowerCase()] || "\u25A1";
+        td.prepend(pic);
+      }
       // A tree's line: indented by its level, with the box that opens or closes it.
       if (cell.level || cell.box) {
         td.style.paddingLeft = `${0.5 + 1.2 * (cell.level || 0)}em`;
@@ -622,6 +632,26 @@ function list(id, c) {
     });
   });
   if (c.disabled) wrap.classList.add("disabled");
+  // Rows dragged from a list with a drag id onto a list whose drop id names it: the drop names the row
+  // under the mouse and whether Ctrl was held.
+  if (c.dragId && !c.disabled)
+    body.querySelectorAll("tr").forEach((tr) => {
+      tr.draggable = true;
+      tr.addEventListener("dragstart", (e) => e.dataTransfer.setData("text/x-tespr-drag", c.dragId));
+    });
+  if (c.dropId) {
+    const takes = c.dropId.split(",");
+    table.addEventListener("dragover", (e) => { if (e.dataTransfer.types.includes("text/x-tespr-drag")) e.preventDefault(); });
+    table.addEventListener("drop", (e) => {
+      const dragId = e.dataTransfer.getData("text/x-tespr-drag");
+      if (!takes.includes(dragId)) return;
+      e.preventDefault();
+      const w = windowOf(table);
+      const tr = e.target.closest("tr[data-row]");
+      if (w) send(w, { kind: "Drop", control: c.use, dragId, row: tr ? Number(tr.dataset.row) : 0,
+        modifiers: { shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey } });
+    });
+  }
   useOf(table, c);
   wrap.append(table);
   if (c.count !== undefined) placed(wrap, id, c);

@@ -141,7 +141,8 @@ void ListRows::show()
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             Cell cell{c < r.texts.size() ? r.texts[c] : shownText(r.values[c], columns_[c].picture),
                       c < r.cellColours.size() ? r.cellColours[c] : r.colours,
-                      c < r.icons.size() ? r.icons[c] : std::string(), r.weight};
+                      c < r.icons.size() ? r.icons[c] : std::string(),
+                      c < r.cellWeights.size() ? r.cellWeights[c] : r.weight};
             if (shaded && columns_[c].coloured && cell.colours.background == -1)
                 cell.colours.background = greenbar;
             cells.push_back(std::move(cell));

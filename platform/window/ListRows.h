@@ -37,6 +37,7 @@ public:
         Colours colours = {};                   // of all its cells; a background here wins over the shading
         std::vector<Colours> cellColours = {};  // per column, instead of `colours`; fewer = `colours` for the rest
         int weight = 0;                         // font weight of all its cells; 0 = the list's own
+        std::vector<int> cellWeights = {};      // per column, instead of `weight`; fewer = `weight` for the rest
     };
 
     ListRows(WindowManager& w, std::string use, std::vector<Column> columns);

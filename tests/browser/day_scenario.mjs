@@ -9,7 +9,7 @@ import path from "node:path";
 import { check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
 
 const employees = "BROWSEPREMP@F";
-const batches = "PAYROLLBATCHES";
+const batches = "BROWSEPRBATCH@F";
 const listing = "STATELISTING";
 
 // The window of a procedure wherever it is on the page, in front or behind.
@@ -98,24 +98,24 @@ export const dayScenario = {
     });
 
     await t.step("a payroll batch opened beside the employees", async () => {
-      await open(page, batches, "PayrollBatches");
+      await open(page, batches, "BrowsePRBatch");
       check(await windowOf(page, "BrowsePREmp").count() === 1, "the employees closed when the batches opened");
       const bar = page.locator("#desks button");
       await until(async () => (await bar.count()) === 2, "two desks in the bar");
       // Back to the employees and again to the batches, by the bar.
       await page.locator("#desks button", { hasText: "Employees" }).click();
       await top(page, "BrowsePREmp").waitFor();
-      await page.locator("#desks button", { hasText: "Payroll Batches" }).click();
-      await top(page, "PayrollBatches").waitFor();
+      await page.locator("#desks button", { hasText: "Payroll Processing" }).click();
+      await top(page, "BrowsePRBatch").waitFor();
     });
 
     await t.step("a week's timesheet entered by the keyboard", async () => {
-      const batchRows = await rows(page);
-      const i = batchRows.findIndex((r) => r[0].trim() === "2");
+      const batchRows = await rows(page, "?BROWSE:1");
+      const i = batchRows.findIndex((r) => r[1].trim() === "2");
       check(i >= 0, `no batch 2 in ${JSON.stringify(batchRows)}`);
-      await control(page, "?Browse:1").focus();
+      await control(page, "?BROWSE:1").focus();
       for (let k = 0; k < i; k++) await page.keyboard.press("ArrowDown");
-      await tabTo(page, "?Timesheet");
+      await tabTo(page, "?INSERT");
       await page.keyboard.press("Enter");
       // The batch's first timesheet asks for the pay period's end: the date offered is kept.
       await top(page, "SetPayPeriod").waitFor();
@@ -145,7 +145,14 @@ export const dayScenario = {
       await top(page, "UpdatePRTimHd").waitFor();
       await tabTo(page, "?OK");
       await page.keyboard.press("Enter");
-      await top(page, "PayrollBatches").waitFor();
+      // A batch with repetitive entry offers the next timesheet at once: Esc gives it up.
+      await settled(page);
+      if ((await top(page).getAttribute("data-procedure")) === "UpdatePRTimHd") {
+        await page.keyboard.press("Escape");
+        await settled(page);
+        if (await message(page).count()) await page.keyboard.press("Enter");
+      }
+      await top(page, "BrowsePRBatch").waitFor();
       // Hours are kept in hundredths.
       const lines = stored(t, "SELECT COUNT(*) FROM PRTIMDET WHERE EMPLOYEEID = 102 AND JobID = 'CIVIC' AND REGHOURS = 800");
       check(Number(lines) >= 1, `no daily line of 8 hours on CIVIC for employee 102 (${lines})`);

@@ -16,6 +16,7 @@ import { fileURLToPath } from "node:url";
 import { scenarios } from "./scenarios.mjs";
 import { dayScenario } from "./day_scenario.mjs";
 import { pageScenarios } from "./page_scenarios.mjs";
+import { processingScenario } from "./processing_scenario.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 if (process.argv.length !== 4) {
@@ -93,7 +94,7 @@ try {
   const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
   const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
   try {
-    for (const scenario of [...scenarios, ...pageScenarios, dayScenario]) {
+    for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario]) {
       const t = tester(browser, address, scenario.name);
       try {
         await scenario.run(t);

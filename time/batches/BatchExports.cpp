@@ -15,6 +15,8 @@ void registerBatchExports(ExportTable& table)
     table.addInternal("DateChangeLimits", noArguments(DateChangeLimits));
     table.add("BROWSETIMEPROOFLIMITS@F", noArguments(BrowseTimeProofLimits));
     table.addInternal("PrintTimeProof", noArguments(PrintTimeProof));
+    table.add("BROWSEPRBATCH@F", noArguments(BrowsePRBatch));
+    table.add("CONFIRMCONVERT@F", noArguments(ConfirmConvert));
 }
 
 } // namespace tespr

@@ -43,6 +43,7 @@ struct BatchModule {
     std::uint16_t moveSourceBatch = 0;
     int ShowTagsMode = 0;                  // 0 all batches, 1 tagged only, 2 untagged only
     std::vector<std::uint16_t> OtherBatchIDs;   // every batch but the one the batch form changes
+    int MENUPASS = 0;                      // the menu's tab for the processing window: 2 handchecks, 3 voids
 };
 BatchModule& batchModule(Session& s);
 

@@ -273,7 +273,7 @@ TEST_F(ServerTest, AClerkOpensTwoWindowsFromTheMenuSwitchesBetweenThemAndClosesT
     auto menu = client().Get("/api/menu", {{"Cookie", "tespr_session=" + sessionId}});
     ASSERT_TRUE(menu);
     ASSERT_EQ(menu->status, 200);
-    for (const char* item : {"BROWSEPRSTATE@F", "BROWSEPREMP@F", "PAYROLLBATCHES"})
+    for (const char* item : {"BROWSEPRSTATE@F", "BROWSEPREMP@F", "BROWSEPRBATCH@F"})
         EXPECT_NE(menu->body.find(item), std::string::npos) << item;
     auto notOnMenu = post("/api/open", {{"export", "TESPR:KILL@F"}});
     ASSERT_TRUE(notOnMenu);

@@ -1,0 +1,191 @@
+// The processing window's commands: the in-use warnings and marks, the refusals by rule before a form
+// opens, turning a timesheet into a handcheck, and the batch tags kept around the void selection.
+#include "time/batches/BatchInUse.h"
+#include "tests/time/batches/ProcessingFixture.h"
+
+namespace tespr {
+
+namespace {
+
+struct BatchCommandsTest : ProcessingFixture {
+    void markBatch1(const char* user, bool signedIn)
+    {
+        Alias<PRBATCH> b(s);
+        b.BatchID = 1;
+        ASSERT_EQ(get(b, PRB::KEYBATCHID), err::None);
+        b.INUSE = user;
+        ASSERT_EQ(put(b), err::None);
+        if (signedIn)
+            c.add(NETUSER{.UserID = user, .CompanyID = "DEMO"});
+    }
+};
+
+const char* const namedWarning =
+    "This timesheet batch is flagged as being in use |by user AB.  If you suspect that user AB|is not currently "
+    "using the batch, please check.|If you are certain there are no other users entering |or posting in this "
+    "batch, you may select Proceed.";
+const char* const addHandcheckWarning =
+    "This batch is flagged as being in use by|another user.  If you are certain there|are no other users entering "
+    "or posting in|this batch, you may select Proceed.";
+
+TEST_F(BatchCommandsTest, AnotherClerksMarkIsQuestionedUnlessStaleOrTagged)
+{
+    struct Case {
+        const char* name;
+        bool signedIn, tagged;
+        const char* button;
+        const char* warning;    // null: no question
+        int answer;             // 1 Cancel, 2 Proceed
+        bool formRuns;
+    } cases[] = {
+        {"timesheet add, clerk signed in, cancel", true, false, "?INSERT", namedWarning, 1, false},
+        {"timesheet add, clerk signed in, proceed", true, false, "?INSERT", namedWarning, 2, true},
+        {"timesheet add, clerk not signed in", false, false, "?INSERT", nullptr, 0, true},
+        {"handcheck add asks whoever marked", false, false, "?INSERT:5", addHandcheckWarning, 2, true},
+        {"tagged batch", true, true, "?INSERT:5", nullptr, 0, true},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        emptyFile<NETUSER>(s);
+        formsRun.clear();
+        markBatch1("AB", k.signedIn);
+        auto& v = ui.on("BrowsePRBatch");
+        if (k.tagged)
+            v.call([&] { postingGlobals(s).TAGQUE = {1}; });
+        if (std::string(k.button) == "?INSERT:5")
+            v.choose("?SHEET1", "&Handchecks");
+        v.press(k.button).check([&](Window&) {
+            if (k.formRuns)
+                EXPECT_EQ(clip(batch(1).INUSE.str()), "");     // released at the event after the form
+        });
+        v.press("?CLOSE");
+        if (k.warning)
+            ui.expectMessage("Batch In Use", k.warning, k.answer);
+        run();
+        EXPECT_EQ(formsRun.size(), k.formRuns ? 1u : 0u);
+        // Cancel leaves the other clerk's mark alone.
+        EXPECT_EQ(clip(batch(1).INUSE.str()), k.formRuns ? "" : "AB");
+    }
+}
+
+TEST_F(BatchCommandsTest, MarkHoldsTheBatchWhileTheFormIsOpen)
+{
+    std::string markDuringForm;
+    overrideProcedure(s, "UPDATEPRTIMHD@F", [&](Session& x, const std::vector<ExportValue>&) {
+        markDuringForm = clip(batch(1).INUSE.str());
+        EXPECT_EQ(batchModule(x).PendingInUseBatch, 1);
+        return ExportValue{};
+    });
+    ui.on("BrowsePRBatch").press("?INSERT").press("?CLOSE");
+    run();
+    EXPECT_EQ(markDuringForm, "JQ");
+    EXPECT_EQ(clip(batch(1).INUSE.str()), "");
+    EXPECT_EQ(batchModule(s).PendingInUseBatch, 0);
+}
+
+TEST_F(BatchCommandsTest, RefusalsByRuleStopBeforeAnyForm)
+{
+    Alias<PREMP> e(s);
+    e.EmployeeID = 8;
+    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+    e.Executive = 1;
+    ASSERT_EQ(put(e), err::None);
+    ui.on("BrowsePRBatch")
+        .send(UiEvent{.kind = EventKind::NewSelection, .control = "?LIST", .row = 2})
+        .press("?CHANGE")                                      // employee 8 is an executive
+        .press("?IMPORT")                                      // the batch holds entries
+        .press("?EXPORT")                                      // Paychex with nothing tagged
+        .choose("?SHEET1", "&Handchecks")
+        .press("?CHANGE:5")                                    // employee 7 already has a handcheck
+        .pickRow(2)
+        .choose("?SHEET1", "&Voids")
+        .press("?INSERT:4")                                    // fine: batch 2 is not repeating
+        .press("?CLOSE");
+    ui.expectMessage("Access Denied", "User JQ is not authorized to change this |executive timesheet");
+    ui.expectMessage("Cannot Proceed", "Electronic timesheets must be imported into |an Empty Batch.");
+    ui.expectMessage("Select Export Type",
+                     "Indicate whether you would like to create a standard export file, a Paychex export file,|or an "
+                     "ADP export file.",
+                     2);
+    ui.expectMessage("No Batches Tagged", "Please tag at least one timesheet batch|for export");
+    ui.expectMessage("Cannot Convert Timesheet to Handcheck",
+                     "This timesheet cannot be converted to a handcheck.  A handcheck|for this employee already "
+                     "exists in this batch.");
+    run();
+    EXPECT_EQ(formsRun, (std::vector<std::string>{"SelectVoidType 0", "UPDATEVOIDCHECK@F 1"}));
+}
+
+TEST_F(BatchCommandsTest, RepeatingBatchRefusesImportsEvenEmptyAndVoidsOnceTheKindIsChosen)
+{
+    Alias<PRBATCH> b(s);
+    b.BatchID = 2;
+    ASSERT_EQ(get(b, PRB::KEYBATCHID), err::None);
+    b.REPEATING = 1;
+    ASSERT_EQ(put(b), err::None);
+    voidKind = 'S';
+    ui.on("BrowsePRBatch")
+        .pickRow(2)
+        .check([](Window& w) { EXPECT_EQ(clip(w.control("?BROWSE:1").rows[1][2].text), "R"); })
+        .press("?IMPORT")
+        .choose("?SHEET1", "&Voids")
+        .press("?INSERT:4")
+        .press("?CLOSE");
+    ui.expectMessage("Cannot Proceed", "Electronic timesheets cannot be imported into |a Repeating Batch.");
+    ui.expectMessage("Unable to Insert", "Voided Timesheets cannot be entered into a repeating batch.");
+    run();
+    EXPECT_EQ(formsRun, std::vector<std::string>{"SelectVoidType 0"});
+}
+
+TEST_F(BatchCommandsTest, TimesheetBecomesAHandcheckOnlyWhenConfirmed)
+{
+    for (int button : {0, 1}) {
+        SCOPED_TRACE(button);
+        formsRun.clear();
+        ui.on("BrowsePRBatch")
+            .choose("?SHEET1", "&Handchecks")
+            .send(UiEvent{.kind = EventKind::NewSelection, .control = "?LIST:3", .row = 2})
+            .press("?CHANGE:5")
+            .press("?CLOSE");
+        ui.on("ConfirmConvert")
+            .check([](Window& w) { EXPECT_EQ(w.caption, "Convert Timesheet to Handcheck?"); })
+            .press(button ? "&OK" : "&Cancel");
+        run();
+        EXPECT_EQ(formsRun, button ? std::vector<std::string>{"UpdatePRHCheckHd 2"} : std::vector<std::string>{});
+        EXPECT_EQ(batchModule(s).ConvertConfirmed, button == 1);
+    }
+}
+
+TEST_F(BatchCommandsTest, VoidSelectionLeavesTheBatchTagsAsTheyWere)
+{
+    c.add(PRTIMHD{.EmployeeID = 8, .BatchID = "1", .TYPE = "S"});
+    overrideProcedure(s, "SELECTTIMESHEETTOVOID@F", [&](Session& x, const std::vector<ExportValue>&) {
+        formsRun.push_back("void selection");
+        postingGlobals(x).TAGQUE = {900, 901};     // its own tags
+        return ExportValue{};
+    });
+    std::vector<std::uint32_t> after;
+    ui.on("BrowsePRBatch")
+        .call([&] { postingGlobals(s).TAGQUE = {1, 2}; })
+        .choose("?SHEET1", "&Voids")
+        .send(UiEvent{.kind = EventKind::NewSelection, .control = "?LIST:4", .row = 4})
+        .press("?CHANGE:4")
+        .call([&] { after = postingGlobals(s).TAGQUE; })
+        .press("?CLOSE");
+    run();
+    EXPECT_EQ(formsRun, std::vector<std::string>{"void selection"});
+    EXPECT_EQ(after, (std::vector<std::uint32_t>{1, 2}));
+    EXPECT_TRUE(postingGlobals(s).TAGQUE.empty());     // emptied when the window closed
+}
+
+TEST_F(BatchCommandsTest, AddWithoutABatchSaysSo)
+{
+    emptyFile<PRBATCH>(s);
+    ui.on("BrowsePRBatch").press("?INSERT").press("?CLOSE");
+    ui.expectMessage("Missing Timesheet Batch", "You cannot enter timesheets unless a valid |batch is created and highlighted.");
+    run();
+    EXPECT_TRUE(formsRun.empty());
+}
+
+} // namespace
+
+} // namespace tespr

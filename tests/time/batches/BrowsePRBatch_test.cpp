@@ -1,0 +1,211 @@
+// The processing window: its lists and their weights, the Run dispatch of each tab, the timesheet form's
+// requests between events, the entry tags and the selection they give Copy and Move, and drops on batches.
+#include "tests/time/batches/ProcessingFixture.h"
+
+namespace tespr {
+
+namespace {
+
+constexpr long taggedGrey = 6908265;
+
+struct BrowsePRBatchTest : ProcessingFixture {
+    static bool rowTagged(Window& w, const char* list, std::size_t row)
+    {
+        return w.control(list).rows.at(row).at(1).colours.background == taggedGrey;
+    }
+};
+
+TEST_F(BrowsePRBatchTest, BatchesWithEntriesShowBoldAndEveryEntryListHoldsTheBatchsEntries)
+{
+    c.add(PRTIMDET{.TIMESHEETID = Long(ts7), .EMPLOYEEID = 7, .BatchID = 1, .RecordType = 3});
+    c.add(PRTIMDET{.TIMESHEETID = Long(ts7), .EMPLOYEEID = 7, .BatchID = 1, .RecordType = 5});
+    s.LISTBOXGREENBAR = 0xEEEEEE;
+    ui.on("BrowsePRBatch")
+        .check([&](Window& w) {
+            EXPECT_EQ(w.caption, "Payroll Processing");
+            EXPECT_EQ(column(w, "?BROWSE:1", 1), (std::vector<std::string>{"1", "2"}));
+            auto& rows = w.control("?BROWSE:1").rows;
+            EXPECT_EQ(rows[0][1].weight, 700);
+            EXPECT_EQ(rows[0][3].weight, 700);
+            EXPECT_EQ(rows[0][0].weight, 400);     // the tag cell is not part of the batch's style
+            EXPECT_EQ(rows[1][1].weight, 400);
+            EXPECT_EQ(rows[0][0].icon, "~checkoff.ico");
+            EXPECT_EQ(rows[0][0].colours.background, 0xEEEEEE);    // greenbar by position
+            EXPECT_EQ(rows[1][0].colours.background, -1);
+            EXPECT_EQ(column(w, "?LIST", 8), (std::vector<std::string>{"Timesheet", "Timesheet", "Handcheck"}));
+            EXPECT_EQ(column(w, "?LIST", 4), (std::vector<std::string>{"T", "", ""}));
+            EXPECT_EQ(column(w, "?LIST", 5), (std::vector<std::string>{"", "", ""}));
+            EXPECT_EQ(column(w, "?LIST", 6), (std::vector<std::string>{"D", "", ""}));
+            EXPECT_EQ(column(w, "?LIST:3", 4), column(w, "?LIST:4", 4));
+            EXPECT_EQ(column(w, "?LIST:3", 3), (std::vector<std::string>{"", "", "5001"}));
+            EXPECT_EQ(column(w, "?LIST:2", 1), (std::vector<std::string>{"Main Street"}));
+        })
+        .pickRow(2)
+        .check([&](Window& w) {
+            EXPECT_TRUE(w.control("?LIST").rows.empty());
+            EXPECT_TRUE(w.control("?SENDTO").disabled);
+            EXPECT_EQ(s.buffer<PRBATCH>().BatchID, 2);
+        })
+        .press("?CLOSE");
+    run();
+}
+
+TEST_F(BrowsePRBatchTest, EachTabsAddRunsItsFormToInsert)
+{
+    struct Case {
+        const char* tab;
+        const char* button;
+        std::vector<std::string> forms;
+    } cases[] = {
+        {"Time by &Employee", "?INSERT", {"UPDATEPRTIMHD@F 1"}},
+        {"Time by &Job", "?INSERT:2", {"UpdatePRTimHdJob 1"}},
+        {"&Handchecks", "?INSERT:5", {"UpdatePRHCheckHd 1"}},
+        {"&Voids", "?INSERT:4", {"SelectVoidType 0", "UPDATEVOIDCHECK@F 1"}},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.button);
+        formsRun.clear();
+        ui.on("BrowsePRBatch").choose("?SHEET1", k.tab).press(k.button).press("?CLOSE");
+        run();
+        EXPECT_EQ(formsRun, k.forms);
+        EXPECT_EQ(clip(batch(1).INUSE.str()), "");     // the mark went at the event after the form
+    }
+}
+
+TEST_F(BrowsePRBatchTest, TimesheetFormAsksForAnotherTimesheetOrAnEmployeesChange)
+{
+    // The form's answer: 0.5 a new timesheet; an employee number, that employee's timesheet and then a new one.
+    std::vector<Decimal> answers = {Decimal("0.5"), Decimal(8), Decimal(0), Decimal(0)};
+    std::vector<ULong> changed;
+    overrideProcedure(s, "UPDATEPRTIMHD@F", [&](Session& x, const std::vector<ExportValue>&) {
+        formsRun.push_back(std::to_string(x.GLOBALREQUEST));
+        if (x.GLOBALREQUEST == ChangeRecord)
+            changed.push_back(x.buffer<PRTIMHD>().TimesheetID);
+        x.DECIMALVARIABLE = answers.at(formsRun.size() - 1);
+        return ExportValue{};
+    });
+    ui.on("BrowsePRBatch").press("?INSERT").press("?CLOSE");
+    run();
+    EXPECT_EQ(formsRun, (std::vector<std::string>{"1", "1", "2", "1"}));
+    EXPECT_EQ(changed, std::vector<ULong>{ts8});
+}
+
+TEST_F(BrowsePRBatchTest, MenuPassThreeOpensOnTheVoids)
+{
+    batchModule(s).MENUPASS = 3;
+    ui.on("BrowsePRBatch").check([](Window& w) { EXPECT_EQ(w.control("?SHEET1").selected, 4); }).press("?CLOSE");
+    run();
+}
+
+TEST_F(BrowsePRBatchTest, EntryTagsFromTheMenuGiveCopyAndMoveTheirSelection)
+{
+    auto& module = batchModule(s);
+    ui.on("BrowsePRBatch")
+        .click("?LIST", Key::MouseRight)     // Select: the highlighted first row
+        .click("?LIST", Key::MouseRight)     // Invert
+        .check([&](Window& w) {
+            EXPECT_FALSE(rowTagged(w, "?LIST", 0));
+            EXPECT_TRUE(rowTagged(w, "?LIST", 1));
+            EXPECT_TRUE(rowTagged(w, "?LIST", 2));
+        })
+        .click("?LIST", Key::MouseRight)     // Filter On: the tagged rows only
+        .check([&](Window& w) { EXPECT_EQ(column(w, "?LIST", 1), (std::vector<std::string>{"00000002", "00000003"})); })
+        .press("?COPYSELECTED")
+        .check([&](Window&) {
+            ASSERT_EQ(module.MoveQueue.size(), 2u);
+            EXPECT_EQ(module.MoveQueue[0].MQTIMESHEETID, ts8);
+            EXPECT_EQ(module.MoveQueue[1].MQTIMESHEETID, hc7);
+            EXPECT_EQ(module.MoveQueue[1].MQEMPLOYEEID, 7);
+            EXPECT_EQ(module.moveKind, "Copy");
+            EXPECT_EQ(module.moveSourceBatch, 1);
+        })
+        .click("?LIST", Key::MouseRight)     // Filter Off
+        .click("?LIST", Key::MouseRight)     // Deselect All
+        .press("?MOVESELECTED")
+        .check([&](Window& w) {
+            EXPECT_EQ(w.control("?LIST").rows.size(), 3u);
+            ASSERT_EQ(module.MoveQueue.size(), 1u);     // nothing tagged: the highlighted row
+            EXPECT_EQ(module.MoveQueue[0].MQTIMESHEETID, ts7);
+            EXPECT_EQ(module.moveKind, "Move");
+        })
+        .click("?LIST", Key::MouseRight)     // Select All
+        .pickRow(2)
+        .pickRow(1)
+        .check([&](Window& w) { EXPECT_FALSE(rowTagged(w, "?LIST", 0)); })    // another batch dropped the tags
+        .press("?CLOSE");
+    for (int item : {7, 8, 11, 11, 10, 9})
+        ui.answerPopup(item);
+    run();
+    ASSERT_GE(ui.popups.size(), 3u);
+    EXPECT_EQ(ui.popups[0], "&Add|&Change|&Delete|Move Selected\tDrag+Drop|Copy Selected\tDrag+Ctrl+Drop|-|Select|Invert|"
+                            "Select All|Deselect All|Filter On|-|SendTo");
+    // While the tagged rows alone show, the kit cannot tag or untag them all.
+    EXPECT_NE(ui.popups[3].find("~Select All|~Deselect All|Filter Off"), std::string::npos);
+}
+
+TEST_F(BrowsePRBatchTest, DropsOnABatchMoveOrCopyButNotFromTheJobTabOrOntoTheSameBatch)
+{
+    auto& module = batchModule(s);
+    ui.on("BrowsePRBatch")
+        .drop("?BROWSE:1", "FromList1", 1)          // the batch the entries come from: nothing
+        .drop("?BROWSE:1", "FromList2", 2)
+        .send(UiEvent{.kind = EventKind::Drop, .control = "?BROWSE:1", .modifiers = {.ctrl = true}, .row = 2,
+                      .dragId = "FromList3"})
+        .check([&](Window& w) {
+            EXPECT_EQ(module.moveKind, "Copy");
+            EXPECT_EQ(module.MoveQueue.size(), 1u);
+            EXPECT_EQ(w.control("?BROWSE:1").selected, 1);     // the highlight stays
+        })
+        .press("?CLOSE");
+    ui.expectMessage("Unable to Move", "Job timesheets cannot be moved or |copied to another batch.");
+    run();
+    EXPECT_TRUE(ui.refusals.empty());
+    if (pendingRoutineCalls) {
+        const auto calls = pendingCalls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "MoveOrCopyEntries"), 1);
+    }
+}
+
+TEST_F(BrowsePRBatchTest, DeleteOnEachTabGoesThroughTheDeleteRoutine)
+{
+    if (!pendingRoutineCalls)
+        GTEST_SKIP() << "the delete routine is checked by its own tests";
+    ui.on("BrowsePRBatch")
+        .press("?DELETE")
+        .choose("?SHEET1", "&Handchecks")
+        .press("?DELETE:5")
+        .press("?DELETE:3")
+        .press("?CLOSE");
+    run();
+    const auto calls = pendingCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DeleteEntry"), 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DeleteBatch"), 1);
+    EXPECT_TRUE(formsRun.empty());     // the routine said stop
+}
+
+TEST_F(BrowsePRBatchTest, NewBatchFromTheFormIsListedAndTheOrderButtonsReachTheRoutine)
+{
+    if (!pendingRoutineCalls)
+        GTEST_SKIP() << "the batch form and the order are checked by their own tests";
+    pendingRoutineCalls(s)->hooks["UpdatePRBatch"] = [&] {
+        EXPECT_EQ(s.GLOBALREQUEST, InsertRecord);
+        c.add(PRBATCH{.BatchID = 3, .UserID = "JQ", .Description = "Week 3", .SortID = 3});
+        s.GLOBALRESPONSE = RequestCompleted;
+    };
+    ui.on("BrowsePRBatch")
+        .press("?INSERT:3")
+        .check([&](Window& w) { EXPECT_EQ(column(w, "?BROWSE:1", 3), (std::vector<std::string>{"Week 1", "Week 2", "Week 3"})); })
+        .pickRow(3)
+        .press("?MOVEEND")
+        .pickRow(1)
+        .press("?MOVEBEGIN")
+        .press("?CLOSE");
+    run();
+    const auto calls = pendingCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SwapBatchOrder"), 2);
+    EXPECT_EQ(calls.back(), "CloseProcessingWindow");
+}
+
+} // namespace
+
+} // namespace tespr
