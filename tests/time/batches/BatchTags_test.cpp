@@ -29,7 +29,7 @@ TEST_F(BatchTags, AnotherUsersMarkIsAskedAboutOnlyWhileThatUserIsLoggedIn)
         bool tagged;
     };
     for (const Case k : {Case{false, 0, "JQ", true}, Case{true, 1, "BOB", false}, Case{true, 2, "JQ", true}}) {
-        SCOPED_TRACE(testing::Message() << k.holderLoggedIn << k.answer);
+        SCOPED_TRACE(::testing::Message() << k.holderLoggedIn << k.answer);
         TestCompany fresh;
         RacingUi u;
         Session& x = fresh.session();

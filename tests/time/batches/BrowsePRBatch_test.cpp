@@ -145,65 +145,76 @@ TEST_F(BrowsePRBatchTest, EntryTagsFromTheMenuGiveCopyAndMoveTheirSelection)
 
 TEST_F(BrowsePRBatchTest, DropsOnABatchMoveOrCopyButNotFromTheJobTabOrOntoTheSameBatch)
 {
-    auto& module = batchModule(s);
     ui.on("BrowsePRBatch")
         .drop("?BROWSE:1", "FromList1", 1)          // the batch the entries come from: nothing
         .drop("?BROWSE:1", "FromList2", 2)
         .send(UiEvent{.kind = EventKind::Drop, .control = "?BROWSE:1", .modifiers = {.ctrl = true}, .row = 2,
                       .dragId = "FromList3"})
         .check([&](Window& w) {
-            EXPECT_EQ(module.moveKind, "Copy");
-            EXPECT_EQ(module.MoveQueue.size(), 1u);
             EXPECT_EQ(w.control("?BROWSE:1").selected, 1);     // the highlight stays
+            EXPECT_EQ(w.control("?LIST").rows.size(), 3u) << "a copy leaves the entries where they were";
         })
+        .pickRow(2)
+        .check([&](Window& w) { EXPECT_EQ(column(w, "?LIST", 3), (std::vector<std::string>{"Ann Lee"})); })
         .press("?CLOSE");
     ui.expectMessage("Unable to Move", "Job timesheets cannot be moved or |copied to another batch.");
     run();
     EXPECT_TRUE(ui.refusals.empty());
-    if (pendingRoutineCalls) {
-        const auto calls = pendingCalls();
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "MoveOrCopyEntries"), 1);
-    }
+    // Ctrl held: the highlighted entry of the tab in view (Ann Lee's timesheet) was copied to batch 2.
+    int inBatch2 = 0;
+    for (auto& h : walk<PRTIMHD>(s, PRTH::KEYTIMESHEETID))
+        if (h.BatchID == std::string_view("2")) {
+            ++inBatch2;
+            EXPECT_EQ(h.EmployeeID, 7);
+            EXPECT_EQ(h.TYPE, std::string_view("T"));
+        }
+    EXPECT_EQ(inBatch2, 1);
+    EXPECT_EQ(c.count<PRTIMHD>(), 4);
 }
 
-TEST_F(BrowsePRBatchTest, DeleteOnEachTabGoesThroughTheDeleteRoutine)
+TEST_F(BrowsePRBatchTest, DeletesAskTheirQuestionBeforeTheFormAndTheBatchDeleteCanKeepTheBatch)
 {
-    if (!pendingRoutineCalls)
-        GTEST_SKIP() << "the delete routine is checked by its own tests";
     ui.on("BrowsePRBatch")
-        .press("?DELETE")
+        .press("?DELETE")                           // Ann Lee's timesheet: confirmed, the form deletes it
         .choose("?SHEET1", "&Handchecks")
-        .press("?DELETE:5")
-        .press("?DELETE:3")
+        .press("?DELETE:5")                         // declined: no form
+        .press("?DELETE:3")                         // the batch's entries only
+        .check([&](Window& w) {
+            EXPECT_TRUE(w.control("?LIST:3").rows.empty());
+            EXPECT_EQ(column(w, "?BROWSE:1", 3), (std::vector<std::string>{"Week 1", "Week 2"}));
+        })
         .press("?CLOSE");
+    ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
+    ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 2);
+    ui.expectMessage("Confirm Timesheet Batch Delete",
+                     "This will delete any unposted Timesheets and |Handchecks in the highlighted Timesheet Batch.  |"
+                     "If you desire, it can also delete the batch itself.||Do you wish to delete just the timesheets, "
+                     "or both |the timesheets and the batch?",
+                     1);
     run();
-    const auto calls = pendingCalls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DeleteEntry"), 2);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DeleteBatch"), 1);
-    EXPECT_TRUE(formsRun.empty());     // the routine said stop
+    EXPECT_EQ(formsRun, (std::vector<std::string>{"UPDATEPRTIMHD@F " + std::to_string(DeleteRecord)}));
+    EXPECT_EQ(c.count<PRTIMHD>(), 0);
+    EXPECT_EQ(c.count<PRTIMHDJ>(), 0);
+    EXPECT_EQ(c.count<PRBATCH>(), 2);
 }
 
-TEST_F(BrowsePRBatchTest, NewBatchFromTheFormIsListedAndTheOrderButtonsReachTheRoutine)
+TEST_F(BrowsePRBatchTest, NewBatchFromTheFormIsListedAndMovesToEitherEndOfTheList)
 {
-    if (!pendingRoutineCalls)
-        GTEST_SKIP() << "the batch form and the order are checked by their own tests";
-    pendingRoutineCalls(s)->hooks["UpdatePRBatch"] = [&] {
-        EXPECT_EQ(s.GLOBALREQUEST, InsertRecord);
-        c.add(PRBATCH{.BatchID = 3, .UserID = "JQ", .Description = "Week 3", .SortID = 3});
-        s.GLOBALRESPONSE = RequestCompleted;
-    };
     ui.on("BrowsePRBatch")
         .press("?INSERT:3")
         .check([&](Window& w) { EXPECT_EQ(column(w, "?BROWSE:1", 3), (std::vector<std::string>{"Week 1", "Week 2", "Week 3"})); })
         .pickRow(3)
-        .press("?MOVEEND")
-        .pickRow(1)
         .press("?MOVEBEGIN")
+        .check([&](Window& w) { EXPECT_EQ(column(w, "?BROWSE:1", 3), (std::vector<std::string>{"Week 3", "Week 1", "Week 2"})); })
+        .pickRow(2)
+        .press("?MOVEEND")
+        .check([&](Window& w) { EXPECT_EQ(column(w, "?BROWSE:1", 3), (std::vector<std::string>{"Week 3", "Week 2", "Week 1"})); })
         .press("?CLOSE");
+    ui.on("UpdatePRBatch").type("?PRB:Description", "Week 3").press("?OK");
     run();
-    const auto calls = pendingCalls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SwapBatchOrder"), 2);
-    EXPECT_EQ(calls.back(), "CloseProcessingWindow");
+    EXPECT_EQ(c.count<PRBATCH>(), 3);
+    EXPECT_LT(batch(3).SortID, batch(2).SortID);
+    EXPECT_LT(batch(2).SortID, batch(1).SortID);
 }
 
 } // namespace

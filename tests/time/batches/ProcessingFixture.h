@@ -26,13 +26,6 @@
 
 namespace tespr {
 
-// The calls noted by the stand-ins of routines not built yet; null once the real routines are in.
-struct PendingRoutineCalls {
-    std::vector<std::string> calls;
-    std::map<std::string, std::function<void()>> hooks;
-};
-[[gnu::weak]] PendingRoutineCalls* pendingRoutineCalls(Session& s);
-
 struct ProcessingFixture : ::testing::Test {
     ProcessingFixture()
     {
@@ -69,10 +62,6 @@ struct ProcessingFixture : ::testing::Test {
     {
         BrowsePRBatch(s);
         ui.done();
-    }
-    std::vector<std::string> pendingCalls()
-    {
-        return pendingRoutineCalls ? pendingRoutineCalls(s)->calls : std::vector<std::string>{};
     }
     static std::vector<std::string> column(Window& w, const char* list, std::size_t col)
     {

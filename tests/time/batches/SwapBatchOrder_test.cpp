@@ -45,7 +45,7 @@ TEST_F(SwapBatchOrderTest, MovesExchangeOrShiftPositionsAndChangeNothingAtTheEnd
         {3, BatchMove::ToBottom, {10, 20, 30}},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << "batch " << k.batch << " move " << int(k.move));
+        SCOPED_TRACE(::testing::Message() << "batch " << k.batch << " move " << int(k.move));
         for (UShort id : {1, 2, 3}) {
             Alias<PRBATCH> a(s);
             a.BatchID = id;
