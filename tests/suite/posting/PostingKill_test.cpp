@@ -93,8 +93,9 @@ TEST(PostingKilled, AtAnyMomentLeavesAllOrNothing)
 // The same at random moments of a posting of 200 employees: a child posts a copy of a company made once
 // and is killed (SIGKILL) when a CPU-time timer it armed just before the posting runs out, after a random
 // share of a whole posting's CPU time; some timers run out only after the posting was kept. Every trial
-// must find the company as it was before or as a whole posting leaves it, and the next posting must post
-// what is left. TESPR_POSTING_KILL_TRIALS sets the number of trials (a few by default, for CI time) and
+// must find the company as it was before or as a whole posting leaves it, and the next posting (of a
+// small second batch, so that trials stay cheap; the test above posts a killed batch again in full) must
+// go through as it would have without the kill. TESPR_POSTING_KILL_TRIALS sets the number of trials (four by default, for CI time) and
 // TESPR_POSTING_KILL_SEED the seed, which every failure names.
 namespace fs = std::filesystem;
 
@@ -157,13 +158,6 @@ Figures figuresOf(TestCompany& c)
     return f;
 }
 
-// The figures apart from the ledger's rows, which one posting of both batches writes fewer of than two.
-Figures withoutJournalRows(Figures f)
-{
-    f.erase(schemaOf<GLTRANS>().table + " rows");
-    return f;
-}
-
 int post(Session& s, std::vector<std::uint32_t> batches)
 {
     postingGlobals(s).TAGQUE = std::move(batches);
@@ -205,7 +199,7 @@ struct Folder {
 
 TEST(PostingKilled, AtRandomMomentsOfALargePostingLeavesAllOrNothing)
 {
-    const int trials = setting("TESPR_POSTING_KILL_TRIALS", 3);
+    const int trials = setting("TESPR_POSTING_KILL_TRIALS", 4);
     const unsigned seed = unsigned(setting("TESPR_POSTING_KILL_SEED", int(std::random_device{}() & 0x7fffffff)));
     SCOPED_TRACE("TESPR_POSTING_KILL_SEED=" + std::to_string(seed));
 
@@ -239,8 +233,9 @@ TEST(PostingKilled, AtRandomMomentsOfALargePostingLeavesAllOrNothing)
         }
     }
 
-    // What a whole posting of the first batch leaves, what both batches leave, and the CPU time it takes.
-    Figures untouched, firstPosted, bothPosted;
+    // What a whole posting of the first batch leaves, and the CPU time it takes; what the second batch's
+    // posting leaves after it, and alone.
+    Figures untouched, firstPosted, bothPosted, secondOnly;
     double postingCpu = 0;
     {
         Folder f;
@@ -253,11 +248,20 @@ TEST(PostingKilled, AtRandomMomentsOfALargePostingLeavesAllOrNothing)
         firstPosted = figuresOf(c);
         ASSERT_EQ(firstPosted.at(schemaOf<PRTRANS>().table + " rows"), std::to_string(manyEmployees));
         ASSERT_EQ(post(c.session(), {2}), 99);
-        bothPosted = withoutJournalRows(figuresOf(c));
+        bothPosted = figuresOf(c);
+    }
+    {
+        Folder f;
+        copyCompany(before.path, f.path);
+        TestCompany c(f.path, false);
+        ASSERT_EQ(post(c.session(), {2}), 99);
+        secondOnly = figuresOf(c);
     }
 
     std::mt19937 random(seed);
-    std::uniform_real_distribution<double> share(0.0, 1.15);
+    // A child's posting takes somewhat more CPU than the parent's did (its first writes copy the pages it
+    // shares with the parent), so the range reaches past the end to let some timers meet the commit.
+    std::uniform_real_distribution<double> share(0.0, 1.5);
     int killed = 0;
     for (int trial = 0; trial < trials; ++trial) {
         const double delay = share(random) * postingCpu;
@@ -288,8 +292,8 @@ TEST(PostingKilled, AtRandomMomentsOfALargePostingLeavesAllOrNothing)
             EXPECT_FALSE(nothing) << "a posting that was kept is gone";
         }
         // What the killed posting left behind stands in the way of nothing.
-        ASSERT_EQ(post(after.session(), nothing ? std::vector<std::uint32_t>{1, 2} : std::vector<std::uint32_t>{2}), 99);
-        EXPECT_EQ(withoutJournalRows(figuresOf(after)), bothPosted);
+        ASSERT_EQ(post(after.session(), {2}), 99);
+        EXPECT_EQ(figuresOf(after), nothing ? secondOnly : bothPosted);
     }
     std::printf("%d trials, %d killed during the posting (seed %u)\n", trials, killed, seed);
 }
