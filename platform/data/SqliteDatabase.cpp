@@ -2533,8 +2533,8 @@ private:
     std::vector<Stored> storedValues_;   // update()'s, kept for their memory
     std::vector<int> changed_;
     std::string image_;   // update()'s before-image, kept for its memory
-    std::unordered_map<sqlite3_stmt*, std::vector<std::string>> imageNames_;
-    static inline const std::vector<int> noColumns_{};   // beforeImage()'s
+    std::unordered_map<sqlite3_stmt*, std::vector<std::string>> imageNames_;   // beforeImage()'s
+    static inline const std::vector<int> noColumns_{};   // an inspection's answer for a whole image
     bool active_ = false;
     bool batch_ = false;
     // The SQLite transaction the running transaction's writes share (groupedWrite).
