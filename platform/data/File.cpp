@@ -131,12 +131,18 @@ struct FileVerbs {
         sc.key = key;
         sc.prefix = values;
         sc.limit = 1;
-        std::vector<Row> rows;
-        if (int rc = db.scan(*b.schema_, sc, rows))
-            return rc;
+        // Read into the buffer's page, which allocates nothing per column, and loaded from there.
+        int rc = db.scanPage(*b.schema_, sc, b.page_);
+        const bool found = rc == err::None && !b.page_.empty();
+        if (found) {
+            b.key_ = key;
+            loadCells(b, b.page_, 0);
+        }
         dropPage(b);
+        if (rc)
+            return rc;
         b.key_ = key;
-        if (rows.empty()) {
+        if (!found) {
             b.schema_->clear(b.record_);
             const auto& kp = b.schema_->keys[key].parts;
             for (std::size_t i = 0; i < values.size(); ++i)
@@ -145,8 +151,6 @@ struct FileVerbs {
             b.version_ = -1;
             return err::RecordNotFound;
         }
-        load(b, rows.front());
-        positionAfter(b, rows.front());
         return err::None;
     }
 

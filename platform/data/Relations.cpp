@@ -101,7 +101,8 @@ int removeOwned(Database& db, const Schema& parent, const std::function<Value(in
                 else if (rc != err::RecordNotAvailable)   // gone meanwhile is as good
                     return rc;
             }
-            if (removed == 0)
+            // A page short of the limit held every row there was.
+            if (removed == 0 || int(rows.size()) < sc.limit)
                 break;
         }
     }

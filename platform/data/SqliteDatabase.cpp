@@ -313,10 +313,20 @@ struct ImageColumn {
     std::string t;
 };
 
+// An image of some columns only (the high bit of its count): an update's, whose undo writes back the
+// columns it changed and leaves the others as they are. Otherwise the image is the whole row.
+constexpr std::uint32_t someColumns = 0x80000000u;
+
+bool isPartialImage(std::string_view image)
+{
+    std::size_t at = 0;
+    return image.size() >= 4 && (getU32(image, at) & someColumns) != 0;
+}
+
 std::vector<ImageColumn> readImage(std::string_view image)
 {
     std::size_t at = 0;
-    const std::uint32_t n = getU32(image, at);
+    const std::uint32_t n = getU32(image, at) & ~someColumns;
     std::vector<ImageColumn> columns;
     for (std::uint32_t c = 0; c < n; ++c) {
         ImageColumn v;
@@ -555,11 +565,19 @@ public:
             bool found = false;
             changed_.clear();
             if (journalled) {
-                found = beforeImage(s.table, row.id, image, stored, [&](sqlite3_stmt* st) {
+                // Inside a transaction the table is this session's alone until it ends, so the row is
+                // there to take back the columns the save changes: only those are journalled. Pending
+                // work keeps the whole row, which another session may delete meanwhile.
+                const bool someOnly = journalling(s.table);
+                found = beforeImage(s.table, row.id, image, stored, [&](sqlite3_stmt* st) -> const std::vector<int>& {
                     const std::vector<int>& star = starColumns(s, q, st);
+                    bool placed = true;
                     for (std::size_t i = 0; i < values.size(); ++i)
-                        if (star[i] < 0 || !storedEqual(st, star[i], values[i]))
+                        if (star[i] < 0 || !storedEqual(st, star[i], values[i])) {
                             changed_.push_back(int(i));
+                            placed = placed && star[i] >= 0;
+                        }
+                    return someOnly && placed ? star : noColumns_;
                 });
             } else {
                 Stmt now(prepare(q.version));
@@ -2114,17 +2132,20 @@ private:
     }
 
     // The stored row as a before-image (every column by name, type and value) and its version; false
-    // when there is no such row.
-    template <class Inspect = void (*)(sqlite3_stmt*)>
+    // when there is no such row. An inspection that answers the changed columns' places (by changed_)
+    // makes an image of those columns and the version only.
+    using Inspection = const std::vector<int>& (*)(sqlite3_stmt*);
+    static const std::vector<int>& wholeRow(sqlite3_stmt*) { return noColumns_; }
+    template <class Inspect = Inspection>
     bool beforeImage(const std::string& table, std::int64_t id, std::string& image, std::int64_t& version,
-                     Inspect inspect = [](sqlite3_stmt*) {})
+                     Inspect inspect = &wholeRow)
     {
         Stmt st(prepare("SELECT * FROM " + sqlName(table) + " WHERE _rid=?"));
         st.bind(1, id);
         if (st.step() != SQLITE_ROW)
             return false;
         sqlite3_stmt* row = st.get();
-        inspect(row);
+        const std::vector<int>& places = inspect(row);
         const int n = sqlite3_column_count(row);
         // Each column's name as the image spells it (its length, then the name), made once per statement.
         auto& names = imageNames_[row];
@@ -2138,27 +2159,48 @@ private:
             }
         }
         image.clear();
-        putU32(image, std::uint32_t(n));
-        for (int i = 0; i < n; ++i) {
-            image += names[i];
-            const int type = sqlite3_column_type(row, i);
-            image += char(type);
-            if (type == SQLITE_INTEGER) {
-                const std::int64_t v = sqlite3_column_int64(row, i);
-                image.append(reinterpret_cast<const char*>(&v), 8);
+        if (!places.empty()) {
+            int ver = -1;
+            for (int i = 0; i < n && ver < 0; ++i)
                 if (names[i].size() == 8 && names[i].compare(4, 4, "_ver") == 0)
-                    version = v;
-            } else if (type == SQLITE_FLOAT) {
-                const double v = sqlite3_column_double(row, i);
-                image.append(reinterpret_cast<const char*>(&v), 8);
-            } else if (type != SQLITE_NULL) {
-                const auto* p = static_cast<const char*>(sqlite3_column_blob(row, i));
-                const int bytes = sqlite3_column_bytes(row, i);
-                putU32(image, std::uint32_t(bytes));
-                image.append(p ? p : "", std::size_t(bytes));
+                    ver = i;
+            if (ver >= 0) {
+                putU32(image, someColumns | std::uint32_t(changed_.size() + 1));
+                appendColumn(image, row, ver, names[ver], version);
+                for (int c : changed_)
+                    appendColumn(image, row, places[c], names[places[c]], version);
+                return true;
             }
+            image.clear();
         }
+        putU32(image, std::uint32_t(n));
+        for (int i = 0; i < n; ++i)
+            appendColumn(image, row, i, names[i], version);
         return true;
+    }
+
+    // One column of a before-image: its spelt name, its type and its value; the version column's value
+    // also into `version`.
+    static void appendColumn(std::string& image, sqlite3_stmt* row, int i, const std::string& name,
+                             std::int64_t& version)
+    {
+        image += name;
+        const int type = sqlite3_column_type(row, i);
+        image += char(type);
+        if (type == SQLITE_INTEGER) {
+            const std::int64_t v = sqlite3_column_int64(row, i);
+            image.append(reinterpret_cast<const char*>(&v), 8);
+            if (name.size() == 8 && name.compare(4, 4, "_ver") == 0)
+                version = v;
+        } else if (type == SQLITE_FLOAT) {
+            const double v = sqlite3_column_double(row, i);
+            image.append(reinterpret_cast<const char*>(&v), 8);
+        } else if (type != SQLITE_NULL) {
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(row, i));
+            const int bytes = sqlite3_column_bytes(row, i);
+            putU32(image, std::uint32_t(bytes));
+            image.append(p ? p : "", std::size_t(bytes));
+        }
     }
 
     // The journal's entry of a write: the row's before-image, or none for a new row.
@@ -2229,8 +2271,11 @@ private:
                 if (!e.above && theirsNow.count({e.table, e.id}))
                     continue;
                 touched.insert(e.table);
-                ok = runOnRows("DELETE FROM " + sqlName(e.table) + (e.above ? " WHERE _rid>?" : " WHERE _rid=?"), e.id) &&
-                     (!e.hasImage || restoreImage(e.table, e.image));
+                if (e.hasImage && isPartialImage(e.image))
+                    ok = restoreColumns(e.table, e.id, e.image);
+                else
+                    ok = runOnRows("DELETE FROM " + sqlName(e.table) + (e.above ? " WHERE _rid>?" : " WHERE _rid=?"), e.id) &&
+                         (!e.hasImage || restoreImage(e.table, e.image));
             }
         } catch (const std::exception& ex) {
             ok = false;
@@ -2292,7 +2337,23 @@ private:
             cols += (c ? ", " : "") + sqlName(values[c].name);
             params += c ? ", ?" : "?";
         }
-        std::string sql = "INSERT OR REPLACE INTO " + sqlName(table) + " (" + cols + ") VALUES (" + params + ")";
+        return writeImage("INSERT OR REPLACE INTO " + sqlName(table) + " (" + cols + ") VALUES (" + params + ")",
+                          values, std::nullopt);
+    }
+
+    // Writes back the columns an update's image holds over the row, which is there.
+    bool restoreColumns(const std::string& table, std::int64_t id, const std::string& image)
+    {
+        const std::vector<ImageColumn> values = readImage(image);
+        std::string sql = "UPDATE " + sqlName(table) + " SET ";
+        for (std::size_t c = 0; c < values.size(); ++c)
+            sql += (c ? ", " : "") + sqlName(values[c].name) + "=?";
+        return writeImage(sql + " WHERE _rid=?", values, id);
+    }
+
+    // Runs a statement with an image's values bound in order, then the row id when given.
+    bool writeImage(const std::string& sql, const std::vector<ImageColumn>& values, std::optional<std::int64_t> id)
+    {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
             // The journal names a table or column that is gone: keep the journal, undo nothing.
@@ -2311,6 +2372,8 @@ private:
             else if (v.type == SQLITE_TEXT)
                 sqlite3_bind_text(st, int(i) + 1, v.t.data(), int(v.t.size()), SQLITE_TRANSIENT);
         }
+        if (id)
+            sqlite3_bind_int64(st, int(values.size()) + 1, *id);
         return finishOneOff(st);
     }
 
@@ -2471,6 +2534,7 @@ private:
     std::vector<int> changed_;
     std::string image_;   // update()'s before-image, kept for its memory
     std::unordered_map<sqlite3_stmt*, std::vector<std::string>> imageNames_;   // beforeImage()'s
+    static inline const std::vector<int> noColumns_{};   // an inspection's answer for a whole image
     bool active_ = false;
     bool batch_ = false;
     // The SQLite transaction the running transaction's writes share (groupedWrite).

@@ -73,6 +73,8 @@ public:
         bank_ = clipped(sys.PRChecking.view());
         journal_.date = s_.clock().today();
         journal_.number = nextJournalNumber(s_);
+        // The transaction file is the posting's own until it ends: its numbers are counted here.
+        nextTrans_ = nextTransactionNumber(s_);
         journal_.description = "Payroll posting";
         fed_ = pay::loadFederalValues(s_);
 
@@ -217,7 +219,7 @@ private:
 
         PRTRANS t{};
         timeOff(e, lines, wageLine, r, t);
-        t.TransID = static_cast<Long>(nextTransactionNumber(s_));
+        t.TransID = static_cast<Long>(nextTrans_++);
         t.EmployeeID = e.EmployeeID;
         t.BatchID = batch;
         t.PeriodEndDate = h.ENDDATE;
@@ -286,6 +288,7 @@ private:
         if (int rc = add(out))
             return rc;
 
+        PostedRows rows;
         std::set<std::string> charged;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const bool wage = wageLine[i] != std::string::npos;
@@ -299,7 +302,7 @@ private:
                 if (auto* l = localOf(pl.locality2); l && charged.insert(pl.locality2).second)
                     places.local2Tax = l->tax;
             }
-            if (int rc = writeLine(t, lines[i], wage ? &r.lines[wageLine[i]] : nullptr, r, state, places))
+            if (int rc = writeLine(t, lines[i], wage ? &r.lines[wageLine[i]] : nullptr, r, state, places, rows))
                 return rc;
         }
         for (auto& d : r.deductions) {
@@ -312,6 +315,7 @@ private:
                 continue;
             if (int rc = add(row))
                 return rc;
+            rows.deductions.push_back(row);
         }
         for (auto& f : r.fringes) {
             Alias<PRTFRNG> row(s_);
@@ -322,6 +326,7 @@ private:
             row.Taxable = f.taxable;
             if (int rc = add(row))
                 return rc;
+            rows.fringes.push_back(row);
             Alias<PRUNTRAN> u(s_);
             u.TransID = t.TransID;
             u.EmployeeID = t.EmployeeID;
@@ -337,14 +342,15 @@ private:
                 return rc;
         }
 
-        if (int rc = moveYearFigures(s_, t, 1))
+        if (int rc = moveYearFigures(s_, t, rows, setup_, 1))
             return rc;
-        bookTransaction(s_, sys_, t, journal_, 1);
+        bookTransaction(sys_, t, rows, clipped(e.DefaultAccount.view()), setup_, journal_, 1);
         if (handCheck)
             bookPayment(sys_, t, bank_, journal_, 1);
-        // The year figures moved the employee's row on: read it again before marking it.
-        if (int rc = get(e, PRE::KEYEMPLOYEEID))
-            return rc;
+        // Time off moved the employee's row on: read it again before marking it.
+        if (movesTimeOff(t))
+            if (int rc = get(e, PRE::KEYEMPLOYEEID))
+                return rc;
         e.LastFPPosted = journal_.period;
         if (handCheck)
             e.FPLastPaycheckPosted = journal_.period;
@@ -478,10 +484,10 @@ private:
     // The deduction's own setup: its kind, limit rule, exemptions and match.
     void fromSetup(pay::Deduction& d, unsigned number, bool ignoreExemptions)
     {
-        Alias<PRDED> setup(s_);
-        setup.DEDNUMBER = static_cast<std::uint16_t>(number);
-        if (get(setup, PRD::KEYDEDNUMBER) != err::None)
+        const PRDED* found = setup_.deduction(number);
+        if (!found)
             return;
+        const PRDED& setup = *found;
         const std::string type = clipped(setup.TYPE.view());
         d.kind = type == "Percent of Gross"  ? pay::Deduction::Kind::PercentOfGross
                  : type == "Percent of Net"  ? pay::Deduction::Kind::PercentOfNet
@@ -539,7 +545,7 @@ private:
     }
 
     int writeLine(const PRTRANS& t, const PRTIMDET& line, const pay::LineResult* lr, const pay::PayResult& r,
-                  const std::string& state, const pay::LineTaxPlaces& places)
+                  const std::string& state, const pay::LineTaxPlaces& places, PostedRows& rows)
     {
         Alias<PRDETAIL> d(s_);
         d.TransID = t.TransID;
@@ -581,7 +587,7 @@ private:
         if (!lr) {
             d.Deduction = line.AMOUNT;
             d.Amount = line.AMOUNT;
-            return add(d);
+            return added(d, rows.lines);
         }
         d.RegEarnings = lr->regEarnings;
         d.OvtEarnings = lr->ovtEarnings;
@@ -613,14 +619,26 @@ private:
         d.StateUnempWages = share(r.suiWages);
         d.LocWages = places.locality.empty() ? Decimal() : gross;
         d.Loc2Wages = places.locality2.empty() ? Decimal() : gross;
-        return add(d);
+        return added(d, rows.lines);
+    }
+
+    // Adds the row and keeps it as stored.
+    template <class R>
+    static int added(Alias<R>& a, std::vector<R>& kept)
+    {
+        if (int rc = add(a))
+            return rc;
+        kept.push_back(a);
+        return err::None;
     }
 
     int reverse(const PRTRANS& original, PRTRANS& reversal)
     {
+        // The original's rows as they were posted, before the reversal adds its own.
+        const PostedRows rows = postedRows(s_, original.TransID);
         reversal = original;
         negateAmounts(reversal);
-        reversal.TransID = static_cast<Long>(nextTransactionNumber(s_));
+        reversal.TransID = static_cast<Long>(nextTrans_++);
         reversal.Voided = static_cast<ULong>(original.TransID);
         reversal.Paid = 1;
         reversal.FPPosted = journal_.period;
@@ -650,9 +668,13 @@ private:
             was.Paid = 1;
         if (int rc = put(was))
             return rc;
-        if (int rc = moveYearFigures(s_, original, -1))
+        if (int rc = moveYearFigures(s_, original, rows, setup_, -1))
             return rc;
-        bookTransaction(s_, sys_, original, journal_, -1);
+        Alias<PREMP> e(s_);
+        e.EmployeeID = original.EmployeeID;
+        if (get(e, PRE::KEYEMPLOYEEID) != err::None)
+            clear(e);
+        bookTransaction(sys_, original, rows, clipped(e.DefaultAccount.view()), setup_, journal_, -1);
         if (original.Paid == 1)
             bookPayment(sys_, original, clipped(original.CheckingAccount.view()), journal_, -1);
         return err::None;
@@ -821,6 +843,8 @@ private:
     std::string periodLabel_, bank_;
     std::map<int, std::uint16_t> fringeTable_;
     pay::StateTables stateTables_;
+    SetupRows setup_{s_};
+    long nextTrans_ = 1;
     int posted_ = 0;
 };
 

@@ -38,24 +38,43 @@ void both(F& calculated, F& user, const Decimal& d)
 
 int quarterOf(Date d) { return (d.month() - 1) / 3 + 1; }
 
-// The first state named on the transaction's wage lines.
-std::string stateOf(Session& s, long trans)
+// The first state named on the transaction's lines.
+std::string stateOf(const PostedRows& rows)
 {
-    Alias<PRDETAIL> line(s);
-    std::string state;
-    eachRow(line, PRDET::KEYTRANSID, {std::int64_t(trans)}, [&] {
-        state = text(line.State.view());
-        return state.empty();
+    for (const auto& line : rows.lines)
+        if (std::string state = text(line.State.view()); !state.empty())
+            return state;
+    return {};
+}
+
+template <class R, class K>
+std::vector<R> rowsOf(Session& s, K key, long trans)
+{
+    std::vector<R> rows;
+    Alias<R> a(s);
+    eachRow(a, key, {std::int64_t(trans)}, [&] {
+        rows.push_back(a);
+        return true;
     });
-    return state;
+    return rows;
+}
+
+// A setup row by its key, cleared when it is not on file.
+template <class R, class K, class Fill>
+R setupRow(Session& s, K key, Fill fill)
+{
+    Alias<R> a(s);
+    fill(static_cast<R&>(a));
+    if (get(a, key) != err::None)
+        clear(a);
+    return a;
 }
 
 // The employee's time-off balances: what the pay accrued, less what it took (in hours, or in dollars for
 // a class kept in dollars).
 int moveTimeOff(Session& s, const PRTRANS& t, int sign)
 {
-    if (t.VacationAccrued.isZero() && t.VacationHours.isZero() && t.SickAccrued.isZero() && t.SickHours.isZero() &&
-        t.PensionAccrued.isZero() && t.PensionHours.isZero())
+    if (!movesTimeOff(t))
         return err::None;
     Alias<PREMP> e(s);
     e.EmployeeID = t.EmployeeID;
@@ -80,6 +99,49 @@ int moveTimeOff(Session& s, const PRTRANS& t, int sign)
 }
 
 } // namespace
+
+PostedRows postedRows(Session& s, long trans)
+{
+    return {rowsOf<PRDETAIL>(s, PRDET::KEYTRANSID, trans), rowsOf<PRTDED>(s, PRTRD::KEYTRANSID, trans),
+            rowsOf<PRTFRNG>(s, PRTF::KEYTRANSID, trans)};
+}
+
+const PRDED* SetupRows::deduction(unsigned number)
+{
+    auto it = deductions_.find(number);
+    if (it == deductions_.end()) {
+        Alias<PRDED> a(s_);
+        a.DEDNUMBER = static_cast<std::uint16_t>(number);
+        it = deductions_.emplace(number, get(a, PRD::KEYDEDNUMBER) == err::None ? std::optional<PRDED>(a) : std::nullopt)
+                 .first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+const PRFRINGE& SetupRows::fringe(unsigned long number)
+{
+    auto it = fringes_.find(number);
+    if (it == fringes_.end())
+        it = fringes_.emplace(number, setupRow<PRFRINGE>(s_, PRF::KEYFRINGEID, [&](PRFRINGE& r) { r.FRINGEID = number; }))
+                 .first;
+    return it->second;
+}
+
+const PRSTATE& SetupRows::state(const std::string& id)
+{
+    auto it = states_.find(id);
+    if (it == states_.end())
+        it = states_.emplace(id, setupRow<PRSTATE>(s_, PRS::KEYSTATEID, [&](PRSTATE& r) { r.StateID = id; })).first;
+    return it->second;
+}
+
+const PRLOCAL& SetupRows::locality(const std::string& id)
+{
+    auto it = localities_.find(id);
+    if (it == localities_.end())
+        it = localities_.emplace(id, setupRow<PRLOCAL>(s_, PRLO::KEYLOCALID, [&](PRLOCAL& r) { r.LocalID = id; })).first;
+    return it->second;
+}
 
 void Journal::post(const std::string& account, const Decimal& amount)
 {
@@ -152,35 +214,28 @@ int writeJournal(Session& s, Journal& j)
     return err::None;
 }
 
-void bookTransaction(Session& s, const SYSTEMS& sys, const PRTRANS& t, Journal& j, int sign)
+void bookTransaction(const SYSTEMS& sys, const PRTRANS& t, const PostedRows& rows,
+                     const std::string& employeeAccount, SetupRows& setup, Journal& j, int sign)
 {
     const Decimal k(sign);
-    Alias<PREMP> emp(s);
-    emp.EmployeeID = t.EmployeeID;
-    get(emp, PRE::KEYEMPLOYEEID);
-    const std::string fallback = accountOr(sys, text(emp.DefaultAccount.view()));
+    const std::string fallback = accountOr(sys, employeeAccount);
 
     // Wages to the lines' own accounts; the employer's costs go with the first wage line's account.
     std::string costAccount;
-    Alias<PRDETAIL> line(s);
-    eachRow(line, PRDET::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
+    for (const auto& line : rows.lines) {
         if (line.RecordType == 5)
-            return true;
+            continue;
         const std::string account =
             clip(line.GLAccount.view()).empty() ? fallback : accountOr(sys, text(line.GLAccount.view()));
         if (costAccount.empty())
             costAccount = account;
         j.post(account, k * (line.RegEarnings.value() + line.OvtEarnings.value() + line.PremiumEarnings.value() +
                              line.Amount.value()));
-        return true;
-    });
+    }
     if (costAccount.empty())
         costAccount = fallback;
 
-    Alias<PRSTATE> st(s);
-    st.StateID = stateOf(s, t.TransID);
-    if (get(st, PRS::KEYSTATEID) != err::None)
-        clear(st);
+    const PRSTATE& st = setup.state(stateOf(rows));
     const auto acct = [&](const auto& field) { return accountOr(sys, text(field.view())); };
 
     // Employer's costs: debited to expense, credited to what is owed.
@@ -204,47 +259,33 @@ void bookTransaction(Session& s, const SYSTEMS& sys, const PRTRANS& t, Journal& 
         j.post(account, -k * *amount);
     // Local taxes to each locality's account; what no line carries (a handwritten check's) to the missing one.
     Decimal localBooked;
-    eachRow(line, PRDET::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
+    for (const auto& line : rows.lines) {
         for (auto [id, tax] : {std::pair{text(line.Locality.view()), line.LocWith.value()},
                                {text(line.Locality2.view()), line.Loc2With.value()}}) {
             if (tax.isZero())
                 continue;
-            Alias<PRLOCAL> lo(s);
-            lo.LocalID = id;
-            if (get(lo, PRLO::KEYLOCALID) != err::None)
-                clear(lo);
-            j.post(acct(lo.WithholdingAccount), -k * tax);
+            j.post(acct(setup.locality(id).WithholdingAccount), -k * tax);
             localBooked += tax;
         }
-        return true;
-    });
+    }
     j.post(accountOr(sys, {}), -k * (t.Local.value() - localBooked));
 
-    Alias<PRTDED> ded(s);
-    eachRow(ded, PRTRD::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
-        Alias<PRDED> setup(s);
-        setup.DEDNUMBER = ded.DedNumber;
-        if (get(setup, PRD::KEYDEDNUMBER) != err::None)
-            clear(setup);
-        j.post(acct(setup.GLACCOUNT), -k * ded.AMOUNT.value());
+    static const PRDED none{};
+    for (const auto& ded : rows.deductions) {
+        const PRDED* found = setup.deduction(ded.DedNumber);
+        const PRDED& d = found ? *found : none;
+        j.post(acct(d.GLACCOUNT), -k * ded.AMOUNT.value());
         if (!ded.MatchAmount.isZero()) {
             j.post(costAccount, k * ded.MatchAmount.value());
-            j.post(acct(setup.MATCHGLACCOUNT), -k * ded.MatchAmount.value());
+            j.post(acct(d.MATCHGLACCOUNT), -k * ded.MatchAmount.value());
         }
-        return true;
-    });
+    }
     // Fringes: those paid to the employee are wages (in net pay); the others are owed to their fund.
-    Alias<PRTFRNG> fr(s);
-    eachRow(fr, PRTF::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
-        Alias<PRFRINGE> setup(s);
-        setup.FRINGEID = static_cast<unsigned long>(fr.FringeID);
-        if (get(setup, PRF::KEYFRINGEID) != err::None)
-            clear(setup);
+    for (const auto& fr : rows.fringes) {
         j.post(costAccount, k * fr.AMOUNT.value());
         if (clip(fr.PaidBy.view()) != "Employee")
-            j.post(acct(setup.Account), -k * fr.AMOUNT.value());
-        return true;
-    });
+            j.post(acct(setup.fringe(static_cast<unsigned long>(fr.FringeID)).Account), -k * fr.AMOUNT.value());
+    }
     j.post(acct(sys.WagesPayable), -k * t.NetPay.value());
 }
 
@@ -297,7 +338,13 @@ Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int yea
     return get(p, PRPD::KEYEMPLOYEEDEDYEAR) == err::None ? p.YEAR.value() : Decimal();
 }
 
-int moveYearFigures(Session& s, const PRTRANS& t, int sign)
+bool movesTimeOff(const PRTRANS& t)
+{
+    return !(t.VacationAccrued.isZero() && t.VacationHours.isZero() && t.SickAccrued.isZero() && t.SickHours.isZero() &&
+             t.PensionAccrued.isZero() && t.PensionHours.isZero());
+}
+
+int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupRows& setup, int sign)
 {
     const Decimal k(sign);
     const int year = t.PeriodEndDate.year();
@@ -358,7 +405,7 @@ int moveYearFigures(Session& s, const PRTRANS& t, int sign)
     if (int rc = moveTimeOff(s, t, sign))
         return rc;
 
-    if (const std::string state = stateOf(s, t.TransID); !state.empty()) {
+    if (const std::string state = stateOf(rows); !state.empty()) {
         Alias<PRPRIORS> ps(s);
         ps.EmployeeID = t.EmployeeID;
         ps.StateID = state;
@@ -391,19 +438,15 @@ int moveYearFigures(Session& s, const PRTRANS& t, int sign)
 
     // Localities: the wages and tax of each, from the lines.
     std::map<std::string, std::pair<Decimal, Decimal>> locals;
-    {
-        Alias<PRDETAIL> line(s);
-        eachRow(line, PRDET::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
-            if (const auto id = text(line.Locality.view()); !id.empty()) {
-                locals[id].first += line.LocWages;
-                locals[id].second += line.LocWith;
-            }
-            if (const auto id = text(line.Locality2.view()); !id.empty()) {
-                locals[id].first += line.Loc2Wages;
-                locals[id].second += line.Loc2With;
-            }
-            return true;
-        });
+    for (const auto& line : rows.lines) {
+        if (const auto id = text(line.Locality.view()); !id.empty()) {
+            locals[id].first += line.LocWages;
+            locals[id].second += line.LocWith;
+        }
+        if (const auto id = text(line.Locality2.view()); !id.empty()) {
+            locals[id].first += line.Loc2Wages;
+            locals[id].second += line.Loc2With;
+        }
     }
     for (auto& [id, figures] : locals) {
         Alias<PRPRIORL> pl(s);
@@ -431,9 +474,7 @@ int moveYearFigures(Session& s, const PRTRANS& t, int sign)
     }
 
     // Deductions: the year row of each, and the employee's own row with its balance.
-    Alias<PRTDED> ded(s);
-    int status = err::None;
-    eachRow(ded, PRTRD::KEYTRANSID, {std::int64_t(t.TransID)}, [&] {
+    for (const auto& ded : rows.deductions) {
         Alias<PRPRIORD> pd(s);
         pd.EmployeeID = t.EmployeeID;
         pd.DedNumber = Decimal(unsigned(ded.DedNumber));
@@ -457,16 +498,15 @@ int moveYearFigures(Session& s, const PRTRANS& t, int sign)
         Dec<15, 2>* months[] = {&pd.JAN, &pd.FEB, &pd.MAR, &pd.APR, &pd.MAY, &pd.JUN,
                                 &pd.JUL, &pd.AUG, &pd.SEP, &pd.OCT, &pd.NOV, &pd.DEC};
         *months[t.PeriodEndDate.month() - 1] += amount;
-        if ((status = have ? put(pd) : add(pd)))
-            return false;
+        if (int rc = have ? put(pd) : add(pd))
+            return rc;
 
         Alias<PREMPD> ed(s);
         ed.EmployeeID = t.EmployeeID;
         ed.DedNumber = ded.DedNumber;
         if (get(ed, PRED::KEYEMPLOYEEDED) == err::None) {
-            Alias<PRDED> setup(s);
-            setup.DEDNUMBER = ded.DedNumber;
-            const bool balance = get(setup, PRD::KEYDEDNUMBER) == err::None && setup.REDUCELIMIT;
+            const PRDED* d = setup.deduction(ded.DedNumber);
+            const bool balance = d && d->REDUCELIMIT;
             switch (q) {
             case 1: ed.QUARTER1 += amount; break;
             case 2: ed.QUARTER2 += amount; break;
@@ -476,12 +516,11 @@ int moveYearFigures(Session& s, const PRTRANS& t, int sign)
             ed.YEAR += amount;
             if (balance && ed.LIMIT.value().sign() + (sign < 0 ? 1 : 0) > 0)
                 ed.LIMIT -= amount;
-            if ((status = put(ed)))
-                return false;
+            if (int rc = put(ed))
+                return rc;
         }
-        return true;
-    });
-    return status;
+    }
+    return err::None;
 }
 
 } // namespace tespr

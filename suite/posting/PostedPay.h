@@ -5,17 +5,53 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/data/Records.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PRDETAIL.h"
+#include "suite/tesdata/PRFRINGE.h"
+#include "suite/tesdata/PRLOCAL.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/PRTDED.h"
+#include "suite/tesdata/PRTFRNG.h"
 
 namespace tespr {
 
 struct PRTRANS;
 struct SYSTEMS;
+
+// A posted transaction's own rows as stored: its lines, deductions and fringes, in key order.
+struct PostedRows {
+    std::vector<PRDETAIL> lines;
+    std::vector<PRTDED> deductions;
+    std::vector<PRTFRNG> fringes;
+};
+PostedRows postedRows(Session& s, long trans);
+
+// The setup rows a posting books by (deductions, fringes, states, localities), each read once per
+// posting: the posting reads them for every employee, and nothing it writes changes them. A row not on
+// file is kept cleared.
+class SetupRows {
+public:
+    explicit SetupRows(Session& s) : s_(s) {}
+    // Null when the deduction is not on file.
+    const PRDED* deduction(unsigned number);
+    const PRFRINGE& fringe(unsigned long number);
+    const PRSTATE& state(const std::string& id);
+    const PRLOCAL& locality(const std::string& id);
+
+private:
+    Session& s_;
+    std::map<unsigned, std::optional<PRDED>> deductions_;
+    std::map<unsigned long, PRFRINGE> fringes_;
+    std::map<std::string, PRSTATE> states_;
+    std::map<std::string, PRLOCAL> localities_;
+};
 
 // Calls `each` for every row with the key's first values; the walk stops when it answers false.
 template <class R>
@@ -52,13 +88,17 @@ int writeJournal(Session& s, Journal& j);
 
 // Books a posted transaction (with its lines, deductions and fringes as stored) into a journal: wages and
 // the employer's costs debited, withholdings, deductions, fringes and net pay credited; sign -1 reverses.
-void bookTransaction(Session& s, const SYSTEMS& company, const PRTRANS& t, Journal& j, int sign);
+// `employeeAccount` is the employee's default account.
+void bookTransaction(const SYSTEMS& company, const PRTRANS& t, const PostedRows& rows,
+                     const std::string& employeeAccount, SetupRows& setup, Journal& j, int sign);
 // Books the payment of a check: wages payable debited, the bank credited; sign -1 reverses.
 void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& bank, Journal& j, int sign);
 
 // Moves the employee's year figures (federal, state, deduction years and the deduction balances) by a
-// posted transaction; sign -1 takes them back. A status code.
-int moveYearFigures(Session& s, const PRTRANS& t, int sign);
+// posted transaction and its rows; sign -1 takes them back. A status code.
+int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupRows& setup, int sign);
+// Whether moveYearFigures writes the employee's row (time off accrued or taken).
+bool movesTimeOff(const PRTRANS& t);
 
 // The year-to-date wages the wage bases are measured against, before this posting.
 struct YearWages {

@@ -11,6 +11,7 @@
 #include "platform/data/testing/DatabaseHooks.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
+#include "tests/support/ChildProcess.h"
 
 namespace tespr {
 
@@ -248,14 +249,16 @@ TEST(DataWork, GroupedWritesAreStoredBeforeTheSessionTurnsToItsUi)
     EXPECT_EQ(walkEmployee(seen, [&] { EXPECT_EQ(seen.Rate, 20); }), 20);
 }
 
-TEST(DataWork, EachKindOfFieldIsSavedWhenItAloneChanges)
+namespace {
+
+const DWKINDS kindsStart{.ID = 1, .Count = -5, .Small = 3, .Rate = 1.25, .Ratio = 0.5f, .Name = "Alpha",
+                         .Money = Decimal("12.34"), .Wide = Decimal("123456789012345678901.2345"),
+                         .When = Date::fromYmd(2025, 1, 11), .Remarks = "first"};
+
+// A change of each kind of field alone.
+const std::vector<std::pair<const char*, std::function<void(DWKINDS&)>>>& kindChanges()
 {
-    TestCompany c;
-    Session& s = c.session();
-    const DWKINDS start{.ID = 1, .Count = -5, .Small = 3, .Rate = 1.25, .Ratio = 0.5f, .Name = "Alpha",
-                        .Money = Decimal("12.34"), .Wide = Decimal("123456789012345678901.2345"),
-                        .When = Date::fromYmd(2025, 1, 11), .Remarks = "first"};
-    const std::vector<std::pair<const char*, std::function<void(DWKINDS&)>>> changes = {
+    static const std::vector<std::pair<const char*, std::function<void(DWKINDS&)>>> changes = {
         {"Count", [](DWKINDS& r) { r.Count = 7; }},
         {"Small", [](DWKINDS& r) { r.Small = 0; }},
         {"Rate", [](DWKINDS& r) { r.Rate = 1.2500000001; }},
@@ -267,7 +270,25 @@ TEST(DataWork, EachKindOfFieldIsSavedWhenItAloneChanges)
         {"When", [](DWKINDS& r) { r.When = Date::fromYmd(2025, 1, 12); }},
         {"Remarks", [](DWKINDS& r) { r.Remarks = std::string_view("first "); }},
     };
-    for (const auto& [name, change] : changes) {
+    return changes;
+}
+
+DWKINDS storedKinds(Session& s)
+{
+    Alias<DWKINDS> stored(s);
+    stored.ID = 1;
+    EXPECT_EQ(get(stored, DWK::KEYID), err::None);
+    return stored;
+}
+
+} // namespace
+
+TEST(DataWork, EachKindOfFieldIsSavedWhenItAloneChanges)
+{
+    TestCompany c;
+    Session& s = c.session();
+    const DWKINDS& start = kindsStart;
+    for (const auto& [name, change] : kindChanges()) {
         SCOPED_TRACE(name);
         ASSERT_EQ(emptyFile<DWKINDS>(s), err::None);
         c.add(start);
@@ -291,6 +312,62 @@ TEST(DataWork, EachKindOfFieldIsSavedWhenItAloneChanges)
         byName.Name = want.Name;
         EXPECT_EQ(get(byName, DWK::KEYNAME), err::None);
     }
+}
+
+// A save inside a transaction journals only what it changes; undone (by a rollback, or by the next session
+// after a kill) the row is whole again, also when the transaction saved it more than once or deleted it.
+TEST(DataWork, EachKindOfFieldSavedInATransactionIsUndoneWhole)
+{
+    TestCompany c;
+    Session& s = c.session();
+    for (const bool thenDelete : {false, true})
+        for (const auto& [name, change] : kindChanges()) {
+            SCOPED_TRACE(std::string(name) + (thenDelete ? ", then deleted" : ""));
+            ASSERT_EQ(emptyFile<DWKINDS>(s), err::None);
+            c.add(kindsStart);
+            {
+                Transaction t(*s.database());
+                ASSERT_EQ(begin<DWKINDS>(s, t), err::None);
+                Alias<DWKINDS> row(s);
+                row.ID = 1;
+                ASSERT_EQ(get(row, DWK::KEYID), err::None);
+                change(row);
+                ASSERT_EQ(put(row), err::None);
+                row.Money = Decimal("99.99");
+                row.Name = "Beta";
+                ASSERT_EQ(put(row), err::None);
+                if (thenDelete) {
+                    ASSERT_EQ(del(row), err::None);
+                }
+                t.rollback();
+            }
+            EXPECT_EQ(toImage(storedKinds(s)), toImage(kindsStart));
+            EXPECT_EQ(storedKinds(s).Remarks, kindsStart.Remarks);
+        }
+
+    ASSERT_EQ(emptyFile<DWKINDS>(s), err::None);
+    c.add(kindsStart);
+    ASSERT_TRUE(tespr::testing::killedWhenReady([&](const std::function<void()>& ready) {
+        TestCompany child(c.folder(), false);
+        Session& cs = child.session();
+        Transaction t(*cs.database());
+        if (begin<DWKINDS>(cs, t) != err::None)
+            ::_exit(10);
+        Alias<DWKINDS> row(cs);
+        row.ID = 1;
+        if (get(row, DWK::KEYID) != err::None)
+            ::_exit(11);
+        for (const auto& [name, change] : kindChanges()) {
+            change(row);
+            if (put(row) != err::None)
+                ::_exit(12);
+        }
+        cs.database()->settle();
+        ready();
+    }));
+    TestCompany after(c.folder(), false);
+    EXPECT_EQ(toImage(storedKinds(after.session())), toImage(kindsStart));
+    EXPECT_EQ(storedKinds(after.session()).Remarks, kindsStart.Remarks);
 }
 
 TEST(DataWork, ARowItsSaveMovesOnInTheWalksOrderIsMetAgain)

@@ -3,14 +3,22 @@
 // and in the second case posts the batch in full.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <random>
 
 #include "suite/posting/Posting.h"
+#include "platform/runtime/Strings.h"
+#include "suite/posting/PostedPay.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
+#include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "tests/support/ChildProcess.h"
@@ -79,6 +87,215 @@ TEST(PostingKilled, AtAnyMomentLeavesAllOrNothing)
         EXPECT_EQ(s.POSTTYPE, 99);
         EXPECT_EQ(whatIsThere(after), Found::Everything);
     }
+}
+
+
+// The same at random moments of a posting of 200 employees: a child posts a copy of a company made once
+// and is killed (SIGKILL) when a CPU-time timer it armed just before the posting runs out, after a random
+// share of a whole posting's CPU time; some timers run out only after the posting was kept. Every trial
+// must find the company as it was before or as a whole posting leaves it, and the next posting (of a
+// small second batch, so that trials stay cheap; the test above posts a killed batch again in full) must
+// go through as it would have without the kill. TESPR_POSTING_KILL_TRIALS sets the number of trials (four by default, for CI time) and
+// TESPR_POSTING_KILL_SEED the seed, which every failure names.
+namespace fs = std::filesystem;
+
+constexpr int manyEmployees = 200;
+constexpr int manyLines = 3;
+constexpr int laterEmployees = 3;   // a second batch, which the killed posting leaves alone
+
+int setting(const char* name, int fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+void copyCompany(const fs::path& from, const fs::path& to)
+{
+    for (const auto& f : fs::directory_iterator(from))
+        if (f.is_regular_file())
+            fs::copy_file(f.path(), to / f.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+// What a posting moves, as text by name so that a difference shows which: the rows of every file it writes
+// or empties, and the sums of the figures it keeps.
+using Figures = std::map<std::string, std::string>;
+
+template <class R, class F>
+void sum(Session& s, Figures& out, const std::string& name, F figure)
+{
+    Alias<R> a(s);
+    set(a.fileBuffer(), -1);
+    long rows = 0;
+    Decimal total;
+    while (next(a) == err::None) {
+        ++rows;
+        total += figure(static_cast<R&>(a));
+    }
+    out[schemaOf<R>().table + " rows"] = std::to_string(rows);
+    if (!name.empty())
+        out[schemaOf<R>().table + " " + name] = total.toString();
+}
+
+Figures figuresOf(TestCompany& c)
+{
+    Session& s = c.session();
+    Figures f;
+    sum<PRTRANS>(s, f, "net", [](const PRTRANS& r) { return r.NetPay.value(); });
+    sum<PRDETAIL>(s, f, "earnings", [](const PRDETAIL& r) { return r.RegEarnings.value(); });
+    sum<PRTDED>(s, f, "amount", [](const PRTDED& r) { return r.AMOUNT.value(); });
+    sum<PRPRIOR>(s, f, "gross", [](const PRPRIOR& r) { return r.YTDFedGross.value(); });
+    sum<PRPRIORS>(s, f, "tax", [](const PRPRIORS& r) { return r.YTDStateTax.value(); });
+    sum<PRPRIORD>(s, f, "year", [](const PRPRIORD& r) { return r.YEAR.value(); });
+    sum<PREMPD>(s, f, "year", [](const PREMPD& r) { return r.YEAR.value(); });
+    sum<PREMP>(s, f, "posted", [](const PREMP& r) { return Decimal(long(r.LastFPPosted)); });
+    sum<GLTRANS>(s, f, "", [](const GLTRANS&) { return Decimal(); });
+    sum<PRTIMHD>(s, f, "", [](const PRTIMHD&) { return Decimal(); });
+    sum<PRTIMDET>(s, f, "", [](const PRTIMDET&) { return Decimal(); });
+    Alias<GLBAL> b(s);
+    set(b.fileBuffer(), -1);
+    while (next(b) == err::None)
+        f["GLBAL " + clip(b.Account.view())] = b.Balance.value().toString();
+    return f;
+}
+
+int post(Session& s, std::vector<std::uint32_t> batches)
+{
+    postingGlobals(s).TAGQUE = std::move(batches);
+    s.POSTTYPE = 1;
+    POSTINGCONTROL(s);
+    return s.POSTTYPE;
+}
+
+double cpuSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Arms a one-shot timer that kills this process once it has used `seconds` more CPU time.
+void killAfterCpu(double seconds)
+{
+    sigevent ev{};
+    ev.sigev_notify = SIGEV_SIGNAL;
+    ev.sigev_signo = SIGKILL;
+    timer_t timer{};
+    itimerspec when{};
+    const long ns = std::max(1L, long(seconds * 1e9));
+    when.it_value.tv_sec = ns / 1000000000L;
+    when.it_value.tv_nsec = ns % 1000000000L;
+    if (::timer_create(CLOCK_PROCESS_CPUTIME_ID, &ev, &timer) != 0 || ::timer_settime(timer, 0, &when, nullptr) != 0)
+        ::_exit(3);
+}
+
+struct Folder {
+    fs::path path = TestCompany::makeFolder();
+    ~Folder()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+TEST(PostingKilled, AtRandomMomentsOfALargePostingLeavesAllOrNothing)
+{
+    const int trials = setting("TESPR_POSTING_KILL_TRIALS", 4);
+    const unsigned seed = unsigned(setting("TESPR_POSTING_KILL_SEED", int(std::random_device{}() & 0x7fffffff)));
+    SCOPED_TRACE("TESPR_POSTING_KILL_SEED=" + std::to_string(seed));
+
+    // The company before any posting, made once; the second batch holds timesheets of a later week.
+    Folder before;
+    {
+        TestCompany c(before.path, false);
+        testing::seedWeek(c, manyEmployees, manyLines);
+        PRBATCH b{};
+        b.BatchID = 2;
+        c.add(b);
+        for (int i = 1; i <= laterEmployees; ++i) {
+            PRTIMHD h{};
+            h.EmployeeID = static_cast<std::uint16_t>(i);
+            h.BatchID = "2";
+            h.ENDDATE = Date::fromYmd(2026, 1, 17);
+            h.TimesheetID = static_cast<std::uint32_t>(manyEmployees + i);
+            h.TYPE = "T";
+            c.add(h);
+            PRTIMDET d{};
+            d.TIMESHEETID = manyEmployees + i;
+            d.EMPLOYEEID = h.EmployeeID;
+            d.RecordType = 1;
+            d.DETAILTYPE = "Job";
+            d.JobID = "J-100";
+            d.REGHOURS = Decimal(8);
+            d.REGRATE = 25;
+            d.State = "CA";
+            d.Date_ = Date::fromYmd(2026, 1, 16);
+            c.add(d);
+        }
+    }
+
+    // What a whole posting of the first batch leaves, and the CPU time it takes; what the second batch's
+    // posting leaves after it, and alone.
+    Figures untouched, firstPosted, bothPosted, secondOnly;
+    double postingCpu = 0;
+    {
+        Folder f;
+        copyCompany(before.path, f.path);
+        TestCompany c(f.path, false);
+        untouched = figuresOf(c);
+        const double start = cpuSeconds();
+        ASSERT_EQ(post(c.session(), {1}), 99);
+        postingCpu = cpuSeconds() - start;
+        firstPosted = figuresOf(c);
+        ASSERT_EQ(firstPosted.at(schemaOf<PRTRANS>().table + " rows"), std::to_string(manyEmployees));
+        ASSERT_EQ(post(c.session(), {2}), 99);
+        bothPosted = figuresOf(c);
+    }
+    {
+        Folder f;
+        copyCompany(before.path, f.path);
+        TestCompany c(f.path, false);
+        ASSERT_EQ(post(c.session(), {2}), 99);
+        secondOnly = figuresOf(c);
+    }
+
+    std::mt19937 random(seed);
+    // A child's posting takes somewhat more CPU than the parent's did (its first writes copy the pages it
+    // shares with the parent), so the range reaches past the end to let some timers meet the commit.
+    std::uniform_real_distribution<double> share(0.0, 1.5);
+    int killed = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        const double delay = share(random) * postingCpu;
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", killed after " + std::to_string(delay) + " s of CPU");
+        Folder f;
+        copyCompany(before.path, f.path);
+        const pid_t child = testing::startChild([&] {
+            TestCompany c(f.path, false);
+            Session& s = c.session();
+            postingGlobals(s).TAGQUE = {1};
+            s.POSTTYPE = 1;
+            killAfterCpu(delay);
+            POSTINGCONTROL(s);
+            ::_exit(s.POSTTYPE == 99 ? 0 : 1);
+        });
+        ASSERT_GT(child, 0);
+        const int ended = testing::waitChild(child);
+        ASSERT_TRUE(ended == -SIGKILL || ended == 0) << "the posting ended with " << ended;
+        killed += ended == -SIGKILL;
+
+        TestCompany after(f.path, false);
+        const Figures found = figuresOf(after);
+        const bool nothing = found == untouched;
+        if (!nothing) {
+            ASSERT_EQ(found, firstPosted) << "the company is neither as before the posting nor as after it";
+        }
+        if (ended == 0) {
+            EXPECT_FALSE(nothing) << "a posting that was kept is gone";
+        }
+        // What the killed posting left behind stands in the way of nothing.
+        ASSERT_EQ(post(after.session(), {2}), 99);
+        EXPECT_EQ(figuresOf(after), nothing ? secondOnly : bothPosted);
+    }
+    std::printf("%d trials, %d killed during the posting (seed %u)\n", trials, killed, seed);
 }
 
 } // namespace
