@@ -1,6 +1,9 @@
 // Moves the highlighted batch up or down the batch list's order (PRB:SortID) by swapping positions inside
 // one short transaction on PRBATCH: the batch steps out to a free position above the last one, the batches
 // it passes shift one place towards its old position, and it takes the place left free.
+#include <utility>
+#include <vector>
+
 #include "core/library/Library.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
@@ -77,6 +80,36 @@ private:
     BatchMove move_;
 };
 
+// Batches that share a position (rows written before positions were kept, or by another program) get
+// positions of their own first, in the order the list shows them; the moves below rely on them being
+// distinct. Answers the highlighted batch's position afterwards.
+ULong distinctPositions(Session& s, UShort highlighted, ULong position)
+{
+    std::vector<std::pair<UShort, ULong>> order;
+    bool shared = false;
+    for (auto& b : walk<PRBATCH>(s, PRB::KeySortID)) {
+        shared = shared || (!order.empty() && order.back().second == b.SortID);
+        order.emplace_back(b.BatchID, b.SortID);
+    }
+    if (!shared)
+        return position;
+    Alias<PRBATCH> a(s);
+    ULong next = 0;
+    for (auto [batch, sortId] : order) {
+        ++next;
+        if (batch == highlighted)
+            position = next;
+        if (sortId == next)
+            continue;
+        a.BatchID = batch;
+        if (get(a, PRB::KEYBATCHID) != err::None)
+            continue;
+        a.SortID = next;
+        put(a);
+    }
+    return position;
+}
+
 } // namespace
 
 void SwapBatchOrder(Session& s, BatchMove move, const BatchWindowLink& window)
@@ -93,6 +126,7 @@ void SwapBatchOrder(Session& s, BatchMove move, const BatchWindowLink& window)
         m.report("Begin Transaction", err::text(rc));
         return;
     }
+    orig = target = distinctPositions(s, PRB.BatchID, orig);
     bool settled = true;   // step 12 follows unless the batch could not step out
     do {
         if (!m.positionAt(orig)) {

@@ -1,6 +1,8 @@
 // Reordering the batch list with the four move buttons, and a failed step of the reorder undoing it all.
 #include "tests/time/batches/BatchFixture.h"
 
+#include <tuple>
+
 namespace tespr {
 namespace {
 
@@ -59,6 +61,28 @@ TEST_F(SwapBatchOrderTest, MovesExchangeOrShiftPositionsAndChangeNothingAtTheEnd
         EXPECT_EQ(positions(), k.positions);
         EXPECT_EQ(s.buffer<PRBATCH>().BatchID, k.batch);   // the moved batch stays highlighted
         EXPECT_EQ(window.refreshBatches, reloads + 1);
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// Batches sharing a position (written without one) take positions of their own in list order first, so
+// every move ends, and moves the batch the clerk highlighted.
+TEST_F(SwapBatchOrderTest, BatchesSharingAPositionAreNumberedApartFirst)
+{
+    for (auto [move, batch, wanted] : {std::tuple{BatchMove::ToTop, UShort(3), std::vector<UShort>{3, 1, 2}},
+                                       std::tuple{BatchMove::ToBottom, UShort(1), std::vector<UShort>{2, 3, 1}},
+                                       std::tuple{BatchMove::DownOne, UShort(2), std::vector<UShort>{1, 3, 2}}}) {
+        for (UShort id : {1, 2, 3}) {
+            Alias<PRBATCH> a(s);
+            a.BatchID = id;
+            get(a, PRB::KEYBATCHID);
+            a.SortID = 0;
+            put(a);
+        }
+        highlight(batch);
+        SwapBatchOrder(s, move, window.link());
+        EXPECT_EQ(s.buffer<PRBATCH>().BatchID, batch);
+        EXPECT_EQ(order(), wanted);
     }
     EXPECT_TRUE(ui.messages.empty());
 }
