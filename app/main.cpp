@@ -19,6 +19,8 @@
 #include "core/library/Library.h"
 #include "core/host/tespr.h"
 #include "core/pdfreport/PdfReport.h"
+#include "platform/data/Records.h"
+#include "suite/tesdata/PRTRANS.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
@@ -54,16 +56,26 @@ int demo(int argc, char** argv)
     loadLibrary(load);
     registerExports();
     TESPR_INIT(nullptr, nullptr);
+    installWindowServices(s);
+    installPdfReports(s);
+    signOnUser(s);
     std::cout << "library started: " << library().fileManagers().size() << " file managers report to "
               << (library().currentErrors() == &library().libraryErrors() ? "the library's" : "the host's")
               << " error manager\n";
 
     // The company's set-up, entered through the library's windows by a scripted clerk.
     for (auto step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates,
-                      demoPayrollOptions, demoPayTypes, demoFederalValues, demoEmployees, demoEmployeeRecords, demoTimesheets,
-                      demoOtherPay, demoHandChecks})
+                      demoPayrollOptions, demoPayTypes, demoFederalValues, demoEmployees, demoEmployeeRecords})
         if (step(s, std::cout, std::cerr) != 0)
             return 1;
+    // The week's entries left the batch when it was posted: a later run keeps the posted week as it is.
+    if (records<PRTRANS>(s) > 0) {
+        std::cout << "the crew's week: kept, posted\n";
+    } else {
+        for (auto step : {demoTimesheets, demoOtherPay, demoHandChecks, demoPosting})
+            if (step(s, std::cout, std::cerr) != 0)
+                return 1;
+    }
 
     // One page listing the company's states, read back from the database.
     report::Report r(report::Paper::letter(), {500, 500, 7500, 10000});

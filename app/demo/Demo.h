@@ -55,6 +55,9 @@ int demoOtherPay(Session& s, std::ostream& out, std::ostream& err);
 // A handwritten check of the carpenter in the crew's batch with a distribution line and a union dues line,
 // its net pay from Recalc, saved with OK. Voids need posted checks: they join the demo with posting.
 int demoHandChecks(Session& s, std::ostream& out, std::ostream& err);
+// The crew's week tagged in the payroll processing window, its proof listing saved as a PDF in the company
+// folder, and the batch posted.
+int demoPosting(Session& s, std::ostream& out, std::ostream& err);
 
 // The clerk of one demo step: while it lives, the session's windows are shown on its script.
 class ScriptedClerk {

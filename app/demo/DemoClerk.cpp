@@ -24,11 +24,12 @@ int demoClerk(Session& s, std::ostream& out, std::ostream& err)
     user.ChangeWCCodes = user.ChangeLBCodes = user.ChangeCertCodes = user.ChangeBillingCrafts = 1;
     user.ChangeFringes = user.ChangeUnions = 1;
     user.EnterHandchecks = user.EnterVoids = 1;     // the processing window's handcheck and void tabs
+    user.PostPayrollTimesheets = 1;
     if (add(user) != err::None) {
         err << "cannot add the demo clerk: " << errorText(s) << "\n";
         return 1;
     }
-    out << "user " << user.USERID.str() << ": added with the setup and entry rights\n";
+    out << "user " << user.USERID.str() << ": added with the setup, entry and posting rights\n";
     return 0;
 }
 

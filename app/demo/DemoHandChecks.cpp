@@ -13,6 +13,7 @@
 #include "suite/tesdata/PRHCKDET.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PRTRANS.h"
 #include "time/handchecks/HandChecks.h"
 
 namespace tespr {
@@ -38,6 +39,10 @@ constexpr Withheld handCheckTaxes[] = {{"?PRTH:FEDERAL", "32.20"},
 
 bool hasHandCheck(Session& s)
 {
+    // Once posted, the check is a posted transaction and no longer in the batch.
+    for (auto& t : walk<PRTRANS>(s, PRTR::KEYTRANSID))
+        if (t.EmployeeID == handCheckEmployee && clip(t.CheckNo.view()) == handCheckNumber)
+            return true;
     for (auto& h : walk<PRTIMHD>(s, PRTH::KEYBATCHEMPLOYEE))
         if (h.BatchID == std::string_view(std::to_string(handCheckBatch)) && h.EmployeeID == handCheckEmployee &&
             h.TYPE == std::string_view("H"))

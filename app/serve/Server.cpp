@@ -1191,6 +1191,7 @@ struct Clerk {
                 why = "the company cannot be opened";
             } else {
                 s.USERID = user;
+                signOnUser(s);
                 serveSession(s, ui, files, own);
                 const MenuItem* item = menuItem(name);
                 if (item && item->run)

@@ -8,7 +8,9 @@
 #include "core/host/tespr.h"
 #include "platform/runtime/Halt.h"
 #include "platform/window/Window.h"
+#include "platform/data/Records.h"
 #include "platform/data/Session.h"
+#include "suite/tesdata/NETUSER.h"
 
 struct tespr_session {
     tespr::Session session;
@@ -52,6 +54,19 @@ int tespr::openHostSession(Session& session, const char* companyFolder)
         return rc;
     session.currentFolder = companyFolder;
     return 0;
+}
+
+int tespr::signOnUser(Session& session)
+{
+    Alias<NETUSER> net(session);
+    net.UserID = session.USERID;
+    net.CompanyID = session.COMPANYID;
+    if (get(net, NET::KEYUSERCOMPANY) == err::None)
+        return 0;
+    clear(net);
+    net.UserID = session.USERID;
+    net.CompanyID = session.COMPANYID;
+    return add(net);
 }
 
 extern "C" {

@@ -9,6 +9,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Halt.h"
+#include "suite/posting/Posting.h"
 #include "tests/reports/definitions/TestFamily.h"
 
 namespace tespr::crawler {
@@ -74,7 +75,7 @@ const std::map<std::string, std::string>& tablesNotCompared()
 
 const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
 {
-    static const std::map<std::string, std::map<std::string, std::string>> writes = {
+    static std::map<std::string, std::map<std::string, std::string>> writes = {
         {"BrowsePRLiab", {{"PRLIAB", "codes are added, changed and deleted in the list, deleted without a question"}}},
         {"BrowsePRWC", {{"PRWC", "codes are added, changed and deleted in the list, deleted without a question"}}},
         {"BrowsePRBCraft", {{"PRBCRAFT", "billing crafts are edited in the list as the code lists are"}}},
@@ -93,6 +94,15 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
                            {"PRTimDetBak", "the window backs the unposted timesheet lines up as it opens"},
                            {"PRHcDetBak", "the window backs the handcheck deductions up as it opens"}}},
     };
+    // "Post Tagged Batches" posts at once, in the posting service's one transaction.
+    static const bool posting = [] {
+        for (const std::string& table : batchPostingFiles())
+            writes["BrowsePRBatch"].emplace(table, "the tagged batches are posted as the clerk presses Post");
+        writes["BrowsePRBatch"].emplace("PRTIMHDJ", "a posting's job timesheet headers follow the lines left");
+        writes["BrowsePRBatch"].emplace("JCHEADER", "a posting moves its jobs' last payroll date on");
+        return true;
+    }();
+    (void)posting;
     return writes;
 }
 

@@ -88,6 +88,7 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"LOGEQUIPMENTTIME@F", "the timesheet line forms, once a line has equipment"},
         {"LOOKUPBANK@F", "UpdatePRDDep, an employee's deposit account (three presses deep)"},
         {"RETRIEVECOMMISSION@F", "UpdatePRTimDetOther, a commission line"},
+        {"SELECTPAYPAK@F", "UpdatePRTimHd's pay package, on a new timesheet once an employee is entered"},
         {"SETUPCOPIESPR@F", "UpdatePRSetup's Copies/Collation, enabled by the check printing options"},
         {"TESTBOX@F", "UpdatePRTimHd, once an employee is entered"},
         {"TIMECALENDAR@F", "ViewCalendarDetail, from the timesheet form"},
