@@ -53,10 +53,13 @@ export const processingScenario = {
       if (await message(page).count()) await answer(page, "Yes");
       await top(page, "BrowsePRBatch").waitFor();
       check((await rows(page, "?LIST")).length === before, "a cancelled timesheet was listed");
-      await control(page, "?BROWSE:1").locator("tbody tr").first().click();
-      await until(async () => (await rows(page, "?LIST")).length > 0, "the first batch's entries");
-      const weight = await control(page, "?BROWSE:1").locator("tbody tr.selected td").nth(1).evaluate((td) => td.classList.contains("bold"));
-      check(weight, "the batch with entries is not bold");
+      // A batch that held entries when the list was filled shows in bold, and lists them (other clerks of
+      // this run may add to other batches meanwhile, which the list shows at its next fill).
+      const bold = await control(page, "?BROWSE:1").locator("tbody tr").evaluateAll((trs) =>
+        trs.findIndex((tr) => tr.cells[1] && tr.cells[1].classList.contains("bold")));
+      check(bold >= 0, "no batch with entries is bold");
+      await control(page, "?BROWSE:1").locator("tbody tr").nth(bold).click();
+      await until(async () => (await rows(page, "?LIST")).length > 0, "the bold batch's entries");
     });
 
     await t.step("entries tagged, inverted, shown tagged only and untagged", async () => {
