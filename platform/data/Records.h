@@ -432,6 +432,18 @@ private:
 template <class R>
 View<R> walk(Session& s, KeyRef<R> key) { return View<R>(s, key); }
 
+// Calls `f` with each row whose key begins with `values`, read into a buffer of its own, so that the
+// session's buffers are left alone and `f` may write other rows.
+template <class R, class F, class... V>
+void eachRow(Session& s, KeyRef<R> key, F f, const V&... values)
+{
+    Alias<R> a(s);
+    a.fileBuffer().prefix = {View<R>::fieldValue(values)...};
+    set(a.fileBuffer(), key.index);
+    while (next(a) == err::None)
+        f(static_cast<R&>(a));
+}
+
 // Whether a row has these values in the key's first parts; the session's buffers are left alone.
 template <class R, class... V>
 bool exists(Session& s, KeyRef<R> key, const V&... values)

@@ -12,6 +12,7 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/USERFILE.h"
 #include "time/batches/BatchInUse.h"
+#include "time/batches/ExecutiveEntries.h"
 #include "time/batches/Batches.h"
 #include "time/batches/ProcessingWindow.h"
 #include "time/lines/TimesheetLines.h"
@@ -34,13 +35,6 @@ bool markedByAnother(Session& s)
 bool proceedAnyway(Session& s, const std::string& text)
 {
     return message(s, text, "Batch In Use", Icon::Exclamation, "&Cancel|&Proceed") == 2;
-}
-
-bool executive(Session& s, UShort employee)
-{
-    Alias<PREMP> e(s);
-    e.EmployeeID = employee;
-    return get(e, PRE::KEYEMPLOYEEID) == err::None && e.Executive != 0;
 }
 
 bool mayViewWageRates(Session& s)
@@ -202,7 +196,7 @@ void ChangeTimesheet(ProcessingWindow& pw)
     default:
         break;
     }
-    if (executive(s, PRTH.EmployeeID) && !userRights(s).EXECPR) {
+    if (executiveRefused(s, PRTH.EmployeeID)) {
         notAuthorised(pw, "change this |executive timesheet");
         return;
     }
@@ -225,7 +219,7 @@ void ChangeJobTimesheet(ProcessingWindow& pw)
         line.fileBuffer().prefix = {std::int64_t(s.buffer<PRTIMHDJ>().JOBTIMESHEETID)};
         set(line, PRTD::KEYJOBTIMESHEETID);
         while (next(line) == err::None)
-            if (executive(s, line.EMPLOYEEID)) {
+            if (executiveRefused(s, line.EMPLOYEEID)) {
                 notAuthorised(pw, "change this|executive timesheet");
                 return;
             }
@@ -304,7 +298,7 @@ void ChangeHandcheck(ProcessingWindow& pw)
     if (!pw.refreshEntry(EntryTab::Handchecks))
         return;
     auto& PRTH = s.buffer<PRTIMHD>();
-    if (executive(s, PRTH.EmployeeID) && !userRights(s).EXECPR) {
+    if (executiveRefused(s, PRTH.EmployeeID)) {
         notAuthorised(pw, "change this executive handcheck.");
         return;
     }
@@ -383,7 +377,7 @@ void ChangeVoid(ProcessingWindow& pw)
     if (!pw.refreshEntry(EntryTab::Voids))
         return;
     auto& PRTH = s.buffer<PRTIMHD>();
-    if (executive(s, PRTH.EmployeeID) && !userRights(s).EXECPR) {
+    if (executiveRefused(s, PRTH.EmployeeID)) {
         notAuthorised(pw, "change this executive void record.");
         return;
     }
@@ -463,7 +457,7 @@ void ProofListTaggedBatches(ProcessingWindow& pw)
             h.fileBuffer().prefix = {std::to_string(batch)};
             set(h, PRTH::KEYBATCHID);
             while (next(h) == err::None)
-                if (executive(s, h.EmployeeID)) {
+                if (executiveRefused(s, h.EmployeeID)) {
                     message(s, "User " + s.USERID + " is not authorized to print proof listings for executive timesheets.",
                             "Access Denied", Icon::Exclamation);
                     return;

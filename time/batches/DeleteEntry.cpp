@@ -16,6 +16,7 @@
 #include "time/batches/BatchMarks.h"
 #include "time/batches/BatchWork.h"
 #include "time/batches/EntryRemoval.h"
+#include "time/batches/ExecutiveEntries.h"
 #include "time/lines/TimesheetLines.h"
 
 namespace tespr {

@@ -66,19 +66,6 @@ void beepIfWanted(Session& s)
         s.ui().beep();
 }
 
-bool executiveRefused(Session& s, std::uint16_t employee, const std::string& sentenceAfterUser)
-{
-    if (userRights(s).EXECPR)
-        return false;
-    Alias<PREMP> e(s);
-    e.EmployeeID = employee;
-    if (get(e, PRE::KEYEMPLOYEEID) != err::None || !e.Executive)
-        return false;
-    beepIfWanted(s);
-    message(s, "User " + s.USERID + " is not authorized to " + sentenceAfterUser, "Access Denied", Icon::Exclamation);
-    return true;
-}
-
 void releaseLineCommissions(Session& s, const PRTIMDET& line)
 {
     if (line.COMMISSION != 1)

@@ -21,8 +21,6 @@ struct PRTIMDET;
 // the command goes on.
 bool goOnDespiteMark(Session& s, const std::string& plainText = {});
 
-// Refuses an entry of an executive to a user without the right: beep, "Access Denied" with the sentence.
-bool executiveRefused(Session& s, std::uint16_t employee, const std::string& sentenceAfterUser);
 void beepIfWanted(Session& s);
 
 // Commission rows that the line pays (only a commission line pays any) go back to unpaid.

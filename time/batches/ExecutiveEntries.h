@@ -30,4 +30,13 @@ inline void refuseExecutive(Session& s, const std::string& what)
     message(s, "User " + s.USERID + " is not authorized to " + what, "Access Denied", Icon::Exclamation);
 }
 
+// Refuses an entry of an executive to a user without the right, as above; true when refused.
+inline bool executiveRefused(Session& s, UShort employee, const std::string& what)
+{
+    if (!executiveRefused(s, employee))
+        return false;
+    refuseExecutive(s, what);
+    return true;
+}
+
 } // namespace tespr

@@ -50,16 +50,6 @@ void must(int rc, const char* action)
         throw Failed{action};
 }
 
-// The rows of R whose key begins with `values`, each read into a buffer of its own.
-template <class R, class F, class... V>
-void eachRow(Session& s, KeyRef<R> key, F f, const V&... values)
-{
-    Alias<R> a(s);
-    a.fileBuffer().prefix = {View<R>::fieldValue(values)...};
-    set(a.fileBuffer(), key.index);
-    while (next(a) == err::None)
-        f(static_cast<R&>(a));
-}
 
 std::string shortDate(Date d) { return clip(left(format(d, "@d1"))); }
 

@@ -29,16 +29,6 @@ void must(int rc, const char* action)
         throw AttachFailed{action};
 }
 
-// The rows of R whose key begins with `values`, read into a buffer of their own.
-template <class R, class F, class... V>
-void eachRow(Session& s, KeyRef<R> key, F f, const V&... values)
-{
-    Alias<R> a(s);
-    a.fileBuffer().prefix = {View<R>::fieldValue(values)...};
-    set(a.fileBuffer(), key.index);
-    while (next(a) == err::None)
-        f(static_cast<R&>(a));
-}
 
 bool isBatchTimesheet(const PRTIMHD& h, const PRTIMHDJ& job)
 {
