@@ -91,6 +91,18 @@ void overrideProcedure(Session& s, std::string name, ExportProc proc);
 // followed by the caller's action text (" Saving PRBatch"); the caller goes on.
 void FileErrorMessage(Session& s, std::string_view action);
 
+// Fetches url into the local file while the "Please Wait, Downloading..." window is shown, and returns
+// the local path as given. Reports nothing: the file is there, whole, only when the download worked.
+std::string DownloadUrlToFile(Session& s, std::string_view localFile, std::string_view url);
+// The same for callers that name the address first: DownloadUrlToFile(s, WebAddress{url}, localFile).
+struct WebAddress {
+    std::string_view text;
+};
+inline std::string DownloadUrlToFile(Session& s, WebAddress url, std::string_view localFile)
+{
+    return DownloadUrlToFile(s, localFile, url.text);
+}
+
 // The library core's exports (TESPR:INIT, TESPR:KILL).
 void registerCoreExports(ExportTable& table);
 // The sibling libraries' procedures the library's windows open (pickers, training videos), and the

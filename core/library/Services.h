@@ -79,18 +79,6 @@ private:
     Session& s_;
 };
 
-// Fetches url into the local file while the "Please Wait, Downloading..." window is shown, and returns
-// the local path as given. Reports nothing: the file is there, whole, only when the download worked.
-std::string DownloadUrlToFile(Session& s, std::string_view localFile, std::string_view url);
-// The same for callers that name the address first: DownloadUrlToFile(s, WebAddress{url}, localFile).
-struct WebAddress {
-    std::string_view text;
-};
-inline std::string DownloadUrlToFile(Session& s, WebAddress url, std::string_view localFile)
-{
-    return DownloadUrlToFile(s, localFile, url.text);
-}
-
 // The text shown for a shell failure code; empty for a code without one.
 std::string shellFailureText(int code);
 

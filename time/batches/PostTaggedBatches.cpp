@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/library/Library.h"
-#include "core/library/Services.h"
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/IniFile.h"
