@@ -322,6 +322,14 @@ void ProcessingWindow::standardChangeBatch()
 {
     if (!refreshBatch())
         return;
+    // The numbers the batch may not be renumbered to.
+    auto& others = batchModule(s).OtherBatchIDs;
+    others.clear();
+    const UShort highlighted = s.buffer<PRBATCH>().BatchID;
+    eachRow(s, PRB::KEYBATCHID, [&](const PRBATCH& b) {
+        if (b.BatchID != highlighted)
+            others.push_back(b.BatchID);
+    });
     w.run(BatchForm, ChangeRecord);
     afterForm();
 }

@@ -217,6 +217,17 @@ TEST_F(BrowsePRBatchTest, NewBatchFromTheFormIsListedAndMovesToEitherEndOfTheLis
     EXPECT_LT(batch(2).SortID, batch(1).SortID);
 }
 
+// Change of a batch tells the form every other batch's number, which a renumbered batch may not take.
+TEST_F(BrowsePRBatchTest, ChangeOfABatchNamesTheOtherBatches)
+{
+    c.add(PRBATCH{.BatchID = 5, .UserID = "JQ", .Description = "Week 5", .SortID = 5});
+    ui.on("BrowsePRBatch").pickRow(2).press("?CHANGE:3").press("?CLOSE");
+    ui.on("UpdatePRBatch")
+        .check([&](Window&) { EXPECT_EQ(batchModule(s).OtherBatchIDs, (std::vector<std::uint16_t>{1, 5})); })
+        .press("?OK");
+    run();
+}
+
 } // namespace
 
 } // namespace tespr
