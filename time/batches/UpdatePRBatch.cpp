@@ -32,7 +32,7 @@ const std::vector<std::string> securityTexts = {"Allow access to other users", "
 
 // The form, with the renumbering transaction it may have begun before the save: kept when the batch row
 // is saved, rolled back when the save is refused.
-class BatchForm : public FormWindow {
+class BatchFormWindow : public FormWindow {
 public:
     using FormWindow::FormWindow;
     std::optional<Transaction> renumbering;
@@ -61,7 +61,7 @@ protected:
     }
 };
 
-bool batchHasEntries(Session& s, UShort batch)
+bool holdsEntriesOrJobHeaders(Session& s, UShort batch)
 {
     const std::string text = std::to_string(batch);
     return exists(s, PRTH::KEYBATCHID, text) || exists(s, PRTHJ::KEYBATCHID, text);
@@ -153,7 +153,7 @@ void UpdatePRBatch(Session& s)
     std::string security, sortOrder, password;
     UShort openedNumber = PRB.BatchID;
 
-    BatchForm w(s, "UpdatePRBatch", "View Record");
+    BatchFormWindow w(s, "UpdatePRBatch", "View Record");
     w.record(PRB).okClosesView().confirmDelete(false);   // the batch list asked already
     w.captions("Adding a Timesheet Batch", "Changing a Timesheet Batch");
     w.help("html/PR_Timesheet_Batch.htm").keepsPlace();
@@ -268,7 +268,7 @@ void UpdatePRBatch(Session& s)
         openedNumber = PRB.BatchID;
         Window& win = w.window();
         if (w.request() == ChangeRecord)
-            win.control("?PRB:BatchID").disable(batchHasEntries(s, PRB.BatchID));
+            win.control("?PRB:BatchID").disable(holdsEntriesOrJobHeaders(s, PRB.BatchID));
         const bool locked = !equalNoCase(clip(PRB.UserID.view()), clip(s.USERID)) && PRB.Secure != 0;
         win.control("?FieldGroup").disable(locked);
         win.control("?OverrideSecurity").hide(!locked);
