@@ -1,6 +1,7 @@
 // The payroll processing window at the browser on the demo company: the batches with their tag boxes and
 // weights, the timesheet form opened by Add on the highlighted batch on the batch it left, and the entries tagged from
-// the list's menu: tag, invert, the tagged ones only, untag; a drop of job timesheets refused.
+// the list's menu: tag, invert, the tagged ones only, untag; a drop of job timesheets refused; the batch form
+// and the proof listing's definitions with their form opened and given up.
 import { check, control, message, messageShown, answer, open, rows, signedIn, top, until } from "./helpers.mjs";
 
 const batches = "BROWSEPRBATCH@F";
@@ -86,6 +87,29 @@ export const processingScenario = {
       const shown = await messageShown(page, "Unable to Move");
       check(shown.text.includes("Job timesheets cannot be moved"), `message "${shown.text}"`);
       await answer(page, "OK");
+    });
+
+    await t.step("the batch form opened from the batch list and given up", async () => {
+      const before = (await rows(page, "?BROWSE:1")).length;
+      await control(page, "?INSERT:3").click();
+      await top(page, "UpdatePRBatch").waitFor();
+      await control(page, "?Cancel").click();
+      if (await message(page).count()) await answer(page, "Yes");
+      await top(page, "BrowsePRBatch").waitFor();
+      await until(async () => (await rows(page, "?BROWSE:1")).length === before, "no batch added");
+    });
+
+    await t.step("the proof listing's definitions with their form, given up", async () => {
+      await control(page, "?PROOFLIST").click();
+      await top(page, "BrowseTimeProofLimits").waitFor();
+      await control(page, "?Insert").click();
+      await top(page, "UpdateTimeProofLimits").waitFor();
+      await control(page, "?Cancel").click();
+      if (await message(page).count()) await answer(page, "Yes");
+      await top(page, "BrowseTimeProofLimits").waitFor();
+      await control(page, "?Close").click();
+      await top(page, "BrowsePRBatch").waitFor();
+      await control(page, "?DASUNTAGALL").click();
     });
 
     await t.step("closed", async () => {
