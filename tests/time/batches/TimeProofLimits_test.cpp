@@ -15,10 +15,7 @@ struct TimeProofLimits : ProofFixture {
     {
         static const bool editors = (registerDefinitionProcedures(ExportTable::instance()), true);
         (void)editors;
-        overrideProcedure(s, "BROWSEPREMP@F", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            x.GLOBALRESPONSE = 2;
-            return {};
-        });
+        registerExports();      // the host's table: the real employee list is the picker
     }
     std::optional<PRLIMITS> row(ULong id)
     {
