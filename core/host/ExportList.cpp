@@ -2,6 +2,7 @@
 // the one place that knows them all, so that the subsystems need not know each other.
 #include <mutex>
 
+#include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
 #include "setup/company/CompanySetup.h"
 #include "employees/master/Employees.h"
@@ -44,6 +45,7 @@ void registerExports()
         registerHandCheckExports(t);
         registerDefinitionProcedures(t);
         registerBatchExports(t);
+        registerPaycheckExports(t);
     });
 }
 

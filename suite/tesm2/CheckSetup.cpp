@@ -63,7 +63,7 @@ void noteOpening(Session& s, const char* procedure, const char* caption)
 void UPDATEDIRECTDEPOSITSETTINGS(Session& s) { noteOpening(s, "UPDATEDIRECTDEPOSITSETTINGS", "Direct Deposit Settings"); }
 void REPORTMANAGERCHECKSONLY(Session& s) { noteOpening(s, "REPORTMANAGERCHECKSONLY", "Check Designer"); }
 
-void PRINTALIGNMENTPRCHECK(Session& s)
+void alignmentCheckStandIn(Session& s)
 {
     s.DECIMALVARIABLE = Decimal(1);   // the paycheck run's alignment mode
     if (message(s, "Please load check stock into the printer.", "Alignment Check", Icon::Information,

@@ -20,7 +20,7 @@ void note(Session& s, const char* procedure)
 
 PaycheckPrinting& paycheckPrinting(Session& s) { return s.slot<PaycheckPrinting>(); }
 
-void SwapPaperWindow(Session& s)
+void paperWindowStandIn(Session& s)
 {
     note(s, "SwapPaperWindow");
     const char kind = paycheckPrinting(s).PaperKind;
@@ -30,7 +30,7 @@ void SwapPaperWindow(Session& s)
             "&Continue");
 }
 
-void PRINTCHECKSERVER(Session& s)
+void checkServerStandIn(Session& s)
 {
     if (s.DECIMALVARIABLE != Decimal(3))
         return;

@@ -37,7 +37,7 @@ struct Tesm2Openings {
 
 // Prints an alignment test check with the company settings as stored (not as a window holds them): asks
 // for check stock, prints, asks for plain paper again. What each print used is kept in AlignmentPrints.
-void PRINTALIGNMENTPRCHECK(Session& s);
+void alignmentCheckStandIn(Session& s);
 struct AlignmentPrint {
     std::string format;          // SYS:PRCheckFormat
     std::string designedForm;    // SYS:PRCheckFilename
@@ -60,8 +60,8 @@ struct PaycheckPrinting {
     char PaperKind = ' ';                // 'C' load check stock, 'P' plain paper again
 };
 PaycheckPrinting& paycheckPrinting(Session& s);
-void SwapPaperWindow(Session& s);        // asks for the paper PaperKind names
-void PRINTCHECKSERVER(Session& s);       // with DECIMALVARIABLE 3: one copy of the check GLOBALREPORTLIMIT names
+void paperWindowStandIn(Session& s);        // asks for the paper PaperKind names
+void checkServerStandIn(Session& s);       // with DECIMALVARIABLE 3: one copy of the check GLOBALREPORTLIMIT names
 struct InstantCheckCall {
     std::string procedure;               // "SwapPaperWindow" or "PRINTCHECKSERVER"
     std::string decimalVariable;

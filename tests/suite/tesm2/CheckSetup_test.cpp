@@ -45,8 +45,8 @@ TEST_F(CheckSetup, TheAlignmentCheckPrintsWithTheStoredSettingsUnlessTheStockIsN
     ui.expectMessage("Alignment Check", "Please load check stock into the printer.", 1);
     ui.expectMessage("Alignment Check", "Please load plain paper into the printer.");
     ui.expectMessage("Alignment Check", "Please load check stock into the printer.", 2);
-    PRINTALIGNMENTPRCHECK(s);
-    PRINTALIGNMENTPRCHECK(s);
+    alignmentCheckStandIn(s);
+    alignmentCheckStandIn(s);
     ui.done();
     EXPECT_EQ(s.DECIMALVARIABLE, Decimal(1));
     auto& printed = s.slot<AlignmentPrints>().printed;
@@ -69,7 +69,7 @@ TEST_F(CheckSetup, CopiesReadAsCheckAndVoucherDigits)
         fresh.add(SYSTEMS{.PRCheckCopies = Byte(stored)});
         ui.expectMessage("Alignment Check", "Please load check stock into the printer.");
         ui.expectMessage("Alignment Check", "Please load plain paper into the printer.");
-        PRINTALIGNMENTPRCHECK(t);
+        alignmentCheckStandIn(t);
         auto& p = t.slot<AlignmentPrints>().printed.at(0);
         EXPECT_EQ(p.checkCopies, checks) << stored;
         EXPECT_EQ(p.voucherCopies, vouchers) << stored;

@@ -1,0 +1,126 @@
+// The paycheck run: the paycheck options window and its lists, the check run, the print records of a
+// print job and the dispatch to the check layouts, the paper prompts, reprints and handwritten checks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Decimal.h"
+
+namespace tespr {
+
+class ExportTable;
+class Session;
+
+void registerPaycheckExports(ExportTable& table);
+
+// The window the clerk prints paychecks from (no arguments; answer in GLOBALRESPONSE).
+void PaycheckOptions(Session& s);
+// Fills PRCPRINT with the print records of one print job; DECIMALVARIABLE 0 the check run, 1 an alignment
+// test, any other value the handwritten check whose timesheet id is GLOBALREPORTLIMIT.
+void CREATEPRCPRINT(Session& s);
+// As CREATEPRCPRINT, without the distribution lines of the stub.
+void CREATEPRCPRINTSAVED(Session& s);
+// Prints one print job through the layout of the run's check format and splits it into a PDF per check.
+void PRINTCHECKSERVER(Session& s);
+// Prints one alignment test check with the company's settings as stored.
+void PRINTALIGNMENTPRCHECK(Session& s);
+// Asks for the paper PAPERTOLOAD names; CANCELCHECKRUN 1 when the clerk cancels the run.
+void SwapPaperWindow(Session& s);
+// Asks for the voucher paper and numbering before the vouchers print.
+void DDepPaperWindow(Session& s);
+// The pay period's text for a check: the end date, or the range of pay dates.
+std::string GETPAYPERIODDISPLAY(Session& s, Date periodEnd, std::uint8_t periodsAYear);
+
+// One row of the unpaid list (AV fields) or of the pay list (PAY fields): the two queues share the row,
+// so a move carries every field. The four colours per column are normal and selected fore- and background,
+// -1 for the list's default.
+struct PaycheckRow {
+    struct Colours {
+        std::int32_t NFG = -1, NBG = -1, SFG = -1, SBG = -1;
+    };
+    std::uint8_t TAGGED = 0;
+    Colours TAGGEDColours;
+    std::int32_t TAGICON = 0;            // 0 none, 1 "~Checkoff.ico", 2 "~Checkon.ico"
+    std::uint16_t EMPID = 0;
+    Colours EMPIDColours;
+    std::string FULLNAME;                // 40
+    Colours FULLNAMEColours;
+    std::string CHECKNO;                 // 15; the builder writes the number it gave the row
+    Colours CHECKNOColours;              // the unpaid list's only
+    std::string EMAIL;                   // 60
+    std::uint8_t DD = 0;                 // 1 paid by a direct deposit voucher
+    std::string SORTNAME;                // 50
+    std::string MESSAGE;                 // 50: the employee's own stub message
+    std::string DISPLAYNAME;             // 30
+    Date CHECKDATE;                      // pay list only
+    Date ENDDATE;                        // pay list only
+    std::string PAYMONTH;                // 1: 'J', 'D' or blank
+};
+
+// One voucher waiting to be e-mailed after the run.
+struct VoucherEmail {
+    std::uint8_t EQOK = 0;
+    std::int16_t EQOK_FLAG = 0;
+    std::uint8_t EQPASSWORD = 0;
+    std::uint16_t EQPASSWORD_FLAG = 0;
+    std::uint8_t EQATTACHMENT = 0;
+    std::uint32_t EQEMPLOYEEID = 0;
+    std::string EQEMPLOYEENAME;          // 60
+    std::string EQADDRESS;               // 100
+    std::string EQPROBLEM;               // 30: "Valid" or "Invalid"
+    std::string EQPDFFILENAME;           // 1000
+    std::string EQPAGERANGE;             // 10
+    std::string EQEMAILMESSAGETEXT;      // 3000
+    std::string EQFIRSTNAME;             // 20
+    std::string EQLASTNAME;              // 20
+    std::uint32_t EQGLTRANSID = 0;
+};
+
+// The check module's globals, one set per session: the run parameters the paycheck options window sets,
+// the paper globals, the pass in hand, the reprint answers, the company lines and the queues.
+struct CheckModule {
+    // Run parameters.
+    std::uint16_t POSTINGFP = 0;
+    std::string POSTINGFPDESC;           // 30
+    Date PAYPERIODEND;
+    Date CHECKDATE;
+    Decimal FIRSTCHECK;                  // whole, 8 bytes; the builder advances it
+    Decimal VOUCHERNUMBER;               // whole, 5 bytes
+    std::string PRINTHEIGHT;             // "Normal", "Higher", "Lower", "Lowest"
+    std::uint8_t SELECTEMPLOYEES = 0;
+    std::string USERMESSAGE;             // 500
+    std::string TAGGEDPAYCHECKMESSAGE;   // 100 (60 kept)
+    std::uint8_t PAYPERIODPRINTTYPE = 0; // 0 period end date, 1 range of pay dates
+    std::uint8_t INCLUDEACCRUALSINGROSS = 0;   // MOD:INCLUDEACCRUALSINGROSS
+    std::string CHECKFORMAT;             // 10
+    std::string CHECKFORMFILE;           // 250
+    Decimal POSTINGYEAR;                 // whole, 3 bytes
+    // Paper prompts.
+    std::string PAPERTOLOAD;             // 'C' check stock, 'P' plain paper
+    std::uint8_t ALIGNMENTTEST = 0;
+    std::uint8_t CANCELCHECKRUN = 0;
+    std::string VOUCHERPAPER;            // "Check" or "Blank"
+    std::uint8_t VOUCHERCOMPANYADDRESS = 0;
+    std::string VOUCHERNUMBERPREFIX;     // "DD" or blank
+    // The pass in hand: "All", "Checks" or "Vouchers".
+    std::string CHECKPASS;
+    // Reprint window's answers.
+    std::uint32_t LASTGOODCHECK = 0;
+    std::uint32_t NEXTBLANKCHECK = 0;
+    std::uint8_t CHECKRUNUNDONE = 0;
+    std::uint8_t REPRINTSKIPPED = 0;
+    // Company lines the builder sets for the layouts.
+    std::string CONAME, COLINE1, COLINE2, COLINE3, COLINE4;
+    // Queues.
+    std::vector<PaycheckRow> unpaid;     // the unpaid list
+    std::vector<PaycheckRow> pay;        // the pay list
+    std::vector<VoucherEmail> vouchers;  // the voucher e-mail queue, keyed by employee
+    // This session's print job (PRCPRINT rows carry it, so two clerks' jobs never meet).
+    std::string printJob;
+};
+CheckModule& checkModule(Session& s);
+
+} // namespace tespr
