@@ -218,7 +218,7 @@ private:
         }
 
         PRTRANS t{};
-        timeOff(e, lines, wageLine, r, t);
+        timeOff(e, lines, wageLine, r, h.ENDDATE, t);
         t.TransID = static_cast<Long>(nextTrans_++);
         t.EmployeeID = e.EmployeeID;
         t.BatchID = batch;
@@ -364,7 +364,7 @@ private:
 
     // Time off taken (lines charged to a class's accounts or cost code) and accrued by this pay.
     void timeOff(const PREMP& e, const std::vector<PRTIMDET>& lines, const std::vector<std::size_t>& wageLine,
-                 const pay::PayResult& r, PRTRANS& t)
+                 const pay::PayResult& r, Date payDate, PRTRANS& t)
     {
         const SYSTEMS& sys = sys_;
         struct Class {
@@ -373,6 +373,8 @@ private:
             Dec<15, 2>* pay;
             Dec<15, 2>* accrued;
             std::string interval;
+            double frequency;
+            Date next;
             double rate;
             bool calcOnTimeOff;
             double earned;
@@ -381,13 +383,16 @@ private:
         };
         Class classes[] = {
             {clipped(sys.VacationPay.view()), clipped(sys.VacationPay2.view()), clipped(sys.VacationPayCostCode.view()),
-             &t.VacationHours, &t.VacationPay, &t.VacationAccrued, clipped(e.VacInterval.view()), e.VacRate,
+             &t.VacationHours, &t.VacationPay, &t.VacationAccrued, clipped(e.VacInterval.view()),
+             e.VacFrequency.value().toDouble(), e.VACDATE, e.VacRate,
              e.VacCalcOnVacHours != 0, e.VacEarned, e.VACLIMIT, {}},
             {clipped(sys.SickPay.view()), clipped(sys.SickPay2.view()), clipped(sys.SickPayCostCode.view()),
-             &t.SickHours, &t.SickPay, &t.SickAccrued, clipped(e.SickInterval.view()), e.SickRate,
+             &t.SickHours, &t.SickPay, &t.SickAccrued, clipped(e.SickInterval.view()),
+             e.SickFrequency.value().toDouble(), e.SICKDATE, e.SickRate,
              e.SickCalcOnSickHours != 0, e.SickEarned, e.SICKLIMIT, {}},
             {clipped(sys.PensionPay.view()), clipped(sys.PensionPay2.view()), clipped(sys.PensionPayCostCode.view()),
-             &t.PensionHours, &t.PensionPay, &t.PensionAccrued, clipped(e.PenInterval.view()), e.PenRate,
+             &t.PensionHours, &t.PensionPay, &t.PensionAccrued, clipped(e.PenInterval.view()),
+             e.PenFrequency.value().toDouble(), e.PENDATE, e.PenRate,
              e.PenCalcOnPenHours != 0, e.PenEarned, e.PENLIMIT, {}},
         };
         Decimal timeOffHours, timeOffRegular;
@@ -421,7 +426,8 @@ private:
                 basis = c.calcOnTimeOff ? r.regHours : r.regHours - timeOffRegular;
             else if (c.interval == "Pay Period")
                 basis = Decimal(1);
-            // Monthly and yearly accruals fall due by date, not by pay.
+            else    // by the calendar: the accruals falling due by the period's end
+                basis = Decimal(calendarAccruals(c.interval, c.frequency, c.next, payDate));
             Decimal accrued = pay::cents(basis * pay::rate(c.rate));
             if (c.limit.sign() > 0) {
                 const Decimal room = c.limit - Decimal::fromDouble(c.earned, 4);

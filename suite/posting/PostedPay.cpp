@@ -70,8 +70,25 @@ R setupRow(Session& s, K key, Fill fill)
     return a;
 }
 
+// The months one calendar accrual spans; 0 for an interval that is not by the calendar.
+int accrualMonths(std::string_view interval, double frequency)
+{
+    const int every = std::max(1, static_cast<int>(frequency + 0.5));
+    return interval == "Month" ? every : interval == "Year" ? 12 * every : 0;
+}
+
+// A month end stays a month end; other days keep their day, cut to a shorter month.
+Date addMonths(Date d, int months)
+{
+    const int index = d.year() * 12 + (d.month() - 1) + months;
+    const int year = index / 12, month = index % 12 + 1;
+    const bool monthEnd = d.day() == daysInMonth(d.year(), d.month());
+    return Date::fromYmd(year, month, monthEnd ? daysInMonth(year, month) : std::min(d.day(), daysInMonth(year, month)));
+}
+
 // The employee's time-off balances: what the pay accrued, less what it took (in hours, or in dollars for
-// a class kept in dollars).
+// a class kept in dollars). Calendar accruals move their next date on (or back, for a reversal), and a
+// class set to reset starts its remaining balance again from what it newly accrued.
 int moveTimeOff(Session& s, const PRTRANS& t, int sign)
 {
     if (!movesTimeOff(t))
@@ -82,23 +99,54 @@ int moveTimeOff(Session& s, const PRTRANS& t, int sign)
         return err::None;
     const Decimal k(sign);
     const auto move = [&](double& earned, double& accruedYear, auto& ytdHours, auto& ytdDollars, std::string_view type,
+                          std::string_view interval, const auto& frequency, double rate, Date& next, Byte reset,
                           const Decimal& accrued, const Decimal& hours, const Decimal& pay) {
+        const double every = frequency.value().toDouble();
+        int due = 0;
+        if (sign > 0) {
+            due = calendarAccruals(interval, every, next, t.PeriodEndDate);
+        } else if (accrualMonths(interval, every) && rate > 0 && accrued.sign() > 0) {
+            const double steps = accrued.toDouble() / rate;
+            stepAccrualDate(interval, every, next, -static_cast<int>(steps + 0.999));
+        }
+        if (due > 0 && reset)
+            earned = 0;
         const Decimal taken = clip(type) == "D" ? pay : hours;
         earned = (Decimal::fromDouble(earned, 4) + k * (accrued - taken)).toDouble();
         accruedYear = (Decimal::fromDouble(accruedYear, 4) + k * accrued).toDouble();
         ytdHours += k * hours;
         ytdDollars += k * pay;
     };
-    move(e.VacEarned, e.VacHoursAccrued, e.YTDVacHours, e.YTDVacDollars, e.VacType.view(), t.VacationAccrued,
-         t.VacationHours, t.VacationPay);
-    move(e.SickEarned, e.SickHoursAccrued, e.YTDSickHours, e.YTDSickDollars, e.SickType.view(), t.SickAccrued,
-         t.SickHours, t.SickPay);
-    move(e.PenEarned, e.PenHoursAccrued, e.YTDPenHours, e.YTDPenDollars, e.PenType.view(), t.PensionAccrued,
-         t.PensionHours, t.PensionPay);
+    move(e.VacEarned, e.VacHoursAccrued, e.YTDVacHours, e.YTDVacDollars, e.VacType.view(), clip(e.VacInterval.view()),
+         e.VacFrequency, e.VacRate, e.VACDATE, e.VACRESET, t.VacationAccrued, t.VacationHours, t.VacationPay);
+    move(e.SickEarned, e.SickHoursAccrued, e.YTDSickHours, e.YTDSickDollars, e.SickType.view(),
+         clip(e.SickInterval.view()), e.SickFrequency, e.SickRate, e.SICKDATE, e.SICKRESET, t.SickAccrued, t.SickHours,
+         t.SickPay);
+    move(e.PenEarned, e.PenHoursAccrued, e.YTDPenHours, e.YTDPenDollars, e.PenType.view(), clip(e.PenInterval.view()),
+         e.PenFrequency, e.PenRate, e.PENDATE, e.PENRESET, t.PensionAccrued, t.PensionHours, t.PensionPay);
     return put(e);
 }
 
 } // namespace
+
+int calendarAccruals(std::string_view interval, double frequency, Date& next, Date payDate)
+{
+    const int months = accrualMonths(interval, frequency);
+    int due = 0;
+    if (months == 0 || !next.dayNumber())
+        return 0;
+    while (next <= payDate && due < 1200) {
+        next = addMonths(next, months);
+        ++due;
+    }
+    return due;
+}
+
+void stepAccrualDate(std::string_view interval, double frequency, Date& next, int steps)
+{
+    if (const int months = accrualMonths(interval, frequency); months && next.dayNumber())
+        next = addMonths(next, months * steps);
+}
 
 PostedRows postedRows(Session& s, long trans)
 {
