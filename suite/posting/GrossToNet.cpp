@@ -177,13 +177,22 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
         r.lbWithheld += lr.lbEmployee;
 
         for (const auto& fr : l.fringes) {
+            const Decimal hours = l.regHours + l.ovtHours + l.premHours;
             Decimal amount;
             switch (fr.type) {
-            case 'P': amount = percentOf(lr.gross, fr.regRate); break;
-            case 'F': amount = fr.regRate; break;
-            default:
-                amount = l.regHours * fr.regRate + l.ovtHours * fr.ovtRate + l.premHours * fr.premRate;
+            case 'W': amount = l.regHours * fr.regRate + l.ovtHours * fr.ovtRate + l.premHours * fr.premRate; break;
+            case 'P':
+                amount = percentOf(lr.regEarnings + lr.amount, fr.regRate) + percentOf(lr.ovtEarnings, fr.ovtRate) +
+                         percentOf(lr.premEarnings, fr.premRate);
                 break;
+            case 'R': amount = hours * percentOf(l.regRate, fr.regRate); break;
+            case 'F':
+                // Once a pay, however many lines carry the fringe.
+                if (std::any_of(r.fringes.begin(), r.fringes.end(), [&](auto& t) { return t.number == fr.number; }))
+                    continue;
+                amount = fr.regRate;
+                break;
+            default: amount = hours * fr.regRate; break;   // H: every hour paid at one rate
             }
             amount = cents(amount);
             if (amount.isZero())

@@ -102,10 +102,12 @@ struct PayLine {
     // Workers' compensation and liability insurance of the line's codes: percent of the line's gross
     // (a rate per 100 dollars of payroll), the employer's and the employee's.
     Decimal wcEmployerRate, wcEmployeeRate, lbEmployerRate, lbEmployeeRate;
-    // Union fringes of the line's table: per hour by class, percent of the line's gross or flat.
+    // Union fringes of the line's table.
     struct Fringe {
         int number = 0;
-        char type = 'H';                      // H per hour, P percent, F flat
+        // W per hour worked, a rate per class; H per hour paid, one rate; F flat, once a pay; P percent of
+        // the earnings of each class; R every hour at a percent of the line's regular rate.
+        char type = 'H';
         Decimal regRate, ovtRate, premRate;
         bool paidToEmployee = false, taxable = false;
     };

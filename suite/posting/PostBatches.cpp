@@ -475,7 +475,7 @@ private:
             Alias<PRUNDET> f(s_);
             eachRow(f, PRUD::KEYTABLEID, {std::int64_t(line.FRTable)}, [&] {
                 const std::string type = clipped(f.TYPE.view());
-                if (type == "H" || type == "P" || type == "F") {
+                if (type.size() == 1 && std::string_view("WHFPR").find(type[0]) != std::string_view::npos) {
                     p.fringes.push_back({.number = f.FRINGEID, .type = type[0], .regRate = pay::rate(f.RATE),
                                          .ovtRate = pay::rate(f.OVERTIMERATE), .premRate = pay::rate(f.PREMIUMRATE),
                                          .paidToEmployee = f.PAIDTOEMPLOYEE != 0, .taxable = f.TAXABLE != 0});
