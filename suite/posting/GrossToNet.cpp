@@ -265,6 +265,13 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
                                                           std::max(f.mcAdditionalThreshold, in.ytd.mcWages)));
     r.mcWithheld = r.mcAccrued + cents(percentOf(over, f.mcAdditionalRate));
 
+    // Tier II compensation is what Tier I taxes; the year's Social Security wages tell how much of its
+    // (lower) wage bases is used.
+    if (f.railroad) {
+        r.tier2Withheld = cents(percentOf(underBase(ssBase, f.tier2EmployeeLimit, in.ytd.ssWages), f.tier2EmployeeRate));
+        r.tier2Accrued = cents(percentOf(underBase(ssBase, f.tier2EmployerLimit, in.ytd.ssWages), f.tier2EmployerRate));
+    }
+
     r.futaWages = underBase(atLeastZero(taxable - exemptFUTA), f.futaLimit, in.ytd.futaWages);
     r.futa = cents(percentOf(r.futaWages, f.futaRate));
 
@@ -315,7 +322,7 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
         r.locals.push_back(taken);
     }
 
-    Decimal taxes = r.local + r.federal + r.ssWithheld + r.mcWithheld + r.state + r.suiEmployee + r.sdi + r.wcWithheld +
+    Decimal taxes = r.local + r.federal + r.ssWithheld + r.mcWithheld + r.tier2Withheld + r.state + r.suiEmployee + r.sdi + r.wcWithheld +
                     r.lbWithheld;
     for (auto& t : r.deductions)
         r.deducted += t.amount;

@@ -26,6 +26,10 @@ struct FederalValues {
     Decimal mcRate, mcLimit;                  // mcLimit 0 = no limit
     Decimal mcAdditionalRate, mcAdditionalThreshold;
     Decimal futaRate, futaLimit;
+    // A railroad payroll's Tier II, employee's and employer's, each to its own wage base; Tier I is Social
+    // Security and Medicare as for everyone.
+    bool railroad = false;
+    Decimal tier2EmployeeRate, tier2EmployeeLimit, tier2EmployerRate, tier2EmployerLimit;
     Decimal singleAdjustment, marriedAdjustment;   // the form's step-1 adjustment when step 2 is not checked
     Decimal exemptionAmount;                  // per allowance of a form from before 2020
     bool roundToDollar = false;
@@ -173,6 +177,7 @@ struct PayResult {
     Decimal gross, nonTaxable, tips, taxableFringes;
     Decimal fedWages, ssWages, mcWages, futaWages, stateWages, suiWages, suiEmployeeWages, sdiWages;
     Decimal federal, ssWithheld, ssAccrued, mcWithheld, mcAccrued, futa;
+    Decimal tier2Withheld, tier2Accrued;
     Decimal state, suiEmployer, suiEmployee, sdi;
     Decimal wcWithheld, wcAccrued, lbWithheld, lbAccrued;
     std::vector<LocalTaken> locals;           // in the order of the input's localities

@@ -204,9 +204,10 @@ private:
         pay::PayResult r = pay::grossToNet(fed_, in);
         if (handCheck) {
             // A handwritten check was paid with the withholding the clerk wrote on it.
-            const Decimal taxes = r.federal + r.ssWithheld + r.mcWithheld + r.state + r.sdi + r.local;
+            const Decimal taxes = r.federal + r.ssWithheld + r.mcWithheld + r.tier2Withheld + r.state + r.sdi + r.local;
             r.federal = h.FEDERAL;
             r.ssWithheld = h.SOCSEC;
+            r.tier2Withheld = h.TIER2;
             r.mcWithheld = h.MEDICARE;
             r.state = h.STATE;
             r.sdi = h.SDI;
@@ -214,7 +215,7 @@ private:
             r.local = h.LOCAL;
             for (std::size_t i = 0; i < r.locals.size(); ++i)
                 r.locals[i].tax = i == 0 ? r.local : Decimal();
-            r.net += taxes - (r.federal + r.ssWithheld + r.mcWithheld + r.state + r.sdi + r.local);
+            r.net += taxes - (r.federal + r.ssWithheld + r.mcWithheld + r.tier2Withheld + r.state + r.sdi + r.local);
         }
 
         PRTRANS t{};
@@ -239,6 +240,8 @@ private:
         t.Federal = r.federal;
         t.SSWithheld = r.ssWithheld;
         t.SSAccrued = r.ssAccrued;
+        t.T2WITHHELD = r.tier2Withheld;
+        t.T2ACCRUED = r.tier2Accrued;
         t.MCWithheld = r.mcWithheld;
         t.MCAccrued = r.mcAccrued;
         t.FedUnemp = r.futa;

@@ -118,6 +118,35 @@ TEST_F(GrossToNet, WageBasesAreCrossedInsideOneCheck)
     EXPECT_EQ(r.futa, d("1.20"));
 }
 
+TEST_F(GrossToNet, ARailroadPayrollWithholdsTierIIToItsOwnWageBases)
+{
+    // Railroad Retirement Tax Act (IRC 3201(b), 3221(b)): Tier II at 4.9 % for the employee and 13.1 % for
+    // the employer, each to the Tier II wage base (141,000.00 here, as the company stores it), beside
+    // Tier I, which is Social Security and Medicare.
+    f.railroad = true;
+    f.tier2EmployeeRate = d("4.9");
+    f.tier2EmployerRate = d("13.1");
+    f.tier2EmployeeLimit = f.tier2EmployerLimit = d("141000");
+    PayInput in = salary("2000", 52);
+    in.ytd.ssWages = d("140000");          // 1,000.00 of this check is under the Tier II base
+    auto r = grossToNet(f, in);
+    EXPECT_EQ(r.tier2Withheld, d("49.00"));
+    EXPECT_EQ(r.tier2Accrued, d("131.00"));
+    EXPECT_EQ(r.ssWithheld, d("124.00"));  // Tier I: all 2,000.00 at 6.2 %
+    const Decimal withoutTier2 = [&] {
+        auto g = f;
+        g.railroad = false;
+        return grossToNet(g, in).net;
+    }();
+    EXPECT_EQ(r.net, withoutTier2 - d("49.00"));
+    // Past the base: none; not a railroad payroll: none.
+    in.ytd.ssWages = d("150000");
+    EXPECT_EQ(grossToNet(f, in).tier2Withheld, Decimal());
+    f.railroad = false;
+    in.ytd.ssWages = Decimal();
+    EXPECT_EQ(grossToNet(f, in).tier2Withheld, Decimal());
+}
+
 TEST_F(GrossToNet, CaliforniaWithholdingWithAllowancesAndItsPayrollTaxes)
 {
     PREMP e{};

@@ -339,6 +339,43 @@ TEST_F(PostingWeek, TimeOffIsTakenAndAccruedAndKeptOnTheEmployee)
     ui.done();
 }
 
+TEST_F(PostingWeek, ARailroadPayrollPostsTierIIToTheTransactionTheYearAndTheLedger)
+{
+    Alias<SYSTEMS> sys(s);
+    set(sys.fileBuffer(), -1);
+    next(sys);
+    sys.PAYROLLTYPE = 1;
+    sys.T2EMPLERATE = d("4.9");
+    sys.T2EMPLRRATE = d("13.1");
+    sys.T2EMPLELIMIT = sys.T2EMPLRLIMIT = d("141000");
+    sys.T2Deduct = "2241";
+    sys.T2Accrual = "2242";
+    put(sys);
+    ASSERT_EQ(post({1}), 99);
+
+    const PRTRANS a = transactionOf(1);
+    const Decimal wages = a.SSWages.value();
+    ASSERT_GT(wages.sign(), 0);
+    EXPECT_EQ(a.T2WITHHELD, pay::cents(wages * d("0.049")));
+    EXPECT_EQ(a.T2ACCRUED, pay::cents(wages * d("0.131")));
+    Alias<PRPRIOR> year(s);
+    year.EmployeeID = 1;
+    year.EarningsYear = 2026;
+    ASSERT_EQ(get(year, PRP::KEYEMPLOYEEYEAR), err::None);
+    EXPECT_EQ(year.YTDTier2Emple, a.T2WITHHELD.value());
+    EXPECT_EQ(year.Q1Tier2Emplr, a.T2ACCRUED.value());
+    EXPECT_EQ(ledgerSum(), Decimal());
+    for (auto [account, amount] : {std::pair{"2241", a.T2WITHHELD.value()}, {"2242", a.T2ACCRUED.value()}}) {
+        Alias<GLBAL> owed(s);
+        owed.Account = account;
+        owed.FiscalPeriod = 1;
+        ASSERT_EQ(get(owed, GLB::KEYACCOUNTFP), err::None) << account;
+        EXPECT_EQ(owed.Balance, -(amount + (account == std::string("2241") ? transactionOf(2).T2WITHHELD.value()
+                                                                             : transactionOf(2).T2ACCRUED.value())));
+    }
+    ui.done();
+}
+
 TEST_F(PostingWeek, ALocalityTaxesTheWagesWorkedThereFromItsOwnBrackets)
 {
     // A city income tax of 1.5 % on wages, kept as one bracket from 0.
