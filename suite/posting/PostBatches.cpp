@@ -345,8 +345,11 @@ private:
                 return rc;
         }
 
-        if (int rc = moveYearFigures(s_, t, rows, setup_, 1))
+        if (int rc = moveEmployeeBalances(s_, t, rows, setup_, 1))
             return rc;
+        if (t.Paid == 1)     // a handwritten check: paid as it is posted
+            if (int rc = moveYearFigures(s_, t, rows, 1))
+                return rc;
         bookTransaction(sys_, t, rows, clipped(e.DefaultAccount.view()), setup_, journal_, 1);
         if (handCheck)
             bookPayment(sys_, t, bank_, journal_, 1);
@@ -677,8 +680,11 @@ private:
             was.Paid = 1;
         if (int rc = put(was))
             return rc;
-        if (int rc = moveYearFigures(s_, original, rows, setup_, -1))
+        if (int rc = moveEmployeeBalances(s_, original, rows, setup_, -1))
             return rc;
+        if (original.Paid == 1)
+            if (int rc = moveYearFigures(s_, original, rows, -1))
+                return rc;
         Alias<PREMP> e(s_);
         e.EmployeeID = original.EmployeeID;
         if (get(e, PRE::KEYEMPLOYEEID) != err::None)
