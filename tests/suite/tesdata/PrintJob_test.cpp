@@ -59,7 +59,24 @@ TEST(PrintJob, EachClerkEmptiesAndWalksOnlyHisOwnRecordsInTheOrderAdded)
     EXPECT_EQ(job(run), "");
     EXPECT_EQ(job(instant), "H78 ");
     EXPECT_EQ(c.count<PRCPRINT>(), 1);
-    instant.closeCompany();
+}
+
+TEST(PrintJob, TheRecordsOfASessionThatEndedGoWithTheNextBuildOfAnother)
+{
+    TestCompany c;
+    Session& run = c.session();
+    Session ended, live;
+    ASSERT_EQ(ended.openCompany(c.folder()), err::None);
+    ASSERT_EQ(live.openCompany(c.folder()), err::None);
+    addCheck(ended, "E1");
+    addCheck(live, "L1");
+    addCheck(ended, "E2");
+    addCheck(run, "R1");
+    ended.closeCompany();
+
+    ASSERT_EQ(emptyPrintJob(run), err::None);
+    EXPECT_EQ(job(live), "L1 ");
+    EXPECT_EQ(c.count<PRCPRINT>(), 1);
 }
 
 TEST(PrintJob, TheHistoryCopyAgreesWithItsPrintRecordInEveryFieldButTheRecordId)
