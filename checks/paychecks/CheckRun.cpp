@@ -5,6 +5,7 @@
 // reprint window's undo, or a posting that left the transaction open) rolls it back here.
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -175,8 +176,13 @@ struct RunHold {
         postingGlobals(s).checkRun = nullptr;
         if (run.active())
             run.rollback();
-        if (marked && releasePosting(s) != err::None)
-            FileErrorMessage(s, " Saving NetUser");
+        if (marked && releasePosting(s) != err::None && std::uncaught_exceptions() == 0) {
+            try {
+                FileErrorMessage(s, " Saving NetUser");
+            } catch (...) {
+                // The run is over either way; a message that cannot be shown must not end the process.
+            }
+        }
     }
 };
 
