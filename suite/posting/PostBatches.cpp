@@ -347,6 +347,8 @@ private:
 
         if (int rc = moveEmployeeBalances(s_, t, rows, setup_, 1))
             return rc;
+        if (int rc = moveJobCost(s_, rows, 1))
+            return rc;
         if (t.Paid == 1)     // a handwritten check: paid as it is posted
             if (int rc = moveYearFigures(s_, t, rows, 1))
                 return rc;
@@ -681,6 +683,8 @@ private:
         if (int rc = put(was))
             return rc;
         if (int rc = moveEmployeeBalances(s_, original, rows, setup_, -1))
+            return rc;
+        if (int rc = moveJobCost(s_, rows, -1))
             return rc;
         if (original.Paid == 1)
             if (int rc = moveYearFigures(s_, original, rows, -1))

@@ -5,6 +5,7 @@
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
+#include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -146,6 +147,28 @@ void stepAccrualDate(std::string_view interval, double frequency, Date& next, in
 {
     if (const int months = accrualMonths(interval, frequency); months && next.dayNumber())
         next = addMonths(next, months * steps);
+}
+
+int moveJobCost(Session& s, const PostedRows& rows, int sign)
+{
+    std::map<std::pair<std::string, std::string>, Decimal> costs;
+    for (const auto& line : rows.lines)
+        if (text(line.DetailType.view()) == "Job")
+            costs[{text(line.JobID.view()), text(line.CostCode.view())}] +=
+                line.RegEarnings.value() + line.OvtEarnings.value() + line.PremiumEarnings.value() + line.Amount.value();
+    for (const auto& [code, cost] : costs) {
+        if (cost.isZero())
+            continue;
+        Alias<JCCOST> c(s);
+        c.JOBID = code.first;
+        c.COSTCODE = code.second;
+        if (get(c, JCC::KEYJOBCODETYPE) != err::None)
+            continue;
+        c.COSTTODATE += Decimal(sign) * cost;
+        if (int rc = put(c))
+            return rc;
+    }
+    return err::None;
 }
 
 PostedRows postedRows(Session& s, long trans)

@@ -101,6 +101,10 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
 // Moves the employee's own running figures by a posted transaction, paid or not: time off accrued and
 // taken, and the deductions' quarter, year and balance on the employee's deduction rows. A status code.
 int moveEmployeeBalances(Session& s, const PRTRANS& t, const PostedRows& rows, SetupRows& setup, int sign);
+// Adds the earnings of a transaction's job lines to the cost to date of their job's cost codes (the
+// budget warnings of the timesheet lines read it); sign -1 takes them back. A cost code not on file is
+// passed over. A status code.
+int moveJobCost(Session& s, const PostedRows& rows, int sign);
 // Whether moveEmployeeBalances writes the employee's row (time off accrued or taken).
 bool movesTimeOff(const PRTRANS& t);
 

@@ -8,6 +8,7 @@
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/GLTRANS.h"
+#include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -366,6 +367,41 @@ TEST_F(PostingWeek, PayPostedAndNotYetPaidCountsTowardsTheYearsWageBasesAndLimit
     ded.DedNumber = 2;
     ASSERT_EQ(get(ded, PRTRD::KEYTRANSDED), err::None);
     EXPECT_EQ(ded.AMOUNT, d("15"));
+    ui.done();
+}
+
+TEST_F(PostingWeek, JobLinesAddTheirEarningsToTheCostCodesCostToDateAndAVoidTakesThemOff)
+{
+    JCCOST code{};
+    code.RECORDID = "J-100";
+    code.JOBID = "J-100";                        // the week's job lines carry no cost code
+    code.BUDGET = d("5000");
+    code.COSTTODATE = d("100");
+    c.add(code);
+    auto costToDate = [&] {
+        Alias<JCCOST> jc(s);
+        jc.JOBID = "J-100";
+        EXPECT_EQ(get(jc, JCC::KEYJOBCODETYPE), err::None);
+        return jc.COSTTODATE.value();
+    };
+    ASSERT_EQ(post({1}), 99);
+    EXPECT_EQ(costToDate(), d("1525.00"));       // 100.00 + 40 x 30.00 + 5 x 45.00; the salary is on no job
+
+    addBatch(4);
+    addBatch(5);
+    PRTIMHD v{};
+    v.EmployeeID = 1;
+    v.BatchID = "4";
+    v.ENDDATE = periodEnd;
+    v.TimesheetID = 41;
+    v.TYPE = "S";
+    v.VOIDTYPE = "S";
+    v.VOIDBATCH = 5;
+    v.VoidTransID = static_cast<ULong>(transactionOf(1).TransID);
+    c.add(v);
+    postingGlobals(s).BADTYPE = "!";
+    ASSERT_EQ(post({4}), 99);
+    EXPECT_EQ(costToDate(), d("100.00"));
     ui.done();
 }
 
