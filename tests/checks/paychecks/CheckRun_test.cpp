@@ -21,6 +21,15 @@ std::int64_t checkLogRows(Session& s) { return records<CHECKLOG>(s); }
 TEST_F(CheckRunTest, FullRunPostsThePrintedChecks)
 {
     const auto journalBefore = c.count<GLTRANS>();
+    {
+        // The clerk's own row, marked as the window marks it when it opens, never stands in her way.
+        Alias<NETUSER> own(s);
+        own.UserID = "JQ";
+        own.CompanyID = "DEMO";
+        ASSERT_EQ(get(own, NET::KEYUSERCOMPANY), err::None);
+        own.Activity = "printing Paychecks";
+        ASSERT_EQ(put(own), err::None);
+    }
     clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
 
     EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
@@ -307,6 +316,59 @@ TEST_F(CheckRunTest, RefusalsLeaveEverythingAsItWas)
         EXPECT_EQ(stampsOf(x), nothingStamped);
         EXPECT_EQ(checkLogRows(x), 0);
         EXPECT_EQ(activityOf(x, "JQ"), "");
+    }
+}
+
+// "Magnetic" checks need the routing number of the account each printed row is drawn on: the checking
+// account for paper checks, the direct-deposit cash account for vouchers; only rows that print count.
+TEST_F(CheckRunTest, RoutingNumbersFollowWhatPrints)
+{
+    struct Case {
+        const char* name;
+        bool vouchersOnly;      // every unpaid row a voucher
+        bool selectFirst;       // "Print for Selected Employees" with employee 1 (a paper check) alone
+        bool checkingRouting;
+        bool cashRouting;
+        const char* refusedFor; // the account named in the refusal; none: the run goes through
+    };
+    const Case cases[] = {
+        {"vouchers only, checking account without", true, false, false, true, nullptr},
+        {"vouchers only, cash account without", true, false, true, false, "Direct Deposit Cash account"},
+        {"paper checks, checking account without", false, false, false, true, "check printing account"},
+        {"selected paper check, vouchers left unselected", false, true, true, false, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TestCompany company;
+        Session& x = company.session();
+        CheckClerk jane(x, "JQ");
+        x.currentFolder = company.folder();
+        suiteSettings(x).INIPATH = company.folder().string();
+        seedPostedWeek(company);
+        openWindow(x);
+        auto& m = checkModule(x);
+        m.CHECKFORMAT = "Magnetic";
+        company.add(GLBANK{.Account = "1000", .RoutingNumber = k.checkingRouting ? "011000015" : ""});
+        company.add(GLBANK{.Account = "1010", .RoutingNumber = k.cashRouting ? "011000015" : ""});
+        for (std::size_t i = 0; i < m.unpaid.size(); ++i)
+            m.unpaid[i].DD = k.vouchersOnly || (k.selectFirst && i > 0) ? 1 : 0;
+        if (k.selectFirst) {
+            m.SELECTEMPLOYEES = 1;
+            m.pay.push_back(m.unpaid.front());
+            m.unpaid.erase(m.unpaid.begin());
+        }
+        if (k.refusedFor)
+            jane.ui.expectMessage("Missing Routing Number",
+                                  "The system has detected that the selected " + std::string(k.refusedFor) +
+                                      " |does not contain a valid ABA Routing number. |Please correct this "
+                                      "situation by selecting Accounts |from the General Ledger menu and providing "
+                                      "a routing |number for Account " + (k.vouchersOnly ? "1010" : "1000") + ".");
+        else
+            jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+
+        EXPECT_EQ(runChecks(x, CheckRunKind::Print), k.refusedFor ? AfterCheckRun::Stay : AfterCheckRun::Close);
+        jane.ui.done();
+        EXPECT_EQ(stampsOf(x).paid, k.refusedFor ? 0 : k.selectFirst ? 1 : weekEmployees);
     }
 }
 
