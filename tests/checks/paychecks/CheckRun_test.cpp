@@ -190,6 +190,66 @@ TEST_F(CheckRunTest, PostingFailureRollsTheRunBack)
     EXPECT_EQ(stampsOf(s), nothingStamped);
 }
 
+// After a posting: the PDFs are attached, and the vouchers offered for e-mail when some were queued and
+// the format is not the designed form; a posting that failed attaches and e-mails nothing.
+TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
+{
+    struct Case {
+        const char* name;
+        bool voucherQueued;
+        const char* format;
+        bool posts;
+        int attached;
+        int mailed;
+    };
+    const Case cases[] = {
+        {"vouchers queued", true, "Default", true, 1, 1},
+        {"no voucher queued", false, "Default", true, 1, 0},
+        {"designed form", true, "Quillon", true, 1, 0},
+        {"posting failed", true, "Default", false, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TestCompany company;
+        Session& x = company.session();
+        CheckClerk jane(x, "JQ");
+        x.currentFolder = company.folder();
+        suiteSettings(x).INIPATH = company.folder().string();
+        seedPostedWeek(company);
+        openWindow(x);
+        checkModule(x).CHECKFORMAT = k.format;
+        if (k.voucherQueued)
+            checkModule(x).vouchers.push_back(VoucherEmail{.EQEMPLOYEEID = 2});
+        int attached = 0, mailed = 0;
+        std::string filter;
+        overrideProcedure(x, "ATTACHPAYCHECKPDFS@F", [&](Session&, const std::vector<ExportValue>&) {
+            ++attached;
+            return ExportValue{};
+        });
+        overrideProcedure(x, "EMAILVOUCHERS@F", [&](Session& y, const std::vector<ExportValue>&) {
+            ++mailed;
+            filter = y.REPORTFILTER + " " + y.DECIMALVARIABLE.toString();
+            return ExportValue{};
+        });
+        if (!k.posts)
+            overrideProcedure(x, "POSTINGCONTROL@F", [](Session& y, const std::vector<ExportValue>&) {
+                postingGlobals(y).checkRun->rollback();
+                y.POSTTYPE = 0;
+                return ExportValue{};
+            });
+        jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+
+        EXPECT_EQ(runChecks(x, CheckRunKind::Print), AfterCheckRun::Close);
+        jane.ui.done();
+        EXPECT_EQ(attached, k.attached);
+        EXPECT_EQ(mailed, k.mailed);
+        if (mailed) {
+            EXPECT_EQ(filter, "Paychecks 0");
+        }
+        EXPECT_EQ(stampsOf(x), k.posts ? allPaid : nothingStamped);
+    }
+}
+
 TEST_F(CheckRunTest, ReprintWindowContinuesOrUndoesTheRun)
 {
     // "Continue Without Reprinting" posts the checks as first printed.
