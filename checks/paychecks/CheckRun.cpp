@@ -186,11 +186,11 @@ struct RunHold {
     }
 };
 
-// Steps 9 to 14 of both runs: print position, the mark, the data check and the transaction.
+// The start of both runs: the mark, the print position, the data check and the transaction. The mark
+// comes first: the company record is among the files a standing run holds, so a clerk refused for another
+// clerk's run must not wait on it.
 bool begin(Session& s, CheckModule& m, RunHold& hold, const std::string& failedText)
 {
-    storePrintPosition(s, m);
-
     const PostingMark mark = markPosting(s, printingPaychecksActivity);
     if (mark.busy) {
         message(s, busyText(s, *mark.busy, "You may print checks when they are finished."), "Please Wait ...",
@@ -205,6 +205,7 @@ bool begin(Session& s, CheckModule& m, RunHold& hold, const std::string& failedT
     hold.marked = true;
     if (!mark.saved)
         FileErrorMessage(s, " Saving NetUser");
+    storePrintPosition(s, m);
 
     auto& g = postingGlobals(s);
     g.CLOSEALL = 0;

@@ -551,6 +551,7 @@ TEST_F(CheckRunTest, SecondRunAtOnceIsRefused)
     k.currentFolder = c.folder();
     suiteSettings(k).INIPATH = c.folder().string();
     openWindow(k);
+    checkModule(k).PRINTHEIGHT = "Higher";   // his print position waits for no file Jane's run holds
 
     std::optional<AfterCheckRun> karlsRun;
     bool asked = false;
