@@ -5,10 +5,12 @@
 
 #include <optional>
 
+#include "platform/runtime/IniFile.h"
+#include "suite/posting/PostingLock.h"
+#include "suite/tesdata/GLBANK.h"
+#include "suite/tesdata/SYSTEMS.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"
 #include "tests/support/ChildProcess.h"
-#include "suite/tesdata/SYSTEMS.h"
-#include "suite/tesdata/GLBANK.h"
 
 namespace tespr {
 namespace {
@@ -30,6 +32,7 @@ TEST_F(CheckRunTest, FullRunPostsThePrintedChecks)
         own.Activity = "printing Paychecks";
         ASSERT_EQ(put(own), err::None);
     }
+    IniFile(postingAlertFile(s)).write("Posting Alert", "DEMO", "1");   // the window's alert to the others
     clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
 
     EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
@@ -68,6 +71,7 @@ TEST_F(CheckRunTest, FullRunPostsThePrintedChecks)
     EXPECT_EQ(checkLogRows(s), 1);
 
     EXPECT_EQ(activityOf(s, "JQ"), "");
+    EXPECT_EQ(IniFile(postingAlertFile(s)).getString("Posting Alert", "DEMO"), "0");
 }
 
 TEST_F(CheckRunTest, PreviewKeepsNothing)
