@@ -74,6 +74,24 @@ TEST_F(CheckRunTest, FullRunPostsThePrintedChecks)
     EXPECT_EQ(IniFile(postingAlertFile(s)).getString("Posting Alert", "DEMO"), "0");
 }
 
+// Copies of each check (11: one check and one voucher copy) leave no way to ask whether all printed.
+TEST_F(CheckRunTest, CopiesSkipThePrintedProperlyQuestion)
+{
+    {
+        Alias<SYSTEMS> sys(s);
+        setStored(On<SYSTEMS>(sys));
+        ASSERT_EQ(next(sys), err::None);
+        sys.PRCheckCopies = 11;
+        ASSERT_EQ(put(sys), err::None);
+    }
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+    EXPECT_TRUE(clerk.ui.messages.empty());
+    EXPECT_EQ(clerk.reprints, 0);
+    EXPECT_EQ(clerk.papers, (std::vector<std::string>{"C", "P"}));
+    EXPECT_EQ(stampsOf(s), allPaid);
+}
+
 TEST_F(CheckRunTest, PreviewKeepsNothing)
 {
     const auto journalBefore = c.count<GLTRANS>();
