@@ -98,6 +98,8 @@ struct CheckModule {
     std::string CHECKFORMAT;             // 10
     std::string CHECKFORMFILE;           // 250
     Decimal POSTINGYEAR;                 // whole, 3 bytes
+    std::string DDCASHACCOUNT;           // 12: the account the direct deposit vouchers are drawn on
+    std::uint8_t DISABLEPRINTFROMPREVIEW = 0;   // 1: the preview of the print job offers no printing
     // Paper prompts.
     std::string PAPERTOLOAD;             // 'C' check stock, 'P' plain paper
     std::uint8_t ALIGNMENTTEST = 0;

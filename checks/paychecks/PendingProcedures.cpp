@@ -8,11 +8,6 @@ void PaycheckOptions(Session&) {}
 void CREATEPRCPRINT(Session&) {}
 void CREATEPRCPRINTSAVED(Session&) {}
 void PRINTCHECKSERVER(Session&) {}
-void PRINTALIGNMENTPRCHECK(Session&) {}
-void SwapPaperWindow(Session&) {}
-void DDepPaperWindow(Session&) {}
-std::string GETPAYPERIODDISPLAY(Session&, Date, std::uint8_t) { return {}; }
 AfterCheckRun runChecks(Session&, CheckRunKind) { return AfterCheckRun::Stay; }
-void CheckReprintWindow(Session&) {}
 
 } // namespace tespr
