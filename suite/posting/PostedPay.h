@@ -100,6 +100,12 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupR
 // Whether moveYearFigures writes the employee's row (time off accrued or taken).
 bool movesTimeOff(const PRTRANS& t);
 
+// Accruals by the calendar ("Month", "Year" every `frequency` of them): the number of accruals that fall
+// due by `payDate`, moving `next` (the next accrual date) past it; a negative `steps` moves `next` back
+// that many accruals (a reversal). Other intervals, an empty date and a pay before it give 0.
+int calendarAccruals(std::string_view interval, double frequency, Date& next, Date payDate);
+void stepAccrualDate(std::string_view interval, double frequency, Date& next, int steps);
+
 // The year-to-date wages the wage bases are measured against, before this posting.
 struct YearWages {
     Decimal gross, ss, mc, futa, sui, suiEmployee, sdi;

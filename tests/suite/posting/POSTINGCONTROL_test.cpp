@@ -339,6 +339,43 @@ TEST_F(PostingWeek, TimeOffIsTakenAndAccruedAndKeptOnTheEmployee)
     ui.done();
 }
 
+TEST_F(PostingWeek, ARailroadPayrollPostsTierIIToTheTransactionTheYearAndTheLedger)
+{
+    Alias<SYSTEMS> sys(s);
+    set(sys.fileBuffer(), -1);
+    next(sys);
+    sys.PAYROLLTYPE = 1;
+    sys.T2EMPLERATE = d("4.9");
+    sys.T2EMPLRRATE = d("13.1");
+    sys.T2EMPLELIMIT = sys.T2EMPLRLIMIT = d("141000");
+    sys.T2Deduct = "2241";
+    sys.T2Accrual = "2242";
+    put(sys);
+    ASSERT_EQ(post({1}), 99);
+
+    const PRTRANS a = transactionOf(1);
+    const Decimal wages = a.SSWages.value();
+    ASSERT_GT(wages.sign(), 0);
+    EXPECT_EQ(a.T2WITHHELD, pay::cents(wages * d("0.049")));
+    EXPECT_EQ(a.T2ACCRUED, pay::cents(wages * d("0.131")));
+    Alias<PRPRIOR> year(s);
+    year.EmployeeID = 1;
+    year.EarningsYear = 2026;
+    ASSERT_EQ(get(year, PRP::KEYEMPLOYEEYEAR), err::None);
+    EXPECT_EQ(year.YTDTier2Emple, a.T2WITHHELD.value());
+    EXPECT_EQ(year.Q1Tier2Emplr, a.T2ACCRUED.value());
+    EXPECT_EQ(ledgerSum(), Decimal());
+    for (auto [account, amount] : {std::pair{"2241", a.T2WITHHELD.value()}, {"2242", a.T2ACCRUED.value()}}) {
+        Alias<GLBAL> owed(s);
+        owed.Account = account;
+        owed.FiscalPeriod = 1;
+        ASSERT_EQ(get(owed, GLB::KEYACCOUNTFP), err::None) << account;
+        EXPECT_EQ(owed.Balance, -(amount + (account == std::string("2241") ? transactionOf(2).T2WITHHELD.value()
+                                                                             : transactionOf(2).T2ACCRUED.value())));
+    }
+    ui.done();
+}
+
 TEST_F(PostingWeek, ALocalityTaxesTheWagesWorkedThereFromItsOwnBrackets)
 {
     // A city income tax of 1.5 % on wages, kept as one bracket from 0.
@@ -611,6 +648,98 @@ TEST_F(PostingWeek, PrintedChecksArePostedPaidAndAPreviewKeepsNothing)
     s.POSTTYPE = 7;
     POSTINGCONTROL(s);
     EXPECT_NE(s.POSTTYPE, 99);
+    ui.done();
+}
+
+TEST_F(PostingWeek, CalendarAccrualsFallDueByTheirNextDateAndAVoidTakesThemBack)
+{
+    struct Accrual {
+        unsigned employee;
+        const char* interval;
+        int every;
+        Date next;
+        double rate;
+        bool reset;
+        double earned;
+        const char* accrued;      // on the transaction
+        Date nextAfter;
+        double earnedAfter;
+    };
+    // The week ends 1/10/2026.
+    const Accrual vacation[] = {
+        {1, "Month", 1, Date::fromYmd(2026, 1, 1), 8, false, 2, "8", Date::fromYmd(2026, 2, 1), 10},
+        {2, "Year", 2, Date::fromYmd(2025, 12, 15), 16, true, 5, "16", Date::fromYmd(2027, 12, 15), 16},
+    };
+    const Accrual sick[] = {
+        // Three months behind: each one falls due, and a month end stays a month end.
+        {1, "Month", 1, Date::fromYmd(2025, 10, 31), 1.5, false, 0, "4.5", Date::fromYmd(2026, 1, 31), 4.5},
+        // Not due before February.
+        {2, "Month", 1, Date::fromYmd(2026, 2, 1), 4, true, 3, "0", Date::fromYmd(2026, 2, 1), 3},
+    };
+    for (auto& a : vacation) {
+        Alias<PREMP> e(s);
+        e.EmployeeID = a.employee;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        e.VacType = "H";
+        e.VacInterval = a.interval;
+        e.VacFrequency = Decimal(a.every);
+        e.VACDATE = a.next;
+        e.VacRate = a.rate;
+        e.VACRESET = a.reset;
+        e.VacEarned = a.earned;
+        const Accrual& k = sick[a.employee - 1];
+        e.SickType = "H";
+        e.SickInterval = k.interval;
+        e.SickFrequency = Decimal(k.every);
+        e.SICKDATE = k.next;
+        e.SickRate = k.rate;
+        e.SICKRESET = k.reset;
+        e.SickEarned = k.earned;
+        ASSERT_EQ(put(e), err::None);
+    }
+    ASSERT_EQ(post({1}), 99);
+
+    for (auto& a : vacation) {
+        SCOPED_TRACE(a.employee);
+        EXPECT_EQ(transactionOf(a.employee).VacationAccrued, d(a.accrued));
+        Alias<PREMP> e(s);
+        e.EmployeeID = a.employee;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        EXPECT_EQ(e.VACDATE, a.nextAfter);
+        EXPECT_DOUBLE_EQ(e.VacEarned, a.earnedAfter);
+    }
+    for (auto& a : sick) {
+        SCOPED_TRACE(a.employee);
+        EXPECT_EQ(transactionOf(a.employee).SickAccrued, d(a.accrued));
+        Alias<PREMP> e(s);
+        e.EmployeeID = a.employee;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        EXPECT_EQ(e.SICKDATE, a.nextAfter);
+        EXPECT_DOUBLE_EQ(e.SickEarned, a.earnedAfter);
+    }
+    Alias<PREMP> one(s);
+    one.EmployeeID = 1;
+
+    // Voiding employee 1's pay takes the accruals back and their dates with them.
+    addBatch(4);
+    PRTIMHD v{};
+    v.EmployeeID = 1;
+    v.BatchID = "4";
+    v.ENDDATE = periodEnd;
+    v.TimesheetID = 41;
+    v.TYPE = "S";
+    v.VOIDTYPE = "S";
+    v.VOIDBATCH = 5;
+    v.VoidTransID = static_cast<ULong>(transactionOf(1).TransID);
+    c.add(v);
+    addBatch(5);
+    postingGlobals(s).BADTYPE = "!";
+    ASSERT_EQ(post({4}), 99);
+    ASSERT_EQ(get(one, PRE::KEYEMPLOYEEID), err::None);
+    EXPECT_EQ(one.VACDATE, vacation[0].next);
+    EXPECT_DOUBLE_EQ(one.VacEarned, vacation[0].earned);
+    EXPECT_EQ(one.SICKDATE, sick[0].next);
+    EXPECT_DOUBLE_EQ(one.SickEarned, 0);
     ui.done();
 }
 
