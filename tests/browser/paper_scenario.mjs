@@ -12,12 +12,13 @@ async function caption(page) {
 
 // The prompt on top: its caption, the instructions it shows and hides; then the button pressed, and what
 // comes on top after it.
-async function paperPrompt(page, expected, shown, hidden, button, next) {
+async function paperPrompt(t, page, expected, shown, hidden, button, next) {
   await top(page, "SwapPaperWindow").waitFor();
   await until(async () => (await caption(page)) === expected, `the prompt "${expected}"`);
   for (const use of shown) check(await control(page, use).isVisible(), `${use} is not shown under "${expected}"`);
   for (const use of hidden) check(!(await control(page, use).isVisible()), `${use} is shown under "${expected}"`);
   check(await control(page, "?BUTTON1").isVisible(), "no Print Setup button");
+  await t.shootAll(expected);
   await control(page, button).click();
   await until(async () => (await top(page).getAttribute("data-procedure")) !== "SwapPaperWindow" ||
     (await caption(page)) !== expected, `the prompt "${expected}" closed`);
@@ -37,10 +38,10 @@ export const paperScenario = {
     for (const first of ["?CONTINUE", "?CANCEL"]) {
       await t.step(`check stock, left by ${first}`, async () => {
         await control(page, "?ALIGNMENTCHECK").click();
-        await paperPrompt(page, "Switch to Check Stock!", checkStock, plainPaper.concat(["?PAPER1"]), first);
+        await paperPrompt(t, page, "Switch to Check Stock!", checkStock, plainPaper.concat(["?PAPER1"]), first);
       });
       await t.step(`plain paper after ${first}`, async () => {
-        await paperPrompt(page, "Switch to Plain Paper?", plainPaper, checkStock.concat(["?PAPER1"]), "?CONTINUE",
+        await paperPrompt(t, page, "Switch to Plain Paper?", plainPaper, checkStock.concat(["?PAPER1"]), "?CONTINUE",
           "UpdatePRSetup");
       });
     }
