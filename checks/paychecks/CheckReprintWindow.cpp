@@ -2,6 +2,7 @@
 // form, or go on without reprinting, or undo the whole run (its transaction is still open).
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "checks/paychecks/PaycheckWork.h"
 #include "checks/paychecks/Paychecks.h"
@@ -175,7 +176,10 @@ void CheckReprintWindow(Session& s)
                 return cannotContinue("In order to reprint a range of checks, you |must enter both the number of the "
                                       "last check |that printed properly and the number of the |next available "
                                       "check in the printer.");
+            // Checks moved across before the range way was chosen are printed checks all the same.
+            std::move(mod.pay.begin(), mod.pay.end(), std::back_inserter(mod.unpaid));
             mod.pay.clear();
+            sortByCheckNo(mod.unpaid);
             for (auto& r : mod.unpaid)
                 if (printedNumber(r.CHECKNO) > mod.LASTGOODCHECK) {
                     mod.pay.push_back(r);

@@ -70,6 +70,11 @@ TEST_F(Reprint, RangeReprintsEveryCheckAfterTheLastGoodOneFromTheNextBlankForm)
         })
         .type("?LASTGOODCHECK", "1003")
         .press("?REPRINT")
+        // A check moved across in the other way still counts in the range.
+        .choose("?REPRINTTYPE", "Reprint Selected Individual Checks")
+        .pick("1005")
+        .press("?ADD")
+        .choose("?REPRINTTYPE", "Reprint a Range of Check Numbers")
         .type("?NEXTBLANKCHECK", "1007")
         .press("?REPRINT");
     mod.LASTGOODCHECK = 55;
