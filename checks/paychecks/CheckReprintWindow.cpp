@@ -228,13 +228,15 @@ void CheckReprintWindow(Session& s)
         w.window().control("?PRINTHEIGHT").show();
         w.window().control("?PRINTHEIGHT:Prompt").show();
     }
+    // Closed any other way (the close box, Escape, the host closing its windows): the run is undone.
+    w.whenAbandoned([&] {
+        if (choice == NoChoice)
+            undoRun("The system was unable to properly |Undo the check posting, please call for |technical support");
+    });
     showLists();
     chooseWay();
     w.window().select("?LASTGOODCHECK");
     w.run();
-    // Closed any other way (the close box, Escape, the host closing its windows): the run is undone.
-    if (choice == NoChoice)
-        undoRun("The system was unable to properly |Undo the check posting, please call for |technical support");
 }
 
 } // namespace tespr

@@ -66,10 +66,7 @@ void DDepPaperWindow(Session& s)
         return Refuse;
     });
     // Closed by the host with the paper never chosen: nothing more of the run prints.
-    w.before(EventKind::CloseDown, "", [&](const UiEvent&) {
-        mod.CANCELCHECKRUN = 1;
-        return Proceed;
-    });
+    w.whenAbandoned([&mod] { mod.CANCELCHECKRUN = 1; });
 
     // Vouchers drawn on another account than the checks cannot print on the checks' stock.
     if (clip(mod.DDCASHACCOUNT) != clip(postingGlobals(s).ACCOUNTFIELD)) {

@@ -108,6 +108,13 @@ TEST_F(VoucherPaper, BlankPaperWithoutANumberKeepsTheWindowOpenWhicheverWayItIsL
     EXPECT_EQ(mod.CANCELCHECKRUN, 1);
     EXPECT_EQ(mod.VOUCHERNUMBERPREFIX, "");
     EXPECT_EQ(mod.FIRSTCHECK, Decimal(70));
+
+    // The host closing its windows before the paper was chosen stops the run.
+    mod.CANCELCHECKRUN = 0;
+    ui.on("DDepPaperWindow").closeDown();
+    DDepPaperWindow(s);
+    ui.done();
+    EXPECT_EQ(mod.CANCELCHECKRUN, 1);
 }
 
 } // namespace
