@@ -120,8 +120,6 @@ struct CheckModule {
     std::vector<PaycheckRow> unpaid;     // the unpaid list
     std::vector<PaycheckRow> pay;        // the pay list
     std::vector<VoucherEmail> vouchers;  // the voucher e-mail queue, keyed by employee
-    // This session's print job (PRCPRINT rows carry it, so two clerks' jobs never meet).
-    std::string printJob;
 };
 CheckModule& checkModule(Session& s);
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
+#include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -146,6 +147,28 @@ void stepAccrualDate(std::string_view interval, double frequency, Date& next, in
 {
     if (const int months = accrualMonths(interval, frequency); months && next.dayNumber())
         next = addMonths(next, months * steps);
+}
+
+int moveJobCost(Session& s, const PostedRows& rows, int sign)
+{
+    std::map<std::pair<std::string, std::string>, Decimal> costs;
+    for (const auto& line : rows.lines)
+        if (text(line.DetailType.view()) == "Job")
+            costs[{text(line.JobID.view()), text(line.CostCode.view())}] +=
+                line.RegEarnings.value() + line.OvtEarnings.value() + line.PremiumEarnings.value() + line.Amount.value();
+    for (const auto& [code, cost] : costs) {
+        if (cost.isZero())
+            continue;
+        Alias<JCCOST> c(s);
+        c.JOBID = code.first;
+        c.COSTCODE = code.second;
+        if (get(c, JCC::KEYJOBCODETYPE) != err::None)
+            continue;
+        c.COSTTODATE += Decimal(sign) * cost;
+        if (int rc = put(c))
+            return rc;
+    }
+    return err::None;
 }
 
 PostedRows postedRows(Session& s, long trans)
@@ -366,13 +389,20 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
         w.sdi = ps.YTDSDIWage;
     }
     // FUTA and the employee's unemployment wages have no year figure of their own: the year's postings
-    // give them.
+    // give them. Pay posted and not yet paid is in no year figure yet.
     Alias<PRTRANS> t(s);
     eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(employee)}, [&] {
         if (t.PeriodEndDate.year() == year) {
             w.futa += t.FUTAWages;
             if (!t.StateUnempWith.isZero())
                 w.suiEmployee += t.SUTAWages;
+            if (t.Paid != 1 && t.Voided == 0) {
+                w.gross += t.GrossPay;
+                w.ss += t.SSWages;
+                w.mc += t.MCWages;
+                w.sui += t.SUTAWages;
+                w.sdi += t.SDIWages;
+            }
         }
         return true;
     });
@@ -385,7 +415,23 @@ Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int yea
     p.EmployeeID = static_cast<std::uint16_t>(employee);
     p.DedNumber = Decimal(deduction);
     p.EARNINGSYEAR = static_cast<std::uint16_t>(year);
-    return get(p, PRPD::KEYEMPLOYEEDEDYEAR) == err::None ? p.YEAR.value() : Decimal();
+    Decimal total = get(p, PRPD::KEYEMPLOYEEDEDYEAR) == err::None ? p.YEAR.value() : Decimal();
+    // And what pay posted and not yet paid took.
+    Alias<PRTRANS> t(s);
+    std::vector<long> unpaid;
+    eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(employee)}, [&] {
+        if (t.PeriodEndDate.year() == year && t.Paid != 1 && t.Voided == 0)
+            unpaid.push_back(t.TransID);
+        return true;
+    });
+    for (long trans : unpaid) {
+        Alias<PRTDED> d(s);
+        eachRow(d, PRTRD::KEYTRANSDED, {std::int64_t(trans), std::int64_t(deduction)}, [&] {
+            total += d.AMOUNT;
+            return true;
+        });
+    }
+    return total;
 }
 
 bool movesTimeOff(const PRTRANS& t)
@@ -394,7 +440,7 @@ bool movesTimeOff(const PRTRANS& t)
              t.PensionAccrued.isZero() && t.PensionHours.isZero());
 }
 
-int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupRows& setup, int sign)
+int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int sign)
 {
     const Decimal k(sign);
     const int year = t.PeriodEndDate.year();
@@ -457,8 +503,6 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupR
     both(p.YTDPenDollars, p.YTDPenDollarsUser, k * t.PensionPay.value());
     p.YTDTips += k * t.REPORTEDTIPS.value();
     if (int rc = found ? put(p) : add(p))
-        return rc;
-    if (int rc = moveTimeOff(s, t, sign))
         return rc;
 
     if (const std::string state = stateOf(rows); !state.empty()) {
@@ -529,7 +573,7 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupR
             return rc;
     }
 
-    // Deductions: the year row of each, and the employee's own row with its balance.
+    // Deductions: the year row of each.
     for (const auto& ded : rows.deductions) {
         Alias<PRPRIORD> pd(s);
         pd.EmployeeID = t.EmployeeID;
@@ -556,25 +600,36 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupR
         *months[t.PeriodEndDate.month() - 1] += amount;
         if (int rc = have ? put(pd) : add(pd))
             return rc;
+    }
+    return err::None;
+}
 
+int moveEmployeeBalances(Session& s, const PRTRANS& t, const PostedRows& rows, SetupRows& setup, int sign)
+{
+    const Decimal k(sign);
+    const int q = quarterOf(t.PeriodEndDate);
+    if (int rc = moveTimeOff(s, t, sign))
+        return rc;
+    for (const auto& ded : rows.deductions) {
+        const Decimal amount = k * ded.AMOUNT.value();
         Alias<PREMPD> ed(s);
         ed.EmployeeID = t.EmployeeID;
         ed.DedNumber = ded.DedNumber;
-        if (get(ed, PRED::KEYEMPLOYEEDED) == err::None) {
-            const PRDED* d = setup.deduction(ded.DedNumber);
-            const bool balance = d && d->REDUCELIMIT;
-            switch (q) {
-            case 1: ed.QUARTER1 += amount; break;
-            case 2: ed.QUARTER2 += amount; break;
-            case 3: ed.QUARTER3 += amount; break;
-            default: ed.QUARTER4 += amount; break;
-            }
-            ed.YEAR += amount;
-            if (balance && ed.LIMIT.value().sign() + (sign < 0 ? 1 : 0) > 0)
-                ed.LIMIT -= amount;
-            if (int rc = put(ed))
-                return rc;
+        if (get(ed, PRED::KEYEMPLOYEEDED) != err::None)
+            continue;
+        const PRDED* d = setup.deduction(ded.DedNumber);
+        const bool balance = d && d->REDUCELIMIT;
+        switch (q) {
+        case 1: ed.QUARTER1 += amount; break;
+        case 2: ed.QUARTER2 += amount; break;
+        case 3: ed.QUARTER3 += amount; break;
+        default: ed.QUARTER4 += amount; break;
         }
+        ed.YEAR += amount;
+        if (balance && ed.LIMIT.value().sign() + (sign < 0 ? 1 : 0) > 0)
+            ed.LIMIT -= amount;
+        if (int rc = put(ed))
+            return rc;
     }
     return err::None;
 }
