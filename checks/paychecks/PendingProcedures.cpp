@@ -8,10 +8,5 @@ void PaycheckOptions(Session&) {}
 void CREATEPRCPRINT(Session&) {}
 void CREATEPRCPRINTSAVED(Session&) {}
 void PRINTCHECKSERVER(Session&) {}
-void PRINTALIGNMENTPRCHECK(Session&) {}
-void SwapPaperWindow(Session&) {}
-void DDepPaperWindow(Session&) {}
-std::string GETPAYPERIODDISPLAY(Session&, Date, std::uint8_t) { return {}; }
-void CheckReprintWindow(Session&) {}
 
 } // namespace tespr
