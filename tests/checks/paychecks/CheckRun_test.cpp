@@ -311,7 +311,7 @@ TEST_F(CheckRunTest, RefusalsLeaveEverythingAsItWas)
         std::string text;
     };
     const std::string routing =
-        "The system has detected that the selected check printing account |does not contain a valid ABA Routing "
+        "The system has detected that the selected check printing |account does not contain a valid ABA Routing "
         "number. |Please correct this situation by selecting Accounts |from the General Ledger menu and "
         "providing a routing |number for Account 1000.";
     const Case cases[] = {
@@ -415,8 +415,8 @@ TEST_F(CheckRunTest, RoutingNumbersFollowWhatPrints)
     };
     const Case cases[] = {
         {"vouchers only, checking account without", true, false, false, true, nullptr},
-        {"vouchers only, cash account without", true, false, true, false, "Direct Deposit Cash account"},
-        {"paper checks, checking account without", false, false, false, true, "check printing account"},
+        {"vouchers only, cash account without", true, false, true, false, "Direct Deposit |Cash account"},
+        {"paper checks, checking account without", false, false, false, true, "check printing |account"},
         {"selected paper check, vouchers left unselected", false, true, true, false, nullptr},
     };
     for (const Case& k : cases) {
@@ -442,7 +442,7 @@ TEST_F(CheckRunTest, RoutingNumbersFollowWhatPrints)
         if (k.refusedFor)
             jane.ui.expectMessage("Missing Routing Number",
                                   "The system has detected that the selected " + std::string(k.refusedFor) +
-                                      " |does not contain a valid ABA Routing number. |Please correct this "
+                                      " does not contain a valid ABA Routing number. |Please correct this "
                                       "situation by selecting Accounts |from the General Ledger menu and providing "
                                       "a routing |number for Account " + (k.vouchersOnly ? "1010" : "1000") + ".");
         else
