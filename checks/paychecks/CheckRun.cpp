@@ -431,14 +431,17 @@ AfterCheckRun printChecks(Session& s)
         return AfterCheckRun::Close;
     }
 
-    // The PDF filing and the voucher e-mail belong to the attachments and e-mail module; a host without
-    // it posts the checks all the same.
-    if (procedureExists(s, "ATTACHPAYCHECKPDFS@F"))
-        callProcedure(s, "ATTACHPAYCHECKPDFS@F");
-    if (!m.vouchers.empty() && clip(m.CHECKFORMAT) != "Quillon" && procedureExists(s, "EMAILVOUCHERS@F")) {
+    // The PDF filing and the voucher e-mail belong to the stubs and e-mail module; a host without it
+    // posts the checks all the same (so these two names are looked up, not required of the table).
+    const auto callWhenEntered = [&s](const std::string& name) {
+        if (procedureExists(s, name))
+            callProcedure(s, name);
+    };
+    callWhenEntered("ATTACHPAYCHECKPDFS@F");
+    if (!m.vouchers.empty() && clip(m.CHECKFORMAT) != "Quillon") {
         s.DECIMALVARIABLE = Decimal(0);
         s.REPORTFILTER = "Paychecks";
-        callProcedure(s, "EMAILVOUCHERS@F");
+        callWhenEntered("EMAILVOUCHERS@F");
     }
     return AfterCheckRun::Close;
 }
