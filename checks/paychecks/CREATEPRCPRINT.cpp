@@ -152,45 +152,17 @@ private:
         const int year = static_cast<int>(m_.POSTINGYEAR.toInt());
 
         std::vector<Long> ids;
-        OwnFigures own;
         eachRow(s_, PRTR::KEYEMPLOYEEID, [&](const PRTRANS& t) {
-            if (t.Paid != 0 && t.Paid != 2)
-                return;
-            ids.push_back(t.TransID);
-            if (t.PeriodEndDate.year() == year)
-                countOwn(t, own);
+            if (t.Paid == 0 || t.Paid == 2)
+                ids.push_back(t.TransID);
         }, row.EMPID);
-        gatherEarlierFigures(s_, w, year, c_.options, false, own);
+        gatherEarlierFigures(s_, w, year, c_.options, false);
         Decimal gross;
         for (Long id : ids)
             transaction(id, w, gross);
         fringeYears(w, ids);
-        yearFigures(w, year, gross, own);
+        yearFigures(w, year, gross);
         return true;
-    }
-
-    void countOwn(const PRTRANS& t, OwnFigures& own)
-    {
-        own.regHours += t.RegHours;
-        own.ovtHours += t.OvtHours;
-        own.premHours += t.PremiumHours;
-        own.fedGross += t.GrossPay;
-        own.fedTax += t.Federal;
-        own.socialSecurity += t.SSWithheld;
-        own.medicare += t.MCWithheld;
-        own.vacHours += t.VacationHours;
-        own.vacDollars += t.VacationPay;
-        own.sickHours += t.SickHours;
-        own.sickDollars += t.SickPay;
-        own.stateTax += t.State;
-        own.localTax += t.Local;
-        own.disability += t.SDIWithheld;
-        own.unemployment += t.StateUnempWith;
-        eachRow(s_, PRTRD::KEYTRANSID, [&](const PRTDED& d) {
-            auto& [amount, match] = own.deductions[d.DedNumber];
-            amount += d.AMOUNT;
-            match += d.MatchAmount;
-        }, t.TransID);
     }
 
     void transaction(Long id, CheckWork& w, Decimal& gross)
@@ -557,24 +529,13 @@ private:
         }
     }
 
-    void yearFigures(CheckWork& w, int year, const Decimal& gross, const OwnFigures& own)
+    void yearFigures(CheckWork& w, int year, const Decimal& gross)
     {
         Alias<PRPRIOR> p(s_);
         p.EmployeeID = w.employee.EmployeeID;
         p.EarningsYear = static_cast<UShort>(year);
         if (get(p, PRP::KEYEMPLOYEEYEAR) != err::None)
             static_cast<PRPRIOR&>(p) = PRPRIOR{};
-        p.YTDRegHoursUser = p.YTDRegHoursUser.value() - own.regHours;
-        p.YTDOvertimeHoursUser = p.YTDOvertimeHoursUser.value() - own.ovtHours;
-        p.YTDPremiumHoursUser = p.YTDPremiumHoursUser.value() - own.premHours;
-        p.YTDFedGrossUser = p.YTDFedGrossUser.value() - own.fedGross;
-        p.YTDFedTaxUser = p.YTDFedTaxUser.value() - own.fedTax;
-        p.YTDSocialSecurityUser = p.YTDSocialSecurityUser.value() - own.socialSecurity;
-        p.YTDMedicareUser = p.YTDMedicareUser.value() - own.medicare;
-        p.YTDVacHoursUser = p.YTDVacHoursUser.value() - own.vacHours;
-        p.YTDVacDollarsUser = p.YTDVacDollarsUser.value() - own.vacDollars;
-        p.YTDSickHoursUser = p.YTDSickHoursUser.value() - own.sickHours;
-        p.YTDSickDollarsUser = p.YTDSickDollarsUser.value() - own.sickDollars;
         const bool included = m_.INCLUDEACCRUALSINGROSS != 0;
         w.ytdVacHours = p.YTDVacHoursUser;
         w.ytdVacDollars = p.YTDVacDollarsUser;
@@ -659,14 +620,12 @@ StubFringe& fringeEntry(CheckWork& w, std::string_view description, bool* made)
     return w.FQ.back();
 }
 
-void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions& o, bool handwritten,
-                          const OwnFigures& own)
+void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions& o, bool handwritten)
 {
     const UShort employee = w.employee.EmployeeID;
     const UShort y = static_cast<UShort>(year);
     const bool included = checkModule(s).INCLUDEACCRUALSINGROSS != 0;
 
-    bool statesFound = false;
     std::vector<std::string> states;
     eachRow(s, PRES::KEYEMPLOYEEID, [&](const PREMPS& r) { states.push_back(r.StateID.str()); }, employee);
     for (const auto& state : states) {
@@ -676,7 +635,6 @@ void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions&
         p.EarningsYear = y;
         if (get(p, PRPS::KEYEMPLOYEESTATEYEAR) != err::None)
             continue;
-        statesFound = true;
         w.StateTaxYTD += p.YTDStateTaxUser;
         const Decimal wc = money(p.YTDWCEmployeeUser) + money(p.YTDAddWCEmployeeUser);
         const Decimal unemp = money(p.YTDUnempEmployeeUser), liab = money(p.YTDLiabEmployeeUser);
@@ -697,30 +655,16 @@ void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions&
         item(4, "SDI", sdi);
     }
 
-    if (statesFound) {
-        w.StateTaxYTD -= own.stateTax;
-        w.TotalDeductionsYTD -= own.disability + own.unemployment;
-        if (StubDeduction* d = findDeduction(w, 'P', 2))
-            d->ytd -= own.unemployment;
-        if (StubDeduction* d = findDeduction(w, 'P', 4))
-            d->ytd -= own.disability;
-    }
-
     std::vector<std::string> localities;
     eachRow(s, PREL::KEYEMPLOYEEID, [&](const PREMPL& r) { localities.push_back(r.LocalityID.str()); }, employee);
-    bool localitiesFound = false;
     for (const auto& locality : localities) {
         Alias<PRPRIORL> p(s);
         p.EmployeeID = employee;
         p.LocalityID = locality;
         p.EarningsYear = y;
-        if (get(p, PRPL::KEYEMPLOYEELOCALITYYEAR) == err::None) {
+        if (get(p, PRPL::KEYEMPLOYEELOCALITYYEAR) == err::None)
             w.LocalTaxYTD += p.YTDLocalTaxUser;
-            localitiesFound = true;
-        }
     }
-    if (localitiesFound)
-        w.LocalTaxYTD -= own.localTax;
 
     std::vector<UShort> numbers;
     eachRow(s, PRED::KEYEMPLOYEEID, [&](const PREMPD& r) { numbers.push_back(r.DedNumber); }, employee);
@@ -731,10 +675,6 @@ void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions&
         p.EARNINGSYEAR = y;
         if (get(p, PRPD::KEYEMPLOYEEDEDYEAR) != err::None)
             static_cast<PRPRIORD&>(p) = PRPRIORD{};
-        if (auto it = own.deductions.find(number); it != own.deductions.end()) {
-            p.YEARUSER = p.YEARUSER.value() - it->second.first;
-            p.MATCHYEARUSER = p.MATCHYEARUSER.value() - it->second.second;
-        }
         const PRDED setup = deductionSetup(s, number);
         if (handwritten) {
             if (!setup.EXEMPTFEDTAX)
@@ -784,29 +724,8 @@ void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions&
 
 void emptyPrintRecords(Session& s)
 {
-    std::vector<Long> ids;
-    {
-        Alias<PRCPRINT> r(s);
-        set(r.fileBuffer(), -1);
-        while (next(r) == err::None)
-            ids.push_back(r.RecordID);
-    }
-    for (Long id : ids) {
-        Alias<PRCPRINT> r(s);
-        r.RecordID = id;
-        if (get(r, PRCP::KEYRECORDID) == err::None && del(r) != err::None)
-            FileErrorMessage(s, " Deleting PRCPrint");
-    }
-}
-
-int addPrintRecord(Session& s, PRCPRINT& r)
-{
-    Alias<PRCPRINT> a(s);
-    a = r;
-    a.RecordID = 0;
-    const int rc = add(a);
-    r.RecordID = a.RecordID;
-    return rc;
+    if (emptyPrintJob(s) != err::None)
+        FileErrorMessage(s, " Deleting PRCPrint");
 }
 
 void buildPrintRecords(Session& s, bool distributionLines)

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,24 +138,12 @@ bool routingNumberValid(std::string_view routing);
 int buildHandwrittenCheck(Session& s, CheckWork& w, const StubContext& c);
 int buildAlignmentCheck(Session& s, CheckWork& w, const StubContext& c);
 
-// What the posting service has already counted into the employee's year rows for the check's own
-// transactions: it adds every posted transaction to them when it posts, so the check's earlier figures
-// are the year rows less these.
-struct OwnFigures {
-    Decimal regHours, ovtHours, premHours, fedGross, fedTax, socialSecurity, medicare;
-    Decimal vacHours, vacDollars, sickHours, sickDollars;
-    Decimal stateTax, localTax, disability, unemployment;
-    std::map<int, std::pair<Decimal, Decimal>> deductions;   // number -> amount, match
-};
-
 // Earlier figures of a check's employee for a year: states, localities, deductions (and, for the check
 // run, fringes). `handwritten` uses that mode's simpler deduction rule.
-void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions& o, bool handwritten,
-                          const OwnFigures& own = {});
+void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions& o, bool handwritten);
 
-// Empties this session's print records (the start of every build), and adds one to them.
+// Empties this session's print job (the start of every build).
 void emptyPrintRecords(Session& s);
-int addPrintRecord(Session& s, PRCPRINT& r);
 
 // The whole build, shared by CREATEPRCPRINT and CREATEPRCPRINTSAVED.
 void buildPrintRecords(Session& s, bool distributionLines);

@@ -472,13 +472,13 @@ int WritePrintRecord(Session& s, CheckWork& w, const StubContext& c)
         r.NonNegotiable = "**** Non-Negotiable ****";
     }
     r.Reserved = 0;
-    if (addPrintRecord(s, r) != err::None)
+    s.buffer<PRCPRINT>() = r;
+    if (addPrintRecord(s) != err::None)
         FileErrorMessage(s, " Inserting PRCPrint");
 
     // The history keeps a copy of every record; a failure here is not the clerk's to act on.
     Alias<PRCHIST> h(s);
-    fromImage(static_cast<PRCHIST&>(h), toImage(r));
-    h.RecordID = 0;
+    h = historyOf(r);
     add(h);
     return 0;
 }
