@@ -1,0 +1,112 @@
+// The stub's texts and slots: time off remaining, the stub message, the folding of the lower deduction
+// slots on M layouts, and two clerks building print jobs at once.
+#include <gtest/gtest.h>
+
+#include "checks/paychecks/Paychecks.h"
+#include "tests/checks/paychecks/PrintRecordFixture.h"
+
+namespace tespr {
+namespace {
+
+using testing::d;
+using testing::PrintRecordFixture;
+
+TEST_F(PrintRecordFixture, TimeOffRemainingAndTheMessagesMakeTheStubText)
+{
+    postWeek(1, weekEnd, false);
+    Alias<PREMP> e(s);
+    e.EmployeeID = 1;
+    get(e, PRE::KEYEMPLOYEEID);
+    e.VacEarned = 5;
+    e.WTDVacHours = d("8");
+    e.SickEarned = 12.5;
+    put(e);
+    auto& m = checkModule(s);
+    m.USERMESSAGE = "Safety first";
+    m.TAGGEDPAYCHECKMESSAGE = "Bonus week";
+
+    struct Case {
+        int showZero;
+        const char* vacationSick;
+    } cases[] = {
+        {0, "Sick Hours Remaining: 12.5"},   // 5 earned less 8 taken: nothing to show
+        {1, "Vacation Hours Remaining: -3   Sick Hours Remaining: 12.5"},
+    };
+    for (const auto& k : cases) {
+        company([&](SYSTEMS& sys) {
+            sys.PRVACATIONONSTUB = 1;
+            sys.PRSICKPAYONSTUB = 1;
+            sys.SHOWZEROVACATIONONSTUB = static_cast<Byte>(k.showZero);
+        });
+        payEveryone();
+        m.pay[0].TAGGED = 1;
+        m.pay[0].MESSAGE = "Call HR";
+        m.FIRSTCHECK = Decimal(1001);
+        build();
+        const auto r = records();
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].VacationSickMessage.str(), k.vacationSick);
+        EXPECT_EQ(r[0].PaycheckMessage.str(),
+                  std::string("Safety first     ") + k.vacationSick + "  Bonus week  Call HR");
+    }
+    ui.done();
+}
+
+TEST_F(PrintRecordFixture, MLayoutsFoldTheLowerDeductionSlotsIntoTheOtherSlot)
+{
+    struct Case {
+        const char* format;
+        const char* formFile;
+        const char* other;
+        const char* otherWTD;
+    } cases[] = {
+        {"9039", "", "", "0"},
+        {"9039M", "", "MORE.", "499.95"},
+        {"9004m", "", "MORE.", "499.95"},
+        {"MagneticMC", "", "MORE.", "499.95"},
+        {"Magnetic", "", "", "0"},
+        {"Quillon", "C:\\Forms\\9085M Check.frm", "MORE.", "499.95"},
+    };
+    for (const auto& k : cases) {
+        auto& m = checkModule(s);
+        m.CHECKFORMAT = k.format;
+        m.CHECKFORMFILE = k.formFile;
+        build(1);
+        const auto r = records();
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].DeductionNameOther.str(), k.other) << k.format;
+        EXPECT_EQ(r[0].OtherDeductionsWTD, d(k.otherWTD)) << k.format;
+        // The slots themselves keep their amounts.
+        EXPECT_EQ(r[0].Deduction12WTD, d("99.99")) << k.format;
+    }
+    ui.done();
+}
+
+TEST_F(PrintRecordFixture, TwoClerksBuildingAtOnceKeepTheirOwnPrintRecords)
+{
+    postWeek(1, weekEnd);
+    payEveryone();
+    build();
+    ASSERT_EQ(records().size(), 2u);
+
+    // A second clerk prints an alignment check meanwhile.
+    TestCompany other(c.folder(), false);
+    ScriptUi otherUi;
+    other.session().setUi(otherUi);
+    other.session().DECIMALVARIABLE = Decimal(1);
+    CREATEPRCPRINT(other.session());
+
+    int mine = 0, theirs = 0;
+    for (auto& r : walkPrintJob(s))
+        mine += r.EmployeeID == 1 || r.EmployeeID == 2;
+    for (auto& r : walkPrintJob(other.session()))
+        theirs += clip(r.CheckNumber.view()) == "99999";
+    EXPECT_EQ(mine, 2);
+    EXPECT_EQ(theirs, 1);
+    EXPECT_EQ(records().size(), 3u);
+    ui.done();
+    otherUi.done();
+}
+
+} // namespace
+} // namespace tespr
