@@ -282,12 +282,15 @@ void FillAmountInWords(Session& s, CheckWork& w, const StubContext&)
     const IniFile ini((folder.empty() ? s.currentFolder : std::filesystem::path(folder)) / "ZWSetup.ini");
     const std::string language = clip(ini.getString("Norvane Tessaro", "Check Language", "English"));
     if (language == "French") {
+        // The layout that called the builder still needs its report id in REPORTFILTER.
         const Decimal mode = s.DECIMALVARIABLE;
+        const std::string reportFilter = s.REPORTFILTER;
         s.DECIMALVARIABLE = w.NetPayWTD;
         s.REPORTFILTER.clear();
         callProcedure(s, "NUM2WORDSFRENCH@F");
         w.words = cutTo(s.REPORTFILTER, 120);
         s.DECIMALVARIABLE = mode;
+        s.REPORTFILTER = reportFilter;
         return;
     }
     // Any other language takes English words: never an earlier check's.

@@ -302,11 +302,13 @@ TEST_F(PrintRecordFixture, TheAmountIsInTheCheckLanguageAndAnyOtherIsEnglish)
         payEveryone();
         checkModule(s).FIRSTCHECK = Decimal(1001);
         s.DECIMALVARIABLE = Decimal(0);
+        s.REPORTFILTER = "17";   // the layout's report definition
         CREATEPRCPRINT(s);
         const auto r = records();
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].NetAmountInWords.str(), k.words) << k.language;
         EXPECT_EQ(s.DECIMALVARIABLE, Decimal(0)) << k.language;
+        EXPECT_EQ(s.REPORTFILTER, "17") << k.language;
     }
     ui.done();
 }
