@@ -133,8 +133,6 @@ struct CheckModule {
     // Set by a build that refused to print (a stub figure too large, a handwritten check not found);
     // the clerk has been told why and the build left no print records.
     bool buildRefused = false;
-    // This session's print job (PRCPRINT rows carry it, so two clerks' jobs never meet).
-    std::string printJob;
 };
 CheckModule& checkModule(Session& s);
 
