@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "checks/paychecks/Paychecks.h"
+#include "suite/tesdata/PRFRINGE.h"
+#include "suite/tesdata/PRUNDET.h"
 #include "tests/checks/paychecks/PrintRecordFixture.h"
 
 namespace tespr {
@@ -50,6 +52,55 @@ TEST_F(PrintRecordFixture, TimeOffRemainingAndTheMessagesMakeTheStubText)
                   std::string("Safety first     ") + k.vacationSick + "  Bonus week  Call HR");
     }
     ui.done();
+}
+
+TEST_F(PrintRecordFixture, UnionFringesFillTheFringeSlotsAndMarkTheirStubDeductions)
+{
+    // The carpenter's union table: health and welfare paid to the fund, training paid as taxable pay.
+    struct Fringe {
+        unsigned id;
+        const char* description;
+        const char* abbreviation;
+        double perHour;
+        Byte taxable;
+    } fringes[] = {{4, "Health & Welfare", "H&W", 5.25, 0}, {6, "Training", "TRN", 1, 1}};
+    for (const auto& f : fringes) {
+        PRFRINGE setup{};
+        setup.FRINGEID = f.id;
+        setup.Description = f.description;
+        setup.Abbreviation = f.abbreviation;
+        setup.PAIDBY = "Employer";
+        setup.CHECKSTUB = 1;
+        setup.Account = "2400";
+        c.add(setup);
+        PRUNDET rate{};
+        rate.TABLEID = 7;
+        rate.FRINGEID = static_cast<Byte>(f.id);
+        rate.TYPE = "H";
+        rate.RATE = rate.OVERTIMERATE = rate.PREMIUMRATE = f.perHour;
+        rate.TAXABLE = f.taxable;
+        c.add(rate);
+    }
+    unionTable = 7;
+    postWeek(1, weekEnd, false);
+    payEveryone();
+    build();
+    ui.done();
+
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    const PRCPRINT& p = r[0];
+    EXPECT_EQ(p.Fringe1Name.str(), "Health & Welfare");
+    EXPECT_EQ(p.Fringe1WTD, d("236.25"));   // 45 hours
+    EXPECT_EQ(p.Fringe2Name.str(), "Training");
+    EXPECT_EQ(p.Fringe2WTD, d("45"));
+    EXPECT_EQ(p.Fringe3Name.str(), "");
+    // After the state item and the two deductions: the non-taxable fringe, then the taxable one.
+    EXPECT_EQ(p.DeductionName4.str(), "^H&W");
+    EXPECT_EQ(p.Deduction4WTD, d("236.25"));
+    EXPECT_EQ(p.DeductionName5.str(), "*TRN");
+    EXPECT_EQ(p.Deduction5WTD, d("45"));
+    EXPECT_EQ(p.FringeMessage.str(), "*Taxable Fringe ^Non-Taxable Fringe");
 }
 
 TEST_F(PrintRecordFixture, MLayoutsFoldTheLowerDeductionSlotsIntoTheOtherSlot)

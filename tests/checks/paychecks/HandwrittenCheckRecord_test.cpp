@@ -122,6 +122,37 @@ TEST_F(HandwrittenCheck, NumbersAndTheCompanysSsnSettingShapeItsTexts)
     ui.done();
 }
 
+TEST_F(HandwrittenCheck, DeductionsBeyondTwelveSlotsGoToTheOtherSlot)
+{
+    const PRTIMHD h = enter("813");
+    // Deductions 3 to 13 of 1.00 each beside the 401(k) and the disability item: thirteen in all.
+    for (UShort n = 3; n <= 13; ++n) {
+        PRDED setup{};
+        setup.DEDNUMBER = n;
+        setup.ABBREVIATION = "D" + std::to_string(n);
+        c.add(setup);
+        PRHCKDET ded{};
+        ded.TIMESHEETID = static_cast<Long>(h.TimesheetID);
+        ded.EmployeeID = 1;
+        ded.DEDNUMBER = n;
+        ded.AMOUNT = d("1");
+        c.add(ded);
+    }
+    print(h);
+    ui.done();
+
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].DeductionName1.str(), "SDI");
+    EXPECT_EQ(r[0].DeductionName2.str(), "401K");
+    EXPECT_EQ(r[0].DeductionName12.str(), "D12");
+    EXPECT_EQ(r[0].DeductionNameOther.str(), "MORE.");
+    EXPECT_EQ(r[0].OtherDeductionsWTD, d("1"));
+    EXPECT_EQ(r[0].OtherDeductionsYTD, d("1"));
+    // Every listed deduction counts in the total, slotted or not.
+    EXPECT_EQ(r[0].TotalDeductionsWTD, d("10") + d("5") + d("15.30") + d("1.50") + d("11") + d("11"));
+}
+
 TEST_F(HandwrittenCheck, ACheckOrEmployeeNotOnFilePrintsNothing)
 {
     const PRTIMHD orphan = enter("900", 77);

@@ -40,6 +40,7 @@ struct PrintRecordCompany {
     ScriptUi ui;
     const Date weekEnd = Date::fromYmd(2026, 1, 10);
     const Date checkDate = Date::fromYmd(2026, 1, 16);
+    std::uint16_t unionTable = 0;   // the fringe table of the carpenter's lines
 
     PrintRecordCompany()
     {
@@ -187,6 +188,7 @@ struct PrintRecordCompany {
         l.OVTHOURS = d("5");
         l.OVTRATE = 45;
         l.State = "CA";
+        l.FRTable = unionTable;
         l.Date_ = end;
         c.add(l);
         if (withManager) {
