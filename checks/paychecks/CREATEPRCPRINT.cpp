@@ -2,6 +2,7 @@
 // the pay queue (and per copy), built from each employee's unpaid posted transactions, which it stamps with
 // the check number and date; or with the one record of an alignment test or a handwritten check.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "checks/paychecks/CheckBuilder.h"
@@ -220,7 +221,7 @@ private:
         std::vector<UShort> numbers;
         eachRow(s_, PRTRD::KEYTRANSID, [&](const PRTDED& d) { numbers.push_back(d.DedNumber); }, t.TransID);
         for (UShort number : numbers) {
-            const PRDED setup = deductionSetup(s_, number);
+            const PRDED& setup = setupOf(number);
             if (!setup.DIRECTDEPOSIT || setup.ACCRUAL)
                 continue;
             Alias<PRTDED> d(s_);
@@ -233,6 +234,15 @@ private:
             d.AMOUNT = 0;
             put(d);
         }
+    }
+
+    // Deduction setups, read once a build.
+    const PRDED& setupOf(int number)
+    {
+        auto it = setups_.find(number);
+        if (it == setups_.end())
+            it = setups_.emplace(number, deductionSetup(s_, number)).first;
+        return it->second;
     }
 
     std::string classTitle(const PRDETAIL& line) const
@@ -432,7 +442,7 @@ private:
         std::vector<PRTDED> rows;
         eachRow(s_, PRTRD::KEYTRANSID, [&](const PRTDED& d) { rows.push_back(d); }, id);
         for (const auto& row : rows) {
-            const PRDED setup = deductionSetup(s_, row.DedNumber);
+            const PRDED& setup = setupOf(row.DedNumber);
             const Decimal match = row.MatchAmount, amount = row.AMOUNT;
             w.accrualsWTD += match;
             if (included && !match.isZero() && earningsLines(w) < 9) {
@@ -510,6 +520,8 @@ private:
     // check date's year, counted once per check (this check's own rows are its current amount).
     void fringeYears(CheckWork& w, const std::vector<Long>& ids)
     {
+        if (std::none_of(w.DQ.begin(), w.DQ.end(), [](const StubDeduction& d) { return d.type == 'Z'; }))
+            return;
         const std::set<Long> own(ids.begin(), ids.end());
         const int year = m_.CHECKDATE.dayNumber() ? m_.CHECKDATE.year() : 0;
         std::vector<PRUNTRAN> rows;
@@ -563,6 +575,7 @@ private:
     CheckModule& m_;
     const SYSTEMS& sys_;
     StubContext& c_;
+    std::map<int, PRDED> setups_;
 };
 
 } // namespace
