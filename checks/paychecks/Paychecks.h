@@ -133,6 +133,11 @@ struct CheckModule {
     // Set by a build that refused to print (a stub figure too large, a handwritten check not found);
     // the clerk has been told why and the build left no print records.
     bool buildRefused = false;
+    // The run's accounts as the window holds them, and the preview switches.
+    std::string checkingAccount;         // 12: LOC:CheckingAccount, the account the checks are drawn on
+    std::string DDCASHACCOUNT;           // 12: the account the vouchers are drawn on
+    std::uint8_t PREVIEWCHECKS = 0;      // 1 while a preview prints
+    std::uint8_t DISABLEPRINTFROMPREVIEW = 0;
 };
 CheckModule& checkModule(Session& s);
 
