@@ -209,8 +209,8 @@ private:
 
         if (!t.EICPaid.isZero()) {
             RateEntry eic;
-            eic.pay = t.EICPaid;
-            eic.type = "Earned Income Credit Payment";
+            eic.PAY = t.EICPaid;
+            eic.TYPE = "Earned Income Credit Payment";
             w.RQ.push_back(eic);
         }
     }
@@ -266,7 +266,7 @@ private:
     RateEntry* lineWhere(CheckWork& w, const std::function<bool(const RateEntry&)>& match)
     {
         for (auto& e : w.RQ)
-            if (!e.totalFlag && match(e))
+            if (!e.TOTALFLAG && match(e))
                 return &e;
         return nullptr;
     }
@@ -274,7 +274,7 @@ private:
     int earningsLines(const CheckWork& w) const
     {
         return static_cast<int>(std::count_if(w.RQ.begin(), w.RQ.end(), [](const RateEntry& e) {
-            return !e.totalFlag && e.type != "Earned Income Credit Payment";
+            return !e.TOTALFLAG && e.TYPE != "Earned Income Credit Payment";
         }));
     }
 
@@ -302,15 +302,15 @@ private:
         if (c_.options.stubLinesByJob) {
             const std::string job = clip(line.JobID.view());
             auto addTo = [&](const std::string& name, const Decimal& rate, const Decimal& h, const Decimal& pay) {
-                RateEntry* e = lineWhere(w, [&](const RateEntry& r) { return clip(r.jobId) == job && r.rate == rate; });
+                RateEntry* e = lineWhere(w, [&](const RateEntry& r) { return clip(r.JOBID) == job && r.RATE == rate; });
                 if (!e) {
                     if (earningsLines(w) >= 9)
                         return;
                     w.RQ.push_back({Decimal(), rate, Decimal(), 0, name, job, 0});
                     e = &w.RQ.back();
                 }
-                e->hours += h;
-                e->pay += pay;
+                e->HOURS += h;
+                e->PAY += pay;
             };
             if (type == 1) {
                 static const char* suffix[] = {"", " (Ovt)", " (Prem)"};
@@ -319,13 +319,13 @@ private:
                         addTo((job.empty() ? std::string("Non-Job") : job) + suffix[i], rates[i], hours[i], earnings[i]);
             } else if (other && !line.Amount.isZero()) {
                 const std::string keep = job;
-                auto e = lineWhere(w, [&](const RateEntry& r) { return clip(r.jobId).empty() && r.rate == rates[0]; });
+                auto e = lineWhere(w, [&](const RateEntry& r) { return clip(r.JOBID).empty() && r.RATE == rates[0]; });
                 if (!e && earningsLines(w) < 9) {
                     w.RQ.push_back({Decimal(), rates[0], Decimal(), 0, "Non-Job", "", 0});
                     e = &w.RQ.back();
                 }
                 if (e)
-                    e->pay += line.Amount;
+                    e->PAY += line.Amount;
             }
         } else if (type == 1) {
             static const char* words[] = {"Regular", "Overtime", "Premium Time"};
@@ -343,27 +343,27 @@ private:
                 const std::string name = !title.empty()       ? title
                                          : !unionName.empty() ? unionName + unionWords[i]
                                                               : std::string(words[i]);
-                RateEntry* e = lineWhere(w, [&](const RateEntry& r) { return r.rate == rates[i] && r.type == name; });
+                RateEntry* e = lineWhere(w, [&](const RateEntry& r) { return r.RATE == rates[i] && r.TYPE == name; });
                 if (!e) {
                     if (rates[i].isZero() || earningsLines(w) >= 9)
                         continue;
                     w.RQ.push_back({Decimal(), rates[i], Decimal(), 0, cutTo(name, 40), "", 0});
                     e = &w.RQ.back();
                 }
-                e->hours += hours[i];
-                e->pay += earnings[i];
+                e->HOURS += hours[i];
+                e->PAY += earnings[i];
             }
         } else if (other) {
             const std::string name = cutTo(title.empty() ? clip(line.Description.view()) : title, 40);
-            RateEntry* e = lineWhere(w, [&](const RateEntry& r) { return r.type == name; });
+            RateEntry* e = lineWhere(w, [&](const RateEntry& r) { return r.TYPE == name; });
             if (!e && earningsLines(w) < 9) {
                 w.RQ.push_back({Decimal(), Decimal(), Decimal(), 0, name, "", 0});
                 e = &w.RQ.back();
             }
             if (e) {
-                e->hours += hours[0] + hours[1] + hours[2];
-                e->pay += line.Amount;
-                e->rate = e->hours.isZero() ? Decimal() : div(e->pay, e->hours, 3);
+                e->HOURS += hours[0] + hours[1] + hours[2];
+                e->PAY += line.Amount;
+                e->RATE = e->HOURS.isZero() ? Decimal() : div(e->PAY, e->HOURS, 3);
             }
         }
 
@@ -374,8 +374,8 @@ private:
             bool made = false;
             StubDeduction& d = deductionEntry(w, 'P', id, &made);
             if (made)
-                d.name = name;
-            d.wtd += amount;
+                d.DEDUCTIONNAME = name;
+            d.DEDUCTIONWTD += amount;
         };
         if (!line.WCEmple.isZero() || !line.AddWCEmple.isZero())
             item(1, "WCDed", line.WCEmple.value() + line.AddWCEmple.value());
@@ -392,8 +392,8 @@ private:
             bool made = false;
             StubDeduction& d = deductionEntry(w, 'P', id, &made);
             if (made)
-                d.name = name;
-            d.wtd += amount;
+                d.DEDUCTIONNAME = name;
+            d.DEDUCTIONWTD += amount;
         };
         item(2, "Unemp", t.StateUnempWith);
         item(4, "SDI", t.SDIWithheld);
@@ -447,26 +447,26 @@ private:
             w.accrualsWTD += match;
             if (included && !match.isZero() && earningsLines(w) < 9) {
                 const std::string name = clip(setup.DESCRIPTION.view());
-                RateEntry* e = lineWhere(w, [&](const RateEntry& r) { return r.type == name; });
+                RateEntry* e = lineWhere(w, [&](const RateEntry& r) { return r.TYPE == name; });
                 if (!e) {
                     w.RQ.push_back({Decimal(), Decimal(), Decimal(), 0, name, "", std::uint8_t(setup.ACCRUAL ? 0 : 1)});
                     e = &w.RQ.back();
                 }
-                e->pay += match;
+                e->PAY += match;
             }
             if (setup.ACCRUAL && !included)
                 continue;
             bool made = false;
             StubDeduction& d = deductionEntry(w, 'T', row.DedNumber, &made);
             if (made) {
-                d.taxExempt = setup.EXEMPTFEDTAX;
-                d.name = cutTo(clip(setup.ABBREVIATION.view()), 6);
-                d.accrual = setup.ACCRUAL;
+                d.TAXEXEMPT = setup.EXEMPTFEDTAX;
+                d.DEDUCTIONNAME = cutTo(clip(setup.ABBREVIATION.view()), 6);
+                d.ACCRUAL = setup.ACCRUAL;
             }
             if (setup.ACCRUAL)
-                d.wtd += match;
+                d.DEDUCTIONWTD += match;
             else
-                d.wtd += included ? amount + match : amount;
+                d.DEDUCTIONWTD += included ? amount + match : amount;
         }
     }
 
@@ -483,18 +483,18 @@ private:
                 StubDeduction& d = deductionEntry(w, 'Z', u.FringeNumber ? u.FringeNumber : int(number), &made);
                 if (made) {
                     const auto f = fringeSetup(s_, number);
-                    d.name = cutTo(fringeId == "0" ? std::string("*Cash Fringe")
+                    d.DEDUCTIONNAME = cutTo(fringeId == "0" ? std::string("*Cash Fringe")
                                                    : "*" + (f ? clip(f->Abbreviation.view()) : std::string()),
                                    6);
                 }
-                d.wtd += u.AMOUNT;
+                d.DEDUCTIONWTD += u.AMOUNT;
                 w.taxableFringe = true;
             }
             if (byEmployer(u) && fringeId != "0") {
                 const auto f = fringeSetup(s_, number);
                 if (f && clip(f->PAIDBY.view()) != "Employee" &&
                     (!c_.options.unionStubLayout || unionLayoutFringe(int(number))))
-                    fringeEntry(w, clip(f->Description.view())).wtd += u.AMOUNT;
+                    fringeEntry(w, clip(f->Description.view())).FRINGEWTD += u.AMOUNT;
             }
         }
         for (const auto& u : rows) {
@@ -503,14 +503,14 @@ private:
             const long number = static_cast<long>(val(clip(u.FRINGEID.view())).toInt());
             const int key = u.FringeNumber ? u.FringeNumber : int(number);
             if (StubDeduction* d = findDeduction(w, 'Z', key)) {
-                d->wtd += u.AMOUNT;
+                d->DEDUCTIONWTD += u.AMOUNT;
                 continue;
             }
             const auto f = fringeSetup(s_, number);
             if (f && f->CHECKSTUB && clip(f->PAIDBY.view()) == "Employer") {
                 StubDeduction& d = deductionEntry(w, 'Z', key);
-                d.name = cutTo("^" + clip(f->Abbreviation.view()), 6);
-                d.wtd += u.AMOUNT;
+                d.DEDUCTIONNAME = cutTo("^" + clip(f->Abbreviation.view()), 6);
+                d.DEDUCTIONWTD += u.AMOUNT;
                 w.nonTaxableFringe = true;
             }
         }
@@ -520,23 +520,23 @@ private:
     // check date's year, counted once per check (this check's own rows are its current amount).
     void fringeYears(CheckWork& w, const std::vector<Long>& ids)
     {
-        if (std::none_of(w.DQ.begin(), w.DQ.end(), [](const StubDeduction& d) { return d.type == 'Z'; }))
+        if (std::none_of(w.DQ.begin(), w.DQ.end(), [](const StubDeduction& d) { return d.DEDUCTIONTYPE == 'Z'; }))
             return;
         const std::set<Long> own(ids.begin(), ids.end());
         const int year = m_.CHECKDATE.dayNumber() ? m_.CHECKDATE.year() : 0;
         std::vector<PRUNTRAN> rows;
         eachRow(s_, PRUNTR::KEYEMPLOYEEID, [&](const PRUNTRAN& u) { rows.push_back(u); }, w.employee.EmployeeID);
         for (auto& d : w.DQ) {
-            if (d.type != 'Z')
+            if (d.DEDUCTIONTYPE != 'Z')
                 continue;
             for (const auto& u : rows) {
                 const int key = u.FringeNumber ? u.FringeNumber : int(val(clip(u.FRINGEID.view())).toInt());
-                if (key != d.id || own.count(u.TransID))
+                if (key != d.DEDUCTIONID || own.count(u.TransID))
                     continue;
                 Alias<PRTRANS> t(s_);
                 t.TransID = u.TransID;
                 if (get(t, PRTR::KEYTRANSID) == err::None && t.CheckDate.dayNumber() && t.CheckDate.year() == year)
-                    d.ytd += u.AMOUNT;
+                    d.DEDUCTIONYTD += u.AMOUNT;
             }
         }
     }
@@ -598,7 +598,7 @@ StubOptions stubOptions(Session& s)
 StubDeduction* findDeduction(CheckWork& w, char type, int id)
 {
     for (auto& d : w.DQ)
-        if (d.type == type && d.id == id)
+        if (d.DEDUCTIONTYPE == type && d.DEDUCTIONID == id)
             return &d;
     return nullptr;
 }
@@ -612,10 +612,10 @@ StubDeduction& deductionEntry(CheckWork& w, char type, int id, bool* made)
     if (made)
         *made = true;
     StubDeduction d;
-    d.type = type;
-    d.id = id;
+    d.DEDUCTIONTYPE = type;
+    d.DEDUCTIONID = id;
     auto at = std::find_if(w.DQ.begin(), w.DQ.end(), [&](const StubDeduction& e) {
-        return e.type != type ? e.type > type : e.id > id;
+        return e.DEDUCTIONTYPE != type ? e.DEDUCTIONTYPE > type : e.DEDUCTIONID > id;
     });
     return *w.DQ.insert(at, d);
 }
@@ -625,7 +625,7 @@ StubFringe& fringeEntry(CheckWork& w, std::string_view description, bool* made)
     if (made)
         *made = false;
     for (auto& f : w.FQ)
-        if (clip(f.description) == clip(description))
+        if (clip(f.DESCRIPTION) == clip(description))
             return f;
     if (made)
         *made = true;
@@ -659,8 +659,8 @@ void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions&
             bool made = false;
             StubDeduction& d = deductionEntry(w, 'P', id, &made);
             if (made)
-                d.name = name;
-            d.ytd += amount;
+                d.DEDUCTIONNAME = name;
+            d.DEDUCTIONYTD += amount;
         };
         item(1, "WCDed", wc);
         item(2, "Unemp", unemp);
@@ -695,8 +695,8 @@ void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions&
             bool made = false;
             StubDeduction& d = deductionEntry(w, 'T', number, &made);
             if (made) {
-                d.name = cutTo(clip(setup.ABBREVIATION.view()), 6);
-                d.ytd = p.YEARUSER;
+                d.DEDUCTIONNAME = cutTo(clip(setup.ABBREVIATION.view()), 6);
+                d.DEDUCTIONYTD = p.YEARUSER;
             }
             continue;
         }
@@ -707,15 +707,15 @@ void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions&
         if (setup.ACCRUAL && !included)
             continue;
         StubDeduction& d = deductionEntry(w, 'T', number);
-        d.taxExempt = setup.EXEMPTFEDTAX;
-        d.name = cutTo(clip(setup.ABBREVIATION.view()), 6);
-        d.accrual = setup.ACCRUAL;
+        d.TAXEXEMPT = setup.EXEMPTFEDTAX;
+        d.DEDUCTIONNAME = cutTo(clip(setup.ABBREVIATION.view()), 6);
+        d.ACCRUAL = setup.ACCRUAL;
         if (setup.ACCRUAL) {
-            d.ytd = p.MATCHYEARUSER;
+            d.DEDUCTIONYTD = p.MATCHYEARUSER;
             if (!setup.EXEMPTFEDTAX)
                 w.TotalPayYTD += p.MATCHYEARUSER;
         } else {
-            d.ytd = p.YEARUSER.value() + (included ? p.MATCHYEARUSER.value() : Decimal());
+            d.DEDUCTIONYTD = p.YEARUSER.value() + (included ? p.MATCHYEARUSER.value() : Decimal());
             if (setup.EXEMPTFEDTAX == 1)
                 w.TotalPayYTD -= p.YEARUSER;
         }
@@ -731,7 +731,7 @@ void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions&
         const auto setup = fringeSetup(s, f.FringeID);
         if (!setup || clip(setup->PAIDBY.view()) == "Employee")
             continue;
-        fringeEntry(w, clip(setup->Description.view())).ytd += f.YEARUSER;
+        fringeEntry(w, clip(setup->Description.view())).FRINGEYTD += f.YEARUSER;
     }
 }
 

@@ -35,27 +35,27 @@ BuildMode buildModeOf(const Decimal& decimalVariable);
 
 // One stub deduction candidate (DQ): 'P' state items, 'T' deductions, 'Z' union fringes.
 struct StubDeduction {
-    char type = ' ';
-    int id = 0;
-    std::string name;        // 6
-    Decimal wtd, ytd;        // ytd: the year before this check
-    std::uint8_t accrual = 0;
-    std::uint8_t taxExempt = 0;
+    char DEDUCTIONTYPE = ' ';
+    int DEDUCTIONID = 0;
+    std::string DEDUCTIONNAME;       // 6
+    Decimal DEDUCTIONWTD, DEDUCTIONYTD;   // YTD: the year before this check
+    std::uint8_t ACCRUAL = 0;
+    std::uint8_t TAXEXEMPT = 0;
 };
 
 // One fringe of the fringe slots (FQ), in the order first met.
 struct StubFringe {
-    std::string description; // 20
-    Decimal wtd, ytd;
+    std::string DESCRIPTION; // 20
+    Decimal FRINGEWTD, FRINGEYTD;
 };
 
 // One earnings line (RQ).
 struct RateEntry {
-    Decimal hours, rate, pay;   // rate to three places
-    std::uint8_t totalFlag = 0;
-    std::string type;           // 40
-    std::string jobId;          // 10
-    std::uint8_t match = 0;
+    Decimal HOURS, RATE, PAY;   // RATE to three places
+    std::uint8_t TOTALFLAG = 0;
+    std::string TYPE;           // 40
+    std::string JOBID;          // 10
+    std::uint8_t MATCH = 0;
 };
 
 // One of the twelve stub lines the record carries.

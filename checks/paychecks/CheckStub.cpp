@@ -48,25 +48,25 @@ void fillDeductionSlots(CheckWork& w, bool mLayout)
     w.otherName.clear();
     w.otherWTD = w.otherYTD = Decimal();
     std::stable_sort(w.DQ.begin(), w.DQ.end(), [](const StubDeduction& a, const StubDeduction& b) {
-        return a.type != b.type ? a.type < b.type : a.id < b.id;
+        return a.DEDUCTIONTYPE != b.DEDUCTIONTYPE ? a.DEDUCTIONTYPE < b.DEDUCTIONTYPE : a.DEDUCTIONID < b.DEDUCTIONID;
     });
     int n = 0;
     for (const auto& e : w.DQ) {
-        if (e.wtd.isZero() && e.ytd.isZero())
+        if (e.DEDUCTIONWTD.isZero() && e.DEDUCTIONYTD.isZero())
             continue;
         // Cash and non-taxable fringes show on the stub but were never withheld.
-        if (!e.name.starts_with("^") && !e.name.starts_with("*Cash")) {
-            w.TotalDeductionsWTD += e.wtd;
-            w.TotalDeductionsYTD += e.wtd;
+        if (!e.DEDUCTIONNAME.starts_with("^") && !e.DEDUCTIONNAME.starts_with("*Cash")) {
+            w.TotalDeductionsWTD += e.DEDUCTIONWTD;
+            w.TotalDeductionsYTD += e.DEDUCTIONWTD;
         }
         if (n < 12) {
-            w.deductionName[n] = e.name;
-            w.deductionWTD[n] = e.wtd;
-            w.deductionYTD[n] = e.ytd + e.wtd;
+            w.deductionName[n] = e.DEDUCTIONNAME;
+            w.deductionWTD[n] = e.DEDUCTIONWTD;
+            w.deductionYTD[n] = e.DEDUCTIONYTD + e.DEDUCTIONWTD;
         } else {
             w.otherName = cutTo("MORE...", 5);
-            w.otherWTD += e.wtd;
-            w.otherYTD += e.ytd + e.wtd;
+            w.otherWTD += e.DEDUCTIONWTD;
+            w.otherYTD += e.DEDUCTIONYTD + e.DEDUCTIONWTD;
         }
         ++n;
     }
@@ -92,13 +92,13 @@ void fillFringeSlots(CheckWork& w)
 {
     int n = 0;
     for (const auto& f : w.FQ) {
-        if (f.wtd.isZero() && f.ytd.isZero())
+        if (f.FRINGEWTD.isZero() && f.FRINGEYTD.isZero())
             continue;
         if (n == 8)
             break;
-        w.fringeName[n] = f.description;
-        w.fringeWTD[n] = f.wtd;
-        w.fringeYTD[n] = f.ytd;
+        w.fringeName[n] = f.DESCRIPTION;
+        w.fringeWTD[n] = f.FRINGEWTD;
+        w.fringeYTD[n] = f.FRINGEYTD;
         ++n;
     }
 }
@@ -106,16 +106,16 @@ void fillFringeSlots(CheckWork& w)
 void addTotalsEntry(CheckWork& w, const StubOptions& o)
 {
     // A second copy of the check gets the same totals, not the first copy's added in.
-    std::erase_if(w.RQ, [](const RateEntry& e) { return e.totalFlag != 0; });
+    std::erase_if(w.RQ, [](const RateEntry& e) { return e.TOTALFLAG != 0; });
     RateEntry t;
-    t.totalFlag = 1;
+    t.TOTALFLAG = 1;
     if (o.stubLinesByJob) {
-        t.hours = w.totalHours;
-        t.pay = w.totalLinePay;
+        t.HOURS = w.totalHours;
+        t.PAY = w.totalLinePay;
     } else {
         for (const auto& e : w.RQ) {
-            t.hours += e.hours;
-            t.pay += e.pay;
+            t.HOURS += e.HOURS;
+            t.PAY += e.PAY;
         }
     }
     w.RQ.push_back(t);
@@ -238,24 +238,24 @@ void FillStubRateLines(CheckWork& w, const StubOptions& o)
 {
     w.lines = {};
     std::stable_sort(w.RQ.begin(), w.RQ.end(), [&](const RateEntry& a, const RateEntry& b) {
-        if (a.totalFlag != b.totalFlag)
-            return a.totalFlag < b.totalFlag;
+        if (a.TOTALFLAG != b.TOTALFLAG)
+            return a.TOTALFLAG < b.TOTALFLAG;
         if (o.stubLinesByJob)
-            return clip(a.jobId) < clip(b.jobId);
-        if (a.hours != b.hours)
-            return a.hours > b.hours;
-        if (a.rate != b.rate)
-            return a.rate > b.rate;
-        return a.pay > b.pay;
+            return clip(a.JOBID) < clip(b.JOBID);
+        if (a.HOURS != b.HOURS)
+            return a.HOURS > b.HOURS;
+        if (a.RATE != b.RATE)
+            return a.RATE > b.RATE;
+        return a.PAY > b.PAY;
     });
     const Decimal gross = w.TaxableWTD + w.NonTaxableWTD;
     for (std::size_t n = 0; n < 10 && n < w.RQ.size(); ++n) {
         const RateEntry& e = w.RQ[n];
-        if (!e.totalFlag) {
-            std::string text = e.type;
-            if (!o.stubLinesByJob && e.match == 1)
+        if (!e.TOTALFLAG) {
+            std::string text = e.TYPE;
+            if (!o.stubLinesByJob && e.MATCH == 1)
                 text = cutTo(clip(text) + " (Match)", 40);
-            w.lines[n] = {e.hours, e.rate, e.pay, text};
+            w.lines[n] = {e.HOURS, e.RATE, e.PAY, text};
             continue;
         }
         auto separatorAndTotals = [&](std::size_t at, const Decimal& hours, const Decimal& pay) {
@@ -263,14 +263,14 @@ void FillStubRateLines(CheckWork& w, const StubOptions& o)
             w.lines[at + 1].hours = hours;
             w.lines[at + 1].pay = pay;
         };
-        if (e.pay != gross) {
-            const Decimal otherHours = w.totalHours - e.hours;
-            const Decimal otherPay = gross - e.pay;
+        if (e.PAY != gross) {
+            const Decimal otherHours = w.totalHours - e.HOURS;
+            const Decimal otherPay = gross - e.PAY;
             w.lines[n] = {otherHours, Decimal(), otherPay, "Other Pay:"};
             if (!o.unionStubLayout)
-                separatorAndTotals(n + 1, e.hours + otherHours, e.pay + otherPay);
+                separatorAndTotals(n + 1, e.HOURS + otherHours, e.PAY + otherPay);
         } else if (!o.unionStubLayout) {
-            separatorAndTotals(n, e.hours, e.pay);
+            separatorAndTotals(n, e.HOURS, e.PAY);
         }
         break;
     }

@@ -36,7 +36,7 @@ void addHandwrittenLine(CheckWork& w, const PRTIMDET& line, const StubOptions& o
         const std::string job = clip(line.JobID.view());
         RateEntry* e = nullptr;
         for (auto& r : w.RQ)
-            if (clip(r.jobId) == job)
+            if (clip(r.JOBID) == job)
                 e = &r;
         if (!e) {
             if (w.RQ.size() >= handwrittenLines)
@@ -44,8 +44,8 @@ void addHandwrittenLine(CheckWork& w, const PRTIMDET& line, const StubOptions& o
             w.RQ.push_back({Decimal(), Decimal(), Decimal(), 0, job.empty() ? "Non-Job" : "Job " + job, job, 0});
             e = &w.RQ.back();
         }
-        e->hours += hours[0] + hours[1] + hours[2];
-        e->pay += earnings[0] + earnings[1] + earnings[2];
+        e->HOURS += hours[0] + hours[1] + hours[2];
+        e->PAY += earnings[0] + earnings[1] + earnings[2];
         return;
     }
     static const char* titles[] = {"R", "O", "O"};
@@ -55,7 +55,7 @@ void addHandwrittenLine(CheckWork& w, const PRTIMDET& line, const StubOptions& o
         const Decimal rate = Decimal::fromDouble(rates[i], 3);
         RateEntry* e = nullptr;
         for (auto& r : w.RQ)
-            if (r.rate == rate && r.type == titles[i])
+            if (r.RATE == rate && r.TYPE == titles[i])
                 e = &r;
         if (!e) {
             if (rate.isZero() || w.RQ.size() >= handwrittenLines)
@@ -63,8 +63,8 @@ void addHandwrittenLine(CheckWork& w, const PRTIMDET& line, const StubOptions& o
             w.RQ.push_back({Decimal(), rate, Decimal(), 0, titles[i], "", 0});
             e = &w.RQ.back();
         }
-        e->hours += hours[i];
-        e->pay += earnings[i];
+        e->HOURS += hours[i];
+        e->PAY += earnings[i];
     }
 }
 
@@ -134,8 +134,8 @@ int buildHandwrittenCheck(Session& s, CheckWork& w, const StubContext& c)
         bool made = false;
         StubDeduction& d = deductionEntry(w, 'P', 4, &made);
         if (made)
-            d.name = "SDI";
-        d.wtd += h.SDI;
+            d.DEDUCTIONNAME = "SDI";
+        d.DEDUCTIONWTD += h.SDI;
     }
     std::vector<PRHCKDET> deductions;
     eachRow(s, PRHCD::KEYTIMESHEETID, [&](const PRHCKDET& d) { deductions.push_back(d); }, Long(h.TimesheetID));
@@ -146,9 +146,9 @@ int buildHandwrittenCheck(Session& s, CheckWork& w, const StubContext& c)
             Alias<PRDED> setup(s);
             setup.DEDNUMBER = row.DEDNUMBER;
             if (get(setup, PRD::KEYDEDNUMBER) == err::None)
-                d.name = cutTo(clip(setup.ABBREVIATION.view()), 6);
+                d.DEDUCTIONNAME = cutTo(clip(setup.ABBREVIATION.view()), 6);
         }
-        d.wtd += row.AMOUNT;
+        d.DEDUCTIONWTD += row.AMOUNT;
     }
 
     Alias<PRPRIOR> p(s);
