@@ -316,9 +316,9 @@ private:
                 static const char* suffix[] = {"", " (Ovt)", " (Prem)"};
                 for (int i = 0; i < 3; ++i)
                     if (!hours[i].isZero())
-                        addTo((job.empty() ? std::string("Non-Job") : job) + suffix[i], rates[i], hours[i], earnings[i]);
+                        addTo((job.empty() ? std::string("Non-Job") : job) + suffix[i], rates[i], hours[i],
+                              earnings[i]);
             } else if (other && !line.Amount.isZero()) {
-                const std::string keep = job;
                 auto e = lineWhere(w, [&](const RateEntry& r) { return clip(r.JOBID).empty() && r.RATE == rates[0]; });
                 if (!e && earningsLines(w) < 9) {
                     w.RQ.push_back({Decimal(), rates[0], Decimal(), 0, "Non-Job", "", 0});
@@ -430,7 +430,8 @@ private:
             if (!blankText(line.ChangeOrder.view()))
                 d.DISTRIBUTION += ", ChgOrd " + clip(line.ChangeOrder.view());
         } else if (type == "Equipment") {
-            d.DISTRIBUTION = "Equipment " + clip(line.EquipmentID.view()) + ",  Category " + clip(line.CostCategory.view());
+            d.DISTRIBUTION =
+                "Equipment " + clip(line.EquipmentID.view()) + ",  Category " + clip(line.CostCategory.view());
         }
         d.DISTRIBUTION = cutTo(d.DISTRIBUTION, 60);
         m_.stubDistribution.push_back(std::move(d));

@@ -103,6 +103,26 @@ TEST_F(PrintRecordFixture, UnionFringesFillTheFringeSlotsAndMarkTheirStubDeducti
     EXPECT_EQ(p.FringeMessage.str(), "*Taxable Fringe ^Non-Taxable Fringe");
 }
 
+TEST_F(PrintRecordFixture, StubLinesByJobShowEachJobsRegularAndOvertime)
+{
+    setting("StubLinesByJob", "1");
+    postWeek(1, weekEnd, false);
+    payEveryone();
+    build();
+    ui.done();
+
+    const auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].RateDefinition1.str(), "J-100");
+    EXPECT_EQ(r[0].Hours1, d("40"));
+    EXPECT_EQ(r[0].Pay1, d("1200"));
+    EXPECT_EQ(r[0].RateDefinition2.str(), "J-100 (Ovt)");
+    EXPECT_EQ(r[0].Rate2, d("45"));
+    EXPECT_EQ(r[0].RateDefinition3.str(), "------------------------TOTALS------------------------");
+    EXPECT_EQ(r[0].Hours4, d("45"));
+    EXPECT_EQ(r[0].Pay4, d("1425"));
+}
+
 TEST_F(PrintRecordFixture, MLayoutsFoldTheLowerDeductionSlotsIntoTheOtherSlot)
 {
     struct Case {

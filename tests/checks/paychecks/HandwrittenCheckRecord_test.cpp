@@ -161,7 +161,8 @@ TEST_F(HandwrittenCheck, ACheckOrEmployeeNotOnFilePrintsNothing)
         const char* caption;
         const char* text;
     } cases[] = {
-        {"4242", "Check Not Found", "The handwritten check to print (entry 4242) is no longer on file.|Nothing was printed."},
+        {"4242", "Check Not Found",
+         "The handwritten check to print (entry 4242) is no longer on file.|Nothing was printed."},
         {"", "Check Not Found", "The handwritten check to print (entry ) is no longer on file.|Nothing was printed."},
         {std::to_string(orphan.TimesheetID), "Employee Not Found",
          "The employee of handwritten check 900 (employee 77) is not on file.|Nothing was printed."},
