@@ -5,8 +5,6 @@
 namespace tespr {
 
 void PaycheckOptions(Session&) {}
-void CREATEPRCPRINT(Session&) {}
-void CREATEPRCPRINTSAVED(Session&) {}
 void PRINTCHECKSERVER(Session&) {}
 
 } // namespace tespr
