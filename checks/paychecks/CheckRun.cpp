@@ -388,6 +388,12 @@ AfterCheckRun printChecks(Session& s)
         s.DECIMALVARIABLE = Decimal(0);
         m.CANCELCHECKRUN = 0;
         callProcedure(s, "PRINTCHECKSERVER@F");
+        if (m.buildRefused) {
+            // The builder said which check cannot print; nothing of the run is kept.
+            if (hold.run.active())
+                hold.run.rollback();
+            return AfterCheckRun::RebuildLists;
+        }
         if (m.CANCELCHECKRUN == 1) {
             if (cancelConfirmed(s, hold))
                 return AfterCheckRun::RebuildLists;
