@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/Date.h"
@@ -77,6 +78,7 @@ struct VoucherEmail {
     std::string EQFIRSTNAME;             // 20
     std::string EQLASTNAME;              // 20
     std::uint32_t EQGLTRANSID = 0;
+    Date EQENDDATE;
 };
 
 // The check module's globals, one set per session: the run parameters the paycheck options window sets,
@@ -120,7 +122,25 @@ struct CheckModule {
     std::vector<VoucherEmail> vouchers;  // the voucher e-mail queue, keyed by employee
     // This session's print job (PRCPRINT rows carry it, so two clerks' jobs never meet).
     std::string printJob;
+    // Set by the paycheck window for the layouts.
+    std::uint8_t FORCEPAYCHECKS = 0;         // paper checks for full-amount direct deposits too
+    std::uint8_t PREVIEWCHECKS = 0;
+    std::uint8_t DISABLEPRINTFROMPREVIEW = 0;
+    // The clerk's application data folder; the print job's PDFs lie in its subfolder "Norvane". Blank: a
+    // private folder of this session, made on first use.
+    std::string APPDATAFOLDER;
+    // Every PDF file this session's print jobs wrote, until removeCheckPdfs takes them away.
+    std::vector<std::string> jobPdfs;
 };
 CheckModule& checkModule(Session& s);
+
+// The print job's PDF files: APPDATAFOLDER + "\Norvane\" + name, in a folder only this user may enter
+// (made 0700 when missing, narrowed to 0700 when found wider). Blank when the folder cannot be made.
+std::string checkPdfName(Session& s, std::string_view fileName);
+// Makes a PDF just written owner-only (0600) and notes it for removeCheckPdfs.
+void keepCheckPdf(Session& s, const std::string& localPath);
+// Removes every PDF the session's print jobs wrote (the pass PDFs and the files per check). The check
+// run calls it once the PDFs are attached and e-mailed, and when the run fails or is cancelled.
+void removeCheckPdfs(Session& s);
 
 } // namespace tespr

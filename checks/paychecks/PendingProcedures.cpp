@@ -7,7 +7,6 @@ namespace tespr {
 void PaycheckOptions(Session&) {}
 void CREATEPRCPRINT(Session&) {}
 void CREATEPRCPRINTSAVED(Session&) {}
-void PRINTCHECKSERVER(Session&) {}
 void PRINTALIGNMENTPRCHECK(Session&) {}
 void SwapPaperWindow(Session&) {}
 void DDepPaperWindow(Session&) {}
