@@ -55,6 +55,19 @@ std::string checkPdfName(Session& s, std::string_view fileName)
     return root + "\\Norvane\\" + std::string(fileName);
 }
 
+std::string checkPdfName(Session& s, std::string_view checkNumber, bool voucher)
+{
+    std::string number = clip(checkNumber);
+    number.erase(0, std::min(number.find_first_not_of('0'), number.size()));
+    for (char& c : number) {
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ':' ||
+                          c == '-';
+        if (!keep)
+            c = '_';
+    }
+    return checkPdfName(s, std::string(voucher ? "Voucher #" : "Paycheck #") + number + ".pdf");
+}
+
 void keepCheckPdf(Session& s, const std::string& localPath)
 {
     ::chmod(localPath.c_str(), 0600);

@@ -46,20 +46,6 @@ bool printedFormat(const std::string& code)
            std::find(kPrintedFormats.begin(), kPrintedFormats.end(), code) != kPrintedFormats.end();
 }
 
-// A check number as part of a file name: the clerk types a handwritten check's number, so only letters,
-// digits, ':' and '-' are kept and everything else becomes '_' (no separator, no "..").
-std::string fileSafe(std::string_view number)
-{
-    std::string out(number);
-    for (char& c : out) {
-        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ':' ||
-                          c == '-';
-        if (!keep)
-            c = '_';
-    }
-    return out;
-}
-
 // An owner password no one knows: the employee opens the voucher with the user password alone.
 std::string randomOwnerPassword()
 {
@@ -210,10 +196,8 @@ void CheckServer::split()
             continue;
         lastTaken = r.EmployeeID;
 
-        std::string number = clip(r.CheckNumber.view());
-        number.erase(0, std::min(number.find_first_not_of('0'), number.size()));
         const bool voucher = clip(r.Type.view()) == "D";
-        const std::string name = checkPdfName(s_, std::string(voucher ? "Voucher #" : "Paycheck #") + fileSafe(number) + ".pdf");
+        const std::string name = checkPdfName(s_, r.CheckNumber.view(), voucher);
         if (name.empty())
             continue;
         const fs::path target = toLocalPath(name, s_.currentFolder);
@@ -233,7 +217,8 @@ void CheckServer::split()
         }
         if (refused) {
             message(s_, "The voucher password of employee " + std::to_string(r.EmployeeID) +
-                            " cannot be read, so voucher " + number + " was not saved as a PDF file.",
+                            " cannot be read, so voucher " + clip(r.CheckNumber.view()) +
+                            " was not saved as a PDF file.",
                     "Voucher Not Saved", Icon::Exclamation);
             continue;
         }

@@ -137,6 +137,10 @@ CheckModule& checkModule(Session& s);
 // The print job's PDF files: APPDATAFOLDER + "\Norvane\" + name, in a folder only this user may enter
 // (made 0700 when missing, narrowed to 0700 when found wider). Blank when the folder cannot be made.
 std::string checkPdfName(Session& s, std::string_view fileName);
+// The PDF of one check or voucher: "Paycheck #" or "Voucher #", the check number without its leading
+// zeros and ".pdf", in that folder. A clerk types a handwritten check's number, so only letters, digits,
+// ':' and '-' of it are kept and everything else becomes '_' (no separator, no "..").
+std::string checkPdfName(Session& s, std::string_view checkNumber, bool voucher);
 // Makes a PDF just written owner-only (0600) and notes it for removeCheckPdfs.
 void keepCheckPdf(Session& s, const std::string& localPath);
 // Removes every PDF the session's print jobs wrote (the pass PDFs and the files per check). The check

@@ -138,6 +138,28 @@ TEST_F(LaserLayout, FamiliesStackCheckAndStubsInTheirOrder)
     }
 }
 
+TEST_F(LaserLayout, The9209StockMovesDateNumberAndPayeeOnTheCheckOnTop)
+{
+    struct Case {
+        const char* code;
+        bool moved;
+        const char* stubMark;
+    } cases[] = {{"9085", false, "Withholding Taxes"}, {"9209", true, "Withholding Taxes"}, {"9209M", true, "Rate Breakdown"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.code);
+        m.CHECKFORMAT = k.code;
+        const auto pages = print({printRecord(8, "1002", "P", "512.00", "Bob Diaz")});
+        ASSERT_EQ(pages.size(), 1u);
+        const auto dates = all(pages[0], "01/17/2025");
+        ASSERT_FALSE(dates.empty());
+        // The face's date is the first one on the page; 9209 puts it at the top right.
+        EXPECT_EQ(dates[0]->x > 250 + 6854, k.moved);
+        EXPECT_EQ(all(pages[0], "Bob Diaz").size(), k.moved ? 2u : 1u);
+        EXPECT_EQ(pages[0].findText("12 Main St")->x, 250 + (k.moved ? 1000 : 687));
+        EXPECT_EQ(all(pages[0], k.stubMark).size(), 2u);
+    }
+}
+
 TEST_F(LaserLayout, PrintHeightMovesThePageDownALineAtATime)
 {
     const int line = report::lineHeight(report::Font{"Arial", 10});
