@@ -193,6 +193,19 @@ TEST_F(LaserLayout, CheckNumberSettingHidesOnlyThePlainFaceNumber)
     }
 }
 
+TEST_F(LaserLayout, PreviewedChecksPrintOnlyWhenAskedAndMakeTheirPdfEither)
+{
+    m.PREVIEWCHECKS = 1;
+    for (bool printIt : {false, true}) {
+        SCOPED_TRACE(printIt);
+        ui.answerPreview(printIt);
+        const auto pages = print({printRecord(8, "1002", "P", "512.00", "Bob Diaz")});
+        EXPECT_EQ(pages.size(), printIt ? 1u : 0u);
+        EXPECT_EQ(pdfPages(file("Paychecks.pdf")), 1);
+    }
+    EXPECT_EQ(ui.log.size() >= 2 ? ui.log.back() : std::string(), "preview PrintPRLaser (1 pages)");
+}
+
 TEST_F(LaserLayout, EachRunWritesItsPdfAndLogsIt)
 {
     auto log = [&] {
