@@ -126,8 +126,10 @@ void runCheckLayout(Session& s, const CheckLayout& layout)
         {.title = layout.name, .askPreview = false, .preview = m.PREVIEWCHECKS != 0, .recordsPerTick = 25,
          .offerExport = false, .offerPdf = false, .offerEmail = false, .showEmptyNote = false,
          .keepDesignFont = true},
+        // With no definition at all (another clerk's job took its placeholder away meanwhile) the job
+        // still prints, once.
         report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID,
-                                      [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
+                                      [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }, true),
         [&](report::ReportFrame& f) {
             if (printed)
                 return;

@@ -206,6 +206,14 @@ TEST_F(LaserLayout, PreviewedChecksPrintOnlyWhenAskedAndMakeTheirPdfEither)
     EXPECT_EQ(ui.log.size() >= 2 ? ui.log.back() : std::string(), "preview PrintPRLaser (1 pages)");
 }
 
+TEST_F(LaserLayout, ChecksPrintEvenWhenNoReportDefinitionIsLeft)
+{
+    // Another clerk's job removed the placeholder this job was to print on.
+    ASSERT_EQ(emptyFile<PRLIMITS>(s), err::None);
+    EXPECT_EQ(print({printRecord(8, "1002", "P", "512.00", "Bob Diaz")}).size(), 1u);
+    EXPECT_EQ(pdfPages(file("Paychecks.pdf")), 1);
+}
+
 TEST_F(LaserLayout, EachRunWritesItsPdfAndLogsIt)
 {
     auto log = [&] {
