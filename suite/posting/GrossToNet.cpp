@@ -177,13 +177,22 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
         r.lbWithheld += lr.lbEmployee;
 
         for (const auto& fr : l.fringes) {
+            const Decimal hours = l.regHours + l.ovtHours + l.premHours;
             Decimal amount;
             switch (fr.type) {
-            case 'P': amount = percentOf(lr.gross, fr.regRate); break;
-            case 'F': amount = fr.regRate; break;
-            default:
-                amount = l.regHours * fr.regRate + l.ovtHours * fr.ovtRate + l.premHours * fr.premRate;
+            case 'W': amount = l.regHours * fr.regRate + l.ovtHours * fr.ovtRate + l.premHours * fr.premRate; break;
+            case 'P':
+                amount = percentOf(lr.regEarnings + lr.amount, fr.regRate) + percentOf(lr.ovtEarnings, fr.ovtRate) +
+                         percentOf(lr.premEarnings, fr.premRate);
                 break;
+            case 'R': amount = hours * percentOf(l.regRate, fr.regRate); break;
+            case 'F':
+                // Once a pay, however many lines carry the fringe.
+                if (std::any_of(r.fringes.begin(), r.fringes.end(), [&](auto& t) { return t.number == fr.number; }))
+                    continue;
+                amount = fr.regRate;
+                break;
+            default: amount = hours * fr.regRate; break;   // H: every hour paid at one rate
             }
             amount = cents(amount);
             if (amount.isZero())
@@ -256,6 +265,13 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
                                                           std::max(f.mcAdditionalThreshold, in.ytd.mcWages)));
     r.mcWithheld = r.mcAccrued + cents(percentOf(over, f.mcAdditionalRate));
 
+    // Tier II compensation is what Tier I taxes; the year's Social Security wages tell how much of its
+    // (lower) wage bases is used.
+    if (f.railroad) {
+        r.tier2Withheld = cents(percentOf(underBase(ssBase, f.tier2EmployeeLimit, in.ytd.ssWages), f.tier2EmployeeRate));
+        r.tier2Accrued = cents(percentOf(underBase(ssBase, f.tier2EmployerLimit, in.ytd.ssWages), f.tier2EmployerRate));
+    }
+
     r.futaWages = underBase(atLeastZero(taxable - exemptFUTA), f.futaLimit, in.ytd.futaWages);
     r.futa = cents(percentOf(r.futaWages, f.futaRate));
 
@@ -306,7 +322,7 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
         r.locals.push_back(taken);
     }
 
-    Decimal taxes = r.local + r.federal + r.ssWithheld + r.mcWithheld + r.state + r.suiEmployee + r.sdi + r.wcWithheld +
+    Decimal taxes = r.local + r.federal + r.ssWithheld + r.mcWithheld + r.tier2Withheld + r.state + r.suiEmployee + r.sdi + r.wcWithheld +
                     r.lbWithheld;
     for (auto& t : r.deductions)
         r.deducted += t.amount;
