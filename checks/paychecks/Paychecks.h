@@ -120,8 +120,6 @@ struct CheckModule {
     std::vector<PaycheckRow> unpaid;     // the unpaid list
     std::vector<PaycheckRow> pay;        // the pay list
     std::vector<VoucherEmail> vouchers;  // the voucher e-mail queue, keyed by employee
-    // This session's print job (PRCPRINT rows carry it, so two clerks' jobs never meet).
-    std::string printJob;
     // Set by the paycheck window for the layouts.
     std::uint8_t FORCEPAYCHECKS = 0;         // paper checks for full-amount direct deposits too
     std::uint8_t PREVIEWCHECKS = 0;

@@ -101,6 +101,12 @@ struct PayLine {
     Decimal regHours, ovtHours, premHours;
     Decimal regRate, ovtRate, premRate;       // the line's own rates (overtime and double time already there)
     Decimal amount;                           // salary, other pay, piecework or tips on an hours line
+    // Special withholding of the line's pay: 'N' none, 'C' at the rate its projected annual wages would
+    // bear, 'S' the federal and state amounts given (0 meaning none). Either keeps the pay out of the
+    // regular withholding.
+    char special = 'N';
+    Decimal projectedAnnual, federalAmount, stateAmount;
+    bool noDeductions = false;                // kept out of the standard deductions' gross and hours
     Decimal tips;
     std::string locality, locality2;
     // Workers' compensation and liability insurance of the line's codes: percent of the line's gross

@@ -180,11 +180,12 @@ private:
         const auto ytd = yearWages(s_, e.EmployeeID, year, state);
         in.ytd = {ytd.gross, ytd.ss, ytd.mc, ytd.futa, ytd.sui, ytd.suiEmployee, ytd.sdi};
 
-        bool standardDeductions = !handCheck;
+        // The standard deductions come out of a pay with at least one line not kept out of them.
+        bool standardDeductions = false;
         std::vector<std::size_t> wageLine;   // the pay line of each timesheet line; npos for a deduction line
         for (auto& line : lines) {
-            if (line.NOSTANDARDDEDUCTIONS)
-                standardDeductions = false;
+            if (line.RecordType != 5 && !line.NOSTANDARDDEDUCTIONS)
+                standardDeductions = !handCheck;
             if (line.RecordType == 5) {
                 in.deductions.push_back(oneTimeDeduction(line));
                 wageLine.push_back(std::string::npos);
@@ -380,6 +381,7 @@ private:
             Dec<7, 2>* hours;
             Dec<15, 2>* pay;
             Dec<15, 2>* accrued;
+            Byte PRTIMDET::*kept;     // the line flag that keeps a line's pay out of this class's accrual
             std::string interval;
             double frequency;
             Date next;
@@ -391,19 +393,20 @@ private:
         };
         Class classes[] = {
             {clipped(sys.VacationPay.view()), clipped(sys.VacationPay2.view()), clipped(sys.VacationPayCostCode.view()),
-             &t.VacationHours, &t.VacationPay, &t.VacationAccrued, clipped(e.VacInterval.view()),
+             &t.VacationHours, &t.VacationPay, &t.VacationAccrued, &PRTIMDET::NOVACATION, clipped(e.VacInterval.view()),
              e.VacFrequency.value().toDouble(), e.VACDATE, e.VacRate,
              e.VacCalcOnVacHours != 0, e.VacEarned, e.VACLIMIT, {}},
             {clipped(sys.SickPay.view()), clipped(sys.SickPay2.view()), clipped(sys.SickPayCostCode.view()),
-             &t.SickHours, &t.SickPay, &t.SickAccrued, clipped(e.SickInterval.view()),
+             &t.SickHours, &t.SickPay, &t.SickAccrued, &PRTIMDET::NOSICKPAY, clipped(e.SickInterval.view()),
              e.SickFrequency.value().toDouble(), e.SICKDATE, e.SickRate,
              e.SickCalcOnSickHours != 0, e.SickEarned, e.SICKLIMIT, {}},
             {clipped(sys.PensionPay.view()), clipped(sys.PensionPay2.view()), clipped(sys.PensionPayCostCode.view()),
-             &t.PensionHours, &t.PensionPay, &t.PensionAccrued, clipped(e.PenInterval.view()),
+             &t.PensionHours, &t.PensionPay, &t.PensionAccrued, &PRTIMDET::NOPENSION, clipped(e.PenInterval.view()),
              e.PenFrequency.value().toDouble(), e.PENDATE, e.PenRate,
              e.PenCalcOnPenHours != 0, e.PenEarned, e.PENLIMIT, {}},
         };
         Decimal timeOffHours, timeOffRegular;
+        std::vector<bool> timeOffLine(lines.size(), false);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (wageLine[i] == std::string::npos)
                 continue;
@@ -420,6 +423,7 @@ private:
                 *c.pay += r.lines[wageLine[i]].gross;
                 timeOffHours += hours;
                 timeOffRegular += l.REGHOURS.value();
+                timeOffLine[i] = true;
                 break;
             }
         }
@@ -427,13 +431,28 @@ private:
         for (auto& c : classes) {
             if (c.rate <= 0)
                 continue;
+            // Lines kept out of this class's accrual, beyond the time off already left out.
+            Decimal keptHours, keptRegular;
+            bool anyPay = false;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (wageLine[i] == std::string::npos)
+                    continue;
+                if (!(lines[i].*c.kept)) {
+                    anyPay = true;
+                    continue;
+                }
+                if (timeOffLine[i] && !c.calcOnTimeOff)
+                    continue;
+                keptHours += lines[i].REGHOURS.value() + lines[i].OVTHOURS.value() + lines[i].PREMIUMHOURS.value();
+                keptRegular += lines[i].REGHOURS.value();
+            }
             Decimal basis;
             if (c.interval == "Hour")
-                basis = c.calcOnTimeOff ? worked : worked - timeOffHours;
+                basis = (c.calcOnTimeOff ? worked : worked - timeOffHours) - keptHours;
             else if (c.interval == "Reg. Hour")
-                basis = c.calcOnTimeOff ? r.regHours : r.regHours - timeOffRegular;
+                basis = (c.calcOnTimeOff ? r.regHours : r.regHours - timeOffRegular) - keptRegular;
             else if (c.interval == "Pay Period")
-                basis = Decimal(1);
+                basis = Decimal(anyPay ? 1 : 0);
             else    // by the calendar: the accruals falling due by the period's end
                 basis = Decimal(calendarAccruals(c.interval, c.frequency, c.next, payDate));
             Decimal accrued = pay::cents(basis * pay::rate(c.rate));
@@ -466,6 +485,13 @@ private:
         if (p.kind != pay::LineKind::Hours || h.Piecework)
             p.amount = line.AMOUNT;
         p.tips = line.TIPS;
+        if (line.SPECIALTYPE == 'C' || line.SPECIALTYPE == 'S') {
+            p.special = static_cast<char>(line.SPECIALTYPE);
+            p.projectedAnnual = line.PROJECTEDANNUAL;
+            p.federalAmount = line.FEDWITHHOLDINGAMOUNT;
+            p.stateAmount = line.STATEWITHHOLDINGAMOUNT;
+        }
+        p.noDeductions = line.NOSTANDARDDEDUCTIONS != 0;
         // A line worked nowhere in particular is worked in the employee's own localities.
         p.locality = clipped(line.Locality.view());
         p.locality2 = clipped(line.Locality2.view());

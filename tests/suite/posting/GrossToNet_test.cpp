@@ -231,6 +231,50 @@ TEST_F(GrossToNet, DeductionLimitsStopAtTheLimitReachedOrAbove)
     }
 }
 
+TEST_F(GrossToNet, SpecialPayIsWithheldAsSpecifiedOrAtItsProjectedRateAndCanStayOutOfDeductions)
+{
+    // A weekly salary of 1,000.00 with a 5,000.00 bonus line beside it; a flat 5 % state tax; 10 % of gross
+    // deducted (not pre-tax).
+    auto check = [&](char special, bool bonusKeptOut) {
+        PayInput in = salary("1000", 52);
+        in.state.withholds = true;
+        in.state.brackets = {{Decimal(), d("5")}};
+        PayLine bonus;
+        bonus.kind = LineKind::TaxableOther;
+        bonus.amount = d("5000");
+        bonus.special = special;
+        bonus.projectedAnnual = d("52000");
+        bonus.federalAmount = d("1100");
+        bonus.stateAmount = d("300");
+        bonus.noDeductions = bonusKeptOut;
+        in.lines.push_back(bonus);
+        Deduction tenth;
+        tenth.number = 3;
+        tenth.kind = Deduction::Kind::PercentOfGross;
+        tenth.rate = d("10");
+        in.deductions = {tenth};
+        return grossToNet(f, in);
+    };
+    const auto salaryOnly = grossToNet(f, salary("1000", 52));
+    // Pub. 15-T 2026, single weekly 1,000.00: 52,000 - 8,600 = 43,400: 1,240 + 12 % x 23,500 = 4,060 / 52
+    // = 78.08
+    ASSERT_EQ(salaryOnly.federal, d("78.08"));
+
+    const auto specified = check('S', false);
+    EXPECT_EQ(specified.federal, d("78.08") + d("1100"));
+    EXPECT_EQ(specified.state, d("50.00") + d("300"));      // 5 % of the salary, and the amount given
+    EXPECT_EQ(specified.deductions.at(0).amount, d("600.00"));
+
+    // Projected 52,000.00 a year is 1,000.00 a week: the bonus bears the weekly salary's rate, 7.808 %.
+    const auto projected = check('C', true);
+    EXPECT_EQ(projected.federal, d("78.08") + d("390.40"));
+    EXPECT_EQ(projected.state, d("50.00") + d("250.00"));
+    EXPECT_EQ(projected.deductions.at(0).amount, d("100.00"));   // the bonus kept out of the deduction
+
+    // Without special withholding the bonus is annualised with the salary.
+    EXPECT_GT(check('N', false).federal, d("78.08") + d("390.40"));
+}
+
 TEST_F(GrossToNet, EachFringeTypeEarnsByItsOwnRule)
 {
     // Two lines of one pay: 40 regular at 25.00, 8 overtime at 37.50 and 4 double at 50.00; then 8 regular

@@ -405,6 +405,33 @@ TEST_F(PostingWeek, JobLinesAddTheirEarningsToTheCostCodesCostToDateAndAVoidTake
     ui.done();
 }
 
+TEST_F(PostingWeek, ALineKeptOutOfAnAccrualEarnsNoneOfIt)
+{
+    Alias<PREMP> e(s);
+    e.EmployeeID = 1;
+    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+    e.VacType = e.SickType = "H";
+    e.VacInterval = e.SickInterval = "Hour";
+    e.VacRate = e.SickRate = 0.05;
+    ASSERT_EQ(put(e), err::None);
+    // Ten more hours that earn sick leave but no vacation.
+    PRTIMDET extra{};
+    extra.TIMESHEETID = 11;
+    extra.EMPLOYEEID = 1;
+    extra.RecordType = 1;
+    extra.DETAILTYPE = "G/L Account";
+    extra.GLAccount = "5100";
+    extra.REGHOURS = d("10");
+    extra.REGRATE = 30;
+    extra.NOVACATION = 1;
+    extra.Date_ = periodEnd;
+    c.add(extra);
+    ASSERT_EQ(post({1}), 99);
+    EXPECT_EQ(transactionOf(1).VacationAccrued, d("2.25"));   // 45 hours x 0.05
+    EXPECT_EQ(transactionOf(1).SickAccrued, d("2.75"));       // 55 hours x 0.05
+    ui.done();
+}
+
 TEST_F(PostingWeek, TimeOffIsTakenAndAccruedAndKeptOnTheEmployee)
 {
     Alias<SYSTEMS> sys(s);
