@@ -124,7 +124,8 @@ void runCheckLayout(Session& s, const CheckLayout& layout)
     report::runReport(
         s, layout.report,
         {.title = layout.name, .askPreview = false, .preview = m.PREVIEWCHECKS != 0, .recordsPerTick = 25,
-         .offerExport = false, .offerPdf = false, .offerEmail = false, .showEmptyNote = false,
+         .offerExport = false, .offerPdf = false, .offerEmail = false,
+         .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .showEmptyNote = false,
          .keepDesignFont = true},
         // With no definition at all (another clerk's job took its placeholder away meanwhile) the job
         // still prints, once.

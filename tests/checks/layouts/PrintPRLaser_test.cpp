@@ -204,6 +204,10 @@ TEST_F(LaserLayout, PreviewedChecksPrintOnlyWhenAskedAndMakeTheirPdfEither)
         EXPECT_EQ(pdfPages(file("Paychecks.pdf")), 1);
     }
     EXPECT_EQ(ui.log.size() >= 2 ? ui.log.back() : std::string(), "preview PrintPRLaser (1 pages)");
+    // A preview run's checks are never printed from the previewer.
+    m.DISABLEPRINTFROMPREVIEW = 1;
+    ui.answerPreview(true);
+    EXPECT_TRUE(print({printRecord(8, "1002", "P", "512.00", "Bob Diaz")}).empty());
 }
 
 TEST_F(LaserLayout, ChecksPrintEvenWhenNoReportDefinitionIsLeft)
