@@ -144,6 +144,23 @@ TEST_F(PrintCheckServer, CheckNumbersTypedByAClerkStayInsideTheFolder)
     EXPECT_TRUE(outside.empty()) << outside.front();
 }
 
+TEST_F(PrintCheckServer, EachSessionWritesInAFolderOnlyItsUserMayEnter)
+{
+    m.APPDATAFOLDER.clear();
+    const std::string name = checkPdfName(s, "Paychecks.pdf");
+    ASSERT_FALSE(m.APPDATAFOLDER.empty());
+    EXPECT_EQ(name, m.APPDATAFOLDER + "\\Norvane\\Paychecks.pdf");
+    EXPECT_EQ(fileMode(m.APPDATAFOLDER), 0700u);
+    EXPECT_EQ(fileMode(folder()), 0700u);
+    // Another clerk's session never shares the folder.
+    Session other;
+    EXPECT_NE(checkPdfName(other, "Paychecks.pdf"), name);
+    // A folder found open to others is narrowed before anything is written in it.
+    fs::permissions(folder(), fs::perms::all);
+    EXPECT_EQ(checkPdfName(s, "Paychecks.pdf"), name);
+    EXPECT_EQ(fileMode(folder()), 0700u);
+}
+
 TEST_F(PrintCheckServer, FormatCodesReachTheirLayoutOrAreRefused)
 {
     std::vector<std::string> printed;
