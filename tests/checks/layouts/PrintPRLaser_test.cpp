@@ -118,7 +118,8 @@ TEST_F(LaserLayout, FamiliesStackCheckAndStubsInTheirOrder)
     } cases[] = {
         {"Magnetic", 0, "Withholding Taxes", 3083},  {"Magnetic-C", 1, "Withholding Taxes", 3083},
         {"Magnetic-B", 2, "Withholding Taxes", 3250}, {"MagneticMB", 2, "Rate Breakdown", 3250},
-        {"9085M", 0, "Rate Breakdown", 3083},
+        {"9085M", 0, "Rate Breakdown", 3083},        {"9039L", 1, "Withholding Taxes", 3083},
+        {"9000", 0, "Withholding Taxes", 3083},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
