@@ -35,7 +35,11 @@ TEST_F(PrintCheckServer, OnePassGivesOnePageAPrintRecordAndOneFileACheck)
     EXPECT_NE(ann.find("Ann Lee"), std::string::npos);
     EXPECT_NE(ann.find("$750.25"), std::string::npos);
     EXPECT_EQ(ann.find("Bob Diaz"), std::string::npos);
-    EXPECT_NE(pdfText(file("Paycheck #1002.pdf")).find("Bob Diaz"), std::string::npos);
+    const std::string bob = pdfText(file("Paycheck #1002.pdf"));
+    EXPECT_NE(bob.find("Bob Diaz"), std::string::npos);
+    EXPECT_NE(bob.find("AUTHORIZED SIGNATURE"), std::string::npos);
+    // Bob's check carries the MICR line, drawn in E-13B shapes rather than set as letters in a text face.
+    EXPECT_EQ(bob.find("121000358"), std::string::npos);
     EXPECT_TRUE(m.vouchers.empty());
     // Pay on disk is the clerk's alone.
     EXPECT_EQ(fileMode(folder()), 0700u);
