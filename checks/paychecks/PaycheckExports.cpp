@@ -1,5 +1,6 @@
 // The paycheck procedures in the procedure table, and the check module's globals.
 #include "checks/paychecks/Paychecks.h"
+#include "checks/paychecks/PaycheckWork.h"
 #include "core/library/Library.h"
 #include "platform/data/Session.h"
 
@@ -14,6 +15,7 @@ void registerPaycheckExports(ExportTable& table)
     table.add("CREATEPRCPRINTSAVED@F", noArguments(CREATEPRCPRINTSAVED));
     table.add("PRINTCHECKSERVER@F", noArguments(PRINTCHECKSERVER));
     table.add("DDEPPAPERWINDOW@F", noArguments(DDepPaperWindow));
+    table.addInternal("CHECKREPRINTWINDOW@F", noArguments(CheckReprintWindow));
 }
 
 } // namespace tespr
