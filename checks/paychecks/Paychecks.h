@@ -122,9 +122,9 @@ struct CheckModule {
     std::vector<VoucherEmail> vouchers;  // the voucher e-mail queue, keyed by employee
     // The run's accounts as the window holds them, and the preview switches.
     std::string checkingAccount;         // 12: LOC:CheckingAccount, the account the checks are drawn on
-    std::string DDCASHACCOUNT;           // 12: the account the vouchers are drawn on
+    std::string DDCASHACCOUNT;           // 12: the account the direct deposit vouchers are drawn on
     std::uint8_t PREVIEWCHECKS = 0;      // 1 while a preview prints
-    std::uint8_t DISABLEPRINTFROMPREVIEW = 0;
+    std::uint8_t DISABLEPRINTFROMPREVIEW = 0;   // 1: the preview of the print job offers no printing
     std::uint8_t FORCEPAYCHECKS = 0;     // paper checks for full-amount direct deposits too
     // The clerk's application data folder; the print job's PDFs lie in its subfolder "Norvane". Blank: a
     // private folder of this session, made on first use.
