@@ -5,7 +5,5 @@
 namespace tespr {
 
 void PaycheckOptions(Session&) {}
-void CREATEPRCPRINT(Session&) {}
-void CREATEPRCPRINTSAVED(Session&) {}
 
 } // namespace tespr
