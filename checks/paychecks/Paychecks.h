@@ -140,7 +140,6 @@ struct CheckModule {
     std::string DDCASHACCOUNT;           // 12: the account the direct deposit vouchers are drawn on
     std::uint8_t PREVIEWCHECKS = 0;      // 1 while a preview prints
     std::uint8_t DISABLEPRINTFROMPREVIEW = 0;   // 1: the preview of the print job offers no printing
-    std::uint8_t FORCEPAYCHECKS = 0;     // paper checks for full-amount direct deposits too
     // The clerk's application data folder; the print job's PDFs lie in its subfolder "Norvane". Blank: a
     // private folder of this session, made on first use.
     std::string APPDATAFOLDER;
