@@ -533,6 +533,11 @@ AfterCheckRun alignmentCheck(Session& s)
 
 AfterCheckRun runChecks(Session& s, CheckRunKind kind)
 {
+    // The job's PDFs hold pay: once the run has filed and mailed them, or ends any other way, none stays.
+    struct RemoveJobPdfs {
+        Session& s;
+        ~RemoveJobPdfs() { removeCheckPdfs(s); }
+    } removeAtEnd{s};
     switch (kind) {
     case CheckRunKind::Print: return printChecks(s);
     case CheckRunKind::Preview: return preview(s);

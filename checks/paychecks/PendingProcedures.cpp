@@ -5,6 +5,5 @@
 namespace tespr {
 
 void PaycheckOptions(Session&) {}
-void PRINTCHECKSERVER(Session&) {}
 
 } // namespace tespr
