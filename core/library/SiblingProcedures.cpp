@@ -35,7 +35,6 @@ void registerSiblingProcedures(ExportTable& table)
     table.addInternal("SELECTCHECKFORMAT@F", noArguments(SELECTCHECKFORMAT));
     table.addInternal("UPDATEDIRECTDEPOSITSETTINGS@F", noArguments(UPDATEDIRECTDEPOSITSETTINGS));
     table.addInternal("REPORTMANAGERCHECKSONLY@F", noArguments(REPORTMANAGERCHECKSONLY));
-    table.addInternal("PRINTCHECKSERVER@F", noArguments(checkServerStandIn));
     for (auto [name, proc] : {std::pair{"DISPLAYMAP@F", &DISPLAYMAP}, {"SENDEMAILMESSAGE@F", &SENDEMAILMESSAGE},
                               {"BROWSEENVELOPE@F", &BROWSEENVELOPE}, {"LIMITPRINTNOTES@F", &LIMITPRINTNOTES},
                               {"UPDATEHEALTHCOVERAGEDETAIL@F", &UpdateHealthCoverageDetail},

@@ -35,25 +35,4 @@ struct Tesm2Openings {
     std::vector<std::string> procedures;
 };
 
-// The paycheck run's printing of one instant check, until that run exists: what the check print was called
-// with is kept in InstantCheckCalls. The values handed to it beside the session's
-// own globals (DECIMALVARIABLE, GLOBALREPORTLIMIT) are in paycheckPrinting().
-struct PaycheckPrinting {
-    std::string ACCOUNTFIELD;            // the checking account whose check format prints (10)
-    int DISABLEPRINTFROMPREVIEW = 0;
-    char PaperKind = ' ';                // 'C' load check stock, 'P' plain paper again
-};
-PaycheckPrinting& paycheckPrinting(Session& s);
-void checkServerStandIn(Session& s);       // with DECIMALVARIABLE 3: one copy of the check GLOBALREPORTLIMIT names
-struct InstantCheckCall {
-    std::string procedure;               // "SwapPaperWindow" or "PRINTCHECKSERVER"
-    std::string decimalVariable;
-    std::string reportLimit;
-    std::string account;
-    char paperKind = ' ';
-};
-struct InstantCheckCalls {
-    std::vector<InstantCheckCall> calls;
-};
-
 } // namespace tespr
