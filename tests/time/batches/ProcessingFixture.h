@@ -47,7 +47,7 @@ struct ProcessingFixture : ::testing::Test {
         // The clerk gave this session's pay period end already, so a new timesheet does not ask for it.
         timesheetModule(s).PERIODENDDATE = Date::fromYmd(2025, 1, 11);
     }
-    // Ann Lee's, Bo Ruiz's and the handcheck's headers as stored, to show what a form left.
+    // Every entry header as stored ("employee type batch"), to show what a form left.
     std::vector<std::string> stored()
     {
         std::vector<std::string> out;
