@@ -1,5 +1,6 @@
 // The processing window's commands: the in-use warnings and marks, the refusals by rule before a form
 // opens, turning a timesheet into a handcheck, and the batch tags kept around the void selection.
+#include "suite/tesdata/PRTRANS.h"
 #include "time/batches/BatchInUse.h"
 #include "tests/time/batches/ProcessingFixture.h"
 
@@ -44,15 +45,16 @@ TEST_F(BatchCommandsTest, AnotherClerksMarkIsQuestionedUnlessStaleOrTagged)
         {"handcheck add asks whoever marked", false, false, "?INSERT:5", addHandcheckWarning, 2, true},
         {"tagged batch", true, true, "?INSERT:5", nullptr, 0, true},
     };
+    const auto before = stored();
     for (auto& k : cases) {
         SCOPED_TRACE(k.name);
         emptyFile<NETUSER>(s);
-        formsRun.clear();
         markBatch1("AB", k.signedIn);
+        const bool handcheck = std::string(k.button) == "?INSERT:5";
         auto& v = ui.on("BrowsePRBatch");
         if (k.tagged)
             v.call([&] { postingGlobals(s).TAGQUE = {1}; });
-        if (std::string(k.button) == "?INSERT:5")
+        if (handcheck)
             v.choose("?SHEET1", "&Handchecks");
         v.press(k.button).check([&](Window&) {
             if (k.formRuns)
@@ -61,8 +63,11 @@ TEST_F(BatchCommandsTest, AnotherClerksMarkIsQuestionedUnlessStaleOrTagged)
         v.press("?CLOSE");
         if (k.warning)
             ui.expectMessage("Batch In Use", k.warning, k.answer);
+        if (k.formRuns)
+            cancelled(handcheck ? "UpdatePRHCheckHd" : "UpdatePRTimHd",
+                      handcheck ? "Adding a Handcheck in Batch (1) Week 1" : "Adding a Timesheet in Batch (1) Week 1");
         run();
-        EXPECT_EQ(formsRun.size(), k.formRuns ? 1u : 0u);
+        EXPECT_EQ(stored(), before);
         // Cancel leaves the other clerk's mark alone.
         EXPECT_EQ(clip(batch(1).INUSE.str()), k.formRuns ? "" : "AB");
     }
@@ -70,15 +75,14 @@ TEST_F(BatchCommandsTest, AnotherClerksMarkIsQuestionedUnlessStaleOrTagged)
 
 TEST_F(BatchCommandsTest, MarkHoldsTheBatchWhileTheFormIsOpen)
 {
-    std::string markDuringForm;
-    overrideProcedure(s, "UPDATEPRTIMHD@F", [&](Session& x, const std::vector<ExportValue>&) {
-        markDuringForm = clip(batch(1).INUSE.str());
-        EXPECT_EQ(batchModule(x).PendingInUseBatch, 1);
-        return ExportValue{};
-    });
     ui.on("BrowsePRBatch").press("?INSERT").press("?CLOSE");
+    ui.on("UpdatePRTimHd")
+        .check([&](Window&) {
+            EXPECT_EQ(clip(batch(1).INUSE.str()), "JQ");
+            EXPECT_EQ(batchModule(s).PendingInUseBatch, 1);
+        })
+        .press("?Cancel");
     run();
-    EXPECT_EQ(markDuringForm, "JQ");
     EXPECT_EQ(clip(batch(1).INUSE.str()), "");
     EXPECT_EQ(batchModule(s).PendingInUseBatch, 0);
 }
@@ -111,8 +115,11 @@ TEST_F(BatchCommandsTest, RefusalsByRuleStopBeforeAnyForm)
     ui.expectMessage("Cannot Convert Timesheet to Handcheck",
                      "This timesheet cannot be converted to a handcheck.  A handcheck|for this employee already "
                      "exists in this batch.");
+    ui.on("SelectVoidType").press("Void a Posted &Check");
+    cancelled("UpdateVoidCheck", "Adding a Voided Check in Batch (2) Week 2");
+    const auto before = stored();
     run();
-    EXPECT_EQ(formsRun, (std::vector<std::string>{"SelectVoidType 0", "UPDATEVOIDCHECK@F 1"}));
+    EXPECT_EQ(stored(), before);
 }
 
 TEST_F(BatchCommandsTest, RepeatingBatchRefusesImportsEvenEmptyAndVoidsOnceTheKindIsChosen)
@@ -122,7 +129,6 @@ TEST_F(BatchCommandsTest, RepeatingBatchRefusesImportsEvenEmptyAndVoidsOnceTheKi
     ASSERT_EQ(get(b, PRB::KEYBATCHID), err::None);
     b.REPEATING = 1;
     ASSERT_EQ(put(b), err::None);
-    voidKind = 'S';
     ui.on("BrowsePRBatch")
         .pickRow(2)
         .check([](Window& w) { EXPECT_EQ(clip(w.control("?BROWSE:1").rows[1][2].text), "R"); })
@@ -131,16 +137,27 @@ TEST_F(BatchCommandsTest, RepeatingBatchRefusesImportsEvenEmptyAndVoidsOnceTheKi
         .press("?INSERT:4")
         .press("?CLOSE");
     ui.expectMessage("Cannot Proceed", "Electronic timesheets cannot be imported into |a Repeating Batch.");
+    ui.on("SelectVoidType").press("Void Posted &Timesheets");
     ui.expectMessage("Unable to Insert", "Voided Timesheets cannot be entered into a repeating batch.");
+    const auto before = stored();
     run();
-    EXPECT_EQ(formsRun, std::vector<std::string>{"SelectVoidType 0"});
+    EXPECT_EQ(stored(), before);
 }
 
-TEST_F(BatchCommandsTest, TimesheetBecomesAHandcheckOnlyWhenConfirmed)
+TEST_F(BatchCommandsTest, TimesheetBecomesAHandcheckOnlyWhenConfirmedAndKept)
 {
-    for (int button : {0, 1}) {
-        SCOPED_TRACE(button);
-        formsRun.clear();
+    struct Case {
+        const char* name;
+        bool confirmed;
+        bool kept;              // the form's OK; otherwise the form is closed
+        const char* storedType; // what Bo Ruiz's timesheet is afterwards
+    } cases[] = {
+        {"declined: no form", false, false, "T"},
+        {"confirmed, form closed: put back", true, false, "T"},
+        {"confirmed and kept", true, true, "H"},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.name);
         ui.on("BrowsePRBatch")
             .choose("?SHEET1", "&Handchecks")
             .send(UiEvent{.kind = EventKind::NewSelection, .control = "?LIST:3", .row = 2})
@@ -148,33 +165,62 @@ TEST_F(BatchCommandsTest, TimesheetBecomesAHandcheckOnlyWhenConfirmed)
             .press("?CLOSE");
         ui.on("ConfirmConvert")
             .check([](Window& w) { EXPECT_EQ(w.caption, "Convert Timesheet to Handcheck?"); })
-            .press(button ? "&OK" : "&Cancel");
+            .press(k.confirmed ? "&OK" : "&Cancel");
+        if (k.confirmed) {
+            auto& form = ui.on("UpdatePRHCheckHd").check([](Window& w) {
+                EXPECT_EQ(w.caption, "Changing a Handcheck in Batch (1) Week 1");
+                EXPECT_EQ(w.control("?ENTEREDEMPLOYEE").value.get(), "8");
+                EXPECT_TRUE(w.control("?Cancel").disabled);     // converted: only closing gives up
+            });
+            if (k.kept)
+                form.type("?PRTH:CHECKNO", "77").type("?PRTH:CHECKDATE", "1/13/25").press("?OK");
+            else
+                form.close();
+        }
         run();
-        EXPECT_EQ(formsRun, button ? std::vector<std::string>{"UpdatePRHCheckHd 2"} : std::vector<std::string>{});
-        EXPECT_EQ(batchModule(s).ConvertConfirmed, button == 1);
+        EXPECT_EQ(batchModule(s).ConvertConfirmed, k.confirmed);
+        Alias<PRTIMHD> h(s);
+        h.TimesheetID = ts8;
+        ASSERT_EQ(get(h, PRTH::KEYTIMESHEETID), err::None);
+        EXPECT_EQ(h.TYPE.str(), k.storedType);
+        EXPECT_EQ(c.count<PRTIMHD>(), 3);
     }
 }
 
 TEST_F(BatchCommandsTest, VoidSelectionLeavesTheBatchTagsAsTheyWere)
 {
-    c.add(PRTIMHD{.EmployeeID = 8, .BatchID = "1", .TYPE = "S"});
-    overrideProcedure(s, "SELECTTIMESHEETTOVOID@F", [&](Session& x, const std::vector<ExportValue>&) {
-        formsRun.push_back("void selection");
-        postingGlobals(x).TAGQUE = {900, 901};     // its own tags
-        return ExportValue{};
-    });
-    std::vector<std::uint32_t> after;
+    c.add(PRTRANS{.TransID = 41, .EmployeeID = 8, .PeriodEndDate = Date::fromYmd(2025, 1, 4),
+                  .GrossPay = Decimal(100)});
+    std::vector<std::uint32_t> during, after;
     ui.on("BrowsePRBatch")
         .call([&] { postingGlobals(s).TAGQUE = {1, 2}; })
         .choose("?SHEET1", "&Voids")
-        .send(UiEvent{.kind = EventKind::NewSelection, .control = "?LIST:4", .row = 4})
-        .press("?CHANGE:4")
+        .press("?INSERT:4")
         .call([&] { after = postingGlobals(s).TAGQUE; })
         .press("?CLOSE");
+    ui.on("SelectVoidType").press("Void Posted &Timesheets");
+    ui.on("SelectTimesheetToVoid")
+        .check([&](Window& w) {
+            EXPECT_EQ(w.caption, "Tagging Timesheets to be Voided in Batch (1) Week 1");
+            during = postingGlobals(s).TAGQUE;
+        })
+        .pick("Bo Ruiz")
+        .press("&Tag")
+        .press("Proceed");
     run();
-    EXPECT_EQ(formsRun, std::vector<std::string>{"void selection"});
+    EXPECT_EQ(during, (std::vector<std::uint32_t>{1, 2}));
     EXPECT_EQ(after, (std::vector<std::uint32_t>{1, 2}));
     EXPECT_TRUE(postingGlobals(s).TAGQUE.empty());     // emptied when the window closed
+    // The selection itself was stored: a voided timesheet of Bo Ruiz in batch 1.
+    int voids = 0;
+    for (auto& r : walk<PRTIMHD>(s, PRTH::KEYTIMESHEETID))
+        if (r.TYPE == "S") {
+            ++voids;
+            EXPECT_EQ(r.EmployeeID, 8);
+            EXPECT_EQ(r.VoidTransID, 41u);
+            EXPECT_EQ(clip(r.BatchID.str()), "1");
+        }
+    EXPECT_EQ(voids, 1);
 }
 
 TEST_F(BatchCommandsTest, AddWithoutABatchSaysSo)
@@ -182,8 +228,9 @@ TEST_F(BatchCommandsTest, AddWithoutABatchSaysSo)
     emptyFile<PRBATCH>(s);
     ui.on("BrowsePRBatch").press("?INSERT").press("?CLOSE");
     ui.expectMessage("Missing Timesheet Batch", "You cannot enter timesheets unless a valid |batch is created and highlighted.");
-    run();
-    EXPECT_TRUE(formsRun.empty());
+    const auto before = stored();
+    run();     // no form may open: the script names none
+    EXPECT_EQ(stored(), before);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The processing window: its lists and their weights, the Run dispatch of each tab, the timesheet form's
 // requests between events, the entry tags and the selection they give Copy and Move, and drops on batches.
+#include "suite/tesdata/GLMASTER.h"
 #include "tests/time/batches/ProcessingFixture.h"
 
 namespace tespr {
@@ -55,39 +56,62 @@ TEST_F(BrowsePRBatchTest, EachTabsAddRunsItsFormToInsert)
     struct Case {
         const char* tab;
         const char* button;
-        std::vector<std::string> forms;
+        const char* form;
+        const char* caption;
     } cases[] = {
-        {"Time by &Employee", "?INSERT", {"UPDATEPRTIMHD@F 1"}},
-        {"Time by &Job", "?INSERT:2", {"UpdatePRTimHdJob 1"}},
-        {"&Handchecks", "?INSERT:5", {"UpdatePRHCheckHd 1"}},
-        {"&Voids", "?INSERT:4", {"SelectVoidType 0", "UPDATEVOIDCHECK@F 1"}},
+        {"Time by &Employee", "?INSERT", "UpdatePRTimHd", "Adding a Timesheet in Batch (1) Week 1"},
+        {"Time by &Job", "?INSERT:2", "UpdatePRTimHdJob", "Adding a Job Timesheet in Batch (1) Week 1"},
+        {"&Handchecks", "?INSERT:5", "UpdatePRHCheckHd", "Adding a Handcheck in Batch (1) Week 1"},
+        {"&Voids", "?INSERT:4", "UpdateVoidCheck", "Adding a Voided Check in Batch (1) Week 1"},
     };
+    const auto before = stored();
+    const int jobHeaders = c.count<PRTIMHDJ>();
     for (auto& k : cases) {
         SCOPED_TRACE(k.button);
-        formsRun.clear();
         ui.on("BrowsePRBatch").choose("?SHEET1", k.tab).press(k.button).press("?CLOSE");
+        if (std::string(k.form) == "UpdateVoidCheck")
+            ui.on("SelectVoidType").press("Void a Posted &Check");
+        cancelled(k.form, k.caption);
         run();
-        EXPECT_EQ(formsRun, k.forms);
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(c.count<PRTIMHDJ>(), jobHeaders);
         EXPECT_EQ(clip(batch(1).INUSE.str()), "");     // the mark went at the event after the form
     }
 }
 
+// A saved new timesheet asks for another; an employee who already has one in the batch opens that one
+// for a change, and then a new timesheet.
 TEST_F(BrowsePRBatchTest, TimesheetFormAsksForAnotherTimesheetOrAnEmployeesChange)
 {
-    // The form's answer: 0.5 a new timesheet; an employee number, that employee's timesheet and then a new one.
-    std::vector<Decimal> answers = {Decimal("0.5"), Decimal(8), Decimal(0), Decimal(0)};
-    std::vector<ULong> changed;
-    overrideProcedure(s, "UPDATEPRTIMHD@F", [&](Session& x, const std::vector<ExportValue>&) {
-        formsRun.push_back(std::to_string(x.GLOBALREQUEST));
-        if (x.GLOBALREQUEST == ChangeRecord)
-            changed.push_back(x.buffer<PRTIMHD>().TimesheetID);
-        x.DECIMALVARIABLE = answers.at(formsRun.size() - 1);
-        return ExportValue{};
-    });
+    c.add(PREMP{.EmployeeID = 9, .LastName = "Cho", .FullName = "Cy Cho", .Status = 1, .PayType = "Hourly"});
+    c.add(GLMASTER{.Account = "5000", .Description = "Field labor"});
+    Alias<PREMP> bo(s);
+    bo.EmployeeID = 8;
+    ASSERT_EQ(get(bo, PRE::KEYEMPLOYEEID), err::None);
+    bo.Status = 1;
+    ASSERT_EQ(put(bo), err::None);
     ui.on("BrowsePRBatch").press("?INSERT").press("?CLOSE");
+    ui.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "9").press("?INSERT").press("?OK");
+    ui.on("UpdatePRTimDetDaily")
+        .choose("?PRTD:DETAILTYPE", "G/L Account")
+        .type("?PRTD:GLAccount", "5000").type("?PRTD:REGHOURS", "8").press("?OK");
+    ui.on("UpdatePRTimHd")
+        .check([](Window& w) { EXPECT_EQ(w.caption, "Adding a Timesheet in Batch (1) Week 1"); })
+        .type("?ENTEREDEMPLOYEE", "8");
+    ui.expectMessage("Confirm Edit",
+                     "A timesheet for Employee (8) Bo Ruiz|has already been entered in this batch.|Would you like to "
+                     "edit this employee's timesheet?",
+                     1);
+    ui.on("UpdatePRTimHd")
+        .check([&](Window& w) {
+            EXPECT_EQ(w.caption, "Changing a Timesheet in Batch (1) Week 1");
+            EXPECT_EQ(w.control("?ENTEREDEMPLOYEE").value.get(), "8");
+            EXPECT_EQ(s.buffer<PRTIMHD>().TimesheetID, ts8);
+        })
+        .press("?Cancel");
+    cancelled("UpdatePRTimHd", "Adding a Timesheet in Batch (1) Week 1");
     run();
-    EXPECT_EQ(formsRun, (std::vector<std::string>{"1", "1", "2", "1"}));
-    EXPECT_EQ(changed, std::vector<ULong>{ts8});
+    EXPECT_EQ(stored(), (std::vector<std::string>{"7 T 1", "8 T 1", "7 H 1", "9 T 1"}));
 }
 
 TEST_F(BrowsePRBatchTest, MenuPassThreeOpensOnTheVoids)
@@ -176,8 +200,10 @@ TEST_F(BrowsePRBatchTest, DeletesAskTheirQuestionBeforeTheFormAndTheBatchDeleteC
 {
     ui.on("BrowsePRBatch")
         .press("?DELETE")                           // Ann Lee's timesheet: confirmed, the form deletes it
+        .check([&](Window&) { EXPECT_EQ(stored(), (std::vector<std::string>{"8 T 1", "7 H 1"})); })
         .choose("?SHEET1", "&Handchecks")
         .press("?DELETE:5")                         // declined: no form
+        .check([&](Window&) { EXPECT_EQ(stored(), (std::vector<std::string>{"8 T 1", "7 H 1"})); })
         .press("?DELETE:3")                         // the batch's entries only
         .check([&](Window& w) {
             EXPECT_TRUE(w.control("?LIST:3").rows.empty());
@@ -192,8 +218,7 @@ TEST_F(BrowsePRBatchTest, DeletesAskTheirQuestionBeforeTheFormAndTheBatchDeleteC
                      "or both |the timesheets and the batch?",
                      1);
     run();
-    EXPECT_EQ(formsRun, (std::vector<std::string>{"UPDATEPRTIMHD@F " + std::to_string(DeleteRecord)}));
-    EXPECT_EQ(c.count<PRTIMHD>(), 0);
+    EXPECT_EQ(stored(), std::vector<std::string>{});
     EXPECT_EQ(c.count<PRTIMHDJ>(), 0);
     EXPECT_EQ(c.count<PRBATCH>(), 2);
 }

@@ -1,3 +1,4 @@
+#include "suite/tesdata/USERFILE.h"
 #include "tests/time/batches/MoveFixture.h"
 
 namespace tespr {
@@ -18,13 +19,8 @@ struct DateChangeCompany : MoveCompany {
         for (int day : {2, 7})
             dailyLine(bob, 101, 2, jan(day));
         postingGlobals(s).TAGQUE = {1, 2, 3};
-        overrideProcedure(s, "BROWSEPREMP@F", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            pickerStart.push_back(x.buffer<PREMP>().EmployeeID);
-            x.GLOBALRESPONSE = picked ? RequestCompleted : RequestCancelled;
-            if (picked)
-                x.buffer<PREMP>().EmployeeID = picked;
-            return {};
-        });
+        c.add(USERFILE{.USERID = "JQ"});     // the employee list reads the clerk's rights
+        registerExports();     // the host's table: the real employee list is the picker
     }
 
     struct Choice {
@@ -70,8 +66,6 @@ struct DateChangeCompany : MoveCompany {
     }
 
     ULong ann = 0, bob = 0;
-    UShort picked = 0;
-    std::vector<UShort> pickerStart;
 };
 
 struct DateChangeLimitsTest : ::testing::Test, DateChangeCompany {};
@@ -131,19 +125,25 @@ TEST_F(DateChangeLimitsTest, RangesOfEmployeesAndDatesLimitTheLinesButNotTheEndD
 
 TEST_F(DateChangeLimitsTest, EmployeeFieldsProposeAndLookUp)
 {
-    picked = 101;
     ui.on("DateChangeLimits")
         .type("?SelectEmployees", "1")
-        .type("?FirstEmployee", "120")   // no such employee: the picker opens on it
+        .type("?FirstEmployee", "120")   // no such employee: the list opens to pick one
         .check([](Window& w) { EXPECT_EQ(clip(w.control("?FirstEmployee").display()), "101"); })
         .focus("?LastEmployee")
         .check([](Window& w) { EXPECT_EQ(clip(w.control("?LastEmployee").display()), "101"); })
         .press("?Cancel");
+    ui.on("BrowsePREmp")
+        .check([](Window& w) {
+            EXPECT_EQ(w.caption, "Employees");
+            EXPECT_FALSE(w.control("?Select").hidden);
+        })
+        .pick("Ray, Bob")
+        .press("&Select");
 
     runWindow();
 
-    EXPECT_EQ(pickerStart, (std::vector<UShort>{120}));
     EXPECT_EQ(header(ann).ENDDATE, jan(7));
+    EXPECT_EQ(datesOf(bob), (std::vector<Date>{jan(2), jan(7)}));
 }
 
 TEST_F(DateChangeLimitsTest, ReopenedWindowShowsTheValuesUsedLast)

@@ -1,6 +1,6 @@
-// Posting the tagged batches: the checks and questions before the hand-off, the posting mark other clerks
-// see (also between two sessions at once and after a killed one), the January reminder, the void period
-// check, and one posting made for real by the posting service with its upkeep after.
+// Posting the tagged batches: the checks and questions before the hand-off to the posting service, the
+// posting mark other clerks see (also between two sessions at once and after a killed one), the January
+// reminder, the void period check, and what the service posts with the upkeep after it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,11 +39,10 @@ TEST_F(PostingFixture, HandsTheTaggedBatchesOverMarkedAndRunsTheUpkeepWhenPosted
 
     PostTaggedBatches(s, window);
 
-    ASSERT_EQ(serviceCalls.size(), 1u);
-    EXPECT_EQ(serviceCalls[0].tags, (std::vector<std::uint32_t>{1, 2}));
-    EXPECT_EQ(serviceCalls[0].postType, 1);
-    EXPECT_EQ(serviceCalls[0].activity, marked);
-    EXPECT_EQ(serviceCalls[0].badType, "");
+    EXPECT_EQ(posted(), 2);
+    EXPECT_EQ(unposted(), 0);
+    EXPECT_EQ(activityWhilePosting, (std::vector<std::string>{marked, marked}));
+    EXPECT_EQ(postingGlobals(s).BADTYPE, "");
     EXPECT_EQ(s.POSTTYPE, 0);
     EXPECT_EQ(windowCalls, (std::vector<std::string>{"refreshAll", "press ?DASUNTAGALL"}));
     EXPECT_EQ(activityOf(s, "JQ"), "");
@@ -51,24 +50,29 @@ TEST_F(PostingFixture, HandsTheTaggedBatchesOverMarkedAndRunsTheUpkeepWhenPosted
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The service refuses a tagged batch with nothing left in it: nothing is posted, the tags stay for another try.
 TEST_F(PostingFixture, APostingTheServiceDidNotMakeKeepsTheTagsAndReleasesTheMark)
 {
-    tag({1});
-    answer = 7;
+    c.add(PRBATCH{.BatchID = 3, .Description = "Posted already"});
+    tag({1, 3});
+    ui.expectMessage("Payroll Posting Not Completed",
+                     "Batch 3 holds nothing to post; it may have been posted already.");
     PostTaggedBatches(s, window);
 
-    ASSERT_EQ(serviceCalls.size(), 1u);
-    EXPECT_EQ(s.POSTTYPE, 7);
+    EXPECT_EQ(posted(), 0);
+    EXPECT_EQ(unposted(), 1);
     EXPECT_TRUE(windowCalls.empty());
-    EXPECT_EQ(postingGlobals(s).TAGQUE, (std::vector<std::uint32_t>{1}));
+    EXPECT_EQ(postingGlobals(s).TAGQUE, (std::vector<std::uint32_t>{1, 3}));
     EXPECT_EQ(activityOf(s, "JQ"), "");
+    EXPECT_NO_THROW(ui.done());
 }
 
 TEST_F(PostingFixture, WithNothingTaggedTheHighlightedBatchIsTaggedAndPosted)
 {
     PostTaggedBatches(s, window);
-    ASSERT_EQ(serviceCalls.size(), 1u);
-    EXPECT_EQ(serviceCalls[0].tags, (std::vector<std::uint32_t>{1}));
+    EXPECT_EQ(posted(), 1);
+    EXPECT_EQ(unposted(), 0);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 // Each refusal shows its message and ends the command: the service is never called and no mark is left.
@@ -162,8 +166,10 @@ TEST(PostingRefusals, EndTheCommandBeforeTheHandOff)
         PostingCompany f;
         k.setUp(f);
         f.ui.expectMessage(k.caption, k.text);
+        const int entries = f.unposted();
         PostTaggedBatches(f.s, f.window);
-        EXPECT_TRUE(f.serviceCalls.empty());
+        EXPECT_EQ(f.posted(), 0);
+        EXPECT_EQ(f.unposted(), entries);
         EXPECT_EQ(activityOf(f.s, "JQ"), "");
         EXPECT_NO_THROW(f.ui.done());
     }
@@ -183,7 +189,7 @@ TEST_F(PostingFixture, RemittanceBatchesInUseDoNotStopAPostingThatCannotWriteThe
     put(sys);
     tag({1});
     PostTaggedBatches(s, window);
-    EXPECT_EQ(serviceCalls.size(), 1u);
+    EXPECT_EQ(posted(), 1);
 }
 
 TEST_F(PostingFixture, InactiveTerminatedAndMismatchedEntriesAreQuestioned)
@@ -200,6 +206,13 @@ TEST_F(PostingFixture, InactiveTerminatedAndMismatchedEntriesAreQuestioned)
                                  "Inactive.|Do you wish to continue with this timesheet posting?";
     const std::string terminated = "This posting includes a timesheet for employee 9 (Cy Gone)|who was terminated on "
                                    "January 5, 2025.|Do you wish to continue with this timesheet posting?";
+    // No to a question ends the command.
+    ui.expectMessage("Inactive Employee Found", inactive, 1);
+    ui.expectMessage("Terminated Employee Found", terminated, 2);
+    PostTaggedBatches(s, window);
+    EXPECT_EQ(posted(), 0);
+    EXPECT_EQ(ui.messages.at(0).defaultButton, 2);
+
     ui.expectMessage("Inactive Employee Found", inactive, 1);
     ui.expectMessage("Terminated Employee Found", terminated, 1);
     ui.expectMessage("Confirm Period End Date Mismatch",
@@ -207,14 +220,8 @@ TEST_F(PostingFixture, InactiveTerminatedAndMismatchedEntriesAreQuestioned)
                      "|Are you sure you want to proceed with the posting?",
                      1);
     PostTaggedBatches(s, window);
-    EXPECT_EQ(serviceCalls.size(), 1u);
-    EXPECT_EQ(ui.messages.at(0).defaultButton, 2);
-
-    // No to a question ends the command.
-    ui.expectMessage("Inactive Employee Found", inactive, 1);
-    ui.expectMessage("Terminated Employee Found", terminated, 2);
-    PostTaggedBatches(s, window);
-    EXPECT_EQ(serviceCalls.size(), 1u);
+    EXPECT_EQ(posted(), 4);
+    EXPECT_EQ(unposted(), 0);
     EXPECT_NO_THROW(ui.done());
 }
 
@@ -247,7 +254,7 @@ TEST_F(PostingFixture, UnpaidCommissionsAreListedByNameAndMayStopThePosting)
                      "you choose.",
                      2);
     PostTaggedBatches(s, window);
-    EXPECT_TRUE(serviceCalls.empty());
+    EXPECT_EQ(posted(), 0);
 
     // From the job lists, the employees on the batch's job lines count, in the order found.
     window.entryTab = [] { return EntryTab::Job; };
@@ -260,7 +267,7 @@ TEST_F(PostingFixture, UnpaidCommissionsAreListedByNameAndMayStopThePosting)
                      "you choose.",
                      1);
     PostTaggedBatches(s, window);
-    EXPECT_EQ(serviceCalls.size(), 1u);
+    EXPECT_EQ(posted(), 3);
     EXPECT_NO_THROW(ui.done());
 }
 
@@ -276,7 +283,8 @@ TEST_F(PostingFixture, OwnRowAndOtherCompaniesNeverBlock)
     c.add(NETUSER{.UserID = "KB", .CompanyID = "OTHER", .Activity = "posting Payroll Timesheets"});
     tag({1});
     PostTaggedBatches(s, window);
-    EXPECT_EQ(serviceCalls.size(), 1u);
+    EXPECT_EQ(posted(), 1);
+    EXPECT_EQ(activityWhilePosting, std::vector<std::string>{marked});
     EXPECT_EQ(activityOf(s, "KB", "OTHER"), marked);
 }
 
@@ -286,8 +294,7 @@ struct SecondClerk {
     Session& s = company.session();
     ScriptUi ui;
     BatchWindowLink window;
-    std::vector<ServiceCall> serviceCalls;
-    int answer = 99;
+    std::vector<std::string> activityWhilePosting;
     explicit SecondClerk(TestCompany& first) : company(first.folder(), false)
     {
         s.setUi(ui);
@@ -296,8 +303,11 @@ struct SecondClerk {
         s.currentFolder = first.folder();
         suiteSettings(s).INIPATH = first.folder().string();
         company.clock().set(Date::fromYmd(2025, 3, 14));
-        PostingCompany::serviceStandIn(s, serviceCalls, answer);
         postingGlobals(s).TAGQUE = {2};
+        postingGlobals(s).progress = [this](int, bool kept) {
+            if (!kept)
+                activityWhilePosting.push_back(activityOf(s, "KB"));
+        };
     }
 };
 
@@ -308,6 +318,8 @@ void addClerk(TestCompany& c, const char* user, const char* first, const char* l
     c.add(NETUSER{.UserID = user, .CompanyID = "DEMO"});
 }
 
+// The second clerk tries while the first clerk holds the mark, just before the real posting: the service's
+// own progress report comes from inside its writing, where no other clerk could get a word in.
 TEST_F(PostingFixture, ASecondClerkIsRefusedWhileTheFirstPostsAndMayPostAfter)
 {
     addClerk(c, "KB", "Kim", "Bell");
@@ -315,20 +327,25 @@ TEST_F(PostingFixture, ASecondClerkIsRefusedWhileTheFirstPostsAndMayPostAfter)
     timesheet(2, 7, Date::fromYmd(2025, 3, 8));
     SecondClerk kim(c);
     tag({1});
+    int tries = 0;
     overrideProcedure(s, "POSTINGCONTROL@F", [&](Session& x, const std::vector<ExportValue>&) {
+        ++tries;
         kim.ui.expectMessage("Please Wait ...",
                              "Right now Jane Q. is posting Payroll Timesheets.|You may post when they are finished.");
         PostTaggedBatches(kim.s, kim.window);
-        x.POSTTYPE = 99;
+        POSTINGCONTROL(x);
         return ExportValue{};
     });
     PostTaggedBatches(s, window);
-    EXPECT_TRUE(kim.serviceCalls.empty());
+    EXPECT_EQ(tries, 1);
+    EXPECT_EQ(posted(), 1);
+    EXPECT_TRUE(kim.activityWhilePosting.empty());
     EXPECT_NO_THROW(kim.ui.done());
 
     PostTaggedBatches(kim.s, kim.window);
-    ASSERT_EQ(kim.serviceCalls.size(), 1u);
-    EXPECT_EQ(kim.serviceCalls[0].activity, marked);
+    EXPECT_EQ(posted(), 2);
+    EXPECT_EQ(unposted(), 0);
+    EXPECT_EQ(kim.activityWhilePosting, std::vector<std::string>{marked});
 }
 
 // A clerk without her row is told and still posts, and still no other clerk can post meanwhile.
@@ -345,18 +362,20 @@ TEST_F(PostingFixture, AClerkWithoutHerRowIsToldAndStillHoldsTheMark)
     const std::string text = err::text(err::RecordNotFound) + " Saving NetUser";
     ui.expectMessage("", text);
     ui.expectMessage("", text);
+    int tries = 0;
     overrideProcedure(s, "POSTINGCONTROL@F", [&](Session& x, const std::vector<ExportValue>&) {
-        serviceCalls.push_back({});
+        ++tries;
         kim.ui.expectMessage("Please Wait ...",
                              "Right now another user is posting Payroll Timesheets.|You may post when they are "
                              "finished.");
         PostTaggedBatches(kim.s, kim.window);
-        x.POSTTYPE = 99;
+        POSTINGCONTROL(x);
         return ExportValue{};
     });
     PostTaggedBatches(s, window);
-    EXPECT_EQ(serviceCalls.size(), 1u);
-    EXPECT_TRUE(kim.serviceCalls.empty());
+    EXPECT_EQ(tries, 1);
+    EXPECT_EQ(posted(), 1);
+    EXPECT_TRUE(kim.activityWhilePosting.empty());
     EXPECT_NO_THROW(ui.done());
     EXPECT_NO_THROW(kim.ui.done());
 }
@@ -389,6 +408,7 @@ TEST_F(PostingFixture, TwoClerksMarkingAtOnceNeverBothGetThrough)
     }
 }
 
+// Killed in the middle of its posting: its half posting is undone and its mark blocks nobody.
 TEST_F(PostingFixture, TheMarkOfAKilledClerkDoesNotBlockTheNext)
 {
     addClerk(c, "KB", "Kim", "Bell");
@@ -396,10 +416,7 @@ TEST_F(PostingFixture, TheMarkOfAKilledClerkDoesNotBlockTheNext)
     timesheet(2, 7, Date::fromYmd(2025, 3, 8));
     const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
         SecondClerk kim(c);
-        overrideProcedure(kim.s, "POSTINGCONTROL@F", [&](Session&, const std::vector<ExportValue>&) {
-            ready();   // killed here, in the middle of its posting
-            return ExportValue{};
-        });
+        postingGlobals(kim.s).progress = [&](int, bool) { ready(); };
         PostTaggedBatches(kim.s, kim.window);
     });
     ASSERT_TRUE(killed);
@@ -407,7 +424,8 @@ TEST_F(PostingFixture, TheMarkOfAKilledClerkDoesNotBlockTheNext)
 
     tag({1});
     PostTaggedBatches(s, window);
-    EXPECT_EQ(serviceCalls.size(), 1u);
+    EXPECT_EQ(posted(), 1);       // batch 1 only: what the killed clerk wrote of batch 2 is gone
+    EXPECT_EQ(unposted(), 1);     // batch 2's timesheet is still there
     EXPECT_EQ(activityOf(s, "KB"), "");
 }
 
@@ -459,7 +477,7 @@ TEST(PostingInJanuary, RemindsOfTheFederalValuesFromFilesFetchedIntoAPrivateFold
         f.tag({1});
         PostTaggedBatches(f.s, f.window);
 
-        EXPECT_EQ(f.serviceCalls.size(), k.reminded ? 0u : 1u);
+        EXPECT_EQ(f.posted(), k.reminded ? 0 : 1);
         EXPECT_EQ(int(http->asked.size()), k.downloads);
         for (auto& target : http->targets) {
             EXPECT_EQ(target.parent_path().parent_path(), processTempFolder());

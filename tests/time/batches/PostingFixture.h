@@ -1,7 +1,7 @@
 // What the posting tests share: company "DEMO" on a March day, clerk "JQ" (Jane Quill) who may post, with
 // her NETUSER row; batch 1 "Week 1" highlighted in the PRBATCH buffer with a timesheet of employee 7 (Ann
-// Lee, `entry`); the window's link recording what the command asks of it; and a stand-in posting service that
-// records what it was handed and answers `answer` (99: posted).
+// Lee, `entry`); the window's link recording what the command asks of it; and the real posting service,
+// watched through its progress report (the clerk's NET:Activity while it writes).
 #pragma once
 
 #include <filesystem>
@@ -23,6 +23,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "time/batches/BatchWork.h"
@@ -47,14 +48,6 @@ struct FakeHttp : Http {
     HttpStatus get(const std::string&, std::string&, const HttpOptions&) override { return {false, 0, "no"}; }
 };
 
-// What the posting service was handed, at the moment of the call.
-struct ServiceCall {
-    std::vector<std::uint32_t> tags;
-    int postType = 0;
-    std::string activity;    // the clerk's NET:Activity
-    std::string badType;
-};
-
 inline std::string activityOf(Session& s, const char* user, const char* company = "DEMO")
 {
     Alias<NETUSER> n(s);
@@ -72,9 +65,8 @@ struct PostingCompany {
     BatchWindowLink window{[this] { windowCalls.push_back("refreshAll"); },
                            [this] { windowCalls.push_back("refreshBatches"); },
                            [this](const std::string& use) { windowCalls.push_back("press " + use); }};
-    std::vector<ServiceCall> serviceCalls;
-    int answer = 99;
     PRTIMHD entry;   // employee 7's timesheet in batch 1
+    std::vector<std::string> activityWhilePosting;   // one per employee the real service wrote
 
     PostingCompany()
     {
@@ -91,7 +83,10 @@ struct PostingCompany {
         hire(7, "Ann Lee");
         s.buffer<PRBATCH>() = c.add(PRBATCH{.BatchID = 1, .Description = "Week 1"});
         entry = timesheet(1, 7, Date::fromYmd(2025, 3, 8));
-        serviceStandIn(s, serviceCalls, answer);
+        postingGlobals(s).progress = [this](int, bool kept) {
+            if (!kept)
+                activityWhilePosting.push_back(activityOf(s, s.USERID.c_str()));
+        };
     }
 
     PREMP hire(UShort id, const char* name, Byte status = 1, const char* last = "")
@@ -103,17 +98,9 @@ struct PostingCompany {
         return c.add(PRTIMHD{.EmployeeID = employee, .BatchID = std::to_string(batch), .ENDDATE = end, .TYPE = type});
     }
     void tag(std::vector<std::uint32_t> batches) { postingGlobals(s).TAGQUE = std::move(batches); }
-
-    // The posting service of `x`'s procedure table: records the hand-off and answers as told.
-    static void serviceStandIn(Session& x, std::vector<ServiceCall>& calls, int& answer)
-    {
-        overrideProcedure(x, "POSTINGCONTROL@F", [&calls, &answer](Session& y, const std::vector<ExportValue>&) {
-            calls.push_back({postingGlobals(y).TAGQUE, y.POSTTYPE, activityOf(y, y.USERID.c_str()),
-                             postingGlobals(y).BADTYPE});
-            y.POSTTYPE = answer;
-            return ExportValue{};
-        });
-    }
+    // What the real service posted: a transaction per timesheet, and the entries that left their batches.
+    int posted() { return c.count<PRTRANS>(); }
+    int unposted() { return c.count<PRTIMHD>(); }
 };
 
 struct PostingFixture : PostingCompany, ::testing::Test {};

@@ -1,6 +1,7 @@
 // What the processing window's tests share: user "JQ" of company "DEMO" with the handcheck and void rights,
 // batches 1 "Week 1" (two timesheets and a handcheck of employees 7 and 8) and 2 "Week 2" (empty), job J1
-// with a job timesheet in batch 1, and the entry forms replaced by recorders of how they were run.
+// with a job timesheet in batch 1. The entry forms are the real ones from the host's procedure table, so each
+// test scripts every form a command opens.
 #pragma once
 
 #include <string>
@@ -42,21 +43,24 @@ struct ProcessingFixture : ::testing::Test {
         hc7 = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .CheckNo = "5001", .TYPE = "H"}).TimesheetID;
         c.add(JCHEADER{.JOBID = "J1", .JOBNAME = "Main Street"});
         c.add(PRTIMHDJ{.JobID = "J1", .BATCHID = "1"});
-        for (const char* name : {"UPDATEPRTIMHD@F", "UpdatePRTimHdJob", "UPDATEVOIDCHECK@F", "UpdatePRHCheckHd",
-                                 "SelectVoidType", "SELECTTIMESHEETTOVOID@F"})
-            overrideProcedure(s, name, [this, name = std::string(name)](Session& x, const std::vector<ExportValue>&) {
-                formsRun.push_back(name + " " + std::to_string(x.GLOBALREQUEST));
-                if (name == "SelectVoidType")
-                    timesheetModule(x).ChosenEntryType = voidKind;
-                x.GLOBALRESPONSE = 2;
-                return ExportValue{};
-            });
+        registerExports();     // the host's table: the real forms
+        // The clerk gave this session's pay period end already, so a new timesheet does not ask for it.
+        timesheetModule(s).PERIODENDDATE = Date::fromYmd(2025, 1, 11);
     }
-    ~ProcessingFixture() override
+    // Every entry header as stored ("employee type batch"), to show what a form left.
+    std::vector<std::string> stored()
     {
-        for (const char* name : {"UPDATEPRTIMHD@F", "UpdatePRTimHdJob", "UPDATEVOIDCHECK@F", "UpdatePRHCheckHd",
-                                 "SelectVoidType", "SELECTTIMESHEETTOVOID@F"})
-            overrideProcedure(s, name, {});
+        std::vector<std::string> out;
+        for (auto& h : walk<PRTIMHD>(s, PRTH::KEYTIMESHEETID))
+            out.push_back(std::to_string(h.EmployeeID) + " " + h.TYPE.str() + " " + clip(h.BatchID.str()));
+        return out;
+    }
+    // The form `window` opened with `caption` (its mode and batch), then cancelled.
+    void cancelled(const char* window, std::string caption)
+    {
+        ui.on(window)
+            .check([caption](Window& w) { EXPECT_EQ(w.caption, caption); })
+            .press("?Cancel");
     }
     void run()
     {
@@ -82,8 +86,6 @@ struct ProcessingFixture : ::testing::Test {
     Session& s = c.session();
     ScriptUi ui;
     ULong ts7 = 0, ts8 = 0, hc7 = 0;
-    std::vector<std::string> formsRun;
-    char voidKind = 'V';
 };
 
 } // namespace tespr
