@@ -2,6 +2,7 @@
 // so what the engine placed is what the page shows.
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -355,12 +356,28 @@ bool writePdfHere(const PageMetafile* begin, const PageMetafile* end, const std:
     return ok;
 }
 
+// cairo compresses every page's content through a fresh deflate state of some 300 KB. With malloc's
+// default trim threshold each free of it hands the memory back to the kernel, and on a thread's arena
+// that is an madvise whose TLB shootdown interrupts every core the process runs on: pages rendered in
+// parallel ended up slower than one after the other. Keeping a few megabytes at the top of each arena
+// stops that; the mmap threshold is pinned too, since setting the one turns off malloc's own tuning of the
+// other.
+void keepRenderMemory()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 4 << 20);
+        mallopt(M_TRIM_THRESHOLD, 16 << 20);
+    });
+}
+
 } // namespace
 
 bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, int threads)
 {
     if (pages.empty())
         return false;
+    keepRenderMemory();
     // Unasked, a few pages are not worth the join.
     if (threads <= 0)
         threads = int(std::min<std::size_t>(std::size_t(renderThreads()), pages.size() / 8));
