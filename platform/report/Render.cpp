@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <cmath>
 #include <filesystem>
 #include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <pango/pangocairo.h>
 #include <strings.h>
 
@@ -122,16 +124,30 @@ void prepareContext(PangoContext* ctx)
     cairo_font_options_t* opts = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
-    // cairo keeps one scaled font, glyph cache and lock, per face, size and options for the whole process,
-    // so threads drawing the same font waited on each other for every glyph they drew. A variation on
-    // an axis no font has makes the options, and so the scaled font, this thread's own; it draws nothing
-    // differently.
-    static std::atomic<unsigned> threadsSeen{0};
-    thread_local const std::string own = "TSPR=" + std::to_string(threadsSeen++ % 64);
-    cairo_font_options_set_variations(opts, own.c_str());
     pango_cairo_context_set_font_options(ctx, opts);
     cairo_font_options_destroy(opts);
     pango_context_set_round_glyph_positions(ctx, FALSE);
+}
+
+// cairo keeps one scaled font, with its glyph cache and its lock, per face, size and font options for
+// the whole process: threads drawing PDF pages in the same font queued on that lock for every text. The
+// antialias and subpixel settings only steer rasterising, which a vector page never does, so a thread
+// drawing PDF pages takes a combination of its own and with it scaled fonts of its own. (Variations
+// would give more, but cairo leaks their copies.)
+void ownPdfFonts(PangoContext* ctx)
+{
+    static constexpr cairo_antialias_t Antialias[] = {CAIRO_ANTIALIAS_DEFAULT, CAIRO_ANTIALIAS_GRAY,
+                                                      CAIRO_ANTIALIAS_FAST, CAIRO_ANTIALIAS_GOOD};
+    static constexpr cairo_subpixel_order_t Order[] = {CAIRO_SUBPIXEL_ORDER_DEFAULT, CAIRO_SUBPIXEL_ORDER_RGB,
+                                                       CAIRO_SUBPIXEL_ORDER_BGR, CAIRO_SUBPIXEL_ORDER_VRGB,
+                                                       CAIRO_SUBPIXEL_ORDER_VBGR};
+    static std::atomic<unsigned> threadsSeen{0};
+    thread_local const unsigned own = threadsSeen++ % (std::size(Antialias) * std::size(Order));
+    cairo_font_options_t* opts = cairo_font_options_copy(pango_cairo_context_get_font_options(ctx));
+    cairo_font_options_set_antialias(opts, Antialias[own / std::size(Order)]);
+    cairo_font_options_set_subpixel_order(opts, Order[own % std::size(Order)]);
+    pango_cairo_context_set_font_options(ctx, opts);
+    cairo_font_options_destroy(opts);
 }
 
 void setLayoutText(PangoLayout* layout, const Font& f, std::string_view text)
@@ -336,17 +352,47 @@ void drawImage(cairo_t* cr, const ImageItem& im)
     cairo_surface_destroy(s);
 }
 
+// cairo compresses every page's content through a fresh deflate state of some 300 KB. With malloc's
+// default trim threshold each free of it hands the memory back to the kernel, and on a thread's arena
+// that is an madvise whose TLB shootdown interrupts every core the process runs on: pages rendered in
+// parallel ended up slower than one after the other. Keeping a few megabytes at the top of each arena
+// stops that; the mmap threshold is pinned too, since setting the one turns off malloc's own tuning of the
+// other.
+void keepRenderMemory()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 4 << 20);
+        mallopt(M_TRIM_THRESHOLD, 16 << 20);
+    });
+}
+
 } // namespace
 
 int textWidth(const Font& font, std::string_view text)
 {
     if (isMicr(font))
         return int(std::lround(micrAdvance(font) * double(text.size())));
+    // Decimal alignment measures ".00" and the decimals of every amount: a few texts measured over and
+    // over, each a full shaping. The widths are kept per thread, as the layouts are.
+    thread_local std::unordered_map<std::string, int> known;
+    thread_local std::string key;
+    key.assign(font.family);
+    key.push_back('\0');
+    key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
+    key.push_back(char(font.bold | font.italic << 1));
+    key.append(text);
+    if (auto it = known.find(key); it != known.end())
+        return it->second;
     PangoLayout* layout = measuringLayout();
     setLayoutText(layout, font, text);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
-    return int(std::lround(double(logical.width) / PANGO_SCALE));
+    const int width = int(std::lround(double(logical.width) / PANGO_SCALE));
+    if (known.size() >= 4096)
+        known.clear();
+    known.emplace(key, width);
+    return width;
 }
 
 int lineHeight(const Font& font)
@@ -383,10 +429,13 @@ std::vector<std::string> wrapText(const Font& font, std::string_view text, int w
 
 void renderPage(const PageMetafile& page, cairo_t* cr)
 {
+    keepRenderMemory();
     cairo_save(cr);
     cairo_scale(cr, PointsPerUnit, PointsPerUnit);
     GPtr<PangoLayout> own(pango_cairo_create_layout(cr));
     prepareContext(pango_layout_get_context(own.get()));
+    if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_PDF)
+        ownPdfFonts(pango_layout_get_context(own.get()));
     pango_layout_context_changed(own.get());
     PageLayout layout(own.get(), cairo_surface_has_show_text_glyphs(cairo_get_target(cr)));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
@@ -452,21 +501,6 @@ bool readThrough(const pdf::PdfDocument& doc)
 {
     pdf::PdfDocument scratch;
     return scratch.create().ok() && scratch.insertPages(doc, -1, 1, -1).ok();
-}
-
-// cairo compresses every page's content through a fresh deflate state of some 300 KB. With malloc's
-// default trim threshold each free of it hands the memory back to the kernel, and on a thread's arena
-// that is an madvise whose TLB shootdown interrupts every core the process runs on: pages rendered in
-// parallel ended up slower than one after the other. Keeping a few megabytes at the top of each arena
-// stops that; the mmap threshold is pinned too, since setting the one turns off malloc's own tuning of the
-// other.
-void keepRenderMemory()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        mallopt(M_MMAP_THRESHOLD, 4 << 20);
-        mallopt(M_TRIM_THRESHOLD, 16 << 20);
-    });
 }
 
 } // namespace
