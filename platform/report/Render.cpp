@@ -355,15 +355,15 @@ void drawImage(cairo_t* cr, const ImageItem& im)
 // cairo compresses every page's content through a fresh deflate state of some 300 KB. With malloc's
 // default trim threshold each free of it hands the memory back to the kernel, and on a thread's arena
 // that is an madvise whose TLB shootdown interrupts every core the process runs on: pages rendered in
-// parallel ended up slower than one after the other. Keeping a few megabytes at the top of each arena
-// stops that; the mmap threshold is pinned too, since setting the one turns off malloc's own tuning of the
-// other.
+// parallel ended up slower than one after the other. Keeping up to 4 MB free at the top of each arena
+// stops that at a bounded cost (the arenas are at most eight per core); the mmap threshold is pinned too,
+// since setting the one turns off malloc's own tuning of the other.
 void keepRenderMemory()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        mallopt(M_MMAP_THRESHOLD, 4 << 20);
-        mallopt(M_TRIM_THRESHOLD, 16 << 20);
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        mallopt(M_TRIM_THRESHOLD, 4 << 20);
     });
 }
 
