@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <cstdint>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/report/Report.h"
@@ -581,7 +583,9 @@ std::vector<std::uint8_t> encodeMetafile(const PageMetafile& page)
 bool writeMetafile(const PageMetafile& page, const std::string& path)
 {
     const std::vector<std::uint8_t> bytes = encodeMetafile(page);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    // No O_TRUNC: truncating to nothing marks the file on ext4 for a flush to disk when it is closed, which
+    // cost every page a write-back started in the kernel. What is left of a longer old content is cut after.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return false;
     std::size_t done = 0;
@@ -592,6 +596,11 @@ bool writeMetafile(const PageMetafile& page, const std::string& path)
             return false;
         }
         done += std::size_t(n);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || (std::uintmax_t(st.st_size) > bytes.size() && ::ftruncate(fd, off_t(bytes.size())) != 0)) {
+        ::close(fd);
+        return false;
     }
     return ::close(fd) == 0;
 }

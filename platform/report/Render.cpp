@@ -2,15 +2,19 @@
 // so what the engine placed is what the page shows.
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
 #include <cmath>
 #include <filesystem>
 #include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <pango/pangocairo.h>
 #include <strings.h>
 
@@ -125,6 +129,27 @@ void prepareContext(PangoContext* ctx)
     pango_context_set_round_glyph_positions(ctx, FALSE);
 }
 
+// cairo keeps one scaled font, with its glyph cache and its lock, per face, size and font options for
+// the whole process: threads drawing PDF pages in the same font queued on that lock for every text. The
+// antialias and subpixel settings only steer rasterising, which a vector page never does, so a thread
+// drawing PDF pages takes a combination of its own and with it scaled fonts of its own. (Variations
+// would give more, but cairo leaks their copies.)
+void ownPdfFonts(PangoContext* ctx)
+{
+    static constexpr cairo_antialias_t Antialias[] = {CAIRO_ANTIALIAS_DEFAULT, CAIRO_ANTIALIAS_GRAY,
+                                                      CAIRO_ANTIALIAS_FAST, CAIRO_ANTIALIAS_GOOD};
+    static constexpr cairo_subpixel_order_t Order[] = {CAIRO_SUBPIXEL_ORDER_DEFAULT, CAIRO_SUBPIXEL_ORDER_RGB,
+                                                       CAIRO_SUBPIXEL_ORDER_BGR, CAIRO_SUBPIXEL_ORDER_VRGB,
+                                                       CAIRO_SUBPIXEL_ORDER_VBGR};
+    static std::atomic<unsigned> threadsSeen{0};
+    thread_local const unsigned own = threadsSeen++ % (std::size(Antialias) * std::size(Order));
+    cairo_font_options_t* opts = cairo_font_options_copy(pango_cairo_context_get_font_options(ctx));
+    cairo_font_options_set_antialias(opts, Antialias[own / std::size(Order)]);
+    cairo_font_options_set_subpixel_order(opts, Order[own % std::size(Order)]);
+    pango_cairo_context_set_font_options(ctx, opts);
+    cairo_font_options_destroy(opts);
+}
+
 void setLayoutText(PangoLayout* layout, const Font& f, std::string_view text)
 {
     auto desc = describe(f);
@@ -136,8 +161,10 @@ void setLayoutText(PangoLayout* layout, const Font& f, std::string_view text)
 // of a page's texts share a few fonts and building a description costs as much as the shaping.
 class PageLayout {
 public:
-    explicit PageLayout(PangoLayout* layout) : layout_(layout) {}
+    PageLayout(PangoLayout* layout, bool withText) : layout_(layout), withText_(withText) {}
     PangoLayout* get() const { return layout_; }
+    // Whether the target keeps the text beside the glyphs (PDF: searchable, copyable).
+    bool withText() const { return withText_; }
     void set(const Font& f, std::string_view text)
     {
         if (!font_ || f.family != font_->family || f.size != font_->size || f.bold != font_->bold ||
@@ -151,6 +178,7 @@ public:
 
 private:
     PangoLayout* layout_;
+    bool withText_;
     std::optional<Font> font_;
 };
 
@@ -166,6 +194,83 @@ PangoLayout* measuringLayout()
     }
     pango_layout_set_width(layout.get(), -1);
     return layout.get();
+}
+
+// Draws a one-line layout's glyphs with the layout's own shaping, at (x, y) its top-left. pango's own
+// drawing saves and restores the context and installs the font around every run, and each of those
+// drops and looks up the font in cairo's process-wide font cache under one lock: pages drawn on several
+// threads queued there. Set once on the page's context, the font stays until the next font is used.
+// False, having drawn nothing, for what only pango draws (several lines, a glyph the font lacks).
+bool showGlyphs(cairo_t* cr, PangoLayout* layout, double x, double y, bool withText)
+{
+    if (pango_layout_get_line_count(layout) != 1)
+        return false;
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    for (GSList* l = line->runs; l; l = l->next) {
+        const auto* run = static_cast<const PangoGlyphItem*>(l->data);
+        if (!PANGO_IS_CAIRO_FONT(run->item->analysis.font) ||
+            !pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font)))
+            return false;
+        for (int i = 0; i < run->glyphs->num_glyphs; ++i)
+            if (run->glyphs->glyphs[i].glyph != PANGO_GLYPH_EMPTY &&
+                (run->glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG))
+                return false;
+    }
+    const char* text = pango_layout_get_text(layout);
+    const double baseline = y + double(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+    thread_local std::vector<cairo_glyph_t> glyphs;
+    thread_local std::vector<double> left;
+    thread_local std::vector<cairo_text_cluster_t> clusters;
+    int penX = 0;
+    for (GSList* l = line->runs; l; l = l->next) {
+        auto* run = static_cast<PangoGlyphItem*>(l->data);
+        const PangoGlyphString* gs = run->glyphs;
+        // Glyph strings are in visual order; the pen position of each glyph first.
+        left.resize(std::size_t(gs->num_glyphs));
+        for (int i = 0; i < gs->num_glyphs; ++i) {
+            left[std::size_t(i)] = x + double(penX + gs->glyphs[i].geometry.x_offset) / PANGO_SCALE;
+            penX += gs->glyphs[i].geometry.width;
+        }
+        glyphs.clear();
+        clusters.clear();
+        auto add = [&](int i) {
+            const PangoGlyphInfo& g = gs->glyphs[i];
+            if (g.glyph == PANGO_GLYPH_EMPTY)
+                return 0;
+            glyphs.push_back({g.glyph, left[std::size_t(i)], baseline + double(g.geometry.y_offset) / PANGO_SCALE});
+            return 1;
+        };
+        const bool backward = run->item->analysis.level & 1;
+        if (withText) {
+            PangoGlyphItemIter it;
+            for (gboolean more = pango_glyph_item_iter_init_start(&it, run, text); more;
+                 more = pango_glyph_item_iter_next_cluster(&it)) {
+                int count = 0;
+                if (backward)
+                    for (int i = it.start_glyph; i > it.end_glyph; --i)
+                        count += add(i);
+                else
+                    for (int i = it.start_glyph; i < it.end_glyph; ++i)
+                        count += add(i);
+                clusters.push_back({it.end_index - it.start_index, count});
+            }
+        } else {
+            for (int i = 0; i < gs->num_glyphs; ++i)
+                add(i);
+        }
+        if (glyphs.empty())
+            continue;
+        cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font));
+        if (cairo_get_scaled_font(cr) != font)
+            cairo_set_scaled_font(cr, font);
+        if (withText)
+            cairo_show_text_glyphs(cr, text + run->item->offset, run->item->length, glyphs.data(), int(glyphs.size()),
+                                   clusters.data(), int(clusters.size()),
+                                   backward ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : cairo_text_cluster_flags_t(0));
+        else
+            cairo_show_glyphs(cr, glyphs.data(), int(glyphs.size()));
+    }
+    return true;
 }
 
 void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
@@ -195,8 +300,10 @@ void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
     cairo_set_source_rgb(cr, t.font.color.r / 255.0, t.font.color.g / 255.0, t.font.color.b / 255.0);
     if (!t.angle) {
         // Unrotated text keeps the page's transformation, so the layout's context needs no update.
-        cairo_move_to(cr, t.x + x, t.y);
-        pango_cairo_show_layout(cr, layout.get());
+        if (!showGlyphs(cr, layout.get(), t.x + x, t.y, layout.withText())) {
+            cairo_move_to(cr, t.x + x, t.y);
+            pango_cairo_show_layout(cr, layout.get());
+        }
         underline(t.x + x, t.y);
         return;
     }
@@ -245,17 +352,47 @@ void drawImage(cairo_t* cr, const ImageItem& im)
     cairo_surface_destroy(s);
 }
 
+// cairo compresses every page's content through a fresh deflate state of some 300 KB. With malloc's
+// default trim threshold each free of it hands the memory back to the kernel, and on a thread's arena
+// that is an madvise whose TLB shootdown interrupts every core the process runs on: pages rendered in
+// parallel ended up slower than one after the other. Keeping up to 4 MB free at the top of each arena
+// stops that at a bounded cost (the arenas are at most eight per core); the mmap threshold is pinned too,
+// since setting the one turns off malloc's own tuning of the other.
+void keepRenderMemory()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    });
+}
+
 } // namespace
 
 int textWidth(const Font& font, std::string_view text)
 {
     if (isMicr(font))
         return int(std::lround(micrAdvance(font) * double(text.size())));
+    // Decimal alignment measures ".00" and the decimals of every amount: a few texts measured over and
+    // over, each a full shaping. The widths are kept per thread, as the layouts are.
+    thread_local std::unordered_map<std::string, int> known;
+    thread_local std::string key;
+    key.assign(font.family);
+    key.push_back('\0');
+    key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
+    key.push_back(char(font.bold | font.italic << 1));
+    key.append(text);
+    if (auto it = known.find(key); it != known.end())
+        return it->second;
     PangoLayout* layout = measuringLayout();
     setLayoutText(layout, font, text);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
-    return int(std::lround(double(logical.width) / PANGO_SCALE));
+    const int width = int(std::lround(double(logical.width) / PANGO_SCALE));
+    if (known.size() >= 4096)
+        known.clear();
+    known.emplace(key, width);
+    return width;
 }
 
 int lineHeight(const Font& font)
@@ -292,12 +429,15 @@ std::vector<std::string> wrapText(const Font& font, std::string_view text, int w
 
 void renderPage(const PageMetafile& page, cairo_t* cr)
 {
+    keepRenderMemory();
     cairo_save(cr);
     cairo_scale(cr, PointsPerUnit, PointsPerUnit);
     GPtr<PangoLayout> own(pango_cairo_create_layout(cr));
     prepareContext(pango_layout_get_context(own.get()));
+    if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_PDF)
+        ownPdfFonts(pango_layout_get_context(own.get()));
     pango_layout_context_changed(own.get());
-    PageLayout layout(own.get());
+    PageLayout layout(own.get(), cairo_surface_has_show_text_glyphs(cairo_get_target(cr)));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     for (const PageItem& item : page.items) {
         if (auto* t = std::get_if<TextItem>(&item)) {
@@ -355,22 +495,33 @@ bool writePdfHere(const PageMetafile* begin, const PageMetafile* end, const std:
     return ok;
 }
 
+// Objects of an opened file are parsed when first used. Copying its pages once into a scratch document
+// uses them all, so that the join that copies them again finds them parsed.
+bool readThrough(const pdf::PdfDocument& doc)
+{
+    pdf::PdfDocument scratch;
+    return scratch.create().ok() && scratch.insertPages(doc, -1, 1, -1).ok();
+}
+
 } // namespace
 
 bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, int threads)
 {
     if (pages.empty())
         return false;
+    keepRenderMemory();
     // Unasked, a few pages are not worth the join.
     if (threads <= 0)
         threads = int(std::min<std::size_t>(std::size_t(renderThreads()), pages.size() / 8));
     threads = int(std::min<std::size_t>(std::size_t(std::max(threads, 1)), pages.size()));
     if (threads <= 1)
         return writePdfHere(pages.data(), pages.data() + pages.size(), path);
-    // Each helper writes a run of pages as a file of its own in the private temporary folder; the runs are
-    // joined in order into the one file.
+    // Each helper writes a run of pages as a file of its own in the private temporary folder and reads it
+    // back, so that parsing the runs is spread over the helpers too; the runs are joined in order into
+    // the one file, the only part done on one core.
     std::vector<std::filesystem::path> parts(static_cast<std::size_t>(threads));
-    std::vector<char> ok(static_cast<std::size_t>(threads), 0);
+    std::vector<pdf::PdfDocument> written(parts.size());
+    std::vector<char> ok(parts.size(), 0);
     {
         std::vector<std::thread> helpers;
         const std::size_t n = pages.size();
@@ -378,7 +529,8 @@ bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, i
             parts[k] = uniqueTempFile("pdfpart", ".pdf");
             const std::size_t from = n * k / parts.size(), to = n * (k + 1) / parts.size();
             helpers.emplace_back([&, k, from, to] {
-                ok[k] = writePdfHere(pages.data() + from, pages.data() + to, parts[k].string());
+                ok[k] = writePdfHere(pages.data() + from, pages.data() + to, parts[k].string()) &&
+                        written[k].open(parts[k]).ok() && readThrough(written[k]);
             });
         }
         for (auto& h : helpers)
@@ -386,11 +538,13 @@ bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, i
     }
     bool done = std::all_of(ok.begin(), ok.end(), [](char c) { return c != 0; });
     if (done) {
-        std::vector<pdf::MergeSource> sources;
-        for (const auto& part : parts)
-            sources.push_back({part});
-        done = pdf::mergeFiles(sources, path).ok();
+        pdf::PdfDocument joined;
+        done = joined.create().ok();
+        for (std::size_t k = 0; done && k < written.size(); ++k)
+            done = joined.insertPages(written[k], -1, 1, -1).ok();
+        done = done && joined.save(path).ok();
     }
+    written.clear();
     std::error_code ec;
     for (const auto& part : parts)
         std::filesystem::remove(part, ec);

@@ -113,11 +113,9 @@ std::optional<PageMetafile> decodeMetafile(const std::uint8_t* data, std::size_t
 // Draws the page on a cairo context whose user space is points with the origin at the page's top-left.
 void renderPage(const PageMetafile& page, cairo_t* cr);
 // One PDF page per metafile, each of its own size. With `threads` above 1, that many helpers each write a
-// run of the pages and the runs are joined (0: one per core this process may use, for a long report).
-// One thread by default: measured here (bench/report), helpers spend three times the CPU for the same
-// wall time, their glyph work meeting in the font faces cairo shares process-wide. False when the file
-// cannot be written.
-bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, int threads = 1);
+// run of the pages and the runs are joined (0, the default: one per core this process may use for a long
+// report, one thread for a short one). False when the file cannot be written.
+bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, int threads = 0);
 // The cores this process may run on.
 int renderThreads();
 bool writePng(const PageMetafile& page, const std::string& path, int dpi);

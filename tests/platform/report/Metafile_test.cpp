@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Cp1252.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <random>
 
 #include "platform/report/Report.h"
@@ -55,6 +57,27 @@ TEST(Metafile, PageReadsBackAsWritten)
         EXPECT_EQ(r->height, h);
         EXPECT_TRUE(r->items == p.items);
     }
+}
+
+TEST(Metafile, WritingOverALongerFileLeavesOnlyThePage)
+{
+    test::ScratchDir dir;
+    const std::string path = dir.file("page.wmf");
+    {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        const std::string old(200000, 'x');
+        std::fwrite(old.data(), 1, old.size(), f);
+        std::fclose(f);
+    }
+    const PageMetafile page = samplePage();
+    ASSERT_TRUE(writeMetafile(page, path));
+    EXPECT_EQ(test::readBytes(path), encodeMetafile(page));
+    const std::optional<PageMetafile> back = readMetafile(path);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->items == page.items);
+    // The namer's file must exist: none is created behind its back.
+    EXPECT_FALSE(writeMetafile(page, dir.file("missing.wmf")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("missing.wmf")));
 }
 
 // Read the file the way an outside metafile reader does: placeable header, header, records by size.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <pango/pangocairo.h>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -243,6 +244,92 @@ TEST(Render, UnderlineIsAThinRuleUnderTheText)
     for (auto [a, b] : underlined)
         inked += b - a + 1;
     EXPECT_LE(inked, textBottom - textTop + 1 + 8);
+}
+
+TEST(Render, WidthsDependOnTheFaceSizeAndText)
+{
+    const std::string text = "Employee Name";
+    const Font regular{"Arial", 8}, bold{"Arial", 8, true}, large{"Arial", 16}, serif{"Times New Roman", 8};
+    // Asked again, in another order, and with attributes that do not change the width.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const int w = textWidth(regular, text);
+        EXPECT_GT(w, 0);
+        EXPECT_NE(textWidth(bold, text), w);
+        EXPECT_NEAR(textWidth(large, text), 2 * w, 2);
+        EXPECT_NE(textWidth(serif, text), w);
+        EXPECT_LT(textWidth(regular, "Employee"), w);
+        EXPECT_EQ(textWidth(Font{"Arial", 8, false, false, true, Color::rgb(255, 0, 0)}, text), w);
+    }
+}
+
+// The renderer draws a text's glyphs itself; they must land where pango would have drawn the same layout.
+TEST(Render, TextsLandWherePangoDrawsThem)
+{
+    const std::vector<TextItem> texts = {
+        {500, 400, "Gross 1,234.56", Font{"Arial", 8}, Align::Left, 0},
+        {8000, 700, "Net 987.65", Font{"Arial", 10, true}, Align::Right, 0},
+        {4250, 1000, "Stra\u00dfe caf\u00e9 \u20ac5", Font{"Times New Roman", 12, false, true}, Align::Center, 0},
+        {500, 1400, "fi ffl AVAWAY", Font{"Courier New", 9}, Align::Left, 0},
+    };
+    const int w = 850, h = 200;  // 100 dpi, the top of a letter page
+    auto surfaceOf = [&](auto draw) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_scale(cr, 100 / 72.0, 100 / 72.0);
+        draw(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        return s;
+    };
+    PageMetafile page;
+    page.items.assign(texts.begin(), texts.end());
+    cairo_surface_t* ours = surfaceOf([&](cairo_t* cr) { renderPage(page, cr); });
+    cairo_surface_t* pangos = surfaceOf([&](cairo_t* cr) {
+        cairo_scale(cr, 0.072, 0.072);
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        cairo_font_options_t* opts = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(pango_layout_get_context(layout), opts);
+        cairo_font_options_destroy(opts);
+        pango_context_set_round_glyph_positions(pango_layout_get_context(layout), FALSE);
+        pango_layout_context_changed(layout);
+        for (const TextItem& t : texts) {
+            PangoFontDescription* d = pango_font_description_new();
+            pango_font_description_set_family(d, t.font.family.c_str());
+            pango_font_description_set_weight(d, t.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+            pango_font_description_set_style(d, t.font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+            pango_font_description_set_absolute_size(d, t.font.size * 1000.0 / 72.0 * PANGO_SCALE);
+            pango_layout_set_font_description(layout, d);
+            pango_font_description_free(d);
+            pango_layout_set_text(layout, t.text.c_str(), -1);
+            PangoRectangle logical;
+            pango_layout_get_extents(layout, nullptr, &logical);
+            const double width = double(logical.width) / PANGO_SCALE;
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_move_to(cr, t.x - (t.align == Align::Right ? width : t.align == Align::Center ? width / 2 : 0), t.y);
+            pango_cairo_show_layout(cr, layout);
+        }
+        g_object_unref(layout);
+    });
+    const unsigned char* a = cairo_image_surface_get_data(ours);
+    const unsigned char* b = cairo_image_surface_get_data(pangos);
+    const int stride = cairo_image_surface_get_stride(ours);
+    int inked = 0, differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto* pa = a + y * stride + x * 4;
+            const auto* pb = b + y * stride + x * 4;
+            inked += pb[0] != 0xFF;
+            differing += std::memcmp(pa, pb, 3) != 0;
+        }
+    EXPECT_GT(inked, 500);
+    EXPECT_EQ(differing, 0);
+    cairo_surface_destroy(ours);
+    cairo_surface_destroy(pangos);
 }
 
 } // namespace
