@@ -4,7 +4,6 @@
 
 namespace tespr {
 
-void PaycheckOptions(Session&) {}
 void CREATEPRCPRINT(Session&) {}
 void CREATEPRCPRINTSAVED(Session&) {}
 void PRINTCHECKSERVER(Session&) {}
