@@ -7,6 +7,7 @@
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/PRLIMITS.h"
+#include "platform/runtime/IniFile.h"
 
 namespace tespr::testing {
 namespace {
@@ -277,6 +278,51 @@ TEST(PaycheckOptions, MessageOfAnEmployeeIsReadOnlyWithoutTheEditRight)
         .press("?CANCELBUTTON");
     PaycheckOptions(co.s);
     co.ui.done();
+}
+
+NETUSER netRow(Session& s, const char* user)
+{
+    Alias<NETUSER> n(s);
+    n.UserID = user;
+    n.CompanyID = "DEMO";
+    get(n, NET::KEYUSERCOMPANY);
+    return n;
+}
+
+TEST(PaycheckOptions, PostingAlertTellsTheOtherClerksAndMayWaitForTheirLeave)
+{
+    for (std::uint8_t advise : {1, 2}) {
+        PaycheckCompany co({{"Ann", "", "Able"}});
+        co.c.add(NETUSER{.UserID = "BK", .CompanyID = "DEMO"});
+        co.c.add(NETUSER{.UserID = "ZZ", .CompanyID = "OTHER"});
+        checkModule(co.s).ADVISEPOSTING = advise;
+        const IniFile alert(co.c.folder() / "NetNotify.ini");
+        if (advise == 1) {
+            co.ui.on("PaycheckOptions")
+                .check([&](Window&) {
+                    EXPECT_EQ(alert.getString("Posting Alert", "DEMO"), "1");
+                    EXPECT_EQ(clip(netRow(co.s, "JQ").Activity.view()), "printing Paychecks");
+                    EXPECT_EQ(netRow(co.s, "JQ").PostingFlag, 1);
+                    EXPECT_EQ(netRow(co.s, "BK").AlertFlag, 1);
+                })
+                .press("?CANCELBUTTON");
+        } else {
+            // The other clerk has not agreed: the clerk gives up waiting and the window never shows.
+            co.ui.on("GETPOSTINGCLEARANCE").check([&](Window&) {
+                EXPECT_EQ(netRow(co.s, "JQ").PostingFlag, 9);
+            }).press("?Cancel");
+        }
+        PaycheckOptions(co.s);
+        co.ui.done();
+        EXPECT_EQ(alert.getString("Posting Alert", "DEMO"), "0") << int(advise);
+        EXPECT_EQ(netRow(co.s, "JQ").PostingFlag, 0) << int(advise);
+        EXPECT_EQ(clip(netRow(co.s, "JQ").Activity.view()), "") << int(advise);
+        Alias<NETUSER> other(co.s);
+        other.UserID = "ZZ";
+        other.CompanyID = "OTHER";
+        get(other, NET::KEYUSERCOMPANY);
+        EXPECT_EQ(other.AlertFlag, 0) << "another company's clerk was alerted";
+    }
 }
 
 } // namespace
