@@ -154,7 +154,7 @@ void buildUnpaidList(Session& s)
         e.EmployeeID = t.EmployeeID;
         if (get(e, PRE::KEYEMPLOYEEID) != err::None)
             continue;
-        if (e.PendingPayFlag == 0) {
+        if (e.PendingPayFlag == 0 && !l.viewOnly) {
             e.PendingPayFlag = 1;
             put(e);     // a failed mark is not the clerk's concern here
         }

@@ -267,10 +267,15 @@ void OptionsWindow::build()
     w.button("?PREVIEW", "Preview", [this] { startRun(CheckRunKind::Preview); });
     w.button("?PRINT", "&Print Checks", [this] { startRun(CheckRunKind::Print); });
     w.button("?ALIGNMENT", "Print &Alignment Check", [this] { startRun(CheckRunKind::Alignment); });
-    w.button("?CANCELBUTTON", "&Cancel", [this] { w.close(RequestCancelled); });
+    w.button("?CANCELBUTTON", "&Cancel", [this] { w.close(RequestCancelled); }).showsOnly();
     w.button("?HELP", "&Help", [this] { s.ui().showHelp(windowSettings(s).helpName, w.window().helpFile); })
         .showsOnly();
     w.training("PRCheck", "?TRAINING").withTip("Play training video");
+
+    if (viewing) {
+        w.window().viewOnly = true;
+        w.window().makeReadOnly();
+    }
 
     // Dates: F2 opens the calendar (the calendar buttons do it); the date keys through EDITDATE.
     dateKeys("?OFFSETDATE", g.OFFSETDATE);
@@ -732,6 +737,7 @@ void OptionsWindow::open()
 
     l.shown = [this] { showLists(); };
     l.messagesChanged = false;
+    l.viewOnly = viewing;
     showSelectEmployees();
     applyPostingMonth(s);   // the description and month of the period
     buildUnpaidList(s);
@@ -752,6 +758,7 @@ void OptionsWindow::close()
     endPostingAlert();
     m.SELECTEMPLOYEES = 0;
     l.shown = nullptr;
+    l.viewOnly = false;
 }
 
 void OptionsWindow::run()

@@ -39,6 +39,7 @@ struct PaycheckLists {
     bool paymentMarks = false;     // names carry "(Direct)" or "(Check)"
     bool executiveOmitted = false;
     bool messagesChanged = false;  // an employee's stub message was changed in the window
+    bool viewOnly = false;         // the window was opened to view: the list marks no employee
     // The open window shows the queues again; none while no window is open.
     std::function<void()> shown;
 };

@@ -20,6 +20,15 @@ PRLIMITS paycheckRow(Session& s)
     return row;
 }
 
+NETUSER netRow(Session& s, const char* user)
+{
+    Alias<NETUSER> n(s);
+    n.UserID = user;
+    n.CompanyID = "DEMO";
+    get(n, NET::KEYUSERCOMPANY);
+    return n;
+}
+
 TEST(PaycheckOptions, OpensOnlyForAClerkWithThePrintRight)
 {
     struct Case {
@@ -280,13 +289,24 @@ TEST(PaycheckOptions, MessageOfAnEmployeeIsReadOnlyWithoutTheEditRight)
     co.ui.done();
 }
 
-NETUSER netRow(Session& s, const char* user)
+TEST(PaycheckOptions, OpenedToViewWritesNothing)
 {
-    Alias<NETUSER> n(s);
-    n.UserID = user;
-    n.CompanyID = "DEMO";
-    get(n, NET::KEYUSERCOMPANY);
-    return n;
+    PaycheckCompany co({{"Ann", "", "Able"}});
+    co.s.GLOBALREQUEST = ViewRecord;
+    co.ui.on("PaycheckOptions")
+        .check([&](Window& w) {
+            EXPECT_EQ(co.shown(w, "?AVLIST"), (std::vector<std::string>{"Ann Able"}));
+            EXPECT_TRUE(w.viewOnly);
+            EXPECT_TRUE(w.control("?USERMESSAGE").readOnly);
+        })
+        .send(UiEvent{.kind = EventKind::Accepted, .control = "?PRINT"})
+        .press("?CANCELBUTTON");
+    PaycheckOptions(co.s);
+    co.ui.done();
+    EXPECT_EQ(co.ui.refusals.size(), 1u);
+    EXPECT_EQ(co.c.count<PRLIMITS>(), 0);
+    EXPECT_EQ(co.employee(1).PendingPayFlag, 0);
+    EXPECT_EQ(clip(netRow(co.s, "JQ").Activity.view()), "");
 }
 
 TEST(PaycheckOptions, PostingAlertTellsTheOtherClerksAndMayWaitForTheirLeave)
