@@ -204,7 +204,7 @@ void OptionsWindow::build()
     w.text("?POSTINGFPDESC", m.POSTINGFPDESC);
 
     w.prompt("Checking Account", "?LOC:CheckingAccount:Prompt");
-    w.entry("?LOC:CheckingAccount", checkingAccount, "@s10").value = textOf(checkingAccount, 12);
+    w.entry("?LOC:CheckingAccount", checkingAccount, "@s12").value = textOf(checkingAccount, 12);
     w.button("?CALLLOOKUP", "...").linkTo(w.window().control("?LOC:CheckingAccount"));
     w.prompt("Direct Deposit Cash", "?DDCASHACCOUNT:Prompt");
     w.entry("?DDCASHACCOUNT", m.DDCASHACCOUNT, "@s12").value = textOf(m.DDCASHACCOUNT, 12);
