@@ -4,6 +4,7 @@
 // for the builder and the layouts; the two messages are kept in the company's "Print Paychecks" row.
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "checks/paychecks/PaycheckWork.h"
 #include "checks/paychecks/Paychecks.h"
@@ -119,8 +120,7 @@ class OptionsWindow {
 public:
     explicit OptionsWindow(Session& session)
         : s(session), m(checkModule(session)), l(paycheckLists(session)),
-          viewing(session.GLOBALREQUEST == ViewRecord), w(session, "PaycheckOptions", "Paycheck Printing"),
-          avList(w, "?AVLIST", columns()), payList(w, "?PAYLIST", columns())
+          viewing(session.GLOBALREQUEST == ViewRecord), w(session, "PaycheckOptions", "Paycheck Printing")
     {
     }
     ~OptionsWindow() { l.shown = nullptr; }
@@ -160,7 +160,8 @@ private:
     PaycheckLists& l;
     const bool viewing;
     WindowManager w;
-    ListRows avList, payList;
+    // Made where they stand among the controls.
+    std::unique_ptr<ListRows> unpaidList, payingList;
     std::string checkingAccount;     // LOC:CheckingAccount
     Decimal accountBalance, ddAccountBalance;
     std::string avMessage;
@@ -241,10 +242,12 @@ void OptionsWindow::build()
 
     w.check("?SELECTEMPLOYEES", "Print for Selected Employees", m.SELECTEMPLOYEES);
     w.prompt("Unpaid Employees", "?AVLIST:Prompt");
+    unpaidList = std::make_unique<ListRows>(w, "?AVLIST", columns());
     w.window().control("?AVLIST").dragId = "FromAVList";
     w.window().control("?AVLIST").dropId = "FromPayList";
     w.window().control("?AVLIST").at = {0, 0, 325, 150};
     w.prompt("Paychecks to Print", "?PAYLIST:Prompt");
+    payingList = std::make_unique<ListRows>(w, "?PAYLIST", columns());
     w.window().control("?PAYLIST").dragId = "FromPayList";
     w.window().control("?PAYLIST").dropId = "FromAVList";
     w.window().control("?PAYLIST").at = {177, 0, 148, 150};
@@ -341,39 +344,39 @@ void OptionsWindow::build()
         return Proceed;
     }, false);
     w.onAccepted("?AVMESSAGE", [this] {
-        if (auto row = avList.selected())
+        if (auto row = unpaidList->selected())
             changeMessage(s, *row, avMessage);
         return Proceed;
     }, false);
 
     // The lists.
     w.after(EventKind::Accepted, "?ADD", [this](const UiEvent&) {
-        if (auto row = avList.selected())
+        if (auto row = unpaidList->selected())
             if (auto at = addToPayList(s, *row))
-                payList.select(*at);
+                payingList->select(*at);
         return Proceed;
     });
     w.after(EventKind::Accepted, "?DELETE", [this](const UiEvent&) {
-        if (auto row = payList.selected())
+        if (auto row = payingList->selected())
             if (auto at = removeFromPayList(s, *row)) {
-                avList.select(*at);
+                unpaidList->select(*at);
                 showHighlighted();
             }
         return Proceed;
     });
     w.after(EventKind::Accepted, "?ADDALL", [this](const UiEvent&) {
         addAllToPayList(s);
-        payList.selectFirst();
+        payingList->selectFirst();
         return Proceed;
     });
     w.after(EventKind::Accepted, "?DELETEALL", [this](const UiEvent&) {
         removeAllFromPayList(s);
-        avList.selectFirst();
+        unpaidList->selectFirst();
         showHighlighted();
         return Proceed;
     });
     w.after(EventKind::Accepted, "?TAG", [this](const UiEvent&) {
-        if (auto row = avList.selected())
+        if (auto row = unpaidList->selected())
             toggleTag(s, *row);
         return Proceed;
     });
@@ -398,10 +401,10 @@ void OptionsWindow::build()
             return Refuse;
         }
         if (e.key == charKey(' ')) {
-            if (auto row = avList.selected()) {
+            if (auto row = unpaidList->selected()) {
                 toggleTag(s, *row);
                 if (*row + 1 < m.unpaid.size())
-                    avList.select(*row + 1);
+                    unpaidList->select(*row + 1);
                 showHighlighted();
             }
             return Refuse;
@@ -438,8 +441,8 @@ void OptionsWindow::showLists()
         if (!q.empty())
             list.select(at ? std::min(*at, q.size() - 1) : 0);
     };
-    fill(avList, m.unpaid);
-    fill(payList, m.pay);
+    fill(*unpaidList, m.unpaid);
+    fill(*payingList, m.pay);
     w.window().control("?EXECPROMPT").hide(!l.executiveOmitted);
     showHighlighted();
 }
@@ -447,7 +450,7 @@ void OptionsWindow::showLists()
 void OptionsWindow::showHighlighted()
 {
     auto& prompt = w.window().control("?AVMESSAGE:Prompt");
-    const auto row = avList.selected();
+    const auto row = unpaidList->selected();
     if (!row || *row >= m.unpaid.size()) {
         prompt.text = "Message for Highlighted Employee";
         avMessage.clear();
@@ -741,7 +744,7 @@ void OptionsWindow::open()
     showSelectEmployees();
     applyPostingMonth(s);   // the description and month of the period
     buildUnpaidList(s);
-    avList.selectFirst();
+    unpaidList->selectFirst();
     showHighlighted();
     postingAlert();
 }
