@@ -67,6 +67,11 @@ FederalValues loadFederalValues(Session& s)
         f.marriedAdjustment = sys.MARRIEDSTDDEDUCTION;
         f.exemptionAmount = sys.EXEMPTIONAMT;
         f.roundToDollar = sys.ROUNDFEDERALTAX != 0;
+        f.railroad = sys.PAYROLLTYPE == 1;
+        f.tier2EmployeeRate = sys.T2EMPLERATE;
+        f.tier2EmployeeLimit = sys.T2EMPLELIMIT;
+        f.tier2EmployerRate = sys.T2EMPLRRATE;
+        f.tier2EmployerLimit = sys.T2EMPLRLIMIT;
     }
     f.single = schedules(s, "Single");
     f.married = schedules(s, "Married");

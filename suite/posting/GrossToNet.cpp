@@ -177,13 +177,22 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
         r.lbWithheld += lr.lbEmployee;
 
         for (const auto& fr : l.fringes) {
+            const Decimal hours = l.regHours + l.ovtHours + l.premHours;
             Decimal amount;
             switch (fr.type) {
-            case 'P': amount = percentOf(lr.gross, fr.regRate); break;
-            case 'F': amount = fr.regRate; break;
-            default:
-                amount = l.regHours * fr.regRate + l.ovtHours * fr.ovtRate + l.premHours * fr.premRate;
+            case 'W': amount = l.regHours * fr.regRate + l.ovtHours * fr.ovtRate + l.premHours * fr.premRate; break;
+            case 'P':
+                amount = percentOf(lr.regEarnings + lr.amount, fr.regRate) + percentOf(lr.ovtEarnings, fr.ovtRate) +
+                         percentOf(lr.premEarnings, fr.premRate);
                 break;
+            case 'R': amount = hours * percentOf(l.regRate, fr.regRate); break;
+            case 'F':
+                // Once a pay, however many lines carry the fringe.
+                if (std::any_of(r.fringes.begin(), r.fringes.end(), [&](auto& t) { return t.number == fr.number; }))
+                    continue;
+                amount = fr.regRate;
+                break;
+            default: amount = hours * fr.regRate; break;   // H: every hour paid at one rate
             }
             amount = cents(amount);
             if (amount.isZero())
@@ -205,7 +214,14 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
 
     // What each tax may see before deductions: cash pay that is taxable, reported tips and taxable fringes.
     const Decimal taxable = r.gross - r.nonTaxable + r.tips + r.taxableFringes;
-    const Decimal hours = r.regHours + r.ovtHours + r.premHours;
+    // The standard deductions see the pay of the lines not kept out of them.
+    Decimal hours = r.regHours + r.ovtHours + r.premHours, deductionGross = r.gross;
+    for (std::size_t i = 0; i < in.lines.size(); ++i)
+        if (in.lines[i].noDeductions) {
+            deductionGross -= r.lines[i].gross;
+            if (in.lines[i].kind == LineKind::Hours)
+                hours -= in.lines[i].regHours + in.lines[i].ovtHours + in.lines[i].premHours;
+        }
 
     // Deductions figured on gross or hours come first; those on net wait for the taxes.
     Decimal exemptFed, exemptSS, exemptMC, exemptFUTA, exemptState, exemptSUI, exemptSDI;
@@ -215,7 +231,7 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
         Decimal amount;
         switch (d.kind) {
         case Deduction::Kind::Flat: amount = d.rate; break;
-        case Deduction::Kind::PercentOfGross: amount = percentOf(r.gross, d.rate); break;
+        case Deduction::Kind::PercentOfGross: amount = percentOf(deductionGross, d.rate); break;
         case Deduction::Kind::PerHour: amount = hours * d.rate; break;
         case Deduction::Kind::PercentOfNet: onNet.push_back(i); continue;
         }
@@ -243,7 +259,32 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
     const Decimal ssBase = in.ficaExempt ? zeroAmount : atLeastZero(taxable - exemptSS);
     const Decimal mcBase = in.ficaExempt ? zeroAmount : atLeastZero(taxable - exemptMC);
 
-    r.federal = federalWithholding(f, in.w4, r.fedWages, in.periods, r.gross);
+    // Lines with special withholding: their own tax, the rest withheld as usual.
+    Decimal specialGross, specialFederal, specialState;
+    for (std::size_t i = 0; i < in.lines.size(); ++i) {
+        const auto& l = in.lines[i];
+        if ((l.special != 'C' && l.special != 'S') || l.kind == LineKind::NonTaxableOther)
+            continue;
+        const Decimal pay = r.lines[i].gross;
+        specialGross += pay;
+        if (l.special == 'S') {
+            specialFederal += l.federalAmount;
+            specialState += l.stateAmount;
+        } else if (l.projectedAnnual.sign() > 0 && in.periods > 0) {
+            // The rate the projected year's wages bear per check, without the form's extra amounts.
+            const Decimal perCheck = div(l.projectedAnnual, Decimal(in.periods), 16);
+            W4 w4 = in.w4;
+            w4.extra = zeroAmount;
+            StateTax st = in.state;
+            st.extra = zeroAmount;
+            const Decimal fed = federalWithholding(f, w4, perCheck, in.periods, perCheck);
+            const Decimal state = stateWithholding(st, perCheck, in.periods, perCheck);
+            specialFederal += cents(div(pay * fed, perCheck, 16));
+            specialState += cents(div(pay * state, perCheck, 16));
+        }
+    }
+    r.federal = federalWithholding(f, in.w4, atLeastZero(r.fedWages - specialGross), in.periods, r.gross - specialGross) +
+                specialFederal;
 
     r.ssWages = underBase(ssBase, f.ssLimit, in.ytd.ssWages);
     r.ssWithheld = cents(percentOf(r.ssWages, f.ssEmployeeRate));
@@ -256,11 +297,19 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
                                                           std::max(f.mcAdditionalThreshold, in.ytd.mcWages)));
     r.mcWithheld = r.mcAccrued + cents(percentOf(over, f.mcAdditionalRate));
 
+    // Tier II compensation is what Tier I taxes; the year's Social Security wages tell how much of its
+    // (lower) wage bases is used.
+    if (f.railroad) {
+        r.tier2Withheld = cents(percentOf(underBase(ssBase, f.tier2EmployeeLimit, in.ytd.ssWages), f.tier2EmployeeRate));
+        r.tier2Accrued = cents(percentOf(underBase(ssBase, f.tier2EmployerLimit, in.ytd.ssWages), f.tier2EmployerRate));
+    }
+
     r.futaWages = underBase(atLeastZero(taxable - exemptFUTA), f.futaLimit, in.ytd.futaWages);
     r.futa = cents(percentOf(r.futaWages, f.futaRate));
 
     const auto& st = in.state;
-    r.state = stateWithholding(st, r.stateWages, in.periods, r.gross);
+    r.state = stateWithholding(st, atLeastZero(r.stateWages - specialGross), in.periods, r.gross - specialGross) +
+              (st.withholds ? specialState : zeroAmount);
     const Decimal suiBase = atLeastZero(taxable - exemptSUI);
     r.suiWages = underBase(suiBase, st.suiEmployerLimit, in.ytd.suiWages);
     r.suiEmployer = cents(percentOf(r.suiWages, st.suiEmployerRate));
@@ -306,7 +355,7 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
         r.locals.push_back(taken);
     }
 
-    Decimal taxes = r.local + r.federal + r.ssWithheld + r.mcWithheld + r.state + r.suiEmployee + r.sdi + r.wcWithheld +
+    Decimal taxes = r.local + r.federal + r.ssWithheld + r.mcWithheld + r.tier2Withheld + r.state + r.suiEmployee + r.sdi + r.wcWithheld +
                     r.lbWithheld;
     for (auto& t : r.deductions)
         r.deducted += t.amount;

@@ -26,6 +26,10 @@ struct FederalValues {
     Decimal mcRate, mcLimit;                  // mcLimit 0 = no limit
     Decimal mcAdditionalRate, mcAdditionalThreshold;
     Decimal futaRate, futaLimit;
+    // A railroad payroll's Tier II, employee's and employer's, each to its own wage base; Tier I is Social
+    // Security and Medicare as for everyone.
+    bool railroad = false;
+    Decimal tier2EmployeeRate, tier2EmployeeLimit, tier2EmployerRate, tier2EmployerLimit;
     Decimal singleAdjustment, marriedAdjustment;   // the form's step-1 adjustment when step 2 is not checked
     Decimal exemptionAmount;                  // per allowance of a form from before 2020
     bool roundToDollar = false;
@@ -97,15 +101,23 @@ struct PayLine {
     Decimal regHours, ovtHours, premHours;
     Decimal regRate, ovtRate, premRate;       // the line's own rates (overtime and double time already there)
     Decimal amount;                           // salary, other pay, piecework or tips on an hours line
+    // Special withholding of the line's pay: 'N' none, 'C' at the rate its projected annual wages would
+    // bear, 'S' the federal and state amounts given (0 meaning none). Either keeps the pay out of the
+    // regular withholding.
+    char special = 'N';
+    Decimal projectedAnnual, federalAmount, stateAmount;
+    bool noDeductions = false;                // kept out of the standard deductions' gross and hours
     Decimal tips;
     std::string locality, locality2;
     // Workers' compensation and liability insurance of the line's codes: percent of the line's gross
     // (a rate per 100 dollars of payroll), the employer's and the employee's.
     Decimal wcEmployerRate, wcEmployeeRate, lbEmployerRate, lbEmployeeRate;
-    // Union fringes of the line's table: per hour by class, percent of the line's gross or flat.
+    // Union fringes of the line's table.
     struct Fringe {
         int number = 0;
-        char type = 'H';                      // H per hour, P percent, F flat
+        // W per hour worked, a rate per class; H per hour paid, one rate; F flat, once a pay; P percent of
+        // the earnings of each class; R every hour at a percent of the line's regular rate.
+        char type = 'H';
         Decimal regRate, ovtRate, premRate;
         bool paidToEmployee = false, taxable = false;
     };
@@ -171,6 +183,7 @@ struct PayResult {
     Decimal gross, nonTaxable, tips, taxableFringes;
     Decimal fedWages, ssWages, mcWages, futaWages, stateWages, suiWages, suiEmployeeWages, sdiWages;
     Decimal federal, ssWithheld, ssAccrued, mcWithheld, mcAccrued, futa;
+    Decimal tier2Withheld, tier2Accrued;
     Decimal state, suiEmployer, suiEmployee, sdi;
     Decimal wcWithheld, wcAccrued, lbWithheld, lbAccrued;
     std::vector<LocalTaken> locals;           // in the order of the input's localities

@@ -10,6 +10,7 @@
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -44,7 +45,7 @@ const std::vector<std::string>& batchPostingFiles()
         schemaOf<IMAGES>().table,   schemaOf<PRBATCH>().table,  schemaOf<PREMP>().table,
         schemaOf<PREMPD>().table,   schemaOf<PRPRIOR>().table,  schemaOf<PRPRIORS>().table,
         schemaOf<PRPRIORD>().table, schemaOf<PRPRIORL>().table, schemaOf<GLTRANS>().table,
-        schemaOf<GLBAL>().table,
+        schemaOf<GLBAL>().table,    schemaOf<JCCOST>().table,
     };
     return files;
 }

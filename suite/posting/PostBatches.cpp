@@ -180,11 +180,12 @@ private:
         const auto ytd = yearWages(s_, e.EmployeeID, year, state);
         in.ytd = {ytd.gross, ytd.ss, ytd.mc, ytd.futa, ytd.sui, ytd.suiEmployee, ytd.sdi};
 
-        bool standardDeductions = !handCheck;
+        // The standard deductions come out of a pay with at least one line not kept out of them.
+        bool standardDeductions = false;
         std::vector<std::size_t> wageLine;   // the pay line of each timesheet line; npos for a deduction line
         for (auto& line : lines) {
-            if (line.NOSTANDARDDEDUCTIONS)
-                standardDeductions = false;
+            if (line.RecordType != 5 && !line.NOSTANDARDDEDUCTIONS)
+                standardDeductions = !handCheck;
             if (line.RecordType == 5) {
                 in.deductions.push_back(oneTimeDeduction(line));
                 wageLine.push_back(std::string::npos);
@@ -204,9 +205,10 @@ private:
         pay::PayResult r = pay::grossToNet(fed_, in);
         if (handCheck) {
             // A handwritten check was paid with the withholding the clerk wrote on it.
-            const Decimal taxes = r.federal + r.ssWithheld + r.mcWithheld + r.state + r.sdi + r.local;
+            const Decimal taxes = r.federal + r.ssWithheld + r.mcWithheld + r.tier2Withheld + r.state + r.sdi + r.local;
             r.federal = h.FEDERAL;
             r.ssWithheld = h.SOCSEC;
+            r.tier2Withheld = h.TIER2;
             r.mcWithheld = h.MEDICARE;
             r.state = h.STATE;
             r.sdi = h.SDI;
@@ -214,11 +216,11 @@ private:
             r.local = h.LOCAL;
             for (std::size_t i = 0; i < r.locals.size(); ++i)
                 r.locals[i].tax = i == 0 ? r.local : Decimal();
-            r.net += taxes - (r.federal + r.ssWithheld + r.mcWithheld + r.state + r.sdi + r.local);
+            r.net += taxes - (r.federal + r.ssWithheld + r.mcWithheld + r.tier2Withheld + r.state + r.sdi + r.local);
         }
 
         PRTRANS t{};
-        timeOff(e, lines, wageLine, r, t);
+        timeOff(e, lines, wageLine, r, h.ENDDATE, t);
         t.TransID = static_cast<Long>(nextTrans_++);
         t.EmployeeID = e.EmployeeID;
         t.BatchID = batch;
@@ -239,6 +241,8 @@ private:
         t.Federal = r.federal;
         t.SSWithheld = r.ssWithheld;
         t.SSAccrued = r.ssAccrued;
+        t.T2WITHHELD = r.tier2Withheld;
+        t.T2ACCRUED = r.tier2Accrued;
         t.MCWithheld = r.mcWithheld;
         t.MCAccrued = r.mcAccrued;
         t.FedUnemp = r.futa;
@@ -342,8 +346,13 @@ private:
                 return rc;
         }
 
-        if (int rc = moveYearFigures(s_, t, rows, setup_, 1))
+        if (int rc = moveEmployeeBalances(s_, t, rows, setup_, 1))
             return rc;
+        if (int rc = moveJobCost(s_, rows, 1))
+            return rc;
+        if (t.Paid == 1)     // a handwritten check: paid as it is posted
+            if (int rc = moveYearFigures(s_, t, rows, 1))
+                return rc;
         bookTransaction(sys_, t, rows, clipped(e.DefaultAccount.view()), setup_, journal_, 1);
         if (handCheck)
             bookPayment(sys_, t, bank_, journal_, 1);
@@ -364,7 +373,7 @@ private:
 
     // Time off taken (lines charged to a class's accounts or cost code) and accrued by this pay.
     void timeOff(const PREMP& e, const std::vector<PRTIMDET>& lines, const std::vector<std::size_t>& wageLine,
-                 const pay::PayResult& r, PRTRANS& t)
+                 const pay::PayResult& r, Date payDate, PRTRANS& t)
     {
         const SYSTEMS& sys = sys_;
         struct Class {
@@ -372,7 +381,10 @@ private:
             Dec<7, 2>* hours;
             Dec<15, 2>* pay;
             Dec<15, 2>* accrued;
+            Byte PRTIMDET::*kept;     // the line flag that keeps a line's pay out of this class's accrual
             std::string interval;
+            double frequency;
+            Date next;
             double rate;
             bool calcOnTimeOff;
             double earned;
@@ -381,16 +393,20 @@ private:
         };
         Class classes[] = {
             {clipped(sys.VacationPay.view()), clipped(sys.VacationPay2.view()), clipped(sys.VacationPayCostCode.view()),
-             &t.VacationHours, &t.VacationPay, &t.VacationAccrued, clipped(e.VacInterval.view()), e.VacRate,
+             &t.VacationHours, &t.VacationPay, &t.VacationAccrued, &PRTIMDET::NOVACATION, clipped(e.VacInterval.view()),
+             e.VacFrequency.value().toDouble(), e.VACDATE, e.VacRate,
              e.VacCalcOnVacHours != 0, e.VacEarned, e.VACLIMIT, {}},
             {clipped(sys.SickPay.view()), clipped(sys.SickPay2.view()), clipped(sys.SickPayCostCode.view()),
-             &t.SickHours, &t.SickPay, &t.SickAccrued, clipped(e.SickInterval.view()), e.SickRate,
+             &t.SickHours, &t.SickPay, &t.SickAccrued, &PRTIMDET::NOSICKPAY, clipped(e.SickInterval.view()),
+             e.SickFrequency.value().toDouble(), e.SICKDATE, e.SickRate,
              e.SickCalcOnSickHours != 0, e.SickEarned, e.SICKLIMIT, {}},
             {clipped(sys.PensionPay.view()), clipped(sys.PensionPay2.view()), clipped(sys.PensionPayCostCode.view()),
-             &t.PensionHours, &t.PensionPay, &t.PensionAccrued, clipped(e.PenInterval.view()), e.PenRate,
+             &t.PensionHours, &t.PensionPay, &t.PensionAccrued, &PRTIMDET::NOPENSION, clipped(e.PenInterval.view()),
+             e.PenFrequency.value().toDouble(), e.PENDATE, e.PenRate,
              e.PenCalcOnPenHours != 0, e.PenEarned, e.PENLIMIT, {}},
         };
         Decimal timeOffHours, timeOffRegular;
+        std::vector<bool> timeOffLine(lines.size(), false);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (wageLine[i] == std::string::npos)
                 continue;
@@ -407,6 +423,7 @@ private:
                 *c.pay += r.lines[wageLine[i]].gross;
                 timeOffHours += hours;
                 timeOffRegular += l.REGHOURS.value();
+                timeOffLine[i] = true;
                 break;
             }
         }
@@ -414,14 +431,30 @@ private:
         for (auto& c : classes) {
             if (c.rate <= 0)
                 continue;
+            // Lines kept out of this class's accrual, beyond the time off already left out.
+            Decimal keptHours, keptRegular;
+            bool anyPay = false;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (wageLine[i] == std::string::npos)
+                    continue;
+                if (!(lines[i].*c.kept)) {
+                    anyPay = true;
+                    continue;
+                }
+                if (timeOffLine[i] && !c.calcOnTimeOff)
+                    continue;
+                keptHours += lines[i].REGHOURS.value() + lines[i].OVTHOURS.value() + lines[i].PREMIUMHOURS.value();
+                keptRegular += lines[i].REGHOURS.value();
+            }
             Decimal basis;
             if (c.interval == "Hour")
-                basis = c.calcOnTimeOff ? worked : worked - timeOffHours;
+                basis = (c.calcOnTimeOff ? worked : worked - timeOffHours) - keptHours;
             else if (c.interval == "Reg. Hour")
-                basis = c.calcOnTimeOff ? r.regHours : r.regHours - timeOffRegular;
+                basis = (c.calcOnTimeOff ? r.regHours : r.regHours - timeOffRegular) - keptRegular;
             else if (c.interval == "Pay Period")
-                basis = Decimal(1);
-            // Monthly and yearly accruals fall due by date, not by pay.
+                basis = Decimal(anyPay ? 1 : 0);
+            else    // by the calendar: the accruals falling due by the period's end
+                basis = Decimal(calendarAccruals(c.interval, c.frequency, c.next, payDate));
             Decimal accrued = pay::cents(basis * pay::rate(c.rate));
             if (c.limit.sign() > 0) {
                 const Decimal room = c.limit - Decimal::fromDouble(c.earned, 4);
@@ -452,6 +485,13 @@ private:
         if (p.kind != pay::LineKind::Hours || h.Piecework)
             p.amount = line.AMOUNT;
         p.tips = line.TIPS;
+        if (line.SPECIALTYPE == 'C' || line.SPECIALTYPE == 'S') {
+            p.special = static_cast<char>(line.SPECIALTYPE);
+            p.projectedAnnual = line.PROJECTEDANNUAL;
+            p.federalAmount = line.FEDWITHHOLDINGAMOUNT;
+            p.stateAmount = line.STATEWITHHOLDINGAMOUNT;
+        }
+        p.noDeductions = line.NOSTANDARDDEDUCTIONS != 0;
         // A line worked nowhere in particular is worked in the employee's own localities.
         p.locality = clipped(line.Locality.view());
         p.locality2 = clipped(line.Locality2.view());
@@ -469,7 +509,7 @@ private:
             Alias<PRUNDET> f(s_);
             eachRow(f, PRUD::KEYTABLEID, {std::int64_t(line.FRTable)}, [&] {
                 const std::string type = clipped(f.TYPE.view());
-                if (type == "H" || type == "P" || type == "F") {
+                if (type.size() == 1 && std::string_view("WHFPR").find(type[0]) != std::string_view::npos) {
                     p.fringes.push_back({.number = f.FRINGEID, .type = type[0], .regRate = pay::rate(f.RATE),
                                          .ovtRate = pay::rate(f.OVERTIMERATE), .premRate = pay::rate(f.PREMIUMRATE),
                                          .paidToEmployee = f.PAIDTOEMPLOYEE != 0, .taxable = f.TAXABLE != 0});
@@ -668,8 +708,13 @@ private:
             was.Paid = 1;
         if (int rc = put(was))
             return rc;
-        if (int rc = moveYearFigures(s_, original, rows, setup_, -1))
+        if (int rc = moveEmployeeBalances(s_, original, rows, setup_, -1))
             return rc;
+        if (int rc = moveJobCost(s_, rows, -1))
+            return rc;
+        if (original.Paid == 1)
+            if (int rc = moveYearFigures(s_, original, rows, -1))
+                return rc;
         Alias<PREMP> e(s_);
         e.EmployeeID = original.EmployeeID;
         if (get(e, PRE::KEYEMPLOYEEID) != err::None)

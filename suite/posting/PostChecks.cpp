@@ -64,6 +64,9 @@ bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
             row.CheckDate = g.GLOBALDATE;
         if (int rc = put(row); rc != err::None)
             return (failure = "A printed check could not be marked paid (" + errorText(s) + ").", false);
+        // Paid now: the pay joins the employee's year figures.
+        if (int rc = moveYearFigures(s, row, postedRows(s, tr.TransID), 1); rc != err::None)
+            return (failure = "A printed check's year figures could not be saved (" + errorText(s) + ").", false);
 
         auto& j = checks[{long(tr.EmployeeID), clip(tr.CheckNo.view())}];
         j.number = number;

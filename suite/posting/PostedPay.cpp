@@ -5,6 +5,7 @@
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
+#include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -70,8 +71,25 @@ R setupRow(Session& s, K key, Fill fill)
     return a;
 }
 
+// The months one calendar accrual spans; 0 for an interval that is not by the calendar.
+int accrualMonths(std::string_view interval, double frequency)
+{
+    const int every = std::max(1, static_cast<int>(frequency + 0.5));
+    return interval == "Month" ? every : interval == "Year" ? 12 * every : 0;
+}
+
+// A month end stays a month end; other days keep their day, cut to a shorter month.
+Date addMonths(Date d, int months)
+{
+    const int index = d.year() * 12 + (d.month() - 1) + months;
+    const int year = index / 12, month = index % 12 + 1;
+    const bool monthEnd = d.day() == daysInMonth(d.year(), d.month());
+    return Date::fromYmd(year, month, monthEnd ? daysInMonth(year, month) : std::min(d.day(), daysInMonth(year, month)));
+}
+
 // The employee's time-off balances: what the pay accrued, less what it took (in hours, or in dollars for
-// a class kept in dollars).
+// a class kept in dollars). Calendar accruals move their next date on (or back, for a reversal), and a
+// class set to reset starts its remaining balance again from what it newly accrued.
 int moveTimeOff(Session& s, const PRTRANS& t, int sign)
 {
     if (!movesTimeOff(t))
@@ -82,23 +100,76 @@ int moveTimeOff(Session& s, const PRTRANS& t, int sign)
         return err::None;
     const Decimal k(sign);
     const auto move = [&](double& earned, double& accruedYear, auto& ytdHours, auto& ytdDollars, std::string_view type,
+                          std::string_view interval, const auto& frequency, double rate, Date& next, Byte reset,
                           const Decimal& accrued, const Decimal& hours, const Decimal& pay) {
+        const double every = frequency.value().toDouble();
+        int due = 0;
+        if (sign > 0) {
+            due = calendarAccruals(interval, every, next, t.PeriodEndDate);
+        } else if (accrualMonths(interval, every) && rate > 0 && accrued.sign() > 0) {
+            const double steps = accrued.toDouble() / rate;
+            stepAccrualDate(interval, every, next, -static_cast<int>(steps + 0.999));
+        }
+        if (due > 0 && reset)
+            earned = 0;
         const Decimal taken = clip(type) == "D" ? pay : hours;
         earned = (Decimal::fromDouble(earned, 4) + k * (accrued - taken)).toDouble();
         accruedYear = (Decimal::fromDouble(accruedYear, 4) + k * accrued).toDouble();
         ytdHours += k * hours;
         ytdDollars += k * pay;
     };
-    move(e.VacEarned, e.VacHoursAccrued, e.YTDVacHours, e.YTDVacDollars, e.VacType.view(), t.VacationAccrued,
-         t.VacationHours, t.VacationPay);
-    move(e.SickEarned, e.SickHoursAccrued, e.YTDSickHours, e.YTDSickDollars, e.SickType.view(), t.SickAccrued,
-         t.SickHours, t.SickPay);
-    move(e.PenEarned, e.PenHoursAccrued, e.YTDPenHours, e.YTDPenDollars, e.PenType.view(), t.PensionAccrued,
-         t.PensionHours, t.PensionPay);
+    move(e.VacEarned, e.VacHoursAccrued, e.YTDVacHours, e.YTDVacDollars, e.VacType.view(), clip(e.VacInterval.view()),
+         e.VacFrequency, e.VacRate, e.VACDATE, e.VACRESET, t.VacationAccrued, t.VacationHours, t.VacationPay);
+    move(e.SickEarned, e.SickHoursAccrued, e.YTDSickHours, e.YTDSickDollars, e.SickType.view(),
+         clip(e.SickInterval.view()), e.SickFrequency, e.SickRate, e.SICKDATE, e.SICKRESET, t.SickAccrued, t.SickHours,
+         t.SickPay);
+    move(e.PenEarned, e.PenHoursAccrued, e.YTDPenHours, e.YTDPenDollars, e.PenType.view(), clip(e.PenInterval.view()),
+         e.PenFrequency, e.PenRate, e.PENDATE, e.PENRESET, t.PensionAccrued, t.PensionHours, t.PensionPay);
     return put(e);
 }
 
 } // namespace
+
+int calendarAccruals(std::string_view interval, double frequency, Date& next, Date payDate)
+{
+    const int months = accrualMonths(interval, frequency);
+    int due = 0;
+    if (months == 0 || !next.dayNumber())
+        return 0;
+    while (next <= payDate && due < 1200) {
+        next = addMonths(next, months);
+        ++due;
+    }
+    return due;
+}
+
+void stepAccrualDate(std::string_view interval, double frequency, Date& next, int steps)
+{
+    if (const int months = accrualMonths(interval, frequency); months && next.dayNumber())
+        next = addMonths(next, months * steps);
+}
+
+int moveJobCost(Session& s, const PostedRows& rows, int sign)
+{
+    std::map<std::pair<std::string, std::string>, Decimal> costs;
+    for (const auto& line : rows.lines)
+        if (text(line.DetailType.view()) == "Job")
+            costs[{text(line.JobID.view()), text(line.CostCode.view())}] +=
+                line.RegEarnings.value() + line.OvtEarnings.value() + line.PremiumEarnings.value() + line.Amount.value();
+    for (const auto& [code, cost] : costs) {
+        if (cost.isZero())
+            continue;
+        Alias<JCCOST> c(s);
+        c.JOBID = code.first;
+        c.COSTCODE = code.second;
+        if (get(c, JCC::KEYJOBCODETYPE) != err::None)
+            continue;
+        c.COSTTODATE += Decimal(sign) * cost;
+        if (int rc = put(c))
+            return rc;
+    }
+    return err::None;
+}
 
 PostedRows postedRows(Session& s, long trans)
 {
@@ -241,6 +312,7 @@ void bookTransaction(const SYSTEMS& sys, const PRTRANS& t, const PostedRows& row
     // Employer's costs: debited to expense, credited to what is owed.
     const std::pair<const Decimal*, std::string> accrued[] = {
         {&t.SSAccrued.value(), acct(sys.SSAccrual)},        {&t.MCAccrued.value(), acct(sys.MCAccrual)},
+        {&t.T2ACCRUED.value(), acct(sys.T2Accrual)},
         {&t.FedUnemp.value(), acct(sys.FedUnempAcct)},      {&t.StateUnempAccr.value(), acct(st.UnempEmployerAcct)},
         {&t.WCAccrued.value(), acct(st.WCEmployerAcct)},    {&t.LiabAccrued.value(), acct(st.LBEmployerAcct)},
     };
@@ -251,6 +323,7 @@ void bookTransaction(const SYSTEMS& sys, const PRTRANS& t, const PostedRows& row
     // Withheld from the employee.
     const std::pair<const Decimal*, std::string> withheld[] = {
         {&t.Federal.value(), acct(sys.FederalTax)},        {&t.SSWithheld.value(), acct(sys.SSDeduct)},
+        {&t.T2WITHHELD.value(), acct(sys.T2Deduct)},
         {&t.MCWithheld.value(), acct(sys.MCDeduct)},        {&t.State.value(), acct(st.WithholdingAccount)},
         {&t.SDIWithheld.value(), acct(st.SDIAccount)},      {&t.StateUnempWith.value(), acct(st.UnemEmployeeAcct)},
         {&t.WCWithheld.value(), acct(st.WCEmployeeAcct)},   {&t.LiabWithheld.value(), acct(st.LBEmployeeAcct)},
@@ -316,13 +389,20 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
         w.sdi = ps.YTDSDIWage;
     }
     // FUTA and the employee's unemployment wages have no year figure of their own: the year's postings
-    // give them.
+    // give them. Pay posted and not yet paid is in no year figure yet.
     Alias<PRTRANS> t(s);
     eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(employee)}, [&] {
         if (t.PeriodEndDate.year() == year) {
             w.futa += t.FUTAWages;
             if (!t.StateUnempWith.isZero())
                 w.suiEmployee += t.SUTAWages;
+            if (t.Paid != 1 && t.Voided == 0) {
+                w.gross += t.GrossPay;
+                w.ss += t.SSWages;
+                w.mc += t.MCWages;
+                w.sui += t.SUTAWages;
+                w.sdi += t.SDIWages;
+            }
         }
         return true;
     });
@@ -335,7 +415,23 @@ Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int yea
     p.EmployeeID = static_cast<std::uint16_t>(employee);
     p.DedNumber = Decimal(deduction);
     p.EARNINGSYEAR = static_cast<std::uint16_t>(year);
-    return get(p, PRPD::KEYEMPLOYEEDEDYEAR) == err::None ? p.YEAR.value() : Decimal();
+    Decimal total = get(p, PRPD::KEYEMPLOYEEDEDYEAR) == err::None ? p.YEAR.value() : Decimal();
+    // And what pay posted and not yet paid took.
+    Alias<PRTRANS> t(s);
+    std::vector<long> unpaid;
+    eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(employee)}, [&] {
+        if (t.PeriodEndDate.year() == year && t.Paid != 1 && t.Voided == 0)
+            unpaid.push_back(t.TransID);
+        return true;
+    });
+    for (long trans : unpaid) {
+        Alias<PRTDED> d(s);
+        eachRow(d, PRTRD::KEYTRANSDED, {std::int64_t(trans), std::int64_t(deduction)}, [&] {
+            total += d.AMOUNT;
+            return true;
+        });
+    }
+    return total;
 }
 
 bool movesTimeOff(const PRTRANS& t)
@@ -344,7 +440,7 @@ bool movesTimeOff(const PRTRANS& t)
              t.PensionAccrued.isZero() && t.PensionHours.isZero());
 }
 
-int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupRows& setup, int sign)
+int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int sign)
 {
     const Decimal k(sign);
     const int year = t.PeriodEndDate.year();
@@ -365,22 +461,26 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupR
             both(p.Q1PremiumHours, p.Q1PremiumHoursUser, k * t.PremiumHours.value()); both(p.Q1FedGross, p.Q1FedGrossUser, k * t.GrossPay.value());
             both(p.Q1FedTax, p.Q1FedTaxUser, k * t.Federal.value()); both(p.Q1SocialSecurity, p.Q1SocialSecurityUser, k * t.SSWithheld.value());
             both(p.Q1Medicare, p.Q1MedicareUser, k * t.MCWithheld.value()); both(p.Q1AddMedicare, p.Q1AddMedicareUser, k * addMedicare);
-            both(p.Q1SSWAGE, p.Q1SSWAGEUSER, k * t.SSWages.value()); both(p.Q1MCWAGE, p.Q1MCWAGEUSER, k * t.MCWages.value()); break;
+            both(p.Q1SSWAGE, p.Q1SSWAGEUSER, k * t.SSWages.value()); both(p.Q1Tier2Emple, p.Q1Tier2EmpleUser, k * t.T2WITHHELD.value());
+            both(p.Q1Tier2Emplr, p.Q1Tier2EmplrUser, k * t.T2ACCRUED.value()); both(p.Q1MCWAGE, p.Q1MCWAGEUSER, k * t.MCWages.value()); break;
     case 2: both(p.Q2RegHours, p.Q2RegHoursUser, k * t.RegHours.value()); both(p.Q2OvertimeHours, p.Q2OvertimeHoursUser, k * t.OvtHours.value());
             both(p.Q2PremiumHours, p.Q2PremiumHoursUser, k * t.PremiumHours.value()); both(p.Q2FedGross, p.Q2FedGrossUser, k * t.GrossPay.value());
             both(p.Q2FedTax, p.Q2FedTaxUser, k * t.Federal.value()); both(p.Q2SocialSecurity, p.Q2SocialSecurityUser, k * t.SSWithheld.value());
             both(p.Q2Medicare, p.Q2MedicareUser, k * t.MCWithheld.value()); both(p.Q2AddMedicare, p.Q2AddMedicareUser, k * addMedicare);
-            both(p.Q2SSWAGE, p.Q2SSWAGEUSER, k * t.SSWages.value()); both(p.Q2MCWAGE, p.Q2MCWAGEUSER, k * t.MCWages.value()); break;
+            both(p.Q2SSWAGE, p.Q2SSWAGEUSER, k * t.SSWages.value()); both(p.Q2Tier2Emple, p.Q2Tier2EmpleUser, k * t.T2WITHHELD.value());
+            both(p.Q2Tier2Emplr, p.Q2Tier2EmplrUser, k * t.T2ACCRUED.value()); both(p.Q2MCWAGE, p.Q2MCWAGEUSER, k * t.MCWages.value()); break;
     case 3: both(p.Q3RegHours, p.Q3RegHoursUser, k * t.RegHours.value()); both(p.Q3OvertimeHours, p.Q3OvertimeHoursUser, k * t.OvtHours.value());
             both(p.Q3PremiumHours, p.Q3PremiumHoursUser, k * t.PremiumHours.value()); both(p.Q3FedGross, p.Q3FedGrossUser, k * t.GrossPay.value());
             both(p.Q3FedTax, p.Q3FedTaxUser, k * t.Federal.value()); both(p.Q3SocialSecurity, p.Q3SocialSecurityUser, k * t.SSWithheld.value());
             both(p.Q3Medicare, p.Q3MedicareUser, k * t.MCWithheld.value()); both(p.Q3AddMedicare, p.Q3AddMedicareUser, k * addMedicare);
-            both(p.Q3SSWAGE, p.Q3SSWAGEUSER, k * t.SSWages.value()); both(p.Q3MCWAGE, p.Q3MCWAGEUSER, k * t.MCWages.value()); break;
+            both(p.Q3SSWAGE, p.Q3SSWAGEUSER, k * t.SSWages.value()); both(p.Q3Tier2Emple, p.Q3Tier2EmpleUser, k * t.T2WITHHELD.value());
+            both(p.Q3Tier2Emplr, p.Q3Tier2EmplrUser, k * t.T2ACCRUED.value()); both(p.Q3MCWAGE, p.Q3MCWAGEUSER, k * t.MCWages.value()); break;
     default: both(p.Q4RegHours, p.Q4RegHoursUser, k * t.RegHours.value()); both(p.Q4OvertimeHours, p.Q4OvertimeHoursUser, k * t.OvtHours.value());
             both(p.Q4PremiumHours, p.Q4PremiumHoursUser, k * t.PremiumHours.value()); both(p.Q4FedGross, p.Q4FedGrossUser, k * t.GrossPay.value());
             both(p.Q4FedTax, p.Q4FedTaxUser, k * t.Federal.value()); both(p.Q4SocialSecurity, p.Q4SocialSecurityUser, k * t.SSWithheld.value());
             both(p.Q4Medicare, p.Q4MedicareUser, k * t.MCWithheld.value()); both(p.Q4AddMedicare, p.Q4AddMedicareUser, k * addMedicare);
-            both(p.Q4SSWAGE, p.Q4SSWAGEUSER, k * t.SSWages.value()); both(p.Q4MCWAGE, p.Q4MCWAGEUSER, k * t.MCWages.value()); break;
+            both(p.Q4SSWAGE, p.Q4SSWAGEUSER, k * t.SSWages.value()); both(p.Q4Tier2Emple, p.Q4Tier2EmpleUser, k * t.T2WITHHELD.value());
+            both(p.Q4Tier2Emplr, p.Q4Tier2EmplrUser, k * t.T2ACCRUED.value()); both(p.Q4MCWAGE, p.Q4MCWAGEUSER, k * t.MCWages.value()); break;
     }
     both(p.YTDRegHours, p.YTDRegHoursUser, k * t.RegHours.value());
     both(p.YTDOvertimeHours, p.YTDOvertimeHoursUser, k * t.OvtHours.value());
@@ -392,6 +492,8 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupR
     both(p.YTDAddMedicare, p.YTDAddMedicareUser, k * addMedicare);
     both(p.YTDSSWAGE, p.YTDSSWAGEUSER, k * t.SSWages.value());
     both(p.YTDMCWAGE, p.YTDMCWAGEUSER, k * t.MCWages.value());
+    both(p.YTDTier2Emple, p.YTDTier2EmpleUser, k * t.T2WITHHELD.value());
+    both(p.YTDTier2Emplr, p.YTDTier2EmplrUser, k * t.T2ACCRUED.value());
     p.YTDFUTATax += k * t.FedUnemp.value();
     both(p.YTDVacHours, p.YTDVacHoursUser, k * t.VacationHours.value());
     both(p.YTDVacDollars, p.YTDVacDollarsUser, k * t.VacationPay.value());
@@ -401,8 +503,6 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupR
     both(p.YTDPenDollars, p.YTDPenDollarsUser, k * t.PensionPay.value());
     p.YTDTips += k * t.REPORTEDTIPS.value();
     if (int rc = found ? put(p) : add(p))
-        return rc;
-    if (int rc = moveTimeOff(s, t, sign))
         return rc;
 
     if (const std::string state = stateOf(rows); !state.empty()) {
@@ -473,7 +573,7 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupR
             return rc;
     }
 
-    // Deductions: the year row of each, and the employee's own row with its balance.
+    // Deductions: the year row of each.
     for (const auto& ded : rows.deductions) {
         Alias<PRPRIORD> pd(s);
         pd.EmployeeID = t.EmployeeID;
@@ -500,25 +600,36 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupR
         *months[t.PeriodEndDate.month() - 1] += amount;
         if (int rc = have ? put(pd) : add(pd))
             return rc;
+    }
+    return err::None;
+}
 
+int moveEmployeeBalances(Session& s, const PRTRANS& t, const PostedRows& rows, SetupRows& setup, int sign)
+{
+    const Decimal k(sign);
+    const int q = quarterOf(t.PeriodEndDate);
+    if (int rc = moveTimeOff(s, t, sign))
+        return rc;
+    for (const auto& ded : rows.deductions) {
+        const Decimal amount = k * ded.AMOUNT.value();
         Alias<PREMPD> ed(s);
         ed.EmployeeID = t.EmployeeID;
         ed.DedNumber = ded.DedNumber;
-        if (get(ed, PRED::KEYEMPLOYEEDED) == err::None) {
-            const PRDED* d = setup.deduction(ded.DedNumber);
-            const bool balance = d && d->REDUCELIMIT;
-            switch (q) {
-            case 1: ed.QUARTER1 += amount; break;
-            case 2: ed.QUARTER2 += amount; break;
-            case 3: ed.QUARTER3 += amount; break;
-            default: ed.QUARTER4 += amount; break;
-            }
-            ed.YEAR += amount;
-            if (balance && ed.LIMIT.value().sign() + (sign < 0 ? 1 : 0) > 0)
-                ed.LIMIT -= amount;
-            if (int rc = put(ed))
-                return rc;
+        if (get(ed, PRED::KEYEMPLOYEEDED) != err::None)
+            continue;
+        const PRDED* d = setup.deduction(ded.DedNumber);
+        const bool balance = d && d->REDUCELIMIT;
+        switch (q) {
+        case 1: ed.QUARTER1 += amount; break;
+        case 2: ed.QUARTER2 += amount; break;
+        case 3: ed.QUARTER3 += amount; break;
+        default: ed.QUARTER4 += amount; break;
         }
+        ed.YEAR += amount;
+        if (balance && ed.LIMIT.value().sign() + (sign < 0 ? 1 : 0) > 0)
+            ed.LIMIT -= amount;
+        if (int rc = put(ed))
+            return rc;
     }
     return err::None;
 }

@@ -94,16 +94,31 @@ void bookTransaction(const SYSTEMS& company, const PRTRANS& t, const PostedRows&
 // Books the payment of a check: wages payable debited, the bank credited; sign -1 reverses.
 void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& bank, Journal& j, int sign);
 
-// Moves the employee's year figures (federal, state, deduction years and the deduction balances) by a
-// posted transaction and its rows; sign -1 takes them back. A status code.
-int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, SetupRows& setup, int sign);
-// Whether moveYearFigures writes the employee's row (time off accrued or taken).
+// Moves the employee's year figures (the federal, state, locality and deduction year rows) by a paid
+// transaction and its rows: they hold paid pay only, so a timesheet's move when its check is posted and a
+// handwritten check's when it is posted; sign -1 takes them back. A status code.
+int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int sign);
+// Moves the employee's own running figures by a posted transaction, paid or not: time off accrued and
+// taken, and the deductions' quarter, year and balance on the employee's deduction rows. A status code.
+int moveEmployeeBalances(Session& s, const PRTRANS& t, const PostedRows& rows, SetupRows& setup, int sign);
+// Adds the earnings of a transaction's job lines to the cost to date of their job's cost codes (the
+// budget warnings of the timesheet lines read it); sign -1 takes them back. A cost code not on file is
+// passed over. A status code.
+int moveJobCost(Session& s, const PostedRows& rows, int sign);
+// Whether moveEmployeeBalances writes the employee's row (time off accrued or taken).
 bool movesTimeOff(const PRTRANS& t);
+
+// Accruals by the calendar ("Month", "Year" every `frequency` of them): the number of accruals that fall
+// due by `payDate`, moving `next` (the next accrual date) past it; a negative `steps` moves `next` back
+// that many accruals (a reversal). Other intervals, an empty date and a pay before it give 0.
+int calendarAccruals(std::string_view interval, double frequency, Date& next, Date payDate);
+void stepAccrualDate(std::string_view interval, double frequency, Date& next, int steps);
 
 // The year-to-date wages the wage bases are measured against, before this posting.
 struct YearWages {
     Decimal gross, ss, mc, futa, sui, suiEmployee, sdi;
 };
+// The year's wages so far: the year figures (paid pay) and the pay posted and not yet paid.
 YearWages yearWages(Session& s, unsigned employee, int year, const std::string& state);
 // What an employee's deduction has taken so far this year.
 Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int year);

@@ -92,7 +92,8 @@ namespace tespr {
     K(KEYRECORDTYPE, Duplicates, "RecordType") \
     K(KEYDATEJOB, Duplicates | NoCase, "Date", "JobID") \
     K(KEYPERIODENDDATEJOB, Duplicates | NoCase, "PeriodEndDate", "JobID") \
-    K(KEYWORKERSCOMPSTATE, Duplicates | NoCase, "WCState", "WCID")
+    K(KEYWORKERSCOMPSTATE, Duplicates | NoCase, "WCState", "WCID") \
+    K(KEYPAYROLLDETAIL, Duplicates, "TransID", "RecordType", "Date")
 
 TESPR_RECORD(PRDETAIL, PRDET);
 }

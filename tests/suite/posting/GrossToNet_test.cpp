@@ -118,6 +118,35 @@ TEST_F(GrossToNet, WageBasesAreCrossedInsideOneCheck)
     EXPECT_EQ(r.futa, d("1.20"));
 }
 
+TEST_F(GrossToNet, ARailroadPayrollWithholdsTierIIToItsOwnWageBases)
+{
+    // Railroad Retirement Tax Act (IRC 3201(b), 3221(b)): Tier II at 4.9 % for the employee and 13.1 % for
+    // the employer, each to the Tier II wage base (141,000.00 here, as the company stores it), beside
+    // Tier I, which is Social Security and Medicare.
+    f.railroad = true;
+    f.tier2EmployeeRate = d("4.9");
+    f.tier2EmployerRate = d("13.1");
+    f.tier2EmployeeLimit = f.tier2EmployerLimit = d("141000");
+    PayInput in = salary("2000", 52);
+    in.ytd.ssWages = d("140000");          // 1,000.00 of this check is under the Tier II base
+    auto r = grossToNet(f, in);
+    EXPECT_EQ(r.tier2Withheld, d("49.00"));
+    EXPECT_EQ(r.tier2Accrued, d("131.00"));
+    EXPECT_EQ(r.ssWithheld, d("124.00"));  // Tier I: all 2,000.00 at 6.2 %
+    const Decimal withoutTier2 = [&] {
+        auto g = f;
+        g.railroad = false;
+        return grossToNet(g, in).net;
+    }();
+    EXPECT_EQ(r.net, withoutTier2 - d("49.00"));
+    // Past the base: none; not a railroad payroll: none.
+    in.ytd.ssWages = d("150000");
+    EXPECT_EQ(grossToNet(f, in).tier2Withheld, Decimal());
+    f.railroad = false;
+    in.ytd.ssWages = Decimal();
+    EXPECT_EQ(grossToNet(f, in).tier2Withheld, Decimal());
+}
+
 TEST_F(GrossToNet, CaliforniaWithholdingWithAllowancesAndItsPayrollTaxes)
 {
     PREMP e{};
@@ -202,6 +231,90 @@ TEST_F(GrossToNet, DeductionLimitsStopAtTheLimitReachedOrAbove)
     }
 }
 
+TEST_F(GrossToNet, SpecialPayIsWithheldAsSpecifiedOrAtItsProjectedRateAndCanStayOutOfDeductions)
+{
+    // A weekly salary of 1,000.00 with a 5,000.00 bonus line beside it; a flat 5 % state tax; 10 % of gross
+    // deducted (not pre-tax).
+    auto check = [&](char special, bool bonusKeptOut) {
+        PayInput in = salary("1000", 52);
+        in.state.withholds = true;
+        in.state.brackets = {{Decimal(), d("5")}};
+        PayLine bonus;
+        bonus.kind = LineKind::TaxableOther;
+        bonus.amount = d("5000");
+        bonus.special = special;
+        bonus.projectedAnnual = d("52000");
+        bonus.federalAmount = d("1100");
+        bonus.stateAmount = d("300");
+        bonus.noDeductions = bonusKeptOut;
+        in.lines.push_back(bonus);
+        Deduction tenth;
+        tenth.number = 3;
+        tenth.kind = Deduction::Kind::PercentOfGross;
+        tenth.rate = d("10");
+        in.deductions = {tenth};
+        return grossToNet(f, in);
+    };
+    const auto salaryOnly = grossToNet(f, salary("1000", 52));
+    // Pub. 15-T 2026, single weekly 1,000.00: 52,000 - 8,600 = 43,400: 1,240 + 12 % x 23,500 = 4,060 / 52
+    // = 78.08
+    ASSERT_EQ(salaryOnly.federal, d("78.08"));
+
+    const auto specified = check('S', false);
+    EXPECT_EQ(specified.federal, d("78.08") + d("1100"));
+    EXPECT_EQ(specified.state, d("50.00") + d("300"));      // 5 % of the salary, and the amount given
+    EXPECT_EQ(specified.deductions.at(0).amount, d("600.00"));
+
+    // Projected 52,000.00 a year is 1,000.00 a week: the bonus bears the weekly salary's rate, 7.808 %.
+    const auto projected = check('C', true);
+    EXPECT_EQ(projected.federal, d("78.08") + d("390.40"));
+    EXPECT_EQ(projected.state, d("50.00") + d("250.00"));
+    EXPECT_EQ(projected.deductions.at(0).amount, d("100.00"));   // the bonus kept out of the deduction
+
+    // Without special withholding the bonus is annualised with the salary.
+    EXPECT_GT(check('N', false).federal, d("78.08") + d("390.40"));
+}
+
+TEST_F(GrossToNet, EachFringeTypeEarnsByItsOwnRule)
+{
+    // Two lines of one pay: 40 regular at 25.00, 8 overtime at 37.50 and 4 double at 50.00; then 8 regular
+    // at 30.00.
+    struct Case {
+        char type;
+        const char *reg, *ovt, *prem;
+        const char* expected;
+    } cases[] = {
+        {'W', "2", "3", "4", "136.00"},     // 40x2 + 8x3 + 4x4 = 120, + 8x2
+        {'H', "1.5", "9", "9", "90.00"},    // 60 hours paid x 1.50; a class rate left from another type is ignored
+        {'F', "25", "0", "0", "25.00"},     // once a pay, not once a line
+        {'P', "10", "15", "20", "209.00"},  // 10% of 1,000 + 15% of 300 + 20% of 200 = 185, + 10% of 240
+        {'R', "10", "0", "0", "154.00"},    // 52 hours x 2.50, + 8 hours x 3.00
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(1, k.type));
+        PayInput in;
+        in.periods = 52;
+        PayLine a;
+        a.regHours = d("40");
+        a.regRate = d("25");
+        a.ovtHours = d("8");
+        a.ovtRate = d("37.50");
+        a.premHours = d("4");
+        a.premRate = d("50");
+        PayLine b;
+        b.regHours = d("8");
+        b.regRate = d("30");
+        for (PayLine* l : {&a, &b})
+            l->fringes.push_back({.number = 3, .type = k.type, .regRate = d(k.reg), .ovtRate = d(k.ovt),
+                                  .premRate = d(k.prem)});
+        in.lines = {a, b};
+        const auto r = grossToNet(f, in);
+        ASSERT_EQ(r.fringes.size(), 1u);
+        EXPECT_EQ(r.fringes[0].amount, d(k.expected));
+        EXPECT_EQ(r.employerFringes, d(k.expected));
+    }
+}
+
 TEST_F(GrossToNet, OvertimeDoubleTimeAndAUnionFringePerHour)
 {
     PayInput in;
@@ -213,8 +326,7 @@ TEST_F(GrossToNet, OvertimeDoubleTimeAndAUnionFringePerHour)
     l.ovtRate = d("37.50");                      // 1.5 x 25.00
     l.premHours = d("4");
     l.premRate = d("50");                        // 2 x 25.00
-    l.fringes.push_back({.number = 4, .type = 'H', .regRate = d("5.25"), .ovtRate = d("5.25"),
-                         .premRate = d("5.25")});
+    l.fringes.push_back({.number = 4, .type = 'H', .regRate = d("5.25")});
     in.lines = {l};
     Deduction dues;                              // union dues per hour worked
     dues.number = 5;

@@ -8,6 +8,7 @@
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/GLTRANS.h"
+#include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -190,6 +191,40 @@ struct PostingWeek : ::testing::Test {
         POSTINGCONTROL(s);
         return s.POSTTYPE;
     }
+    // Prints and posts a check for every unpaid transaction, as a check run does: the year figures take
+    // the pay only then.
+    int payChecks()
+    {
+        Transaction run(*s.database());
+        if (run.begin(checkRunFiles()) != err::None)
+            return -1;
+        std::vector<PRTRANS> unpaid;
+        Alias<PRTRANS> t(s);
+        set(t.fileBuffer(), PRTR::KEYTRANSID.index);
+        while (next(t) == err::None)
+            if (t.Paid == 0 && t.Voided == 0)
+                unpaid.push_back(t);
+        int check = 1001;
+        for (auto& u : unpaid) {
+            t.TransID = u.TransID;
+            get(t, PRTR::KEYTRANSID);
+            t.Paid = 2;
+            t.CheckNo = std::to_string(check++);
+            t.CheckDate = periodEnd + 2;
+            put(t);
+        }
+        auto& g = postingGlobals(s);
+        g.checkRun = &run;
+        g.SELECTEDFISCALPERIOD = 1;
+        g.OFFSETDATE = periodEnd + 2;
+        g.GLOBALDATE = periodEnd + 2;
+        g.ACCOUNTFIELD = "1000";
+        s.DECIMALVARIABLE = 0;
+        s.POSTTYPE = 7;
+        POSTINGCONTROL(s);
+        g.checkRun = nullptr;
+        return s.POSTTYPE;
+    }
     PRTRANS transactionOf(unsigned employee, bool reversal = false)
     {
         Alias<PRTRANS> t(s);
@@ -260,9 +295,20 @@ TEST_F(PostingWeek, AWeekIsPostedGrossToNetWithItsLinesDeductionsFringesYearFigu
     EXPECT_EQ(ded.AMOUNT, d("71.25"));
     EXPECT_EQ(ded.MatchAmount, d("35.63"));   // 50 % match, rounded half up
 
+    // The ledger balances, wages payable holds the two nets, and the accounts' balances moved with it.
+    EXPECT_EQ(ledgerSum(), Decimal());
+    Alias<GLBAL> payable(s);
+    payable.Account = "2100";
+    payable.FiscalPeriod = 1;
+    ASSERT_EQ(get(payable, GLB::KEYACCOUNTFP), err::None);
+    EXPECT_EQ(payable.Balance, -(a.NetPay.value() + b.NetPay.value()));
+
+    // The year figures hold paid pay: they take the week when its checks are posted.
     Alias<PRPRIOR> year(s);
     year.EmployeeID = 1;
     year.EarningsYear = 2026;
+    EXPECT_NE(get(year, PRP::KEYEMPLOYEEYEAR), err::None);
+    ASSERT_EQ(payChecks(), 99);
     ASSERT_EQ(get(year, PRP::KEYEMPLOYEEYEAR), err::None);
     EXPECT_EQ(year.YTDFedGross, d("1425"));
     EXPECT_EQ(year.Q1FedGross, d("1425"));
@@ -283,13 +329,106 @@ TEST_F(PostingWeek, AWeekIsPostedGrossToNetWithItsLinesDeductionsFringesYearFigu
     EXPECT_EQ(dedYear.YEAR, d("25"));
     EXPECT_EQ(dedYear.JAN, d("25"));
 
-    // The ledger balances, wages payable holds the two nets, and the accounts' balances moved with it.
-    EXPECT_EQ(ledgerSum(), Decimal());
-    Alias<GLBAL> payable(s);
-    payable.Account = "2100";
-    payable.FiscalPeriod = 1;
-    ASSERT_EQ(get(payable, GLB::KEYACCOUNTFP), err::None);
-    EXPECT_EQ(payable.Balance, -(a.NetPay.value() + b.NetPay.value()));
+    ui.done();
+}
+
+TEST_F(PostingWeek, PayPostedAndNotYetPaidCountsTowardsTheYearsWageBasesAndLimits)
+{
+    // 183,000.00 of Social Security wages paid this year, and a year limit of 40.00 on the 25.00 deduction.
+    PRPRIOR paid{};
+    paid.EmployeeID = 1;
+    paid.EarningsYear = 2026;
+    paid.YTDSSWAGE = paid.YTDSSWAGEUSER = d("183000");
+    paid.YTDMCWAGE = paid.YTDMCWAGEUSER = d("183000");
+    paid.YTDFedGross = paid.YTDFedGrossUser = d("183000");
+    c.add(paid);
+    Alias<PREMPD> limited(s);
+    limited.EmployeeID = 1;
+    limited.DedNumber = 2;
+    ASSERT_EQ(get(limited, PRED::KEYEMPLOYEEDED), err::None);
+    limited.LIMIT = d("40");
+    ASSERT_EQ(put(limited), err::None);
+
+    ASSERT_EQ(post({1}), 99);
+    EXPECT_EQ(transactionOf(1).SSWages, d("1400"));
+    // A second week posted before the first is paid: 100.00 is left under the 184,500.00 base, and 15.00
+    // under the deduction's limit.
+    addBatch(3);
+    addTimesheet(3, 1, 31, 'T');
+    addLine(31, 1, 1, "40", 30.0, "5", 45.0, 7, "CA");
+    ASSERT_EQ(post({3}), 99);
+    Alias<PRTRANS> second(s);
+    ASSERT_EQ(last(second, PRTR::KEYTRANSID), err::None);
+    ASSERT_EQ(second.EmployeeID, 1);
+    EXPECT_EQ(second.SSWages, d("100"));
+    EXPECT_EQ(second.SSWithheld, d("6.20"));
+    Alias<PRTDED> ded(s);
+    ded.TransID = second.TransID;
+    ded.DedNumber = 2;
+    ASSERT_EQ(get(ded, PRTRD::KEYTRANSDED), err::None);
+    EXPECT_EQ(ded.AMOUNT, d("15"));
+    ui.done();
+}
+
+TEST_F(PostingWeek, JobLinesAddTheirEarningsToTheCostCodesCostToDateAndAVoidTakesThemOff)
+{
+    JCCOST code{};
+    code.RECORDID = "J-100";
+    code.JOBID = "J-100";                        // the week's job lines carry no cost code
+    code.BUDGET = d("5000");
+    code.COSTTODATE = d("100");
+    c.add(code);
+    auto costToDate = [&] {
+        Alias<JCCOST> jc(s);
+        jc.JOBID = "J-100";
+        EXPECT_EQ(get(jc, JCC::KEYJOBCODETYPE), err::None);
+        return jc.COSTTODATE.value();
+    };
+    ASSERT_EQ(post({1}), 99);
+    EXPECT_EQ(costToDate(), d("1525.00"));       // 100.00 + 40 x 30.00 + 5 x 45.00; the salary is on no job
+
+    addBatch(4);
+    addBatch(5);
+    PRTIMHD v{};
+    v.EmployeeID = 1;
+    v.BatchID = "4";
+    v.ENDDATE = periodEnd;
+    v.TimesheetID = 41;
+    v.TYPE = "S";
+    v.VOIDTYPE = "S";
+    v.VOIDBATCH = 5;
+    v.VoidTransID = static_cast<ULong>(transactionOf(1).TransID);
+    c.add(v);
+    postingGlobals(s).BADTYPE = "!";
+    ASSERT_EQ(post({4}), 99);
+    EXPECT_EQ(costToDate(), d("100.00"));
+    ui.done();
+}
+
+TEST_F(PostingWeek, ALineKeptOutOfAnAccrualEarnsNoneOfIt)
+{
+    Alias<PREMP> e(s);
+    e.EmployeeID = 1;
+    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+    e.VacType = e.SickType = "H";
+    e.VacInterval = e.SickInterval = "Hour";
+    e.VacRate = e.SickRate = 0.05;
+    ASSERT_EQ(put(e), err::None);
+    // Ten more hours that earn sick leave but no vacation.
+    PRTIMDET extra{};
+    extra.TIMESHEETID = 11;
+    extra.EMPLOYEEID = 1;
+    extra.RecordType = 1;
+    extra.DETAILTYPE = "G/L Account";
+    extra.GLAccount = "5100";
+    extra.REGHOURS = d("10");
+    extra.REGRATE = 30;
+    extra.NOVACATION = 1;
+    extra.Date_ = periodEnd;
+    c.add(extra);
+    ASSERT_EQ(post({1}), 99);
+    EXPECT_EQ(transactionOf(1).VacationAccrued, d("2.25"));   // 45 hours x 0.05
+    EXPECT_EQ(transactionOf(1).SickAccrued, d("2.75"));       // 55 hours x 0.05
     ui.done();
 }
 
@@ -329,6 +468,7 @@ TEST_F(PostingWeek, TimeOffIsTakenAndAccruedAndKeptOnTheEmployee)
     EXPECT_DOUBLE_EQ(e.VacEarned, 4.25);         // 10 + 2.25 - 8
     EXPECT_DOUBLE_EQ(e.VacHoursAccrued, 2.25);
     EXPECT_EQ(e.YTDVacHours, d("8"));
+    ASSERT_EQ(payChecks(), 99);
     Alias<PRPRIOR> year(s);
     year.EmployeeID = 1;
     year.EarningsYear = 2026;
@@ -336,6 +476,44 @@ TEST_F(PostingWeek, TimeOffIsTakenAndAccruedAndKeptOnTheEmployee)
     EXPECT_EQ(year.YTDVacHours, d("8"));
     EXPECT_EQ(year.YTDVacDollars, d("240"));
     EXPECT_EQ(ledgerSum(), Decimal());
+    ui.done();
+}
+
+TEST_F(PostingWeek, ARailroadPayrollPostsTierIIToTheTransactionTheYearAndTheLedger)
+{
+    Alias<SYSTEMS> sys(s);
+    set(sys.fileBuffer(), -1);
+    next(sys);
+    sys.PAYROLLTYPE = 1;
+    sys.T2EMPLERATE = d("4.9");
+    sys.T2EMPLRRATE = d("13.1");
+    sys.T2EMPLELIMIT = sys.T2EMPLRLIMIT = d("141000");
+    sys.T2Deduct = "2241";
+    sys.T2Accrual = "2242";
+    put(sys);
+    ASSERT_EQ(post({1}), 99);
+
+    const PRTRANS a = transactionOf(1);
+    const Decimal wages = a.SSWages.value();
+    ASSERT_GT(wages.sign(), 0);
+    EXPECT_EQ(a.T2WITHHELD, pay::cents(wages * d("0.049")));
+    EXPECT_EQ(a.T2ACCRUED, pay::cents(wages * d("0.131")));
+    ASSERT_EQ(payChecks(), 99);
+    Alias<PRPRIOR> year(s);
+    year.EmployeeID = 1;
+    year.EarningsYear = 2026;
+    ASSERT_EQ(get(year, PRP::KEYEMPLOYEEYEAR), err::None);
+    EXPECT_EQ(year.YTDTier2Emple, a.T2WITHHELD.value());
+    EXPECT_EQ(year.Q1Tier2Emplr, a.T2ACCRUED.value());
+    EXPECT_EQ(ledgerSum(), Decimal());
+    for (auto [account, amount] : {std::pair{"2241", a.T2WITHHELD.value()}, {"2242", a.T2ACCRUED.value()}}) {
+        Alias<GLBAL> owed(s);
+        owed.Account = account;
+        owed.FiscalPeriod = 1;
+        ASSERT_EQ(get(owed, GLB::KEYACCOUNTFP), err::None) << account;
+        EXPECT_EQ(owed.Balance, -(amount + (account == std::string("2241") ? transactionOf(2).T2WITHHELD.value()
+                                                                             : transactionOf(2).T2ACCRUED.value())));
+    }
     ui.done();
 }
 
@@ -365,6 +543,7 @@ TEST_F(PostingWeek, ALocalityTaxesTheWagesWorkedThereFromItsOwnBrackets)
     EXPECT_EQ(b.LocWages, d("3000"));
     EXPECT_EQ(b.NetPay, d("3000") - d("192.31") - d("186.00") - d("43.50") - d("45.00"));
     EXPECT_EQ(transactionOf(1).Local, Decimal());   // worked nowhere taxed
+    ASSERT_EQ(payChecks(), 99);
     Alias<PRPRIORL> year(s);
     year.EmployeeID = 2;
     year.LocalityID = "CITY";
@@ -445,12 +624,11 @@ TEST_F(PostingWeek, AVoidedTimesheetReversesItsPostingAndItsYearFigures)
     EXPECT_EQ(reversal.NetPay, -b.NetPay.value());
     EXPECT_EQ(reversal.Federal, d("-192.31"));
     EXPECT_NE(was.Paid, 0);                      // never printed now
+    // Never paid, so never in the year figures: the void leaves them alone.
     Alias<PRPRIOR> year(s);
     year.EmployeeID = 2;
     year.EarningsYear = 2026;
-    ASSERT_EQ(get(year, PRP::KEYEMPLOYEEYEAR), err::None);
-    EXPECT_EQ(year.YTDFedGross, Decimal());
-    EXPECT_EQ(year.YTDFedTax, Decimal());
+    EXPECT_NE(get(year, PRP::KEYEMPLOYEEYEAR), err::None);
     EXPECT_EQ(ledgerSum(), Decimal());
     Alias<GLBAL> payable(s);
     payable.Account = "2100";
@@ -611,6 +789,98 @@ TEST_F(PostingWeek, PrintedChecksArePostedPaidAndAPreviewKeepsNothing)
     s.POSTTYPE = 7;
     POSTINGCONTROL(s);
     EXPECT_NE(s.POSTTYPE, 99);
+    ui.done();
+}
+
+TEST_F(PostingWeek, CalendarAccrualsFallDueByTheirNextDateAndAVoidTakesThemBack)
+{
+    struct Accrual {
+        unsigned employee;
+        const char* interval;
+        int every;
+        Date next;
+        double rate;
+        bool reset;
+        double earned;
+        const char* accrued;      // on the transaction
+        Date nextAfter;
+        double earnedAfter;
+    };
+    // The week ends 1/10/2026.
+    const Accrual vacation[] = {
+        {1, "Month", 1, Date::fromYmd(2026, 1, 1), 8, false, 2, "8", Date::fromYmd(2026, 2, 1), 10},
+        {2, "Year", 2, Date::fromYmd(2025, 12, 15), 16, true, 5, "16", Date::fromYmd(2027, 12, 15), 16},
+    };
+    const Accrual sick[] = {
+        // Three months behind: each one falls due, and a month end stays a month end.
+        {1, "Month", 1, Date::fromYmd(2025, 10, 31), 1.5, false, 0, "4.5", Date::fromYmd(2026, 1, 31), 4.5},
+        // Not due before February.
+        {2, "Month", 1, Date::fromYmd(2026, 2, 1), 4, true, 3, "0", Date::fromYmd(2026, 2, 1), 3},
+    };
+    for (auto& a : vacation) {
+        Alias<PREMP> e(s);
+        e.EmployeeID = a.employee;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        e.VacType = "H";
+        e.VacInterval = a.interval;
+        e.VacFrequency = Decimal(a.every);
+        e.VACDATE = a.next;
+        e.VacRate = a.rate;
+        e.VACRESET = a.reset;
+        e.VacEarned = a.earned;
+        const Accrual& k = sick[a.employee - 1];
+        e.SickType = "H";
+        e.SickInterval = k.interval;
+        e.SickFrequency = Decimal(k.every);
+        e.SICKDATE = k.next;
+        e.SickRate = k.rate;
+        e.SICKRESET = k.reset;
+        e.SickEarned = k.earned;
+        ASSERT_EQ(put(e), err::None);
+    }
+    ASSERT_EQ(post({1}), 99);
+
+    for (auto& a : vacation) {
+        SCOPED_TRACE(a.employee);
+        EXPECT_EQ(transactionOf(a.employee).VacationAccrued, d(a.accrued));
+        Alias<PREMP> e(s);
+        e.EmployeeID = a.employee;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        EXPECT_EQ(e.VACDATE, a.nextAfter);
+        EXPECT_DOUBLE_EQ(e.VacEarned, a.earnedAfter);
+    }
+    for (auto& a : sick) {
+        SCOPED_TRACE(a.employee);
+        EXPECT_EQ(transactionOf(a.employee).SickAccrued, d(a.accrued));
+        Alias<PREMP> e(s);
+        e.EmployeeID = a.employee;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        EXPECT_EQ(e.SICKDATE, a.nextAfter);
+        EXPECT_DOUBLE_EQ(e.SickEarned, a.earnedAfter);
+    }
+    Alias<PREMP> one(s);
+    one.EmployeeID = 1;
+
+    // Voiding employee 1's pay takes the accruals back and their dates with them.
+    addBatch(4);
+    PRTIMHD v{};
+    v.EmployeeID = 1;
+    v.BatchID = "4";
+    v.ENDDATE = periodEnd;
+    v.TimesheetID = 41;
+    v.TYPE = "S";
+    v.VOIDTYPE = "S";
+    v.VOIDBATCH = 5;
+    v.VoidTransID = static_cast<ULong>(transactionOf(1).TransID);
+    c.add(v);
+    addBatch(5);
+    postingGlobals(s).BADTYPE = "!";
+    ASSERT_EQ(post({4}), 99);
+    ASSERT_EQ(get(one, PRE::KEYEMPLOYEEID), err::None);
+    EXPECT_EQ(one.VACDATE, vacation[0].next);
+    EXPECT_DOUBLE_EQ(one.VacEarned, vacation[0].earned);
+    EXPECT_EQ(one.SICKDATE, sick[0].next);
+    EXPECT_DOUBLE_EQ(one.SickEarned, 0);
     ui.done();
 }
 

@@ -36,12 +36,11 @@ Found whatIsThere(TestCompany& c)
 {
     const auto trans = c.count<PRTRANS>();
     const bool nothing = trans == 0 && c.count<PRDETAIL>() == 0 && c.count<PRTDED>() == 0 &&
-                         c.count<PRPRIOR>() == 0 && c.count<PRPRIORD>() == 0 && c.count<GLTRANS>() == 0 &&
+                         c.count<GLTRANS>() == 0 &&
                          c.count<GLBAL>() == 0 && c.count<PRTIMHD>() == employees &&
                          c.count<PRTIMDET>() == employees * lines;
     const bool everything = trans == employees && c.count<PRDETAIL>() == employees * lines &&
-                            c.count<PRTDED>() == employees && c.count<PRPRIOR>() == employees &&
-                            c.count<PRPRIORD>() == employees && c.count<GLTRANS>() > 0 &&
+                            c.count<PRTDED>() == employees && c.count<GLTRANS>() > 0 &&
                             c.count<PRTIMHD>() == 0 && c.count<PRTIMDET>() == 0;
     return nothing ? Found::Nothing : everything ? Found::Everything : Found::Mixed;
 }

@@ -5,6 +5,7 @@
 #include "suite/tesdata/ARINV.h"
 #include "suite/tesdata/ARINVB.h"
 #include "suite/tesdata/ARINVC.h"
+#include "suite/tesdata/CHECKLOG.h"
 #include "suite/tesdata/CONTROL.h"
 #include "suite/tesdata/EQBATCH.h"
 #include "suite/tesdata/EQCODE.h"
@@ -21,6 +22,8 @@
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRBCRAFT.h"
 #include "suite/tesdata/PRCERT.h"
+#include "suite/tesdata/PRCHIST.h"
+#include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PRCTABLE.h"
 #include "suite/tesdata/PRCTDET.h"
 #include "suite/tesdata/PRDED.h"
@@ -39,6 +42,7 @@
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/PRTDED.h"
+#include "suite/tesdata/PRTFRNG.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRTIMDET.h"
@@ -77,6 +81,7 @@ const std::map<std::string, const Schema*>& schemas()
     static const std::map<std::string, const Schema*> all = {
         {"APBATCH", &schemaOf<APBATCH>()},
         {"APVENDOR", &schemaOf<APVENDOR>()},
+        {"CHECKLOG", &schemaOf<CHECKLOG>()},
         {"CONTROL", &schemaOf<CONTROL>()},
         {"NETUSER", &schemaOf<NETUSER>()},
         {"POSTLOG", &schemaOf<POSTLOG>()},
@@ -98,6 +103,8 @@ const std::map<std::string, const Schema*>& schemas()
         {"PRBATCH", &schemaOf<PRBATCH>()},
         {"PRBCRAFT", &schemaOf<PRBCRAFT>()},
         {"PRCERT", &schemaOf<PRCERT>()},
+        {"PRCHIST", &schemaOf<PRCHIST>()},
+        {"PRCPRINT", &schemaOf<PRCPRINT>()},
         {"PRCTABLE", &schemaOf<PRCTABLE>()},
         {"PRCTDET", &schemaOf<PRCTDET>()},
         {"PRDED", &schemaOf<PRDED>()},
@@ -115,6 +122,7 @@ const std::map<std::string, const Schema*>& schemas()
         {"PRTAXITM", &schemaOf<PRTAXITM>()},
         {"PRTAXTBL", &schemaOf<PRTAXTBL>()},
         {"PRTDED", &schemaOf<PRTDED>()},
+        {"PRTFRNG", &schemaOf<PRTFRNG>()},
         {"PRTRANS", &schemaOf<PRTRANS>()},
         {"GLBANK", &schemaOf<GLBANK>()},
         {"PRTIMDET", &schemaOf<PRTIMDET>()},
