@@ -121,6 +121,38 @@ TEST(PaycheckOptions, OpeningSetsTheRunFromTheCompany)
     EXPECT_EQ(m.SELECTEMPLOYEES, 0);
 }
 
+TEST(PaycheckOptions, PickersForAccountsAndThePostingPeriod)
+{
+    PaycheckCompany co({{"Ann", "", "Able"}});
+    co.c.add(GLMASTER{.Account = "1000", .NextCheckNo = 1001});
+    co.c.add(GLMASTER{.Account = "1010", .NextDepositNo = 40});
+    co.addPeriod(12, Date::fromYmd(2025, 12, 31), "December 2025");
+    auto& m = checkModule(co.s);
+    co.ui.on("PaycheckOptions")
+        // An account not on file opens the picker; giving it up keeps the focus on the field.
+        .type("?LOC:CheckingAccount", "9")
+        .expectFocus("?LOC:CheckingAccount")
+        .type("?LOC:CheckingAccount", "8")
+        .check([&](Window&) { EXPECT_EQ(m.FIRSTCHECK, Decimal(1001)); })
+        .press("?CALLLOOKUP:3")
+        .check([&](Window&) {
+            EXPECT_EQ(m.DDCASHACCOUNT, "1010");
+            EXPECT_EQ(m.VOUCHERNUMBER, Decimal(40));
+        })
+        .press("?CALLLOOKUP:2")
+        .check([&](Window& w) {
+            EXPECT_EQ(m.POSTINGFP, 12);
+            EXPECT_EQ(clip(w.control("?POSTINGFPDESC").display()), "December 2025");
+        })
+        .press("?CANCELBUTTON");
+    co.ui.on("BROWSEGLMASTER").press("Close");
+    co.ui.on("BROWSEGLMASTER").pick("1000").press("&Select");
+    co.ui.on("BROWSEGLMASTER").pick("1010").press("&Select");
+    co.ui.on("BROWSEGLFISCAL").pick("December 2025").press("&Select");
+    PaycheckOptions(co.s);
+    co.ui.done();
+}
+
 TEST(PaycheckOptions, AlreadyPostedFirstCheckIsAskedAbout)
 {
     for (int answer : {1, 2}) {
