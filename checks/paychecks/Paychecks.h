@@ -122,8 +122,11 @@ struct CheckModule {
     std::vector<PaycheckRow> unpaid;     // the unpaid list
     std::vector<PaycheckRow> pay;        // the pay list
     std::vector<VoucherEmail> vouchers;  // the voucher e-mail queue, keyed by employee
-    // This session's print job (PRCPRINT rows carry it, so two clerks' jobs never meet).
-    std::string printJob;
+    // The run's accounts as the window holds them, and the preview switches.
+    std::string checkingAccount;         // 12: LOC:CheckingAccount, the account the checks are drawn on
+    std::string DDCASHACCOUNT;           // 12: the account the vouchers are drawn on
+    std::uint8_t PREVIEWCHECKS = 0;      // 1 while a preview prints
+    std::uint8_t DISABLEPRINTFROMPREVIEW = 0;
 };
 CheckModule& checkModule(Session& s);
 

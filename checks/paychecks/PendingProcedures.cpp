@@ -11,7 +11,6 @@ void PRINTALIGNMENTPRCHECK(Session&) {}
 void SwapPaperWindow(Session&) {}
 void DDepPaperWindow(Session&) {}
 std::string GETPAYPERIODDISPLAY(Session&, Date, std::uint8_t) { return {}; }
-AfterCheckRun runChecks(Session&, CheckRunKind) { return AfterCheckRun::Stay; }
 void CheckReprintWindow(Session&) {}
 
 } // namespace tespr

@@ -195,7 +195,7 @@ private:
             in.lines.push_back(payLine(h, e, line));
         }
         if (standardDeductions)
-            addStandardDeductions(e, year, in);
+            addStandardDeductions(e, year, ytd.unpaid, in);
         for (const auto& pl : in.lines)
             for (const auto* id : {&pl.locality, &pl.locality2})
                 if (!id->empty() && std::none_of(in.localities.begin(), in.localities.end(),
@@ -568,7 +568,7 @@ private:
         return d;
     }
 
-    void addStandardDeductions(const PREMP& e, int year, pay::PayInput& in)
+    void addStandardDeductions(const PREMP& e, int year, const std::vector<long>& unpaid, pay::PayInput& in)
     {
         Alias<PREMPD> ed(s_);
         eachRow(ed, PRED::KEYEMPLOYEEPRIORITY, {std::int64_t(e.EmployeeID)}, [&] {
@@ -578,7 +578,7 @@ private:
             d.limit = ed.LIMIT;
             d.notToExceed = ed.NOTTOEXCEED;
             fromSetup(d, ed.DedNumber, ed.IGNOREEXEMPTFLAGS != 0);
-            d.yearToDate = deductionYear(s_, e.EmployeeID, ed.DedNumber, year);
+            d.yearToDate = deductionYear(s_, e.EmployeeID, ed.DedNumber, year, unpaid);
             in.deductions.push_back(d);
             return true;
         });

@@ -397,6 +397,7 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
             if (!t.StateUnempWith.isZero())
                 w.suiEmployee += t.SUTAWages;
             if (t.Paid != 1 && t.Voided == 0) {
+                w.unpaid.push_back(t.TransID);
                 w.gross += t.GrossPay;
                 w.ss += t.SSWages;
                 w.mc += t.MCWages;
@@ -409,7 +410,7 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
     return w;
 }
 
-Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int year)
+Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int year, const std::vector<long>& unpaid)
 {
     Alias<PRPRIORD> p(s);
     p.EmployeeID = static_cast<std::uint16_t>(employee);
@@ -417,13 +418,6 @@ Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int yea
     p.EARNINGSYEAR = static_cast<std::uint16_t>(year);
     Decimal total = get(p, PRPD::KEYEMPLOYEEDEDYEAR) == err::None ? p.YEAR.value() : Decimal();
     // And what pay posted and not yet paid took.
-    Alias<PRTRANS> t(s);
-    std::vector<long> unpaid;
-    eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(employee)}, [&] {
-        if (t.PeriodEndDate.year() == year && t.Paid != 1 && t.Voided == 0)
-            unpaid.push_back(t.TransID);
-        return true;
-    });
     for (long trans : unpaid) {
         Alias<PRTDED> d(s);
         eachRow(d, PRTRD::KEYTRANSDED, {std::int64_t(trans), std::int64_t(deduction)}, [&] {

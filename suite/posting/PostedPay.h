@@ -117,11 +117,12 @@ void stepAccrualDate(std::string_view interval, double frequency, Date& next, in
 // The year-to-date wages the wage bases are measured against, before this posting.
 struct YearWages {
     Decimal gross, ss, mc, futa, sui, suiEmployee, sdi;
+    std::vector<long> unpaid;    // the year's transactions posted and not yet paid
 };
 // The year's wages so far: the year figures (paid pay) and the pay posted and not yet paid.
 YearWages yearWages(Session& s, unsigned employee, int year, const std::string& state);
-// What an employee's deduction has taken so far this year.
-Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int year);
+// What an employee's deduction has taken so far this year: the year figure and the unpaid transactions'.
+Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int year, const std::vector<long>& unpaid);
 
 // The company record, read once per posting.
 SYSTEMS companyRecord(Session& s);

@@ -1,5 +1,5 @@
 // The posting mark of a clerk: NET:Activity for the others to read, a lock-table mark for liveness.
-#include "time/batches/PostingLock.h"
+#include "suite/posting/PostingLock.h"
 
 #include <chrono>
 #include <vector>
@@ -39,7 +39,7 @@ std::filesystem::path postingAlertFile(Session& s)
     return (folder.empty() ? s.currentFolder : toLocalPath(folder, s.currentFolder)) / "NetNotify.ini";
 }
 
-std::string busyText(Session& s, const PostingBusy& busy)
+std::string busyText(Session& s, const PostingBusy& busy, std::string_view then)
 {
     std::string who = "another user";
     if (!busy.user.empty()) {
@@ -48,7 +48,7 @@ std::string busyText(Session& s, const PostingBusy& busy)
         get(u, USR::KEYUSERID);
         who = clip(u.FirstName.view()) + " " + clip(u.LastName.view()).substr(0, 1) + ".";
     }
-    return "Right now " + who + " is " + clip(busy.activity) + ".|" + "You may post when they are finished.";
+    return "Right now " + who + " is " + clip(busy.activity) + ".|" + std::string(then);
 }
 
 PostingMark markPosting(Session& s, std::string_view activity)

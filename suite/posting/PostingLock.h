@@ -42,7 +42,8 @@ int releasePosting(Session& s);
 std::filesystem::path postingAlertFile(Session& s);
 
 // "Right now Ann L. is posting Payroll Timesheets.|You may post when they are finished." (a busy clerk
-// without a row is "another user").
-std::string busyText(Session& s, const PostingBusy& busy);
+// without a row is "another user"); `then` is the last line, what the clerk may do afterwards.
+std::string busyText(Session& s, const PostingBusy& busy,
+                     std::string_view then = "You may post when they are finished.");
 
 } // namespace tespr

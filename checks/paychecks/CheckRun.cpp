@@ -1,0 +1,536 @@
+// The check run of the paycheck options window: Print Checks, Preview and the alignment check. A run
+// checks its settings, marks the clerk as printing (refused while another clerk of the company posts or
+// prints), opens one transaction over the payroll and ledger files, prints through PRINTCHECKSERVER and
+// hands the stamped checks to the posting service, which ends the transaction. Only a cancel (or the
+// reprint window's undo, or a posting that left the transaction open) rolls it back here.
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checks/paychecks/PaycheckWork.h"
+#include "checks/paychecks/Paychecks.h"
+#include "core/library/Library.h"
+#include "platform/data/File.h"
+#include "platform/data/Records.h"
+#include "platform/data/Session.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Window.h"
+#include "suite/posting/Posting.h"
+#include "suite/posting/PostingLock.h"
+#include "suite/tesdata/CHECKLOG.h"
+#include "suite/tesdata/GLBANK.h"
+#include "suite/tesdata/GLFISCAL.h"
+#include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/PRDDEP.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/SYSTEMS.h"
+
+namespace tespr {
+
+namespace {
+
+void beep(Session& s)
+{
+    if (s.AUDIBLEBEEPS)
+        s.ui().beep();
+}
+
+// The company record, read fresh (the run may have written it).
+bool readCompany(Alias<SYSTEMS>& sys)
+{
+    clear(sys);
+    setStored(On<SYSTEMS>(sys));
+    if (next(sys) == err::None)
+        return true;
+    clear(sys);
+    return false;
+}
+
+std::optional<GLFISCAL> fiscalPeriod(Session& s, std::uint16_t period)
+{
+    Alias<GLFISCAL> f(s);
+    f.FiscalPeriod = period;
+    if (get(f, GLF::KEYFISCALPERIODUP) != err::None)
+        return std::nullopt;
+    return static_cast<GLFISCAL&>(f);
+}
+
+// Taxes worked out for a posting in January ('J') while the checks post to a December period, or the
+// other way round: such a row cannot print in this period.
+bool blocked(const PaycheckRow& row, int postingMonth)
+{
+    return (row.PAYMONTH == "J" && postingMonth == 12) || (row.PAYMONTH == "D" && postingMonth == 1);
+}
+
+int postingMonth(Session& s, std::uint16_t period)
+{
+    const auto f = fiscalPeriod(s, period);
+    return f && f->EndDate.dayNumber() ? f->EndDate.month() : 0;
+}
+
+bool hasRoutingNumber(Session& s, const std::string& account)
+{
+    Alias<GLBANK> bank(s);
+    bank.Account = account;
+    return get(bank, GLBK::KEYACCOUNT) == err::None && !clip(bank.RoutingNumber.view()).empty();
+}
+
+std::string routingText(const std::string& which, const std::string& account)
+{
+    return "The system has detected that the selected " + which + " |does not contain a valid ABA Routing number. |"
+           "Please correct this situation by selecting Accounts |from the General Ledger menu and providing a "
+           "routing |number for Account " + clip(account) + ".";
+}
+
+// A "Magnetic" check needs the routing number of the account it is drawn on, for paper checks and for
+// vouchers alike.
+bool routingNumbersSet(Session& s, const CheckModule& m, const std::vector<PaycheckRow>& rows)
+{
+    if (clip(m.CHECKFORMAT) != "Magnetic")
+        return true;
+    const bool checks = std::any_of(rows.begin(), rows.end(), [](const PaycheckRow& r) { return r.DD == 0; });
+    const bool vouchers = std::any_of(rows.begin(), rows.end(), [](const PaycheckRow& r) { return r.DD == 1; });
+    if (checks && !hasRoutingNumber(s, m.checkingAccount)) {
+        message(s, routingText("check printing account", m.checkingAccount), "Missing Routing Number",
+                Icon::Information);
+        return false;
+    }
+    if (vouchers && !hasRoutingNumber(s, m.DDCASHACCOUNT)) {
+        message(s, routingText("Direct Deposit Cash account", m.DDCASHACCOUNT), "Missing Routing Number",
+                Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+bool missingAccountsOnFile(Session& s, const std::string& text)
+{
+    Alias<SYSTEMS> sys(s);
+    readCompany(sys);
+    Alias<GLMASTER> gl(s);
+    gl.Account = clip(sys.MissingAccounts.view());
+    if (get(gl, GLM::KEYACCOUNT) == err::None)
+        return true;
+    message(s, text, "");
+    return false;
+}
+
+// An employee paid in full by direct deposit must name one of their own bank accounts.
+bool directDepositSetUp(Session& s, const std::vector<PaycheckRow>& rows)
+{
+    for (const PaycheckRow& row : rows) {
+        if (row.FULLNAME.find("(Direct)") == std::string::npos)
+            continue;
+        Alias<PREMP> e(s);
+        e.EmployeeID = row.EMPID;
+        if (get(e, PRE::KEYEMPLOYEEID) != err::None || e.DirectDepositFullAmt != 1)
+            continue;
+        bool ok = false;
+        const std::string number = clip(e.DirectDepAccountNumber.view());
+        if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos && number.size() < 10) {
+            Alias<PRDDEP> bank(s);
+            bank.RECORDID = static_cast<std::uint32_t>(std::stoul(number));
+            ok = get(bank, PRDD::KEYRECORDID) == err::None && bank.EMPLOYEEID == row.EMPID;
+        }
+        if (ok)
+            continue;
+        message(s,
+                "Direct Deposit Setup has not been completed properly|for Employee " +
+                    cutTo("(" + std::to_string(row.EMPID) + ") " + clip(e.FullName.view()), 32) + ".|" +
+                    "Select Employees from the Payroll menu, select this|" +
+                    "employee, and click Change. On the Rates tab, click|" +
+                    "the Direct Deposit Information button. Specify which|" +
+                    "employee bank account will receive the direct deposit|" + "funds.",
+                "Incomplete Setup Detected", Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+// The laser print position of the company follows the window's choice.
+void storePrintPosition(Session& s, const CheckModule& m)
+{
+    static const char* const heights[] = {"Normal", "Higher", "Lower", "Lowest"};
+    const auto it = std::find(std::begin(heights), std::end(heights), clip(m.PRINTHEIGHT));
+    const int position = it == std::end(heights) ? 0 : int(it - std::begin(heights));
+    Alias<SYSTEMS> sys(s);
+    if (!readCompany(sys) || sys.LaserPrintHeight == position)
+        return;
+    sys.LaserPrintHeight = static_cast<Byte>(position);
+    if (put(sys) != err::None)
+        FileErrorMessage(s, " Saving Systems");
+}
+
+// While a run stands: its posting mark, and its transaction as the posting service finds it. Both end
+// with the run, however it ends.
+struct RunHold {
+    Session& s;
+    Transaction run{*s.database()};
+    bool marked = false;
+
+    ~RunHold()
+    {
+        postingGlobals(s).checkRun = nullptr;
+        if (run.active())
+            run.rollback();
+        if (marked && releasePosting(s) != err::None && std::uncaught_exceptions() == 0) {
+            try {
+                FileErrorMessage(s, " Saving NetUser");
+            } catch (...) {
+                // The run is over either way; a message that cannot be shown must not end the process.
+            }
+        }
+    }
+};
+
+// The start of both runs: the mark, the print position, the data check and the transaction. The mark
+// comes first: the company record is among the files a standing run holds, so a clerk refused for another
+// clerk's run must not wait on it.
+bool begin(Session& s, CheckModule& m, RunHold& hold, const std::string& failedText)
+{
+    const PostingMark mark = markPosting(s, printingPaychecksActivity);
+    if (mark.busy) {
+        message(s, busyText(s, *mark.busy, "You may print checks when they are finished."), "Please Wait ...",
+                Icon::Information);
+        return false;
+    }
+    if (!mark.started) {
+        message(s, "Another station is starting a posting at this moment.|Please try again shortly.",
+                "Please Wait ...", Icon::Information);
+        return false;
+    }
+    hold.marked = true;
+    if (!mark.saved)
+        FileErrorMessage(s, " Saving NetUser");
+    storePrintPosition(s, m);
+
+    auto& g = postingGlobals(s);
+    g.CLOSEALL = 0;
+    callProcedure(s, "DATAINTEGRITYPROGRESS@F");
+    if (g.CLOSEALL == 9) {
+        g.CLOSEALL = 0;
+        return false;
+    }
+
+    if (hold.run.begin(checkRunFiles(), std::chrono::seconds(5)) != err::None) {
+        message(s, failedText, "File Logout Failed", Icon::Exclamation);
+        return false;
+    }
+    g.checkRun = &hold.run;
+    return true;
+}
+
+void sortPayList(CheckModule& m)
+{
+    std::stable_sort(m.pay.begin(), m.pay.end(),
+                     [](const PaycheckRow& a, const PaycheckRow& b) { return clip(a.SORTNAME) < clip(b.SORTNAME); });
+}
+
+// "Are you sure?" after a cancel in a paper prompt or the print job; Yes undoes the run's transaction.
+bool cancelConfirmed(Session& s, RunHold& hold)
+{
+    if (!ask(s, "Are you sure you want to cancel this|check run?", "Confirm Cancel"))
+        return false;
+    if (hold.run.active() && hold.run.rollback() != err::None)
+        message(s, "The system was unable to properly Undo |the check posting, please call for |technical support",
+                "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
+    return true;
+}
+
+// A paper prompt; false when the clerk cancelled it and confirmed the cancel.
+bool paperLoaded(Session& s, CheckModule& m, RunHold& hold, const char* paper)
+{
+    m.PAPERTOLOAD = paper;
+    for (;;) {
+        m.CANCELCHECKRUN = 0;
+        callProcedure(s, "SWAPPAPERWINDOW@F");
+        if (m.CANCELCHECKRUN != 1)
+            return true;
+        if (cancelConfirmed(s, hold))
+            return false;
+    }
+}
+
+void logCheckRun(Session& s)
+{
+    Alias<CHECKLOG> log(s);
+    clear(log);
+    log.Module = "PR";
+    log.RunDate = s.clock().today();
+    log.UserID = clip(s.USERID);
+    log.RunFlag = 1;
+    log.Number2 = 0;
+    log.Number3 = 0;
+    if (add(log) != err::None)
+        FileErrorMessage(s, " Inserting CheckLog");
+}
+
+AfterCheckRun printChecks(Session& s)
+{
+    auto& m = checkModule(s);
+    auto& g = postingGlobals(s);
+    const bool selected = m.SELECTEMPLOYEES == 1;
+
+    if (!selected && m.unpaid.empty()) {
+        message(s, "No timesheets have been posted for paycheck printing.", "Cannot Print Checks",
+                Icon::Information);
+        return AfterCheckRun::Stay;
+    }
+    if ((!selected && m.unpaid.empty() && m.pay.empty()) || (selected && m.pay.empty())) {
+        message(s, "No employees have been selected |for paycheck printing.", "No Employees Selected",
+                Icon::Exclamation);
+        return AfterCheckRun::Stay;
+    }
+
+    // Rows whose taxes were worked out for the other side of the year end print another time.
+    const int month = postingMonth(s, m.POSTINGFP);
+    std::vector<PaycheckRow> printed = selected ? m.pay : std::vector<PaycheckRow>{};
+    if (!selected) {
+        std::string monthName;
+        for (const PaycheckRow& row : m.unpaid) {
+            if (!blocked(row, month)) {
+                printed.push_back(row);
+                continue;
+            }
+            monthName = row.PAYMONTH == "J" ? "January" : "December";
+        }
+        const std::string why = "that the checks were to be posted to " + monthName + ". ";
+        const std::string remedy = "be posted to the selected fiscal period. Please either change the|"
+                                   "fiscal period to " + monthName + " or void the timesheets and re-post them|"
+                                   "with the proper tax setting.";
+        if (printed.empty()) {
+            message(s, "Taxes for all employees were calculated based on YOUR INDICATION|" + why +
+                           "The checks CANNOT |" + remedy,
+                    "Checks Must Be Posted to " + monthName, Icon::Exclamation);
+            return AfterCheckRun::Stay;
+        }
+        if (printed.size() != m.unpaid.size() &&
+            message(s, "Checks will not be printed for the employees showing in Gray in the |list box. ||"
+                       "Taxes for these employees were calculated based on YOUR INDICATION|" + why +
+                           "These checks CANNOT |" + remedy + "||" +
+                           "Do you want to proceed and print the authorized checks at this time?",
+                    "Proceed with Printing Authorized Checks?", Icon::Question, "&Proceed|&Cancel") != 1)
+            return AfterCheckRun::Stay;
+    }
+
+    if (!routingNumbersSet(s, m, printed))
+        return AfterCheckRun::Stay;
+
+    const auto period = fiscalPeriod(s, m.POSTINGFP);
+    if (!period) {
+        beep(s);
+        message(s, "The selected Fiscal Period is invalid.  |Please select a valid period.", "Invalid Fiscal Period");
+        return AfterCheckRun::Stay;
+    }
+    if (clip(period->Status.view()) != "O") {
+        beep(s);
+        message(s, "The Selected Fiscal Period is closed to |new transactions.  Please enter a new |fiscal period.",
+                "Closed Fiscal Period");
+        return AfterCheckRun::Stay;
+    }
+    {
+        Alias<SYSTEMS> sys(s);
+        readCompany(sys);
+        if (Decimal(long(m.POSTINGFP)) > sys.CurrentFP.value()) {
+            beep(s);
+            const std::string label = clip(period->Label.view());
+            if (ask(s, "  A future Fiscal Period (" + std::to_string(m.POSTINGFP) + " - " + label + ")|" +
+                           "was selected.||" + "Would you like to set the Current Fiscal Period |" +
+                           "to this new Fiscal Period?",
+                    "Future Fiscal Period", 1)) {
+                sys.CurrentFP = Decimal(long(m.POSTINGFP));
+                sys.CurrentFPLabel = label;
+                if (put(sys) != err::None)
+                    FileErrorMessage(s, " Saving Systems");
+            }
+        }
+    }
+    if (m.CHECKDATE < period->StartDate || m.CHECKDATE > period->EndDate) {
+        if (!ask(s, "The selected check date does not fall |within the selected fiscal period.  |"
+                    "Are you sure you wish to proceed?",
+                 "Date - Fiscal Period Mismatch", 2))
+            return AfterCheckRun::Stay;
+    }
+    m.POSTINGYEAR = Decimal(long(period->StartDate.dayNumber() ? period->StartDate.year() : 0));
+
+    if (!missingAccountsOnFile(s, "The ''Missing Accounts'' account specified |in your accounting setup screen "
+                                  "is not a valid General Ledger account.  This check |run cannot proceed until "
+                                  "the situation is |remedied."))
+        return AfterCheckRun::Stay;
+    if (!directDepositSetUp(s, printed))
+        return AfterCheckRun::Stay;
+
+    RunHold hold{s};
+    if (!begin(s, m, hold, "The system could not process your check printing request, please call support."))
+        return AfterCheckRun::Stay;
+
+    if (!selected) {
+        std::vector<PaycheckRow> kept;
+        for (PaycheckRow& row : m.unpaid)
+            (blocked(row, month) ? kept : m.pay).push_back(std::move(row));
+        m.unpaid = std::move(kept);
+        sortPayList(m);
+    }
+
+    g.SELECTEDFISCALPERIOD = m.POSTINGFP;
+    m.ALIGNMENTTEST = 0;
+    m.DISABLEPRINTFROMPREVIEW = 0;
+    g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
+    if (!paperLoaded(s, m, hold, "C"))
+        return AfterCheckRun::RebuildLists;
+
+    logCheckRun(s);
+    m.CHECKRUNUNDONE = 0;
+
+    for (;;) {
+        s.DECIMALVARIABLE = Decimal(0);
+        m.CANCELCHECKRUN = 0;
+        callProcedure(s, "PRINTCHECKSERVER@F");
+        if (m.CANCELCHECKRUN == 1) {
+            if (cancelConfirmed(s, hold))
+                return AfterCheckRun::RebuildLists;
+            continue;
+        }
+        Alias<SYSTEMS> sys(s);
+        readCompany(sys);
+        if (sys.PRCheckCopies > 1)
+            break;
+        if (ask(s, "Did all checks print properly?", "Paycheck Printing"))
+            break;
+        m.REPRINTSKIPPED = 0;
+        callProcedure(s, "CHECKREPRINTWINDOW@F");
+        if (m.CHECKRUNUNDONE == 1 || m.REPRINTSKIPPED == 1)
+            break;
+    }
+    if (m.CHECKRUNUNDONE == 1)
+        return AfterCheckRun::Close;   // the reprint window undid the run (RunHold ends what it left open)
+
+    if (!paperLoaded(s, m, hold, "P"))
+        return AfterCheckRun::RebuildLists;
+
+    s.POSTTYPE = 7;
+    g.GLOBALDATE = m.CHECKDATE;
+    g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
+    s.DECIMALVARIABLE = Decimal(0);
+    callProcedure(s, "POSTINGCONTROL@F");
+
+    if (s.POSTTYPE != 99) {
+        // A posting that did not end the run leaves no check stamped without its posting.
+        if (hold.run.active()) {
+            if (hold.run.rollback() != err::None)
+                message(s, "The system was unable to properly Undo |the check posting, please call for |"
+                           "technical support",
+                        "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
+            else
+                message(s, "The checks were printed but not posted; the check run was undone.|"
+                           "Please destroy the printed checks and print them again.",
+                        "Checks Not Posted", Icon::Exclamation);
+        }
+        return AfterCheckRun::Close;
+    }
+
+    // The PDF filing and the voucher e-mail belong to the attachments and e-mail module; a host without
+    // it posts the checks all the same.
+    if (procedureExists(s, "ATTACHPAYCHECKPDFS@F"))
+        callProcedure(s, "ATTACHPAYCHECKPDFS@F");
+    if (!m.vouchers.empty() && clip(m.CHECKFORMAT) != "Quillon" && procedureExists(s, "EMAILVOUCHERS@F")) {
+        s.DECIMALVARIABLE = Decimal(0);
+        s.REPORTFILTER = "Paychecks";
+        callProcedure(s, "EMAILVOUCHERS@F");
+    }
+    return AfterCheckRun::Close;
+}
+
+AfterCheckRun preview(Session& s)
+{
+    auto& m = checkModule(s);
+    auto& g = postingGlobals(s);
+    const bool selected = m.SELECTEMPLOYEES == 1;
+
+    if (!routingNumbersSet(s, m, selected ? m.pay : m.unpaid))
+        return AfterCheckRun::Stay;
+    if ((!selected && m.unpaid.empty() && m.pay.empty()) || (selected && m.pay.empty())) {
+        beep(s);
+        message(s, "No employees have been selected for paycheck printing.", "No Employees Selected",
+                Icon::Exclamation);
+        return AfterCheckRun::Stay;
+    }
+    if (!missingAccountsOnFile(s, "The ''Missing Accounts'' account specified in your |accounting setup screen "
+                                  "is not a valid General |Ledger account.  This check run cannot proceed |"
+                                  "until the situation is remedied."))
+        return AfterCheckRun::Stay;
+
+    RunHold hold{s};
+    if (!begin(s, m, hold, "The system could not process your check |printing request, please call support."))
+        return AfterCheckRun::Stay;
+
+    if (!selected) {
+        for (PaycheckRow& row : m.unpaid)
+            m.pay.push_back(std::move(row));
+        m.unpaid.clear();
+        sortPayList(m);
+    }
+
+    const auto period = fiscalPeriod(s, m.POSTINGFP);
+    m.POSTINGYEAR = Decimal(long(period && period->StartDate.dayNumber() ? period->StartDate.year() : 0));
+    g.SELECTEDFISCALPERIOD = m.POSTINGFP;
+    m.ALIGNMENTTEST = 0;
+    m.PAPERTOLOAD = "C";
+    callProcedure(s, "SWAPPAPERWINDOW@F");   // a preview has nothing to cancel
+
+    m.CHECKRUNUNDONE = 0;
+    s.DECIMALVARIABLE = Decimal(0);
+    g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
+    m.DISABLEPRINTFROMPREVIEW = m.PREVIEWCHECKS == 1 ? 0 : 1;
+    const std::uint8_t previewChecks = m.PREVIEWCHECKS;
+    const Decimal firstCheck = m.FIRSTCHECK;
+    m.PREVIEWCHECKS = 1;
+    callProcedure(s, "PRINTCHECKSERVER@F");
+    m.FIRSTCHECK = firstCheck;
+    m.PREVIEWCHECKS = previewChecks;
+
+    m.PAPERTOLOAD = "P";
+    callProcedure(s, "SWAPPAPERWINDOW@F");
+
+    s.POSTTYPE = 7;
+    g.GLOBALDATE = m.CHECKDATE;
+    g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
+    s.DECIMALVARIABLE = Decimal(1);
+    callProcedure(s, "POSTINGCONTROL@F");
+    // Nothing of a preview is kept, whatever the posting service did (RunHold rolls back what is open).
+    return AfterCheckRun::RebuildLists;
+}
+
+AfterCheckRun alignmentCheck(Session& s)
+{
+    auto& m = checkModule(s);
+    storePrintPosition(s, m);
+    s.DECIMALVARIABLE = Decimal(1);
+    m.ALIGNMENTTEST = 1;
+    m.PAPERTOLOAD = "C";
+    callProcedure(s, "SWAPPAPERWINDOW@F");
+    callProcedure(s, "PRINTCHECKSERVER@F");
+    m.PAPERTOLOAD = "P";
+    callProcedure(s, "SWAPPAPERWINDOW@F");
+    m.ALIGNMENTTEST = 0;
+    if (ask(s, "Do you wish to increase the Next |Available Check Number by 1?", "Increase Check Number?"))
+        m.FIRSTCHECK += Decimal(1);
+    return AfterCheckRun::Stay;
+}
+
+} // namespace
+
+AfterCheckRun runChecks(Session& s, CheckRunKind kind)
+{
+    switch (kind) {
+    case CheckRunKind::Print: return printChecks(s);
+    case CheckRunKind::Preview: return preview(s);
+    case CheckRunKind::Alignment: return alignmentCheck(s);
+    }
+    return AfterCheckRun::Stay;
+}
+
+} // namespace tespr

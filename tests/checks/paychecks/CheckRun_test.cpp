@@ -1,0 +1,671 @@
+// The check run: a full run posts the checks it printed, a preview keeps nothing, every way of stopping
+// leaves no check stamped, two clerks never print at once, and a killed run leaves no stamp without its
+// posting.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/runtime/IniFile.h"
+#include "suite/posting/PostingLock.h"
+#include "suite/tesdata/GLBANK.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "tests/checks/paychecks/CheckRunFixture.h"
+#include "tests/support/ChildProcess.h"
+
+namespace tespr {
+namespace {
+
+constexpr const char* printedProperly = "Did all checks print properly?";
+constexpr const char* cancelText = "Are you sure you want to cancel this|check run?";
+
+std::int64_t checkLogRows(Session& s) { return records<CHECKLOG>(s); }
+
+TEST_F(CheckRunTest, FullRunPostsThePrintedChecks)
+{
+    const auto journalBefore = c.count<GLTRANS>();
+    {
+        // The clerk's own row, marked as the window marks it when it opens, never stands in her way.
+        Alias<NETUSER> own(s);
+        own.UserID = "JQ";
+        own.CompanyID = "DEMO";
+        ASSERT_EQ(get(own, NET::KEYUSERCOMPANY), err::None);
+        own.Activity = "printing Paychecks";
+        ASSERT_EQ(put(own), err::None);
+    }
+    IniFile(postingAlertFile(s)).write("Posting Alert", "DEMO", "1");   // the window's alert to the others
+    clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+
+    // One job with everyone, in the pay list's sort order, inside the run's transaction.
+    ASSERT_EQ(clerk.jobs.size(), 1u);
+    EXPECT_EQ(clerk.jobs[0].employees, (std::vector<std::uint16_t>{3, 2, 1}));
+    EXPECT_TRUE(clerk.jobs[0].inTransaction);
+    EXPECT_EQ(clerk.jobs[0].mode, Decimal(0));
+    EXPECT_EQ(clerk.jobs[0].account, "1000");
+    EXPECT_EQ(clerk.papers, (std::vector<std::string>{"C", "P"}));
+
+    // The posting service posted every stamped check into period 1 and journalled its payment.
+    EXPECT_EQ(stampsOf(s), allPaid);
+    eachRow(s, PRTR::KEYPAID, [&](const PRTRANS& t) {
+        EXPECT_EQ(t.FPPaid, 1);
+        EXPECT_EQ(clip(t.CheckingAccount.view()), "1000");
+    }, Byte(1));
+    EXPECT_GT(c.count<GLTRANS>(), journalBefore);
+    EXPECT_EQ(s.POSTTYPE, 99);
+    EXPECT_EQ(postingGlobals(s).checkRun, nullptr);
+
+    auto& m = checkModule(s);
+    EXPECT_TRUE(m.unpaid.empty());
+    EXPECT_EQ(m.FIRSTCHECK, Decimal(1001 + weekEmployees));
+    EXPECT_EQ(m.POSTINGYEAR, Decimal(2026));
+
+    Alias<CHECKLOG> log(s);
+    ASSERT_EQ(first(log, CHKL::KEYLOGID), err::None);
+    EXPECT_GT(log.LogID, 0);
+    EXPECT_EQ(clip(log.Module.view()), "PR");
+    EXPECT_EQ(log.RunDate, Date::fromYmd(2026, 1, 12));
+    EXPECT_EQ(clip(log.UserID.view()), "JQ");
+    EXPECT_EQ(log.RunFlag, 1);
+    EXPECT_EQ(checkLogRows(s), 1);
+
+    EXPECT_EQ(activityOf(s, "JQ"), "");
+    EXPECT_EQ(IniFile(postingAlertFile(s)).getString("Posting Alert", "DEMO"), "0");
+}
+
+// Copies of each check (11: one check and one voucher copy) leave no way to ask whether all printed.
+TEST_F(CheckRunTest, CopiesSkipThePrintedProperlyQuestion)
+{
+    {
+        Alias<SYSTEMS> sys(s);
+        setStored(On<SYSTEMS>(sys));
+        ASSERT_EQ(next(sys), err::None);
+        sys.PRCheckCopies = 11;
+        ASSERT_EQ(put(sys), err::None);
+    }
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+    EXPECT_TRUE(clerk.ui.messages.empty());
+    EXPECT_EQ(clerk.reprints, 0);
+    EXPECT_EQ(clerk.papers, (std::vector<std::string>{"C", "P"}));
+    EXPECT_EQ(stampsOf(s), allPaid);
+}
+
+TEST_F(CheckRunTest, PreviewKeepsNothing)
+{
+    const auto journalBefore = c.count<GLTRANS>();
+    auto& m = checkModule(s);
+
+    EXPECT_EQ(runChecks(s, CheckRunKind::Preview), AfterCheckRun::RebuildLists);
+    clerk.ui.done();
+
+    ASSERT_EQ(clerk.jobs.size(), 1u);
+    EXPECT_EQ(clerk.jobs[0].preview, 1);
+    EXPECT_TRUE(clerk.jobs[0].inTransaction);
+    EXPECT_EQ(m.PREVIEWCHECKS, 0);
+    EXPECT_EQ(m.DISABLEPRINTFROMPREVIEW, 1);
+    EXPECT_EQ(m.FIRSTCHECK, Decimal(1001));
+    EXPECT_EQ(clerk.papers, (std::vector<std::string>{"C", "P"}));
+
+    EXPECT_EQ(stampsOf(s), nothingStamped);
+    EXPECT_EQ(c.count<GLTRANS>(), journalBefore);
+    EXPECT_EQ(checkLogRows(s), 0);
+    EXPECT_EQ(activityOf(s, "JQ"), "");
+    EXPECT_EQ(postingGlobals(s).checkRun, nullptr);
+}
+
+// Cancel at the check stock prompt, in the print job (the voucher prompt) and at the plain paper prompt:
+// Yes leaves nothing stamped; No asks again and the run goes on to post.
+TEST_F(CheckRunTest, CancelAtEachPromptLeavesNothingStamped)
+{
+    struct Message {
+        const char* caption;
+        const char* text;
+        int answer;
+    };
+    const Message yes{"Confirm Cancel", cancelText, 1}, no{"Confirm Cancel", cancelText, 2},
+        printed{"Paycheck Printing", printedProperly, 1};
+    struct Case {
+        const char* at;        // "C", "P" or "job"
+        std::vector<Message> messages;
+        AfterCheckRun after;
+        Stamps stamps;
+        int jobs;
+        int logRows;
+        std::vector<std::string> papers;
+    };
+    const Case cases[] = {
+        {"C", {yes}, AfterCheckRun::RebuildLists, nothingStamped, 0, 0, {"C"}},
+        {"job", {yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C"}},
+        {"P", {printed, yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C", "P"}},
+        {"C", {no, printed}, AfterCheckRun::Close, allPaid, 1, 1, {"C", "C", "P"}},
+        {"job", {no, printed}, AfterCheckRun::Close, allPaid, 2, 1, {"C", "P"}},
+        {"P", {printed, no}, AfterCheckRun::Close, allPaid, 1, 1, {"C", "P", "P"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string("cancel at ") + k.at + ", " + std::to_string(k.messages.size()) + " messages");
+        TestCompany company;
+        Session& x = company.session();
+        CheckClerk jane(x, "JQ");
+        x.currentFolder = company.folder();
+        suiteSettings(x).INIPATH = company.folder().string();
+        seedPostedWeek(company);
+        openWindow(x);
+        if (std::string(k.at) == "job")
+            jane.cancelJobs = 1;
+        else
+            jane.cancelPaper.insert(k.at);
+        for (const Message& m : k.messages)
+            jane.ui.expectMessage(m.caption, m.text, m.answer);
+
+        EXPECT_EQ(runChecks(x, CheckRunKind::Print), k.after);
+        jane.ui.done();
+        EXPECT_EQ(stampsOf(x), k.stamps);
+        EXPECT_EQ(int(jane.jobs.size()), k.jobs);
+        EXPECT_EQ(checkLogRows(x), k.logRows);
+        EXPECT_EQ(jane.papers, k.papers);
+        EXPECT_EQ(postingGlobals(x).checkRun, nullptr);
+        EXPECT_EQ(activityOf(x, "JQ"), "");
+        // What a print job took stays taken, as the window shows it next.
+        EXPECT_EQ(checkModule(x).FIRSTCHECK, Decimal(1001 + weekEmployees * k.jobs));
+    }
+}
+
+// A posting that comes back without 99: the run undoes what the posting left open and tells the clerk;
+// a posting service that undid the run itself has told the clerk why.
+TEST_F(CheckRunTest, PostingFailureRollsTheRunBack)
+{
+    clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+    clerk.ui.expectMessage("Checks Not Posted",
+                           "The checks were printed but not posted; the check run was undone.|"
+                           "Please destroy the printed checks and print them again.");
+    bool openAtPosting = false;
+    overrideProcedure(s, "POSTINGCONTROL@F", [&](Session& x, const std::vector<ExportValue>&) {
+        openAtPosting = postingGlobals(x).checkRun && postingGlobals(x).checkRun->active() && x.POSTTYPE == 7;
+        x.POSTTYPE = 0;
+        return ExportValue{};
+    });
+
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+    EXPECT_TRUE(openAtPosting);
+    EXPECT_EQ(stampsOf(s), nothingStamped);
+    EXPECT_EQ(postingGlobals(s).checkRun, nullptr);
+    EXPECT_EQ(activityOf(s, "JQ"), "");
+
+    // The real service refuses a closed period after the checks printed, and rolls back itself.
+    overrideProcedure(s, "POSTINGCONTROL@F", {});
+    openWindow(s);
+    clerk.whilePrinting = [&] {
+        Alias<GLFISCAL> f(s);
+        f.FiscalPeriod = 1;
+        ASSERT_EQ(get(f, GLF::KEYFISCALPERIODUP), err::None);
+        f.Status = "C";
+        ASSERT_EQ(put(f), err::None);
+    };
+    clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+    clerk.ui.expectMessage("Payroll Posting Not Completed",
+                           "Fiscal period 1 is closed to new transactions; the checks were not posted.");
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+    EXPECT_EQ(stampsOf(s), nothingStamped);
+}
+
+// After a posting: the PDFs are attached, and the vouchers offered for e-mail when some were queued and
+// the format is not the designed form; a posting that failed attaches and e-mails nothing.
+TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
+{
+    struct Case {
+        const char* name;
+        bool voucherQueued;
+        const char* format;
+        bool posts;
+        int attached;
+        int mailed;
+    };
+    const Case cases[] = {
+        {"vouchers queued", true, "Default", true, 1, 1},
+        {"no voucher queued", false, "Default", true, 1, 0},
+        {"designed form", true, "Quillon", true, 1, 0},
+        {"posting failed", true, "Default", false, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TestCompany company;
+        Session& x = company.session();
+        CheckClerk jane(x, "JQ");
+        x.currentFolder = company.folder();
+        suiteSettings(x).INIPATH = company.folder().string();
+        seedPostedWeek(company);
+        openWindow(x);
+        checkModule(x).CHECKFORMAT = k.format;
+        if (k.voucherQueued)
+            checkModule(x).vouchers.push_back(VoucherEmail{.EQEMPLOYEEID = 2});
+        int attached = 0, mailed = 0;
+        std::string filter;
+        overrideProcedure(x, "ATTACHPAYCHECKPDFS@F", [&](Session&, const std::vector<ExportValue>&) {
+            ++attached;
+            return ExportValue{};
+        });
+        overrideProcedure(x, "EMAILVOUCHERS@F", [&](Session& y, const std::vector<ExportValue>&) {
+            ++mailed;
+            filter = y.REPORTFILTER + " " + y.DECIMALVARIABLE.toString();
+            return ExportValue{};
+        });
+        if (!k.posts)
+            overrideProcedure(x, "POSTINGCONTROL@F", [](Session& y, const std::vector<ExportValue>&) {
+                postingGlobals(y).checkRun->rollback();
+                y.POSTTYPE = 0;
+                return ExportValue{};
+            });
+        jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+
+        EXPECT_EQ(runChecks(x, CheckRunKind::Print), AfterCheckRun::Close);
+        jane.ui.done();
+        EXPECT_EQ(attached, k.attached);
+        EXPECT_EQ(mailed, k.mailed);
+        if (mailed) {
+            EXPECT_EQ(filter, "Paychecks 0");
+        }
+        EXPECT_EQ(stampsOf(x), k.posts ? allPaid : nothingStamped);
+    }
+}
+
+TEST_F(CheckRunTest, ReprintWindowContinuesOrUndoesTheRun)
+{
+    // "Continue Without Reprinting" posts the checks as first printed.
+    clerk.reprint = [](Session& x) { checkModule(x).REPRINTSKIPPED = 1; };
+    clerk.ui.expectMessage("Paycheck Printing", printedProperly, 2);
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+    EXPECT_EQ(clerk.reprints, 1);
+    EXPECT_EQ(stampsOf(s), allPaid);
+
+    // "Undo the Check Run" rolls the run's transaction back and closes the window.
+    TestCompany other;
+    Session& x = other.session();
+    CheckClerk jane(x, "JQ");
+    x.currentFolder = other.folder();
+    suiteSettings(x).INIPATH = other.folder().string();
+    seedPostedWeek(other);
+    openWindow(x);
+    jane.reprint = [](Session& y) {
+        ASSERT_EQ(postingGlobals(y).checkRun->rollback(), err::None);
+        checkModule(y).CHECKRUNUNDONE = 1;
+    };
+    jane.ui.expectMessage("Paycheck Printing", printedProperly, 2);
+    EXPECT_EQ(runChecks(x, CheckRunKind::Print), AfterCheckRun::Close);
+    jane.ui.done();
+    EXPECT_EQ(stampsOf(x), nothingStamped);
+    EXPECT_EQ(jane.papers, (std::vector<std::string>{"C"}));
+}
+
+// Each refusal before the run begins: its message, and nothing marked, stamped or logged.
+TEST_F(CheckRunTest, RefusalsLeaveEverythingAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TestCompany&, Session&)> set;
+        const char* caption;
+        std::string text;
+    };
+    const std::string routing =
+        "The system has detected that the selected check printing account |does not contain a valid ABA Routing "
+        "number. |Please correct this situation by selecting Accounts |from the General Ledger menu and "
+        "providing a routing |number for Account 1000.";
+    const Case cases[] = {
+        {"nothing posted", [](TestCompany&, Session& x) { checkModule(x).unpaid.clear(); }, "Cannot Print Checks",
+         "No timesheets have been posted for paycheck printing."},
+        {"nobody selected", [](TestCompany&, Session& x) { checkModule(x).SELECTEMPLOYEES = 1; },
+         "No Employees Selected", "No employees have been selected |for paycheck printing."},
+        {"all rows for January while posting to December",
+         [](TestCompany&, Session& x) {
+             Alias<GLFISCAL> f(x);
+             f.FiscalPeriod = 1;
+             get(f, GLF::KEYFISCALPERIODUP);
+             f.StartDate = Date::fromYmd(2025, 12, 1);
+             f.EndDate = Date::fromYmd(2025, 12, 31);
+             put(f);
+             for (auto& row : checkModule(x).unpaid)
+                 row.PAYMONTH = "J";
+         },
+         "Checks Must Be Posted to January",
+         "Taxes for all employees were calculated based on YOUR INDICATION|that the checks were to be posted to "
+         "January. The checks CANNOT |be posted to the selected fiscal period. Please either change the|fiscal "
+         "period to January or void the timesheets and re-post them|with the proper tax setting."},
+        {"magnetic checks without a routing number",
+         [](TestCompany& co, Session& x) {
+             checkModule(x).CHECKFORMAT = "Magnetic";
+             co.add(GLBANK{.Account = "1000"});
+         },
+         "Missing Routing Number", routing},
+        {"unknown fiscal period", [](TestCompany&, Session& x) { checkModule(x).POSTINGFP = 7; },
+         "Invalid Fiscal Period", "The selected Fiscal Period is invalid.  |Please select a valid period."},
+        {"missing accounts account not on file",
+         [](TestCompany&, Session& x) {
+             Alias<GLMASTER> gl(x);
+             gl.Account = "9999";
+             get(gl, GLM::KEYACCOUNT);
+             del(gl);
+         },
+         "",
+         "The ''Missing Accounts'' account specified |in your accounting setup screen is not a valid General "
+         "Ledger account.  This check |run cannot proceed until the situation is |remedied."},
+        {"direct deposit without the employee's bank account",
+         [](TestCompany&, Session& x) {
+             checkModule(x).unpaid[1].FULLNAME = "Employee 2 (Direct)";
+             Alias<PREMP> e(x);
+             e.EmployeeID = 2;
+             get(e, PRE::KEYEMPLOYEEID);
+             e.FullName = "Beatrice Longername-Fitzgerald";
+             e.DirectDepositFullAmt = 1;
+             e.DirectDepAccountNumber = "77";
+             put(e);
+         },
+         "Incomplete Setup Detected",
+         "Direct Deposit Setup has not been completed properly|for Employee (2) Beatrice Longername-Fitzgera.|Select "
+         "Employees from the Payroll menu, select this|employee, and click Change. On the Rates tab, click|the "
+         "Direct Deposit Information button. Specify which|employee bank account will receive the direct "
+         "deposit|funds."},
+        {"another clerk printing",
+         [](TestCompany&, Session& x) {
+             Alias<NETUSER> n(x);
+             n.UserID = "KB";
+             n.CompanyID = "DEMO";
+             get(n, NET::KEYUSERCOMPANY);
+             n.Activity = "closing the Year";
+             put(n);
+         },
+         "Please Wait ...", "Right now Karl B. is closing the Year.|You may print checks when they are finished."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TestCompany company;
+        Session& x = company.session();
+        CheckClerk jane(x, "JQ");
+        x.currentFolder = company.folder();
+        suiteSettings(x).INIPATH = company.folder().string();
+        seedPostedWeek(company);
+        openWindow(x);
+        k.set(company, x);
+        jane.ui.expectMessage(k.caption, k.text);
+
+        EXPECT_EQ(runChecks(x, CheckRunKind::Print), AfterCheckRun::Stay);
+        jane.ui.done();
+        EXPECT_TRUE(jane.jobs.empty());
+        EXPECT_TRUE(jane.papers.empty());
+        EXPECT_EQ(stampsOf(x), nothingStamped);
+        EXPECT_EQ(checkLogRows(x), 0);
+        EXPECT_EQ(activityOf(x, "JQ"), "");
+    }
+}
+
+// "Magnetic" checks need the routing number of the account each printed row is drawn on: the checking
+// account for paper checks, the direct-deposit cash account for vouchers; only rows that print count.
+TEST_F(CheckRunTest, RoutingNumbersFollowWhatPrints)
+{
+    struct Case {
+        const char* name;
+        bool vouchersOnly;      // every unpaid row a voucher
+        bool selectFirst;       // "Print for Selected Employees" with employee 1 (a paper check) alone
+        bool checkingRouting;
+        bool cashRouting;
+        const char* refusedFor; // the account named in the refusal; none: the run goes through
+    };
+    const Case cases[] = {
+        {"vouchers only, checking account without", true, false, false, true, nullptr},
+        {"vouchers only, cash account without", true, false, true, false, "Direct Deposit Cash account"},
+        {"paper checks, checking account without", false, false, false, true, "check printing account"},
+        {"selected paper check, vouchers left unselected", false, true, true, false, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TestCompany company;
+        Session& x = company.session();
+        CheckClerk jane(x, "JQ");
+        x.currentFolder = company.folder();
+        suiteSettings(x).INIPATH = company.folder().string();
+        seedPostedWeek(company);
+        openWindow(x);
+        auto& m = checkModule(x);
+        m.CHECKFORMAT = "Magnetic";
+        company.add(GLBANK{.Account = "1000", .RoutingNumber = k.checkingRouting ? "011000015" : ""});
+        company.add(GLBANK{.Account = "1010", .RoutingNumber = k.cashRouting ? "011000015" : ""});
+        for (std::size_t i = 0; i < m.unpaid.size(); ++i)
+            m.unpaid[i].DD = k.vouchersOnly || (k.selectFirst && i > 0) ? 1 : 0;
+        if (k.selectFirst) {
+            m.SELECTEMPLOYEES = 1;
+            m.pay.push_back(m.unpaid.front());
+            m.unpaid.erase(m.unpaid.begin());
+        }
+        if (k.refusedFor)
+            jane.ui.expectMessage("Missing Routing Number",
+                                  "The system has detected that the selected " + std::string(k.refusedFor) +
+                                      " |does not contain a valid ABA Routing number. |Please correct this "
+                                      "situation by selecting Accounts |from the General Ledger menu and providing "
+                                      "a routing |number for Account " + (k.vouchersOnly ? "1010" : "1000") + ".");
+        else
+            jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+
+        EXPECT_EQ(runChecks(x, CheckRunKind::Print), k.refusedFor ? AfterCheckRun::Stay : AfterCheckRun::Close);
+        jane.ui.done();
+        EXPECT_EQ(stampsOf(x).paid, k.refusedFor ? 0 : k.selectFirst ? 1 : weekEmployees);
+    }
+}
+
+// Some rows gray (taxed for January while the checks post to December), wherever they stand: Proceed prints
+// every other row and leaves the gray ones on the unpaid list.
+TEST_F(CheckRunTest, GrayRowsStayWhileTheOthersPrint)
+{
+    {
+        Alias<GLFISCAL> f(s);
+        f.FiscalPeriod = 1;
+        ASSERT_EQ(get(f, GLF::KEYFISCALPERIODUP), err::None);
+        f.StartDate = Date::fromYmd(2025, 12, 1);
+        f.EndDate = Date::fromYmd(2025, 12, 31);
+        ASSERT_EQ(put(f), err::None);
+    }
+    auto& m = checkModule(s);
+    m.CHECKDATE = Date::fromYmd(2025, 12, 31);
+    m.unpaid[0].PAYMONTH = "J";
+    m.unpaid[2].PAYMONTH = "J";
+    clerk.ui.expectMessage(
+        "Proceed with Printing Authorized Checks?",
+        "Checks will not be printed for the employees showing in Gray in the |list box. ||Taxes for these "
+        "employees were calculated based on YOUR INDICATION|that the checks were to be posted to January. These "
+        "checks CANNOT |be posted to the selected fiscal period. Please either change the|fiscal period to "
+        "January or void the timesheets and re-post them|with the proper tax setting.||Do you want to proceed "
+        "and print the authorized checks at this time?",
+        1);
+    clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+    ASSERT_EQ(clerk.jobs.size(), 1u);
+    EXPECT_EQ(clerk.jobs[0].employees, (std::vector<std::uint16_t>{2}));
+    ASSERT_EQ(m.unpaid.size(), 2u);
+    EXPECT_EQ(m.unpaid[0].EMPID, 1);
+    EXPECT_EQ(m.unpaid[1].EMPID, 3);
+    EXPECT_EQ(stampsOf(s), (Stamps{2, 0, 1, 1}));
+}
+
+// A future posting period may become the current one; a check date outside the period is asked about.
+// No to the first still runs and posts to that period; No to the second stops, keeping only the first.
+TEST_F(CheckRunTest, FuturePeriodAndDateMismatchAreAsked)
+{
+    struct Case {
+        int makeCurrent;   // answer to "Future Fiscal Period"
+        int proceed;       // answer to "Date - Fiscal Period Mismatch"
+        AfterCheckRun after;
+        int currentFP;
+        Stamps stamps;
+    };
+    const Case cases[] = {
+        {1, 2, AfterCheckRun::Stay, 2, nothingStamped},
+        {2, 1, AfterCheckRun::Close, 1, allPaid},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.makeCurrent) + "/" + std::to_string(k.proceed));
+        TestCompany company;
+        Session& x = company.session();
+        CheckClerk jane(x, "JQ");
+        x.currentFolder = company.folder();
+        suiteSettings(x).INIPATH = company.folder().string();
+        x.AUDIBLEBEEPS = 1;
+        seedPostedWeek(company);
+        company.add(GLFISCAL{.FiscalPeriod = 2, .Label = "FEB26", .StartDate = Date::fromYmd(2026, 2, 1),
+                             .EndDate = Date::fromYmd(2026, 2, 28), .Status = "O"});
+        openWindow(x);
+        checkModule(x).POSTINGFP = 2;
+        jane.ui.expectMessage("Future Fiscal Period",
+                              "  A future Fiscal Period (2 - FEB26)|was selected.||Would you like to set the "
+                              "Current Fiscal Period |to this new Fiscal Period?",
+                              k.makeCurrent);
+        jane.ui.expectMessage("Date - Fiscal Period Mismatch",
+                              "The selected check date does not fall |within the selected fiscal period.  |Are "
+                              "you sure you wish to proceed?",
+                              k.proceed);
+        if (k.after == AfterCheckRun::Close)
+            jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+
+        EXPECT_EQ(runChecks(x, CheckRunKind::Print), k.after);
+        jane.ui.done();
+        EXPECT_EQ(jane.ui.beeps, int(jane.ui.messages.size()) + 1);   // every box beeps, and the future period
+        EXPECT_EQ(stampsOf(x), k.stamps);
+        Alias<SYSTEMS> sys(x);
+        setStored(On<SYSTEMS>(sys));
+        ASSERT_EQ(next(sys), err::None);
+        EXPECT_EQ(sys.CurrentFP.value(), Decimal(k.currentFP));
+        eachRow(x, PRTR::KEYPAID, [&](const PRTRANS& t) { EXPECT_EQ(t.FPPaid, 2); }, Byte(1));
+    }
+}
+
+TEST_F(CheckRunTest, AlignmentCheckPrintsOneTestAndMayAdvanceTheNumber)
+{
+    for (int answer : {1, 2}) {
+        SCOPED_TRACE(answer == 1 ? "Yes" : "No");
+        openWindow(s);
+        clerk.jobs.clear();
+        clerk.papers.clear();
+        clerk.ui.expectMessage("Increase Check Number?",
+                               "Do you wish to increase the Next |Available Check Number by 1?", answer);
+        EXPECT_EQ(runChecks(s, CheckRunKind::Alignment), AfterCheckRun::Stay);
+        clerk.ui.done();
+        auto& m = checkModule(s);
+        ASSERT_EQ(clerk.jobs.size(), 1u);
+        EXPECT_EQ(clerk.jobs[0].mode, Decimal(1));
+        EXPECT_FALSE(clerk.jobs[0].inTransaction);
+        EXPECT_EQ(clerk.papers, (std::vector<std::string>{"C", "P"}));
+        EXPECT_EQ(m.ALIGNMENTTEST, 0);
+        EXPECT_EQ(m.FIRSTCHECK, Decimal(answer == 1 ? 1002 : 1001));
+        EXPECT_EQ(checkLogRows(s), 0);
+    }
+}
+
+// Two clerks: while Jane's run stands (her plain paper prompt is open), Karl's run is refused and changes
+// nothing; Jane's run then posts all of hers.
+TEST_F(CheckRunTest, SecondRunAtOnceIsRefused)
+{
+    TestCompany secondCompany(c.folder(), false);
+    Session& k = secondCompany.session();
+    CheckClerk karl(k, "KB");
+    k.currentFolder = c.folder();
+    suiteSettings(k).INIPATH = c.folder().string();
+    openWindow(k);
+    checkModule(k).PRINTHEIGHT = "Higher";   // his print position waits for no file Jane's run holds
+
+    std::optional<AfterCheckRun> karlsRun;
+    bool asked = false;
+    overrideProcedure(s, "SWAPPAPERWINDOW@F", [&](Session& x, const std::vector<ExportValue>&) {
+        if (checkModule(x).PAPERTOLOAD == "P" && !asked) {
+            asked = true;
+            karl.ui.expectMessage("Please Wait ...",
+                                  "Right now Jane Q. is printing Paychecks.|You may print checks when they are "
+                                  "finished.");
+            karlsRun = runChecks(k, CheckRunKind::Print);
+            karl.ui.done();
+        }
+        return ExportValue{};
+    });
+    clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+    ASSERT_TRUE(karlsRun.has_value());
+    EXPECT_EQ(*karlsRun, AfterCheckRun::Stay);
+    EXPECT_TRUE(karl.jobs.empty());
+    EXPECT_EQ(activityOf(s, "KB"), "");
+    EXPECT_EQ(stampsOf(s), allPaid);
+    EXPECT_EQ(checkLogRows(s), 1);
+
+    // Once Jane's run has ended, Karl's next run is let through (to find nothing left to post).
+    openWindow(k);
+    karl.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+    karl.ui.expectMessage("Payroll Posting Not Completed", "No printed checks are waiting to be posted.");
+    EXPECT_EQ(runChecks(k, CheckRunKind::Print), AfterCheckRun::Close);
+    karl.ui.done();
+    EXPECT_EQ(karl.jobs.size(), 1u);
+}
+
+// A run killed (SIGKILL) while it prints, at the plain paper prompt, or after the posting: the company is
+// found with no check stamped, or with every check posted; never stamped without its posting. The dead
+// clerk's mark stands in no one's way: the next clerk's run posts what is left.
+TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
+{
+    struct Case {
+        const char* moment;
+        Stamps found;
+    };
+    const Case cases[] = {{"printing", nothingStamped}, {"plain paper", nothingStamped}, {"posted", allPaid}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.moment);
+        TestCompany c;
+        seedPostedWeek(c);
+
+        const auto said = testing::killedAfterSaying([&](const std::function<void(const std::string&)>& say) {
+            TestCompany child(c.folder(), false);
+            Session& s = child.session();
+            CheckClerk jane(s, "JQ");
+            s.currentFolder = c.folder();
+            suiteSettings(s).INIPATH = c.folder().string();
+            openWindow(s);
+            jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+            const std::string moment = k.moment;
+            if (moment == "printing")
+                jane.whilePrinting = [&] { say(moment); };
+            if (moment == "plain paper")
+                overrideProcedure(s, "SWAPPAPERWINDOW@F", [&](Session& x, const std::vector<ExportValue>&) {
+                    if (checkModule(x).PAPERTOLOAD == "P")
+                        say(moment);
+                    return ExportValue{};
+                });
+            if (moment == "posted")
+                overrideProcedure(s, "ATTACHPAYCHECKPDFS@F", [&](Session&, const std::vector<ExportValue>&) {
+                    say(moment);
+                    return ExportValue{};
+                });
+            runChecks(s, CheckRunKind::Print);
+            ::_exit(1);
+        });
+        ASSERT_EQ(said, std::optional<std::string>(k.moment)) << "the run was not killed where it was meant to be";
+
+        TestCompany after(c.folder(), false);
+        Session& s = after.session();
+        EXPECT_EQ(stampsOf(s), k.found);
+
+        CheckClerk karl(s, "KB");
+        s.currentFolder = c.folder();
+        suiteSettings(s).INIPATH = c.folder().string();
+        openWindow(s);
+        karl.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+        if (k.found == allPaid)
+            karl.ui.expectMessage("Payroll Posting Not Completed", "No printed checks are waiting to be posted.");
+        EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+        karl.ui.done();
+        EXPECT_EQ(stampsOf(s), allPaid);
+    }
+}
+
+} // namespace
+} // namespace tespr
