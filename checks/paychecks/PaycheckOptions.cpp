@@ -19,6 +19,7 @@
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
 #include "suite/posting/Posting.h"
+#include "suite/posting/PostingLock.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/GLFISCAL.h"
@@ -35,7 +36,6 @@ namespace tespr {
 namespace {
 
 constexpr const char* definition = "Print Paychecks";
-constexpr const char* activity = "printing Paychecks";
 const std::vector<std::string> heights = {"Normal", "Higher", "Lower", "Lowest"};
 // The procedures the window's lookups open, by number.
 enum Lookups { CheckingPicker = 1, CashPicker = 2, PeriodPicker = 3 };
@@ -162,7 +162,6 @@ private:
     WindowManager w;
     // Made where they stand among the controls.
     std::unique_ptr<ListRows> unpaidList, payingList;
-    std::string checkingAccount;     // LOC:CheckingAccount
     Decimal accountBalance, ddAccountBalance;
     std::string avMessage;
     std::string avMessagePrompt = "Message for Highlighted Employee";
@@ -205,7 +204,7 @@ void OptionsWindow::build()
     w.text("?POSTINGFPDESC", m.POSTINGFPDESC);
 
     w.prompt("Checking Account", "?LOC:CheckingAccount:Prompt");
-    w.entry("?LOC:CheckingAccount", checkingAccount, "@s12").value = textOf(checkingAccount, 12);
+    w.entry("?LOC:CheckingAccount", m.checkingAccount, "@s12").value = textOf(m.checkingAccount, 12);
     w.button("?CALLLOOKUP", "...").linkTo(w.window().control("?LOC:CheckingAccount"));
     w.prompt("Direct Deposit Cash", "?DDCASHACCOUNT:Prompt");
     w.entry("?DDCASHACCOUNT", m.DDCASHACCOUNT, "@s12").value = textOf(m.DDCASHACCOUNT, 12);
@@ -296,9 +295,9 @@ void OptionsWindow::build()
         });
     }
     w.after(EventKind::Accepted, "?CALLLOOKUP", [this](const UiEvent&) {
-        s.buffer<GLMASTER>().Account = checkingAccount;
+        s.buffer<GLMASTER>().Account = m.checkingAccount;
         if (w.run(CheckingPicker, SelectRecord) == RequestCompleted) {
-            checkingAccount = clip(s.buffer<GLMASTER>().Account.view());
+            m.checkingAccount = clip(s.buffer<GLMASTER>().Account.view());
             checkingAccepted();
         }
         return Proceed;
@@ -317,7 +316,7 @@ void OptionsWindow::build()
     });
     w.onAccepted("?LOC:CheckingAccount", [this] {
         checkingAccepted();
-        return mustExist("?LOC:CheckingAccount", checkingAccount, CheckingPicker);
+        return mustExist("?LOC:CheckingAccount", m.checkingAccount, CheckingPicker);
     }, false);
     w.onAccepted("?DDCASHACCOUNT", [this] {
         cashAccepted();
@@ -511,8 +510,8 @@ void OptionsWindow::setCheckFormat()
     m.CHECKFORMAT = clip(sys.PRCheckFormat.view());
     m.CHECKFORMFILE = clip(sys.PRCheckFilename.view());
     Alias<GLBANK> bank(s);
-    bank.Account = checkingAccount;
-    if (!checkingAccount.empty() && get(bank, GLBK::KEYACCOUNT) == err::None) {
+    bank.Account = m.checkingAccount;
+    if (!m.checkingAccount.empty() && get(bank, GLBK::KEYACCOUNT) == err::None) {
         if (clip(bank.CheckFormat.view()).empty()) {
             bank.CheckFormat = "Default";
             if (!viewing && put(bank) != err::None)
@@ -546,8 +545,8 @@ void OptionsWindow::storePrintPosition()
 
 void OptionsWindow::checkingAccepted()
 {
-    accountBalance = balanceOf(s, checkingAccount, latestPeriod(s));
-    m.FIRSTCHECK = ledgerOf(s, checkingAccount).nextCheck;
+    accountBalance = balanceOf(s, m.checkingAccount, latestPeriod(s));
+    m.FIRSTCHECK = ledgerOf(s, m.checkingAccount).nextCheck;
     recomputeCounts(s);
     setCheckFormat();
 }
@@ -579,10 +578,10 @@ Reply OptionsWindow::firstCheckAccepted()
 {
     recomputeCounts(s);
     const std::string number = m.FIRSTCHECK.toString();
-    if (m.FIRSTCHECK == Decimal(0) || !exists(s, GLT::KEYCHECKNO, number, checkingAccount))
+    if (m.FIRSTCHECK == Decimal(0) || !exists(s, GLT::KEYCHECKNO, number, m.checkingAccount))
         return Proceed;
     const int answer = message(s,
-                               "Check Number " + number + " for account " + clip(checkingAccount) + "|" +
+                               "Check Number " + number + " for account " + clip(m.checkingAccount) + "|" +
                                    "has already been posted.  Are you sure you want|" + "to use this check number?",
                                "Duplicate Check Number Warning", Icon::Exclamation, "&Yes|&No", 2);
     if (answer == 1)
@@ -632,16 +631,16 @@ void OptionsWindow::postingAlert()
     const bool haveOwn = get(own, NET::KEYUSERCOMPANY) == err::None;
     if (m.ADVISEPOSTING == 0 || (m.ADVISEPOSTING != 1 && m.ADVISEPOSTING != 2)) {
         if (m.ADVISEPOSTING != 0)
-            IniFile(settingsFile(s, "NetNotify.ini")).write("Posting Alert", company, "1");
+            IniFile(postingAlertFile(s)).write("Posting Alert", company, "1");
         if (haveOwn) {
-            own.Activity = activity;
+            own.Activity = printingPaychecksActivity;
             saveRow(own);
         }
         return;
     }
-    IniFile(settingsFile(s, "NetNotify.ini")).write("Posting Alert", company, "1");
+    IniFile(postingAlertFile(s)).write("Posting Alert", company, "1");
     if (haveOwn) {
-        own.Activity = activity;
+        own.Activity = printingPaychecksActivity;
         own.PostingFlag = m.ADVISEPOSTING == 1 ? 1 : 9;
         saveRow(own);
     }
@@ -682,7 +681,7 @@ void OptionsWindow::endPostingAlert()
             if (put(row) != err::None)
                 message(s, errorText(s) + " Saving NetUser", "File Error", Icon::Exclamation);
         }
-        IniFile(settingsFile(s, "NetNotify.ini")).write("Posting Alert", company, "0");
+        IniFile(postingAlertFile(s)).write("Posting Alert", company, "0");
     }
     Alias<NETUSER> own(s);
     own.UserID = me;
@@ -717,21 +716,21 @@ void OptionsWindow::open()
     readDefinition();
     if (m.PAYPERIODEND.dayNumber() == 0)
         m.PAYPERIODEND = today;
-    checkingAccount = clip(sys.PRChecking.view());
+    m.checkingAccount = clip(sys.PRChecking.view());
     m.DDCASHACCOUNT = clip(sys.DDCashAccount.view());
     setCheckFormat();
 
     Alias<USERFILE> user(s);
     user.USERID = s.USERID;
     const bool userFound = get(user, USR::KEYUSERID) == err::None;
-    accountBalance = balanceOf(s, checkingAccount, latestPeriod(s));
+    accountBalance = balanceOf(s, m.checkingAccount, latestPeriod(s));
     ddAccountBalance = balanceOf(s, m.DDCASHACCOUNT, latestPeriod(s));
     // Changing employees' payroll data is the employee editing right.
     w.window().control("?AVMESSAGE").readonly(!userFound || user.EditEmployees == 0);
 
     m.CHECKDATE = today;
     g.OFFSETDATE = today;
-    m.FIRSTCHECK = ledgerOf(s, checkingAccount).nextCheck;
+    m.FIRSTCHECK = ledgerOf(s, m.checkingAccount).nextCheck;
     m.VOUCHERNUMBER = ledgerOf(s, m.DDCASHACCOUNT).nextVoucher;
 
     const IniFile setup(settingsFile(s, "ZWSetup.ini"));
