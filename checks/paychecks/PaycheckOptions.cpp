@@ -600,9 +600,9 @@ void OptionsWindow::pickPeriod()
     applyPostingMonth(s);
 }
 
+// The run stores the print position itself, once it holds the clerk's mark.
 void OptionsWindow::startRun(CheckRunKind kind)
 {
-    storePrintPosition();
     switch (runChecks(s, kind)) {
     case AfterCheckRun::Stay:
         break;

@@ -270,6 +270,23 @@ TEST(PaycheckOptions, ClerksPathThroughTheLists)
     EXPECT_TRUE(m.pay.empty());
 }
 
+TEST(PaycheckOptions, ARunRefusedBeforeItBeganLeavesTheWindowOpen)
+{
+    PaycheckCompany co({{"Ann", "", "Able"}});
+    co.ui.on("PaycheckOptions")
+        .type("?SELECTEMPLOYEES", "1")
+        .press("?PRINT")
+        .check([&](Window& w) {
+            EXPECT_EQ(co.shown(w, "?AVLIST"), (std::vector<std::string>{"Ann Able"}));
+            EXPECT_TRUE(w.control("?PAYLIST").rows.empty());
+        })
+        .press("?CANCELBUTTON");
+    co.ui.expectMessage("No Employees Selected", "No employees have been selected |for paycheck printing.");
+    PaycheckOptions(co.s);
+    co.ui.done();
+    EXPECT_EQ(co.s.GLOBALRESPONSE, RequestCancelled);
+}
+
 TEST(PaycheckOptions, ChangedStubMessagesAreOfferedAsTheWindowCloses)
 {
     struct Case {
