@@ -22,6 +22,7 @@ declare -A public=(
   [employees/master]=Employees.h
   [employees/subrecords]=SubRecords.h
   [time/batches]=Batches.h
+  [checks/paychecks]=Paychecks.h
   [time/grid]=GridLines.h
   [time/handchecks]=HandChecks.h
   [time/lines]=TimesheetLines.h

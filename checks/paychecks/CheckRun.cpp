@@ -19,7 +19,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 #include "suite/posting/Posting.h"
-#include "suite/posting/PostingLock.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/CHECKLOG.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/GLFISCAL.h"

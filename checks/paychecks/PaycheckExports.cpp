@@ -15,6 +15,13 @@ void registerPaycheckExports(ExportTable& table)
     table.add("CREATEPRCPRINTSAVED@F", noArguments(CREATEPRCPRINTSAVED));
     table.add("DDEPPAPERWINDOW@F", noArguments(DDepPaperWindow));
     table.addInternal("CHECKREPRINTWINDOW@F", noArguments(CheckReprintWindow));
+    table.add("SWAPPAPERWINDOW@F", noArguments(SwapPaperWindow));
+    table.add("PRINTALIGNMENTPRCHECK@F", noArguments(PRINTALIGNMENTPRCHECK));
+    // The period end date (a day number) and the pay periods a year in; the period's text out.
+    table.add("GETPAYPERIODDISPLAY@FbdUc", [](Session& s, const std::vector<ExportValue>& args) -> ExportValue {
+        const auto end = Date(static_cast<std::int32_t>(std::get<long long>(args.at(0))));
+        return GETPAYPERIODDISPLAY(s, end, static_cast<std::uint8_t>(std::get<long long>(args.at(1))));
+    });
 }
 
 } // namespace tespr

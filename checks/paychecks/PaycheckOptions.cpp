@@ -19,7 +19,6 @@
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
 #include "suite/posting/Posting.h"
-#include "suite/posting/PostingLock.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/GLFISCAL.h"

@@ -123,9 +123,9 @@ struct CheckModule {
     std::vector<VoucherEmail> vouchers;  // the voucher e-mail queue, keyed by employee
     // The run's accounts as the window holds them, and the preview switches.
     std::string checkingAccount;         // 12: LOC:CheckingAccount, the account the checks are drawn on
-    std::string DDCASHACCOUNT;           // 12: the account the vouchers are drawn on
+    std::string DDCASHACCOUNT;           // 12: the account the direct deposit vouchers are drawn on
     std::uint8_t PREVIEWCHECKS = 0;      // 1 while a preview prints
-    std::uint8_t DISABLEPRINTFROMPREVIEW = 0;
+    std::uint8_t DISABLEPRINTFROMPREVIEW = 0;   // 1: the preview of the print job offers no printing
 };
 CheckModule& checkModule(Session& s);
 

@@ -7,10 +7,5 @@ namespace tespr {
 void CREATEPRCPRINT(Session&) {}
 void CREATEPRCPRINTSAVED(Session&) {}
 void PRINTCHECKSERVER(Session&) {}
-void PRINTALIGNMENTPRCHECK(Session&) {}
-void SwapPaperWindow(Session&) {}
-void DDepPaperWindow(Session&) {}
-std::string GETPAYPERIODDISPLAY(Session&, Date, std::uint8_t) { return {}; }
-void CheckReprintWindow(Session&) {}
 
 } // namespace tespr

@@ -36,9 +36,7 @@ void registerSiblingProcedures(ExportTable& table)
     table.addInternal("SELECTCHECKFORMAT@F", noArguments(SELECTCHECKFORMAT));
     table.addInternal("UPDATEDIRECTDEPOSITSETTINGS@F", noArguments(UPDATEDIRECTDEPOSITSETTINGS));
     table.addInternal("REPORTMANAGERCHECKSONLY@F", noArguments(REPORTMANAGERCHECKSONLY));
-    table.addInternal("PRINTALIGNMENTPRCHECK@F", noArguments(alignmentCheckStandIn));
     table.addInternal("PRINTCHECKSERVER@F", noArguments(checkServerStandIn));
-    table.addInternal("SWAPPAPERWINDOW@F", noArguments(paperWindowStandIn));
     for (auto [name, proc] : {std::pair{"DISPLAYMAP@F", &DISPLAYMAP}, {"SENDEMAILMESSAGE@F", &SENDEMAILMESSAGE},
                               {"BROWSEENVELOPE@F", &BROWSEENVELOPE}, {"LIMITPRINTNOTES@F", &LIMITPRINTNOTES},
                               {"UPDATEHEALTHCOVERAGEDETAIL@F", &UpdateHealthCoverageDetail},

@@ -51,3 +51,6 @@ void GETPOSTINGCLEARANCE(Session& s);
 void DATAINTEGRITYPROGRESS(Session& s);
 
 } // namespace tespr
+
+// The posting mark, which the batch posting and the check run share.
+#include "suite/posting/PostingLock.h"

@@ -33,7 +33,7 @@ bool payrollActivity(std::string_view activity)
 
 } // namespace
 
-std::filesystem::path postingAlertFile(Session& s)
+std::string postingAlertFile(Session& s)
 {
     const std::string& folder = suiteSettings(s).INIPATH;
     return (folder.empty() ? s.currentFolder : toLocalPath(folder, s.currentFolder)) / "NetNotify.ini";

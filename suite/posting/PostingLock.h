@@ -6,7 +6,7 @@
 // next clerk instead of blocking the company for good.
 #pragma once
 
-#include <filesystem>
+#include <string>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +39,7 @@ PostingMark markPosting(Session& s, std::string_view activity);
 int releasePosting(Session& s);
 
 // The posting alert file ("NetNotify.ini" in the suite's control folder).
-std::filesystem::path postingAlertFile(Session& s);
+std::string postingAlertFile(Session& s);
 
 // "Right now Ann L. is posting Payroll Timesheets.|You may post when they are finished." (a busy clerk
 // without a row is "another user"); `then` is the last line, what the clerk may do afterwards.

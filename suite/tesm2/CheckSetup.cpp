@@ -2,10 +2,9 @@
 // and note what they were asked to do so that the callers can be checked.
 #include "suite/tesm2/Tesm2.h"
 
-#include "platform/data/Records.h"
+#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ListRows.h"
-#include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
 
@@ -62,29 +61,5 @@ void noteOpening(Session& s, const char* procedure, const char* caption)
 
 void UPDATEDIRECTDEPOSITSETTINGS(Session& s) { noteOpening(s, "UPDATEDIRECTDEPOSITSETTINGS", "Direct Deposit Settings"); }
 void REPORTMANAGERCHECKSONLY(Session& s) { noteOpening(s, "REPORTMANAGERCHECKSONLY", "Check Designer"); }
-
-void alignmentCheckStandIn(Session& s)
-{
-    s.DECIMALVARIABLE = Decimal(1);   // the paycheck run's alignment mode
-    if (message(s, "Please load check stock into the printer.", "Alignment Check", Icon::Information,
-                "&OK|&Cancel") != 1)
-        return;
-    Alias<SYSTEMS> SYS(s);
-    clear(SYS);
-    setStored(On<SYSTEMS>(SYS));
-    next(On<SYSTEMS>(SYS));
-    AlignmentPrint p;
-    p.format = clip(SYS.PRCheckFormat.str());
-    p.designedForm = clip(SYS.PRCheckFilename.str());
-    p.checkCopies = SYS.PRCheckCopies % 10;
-    p.voucherCopies = SYS.PRCheckCopies / 10 % 10;
-    if (p.voucherCopies == 0)
-        p.voucherCopies = p.checkCopies;
-    p.collate = SYS.PRCHECKCOLLATE != 0;
-    p.checkNumber = SYS.PRPRINTCHECKNUMBER != 0;
-    p.ssnOnStub = SYS.SSONCHECK;
-    s.slot<AlignmentPrints>().printed.push_back(std::move(p));
-    message(s, "Please load plain paper into the printer.", "Alignment Check", Icon::Information);
-}
 
 } // namespace tespr

@@ -1,5 +1,5 @@
-// Stand-ins for the paycheck run's printing of one instant check: the paper window and the check print.
-// Each notes what it was called with, so that the handwritten check form can be checked against them.
+// Stand-in for the paycheck run's printing of one instant check: the check print notes what it was called
+// with, so that the handwritten check form can be checked against it.
 #include "suite/tesm2/Tesm2.h"
 
 #include "platform/data/Session.h"
@@ -19,16 +19,6 @@ void note(Session& s, const char* procedure)
 } // namespace
 
 PaycheckPrinting& paycheckPrinting(Session& s) { return s.slot<PaycheckPrinting>(); }
-
-void paperWindowStandIn(Session& s)
-{
-    note(s, "SwapPaperWindow");
-    const char kind = paycheckPrinting(s).PaperKind;
-    if (kind != 'C' && kind != 'P')
-        return;
-    message(s, kind == 'C' ? "Switch to Check Stock!" : "Switch to Plain Paper!", "Paper", Icon::Information,
-            "&Continue");
-}
 
 void checkServerStandIn(Session& s)
 {

@@ -1,6 +1,6 @@
 // The TESM2 sibling library as the payroll library meets it: its start and stop entries, and stand-ins for
 // the paycheck setup procedures the payroll setup window opens (the check format picker, the direct deposit
-// settings, the check designer's report manager and the alignment check print).
+// settings and the check designer's report manager).
 #pragma once
 
 #include <string>
@@ -35,24 +35,8 @@ struct Tesm2Openings {
     std::vector<std::string> procedures;
 };
 
-// Prints an alignment test check with the company settings as stored (not as a window holds them): asks
-// for check stock, prints, asks for plain paper again. What each print used is kept in AlignmentPrints.
-void alignmentCheckStandIn(Session& s);
-struct AlignmentPrint {
-    std::string format;          // SYS:PRCheckFormat
-    std::string designedForm;    // SYS:PRCheckFilename
-    int checkCopies = 0;         // the units digit of SYS:PRCheckCopies
-    int voucherCopies = 0;       // the tens digit, or the check copies when it is 0
-    bool collate = false;
-    bool checkNumber = false;    // SYS:PRPRINTCHECKNUMBER
-    int ssnOnStub = 0;           // SYS:SSONCHECK
-};
-struct AlignmentPrints {
-    std::vector<AlignmentPrint> printed;
-};
-
-// The paycheck run's printing of one instant check, until that run exists: what the paper window and the
-// check print were called with is kept in InstantCheckCalls. The values handed to them beside the session's
+// The paycheck run's printing of one instant check, until that run exists: what the check print was called
+// with is kept in InstantCheckCalls. The values handed to it beside the session's
 // own globals (DECIMALVARIABLE, GLOBALREPORTLIMIT) are in paycheckPrinting().
 struct PaycheckPrinting {
     std::string ACCOUNTFIELD;            // the checking account whose check format prints (10)
@@ -60,7 +44,6 @@ struct PaycheckPrinting {
     char PaperKind = ' ';                // 'C' load check stock, 'P' plain paper again
 };
 PaycheckPrinting& paycheckPrinting(Session& s);
-void paperWindowStandIn(Session& s);        // asks for the paper PaperKind names
 void checkServerStandIn(Session& s);       // with DECIMALVARIABLE 3: one copy of the check GLOBALREPORTLIMIT names
 struct InstantCheckCall {
     std::string procedure;               // "SwapPaperWindow" or "PRINTCHECKSERVER"

@@ -34,7 +34,7 @@
 #include "suite/tesmisc/Tesmisc.h"
 #include "time/batches/BatchWork.h"
 #include "time/batches/PostingChecks.h"
-#include "suite/posting/PostingLock.h"
+#include "suite/posting/Posting.h"
 
 namespace tespr {
 

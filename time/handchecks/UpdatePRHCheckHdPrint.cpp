@@ -3,16 +3,17 @@
 // payroll checking account, which only ever moves forward.
 #include "time/handchecks/HandCheckForm.h"
 
+#include "checks/paychecks/Paychecks.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/CONTROL.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/NETUSER.h"
 #include "suite/tesdata/POSTLOG.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "suite/tesm2/Tesm2.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
@@ -241,16 +242,16 @@ void printHandCheck(HandCheckForm& f)
         f.watchHeader();
     }
 
-    auto& printing = paycheckPrinting(s);
-    printing.ACCOUNTFIELD = std::string(utf8Left(SYS.PRChecking.str(), 10));
+    auto& checks = checkModule(s);
+    postingGlobals(s).ACCOUNTFIELD = std::string(utf8Left(SYS.PRChecking.str(), 10));
     s.GLOBALREPORTLIMIT = std::to_string(PRTH.TimesheetID);
-    printing.PaperKind = 'C';
+    checks.PAPERTOLOAD = "C";
     callProcedure(s, "SWAPPAPERWINDOW@F");
     s.DECIMALVARIABLE = Decimal(3);
-    printing.DISABLEPRINTFROMPREVIEW = 0;
+    checks.DISABLEPRINTFROMPREVIEW = 0;
     for (int copy = 0; copy < choice; ++copy)
         callProcedure(s, "PRINTCHECKSERVER@F");
-    printing.PaperKind = 'P';
+    checks.PAPERTOLOAD = "P";
     callProcedure(s, "SWAPPAPERWINDOW@F");
     s.GLOBALREPORTLIMIT = "0";
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/runtime/IniFile.h"
-#include "suite/posting/PostingLock.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"

@@ -224,6 +224,16 @@ TEST_F(PayrollSetupWindow, ACostCodePickedForAJobFieldComesBackAsItWasPicked)
 TEST_F(PayrollSetupWindow, AlignmentCheckStoresOnlyThePaycheckOptionsAndLogsThemOnce)
 {
     seed(SYSTEMS{.PRCheckFormat = "9085", .PRCheckCopies = 2, .VacationTitle = "Vacation"});
+    // The print job of the alignment test reads the company's settings as stored when it prints.
+    struct Printed {
+        std::string mode;
+        SYSTEMS company;
+    };
+    std::vector<Printed> printed;
+    standIn("PRINTCHECKSERVER@F", [&](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+        printed.push_back({x.DECIMALVARIABLE.toString(), stored()});
+        return {};
+    });
     auto script = [&](const char* last) {
         ui.on("UpdatePRSetup")
             .choose("?Sheet", "Postings && Paychecks")
@@ -239,8 +249,8 @@ TEST_F(PayrollSetupWindow, AlignmentCheckStoresOnlyThePaycheckOptionsAndLogsThem
             })
             .press(last);
         ui.on("SELECTCHECKFORMAT").pick("9039").press("?Select");
-        ui.expectMessage("Alignment Check", "Please load check stock into the printer.");
-        ui.expectMessage("Alignment Check", "Please load plain paper into the printer.");
+        ui.on("SwapPaperWindow").press("?CONTINUE");
+        ui.on("SwapPaperWindow").press("?CONTINUE");
     };
     const Lines paycheckSentences = {
         "Changed Payroll Check Format from 9085 to 9039",
@@ -248,11 +258,11 @@ TEST_F(PayrollSetupWindow, AlignmentCheckStoresOnlyThePaycheckOptionsAndLogsThem
 
     script("?Cancel");
     EXPECT_EQ(run(), RequestCancelled);
-    auto& printed = s.slot<AlignmentPrints>().printed;
     ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0].format, "9039");
-    EXPECT_EQ(printed[0].checkCopies, 2);
-    EXPECT_EQ(printed[0].ssnOnStub, 1);
+    EXPECT_EQ(printed[0].mode, "1");
+    EXPECT_EQ(printed[0].company.PRCheckFormat, "9039");
+    EXPECT_EQ(printed[0].company.PRCheckCopies, 2);
+    EXPECT_EQ(printed[0].company.SSONCHECK, 1);
     EXPECT_EQ(stored().PRCheckFormat, "9039");
     EXPECT_EQ(stored().VacationTitle, "Vacation");
     EXPECT_EQ(log(), paycheckSentences);
@@ -300,8 +310,8 @@ TEST_F(PayrollSetupWindow, AnotherClerksSaveBeforeTheAlignmentCheckMakesOkSayRec
             EXPECT_EQ(w.control("?SYS:VACATIONTITLE").value.get(), "Vacation") << "the row as stored is shown";
         })
         .press("?OK");
-    ui.expectMessage("Alignment Check", "Please load check stock into the printer.");
-    ui.expectMessage("Alignment Check", "Please load plain paper into the printer.");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
     ui.expectMessage("Record Changed", "This record was changed by another user while you were changing it.  Its "
                                        "current contents are now shown; enter your changes again.");
     EXPECT_EQ(run(), RequestCompleted);
@@ -317,8 +327,8 @@ TEST_F(PayrollSetupWindow, AnotherClerksSaveBeforeTheAlignmentCheckMakesOkSayRec
         .choose("?SYS:SSONCHECK", "2")
         .press("?ALIGNMENTCHECK")
         .press("?OK");
-    ui.expectMessage("Alignment Check", "Please load check stock into the printer.");
-    ui.expectMessage("Alignment Check", "Please load plain paper into the printer.");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
     EXPECT_EQ(run(), RequestCompleted);
     r = stored();
     EXPECT_EQ(r.FedTaxID, "22-2222222");

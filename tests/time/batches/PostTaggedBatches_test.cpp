@@ -22,7 +22,7 @@
 #include "tests/suite/posting/PayFixture.h"
 #include "tests/time/batches/PostingFixture.h"
 #include "time/batches/PostingChecks.h"
-#include "suite/posting/PostingLock.h"
+#include "suite/posting/Posting.h"
 
 namespace tespr {
 

@@ -10,11 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRDED.h"
@@ -78,8 +80,41 @@ struct HandCheckFixture : ::testing::Test {
                        .AMOUNT = Decimal(40), .DEDNUMBER = 4});
         return id;
     }
+    // The paper prompts and the alignment test are the paycheck module's own; the print job notes what it
+    // was called with, as each paper prompt does before it opens.
+    struct PrintCall {
+        std::string procedure;      // "SwapPaperWindow" or "PRINTCHECKSERVER"
+        std::string decimalVariable;
+        std::string reportLimit;
+        std::string account;
+        std::string paper;
+        std::string step() const { return procedure + paper; }
+    };
+    std::vector<PrintCall> printCalls;
+    std::vector<std::string> printSteps() const
+    {
+        std::vector<std::string> out;
+        for (auto& c : printCalls)
+            out.push_back(c.step());
+        return out;
+    }
     void standIns(Session& ss)
     {
+        overrideProcedure(ss, "SWAPPAPERWINDOW@F", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+            printCalls.push_back({"SwapPaperWindow", x.DECIMALVARIABLE.toString(), x.GLOBALREPORTLIMIT,
+                                  postingGlobals(x).ACCOUNTFIELD, checkModule(x).PAPERTOLOAD});
+            SwapPaperWindow(x);
+            return {};
+        });
+        overrideProcedure(ss, "PRINTALIGNMENTPRCHECK@F", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+            PRINTALIGNMENTPRCHECK(x);
+            return {};
+        });
+        overrideProcedure(ss, "PRINTCHECKSERVER@F", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+            printCalls.push_back({"PRINTCHECKSERVER", x.DECIMALVARIABLE.toString(), x.GLOBALREPORTLIMIT,
+                                  postingGlobals(x).ACCOUNTFIELD, ""});
+            return {};
+        });
         // The real prompt, as the table holds it in a host.
         overrideProcedure(ss, "GETTOTALHOURS@F", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
             GetTotalHours(x);

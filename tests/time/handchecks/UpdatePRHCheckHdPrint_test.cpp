@@ -1,4 +1,4 @@
-// Print Check through the paycheck printing stand-ins: the refusals, the print count and its questions,
+// Print Check through the paper prompts and a print job that notes its calls: the refusals, the print count and its questions,
 // the posting log row, the next check number only ever forward (also with two clerks), and a printed new
 // check that Cancel no longer removes.
 #include "tests/time/handchecks/HandCheckFixture.h"
@@ -6,7 +6,6 @@
 #include "suite/tesdata/CONTROL.h"
 #include "suite/tesdata/NETUSER.h"
 #include "suite/tesdata/POSTLOG.h"
-#include "suite/tesm2/Tesm2.h"
 
 namespace tespr {
 
@@ -46,13 +45,13 @@ TEST_F(InstantCheck, PrintCountsLogsAndOffersTheNextNumber)
     load(id);
     ui.expectMessage("Print Check?", firstPrint, 1);
     ui.expectMessage("Indicate Number of Copies", copies, 2);
-    ui.expectMessage("Paper", "Switch to Check Stock!");
-    ui.expectMessage("Paper", "Switch to Plain Paper!");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
     ui.expectMessage("Remember Check Number?", remember("1235"), 1);
     ui.expectMessage("Re-Print Check?", reprint("once"), 1);
     ui.expectMessage("Indicate Number of Copies", copies, 1);
-    ui.expectMessage("Paper", "Switch to Check Stock!");
-    ui.expectMessage("Paper", "Switch to Plain Paper!");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
     ui.expectMessage("Remember Check Number?", remember("1235"), 1);
     ui.on("UpdatePRHCheckHd").press("?PRINT").press("?PRINT").press("?OK");
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
@@ -62,16 +61,20 @@ TEST_F(InstantCheck, PrintCountsLogsAndOffersTheNextNumber)
     EXPECT_EQ(s.DECIMALVARIABLE, Decimal());
     EXPECT_EQ(s.GLOBALREPORTLIMIT, "0");
     // Two copies, then one, each between the two paper changes, all for this check on account 1000.
-    std::vector<std::string> order;
-    for (auto& call : s.slot<InstantCheckCalls>().calls) {
-        order.push_back(call.procedure + (call.procedure == "SwapPaperWindow" ? std::string(1, call.paperKind) : ""));
+    for (auto& call : printCalls)
         if (call.procedure == "PRINTCHECKSERVER") {
             EXPECT_EQ(call.decimalVariable, "3");
             EXPECT_EQ(call.reportLimit, std::to_string(id));
             EXPECT_EQ(call.account, "1000");
         }
-    }
-    EXPECT_EQ(order, (std::vector<std::string>{"SwapPaperWindowC", "PRINTCHECKSERVER", "PRINTCHECKSERVER",
+    const std::vector<std::string> captions = {"Switch to Check Stock!", "Switch to Plain Paper!", "Switch to Check Stock!",
+                                               "Switch to Plain Paper!"};
+    std::vector<std::string> shownCaptions;
+    for (auto& w : ui.windows)
+        if (w.procedure == "SwapPaperWindow")
+            shownCaptions.push_back(w.caption);
+    EXPECT_EQ(shownCaptions, captions);
+    EXPECT_EQ(printSteps(), (std::vector<std::string>{"SwapPaperWindowC", "PRINTCHECKSERVER", "PRINTCHECKSERVER",
                                                "SwapPaperWindowP", "SwapPaperWindowC", "PRINTCHECKSERVER",
                                                "SwapPaperWindowP"}));
     std::vector<POSTLOG> log;
@@ -107,13 +110,14 @@ TEST_F(InstantCheck, RefusalsPrintNothing)
     load(id);
     ui.expectMessage("Print Check?", firstPrint, 1);
     ui.expectMessage("Indicate Number of Copies", copies, 4);
-    ui.expectMessage("Alignment Check", "Please load check stock into the printer.", 1);
-    ui.expectMessage("Alignment Check", "Please load plain paper into the printer.");
+    ui.on("SwapPaperWindow").press("?CANCEL");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
     ui.on("UpdatePRHCheckHd").type("?PRTH:CHECKNO", "88").press("?PRINT").press("?Cancel");
     run(ChangeRecord);
     EXPECT_EQ(headers()[0].TimesPrinted, 0);
-    EXPECT_TRUE(s.slot<InstantCheckCalls>().calls.empty());
-    EXPECT_EQ(s.slot<AlignmentPrints>().printed.size(), 1u);
+    // Only the alignment test printed, in its own mode, between check stock and plain paper.
+    EXPECT_EQ(printSteps(), (std::vector<std::string>{"SwapPaperWindowC", "PRINTCHECKSERVER", "SwapPaperWindowP"}));
+    EXPECT_EQ(printCalls[1].decimalVariable, "1");
     EXPECT_EQ(s.database()->count(schemaOf<POSTLOG>()), 0);
 }
 
@@ -130,8 +134,8 @@ TEST_F(InstantCheck, NextNumberOnlyForwardAndOnlyForNumbers)
     load(storedCheck("10"));
     ui.expectMessage("Print Check?", firstPrint, 1);
     ui.expectMessage("Indicate Number of Copies", copies, 1);
-    ui.expectMessage("Paper", "Switch to Check Stock!");
-    ui.expectMessage("Paper", "Switch to Plain Paper!");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
     ui.expectMessage("Remember Check Number?", remember("1235"), 1);
     ui.on("UpdatePRHCheckHd").press("?PRINT").press("?OK");
     run(ChangeRecord);
@@ -147,8 +151,8 @@ TEST_F(InstantCheck, NextNumberOnlyForwardAndOnlyForNumbers)
     load(h.TimesheetID);
     ui.expectMessage("Print Check?", firstPrint, 1);
     ui.expectMessage("Indicate Number of Copies", copies, 1);
-    ui.expectMessage("Paper", "Switch to Check Stock!");
-    ui.expectMessage("Paper", "Switch to Plain Paper!");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
     ui.on("UpdatePRHCheckHd").press("?PRINT").press("?OK");
     run(ChangeRecord);
     EXPECT_EQ(nextCheckNo(s), Decimal(1300));
@@ -176,8 +180,8 @@ TEST_F(InstantCheck, TwoClerksNumberChecks)
     for (ScriptUi* u : {&ui, &otherUi}) {
         u->expectMessage("Print Check?", firstPrint, 1);
         u->expectMessage("Indicate Number of Copies", copies, 1);
-        u->expectMessage("Paper", "Switch to Check Stock!");
-        u->expectMessage("Paper", "Switch to Plain Paper!");
+        u->on("SwapPaperWindow").press("?CONTINUE");
+        u->on("SwapPaperWindow").press("?CONTINUE");
     }
     otherUi.expectMessage("Remember Check Number?", remember("1241"), 1);
     otherUi.on("UpdatePRHCheckHd").press("?PRINT").press("?OK");
@@ -208,8 +212,8 @@ TEST_F(InstantCheck, TwoClerksPrintingOneCheckCountBothPrints)
     ui.expectMessage("Re-Print Check?", reprint("once"), 1);
     for (ScriptUi* u : {&otherUi, &ui}) {
         u->expectMessage("Indicate Number of Copies", copies, 1);
-        u->expectMessage("Paper", "Switch to Check Stock!");
-        u->expectMessage("Paper", "Switch to Plain Paper!");
+        u->on("SwapPaperWindow").press("?CONTINUE");
+        u->on("SwapPaperWindow").press("?CONTINUE");
         u->expectMessage("Remember Check Number?", remember("1235"), 2);
     }
     otherUi.on("UpdatePRHCheckHd").press("?PRINT").press("?OK");
@@ -229,8 +233,8 @@ TEST_F(InstantCheck, PrintedNewCheckStaysAfterCancel)
     enterDistribution({"300"});
     ui.expectMessage("Print Check?", firstPrint, 1);
     ui.expectMessage("Indicate Number of Copies", copies, 1);
-    ui.expectMessage("Paper", "Switch to Check Stock!");
-    ui.expectMessage("Paper", "Switch to Plain Paper!");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
     ui.expectMessage("Remember Check Number?", remember("502"), 2);
     ui.on("UpdatePRHCheckHd")
         .type("?ENTEREDEMPLOYEE", "7")
