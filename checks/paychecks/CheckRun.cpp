@@ -19,7 +19,6 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 #include "suite/posting/Posting.h"
-#include "suite/posting/Posting.h"
 #include "suite/tesdata/CHECKLOG.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/GLFISCAL.h"
@@ -80,7 +79,7 @@ bool hasRoutingNumber(Session& s, const std::string& account)
 
 std::string routingText(const std::string& which, const std::string& account)
 {
-    return "The system has detected that the selected " + which + " |does not contain a valid ABA Routing number. |"
+    return "The system has detected that the selected " + which + " does not contain a valid ABA Routing number. |"
            "Please correct this situation by selecting Accounts |from the General Ledger menu and providing a "
            "routing |number for Account " + clip(account) + ".";
 }
@@ -94,12 +93,12 @@ bool routingNumbersSet(Session& s, const CheckModule& m, const std::vector<Paych
     const bool checks = std::any_of(rows.begin(), rows.end(), [](const PaycheckRow& r) { return r.DD == 0; });
     const bool vouchers = std::any_of(rows.begin(), rows.end(), [](const PaycheckRow& r) { return r.DD == 1; });
     if (checks && !hasRoutingNumber(s, m.checkingAccount)) {
-        message(s, routingText("check printing account", m.checkingAccount), "Missing Routing Number",
+        message(s, routingText("check printing |account", m.checkingAccount), "Missing Routing Number",
                 Icon::Information);
         return false;
     }
     if (vouchers && !hasRoutingNumber(s, m.DDCASHACCOUNT)) {
-        message(s, routingText("Direct Deposit Cash account", m.DDCASHACCOUNT), "Missing Routing Number",
+        message(s, routingText("Direct Deposit |Cash account", m.DDCASHACCOUNT), "Missing Routing Number",
                 Icon::Information);
         return false;
     }
@@ -432,14 +431,17 @@ AfterCheckRun printChecks(Session& s)
         return AfterCheckRun::Close;
     }
 
-    // The PDF filing and the voucher e-mail belong to the attachments and e-mail module; a host without
-    // it posts the checks all the same.
-    if (procedureExists(s, "ATTACHPAYCHECKPDFS@F"))
-        callProcedure(s, "ATTACHPAYCHECKPDFS@F");
-    if (!m.vouchers.empty() && clip(m.CHECKFORMAT) != "Quillon" && procedureExists(s, "EMAILVOUCHERS@F")) {
+    // The PDF filing and the voucher e-mail belong to the stubs and e-mail module; a host without it
+    // posts the checks all the same (so these two names are looked up, not required of the table).
+    const auto callWhenEntered = [&s](const std::string& name) {
+        if (procedureExists(s, name))
+            callProcedure(s, name);
+    };
+    callWhenEntered("ATTACHPAYCHECKPDFS@F");
+    if (!m.vouchers.empty() && clip(m.CHECKFORMAT) != "Quillon") {
         s.DECIMALVARIABLE = Decimal(0);
         s.REPORTFILTER = "Paychecks";
-        callProcedure(s, "EMAILVOUCHERS@F");
+        callWhenEntered("EMAILVOUCHERS@F");
     }
     return AfterCheckRun::Close;
 }

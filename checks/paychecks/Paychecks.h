@@ -79,6 +79,14 @@ struct VoucherEmail {
     std::uint32_t EQGLTRANSID = 0;
 };
 
+// One posted line of a print job, for the stub's distribution lines (the laser layout prints them).
+struct StubDistributionLine {
+    std::uint16_t EMPLOYEEID = 0;
+    std::string DISTRIBUTION;            // 60
+    Date DATE;
+    Decimal REGHOURS, REGRATE, OVTHOURS, OVTRATE, PREMHOURS, PREMRATE, AMOUNT;
+};
+
 // The check module's globals, one set per session: the run parameters the paycheck options window sets,
 // the paper globals, the pass in hand, the reprint answers, the company lines and the queues.
 struct CheckModule {
@@ -121,6 +129,13 @@ struct CheckModule {
     std::vector<PaycheckRow> unpaid;     // the unpaid list
     std::vector<PaycheckRow> pay;        // the pay list
     std::vector<VoucherEmail> vouchers;  // the voucher e-mail queue, keyed by employee
+    // The distribution lines of the last build (with the StubDistributionLines option on).
+    std::vector<StubDistributionLine> stubDistribution;
+    // FORCEPAYCHECKS: direct-deposit employees get paper checks.
+    std::uint8_t FORCEPAYCHECKS = 0;
+    // Set by a build that refused to print (a stub figure too large, a handwritten check not found);
+    // the clerk has been told why and the build left no print records.
+    bool buildRefused = false;
     // The run's accounts as the window holds them, and the preview switches.
     std::string checkingAccount;         // 12: LOC:CheckingAccount, the account the checks are drawn on
     std::string DDCASHACCOUNT;           // 12: the account the direct deposit vouchers are drawn on

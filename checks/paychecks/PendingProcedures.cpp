@@ -4,8 +4,6 @@
 
 namespace tespr {
 
-void CREATEPRCPRINT(Session&) {}
-void CREATEPRCPRINTSAVED(Session&) {}
 void PRINTCHECKSERVER(Session&) {}
 
 } // namespace tespr

@@ -41,7 +41,7 @@ void registerSiblingProcedures(ExportTable& table)
                               {"BROWSEENVELOPE@F", &BROWSEENVELOPE}, {"LIMITPRINTNOTES@F", &LIMITPRINTNOTES},
                               {"UPDATEHEALTHCOVERAGEDETAIL@F", &UpdateHealthCoverageDetail},
                               {"UPDATENOTES@F", &UPDATENOTES}, {"UPDATEIMAGES@F", &UPDATEIMAGES},
-                              {"OVVIEWPRTRANS@F", &OVVIEWPRTRANS}})
+                              {"OVVIEWPRTRANS@F", &OVVIEWPRTRANS}, {"NUM2WORDSFRENCH@F", &NUM2WORDSFRENCH}})
         table.addInternal(name, noArguments(proc));
     // The posting service and the steps around it.
     for (auto [name, proc] : {std::pair{"POSTINGCONTROL@F", &POSTINGCONTROL}, {"PREPOSTBACKUP@F", &PREPOSTBACKUP},

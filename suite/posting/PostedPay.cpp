@@ -526,6 +526,10 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
         quarter(ps.YTDStateGross, ps.YTDStateTax, ps.YTDDisability, ps.YTDUnemploymentWages);
         ps.YTDSDIWage += k * t.SDIWages.value();
         ps.YTDUnempEmployee += sign * t.StateUnempWith.value().toDouble();
+        // The year's figures as the stubs and W-2s read them move with the calculated ones.
+        ps.YTDStateTaxUser += k * t.State.value();
+        ps.YTDDisabilityUser += k * t.SDIWithheld.value();
+        ps.YTDUnempEmployeeUser += sign * t.StateUnempWith.value().toDouble();
         if (int rc = have ? put(ps) : add(ps))
             return rc;
     }
@@ -563,6 +567,7 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
         }
         pl.YTDLocalGross += wages;
         pl.YTDLocalTax += tax;
+        pl.YTDLocalTaxUser += tax;
         if (int rc = have ? put(pl) : add(pl))
             return rc;
     }

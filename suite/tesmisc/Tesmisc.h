@@ -166,6 +166,11 @@ std::string attachmentPreview(Session& s, unsigned long recordId, ExtractedCopy&
 // + and -. Any other key leaves the date; a blank date counts from today.
 Date EDITDATE(Session& s, Date date, char key);
 
+// A check amount in French words ("Deux cent un et 05/100 dollars"), for checks printed in French.
+std::string frenchAmountWords(const Decimal& amount);
+// The same for the amount in DECIMALVARIABLE, the words left in REPORTFILTER.
+void NUM2WORDSFRENCH(Session& s);
+
 // A file's date and time as the runtime keeps them; 0 when the file is missing.
 Date GETFILEDATE(Session& s, std::string_view path);
 Time GETFILETIME(Session& s, std::string_view path);

@@ -198,18 +198,27 @@ inline void openWindow(Session& s)
     postingGlobals(s).OFFSETDATE = Date::fromYmd(2026, 1, 12);
 }
 
-struct CheckRunTest : ::testing::Test {
-    TestCompany c;
-    Session& s = c.session();
-    CheckClerk clerk{s, "JQ"};
+// A company with its posted week and the window open on it, the clerk signed on: a test's own, or one
+// case's of a table.
+struct RunCompany {
+    TestCompany company;
+    Session& x = company.session();
+    CheckClerk jane{x, "JQ"};
 
-    CheckRunTest()
+    RunCompany()
     {
-        s.currentFolder = c.folder();
-        suiteSettings(s).INIPATH = c.folder().string();
-        seedPostedWeek(c);
-        openWindow(s);
+        x.currentFolder = company.folder();
+        suiteSettings(x).INIPATH = company.folder().string();
+        seedPostedWeek(company);
+        openWindow(x);
     }
+};
+
+struct CheckRunTest : ::testing::Test {
+    RunCompany run;
+    TestCompany& c = run.company;
+    Session& s = run.x;
+    CheckClerk& clerk = run.jane;
 };
 
 } // namespace tespr

@@ -145,13 +145,8 @@ TEST_F(CheckRunTest, CancelAtEachPromptLeavesNothingStamped)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string("cancel at ") + k.at + ", " + std::to_string(k.messages.size()) + " messages");
-        TestCompany company;
-        Session& x = company.session();
-        CheckClerk jane(x, "JQ");
-        x.currentFolder = company.folder();
-        suiteSettings(x).INIPATH = company.folder().string();
-        seedPostedWeek(company);
-        openWindow(x);
+        RunCompany run;
+        auto& [company, x, jane] = run;
         if (std::string(k.at) == "job")
             jane.cancelJobs = 1;
         else
@@ -232,13 +227,8 @@ TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        TestCompany company;
-        Session& x = company.session();
-        CheckClerk jane(x, "JQ");
-        x.currentFolder = company.folder();
-        suiteSettings(x).INIPATH = company.folder().string();
-        seedPostedWeek(company);
-        openWindow(x);
+        RunCompany run;
+        auto& [company, x, jane] = run;
         checkModule(x).CHECKFORMAT = k.format;
         if (k.voucherQueued)
             checkModule(x).vouchers.push_back(VoucherEmail{.EQEMPLOYEEID = 2});
@@ -311,7 +301,7 @@ TEST_F(CheckRunTest, RefusalsLeaveEverythingAsItWas)
         std::string text;
     };
     const std::string routing =
-        "The system has detected that the selected check printing account |does not contain a valid ABA Routing "
+        "The system has detected that the selected check printing |account does not contain a valid ABA Routing "
         "number. |Please correct this situation by selecting Accounts |from the General Ledger menu and "
         "providing a routing |number for Account 1000.";
     const Case cases[] = {
@@ -381,13 +371,8 @@ TEST_F(CheckRunTest, RefusalsLeaveEverythingAsItWas)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        TestCompany company;
-        Session& x = company.session();
-        CheckClerk jane(x, "JQ");
-        x.currentFolder = company.folder();
-        suiteSettings(x).INIPATH = company.folder().string();
-        seedPostedWeek(company);
-        openWindow(x);
+        RunCompany run;
+        auto& [company, x, jane] = run;
         k.set(company, x);
         jane.ui.expectMessage(k.caption, k.text);
 
@@ -415,19 +400,14 @@ TEST_F(CheckRunTest, RoutingNumbersFollowWhatPrints)
     };
     const Case cases[] = {
         {"vouchers only, checking account without", true, false, false, true, nullptr},
-        {"vouchers only, cash account without", true, false, true, false, "Direct Deposit Cash account"},
-        {"paper checks, checking account without", false, false, false, true, "check printing account"},
+        {"vouchers only, cash account without", true, false, true, false, "Direct Deposit |Cash account"},
+        {"paper checks, checking account without", false, false, false, true, "check printing |account"},
         {"selected paper check, vouchers left unselected", false, true, true, false, nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        TestCompany company;
-        Session& x = company.session();
-        CheckClerk jane(x, "JQ");
-        x.currentFolder = company.folder();
-        suiteSettings(x).INIPATH = company.folder().string();
-        seedPostedWeek(company);
-        openWindow(x);
+        RunCompany run;
+        auto& [company, x, jane] = run;
         auto& m = checkModule(x);
         m.CHECKFORMAT = "Magnetic";
         company.add(GLBANK{.Account = "1000", .RoutingNumber = k.checkingRouting ? "011000015" : ""});
@@ -442,7 +422,7 @@ TEST_F(CheckRunTest, RoutingNumbersFollowWhatPrints)
         if (k.refusedFor)
             jane.ui.expectMessage("Missing Routing Number",
                                   "The system has detected that the selected " + std::string(k.refusedFor) +
-                                      " |does not contain a valid ABA Routing number. |Please correct this "
+                                      " does not contain a valid ABA Routing number. |Please correct this "
                                       "situation by selecting Accounts |from the General Ledger menu and providing "
                                       "a routing |number for Account " + (k.vouchersOnly ? "1010" : "1000") + ".");
         else
@@ -507,16 +487,11 @@ TEST_F(CheckRunTest, FuturePeriodAndDateMismatchAreAsked)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.makeCurrent) + "/" + std::to_string(k.proceed));
-        TestCompany company;
-        Session& x = company.session();
-        CheckClerk jane(x, "JQ");
-        x.currentFolder = company.folder();
-        suiteSettings(x).INIPATH = company.folder().string();
+        RunCompany run;
+        auto& [company, x, jane] = run;
         x.AUDIBLEBEEPS = 1;
-        seedPostedWeek(company);
         company.add(GLFISCAL{.FiscalPeriod = 2, .Label = "FEB26", .StartDate = Date::fromYmd(2026, 2, 1),
                              .EndDate = Date::fromYmd(2026, 2, 28), .Status = "O"});
-        openWindow(x);
         checkModule(x).POSTINGFP = 2;
         jane.ui.expectMessage("Future Fiscal Period",
                               "  A future Fiscal Period (2 - FEB26)|was selected.||Would you like to set the "
