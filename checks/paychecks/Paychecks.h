@@ -106,7 +106,6 @@ struct CheckModule {
     std::string CHECKFORMAT;             // 10
     std::string CHECKFORMFILE;           // 250
     Decimal POSTINGYEAR;                 // whole, 3 bytes
-    std::uint8_t FORCEPAYCHECKS = 0;     // 1 prints paper checks for direct-deposit employees too
     // The host's posting alert setting: 0 none, 1 tell the other clerks, 2 ask them for leave.
     std::uint8_t ADVISEPOSTING = 0;
     // Paper prompts.
