@@ -388,6 +388,12 @@ AfterCheckRun printChecks(Session& s)
         s.DECIMALVARIABLE = Decimal(0);
         m.CANCELCHECKRUN = 0;
         callProcedure(s, "PRINTCHECKSERVER@F");
+        if (m.buildRefused) {
+            // The builder said which check cannot print; nothing of the run is kept.
+            if (hold.run.active())
+                hold.run.rollback();
+            return AfterCheckRun::RebuildLists;
+        }
         if (m.CANCELCHECKRUN == 1) {
             if (cancelConfirmed(s, hold))
                 return AfterCheckRun::RebuildLists;
@@ -527,6 +533,11 @@ AfterCheckRun alignmentCheck(Session& s)
 
 AfterCheckRun runChecks(Session& s, CheckRunKind kind)
 {
+    // The job's PDFs hold pay: once the run has filed and mailed them, or ends any other way, none stays.
+    struct RemoveJobPdfs {
+        Session& s;
+        ~RemoveJobPdfs() { removeCheckPdfs(s); }
+    } removeAtEnd{s};
     switch (kind) {
     case CheckRunKind::Print: return printChecks(s);
     case CheckRunKind::Preview: return preview(s);

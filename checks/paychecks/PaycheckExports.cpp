@@ -13,6 +13,7 @@ void registerPaycheckExports(ExportTable& table)
     table.add("PAYCHECKOPTIONS@F", noArguments(PaycheckOptions));
     table.add("CREATEPRCPRINT@F", noArguments(CREATEPRCPRINT));
     table.add("CREATEPRCPRINTSAVED@F", noArguments(CREATEPRCPRINTSAVED));
+    table.add("PRINTCHECKSERVER@F", noArguments(PRINTCHECKSERVER));
     table.add("DDEPPAPERWINDOW@F", noArguments(DDepPaperWindow));
     table.addInternal("CHECKREPRINTWINDOW@F", noArguments(CheckReprintWindow));
     table.add("SWAPPAPERWINDOW@F", noArguments(SwapPaperWindow));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/Date.h"
@@ -77,6 +78,7 @@ struct VoucherEmail {
     std::string EQFIRSTNAME;             // 20
     std::string EQLASTNAME;              // 20
     std::uint32_t EQGLTRANSID = 0;
+    Date EQENDDATE;
 };
 
 // One posted line of a print job, for the stub's distribution lines (the laser layout prints them).
@@ -140,7 +142,25 @@ struct CheckModule {
     std::string DDCASHACCOUNT;           // 12: the account the direct deposit vouchers are drawn on
     std::uint8_t PREVIEWCHECKS = 0;      // 1 while a preview prints
     std::uint8_t DISABLEPRINTFROMPREVIEW = 0;   // 1: the preview of the print job offers no printing
+    // The clerk's application data folder; the print job's PDFs lie in its subfolder "Norvane". Blank: a
+    // private folder of this session, made on first use.
+    std::string APPDATAFOLDER;
+    // Every PDF file this session's print jobs wrote, until removeCheckPdfs takes them away.
+    std::vector<std::string> jobPdfs;
 };
 CheckModule& checkModule(Session& s);
+
+// The print job's PDF files: APPDATAFOLDER + "\Norvane\" + name, in a folder only this user may enter
+// (made 0700 when missing, narrowed to 0700 when found wider). Blank when the folder cannot be made.
+std::string checkPdfName(Session& s, std::string_view fileName);
+// The PDF of one check or voucher: "Paycheck #" or "Voucher #", the check number without its leading
+// zeros and ".pdf", in that folder. A clerk types a handwritten check's number, so only letters, digits,
+// ':' and '-' of it are kept and everything else becomes '_' (no separator, no "..").
+std::string checkPdfName(Session& s, std::string_view checkNumber, bool voucher);
+// Makes a PDF just written owner-only (0600) and notes it for removeCheckPdfs.
+void keepCheckPdf(Session& s, const std::string& localPath);
+// Removes every PDF the session's print jobs wrote (the pass PDFs and the files per check). The check
+// run calls it once the PDFs are attached and e-mailed, and when the run fails or is cancelled.
+void removeCheckPdfs(Session& s);
 
 } // namespace tespr

@@ -2,6 +2,7 @@
 // the one place that knows them all, so that the subsystems need not know each other.
 #include <mutex>
 
+#include "checks/layouts/Layouts.h"
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
 #include "setup/company/CompanySetup.h"
@@ -46,6 +47,7 @@ void registerExports()
         registerDefinitionProcedures(t);
         registerBatchExports(t);
         registerPaycheckExports(t);
+        registerLayoutExports(t);
     });
 }
 

@@ -141,6 +141,7 @@ struct FrameOptions {
     // The previewer's toolbar beside Print: export, "Generate PDF File", "Email Report (pdf)" (the last
     // only for a report that says where its e-mail goes).
     bool offerExport = true, offerPdf = true, offerEmail = true;
+    bool printFromPreview = true;      // false: the previewer's Print sends nothing to the printer
     bool pdfDialog = true;             // a PDF asked from the previewer asks its name and "View PDF?"
     bool showEmptyNote = true;         // false: the note's texts are set for the caller, nothing is shown
     bool exportParameters = true;      // false: the export has no "Report Parameters:" block

@@ -300,7 +300,8 @@ FrameResult ReportFrame::finish()
             toPrinter = s_.ui().preview(options_.title, pageFiles_,
                                         {.exportText = options_.offerExport, .pdf = options_.offerPdf,
                                          .email = options_.offerEmail && options_.email.has_value()},
-                                        pressed);
+                                        pressed) &&
+                        options_.printFromPreview;
             if (pressed.exportText)
                 s_.EXPORTME = 1;
             if (pressed.pdf)

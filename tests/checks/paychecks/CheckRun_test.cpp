@@ -115,6 +115,19 @@ TEST_F(CheckRunTest, PreviewKeepsNothing)
     EXPECT_EQ(postingGlobals(s).checkRun, nullptr);
 }
 
+TEST_F(CheckRunTest, AJobTheBuilderRefusesEndsTheRunKeepingNothing)
+{
+    // The builder has stamped some checks when it finds one it cannot print, says so and empties the job.
+    clerk.whilePrinting = [&] { checkModule(s).buildRefused = true; };
+
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::RebuildLists);
+    clerk.ui.done();
+    EXPECT_EQ(clerk.papers, (std::vector<std::string>{"C"}));   // no plain paper prompt, no posting
+    EXPECT_EQ(stampsOf(s), nothingStamped);
+    EXPECT_EQ(activityOf(s, "JQ"), "");
+    EXPECT_EQ(postingGlobals(s).checkRun, nullptr);
+}
+
 // Cancel at the check stock prompt, in the print job (the voucher prompt) and at the plain paper prompt:
 // Yes leaves nothing stamped; No asks again and the run goes on to post.
 TEST_F(CheckRunTest, CancelAtEachPromptLeavesNothingStamped)

@@ -284,6 +284,8 @@ TEST_F(PayrollSetupWindow, AlignmentCheckStoresOnlyThePaycheckOptionsAndLogsThem
 TEST_F(PayrollSetupWindow, AnotherClerksSaveBeforeTheAlignmentCheckMakesOkSayRecordChanged)
 {
     seed(SYSTEMS{.FedTaxID = "11-1111111", .VacationTitle = "Vacation"});
+    // What the test prints is not at issue here, only when the window's row was saved.
+    standIn("PRINTCHECKSERVER@F", [](Session&, const std::vector<ExportValue>&) -> ExportValue { return {}; });
     TestCompany other(c.folder(), false);
     Session& b = other.session();
     ScriptUi otherUi;

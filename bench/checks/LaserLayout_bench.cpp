@@ -1,0 +1,143 @@
+// Pages a second of the laser check layout over a print job of 10,000 print records (report over the
+// definitions, bands, page files, the job's PDF), beside cairo drawing the texts of the same pages straight
+// into a PDF.
+#include <benchmark/benchmark.h>
+
+#include <cairo-pdf.h>
+#include <pango/pangocairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "checks/layouts/Layouts.h"
+#include "checks/paychecks/Paychecks.h"
+#include "core/library/Library.h"
+#include "platform/data/testing/TestCompany.h"
+#include "platform/report/Frame.h"
+#include "platform/window/ScriptUi.h"
+#include "suite/tesdata/PRCPRINT.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/SYSTEMS.h"
+
+using namespace tespr;
+
+namespace {
+
+int jobSize() { return std::getenv("TESPR_BENCH_SMOKE") ? 20 : 10000; }
+
+// The printer is not what is measured: it takes the pages and drops them.
+struct NoPrinter : report::Printer {
+    bool print(const std::vector<std::string>&, const report::PrintJob&) override { return true; }
+};
+// Keeps the first page, the model the direct drawing repeats.
+struct FirstPage : report::Printer {
+    report::PageMetafile page;
+    bool print(const std::vector<std::string>& files, const report::PrintJob&) override
+    {
+        page = *report::readMetafile(files.front());
+        return true;
+    }
+};
+
+struct Job {
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+
+    explicit Job(int records)
+    {
+        static const bool registered = [] {
+            registerLayoutExports(ExportTable::instance());
+            return true;
+        }();
+        (void)registered;
+        s.setUi(ui);
+        c.add(SYSTEMS{.COMPANYNAME = "Sierra Builders", .PRCheckFormat = "Magnetic"});
+        c.add(PRLIMITS{.LimitID = 1});
+        s.REPORTFILTER = "1";
+        auto& m = checkModule(s);
+        m.CHECKFORMAT = "Magnetic";
+        m.CHECKPASS = "All";
+        m.CONAME = "SIERRA BUILDERS";
+        auto& PRCP = s.buffer<PRCPRINT>();
+        for (int i = 0; i < records; ++i) {
+            PRCP = PRCPRINT{};
+            PRCP.EmployeeID = std::uint16_t(1 + i % 60000);
+            PRCP.CheckNumber = std::to_string(10000 + i);
+            PRCP.NetPayWTD = Decimal(500 + i % 700);
+            PRCP.TaxableWTD = Decimal(800 + i % 900);
+            PRCP.FullName = "EMPLOYEE " + std::to_string(i);
+            PRCP.Address1 = "12 Main St";
+            PRCP.Address2 = "Reno NV 89501";
+            PRCP.NetAmountInWords = "Five Hundred and 00/100 Dollars";
+            PRCP.MICRLine = "C0" + std::to_string(10000 + i) + "C A121000358A 123456789C";
+            addPrintRecord(s);
+        }
+        // The records stand ready: the builder has nothing left to do.
+        overrideProcedure(s, "CREATEPRCPRINT@F", noArguments([](Session&) {}));
+    }
+};
+
+void BM_LaserLayoutJob(benchmark::State& state)
+{
+    Job job(jobSize());
+    report::setPrinter(job.s, std::make_shared<NoPrinter>());
+    for (auto _ : state) {
+        PrintPRLaser(job.s);
+        removeCheckPdfs(job.s);
+    }
+    state.SetItemsProcessed(state.iterations() * jobSize());
+    state.SetLabel("pages");
+}
+BENCHMARK(BM_LaserLayoutJob)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DirectCairoChecks(benchmark::State& state)
+{
+    report::PageMetafile model;
+    {
+        Job job(1);
+        auto first = std::make_shared<FirstPage>();
+        report::setPrinter(job.s, first);
+        PrintPRLaser(job.s);
+        removeCheckPdfs(job.s);
+        model = first->page;
+    }
+    const auto pdf = std::filesystem::temp_directory_path() / "tespr-checks-direct.pdf";
+    for (auto _ : state) {
+        cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 612, 792);
+        cairo_t* cr = cairo_create(surface);
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        PangoFontDescription* font = pango_font_description_from_string("Arial 10");
+        for (int page = 0; page < jobSize(); ++page) {
+            cairo_save(cr);
+            cairo_scale(cr, 0.072, 0.072);
+            pango_cairo_update_layout(cr, layout);
+            for (const report::TextItem* t : model.texts()) {
+                pango_font_description_set_absolute_size(font, t->font.size * 1000.0 / 72.0 * PANGO_SCALE);
+                pango_layout_set_font_description(layout, font);
+                const std::string text = t->text + (page % 2 ? "" : " ");
+                pango_layout_set_text(layout, text.c_str(), int(text.size()));
+                cairo_move_to(cr, t->x, t->y);
+                pango_cairo_show_layout(cr, layout);
+            }
+            cairo_restore(cr);
+            cairo_show_page(cr);
+        }
+        pango_font_description_free(font);
+        g_object_unref(layout);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    std::filesystem::remove(pdf);
+    state.SetItemsProcessed(state.iterations() * jobSize());
+    state.SetLabel("pages");
+}
+BENCHMARK(BM_DirectCairoChecks)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,152 @@
+// The run every check layout shares, from the report over the definitions to the log row of the PDF.
+#include "checks/layouts/CheckLayoutRun.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "checks/paychecks/Paychecks.h"
+#include "core/library/Library.h"
+#include "platform/report/Frame.h"
+#include "platform/report/Walk.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Window.h"
+#include "suite/tesdata/PRCPRINT.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/USERLOG.h"
+
+namespace tespr {
+
+namespace fs = std::filesystem;
+
+FieldDescriptor PrintRecordFields::field(std::string_view name) const
+{
+    auto f = findField(s_, "PRCP:" + std::string(name));
+    if (!f)
+        throw std::logic_error("the print record has no field " + std::string(name));
+    return *f;
+}
+
+std::function<std::string()> PrintRecordFields::text(std::string_view name) const
+{
+    return [f = field(name)] { return clip(f.text()); };
+}
+
+std::function<std::string()> PrintRecordFields::shown(std::string_view name, std::string picture) const
+{
+    (void)pictureWidth(picture);
+    const FieldDescriptor f = field(name);
+    if (f.type() == FieldType::Date)
+        return [f, picture] { return trim(format(Date(int(f.integer())), picture)); };
+    // The picture's padding goes: the control's alignment places the figure.
+    return [f, picture] { return trim(format(f.decimal(), picture)); };
+}
+
+Decimal PrintRecordFields::decimal(std::string_view name) const { return field(name).decimal(); }
+std::string PrintRecordFields::value(std::string_view name) const { return clip(field(name).text()); }
+
+int spacesFor(std::string_view printHeight)
+{
+    if (printHeight == "Normal")
+        return 1;
+    if (printHeight == "Lower")
+        return 2;
+    if (printHeight == "Lowest")
+        return 3;
+    return 0;
+}
+
+namespace {
+
+// The job's PDF from the page files. It is written here, in the walk's own progress window, rather than
+// through the generator's status window: a check run has its one Cancel, and a PDF the clerk could stop
+// half way would leave checks printed without their files.
+bool makeRunPdf(const fs::path& target, const std::vector<std::string>& pageFiles, int& errorCode)
+{
+    std::vector<report::PageMetafile> pages;
+    pages.reserve(pageFiles.size());
+    for (const auto& f : pageFiles) {
+        auto page = report::readMetafile(f);
+        if (!page) {
+            errorCode = 2;   // a page file that cannot be read back
+            return false;
+        }
+        pages.push_back(std::move(*page));
+    }
+    if (!report::writePdf(pages, target.string())) {
+        errorCode = 5;       // the PDF cannot be written
+        return false;
+    }
+    return true;
+}
+
+void logPdf(Session& s, bool gotIn, bool success, int errorCode, bool bypass)
+{
+    const std::string name = clip(s.PDFFILENAME);
+    const bool vouchers = name.size() >= 12 && name.compare(name.size() - 12, 12, "Vouchers.pdf") == 0;
+    auto n = [](long v) { return std::to_string(v); };
+    Alias<USERLOG> USL(s);
+    clear(USL);
+    USL.UserID = s.USERID;
+    USL.Date_ = s.clock().today();
+    USL.Time_ = s.clock().clock();
+    USL.Area = "Print Paychecks PDF Creation";
+    USL.Activity = std::string("Type=") + (vouchers ? "Vouchers" : "Paychecks") + " GotIn=" + n(gotIn) +
+                   " Success=" + n(success) + " Errorcode=" + n(errorCode) + " LocalResponse=1 PDFMe=1" +
+                   " CPCSPDFByPass=" + n(bypass);
+    if (add(USL) != err::None)
+        message(s, errorText(s), "USERLOG", Icon::Exclamation);
+}
+
+} // namespace
+
+void runCheckLayout(Session& s, const CheckLayout& layout)
+{
+    auto& m = checkModule(s);
+    s.PDFFILENAME = checkPdfName(s, m.CHECKPASS == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
+    const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s.REPORTFILTER)).value_or(0));
+    auto& PRLIM = s.buffer<PRLIMITS>();
+    // The PDF of the pages (none: only an earlier file goes) and its log row, on every run.
+    auto pdfStep = [&](const std::vector<std::string>& pages) {
+        const fs::path pdf = toLocalPath(s.PDFFILENAME, s.currentFolder);
+        std::error_code ec;
+        if (!s.PDFFILENAME.empty())
+            fs::remove(pdf, ec);
+        int errorCode = 0;
+        const bool bypass = pages.empty() || s.PDFFILENAME.empty();
+        const bool made = !bypass && makeRunPdf(pdf, pages, errorCode);
+        if (made)
+            keepCheckPdf(s, pdf.string());
+        logPdf(s, !bypass, made && fs::exists(pdf, ec), errorCode, bypass);
+    };
+    bool printed = false;
+    report::runReport(
+        s, layout.report,
+        {.title = layout.name, .askPreview = false, .preview = m.PREVIEWCHECKS != 0, .recordsPerTick = 25,
+         .offerExport = false, .offerPdf = false, .offerEmail = false,
+         .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .showEmptyNote = false,
+         .keepDesignFont = true},
+        // With no definition at all (another clerk's job took its placeholder away meanwhile) the job
+        // still prints, once.
+        report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID,
+                                      [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }, true),
+        [&](report::ReportFrame& f) {
+            if (printed)
+                return;
+            printed = true;
+            if (layout.beforeBuild)
+                layout.beforeBuild();
+            callProcedure(s, "CREATEPRCPRINT@F");
+            for ([[maybe_unused]] auto& r : walkPrintJob(s))
+                layout.page(f);
+            // The pages are whole now: the PDF is made from them before the preview or the printer.
+            f.run().finish();
+            pdfStep(f.run().pageFiles());
+        });
+    if (!printed)
+        pdfStep({});
+    s.GLOBALRESPONSE = 1;
+}
+
+} // namespace tespr

@@ -1,0 +1,12 @@
+// The check layouts in the procedure table, under the names the layout dispatch calls.
+#include "checks/layouts/Layouts.h"
+#include "core/library/Library.h"
+
+namespace tespr {
+
+void registerLayoutExports(ExportTable& table)
+{
+    table.addInternal("PRINTPRLASER@F", noArguments(PrintPRLaser));
+}
+
+} // namespace tespr

@@ -1,0 +1,88 @@
+// Where a print job's PDF files lie: the pass PDFs and the PDF of each check hold pay, names and account
+// numbers, so they are written in a folder only the clerk's own account may enter, made owner-only, and
+// removed once the run has used them.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "checks/paychecks/Paychecks.h"
+#include "platform/data/Session.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Strings.h"
+
+namespace tespr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of this user that no one else may enter: made 0700, or narrowed to it when found wider. A
+// link or a folder of another owner in its place is refused.
+bool privateFolder(const fs::path& folder)
+{
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    if ((st.st_mode & 0777) != 0700 && ::chmod(folder.c_str(), 0700) != 0)
+        return false;
+    return true;
+}
+
+} // namespace
+
+std::string checkPdfName(Session& s, std::string_view fileName)
+{
+    auto& m = checkModule(s);
+    if (clip(m.APPDATAFOLDER).empty()) {
+        // No folder of the clerk's: one of this session, so that two clerks' jobs never share a file.
+        std::string pattern = (processTempFolder() / "checks-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            return {};
+        m.APPDATAFOLDER = pattern;
+    }
+    const std::string root = clip(m.APPDATAFOLDER);
+    const fs::path folder = toLocalPath(root + "\\Norvane", s.currentFolder);
+    std::error_code ec;
+    fs::create_directories(folder.parent_path(), ec);
+    if (!privateFolder(folder))
+        return {};
+    return root + "\\Norvane\\" + std::string(fileName);
+}
+
+std::string checkPdfName(Session& s, std::string_view checkNumber, bool voucher)
+{
+    std::string number = clip(checkNumber);
+    number.erase(0, std::min(number.find_first_not_of('0'), number.size()));
+    for (char& c : number) {
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ':' ||
+                          c == '-';
+        if (!keep)
+            c = '_';
+    }
+    return checkPdfName(s, std::string(voucher ? "Voucher #" : "Paycheck #") + number + ".pdf");
+}
+
+void keepCheckPdf(Session& s, const std::string& localPath)
+{
+    ::chmod(localPath.c_str(), 0600);
+    auto& files = checkModule(s).jobPdfs;
+    if (std::find(files.begin(), files.end(), localPath) == files.end())
+        files.push_back(localPath);
+}
+
+void removeCheckPdfs(Session& s)
+{
+    auto& files = checkModule(s).jobPdfs;
+    std::error_code ec;
+    for (const auto& f : files)
+        fs::remove(f, ec);
+    files.clear();
+}
+
+} // namespace tespr

@@ -1,0 +1,294 @@
+// One print job of paychecks: the check format in force, one pass for all checks or a check pass and a
+// voucher pass with the voucher paper prompt between them, the layout of the format for each pass, and
+// the pass PDF cut into one PDF per check, each voucher protected with its employee's password and queued
+// for e-mail. No window of its own.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <random>
+#include <string_view>
+
+#include "checks/paychecks/Paychecks.h"
+#include "core/library/Library.h"
+#include "employees/subrecords/SubRecords.h"
+#include "platform/data/Records.h"
+#include "platform/pdfkit/PdfKit.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Window.h"
+#include "suite/posting/Posting.h"
+#include "suite/tesdata/GLBANK.h"
+#include "suite/tesdata/PRCPRINT.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/SYSTEMS.h"
+
+namespace tespr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The format codes that have a layout. The stock families whose own layouts are not written yet print on
+// the laser layout, which places every family's check on top of the page.
+constexpr std::array<std::string_view, 33> kPrintedFormats = {
+    "9000", "9000M", "9001", "9002", "9004M", "9020", "9022", "9022M", "9025", "9025M", "9024",
+    "9024M", "9039(b)", "9039M(b)", "9085(b)", "9085M(b)", "9099(b)", "9099M(b)",
+    // the laser layout's own codes
+    "9039", "9039L", "9039M", "9085", "9085M", "9099", "9099M", "Magnetic", "Magnetic-M", "9209", "9209M",
+    "Magnetic-C", "Magnetic-B", "MagneticMC", "MagneticMB"};
+
+bool printedFormat(const std::string& code)
+{
+    return code == "9085(NGN)" || code == "Custom" ||
+           std::find(kPrintedFormats.begin(), kPrintedFormats.end(), code) != kPrintedFormats.end();
+}
+
+// An owner password no one knows: the employee opens the voucher with the user password alone.
+std::string randomOwnerPassword()
+{
+    std::random_device random;
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    for (int i = 0; i < 32; ++i)
+        out.push_back(hex[random() & 15]);
+    return out;
+}
+
+class CheckServer {
+public:
+    explicit CheckServer(Session& s) : s_(s), m_(checkModule(s)) {}
+    void run();
+
+private:
+    void settleFormat(const SYSTEMS& sys);
+    void printPass(const std::string& pass, bool second);
+    void split();
+    bool writeCheckPdf(const pdf::PdfDocument& job, int page, const fs::path& target, const std::string* password);
+    void queueVoucher(const PRCPRINT& r, const std::string& file);
+
+    Session& s_;
+    CheckModule& m_;
+};
+
+void CheckServer::run()
+{
+    m_.VOUCHERNUMBERPREFIX.clear();
+
+    // The layouts print on a report definition row; a company without one gets it for the job's length.
+    bool placeholder = false;
+    if (records<PRLIMITS>(s_) == 0) {
+        Alias<PRLIMITS> row(s_);
+        clear(row);
+        row.LimitID = 1;
+        placeholder = add(row) == err::None;
+    }
+    struct RemovePlaceholder {
+        Session& s;
+        bool on;
+        ~RemovePlaceholder()
+        {
+            if (!on)
+                return;
+            Alias<PRLIMITS> row(s);
+            row.LimitID = 1;
+            if (get(row, PRLIM::KEYLIMITID) == err::None)
+                del(row);
+        }
+    } removeAtEnd{s_, placeholder};
+    {
+        Alias<PRLIMITS> first(s_);
+        setStored(On<PRLIMITS>(first));
+        const bool found = next(first) == err::None;
+        s_.REPORTFILTER = found && first.LimitID != 0 ? std::to_string(first.LimitID) : "1";
+    }
+
+    Alias<SYSTEMS> sys(s_);
+    setStored(On<SYSTEMS>(sys));
+    if (next(sys) != err::None)
+        clear(sys);
+    settleFormat(sys);
+
+    const bool vouchers = std::any_of(m_.pay.begin(), m_.pay.end(), [](const PaycheckRow& r) { return r.DD == 1; });
+    if (!vouchers) {
+        printPass("All", false);
+        return;
+    }
+    printPass("Checks", false);
+    m_.VOUCHERPAPER = "Check";
+    m_.VOUCHERCOMPANYADDRESS = 1;
+    m_.CHECKPASS = "Vouchers";
+    callProcedure(s_, "DDEPPAPERWINDOW@F");
+    if (m_.CANCELCHECKRUN == 1)
+        return;
+    printPass("Vouchers", true);
+}
+
+void CheckServer::settleFormat(const SYSTEMS& sys)
+{
+    const Decimal& mode = s_.DECIMALVARIABLE;
+    if (mode == Decimal(1)) {
+        m_.CHECKFORMAT = clip(sys.PRCheckFormat.view());
+        return;
+    }
+    if (mode.isZero())
+        return;
+    // One handwritten check: its bank account's format, or the company's.
+    m_.pay.clear();
+    m_.CHECKFORMAT = clip(sys.PRCheckFormat.view());
+    m_.CHECKFORMFILE = clip(sys.PRCheckFilename.view());
+    Alias<GLBANK> bank(s_);
+    bank.Account = clip(postingGlobals(s_).ACCOUNTFIELD);
+    if (get(bank, GLBK::KEYACCOUNT) != err::None)
+        return;
+    if (clip(bank.CheckFormat.view()).empty()) {
+        bank.CheckFormat = "Default";
+        if (put(bank) != err::None)
+            FileErrorMessage(s_, " Saving GLBank");
+    }
+    if (clip(bank.CheckFormat.view()) != "Default") {
+        m_.CHECKFORMAT = clip(bank.CheckFormat.view());
+        m_.CHECKFORMFILE = clip(bank.CheckFormFile.view());
+    }
+}
+
+void CheckServer::printPass(const std::string& pass, bool second)
+{
+    m_.CHECKPASS = pass;
+    const std::string format = clip(m_.CHECKFORMAT);
+    if (format == "Quillon") {
+        // The designed form prints on the laser layout until the designer's runtime exists; its file must
+        // still be there.
+        const std::string form = clip(m_.CHECKFORMFILE);
+        std::error_code ec;
+        if (form.empty() || !fs::is_regular_file(toLocalPath(form, s_.currentFolder), ec))
+            message(s_, "Quillon filename: " + form + " does not exist.", "Check Format", Icon::Exclamation);
+        else
+            callProcedure(s_, "PRINTPRLASER@F");
+    } else if (printedFormat(format)) {
+        callProcedure(s_, "PRINTPRLASER@F");
+    } else {
+        message(s_, "Please select a check format in Payroll setup!", "Check Format", Icon::Exclamation);
+    }
+    m_.vouchers.clear();
+    s_.PDFFILENAME = checkPdfName(s_, second ? "Vouchers.pdf" : "Paychecks.pdf");
+    std::error_code ec;
+    if (!s_.PDFFILENAME.empty() && fs::exists(toLocalPath(s_.PDFFILENAME, s_.currentFolder), ec))
+        split();
+}
+
+void CheckServer::split()
+{
+    const fs::path passFile = toLocalPath(s_.PDFFILENAME, s_.currentFolder);
+    keepCheckPdf(s_, passFile.string());
+    pdf::PdfDocument job;
+    if (!job.open(passFile, std::string()).ok())
+        return;
+
+    int page = 0;
+    std::optional<std::uint16_t> lastTaken;
+    for (const PRCPRINT& r : walkPrintJob(s_)) {
+        ++page;
+        // The copies of one check follow each other: the first gives the file.
+        if (lastTaken && *lastTaken == r.EmployeeID)
+            continue;
+        lastTaken = r.EmployeeID;
+
+        const bool voucher = clip(r.Type.view()) == "D";
+        const std::string name = checkPdfName(s_, r.CheckNumber.view(), voucher);
+        if (name.empty())
+            continue;
+        const fs::path target = toLocalPath(name, s_.currentFolder);
+        std::error_code ec;
+        fs::remove(target, ec);
+
+        // A voucher is protected before it is first written, so its pay is never on disk in the clear.
+        std::optional<std::string> password;
+        bool refused = false;
+        if (voucher) {
+            Alias<PREMP> emp(s_);
+            emp.EmployeeID = r.EmployeeID;
+            if (get(emp, PRE::KEYEMPLOYEEID) == err::None && !clip(emp.VoucherPassword.view()).empty()) {
+                password = voucherPassword(s_, emp.VoucherPassword.view());
+                refused = !password;
+            }
+        }
+        if (refused) {
+            message(s_, "The voucher password of employee " + std::to_string(r.EmployeeID) +
+                            " cannot be read, so voucher " + clip(r.CheckNumber.view()) +
+                            " was not saved as a PDF file.",
+                    "Voucher Not Saved", Icon::Exclamation);
+            continue;
+        }
+        if (!writeCheckPdf(job, page, target, password ? &*password : nullptr))
+            continue;
+        keepCheckPdf(s_, target.string());
+        if (voucher)
+            queueVoucher(r, name);
+    }
+}
+
+bool CheckServer::writeCheckPdf(const pdf::PdfDocument& job, int page, const fs::path& target,
+                                const std::string* password)
+{
+    if (page > job.pageCount())
+        return false;
+    pdf::PdfDocument one;
+    if (!one.create().ok() || !one.insertPages(job, -1, page, page).ok())
+        return false;
+    if (password && !one.encrypt({.userPassword = *password, .ownerPassword = randomOwnerPassword(),
+                                  .permissions = pdf::Permissions::fromFlags(-4), .keyBits = 256})
+                         .ok())
+        return false;
+    return one.save(target).ok();
+}
+
+void CheckServer::queueVoucher(const PRCPRINT& r, const std::string& file)
+{
+    auto& queue = m_.vouchers;
+    if (std::any_of(queue.begin(), queue.end(), [&](const VoucherEmail& v) { return v.EQEMPLOYEEID == r.EmployeeID; }))
+        return;
+    Alias<PREMP> emp(s_);
+    emp.EmployeeID = r.EmployeeID;
+    if (get(emp, PRE::KEYEMPLOYEEID) != err::None)
+        clear(emp);
+    VoucherEmail v;
+    const std::string address = clip(emp.Email.view());
+    const bool valid = address.find('@') != std::string::npos;
+    const bool password = !clip(emp.VoucherPassword.view()).empty();
+    v.EQOK = valid ? 1 : 0;
+    v.EQOK_FLAG = valid ? 2 : 1;
+    v.EQPASSWORD = password ? 1 : 0;
+    v.EQPASSWORD_FLAG = password ? 3 : 1;
+    v.EQEMPLOYEEID = r.EmployeeID;
+    std::string name = clip(emp.FullName.view());
+    name.erase(std::remove(name.begin(), name.end(), ','), name.end());
+    v.EQEMPLOYEENAME = cutTo(name, 60);
+    v.EQADDRESS = cutTo(address, 100);
+    v.EQPROBLEM = valid ? "Valid" : "Invalid";
+    v.EQPDFFILENAME = cutTo(file, 1000);
+    v.EQPAGERANGE = "1";
+    v.EQFIRSTNAME = clip(emp.FirstName.view());
+    v.EQLASTNAME = clip(emp.LastName.view());
+    v.EQGLTRANSID = std::uint32_t(r.Reserved);
+    v.EQENDDATE = r.PeriodEndDate;
+    queue.push_back(std::move(v));
+}
+
+} // namespace
+
+void PRINTCHECKSERVER(Session& s)
+{
+    CheckServer server(s);
+    try {
+        server.run();
+    } catch (...) {
+        // A job that breaks off leaves no pay readable on disk.
+        removeCheckPdfs(s);
+        throw;
+    }
+}
+
+} // namespace tespr
