@@ -25,11 +25,12 @@ int demoClerk(Session& s, std::ostream& out, std::ostream& err)
     user.ChangeFringes = user.ChangeUnions = 1;
     user.EnterHandchecks = user.EnterVoids = 1;     // the processing window's handcheck and void tabs
     user.PostPayrollTimesheets = 1;
+    user.PrintChecks = 1;                           // the paycheck printing window
     if (add(user) != err::None) {
         err << "cannot add the demo clerk: " << errorText(s) << "\n";
         return 1;
     }
-    out << "user " << user.USERID.str() << ": added with the setup, entry and posting rights\n";
+    out << "user " << user.USERID.str() << ": added with the setup, entry, posting and check printing rights\n";
     return 0;
 }
 

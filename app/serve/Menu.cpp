@@ -7,6 +7,7 @@ const std::vector<MenuItem>& menu()
     static const std::vector<MenuItem> items = {
         {"BROWSEPREMP@F", "Employees"},
         {"BROWSEPRBATCH@F", "Payroll Batches"},
+        {"PAYCHECKOPTIONS@F", "Print Paychecks"},
         {"UPDATEPRSETUP@F", "Payroll Setup Options"},
         {"BROWSEPRSTATE@F", "States"},
         {"BROWSEPRPROVINCE@F", "Provinces"},

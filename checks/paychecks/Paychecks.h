@@ -108,6 +108,8 @@ struct CheckModule {
     std::string CHECKFORMAT;             // 10
     std::string CHECKFORMFILE;           // 250
     Decimal POSTINGYEAR;                 // whole, 3 bytes
+    // The host's posting alert setting: 0 none, 1 tell the other clerks, 2 ask them for leave.
+    std::uint8_t ADVISEPOSTING = 0;
     // Paper prompts.
     std::string PAPERTOLOAD;             // 'C' check stock, 'P' plain paper
     std::uint8_t ALIGNMENTTEST = 0;

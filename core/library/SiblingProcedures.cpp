@@ -16,6 +16,7 @@ void registerSiblingProcedures(ExportTable& table)
     // The payroll batch picker is also one of the library's own exports.
     table.add("SELECTAPBATCHPR@F", noArguments(SelectAPBatchPR));
     table.addInternal("BROWSEGLMASTER@F", noArguments(BROWSEGLMASTER));
+    table.addInternal("BROWSEGLFISCAL@F", noArguments(BROWSEGLFISCAL));
     table.addInternal("BROWSEAPVENDOR@F", noArguments(BROWSEAPVENDOR));
     table.addInternal("BROWSEAPBATCH@F", noArguments(BROWSEAPBATCH));
     table.addInternal("SELECTAPBATCH@F", noArguments(SELECTAPBATCH));

@@ -12,6 +12,7 @@ namespace tespr {
 class Session;
 
 void BROWSEGLMASTER(Session& s);   // ledger accounts
+void BROWSEGLFISCAL(Session& s);   // fiscal periods, latest first
 void BROWSEAPVENDOR(Session& s);   // payables vendors
 void BROWSEAPBATCH(Session& s);    // payables invoice batches
 void SELECTAPBATCH(Session& s);    // the same, as the ledger module offers it

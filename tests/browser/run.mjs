@@ -18,6 +18,7 @@ import { dayScenario } from "./day_scenario.mjs";
 import { pageScenarios } from "./page_scenarios.mjs";
 import { processingScenario } from "./processing_scenario.mjs";
 import { paperScenario } from "./paper_scenario.mjs";
+import { paychecksScenario } from "./paychecks_scenario.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 if (process.argv.length !== 4) {
@@ -95,7 +96,8 @@ try {
   const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
   const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
   try {
-    for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario]) {
+    for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
+                            paychecksScenario]) {
       const t = tester(browser, address, scenario.name);
       try {
         await scenario.run(t);

@@ -93,6 +93,8 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
                            {"PRTimHdBak", "the window backs the unposted timesheets up as it opens"},
                            {"PRTimDetBak", "the window backs the unposted timesheet lines up as it opens"},
                            {"PRHcDetBak", "the window backs the handcheck deductions up as it opens"}}},
+        {"PaycheckOptions", {{"PRLIMITS", "the company's \"Print Paychecks\" row is made as the window first opens"},
+                             {"PREMP", "employees with unpaid pay are marked as waiting for a check as the list is built"}}},
     };
     // "Post Tagged Batches" posts at once, in the posting service's one transaction.
     static const bool posting = [] {

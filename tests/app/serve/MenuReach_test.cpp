@@ -82,6 +82,7 @@ const std::map<std::string, std::string>& notDrivenYet()
     static const std::map<std::string, std::string> windows = {
         {"BROWSEPRCTDET@F", "the timesheet line forms' tax codes, once a line has its job"},
         {"CONFIRMCHECK@F", "UpdateVoidCheck, once an employee's posted check is typed"},
+        {"DDEPPAPERWINDOW@F", "the check run from PaycheckOptions, once an employee is paid by direct deposit"},
         {"COPYFRINGES@F", "UpdatePRUnTabl, a union's table line (Unions, union, table, line)"},
         {"DISTRIBUTESALARY@F", "UpdatePRTimHd, once a salaried employee is entered"},
         {"GETTOTALHOURS@F", "UpdatePRHCheckHd's lines, once an employee is entered"},
