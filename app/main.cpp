@@ -1,5 +1,6 @@
 // The tespr program: the demo company, running procedures by their export names, serving the windows to
 // browsers, and setting a clerk's sign-in password.
+#include <algorithm>
 #include <pthread.h>
 #include <signal.h>
 #include <termios.h>
@@ -58,6 +59,7 @@ int demo(int argc, char** argv)
     TESPR_INIT(nullptr, nullptr);
     installWindowServices(s);
     installPdfReports(s);
+    installDemoPrinter(s);
     signOnUser(s);
     std::cout << "library started: " << library().fileManagers().size() << " file managers report to "
               << (library().currentErrors() == &library().libraryErrors() ? "the library's" : "the host's")
@@ -76,6 +78,8 @@ int demo(int argc, char** argv)
             if (step(s, std::cout, std::cerr) != 0)
                 return 1;
     }
+    if (demoChecks(s, std::cout, std::cerr) != 0)
+        return 1;
 
     // One page listing the company's states, read back from the database.
     report::Report r(report::Paper::letter(), {500, 500, 7500, 10000});
@@ -111,6 +115,14 @@ int demo(int argc, char** argv)
         return 1;
     }
     std::cout << "PDF: " << pdf.FILENAME << "\n";
+    // What the demo printed (the week's paychecks), as the demo's printer left it.
+    std::vector<fs::path> printed;
+    if (fs::exists(demoPrintedFolder(s)))
+        for (const auto& f : fs::directory_iterator(demoPrintedFolder(s)))
+            printed.push_back(f.path());
+    std::sort(printed.begin(), printed.end());
+    for (const auto& f : printed)
+        std::cout << "printed: " << f.string() << "\n";
     TESPR_KILL();
     unloadLibrary();
     return 0;

@@ -3,6 +3,7 @@
 // Each step returns 0, or says on `err` what went wrong and returns 1.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -55,6 +56,13 @@ int demoOtherPay(Session& s, std::ostream& out, std::ostream& err);
 // A handwritten check of the carpenter in the crew's batch with a distribution line and a union dues line,
 // its net pay from Recalc, saved with OK. Voids need posted checks: they join the demo with posting.
 int demoHandChecks(Session& s, std::ostream& out, std::ostream& err);
+// The demo's printer: every print job a PDF file in the company's "Printed" folder.
+void installDemoPrinter(Session& s);
+std::filesystem::path demoPrintedFolder(Session& s);
+// The posted week's paychecks printed through the paycheck window and posted paid; the printed pages are
+// in the "Printed" folder.
+int demoChecks(Session& s, std::ostream& out, std::ostream& err);
+
 // The crew's week tagged in the payroll processing window, its proof listing saved as a PDF in the company
 // folder, and the batch posted.
 int demoPosting(Session& s, std::ostream& out, std::ostream& err);
