@@ -388,3 +388,64 @@ TEST(DataWork, ARowItsSaveMovesOnInTheWalksOrderIsMetAgain)
     }
     EXPECT_EQ(walked, "ABCD");
 }
+
+// Rows deleted or saved whole are undone from images that name their columns once per file: a write
+// refused after its image was stored takes that with it, and the writes after it must not lean on it.
+TEST(DataWork, WholeRowsAreUndoneAfterARefusedWriteAndAfterAKill)
+{
+    TestCompany c;
+    Session& s = c.session();
+    DWKINDS second = kindsStart;
+    second.ID = 2;
+    second.Name = "Second";
+    auto seed = [&] {
+        ASSERT_EQ(emptyFile<DWKINDS>(s), err::None);
+        c.add(kindsStart);
+        c.add(second);
+    };
+    auto expectBoth = [&](Session& in) {
+        EXPECT_EQ(toImage(storedKinds(in)), toImage(kindsStart));
+        Alias<DWKINDS> back(in);
+        back.ID = 2;
+        ASSERT_EQ(get(back, DWK::KEYID), err::None);
+        EXPECT_EQ(toImage(static_cast<const DWKINDS&>(back)), toImage(second));
+    };
+    // Refused, then saved and deleted, each by the window's pending work.
+    seed();
+    Database& db = *s.database();
+    const std::int64_t scope = db.openScope(Database::ScopeKind::Pending);
+    Alias<DWKINDS> row(s);
+    row.ID = 1;
+    ASSERT_EQ(get(row, DWK::KEYID), err::None);
+    row.ID = 2;
+    ASSERT_EQ(put(row), err::DuplicateKey);
+    row.ID = 1;
+    row.Name = "Changed";
+    ASSERT_EQ(put(row), err::None);
+    Alias<DWKINDS> other(s);
+    other.ID = 2;
+    ASSERT_EQ(get(other, DWK::KEYID), err::None);
+    ASSERT_EQ(del(other), err::None);
+    ASSERT_EQ(db.undoScope(scope), err::None);
+    expectBoth(s);
+
+    // Deleted in a transaction of a session killed before its end: the next session brings them back.
+    seed();
+    ASSERT_TRUE(tespr::testing::killedWhenReady([&](const std::function<void()>& ready) {
+        TestCompany child(c.folder(), false);
+        Session& cs = child.session();
+        Transaction t(*cs.database());
+        if (begin<DWKINDS>(cs, t) != err::None)
+            ::_exit(10);
+        Alias<DWKINDS> gone(cs);
+        for (ULong id : {1u, 2u}) {
+            gone.ID = id;
+            if (get(gone, DWK::KEYID) != err::None || del(gone) != err::None)
+                ::_exit(11);
+        }
+        cs.database()->settle();
+        ready();
+    }));
+    TestCompany after(c.folder(), false);
+    expectBoth(after.session());
+}
