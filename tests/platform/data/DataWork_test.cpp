@@ -389,29 +389,35 @@ TEST(DataWork, ARowItsSaveMovesOnInTheWalksOrderIsMetAgain)
     EXPECT_EQ(walked, "ABCD");
 }
 
-// Rows deleted or saved whole are undone from images that name their columns once per file: a write
-// refused after its image was stored takes that with it, and the writes after it must not lean on it.
+// Rows deleted or saved whole are undone from images that name their columns once per list of columns: a
+// write refused after its image was stored takes that list with it, and the writes after it (of this file or
+// another) must not lean on it.
 TEST(DataWork, WholeRowsAreUndoneAfterARefusedWriteAndAfterAKill)
 {
     TestCompany c;
     Session& s = c.session();
-    DWKINDS second = kindsStart;
-    second.ID = 2;
-    second.Name = "Second";
+    std::vector<DWKINDS> rows(3, kindsStart);
+    for (int i = 1; i < 3; ++i) {
+        rows[i].ID = ULong(i + 1);
+        rows[i].Name = "Row " + std::to_string(i + 1);
+    }
     auto seed = [&] {
         ASSERT_EQ(emptyFile<DWKINDS>(s), err::None);
-        c.add(kindsStart);
-        c.add(second);
+        for (const DWKINDS& r : rows)
+            c.add(r);
     };
-    auto expectBoth = [&](Session& in) {
-        EXPECT_EQ(toImage(storedKinds(in)), toImage(kindsStart));
-        Alias<DWKINDS> back(in);
-        back.ID = 2;
-        ASSERT_EQ(get(back, DWK::KEYID), err::None);
-        EXPECT_EQ(toImage(static_cast<const DWKINDS&>(back)), toImage(second));
+    auto expectAll = [&](Session& in) {
+        for (const DWKINDS& r : rows) {
+            Alias<DWKINDS> back(in);
+            back.ID = r.ID;
+            ASSERT_EQ(get(back, DWK::KEYID), err::None);
+            EXPECT_EQ(toImage(static_cast<const DWKINDS&>(back)), toImage(r));
+        }
     };
-    // Refused, then saved and deleted, each by the window's pending work.
+    // Refused, a line of another file deleted, then saved and deleted, each by the window's pending work.
     seed();
+    const DWLINE line{.Employee = employee, .Job = "J1", .Note = "kept"};
+    c.add(line);
     Database& db = *s.database();
     const std::int64_t scope = db.openScope(Database::ScopeKind::Pending);
     Alias<DWKINDS> row(s);
@@ -419,15 +425,22 @@ TEST(DataWork, WholeRowsAreUndoneAfterARefusedWriteAndAfterAKill)
     ASSERT_EQ(get(row, DWK::KEYID), err::None);
     row.ID = 2;
     ASSERT_EQ(put(row), err::DuplicateKey);
+    Alias<DWLINE> gone(s);
+    set(gone.fileBuffer(), -1);
+    ASSERT_EQ(next(gone), err::None);
+    ASSERT_EQ(del(gone), err::None);
     row.ID = 1;
     row.Name = "Changed";
     ASSERT_EQ(put(row), err::None);
-    Alias<DWKINDS> other(s);
-    other.ID = 2;
-    ASSERT_EQ(get(other, DWK::KEYID), err::None);
-    ASSERT_EQ(del(other), err::None);
+    row.ID = 3;
+    ASSERT_EQ(get(row, DWK::KEYID), err::None);
+    ASSERT_EQ(del(row), err::None);
     ASSERT_EQ(db.undoScope(scope), err::None);
-    expectBoth(s);
+    expectAll(s);
+    Alias<DWLINE> back(s);
+    set(back.fileBuffer(), -1);
+    ASSERT_EQ(next(back), err::None);
+    EXPECT_EQ(back.Note, "kept");
 
     // Deleted in a transaction of a session killed before its end: the next session brings them back.
     seed();
@@ -438,7 +451,7 @@ TEST(DataWork, WholeRowsAreUndoneAfterARefusedWriteAndAfterAKill)
         if (begin<DWKINDS>(cs, t) != err::None)
             ::_exit(10);
         Alias<DWKINDS> gone(cs);
-        for (ULong id : {1u, 2u}) {
+        for (ULong id : {1u, 2u, 3u}) {
             gone.ID = id;
             if (get(gone, DWK::KEYID) != err::None || del(gone) != err::None)
                 ::_exit(11);
@@ -447,5 +460,5 @@ TEST(DataWork, WholeRowsAreUndoneAfterARefusedWriteAndAfterAKill)
         ready();
     }));
     TestCompany after(c.folder(), false);
-    expectBoth(after.session());
+    expectAll(after.session());
 }
