@@ -462,3 +462,44 @@ TEST(DataWork, WholeRowsAreUndoneAfterARefusedWriteAndAfterAKill)
     TestCompany after(c.folder(), false);
     expectAll(after.session());
 }
+
+// A write of a transaction refused for a duplicate key leaves the transaction's other writes alone: they
+// are stored by its commit and undone by its rollback, and the refused one by neither.
+TEST(DataWork, ARefusedWriteLeavesTheTransactionsOthersAlone)
+{
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "committed" : "rolled back");
+        TestCompany c;
+        Session& s = c.session();
+        c.add(kindsStart);
+        c.add(DWLINE{.LineID = 1, .Employee = employee, .Job = "J1", .Note = "first"});
+        Transaction t(*s.database());
+        ASSERT_EQ((begin<DWKINDS, DWLINE>(s, t)), err::None);
+        Alias<DWLINE> line(s);
+        line.LineID = 1;
+        ASSERT_EQ(get(line, DWL::KEYLINEID), err::None);
+        line.Note = "saved";
+        ASSERT_EQ(put(line), err::None);
+        Alias<DWLINE> again(s);
+        again = DWLINE{.LineID = 1, .Employee = employee, .Job = "J2"};   // an auto-number taken already
+        ASSERT_EQ(add(again), err::DuplicateKey);
+        Alias<DWKINDS> kinds(s);
+        kinds = kindsStart;
+        ASSERT_EQ(add(kinds), err::DuplicateKey);
+        kinds.ID = 2;
+        ASSERT_EQ(add(kinds), err::None);
+        Alias<DWLINE> added(s);
+        added = DWLINE{.Employee = employee, .Job = "J3"};
+        ASSERT_EQ(add(added), err::None);
+        EXPECT_EQ(added.LineID, 2u);
+        ASSERT_EQ(commit ? t.commit() : t.rollback(), err::None);
+
+        EXPECT_EQ(c.count<DWKINDS>(), commit ? 2 : 1);
+        EXPECT_EQ(c.count<DWLINE>(), commit ? 2 : 1);
+        Alias<DWLINE> first(s);
+        first.LineID = 1;
+        ASSERT_EQ(get(first, DWL::KEYLINEID), err::None);
+        EXPECT_EQ(first.Note, commit ? "saved" : "first");
+        EXPECT_EQ(first.Job, "J1");
+    }
+}
