@@ -714,6 +714,74 @@ public:
         });
     }
 
+    int removeFound(const Schema& s, const Scan& sc) override
+    {
+        if (int rc = ensureTable(s))
+            return rc;
+        recoverDeadHolders(s.table);
+        const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
+        std::string found = "SELECT _rid FROM " + sqlName(s.table) + " WHERE 1";
+        for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
+            found += " AND " + keyColumn(s, *k, i) + "=?";
+        for (const Condition& c : sc.where) {
+            static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
+            found += " AND " + sqlName(s.columns[c.column].name) + ops[c.op] + "?";
+        }
+        auto bindAll = [&](Stmt& st) {
+            int p = 1;
+            for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
+                bindValue(st.get(), p++, fieldOf(s, k->parts[i].column), sc.prefix[i]);
+            for (const Condition& c : sc.where)
+                bindValue(st.get(), p++, fieldOf(s, c.column), c.value);
+        };
+        return write(s.table, Lean{}, [&]() -> int {
+            if (!journals(s.table)) {
+                Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid IN (" + found + ")"));
+                if (!st.get())
+                    return err::FileSystemError;
+                bindAll(st);
+                if (int rc = stepDone(st))
+                    return rc;
+                if (!sqlite3_changes(db_))
+                    return err::None;
+                return dropStaleReservations(s.table) ? err::None : lastFailure();
+            }
+            // The rows as they go are their before-images, a bounded number at a time.
+            constexpr int perStatement = 512;
+            Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid IN (" + found + " LIMIT " +
+                            std::to_string(perStatement) + ") RETURNING *"));
+            if (!st.get())
+                return err::FileSystemError;
+            std::vector<std::pair<std::int64_t, std::string>> images;
+            bool any = false;
+            for (;;) {
+                images.clear();
+                sqlite3_reset(st.get());
+                bindAll(st);
+                int rc;
+                while ((rc = st.step()) == SQLITE_ROW) {
+                    std::int64_t version = 0;
+                    imageOf(st.get(), image_, version, noColumns_);
+                    const ImageShape& shape = imageShapes_[st.get()];
+                    std::int64_t id = 0;
+                    for (std::size_t i = 0; i < shape.names.size(); ++i)
+                        if (shape.names[i].size() == 8 && shape.names[i].compare(4, 4, "_rid") == 0)
+                            id = sqlite3_column_int64(st.get(), int(i));
+                    images.emplace_back(id, image_);
+                }
+                if (rc != SQLITE_DONE)
+                    return remember(), lastFailure();
+                for (const auto& [id, image] : images)
+                    if (int rc = journalEntry(s.table, id, &image))
+                        return rc;
+                any = any || !images.empty();
+                if (images.size() < std::size_t(perStatement))
+                    break;
+            }
+            return !any || dropStaleReservations(s.table) ? err::None : lastFailure();
+        });
+    }
+
     int removeWhere(const Schema& s, const std::vector<Condition>& where) override
     {
         if (int rc = ensureTable(s))
