@@ -164,6 +164,9 @@ public:
     virtual int remove(const Schema& s, std::int64_t id) = 0;
     // Deletes the rows whose columns equal the values (the detail rows of a parent).
     virtual int removeWhere(const Schema& s, const std::vector<Condition>& where) = 0;
+    // Deletes every row the scan's key prefix and conditions find (its bound, order and limit aside), each
+    // journalled as remove() journals it.
+    virtual int removeFound(const Schema& s, const Scan& scan) = 0;
     virtual std::int64_t count(const Schema& s) = 0;
     virtual int empty(const Schema& s) = 0;
     virtual int recreate(const Schema& s) = 0;

@@ -84,8 +84,14 @@ int removeOwned(Database& db, const Schema& parent, const std::function<Value(in
         bool ownsMore = false;
         for (const Ownership& g : registry())
             ownsMore = ownsMore || g.parent == o.child;
-        // A page at a time from the start: the rows of the page are gone when the next is read.
         const Scan sc = scanFor(o, parentValue);
+        // Rows that own none go in one statement; the others a page at a time from the start, each
+        // after its own (the rows of the page are gone when the next is read).
+        if (!ownsMore) {
+            if (int rc = db.removeFound(*o.child, sc))
+                return rc;
+            continue;
+        }
         std::vector<Row> rows;
         for (;;) {
             if (int rc = db.scan(*o.child, sc, rows))

@@ -37,6 +37,7 @@ constexpr const char* locksTable = "_tespr_locks";
 constexpr const char* journalTable = "_tespr_journal";
 constexpr const char* reservedTable = "_tespr_reserved";
 constexpr const char* sequencesTable = "_tespr_sequences";
+constexpr const char* layoutsTable = "_tespr_layouts";
 constexpr const char* fileLock = "file";
 
 // The layer's own tables, made with every new company and added to older ones when they open.
@@ -52,6 +53,9 @@ const char* const ownTables[] = {
     // The last number given by each auto-number key, per leading key values.
     "CREATE TABLE IF NOT EXISTS _tespr_sequences"
     " (tbl TEXT NOT NULL, key TEXT NOT NULL, prefix TEXT NOT NULL, last INTEGER NOT NULL, PRIMARY KEY(tbl, key, prefix))",
+    // The column names of whole-row before-images, once per list of columns, so that each image holds its
+    // values alone. Rows are never removed: images of any age may name them.
+    "CREATE TABLE IF NOT EXISTS _tespr_layouts (id INTEGER PRIMARY KEY, names BLOB NOT NULL UNIQUE)",
 };
 
 // Columns added to the layer's own tables since companies were first made.
@@ -316,6 +320,9 @@ struct ImageColumn {
 // An image of some columns only (the high bit of its count): an update's, whose undo writes back the
 // columns it changed and leaves the others as they are. Otherwise the image is the whole row.
 constexpr std::uint32_t someColumns = 0x80000000u;
+// A whole-row image whose names are a layout's (the next bit of its count): the layout's id follows the
+// count, and each column is its type and value alone, in the layout's order.
+constexpr std::uint32_t namesInLayout = 0x40000000u;
 
 bool isPartialImage(std::string_view image)
 {
@@ -323,14 +330,47 @@ bool isPartialImage(std::string_view image)
     return image.size() >= 4 && (getU32(image, at) & someColumns) != 0;
 }
 
-std::vector<ImageColumn> readImage(std::string_view image)
+// The layout an image names, or 0 for an image that spells its columns' names itself.
+std::int64_t layoutOf(std::string_view image)
 {
     std::size_t at = 0;
-    const std::uint32_t n = getU32(image, at) & ~someColumns;
+    if (image.size() < 12 || (getU32(image, at) & namesInLayout) == 0)
+        return 0;
+    std::int64_t id = 0;
+    std::memcpy(&id, image.data() + at, 8);
+    return id;
+}
+
+// A layout's names as stored: their count, then each name's length and bytes.
+std::vector<std::string> readLayout(std::string_view names)
+{
+    std::size_t at = 0;
+    const std::uint32_t n = getU32(names, at);
+    if (n > names.size())
+        throw std::runtime_error("damaged journal image");
+    std::vector<std::string> out;
+    out.reserve(n);
+    for (std::uint32_t c = 0; c < n; ++c)
+        out.push_back(getBytes(names, at, getU32(names, at)));
+    return out;
+}
+
+// The image's columns; `layout` holds the names of an image that names a layout.
+std::vector<ImageColumn> readImage(std::string_view image, const std::vector<std::string>* layout = nullptr)
+{
+    std::size_t at = 0;
+    const std::uint32_t count = getU32(image, at);
+    const bool named = (count & namesInLayout) != 0;
+    const std::uint32_t n = count & ~(someColumns | namesInLayout);
+    if (named) {
+        at += 8;
+        if (!layout || layout->size() != n || at > image.size())
+            throw std::runtime_error("damaged journal image");
+    }
     std::vector<ImageColumn> columns;
     for (std::uint32_t c = 0; c < n; ++c) {
         ImageColumn v;
-        v.name = getBytes(image, at, getU32(image, at));
+        v.name = named ? (*layout)[c] : getBytes(image, at, getU32(image, at));
         v.type = int(static_cast<unsigned char>(getBytes(image, at, 1)[0]));
         if (v.type == SQLITE_INTEGER)
             std::memcpy(&v.i, getBytes(image, at, 8).data(), 8);
@@ -342,6 +382,15 @@ std::vector<ImageColumn> readImage(std::string_view image)
     }
     return columns;
 }
+
+// The columns a statement's before-images take: their spelt names, where the version is, and their
+// layout with the rollback count it was found at.
+struct ImageShape {
+    std::vector<std::string> names;
+    int version = -1;
+    std::int64_t layout = 0;
+    std::uint64_t epoch = 0;
+};
 
 std::string newOwnerId()
 {
@@ -512,8 +561,9 @@ public:
             return rc;
         if (int rc = refuseMisfits(s, row))
             return rc;
-        return write(s.table, [&]() -> int {
-            if (int rc = assignAutoInc(s, row))
+        return write(s.table, Lean{}, [&]() -> int {
+            // The row first, its numbers' sequences after it: a refused insert has then changed nothing.
+            if (int rc = assignAutoInc(s, row, false))
                 return rc;
             auto& [columns, sql] = insertSql_[s.table];
             if (sql.empty() || columns != s.columns.size()) {
@@ -532,6 +582,8 @@ public:
             if (int rc = st.step(); rc != SQLITE_DONE)
                 return failure(s, row, 0, rc, dupKey);
             row.id = sqlite3_last_insert_rowid(db_);
+            if (int rc = assignAutoInc(s, row, true))
+                return rc;
             if (int rc = journal(s.table, row.id, false))
                 return rc;
             if (!reserved)
@@ -550,7 +602,7 @@ public:
             return rc;
         if (int rc = refuseMisfits(s, row))
             return rc;
-        return write(s.table, [&]() -> int {
+        return write(s.table, Lean{}, [&]() -> int {
             TableSql& q = tableSql(s);
             std::vector<Stored>& values = storedValues_;
             values.resize(s.columns.size());
@@ -596,9 +648,6 @@ public:
                         return err::RecordChanged;
                 }
             }
-            if (journalled)
-                if (int rc = journalEntry(s.table, row.id, &image))
-                    return rc;
             // Only the columns the save changes are written where they are known: SQLite then leaves alone
             // every index whose columns stay as they were.
             const std::string* sql = journalled ? partialUpdate(s, q, changed_) : nullptr;
@@ -615,6 +664,10 @@ public:
             // The row was read in this same SQLite transaction: its version now is one above.
             if (int rc = st.step(); rc != SQLITE_DONE)
                 return failure(s, row, row.id, rc, dupKey);
+            // Journalled after the save, so that a refused save has changed nothing.
+            if (journalled)
+                if (int rc = journalEntry(s.table, row.id, &image))
+                    return rc;
             row.version = stored + 1;
             ownVersions_[{s.table, row.id}] = row.version;
             // Saved over: no longer blank. Inside a transaction the reservation goes with its commit, so
@@ -631,9 +684,26 @@ public:
     {
         if (int rc = ensureTable(s))
             return rc;
-        return write(s.table, [&]() -> int {
-            if (int rc = journal(s.table, id, true))
-                return rc;
+        return write(s.table, Lean{}, [&]() -> int {
+            if (journals(s.table)) {
+                // The row as it goes is its before-image: one statement finds, removes and reads it.
+                Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=? RETURNING *"));
+                if (!st.get())
+                    return err::FileSystemError;
+                st.bind(1, id);
+                int rc = st.step();
+                if (rc == SQLITE_DONE)
+                    return err::RecordNotAvailable;
+                if (rc != SQLITE_ROW)
+                    return remember(), lastFailure();
+                std::int64_t version = 0;
+                imageOf(st.get(), image_, version, noColumns_);
+                if ((rc = st.step()) != SQLITE_DONE)
+                    return remember(), lastFailure();
+                if (int rc = journalEntry(s.table, id, &image_))
+                    return rc;
+                return unreserveRow(s.table, id);
+            }
             Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
             st.bind(1, id);
             if (int rc = stepDone(st))
@@ -641,6 +711,74 @@ public:
             if (!sqlite3_changes(db_))
                 return err::RecordNotAvailable;
             return unreserveRow(s.table, id);
+        });
+    }
+
+    int removeFound(const Schema& s, const Scan& sc) override
+    {
+        if (int rc = ensureTable(s))
+            return rc;
+        recoverDeadHolders(s.table);
+        const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
+        std::string found = "SELECT _rid FROM " + sqlName(s.table) + " WHERE 1";
+        for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
+            found += " AND " + keyColumn(s, *k, i) + "=?";
+        for (const Condition& c : sc.where) {
+            static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
+            found += " AND " + sqlName(s.columns[c.column].name) + ops[c.op] + "?";
+        }
+        auto bindAll = [&](Stmt& st) {
+            int p = 1;
+            for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
+                bindValue(st.get(), p++, fieldOf(s, k->parts[i].column), sc.prefix[i]);
+            for (const Condition& c : sc.where)
+                bindValue(st.get(), p++, fieldOf(s, c.column), c.value);
+        };
+        return write(s.table, Lean{}, [&]() -> int {
+            if (!journals(s.table)) {
+                Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid IN (" + found + ")"));
+                if (!st.get())
+                    return err::FileSystemError;
+                bindAll(st);
+                if (int rc = stepDone(st))
+                    return rc;
+                if (!sqlite3_changes(db_))
+                    return err::None;
+                return dropStaleReservations(s.table) ? err::None : lastFailure();
+            }
+            // The rows as they go are their before-images, a bounded number at a time.
+            constexpr int perStatement = 512;
+            Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid IN (" + found + " LIMIT " +
+                            std::to_string(perStatement) + ") RETURNING *"));
+            if (!st.get())
+                return err::FileSystemError;
+            std::vector<std::pair<std::int64_t, std::string>> images;
+            bool any = false;
+            for (;;) {
+                images.clear();
+                sqlite3_reset(st.get());
+                bindAll(st);
+                int rc;
+                while ((rc = st.step()) == SQLITE_ROW) {
+                    std::int64_t version = 0;
+                    imageOf(st.get(), image_, version, noColumns_);
+                    const ImageShape& shape = imageShapes_[st.get()];
+                    std::int64_t id = 0;
+                    for (std::size_t i = 0; i < shape.names.size(); ++i)
+                        if (shape.names[i].size() == 8 && shape.names[i].compare(4, 4, "_rid") == 0)
+                            id = sqlite3_column_int64(st.get(), int(i));
+                    images.emplace_back(id, image_);
+                }
+                if (rc != SQLITE_DONE)
+                    return remember(), lastFailure();
+                for (const auto& [id, image] : images)
+                    if (int rc = journalEntry(s.table, id, &image))
+                        return rc;
+                any = any || !images.empty();
+                if (images.size() < std::size_t(perStatement))
+                    break;
+            }
+            return !any || dropStaleReservations(s.table) ? err::None : lastFailure();
         });
     }
 
@@ -1058,6 +1196,21 @@ private:
         return false;
     }
 
+    // A rollback to a savepoint: layouts stored since may be gone with it.
+    bool rolledBack(const char* sql)
+    {
+        forgetLayouts();
+        return control(sql);
+    }
+
+    // Layouts stored in a transaction that is rolled back are gone, and their ids may come again with
+    // other names.
+    void forgetLayouts()
+    {
+        ++layoutEpoch_;
+        layoutNames_.clear();
+    }
+
     // Gives up SQLite's transaction after a failure, keeping the failure's own message.
     void abandon()
     {
@@ -1137,6 +1290,7 @@ private:
     {
         sqlite3_busy_handler(db_, &SqliteDatabase::onBusy, this);
         sqlite3_commit_hook(db_, &countCommit, nullptr);
+        sqlite3_rollback_hook(db_, [](void* self) { static_cast<SqliteDatabase*>(self)->forgetLayouts(); }, this);
         // A misspelt column in double quotes must be an error, never a string literal.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -1432,7 +1586,7 @@ private:
         for (auto& [sql, st] : cache_)
             sqlite3_finalize(st);
         cache_.clear();
-        imageNames_.clear();
+        imageShapes_.clear();
     }
 
     static const Field& fieldOf(const Schema& s, int column) { return s.fields[s.columns[column].field]; }
@@ -1808,7 +1962,9 @@ private:
     // The next number of each auto-number key whose part is zero: above both the file's highest and the
     // last number the key's sequence gave, so that a number never comes back. A number given by the
     // caller moves the sequence up to it.
-    int assignAutoInc(const Schema& s, Row& row)
+    // Gives each auto-number key of a new row its number (`store` false), or keeps the numbers the row
+    // took in their sequences (`store` true).
+    int assignAutoInc(const Schema& s, Row& row, bool store)
     {
         for (const KeyDef& k : s.keys) {
             if (!k.autoInc())
@@ -1844,6 +2000,8 @@ private:
                 // Through the field, so the stored value has the field's type.
                 row.values[col] = fieldOf(s, col).type == FieldType::Decimal ? Value(detail::valueToDecimal(next)) : next;
             }
+            if (!store)
+                continue;
             Stmt up(prepare("INSERT INTO " + std::string(sequencesTable) +
                             " (tbl, key, prefix, last) VALUES (?, ?, ?, ?)"
                             " ON CONFLICT(tbl, key, prefix) DO UPDATE SET last=MAX(last, excluded.last)"));
@@ -1887,8 +2045,17 @@ private:
 
     // Runs one write as a short SQLite transaction, waiting up to the lock wait while another session
     // has the table locked or SQLite's write lock.
+    // A write whose refusals all come before it changes anything (a refused statement is undone by
+    // SQLite itself): inside a group it needs no savepoint of its own.
+    struct Lean {};
     template <class Body>
-    int write(const std::string& table, Body body)
+    int write(const std::string& table, Lean, Body body)
+    {
+        return write(table, body, true);
+    }
+
+    template <class Body>
+    int write(const std::string& table, Body body, bool lean = false)
     {
         if (readOnly_)
             return err::AccessDenied;
@@ -1905,13 +2072,13 @@ private:
             const bool free = blocker(table).empty();
             int rc = !free ? err::FileLocked : lost_ && journalling(table) ? transactionGone() : body();
             if (rc != err::None)
-                control("ROLLBACK TO w");
+                rolledBack("ROLLBACK TO w");
             control("RELEASE w");
             ++generation_;
             return rc;
         }
         if (journalling(table))
-            return groupedWrite(table, body);
+            return groupedWrite(table, body, lean);
         // A write of its own stands at once: the transaction's writes grouped so far go first.
         settle();
         const auto deadline = std::chrono::steady_clock::now() + lockWait_;
@@ -1938,7 +2105,7 @@ private:
     // SQLite's write lock is never held across a wait for the user. Each write is a savepoint of its own:
     // a refused one leaves the others of its group alone.
     template <class Body>
-    int groupedWrite(const std::string& table, Body body)
+    int groupedWrite(const std::string& table, Body body, bool lean)
     {
         const auto now = std::chrono::steady_clock::now();
         if (group_ && (groupWrites_ >= maxGroupWrites || now - groupStart_ > maxGroupTime))
@@ -1948,6 +2115,7 @@ private:
             BusyUntil busy(*this, deadline);
             int rc = whenFree(deadline, [&] { return blocker(table); }, [&] {
                 group_ = true;
+                groupDataVersion_ = -1;
                 groupWrites_ = 0;
                 groupStart_ = now;
                 groupTables_ = {table};
@@ -1959,11 +2127,28 @@ private:
             // The set's locks all go at once when another session takes this one for dead.
             lost_ = true;
         }
+        if (lean) {
+            // A savepoint copies each page the write touches; a lean write is whole or has changed nothing
+            // when refused. A failure after part of it was stored (the disk, not a refusal) leaves the group
+            // only to be undone, as a failed commit of the group does.
+            const std::int64_t before = sqlite3_total_changes64(db_) - ownChanges_;
+            const int rc = lost_ || groupFailed_ ? transactionGone() : body();
+            if (rc != err::None && !groupFailed_ && !lost_ &&
+                (sqlite3_total_changes64(db_) - ownChanges_ != before || sqlite3_get_autocommit(db_))) {
+                group_ = false;
+                groupTables_.clear();
+                abandon();
+                groupFailed_ = true;
+            }
+            ++groupWrites_;
+            ++generation_;
+            return rc;
+        }
         if (!control("SAVEPOINT w"))
             return lastFailure();
         const int rc = lost_ || groupFailed_ ? transactionGone() : body();
         if (rc != err::None)
-            control("ROLLBACK TO w");
+            rolledBack("ROLLBACK TO w");
         control("RELEASE w");
         ++groupWrites_;
         ++generation_;
@@ -2087,8 +2272,14 @@ private:
     // Changes whenever another connection has committed to the file since this one last asked.
     std::int64_t dataVersion()
     {
+        // A group holds SQLite's write lock: no other connection commits until it ends.
+        if (group_ && groupDataVersion_ >= 0)
+            return groupDataVersion_;
         Stmt st(prepare("PRAGMA data_version"));
-        return st.get() && st.step() == SQLITE_ROW ? st.integer(0) : -1;
+        const std::int64_t version = st.get() && st.step() == SQLITE_ROW ? st.integer(0) : -1;
+        if (group_)
+            groupDataVersion_ = version;
+        return version;
     }
 
     // Keeps the before-image of a row of a table in this session's transaction. New rows need no image:
@@ -2144,39 +2335,126 @@ private:
         st.bind(1, id);
         if (st.step() != SQLITE_ROW)
             return false;
-        sqlite3_stmt* row = st.get();
-        const std::vector<int>& places = inspect(row);
+        return imageOf(st.get(), image, version, inspect(st.get()));
+    }
+
+    // The image of the row `row` stands on: of the columns at `places` (by changed_) and the version, or
+    // of the whole row when `places` is empty.
+    bool imageOf(sqlite3_stmt* row, std::string& image, std::int64_t& version, const std::vector<int>& places)
+    {
         const int n = sqlite3_column_count(row);
         // Each column's name as the image spells it (its length, then the name), made once per statement.
-        auto& names = imageNames_[row];
+        ImageShape& shape = imageShapes_[row];
+        std::vector<std::string>& names = shape.names;
         if (int(names.size()) != n) {
             names.clear();
+            shape.layout = 0;
+            shape.version = -1;
             for (int i = 0; i < n; ++i) {
                 const std::string name = sqlite3_column_name(row, i);
                 std::string spelt;
                 putU32(spelt, std::uint32_t(name.size()));
                 names.push_back(spelt + name);
+                if (name == "_ver")
+                    shape.version = i;
             }
         }
         image.clear();
-        if (!places.empty()) {
-            int ver = -1;
-            for (int i = 0; i < n && ver < 0; ++i)
-                if (names[i].size() == 8 && names[i].compare(4, 4, "_ver") == 0)
-                    ver = i;
-            if (ver >= 0) {
-                putU32(image, someColumns | std::uint32_t(changed_.size() + 1));
-                appendColumn(image, row, ver, names[ver], version);
-                for (int c : changed_)
-                    appendColumn(image, row, places[c], names[places[c]], version);
-                return true;
-            }
-            image.clear();
+        if (!places.empty() && shape.version >= 0) {
+            const int ver = shape.version;
+            putU32(image, someColumns | std::uint32_t(changed_.size() + 1));
+            appendColumn(image, row, ver, names[ver], version);
+            for (int c : changed_)
+                appendColumn(image, row, places[c], names[places[c]], version);
+            return true;
         }
-        putU32(image, std::uint32_t(n));
+        const std::int64_t layout = layoutFor(shape);
+        if (layout <= 0) {
+            // No layout to be had: the image spells its names itself, as images did before layouts.
+            putU32(image, std::uint32_t(n));
+            for (int i = 0; i < n; ++i)
+                appendColumn(image, row, i, names[i], version);
+            return true;
+        }
+        putU32(image, namesInLayout | std::uint32_t(n));
+        image.append(reinterpret_cast<const char*>(&layout), 8);
         for (int i = 0; i < n; ++i)
-            appendColumn(image, row, i, names[i], version);
+            appendValue(image, row, i);
+        if (shape.version >= 0 && sqlite3_column_type(row, shape.version) == SQLITE_INTEGER)
+            version = sqlite3_column_int64(row, shape.version);
         return true;
+    }
+
+    // The layout of a statement's columns, stored in this SQLite transaction if it is new; 0 when it
+    // cannot be stored. A layout found once is known until SQLite's transaction is rolled back, which
+    // may take a new one with it.
+    std::int64_t layoutFor(ImageShape& shape)
+    {
+        if (shape.layout > 0 && shape.epoch == layoutEpoch_)
+            return shape.layout;
+        std::string names;
+        putU32(names, std::uint32_t(shape.names.size()));
+        for (const std::string& n : shape.names)
+            names += n;
+        Stmt add(prepare("INSERT OR IGNORE INTO " + std::string(layoutsTable) + " (names) VALUES (?)"));
+        if (!add.get())
+            return 0;
+        sqlite3_bind_blob(add.get(), 1, names.data(), int(names.size()), SQLITE_STATIC);
+        if (add.step() != SQLITE_DONE)
+            return 0;
+        // Not a change of the write that needed it: a layout may stay whatever becomes of that write.
+        ownChanges_ += sqlite3_changes64(db_);
+        Stmt find(prepare("SELECT id FROM " + std::string(layoutsTable) + " WHERE names=?"));
+        sqlite3_bind_blob(find.get(), 1, names.data(), int(names.size()), SQLITE_STATIC);
+        if (find.step() != SQLITE_ROW)
+            return 0;
+        shape.layout = find.integer(0);
+        shape.epoch = layoutEpoch_;
+        return shape.layout;
+    }
+
+    // The names of a layout an image names; empty when there is no such layout.
+    const std::vector<std::string>* layoutNames(std::int64_t id)
+    {
+        auto known = layoutNames_.find(id);
+        if (known != layoutNames_.end())
+            return &known->second;
+        Stmt st(prepare("SELECT names FROM " + std::string(layoutsTable) + " WHERE id=?"));
+        if (!st.get())
+            return nullptr;
+        st.bind(1, id);
+        if (st.step() != SQLITE_ROW)
+            return nullptr;
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st.get(), 0));
+        std::vector<std::string> names = readLayout(std::string_view(p ? p : "", std::size_t(sqlite3_column_bytes(st.get(), 0))));
+        // Stored names are committed ones (a layout is never removed), so they may be kept.
+        return &layoutNames_.emplace(id, std::move(names)).first->second;
+    }
+
+    // An image's columns with their names, from the image or from its layout.
+    std::vector<ImageColumn> imageColumns(const std::string& image)
+    {
+        const std::int64_t layout = layoutOf(image);
+        return readImage(image, layout ? layoutNames(layout) : nullptr);
+    }
+
+    // One column's type and value in an image that names a layout.
+    static void appendValue(std::string& image, sqlite3_stmt* row, int i)
+    {
+        const int type = sqlite3_column_type(row, i);
+        image += char(type);
+        if (type == SQLITE_INTEGER) {
+            const std::int64_t v = sqlite3_column_int64(row, i);
+            image.append(reinterpret_cast<const char*>(&v), 8);
+        } else if (type == SQLITE_FLOAT) {
+            const double v = sqlite3_column_double(row, i);
+            image.append(reinterpret_cast<const char*>(&v), 8);
+        } else if (type != SQLITE_NULL) {
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(row, i));
+            const int bytes = sqlite3_column_bytes(row, i);
+            putU32(image, std::uint32_t(bytes));
+            image.append(p ? p : "", std::size_t(bytes));
+        }
     }
 
     // One column of a before-image: its spelt name, its type and its value; the version column's value
@@ -2321,9 +2599,9 @@ private:
         return changed;
     }
 
-    static std::optional<std::int64_t> imageVersion(const std::string& image)
+    std::optional<std::int64_t> imageVersion(const std::string& image)
     {
-        for (const ImageColumn& c : readImage(image))
+        for (const ImageColumn& c : imageColumns(image))
             if (c.name == "_ver")
                 return c.type == SQLITE_INTEGER ? std::optional<std::int64_t>(c.i) : std::nullopt;
         return std::nullopt;
@@ -2331,7 +2609,7 @@ private:
 
     bool restoreImage(const std::string& table, const std::string& image)
     {
-        const std::vector<ImageColumn> values = readImage(image);
+        const std::vector<ImageColumn> values = imageColumns(image);
         std::string cols, params;
         for (std::size_t c = 0; c < values.size(); ++c) {
             cols += (c ? ", " : "") + sqlName(values[c].name);
@@ -2344,7 +2622,7 @@ private:
     // Writes back the columns an update's image holds over the row, which is there.
     bool restoreColumns(const std::string& table, std::int64_t id, const std::string& image)
     {
-        const std::vector<ImageColumn> values = readImage(image);
+        const std::vector<ImageColumn> values = imageColumns(image);
         std::string sql = "UPDATE " + sqlName(table) + " SET ";
         for (std::size_t c = 0; c < values.size(); ++c)
             sql += (c ? ", " : "") + sqlName(values[c].name) + "=?";
@@ -2533,7 +2811,10 @@ private:
     std::vector<Stored> storedValues_;   // update()'s, kept for their memory
     std::vector<int> changed_;
     std::string image_;   // update()'s before-image, kept for its memory
-    std::unordered_map<sqlite3_stmt*, std::vector<std::string>> imageNames_;   // beforeImage()'s
+    // beforeImage()'s, per statement.
+    std::unordered_map<sqlite3_stmt*, ImageShape> imageShapes_;
+    std::uint64_t layoutEpoch_ = 0;   // moves on with every rollback of SQLite's transaction or of a write
+    std::map<std::int64_t, std::vector<std::string>> layoutNames_;
     static inline const std::vector<int> noColumns_{};   // an inspection's answer for a whole image
     bool active_ = false;
     bool batch_ = false;
@@ -2543,6 +2824,8 @@ private:
     static constexpr int maxGroupWrites = 20000;
     static constexpr std::chrono::milliseconds maxGroupTime{250};
     bool group_ = false;
+    std::int64_t groupDataVersion_ = -1;   // dataVersion() within the group
+    std::int64_t ownChanges_ = 0;          // rows of layouts stored, out of SQLite's count of changes
     bool groupFailed_ = false;       // a group's writes were lost: the transaction can only be undone
     int groupWrites_ = 0;
     std::chrono::steady_clock::time_point groupStart_{};

@@ -388,3 +388,118 @@ TEST(DataWork, ARowItsSaveMovesOnInTheWalksOrderIsMetAgain)
     }
     EXPECT_EQ(walked, "ABCD");
 }
+
+// Rows deleted or saved whole are undone from images that name their columns once per list of columns: a
+// write refused after its image was stored takes that list with it, and the writes after it (of this file or
+// another) must not lean on it.
+TEST(DataWork, WholeRowsAreUndoneAfterARefusedWriteAndAfterAKill)
+{
+    TestCompany c;
+    Session& s = c.session();
+    std::vector<DWKINDS> rows(3, kindsStart);
+    for (int i = 1; i < 3; ++i) {
+        rows[i].ID = ULong(i + 1);
+        rows[i].Name = "Row " + std::to_string(i + 1);
+    }
+    auto seed = [&] {
+        ASSERT_EQ(emptyFile<DWKINDS>(s), err::None);
+        for (const DWKINDS& r : rows)
+            c.add(r);
+    };
+    auto expectAll = [&](Session& in) {
+        for (const DWKINDS& r : rows) {
+            Alias<DWKINDS> back(in);
+            back.ID = r.ID;
+            ASSERT_EQ(get(back, DWK::KEYID), err::None);
+            EXPECT_EQ(toImage(static_cast<const DWKINDS&>(back)), toImage(r));
+        }
+    };
+    // Refused, a line of another file deleted, then saved and deleted, each by the window's pending work.
+    seed();
+    const DWLINE line{.Employee = employee, .Job = "J1", .Note = "kept"};
+    c.add(line);
+    Database& db = *s.database();
+    const std::int64_t scope = db.openScope(Database::ScopeKind::Pending);
+    Alias<DWKINDS> row(s);
+    row.ID = 1;
+    ASSERT_EQ(get(row, DWK::KEYID), err::None);
+    row.ID = 2;
+    ASSERT_EQ(put(row), err::DuplicateKey);
+    Alias<DWLINE> gone(s);
+    set(gone.fileBuffer(), -1);
+    ASSERT_EQ(next(gone), err::None);
+    ASSERT_EQ(del(gone), err::None);
+    row.ID = 1;
+    row.Name = "Changed";
+    ASSERT_EQ(put(row), err::None);
+    row.ID = 3;
+    ASSERT_EQ(get(row, DWK::KEYID), err::None);
+    ASSERT_EQ(del(row), err::None);
+    ASSERT_EQ(db.undoScope(scope), err::None);
+    expectAll(s);
+    Alias<DWLINE> back(s);
+    set(back.fileBuffer(), -1);
+    ASSERT_EQ(next(back), err::None);
+    EXPECT_EQ(back.Note, "kept");
+
+    // Deleted in a transaction of a session killed before its end: the next session brings them back.
+    seed();
+    ASSERT_TRUE(tespr::testing::killedWhenReady([&](const std::function<void()>& ready) {
+        TestCompany child(c.folder(), false);
+        Session& cs = child.session();
+        Transaction t(*cs.database());
+        if (begin<DWKINDS>(cs, t) != err::None)
+            ::_exit(10);
+        Alias<DWKINDS> gone(cs);
+        for (ULong id : {1u, 2u, 3u}) {
+            gone.ID = id;
+            if (get(gone, DWK::KEYID) != err::None || del(gone) != err::None)
+                ::_exit(11);
+        }
+        cs.database()->settle();
+        ready();
+    }));
+    TestCompany after(c.folder(), false);
+    expectAll(after.session());
+}
+
+// A write of a transaction refused for a duplicate key leaves the transaction's other writes alone: they
+// are stored by its commit and undone by its rollback, and the refused one by neither.
+TEST(DataWork, ARefusedWriteLeavesTheTransactionsOthersAlone)
+{
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "committed" : "rolled back");
+        TestCompany c;
+        Session& s = c.session();
+        c.add(kindsStart);
+        c.add(DWLINE{.LineID = 1, .Employee = employee, .Job = "J1", .Note = "first"});
+        Transaction t(*s.database());
+        ASSERT_EQ((begin<DWKINDS, DWLINE>(s, t)), err::None);
+        Alias<DWLINE> line(s);
+        line.LineID = 1;
+        ASSERT_EQ(get(line, DWL::KEYLINEID), err::None);
+        line.Note = "saved";
+        ASSERT_EQ(put(line), err::None);
+        Alias<DWLINE> again(s);
+        again = DWLINE{.LineID = 1, .Employee = employee, .Job = "J2"};   // an auto-number taken already
+        ASSERT_EQ(add(again), err::DuplicateKey);
+        Alias<DWKINDS> kinds(s);
+        kinds = kindsStart;
+        ASSERT_EQ(add(kinds), err::DuplicateKey);
+        kinds.ID = 2;
+        ASSERT_EQ(add(kinds), err::None);
+        Alias<DWLINE> added(s);
+        added = DWLINE{.Employee = employee, .Job = "J3"};
+        ASSERT_EQ(add(added), err::None);
+        EXPECT_EQ(added.LineID, 2u);
+        ASSERT_EQ(commit ? t.commit() : t.rollback(), err::None);
+
+        EXPECT_EQ(c.count<DWKINDS>(), commit ? 2 : 1);
+        EXPECT_EQ(c.count<DWLINE>(), commit ? 2 : 1);
+        Alias<DWLINE> first(s);
+        first.LineID = 1;
+        ASSERT_EQ(get(first, DWL::KEYLINEID), err::None);
+        EXPECT_EQ(first.Note, commit ? "saved" : "first");
+        EXPECT_EQ(first.Job, "J1");
+    }
+}
