@@ -67,7 +67,7 @@ int demo(int argc, char** argv)
 
     // The company's set-up, entered through the library's windows by a scripted clerk.
     for (auto step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates,
-                      demoPayrollOptions, demoPayTypes, demoFederalValues, demoEmployees, demoEmployeeRecords})
+                      demoPayrollOptions, demoLedger, demoPayTypes, demoFederalValues, demoEmployees, demoEmployeeRecords})
         if (step(s, std::cout, std::cerr) != 0)
             return 1;
     // The week's entries left the batch when it was posted: a later run keeps the posted week as it is.

@@ -29,6 +29,9 @@ int demoStateRates(Session& s, std::ostream& out, std::ostream& err);
 // The company record, with its payroll accounts, options, state for new employees and time-off labels set
 // in the Payroll Setup Options window.
 int demoPayrollOptions(Session& s, std::ostream& out, std::ostream& err);
+// The ledger's side of payroll: this year's open fiscal periods and the current one, the "Missing Accounts"
+// account, the checking account's bank and routing number, the company's check format.
+int demoLedger(Session& s, std::ostream& out, std::ostream& err);
 // A non-taxable "Per Diem" other pay type, a night shift, a pay package of two items and the AP invoice
 // settings of the federal tax.
 int demoPayTypes(Session& s, std::ostream& out, std::ostream& err);

@@ -1,7 +1,7 @@
 // A handwritten check in the crew's batch, entered through the handwritten check form as the batch window
 // opens it: the carpenter paid a day on site by hand, with the day's distribution line to the salary
-// account, his union dues as a deduction line and the taxes withheld; Recalc works out the net pay and OK
-// keeps the check (it was written by hand, so it is not printed).
+// account, his union dues as a deduction line and the taxes withheld; Recalc works out the net pay, Print
+// Check prints the check on blank stock and OK keeps it.
 #include <ostream>
 #include <string>
 
@@ -90,7 +90,21 @@ int demoHandChecks(Session& s, std::ostream& out, std::ostream& err)
             deductions = trim(w.control("?DEDTOTAL").display());
             net = trim(w.control("?PRTH:NETPAY").display());
         })
+        .press("?PRINT")
         .press("?OK");
+    // Print Check: one copy on check stock, then plain paper again; the week's checks keep their own numbers.
+    ui.expectMessage("Print Check?",
+                     "This will print a check for the net amount shown on |the screen.  Before printing the check, "
+                     "make sure all |information on the screen is correct.||Are you sure you wish to print the "
+                     "check now?",
+                     1);
+    ui.expectMessage("Indicate Number of Copies", "How many copies of the check would you like to print?", 1);
+    ui.on("SwapPaperWindow").press("?CONTINUE");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
+    ui.expectMessage("Remember Check Number?",
+                     "Do you want the system to remember that 1002 is the|next available check number for account "
+                     "1010?",
+                     2);
     ui.on("UpdateHCheckDist")
         .choose("?PRTD:DETAILTYPE", "G/L Account")
         .type("?PRTD:GLAccount", handCheckAccount)
@@ -109,7 +123,7 @@ int demoHandChecks(Session& s, std::ostream& out, std::ostream& err)
         InsertRecord, RequestCompleted, "handwritten check", err);
     if (!ok)
         return 1;
-    out << what << ": added, check " << handCheckNumber << " for " << handCheckHours << " hours to account "
+    out << what << ": added and printed, check " << handCheckNumber << " for " << handCheckHours << " hours to account "
         << handCheckAccount << " (gross " << gross << "), " << handCheckDeduction << " " << deductions
         << " and net pay " << net << "\n";
     return 0;
