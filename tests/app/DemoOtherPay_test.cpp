@@ -25,7 +25,7 @@ TEST(DemoOtherPay, AddsAPerDiemAOneTimeDeductionAndAHandwrittenCheckOnceAndKeeps
     s.currentFolder = c.folder();
     std::ostringstream setup, err;
     for (auto step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates,
-                      demoPayrollOptions, demoPayTypes})
+                      demoPayrollOptions, demoLedger, demoPayTypes})
         ASSERT_EQ(step(s, setup, err), 0) << err.str();
     for (const char* table : {"Married", "Single", "Head of Household"})
         c.add(PRTAXTBL{.StateID = "US", .TableName = table});
@@ -40,7 +40,7 @@ TEST(DemoOtherPay, AddsAPerDiemAOneTimeDeductionAndAHandwrittenCheckOnceAndKeeps
                          "job CIVIC\n"
                          "one-time deduction of employee 102 in batch 1: added, 150.00 of deduction 2 401(k) Plan "
                          "(401(k) catch-up)\n"
-                         "handwritten check of employee 101 in batch 1: added, check 1001 for 8 hours to account "
+                         "handwritten check of employee 101 in batch 1: added and printed, check 1001 for 8 hours to account "
                          "6000 (gross 322.00), Union Dues 9.66 and net pay 249.07\n");
 
     ULong perDiemType = 0;
@@ -86,7 +86,7 @@ TEST(DemoOtherPay, AddsAPerDiemAOneTimeDeductionAndAHandwrittenCheckOnceAndKeeps
     EXPECT_EQ(check.CheckNo, "1001");
     EXPECT_EQ(check.CHECKDATE, s.clock().today());
     EXPECT_EQ(check.ENDDATE, carpenter.ENDDATE);
-    EXPECT_EQ(check.TimesPrinted, 0);
+    EXPECT_EQ(check.TimesPrinted, 1);     // printed once from its form
     EXPECT_EQ(Decimal(check.NETPAY), Decimal("249.07"));
     ASSERT_EQ(checkLines.size(), 1u);
     EXPECT_EQ(checkLines[0].RecordType, 2);

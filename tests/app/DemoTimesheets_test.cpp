@@ -26,7 +26,7 @@ TEST(DemoTimesheets, EntersTheCrewsWeekThroughTheTimesheetFormsOnceAndKeepsItOnA
     s.currentFolder = c.folder();
     std::ostringstream setup, err;
     for (auto step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates,
-                      demoPayrollOptions, demoPayTypes})
+                      demoPayrollOptions, demoLedger, demoPayTypes})
         ASSERT_EQ(step(s, setup, err), 0) << err.str();
     for (const char* table : {"Married", "Single", "Head of Household"})   // as the federal values step makes them
         c.add(PRTAXTBL{.StateID = "US", .TableName = table});

@@ -73,6 +73,14 @@ const std::map<std::string, std::string>& tablesNotCompared()
     return tables;
 }
 
+// What printing a check writes as it prints.
+std::map<std::string, std::string> printedAtOnce()
+{
+    return {{"PRCPRINT", "the print job's records are built as it prints; ended sessions' records are removed"},
+            {"PRCHIST", "each print record's history copy is kept as it is built"},
+            {"USERLOG", "the PDF made of a printed job is logged"}};
+}
+
 const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
 {
     static std::map<std::string, std::map<std::string, std::string>> writes = {
@@ -93,8 +101,22 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
                            {"PRTimHdBak", "the window backs the unposted timesheets up as it opens"},
                            {"PRTimDetBak", "the window backs the unposted timesheet lines up as it opens"},
                            {"PRHcDetBak", "the window backs the handcheck deductions up as it opens"}}},
-        {"PaycheckOptions", {{"PRLIMITS", "the company's \"Print Paychecks\" row is made as the window first opens"},
-                             {"PREMP", "employees with unpaid pay are marked as waiting for a check as the list is built"}}},
+        // A print job's records and their history copies are its output, built as the builder is called
+        // (the records of ended sessions go on the way); a printed job's PDF is logged.
+        {"CREATEPRCPRINT", printedAtOnce()},
+        {"CREATEPRCPRINTSAVED", printedAtOnce()},
+        {"PRINTCHECKSERVER", printedAtOnce()},
+        {"PRINTALIGNMENTPRCHECK", printedAtOnce()},
+        {"UpdatePRSetup", printedAtOnce()},      // its Alignment Check prints a test check
+        // A check prints between the prompt for check stock and the one for plain paper.
+        {"SwapPaperWindow", printedAtOnce()},
+        {"DDepPaperWindow", printedAtOnce()},
+        {"PaycheckOptions", [] {
+             auto tables = printedAtOnce();      // Print Alignment Check prints a test check
+             tables.emplace("PRLIMITS", "the company's \"Print Paychecks\" row is made as the window first opens");
+             tables.emplace("PREMP", "employees with unpaid pay are marked as waiting for a check as the list is built");
+             return tables;
+         }()},
     };
     // "Post Tagged Batches" posts at once, in the posting service's one transaction.
     static const bool posting = [] {
@@ -198,8 +220,9 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     for (auto& [table, why] : tablesNotCompared())
         ignored.insert(table);
     const bool wroteAtEnd = watch.wroteSince();
+    // A procedure without a window of its own writes as itself.
     if (wroteAtEnd)
-        ui.writers.insert(ui.lastProcedure);
+        ui.writers.insert(ui.lastProcedure.empty() ? exportName.substr(0, exportName.find('@')) : ui.lastProcedure);
     for (auto& writer : ui.writers)
         if (auto it = writesAtOnce().find(writer); it != writesAtOnce().end())
             for (auto& [table, why] : it->second)

@@ -40,7 +40,8 @@ void buildTemplate(const fs::path& folder)
     openClerkSession(s, folder);
     std::ostringstream out, err;
     for (auto step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates,
-                      demoPayrollOptions, demoPayTypes, demoFederalValues, demoEmployees, demoEmployeeRecords,
+                      demoPayrollOptions, demoLedger, demoPayTypes, demoFederalValues, demoEmployees,
+                      demoEmployeeRecords,
                       demoTimesheets, demoOtherPay, demoHandChecks})
         if (step(s, out, err) != 0)
             throw std::runtime_error("the demo company could not be made:\n" + out.str() + err.str());
