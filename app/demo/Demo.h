@@ -62,8 +62,8 @@ int demoHandChecks(Session& s, std::ostream& out, std::ostream& err);
 // The demo's printer: every print job a PDF file in the company's "Printed" folder.
 void installDemoPrinter(Session& s);
 std::filesystem::path demoPrintedFolder(Session& s);
-// The posted week's paychecks printed through the paycheck window and posted paid; the printed pages are
-// in the "Printed" folder.
+// The carpenter's check of the posted week printed through the paycheck window and posted paid; the
+// printed pages are in the "Printed" folder.
 int demoChecks(Session& s, std::ostream& out, std::ostream& err);
 
 // The crew's week tagged in the payroll processing window, its proof listing saved as a PDF in the company

@@ -1,7 +1,8 @@
-// The crew's posted week printed as paychecks through the paycheck window, as a clerk would: every unpaid
-// employee's check printed on blank stock through the company's check format, the paper prompts answered,
-// "Did all checks print properly?" answered yes, and the checks posted paid. The demo's printer leaves the
-// printed pages as PDF files in the company's "Printed" folder.
+// The crew's posted week printed as paychecks through the paycheck window, as a clerk would: the carpenter
+// picked for the pay list, her check printed on blank stock through the company's check format, the paper
+// prompts answered, "Did all checks print properly?" answered yes, and the check posted paid. The manager's
+// salary check stays unpaid, for a later run. The demo's printer leaves the printed pages as PDF files in
+// the company's "Printed" folder.
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -32,23 +33,25 @@ int demoChecks(Session& s, std::ostream& out, std::ostream& err)
 {
     const std::string what = "the crew's paychecks";
     const int unpaid = unpaidChecks(s);
-    if (unpaid == 0) {
-        out << what << ": kept, printed and posted\n";
+    if (unpaid < 2) {
+        out << what << ": kept, the carpenter's printed and posted\n";
         return 0;
     }
     ScriptedClerk clerk(s);
     auto& ui = clerk.script();
-    ui.on("PaycheckOptions").press("?PRINT");
+    // Printed for the carpenter, picked for the pay list; the manager's salary check is left for later.
+    ui.on("PaycheckOptions").type("?SELECTEMPLOYEES", "1").focus("?AVLIST").pick("Rosa Alvarez").press("?ADD").press("?PRINT");
     ui.on("SwapPaperWindow").press("?CONTINUE");   // check stock
     ui.on("SwapPaperWindow").press("?CONTINUE");   // plain paper again
     ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
     if (!clerk.run(PaycheckOptions, 0, RequestCompleted, "paycheck window", err))
         return 1;
-    if (const int left = unpaidChecks(s); left != 0) {
-        err << what << ": " << left << " transactions are still unpaid after the check run\n";
+    const int left = unpaidChecks(s);
+    if (left != unpaid - 1) {
+        err << what << ": " << left << " of " << unpaid << " transactions are unpaid after the check run\n";
         return 1;
     }
-    out << what << ": " << unpaid << " transactions printed and posted paid\n";
+    out << what << ": the carpenter's check printed and posted paid, " << left << " left for a later run\n";
     return 0;
 }
 

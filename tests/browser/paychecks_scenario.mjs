@@ -1,5 +1,5 @@
-// The paycheck printing window at the browser on the demo company, whose crew week is posted: the unpaid
-// employees listed, some picked for the pay list, one tagged, the message for all checks changed, and the
+// The paycheck printing window at the browser on the demo company, whose crew week is posted and the
+// carpenter's check printed: the unpaid employees listed, some picked for the pay list, one tagged, the message for all checks changed, and the
 // window given up with Cancel, which keeps the message in the company's "Print Paychecks" row.
 import { spawnSync } from "node:child_process";
 import path from "node:path";
@@ -35,7 +35,7 @@ export const paychecksScenario = {
     let unpaid;
     await t.step("the unpaid employees of the posted week", async () => {
       await open(page, paychecks, "PaycheckOptions");
-      unpaid = await until(async () => { const r = await rows(page, "?AVLIST"); return r.length >= 2 && r; },
+      unpaid = await until(async () => { const r = await rows(page, "?AVLIST"); return r.length >= 1 && r; },
         "the posted week's employees listed");
       const ids = unpaid.map((r) => r[1].trim());
       check(new Set(ids).size === ids.length, `an employee listed twice: ${JSON.stringify(ids)}`);
