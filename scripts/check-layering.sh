@@ -23,6 +23,7 @@ declare -A public=(
   [employees/subrecords]=SubRecords.h
   [time/batches]=Batches.h
   [checks/paychecks]=Paychecks.h
+  [checks/layouts]=Layouts.h
   [time/grid]=GridLines.h
   [time/handchecks]=HandChecks.h
   [time/lines]=TimesheetLines.h

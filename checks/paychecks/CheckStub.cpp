@@ -6,7 +6,7 @@
 
 #include "checks/paychecks/CheckBuilder.h"
 #include "checks/paychecks/Paychecks.h"
-#include "core/library/AmountToWords.h"
+#include "core/library/Library.h"
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/IniFile.h"

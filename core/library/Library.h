@@ -295,4 +295,7 @@ void settleSecret(Session& s, std::string_view marker);
 // Removes the secrets held for sessions that died, unless a stored row names them after all (`stillNamed`).
 void forgetDeadSessionsSecrets(Session& s, const std::function<bool(std::string_view marker)>& stillNamed);
 
+// A check amount in English words, as the paychecks show it ("... and 56/100 Dollars").
+std::string AmountToWords(const Decimal& amount, bool withDollars);
+
 } // namespace tespr
