@@ -2463,22 +2463,9 @@ private:
                              std::int64_t& version)
     {
         image += name;
-        const int type = sqlite3_column_type(row, i);
-        image += char(type);
-        if (type == SQLITE_INTEGER) {
-            const std::int64_t v = sqlite3_column_int64(row, i);
-            image.append(reinterpret_cast<const char*>(&v), 8);
-            if (name.size() == 8 && name.compare(4, 4, "_ver") == 0)
-                version = v;
-        } else if (type == SQLITE_FLOAT) {
-            const double v = sqlite3_column_double(row, i);
-            image.append(reinterpret_cast<const char*>(&v), 8);
-        } else if (type != SQLITE_NULL) {
-            const auto* p = static_cast<const char*>(sqlite3_column_blob(row, i));
-            const int bytes = sqlite3_column_bytes(row, i);
-            putU32(image, std::uint32_t(bytes));
-            image.append(p ? p : "", std::size_t(bytes));
-        }
+        appendValue(image, row, i);
+        if (sqlite3_column_type(row, i) == SQLITE_INTEGER && name.size() == 8 && name.compare(4, 4, "_ver") == 0)
+            version = sqlite3_column_int64(row, i);
     }
 
     // The journal's entry of a write: the row's before-image, or none for a new row.

@@ -225,6 +225,24 @@ struct PostingWeek : ::testing::Test {
         g.checkRun = nullptr;
         return s.POSTTYPE;
     }
+    // In batch `batch`, a void that reverses the employee's posted pay and puts the timesheet back in
+    // batch `back` (the void of a closed period allowed).
+    void addPayVoid(unsigned employee, unsigned batch, unsigned back)
+    {
+        addBatch(batch);
+        addBatch(back);
+        PRTIMHD v{};
+        v.EmployeeID = static_cast<std::uint16_t>(employee);
+        v.BatchID = std::to_string(batch);
+        v.ENDDATE = periodEnd;
+        v.TimesheetID = 41;
+        v.TYPE = "S";
+        v.VOIDTYPE = "S";
+        v.VOIDBATCH = static_cast<std::uint16_t>(back);
+        v.VoidTransID = static_cast<ULong>(transactionOf(employee).TransID);
+        c.add(v);
+        postingGlobals(s).BADTYPE = "!";
+    }
     PRTRANS transactionOf(unsigned employee, bool reversal = false)
     {
         Alias<PRTRANS> t(s);
@@ -387,19 +405,7 @@ TEST_F(PostingWeek, JobLinesAddTheirEarningsToTheCostCodesCostToDateAndAVoidTake
     ASSERT_EQ(post({1}), 99);
     EXPECT_EQ(costToDate(), d("1525.00"));       // 100.00 + 40 x 30.00 + 5 x 45.00; the salary is on no job
 
-    addBatch(4);
-    addBatch(5);
-    PRTIMHD v{};
-    v.EmployeeID = 1;
-    v.BatchID = "4";
-    v.ENDDATE = periodEnd;
-    v.TimesheetID = 41;
-    v.TYPE = "S";
-    v.VOIDTYPE = "S";
-    v.VOIDBATCH = 5;
-    v.VoidTransID = static_cast<ULong>(transactionOf(1).TransID);
-    c.add(v);
-    postingGlobals(s).BADTYPE = "!";
+    addPayVoid(1, 4, 5);
     ASSERT_EQ(post({4}), 99);
     EXPECT_EQ(costToDate(), d("100.00"));
     ui.done();
@@ -602,19 +608,7 @@ TEST_F(PostingWeek, AVoidedTimesheetReversesItsPostingAndItsYearFigures)
 {
     ASSERT_EQ(post({1}), 99);
     const PRTRANS b = transactionOf(2);
-    addBatch(4);
-    PRTIMHD v{};
-    v.EmployeeID = 2;
-    v.BatchID = "4";
-    v.ENDDATE = periodEnd;
-    v.TimesheetID = 41;
-    v.TYPE = "S";
-    v.VOIDTYPE = "S";                            // and put the timesheet back, in batch 5
-    v.VOIDBATCH = 5;
-    v.VoidTransID = static_cast<ULong>(b.TransID);
-    c.add(v);
-    addBatch(5);
-    postingGlobals(s).BADTYPE = "!";
+    addPayVoid(2, 4, 5);                         // and put the timesheet back, in batch 5
     ASSERT_EQ(post({4}), 99);
 
     const PRTRANS was = transactionOf(2);
@@ -862,19 +856,7 @@ TEST_F(PostingWeek, CalendarAccrualsFallDueByTheirNextDateAndAVoidTakesThemBack)
     one.EmployeeID = 1;
 
     // Voiding employee 1's pay takes the accruals back and their dates with them.
-    addBatch(4);
-    PRTIMHD v{};
-    v.EmployeeID = 1;
-    v.BatchID = "4";
-    v.ENDDATE = periodEnd;
-    v.TimesheetID = 41;
-    v.TYPE = "S";
-    v.VOIDTYPE = "S";
-    v.VOIDBATCH = 5;
-    v.VoidTransID = static_cast<ULong>(transactionOf(1).TransID);
-    c.add(v);
-    addBatch(5);
-    postingGlobals(s).BADTYPE = "!";
+    addPayVoid(1, 4, 5);
     ASSERT_EQ(post({4}), 99);
     ASSERT_EQ(get(one, PRE::KEYEMPLOYEEID), err::None);
     EXPECT_EQ(one.VACDATE, vacation[0].next);
