@@ -116,33 +116,7 @@ struct PrintRecordCompany {
         manager.DirectDepositFullAmt = 1;
         c.add(manager);
 
-        PRDED k401{};
-        k401.DEDNUMBER = 1;
-        k401.DESCRIPTION = "401(k)";
-        k401.ABBREVIATION = "401K";
-        k401.GLACCOUNT = "2300";
-        k401.TYPE = "Percent of Gross";
-        k401.EXEMPTFEDTAX = k401.EXEMPTSTATETAX = 1;
-        k401.EMPLOYERMATCH = 1;
-        k401.MATCHPERCENT = d("50");
-        k401.MATCHGLACCOUNT = "2310";
-        c.add(k401);
-        PRDED s125{};
-        s125.DEDNUMBER = 2;
-        s125.DESCRIPTION = "Medical (125)";
-        s125.ABBREVIATION = "MED";
-        s125.GLACCOUNT = "2320";
-        s125.TYPE = "Flat Amount";
-        s125.SECTION125 = 1;
-        c.add(s125);
-        for (auto [number, rate] : {std::pair{1, 5.0}, {2, 25.0}}) {
-            PREMPD ed{};
-            ed.EmployeeID = 1;
-            ed.DedNumber = static_cast<std::uint16_t>(number);
-            ed.PRIORITY = static_cast<std::uint32_t>(number);
-            ed.RATE = rate;
-            c.add(ed);
-        }
+        testing::seedWeekDeductions(c, 1);
 
         auto& m = checkModule(s);
         m.FIRSTCHECK = Decimal(1001);
