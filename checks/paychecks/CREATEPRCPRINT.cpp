@@ -368,35 +368,17 @@ private:
         }
 
         // The state items the employee paid on the line.
-        auto item = [&](int id, const char* name, const Decimal& amount) {
-            if (amount.isZero())
-                return;
-            bool made = false;
-            StubDeduction& d = deductionEntry(w, 'P', id, &made);
-            if (made)
-                d.DEDUCTIONNAME = name;
-            d.DEDUCTIONWTD += amount;
-        };
         if (!line.WCEmple.isZero() || !line.AddWCEmple.isZero())
-            item(1, "WCDed", line.WCEmple.value() + line.AddWCEmple.value());
-        item(3, "LiabR", line.LBEmple);
+            addStateItem(w, 1, line.WCEmple.value() + line.AddWCEmple.value(), &StubDeduction::DEDUCTIONWTD);
+        addStateItem(w, 3, line.LBEmple, &StubDeduction::DEDUCTIONWTD);
     }
 
     // The state's unemployment and disability withheld from the employee: the posting keeps them per
     // check, not on every line.
     void stateWithholding(const PRTRANS& t, CheckWork& w)
     {
-        auto item = [&](int id, const char* name, const Decimal& amount) {
-            if (amount.isZero())
-                return;
-            bool made = false;
-            StubDeduction& d = deductionEntry(w, 'P', id, &made);
-            if (made)
-                d.DEDUCTIONNAME = name;
-            d.DEDUCTIONWTD += amount;
-        };
-        item(2, "Unemp", t.StateUnempWith);
-        item(4, "SDI", t.SDIWithheld);
+        addStateItem(w, 2, t.StateUnempWith, &StubDeduction::DEDUCTIONWTD);
+        addStateItem(w, 4, t.SDIWithheld, &StubDeduction::DEDUCTIONWTD);
     }
 
     void distributionLine(const PRDETAIL& line)
@@ -621,6 +603,18 @@ StubDeduction& deductionEntry(CheckWork& w, char type, int id, bool* made)
     return *w.DQ.insert(at, d);
 }
 
+void addStateItem(CheckWork& w, int id, const Decimal& amount, Decimal StubDeduction::*figure)
+{
+    static constexpr const char* names[] = {"", "WCDed", "Unemp", "LiabR", "SDI"};
+    if (amount.isZero())
+        return;
+    bool made = false;
+    StubDeduction& d = deductionEntry(w, 'P', id, &made);
+    if (made)
+        d.DEDUCTIONNAME = names[id];
+    d.*figure += amount;
+}
+
 StubFringe& fringeEntry(CheckWork& w, std::string_view description, bool* made)
 {
     if (made)
@@ -654,19 +648,10 @@ void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions&
         const Decimal unemp = money(p.YTDUnempEmployeeUser), liab = money(p.YTDLiabEmployeeUser);
         const Decimal sdi = p.YTDDisabilityUser;
         w.TotalDeductionsYTD += wc + unemp + liab + sdi;
-        auto item = [&](int id, const char* name, const Decimal& amount) {
-            if (amount.isZero())
-                return;
-            bool made = false;
-            StubDeduction& d = deductionEntry(w, 'P', id, &made);
-            if (made)
-                d.DEDUCTIONNAME = name;
-            d.DEDUCTIONYTD += amount;
-        };
-        item(1, "WCDed", wc);
-        item(2, "Unemp", unemp);
-        item(3, "LiabR", liab);
-        item(4, "SDI", sdi);
+        addStateItem(w, 1, wc, &StubDeduction::DEDUCTIONYTD);
+        addStateItem(w, 2, unemp, &StubDeduction::DEDUCTIONYTD);
+        addStateItem(w, 3, liab, &StubDeduction::DEDUCTIONYTD);
+        addStateItem(w, 4, sdi, &StubDeduction::DEDUCTIONYTD);
     }
 
     std::vector<std::string> localities;

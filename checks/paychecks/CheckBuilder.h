@@ -113,6 +113,9 @@ struct StubContext {
 // The entry of DQ of this type and number, made when missing (kept sorted by type then number).
 StubDeduction& deductionEntry(CheckWork& w, char type, int id, bool* made = nullptr);
 StubDeduction* findDeduction(CheckWork& w, char type, int id);
+// Adds `amount` to one figure of the state payroll item `id` (1 WCDed, 2 Unemp, 3 LiabR, 4 SDI), made and
+// named when first needed; an amount of zero makes no entry.
+void addStateItem(CheckWork& w, int id, const Decimal& amount, Decimal StubDeduction::*figure);
 StubFringe& fringeEntry(CheckWork& w, std::string_view description, bool* made = nullptr);
 
 // Name, address, SSN and check-number texts of a check-run check from the employee in w.employee.

@@ -130,13 +130,7 @@ int buildHandwrittenCheck(Session& s, CheckWork& w, const StubContext& c)
         addHandwrittenLine(w, l, c.options);
     }
 
-    if (!h.SDI.isZero()) {
-        bool made = false;
-        StubDeduction& d = deductionEntry(w, 'P', 4, &made);
-        if (made)
-            d.DEDUCTIONNAME = "SDI";
-        d.DEDUCTIONWTD += h.SDI;
-    }
+    addStateItem(w, 4, h.SDI, &StubDeduction::DEDUCTIONWTD);
     std::vector<PRHCKDET> deductions;
     eachRow(s, PRHCD::KEYTIMESHEETID, [&](const PRHCKDET& d) { deductions.push_back(d); }, Long(h.TimesheetID));
     for (const auto& row : deductions) {
