@@ -526,32 +526,16 @@ private:
 
     void yearFigures(CheckWork& w, int year, const Decimal& gross)
     {
-        Alias<PRPRIOR> p(s_);
-        p.EmployeeID = w.employee.EmployeeID;
-        p.EarningsYear = static_cast<UShort>(year);
-        if (get(p, PRP::KEYEMPLOYEEYEAR) != err::None)
-            static_cast<PRPRIOR&>(p) = PRPRIOR{};
+        const PRPRIOR p = priorYearFigures(s_, w, year);
         const bool included = m_.INCLUDEACCRUALSINGROSS != 0;
-        w.ytdVacHours = p.YTDVacHoursUser;
-        w.ytdVacDollars = p.YTDVacDollarsUser;
-        w.ytdSickHours = p.YTDSickHoursUser;
-        w.ytdSickDollars = p.YTDSickDollarsUser;
-        w.RegularHoursYTD = p.YTDRegHoursUser.value() + w.RegularHoursWTD;
-        w.OvertimeHoursYTD = p.YTDOvertimeHoursUser.value() + w.OvertimeHoursWTD;
-        w.PremiumHoursYTD = p.YTDPremiumHoursUser.value() + w.PremiumHoursWTD;
         w.accrualsYTD += w.accrualsWTD;
         w.TaxableWTD = gross + (included ? w.accrualsWTD : Decimal());
         w.TaxableYTD = p.YTDFedGrossUser.value() + gross + (included ? w.accrualsYTD : Decimal());
-        w.NonTaxableYTD = p.YTDOtherPayUser.value() + w.NonTaxableWTD;
         w.EICYTD = w.EICWTD;
         w.TotalPayYTD += p.YTDFedGrossUser.value() + w.TotalPayWTD;
-        w.FedTaxYTD = p.YTDFedTaxUser.value() + w.FedTaxWTD;
         w.FicaYTD = p.YTDSocialSecurityUser.value() + p.YTDMedicareUser.value() + p.YTDTier2EmpleUser.value() +
                     w.FicaWTD;
-        w.StateTaxYTD += w.StateTaxWTD;
-        w.LocalTaxYTD += w.LocalTaxWTD;
-        w.TotalDeductionsWTD = w.FedTaxWTD + w.FicaWTD + w.StateTaxWTD + w.LocalTaxWTD;
-        w.TotalDeductionsYTD += w.FedTaxYTD + w.FicaYTD + w.StateTaxYTD + w.LocalTaxYTD;
+        taxTotals(w);
     }
 
     Session& s_;
@@ -601,6 +585,33 @@ StubDeduction& deductionEntry(CheckWork& w, char type, int id, bool* made)
         return e.DEDUCTIONTYPE != type ? e.DEDUCTIONTYPE > type : e.DEDUCTIONID > id;
     });
     return *w.DQ.insert(at, d);
+}
+
+PRPRIOR priorYearFigures(Session& s, CheckWork& w, int year)
+{
+    Alias<PRPRIOR> p(s);
+    p.EmployeeID = w.employee.EmployeeID;
+    p.EarningsYear = static_cast<UShort>(year);
+    if (get(p, PRP::KEYEMPLOYEEYEAR) != err::None)
+        static_cast<PRPRIOR&>(p) = PRPRIOR{};
+    w.ytdVacHours = p.YTDVacHoursUser;
+    w.ytdVacDollars = p.YTDVacDollarsUser;
+    w.ytdSickHours = p.YTDSickHoursUser;
+    w.ytdSickDollars = p.YTDSickDollarsUser;
+    w.RegularHoursYTD = p.YTDRegHoursUser.value() + w.RegularHoursWTD;
+    w.OvertimeHoursYTD = p.YTDOvertimeHoursUser.value() + w.OvertimeHoursWTD;
+    w.PremiumHoursYTD = p.YTDPremiumHoursUser.value() + w.PremiumHoursWTD;
+    w.NonTaxableYTD = p.YTDOtherPayUser.value() + w.NonTaxableWTD;
+    w.FedTaxYTD = p.YTDFedTaxUser.value() + w.FedTaxWTD;
+    w.StateTaxYTD += w.StateTaxWTD;
+    w.LocalTaxYTD += w.LocalTaxWTD;
+    return static_cast<PRPRIOR&>(p);
+}
+
+void taxTotals(CheckWork& w)
+{
+    w.TotalDeductionsWTD = w.FedTaxWTD + w.FicaWTD + w.StateTaxWTD + w.LocalTaxWTD;
+    w.TotalDeductionsYTD += w.FedTaxYTD + w.FicaYTD + w.StateTaxYTD + w.LocalTaxYTD;
 }
 
 void addStateItem(CheckWork& w, int id, const Decimal& amount, Decimal StubDeduction::*figure)
