@@ -59,6 +59,14 @@ void headingRow(StubBuilder& k, const PrintRecordFields& f, const LaserPageValue
     k.field("PRCP:CheckNumber", x[5], y, 1200, f.text("CheckNumber"), Align::Left);
 }
 
+// The non-taxable other pay, this check's (row "WTD") or the year's.
+void nonTaxablePay(StubBuilder& k, const LaserPageValues& v, const std::string& row, int x, int y, int width)
+{
+    const bool current = row == "WTD";
+    k.field(current ? "NT_EIC_WK" : "NT_EIC_YD", x, y, width,
+            [&v, current] { return trim(format(current ? v.NT_EIC_WK : v.NT_EIC_YD, "@n-18.2")); });
+}
+
 void employeeRows(StubBuilder& k, const PrintRecordFields& f, int x, int employeeY, int messageY, int messageHeight,
                   Band& b)
 {
@@ -102,9 +110,7 @@ void standardStub(report::Report& r, const PrintRecordFields& f, const LaserPage
         k.money("RegularHours" + w, 937, y, 600, "@n9.2");
         k.money("OvertimeHours" + w, 1646, y, 600, "@n9.2");
         k.money("Taxable" + w, 2792, y, 729, "@n-18.2");
-        k.field(w == "WTD" ? "NT_EIC_WK" : "NT_EIC_YD", 3740, y, 729, [&v, w] {
-            return trim(format(w == "WTD" ? v.NT_EIC_WK : v.NT_EIC_YD, "@n-18.2"));
-        });
+        nonTaxablePay(k, v, w, 3740, y, 729);
         k.money("TotalPay" + w, 4687, y, 729, "@n-18.2");
         k.money("TotalDeductions" + w, 5698, y, 885);
         k.money("NetPay" + w, 6750, y, 875, "@n-18.2");
@@ -177,9 +183,7 @@ void premiumStub(report::Report& r, const PrintRecordFields& f, const LaserPageV
         k.money("OvertimeHours" + w, 1385, y, 600, "@n9.2");
         k.money("PremiumHours" + w, 2010, y, 600, "@n9.2");
         k.money("Taxable" + w, 2479, y, 729, "@n-18.2");
-        k.field(w == "WTD" ? "NT_EIC_WK" : "NT_EIC_YD", 3385, y, 729, [&v, w] {
-            return trim(format(w == "WTD" ? v.NT_EIC_WK : v.NT_EIC_YD, "@n-18.2"));
-        });
+        nonTaxablePay(k, v, w, 3385, y, 729);
         k.money("TotalPay" + w, 4281, y, 729, "@n-18.2");
         k.money("TotalDeductions" + w, 5531, y, 885);
         k.money("NetPay" + w, 6333, y, 875, "@n-18.2");
@@ -230,9 +234,7 @@ void multiRateStub(report::Report& r, const PrintRecordFields& f, const LaserPag
         const std::string w = row;
         k.caption(448, y, w == "WTD" ? "Current" : "YTD");
         k.money("Taxable" + w, 750, y, 1100, "@n-18.2");
-        k.field(w == "WTD" ? "NT_EIC_WK" : "NT_EIC_YD", 1594, y, 1100, [&v, w] {
-            return trim(format(w == "WTD" ? v.NT_EIC_WK : v.NT_EIC_YD, "@n-18.2"));
-        });
+        nonTaxablePay(k, v, w, 1594, y, 1100);
         k.money("TotalPay" + w, 2437, y, 1100, "@n-18.2");
         k.money("NetPay" + w, 3281, y, 1100, "@n-18.2");
     }

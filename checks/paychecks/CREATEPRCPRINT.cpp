@@ -368,35 +368,17 @@ private:
         }
 
         // The state items the employee paid on the line.
-        auto item = [&](int id, const char* name, const Decimal& amount) {
-            if (amount.isZero())
-                return;
-            bool made = false;
-            StubDeduction& d = deductionEntry(w, 'P', id, &made);
-            if (made)
-                d.DEDUCTIONNAME = name;
-            d.DEDUCTIONWTD += amount;
-        };
         if (!line.WCEmple.isZero() || !line.AddWCEmple.isZero())
-            item(1, "WCDed", line.WCEmple.value() + line.AddWCEmple.value());
-        item(3, "LiabR", line.LBEmple);
+            addStateItem(w, 1, line.WCEmple.value() + line.AddWCEmple.value(), &StubDeduction::DEDUCTIONWTD);
+        addStateItem(w, 3, line.LBEmple, &StubDeduction::DEDUCTIONWTD);
     }
 
     // The state's unemployment and disability withheld from the employee: the posting keeps them per
     // check, not on every line.
     void stateWithholding(const PRTRANS& t, CheckWork& w)
     {
-        auto item = [&](int id, const char* name, const Decimal& amount) {
-            if (amount.isZero())
-                return;
-            bool made = false;
-            StubDeduction& d = deductionEntry(w, 'P', id, &made);
-            if (made)
-                d.DEDUCTIONNAME = name;
-            d.DEDUCTIONWTD += amount;
-        };
-        item(2, "Unemp", t.StateUnempWith);
-        item(4, "SDI", t.SDIWithheld);
+        addStateItem(w, 2, t.StateUnempWith, &StubDeduction::DEDUCTIONWTD);
+        addStateItem(w, 4, t.SDIWithheld, &StubDeduction::DEDUCTIONWTD);
     }
 
     void distributionLine(const PRDETAIL& line)
@@ -544,32 +526,16 @@ private:
 
     void yearFigures(CheckWork& w, int year, const Decimal& gross)
     {
-        Alias<PRPRIOR> p(s_);
-        p.EmployeeID = w.employee.EmployeeID;
-        p.EarningsYear = static_cast<UShort>(year);
-        if (get(p, PRP::KEYEMPLOYEEYEAR) != err::None)
-            static_cast<PRPRIOR&>(p) = PRPRIOR{};
+        const PRPRIOR p = priorYearFigures(s_, w, year);
         const bool included = m_.INCLUDEACCRUALSINGROSS != 0;
-        w.ytdVacHours = p.YTDVacHoursUser;
-        w.ytdVacDollars = p.YTDVacDollarsUser;
-        w.ytdSickHours = p.YTDSickHoursUser;
-        w.ytdSickDollars = p.YTDSickDollarsUser;
-        w.RegularHoursYTD = p.YTDRegHoursUser.value() + w.RegularHoursWTD;
-        w.OvertimeHoursYTD = p.YTDOvertimeHoursUser.value() + w.OvertimeHoursWTD;
-        w.PremiumHoursYTD = p.YTDPremiumHoursUser.value() + w.PremiumHoursWTD;
         w.accrualsYTD += w.accrualsWTD;
         w.TaxableWTD = gross + (included ? w.accrualsWTD : Decimal());
         w.TaxableYTD = p.YTDFedGrossUser.value() + gross + (included ? w.accrualsYTD : Decimal());
-        w.NonTaxableYTD = p.YTDOtherPayUser.value() + w.NonTaxableWTD;
         w.EICYTD = w.EICWTD;
         w.TotalPayYTD += p.YTDFedGrossUser.value() + w.TotalPayWTD;
-        w.FedTaxYTD = p.YTDFedTaxUser.value() + w.FedTaxWTD;
         w.FicaYTD = p.YTDSocialSecurityUser.value() + p.YTDMedicareUser.value() + p.YTDTier2EmpleUser.value() +
                     w.FicaWTD;
-        w.StateTaxYTD += w.StateTaxWTD;
-        w.LocalTaxYTD += w.LocalTaxWTD;
-        w.TotalDeductionsWTD = w.FedTaxWTD + w.FicaWTD + w.StateTaxWTD + w.LocalTaxWTD;
-        w.TotalDeductionsYTD += w.FedTaxYTD + w.FicaYTD + w.StateTaxYTD + w.LocalTaxYTD;
+        taxTotals(w);
     }
 
     Session& s_;
@@ -621,6 +587,45 @@ StubDeduction& deductionEntry(CheckWork& w, char type, int id, bool* made)
     return *w.DQ.insert(at, d);
 }
 
+PRPRIOR priorYearFigures(Session& s, CheckWork& w, int year)
+{
+    Alias<PRPRIOR> p(s);
+    p.EmployeeID = w.employee.EmployeeID;
+    p.EarningsYear = static_cast<UShort>(year);
+    if (get(p, PRP::KEYEMPLOYEEYEAR) != err::None)
+        static_cast<PRPRIOR&>(p) = PRPRIOR{};
+    w.ytdVacHours = p.YTDVacHoursUser;
+    w.ytdVacDollars = p.YTDVacDollarsUser;
+    w.ytdSickHours = p.YTDSickHoursUser;
+    w.ytdSickDollars = p.YTDSickDollarsUser;
+    w.RegularHoursYTD = p.YTDRegHoursUser.value() + w.RegularHoursWTD;
+    w.OvertimeHoursYTD = p.YTDOvertimeHoursUser.value() + w.OvertimeHoursWTD;
+    w.PremiumHoursYTD = p.YTDPremiumHoursUser.value() + w.PremiumHoursWTD;
+    w.NonTaxableYTD = p.YTDOtherPayUser.value() + w.NonTaxableWTD;
+    w.FedTaxYTD = p.YTDFedTaxUser.value() + w.FedTaxWTD;
+    w.StateTaxYTD += w.StateTaxWTD;
+    w.LocalTaxYTD += w.LocalTaxWTD;
+    return static_cast<PRPRIOR&>(p);
+}
+
+void taxTotals(CheckWork& w)
+{
+    w.TotalDeductionsWTD = w.FedTaxWTD + w.FicaWTD + w.StateTaxWTD + w.LocalTaxWTD;
+    w.TotalDeductionsYTD += w.FedTaxYTD + w.FicaYTD + w.StateTaxYTD + w.LocalTaxYTD;
+}
+
+void addStateItem(CheckWork& w, int id, const Decimal& amount, Decimal StubDeduction::*figure)
+{
+    static constexpr const char* names[] = {"", "WCDed", "Unemp", "LiabR", "SDI"};
+    if (amount.isZero())
+        return;
+    bool made = false;
+    StubDeduction& d = deductionEntry(w, 'P', id, &made);
+    if (made)
+        d.DEDUCTIONNAME = names[id];
+    d.*figure += amount;
+}
+
 StubFringe& fringeEntry(CheckWork& w, std::string_view description, bool* made)
 {
     if (made)
@@ -654,19 +659,10 @@ void gatherEarlierFigures(Session& s, CheckWork& w, int year, const StubOptions&
         const Decimal unemp = money(p.YTDUnempEmployeeUser), liab = money(p.YTDLiabEmployeeUser);
         const Decimal sdi = p.YTDDisabilityUser;
         w.TotalDeductionsYTD += wc + unemp + liab + sdi;
-        auto item = [&](int id, const char* name, const Decimal& amount) {
-            if (amount.isZero())
-                return;
-            bool made = false;
-            StubDeduction& d = deductionEntry(w, 'P', id, &made);
-            if (made)
-                d.DEDUCTIONNAME = name;
-            d.DEDUCTIONYTD += amount;
-        };
-        item(1, "WCDed", wc);
-        item(2, "Unemp", unemp);
-        item(3, "LiabR", liab);
-        item(4, "SDI", sdi);
+        addStateItem(w, 1, wc, &StubDeduction::DEDUCTIONYTD);
+        addStateItem(w, 2, unemp, &StubDeduction::DEDUCTIONYTD);
+        addStateItem(w, 3, liab, &StubDeduction::DEDUCTIONYTD);
+        addStateItem(w, 4, sdi, &StubDeduction::DEDUCTIONYTD);
     }
 
     std::vector<std::string> localities;

@@ -20,6 +20,7 @@ struct PaycheckRow;
 
 inline bool blankText(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 struct PRCPRINT;
+struct PRPRIOR;
 
 // The installation's stub options, each off unless set in the suite settings file.
 struct StubOptions {
@@ -113,6 +114,14 @@ struct StubContext {
 // The entry of DQ of this type and number, made when missing (kept sorted by type then number).
 StubDeduction& deductionEntry(CheckWork& w, char type, int id, bool* made = nullptr);
 StubDeduction* findDeduction(CheckWork& w, char type, int id);
+// The year's figures before this check from the employee's prior-earnings row of `year` (none: zero) that
+// every kind of check shows alike, added to this check's; the row is returned for the rest.
+PRPRIOR priorYearFigures(Session& s, CheckWork& w, int year);
+// The stub's tax deductions, this check's and the year's, once the tax figures are complete.
+void taxTotals(CheckWork& w);
+// Adds `amount` to one figure of the state payroll item `id` (1 WCDed, 2 Unemp, 3 LiabR, 4 SDI), made and
+// named when first needed; an amount of zero makes no entry.
+void addStateItem(CheckWork& w, int id, const Decimal& amount, Decimal StubDeduction::*figure);
 StubFringe& fringeEntry(CheckWork& w, std::string_view description, bool* made = nullptr);
 
 // Name, address, SSN and check-number texts of a check-run check from the employee in w.employee.

@@ -516,14 +516,7 @@ AfterCheckRun alignmentCheck(Session& s)
 {
     auto& m = checkModule(s);
     storePrintPosition(s, m);
-    s.DECIMALVARIABLE = Decimal(1);
-    m.ALIGNMENTTEST = 1;
-    m.PAPERTOLOAD = "C";
-    callProcedure(s, "SWAPPAPERWINDOW@F");
-    callProcedure(s, "PRINTCHECKSERVER@F");
-    m.PAPERTOLOAD = "P";
-    callProcedure(s, "SWAPPAPERWINDOW@F");
-    m.ALIGNMENTTEST = 0;
+    PRINTALIGNMENTPRCHECK(s);
     if (ask(s, "Do you wish to increase the Next |Available Check Number by 1?", "Increase Check Number?"))
         m.FIRSTCHECK += Decimal(1);
     return AfterCheckRun::Stay;

@@ -130,13 +130,7 @@ int buildHandwrittenCheck(Session& s, CheckWork& w, const StubContext& c)
         addHandwrittenLine(w, l, c.options);
     }
 
-    if (!h.SDI.isZero()) {
-        bool made = false;
-        StubDeduction& d = deductionEntry(w, 'P', 4, &made);
-        if (made)
-            d.DEDUCTIONNAME = "SDI";
-        d.DEDUCTIONWTD += h.SDI;
-    }
+    addStateItem(w, 4, h.SDI, &StubDeduction::DEDUCTIONWTD);
     std::vector<PRHCKDET> deductions;
     eachRow(s, PRHCD::KEYTIMESHEETID, [&](const PRHCKDET& d) { deductions.push_back(d); }, Long(h.TimesheetID));
     for (const auto& row : deductions) {
@@ -151,29 +145,13 @@ int buildHandwrittenCheck(Session& s, CheckWork& w, const StubContext& c)
         d.DEDUCTIONWTD += row.AMOUNT;
     }
 
-    Alias<PRPRIOR> p(s);
-    p.EmployeeID = e.EmployeeID;
-    p.EarningsYear = static_cast<UShort>(year);
-    if (get(p, PRP::KEYEMPLOYEEYEAR) != err::None)
-        static_cast<PRPRIOR&>(p) = PRPRIOR{};
-    w.ytdVacHours = p.YTDVacHoursUser;
-    w.ytdVacDollars = p.YTDVacDollarsUser;
-    w.ytdSickHours = p.YTDSickHoursUser;
-    w.ytdSickDollars = p.YTDSickDollarsUser;
-    w.RegularHoursYTD = p.YTDRegHoursUser.value() + w.RegularHoursWTD;
-    w.OvertimeHoursYTD = p.YTDOvertimeHoursUser.value() + w.OvertimeHoursWTD;
-    w.PremiumHoursYTD = p.YTDPremiumHoursUser.value() + w.PremiumHoursWTD;
+    const PRPRIOR p = priorYearFigures(s, w, year);
     w.TaxableYTD = p.YTDFedGrossUser.value() + w.TaxableWTD;
-    w.NonTaxableYTD = p.YTDOtherPayUser.value() + w.NonTaxableWTD;
-    w.FedTaxYTD = p.YTDFedTaxUser.value() + w.FedTaxWTD;
     w.FicaYTD = p.YTDSocialSecurityUser.value() + p.YTDMedicareUser.value() + w.FicaWTD;
-    w.StateTaxYTD += w.StateTaxWTD;
-    w.LocalTaxYTD += w.LocalTaxWTD;
     w.EICWTD = w.EICYTD = Decimal();
     w.TotalPayWTD = w.TaxableWTD;
     w.TotalPayYTD = w.TaxableYTD;
-    w.TotalDeductionsWTD = w.FedTaxWTD + w.FicaWTD + w.StateTaxWTD + w.LocalTaxWTD;
-    w.TotalDeductionsYTD += w.FedTaxYTD + w.FicaYTD + w.StateTaxYTD + w.LocalTaxYTD;
+    taxTotals(w);
     w.periodEnd = h.ENDDATE;
 
     return BuildCheckStub(s, w, c);

@@ -720,13 +720,7 @@ public:
             return rc;
         recoverDeadHolders(s.table);
         const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
-        std::string found = "SELECT _rid FROM " + sqlName(s.table) + " WHERE 1";
-        for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
-            found += " AND " + keyColumn(s, *k, i) + "=?";
-        for (const Condition& c : sc.where) {
-            static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
-            found += " AND " + sqlName(s.columns[c.column].name) + ops[c.op] + "?";
-        }
+        const std::string found = "SELECT _rid FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc);
         auto bindAll = [&](Stmt& st) {
             int p = 1;
             for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
@@ -1600,6 +1594,18 @@ private:
         return c;
     }
 
+    // A scan's key prefix and conditions as " AND " terms, one placeholder each, the prefix's first.
+    static std::string filterTerms(const Schema& s, const KeyDef* k, const Scan& sc)
+    {
+        static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
+        std::string terms;
+        for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
+            terms += " AND " + keyColumn(s, *k, i) + "=?";
+        for (const Condition& c : sc.where)
+            terms += " AND " + sqlName(s.columns[c.column].name) + ops[c.op] + "?";
+        return terms;
+    }
+
     // Runs a walk's query, handing each row to `take` while the statement is on it.
     template <class Take>
     int query(const Schema& s, const Scan& sc, Take take)
@@ -1699,19 +1705,11 @@ private:
 
         QueryPlan plan;
         std::string& sql = plan.sql;
-        sql = tableSql(s).select + " WHERE 1";
-        if (k) {
-            for (std::size_t i = 0; i < sc.prefix.size() && i < k->parts.size(); ++i) {
-                sql += " AND " + keyColumn(s, *k, i) + "=?";
-                plan.params.push_back({QueryPlan::Prefix, int(i), k->parts[i].column});
-            }
-        }
-        for (std::size_t i = 0; i < sc.where.size(); ++i) {
-            static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
-            const Condition& c = sc.where[i];
-            sql += " AND " + sqlName(s.columns[c.column].name) + ops[c.op] + "?";
-            plan.params.push_back({QueryPlan::Where, int(i), c.column});
-        }
+        sql = tableSql(s).select + " WHERE 1" + filterTerms(s, k, sc);
+        for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
+            plan.params.push_back({QueryPlan::Prefix, int(i), k->parts[i].column});
+        for (std::size_t i = 0; i < sc.where.size(); ++i)
+            plan.params.push_back({QueryPlan::Where, int(i), sc.where[i].column});
         const std::vector<OrderTerm> terms = orderTerms(s, k, sc);
         if (sc.hasBound)
             sql += " AND " + boundClause(terms, sc, skip, plan.params);

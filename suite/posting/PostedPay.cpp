@@ -81,8 +81,8 @@ int accrualMonths(std::string_view interval, double frequency)
 // A month end stays a month end; other days keep their day, cut to a shorter month.
 Date addMonths(Date d, int months)
 {
-    const int index = d.year() * 12 + (d.month() - 1) + months;
-    const int year = index / 12, month = index % 12 + 1;
+    const Date first = Date::fromYmd(d.year(), d.month() + months, 1);   // months roll into years
+    const int year = first.year(), month = first.month();
     const bool monthEnd = d.day() == daysInMonth(d.year(), d.month());
     return Date::fromYmd(year, month, monthEnd ? daysInMonth(year, month) : std::min(d.day(), daysInMonth(year, month)));
 }

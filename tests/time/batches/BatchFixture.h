@@ -25,19 +25,9 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "time/batches/BatchWork.h"
 #include "time/batches/Batches.h"
+#include "tests/time/batches/RacingUi.h"
 
 namespace tespr {
-
-// A ScriptUi that lets the test act at the moment a question is asked, as another clerk would meanwhile.
-struct RacingUi : ScriptUi {
-    std::function<void()> atNextQuestion;
-    int message(const MessageBox& box) override
-    {
-        if (auto f = std::exchange(atNextQuestion, nullptr))
-            f();
-        return ScriptUi::message(box);
-    }
-};
 
 struct WindowCalls {
     int refreshAll = 0;

@@ -318,28 +318,35 @@ void addClerk(TestCompany& c, const char* user, const char* first, const char* l
     c.add(NETUSER{.UserID = user, .CompanyID = "DEMO"});
 }
 
-// The second clerk tries while the first clerk holds the mark, just before the real posting: the service's
-// own progress report comes from inside its writing, where no other clerk could get a word in.
+// The second clerk tries while the first clerk holds the mark and is asked about a backup, just before her
+// posting (the service's own progress report comes from inside its writing, where nobody could get a word in).
 TEST_F(PostingFixture, ASecondClerkIsRefusedWhileTheFirstPostsAndMayPostAfter)
 {
     addClerk(c, "KB", "Kim", "Bell");
+    Alias<USERFILE> jane(s);
+    jane.USERID = "JQ";
+    ASSERT_EQ(get(jane, USR::KEYUSERID), err::None);
+    jane.BackupBeforePosting = 1;
+    ASSERT_EQ(put(jane), err::None);
     c.add(PRBATCH{.BatchID = 2});
     timesheet(2, 7, Date::fromYmd(2025, 3, 8));
     SecondClerk kim(c);
     tag({1});
     int tries = 0;
-    overrideProcedure(s, "POSTINGCONTROL@F", [&](Session& x, const std::vector<ExportValue>&) {
+    ui.atNextQuestion = [&] {
         ++tries;
+        EXPECT_EQ(activityOf(kim.s, "JQ"), marked);
         kim.ui.expectMessage("Please Wait ...",
                              "Right now Jane Q. is posting Payroll Timesheets.|You may post when they are finished.");
         PostTaggedBatches(kim.s, kim.window);
-        POSTINGCONTROL(x);
-        return ExportValue{};
-    });
+    };
+    ui.expectMessage("Backup Before Posting", "Would you like to back up the payroll and ledger files before posting?",
+                     2);
     PostTaggedBatches(s, window);
     EXPECT_EQ(tries, 1);
     EXPECT_EQ(posted(), 1);
     EXPECT_TRUE(kim.activityWhilePosting.empty());
+    EXPECT_NO_THROW(ui.done());
     EXPECT_NO_THROW(kim.ui.done());
 
     PostTaggedBatches(kim.s, kim.window);
@@ -348,7 +355,8 @@ TEST_F(PostingFixture, ASecondClerkIsRefusedWhileTheFirstPostsAndMayPostAfter)
     EXPECT_EQ(kim.activityWhilePosting, std::vector<std::string>{marked});
 }
 
-// A clerk without her row is told and still posts, and still no other clerk can post meanwhile.
+// A clerk without her row is told and still posts, and still no other clerk can post meanwhile: the second
+// clerk tries while the first is being told.
 TEST_F(PostingFixture, AClerkWithoutHerRowIsToldAndStillHoldsTheMark)
 {
     addClerk(c, "KB", "Kim", "Bell");
@@ -363,15 +371,13 @@ TEST_F(PostingFixture, AClerkWithoutHerRowIsToldAndStillHoldsTheMark)
     ui.expectMessage("", text);
     ui.expectMessage("", text);
     int tries = 0;
-    overrideProcedure(s, "POSTINGCONTROL@F", [&](Session& x, const std::vector<ExportValue>&) {
+    ui.atNextQuestion = [&] {
         ++tries;
         kim.ui.expectMessage("Please Wait ...",
                              "Right now another user is posting Payroll Timesheets.|You may post when they are "
                              "finished.");
         PostTaggedBatches(kim.s, kim.window);
-        POSTINGCONTROL(x);
-        return ExportValue{};
-    });
+    };
     PostTaggedBatches(s, window);
     EXPECT_EQ(tries, 1);
     EXPECT_EQ(posted(), 1);

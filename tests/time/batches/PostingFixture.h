@@ -27,6 +27,7 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "time/batches/BatchWork.h"
+#include "tests/time/batches/RacingUi.h"
 
 namespace tespr {
 
@@ -60,7 +61,7 @@ inline std::string activityOf(Session& s, const char* user, const char* company 
 struct PostingCompany {
     TestCompany c;
     Session& s = c.session();
-    ScriptUi ui;
+    RacingUi ui;
     std::vector<std::string> windowCalls;
     BatchWindowLink window{[this] { windowCalls.push_back("refreshAll"); },
                            [this] { windowCalls.push_back("refreshBatches"); },
