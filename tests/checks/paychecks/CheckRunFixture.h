@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -243,10 +244,34 @@ inline void openWindow(Session& s)
     postingGlobals(s).OFFSETDATE = Date::fromYmd(2026, 1, 12);
 }
 
+// A company folder with the posted week: a copy of one seeded once per process.
+inline std::filesystem::path copyOfPostedWeek()
+{
+    struct Seeded {
+        std::filesystem::path dir = TestCompany::makeFolder();
+        Seeded()
+        {
+            TestCompany c(dir, false);
+            c.session().currentFolder = dir;
+            suiteSettings(c.session()).INIPATH = dir.string();
+            seedPostedWeek(c);
+        }
+        ~Seeded()
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    };
+    static const Seeded seeded;
+    const auto dir = TestCompany::makeFolder();
+    std::filesystem::copy(seeded.dir, dir, std::filesystem::copy_options::recursive);
+    return dir;
+}
+
 // A company with its posted week and the window open on it, the clerk signed on: a test's own, or one
 // case's of a table.
 struct RunCompany {
-    TestCompany company;
+    TestCompany company{copyOfPostedWeek()};
     Session& x = company.session();
     CheckClerk jane{x, "JQ"};
 
@@ -254,7 +279,7 @@ struct RunCompany {
     {
         x.currentFolder = company.folder();
         suiteSettings(x).INIPATH = company.folder().string();
-        seedPostedWeek(company);
+        company.clock().set(Date::fromYmd(2026, 1, 12));
         openWindow(x);
     }
 };

@@ -682,8 +682,7 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
     const Case cases[] = {{"printing", nothingStamped}, {"plain paper", nothingStamped}, {"posted", allPaid}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.moment);
-        TestCompany c;
-        seedPostedWeek(c);
+        TestCompany c(copyOfPostedWeek());
 
         const auto said = testing::killedAfterSaying([&](const std::function<void(const std::string&)>& say) {
             TestCompany child(c.folder(), false);
