@@ -1,12 +1,15 @@
-// What the check run's tests share: a company whose week of three employees the real posting service has
-// posted gross to net (transactions waiting for checks), clerk "JQ" (Jane Quill) on company "DEMO" with
-// the paycheck window's settings as it leaves them, and recording stand-ins for the print job, the paper
-// prompts and the reprint window. The print job stamps each pay-list employee's transactions as the print
-// record builder does (paid status 2, the next check number), so that the real posting service posts them.
+// What the check run's tests share: a company whose week of three employees (Ann Lee, Bob Diaz, Cal Fox)
+// the real posting service has posted gross to net (transactions waiting for checks), the checking account
+// "1000" and the direct-deposit cash account "1010" at a bank with a routing number, "Magnetic" checks,
+// clerk "JQ" (Jane Quill) on company "DEMO" with the paycheck window's settings as it leaves them, her
+// scripted screen and a recording printer. Every procedure of the run is the host's real one.
 #pragma once
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
-#include <set>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,15 +20,20 @@
 #include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/data/testing/TestCompany.h"
+#include "platform/report/Frame.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/CHECKLOG.h"
+#include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/NETUSER.h"
+#include "suite/tesdata/PRDDEP.h"
+#include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "tests/suite/posting/PayFixture.h"
 
@@ -33,86 +41,100 @@ namespace tespr {
 
 inline constexpr int weekEmployees = 3;
 
-// What one print job saw when it was called.
-struct PrintJob {
-    Decimal mode;                 // DECIMALVARIABLE
-    std::uint8_t preview = 0;     // PREVIEWCHECKS
-    bool inTransaction = false;   // the run's transaction was open
-    std::string account;          // ACCOUNTFIELD
-    std::vector<std::uint16_t> employees;
-};
+// The host's whole procedure table, once per process.
+inline void registerHost()
+{
+    static const bool once = (registerExports(), true);
+    (void)once;
+}
 
-// One clerk of the company and the stand-ins of her session's procedure table.
+// One clerk of the company: her session signed on, her scripted screen and the printer her jobs go to.
+// Every procedure of the run is the host's real one.
 struct CheckClerk {
     Session& s;
     ScriptUi ui;
-    std::vector<PrintJob> jobs;
-    std::vector<std::string> papers;          // PAPERTOLOAD of each paper prompt
-    std::multiset<std::string> cancelPaper;   // papers whose next prompt the clerk cancels
-    int cancelJobs = 0;                       // print jobs the clerk cancels (the voucher prompt)
-    std::function<void(Session&)> reprint;    // the reprint window's choice
-    int reprints = 0;
-    std::function<void()> whilePrinting;      // runs inside the print job, after the stamps
+    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
 
     CheckClerk(Session& session, std::string user) : s(session)
     {
+        registerHost();
         s.setUi(ui);
         s.USERID = std::move(user);
         s.COMPANYID = "DEMO";
-        overrideProcedure(s, "PRINTCHECKSERVER@F", [this](Session& x, const std::vector<ExportValue>&) {
-            printJob(x);
-            return ExportValue{};
-        });
-        overrideProcedure(s, "SWAPPAPERWINDOW@F", [this](Session& x, const std::vector<ExportValue>&) {
-            auto& m = checkModule(x);
-            papers.push_back(m.PAPERTOLOAD);
-            if (auto it = cancelPaper.find(m.PAPERTOLOAD); it != cancelPaper.end()) {
-                cancelPaper.erase(it);
-                m.CANCELCHECKRUN = 1;
-            }
-            return ExportValue{};
-        });
-        overrideProcedure(s, "CHECKREPRINTWINDOW@F", [this](Session& x, const std::vector<ExportValue>&) {
-            ++reprints;
-            if (reprint)
-                reprint(x);
-            return ExportValue{};
-        });
+        setPrinter(s, printer);
     }
 
-    // As the print record builder does: each pay-list employee's unpaid transactions get the next check
-    // number and paid status 2, and the row the number it was given.
-    void printJob(Session& x)
+    // The clerk's answer to the next paper prompt.
+    ScriptUi::Visit& paper(const char* button = "?CONTINUE") { return ui.on("SwapPaperWindow").press(button); }
+
+    // The paper prompts she saw, by the paper each asked for: "C" check stock, "P" plain paper.
+    std::vector<std::string> papers() const
     {
-        auto& m = checkModule(x);
-        PrintJob job{x.DECIMALVARIABLE, m.PREVIEWCHECKS,
-                     postingGlobals(x).checkRun && postingGlobals(x).checkRun->active(),
-                     postingGlobals(x).ACCOUNTFIELD, {}};
-        for (PaycheckRow& row : m.pay) {
-            job.employees.push_back(row.EMPID);
-            std::vector<Long> ids;
-            eachRow(x, PRTR::KEYPAID, [&](const PRTRANS& t) { ids.push_back(t.TransID); }, Byte(0), row.EMPID);
-            row.CHECKNO = m.FIRSTCHECK.toString();
-            for (Long id : ids) {
-                Alias<PRTRANS> t(x);
-                t.TransID = id;
-                ASSERT_EQ(get(t, PRTR::KEYTRANSID), err::None);
-                t.Paid = 2;
-                t.CheckNo = row.CHECKNO;
-                t.CheckDate = m.CHECKDATE;
-                ASSERT_EQ(put(t), err::None);
-            }
-            m.FIRSTCHECK += Decimal(1);
-        }
-        jobs.push_back(job);
-        if (whilePrinting)
-            whilePrinting();
-        if (cancelJobs > 0) {
-            --cancelJobs;
-            m.CANCELCHECKRUN = 1;
-        }
+        std::vector<std::string> out;
+        for (const auto& w : ui.windows)
+            if (w.procedure == "SwapPaperWindow")
+                out.push_back(w.caption.find("Check Stock") != std::string::npos ? "C" : "P");
+        return out;
+    }
+    int opened(const std::string& procedure) const
+    {
+        return int(std::count_if(ui.windows.begin(), ui.windows.end(),
+                                 [&](const WindowShown& w) { return w.procedure == procedure; }));
+    }
+    std::size_t pages() const
+    {
+        std::size_t n = 0;
+        for (const auto& job : printer->jobs)
+            n += job.pages.size();
+        return n;
     }
 };
+
+// Whether the run's transaction stands, for a look from inside a window of the run.
+inline bool runOpen(Session& s) { return postingGlobals(s).checkRun && postingGlobals(s).checkRun->active(); }
+
+// The employees in the order of their check numbers.
+inline std::vector<std::uint16_t> employeesByCheck(Session& s)
+{
+    std::map<std::string, std::uint16_t> byNumber;
+    Alias<PRTRANS> a(s);
+    setStored(On<PRTRANS>(a));
+    while (next(a) == err::None)
+        if (!clip(a.CheckNo.view()).empty())
+            byNumber[clip(a.CheckNo.view())] = a.EmployeeID;
+    std::vector<std::uint16_t> out;
+    for (auto& [number, id] : byNumber)
+        out.push_back(id);
+    return out;
+}
+
+inline constexpr const char* bankRouting = "121000358";   // 1*3 + 2*7 + 1*1 + 0 + 0 + 0 + 3*3 + 5*7 + 8*1 = 70
+
+inline void setRouting(Session& s, const char* account, const std::string& routing)
+{
+    Alias<GLBANK> b(s);
+    b.Account = account;
+    if (get(b, GLBK::KEYACCOUNT) != err::None)
+        throw std::runtime_error(std::string("no bank for ") + account);
+    b.RoutingNumber = routing;
+    if (put(b) != err::None)
+        throw std::runtime_error("the bank could not be saved");
+}
+
+// Employee `id` paid in full by direct deposit into an account of his bank.
+inline void payByDirectDeposit(TestCompany& c, UShort id)
+{
+    Session& s = c.session();
+    Alias<PREMP> e(s);
+    e.EmployeeID = id;
+    if (get(e, PRE::KEYEMPLOYEEID) != err::None)
+        throw std::runtime_error("no employee " + std::to_string(id));
+    const auto bank = c.add(PRDDEP{.EMPLOYEEID = id, .BankName = "Credit Union", .Routing = bankRouting,
+                                   .Account = "998877", .TYPE = "C"});
+    e.DirectDeposit = e.DirectDepositFullAmt = 1;
+    e.DirectDepAccountNumber = std::to_string(bank.RECORDID);
+    put(e);
+}
 
 inline std::string activityOf(Session& s, const char* user)
 {
@@ -162,7 +184,31 @@ inline void seedPostedWeek(TestCompany& c)
         put(f);
     }
     c.add(GLMASTER{.Account = "9999"});
-    c.add(GLMASTER{.Account = "1000"});
+    // The checking and direct-deposit cash accounts: a bank with a routing number and next numbers each.
+    for (const char* account : {"1000", "1010"}) {
+        c.add(GLMASTER{.Account = account, .NextCheckNo = Decimal(1001), .NextDepositNo = Decimal(7001)});
+        c.add(GLBANK{.Account = account, .BankName = "First Valley Bank", .BankAccountNumber = "0012345678",
+                     .RoutingNumber = bankRouting, .CheckFormat = "Default"});
+    }
+    {
+        Alias<SYSTEMS> sys(s);
+        set(sys.fileBuffer(), -1);
+        next(sys);
+        sys.PRChecking = "1000";
+        sys.DDCashAccount = "1010";
+        sys.PRCheckFormat = "Magnetic";
+        put(sys);
+    }
+    const char* names[][2] = {{"Ann", "Lee"}, {"Bob", "Diaz"}, {"Cal", "Fox"}};
+    for (int i = 1; i <= weekEmployees; ++i) {
+        Alias<PREMP> e(s);
+        e.EmployeeID = static_cast<UShort>(i);
+        get(e, PRE::KEYEMPLOYEEID);
+        e.FirstName = names[i - 1][0];
+        e.LastName = names[i - 1][1];
+        e.FullName = std::string(names[i - 1][1]) + ", " + names[i - 1][0];
+        put(e);
+    }
     c.add(USERFILE{.USERID = "JQ", .FirstName = "Jane", .LastName = "Quill", .PrintChecks = 1});
     c.add(USERFILE{.USERID = "KB", .FirstName = "Karl", .LastName = "Berg", .PrintChecks = 1});
     c.add(NETUSER{.UserID = "JQ", .CompanyID = "DEMO"});
@@ -185,7 +231,7 @@ inline void openWindow(Session& s)
     m.CHECKDATE = Date::fromYmd(2026, 1, 12);
     m.FIRSTCHECK = Decimal(1001);
     m.PRINTHEIGHT = "Normal";
-    m.CHECKFORMAT = "Default";
+    m.CHECKFORMAT = "Magnetic";
     m.checkingAccount = "1000";
     m.DDCASHACCOUNT = "1010";
     for (int i = 1; i <= weekEmployees; ++i) {
@@ -198,10 +244,34 @@ inline void openWindow(Session& s)
     postingGlobals(s).OFFSETDATE = Date::fromYmd(2026, 1, 12);
 }
 
+// A company folder with the posted week: a copy of one seeded once per process.
+inline std::filesystem::path copyOfPostedWeek()
+{
+    struct Seeded {
+        std::filesystem::path dir = TestCompany::makeFolder();
+        Seeded()
+        {
+            TestCompany c(dir, false);
+            c.session().currentFolder = dir;
+            suiteSettings(c.session()).INIPATH = dir.string();
+            seedPostedWeek(c);
+        }
+        ~Seeded()
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    };
+    static const Seeded seeded;
+    const auto dir = TestCompany::makeFolder();
+    std::filesystem::copy(seeded.dir, dir, std::filesystem::copy_options::recursive);
+    return dir;
+}
+
 // A company with its posted week and the window open on it, the clerk signed on: a test's own, or one
 // case's of a table.
 struct RunCompany {
-    TestCompany company;
+    TestCompany company{copyOfPostedWeek()};
     Session& x = company.session();
     CheckClerk jane{x, "JQ"};
 
@@ -209,7 +279,7 @@ struct RunCompany {
     {
         x.currentFolder = company.folder();
         suiteSettings(x).INIPATH = company.folder().string();
-        seedPostedWeek(company);
+        company.clock().set(Date::fromYmd(2026, 1, 12));
         openWindow(x);
     }
 };

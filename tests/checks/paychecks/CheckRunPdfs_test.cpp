@@ -1,7 +1,6 @@
 // The check run and the PDFs of its print jobs: filed while the run stands, gone when it ends, however
 // it ends.
 #include <filesystem>
-#include <fstream>
 
 #include "platform/runtime/Paths.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"
@@ -19,42 +18,49 @@ TEST_F(CheckRunTest, TheJobsPdfsAreGoneWhenTheRunEnds)
     } cases[] = {{"posted", true, false, 1}, {"posting failed", false, false, 0}, {"cancelled", true, true, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        TestCompany company;
-        Session& x = company.session();
-        CheckClerk jane(x, "JQ");
-        x.currentFolder = company.folder();
-        suiteSettings(x).INIPATH = company.folder().string();
-        seedPostedWeek(company);
-        openWindow(x);
-        std::filesystem::path pdf;
-        jane.whilePrinting = [&] {
-            pdf = toLocalPath(checkPdfName(x, "1001", false), x.currentFolder);
-            std::ofstream(pdf) << "%PDF-1.4";
-            keepCheckPdf(x, pdf.string());
-        };
+        RunCompany run;
+        auto& [company, x, jane] = run;
+        // The job's PDFs as the plain paper prompt finds them, once the checks printed.
+        std::vector<std::filesystem::path> pdfs;
+        bool allThere = true;
+        jane.paper();
+        jane.ui.on("SwapPaperWindow")
+            .call([&] {
+                for (const auto& f : checkModule(x).jobPdfs) {
+                    pdfs.emplace_back(f);
+                    allThere = allThere && std::filesystem::exists(f);
+                }
+                if (!k.posts) {
+                    // The period closed from the ledger meanwhile: the posting refuses.
+                    Alias<GLFISCAL> f(x);
+                    f.FiscalPeriod = 1;
+                    ASSERT_EQ(get(f, GLF::KEYFISCALPERIODUP), err::None);
+                    f.Status = "C";
+                    ASSERT_EQ(put(f), err::None);
+                }
+            })
+            .press(k.cancel ? "?CANCEL" : "?CONTINUE");
         int filed = 0;
         overrideProcedure(x, "ATTACHPAYCHECKPDFS@F", [&](Session&, const std::vector<ExportValue>&) {
-            filed += std::filesystem::exists(pdf) ? 1 : 0;
+            filed = 1;
+            for (const auto& f : pdfs)
+                filed &= std::filesystem::exists(f) ? 1 : 0;
             return ExportValue{};
         });
-        if (!k.posts)
-            overrideProcedure(x, "POSTINGCONTROL@F", [](Session& y, const std::vector<ExportValue>&) {
-                postingGlobals(y).checkRun->rollback();
-                y.POSTTYPE = 0;
-                return ExportValue{};
-            });
-        if (k.cancel) {
-            jane.cancelJobs = 1;
+        jane.ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
+        if (k.cancel)
             jane.ui.expectMessage("Confirm Cancel", "Are you sure you want to cancel this|check run?", 1);
-        } else {
-            jane.ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
-        }
+        if (!k.posts)
+            jane.ui.expectMessage("Payroll Posting Not Completed",
+                                  "Fiscal period 1 is closed to new transactions; the checks were not posted.");
 
         runChecks(x, CheckRunKind::Print);
         jane.ui.done();
-        ASSERT_FALSE(pdf.empty());
+        ASSERT_FALSE(pdfs.empty());
+        EXPECT_TRUE(allThere);
         EXPECT_EQ(filed, k.filed);
-        EXPECT_FALSE(std::filesystem::exists(pdf));
+        for (const auto& f : pdfs)
+            EXPECT_FALSE(std::filesystem::exists(f)) << f;
         EXPECT_TRUE(checkModule(x).jobPdfs.empty());
     }
 }

@@ -3,11 +3,13 @@
 // posting.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 
 #include "platform/runtime/IniFile.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"
+#include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -33,18 +35,20 @@ TEST_F(CheckRunTest, FullRunPostsThePrintedChecks)
         ASSERT_EQ(put(own), err::None);
     }
     IniFile(postingAlertFile(s)).write("Posting Alert", "DEMO", "1");   // the window's alert to the others
+    bool openAfterPrinting = false;
+    clerk.paper();
+    clerk.ui.on("SwapPaperWindow").call([&] { openAfterPrinting = runOpen(s); }).press("?CONTINUE");
     clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
 
     EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
     clerk.ui.done();
 
-    // One job with everyone, in the pay list's sort order, inside the run's transaction.
-    ASSERT_EQ(clerk.jobs.size(), 1u);
-    EXPECT_EQ(clerk.jobs[0].employees, (std::vector<std::uint16_t>{3, 2, 1}));
-    EXPECT_TRUE(clerk.jobs[0].inTransaction);
-    EXPECT_EQ(clerk.jobs[0].mode, Decimal(0));
-    EXPECT_EQ(clerk.jobs[0].account, "1000");
-    EXPECT_EQ(clerk.papers, (std::vector<std::string>{"C", "P"}));
+    // One job with a check for everyone, numbered in the pay list's sort order, inside the run's transaction.
+    ASSERT_EQ(clerk.printer->jobs.size(), 1u);
+    EXPECT_EQ(clerk.pages(), std::size_t(weekEmployees));
+    EXPECT_EQ(employeesByCheck(s), (std::vector<std::uint16_t>{3, 2, 1}));
+    EXPECT_TRUE(openAfterPrinting);
+    EXPECT_EQ(clerk.papers(), (std::vector<std::string>{"C", "P"}));
 
     // The posting service posted every stamped check into period 1 and journalled its payment.
     EXPECT_EQ(stampsOf(s), allPaid);
@@ -84,11 +88,13 @@ TEST_F(CheckRunTest, CopiesSkipThePrintedProperlyQuestion)
         sys.PRCheckCopies = 11;
         ASSERT_EQ(put(sys), err::None);
     }
+    clerk.paper();
+    clerk.paper();
     EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
     clerk.ui.done();
     EXPECT_TRUE(clerk.ui.messages.empty());
-    EXPECT_EQ(clerk.reprints, 0);
-    EXPECT_EQ(clerk.papers, (std::vector<std::string>{"C", "P"}));
+    EXPECT_EQ(clerk.opened("CheckReprintWindow"), 0);
+    EXPECT_EQ(clerk.papers(), (std::vector<std::string>{"C", "P"}));
     EXPECT_EQ(stampsOf(s), allPaid);
 }
 
@@ -96,17 +102,21 @@ TEST_F(CheckRunTest, PreviewKeepsNothing)
 {
     const auto journalBefore = c.count<GLTRANS>();
     auto& m = checkModule(s);
+    bool openAfterPrinting = false;
+    clerk.paper();
+    clerk.ui.on("SwapPaperWindow").call([&] { openAfterPrinting = runOpen(s); }).press("?CONTINUE");
+    clerk.ui.answerPreview(false);
 
     EXPECT_EQ(runChecks(s, CheckRunKind::Preview), AfterCheckRun::RebuildLists);
     clerk.ui.done();
 
-    ASSERT_EQ(clerk.jobs.size(), 1u);
-    EXPECT_EQ(clerk.jobs[0].preview, 1);
-    EXPECT_TRUE(clerk.jobs[0].inTransaction);
+    // The checks shown on screen, none sent to the printer.
+    EXPECT_TRUE(clerk.printer->jobs.empty());
+    EXPECT_TRUE(openAfterPrinting);
     EXPECT_EQ(m.PREVIEWCHECKS, 0);
     EXPECT_EQ(m.DISABLEPRINTFROMPREVIEW, 1);
     EXPECT_EQ(m.FIRSTCHECK, Decimal(1001));
-    EXPECT_EQ(clerk.papers, (std::vector<std::string>{"C", "P"}));
+    EXPECT_EQ(clerk.papers(), (std::vector<std::string>{"C", "P"}));
 
     EXPECT_EQ(stampsOf(s), nothingStamped);
     EXPECT_EQ(c.count<GLTRANS>(), journalBefore);
@@ -117,19 +127,35 @@ TEST_F(CheckRunTest, PreviewKeepsNothing)
 
 TEST_F(CheckRunTest, AJobTheBuilderRefusesEndsTheRunKeepingNothing)
 {
-    // The builder has stamped some checks when it finds one it cannot print, says so and empties the job.
-    clerk.whilePrinting = [&] { checkModule(s).buildRefused = true; };
+    // The builder has stamped some checks when it finds one it cannot print (Ann's, sorted last, with a
+    // rate too wide for the stub), says so and empties the job.
+    {
+        Alias<PRDETAIL> line(s);
+        setStored(On<PRDETAIL>(line));
+        bool found = false;
+        while (!found && next(line) == err::None)
+            found = line.EmployeeID == 1 && line.RecordType == 1;
+        ASSERT_TRUE(found);
+        line.RegRate = 10000.0;
+        ASSERT_EQ(put(line), err::None);
+    }
+    clerk.paper();
+    clerk.ui.expectMessage("Check Stub Too Large",
+                           "The check of employee 1 Ann Lee has a rate of 10000 on one stub line (at most "
+                           "9,999.999), more than a check stub can hold.|No checks were printed.");
 
     EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::RebuildLists);
     clerk.ui.done();
-    EXPECT_EQ(clerk.papers, (std::vector<std::string>{"C"}));   // no plain paper prompt, no posting
+    EXPECT_TRUE(clerk.printer->jobs.empty());
+    EXPECT_EQ(clerk.papers(), (std::vector<std::string>{"C"}));   // no plain paper prompt, no posting
     EXPECT_EQ(stampsOf(s), nothingStamped);
     EXPECT_EQ(activityOf(s, "JQ"), "");
     EXPECT_EQ(postingGlobals(s).checkRun, nullptr);
 }
 
-// Cancel at the check stock prompt, in the print job (the voucher prompt) and at the plain paper prompt:
-// Yes leaves nothing stamped; No asks again and the run goes on to post.
+// Cancel at the check stock prompt, at the voucher prompt inside the print job (Bob paid by direct
+// deposit) and at the plain paper prompt: Yes leaves nothing stamped; No asks again and the run goes on to
+// post.
 TEST_F(CheckRunTest, CancelAtEachPromptLeavesNothingStamped)
 {
     struct Message {
@@ -144,80 +170,82 @@ TEST_F(CheckRunTest, CancelAtEachPromptLeavesNothingStamped)
         std::vector<Message> messages;
         AfterCheckRun after;
         Stamps stamps;
-        int jobs;
+        int printerJobs;
         int logRows;
         std::vector<std::string> papers;
+        int firstCheck;        // the next number the window shows
     };
     const Case cases[] = {
-        {"C", {yes}, AfterCheckRun::RebuildLists, nothingStamped, 0, 0, {"C"}},
-        {"job", {yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C"}},
-        {"P", {printed, yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C", "P"}},
-        {"C", {no, printed}, AfterCheckRun::Close, allPaid, 1, 1, {"C", "C", "P"}},
-        {"job", {no, printed}, AfterCheckRun::Close, allPaid, 2, 1, {"C", "P"}},
-        {"P", {printed, no}, AfterCheckRun::Close, allPaid, 1, 1, {"C", "P", "P"}},
+        {"C", {yes}, AfterCheckRun::RebuildLists, nothingStamped, 0, 0, {"C"}, 1001},
+        {"job", {yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C"}, 1003},   // 1001, 1002 taken
+        {"P", {printed, yes}, AfterCheckRun::RebuildLists, nothingStamped, 1, 1, {"C", "P"}, 1004},
+        {"C", {no, printed}, AfterCheckRun::Close, allPaid, 1, 1, {"C", "C", "P"}, 1004},
+        {"job", {no, printed}, AfterCheckRun::Close, allPaid, 3, 1, {"C", "P"}, 1006},
+        {"P", {printed, no}, AfterCheckRun::Close, allPaid, 1, 1, {"C", "P", "P"}, 1004},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::string("cancel at ") + k.at + ", " + std::to_string(k.messages.size()) + " messages");
+        const std::string at = k.at;
+        const bool again = k.after == AfterCheckRun::Close;
+        SCOPED_TRACE("cancel at " + at + ", " + std::to_string(k.messages.size()) + " messages");
         RunCompany run;
         auto& [company, x, jane] = run;
-        if (std::string(k.at) == "job")
-            jane.cancelJobs = 1;
-        else
-            jane.cancelPaper.insert(k.at);
+        if (at == "job") {
+            // Bob's voucher, drawn on the checking account, prints on check stock numbered on with the checks.
+            payByDirectDeposit(company, 2);
+            checkModule(x).unpaid[1].DD = 1;
+            checkModule(x).DDCASHACCOUNT = "1000";
+            jane.ui.on("DDepPaperWindow").press("?CANCEL");
+            if (again)
+                jane.ui.on("DDepPaperWindow").press("?CONTINUE");
+        }
+        jane.paper(at == "C" ? "?CANCEL" : "?CONTINUE");
+        if (at == "C" && again)
+            jane.paper();
+        if (at == "P" || again)
+            jane.paper(at == "P" ? "?CANCEL" : "?CONTINUE");
+        if (at == "P" && again)
+            jane.paper();
         for (const Message& m : k.messages)
             jane.ui.expectMessage(m.caption, m.text, m.answer);
 
         EXPECT_EQ(runChecks(x, CheckRunKind::Print), k.after);
         jane.ui.done();
         EXPECT_EQ(stampsOf(x), k.stamps);
-        EXPECT_EQ(int(jane.jobs.size()), k.jobs);
+        EXPECT_EQ(int(jane.printer->jobs.size()), k.printerJobs);
         EXPECT_EQ(checkLogRows(x), k.logRows);
-        EXPECT_EQ(jane.papers, k.papers);
+        EXPECT_EQ(jane.papers(), k.papers);
         EXPECT_EQ(postingGlobals(x).checkRun, nullptr);
         EXPECT_EQ(activityOf(x, "JQ"), "");
         // What a print job took stays taken, as the window shows it next.
-        EXPECT_EQ(checkModule(x).FIRSTCHECK, Decimal(1001 + weekEmployees * k.jobs));
+        EXPECT_EQ(checkModule(x).FIRSTCHECK, Decimal(k.firstCheck));
     }
 }
 
-// A posting that comes back without 99: the run undoes what the posting left open and tells the clerk;
-// a posting service that undid the run itself has told the clerk why.
-TEST_F(CheckRunTest, PostingFailureRollsTheRunBack)
+// Closes fiscal period 1, as the clerk does from the ledger while a prompt of the run is open.
+void closePeriod(Session& s)
 {
-    clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
-    clerk.ui.expectMessage("Checks Not Posted",
-                           "The checks were printed but not posted; the check run was undone.|"
-                           "Please destroy the printed checks and print them again.");
-    bool openAtPosting = false;
-    overrideProcedure(s, "POSTINGCONTROL@F", [&](Session& x, const std::vector<ExportValue>&) {
-        openAtPosting = postingGlobals(x).checkRun && postingGlobals(x).checkRun->active() && x.POSTTYPE == 7;
-        x.POSTTYPE = 0;
-        return ExportValue{};
-    });
+    Alias<GLFISCAL> f(s);
+    f.FiscalPeriod = 1;
+    ASSERT_EQ(get(f, GLF::KEYFISCALPERIODUP), err::None);
+    f.Status = "C";
+    ASSERT_EQ(put(f), err::None);
+}
 
-    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
-    clerk.ui.done();
-    EXPECT_TRUE(openAtPosting);
-    EXPECT_EQ(stampsOf(s), nothingStamped);
-    EXPECT_EQ(postingGlobals(s).checkRun, nullptr);
-    EXPECT_EQ(activityOf(s, "JQ"), "");
-
-    // The real service refuses a closed period after the checks printed, and rolls back itself.
-    overrideProcedure(s, "POSTINGCONTROL@F", {});
-    openWindow(s);
-    clerk.whilePrinting = [&] {
-        Alias<GLFISCAL> f(s);
-        f.FiscalPeriod = 1;
-        ASSERT_EQ(get(f, GLF::KEYFISCALPERIODUP), err::None);
-        f.Status = "C";
-        ASSERT_EQ(put(f), err::None);
-    };
+// The posting service refuses a closed period after the checks printed and undoes the run, telling the
+// clerk why.
+TEST_F(CheckRunTest, PostingRefusalRollsTheRunBack)
+{
+    clerk.paper();
+    clerk.ui.on("SwapPaperWindow").call([&] { closePeriod(s); }).press("?CONTINUE");
     clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
     clerk.ui.expectMessage("Payroll Posting Not Completed",
                            "Fiscal period 1 is closed to new transactions; the checks were not posted.");
     EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
     clerk.ui.done();
+    EXPECT_EQ(clerk.pages(), std::size_t(weekEmployees));
     EXPECT_EQ(stampsOf(s), nothingStamped);
+    EXPECT_EQ(postingGlobals(s).checkRun, nullptr);
+    EXPECT_EQ(activityOf(s, "JQ"), "");
 }
 
 // After a posting: the PDFs are attached, and the vouchers offered for e-mail when some were queued and
@@ -233,18 +261,32 @@ TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
         int mailed;
     };
     const Case cases[] = {
-        {"vouchers queued", true, "Default", true, 1, 1},
-        {"no voucher queued", false, "Default", true, 1, 0},
+        {"vouchers queued", true, "Magnetic", true, 1, 1},
+        {"no voucher queued", false, "Magnetic", true, 1, 0},
         {"designed form", true, "Quillon", true, 1, 0},
-        {"posting failed", true, "Default", false, 0, 0},
+        {"posting failed", true, "Magnetic", false, 0, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         RunCompany run;
         auto& [company, x, jane] = run;
-        checkModule(x).CHECKFORMAT = k.format;
-        if (k.voucherQueued)
-            checkModule(x).vouchers.push_back(VoucherEmail{.EQEMPLOYEEID = 2});
+        auto& m = checkModule(x);
+        m.CHECKFORMAT = k.format;
+        if (std::string(k.format) == "Quillon") {
+            m.CHECKFORMFILE = "Paycheck.qfm";
+            std::ofstream(company.folder() / "Paycheck.qfm") << "form";
+        }
+        if (k.voucherQueued) {
+            // Bob is paid by direct deposit, his voucher queued for his e-mail.
+            payByDirectDeposit(company, 2);
+            Alias<PREMP> e(x);
+            e.EmployeeID = 2;
+            ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+            e.Email = "bob@example.com";
+            ASSERT_EQ(put(e), err::None);
+            m.unpaid[1].DD = 1;
+            jane.ui.on("DDepPaperWindow").type("?VOUCHERNUMBER", "7001").press("?CONTINUE");
+        }
         int attached = 0, mailed = 0;
         std::string filter;
         overrideProcedure(x, "ATTACHPAYCHECKPDFS@F", [&](Session&, const std::vector<ExportValue>&) {
@@ -256,13 +298,17 @@ TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
             filter = y.REPORTFILTER + " " + y.DECIMALVARIABLE.toString();
             return ExportValue{};
         });
-        if (!k.posts)
-            overrideProcedure(x, "POSTINGCONTROL@F", [](Session& y, const std::vector<ExportValue>&) {
-                postingGlobals(y).checkRun->rollback();
-                y.POSTTYPE = 0;
-                return ExportValue{};
-            });
+        jane.paper();
+        jane.ui.on("SwapPaperWindow")
+            .call([&] {
+                if (!k.posts)
+                    closePeriod(x);
+            })
+            .press("?CONTINUE");
         jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+        if (!k.posts)
+            jane.ui.expectMessage("Payroll Posting Not Completed",
+                                  "Fiscal period 1 is closed to new transactions; the checks were not posted.");
 
         EXPECT_EQ(runChecks(x, CheckRunKind::Print), AfterCheckRun::Close);
         jane.ui.done();
@@ -278,30 +324,27 @@ TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
 TEST_F(CheckRunTest, ReprintWindowContinuesOrUndoesTheRun)
 {
     // "Continue Without Reprinting" posts the checks as first printed.
-    clerk.reprint = [](Session& x) { checkModule(x).REPRINTSKIPPED = 1; };
+    clerk.paper();
+    clerk.paper();
+    clerk.ui.on("CheckReprintWindow").press("?CONTINUE");
     clerk.ui.expectMessage("Paycheck Printing", printedProperly, 2);
     EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
     clerk.ui.done();
-    EXPECT_EQ(clerk.reprints, 1);
+    EXPECT_EQ(clerk.opened("CheckReprintWindow"), 1);
+    EXPECT_EQ(clerk.printer->jobs.size(), 1u);
     EXPECT_EQ(stampsOf(s), allPaid);
 
     // "Undo the Check Run" rolls the run's transaction back and closes the window.
-    TestCompany other;
-    Session& x = other.session();
-    CheckClerk jane(x, "JQ");
-    x.currentFolder = other.folder();
-    suiteSettings(x).INIPATH = other.folder().string();
-    seedPostedWeek(other);
-    openWindow(x);
-    jane.reprint = [](Session& y) {
-        ASSERT_EQ(postingGlobals(y).checkRun->rollback(), err::None);
-        checkModule(y).CHECKRUNUNDONE = 1;
-    };
+    RunCompany other;
+    auto& [company, x, jane] = other;
+    jane.paper();
+    jane.ui.on("CheckReprintWindow").press("?CANCEL");
     jane.ui.expectMessage("Paycheck Printing", printedProperly, 2);
+    jane.ui.expectMessage("Confirm Undo", "Are you sure you want to Undo the check printing?", 1);
     EXPECT_EQ(runChecks(x, CheckRunKind::Print), AfterCheckRun::Close);
     jane.ui.done();
     EXPECT_EQ(stampsOf(x), nothingStamped);
-    EXPECT_EQ(jane.papers, (std::vector<std::string>{"C"}));
+    EXPECT_EQ(jane.papers(), (std::vector<std::string>{"C"}));
 }
 
 // Each refusal before the run begins: its message, and nothing marked, stamped or logged.
@@ -338,9 +381,9 @@ TEST_F(CheckRunTest, RefusalsLeaveEverythingAsItWas)
          "January. The checks CANNOT |be posted to the selected fiscal period. Please either change the|fiscal "
          "period to January or void the timesheets and re-post them|with the proper tax setting."},
         {"magnetic checks without a routing number",
-         [](TestCompany& co, Session& x) {
+         [](TestCompany&, Session& x) {
              checkModule(x).CHECKFORMAT = "Magnetic";
-             co.add(GLBANK{.Account = "1000"});
+             setRouting(x, "1000", "");
          },
          "Missing Routing Number", routing},
         {"unknown fiscal period", [](TestCompany&, Session& x) { checkModule(x).POSTINGFP = 7; },
@@ -391,8 +434,8 @@ TEST_F(CheckRunTest, RefusalsLeaveEverythingAsItWas)
 
         EXPECT_EQ(runChecks(x, CheckRunKind::Print), AfterCheckRun::Stay);
         jane.ui.done();
-        EXPECT_TRUE(jane.jobs.empty());
-        EXPECT_TRUE(jane.papers.empty());
+        EXPECT_TRUE(jane.printer->jobs.empty());
+        EXPECT_TRUE(jane.ui.windows.empty());
         EXPECT_EQ(stampsOf(x), nothingStamped);
         EXPECT_EQ(checkLogRows(x), 0);
         EXPECT_EQ(activityOf(x, "JQ"), "");
@@ -423,10 +466,13 @@ TEST_F(CheckRunTest, RoutingNumbersFollowWhatPrints)
         auto& [company, x, jane] = run;
         auto& m = checkModule(x);
         m.CHECKFORMAT = "Magnetic";
-        company.add(GLBANK{.Account = "1000", .RoutingNumber = k.checkingRouting ? "011000015" : ""});
-        company.add(GLBANK{.Account = "1010", .RoutingNumber = k.cashRouting ? "011000015" : ""});
+        setRouting(x, "1000", k.checkingRouting ? "011000015" : "");
+        setRouting(x, "1010", k.cashRouting ? "011000015" : "");
         for (std::size_t i = 0; i < m.unpaid.size(); ++i)
-            m.unpaid[i].DD = k.vouchersOnly || (k.selectFirst && i > 0) ? 1 : 0;
+            if (k.vouchersOnly || (k.selectFirst && i > 0)) {
+                m.unpaid[i].DD = 1;
+                payByDirectDeposit(company, m.unpaid[i].EMPID);
+            }
         if (k.selectFirst) {
             m.SELECTEMPLOYEES = 1;
             m.pay.push_back(m.unpaid.front());
@@ -438,8 +484,13 @@ TEST_F(CheckRunTest, RoutingNumbersFollowWhatPrints)
                                       " does not contain a valid ABA Routing number. |Please correct this "
                                       "situation by selecting Accounts |from the General Ledger menu and providing "
                                       "a routing |number for Account " + (k.vouchersOnly ? "1010" : "1000") + ".");
-        else
+        else {
             jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+            jane.paper();
+            jane.paper();
+            if (k.vouchersOnly)
+                jane.ui.on("DDepPaperWindow").type("?VOUCHERNUMBER", "7001").press("?CONTINUE");
+        }
 
         EXPECT_EQ(runChecks(x, CheckRunKind::Print), k.refusedFor ? AfterCheckRun::Stay : AfterCheckRun::Close);
         jane.ui.done();
@@ -472,11 +523,14 @@ TEST_F(CheckRunTest, GrayRowsStayWhileTheOthersPrint)
         "and print the authorized checks at this time?",
         1);
     clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+    clerk.paper();
+    clerk.paper();
 
     EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
     clerk.ui.done();
-    ASSERT_EQ(clerk.jobs.size(), 1u);
-    EXPECT_EQ(clerk.jobs[0].employees, (std::vector<std::uint16_t>{2}));
+    ASSERT_EQ(clerk.printer->jobs.size(), 1u);
+    EXPECT_EQ(clerk.pages(), 1u);
+    EXPECT_EQ(employeesByCheck(s), (std::vector<std::uint16_t>{2}));
     ASSERT_EQ(m.unpaid.size(), 2u);
     EXPECT_EQ(m.unpaid[0].EMPID, 1);
     EXPECT_EQ(m.unpaid[1].EMPID, 3);
@@ -514,8 +568,11 @@ TEST_F(CheckRunTest, FuturePeriodAndDateMismatchAreAsked)
                               "The selected check date does not fall |within the selected fiscal period.  |Are "
                               "you sure you wish to proceed?",
                               k.proceed);
-        if (k.after == AfterCheckRun::Close)
+        if (k.after == AfterCheckRun::Close) {
             jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+            jane.paper();
+            jane.paper();
+        }
 
         EXPECT_EQ(runChecks(x, CheckRunKind::Print), k.after);
         jane.ui.done();
@@ -533,21 +590,25 @@ TEST_F(CheckRunTest, AlignmentCheckPrintsOneTestAndMayAdvanceTheNumber)
 {
     for (int answer : {1, 2}) {
         SCOPED_TRACE(answer == 1 ? "Yes" : "No");
-        openWindow(s);
-        clerk.jobs.clear();
-        clerk.papers.clear();
-        clerk.ui.expectMessage("Increase Check Number?",
-                               "Do you wish to increase the Next |Available Check Number by 1?", answer);
-        EXPECT_EQ(runChecks(s, CheckRunKind::Alignment), AfterCheckRun::Stay);
-        clerk.ui.done();
-        auto& m = checkModule(s);
-        ASSERT_EQ(clerk.jobs.size(), 1u);
-        EXPECT_EQ(clerk.jobs[0].mode, Decimal(1));
-        EXPECT_FALSE(clerk.jobs[0].inTransaction);
-        EXPECT_EQ(clerk.papers, (std::vector<std::string>{"C", "P"}));
+        RunCompany run;
+        auto& [company, x, jane] = run;
+        bool openAfterPrinting = true;
+        jane.paper();
+        jane.ui.on("SwapPaperWindow").call([&] { openAfterPrinting = runOpen(x); }).press("?CONTINUE");
+        jane.ui.expectMessage("Increase Check Number?",
+                              "Do you wish to increase the Next |Available Check Number by 1?", answer);
+        EXPECT_EQ(runChecks(x, CheckRunKind::Alignment), AfterCheckRun::Stay);
+        jane.ui.done();
+        auto& m = checkModule(x);
+        // One test check, outside any transaction, stamping nothing.
+        ASSERT_EQ(jane.printer->jobs.size(), 1u);
+        EXPECT_EQ(jane.pages(), 1u);
+        EXPECT_FALSE(openAfterPrinting);
+        EXPECT_EQ(stampsOf(x), nothingStamped);
+        EXPECT_EQ(jane.papers(), (std::vector<std::string>{"C", "P"}));
         EXPECT_EQ(m.ALIGNMENTTEST, 0);
         EXPECT_EQ(m.FIRSTCHECK, Decimal(answer == 1 ? 1002 : 1001));
-        EXPECT_EQ(checkLogRows(s), 0);
+        EXPECT_EQ(checkLogRows(x), 0);
     }
 }
 
@@ -564,37 +625,50 @@ TEST_F(CheckRunTest, SecondRunAtOnceIsRefused)
     checkModule(k).PRINTHEIGHT = "Higher";   // his print position waits for no file Jane's run holds
 
     std::optional<AfterCheckRun> karlsRun;
-    bool asked = false;
-    overrideProcedure(s, "SWAPPAPERWINDOW@F", [&](Session& x, const std::vector<ExportValue>&) {
-        if (checkModule(x).PAPERTOLOAD == "P" && !asked) {
-            asked = true;
+    clerk.paper();
+    clerk.ui.on("SwapPaperWindow")
+        .call([&] {
             karl.ui.expectMessage("Please Wait ...",
                                   "Right now Jane Q. is printing Paychecks.|You may print checks when they are "
                                   "finished.");
             karlsRun = runChecks(k, CheckRunKind::Print);
             karl.ui.done();
-        }
-        return ExportValue{};
-    });
+        })
+        .press("?CONTINUE");
     clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
 
     EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
     clerk.ui.done();
     ASSERT_TRUE(karlsRun.has_value());
     EXPECT_EQ(*karlsRun, AfterCheckRun::Stay);
-    EXPECT_TRUE(karl.jobs.empty());
+    EXPECT_TRUE(karl.printer->jobs.empty());
+    EXPECT_TRUE(karl.ui.windows.empty());
     EXPECT_EQ(activityOf(s, "KB"), "");
     EXPECT_EQ(stampsOf(s), allPaid);
     EXPECT_EQ(checkLogRows(s), 1);
 
     // Once Jane's run has ended, Karl's next run is let through (to find nothing left to post).
     openWindow(k);
+    karl.paper();
+    karl.paper();
     karl.ui.expectMessage("Paycheck Printing", printedProperly, 1);
     karl.ui.expectMessage("Payroll Posting Not Completed", "No printed checks are waiting to be posted.");
     EXPECT_EQ(runChecks(k, CheckRunKind::Print), AfterCheckRun::Close);
     karl.ui.done();
-    EXPECT_EQ(karl.jobs.size(), 1u);
+    EXPECT_EQ(karl.papers(), (std::vector<std::string>{"C", "P"}));
 }
+
+// A printer that tells when a job reaches it, once the job's pages are made.
+struct SayingPrinter : report::RecordingPrinter {
+    std::function<void()> said;
+    explicit SayingPrinter(std::function<void()> f) : said(std::move(f)) {}
+    bool print(const std::vector<std::string>& pageFiles, const report::PrintJob& job) override
+    {
+        const bool ok = RecordingPrinter::print(pageFiles, job);
+        said();
+        return ok;
+    }
+};
 
 // A run killed (SIGKILL) while it prints, at the plain paper prompt, or after the posting: the company is
 // found with no check stamped, or with every check posted; never stamped without its posting. The dead
@@ -608,8 +682,7 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
     const Case cases[] = {{"printing", nothingStamped}, {"plain paper", nothingStamped}, {"posted", allPaid}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.moment);
-        TestCompany c;
-        seedPostedWeek(c);
+        TestCompany c(copyOfPostedWeek());
 
         const auto said = testing::killedAfterSaying([&](const std::function<void(const std::string&)>& say) {
             TestCompany child(c.folder(), false);
@@ -621,13 +694,12 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
             jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
             const std::string moment = k.moment;
             if (moment == "printing")
-                jane.whilePrinting = [&] { say(moment); };
+                setPrinter(s, std::make_shared<SayingPrinter>([&] { say(moment); }));
+            jane.paper();
             if (moment == "plain paper")
-                overrideProcedure(s, "SWAPPAPERWINDOW@F", [&](Session& x, const std::vector<ExportValue>&) {
-                    if (checkModule(x).PAPERTOLOAD == "P")
-                        say(moment);
-                    return ExportValue{};
-                });
+                jane.ui.on("SwapPaperWindow").call([&] { say(moment); });
+            else
+                jane.paper();
             if (moment == "posted")
                 overrideProcedure(s, "ATTACHPAYCHECKPDFS@F", [&](Session&, const std::vector<ExportValue>&) {
                     say(moment);
@@ -646,6 +718,8 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
         s.currentFolder = c.folder();
         suiteSettings(s).INIPATH = c.folder().string();
         openWindow(s);
+        karl.paper();
+        karl.paper();
         karl.ui.expectMessage("Paycheck Printing", printedProperly, 1);
         if (k.found == allPaid)
             karl.ui.expectMessage("Payroll Posting Not Completed", "No printed checks are waiting to be posted.");

@@ -1,6 +1,6 @@
 // The posted week printed from the paycheck window: the clerk's Print Checks runs the check run on what
 // the window set up, and the window closes once the checks are posted. The print job and the paper
-// prompts are the check run tests' stand-ins.
+// prompts are the real ones.
 #include <gtest/gtest.h>
 
 #include "tests/checks/paychecks/CheckRunFixture.h"
@@ -9,15 +9,7 @@ namespace tespr {
 namespace {
 
 struct PaycheckWindowRun : CheckRunTest {
-    PaycheckWindowRun()
-    {
-        Alias<SYSTEMS> sys(s);
-        set(sys.fileBuffer(), -1);
-        next(sys);
-        sys.PRChecking = "1000";
-        put(sys);
-        checkModule(s) = {};
-    }
+    PaycheckWindowRun() { checkModule(s) = {}; }
 };
 
 TEST_F(PaycheckWindowRun, PrintChecksPostsTheWeekAndClosesTheWindow)
@@ -26,14 +18,18 @@ TEST_F(PaycheckWindowRun, PrintChecksPostsTheWeekAndClosesTheWindow)
         .type("?FIRSTCHECK", "1001")
         .check([&](Window& w) { EXPECT_EQ(w.control("?AVLIST").rows.size(), std::size_t(weekEmployees)); })
         .press("?PRINT");
+    clerk.paper();
+    clerk.paper();
     clerk.ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
     PaycheckOptions(s);
     clerk.ui.done();
 
     EXPECT_EQ(s.GLOBALRESPONSE, RequestCompleted);
     EXPECT_EQ(stampsOf(s), allPaid);
-    ASSERT_EQ(clerk.jobs.size(), 1u);
-    EXPECT_EQ(clerk.jobs[0].account, "1000");
+    EXPECT_EQ(clerk.papers(), (std::vector<std::string>{"C", "P"}));
+    ASSERT_EQ(clerk.printer->jobs.size(), 1u);
+    EXPECT_EQ(clerk.pages(), std::size_t(weekEmployees));
+    eachRow(s, PRTR::KEYPAID, [&](const PRTRANS& t) { EXPECT_EQ(clip(t.CheckingAccount.view()), "1000"); }, Byte(1));
     auto& m = checkModule(s);
     EXPECT_TRUE(m.unpaid.empty());
     EXPECT_EQ(m.FIRSTCHECK, Decimal(1001 + weekEmployees));
@@ -42,7 +38,7 @@ TEST_F(PaycheckWindowRun, PrintChecksPostsTheWeekAndClosesTheWindow)
 
 TEST_F(PaycheckWindowRun, CancelledRunListsTheEmployeesAgain)
 {
-    clerk.cancelPaper.insert("C");
+    clerk.paper("?CANCEL");
     clerk.ui.on("PaycheckOptions")
         .type("?FIRSTCHECK", "1001")
         .press("?PRINT")
@@ -56,6 +52,7 @@ TEST_F(PaycheckWindowRun, CancelledRunListsTheEmployeesAgain)
     clerk.ui.done();
     EXPECT_EQ(s.GLOBALRESPONSE, RequestCancelled);
     EXPECT_EQ(stampsOf(s), nothingStamped);
+    EXPECT_TRUE(clerk.printer->jobs.empty());
 }
 
 } // namespace

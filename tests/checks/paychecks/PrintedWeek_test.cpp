@@ -17,64 +17,26 @@
 namespace tespr {
 namespace {
 
-constexpr const char* routing = "121000358";   // 1*3 + 2*7 + 1*1 + 0 + 0 + 0 + 3*3 + 5*7 + 8*1 = 70
+constexpr const char* routing = bankRouting;
 
 struct PrintedWeek : ::testing::Test {
-    // The host's whole procedure table, as a clerk's session has it.
-    bool registered = (registerExports(), true);
     RunCompany run;
     TestCompany& c = run.company;
     Session& s = run.x;
     ScriptUi& ui = run.jane.ui;
-    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
+    std::shared_ptr<report::RecordingPrinter> printer = run.jane.printer;
     std::vector<std::string> voucherChecks;   // what the filing stand-in found of each voucher PDF
 
     PrintedWeek()
     {
-        // The print job, its paper prompts and the reprint window are the real ones.
-        for (const char* name : {"PRINTCHECKSERVER@F", "SWAPPAPERWINDOW@F", "CHECKREPRINTWINDOW@F"})
-            overrideProcedure(s, name, {});
-        setPrinter(s, printer);
-        Alias<SYSTEMS> sys(s);
-        set(sys.fileBuffer(), -1);
-        next(sys);
-        sys.PRChecking = "1000";
-        sys.DDCashAccount = "1010";
-        sys.PRCheckFormat = "Magnetic";
-        put(sys);
-        for (const char* account : {"1000", "1010"}) {
-            c.add(GLBANK{.Account = account, .BankName = "First Valley Bank", .BankAccountNumber = "0012345678",
-                         .RoutingNumber = routing, .CheckFormat = "Default"});
-            Alias<GLMASTER> gl(s);
-            gl.Account = account;
-            if (get(gl, GLM::KEYACCOUNT) != err::None) {
-                clear(gl);
-                gl.Account = account;
-                add(gl);
-            }
-            gl.NextCheckNo = Decimal(1001);
-            gl.NextDepositNo = Decimal(7001);
-            put(gl);
-        }
-        const char* names[][2] = {{"Ann", "Lee"}, {"Bob", "Diaz"}, {"Cal", "Fox"}};
-        for (int i = 1; i <= weekEmployees; ++i) {
-            Alias<PREMP> e(s);
-            e.EmployeeID = static_cast<UShort>(i);
-            get(e, PRE::KEYEMPLOYEEID);
-            e.FirstName = names[i - 1][0];
-            e.LastName = names[i - 1][1];
-            e.FullName = std::string(names[i - 1][1]) + ", " + names[i - 1][0];
-            if (i == 3) {
-                // Cal is paid in full by direct deposit, his voucher protected by his password.
-                const auto bank = c.add(PRDDEP{.EMPLOYEEID = 3, .BankName = "Credit Union", .Routing = routing,
-                                               .Account = "998877", .TYPE = "C"});
-                e.DirectDeposit = e.DirectDepositFullAmt = 1;
-                e.DirectDepAccountNumber = std::to_string(bank.RECORDID);
-                e.Email = "cal@example.com";
-                e.VoucherPassword = sealVoucherPassword(s, "sesame");
-            }
-            put(e);
-        }
+        // Cal is paid in full by direct deposit, his voucher protected by his password.
+        payByDirectDeposit(c, 3);
+        Alias<PREMP> e(s);
+        e.EmployeeID = 3;
+        get(e, PRE::KEYEMPLOYEEID);
+        e.Email = "cal@example.com";
+        e.VoucherPassword = sealVoucherPassword(s, "sesame");
+        put(e);
         // The filing of the PDFs: it runs once the checks are posted, while the job's files still exist.
         overrideProcedure(s, "ATTACHPAYCHECKPDFS@F", [this](Session& x, const std::vector<ExportValue>&) {
             for (const auto& v : checkModule(x).vouchers) {
