@@ -42,7 +42,7 @@ TEST(CheckRunPdfs, TheJobsPdfsAreGoneWhenTheRunEnds)
     registerExports();
     struct Case {
         const char* name;
-        bool closePeriod;   // another clerk closes the posting period while the checks print
+        bool closePeriod;   // the posting period is closed before the checks are posted
         bool cancel;        // the clerk cancels at the voucher prompt
         bool filed;         // the filing found the job's PDFs
     } cases[] = {{"posted", false, false, true}, {"posting failed", true, false, false}, {"cancelled", false, true, false}};
