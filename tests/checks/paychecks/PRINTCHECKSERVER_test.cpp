@@ -1,89 +1,251 @@
-// The print job: the passes and the voucher prompt, the layout each format code reaches, the PDF of each
-// check with its name kept inside the job's folder, vouchers protected with the employee's password and
-// queued for e-mail, and no PDF left readable by others or left behind.
-#include "tests/checks/paychecks/PrintCheckServerFixture.h"
-
+// The print job with its real collaborators: the print records built from the week the posting service
+// posted (or from a handwritten check, or the alignment sample), the voucher paper prompt answered by the
+// clerk, the laser layout printing to a recording printer. The passes and the prompt between them, the
+// layout each format code reaches, the PDF of each check with its name kept inside the job's folder,
+// vouchers protected with the employee's password and queued for e-mail, and no PDF left readable by
+// others or left behind.
+#include "platform/report/Report.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"
+#include "suite/tesdata/PRDDEP.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "tests/checks/paychecks/CheckRunFixture.h"
+#include "tests/checks/paychecks/PrintCheckServerFixture.h"
 
 namespace tespr {
 
 namespace {
 
 namespace fs = std::filesystem;
-using PrintCheckServer = PrintCheckServerFixture;
+
+constexpr const char* kBankRouting = "121000358";
+
+struct PrintCheckServer : ::testing::Test {
+    bool registered = (registerExports(), true);
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
+    CheckModule& m = checkModule(s);
+
+    //   1 Ann Lee, "ann@example.com", voucher password "sesame", full-amount direct deposit
+    //   2 Bob Diaz, no e-mail, paid by check
+    //   3 Cal Fox, "cal.example.com" (no "@"), full-amount direct deposit without a password
+    PrintCheckServer()
+    {
+        s.setUi(ui);
+        s.USERID = "JQ";
+        s.currentFolder = c.folder();
+        suiteSettings(s).INIPATH = c.folder().string();
+        seedPostedWeek(c);
+        report::setPrinter(s, printer);
+        setSystem([](SYSTEMS& sys) {
+            sys.COMPANYNAME = "Sierra Builders";
+            sys.PRCheckFormat = "Magnetic";
+            sys.PRChecking = "1000";
+            sys.DDCashAccount = "1000";
+        });
+        c.add(GLBANK{.Account = "1000", .BankName = "First Valley Bank", .BankAccountNumber = "0012345678",
+                     .RoutingNumber = kBankRouting, .CheckFormat = "Default"});
+        employee(1, "Ann", "Lee", "ann@example.com", "sesame", 1);
+        employee(2, "Bob", "Diaz", "", "", 0);
+        employee(3, "Cal", "Fox", "cal.example.com", "", 1);
+        openWindow(s);
+        m.CHECKFORMAT = "Magnetic";
+        m.DDCASHACCOUNT = "1000";
+        m.POSTINGYEAR = Decimal(2026);
+        m.PAYPERIODEND = Date::fromYmd(2026, 1, 10);
+        m.APPDATAFOLDER = (c.folder() / "appdata").string();
+        postingGlobals(s).ACCOUNTFIELD = "1000";
+        s.DECIMALVARIABLE = Decimal(0);
+    }
+    ~PrintCheckServer() override { removeCheckPdfs(s); }
+
+    void setSystem(const std::function<void(SYSTEMS&)>& change)
+    {
+        Alias<SYSTEMS> sys(s);
+        setStored(On<SYSTEMS>(sys));
+        ASSERT_EQ(next(sys), err::None);
+        change(sys);
+        ASSERT_EQ(put(sys), err::None);
+    }
+
+    void employee(std::uint16_t id, const char* first, const char* last, const char* email, const char* password,
+                  std::uint8_t directDeposit)
+    {
+        Alias<PREMP> e(s);
+        e.EmployeeID = id;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        e.FirstName = first;
+        e.LastName = last;
+        e.FullName = std::string(last) + ", " + first;
+        e.Email = email;
+        e.VoucherPassword = sealVoucherPassword(s, password);
+        if (directDeposit) {
+            const auto bank = c.add(PRDDEP{.EMPLOYEEID = id, .BankName = "Credit Union", .Routing = kBankRouting,
+                                           .Account = "998877", .TYPE = "C"});
+            e.DirectDeposit = e.DirectDepositFullAmt = directDeposit;
+            e.DirectDepAccountNumber = std::to_string(bank.RECORDID);
+        }
+        ASSERT_EQ(put(e), err::None);
+    }
+
+    void payRow(std::uint16_t id, std::uint8_t dd)
+    {
+        Alias<PREMP> e(s);
+        e.EmployeeID = id;
+        get(e, PRE::KEYEMPLOYEEID);
+        PaycheckRow r;
+        r.EMPID = id;
+        r.DD = dd;
+        r.FULLNAME = clip(e.FullName.view());
+        r.SORTNAME = clip(e.LastName.view());
+        m.pay.push_back(r);
+    }
+
+    // A handwritten check entered for Bob and not posted, the one the next job prints.
+    void handwritten(const char* number)
+    {
+        const PRTIMHD h = c.add(PRTIMHD{.EmployeeID = 2, .ENDDATE = Date::fromYmd(2026, 1, 10), .CheckNo = number,
+                                        .CHECKDATE = Date::fromYmd(2026, 1, 12), .NETPAY = Decimal(512),
+                                        .TYPE = "H"});
+        s.GLOBALREPORTLIMIT = std::to_string(h.TimesheetID);
+        s.DECIMALVARIABLE = Decimal(3);
+    }
+
+    // What the employee's transactions were stamped with: paid status and check number.
+    std::string stampOf(std::uint16_t id)
+    {
+        std::string out;
+        eachRow(s, PRTR::KEYEMPLOYEEID, [&](const PRTRANS& t) {
+            out += std::to_string(t.Paid) + ":" + clip(t.CheckNo.view()) + " ";
+        }, id);
+        return trim(out);
+    }
+    std::string netPay(std::uint16_t id)
+    {
+        Decimal net;
+        eachRow(s, PRTR::KEYEMPLOYEEID, [&](const PRTRANS& t) { net += t.NetPay; }, id);
+        return trim(format(net, "@n$15.2"));
+    }
+
+    // The text of one printed job's pages.
+    std::string printedText(std::size_t job)
+    {
+        const auto pdf = uniqueTempFile("printed", ".pdf");
+        EXPECT_TRUE(report::writePdf(printer->jobs.at(job).pages, pdf.string()));
+        const std::string text = pdfText(pdf.string());
+        fs::remove(pdf);
+        return text;
+    }
+
+    // The job's folder and one of its files on this machine.
+    fs::path folder() { return fs::path(m.APPDATAFOLDER) / "Norvane"; }
+    std::string file(const std::string& name) { return (folder() / name).string(); }
+};
 
 TEST_F(PrintCheckServer, OnePassGivesOnePageAPrintRecordAndOneFileACheck)
 {
-    payRow(7, 0);
-    payRow(8, 0);
-    // Two uncollated copies of check 007, then Bob's check.
-    records["All"] = {printRecord(7, "007", "P", "750.25", "Ann Lee"), printRecord(7, "007", "P", "750.25", "Ann Lee"),
-                      printRecord(8, "1002", "P", "512.00", "Bob Diaz")};
+    // Two uncollated copies of each check; Ann is paid by check this week.
+    setSystem([](SYSTEMS& sys) { sys.PRCheckCopies = 2, sys.PRCHECKCOLLATE = 0; });
+    {
+        Alias<PREMP> e(s);
+        e.EmployeeID = 1;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        e.DirectDeposit = e.DirectDepositFullAmt = 0;
+        ASSERT_EQ(put(e), err::None);
+    }
+    payRow(1, 0);
+    payRow(2, 0);
     PRINTCHECKSERVER(s);
+    ui.done();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"CREATEPRCPRINT All"}));
     EXPECT_EQ(m.CHECKPASS, "All");
     EXPECT_EQ(s.REPORTFILTER, "1");
     // The definition row lent to the layout is gone again.
     EXPECT_EQ(c.count<PRLIMITS>(), 0);
-    EXPECT_EQ(pdfPages(file("Paychecks.pdf")), 3);
+    // Numbered in the order of the names: Diaz, then Lee.
+    EXPECT_EQ(stampOf(2), "2:1001");
+    EXPECT_EQ(stampOf(1), "2:1002");
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->jobs[0].pages.size(), 4u);
+    EXPECT_EQ(pdfPages(file("Paychecks.pdf")), 4);
     EXPECT_FALSE(fs::exists(file("Vouchers.pdf")));
-    ASSERT_EQ(pdfPages(file("Paycheck #7.pdf")), 1);
+    ASSERT_EQ(pdfPages(file("Paycheck #1001.pdf")), 1);
     ASSERT_EQ(pdfPages(file("Paycheck #1002.pdf")), 1);
-    const std::string ann = pdfText(file("Paycheck #7.pdf"));
-    EXPECT_NE(ann.find("Ann Lee"), std::string::npos);
-    EXPECT_NE(ann.find("$750.25"), std::string::npos);
-    EXPECT_EQ(ann.find("Bob Diaz"), std::string::npos);
-    const std::string bob = pdfText(file("Paycheck #1002.pdf"));
-    EXPECT_NE(bob.find("Bob Diaz"), std::string::npos);
+    const std::string ann = pdfText(file("Paycheck #1002.pdf"));
+    EXPECT_NE(ann.find("Ann"), std::string::npos) << ann;
+    EXPECT_NE(ann.find(netPay(1)), std::string::npos) << netPay(1) << "\n" << ann;
+    EXPECT_EQ(ann.find("Diaz"), std::string::npos);
+    const std::string bob = pdfText(file("Paycheck #1001.pdf"));
+    EXPECT_NE(bob.find("Diaz"), std::string::npos) << bob;
+    EXPECT_NE(bob.find(netPay(2)), std::string::npos) << netPay(2) << "\n" << bob;
     EXPECT_NE(bob.find("AUTHORIZED SIGNATURE"), std::string::npos);
     // Bob's check carries the MICR line, drawn in E-13B shapes rather than set as letters in a text face.
-    EXPECT_EQ(bob.find("121000358"), std::string::npos);
+    EXPECT_EQ(bob.find(kBankRouting), std::string::npos);
     EXPECT_TRUE(m.vouchers.empty());
     // Pay on disk is the clerk's alone.
     EXPECT_EQ(fileMode(folder()), 0700u);
-    for (const char* name : {"Paychecks.pdf", "Paycheck #7.pdf", "Paycheck #1002.pdf"})
+    for (const char* name : {"Paychecks.pdf", "Paycheck #1001.pdf", "Paycheck #1002.pdf"})
         EXPECT_EQ(fileMode(file(name)), 0600u) << name;
-    ASSERT_EQ(printer->jobs.size(), 1u);
-    EXPECT_EQ(printer->jobs[0].pages.size(), 3u);
 }
 
 TEST_F(PrintCheckServer, VouchersPrintAfterThePromptProtectedAndQueued)
 {
-    payRow(8, 0);
-    payRow(7, 1);
-    payRow(9, 1);
-    records["Checks"] = {printRecord(8, "1002", "P", "512.00", "Bob Diaz")};
-    // Ann's voucher twice, not side by side: one queue row.
-    records["Vouchers"] = {printRecord(7, "DD12", "D", "750.25", "Ann Lee"), printRecord(9, "DD13", "D", "300.00", "Cal Fox"),
-                           printRecord(7, "DD12", "D", "750.25", "Ann Lee")};
+    // Two collated copies: the vouchers go Fox, Lee, Fox, Lee.
+    setSystem([](SYSTEMS& sys) { sys.PRCheckCopies = 2, sys.PRCHECKCOLLATE = 1; });
+    payRow(2, 0);
+    payRow(1, 1);
+    payRow(3, 1);
     m.VOUCHERNUMBERPREFIX = "XX";
+    ui.on("DDepPaperWindow")
+        .check([&](Window&) {
+            // The checks are printed and their files written before the clerk is asked for voucher paper.
+            EXPECT_EQ(printer->jobs.size(), 1u);
+            EXPECT_EQ(pdfPages(file("Paycheck #1001.pdf")), 1);
+            EXPECT_EQ(stampOf(1), "0:");
+        })
+        .press("?CONTINUE");
     PRINTCHECKSERVER(s);
+    ui.done();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"CREATEPRCPRINT Checks", "DDepPaperWindow Check", "CREATEPRCPRINT Vouchers"}));
     EXPECT_EQ(m.VOUCHERNUMBERPREFIX, "");
     EXPECT_EQ(m.VOUCHERCOMPANYADDRESS, 1);
-    EXPECT_EQ(pdfPages(file("Paychecks.pdf")), 1);
-    EXPECT_EQ(pdfPages(file("Paycheck #1002.pdf")), 1);
-    EXPECT_EQ(pdfPages(file("Vouchers.pdf")), 3);
+    ASSERT_EQ(printer->jobs.size(), 2u);
+    EXPECT_EQ(printer->jobs[1].pages.size(), 4u);
+    EXPECT_NE(printedText(1).find("Non-Negotiable Direct Deposit Voucher For:"), std::string::npos);
+    EXPECT_EQ(pdfPages(file("Paychecks.pdf")), 2);
+    EXPECT_EQ(pdfPages(file("Vouchers.pdf")), 4);
     EXPECT_EQ(s.PDFFILENAME, m.APPDATAFOLDER + "\\Norvane\\Vouchers.pdf");
+    // On check stock the vouchers number on after the checks.
+    EXPECT_EQ(stampOf(3), "2:1002");
+    EXPECT_EQ(stampOf(1), "2:1003");
 
     // Ann's voucher opens with her password only, under AES.
-    const std::string ann = file("Voucher #DD12.pdf");
+    const std::string ann = file("Voucher #1003.pdf");
     EXPECT_EQ(pdfPages(ann), -1);
     EXPECT_EQ(pdfPages(ann, "wrong"), -1);
     EXPECT_EQ(pdfPages(ann, "sesame"), 1);
-    EXPECT_NE(pdfText(ann, "sesame").find("Non-Negotiable Direct Deposit Voucher For:"), std::string::npos);
+    const std::string annText = pdfText(ann, "sesame");
+    EXPECT_NE(annText.find("Non-Negotiable Direct Deposit Voucher For:"), std::string::npos);
+    EXPECT_NE(annText.find(netPay(1)), std::string::npos) << netPay(1) << "\n" << annText;
     const auto encryption = runTool({"qpdf", "--password=sesame", "--show-encryption", ann}).out;
     EXPECT_NE(encryption.find("AES"), std::string::npos) << encryption;
     EXPECT_EQ(encryption.find("RC4"), std::string::npos) << encryption;
     // Cal has no password: his voucher stays open.
-    EXPECT_EQ(pdfPages(file("Voucher #DD13.pdf")), 1);
+    EXPECT_EQ(pdfPages(file("Voucher #1002.pdf")), 1);
 
+    // One queue row an employee, though Ann's voucher printed twice and not side by side.
     ASSERT_EQ(m.vouchers.size(), 2u);
-    const VoucherEmail& a = m.vouchers[0];
-    EXPECT_EQ(a.EQEMPLOYEEID, 7u);
+    const VoucherEmail& cal = m.vouchers[0];
+    EXPECT_EQ(cal.EQEMPLOYEEID, 3u);
+    EXPECT_EQ(cal.EQPROBLEM, "Invalid");
+    EXPECT_EQ(cal.EQOK, 0);
+    EXPECT_EQ(cal.EQOK_FLAG, 1);
+    EXPECT_EQ(cal.EQPASSWORD, 0);
+    EXPECT_EQ(cal.EQPASSWORD_FLAG, 1u);
+    const VoucherEmail& a = m.vouchers[1];
+    EXPECT_EQ(a.EQEMPLOYEEID, 1u);
     EXPECT_EQ(a.EQEMPLOYEENAME, "Lee Ann");
     EXPECT_EQ(a.EQADDRESS, "ann@example.com");
     EXPECT_EQ(a.EQPROBLEM, "Valid");
@@ -92,18 +254,11 @@ TEST_F(PrintCheckServer, VouchersPrintAfterThePromptProtectedAndQueued)
     EXPECT_EQ(a.EQPASSWORD, 1);
     EXPECT_EQ(a.EQPASSWORD_FLAG, 3u);
     EXPECT_EQ(a.EQPAGERANGE, "1");
-    EXPECT_EQ(a.EQPDFFILENAME, m.APPDATAFOLDER + "\\Norvane\\Voucher #DD12.pdf");
+    EXPECT_EQ(a.EQPDFFILENAME, m.APPDATAFOLDER + "\\Norvane\\Voucher #1003.pdf");
     EXPECT_EQ(a.EQFIRSTNAME, "Ann");
     EXPECT_EQ(a.EQLASTNAME, "Lee");
-    EXPECT_EQ(a.EQENDDATE, Date::fromYmd(2025, 1, 12));
-    const VoucherEmail& b = m.vouchers[1];
-    EXPECT_EQ(b.EQEMPLOYEEID, 9u);
-    EXPECT_EQ(b.EQPROBLEM, "Invalid");
-    EXPECT_EQ(b.EQOK, 0);
-    EXPECT_EQ(b.EQOK_FLAG, 1);
-    EXPECT_EQ(b.EQPASSWORD, 0);
-    EXPECT_EQ(b.EQPASSWORD_FLAG, 1u);
-    for (const char* name : {"Vouchers.pdf", "Voucher #DD12.pdf", "Voucher #DD13.pdf"})
+    EXPECT_EQ(a.EQENDDATE, Date::fromYmd(2026, 1, 10));
+    for (const char* name : {"Vouchers.pdf", "Voucher #1002.pdf", "Voucher #1003.pdf"})
         EXPECT_EQ(fileMode(file(name)), 0600u) << name;
 
     // Once the run has used them, every PDF of the job goes.
@@ -113,16 +268,19 @@ TEST_F(PrintCheckServer, VouchersPrintAfterThePromptProtectedAndQueued)
 
 TEST_F(PrintCheckServer, CancelAtTheVoucherPromptEndsTheJob)
 {
-    payRow(7, 1);
-    records["Checks"] = {printRecord(8, "1002", "P", "512.00", "Bob Diaz")};
-    records["Vouchers"] = {printRecord(7, "DD12", "D", "750.25", "Ann Lee")};
-    cancelAtVoucherPrompt = 1;
+    payRow(2, 0);
+    payRow(1, 1);
+    ui.on("DDepPaperWindow").press("?CANCEL");
     PRINTCHECKSERVER(s);
+    ui.done();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"CREATEPRCPRINT Checks", "DDepPaperWindow Check"}));
     EXPECT_EQ(m.CANCELCHECKRUN, 1);
+    EXPECT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(pdfPages(file("Paycheck #1001.pdf")), 1);
     EXPECT_FALSE(fs::exists(file("Vouchers.pdf")));
-    EXPECT_FALSE(fs::exists(file("Voucher #DD12.pdf")));
+    EXPECT_FALSE(fs::exists(file("Voucher #1002.pdf")));
+    // Ann's pay was never taken for a voucher.
+    EXPECT_EQ(stampOf(1), "0:");
     EXPECT_EQ(c.count<PRLIMITS>(), 0);
 }
 
@@ -136,10 +294,12 @@ TEST_F(PrintCheckServer, CheckNumbersTypedByAClerkStayInsideTheFolder)
                  {"9 9*?", "Paycheck #9_9__.pdf"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.number);
-        records["All"] = {printRecord(8, k.number, "P", "512.00", "Bob Diaz")};
+        handwritten(k.number);
         PRINTCHECKSERVER(s);
         EXPECT_EQ(pdfPages(file(k.file)), 1);
     }
+    ui.done();
+    EXPECT_EQ(printer->jobs.size(), std::size(cases));
     // Nothing was written beside or above the job's folder.
     std::vector<std::string> outside;
     for (auto& e : fs::recursive_directory_iterator(c.folder()))
@@ -167,8 +327,7 @@ TEST_F(PrintCheckServer, EachSessionWritesInAFolderOnlyItsUserMayEnter)
 
 TEST_F(PrintCheckServer, FormatCodesReachTheirLayoutOrAreRefused)
 {
-    std::vector<std::string> printed;
-    overrideProcedure(s, "PRINTPRLASER@F", noArguments([&](Session&) { printed.push_back(m.CHECKFORMAT); }));
+    payRow(2, 0);
     struct Case {
         const char* code;
         bool prints;
@@ -176,9 +335,9 @@ TEST_F(PrintCheckServer, FormatCodesReachTheirLayoutOrAreRefused)
                  {"Custom", true}, {"magnetic", false}, {"9085(NGN)", true}, {"Quillon", false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
-        printed.clear();
-        ui.messages.clear();
+        printer->jobs.clear();
         m.CHECKFORMAT = k.code;
+        m.FIRSTCHECK = Decimal(1001);
         if (std::string(k.code) == "Quillon") {
             m.CHECKFORMFILE = "C:\\Forms\\Missing.frm";
             ui.expectMessage("Check Format", "Quillon filename: C:\\Forms\\Missing.frm does not exist.");
@@ -186,65 +345,111 @@ TEST_F(PrintCheckServer, FormatCodesReachTheirLayoutOrAreRefused)
             ui.expectMessage("Check Format", "Please select a check format in Payroll setup!");
         }
         PRINTCHECKSERVER(s);
-        EXPECT_EQ(printed.size(), k.prints ? 1u : 0u);
+        ui.done();
+        // Every code with a layout prints Bob's check on the laser layout today.
+        ASSERT_EQ(printer->jobs.size(), k.prints ? 1u : 0u);
+        if (k.prints) {
+            ASSERT_EQ(printer->jobs[0].pages.size(), 1u);
+            EXPECT_NE(printedText(0).find(netPay(2)), std::string::npos);
+        }
     }
 }
 
 TEST_F(PrintCheckServer, AHandwrittenCheckPrintsWithItsAccountsFormat)
 {
-    std::vector<std::string> printed;
-    overrideProcedure(s, "PRINTPRLASER@F", noArguments([&](Session&) {
-                          printed.push_back(m.CHECKFORMAT + "|" + m.CHECKFORMFILE + "|" + m.CHECKPASS);
-                      }));
-    c.add(GLBANK{.Account = "1000", .CheckFormat = ""});
-    c.add(GLBANK{.Account = "1010", .CheckFormat = "9039", .CheckFormFile = "form.frm"});
-    payRow(7, 1);
-    s.DECIMALVARIABLE = Decimal(3);
+    c.add(GLBANK{.Account = "1010", .RoutingNumber = kBankRouting, .CheckFormat = ""});
+    c.add(GLBANK{.Account = "1020", .RoutingNumber = kBankRouting, .CheckFormat = "Quillon",
+                 .CheckFormFile = "C:\\Forms\\Gone.frm"});
+    c.add(GLBANK{.Account = "1030", .RoutingNumber = kBankRouting, .CheckFormat = "9039", .CheckFormFile = "form.frm"});
+    payRow(1, 1);
+    handwritten("555");
 
-    postingGlobals(s).ACCOUNTFIELD = "1000";
-    PRINTCHECKSERVER(s);
     // A blank format becomes "Default": the company's format prints, in one pass, and the pay list is gone.
+    postingGlobals(s).ACCOUNTFIELD = "1010";
+    PRINTCHECKSERVER(s);
     Alias<GLBANK> bank(s);
-    bank.Account = "1000";
+    bank.Account = "1010";
     ASSERT_EQ(get(bank, GLBK::KEYACCOUNT), err::None);
     EXPECT_EQ(clip(bank.CheckFormat.view()), "Default");
     EXPECT_TRUE(m.pay.empty());
+    EXPECT_EQ(m.CHECKFORMAT, "Magnetic");
+    EXPECT_EQ(m.CHECKPASS, "All");
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_NE(printedText(0).find("$512.00"), std::string::npos);
 
-    postingGlobals(s).ACCOUNTFIELD = "1010";
+    // The account's own format and form file: a designed form whose file is gone prints nothing.
+    postingGlobals(s).ACCOUNTFIELD = "1020";
+    ui.expectMessage("Check Format", "Quillon filename: C:\\Forms\\Gone.frm does not exist.");
     PRINTCHECKSERVER(s);
-    EXPECT_EQ(printed, (std::vector<std::string>{"Magnetic||All", "9039|form.frm|All"}));
+    ui.done();
+    EXPECT_EQ(printer->jobs.size(), 1u);
+
+    postingGlobals(s).ACCOUNTFIELD = "1030";
+    PRINTCHECKSERVER(s);
+    EXPECT_EQ(m.CHECKFORMAT, "9039");
+    EXPECT_EQ(m.CHECKFORMFILE, "form.frm");
+    ASSERT_EQ(printer->jobs.size(), 2u);
+    EXPECT_NE(printedText(1).find("$512.00"), std::string::npos);
 
     // The alignment test takes the company's format and keeps the form file.
     s.DECIMALVARIABLE = Decimal(1);
     m.CHECKFORMAT = "9085";
     PRINTCHECKSERVER(s);
-    EXPECT_EQ(printed.back(), "Magnetic|form.frm|All");
+    EXPECT_EQ(m.CHECKFORMAT, "Magnetic");
+    EXPECT_EQ(m.CHECKFORMFILE, "form.frm");
+    ASSERT_EQ(printer->jobs.size(), 3u);
+    EXPECT_NE(printedText(2).find("Employee Name"), std::string::npos);
 }
+
+// A printer that takes the first job and is gone at the next.
+struct GonePrinter : report::Printer {
+    int taken = 0;
+    bool print(const std::vector<std::string>&, const report::PrintJob&) override
+    {
+        if (taken++ == 0)
+            return true;
+        throw std::runtime_error("printer gone");
+    }
+};
 
 TEST_F(PrintCheckServer, AJobThatBreaksOffLeavesNoPdf)
 {
-    payRow(7, 1);
-    records["Checks"] = {printRecord(8, "1002", "P", "512.00", "Bob Diaz")};
-    overrideProcedure(s, "DDEPPAPERWINDOW@F", noArguments([](Session&) { throw std::runtime_error("printer gone"); }));
+    report::setPrinter(s, std::make_shared<GonePrinter>());
+    payRow(2, 0);
+    payRow(1, 1);
+    ui.on("DDepPaperWindow").press("?CONTINUE");
     EXPECT_THROW(PRINTCHECKSERVER(s), std::runtime_error);
+    ui.done();
     EXPECT_TRUE(fs::is_empty(folder()));
     EXPECT_TRUE(m.jobPdfs.empty());
+}
+
+TEST_F(PrintCheckServer, APrinterThatRefusesTheJobIsReported)
+{
+    printer->accepts = false;
+    payRow(2, 0);
+    ui.expectMessage("Report Not Printed", "The report could not be sent to the printer.");
+    PRINTCHECKSERVER(s);
+    ui.done();
+    EXPECT_TRUE(printer->jobs.empty());
 }
 
 TEST_F(PrintCheckServer, AVoucherWhosePasswordCannotBeReadIsNotWritten)
 {
     Alias<PREMP> e(s);
-    e.EmployeeID = 7;
+    e.EmployeeID = 1;
     ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
     // A marker whose sealed row is gone.
     e.VoucherPassword = std::string(e.VoucherPassword.view().substr(0, 2)) + "99999999";
     ASSERT_EQ(put(e), err::None);
-    payRow(7, 1);
-    records["Vouchers"] = {printRecord(7, "DD12", "D", "750.25", "Ann Lee")};
+    payRow(1, 1);
+    ui.on("DDepPaperWindow").press("?CONTINUE");
     ui.expectMessage("Voucher Not Saved",
-                     "The voucher password of employee 7 cannot be read, so voucher DD12 was not saved as a PDF file.");
+                     "The voucher password of employee 1 cannot be read, so voucher 1001 was not saved as a PDF file.");
     PRINTCHECKSERVER(s);
-    EXPECT_FALSE(fs::exists(file("Voucher #DD12.pdf")));
+    ui.done();
+    EXPECT_EQ(pdfPages(file("Vouchers.pdf")), 1);
+    EXPECT_FALSE(fs::exists(file("Voucher #1001.pdf")));
     EXPECT_TRUE(m.vouchers.empty());
 }
 

@@ -1,7 +1,8 @@
-// What the paper prompt and reprint tests share: a company session driven by a ScriptUi, the paycheck
-// procedures in the table, and a print job that notes what each call of it found instead of printing.
+// What the paper prompt and reprint tests share: a company session driven by a ScriptUi, the host's whole
+// procedure table, and a recording printer for whatever the real print job sends.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,34 +11,19 @@
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
+#include "platform/report/Frame.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 
 namespace tespr {
 
 struct PaperPromptsFixture : ::testing::Test {
-    // What the print job saw when it was called.
-    struct PrintCall {
-        std::string mode;               // DECIMALVARIABLE
-        int alignmentTest = 0;
-        int cancelled = 0;
-        std::string lastWindow;         // caption of the window shown last before it
-    };
-
     PaperPromptsFixture()
     {
-        static const bool registered = [] {
-            registerPaycheckExports(ExportTable::instance());
-            return true;
-        }();
+        static const bool registered = (registerExports(), true);
         (void)registered;
         s.setUi(ui);
-        overrideProcedure(s, "PRINTCHECKSERVER@F", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            const auto& mod = checkModule(x);
-            prints.push_back({x.DECIMALVARIABLE.toString(), mod.ALIGNMENTTEST, mod.CANCELCHECKRUN,
-                              ui.windows.empty() ? "" : ui.windows.back().caption});
-            return {};
-        });
+        report::setPrinter(s, printer);
     }
 
     // The controls among `uses` that the window showed when it opened, in the window's order.
@@ -55,7 +41,7 @@ struct PaperPromptsFixture : ::testing::Test {
     Session& s = c.session();
     ScriptUi ui;
     CheckModule& mod = checkModule(s);
-    std::vector<PrintCall> prints;
+    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
 };
 
 } // namespace tespr

@@ -1,6 +1,6 @@
-// What the print job tests share: a company with three employees, print records made directly (the
-// builder's place in the procedure table takes the records a test lays out for each pass), the voucher
-// paper prompt as a recorder, a recording printer, and the outside tools that read the PDFs back.
+// The outside tools that read the PDFs back, and the laser layout's fixture: a company with three
+// employees whose print records a test lays out itself (the layout's tests print records the builder
+// could not make), and a recording printer.
 //
 //   7 Ann Lee, "ann@example.com", voucher password "sesame", full-amount direct deposit
 //   8 Bob Diaz, no e-mail, paid by check
@@ -135,8 +135,6 @@ struct PrintCheckServerFixture : ::testing::Test {
     CheckModule& m = checkModule(s);
     // The print records the builder lays out, by pass ("All", "Checks", "Vouchers").
     std::map<std::string, std::vector<PRCPRINT>> records;
-    std::vector<std::string> calls;      // the builder, the voucher prompt and the layouts, in order
-    std::uint8_t cancelAtVoucherPrompt = 0;
 
     PrintCheckServerFixture()
     {
@@ -149,16 +147,11 @@ struct PrintCheckServerFixture : ::testing::Test {
         s.USERID = "JQ";
         report::setPrinter(s, printer);
         overrideProcedure(s, "CREATEPRCPRINT@F", noArguments([this](Session& ss) {
-            calls.push_back("CREATEPRCPRINT " + m.CHECKPASS);
             emptyPrintJob(ss);
             for (const PRCPRINT& r : records[m.CHECKPASS]) {
                 ss.buffer<PRCPRINT>() = r;
                 addPrintRecord(ss);
             }
-        }));
-        overrideProcedure(s, "DDEPPAPERWINDOW@F", noArguments([this](Session&) {
-            calls.push_back("DDepPaperWindow " + m.VOUCHERPAPER);
-            m.CANCELCHECKRUN = cancelAtVoucherPrompt;
         }));
         c.add(SYSTEMS{.COMPANYNAME = "Sierra Builders", .PRCheckFormat = "Magnetic"});
         employee(7, "Ann", "Lee", "ann@example.com", "sesame", 1);
@@ -182,14 +175,6 @@ struct PrintCheckServerFixture : ::testing::Test {
         e.DirectDeposit = directDeposit;
         e.DirectDepositFullAmt = directDeposit;
         c.add(e);
-    }
-
-    void payRow(std::uint16_t id, std::uint8_t dd)
-    {
-        PaycheckRow r;
-        r.EMPID = id;
-        r.DD = dd;
-        m.pay.push_back(r);
     }
 
     // The job's folder and one of its files on this machine.
