@@ -423,17 +423,17 @@ AfterCheckRun printChecks(Session& s)
     callProcedure(s, "POSTINGCONTROL@F");
 
     if (s.POSTTYPE != 99) {
-        // A posting that did not end the run leaves no check stamped without its posting.
-        if (hold.run.active()) {
-            if (hold.run.rollback() != err::None)
-                message(s, "The system was unable to properly Undo |the check posting, please call for |"
-                           "technical support",
-                        "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
-            else
-                message(s, "The checks were printed but not posted; the check run was undone.|"
-                           "Please destroy the printed checks and print them again.",
-                        "Checks Not Posted", Icon::Exclamation);
+        // Nothing of a run whose posting failed stays stamped, whoever ended its transaction; the clerk
+        // holds printed checks that were never posted.
+        if (hold.run.active() && hold.run.rollback() != err::None) {
+            message(s, "The system was unable to properly Undo |the check posting, please call for |"
+                       "technical support",
+                    "ROLLBACK failed, P/R Check Posting", Icon::Exclamation);
+            return AfterCheckRun::Close;
         }
+        message(s, "The checks were printed but not posted; the check run was undone.|"
+                   "Please destroy the printed checks and print them again.",
+                "Checks Not Posted", Icon::Exclamation);
         return AfterCheckRun::Close;
     }
 

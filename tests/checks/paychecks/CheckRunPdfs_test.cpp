@@ -50,9 +50,12 @@ TEST_F(CheckRunTest, TheJobsPdfsAreGoneWhenTheRunEnds)
         jane.ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
         if (k.cancel)
             jane.ui.expectMessage("Confirm Cancel", "Are you sure you want to cancel this|check run?", 1);
-        if (!k.posts)
+        if (!k.posts) {
             jane.ui.expectMessage("Payroll Posting Not Completed",
                                   "Fiscal period 1 is closed to new transactions; the checks were not posted.");
+            jane.ui.expectMessage("Checks Not Posted", "The checks were printed but not posted; the check run "
+                                  "was undone.|Please destroy the printed checks and print them again.");
+        }
 
         runChecks(x, CheckRunKind::Print);
         jane.ui.done();

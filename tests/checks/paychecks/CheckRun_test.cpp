@@ -240,6 +240,8 @@ TEST_F(CheckRunTest, PostingRefusalRollsTheRunBack)
     clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
     clerk.ui.expectMessage("Payroll Posting Not Completed",
                            "Fiscal period 1 is closed to new transactions; the checks were not posted.");
+    clerk.ui.expectMessage("Checks Not Posted", "The checks were printed but not posted; the check run "
+                          "was undone.|Please destroy the printed checks and print them again.");
     EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
     clerk.ui.done();
     EXPECT_EQ(clerk.pages(), std::size_t(weekEmployees));
@@ -306,9 +308,12 @@ TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
             })
             .press("?CONTINUE");
         jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
-        if (!k.posts)
+        if (!k.posts) {
             jane.ui.expectMessage("Payroll Posting Not Completed",
                                   "Fiscal period 1 is closed to new transactions; the checks were not posted.");
+            jane.ui.expectMessage("Checks Not Posted", "The checks were printed but not posted; the check run "
+                                  "was undone.|Please destroy the printed checks and print them again.");
+        }
 
         EXPECT_EQ(runChecks(x, CheckRunKind::Print), AfterCheckRun::Close);
         jane.ui.done();
@@ -653,6 +658,8 @@ TEST_F(CheckRunTest, SecondRunAtOnceIsRefused)
     karl.paper();
     karl.ui.expectMessage("Paycheck Printing", printedProperly, 1);
     karl.ui.expectMessage("Payroll Posting Not Completed", "No printed checks are waiting to be posted.");
+    karl.ui.expectMessage("Checks Not Posted", "The checks were printed but not posted; the check run "
+                          "was undone.|Please destroy the printed checks and print them again.");
     EXPECT_EQ(runChecks(k, CheckRunKind::Print), AfterCheckRun::Close);
     karl.ui.done();
     EXPECT_EQ(karl.papers(), (std::vector<std::string>{"C", "P"}));
@@ -721,8 +728,11 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
         karl.paper();
         karl.paper();
         karl.ui.expectMessage("Paycheck Printing", printedProperly, 1);
-        if (k.found == allPaid)
+        if (k.found == allPaid) {
             karl.ui.expectMessage("Payroll Posting Not Completed", "No printed checks are waiting to be posted.");
+            karl.ui.expectMessage("Checks Not Posted", "The checks were printed but not posted; the check run "
+                                  "was undone.|Please destroy the printed checks and print them again.");
+        }
         EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
         karl.ui.done();
         EXPECT_EQ(stampsOf(s), allPaid);

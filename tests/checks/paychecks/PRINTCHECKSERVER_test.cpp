@@ -18,7 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kBankRouting = "121000358";
 
 struct PrintCheckServer : ::testing::Test {
     bool registered = (registerExports(), true);
@@ -45,8 +44,6 @@ struct PrintCheckServer : ::testing::Test {
             sys.PRChecking = "1000";
             sys.DDCashAccount = "1000";
         });
-        c.add(GLBANK{.Account = "1000", .BankName = "First Valley Bank", .BankAccountNumber = "0012345678",
-                     .RoutingNumber = kBankRouting, .CheckFormat = "Default"});
         employee(1, "Ann", "Lee", "ann@example.com", "sesame", 1);
         employee(2, "Bob", "Diaz", "", "", 0);
         employee(3, "Cal", "Fox", "cal.example.com", "", 1);
@@ -82,7 +79,7 @@ struct PrintCheckServer : ::testing::Test {
         e.Email = email;
         e.VoucherPassword = sealVoucherPassword(s, password);
         if (directDeposit) {
-            const auto bank = c.add(PRDDEP{.EMPLOYEEID = id, .BankName = "Credit Union", .Routing = kBankRouting,
+            const auto bank = c.add(PRDDEP{.EMPLOYEEID = id, .BankName = "Credit Union", .Routing = bankRouting,
                                            .Account = "998877", .TYPE = "C"});
             e.DirectDeposit = e.DirectDepositFullAmt = directDeposit;
             e.DirectDepAccountNumber = std::to_string(bank.RECORDID);
@@ -182,7 +179,7 @@ TEST_F(PrintCheckServer, OnePassGivesOnePageAPrintRecordAndOneFileACheck)
     EXPECT_NE(bob.find(netPay(2)), std::string::npos) << netPay(2) << "\n" << bob;
     EXPECT_NE(bob.find("AUTHORIZED SIGNATURE"), std::string::npos);
     // Bob's check carries the MICR line, drawn in E-13B shapes rather than set as letters in a text face.
-    EXPECT_EQ(bob.find(kBankRouting), std::string::npos);
+    EXPECT_EQ(bob.find(bankRouting), std::string::npos);
     EXPECT_TRUE(m.vouchers.empty());
     // Pay on disk is the clerk's alone.
     EXPECT_EQ(fileMode(folder()), 0700u);
@@ -357,10 +354,16 @@ TEST_F(PrintCheckServer, FormatCodesReachTheirLayoutOrAreRefused)
 
 TEST_F(PrintCheckServer, AHandwrittenCheckPrintsWithItsAccountsFormat)
 {
-    c.add(GLBANK{.Account = "1010", .RoutingNumber = kBankRouting, .CheckFormat = ""});
-    c.add(GLBANK{.Account = "1020", .RoutingNumber = kBankRouting, .CheckFormat = "Quillon",
+    {
+        Alias<GLBANK> blank(s);
+        blank.Account = "1010";
+        ASSERT_EQ(get(blank, GLBK::KEYACCOUNT), err::None);
+        blank.CheckFormat = "";
+        ASSERT_EQ(put(blank), err::None);
+    }
+    c.add(GLBANK{.Account = "1020", .RoutingNumber = bankRouting, .CheckFormat = "Quillon",
                  .CheckFormFile = "C:\\Forms\\Gone.frm"});
-    c.add(GLBANK{.Account = "1030", .RoutingNumber = kBankRouting, .CheckFormat = "9039", .CheckFormFile = "form.frm"});
+    c.add(GLBANK{.Account = "1030", .RoutingNumber = bankRouting, .CheckFormat = "9039", .CheckFormFile = "form.frm"});
     payRow(1, 1);
     handwritten("555");
 
