@@ -31,19 +31,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The format codes that have a layout. The stock families whose own layouts are not written yet print on
-// the laser layout, which places every family's check on top of the page.
-constexpr std::array<std::string_view, 33> kPrintedFormats = {
-    "9000", "9000M", "9001", "9002", "9004M", "9020", "9022", "9022M", "9025", "9025M", "9024",
-    "9024M", "9039(b)", "9039M(b)", "9085(b)", "9085M(b)", "9099(b)", "9099M(b)",
-    // the laser layout's own codes
-    "9039", "9039L", "9039M", "9085", "9085M", "9099", "9099M", "Magnetic", "Magnetic-M", "9209", "9209M",
-    "Magnetic-C", "Magnetic-B", "MagneticMC", "MagneticMB"};
+// The layout of each check format code.
+struct FormatLayout {
+    std::string_view code;
+    std::string_view layout;
+};
+constexpr std::array<FormatLayout, 32> kLayouts = {{
+    {"9000", "PRINTPR9000@F"}, {"9000M", "PRINTPR9000@F"}, {"9001", "PRINTPR9001@F"}, {"9002", "PRINTPR9002@F"},
+    {"9004M", "PRINTPR9004M@F"}, {"9020", "PRINTPR9020@F"}, {"9022", "PRINTPR9022@F"}, {"9022M", "PRINTPR9022@F"},
+    {"9025", "PRINTPR9022@F"}, {"9025M", "PRINTPR9022@F"}, {"9024", "PRINTPR9024@F"}, {"9024M", "PRINTPR9024@F"},
+    {"9039(b)", "PRINTPR9039B@F"}, {"9039M(b)", "PRINTPR9039B@F"}, {"9085(b)", "PRINTPR9085B@F"},
+    {"9085M(b)", "PRINTPR9085B@F"}, {"9099(b)", "PRINTPR9099B@F"}, {"9099M(b)", "PRINTPR9099B@F"},
+    {"9039", "PRINTPRLASER@F"}, {"9039L", "PRINTPRLASER@F"}, {"9039M", "PRINTPRLASER@F"}, {"9085", "PRINTPRLASER@F"},
+    {"9085M", "PRINTPRLASER@F"}, {"9099", "PRINTPRLASER@F"}, {"9099M", "PRINTPRLASER@F"}, {"9209", "PRINTPRLASER@F"},
+    {"9209M", "PRINTPRLASER@F"}, {"Magnetic", "PRINTPRLASER@F"}, {"Magnetic-M", "PRINTPRLASER@F"},
+    {"Magnetic-C", "PRINTPRLASER@F"}, {"MagneticMC", "PRINTPRLASER@F"}, {"Magnetic-B", "PRINTPRLASER@F"},
+}};
 
-bool printedFormat(const std::string& code)
+// The layout procedure of a code; empty for a code no stock has.
+std::string layoutOf(Session& s, const std::string& code)
 {
-    return code == "9085(NGN)" || code == "Custom" ||
-           std::find(kPrintedFormats.begin(), kPrintedFormats.end(), code) != kPrintedFormats.end();
+    std::string layout;
+    if (code == "MagneticMB")
+        layout = "PRINTPRLASER@F";
+    else if (code == "9085(NGN)")
+        layout = "PRINTPRCKNIGERIA@F";
+    else if (code == "Custom")
+        layout = siteOption(s, "SiteCustomCheckLayout") ? "PRINTPRCKCUSTOMVK@F" : "PRINTPRCKCUSTOM@F";
+    else if (code == "Quillon")
+        layout = "PRINTPRCHECKQL@F";
+    else
+        for (const FormatLayout& f : kLayouts)
+            if (f.code == code)
+                layout = f.layout;
+    // A stock whose own layout is not in this build prints on the laser layout.
+    if (!layout.empty() && !procedureExists(s, layout))
+        layout = "PRINTPRLASER@F";
+    return layout;
 }
 
 // An owner password no one knows: the employee opens the voucher with the user password alone.
@@ -158,17 +182,16 @@ void CheckServer::printPass(const std::string& pass, bool second)
 {
     m_.CHECKPASS = pass;
     const std::string format = clip(m_.CHECKFORMAT);
+    const std::string layout = layoutOf(s_, format);
     if (format == "Quillon") {
-        // The designed form prints on the laser layout until the designer's runtime exists; its file must
-        // still be there.
         const std::string form = clip(m_.CHECKFORMFILE);
         std::error_code ec;
         if (form.empty() || !fs::is_regular_file(toLocalPath(form, s_.currentFolder), ec))
             message(s_, "Quillon filename: " + form + " does not exist.", "Check Format", Icon::Exclamation);
         else
-            callProcedure(s_, "PRINTPRLASER@F");
-    } else if (printedFormat(format)) {
-        callProcedure(s_, "PRINTPRLASER@F");
+            callProcedure(s_, layout);
+    } else if (!layout.empty()) {
+        callProcedure(s_, layout);
     } else {
         message(s_, "Please select a check format in Payroll setup!", "Check Format", Icon::Exclamation);
     }

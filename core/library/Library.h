@@ -276,6 +276,10 @@ struct SuiteSettings {
 };
 SuiteSettings& suiteSettings(Session& s);
 
+// A behaviour one installation needs, named and off by default: on when the suite settings file
+// (ZWSetup.ini in INIPATH, else in the company folder) says 1 under [Site Options].
+bool siteOption(Session& s, std::string_view name);
+
 // ---- The company secret store -----------------------------------------------------------------------------
 
 // The store of the session's company (DATAPATH), opened on first use and kept for the session; opened
