@@ -201,8 +201,13 @@ private:
 
         t.Paid = 2;
         std::string number = m_.FIRSTCHECK.toString();
-        if (m_.CHECKPASS == "Vouchers" && !m_.FORCEPAYCHECKS)
+        const bool voucher = m_.CHECKPASS == "Vouchers" && !m_.FORCEPAYCHECKS;
+        if (voucher)
             number = clip(m_.VOUCHERNUMBERPREFIX) + number;
+        // Vouchers on check stock take the checks' numbers; on blank paper, the deposit account's.
+        Decimal& last = voucher && !clip(m_.VOUCHERNUMBERPREFIX).empty() ? m_.lastVoucherNumber : m_.lastCheckNumber;
+        if ((m_.FIRSTCHECK - last).sign() > 0)
+            last = m_.FIRSTCHECK;
         t.CheckNo = number;
         t.CheckDate = m_.CHECKDATE;
         put(t);

@@ -253,6 +253,29 @@ bool paperLoaded(Session& s, CheckModule& m, RunHold& hold, const char* paper)
     }
 }
 
+// The numbers after the run's last check and voucher become the accounts' next numbers, in the run's
+// transaction so that they stand or fall with its posting; a higher number another clerk stored is kept.
+bool storeNextNumbers(Session& s, const CheckModule& m)
+{
+    const auto store = [&s](const std::string& account, const Decimal& last, bool voucher) {
+        if (last.isZero() || clip(account).empty())
+            return true;
+        Alias<GLMASTER> gl(s);
+        gl.Account = account;
+        if (get(gl, GLM::KEYACCOUNT) != err::None)
+            return true;
+        auto& next = voucher ? gl.NextDepositNo : gl.NextCheckNo;
+        if ((next.value() - last).sign() > 0)
+            return true;
+        next = last + Decimal(1);
+        if (put(gl) == err::None)
+            return true;
+        FileErrorMessage(s, " Saving GLMaster");
+        return false;
+    };
+    return store(m.checkingAccount, m.lastCheckNumber, false) && store(m.DDCASHACCOUNT, m.lastVoucherNumber, true);
+}
+
 void logCheckRun(Session& s)
 {
     Alias<CHECKLOG> log(s);
@@ -383,6 +406,7 @@ AfterCheckRun printChecks(Session& s)
 
     logCheckRun(s);
     m.CHECKRUNUNDONE = 0;
+    m.lastCheckNumber = m.lastVoucherNumber = Decimal();
 
     for (;;) {
         s.DECIMALVARIABLE = Decimal(0);
@@ -420,7 +444,10 @@ AfterCheckRun printChecks(Session& s)
     g.GLOBALDATE = m.CHECKDATE;
     g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
     s.DECIMALVARIABLE = Decimal(0);
-    callProcedure(s, "POSTINGCONTROL@F");
+    if (storeNextNumbers(s, m))
+        callProcedure(s, "POSTINGCONTROL@F");
+    else
+        s.POSTTYPE = 0;   // undone below, as a refused posting
 
     if (s.POSTTYPE != 99) {
         // Nothing of a run whose posting failed stays stamped, whoever ended its transaction; the clerk
@@ -504,6 +531,8 @@ AfterCheckRun preview(Session& s)
     callProcedure(s, "SWAPPAPERWINDOW@F");
 
     s.POSTTYPE = 7;
+    if (!storeNextNumbers(s, m))
+        s.POSTTYPE = 0;   // the run is undone below, as for a refused posting
     g.GLOBALDATE = m.CHECKDATE;
     g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
     s.DECIMALVARIABLE = Decimal(1);

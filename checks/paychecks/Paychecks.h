@@ -137,6 +137,10 @@ struct CheckModule {
     // Set by a build that refused to print (a stub figure too large, a handwritten check not found);
     // the clerk has been told why and the build left no print records.
     bool buildRefused = false;
+    // The highest check and voucher numbers the run's builds stamped (0: none); the run stores the numbers
+    // after them as the accounts' next numbers with its posting.
+    Decimal lastCheckNumber;
+    Decimal lastVoucherNumber;
     // The run's accounts as the window holds them, and the preview switches.
     std::string checkingAccount;         // 12: LOC:CheckingAccount, the account the checks are drawn on
     std::string DDCASHACCOUNT;           // 12: the account the direct deposit vouchers are drawn on

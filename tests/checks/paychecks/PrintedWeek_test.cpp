@@ -85,6 +85,13 @@ TEST_F(PrintedWeek, TheClerkPrintsAndPostsTheWeeksChecksAndVoucher)
     EXPECT_EQ(clip(paid[2].CheckNo.view()), "1001");    // in the order of the names: Diaz, then Lee
     EXPECT_EQ(clip(paid[1].CheckNo.view()), "1002");
     EXPECT_EQ(clip(paid[3].CheckNo.view()), "DD7001");
+    // The next run numbers on from them.
+    for (auto [account, voucher, next] : {std::tuple{"1000", false, 1003}, {"1010", true, 7002}}) {
+        Alias<GLMASTER> gl(s);
+        gl.Account = account;
+        ASSERT_EQ(get(gl, GLM::KEYACCOUNT), err::None);
+        EXPECT_EQ(voucher ? gl.NextDepositNo.value() : gl.NextCheckNo.value(), Decimal(next)) << account;
+    }
 
     // One page a print record, in two jobs (checks, then the voucher), and a history copy of each record
     // whose figures are the posted ones.

@@ -1,9 +1,10 @@
 // What the handwritten check tests share: a company whose payroll checking account is 1000, a user "JQ"
 // who prints checks, batch 1 "Week 1" in the PRBATCH buffer, employee 7 Ann M. Lee, deduction 99 "Union dues",
-// a fixed day, the form's own line windows as the procedure table holds them (with what a clerk types into
-// them), and the employee picker as a stand-in.
+// a fixed day, and the host's whole procedure table: the form's line windows, the employee picker, the
+// paper prompts and the paycheck printing are the real ones, printing to a printer that keeps the jobs.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
+#include "platform/report/Frame.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
@@ -46,18 +48,18 @@ struct QueuedDistribution {
 struct HandCheckFixture : ::testing::Test {
     HandCheckFixture()
     {
-        static const bool registered = (registerHandCheckExports(ExportTable::instance()), true);
+        static const bool registered = (registerExports(), true);
         (void)registered;
         s.setClock(clock);
         s.setUi(ui);
         s.USERID = "JQ";
-        c.add(SYSTEMS{.COMPANYNAME = "Demo", .PRChecking = "1000"});
+        c.add(SYSTEMS{.COMPANYNAME = "Demo", .PRChecking = "1000", .PRCheckFormat = "9085"});
         c.add(USERFILE{.USERID = "JQ", .PrintChecks = 1});
         c.add(GLMASTER{.Account = "1000", .Description = "Payroll Checking"});
         batch = c.add(PRBATCH{.BatchID = 1, .Description = "Week 1"});
         c.add(PRDED{.DEDNUMBER = 99, .DESCRIPTION = "Union dues"});
         hire(7, "Lee", "Ann Lee", "Ann", "M");
-        standIns(s);
+        printTo(s, ui);
     }
     PREMP hire(UShort id, const char* last, const char* full, const char* first = "", const char* middle = "",
                Byte status = 1, Byte fica = 1)
@@ -80,53 +82,65 @@ struct HandCheckFixture : ::testing::Test {
                        .AMOUNT = Decimal(40), .DEDNUMBER = 4});
         return id;
     }
-    // The paper prompts and the alignment test are the paycheck module's own; the print job notes what it
-    // was called with, as each paper prompt does before it opens.
-    struct PrintCall {
-        std::string procedure;      // "SwapPaperWindow" or "PRINTCHECKSERVER"
-        std::string decimalVariable;
-        std::string reportLimit;
-        std::string account;
-        std::string paper;
-        std::string step() const { return procedure + paper; }
+    // The printer of the clerks' jobs: each job notes how many paper prompts its clerk had seen before it.
+    struct Printer : report::RecordingPrinter {
+        ScriptUi* ui = nullptr;
+        std::vector<std::size_t> promptsBefore;
+        bool print(const std::vector<std::string>& pageFiles, const report::PrintJob& job) override
+        {
+            promptsBefore.push_back(paperPrompts(*ui).size());
+            return RecordingPrinter::print(pageFiles, job);
+        }
     };
-    std::vector<PrintCall> printCalls;
-    std::vector<std::string> printSteps() const
+    std::shared_ptr<Printer> printer = std::make_shared<Printer>();
+    void printTo(Session& x, ScriptUi& u)
+    {
+        printer->ui = &u;
+        setPrinter(x, printer);
+    }
+    // The paper prompts a clerk saw, by the paper each asked for: "C" check stock, "P" plain paper.
+    static std::vector<std::string> paperPrompts(const ScriptUi& u)
     {
         std::vector<std::string> out;
-        for (auto& c : printCalls)
-            out.push_back(c.step());
+        for (const auto& w : u.windows)
+            if (w.procedure == "SwapPaperWindow")
+                out.push_back(w.caption.find("Check Stock") != std::string::npos ? "C" : "P");
         return out;
     }
-    void standIns(Session& ss)
+    // The paper prompts and the print jobs in the order the clerk met them: "SwapPaperWindowC",
+    // "SwapPaperWindowP" and "job".
+    std::vector<std::string> printSteps() const
     {
-        overrideProcedure(ss, "SWAPPAPERWINDOW@F", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            printCalls.push_back({"SwapPaperWindow", x.DECIMALVARIABLE.toString(), x.GLOBALREPORTLIMIT,
-                                  postingGlobals(x).ACCOUNTFIELD, checkModule(x).PAPERTOLOAD});
-            SwapPaperWindow(x);
-            return {};
-        });
-        overrideProcedure(ss, "PRINTALIGNMENTPRCHECK@F", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            PRINTALIGNMENTPRCHECK(x);
-            return {};
-        });
-        overrideProcedure(ss, "PRINTCHECKSERVER@F", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            printCalls.push_back({"PRINTCHECKSERVER", x.DECIMALVARIABLE.toString(), x.GLOBALREPORTLIMIT,
-                                  postingGlobals(x).ACCOUNTFIELD, ""});
-            return {};
-        });
-        // The real prompt, as the table holds it in a host.
-        overrideProcedure(ss, "GETTOTALHOURS@F", [](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            GetTotalHours(x);
-            return {};
-        });
-        overrideProcedure(ss, "BROWSEPREMP@F", [this](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-            ++pickerOpened;
-            x.GLOBALRESPONSE = picked ? 1 : 2;
-            if (picked)
-                x.buffer<PREMP>().EmployeeID = *picked;
-            return {};
-        });
+        const auto prompts = paperPrompts(ui);
+        std::vector<std::string> out;
+        std::size_t job = 0;
+        for (std::size_t i = 0; i <= prompts.size(); ++i) {
+            for (; job < printer->promptsBefore.size() && printer->promptsBefore[job] == i; ++job)
+                out.push_back("job");
+            if (i < prompts.size())
+                out.push_back("SwapPaperWindow" + prompts[i]);
+        }
+        return out;
+    }
+    // The texts of a job's pages, in the order placed.
+    std::vector<std::string> jobTexts(std::size_t job) const
+    {
+        std::vector<std::string> out;
+        for (const auto& page : printer->jobs.at(job).pages)
+            for (const auto* item : page.texts())
+                out.push_back(clip(item->text));
+        return out;
+    }
+    bool jobShows(std::size_t job, const std::string& text) const
+    {
+        const auto texts = jobTexts(job);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    // The clerk's answer to the employee picker: close it without a choice.
+    int pickerOpened() const
+    {
+        return int(std::count_if(ui.windows.begin(), ui.windows.end(),
+                                 [](const auto& w) { return w.procedure == "BrowsePREmp"; }));
     }
     // A distribution line the clerk enters on the ledger account 1000 in the check's distribution form.
     void enterDistribution(QueuedDistribution q, ScriptUi* in = nullptr)
@@ -191,8 +205,6 @@ struct HandCheckFixture : ::testing::Test {
     Session& s = c.session();
     ScriptUi ui;
     PRBATCH batch;
-    std::optional<UShort> picked;
-    int pickerOpened = 0;
 };
 
 } // namespace tespr

@@ -20,7 +20,7 @@ TEST_F(HandCheckClerks, TheSecondToSaveTheSameEmployeeOrNumberIsStopped)
     other.setUi(otherUi);
     other.setClock(clock);
     other.USERID = "KM";
-    standIns(other);
+    setPrinter(other, std::make_shared<report::RecordingPrinter>());
 
     // Both clerks take employee 7 and check 1234; the other one saves first.
     ui.expectMessage("Duplicate Employee",
@@ -72,7 +72,7 @@ TEST_F(HandCheckClerks, ANewCheckOfAKilledClerkIsGoneWithItsLinesAtTheNextOpen)
         Session& x = clerk.s;
         ScriptUi& u = clerk.ui;
         x.setClock(clock);
-        standIns(x);
+        setPrinter(x, std::make_shared<report::RecordingPrinter>());
         enterDistribution({"500"}, &u);
         enterDeduction("10", &u);
         u.on("UpdatePRHCheckHd")
@@ -126,7 +126,7 @@ TEST_F(HandCheckClerks, ATimesheetAKilledClerkWasConvertingStaysATimesheet)
         Session& x = clerk.s;
         ScriptUi& u = clerk.ui;
         x.setClock(clock);
-        standIns(x);
+        setPrinter(x, std::make_shared<report::RecordingPrinter>());
         load(ULong(id), &x);
         u.on("UpdatePRHCheckHd").check([&](Window& w) {
             if (w.control("?BROWSE:6").rows.size() == 1 && w.control("?BROWSE:2").rows.size() == 1)

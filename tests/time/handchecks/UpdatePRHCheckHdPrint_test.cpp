@@ -1,6 +1,6 @@
-// Print Check through the paper prompts and a print job that notes its calls: the refusals, the print count and its questions,
-// the posting log row, the next check number only ever forward (also with two clerks), and a printed new
-// check that Cancel no longer removes.
+// Print Check through the paper prompts and the paycheck printing, to a printer that keeps the jobs: the
+// refusals, the print count and its questions, the posting log row, the next check number only ever forward
+// (also with two clerks), and a printed new check that Cancel no longer removes.
 #include "tests/time/handchecks/HandCheckFixture.h"
 
 #include "suite/tesdata/CONTROL.h"
@@ -60,13 +60,14 @@ TEST_F(InstantCheck, PrintCountsLogsAndOffersTheNextNumber)
     EXPECT_EQ(nextCheckNo(s), Decimal(1235));
     EXPECT_EQ(s.DECIMALVARIABLE, Decimal());
     EXPECT_EQ(s.GLOBALREPORTLIMIT, "0");
-    // Two copies, then one, each between the two paper changes, all for this check on account 1000.
-    for (auto& call : printCalls)
-        if (call.procedure == "PRINTCHECKSERVER") {
-            EXPECT_EQ(call.decimalVariable, "3");
-            EXPECT_EQ(call.reportLimit, std::to_string(id));
-            EXPECT_EQ(call.account, "1000");
-        }
+    // Two copies, then one, each a page of this check between the two paper changes.
+    ASSERT_EQ(printer->jobs.size(), 3u);
+    for (std::size_t job = 0; job < printer->jobs.size(); ++job) {
+        SCOPED_TRACE(job);
+        EXPECT_EQ(printer->jobs[job].pages.size(), 1u);
+        for (const char* text : {"Ann M. Lee", "01234", "$1,250.50", "01/11/2025"})
+            EXPECT_TRUE(jobShows(job, text)) << text;
+    }
     const std::vector<std::string> captions = {"Switch to Check Stock!", "Switch to Plain Paper!", "Switch to Check Stock!",
                                                "Switch to Plain Paper!"};
     std::vector<std::string> shownCaptions;
@@ -74,9 +75,8 @@ TEST_F(InstantCheck, PrintCountsLogsAndOffersTheNextNumber)
         if (w.procedure == "SwapPaperWindow")
             shownCaptions.push_back(w.caption);
     EXPECT_EQ(shownCaptions, captions);
-    EXPECT_EQ(printSteps(), (std::vector<std::string>{"SwapPaperWindowC", "PRINTCHECKSERVER", "PRINTCHECKSERVER",
-                                               "SwapPaperWindowP", "SwapPaperWindowC", "PRINTCHECKSERVER",
-                                               "SwapPaperWindowP"}));
+    EXPECT_EQ(printSteps(), (std::vector<std::string>{"SwapPaperWindowC", "job", "job", "SwapPaperWindowP",
+                                                      "SwapPaperWindowC", "job", "SwapPaperWindowP"}));
     std::vector<POSTLOG> log;
     for (auto& r : walk<POSTLOG>(s, PLG::KEYLOGID))
         log.push_back(r);
@@ -116,8 +116,10 @@ TEST_F(InstantCheck, RefusalsPrintNothing)
     run(ChangeRecord);
     EXPECT_EQ(headers()[0].TimesPrinted, 0);
     // Only the alignment test printed, in its own mode, between check stock and plain paper.
-    EXPECT_EQ(printSteps(), (std::vector<std::string>{"SwapPaperWindowC", "PRINTCHECKSERVER", "SwapPaperWindowP"}));
-    EXPECT_EQ(printCalls[1].decimalVariable, "1");
+    EXPECT_EQ(printSteps(), (std::vector<std::string>{"SwapPaperWindowC", "job", "SwapPaperWindowP"}));
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_TRUE(jobShows(0, "Employee Name"));
+    EXPECT_FALSE(jobShows(0, "Ann M. Lee"));
     EXPECT_EQ(s.database()->count(schemaOf<POSTLOG>()), 0);
 }
 
@@ -166,7 +168,7 @@ TEST_F(InstantCheck, TwoClerksNumberChecks)
     ScriptUi otherUi;
     other.setUi(otherUi);
     other.setClock(clock);
-    standIns(other);
+    setPrinter(other, std::make_shared<report::RecordingPrinter>());
     hire(8, "Moe", "Bo Moe");
     const ULong mine = storedCheck("10", "1234");
     const PRTIMHD theirs = c.add(PRTIMHD{.EmployeeID = 8, .BatchID = "1", .ENDDATE = Date::fromYmd(2025, 1, 11),
@@ -204,7 +206,7 @@ TEST_F(InstantCheck, TwoClerksPrintingOneCheckCountBothPrints)
     ScriptUi otherUi;
     other.setUi(otherUi);
     other.setClock(clock);
-    standIns(other);
+    setPrinter(other, std::make_shared<report::RecordingPrinter>());
     const ULong id = storedCheck("10", "1234");
     load(id);
     load(id, &other);

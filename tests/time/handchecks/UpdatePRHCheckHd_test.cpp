@@ -93,8 +93,9 @@ TEST_F(HandCheckWindow, EmployeeEntryRefusals)
         .type("?ENTEREDEMPLOYEE", "70000")
         .check([](Window& w) { EXPECT_NE(shown(w, "?PRTH:EMPLOYEEID"), "4464"); })
         .press("?Cancel");
+    ui.on("BrowsePREmp").press("Close");
     run(InsertRecord);
-    EXPECT_EQ(pickerOpened, 1);
+    EXPECT_EQ(pickerOpened(), 1);
 
     // A voided check of the employee in this batch refuses him; a timesheet does not.
     c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "T"});

@@ -160,7 +160,6 @@ TEST_F(UpdateVoidCheckTest, TwoClerksCannotVoidOneCheck)
     ScriptUi otherUi;
     other.setUi(otherUi);
     other.USERID = "KM";
-    standIns(other);
     ui.on("UpdateVoidCheck")
         .type("?EnteredEmployee", "7")
         .choose("?CHECKNO", "1001")
@@ -305,8 +304,9 @@ TEST_F(UpdateVoidCheckTest, TheTypedStartOfALastNameTakesTheFirstMatchAndLeavesT
     }
     // Letters that begin no last name open the employee lookup.
     ui.on("UpdateVoidCheck").type("?EnteredEmployee", "Zy").expectFocus("?EnteredEmployee").press("Cancel");
+    ui.on("BrowsePREmp").press("Close");
     run(InsertRecord);
-    EXPECT_EQ(pickerOpened, 1);
+    EXPECT_EQ(pickerOpened(), 1);
 }
 
 // A process killed while its void form is open leaves the header it reserved; the next opening of the
@@ -317,7 +317,6 @@ TEST_F(UpdateVoidCheckTest, AHeaderReservedByAKilledProcessIsGoneAtTheNextOpen)
         testing::ScriptedClerk clerk(c.folder(), "JQ");
         Session& x = clerk.s;
         ScriptUi& u = clerk.ui;
-        standIns(x);
         u.on("UpdateVoidCheck").type("?EnteredEmployee", "7").choose("?CHECKNO", "1001").check([&](Window&) {
             // Only once the form holds its reserved 'V' row.
             const auto h = headers(&x);

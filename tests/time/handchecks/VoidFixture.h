@@ -1,9 +1,9 @@
 // What the void tests share: a company with a user "JQ" without the executive right, batches 1 "Week 1"
 // (open, in the PRBATCH buffer), 2 "Week 0" and 3 "Repeat", employees 7 (Ann Lee), 8 (Bo Lee, executive)
-// and 9 (Cy Moe), and the employee picker as a stand-in that picks `picked`.
+// and 9 (Cy Moe), and the host's whole procedure table (the employee picker is the real one).
 #pragma once
 
-#include <optional>
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ namespace tespr {
 struct VoidFixture : ::testing::Test {
     VoidFixture()
     {
-        static const bool registered = (registerHandCheckExports(ExportTable::instance()), true);
+        static const bool registered = (registerExports(), true);
         (void)registered;
         s.setUi(ui);
         s.USERID = "JQ";
@@ -42,17 +42,12 @@ struct VoidFixture : ::testing::Test {
         c.add(PREMP{.EmployeeID = 8, .FirstName = "Bo", .LastName = "Lee", .FullName = "Bo Lee", .Status = 1,
                     .Executive = 1});
         c.add(PREMP{.EmployeeID = 9, .FirstName = "Cy", .LastName = "Moe", .FullName = "Cy Moe", .Status = 1});
-        standIns(s);
     }
-    void standIns(Session& x)
+    // How often the employee picker opened.
+    int pickerOpened() const
     {
-        overrideProcedure(x, "BROWSEPREMP@F", [this](Session& y, const std::vector<ExportValue>&) -> ExportValue {
-            ++pickerOpened;
-            y.GLOBALRESPONSE = picked ? 1 : 2;
-            if (picked)
-                y.buffer<PREMP>().EmployeeID = *picked;
-            return {};
-        });
+        return int(std::count_if(ui.windows.begin(), ui.windows.end(),
+                                 [](const auto& w) { return w.procedure == "BrowsePREmp"; }));
     }
     // A posted transaction.
     PRTRANS post(Long id, UShort employee, Byte paid, const char* checkNo, Date checkDate, const char* gross = "100",
@@ -86,8 +81,6 @@ struct VoidFixture : ::testing::Test {
     Session& s = c.session();
     ScriptUi ui;
     PRBATCH batch;
-    std::optional<UShort> picked;
-    int pickerOpened = 0;
 };
 
 inline Date day(int d) { return Date::fromYmd(2025, 1, d); }
