@@ -124,6 +124,29 @@ inline ::testing::AssertionResult textEndsAt(const std::vector<PdfWord>& words, 
     return failure;
 }
 
+// No word begins at (x, y) on the page (a blank field).
+inline bool nothingAt(const std::vector<PdfWord>& words, int page, int x, int y)
+{
+    for (const PdfWord& w : words)
+        if (w.page == page && std::abs(w.x - x) <= 10 && std::abs(w.y - y) <= 10)
+            return false;
+    return true;
+}
+
+// Rewrites this session's print records after the real builder made them (figures it cannot be asked for).
+inline void afterBuild(Session& s, std::function<void(PRCPRINT&)> change)
+{
+    overrideProcedure(s, "CREATEPRCPRINT@F", noArguments([change](Session& ss) {
+        CREATEPRCPRINT(ss);
+        Alias<PRCPRINT> r(ss);
+        setStored(On<PRCPRINT>(r));
+        while (next(r) == err::None) {
+            change(r);
+            put(r);
+        }
+    }));
+}
+
 // A figure as a picture shows it, without the padding.
 inline std::string shown(const Decimal& v, const char* picture) { return trim(format(v, picture)); }
 

@@ -82,30 +82,28 @@ TEST_F(CustomLayout, FaceOnTopAndTwoStubsAtTheirPlaces)
 TEST_F(CustomLayout, EicIsNotAddedToTheNonTaxableFigure)
 {
     // The builder's record as the layout reads it: EIC beside the non-taxable pay.
-    overrideProcedure(s, "CREATEPRCPRINT@F", noArguments([](Session& ss) {
-        CREATEPRCPRINT(ss);
-        Alias<PRCPRINT> r(ss);
-        setStored(On<PRCPRINT>(r));
-        while (next(r) == err::None) {
-            r.NonTaxableWTD = Decimal(std::string_view("12.50"));
-            r.EICWTD = Decimal(std::string_view("5.00"));
-            put(r);
-        }
-    }));
+    afterBuild(s, [](PRCPRINT& r) {
+        r.NonTaxableWTD = Decimal(std::string_view("12.50"));
+        r.EICWTD = Decimal(std::string_view("5.00"));
+    });
     const auto words = print(PrintPRCkCustom);
     EXPECT_TRUE(textAt(words, 1, "12.50", kCustomLeft + 3354, kCustomTop + kFace + 698));
     EXPECT_FALSE(onPage(words, 1, "17.50"));
 }
 
-TEST_F(CustomLayout, PremiumStubsAndTheVouchersNumber)
+TEST_F(CustomLayout, PremiumStubsTheVouchersNumberAndTheRangeOfPayDates)
 {
     setSystem([](SYSTEMS& sys) {
         sys.TRACKPREMIUM = 1;
         sys.PRPRINTCHECKNUMBER = 0;
     });
+    m.PAYPERIODPRINTTYPE = 1;
     const auto words = print(PrintPRCkCustom);
     const auto recs = records();
     for (int page = 1; page <= 3; ++page) {
+        EXPECT_TRUE(textAt(words, page, "PAY PERIOD:", kCustomLeft + 188, kCustomTop + kFace + 156));
+        EXPECT_TRUE(textAt(words, page, GETPAYPERIODDISPLAY(s, recs[page - 1].PeriodEndDate, 52),
+                           kCustomLeft + 1667, kCustomTop + kFace + 156));
         EXPECT_TRUE(textAt(words, page, "PREMIUM", kCustomLeft + 2104, kCustomTop + kFace + 490));
         EXPECT_TRUE(textAt(words, page, "PREMIUM", kCustomLeft + 2104, kCustomTop + kFace + kUpper + 490 + 177));
         // The stubs keep the number; of the faces only the voucher shows it.

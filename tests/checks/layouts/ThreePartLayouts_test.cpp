@@ -1,6 +1,7 @@
 // The three-part layouts printing the posted week: one page per print record in record order, the stub
 // and face texts at their places for each layout's band order, the face each payee gets, twelve
 // deductions and "Other", the multi-rate and premium stubs, the print heights, and the company's settings.
+#include "checks/layouts/CheckLayoutRun.h"
 #include "tests/checks/layouts/LayoutFixture.h"
 
 namespace tespr {
@@ -130,9 +131,10 @@ TEST_F(ThreePartLayouts, TwelveDeductionsAndOtherFillTheStubsSlots)
             SCOPED_TRACE(i + 1);
             const int row = i < 6 ? 0 : 1;
             // (A deduction without an abbreviation has a blank name.)
-            if (!clip(name[i]->view()).empty())
+            if (!clip(name[i]->view()).empty()) {
                 EXPECT_TRUE(textAt(words, 1, clip(name[i]->view()), kLeft + names[i % 6],
                                    top + (row ? 1875 : i < 3 ? 1208 : 1219)));
+            }
             EXPECT_TRUE(textAt(words, 1, shown(wtd[i]->value(), "@n-10.2"), kLeft + amounts[i % 6],
                                top + (row ? 2094 : 1427)));
         }
@@ -156,6 +158,18 @@ TEST_F(ThreePartLayouts, MultiRateAndPremiumStubsReplaceTheStandardOne)
             EXPECT_TRUE(textAt(words, 1, shown(ann.Pay1, "@n-12.2B"), kLeft + 6458, top + 604));
             EXPECT_TRUE(textAt(words, 1, shown(ann.Deduction7WTD, "@n-10.2"), kLeft + 2677, top + 2542));
             EXPECT_TRUE(textAt(words, 1, shown(ann.OtherDeductionsWTD, "@n-10.2"), kLeft + 3521, top + 2542));
+        }
+        // A line's zero figures print blank.
+        s.buffer<PRCPRINT>() = ann;
+        for (int n = 1; n <= 12; ++n) {
+            const std::string k = std::to_string(n);
+            const int ys[12] = {604, 771, 937, 1104, 1271, 1437, 1604, 1771, 1937, 2104, 2271, 2437};
+            if (PrintRecordFields(s).decimal("Rate" + k).isZero()) {
+                EXPECT_TRUE(nothingAt(words, 1, kLeft + 6042, t.stub1 + ys[n - 1])) << "rate " << n;
+            }
+            if (PrintRecordFields(s).decimal("Hours" + k).isZero()) {
+                EXPECT_TRUE(nothingAt(words, 1, kLeft + f.rateHoursX, t.stub1 + ys[n - 1])) << "hours " << n;
+            }
         }
         // Deductions 8 to 12 are folded into "Other" there; the standard stub's captions are gone.
         EXPECT_FALSE(onPage(words, 1, clip(ann.DeductionName8.view())));
@@ -189,11 +203,40 @@ TEST_F(ThreePartLayouts, EveryPrintHeightKeepsOneRecordAPage)
     }
 }
 
-TEST_F(ThreePartLayouts, RailroadCaptionsAndTheHiddenCheckNumber)
+TEST_F(ThreePartLayouts, NonTaxableColumnHeadingFollowsThisChecksEic)
+{
+    struct Case {
+        const char* nonTaxable;
+        const char* eic;
+        const char* eicYear;
+        const char* heading;
+    } cases[] = {{"0.00", "5.00", "0.00", "EIC PMTS"},
+                 {"0.00", "0.00", "9.00", "NON-TAX"},
+                 {"12.50", "5.00", "5.00", "NON-TAX/EIC"},
+                 {"12.50", "0.00", "0.00", "NON-TAX"}};
+    m.CHECKFORMAT = "9039(b)";
+    const Tops t = topsOf(kForms[0], 1);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.heading);
+        afterBuild(s, [k](PRCPRINT& r) {
+            r.NonTaxableWTD = Decimal(std::string_view(k.nonTaxable));
+            r.EICWTD = Decimal(std::string_view(k.eic));
+            r.NonTaxableYTD = Decimal();
+            r.EICYTD = Decimal(std::string_view(k.eicYear));
+        });
+        const auto words = print(PrintPR9039b);
+        EXPECT_TRUE(textAt(words, 1, k.heading, kLeft + 3177, t.stub1 + 365));
+        const Decimal sum = Decimal(std::string_view(k.nonTaxable)) + Decimal(std::string_view(k.eic));
+        EXPECT_TRUE(textAt(words, 1, shown(sum, "@n12.2"), kLeft + 3354, t.stub1 + 583));
+    }
+}
+
+TEST_F(ThreePartLayouts, RailroadCaptionsTheHiddenCheckNumberAndTheCompanysCurrency)
 {
     setSystem([](SYSTEMS& sys) {
         sys.PAYROLLTYPE = 1;
         sys.PRPRINTCHECKNUMBER = 0;
+        sys.CurrencyFormat = 1;
     });
     m.CHECKFORMAT = "9039(b)";
     const auto words = print(PrintPR9039b);
@@ -206,6 +249,9 @@ TEST_F(ThreePartLayouts, RailroadCaptionsAndTheHiddenCheckNumber)
         const std::string number = clip(recs[page - 1].CheckNumber.view());
         const bool voucher = recs[page - 1].EmployeeID == 2;
         EXPECT_EQ(findAll(words, page, number).size(), voucher ? 3u : 2u) << number;
+        // The amount in the company's own currency: no dollar sign.
+        EXPECT_TRUE(textAt(words, page, shown(recs[page - 1].NetPayWTD, "@n-17.2"), kLeft + 6010,
+                           t.check + 1458));
     }
 }
 
