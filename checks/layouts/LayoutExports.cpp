@@ -7,6 +7,10 @@ namespace tespr {
 void registerLayoutExports(ExportTable& table)
 {
     table.addInternal("PRINTPRLASER@F", noArguments(PrintPRLaser));
+    table.addInternal("PRINTPR9039B@F", noArguments(PrintPR9039b));
+    table.addInternal("PRINTPR9085B@F", noArguments(PrintPR9085b));
+    table.addInternal("PRINTPR9099B@F", noArguments(PrintPR9099b));
+    table.addInternal("PRINTPRCKCUSTOM@F", noArguments(PrintPRCkCustom));
 }
 
 } // namespace tespr
