@@ -7,6 +7,7 @@ namespace tespr {
 void registerLayoutExports(ExportTable& table)
 {
     table.addInternal("PRINTPRLASER@F", noArguments(PrintPRLaser));
+    table.add("PRINTPRCHECKQL@F", noArguments(PrintPRCheckQL));
 }
 
 } // namespace tespr
