@@ -361,5 +361,18 @@ TEST_F(CheckForm, VoucherPassGoesToTheVoucherPdfAndPreviewFollowsTheRun)
     ui.done();
 }
 
+TEST_F(CheckForm, DispatchPrintsTheDesignedFormAndCutsItsPdfPerCheck)
+{
+    m.CHECKFORMFILE = formPath;
+    PRINTCHECKSERVER(s);
+    ui.done();
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->jobs[0].pages.size(), 2u);
+    const std::string bob = file("Paycheck #1002.pdf");
+    ASSERT_EQ(pdfPages(bob), 1);
+    EXPECT_NE(pdfText(bob).find("Bob Diaz"), std::string::npos);
+    EXPECT_EQ(pdfText(bob).find("Ann Lee"), std::string::npos);
+}
+
 } // namespace
 } // namespace tespr
