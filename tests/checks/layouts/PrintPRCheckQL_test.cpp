@@ -374,5 +374,30 @@ TEST_F(CheckForm, DispatchPrintsTheDesignedFormAndCutsItsPdfPerCheck)
     EXPECT_EQ(pdfText(bob).find("Ann Lee"), std::string::npos);
 }
 
+TEST_F(CheckForm, ShippedFormsAreInstalledOnceAndReadTheNamesOfTheirReports)
+{
+    // Installing again keeps the company's own changes.
+    auto f = shipped();
+    f.name = "Our check";
+    save(f);
+    EXPECT_EQ(installShippedForms(c.folder().string()), formPath);
+    EXPECT_EQ(shipped().name, "Our check");
+
+    auto earnings = report::readFormFile(c.folder() / "Federal Earnings.frm");
+    ASSERT_TRUE(earnings.form) << earnings.error;
+    EXPECT_EQ(earnings.form->reportType, "PrintFedEarningsQL");
+    const std::string names = clip(checkFormDescription());
+    for (const auto* form : {&*earnings.form, &f})
+        for (const auto& band : form->bands)
+            for (const auto& o : band.objects) {
+                if (o.kind != report::FormObjectKind::Field)
+                    continue;
+                if (form == &f)
+                    EXPECT_NE(names.find("|" + o.value + "|"), std::string::npos) << o.value;
+                else
+                    EXPECT_TRUE(o.value == "CompanyName" || findField(s, o.value)) << o.value;
+            }
+}
+
 } // namespace
 } // namespace tespr
