@@ -2,6 +2,7 @@
 // a hostile or broken filter, damaged and foreign form files, and the form designer window editing a
 // form that then prints.
 #include <regex>
+#include <thread>
 
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 
@@ -397,6 +398,55 @@ TEST_F(CheckForm, ShippedFormsAreInstalledOnceAndReadTheNamesOfTheirReports)
                 else
                     EXPECT_TRUE(o.value == "CompanyName" || findField(s, o.value)) << o.value;
             }
+}
+
+TEST_F(CheckForm, TwoClerksPrintingAtOnceOnDifferentLayoutsKeepTheirOwnPages)
+{
+    // A second clerk of the same company prints Cal's check on the laser layout meanwhile.
+    Session other;
+    other.setClock(std::make_shared<FixedClock>(Date::fromYmd(2025, 1, 15)));
+    other.setShell(std::make_shared<RecordingShell>());
+    ASSERT_EQ(other.openCompany(c.folder()), 0);
+    ScriptUi otherUi;
+    other.setUi(otherUi);
+    other.USERID = "CLK";
+    auto otherPrinter = std::make_shared<report::RecordingPrinter>();
+    report::setPrinter(other, otherPrinter);
+    auto& om = checkModule(other);
+    om.CHECKFORMAT = "Magnetic";
+    om.CHECKPASS = "All";
+    om.APPDATAFOLDER = (c.folder() / "clerk2").string();
+    const std::vector<PRCPRINT> theirs = {printRecord(9, "2001", "P", "333.00", "Cal Fox")};
+    overrideProcedure(other, "CREATEPRCPRINT@F", noArguments([&theirs](Session& ss) {
+        emptyPrintJob(ss);
+        for (const PRCPRINT& r : theirs) {
+            ss.buffer<PRCPRINT>() = r;
+            addPrintRecord(ss);
+        }
+    }));
+
+    for (int round = 0; round < 3; ++round) {
+        printer->jobs.clear();
+        otherPrinter->jobs.clear();
+        std::thread second([&] { PrintPRLaser(other); });
+        PrintPRCheckQL(s);
+        second.join();
+        ASSERT_EQ(printer->jobs.size(), 1u);
+        ASSERT_EQ(otherPrinter->jobs.size(), 1u);
+        const auto& mine = printer->jobs[0].pages;
+        const auto& their = otherPrinter->jobs[0].pages;
+        ASSERT_EQ(mine.size(), 2u);
+        ASSERT_EQ(their.size(), 1u);
+        EXPECT_TRUE(mine[0].findText("Bob Diaz") && mine[1].findText("Ann Lee"));
+        EXPECT_TRUE(their[0].findText("Cal Fox"));
+        for (const auto& p : mine)
+            EXPECT_FALSE(p.findText("Cal Fox"));
+        EXPECT_FALSE(their[0].findText("Bob Diaz") || their[0].findText("Ann Lee"));
+    }
+    EXPECT_EQ(pdfPages(file("Paychecks.pdf")), 2);
+    EXPECT_EQ(pdfPages((fs::path(om.APPDATAFOLDER) / "Norvane" / "Paychecks.pdf").string()), 1);
+    removeCheckPdfs(other);
+    other.closeCompany();
 }
 
 } // namespace
