@@ -132,5 +132,55 @@ TEST(FormBarcode, Code39HasStartStopAndNineElementsACharacter)
     EXPECT_EQ(code39("ab"), code39("AB"));
 }
 
+TEST(FormLayoutOfObjects, ObjectsLandInTheirBandsAndAnExpressionPictureIsLeftAlone)
+{
+    TestCompany c;
+    Session& s = c.session();
+    // A small picture beside the form.
+    PageMetafile tiny{100, 100, {BoxItem{{0, 0, 100, 100}, std::nullopt, 0, Black}}};
+    ASSERT_TRUE(writePng(tiny, (c.folder() / "logo.png").string(), 72));
+
+    DesignedForm f;
+    f.pageArea = {500, 500, 7500, 10000};
+    FormBand detail{.kind = FormBandKind::Detail, .height = 2000};
+    detail.objects = {
+        {.kind = FormObjectKind::Image, .rect = {0, 0, 500, 500}, .value = "logo.png"},
+        {.kind = FormObjectKind::Image, .rect = {600, 0, 500, 500}, .value = "=CompanyLogo"},
+        {.kind = FormObjectKind::Text, .rect = {1000, 100, 3000, 200}, .value = "=UPPER(Name) & '!'"},
+        {.kind = FormObjectKind::Text, .rect = {1000, 400, 3000, 200}, .value = "=RUN('x')"},
+        {.kind = FormObjectKind::Field, .rect = {1000, 700, 3000, 200}, .value = "Amount", .picture = "@n-10.2"},
+        {.kind = FormObjectKind::Barcode, .rect = {0, 1000, 2000, 300}, .value = "Name"},
+    };
+    f.bands = {detail};
+    BoundNames names(s);
+    names.bind("Name", [] { return ExprValue("Ann"); });
+    names.bind("Amount", [] { return ExprValue(*Decimal::parse("-1234.5")); });
+    const auto files = layOutOnce(f, names, c.folder());
+    ASSERT_EQ(files.size(), 1u);
+    auto page = readMetafile(files[0]);
+    ASSERT_TRUE(page);
+    int images = 0, bars = 0;
+    for (const PageItem& item : page->items) {
+        if (auto* img = std::get_if<ImageItem>(&item)) {
+            ++images;
+            EXPECT_EQ(img->rect.x, 500);
+        }
+        if (auto* box = std::get_if<BoxItem>(&item); box && box->fill && box->rect.y == 1500)
+            ++bars;
+    }
+    EXPECT_EQ(images, 1);
+    // Start, "A", "N", "N", stop: five characters of five bars.
+    EXPECT_EQ(bars, 25);
+    const TextItem* t = page->findText("ANN!");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->x, 1500);
+    EXPECT_EQ(t->y, 600);
+    EXPECT_TRUE(page->findText("-1,234.50"));
+    for (const TextItem* text : page->texts())
+        EXPECT_EQ(text->text.find("RUN"), std::string::npos);
+    for (const auto& file : files)
+        std::filesystem::remove(file);
+}
+
 } // namespace
 } // namespace tespr::report
