@@ -1,5 +1,7 @@
 #include "app/serve/Menu.h"
 
+#include "checks/layouts/Layouts.h"
+
 namespace tespr::serve {
 
 const std::vector<MenuItem>& menu()
@@ -30,6 +32,7 @@ const std::vector<MenuItem>& menu()
         {"BROWSEPRLBSTATE@F", "State Liability Rates"},
         {"SELECTSUPER@F", "Superintendents"},
         {"STATELISTING", "State Listing", StateListing},
+        {"DESIGNCHECKFORM", "Check Form Designer", DesignCheckForm},
     };
     return items;
 }

@@ -11,6 +11,7 @@ void registerLayoutExports(ExportTable& table)
     table.addInternal("PRINTPR9085B@F", noArguments(PrintPR9085b));
     table.addInternal("PRINTPR9099B@F", noArguments(PrintPR9099b));
     table.addInternal("PRINTPRCKCUSTOM@F", noArguments(PrintPRCkCustom));
+    table.add("PRINTPRCHECKQL@F", noArguments(PrintPRCheckQL));
 }
 
 } // namespace tespr

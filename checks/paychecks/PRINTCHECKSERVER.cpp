@@ -18,6 +18,7 @@
 #include "platform/data/Records.h"
 #include "platform/pdfkit/PdfKit.h"
 #include "platform/report/Report.h"
+#include "platform/report/Designer.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
@@ -191,8 +192,15 @@ void CheckServer::printPass(const std::string& pass, bool second)
         std::error_code ec;
         if (form.empty() || !fs::is_regular_file(toLocalPath(form, s_.currentFolder), ec))
             message(s_, "Quillon filename: " + form + " does not exist.", "Check Format", Icon::Exclamation);
-        else
+        else {
+            // The designed form's folder and name, as the form printing reads them.
+            auto& designer = report::designerSettings(s_);
+            const std::size_t cut = form.find_last_of('\\');
+            designer.REPORTSEARCHPATH = cut == std::string::npos ? std::string() : form.substr(0, cut);
+            designer.REPORTFILENAME = cut == std::string::npos ? form : form.substr(cut + 1);
+            designer.REPORTEDITACTION = 0;
             callProcedure(s_, layout);
+        }
     } else if (!layout.empty()) {
         callProcedure(s_, layout);
     } else {
