@@ -30,6 +30,7 @@ const std::vector<MenuItem>& menu()
         {"BROWSEPRLBSTATE@F", "State Liability Rates"},
         {"SELECTSUPER@F", "Superintendents"},
         {"STATELISTING", "State Listing", StateListing},
+        {"BROWSEPRINTPAYSTUBS@F", "Reprint Paycheck Stubs"},
     };
     return items;
 }
