@@ -9,7 +9,6 @@
 #include "checks/paychecks/Paychecks.h"
 #include "checks/stubs/Stubs.h"
 #include "core/library/Library.h"
-#include "core/library/ReportTexts.h"
 #include "platform/data/Records.h"
 #include "platform/report/Frame.h"
 #include "platform/report/Walk.h"
@@ -673,7 +672,7 @@ void PayStubReport::run()
     // The e-mail mode prints into a run of its own: its pages become the PDF and the frame shows nothing.
     std::optional<report::ReportRun> own;
     if (emailMode_)
-        own.emplace(r_, [this](int page) { return MakeTempMetafileName(s_.clock(), page); });
+        own.emplace(r_, [](int) { return uniqueTempFile("stub", ".wmf").string(); });
     bool processed = false, allowed = false;
     report::runReport(
         s_, r_, std::move(options),
