@@ -24,6 +24,7 @@ const DefinitionFamily& payStubFamily()
         d.form = UpdatePrintPayStubs;
         d.duplicates = false;
         d.favourites = false;
+        d.defaultsKeepLists = true;
         return d;
     }();
     return f;
