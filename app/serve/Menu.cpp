@@ -33,6 +33,7 @@ const std::vector<MenuItem>& menu()
         {"SELECTSUPER@F", "Superintendents"},
         {"STATELISTING", "State Listing", StateListing},
         {"DESIGNCHECKFORM", "Check Form Designer", DesignCheckForm},
+        {"BROWSEPRINTPAYSTUBS@F", "Reprint Paycheck Stubs"},
     };
     return items;
 }
