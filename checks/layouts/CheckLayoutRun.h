@@ -40,6 +40,9 @@ struct CheckLayout {
     report::Report& report;
     std::function<void()> beforeBuild;                  // the layout's set-up before the records are built
     std::function<void(report::ReportFrame&)> page;     // the bands of the print record in the buffer
+    // A layout that builds, stamps and prints its own checks (no print records) prints them all here; it
+    // makes no PDF and no log row of one, and tells the clerk when nothing printed.
+    std::function<void(report::ReportFrame&)> buildAndPrint;
 };
 void runCheckLayout(Session& s, const CheckLayout& layout);
 

@@ -7,6 +7,8 @@ namespace tespr {
 void registerLayoutExports(ExportTable& table)
 {
     table.addInternal("PRINTPRLASER@F", noArguments(PrintPRLaser));
+    table.addInternal("PRINTPRCKNIGERIA@F", noArguments(PrintPRCkNigeria));
+    table.addInternal("PRINTPRCKCUSTOMVK@F", noArguments(PrintPRCkCustomVK));
 }
 
 } // namespace tespr

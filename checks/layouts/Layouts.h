@@ -13,5 +13,10 @@ void registerLayoutExports(ExportTable& table);
 // Letter-size laser stock, pre-printed or blank (with the company, bank and MICR lines): the check on
 // top, in the middle or at the bottom of the page, with two pay stubs.
 void PrintPRLaser(Session& s);
+// The naira stock ("9085(NGN)"): the face, then the stub twice; builds and stamps its own checks.
+void PrintPRCkNigeria(Session& s);
+// One installation's custom stock ("Custom" with the site option SiteCustomCheckLayout): the stub, then
+// the face; builds and stamps its own checks.
+void PrintPRCkCustomVK(Session& s);
 
 } // namespace tespr
