@@ -106,6 +106,12 @@ namespace {
 void runOwnBuild(Session& s, const CheckLayout& layout)
 {
     auto& m = checkModule(s);
+    // No PDF of this pass: one an earlier job left must not be cut into this job's checks and vouchers.
+    if (const std::string pdf = checkPdfName(s, m.CHECKPASS == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
+        !pdf.empty()) {
+        std::error_code ec;
+        fs::remove(toLocalPath(pdf, s.currentFolder), ec);
+    }
     const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s.REPORTFILTER)).value_or(0));
     auto& PRLIM = s.buffer<PRLIMITS>();
     const bool preview = m.PREVIEWCHECKS != 0;

@@ -4,7 +4,11 @@
 
 #include "platform/runtime/IniFile.h"
 #include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PRHCKDET.h"
 #include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
 
 namespace tespr {
 
@@ -150,6 +154,93 @@ TEST_F(CustomVK, AlignmentSampleShowsThePartsFigures)
     EXPECT_EQ(at(p, kLeft + 4229 + 479 / 2, kTop + 3865), "Ded4");
     EXPECT_EQ(at(p, kLeft + 1250, kFace + 2125), "Employee Name");
     EXPECT_EQ(at(p, kLeft + 6271 + 1271, kFace + 719), "00000");
+}
+
+TEST_F(CustomVK, HandwrittenCheckTakesItsOwnFiguresAndTheYearOfItsDate)
+{
+    employee(8, "Bob", "Baker");
+    setupDeduction(62, "D2");
+    c.add(PREMPD{.EmployeeID = 8, .DedNumber = 62});
+    PREMPS state{};
+    state.EmployeeID = 8;
+    state.StateID = "CA";
+    c.add(state);
+    PRPRIORS stateYear{};
+    stateYear.EmployeeID = 8;
+    stateYear.EarningsYear = 2026;
+    stateYear.StateID = "CA";
+    stateYear.YTDStateTaxUser = testing::d("40");
+    stateYear.YTDDisabilityUser = testing::d("9");
+    c.add(stateYear);
+    PRPRIOR prior{};
+    prior.EmployeeID = 8;
+    prior.EarningsYear = 2026;
+    prior.YTDFedGrossUser = testing::d("1000");
+    prior.YTDFedTaxUser = testing::d("100");
+    prior.YTDSocialSecurityUser = testing::d("60");
+    prior.YTDMedicareUser = testing::d("14");
+    prior.YTDTier2EmpleUser = testing::d("500");   // no part of a handwritten check's FICA
+    c.add(prior);
+    PRTIMHD h{};
+    h.EmployeeID = 8;
+    h.ENDDATE = Date::fromYmd(2026, 1, 31);
+    h.CheckNo = "77";
+    h.CHECKDATE = Date::fromYmd(2026, 2, 3);
+    h.NETPAY = testing::d("400");
+    h.FEDERAL = testing::d("50");
+    h.STATE = testing::d("20");
+    h.LOCAL = testing::d("5");
+    h.SOCSEC = testing::d("31");
+    h.MEDICARE = testing::d("7");
+    h.SDI = testing::d("4");
+    const auto sheet = c.add(h).TimesheetID;
+    PRTIMDET work{};
+    work.TIMESHEETID = Long(sheet);
+    work.REGHOURS = testing::d("40");
+    work.AMOUNT = testing::d("450");
+    c.add(work);
+    PRTIMDET expenses{};
+    expenses.TIMESHEETID = Long(sheet);
+    expenses.AMOUNT = testing::d("25");
+    expenses.NONTAXABLE = 1;
+    c.add(expenses);
+    c.add(PRHCKDET{.TIMESHEETID = Long(sheet), .EmployeeID = 8, .AMOUNT = testing::d("15"), .DEDNUMBER = 62});
+    s.DECIMALVARIABLE = Decimal(3);
+    s.GLOBALREPORTLIMIT = std::to_string(sheet);
+
+    const auto pages = print(PrintPRCkCustomVK);
+    ASSERT_EQ(pages.size(), 1u);
+    const auto& p = pages[0];
+    struct Expect {
+        const char* field;
+        int x, y;
+        const char* shown;
+    } expected[] = {
+        {"REGHOURSWK", 917, 3250, "40.00"}, {"REGURATE", 1615, 3250, ""},     {"TOTALWK", 7313, 3250, "475.00"},
+        {"OTHEREARN", 6385, 3250, "475.00"}, {"FEDWK", 1000, 3958, "50.00"},  {"FICAWK", 63, 3958, "38.00"},
+        {"STATEWK", 1688, 3958, "20.00"},   {"DEDWK1", 2250, 3958, "4.00"},   {"DEDWK2", 2875, 3958, "15.00"},
+        {"TOTDEDWK", 4865, 3958, "132.00"}, {"NETWK", 7313, 3958, "400.00"},  {"TOTALYD", 510, 4635, "1,475.00"},
+        {"FEDYD", 3260, 4635, "150.00"},    {"FICAYD", 1948, 4635, "112.00"}, {"STATEYD", 4521, 4635, "60.00"},
+    };
+    for (const Expect& e : expected)
+        EXPECT_EQ(figure(p, e.x, e.y), e.shown) << e.field;
+    EXPECT_EQ(at(p, kLeft + 2396 + 479 / 2, kTop + 3865), "SDI");
+    EXPECT_EQ(at(p, kLeft + 6271 + 1271, kFace + 719), "00077");
+    EXPECT_EQ(at(p, kLeft + 4813 + 1271, kFace + 1938), "2/03/26");
+    EXPECT_TRUE(rows<PRTRANS>().empty());
+}
+
+TEST_F(CustomVK, NothingToPrintIsToldAsThePreviewOrThePrinterSaysIt)
+{
+    for (int preview : {1, 0}) {
+        m.PREVIEWCHECKS = std::uint8_t(preview);
+        if (preview)
+            ui.expectMessage("Nothing to Print...", "The primary file has no records!");
+        else
+            ui.expectMessage("NOTE...", "Nothing to Print.");
+        EXPECT_TRUE(print(PrintPRCkCustomVK).empty());
+    }
+    EXPECT_EQ(ui.messages.size(), 2u);
 }
 
 TEST_F(CustomVK, TheDispatchPicksTheLayoutOfTheFormatAndTheSiteOption)

@@ -49,8 +49,7 @@ TEST_F(NairaLayout, PageReadBackFromThePdfHasEachBandAtItsPlace)
     EXPECT_EQ(pdfPages(pdf), 1);
     const auto found = words(pdf);
 
-    // Left-aligned texts: their left edge within 1/100 inch of the control; their top below the control's
-    // top by no more than the font's leading.
+    // Left-aligned texts: their top-left corner within 1/100 inch of the control's.
     const int stub2 = kTop + 3333 + 3083 + 500;
     struct Expect {
         const char* text;
@@ -67,7 +66,7 @@ TEST_F(NairaLayout, PageReadBackFromThePdfHasEachBandAtItsPlace)
     };
     for (const Expect& e : expected) {
         const bool there = std::any_of(found.begin(), found.end(), [&](const Word& w) {
-            return w.text == e.text && std::abs(w.x - e.x) <= 10 && w.y >= e.y - 10 && w.y <= e.y + 60;
+            return w.text == e.text && std::abs(w.x - e.x) <= 10 && std::abs(w.y - e.y) <= 10;
         });
         EXPECT_TRUE(there) << e.text << " at " << e.x << ", " << e.y;
     }
@@ -132,6 +131,24 @@ TEST_F(NairaLayout, TheCompanysOwnCurrencyDropsTheDollar)
         EXPECT_EQ(words.ends_with(" Dollars"), !own);
         EXPECT_EQ(at(pages[0], kLeft + 6354 + 1635, kTop + 3333 + 583), "1,234.56");
     }
+}
+
+TEST_F(NairaLayout, AnEarlierJobsPdfIsNotCutIntoThisJobsChecks)
+{
+    m.APPDATAFOLDER = (c.folder() / "appdata").string();
+    m.CHECKFORMAT = "9085(NGN)";
+    // A laser job's PDF and print record of an earlier run of this clerk.
+    const std::filesystem::path stale = toLocalPath(checkPdfName(s, "Paychecks.pdf"), s.currentFolder);
+    ASSERT_FALSE(stale.empty());
+    std::ofstream(stale) << "%PDF-1.4 stale";
+    s.buffer<PRCPRINT>() = printRecord(8, "990", "P", "12.00", "Bob Baker");
+    ASSERT_EQ(addPrintRecord(s), err::None);
+
+    PRINTCHECKSERVER(s);
+    EXPECT_EQ(printer->jobs.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_FALSE(std::filesystem::exists(stale.parent_path() / "Paycheck #990.pdf"));
+    removeCheckPdfs(s);
 }
 
 TEST_F(NairaLayout, PrintHeightMovesThePageDownAndKeepsOneCheckAPage)

@@ -253,6 +253,34 @@ TEST_F(StubBuilderRun, CopiesAndVoucherNumbers)
     EXPECT_EQ(m.lastVoucherNumber, Decimal(1002));
 }
 
+TEST_F(StubBuilderRun, TimeOffMessageAndMaskedSsn)
+{
+    PREMP e{};
+    e.EmployeeID = 8;
+    e.FirstName = "Bob";
+    e.Middle = "quincy";
+    e.LastName = "Baker";
+    e.Suffix = "Jr";
+    e.SSN = 12345678;
+    e.VacEarned = 40;
+    e.WTDVacHours = testing::d("8");
+    e.SickEarned = 3;
+    e.WTDSickHours = testing::d("3");   // nothing left: no sick text
+    c.add(e);
+    posted(8, "10.00");
+    pay(8, "Baker Bob");
+    company([](SYSTEMS& sys) {
+        sys.SSONCHECK = 2;
+        sys.PRVACATIONONSTUB = 1;
+        sys.PRSICKPAYONSTUB = 1;
+    });
+    const auto pages = print(PrintPRCkNigeria);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(at(pages[0], kLeft + 2333, kStub + 2771), "Vacation Hrs Remaining: 32");
+    EXPECT_EQ(at(pages[0], kLeft + 2313, kStub + 2552), "(8) Bob q. Baker, Jr  XXX-XX-5678");
+    EXPECT_EQ(at(pages[0], kLeft + 688, kTop + 1563), "Bob q. Baker, Jr");
+}
+
 TEST_F(StubBuilderRun, AlignmentSampleFillsEveryDeductionSlot)
 {
     s.DECIMALVARIABLE = Decimal(1);
