@@ -3,6 +3,8 @@
 // voucher numbers and the alignment sample.
 #include "tests/checks/layouts/StubLayoutFixture.h"
 
+#include <thread>
+
 #include "platform/data/File.h"
 
 namespace tespr {
@@ -279,6 +281,56 @@ TEST_F(StubBuilderRun, TimeOffMessageAndMaskedSsn)
     EXPECT_EQ(at(pages[0], kLeft + 2333, kStub + 2771), "Vacation Hrs Remaining: 32");
     EXPECT_EQ(at(pages[0], kLeft + 2313, kStub + 2552), "(8) Bob q. Baker, Jr  XXX-XX-5678");
     EXPECT_EQ(at(pages[0], kLeft + 688, kTop + 1563), "Bob q. Baker, Jr");
+}
+
+TEST_F(StubBuilderRun, TwoClerksPrintingAtOnceOnTheTwoLayoutsKeepTheirOwnPagesAndNumbers)
+{
+    employee(7, "Ann", "Adams");
+    employee(8, "Bob", "Baker");
+    const long ann = posted(7, "100.00");
+    const long bob = posted(8, "200.00");
+    pay(7, "Adams Ann");
+
+    // The second clerk: a session of its own on the same company, paying Bob from 5001.
+    TestCompany other(c.folder(), false);
+    Session& s2 = other.session();
+    ScriptUi ui2;
+    s2.setUi(ui2);
+    s2.USERID = "KB";
+    auto printer2 = std::make_shared<report::RecordingPrinter>();
+    report::setPrinter(s2, printer2);
+    s2.REPORTFILTER = "3";
+    s2.DECIMALVARIABLE = Decimal(0);
+    auto& m2 = checkModule(s2);
+    m2.CHECKPASS = "All";
+    m2.PRINTHEIGHT = "Higher";
+    m2.FIRSTCHECK = Decimal(5001);
+    m2.CHECKDATE = checkDate;
+    m2.PAYPERIODEND = weekEnd;
+    m2.POSTINGYEAR = Decimal(2026);
+    PaycheckRow row;
+    row.EMPID = 8;
+    row.SORTNAME = "Baker Bob";
+    m2.pay.push_back(row);
+
+    std::thread second([&] { PrintPRCkCustomVK(s2); });
+    PrintPRCkNigeria(s);
+    second.join();
+
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    ASSERT_EQ(printer2->jobs.size(), 1u);
+    ASSERT_EQ(printer->jobs[0].pages.size(), 1u);
+    ASSERT_EQ(printer2->jobs[0].pages.size(), 1u);
+    const auto& mine = printer->jobs[0].pages[0];
+    const auto& theirs = printer2->jobs[0].pages[0];
+    EXPECT_TRUE(has(mine, "Ann Adams"));
+    EXPECT_FALSE(has(mine, "Bob Baker"));
+    EXPECT_TRUE(has(theirs, "Bob Baker"));
+    EXPECT_FALSE(has(theirs, "Ann Adams"));
+    EXPECT_EQ(clip(transaction(ann).CheckNo.view()), "1001");
+    EXPECT_EQ(clip(transaction(bob).CheckNo.view()), "5001");
+    EXPECT_EQ(m.lastCheckNumber, Decimal(1001));
+    EXPECT_EQ(m2.lastCheckNumber, Decimal(5001));
 }
 
 TEST_F(StubBuilderRun, AlignmentSampleFillsEveryDeductionSlot)
