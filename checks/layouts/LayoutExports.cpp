@@ -12,6 +12,8 @@ void registerLayoutExports(ExportTable& table)
     table.addInternal("PRINTPR9099B@F", noArguments(PrintPR9099b));
     table.addInternal("PRINTPRCKCUSTOM@F", noArguments(PrintPRCkCustom));
     table.add("PRINTPRCHECKQL@F", noArguments(PrintPRCheckQL));
+    table.addInternal("PRINTPRCKNIGERIA@F", noArguments(PrintPRCkNigeria));
+    table.addInternal("PRINTPRCKCUSTOMVK@F", noArguments(PrintPRCkCustomVK));
 }
 
 } // namespace tespr

@@ -62,7 +62,8 @@ DataArguments& dataArguments(Session& s);
 // "123456789" -> "12345-6789"; five digits stay; anything else comes back as typed.
 std::string EDITZIPCODE(std::string_view zip);
 // An amount as the lists show money: `style` is a kind of figure ("Amount": grouped, two places, a leading
-// minus) or a picture of its own; the third text is passed empty. No padding either side.
+// minus) or a picture of its own; "Token" answers the company currency form of the picture given third
+// (at most 32 characters). No padding either side.
 std::string EDITCURRENCY(const Decimal& amount, std::string_view style, std::string_view = {});
 // Ten digits -> "(123) 456-7890", seven -> "456-7890"; anything else comes back as typed.
 std::string EDITPHONENUM(std::string_view phone);
