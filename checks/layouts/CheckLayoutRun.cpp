@@ -118,13 +118,15 @@ void runCheckLayout(Session& s, const CheckLayout& layout)
         const bool made = !bypass && makeRunPdf(pdf, pages, errorCode);
         if (made)
             keepCheckPdf(s, pdf.string());
-        logPdf(s, !bypass, made && fs::exists(pdf, ec), errorCode, bypass);
+        if (layout.logPdf)
+            logPdf(s, !bypass, made && fs::exists(pdf, ec), errorCode, bypass);
     };
     bool printed = false;
     report::runReport(
         s, layout.report,
         {.title = layout.name, .askPreview = false, .preview = m.PREVIEWCHECKS != 0, .recordsPerTick = 25,
-         .offerExport = false, .offerPdf = false, .offerEmail = false,
+         .offerExport = layout.previewOutputs, .offerPdf = layout.previewOutputs,
+         .offerEmail = layout.previewOutputs,
          .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .showEmptyNote = false,
          .keepDesignFont = true},
         // With no definition at all (another clerk's job took its placeholder away meanwhile) the job
