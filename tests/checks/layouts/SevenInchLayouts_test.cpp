@@ -627,6 +627,45 @@ TEST_F(SevenInchLayouts, CheckNumberSettingAndOwnCurrencyReachEveryFace)
     }
 }
 
+TEST_F(SevenInchLayouts, OwnCurrencyReachesTheRatesOf9024And9004MButNot9022)
+{
+    addVoid = false;
+    setSystem([](SYSTEMS& y) { y.CurrencyFormat = 1; });
+    struct Case {
+        const char* code;
+        const char* exportName;
+        bool dollars;
+    } cases[] = {{"9024M", "PRINTPR9024@F", false}, {"9004M", "PRINTPR9004M@F", false}, {"9022M", "PRINTPR9022@F", true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.code);
+        const auto pages = printed(k.code, k.exportName);
+        const auto recs = records();
+        ASSERT_EQ(pages.size(), 2u);
+        ASSERT_FALSE(recs[0].Rate1.value().isZero());
+        EXPECT_EQ(shows(pages[0], trim(format(recs[0].Rate1.value(), "@n$9.3B"))), k.dollars);
+        EXPECT_EQ(shows(pages[0], trim(format(recs[0].Rate1.value(), "@n9.3B"))), !k.dollars);
+    }
+}
+
+TEST_F(SevenInchLayouts, APayeeWhoCannotBeReadGetsAPaperFaceAndNoOneElsesFigures)
+{
+    addVoid = false;
+    setSystem([](SYSTEMS& y) { y.SSONCHECK = 1; });
+    // The manager's record names an employee that is not on file; the carpenter's page comes first.
+    change = [](PRCPRINT& r, int index) {
+        if (index == 1)
+            r.EmployeeID = 77;
+    };
+    for (auto [code, exportName] : {std::pair{"9004M", "PRINTPR9004M@F"}, {"9001", "PRINTPR9001@F"}}) {
+        SCOPED_TRACE(code);
+        const auto pages = printed(code, exportName);
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_TRUE(shows(pages[0], "123-45-6789"));
+        EXPECT_FALSE(shows(pages[1], "123-45-6789"));
+        EXPECT_FALSE(shows(pages[1], kNonNegotiableText));
+    }
+}
+
 TEST_F(SevenInchLayouts, AlignmentStubsPrintFromAnEmptyEmployee)
 {
     addVoid = false;
