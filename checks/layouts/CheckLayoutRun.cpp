@@ -227,7 +227,8 @@ void runCheckLayout(Session& s, const CheckLayout& layout)
     // A job that prints nothing has, for the note, a primary file without records.
     report::FrameOptions options{
         .title = layout.name, .askPreview = false, .preview = m.PREVIEWCHECKS != 0, .recordsPerTick = 25,
-        .emptyCheck = [] { return 0LL; }, .offerExport = false, .offerPdf = false, .offerEmail = false,
+        .emptyCheck = [] { return 0LL; }, .offerExport = layout.previewOutputs, .offerPdf = layout.previewOutputs,
+        .offerEmail = layout.previewOutputs,
         .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .showEmptyNote = layout.noteWhenEmpty,
         .keepDesignFont = true};
     report::runReport(

@@ -48,6 +48,7 @@ struct CheckLayout {
     // A layout that builds, stamps and prints its own checks (no print records) prints them all here; it
     // makes no PDF and no log row of one, and tells the clerk when nothing printed.
     std::function<void(report::ReportFrame&)> buildAndPrint;
+    bool previewOutputs = false;                        // the previewer offers export, PDF and e-mail
 };
 // Prints the layout's pages, makes the job's PDF (a PDF that cannot be made is told to the clerk: the
 // checks would be neither filed nor e-mailed) and answers GLOBALRESPONSE 1.

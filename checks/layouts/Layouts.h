@@ -44,4 +44,14 @@ void PrintPRCkNigeria(Session& s);
 // the face; builds and stamps its own checks.
 void PrintPRCkCustomVK(Session& s);
 
+// The 8.5 by 7 inch forms, one stub and one check face a sheet: 9000 (and 9000M), 9001, 9002, 9020,
+// 9004M, 9022 (with 9022M, 9025, 9025M) and 9024 (with 9024M).
+void PrintPR9000(Session& s);
+void PrintPR9001(Session& s);
+void PrintPR9002(Session& s);
+void PrintPR9020(Session& s);
+void PrintPR9004M(Session& s);
+void PrintPR9022(Session& s);
+void PrintPR9024(Session& s);
+
 } // namespace tespr
