@@ -30,6 +30,8 @@ const std::vector<MenuItem>& menu()
         {"BROWSEPRLBSTATE@F", "State Liability Rates"},
         {"SELECTSUPER@F", "Superintendents"},
         {"STATELISTING", "State Listing", StateListing},
+        {"BROWSEPRCHECKREGISTERLIMITS@F", "Payroll Check Register"},
+        {"BROWSEEMAILVOUCHERS@F", "Email Pay Vouchers"},
     };
     return items;
 }

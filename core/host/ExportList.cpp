@@ -17,6 +17,7 @@
 #include "time/lines/TimesheetLines.h"
 #include "time/otherpay/OtherPayLines.h"
 #include "time/timesheet/Timesheet.h"
+#include "checks/register/Register.h"
 
 namespace tespr {
 
@@ -48,6 +49,7 @@ void registerExports()
         registerBatchExports(t);
         registerPaycheckExports(t);
         registerLayoutExports(t);
+        registerRegisterExports(t);
     });
 }
 
