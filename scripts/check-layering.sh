@@ -42,6 +42,7 @@ declare -A public=(
   [suite/tesjc]=Tesjc.h
   [suite/tesm2]=Tesm2.h
   [suite/tesmisc]=Tesmisc.h
+  [checks/register]=Register.h
 )
 # The data dictionary has one header per file by design: any of them may be included.
 open_subsystems=" suite/tesdata "

@@ -34,6 +34,8 @@ const std::vector<MenuItem>& menu()
         {"STATELISTING", "State Listing", StateListing},
         {"DESIGNCHECKFORM", "Check Form Designer", DesignCheckForm},
         {"BROWSEPRINTPAYSTUBS@F", "Reprint Paycheck Stubs"},
+        {"BROWSEPRCHECKREGISTERLIMITS@F", "Payroll Check Register"},
+        {"BROWSEEMAILVOUCHERS@F", "Email Pay Vouchers"},
     };
     return items;
 }

@@ -18,6 +18,7 @@
 #include "time/lines/TimesheetLines.h"
 #include "time/otherpay/OtherPayLines.h"
 #include "time/timesheet/Timesheet.h"
+#include "checks/register/Register.h"
 
 namespace tespr {
 
@@ -50,6 +51,7 @@ void registerExports()
         registerPaycheckExports(t);
         registerLayoutExports(t);
         registerStubExports(t);
+        registerRegisterExports(t);
     });
 }
 

@@ -108,7 +108,10 @@ void LIMITPRINTNOTES(Session& s);
 // The attachment store: a copy of each attached file, kept under the company folder by the IMAGES row's
 // record number, so that the original may move or go. Only a written row (record number not 0) is stored.
 // Both answer false when nothing was done.
-bool STOREIMAGEFILE(Session& s);    // the IMAGES buffer's row, whose FILENAME names the file to copy
+// STOREIMAGEFILE takes the IMAGES buffer's row, whose FILENAME names the file to copy; a batch's closing row
+// (no FILENAME, RANGEID "first:last") takes in the file of every row of its range, answering false when one
+// of them could not be copied.
+bool STOREIMAGEFILE(Session& s);
 bool REMOVEIMAGEFILE(Session& s);   // removes the stored copy of the IMAGES buffer's row
 // Writes the stored copy of the IMAGES buffer's row out to a new temporary file of its own (owner-only,
 // the original's extension kept) and answers its path, also left in PDFFILENAME; empty when the row has no

@@ -11,7 +11,9 @@
 #include "suite/tesdata/EQCODE.h"
 #include "suite/tesdata/EQCOST.h"
 #include "suite/tesdata/EQHEADER.h"
+#include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/JCCOD.h"
 #include "suite/tesdata/JCCOH.h"
 #include "suite/tesdata/JCHEADER.h"
@@ -135,6 +137,8 @@ const std::map<std::string, const Schema*>& schemas()
         {"SYSTEMS", &schemaOf<SYSTEMS>()},
         {"USERFILE", &schemaOf<USERFILE>()},
         {"USERLOG", &schemaOf<USERLOG>()},
+        {"GLLIMITS", &schemaOf<GLLIMITS>()},
+        {"IMAGES", &schemaOf<IMAGES>()},
     };
     return all;
 }
