@@ -4,6 +4,7 @@
 
 #include "checks/layouts/Layouts.h"
 #include "checks/paychecks/Paychecks.h"
+#include "checks/vouchers/Vouchers.h"
 #include "core/library/Library.h"
 #include "setup/company/CompanySetup.h"
 #include "employees/master/Employees.h"
@@ -48,6 +49,7 @@ void registerExports()
         registerBatchExports(t);
         registerPaycheckExports(t);
         registerLayoutExports(t);
+        registerVoucherExports(t);
     });
 }
 
