@@ -1,6 +1,8 @@
 #include "app/serve/Menu.h"
 
 #include "checks/layouts/Layouts.h"
+#include "core/library/Library.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr::serve {
 
@@ -35,7 +37,11 @@ const std::vector<MenuItem>& menu()
         {"DESIGNCHECKFORM", "Check Form Designer", DesignCheckForm},
         {"BROWSEPRINTPAYSTUBS@F", "Reprint Paycheck Stubs"},
         {"BROWSEPRCHECKREGISTERLIMITS@F", "Payroll Check Register"},
-        {"BROWSEEMAILVOUCHERS@F", "Email Pay Vouchers"},
+        {"BROWSEEMAILVOUCHERS@F", "Email Pay Vouchers",
+         [](Session& s) {
+             dataArguments(s).JOBFIELD = "PR";   // the payroll journals, not the payables ones
+             callProcedure(s, "BROWSEEMAILVOUCHERS@F");
+         }},
     };
     return items;
 }

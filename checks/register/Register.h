@@ -1,5 +1,5 @@
-// The payroll check register with its saved definitions (GLLIMITS rows), the filing of a check run's
-// PDFs on its ledger checks, and the list of posting journals whose vouchers can be e-mailed.
+// The payroll check register with its saved definitions (GLLIMITS rows), and the filing of a check run's
+// PDFs on its ledger checks.
 #pragma once
 
 #include <string>
@@ -20,9 +20,6 @@ void BrowsePRCheckRegisterLimits(Session& s);
 void UpdatePRCheckRegisterLimits(Session& s);
 // Files the PDF of each check of the last paycheck posting's journal as an attachment of its ledger row.
 void AttachPaycheckPDFs(Session& s);
-// The posting journals of the last year whose direct-deposit vouchers (JOBFIELD "PR") or payments can be
-// e-mailed; Proceed opens the e-mail window on the chosen journal.
-void BrowseEmailVouchers(Session& s);
 
 // Whether the session's user may see pay amounts (USERFILE's ViewPayAmounts); told when not.
 bool mayViewPay(Session& s, const std::string& caption);

@@ -10,7 +10,6 @@ void registerRegisterExports(ExportTable& table)
     table.add("BROWSEPRCHECKREGISTERLIMITS@F", noArguments(BrowsePRCheckRegisterLimits));
     table.addInternal("UPDATEPRCHECKREGISTERLIMITS@F", noArguments(UpdatePRCheckRegisterLimits));
     table.add("ATTACHPAYCHECKPDFS@F", noArguments(AttachPaycheckPDFs));
-    table.add("BROWSEEMAILVOUCHERS@F", noArguments(BrowseEmailVouchers));
 }
 
 } // namespace tespr

@@ -5,6 +5,7 @@
 #include "checks/layouts/Layouts.h"
 #include "checks/paychecks/Paychecks.h"
 #include "checks/stubs/Stubs.h"
+#include "checks/vouchers/Vouchers.h"
 #include "core/library/Library.h"
 #include "setup/company/CompanySetup.h"
 #include "employees/master/Employees.h"
@@ -52,6 +53,7 @@ void registerExports()
         registerLayoutExports(t);
         registerStubExports(t);
         registerRegisterExports(t);
+        registerVoucherExports(t);
     });
 }
 

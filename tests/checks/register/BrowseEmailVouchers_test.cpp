@@ -2,6 +2,8 @@
 // an employee in full by direct deposit, and Proceed hands the journal to the voucher e-mail.
 #include <gtest/gtest.h>
 
+#include "checks/vouchers/Vouchers.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/register/RegisterFixture.h"
 
 namespace tespr {
@@ -42,6 +44,7 @@ TEST_F(RegisterTest, TheLastYearsVoucherJournalsAreListedAndHandedToTheEmail)
         })
         .press("?PROCEED")
         .press("?CANCEL");
+    dataArguments(s).JOBFIELD = "PR";
     BrowseEmailVouchers(s);
     clerk.ui.done();
     EXPECT_EQ(handed, "Paychecks 5");

@@ -20,6 +20,9 @@
 #include "suite/tesdata/JCPIECE.h"
 #include "suite/tesdata/JCWAGE.h"
 #include "suite/tesdata/NETUSER.h"
+#include "suite/tesdata/EMAILLOG.h"
+#include "suite/tesdata/APINV.h"
+#include "suite/tesdata/APINVPMT.h"
 #include "suite/tesdata/POSTLOG.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRBCRAFT.h"
@@ -139,6 +142,9 @@ const std::map<std::string, const Schema*>& schemas()
         {"USERLOG", &schemaOf<USERLOG>()},
         {"GLLIMITS", &schemaOf<GLLIMITS>()},
         {"IMAGES", &schemaOf<IMAGES>()},
+        {"EMAILLOG", &schemaOf<EMAILLOG>()},
+        {"APINV", &schemaOf<APINV>()},
+        {"APINVPMT", &schemaOf<APINVPMT>()},
     };
     return all;
 }
