@@ -8,6 +8,7 @@
 #include "setup/company/CompanySetup.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
+#include "interfaces/imports/Imports.h"
 #include "reports/definitions/Definitions.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
@@ -48,6 +49,7 @@ void registerExports()
         registerBatchExports(t);
         registerPaycheckExports(t);
         registerLayoutExports(t);
+        registerImportExports(t);
     });
 }
 
