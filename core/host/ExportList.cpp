@@ -10,6 +10,7 @@
 #include "setup/company/CompanySetup.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
+#include "interfaces/imports/Imports.h"
 #include "reports/definitions/Definitions.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
@@ -54,6 +55,7 @@ void registerExports()
         registerStubExports(t);
         registerRegisterExports(t);
         registerVoucherExports(t);
+        registerImportExports(t);
     });
 }
 
