@@ -44,6 +44,12 @@ std::string installShippedForms(const std::string& folder)
 
 void DesignCheckForm(Session& s)
 {
+    // The designer itself returns without a word when it is open elsewhere; at the menu the clerk is told.
+    if (report::desktopThread() != 0) {
+        message(s, "The form designer is open for another clerk. Try again once it is closed.", "Check Form",
+                Icon::Exclamation);
+        return;
+    }
     Alias<SYSTEMS> sys(s);
     setStored(On<SYSTEMS>(sys));
     if (next(sys) != err::None) {
