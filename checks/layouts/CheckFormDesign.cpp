@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool installOne(const fs::path& target, std::string_view text)
+bool installShippedForm(const fs::path& target, std::string_view text)
 {
     std::error_code ec;
     if (fs::exists(target, ec))
@@ -37,8 +37,8 @@ bool installOne(const fs::path& target, std::string_view text)
 std::string installShippedForms(const std::string& folder)
 {
     const fs::path local = fs::path(folder);
-    const bool check = installOne(local / "Paycheck.frm", kShippedPaycheckForm);
-    installOne(local / "Federal Earnings.frm", kShippedEarningsForm);
+    const bool check = installShippedForm(local / "Paycheck.frm", kShippedPaycheckForm);
+    installShippedForm(local / "Federal Earnings.frm", kShippedEarningsForm);
     return check ? (local / "Paycheck.frm").string() : std::string();
 }
 
