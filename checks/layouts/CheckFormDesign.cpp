@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool installOne(const fs::path& target, std::string_view text)
+bool installShippedForm(const fs::path& target, std::string_view text)
 {
     std::error_code ec;
     if (fs::exists(target, ec))
@@ -37,13 +37,19 @@ bool installOne(const fs::path& target, std::string_view text)
 std::string installShippedForms(const std::string& folder)
 {
     const fs::path local = fs::path(folder);
-    const bool check = installOne(local / "Paycheck.frm", kShippedPaycheckForm);
-    installOne(local / "Federal Earnings.frm", kShippedEarningsForm);
+    const bool check = installShippedForm(local / "Paycheck.frm", kShippedPaycheckForm);
+    installShippedForm(local / "Federal Earnings.frm", kShippedEarningsForm);
     return check ? (local / "Paycheck.frm").string() : std::string();
 }
 
 void DesignCheckForm(Session& s)
 {
+    // The designer itself returns without a word when it is open elsewhere; at the menu the clerk is told.
+    if (report::desktopThread() != 0) {
+        message(s, "The form designer is open for another clerk. Try again once it is closed.", "Check Form",
+                Icon::Exclamation);
+        return;
+    }
     Alias<SYSTEMS> sys(s);
     setStored(On<SYSTEMS>(sys));
     if (next(sys) != err::None) {

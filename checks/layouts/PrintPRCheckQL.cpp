@@ -26,7 +26,8 @@ namespace tespr {
 namespace fs = std::filesystem;
 using report::DesignerRuntime;
 
-namespace {
+// Named, so that the layouts built together in one unit keep their own helpers apart.
+namespace designedcheck {
 
 constexpr const char* kReportType = "PrintPRCheckQL";
 
@@ -340,7 +341,9 @@ void companyLines(Session& s, VariableGroup& g)
     g.COMPANYPHONE = clip(sys.PHONE.view()).substr(0, 14);
 }
 
-} // namespace
+} // namespace designedcheck
+
+using namespace designedcheck;
 
 const std::string& checkFormDescription()
 {

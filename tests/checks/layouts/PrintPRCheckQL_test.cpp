@@ -449,5 +449,39 @@ TEST_F(CheckForm, TwoClerksPrintingAtOnceOnDifferentLayoutsKeepTheirOwnPages)
     other.closeCompany();
 }
 
+TEST_F(CheckForm, DesignerFromTheMenuOpensTheCompanysCheckFormOrInstallsOne)
+{
+    // The company has no designed check form yet: the shipped one is copied to its folder and named.
+    const fs::path company = c.folder() / "company-forms";
+    fs::create_directories(company);
+    s.DATAPATH = company.string();
+    ui.on("FormDesigner").check([](Window& w) { EXPECT_EQ(w.caption, "Form Designer - Paycheck"); }).press("?Close");
+    DesignCheckForm(s);
+    ui.done();
+    EXPECT_TRUE(fs::exists(company / "Paycheck.frm"));
+    EXPECT_TRUE(fs::exists(company / "Federal Earnings.frm"));
+    Alias<SYSTEMS> sys(s);
+    setStored(On<SYSTEMS>(sys));
+    ASSERT_EQ(next(sys), err::None);
+    EXPECT_EQ(clip(sys.PRCheckFilename.view()), (company / "Paycheck.frm").string());
+
+    // Named already: that file opens, and nothing is copied.
+    auto f = shipped();
+    f.name = "Our own";
+    save(f);
+    sys.PRCheckFilename = formPath;
+    ASSERT_EQ(put(sys), err::None);
+    ui.on("FormDesigner").check([](Window& w) { EXPECT_EQ(w.caption, "Form Designer - Our own"); }).press("?Close");
+    DesignCheckForm(s);
+    ui.done();
+
+    // Open for another clerk: told, and no window.
+    ASSERT_TRUE(report::claimDesktop(77));
+    ui.expectMessage("Check Form", "The form designer is open for another clerk. Try again once it is closed.");
+    DesignCheckForm(s);
+    ui.done();
+    report::releaseDesktop();
+}
+
 } // namespace
 } // namespace tespr

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 
+#include "checks/layouts/Layouts.h"
 #include "platform/runtime/IniFile.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"
@@ -276,8 +277,8 @@ TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
         auto& m = checkModule(x);
         m.CHECKFORMAT = k.format;
         if (std::string(k.format) == "Quillon") {
-            m.CHECKFORMFILE = "Paycheck.qfm";
-            std::ofstream(company.folder() / "Paycheck.qfm") << "form";
+            m.CHECKFORMFILE = "Paycheck.frm";
+            ASSERT_FALSE(installShippedForms(company.folder().string()).empty());
         }
         if (k.voucherQueued) {
             // Bob is paid by direct deposit, his voucher queued for his e-mail.
