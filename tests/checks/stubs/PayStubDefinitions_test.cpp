@@ -123,6 +123,23 @@ TEST_F(PayStubDefinitions, ThePeriodTextChoiceDatesTheDefinitionAndLoadDefaultsK
     EXPECT_TRUE(inDefinitionList(s, id, "EmployeeID", 3L)) << "the employee list is not touched";
 }
 
+TEST_F(PayStubDefinitions, AnUnknownEmployeeOpensThePickerAndACancelKeepsWhatWasTyped)
+{
+    const auto id = definition([](PRLIMITS& d) { d.SELECTEDEMPLOYEES = 1; });
+    ui.on("UpdatePrintPayStubs")
+        .type("?PRLIM:EMPLOYEEFROM", "99")
+        .expectFocus("?PRLIM:EMPLOYEEFROM")
+        .check([](Window& w) { EXPECT_EQ(shown(w, "?PRLIM:EMPLOYEEFROM"), "99"); })
+        .press("?Cancel");
+    ui.on("BrowsePREmp").press("?Close");
+    s.buffer<PRLIMITS>().LimitID = id;
+    ASSERT_EQ(get(s, PRLIM::KEYLIMITID), err::None);
+    s.GLOBALREQUEST = ChangeRecord;
+    UpdatePrintPayStubs(s);
+    ui.done();
+    EXPECT_EQ(row(id)->EMPLOYEEFROM, 0);
+}
+
 TEST_F(PayStubDefinitions, ALockedDefinitionIsDeletedOnlyByItsOwnerWhileTheOwnerIsAUser)
 {
     const auto karls = definition([](PRLIMITS& d) {
