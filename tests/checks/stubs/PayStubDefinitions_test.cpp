@@ -102,9 +102,17 @@ TEST_F(PayStubDefinitions, ThePeriodTextChoiceDatesTheDefinitionAndLoadDefaultsK
     change();
     EXPECT_EQ(row(id)->MODIFYDATE, Date::fromYmd(2026, 1, 2));
 
-    ui.on("UpdatePrintPayStubs").choose("?PRLIM:QUARTER", "1").press("?OK");
+    // The suite's date keys move a check date: "T" today, "+" the day after.
+    ui.on("UpdatePrintPayStubs")
+        .type("?PRLIM:SELECTEDCHECKDATES", "1")
+        .focus("?PRLIM:CHECKDATEFROM")
+        .key(charKey('T'))
+        .key(Key::KeypadPlus)
+        .choose("?PRLIM:QUARTER", "1")
+        .press("?OK");
     change();
     EXPECT_EQ(row(id)->QUARTER, 1);
+    EXPECT_EQ(row(id)->CHECKDATEFROM, c.clock().today() + 1);
     EXPECT_EQ(row(id)->MODIFYDATE, c.clock().today());
 
     ui.on("UpdatePrintPayStubs")
