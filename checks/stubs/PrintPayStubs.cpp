@@ -542,7 +542,9 @@ bool PayStubReport::definition(const std::function<void(Band&)>& print, const st
                 "Insufficient Access", Icon::Exclamation);
         return false;
     }
-    s_.PDFFILENAME = checkPdfName(s_, "CheckStubs.pdf");
+    // The file as this machine names it: the previewer's PDF and its e-mail attachment are written and
+    // read by that name.
+    s_.PDFFILENAME = toLocalPath(checkPdfName(s_, "CheckStubs.pdf"), s_.currentFolder).string();
     s_.EMAILME = 0;
     v_.fica = sys_.PAYROLLTYPE == 1 ? "RR Tax" : "FICA";
     limitLines(d);

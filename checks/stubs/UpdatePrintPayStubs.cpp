@@ -9,6 +9,7 @@
 #include "core/library/Library.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
+#include "time/lines/TimesheetLines.h"
 
 namespace tespr {
 
@@ -60,9 +61,11 @@ void UpdatePrintPayStubs(Session& s)
     f.prompt("From", "?DateFromPrompt");
     f.entry("?PRLIM:CHECKDATEFROM", PRLIM.CHECKDATEFROM, "@d1b");
     calendarButton(f, "?PRLIM:CHECKDATEFROM");
+    lineDateKeys(f, "?PRLIM:CHECKDATEFROM", PRLIM.CHECKDATEFROM);
     f.prompt("To", "?DateToPrompt");
     f.entry("?PRLIM:CHECKDATETO", PRLIM.CHECKDATETO, "@d1b");
     calendarButton(f, "?PRLIM:CHECKDATETO");
+    lineDateKeys(f, "?PRLIM:CHECKDATETO", PRLIM.CHECKDATETO);
     toTakesFrom("?PRLIM:CHECKDATETO", PRLIM.CHECKDATETO, PRLIM.CHECKDATEFROM,
                 [](const Date& d) { return d.dayNumber() == 0; });
 

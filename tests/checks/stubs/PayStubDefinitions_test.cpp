@@ -102,9 +102,17 @@ TEST_F(PayStubDefinitions, ThePeriodTextChoiceDatesTheDefinitionAndLoadDefaultsK
     change();
     EXPECT_EQ(row(id)->MODIFYDATE, Date::fromYmd(2026, 1, 2));
 
-    ui.on("UpdatePrintPayStubs").choose("?PRLIM:QUARTER", "1").press("?OK");
+    // The suite's date keys move a check date: "T" today, "+" the day after.
+    ui.on("UpdatePrintPayStubs")
+        .type("?PRLIM:SELECTEDCHECKDATES", "1")
+        .focus("?PRLIM:CHECKDATEFROM")
+        .key(charKey('T'))
+        .key(Key::KeypadPlus)
+        .choose("?PRLIM:QUARTER", "1")
+        .press("?OK");
     change();
     EXPECT_EQ(row(id)->QUARTER, 1);
+    EXPECT_EQ(row(id)->CHECKDATEFROM, c.clock().today() + 1);
     EXPECT_EQ(row(id)->MODIFYDATE, c.clock().today());
 
     ui.on("UpdatePrintPayStubs")
@@ -121,6 +129,23 @@ TEST_F(PayStubDefinitions, ThePeriodTextChoiceDatesTheDefinitionAndLoadDefaultsK
     EXPECT_EQ(after->PRIORYEAR, 0);
     EXPECT_EQ(clip(after->Report.view()), "Print Pay Stubs");
     EXPECT_TRUE(inDefinitionList(s, id, "EmployeeID", 3L)) << "the employee list is not touched";
+}
+
+TEST_F(PayStubDefinitions, AnUnknownEmployeeOpensThePickerAndACancelKeepsWhatWasTyped)
+{
+    const auto id = definition([](PRLIMITS& d) { d.SELECTEDEMPLOYEES = 1; });
+    ui.on("UpdatePrintPayStubs")
+        .type("?PRLIM:EMPLOYEEFROM", "99")
+        .expectFocus("?PRLIM:EMPLOYEEFROM")
+        .check([](Window& w) { EXPECT_EQ(shown(w, "?PRLIM:EMPLOYEEFROM"), "99"); })
+        .press("?Cancel");
+    ui.on("BrowsePREmp").press("?Close");
+    s.buffer<PRLIMITS>().LimitID = id;
+    ASSERT_EQ(get(s, PRLIM::KEYLIMITID), err::None);
+    s.GLOBALREQUEST = ChangeRecord;
+    UpdatePrintPayStubs(s);
+    ui.done();
+    EXPECT_EQ(row(id)->EMPLOYEEFROM, 0);
 }
 
 TEST_F(PayStubDefinitions, ALockedDefinitionIsDeletedOnlyByItsOwnerWhileTheOwnerIsAUser)

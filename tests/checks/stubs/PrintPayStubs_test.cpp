@@ -3,6 +3,7 @@
 // e-mail mode's PDF.
 #include <gtest/gtest.h>
 
+#include "core/pdfreport/PdfReport.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Picture.h"
@@ -265,6 +266,61 @@ TEST_F(PaidWeek, TheStubEmailModeWritesThePdfOfTheDirectDepositChecksWithoutShow
     print(definition());
     ui.done();
     EXPECT_EQ(stubModule(s).MVQ.size(), 1u);
+}
+
+// Keeps what would have been sent.
+struct KeptMail : Mailer {
+    std::vector<MailMessage> sent;
+    std::vector<std::string> pdfPages;
+    void sendAsync(const SmtpSettings&, MailMessage m, std::function<void(const MailResult&)> done) override
+    {
+        for (const auto& a : m.attachments)
+            pdfPages.push_back(std::to_string(tespr::pdfPages(a.path.string())));
+        sent.push_back(std::move(m));
+        done({.ok = true});
+    }
+    std::size_t pending() const override { return 0; }
+};
+
+TEST_F(PaidWeek, TheStubsOfOneEmployeeAreEmailedToThatEmployeeFromThePreview)
+{
+    installPdfReports(s);
+    auto mail = std::make_shared<KeptMail>();
+    s.setMailer(mail);
+    {
+        Alias<PREMP> ann(s);
+        ann.EmployeeID = 1;
+        ASSERT_EQ(get(ann, PRE::KEYEMPLOYEEID), err::None);
+        ann.Email = "ann@example.com";
+        ASSERT_EQ(put(ann), err::None);
+        Alias<USERFILE> u(s);
+        u.USERID = "JQ";
+        ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+        u.EmailSignature = "Jane Quill, Payroll";
+        ASSERT_EQ(put(u), err::None);
+    }
+    const auto id = definition([](PRLIMITS& d) {
+        d.SELECTEDEMPLOYEES = 1;
+        d.EMPLOYEEFROM = d.EMPLOYEETO = 1;
+    });
+    ui.answerPreview(false, {.email = true});
+    // The PDF generator's status window: two pages, then its finishing tick.
+    auto& generating = ui.on("GeneratePDF");
+    for (int i = 0; i < 3; ++i)
+        generating.call([this] { c.clock().advance(std::chrono::milliseconds(100)); });
+    print(id);
+    ui.done();
+
+    ASSERT_EQ(mail->sent.size(), 1u);
+    const auto& m = mail->sent[0];
+    ASSERT_EQ(m.to.size(), 1u);
+    EXPECT_EQ(m.to[0].address, "ann@example.com");
+    EXPECT_EQ(m.to[0].name, "Ann Lee");
+    EXPECT_EQ(m.subject, "Historical check stub information");
+    EXPECT_EQ(m.text, "See the attached report\r\rJane Quill, Payroll");
+    ASSERT_EQ(m.attachments.size(), 1u);
+    EXPECT_EQ(m.attachments[0].path.filename(), "CheckStubs.pdf");
+    EXPECT_EQ(mail->pdfPages, (std::vector<std::string>{"2"}));   // Ann's three stubs
 }
 
 TEST_F(PaidWeek, ADefinitionThatIsNotThereReprintsNothing)
