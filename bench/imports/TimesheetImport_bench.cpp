@@ -12,7 +12,7 @@
 
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/testing/TestCompany.h"
-#include "platform/window/QuietUi.h"
+#include "platform/window/ScriptUi.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -64,7 +64,7 @@ bool import(Session& s, const PRLIMITS& device, const std::string& text)
 void LayerImportsTenThousandRecords(benchmark::State& state)
 {
     const std::string text = fileText();
-    QuietUi ui;
+    ScriptUi ui;
     for (auto _ : state) {
         state.PauseTiming();
         auto c = std::make_unique<TestCompany>();
@@ -95,7 +95,7 @@ struct StoredRows {
     {
         {
             TestCompany c(folder, false);
-            QuietUi ui;
+            ScriptUi ui;
             c.session().setUi(ui);
             if (!import(c.session(), seed(c), fileText()))
                 std::abort();

@@ -113,7 +113,6 @@ void ImportTimeBrowse(Session& s)
 {
     auto& module = importModule(s);
     const std::uint16_t batch = s.buffer<PRBATCH>().BatchID;
-    MakeDefaultDevices(s);
 
     std::vector<PRLIMITS> devices;
     TimesheetPreview preview;
@@ -121,6 +120,8 @@ void ImportTimeBrowse(Session& s)
 
     WindowManager w(s, "ImportTimeBrowse", "Import Payroll Timesheets");
     w.help("html/PR_Electronic_Timesheet_Import.htm").keepsPlace();
+    // The default devices are made (and the suite device brought up to date) as the window opens; they stay.
+    MakeDefaultDevices(s);
     w.group("Source", "?SourceGroup");
     auto& source = w.add(ControlType::List, "?Source");
     source.columns = {{.header = "Device", .width = 160}};

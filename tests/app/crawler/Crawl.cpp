@@ -97,6 +97,8 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
         {"UpdateVacation", {{"PRPRIOR", "the current year's figures row is made as the accrual list opens, and stays"}}},
         {"EditTimeOffAccruals", {{"PRPRIOR", "it opens the accrual list, which makes the current year's row"}}},
         {"UpdatePRPriorW2", {{"PRPRIOR", "the W-2 view's year is written back to its row as the view closes"}}},
+        {"ImportTimeBrowse", {{"PRLIMITS", "the default import devices are made as the window opens, and stay; "
+                                           "a device's file chosen at Preview is kept"}}},
         {"BrowsePRBatch", {{"PRBATCH", "the batch order is rewritten as the clerk moves a batch up or down"},
                            {"PRTimHdBak", "the window backs the unposted timesheets up as it opens"},
                            {"PRTimDetBak", "the window backs the unposted timesheet lines up as it opens"},

@@ -85,6 +85,7 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"DDEPPAPERWINDOW@F", "the check run from PaycheckOptions, once an employee is paid by direct deposit"},
         {"COPYFRINGES@F", "UpdatePRUnTabl, a union's table line (Unions, union, table, line)"},
         {"DISTRIBUTESALARY@F", "UpdatePRTimHd, once a salaried employee is entered"},
+        {"GETPERIODENDDATE@F", "ImportTimeBrowse's Import, once a device's file was previewed"},
         {"GETTOTALHOURS@F", "UpdatePRHCheckHd's lines, once an employee is entered"},
         {"LOGEQUIPMENTTIME@F", "the timesheet line forms, once a line has equipment"},
         {"LOOKUPBANK@F", "UpdatePRDDep, an employee's deposit account (three presses deep)"},
