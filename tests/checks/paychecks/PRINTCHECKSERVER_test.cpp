@@ -343,11 +343,11 @@ TEST_F(PrintCheckServer, FormatCodesReachTheirLayoutOrAreRefused)
         }
         PRINTCHECKSERVER(s);
         ui.done();
-        // Every code with a layout prints Bob's check on the laser layout today.
+        // Every code with a layout prints Bob's check (the naira stock without the dollar sign).
         ASSERT_EQ(printer->jobs.size(), k.prints ? 1u : 0u);
         if (k.prints) {
             ASSERT_EQ(printer->jobs[0].pages.size(), 1u);
-            EXPECT_NE(printedText(0).find(netPay(2)), std::string::npos);
+            EXPECT_NE(printedText(0).find(netPay(2).substr(1)), std::string::npos);
         }
     }
 }
