@@ -106,6 +106,44 @@ TEST_F(CustomVK, StubFiguresOfACheckRunComeFromThePostedCheckAndTheYear)
     EXPECT_EQ(m.lastCheckNumber, Decimal(7));
 }
 
+TEST_F(CustomVK, PageReadBackFromThePdfHasTheStubAboveTheFace)
+{
+    employee(8, "Bob", "Baker");
+    PRTRANS t{};
+    t.TransID = 502;
+    t.EmployeeID = 8;
+    t.RegHours = testing::d("40");
+    t.RegEarnings = testing::d("1000");
+    t.GrossPay = testing::d("1000");
+    t.NetPay = testing::d("812.50");
+    c.add(t);
+    pay(8, "Baker Bob");
+    const auto pages = print(PrintPRCkCustomVK);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string pdf = (c.folder() / "custom.pdf").string();
+    ASSERT_TRUE(report::writePdf(pages, pdf));
+    EXPECT_EQ(pdfPages(pdf), 1);
+    const auto found = pdfWords(pdf);
+    // Left-aligned words by their top-left corner, right-aligned figures by their top-right corner, each
+    // within 1/100 inch.
+    struct Expect {
+        const char* text;
+        int x, y;
+        bool right;
+    } expected[] = {
+        {"Bob", kLeft + 1250, kFace + 2125, false},          {"4", kLeft + 1250, kFace + 2302, false},
+        {"Eight", kLeft + 1042, kFace + 1510, false},        {"40.00", kLeft + 917 + 600, kTop + 3250, true},
+        {"25.00", kLeft + 1615 + 600, kTop + 3250, true},    {"812.50", kLeft + 7313 + 600, kTop + 3958, true},
+        {"1,000.00", kLeft + 510 + 600, kTop + 4635, true},
+    };
+    for (const Expect& e : expected) {
+        const bool there = std::any_of(found.begin(), found.end(), [&](const PdfWord& w) {
+            return w.text == e.text && std::abs((e.right ? w.right : w.x) - e.x) <= 10 && std::abs(w.y - e.y) <= 10;
+        });
+        EXPECT_TRUE(there) << e.text << " at " << e.x << ", " << e.y;
+    }
+}
+
 TEST_F(CustomVK, FacesNumbersAndTheForceSwitch)
 {
     employee(7, "Ann", "Adams", 1, 1);

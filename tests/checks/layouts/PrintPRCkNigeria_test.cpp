@@ -3,7 +3,6 @@
 #include "tests/checks/layouts/StubLayoutFixture.h"
 
 #include <cmath>
-#include <regex>
 
 #include "platform/runtime/Paths.h"
 
@@ -24,22 +23,6 @@ struct NairaLayout : StubLayoutFixture {
     }
 };
 
-struct Word {
-    double x, y;
-    std::string text;
-};
-
-// The words of a PDF page with their top-left corners in thousandths of an inch (pdftotext -bbox).
-std::vector<Word> words(const std::string& pdf)
-{
-    const ToolRun r = runTool({"pdftotext", "-bbox", "-q", pdf, "-"});
-    std::vector<Word> out;
-    static const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), word); it != std::sregex_iterator(); ++it)
-        out.push_back({std::stod((*it)[1]) * 1000 / 72, std::stod((*it)[2]) * 1000 / 72, (*it)[3]});
-    return out;
-}
-
 TEST_F(NairaLayout, PageReadBackFromThePdfHasEachBandAtItsPlace)
 {
     const auto pages = print(PrintPRCkNigeria);
@@ -47,7 +30,7 @@ TEST_F(NairaLayout, PageReadBackFromThePdfHasEachBandAtItsPlace)
     const std::string pdf = (c.folder() / "naira.pdf").string();
     ASSERT_TRUE(report::writePdf(pages, pdf));
     EXPECT_EQ(pdfPages(pdf), 1);
-    const auto found = words(pdf);
+    const auto found = pdfWords(pdf);
 
     // Left-aligned texts: their top-left corner within 1/100 inch of the control's.
     const int stub2 = kTop + 3333 + 3083 + 500;
@@ -65,7 +48,7 @@ TEST_F(NairaLayout, PageReadBackFromThePdfHasEachBandAtItsPlace)
         {"LOAN", kLeft + 4333, stub2 + 521},
     };
     for (const Expect& e : expected) {
-        const bool there = std::any_of(found.begin(), found.end(), [&](const Word& w) {
+        const bool there = std::any_of(found.begin(), found.end(), [&](const PdfWord& w) {
             return w.text == e.text && std::abs(w.x - e.x) <= 10 && std::abs(w.y - e.y) <= 10;
         });
         EXPECT_TRUE(there) << e.text << " at " << e.x << ", " << e.y;
