@@ -281,6 +281,28 @@ TEST_F(CustomVK, NothingToPrintIsToldAsThePreviewOrThePrinterSaysIt)
     EXPECT_EQ(ui.messages.size(), 2u);
 }
 
+TEST_F(CustomVK, PreviewedChecksPrintOnlyWhenAskedAndAllowed)
+{
+    employee(8, "Bob", "Baker");
+    posted(8, "10.00");
+    pay(8, "Baker Bob");
+    m.PREVIEWCHECKS = 1;
+    struct Case {
+        bool asked;
+        std::uint8_t disabled;
+        std::size_t jobs;
+    } cases[] = {{true, 0, 1}, {false, 0, 0}, {true, 1, 0}};
+    for (const Case& k : cases) {
+        m.DISABLEPRINTFROMPREVIEW = k.disabled;
+        m.FIRSTCHECK = Decimal(1001);
+        ui.answerPreview(k.asked);
+        printer->jobs.clear();
+        PrintPRCkCustomVK(s);
+        EXPECT_EQ(printer->jobs.size(), k.jobs) << k.asked << int(k.disabled);
+        EXPECT_EQ(ui.log.back(), "preview PrintPRCkCustomVK (1 pages)");
+    }
+}
+
 TEST_F(CustomVK, TheDispatchPicksTheLayoutOfTheFormatAndTheSiteOption)
 {
     employee(8, "Bob", "Baker");
