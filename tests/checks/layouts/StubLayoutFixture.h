@@ -24,18 +24,18 @@
 
 namespace tespr {
 
-constexpr int kLeft = 500, kTop = 344;   // the layouts' page area
+constexpr int kStubLeft = 500, kStubTop = 344;   // the layouts' page area
 
 // One word of a PDF page as pdftotext -bbox reads it back, in thousandths of an inch from the page's
 // top-left corner.
-struct PdfWord {
+struct StubPdfWord {
     double x, y, right;
     std::string text;
 };
-inline std::vector<PdfWord> pdfWords(const std::string& pdf)
+inline std::vector<StubPdfWord> stubPdfWords(const std::string& pdf)
 {
     const ToolRun r = runTool({"pdftotext", "-bbox", "-q", pdf, "-"});
-    std::vector<PdfWord> out;
+    std::vector<StubPdfWord> out;
     static const std::regex word(
         R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
     for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), word); it != std::sregex_iterator(); ++it)
