@@ -14,7 +14,7 @@ namespace tespr {
 
 namespace {
 
-constexpr int kFace = kTop + 4833;   // the face stands below the stub
+constexpr int kVkFace = kStubTop + 4833;   // the face stands below the stub
 
 struct CustomVK : StubLayoutFixture {
     CustomVK() { m.CHECKPASS = "All"; }
@@ -22,7 +22,7 @@ struct CustomVK : StubLayoutFixture {
     // A stub figure: right-aligned, 600 wide, at the Part's place.
     static std::string figure(const report::PageMetafile& p, int x, int y)
     {
-        return at(p, kLeft + x + 600, kTop + y).value_or("");
+        return at(p, kStubLeft + x + 600, kStubTop + y).value_or("");
     }
 };
 
@@ -95,15 +95,53 @@ TEST_F(CustomVK, StubFiguresOfACheckRunComeFromThePostedCheckAndTheYear)
     const int columns[4] = {2396, 3021, 3646, 4229};
     const char* names[4] = {"UNION", "D2", "D3", "D4"};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(at(p, kLeft + columns[i] + 479 / 2, kTop + 3865), names[i]);
+        EXPECT_EQ(at(p, kStubLeft + columns[i] + 479 / 2, kStubTop + 3865), names[i]);
     // The check below the stub, numbered on five digits.
-    EXPECT_EQ(at(p, kLeft + 6271 + 1271, kFace + 719), "00007");
-    EXPECT_EQ(at(p, kLeft + 1250, kFace + 2125), "Bob Baker");
-    EXPECT_EQ(at(p, kLeft + 6188 + 1300, kFace + 1938), "$700.00");
+    EXPECT_EQ(at(p, kStubLeft + 6271 + 1271, kVkFace + 719), "00007");
+    EXPECT_EQ(at(p, kStubLeft + 1250, kVkFace + 2125), "Bob Baker");
+    EXPECT_EQ(at(p, kStubLeft + 6188 + 1300, kVkFace + 1938), "$700.00");
     EXPECT_TRUE(has(p, AmountToWords(testing::d("700"), true)));
     EXPECT_EQ(transaction(501).Paid, 2);
     EXPECT_EQ(clip(transaction(501).CheckNo.view()), "7");
     EXPECT_EQ(m.lastCheckNumber, Decimal(7));
+}
+
+TEST_F(CustomVK, PageReadBackFromThePdfHasTheStubAboveTheFace)
+{
+    employee(8, "Bob", "Baker");
+    PRTRANS t{};
+    t.TransID = 502;
+    t.EmployeeID = 8;
+    t.RegHours = testing::d("40");
+    t.RegEarnings = testing::d("1000");
+    t.GrossPay = testing::d("1000");
+    t.NetPay = testing::d("812.50");
+    c.add(t);
+    pay(8, "Baker Bob");
+    const auto pages = print(PrintPRCkCustomVK);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string pdf = (c.folder() / "custom.pdf").string();
+    ASSERT_TRUE(report::writePdf(pages, pdf));
+    EXPECT_EQ(pdfPages(pdf), 1);
+    const auto found = stubPdfWords(pdf);
+    // Left-aligned words by their top-left corner, right-aligned figures by their top-right corner, each
+    // within 1/100 inch.
+    struct Expect {
+        const char* text;
+        int x, y;
+        bool right;
+    } expected[] = {
+        {"Bob", kStubLeft + 1250, kVkFace + 2125, false},          {"4", kStubLeft + 1250, kVkFace + 2302, false},
+        {"Eight", kStubLeft + 1042, kVkFace + 1510, false},        {"40.00", kStubLeft + 917 + 600, kStubTop + 3250, true},
+        {"25.00", kStubLeft + 1615 + 600, kStubTop + 3250, true},    {"812.50", kStubLeft + 7313 + 600, kStubTop + 3958, true},
+        {"1,000.00", kStubLeft + 510 + 600, kStubTop + 4635, true},
+    };
+    for (const Expect& e : expected) {
+        const bool there = std::any_of(found.begin(), found.end(), [&](const StubPdfWord& w) {
+            return w.text == e.text && std::abs((e.right ? w.right : w.x) - e.x) <= 10 && std::abs(w.y - e.y) <= 10;
+        });
+        EXPECT_TRUE(there) << e.text << " at " << e.x << ", " << e.y;
+    }
 }
 
 TEST_F(CustomVK, FacesNumbersAndTheForceSwitch)
@@ -124,12 +162,12 @@ TEST_F(CustomVK, FacesNumbersAndTheForceSwitch)
     const auto pages = print(PrintPRCkCustomVK);
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_TRUE(has(pages[0], "Non-Negotiable Direct Deposit Voucher For:"));
-    EXPECT_EQ(at(pages[0], kLeft + 6271 + 1271, kFace + 719), "123456");   // the voucher keeps its number
+    EXPECT_EQ(at(pages[0], kStubLeft + 6271 + 1271, kVkFace + 719), "123456");   // the voucher keeps its number
     EXPECT_TRUE(has(pages[1], "VOID**VOID**VOID**VOID**"));
-    EXPECT_FALSE(at(pages[1], kLeft + 6271 + 1271, kFace + 719));
-    EXPECT_EQ(at(pages[1], kLeft + 6188 + 1300, kFace + 1938), "$0.00");
+    EXPECT_FALSE(at(pages[1], kStubLeft + 6271 + 1271, kVkFace + 719));
+    EXPECT_EQ(at(pages[1], kStubLeft + 6188 + 1300, kVkFace + 1938), "$0.00");
     EXPECT_TRUE(has(pages[2], AmountToWords(testing::d("10"), true)));
-    EXPECT_FALSE(at(pages[2], kLeft + 6271 + 1271, kFace + 719));
+    EXPECT_FALSE(at(pages[2], kStubLeft + 6271 + 1271, kVkFace + 719));
 }
 
 TEST_F(CustomVK, AlignmentSampleShowsThePartsFigures)
@@ -150,10 +188,10 @@ TEST_F(CustomVK, AlignmentSampleShowsThePartsFigures)
     };
     for (const Expect& e : expected)
         EXPECT_EQ(figure(p, e.x, e.y), e.shown) << e.x << ", " << e.y;
-    EXPECT_EQ(at(p, kLeft + 2396 + 479 / 2, kTop + 3865), "Ded1");
-    EXPECT_EQ(at(p, kLeft + 4229 + 479 / 2, kTop + 3865), "Ded4");
-    EXPECT_EQ(at(p, kLeft + 1250, kFace + 2125), "Employee Name");
-    EXPECT_EQ(at(p, kLeft + 6271 + 1271, kFace + 719), "00000");
+    EXPECT_EQ(at(p, kStubLeft + 2396 + 479 / 2, kStubTop + 3865), "Ded1");
+    EXPECT_EQ(at(p, kStubLeft + 4229 + 479 / 2, kStubTop + 3865), "Ded4");
+    EXPECT_EQ(at(p, kStubLeft + 1250, kVkFace + 2125), "Employee Name");
+    EXPECT_EQ(at(p, kStubLeft + 6271 + 1271, kVkFace + 719), "00000");
 }
 
 TEST_F(CustomVK, HandwrittenCheckTakesItsOwnFiguresAndTheYearOfItsDate)
@@ -224,9 +262,9 @@ TEST_F(CustomVK, HandwrittenCheckTakesItsOwnFiguresAndTheYearOfItsDate)
     };
     for (const Expect& e : expected)
         EXPECT_EQ(figure(p, e.x, e.y), e.shown) << e.field;
-    EXPECT_EQ(at(p, kLeft + 2396 + 479 / 2, kTop + 3865), "SDI");
-    EXPECT_EQ(at(p, kLeft + 6271 + 1271, kFace + 719), "00077");
-    EXPECT_EQ(at(p, kLeft + 4813 + 1271, kFace + 1938), "2/03/26");
+    EXPECT_EQ(at(p, kStubLeft + 2396 + 479 / 2, kStubTop + 3865), "SDI");
+    EXPECT_EQ(at(p, kStubLeft + 6271 + 1271, kVkFace + 719), "00077");
+    EXPECT_EQ(at(p, kStubLeft + 4813 + 1271, kVkFace + 1938), "2/03/26");
     EXPECT_TRUE(rows<PRTRANS>().empty());
 }
 
@@ -241,6 +279,28 @@ TEST_F(CustomVK, NothingToPrintIsToldAsThePreviewOrThePrinterSaysIt)
         EXPECT_TRUE(print(PrintPRCkCustomVK).empty());
     }
     EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(CustomVK, PreviewedChecksPrintOnlyWhenAskedAndAllowed)
+{
+    employee(8, "Bob", "Baker");
+    posted(8, "10.00");
+    pay(8, "Baker Bob");
+    m.PREVIEWCHECKS = 1;
+    struct Case {
+        bool asked;
+        std::uint8_t disabled;
+        std::size_t jobs;
+    } cases[] = {{true, 0, 1}, {false, 0, 0}, {true, 1, 0}};
+    for (const Case& k : cases) {
+        m.DISABLEPRINTFROMPREVIEW = k.disabled;
+        m.FIRSTCHECK = Decimal(1001);
+        ui.answerPreview(k.asked);
+        printer->jobs.clear();
+        PrintPRCkCustomVK(s);
+        EXPECT_EQ(printer->jobs.size(), k.jobs) << k.asked << int(k.disabled);
+        EXPECT_EQ(ui.log.back(), "preview PrintPRCkCustomVK (1 pages)");
+    }
 }
 
 TEST_F(CustomVK, TheDispatchPicksTheLayoutOfTheFormatAndTheSiteOption)
@@ -262,7 +322,7 @@ TEST_F(CustomVK, TheDispatchPicksTheLayoutOfTheFormatAndTheSiteOption)
         ASSERT_EQ(printer->jobs.size(), 1u) << k.format;
         const auto texts = printer->jobs[0].pages[0].texts();
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const report::TextItem* t) {
-            return t->text == "Bob Baker" && t->x == kLeft + k.payeeX;
+            return t->text == "Bob Baker" && t->x == kStubLeft + k.payeeX;
         })) << k.format;
     }
 }

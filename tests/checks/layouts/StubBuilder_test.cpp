@@ -12,23 +12,23 @@ namespace tespr {
 namespace {
 
 // Where the naira page puts things at the "Higher" height: the face at the top, the stubs below it.
-constexpr int kStub = kTop + 3333;
-constexpr int kSlotY[12] = {521, 677, 833, 990, 1146, 1302, 1458, 1615, 1771, 1927, 2083, 2240};
-constexpr int kDedName = kLeft + 4333, kDedAmount = kLeft + 4906 + 1125;
-constexpr int kPayType = kLeft + 458, kPayAmount = kLeft + 2448 + 1323;
-constexpr int kStubNet = kLeft + 6354 + 1635;
+constexpr int kNairaStub = kStubTop + 3333;
+constexpr int kNairaSlotY[12] = {521, 677, 833, 990, 1146, 1302, 1458, 1615, 1771, 1927, 2083, 2240};
+constexpr int kDedName = kStubLeft + 4333, kDedAmount = kStubLeft + 4906 + 1125;
+constexpr int kPayType = kStubLeft + 458, kPayAmount = kStubLeft + 2448 + 1323;
+constexpr int kStubNet = kStubLeft + 6354 + 1635;
 
 using StubBuilderRun = StubLayoutFixture;
 
-std::string money(const Decimal& v) { return trim(format(v, "@n-21.2")); }
+std::string stubMoney(const Decimal& v) { return trim(format(v, "@n-21.2")); }
 
 // The deduction column of the first stub, name and amount per printed slot.
 std::vector<std::pair<std::string, std::string>> deductionColumn(const report::PageMetafile& p)
 {
     std::vector<std::pair<std::string, std::string>> out;
-    for (int y : kSlotY)
-        if (auto name = StubLayoutFixture::at(p, kDedName, kStub + y))
-            out.emplace_back(*name, StubLayoutFixture::at(p, kDedAmount, kStub + y).value_or(""));
+    for (int y : kNairaSlotY)
+        if (auto name = StubLayoutFixture::at(p, kDedName, kNairaStub + y))
+            out.emplace_back(*name, StubLayoutFixture::at(p, kDedAmount, kNairaStub + y).value_or(""));
     return out;
 }
 
@@ -67,14 +67,14 @@ TEST_F(StubBuilderRun, PostedWeeksPrintOneCheckPerEmployeeWithTheirSumsAndAreSta
             ++lineCount;
         }
     const report::PageMetafile& p = pages[0];
-    EXPECT_EQ(at(p, kStubNet, kStub + 583), money(net));
+    EXPECT_EQ(at(p, kStubNet, kNairaStub + 583), stubMoney(net));
     const auto column = deductionColumn(p);
     ASSERT_FALSE(column.empty());
-    EXPECT_EQ(column.back(), std::pair(std::string("Total:"), money(deductions)));
+    EXPECT_EQ(column.back(), std::pair(std::string("Total:"), stubMoney(deductions)));
     ASSERT_LE(lineCount, 11);
-    EXPECT_EQ(at(p, kPayType, kStub + kSlotY[lineCount]), "Total:");
+    EXPECT_EQ(at(p, kPayType, kNairaStub + kNairaSlotY[lineCount]), "Total:");
     // A zero amount is left blank.
-    EXPECT_EQ(at(p, kPayAmount, kStub + kSlotY[lineCount]).value_or(""), lines.isZero() ? "" : money(lines));
+    EXPECT_EQ(at(p, kPayAmount, kNairaStub + kNairaSlotY[lineCount]).value_or(""), lines.isZero() ? "" : stubMoney(lines));
     EXPECT_TRUE(has(p, "(1) Ada Carpenter  123-45-6789"));
     EXPECT_TRUE(has(p, AmountToWords(net, true)));
 
@@ -111,7 +111,7 @@ TEST_F(StubBuilderRun, AFailedStampLeavesThatCheckUnprintedAndUnstampedAndTheOth
 
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(has(pages[0], "Bob Baker"));
-    EXPECT_EQ(at(pages[0], kLeft + 6573, kTop + 552), "01001");
+    EXPECT_EQ(at(pages[0], kStubLeft + 6573, kStubTop + 552), "01001");
     const PRTRANS a = transaction(ann);
     EXPECT_EQ(a.Paid, 0);
     EXPECT_EQ(clip(a.CheckNo.view()), "");
@@ -125,7 +125,7 @@ TEST_F(StubBuilderRun, AFailedStampLeavesThatCheckUnprintedAndUnstampedAndTheOth
     m.pay.erase(m.pay.begin() + 1);
     const auto again = print(PrintPRCkNigeria);
     ASSERT_EQ(again.size(), 1u);
-    EXPECT_EQ(at(again[0], kStubNet, kStub + 583), "600.00");
+    EXPECT_EQ(at(again[0], kStubNet, kNairaStub + 583), "600.00");
     EXPECT_EQ(transaction(ann).NetPay, testing::d("600.00"));
     EXPECT_EQ(clip(transaction(ann).CheckNo.view()), "1002");
     for (const PRTDED& x : rows<PRTDED>())
@@ -198,10 +198,10 @@ TEST_F(StubBuilderRun, SlotsShowTotalsOnlyWhereARowIsLeft)
         const auto column = deductionColumn(pages[0]);
         EXPECT_EQ(column.size(), std::size_t(std::min(k.deductions, 12) + (k.deductionTotal ? 1 : 0)));
         if (k.deductionTotal) {
-            EXPECT_EQ(column.back(), std::pair(std::string("Total:"), money(Decimal(k.deductions))));
+            EXPECT_EQ(column.back(), std::pair(std::string("Total:"), stubMoney(Decimal(k.deductions))));
         }
         const int slot = std::min(k.lines, 11);
-        EXPECT_EQ(at(pages[0], kPayType, kStub + kSlotY[slot]) == std::optional<std::string>("Total:"), k.lineTotal)
+        EXPECT_EQ(at(pages[0], kPayType, kNairaStub + kNairaSlotY[slot]) == std::optional<std::string>("Total:"), k.lineTotal)
             << k.lines;
         // Printed once: the next case's check is another posted check.
         Alias<PRTRANS> t(s);
@@ -243,7 +243,7 @@ TEST_F(StubBuilderRun, CopiesAndVoucherNumbers)
         const auto pages = print(PrintPRCkNigeria);
         std::vector<std::string> numbers;
         for (const auto& p : pages)
-            numbers.push_back(at(p, kLeft + 6104, kStub + 42).value_or(""));
+            numbers.push_back(at(p, kStubLeft + 6104, kNairaStub + 42).value_or(""));
         EXPECT_EQ(numbers, k.numbers) << k.copies << k.collate << k.pass;
         EXPECT_EQ(m.FIRSTCHECK, Decimal(1003));
         for (const PRTRANS& t : rows<PRTRANS>())
@@ -278,9 +278,9 @@ TEST_F(StubBuilderRun, TimeOffMessageAndMaskedSsn)
     });
     const auto pages = print(PrintPRCkNigeria);
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(at(pages[0], kLeft + 2333, kStub + 2771), "Vacation Hrs Remaining: 32");
-    EXPECT_EQ(at(pages[0], kLeft + 2313, kStub + 2552), "(8) Bob q. Baker, Jr  XXX-XX-5678");
-    EXPECT_EQ(at(pages[0], kLeft + 688, kTop + 1563), "Bob q. Baker, Jr");
+    EXPECT_EQ(at(pages[0], kStubLeft + 2333, kNairaStub + 2771), "Vacation Hrs Remaining: 32");
+    EXPECT_EQ(at(pages[0], kStubLeft + 2313, kNairaStub + 2552), "(8) Bob q. Baker, Jr  XXX-XX-5678");
+    EXPECT_EQ(at(pages[0], kStubLeft + 688, kStubTop + 1563), "Bob q. Baker, Jr");
 }
 
 TEST_F(StubBuilderRun, TwoClerksPrintingAtOnceOnTheTwoLayoutsKeepTheirOwnPagesAndNumbers)

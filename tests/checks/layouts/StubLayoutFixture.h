@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,25 @@
 
 namespace tespr {
 
-constexpr int kLeft = 500, kTop = 344;   // the layouts' page area
+constexpr int kStubLeft = 500, kStubTop = 344;   // the layouts' page area
+
+// One word of a PDF page as pdftotext -bbox reads it back, in thousandths of an inch from the page's
+// top-left corner.
+struct StubPdfWord {
+    double x, y, right;
+    std::string text;
+};
+inline std::vector<StubPdfWord> stubPdfWords(const std::string& pdf)
+{
+    const ToolRun r = runTool({"pdftotext", "-bbox", "-q", pdf, "-"});
+    std::vector<StubPdfWord> out;
+    static const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), word); it != std::sregex_iterator(); ++it)
+        out.push_back({std::stod((*it)[1]) * 1000 / 72, std::stod((*it)[2]) * 1000 / 72,
+                       std::stod((*it)[3]) * 1000 / 72, (*it)[4]});
+    return out;
+}
 
 struct StubLayoutFixture : testing::PrintRecordCompany, ::testing::Test {
     CheckModule& m = checkModule(s);
