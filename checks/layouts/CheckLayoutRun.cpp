@@ -125,8 +125,7 @@ void runCheckLayout(Session& s, const CheckLayout& layout)
     report::runReport(
         s, layout.report,
         {.title = layout.name, .askPreview = false, .preview = m.PREVIEWCHECKS != 0, .recordsPerTick = 25,
-         .offerExport = layout.previewOutputs, .offerPdf = layout.previewOutputs,
-         .offerEmail = layout.previewOutputs,
+         .offerExport = false, .offerPdf = false, .offerEmail = false,
          .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .showEmptyNote = false,
          .keepDesignFont = true},
         // With no definition at all (another clerk's job took its placeholder away meanwhile) the job

@@ -41,7 +41,6 @@ struct CheckLayout {
     std::function<void()> beforeBuild;                  // the layout's set-up before the records are built
     std::function<void(report::ReportFrame&)> page;     // the bands of the print record in the buffer
     bool logPdf = true;                                 // a USERLOG row tells how the job's PDF went
-    bool previewOutputs = false;                        // the previewer offers export, PDF and e-mail
 };
 void runCheckLayout(Session& s, const CheckLayout& layout);
 

@@ -343,7 +343,7 @@ TEST_F(PrintCheckServer, FormatCodesReachTheirLayoutOrAreRefused)
         }
         PRINTCHECKSERVER(s);
         ui.done();
-        // Every code with a layout prints Bob's check, on its own layout or on the laser layout.
+        // Every code with a layout prints Bob's check, on its own layout or on the laser one.
         ASSERT_EQ(printer->jobs.size(), k.prints ? 1u : 0u);
         if (k.prints) {
             ASSERT_EQ(printer->jobs[0].pages.size(), 1u);
