@@ -1,6 +1,7 @@
 // The run every check layout shares, from the report over the definitions to the log row of the PDF.
 #include "checks/layouts/CheckLayoutRun.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -13,6 +14,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRCPRINT.h"
+#include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERLOG.h"
 
@@ -45,6 +47,59 @@ std::function<std::string()> PrintRecordFields::shown(std::string_view name, std
 
 Decimal PrintRecordFields::decimal(std::string_view name) const { return field(name).decimal(); }
 std::string PrintRecordFields::value(std::string_view name) const { return clip(field(name).text()); }
+
+void printCheckPage(report::ReportFrame& f, report::Report& r, int spaces, std::initializer_list<std::string_view> bands,
+                    std::string_view closing)
+{
+    int used = 0;
+    for (std::string_view b : bands)
+        used += r[b].height;
+    // The print height moves the page down, never a record's bands onto a second page.
+    if (spaces > 0) {
+        const int line = r["SPACE"].height;
+        spaces = std::max(0, std::min(spaces, line > 0 ? (f.run().remaining() - used) / line : spaces));
+    }
+    for (int i = 0; i < spaces; ++i)
+        f.print("SPACE");
+    for (std::string_view b : bands)
+        f.print(b);
+    if (!closing.empty() && r[closing].height <= f.run().remaining())
+        f.print(closing);
+    f.newPage();
+}
+
+std::string checkFaceOf(Session& s, std::uint16_t employee, const Decimal& netPay)
+{
+    if (!s.DECIMALVARIABLE.isZero())
+        return "CHECK";
+    Alias<PREMP> e(s);
+    e.EmployeeID = employee;
+    if (get(e, PRE::KEYEMPLOYEEID) != err::None)
+        clear(e);
+    if (e.DirectDeposit == 1 && e.DirectDepositFullAmt == 1 && checkModule(s).FORCEPAYCHECKS == 0)
+        return "DDEPCHECK";
+    return netPay > Decimal() ? "CHECK" : "VOIDCHECK";
+}
+
+std::string currencyPicture(std::string_view picture)
+{
+    std::string out;
+    for (char c : picture)
+        if (c != '$')
+            out += c;
+    return out;
+}
+
+PeriodHeading periodHeading(Session& s, std::uint16_t employee, Date periodEnd, std::string_view datePicture)
+{
+    if (checkModule(s).PAYPERIODPRINTTYPE != 1)
+        return {"PERIOD ENDING:", trim(format(periodEnd, std::string(datePicture)))};
+    Alias<PREMP> e(s);
+    e.EmployeeID = employee;
+    if (get(e, PRE::KEYEMPLOYEEID) != err::None)
+        clear(e);
+    return {"PAY PERIOD:", GETPAYPERIODDISPLAY(s, periodEnd, std::uint8_t(e.PayPeriods.value().toInt()))};
+}
 
 int spacesFor(std::string_view printHeight)
 {
@@ -101,8 +156,47 @@ void logPdf(Session& s, bool gotIn, bool success, int errorCode, bool bypass)
 
 } // namespace
 
+namespace {
+
+void runOwnBuild(Session& s, const CheckLayout& layout)
+{
+    auto& m = checkModule(s);
+    // No PDF of this pass: one an earlier job left must not be cut into this job's checks and vouchers.
+    if (const std::string pdf = checkPdfName(s, m.CHECKPASS == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
+        !pdf.empty()) {
+        std::error_code ec;
+        fs::remove(toLocalPath(pdf, s.currentFolder), ec);
+    }
+    const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s.REPORTFILTER)).value_or(0));
+    auto& PRLIM = s.buffer<PRLIMITS>();
+    const bool preview = m.PREVIEWCHECKS != 0;
+    bool printed = false;
+    report::runReport(
+        s, layout.report,
+        {.title = layout.name, .askPreview = false, .preview = preview, .recordsPerTick = 25,
+         .emptyNote = preview ? std::optional<std::string>("The primary file has no records!") : std::nullopt,
+         .offerExport = false, .offerPdf = false, .offerEmail = false,
+         .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .keepDesignFont = true},
+        report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID,
+                                      [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }, true),
+        [&](report::ReportFrame& f) {
+            if (printed)
+                return;
+            printed = true;
+            if (layout.beforeBuild)
+                layout.beforeBuild();
+            layout.buildAndPrint(f);
+        });
+}
+
+} // namespace
+
 void runCheckLayout(Session& s, const CheckLayout& layout)
 {
+    if (layout.buildAndPrint) {
+        runOwnBuild(s, layout);
+        return;
+    }
     auto& m = checkModule(s);
     s.PDFFILENAME = checkPdfName(s, m.CHECKPASS == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
     const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s.REPORTFILTER)).value_or(0));
@@ -118,16 +212,27 @@ void runCheckLayout(Session& s, const CheckLayout& layout)
         const bool made = !bypass && makeRunPdf(pdf, pages, errorCode);
         if (made)
             keepCheckPdf(s, pdf.string());
+        const bool success = made && fs::exists(pdf, ec);
+        // The run still answers 1 (its callers go on to split what exists), but the clerk learns that these
+        // checks will have no PDF to file or to e-mail.
+        if (!bypass && !success)
+            message(s,
+                    "The PDF file of these checks could not be written:|" + pdf.string() +
+                        "||The checks were printed, but they will not be filed or e-mailed as PDF files.",
+                    "PDF Not Created", Icon::Exclamation);
         if (layout.logPdf)
-            logPdf(s, !bypass, made && fs::exists(pdf, ec), errorCode, bypass);
+            logPdf(s, !bypass, success, errorCode, bypass);
     };
     bool printed = false;
+    // A job that prints nothing has, for the note, a primary file without records.
+    report::FrameOptions options{
+        .title = layout.name, .askPreview = false, .preview = m.PREVIEWCHECKS != 0, .recordsPerTick = 25,
+        .emptyCheck = [] { return 0LL; }, .offerExport = layout.previewOutputs, .offerPdf = layout.previewOutputs,
+        .offerEmail = layout.previewOutputs,
+        .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .showEmptyNote = layout.noteWhenEmpty,
+        .keepDesignFont = true};
     report::runReport(
-        s, layout.report,
-        {.title = layout.name, .askPreview = false, .preview = m.PREVIEWCHECKS != 0, .recordsPerTick = 25,
-         .offerExport = false, .offerPdf = false, .offerEmail = false,
-         .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .showEmptyNote = false,
-         .keepDesignFont = true},
+        s, layout.report, std::move(options),
         // With no definition at all (another clerk's job took its placeholder away meanwhile) the job
         // still prints, once.
         report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID,

@@ -4,12 +4,15 @@
 // file holds its bands and the bands of one page.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "platform/data/Records.h"
 #include "platform/report/Report.h"
+#include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
 
 namespace tespr {
@@ -41,8 +44,36 @@ struct CheckLayout {
     std::function<void()> beforeBuild;                  // the layout's set-up before the records are built
     std::function<void(report::ReportFrame&)> page;     // the bands of the print record in the buffer
     bool logPdf = true;                                 // a USERLOG row tells how the job's PDF went
+    bool noteWhenEmpty = false;                         // a job with no page tells the clerk so
+    // A layout that builds, stamps and prints its own checks (no print records) prints them all here; it
+    // makes no PDF and no log row of one, and tells the clerk when nothing printed.
+    std::function<void(report::ReportFrame&)> buildAndPrint;
+    bool previewOutputs = false;                        // the previewer offers export, PDF and e-mail
 };
+// Prints the layout's pages, makes the job's PDF (a PDF that cannot be made is told to the clerk: the
+// checks would be neither filed nor e-mailed) and answers GLOBALRESPONSE 1.
 void runCheckLayout(Session& s, const CheckLayout& layout);
+
+// One print record's page: up to `spaces` SPACE bands (no more than leave room for the page's bands), the
+// bands in order, the closing band when it still fits, and the end of the page, so that page N of the job
+// is always print record N.
+void printCheckPage(report::ReportFrame& f, report::Report& r, int spaces, std::initializer_list<std::string_view> bands,
+                    std::string_view closing = {});
+
+// The face a print record gets: "CHECK" for an alignment or handwritten check; in a check run "DDEPCHECK"
+// for an employee paid in full by direct deposit (unless paper checks are forced), else "CHECK" for a net
+// pay above zero and "VOIDCHECK" for none. The print record's own type is not consulted.
+std::string checkFaceOf(Session& s, std::uint16_t employee, const Decimal& netPay);
+
+// The picture of an amount in the company's own currency (SYS:CurrencyFormat): no dollar sign.
+std::string currencyPicture(std::string_view picture);
+
+// The period heading of a stub: "PAY PERIOD:" and the range of pay dates when the run asks for it, else
+// "PERIOD ENDING:" and the period's end date through `datePicture`.
+struct PeriodHeading {
+    std::string title, display;
+};
+PeriodHeading periodHeading(Session& s, std::uint16_t employee, Date periodEnd, std::string_view datePicture);
 
 // The SPACE bands a page begins with at the print height: "Normal" one, "Lower" two, "Lowest" three,
 // "Higher" (and anything else) none.

@@ -7,6 +7,13 @@ namespace tespr {
 void registerLayoutExports(ExportTable& table)
 {
     table.addInternal("PRINTPRLASER@F", noArguments(PrintPRLaser));
+    table.addInternal("PRINTPR9039B@F", noArguments(PrintPR9039b));
+    table.addInternal("PRINTPR9085B@F", noArguments(PrintPR9085b));
+    table.addInternal("PRINTPR9099B@F", noArguments(PrintPR9099b));
+    table.addInternal("PRINTPRCKCUSTOM@F", noArguments(PrintPRCkCustom));
+    table.add("PRINTPRCHECKQL@F", noArguments(PrintPRCheckQL));
+    table.addInternal("PRINTPRCKNIGERIA@F", noArguments(PrintPRCkNigeria));
+    table.addInternal("PRINTPRCKCUSTOMVK@F", noArguments(PrintPRCkCustomVK));
     table.addInternal("PRINTPR9000@F", noArguments(PrintPR9000));
     table.addInternal("PRINTPR9001@F", noArguments(PrintPR9001));
     table.addInternal("PRINTPR9002@F", noArguments(PrintPR9002));

@@ -402,31 +402,23 @@ void LaserLayout::page(report::ReportFrame& f)
     v_.CONAME = m_.CONAME;
 
     const FaceGeometry& g = choice_.family == Family::Top ? kTop : choice_.family == Family::Middle ? kMiddle : kBottom;
-    std::string face;
-    if (!s_.DECIMALVARIABLE.isZero())
-        face = "CHECK";
-    else if (emp.DirectDeposit == 1 && emp.DirectDepositFullAmt == 1 && m_.FORCEPAYCHECKS == 0)
-        face = "DDEPCHECK";
-    else
-        face = PRCP.NetPayWTD.value() > Decimal() ? "CHECK" : "VOIDCHECK";
+    std::string face = checkFaceOf(s_, PRCP.EmployeeID, PRCP.NetPayWTD.value());
     face += face == "CHECK" && choice_.narrowMiddle ? "9039L" : g.suffix;
-    Band& stub = band(choice_.multiRate ? "MULTIRATESTUB" : premium_ ? "PREMIUMSTUB" : "STUB");
+    const std::string_view stub = choice_.multiRate ? "MULTIRATESTUB" : premium_ ? "PREMIUMSTUB" : "STUB";
 
-    for (int i = spacesFor(m_.PRINTHEIGHT); i > 0; --i)
-        f.print("SPACE");
+    // One print record, one page.
+    const int spaces = spacesFor(m_.PRINTHEIGHT);
     switch (choice_.family) {
     case Family::Top:
-        f.print(face), f.print(stub), f.print("SEPARATOR"), f.print(stub);
+        printCheckPage(f, r_, spaces, {face, stub, "SEPARATOR", stub});
         break;
     case Family::Middle:
-        f.print(stub), f.print(face), f.print("SEPARATOR"), f.print(stub);
+        printCheckPage(f, r_, spaces, {stub, face, "SEPARATOR", stub});
         break;
     case Family::Bottom:
-        f.print(stub), f.print("SEPARATOR"), f.print(stub), f.print(face);
+        printCheckPage(f, r_, spaces, {stub, "SEPARATOR", stub, face});
         break;
     }
-    // One print record, one page.
-    f.newPage();
 }
 
 } // namespace

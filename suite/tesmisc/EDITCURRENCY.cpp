@@ -1,21 +1,24 @@
 // The suite's currency formatter, so that every list shows money alike.
 #include "suite/tesmisc/Tesmisc.h"
 
+#include <algorithm>
+
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 
 namespace tespr {
 
-std::string EDITCURRENCY(const Decimal& amount, std::string_view style, std::string_view token)
+std::string EDITCURRENCY(const Decimal& amount, std::string_view style, std::string_view shape)
 {
     const std::string kind = clip(style);
-    // "Token": the picture of amounts in the company's own currency, which carries no dollar sign.
+    // "Token": the company's own currency form of a display picture, for the amounts of a company that
+    // does not pay in dollars: the picture without its dollar sign.
     if (kind == "Token") {
-        std::string own;
-        for (char c : clip(token))
-            if (c != '$')
-                own += c;
-        return (own.starts_with("@") ? own : "@" + own).substr(0, 32);
+        std::string p = trim(shape);
+        if (!p.starts_with("@"))
+            p.insert(0, "@");
+        p.erase(std::remove(p.begin(), p.end(), '$'), p.end());
+        return cutTo(p, 32);
     }
     // A style that is no picture is a kind of figure; all of them show as money.
     const std::string picture = kind.starts_with("@") ? kind : "@n-15.2";

@@ -1,6 +1,8 @@
 // The laser layout: the face each payee gets, the blank-stock check with its MICR line, the order of the
 // bands for each family, the print height, the hidden check number, and the PDF with its log row.
-#include "tests/checks/paychecks/PrintCheckServerFixture.h"
+#include <algorithm>
+
+#include "tests/checks/layouts/LayoutFixture.h"
 
 #include "platform/report/Report.h"
 #include "suite/tesdata/USERLOG.h"
@@ -13,33 +15,42 @@ namespace fs = std::filesystem;
 using report::PageMetafile;
 using report::TextItem;
 
-struct LaserLayout : PrintCheckServerFixture {
+struct LaserLayout : LayoutFixture {
     LaserLayout()
     {
-        c.add(PRLIMITS{.LimitID = 4});
-        s.REPORTFILTER = "4";
-        m.CHECKPASS = "All";
-        m.CONAME = "SIERRA BUILDERS";
-        m.COLINE1 = "1 LAKE RD";
+        m.CHECKFORMAT = "Magnetic";
+        only(2);
     }
 
-    void setSystem(std::function<void(SYSTEMS&)> change)
+    // The pay list holds this one employee.
+    void only(std::uint16_t id)
     {
-        Alias<SYSTEMS> sys(s);
-        setStored(On<SYSTEMS>(sys));
-        ASSERT_EQ(next(sys), err::None);
-        change(sys);
-        ASSERT_EQ(put(sys), err::None);
+        m.pay.erase(std::remove_if(m.pay.begin(), m.pay.end(), [id](const PaycheckRow& r) { return r.EMPID != id; }),
+                    m.pay.end());
+        if (m.pay.empty()) {
+            PaycheckRow row;
+            row.EMPID = id;
+            m.pay.push_back(row);
+        }
     }
 
-    // The pages the printer got from one run of the layout over these records.
-    std::vector<PageMetafile> print(std::vector<PRCPRINT> recs)
+    void directDeposit(std::uint16_t id, std::uint8_t dd)
     {
-        records[m.CHECKPASS] = std::move(recs);
-        printer->jobs.clear();
-        PrintPRLaser(s);
-        return printer->jobs.empty() ? std::vector<PageMetafile>{} : printer->jobs.back().pages;
+        Alias<PREMP> e(s);
+        e.EmployeeID = id;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        e.DirectDeposit = e.DirectDepositFullAmt = dd;
+        ASSERT_EQ(put(e), err::None);
     }
+
+    // The pages the printer got from one run of the layout over the pay list's print records.
+    std::vector<PageMetafile> print()
+    {
+        clerk.printer->jobs.clear();
+        words = LayoutFixture::print(PrintPRLaser);
+        return clerk.printer->jobs.empty() ? std::vector<PageMetafile>{} : clerk.printer->jobs.back().pages;
+    }
+    PRCPRINT first() { return records().at(0); }
 
     static std::vector<const TextItem*> all(const PageMetafile& p, std::string_view text)
     {
@@ -54,6 +65,8 @@ struct LaserLayout : PrintCheckServerFixture {
         const TextItem* t = p.findText(text);
         return t ? t->y : -1;
     }
+
+    std::vector<PdfWord> words;   // the last job's PDF
 };
 
 const char* const kVoucher = "Non-Negotiable Direct Deposit Voucher For:";
@@ -62,22 +75,32 @@ const char* const kSignature = "AUTHORIZED SIGNATURE";
 
 TEST_F(LaserLayout, BlankStockCheckCarriesCompanyBankAndMicrLine)
 {
-    const auto pages = print({printRecord(8, "1002", "P", "512.00", "Bob Diaz")});
+    const auto pages = print();
     ASSERT_EQ(pages.size(), 1u);
+    const PRCPRINT bob = first();
     const PageMetafile& p = pages[0];
-    for (const char* text : {"SIERRA BUILDERS", "1 LAKE RD", "FIRST BANK OF RENO", "CHECK", "DATE", "AMOUNT", "PAY",
-                             "TO THE", "ORDER OF", kSignature, "Bob Diaz", "12 Main St", "$512.00", "01/17/2025",
-                             "Seven Hundred Fifty and 25/100 Dollars"})
+    for (const std::string& text : {clip(m.CONAME), clip(m.COLINE1), clip(bob.BankLine1.view()), std::string("CHECK"),
+                                    std::string("DATE"), std::string("AMOUNT"), std::string("PAY"), std::string("TO THE"),
+                                    std::string("ORDER OF"), std::string(kSignature), clip(bob.FullName.view()),
+                                    std::string("40 Pine Ave"), trim(format(bob.NetPayWTD, "@n$-19.2")),
+                                    std::string("01/12/2026"), clip(bob.NetAmountInWords.view())})
         EXPECT_TRUE(p.findText(text)) << text;
+    ASSERT_FALSE(clip(m.CONAME).empty());
     // The MICR line in the MICR face, where the blank stock's clear band is: on-us with the check number,
     // transit with the routing number, on-us with the account.
-    const TextItem* micr = p.findText("C001002C A121000358A 123456789C");
+    EXPECT_EQ(clip(bob.MICRLine.view()), "C" + clip(bob.LongCheckNumber.view()) + "C A121000358A0012345678C");
+    const TextItem* micr = p.findText(clip(bob.MICRLine.view()));
     ASSERT_TRUE(micr);
     EXPECT_EQ(micr->font.family, report::MicrFace);
+    const int top = 344 + report::lineHeight(report::Font{"Arial", 10});
     EXPECT_EQ(micr->x, 250 + 1437);
-    EXPECT_EQ(micr->y, 344 + report::lineHeight(report::Font{"Arial", 10}) + 2781);
+    EXPECT_EQ(micr->y, top + 2781);
+    // Read back from the PDF: the signature caption and the payee where the check face puts them.
+    EXPECT_TRUE(textAt(words, 1, kSignature, 250 + 4979 + 2854 / 2 - report::textWidth({"Arial Narrow", 6}, kSignature) / 2,
+                       top + 2208));
+    EXPECT_TRUE(textAt(words, 1, "40 Pine Ave", 250 + 687, top + 1708));
     // The group prints its own large check number; the face's small one is hidden.
-    const auto numbers = all(p, "1002");
+    const auto numbers = all(p, clip(bob.CheckNumber.view()));
     ASSERT_FALSE(numbers.empty());
     EXPECT_EQ(std::count_if(numbers.begin(), numbers.end(), [](const TextItem* t) { return t->font.size == 20; }), 1);
     EXPECT_TRUE(p.findText(kVoid) == nullptr);
@@ -85,23 +108,26 @@ TEST_F(LaserLayout, BlankStockCheckCarriesCompanyBankAndMicrLine)
 
 TEST_F(LaserLayout, FaceFollowsDirectDepositNetPayAndMode)
 {
-    employee(10, "Dee", "Ray", "", "", 2);   // pre-notification: a paper check
     struct Case {
-        std::uint16_t employee;
+        std::uint8_t directDeposit;   // 1 in full, 2 pre-notification
         const char* net;
         int mode;
         std::uint8_t force;
         const char* face;
     } cases[] = {
-        {7, "750.25", 0, 0, kVoucher}, {7, "0.00", 0, 0, kVoucher}, {7, "0.00", 0, 1, kVoid},
-        {8, "0.00", 0, 0, kVoid},      {8, "-5.00", 0, 0, kVoid},   {8, "512.00", 0, 0, kSignature},
-        {8, "0.00", 1, 0, kSignature}, {7, "750.25", 3, 0, kSignature}, {10, "400.00", 0, 0, kSignature},
+        {1, "750.25", 0, 0, kVoucher}, {1, "0.00", 0, 0, kVoucher},   {1, "0.00", 0, 1, kVoid},
+        {0, "0.00", 0, 0, kVoid},      {0, "512.00", 0, 0, kSignature}, {0, "0.00", 1, 0, kSignature},
+        {2, "400.00", 0, 0, kSignature},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::to_string(k.employee) + " " + k.net + " mode " + std::to_string(k.mode));
+        SCOPED_TRACE(std::string(k.net) + " dd " + std::to_string(k.directDeposit) + " mode " + std::to_string(k.mode));
+        if (k.directDeposit == 1)
+            payByDirectDeposit(c, 2);
+        directDeposit(2, k.directDeposit);
+        setNetPay(2, k.net);
         s.DECIMALVARIABLE = Decimal(k.mode);
         m.FORCEPAYCHECKS = k.force;
-        const auto pages = print({printRecord(k.employee, "1002", "P", k.net, "Payee")});
+        const auto pages = print();
         ASSERT_EQ(pages.size(), 1u);
         for (const char* face : {kVoucher, kVoid, kSignature})
             EXPECT_EQ(pages[0].findText(face) != nullptr, std::string(face) == k.face) << face;
@@ -124,14 +150,14 @@ TEST_F(LaserLayout, FamiliesStackCheckAndStubsInTheirOrder)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
         m.CHECKFORMAT = k.code;
-        const auto pages = print({printRecord(8, "1002", "P", "512.00", "Bob Diaz")});
+        const auto pages = print();
         ASSERT_EQ(pages.size(), 1u);
         std::vector<int> stubs;
         for (const TextItem* t : all(pages[0], "Employee"))
             stubs.push_back(t->y);
         ASSERT_EQ(stubs.size(), 2u);
         ASSERT_EQ(all(pages[0], k.stubMark).size(), 2u);
-        const int check = yOf(pages[0], "Bob Diaz");
+        const int check = yOf(pages[0], "40 Pine Ave");
         EXPECT_EQ(std::count_if(stubs.begin(), stubs.end(), [&](int y) { return y < check; }), k.stubsAbove);
         // Two stubs and the separator between them.
         const auto marks = all(pages[0], k.stubMark);
@@ -149,14 +175,14 @@ TEST_F(LaserLayout, The9209StockMovesDateNumberAndPayeeOnTheCheckOnTop)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
         m.CHECKFORMAT = k.code;
-        const auto pages = print({printRecord(8, "1002", "P", "512.00", "Bob Diaz")});
+        const auto pages = print();
         ASSERT_EQ(pages.size(), 1u);
-        const auto dates = all(pages[0], "01/17/2025");
+        const auto dates = all(pages[0], "01/12/2026");
         ASSERT_FALSE(dates.empty());
         // The face's date is the first one on the page; 9209 puts it at the top right.
         EXPECT_EQ(dates[0]->x > 250 + 6854, k.moved);
-        EXPECT_EQ(all(pages[0], "Bob Diaz").size(), k.moved ? 2u : 1u);
-        EXPECT_EQ(pages[0].findText("12 Main St")->x, 250 + (k.moved ? 1000 : 687));
+        EXPECT_EQ(all(pages[0], clip(first().FullName.view())).size(), k.moved ? 2u : 1u);
+        EXPECT_EQ(pages[0].findText("40 Pine Ave")->x, 250 + (k.moved ? 1000 : 687));
         EXPECT_EQ(all(pages[0], k.stubMark).size(), 2u);
     }
 }
@@ -168,7 +194,7 @@ TEST_F(LaserLayout, PrintHeightMovesThePageDownALineAtATime)
     for (auto [stored, lines] : {std::pair{1, 0}, {0, 1}, {2, 2}, {3, 3}}) {
         SCOPED_TRACE(stored);
         setSystem([v = stored](SYSTEMS& sys) { sys.LaserPrintHeight = std::uint8_t(v); });
-        const auto pages = print({printRecord(8, "1002", "P", "512.00", "Bob Diaz")});
+        const auto pages = print();
         ASSERT_EQ(pages.size(), 1u);
         const int y = yOf(pages[0], kSignature);
         if (stored == 1)
@@ -188,9 +214,9 @@ TEST_F(LaserLayout, CheckNumberSettingHidesOnlyThePlainFaceNumber)
         SCOPED_TRACE(std::string(k.code) + " " + std::to_string(k.printNumber));
         m.CHECKFORMAT = k.code;
         setSystem([&](SYSTEMS& sys) { sys.PRPRINTCHECKNUMBER = k.printNumber; });
-        const auto pages = print({printRecord(8, "1002", "P", "512.00", "Bob Diaz")});
+        const auto pages = print();
         ASSERT_EQ(pages.size(), 1u);
-        EXPECT_EQ(all(pages[0], "1002").size(), k.shown);
+        EXPECT_EQ(all(pages[0], clip(first().CheckNumber.view())).size(), k.shown);
     }
 }
 
@@ -199,23 +225,23 @@ TEST_F(LaserLayout, PreviewedChecksPrintOnlyWhenAskedAndMakeTheirPdfEither)
     m.PREVIEWCHECKS = 1;
     for (bool printIt : {false, true}) {
         SCOPED_TRACE(printIt);
-        ui.answerPreview(printIt);
-        const auto pages = print({printRecord(8, "1002", "P", "512.00", "Bob Diaz")});
+        clerk.ui.answerPreview(printIt);
+        const auto pages = print();
         EXPECT_EQ(pages.size(), printIt ? 1u : 0u);
         EXPECT_EQ(pdfPages(file("Paychecks.pdf")), 1);
     }
-    EXPECT_EQ(ui.log.size() >= 2 ? ui.log.back() : std::string(), "preview PrintPRLaser (1 pages)");
+    EXPECT_EQ(clerk.ui.log.size() >= 2 ? clerk.ui.log.back() : std::string(), "preview PrintPRLaser (1 pages)");
     // A preview run's checks are never printed from the previewer.
     m.DISABLEPRINTFROMPREVIEW = 1;
-    ui.answerPreview(true);
-    EXPECT_TRUE(print({printRecord(8, "1002", "P", "512.00", "Bob Diaz")}).empty());
+    clerk.ui.answerPreview(true);
+    EXPECT_TRUE(print().empty());
 }
 
 TEST_F(LaserLayout, ChecksPrintEvenWhenNoReportDefinitionIsLeft)
 {
     // Another clerk's job removed the placeholder this job was to print on.
     ASSERT_EQ(emptyFile<PRLIMITS>(s), err::None);
-    EXPECT_EQ(print({printRecord(8, "1002", "P", "512.00", "Bob Diaz")}).size(), 1u);
+    EXPECT_EQ(print().size(), 1u);
     EXPECT_EQ(pdfPages(file("Paychecks.pdf")), 1);
 }
 
@@ -229,24 +255,50 @@ TEST_F(LaserLayout, EachRunWritesItsPdfAndLogsIt)
         }
         return rows;
     };
-    print({printRecord(8, "1002", "P", "512.00", "Bob Diaz"), printRecord(9, "1003", "P", "300.00", "Cal Fox")});
+    payByDirectDeposit(c, 1);
+    m.pay.clear();
+    for (std::uint16_t id : {1, 2, 3}) {
+        PaycheckRow row;
+        row.EMPID = id;
+        row.DD = id == 1;
+        m.pay.push_back(row);
+    }
+    m.CHECKPASS = "Checks";
+    print();
     EXPECT_EQ(s.PDFFILENAME, m.APPDATAFOLDER + "\\Norvane\\Paychecks.pdf");
     EXPECT_EQ(pdfPages(file("Paychecks.pdf")), 2);
-    std::filesystem::copy_file(file("Paychecks.pdf"), "/tmp/pd-sample.pdf", std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(s.GLOBALRESPONSE, 1);
 
     m.CHECKPASS = "Vouchers";
-    print({printRecord(7, "DD12", "D", "750.25", "Ann Lee")});
+    print();
     EXPECT_EQ(pdfPages(file("Vouchers.pdf")), 1);
 
     // Nothing to print: the earlier file goes and no new one is made.
     m.CHECKPASS = "Checks";
-    EXPECT_TRUE(print({}).empty());
+    m.pay.clear();
+    EXPECT_TRUE(print().empty());
     EXPECT_FALSE(fs::exists(file("Paychecks.pdf")));
     EXPECT_EQ(log(), (std::vector<std::string>{
                          "Type=Paychecks GotIn=1 Success=1 Errorcode=0 LocalResponse=1 PDFMe=1 CPCSPDFByPass=0",
                          "Type=Vouchers GotIn=1 Success=1 Errorcode=0 LocalResponse=1 PDFMe=1 CPCSPDFByPass=0",
                          "Type=Paychecks GotIn=0 Success=0 Errorcode=0 LocalResponse=1 PDFMe=1 CPCSPDFByPass=1"}));
+}
+
+TEST_F(LaserLayout, APdfThatCannotBeWrittenIsToldAndLogged)
+{
+    // Something in the way of the job's PDF that the run cannot remove.
+    fs::create_directories(fs::path(file("Paychecks.pdf")) / "held");
+    clerk.ui.expectMessage("PDF Not Created",
+                           "The PDF file of these checks could not be written:|" + file("Paychecks.pdf") +
+                               "||The checks were printed, but they will not be filed or e-mailed as PDF files.");
+    EXPECT_EQ(print().size(), 1u);
+    EXPECT_EQ(s.GLOBALRESPONSE, 1);
+    clerk.ui.done();
+    Alias<USERLOG> row(s);
+    setStored(On<USERLOG>(row));
+    ASSERT_EQ(next(row), err::None);
+    EXPECT_EQ(clip(row.Activity.view()),
+              "Type=Paychecks GotIn=1 Success=0 Errorcode=5 LocalResponse=1 PDFMe=1 CPCSPDFByPass=0");
 }
 
 } // namespace

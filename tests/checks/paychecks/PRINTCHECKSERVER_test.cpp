@@ -328,8 +328,18 @@ TEST_F(PrintCheckServer, FormatCodesReachTheirLayoutOrAreRefused)
     struct Case {
         const char* code;
         bool prints;
-    } cases[] = {{"9004M", true}, {"9004", false}, {"", false},       {"Magnetic", true}, {"9039M(b)", true},
-                 {"Custom", true}, {"magnetic", false}, {"9085(NGN)", true}, {"Quillon", false}};
+        const char* layout = nullptr;   // the job of the code's own layout, where it is known here
+    } cases[] = {{"9004M", true},
+                 {"9004", false},
+                 {"", false},
+                 {"Magnetic", true, "PrintPRLaser"},
+                 {"9039M(b)", true, "PrintPR9039b"},
+                 {"9085(b)", true, "PrintPR9085b"},
+                 {"9099M(b)", true, "PrintPR9099b"},
+                 {"Custom", true, "PrintPRCkCustom"},
+                 {"magnetic", false},
+                 {"9085(NGN)", true},
+                 {"Quillon", false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
         printer->jobs.clear();
@@ -348,6 +358,8 @@ TEST_F(PrintCheckServer, FormatCodesReachTheirLayoutOrAreRefused)
         if (k.prints) {
             ASSERT_EQ(printer->jobs[0].pages.size(), 1u);
             EXPECT_NE(printedText(0).find(netPay(2)), std::string::npos);
+            if (k.layout)
+                EXPECT_EQ(printer->jobs[0].job.title, k.layout);
         }
     }
 }
