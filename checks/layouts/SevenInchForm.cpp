@@ -156,8 +156,7 @@ std::string SevenInchForm::currencyPicture(std::string_view picture)
     return clip(EDITCURRENCY(Decimal(), "Token", picture)).substr(0, 32);
 }
 
-void SevenInchForm::run(std::function<void()> setUp, std::function<void(report::ReportFrame&)> page,
-                        bool previewOutputs)
+void SevenInchForm::run(std::function<void()> setUp, std::function<void(report::ReportFrame&)> page)
 {
     auto common = [this, setUp] {
         Alias<SYSTEMS> sys(s_);
@@ -183,7 +182,7 @@ void SevenInchForm::run(std::function<void()> setUp, std::function<void(report::
             setUp();
     };
     runCheckLayout(s_, {.name = name_, .report = r_, .beforeBuild = common, .page = std::move(page),
-                        .logPdf = false, .previewOutputs = previewOutputs});
+                        .logPdf = false});
 }
 
 std::string SevenInchForm::faceFor(std::string_view suffix)

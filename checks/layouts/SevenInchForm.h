@@ -80,8 +80,7 @@ public:
 
     // The run: the company settings and the set-up every form shares, then the layout's own `setUp`, the
     // print records built, and `page` for each of them.
-    void run(std::function<void()> setUp, std::function<void(report::ReportFrame&)> page,
-             bool previewOutputs = false);
+    void run(std::function<void()> setUp, std::function<void(report::ReportFrame&)> page);
     const SevenInchSettings& settings() const { return settings_; }
     // EDITCURRENCY's picture of the company's currency for a default picture ("n$17.2").
     static std::string currencyPicture(std::string_view picture);

@@ -49,7 +49,7 @@ struct StandardRows {
     Both messageY, messageCapX, messageWidth;
 };
 
-const StandardRows kStandard{
+const StandardRows kStandardRows9022{
     .premium = false,
     .rules = {{{281, 531}, {{{740, 823}, {1450, 1406}}, {{2552, 2437}, {3413, 3198}}, {{6208, 5792}, {850, 900}}}},
               {{1073, 1406}, {{{740, 823}, {1450, 1406}}, {{2552, 2427}, {4450, 4225}}}}},
@@ -74,7 +74,7 @@ const StandardRows kStandard{
     .messageY = {2677, 3177}, .messageCapX = {1823, 1740}, .messageWidth = {5375, 5490},
 };
 
-const StandardRows kPremium{
+const StandardRows kPremiumRows9022{
     .premium = true,
     .rules = {{{281, 521}, {{{740, 833}, {2400, 2175}}, {{3333, 3240}, {2650, 2375}}, {{6208, 5792}, {850, 900}}}},
               {{1073, 1437}, {{{740, 865}, {1450, 1344}}, {{2552, 2458}, {4450, 4167}}}}},
@@ -304,8 +304,8 @@ void Stubs9022::multiRate()
 void addStubs9022And9024(SevenInchForm& f, bool for9024)
 {
     Stubs9022 stubs(f, for9024);
-    stubs.standard(kStandard);
-    stubs.standard(kPremium);
+    stubs.standard(kStandardRows9022);
+    stubs.standard(kPremiumRows9022);
     stubs.multiRate();
 }
 

@@ -15,7 +15,9 @@
 
 namespace tespr {
 
-namespace {
+// Named rather than anonymous: the other layout tests share one translation unit with this file, and
+// their helpers must not meet these.
+namespace seven_inch_forms {
 
 namespace fs = std::filesystem;
 using report::Align;
@@ -688,6 +690,6 @@ TEST_F(SevenInchLayouts, AlignmentStubsPrintFromAnEmptyEmployee)
     EXPECT_TRUE(shows(run[0], "123-45-6789"));
 }
 
-} // namespace
+} // namespace seven_inch_forms
 
 } // namespace tespr
