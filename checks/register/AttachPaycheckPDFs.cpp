@@ -1,6 +1,7 @@
 // The filing of a check run's PDFs: once the printed checks are posted, the PDF of each check (a voucher
 // or a paycheck) becomes an attachment of the check's ledger row, and the attachment store takes in the
-// batch's files before the paycheck PDFs are removed. The voucher PDFs stay for the voucher e-mail.
+// batch's files before the paycheck PDFs are removed. The voucher PDFs stay for the voucher e-mail. Nothing
+// is asked of the clerk meanwhile: "Storing Check Images ..." shows as a progress window.
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -25,25 +26,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PdfFiling : public WindowManager {
+class PdfFiling {
 public:
-    explicit PdfFiling(Session& s) : WindowManager(s, "AttachPaycheckPDFs", "Storing Check Images ...")
-    {
-        before(EventKind::OpenWindow, {}, [this](const UiEvent&) {
-            s_.ui().setCursor(Cursor::Wait);
-            file();
-            s_.ui().setCursor(Cursor::Arrow);
-            close(RequestCompleted);
-            return Proceed;
-        });
-    }
+    explicit PdfFiling(Session& s) : s_(s) {}
+    void file();
 
 private:
-    void file();
     // Writes the attachment row of one check; its record id, or 0 when it could not be written.
     ULong addRow(const GLTRANS& ledger, const PREMP& employee, bool voucher, const std::string& suitePath,
                  const fs::path& localPath);
+    void progress(int percent) { s_.ui().progress({.title = "Storing Check Images ...", .percent = percent}); }
 
+    Session& s_;
     ULong FirstImageID = 0;
     ULong LastImageID = 0;
     std::vector<std::string> PDFQ;    // the files filed, by name alone
@@ -53,6 +47,7 @@ void PdfFiling::file()
 {
     FirstImageID = LastImageID = 0;
     PDFQ.clear();
+    progress(0);
     Alias<SYSTEMS> sys(s_);
     set(sys.fileBuffer(), -1);
     if (next(sys) != err::None || sys.PaycheckJournal == 0)
@@ -64,7 +59,9 @@ void PdfFiling::file()
     // Each check's ledger rows (its bank and wages sides) carry its employee: its PDF is filed once, on
     // the first of them.
     std::set<std::pair<long, std::string>> filed;
+    std::size_t done = 0;
     for (const auto& ledger : rows) {
+        progress(int(100 * done++ / rows.size()));
         if (ledger.EmployeeID == 0)
             continue;
         const std::string checkNo = clip(ledger.CheckNo.view());
@@ -148,8 +145,18 @@ ULong PdfFiling::addRow(const GLTRANS& ledger, const PREMP& employee, bool vouch
 
 void AttachPaycheckPDFs(Session& s)
 {
-    PdfFiling w(s);
-    s.GLOBALRESPONSE = w.run();
+    // The progress window closes and the cursor comes back however the filing ends.
+    struct Shown {
+        Session& s;
+        ~Shown()
+        {
+            s.ui().progress({.title = "Storing Check Images ...", .percent = -1});
+            s.ui().setCursor(Cursor::Arrow);
+        }
+    } shown{s};
+    s.ui().setCursor(Cursor::Wait);
+    PdfFiling(s).file();
+    s.GLOBALRESPONSE = RequestCompleted;
 }
 
 } // namespace tespr

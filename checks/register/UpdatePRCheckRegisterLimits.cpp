@@ -10,6 +10,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"
+#include "platform/window/FieldCase.h"
 #include "platform/window/Form.h"
 #include "reports/definitions/Definitions.h"
 #include "suite/pickers/Pickers.h"
@@ -79,6 +80,7 @@ public:
 
         prompt("Report Title:");
         entry("?GLL:REPORTTITLE", GLL.ReportTitle);
+        FieldCasePopup(*this, "?GLL:REPORTTITLE", "ReportTitle");
         prompt("User:");
         dropList("?GLL:USERID", GLL.USERID, userIds(s));
         check("?GLL:LOCKED", "Lock", GLL.LOCKED);

@@ -41,9 +41,6 @@ TEST_F(CheckRunTest, TheJobsPdfsAreGoneWhenTheRunEnds)
                 }
             })
             .press(k.cancel ? "?CANCEL" : "?CONTINUE");
-        // The real filing, once the checks are posted: it files only PDFs it finds.
-        if (k.filed)
-            jane.ui.on("AttachPaycheckPDFs");
         jane.ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
         if (k.cancel)
             jane.ui.expectMessage("Confirm Cancel", "Are you sure you want to cancel this|check run?", 1);
@@ -56,7 +53,8 @@ TEST_F(CheckRunTest, TheJobsPdfsAreGoneWhenTheRunEnds)
 
         runChecks(x, CheckRunKind::Print);
         jane.ui.done();
-        // Every check's PDF was there to be filed, with the batch's closing row.
+        // The real filing ran once the checks were posted: every check's PDF was there to be filed, with the
+        // batch's closing row.
         const int filed = company.count<IMAGES>() == weekEmployees + 1 ? 1 : 0;
         ASSERT_FALSE(pdfs.empty());
         EXPECT_TRUE(allThere);

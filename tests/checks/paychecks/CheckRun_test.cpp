@@ -293,9 +293,6 @@ TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
         }
         int mailed = 0;
         std::string filter;
-        // The real filing: its window opens once the checks are posted.
-        if (k.attached)
-            jane.ui.on("AttachPaycheckPDFs");
         overrideProcedure(x, "EMAILVOUCHERS@F", [&](Session& y, const std::vector<ExportValue>&) {
             ++mailed;
             filter = y.REPORTFILTER + " " + y.DECIMALVARIABLE.toString();
@@ -318,7 +315,9 @@ TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
 
         EXPECT_EQ(runChecks(x, CheckRunKind::Print), AfterCheckRun::Close);
         jane.ui.done();
-        const int attached = jane.opened("AttachPaycheckPDFs");
+        // The real filing ran (its progress window closed) once the checks were posted.
+        const int attached = int(std::count(jane.ui.progressShown.begin(), jane.ui.progressShown.end(),
+                                            std::pair<std::string, int>{"Storing Check Images ...", -1}));
         EXPECT_EQ(attached, k.attached);
         // Each posted check's PDF is filed on its ledger row, with the batch's closing row.
         if (std::string(k.format) == "Magnetic")

@@ -52,10 +52,11 @@ TEST_F(CheckRunTest, ThePostedRunsPdfsAreFiledOnTheirLedgerChecks)
     clerk.paper();
     clerk.paper();
     clerk.ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
-    clerk.ui.on("AttachPaycheckPDFs");
     EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
     clerk.ui.done();
-    EXPECT_EQ(clerk.opened("AttachPaycheckPDFs"), 1);
+    // "Storing Check Images ..." showed while it worked, and closed.
+    const auto& shown = clerk.ui.progressShown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), std::pair<std::string, int>{"Storing Check Images ...", -1}), 1);
 
     // One row per check on a ledger row of the check's journal, then the closing row of the batch.
     const auto rows = imageRows(s);
@@ -104,7 +105,6 @@ TEST_F(CheckRunTest, AJournalWithoutPdfsFilesNothing)
     clerk.paper();
     clerk.paper();
     clerk.ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
-    clerk.ui.on("AttachPaycheckPDFs");
     EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
     clerk.ui.done();
     const auto filed = imageRows(s).size();
@@ -112,7 +112,6 @@ TEST_F(CheckRunTest, AJournalWithoutPdfsFilesNothing)
 
     // The run removed its PDFs: filing the same journal again finds none and writes nothing, not even a
     // closing row.
-    clerk.ui.on("AttachPaycheckPDFs");
     AttachPaycheckPDFs(s);
     clerk.ui.done();
     EXPECT_EQ(imageRows(s).size(), filed);

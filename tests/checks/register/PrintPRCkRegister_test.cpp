@@ -208,3 +208,27 @@ TEST_F(RegisterTest, AClerkWhoMayNotSeePayIsRefused)
 
 } // namespace
 } // namespace tespr
+
+namespace tespr {
+namespace {
+
+TEST_F(RegisterTest, WhenNoCheckPassesOnlyTheHeadingsAreCollected)
+{
+    s.REPORTFILTER = std::to_string(definition([](GLLIMITS& d) { d.AccountFrom = "9999"; }));
+    const auto ledgerRows = c.count<GLTRANS>();
+    clerk.ui.expectMessage("Nothing to Print...", ledgerRows == 1 ? "Your Limits have excluded the one record!"
+                                                  : ledgerRows == 2 ? "Your Limits have excluded both records!"
+                                                  : "Your Limits have excluded all " + std::to_string(ledgerRows) +
+                                                        " records!");
+    PrintPRCkRegister(s);
+    clerk.ui.done();
+    const auto& q = report::reportState(s).RXQUEUE;
+    ASSERT_EQ(q.size(), 8u);
+    EXPECT_EQ(q[1], "Payroll Check Register");
+    EXPECT_EQ(q[4], "Check Number\tName\tRegular\tGross\tFederal\tState\t\t\t\t\tNet Pay");
+    EXPECT_EQ(q[7], "");
+    EXPECT_TRUE(clerk.printer->jobs.empty());
+}
+
+} // namespace
+} // namespace tespr

@@ -14,6 +14,7 @@
 #include "platform/data/Relations.h"
 #include "platform/data/testing/TestCompany.h"
 #include "suite/tesdata/EXPIRE.h"
+#include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/MEMLIMIT.h"
@@ -101,6 +102,7 @@ const std::map<std::pair<const Schema*, const Schema*>, Files>& relatedFiles()
         files<PRTRANS, PRDETAIL>(),  files<PRTRANS, PRTDED>(),     files<PRTRANS, IMAGES>(),
         files<PRTRANS, PRTFRNG>(),   files<PRTRANS, PRUNTRAN>(),
         files<PRLIMITS, LIMLIST>(),  files<PRLIMITS, MEMLIMIT>(),   files<PRLIMITS, PRTIMX>(),
+        files<GLLIMITS, LIMLIST>(),  files<GLLIMITS, MEMLIMIT>(),
     };
     return all;
 }
