@@ -24,6 +24,7 @@ declare -A public=(
   [time/batches]=Batches.h
   [checks/paychecks]=Paychecks.h
   [checks/layouts]=Layouts.h
+  [checks/stubs]=Stubs.h
   [time/grid]=GridLines.h
   [time/handchecks]=HandChecks.h
   [time/lines]=TimesheetLines.h
@@ -41,6 +42,8 @@ declare -A public=(
   [suite/tesjc]=Tesjc.h
   [suite/tesm2]=Tesm2.h
   [suite/tesmisc]=Tesmisc.h
+  [checks/register]=Register.h
+  [interfaces/imports]=Imports.h
 )
 # The data dictionary has one header per file by design: any of them may be included.
 open_subsystems=" suite/tesdata "
@@ -75,6 +78,8 @@ while IFS= read -r file; do
     while IFS=: read -r line included; do
         case $file in
         platform/* | fuzz/*)
+            # The import readers' text layer is fuzzed: its public header includes only the platform.
+            [[ $file == fuzz/* && $included == interfaces/imports/Imports.h ]] && continue
             case $included in
             suite/* | core/* | setup/* | app/* | employees/* | time/* | checks/* | interfaces/* | reports/*)
                 fail "$file:$line: the platform layer includes $included"

@@ -1,5 +1,9 @@
 #include "app/serve/Menu.h"
 
+#include "checks/layouts/Layouts.h"
+#include "core/library/Library.h"
+#include "suite/tesmisc/Tesmisc.h"
+
 namespace tespr::serve {
 
 const std::vector<MenuItem>& menu()
@@ -30,6 +34,14 @@ const std::vector<MenuItem>& menu()
         {"BROWSEPRLBSTATE@F", "State Liability Rates"},
         {"SELECTSUPER@F", "Superintendents"},
         {"STATELISTING", "State Listing", StateListing},
+        {"DESIGNCHECKFORM", "Check Form Designer", DesignCheckForm},
+        {"BROWSEPRINTPAYSTUBS@F", "Reprint Paycheck Stubs"},
+        {"BROWSEPRCHECKREGISTERLIMITS@F", "Payroll Check Register"},
+        {"BROWSEEMAILVOUCHERS@F", "Email Pay Vouchers",
+         [](Session& s) {
+             dataArguments(s).JOBFIELD = "PR";   // the payroll journals, not the payables ones
+             callProcedure(s, "BROWSEEMAILVOUCHERS@F");
+         }},
     };
     return items;
 }

@@ -3,15 +3,13 @@
 // into a PDF.
 #include <benchmark/benchmark.h>
 
-#include <cairo-pdf.h>
-#include <pango/pangocairo.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/checks/DirectPages.h"
 #include "checks/layouts/Layouts.h"
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
@@ -107,31 +105,8 @@ void BM_DirectCairoChecks(benchmark::State& state)
         model = first->page;
     }
     const auto pdf = std::filesystem::temp_directory_path() / "tespr-checks-direct.pdf";
-    for (auto _ : state) {
-        cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 612, 792);
-        cairo_t* cr = cairo_create(surface);
-        PangoLayout* layout = pango_cairo_create_layout(cr);
-        PangoFontDescription* font = pango_font_description_from_string("Arial 10");
-        for (int page = 0; page < jobSize(); ++page) {
-            cairo_save(cr);
-            cairo_scale(cr, 0.072, 0.072);
-            pango_cairo_update_layout(cr, layout);
-            for (const report::TextItem* t : model.texts()) {
-                pango_font_description_set_absolute_size(font, t->font.size * 1000.0 / 72.0 * PANGO_SCALE);
-                pango_layout_set_font_description(layout, font);
-                const std::string text = t->text + (page % 2 ? "" : " ");
-                pango_layout_set_text(layout, text.c_str(), int(text.size()));
-                cairo_move_to(cr, t->x, t->y);
-                pango_cairo_show_layout(cr, layout);
-            }
-            cairo_restore(cr);
-            cairo_show_page(cr);
-        }
-        pango_font_description_free(font);
-        g_object_unref(layout);
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
+    for (auto _ : state)
+        bench::drawPagesDirect(model, jobSize(), pdf);
     std::filesystem::remove(pdf);
     state.SetItemsProcessed(state.iterations() * jobSize());
     state.SetLabel("pages");

@@ -156,8 +156,47 @@ void logPdf(Session& s, bool gotIn, bool success, int errorCode, bool bypass)
 
 } // namespace
 
+namespace {
+
+void runOwnBuild(Session& s, const CheckLayout& layout)
+{
+    auto& m = checkModule(s);
+    // No PDF of this pass: one an earlier job left must not be cut into this job's checks and vouchers.
+    if (const std::string pdf = checkPdfName(s, m.CHECKPASS == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
+        !pdf.empty()) {
+        std::error_code ec;
+        fs::remove(toLocalPath(pdf, s.currentFolder), ec);
+    }
+    const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s.REPORTFILTER)).value_or(0));
+    auto& PRLIM = s.buffer<PRLIMITS>();
+    const bool preview = m.PREVIEWCHECKS != 0;
+    bool printed = false;
+    report::runReport(
+        s, layout.report,
+        {.title = layout.name, .askPreview = false, .preview = preview, .recordsPerTick = 25,
+         .emptyNote = preview ? std::optional<std::string>("The primary file has no records!") : std::nullopt,
+         .offerExport = false, .offerPdf = false, .offerEmail = false,
+         .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .keepDesignFont = true},
+        report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID,
+                                      [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }, true),
+        [&](report::ReportFrame& f) {
+            if (printed)
+                return;
+            printed = true;
+            if (layout.beforeBuild)
+                layout.beforeBuild();
+            layout.buildAndPrint(f);
+        });
+}
+
+} // namespace
+
 void runCheckLayout(Session& s, const CheckLayout& layout)
 {
+    if (layout.buildAndPrint) {
+        runOwnBuild(s, layout);
+        return;
+    }
     auto& m = checkModule(s);
     s.PDFFILENAME = checkPdfName(s, m.CHECKPASS == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
     const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s.REPORTFILTER)).value_or(0));
@@ -188,7 +227,8 @@ void runCheckLayout(Session& s, const CheckLayout& layout)
     // A job that prints nothing has, for the note, a primary file without records.
     report::FrameOptions options{
         .title = layout.name, .askPreview = false, .preview = m.PREVIEWCHECKS != 0, .recordsPerTick = 25,
-        .emptyCheck = [] { return 0LL; }, .offerExport = false, .offerPdf = false, .offerEmail = false,
+        .emptyCheck = [] { return 0LL; }, .offerExport = layout.previewOutputs, .offerPdf = layout.previewOutputs,
+        .offerEmail = layout.previewOutputs,
         .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .showEmptyNote = layout.noteWhenEmpty,
         .keepDesignFont = true};
     report::runReport(

@@ -45,6 +45,10 @@ struct CheckLayout {
     std::function<void(report::ReportFrame&)> page;     // the bands of the print record in the buffer
     bool logPdf = true;                                 // a USERLOG row tells how the job's PDF went
     bool noteWhenEmpty = false;                         // a job with no page tells the clerk so
+    // A layout that builds, stamps and prints its own checks (no print records) prints them all here; it
+    // makes no PDF and no log row of one, and tells the clerk when nothing printed.
+    std::function<void(report::ReportFrame&)> buildAndPrint;
+    bool previewOutputs = false;                        // the previewer offers export, PDF and e-mail
 };
 // Prints the layout's pages, makes the job's PDF (a PDF that cannot be made is told to the clerk: the
 // checks would be neither filed nor e-mailed) and answers GLOBALRESPONSE 1.

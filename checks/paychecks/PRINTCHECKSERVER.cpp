@@ -9,12 +9,16 @@
 #include <filesystem>
 #include <random>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
 #include "employees/subrecords/SubRecords.h"
 #include "platform/data/Records.h"
 #include "platform/pdfkit/PdfKit.h"
+#include "platform/report/Report.h"
+#include "platform/report/Designer.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
@@ -188,8 +192,15 @@ void CheckServer::printPass(const std::string& pass, bool second)
         std::error_code ec;
         if (form.empty() || !fs::is_regular_file(toLocalPath(form, s_.currentFolder), ec))
             message(s_, "Quillon filename: " + form + " does not exist.", "Check Format", Icon::Exclamation);
-        else
+        else {
+            // The designed form's folder and name, as the form printing reads them.
+            auto& designer = report::designerSettings(s_);
+            const std::size_t cut = form.find_last_of('\\');
+            designer.REPORTSEARCHPATH = cut == std::string::npos ? std::string() : form.substr(0, cut);
+            designer.REPORTFILENAME = cut == std::string::npos ? form : form.substr(cut + 1);
+            designer.REPORTEDITACTION = 0;
             callProcedure(s_, layout);
+        }
     } else if (!layout.empty()) {
         callProcedure(s_, layout);
     } else {
@@ -209,7 +220,20 @@ void CheckServer::split()
     pdf::PdfDocument job;
     if (!job.open(passFile, std::string()).ok())
         return;
+    const int pages = job.pageCount();
+    job.close();
 
+    // What each check's file is, read in the session's order; the files are then written in parallel, and
+    // what the session keeps of them is done after, in print order.
+    struct Part {
+        PRCPRINT record;
+        int page = 0;
+        std::string name;
+        fs::path target;
+        std::optional<std::string> password;
+        bool written = false;
+    };
+    std::vector<Part> parts;
     int page = 0;
     std::optional<std::uint16_t> lastTaken;
     for (const PRCPRINT& r : walkPrintJob(s_)) {
@@ -220,44 +244,63 @@ void CheckServer::split()
         lastTaken = r.EmployeeID;
 
         const bool voucher = clip(r.Type.view()) == "D";
-        const std::string name = checkPdfName(s_, r.CheckNumber.view(), voucher);
-        if (name.empty())
+        std::string name = checkPdfName(s_, r.CheckNumber.view(), voucher);
+        if (name.empty() || page > pages)
             continue;
-        const fs::path target = toLocalPath(name, s_.currentFolder);
-        std::error_code ec;
-        fs::remove(target, ec);
-
+        Part part{.record = r, .page = page, .name = name, .target = toLocalPath(name, s_.currentFolder)};
         // A voucher is protected before it is first written, so its pay is never on disk in the clear.
-        std::optional<std::string> password;
-        bool refused = false;
         if (voucher) {
             Alias<PREMP> emp(s_);
             emp.EmployeeID = r.EmployeeID;
             if (get(emp, PRE::KEYEMPLOYEEID) == err::None && !clip(emp.VoucherPassword.view()).empty()) {
-                password = voucherPassword(s_, emp.VoucherPassword.view());
-                refused = !password;
+                part.password = voucherPassword(s_, emp.VoucherPassword.view());
+                if (!part.password) {
+                    message(s_, "The voucher password of employee " + std::to_string(r.EmployeeID) +
+                                    " cannot be read, so voucher " + clip(r.CheckNumber.view()) +
+                                    " was not saved as a PDF file.",
+                            "Voucher Not Saved", Icon::Exclamation);
+                    continue;
+                }
             }
         }
-        if (refused) {
-            message(s_, "The voucher password of employee " + std::to_string(r.EmployeeID) +
-                            " cannot be read, so voucher " + clip(r.CheckNumber.view()) +
-                            " was not saved as a PDF file.",
-                    "Voucher Not Saved", Icon::Exclamation);
-            continue;
+        parts.push_back(std::move(part));
+    }
+
+    // Each writer opens the pass file itself: a qpdf document is not shared between threads.
+    const int writers = int(std::min<std::size_t>(std::size_t(report::renderThreads()), (parts.size() + 7) / 8));
+    auto write = [&](int writer) {
+        pdf::PdfDocument source;
+        if (!source.open(passFile, std::string()).ok())
+            return;
+        for (std::size_t i = std::size_t(writer); i < parts.size(); i += std::size_t(std::max(writers, 1))) {
+            Part& part = parts[i];
+            std::error_code ec;
+            fs::remove(part.target, ec);
+            part.written = writeCheckPdf(source, part.page, part.target, part.password ? &*part.password : nullptr);
         }
-        if (!writeCheckPdf(job, page, target, password ? &*password : nullptr))
+    };
+    if (writers <= 1)
+        write(0);
+    else {
+        std::vector<std::thread> threads;
+        for (int w = 0; w < writers; ++w)
+            threads.emplace_back(write, w);
+        for (std::thread& t : threads)
+            t.join();
+    }
+
+    for (const Part& part : parts) {
+        if (!part.written)
             continue;
-        keepCheckPdf(s_, target.string());
-        if (voucher)
-            queueVoucher(r, name);
+        keepCheckPdf(s_, part.target.string());
+        if (clip(part.record.Type.view()) == "D")
+            queueVoucher(part.record, part.name);
     }
 }
 
 bool CheckServer::writeCheckPdf(const pdf::PdfDocument& job, int page, const fs::path& target,
                                 const std::string* password)
 {
-    if (page > job.pageCount())
-        return false;
     pdf::PdfDocument one;
     if (!one.create().ok() || !one.insertPages(job, -1, page, page).ok())
         return false;

@@ -4,10 +4,13 @@
 
 #include "checks/layouts/Layouts.h"
 #include "checks/paychecks/Paychecks.h"
+#include "checks/stubs/Stubs.h"
+#include "checks/vouchers/Vouchers.h"
 #include "core/library/Library.h"
 #include "setup/company/CompanySetup.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
+#include "interfaces/imports/Imports.h"
 #include "reports/definitions/Definitions.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
@@ -17,6 +20,7 @@
 #include "time/lines/TimesheetLines.h"
 #include "time/otherpay/OtherPayLines.h"
 #include "time/timesheet/Timesheet.h"
+#include "checks/register/Register.h"
 
 namespace tespr {
 
@@ -48,6 +52,10 @@ void registerExports()
         registerBatchExports(t);
         registerPaycheckExports(t);
         registerLayoutExports(t);
+        registerStubExports(t);
+        registerRegisterExports(t);
+        registerVoucherExports(t);
+        registerImportExports(t);
     });
 }
 

@@ -23,6 +23,8 @@ struct PdfDocument::Impl {
     AnnotationStyle style;
 
     std::vector<QPDFPageObjectHelper> pages() const;
+    // qpdf's own cached page list: no copy, so a document of many pages is not walked per call.
+    const std::vector<QPDFObjectHandle>& pageObjects() const;
     // The page object of a page number, or an error Status when it is outside the document.
     Status page(int number, QPDFPageObjectHelper& out) const;
     // An explicit destination array; throws detail::PageRangeError for a page outside the document.

@@ -70,25 +70,27 @@ std::vector<QPDFPageObjectHelper> PdfDocument::Impl::pages() const
     return QPDFPageDocumentHelper(*pdf).getAllPages();
 }
 
+const std::vector<QPDFObjectHandle>& PdfDocument::Impl::pageObjects() const { return pdf->getAllPages(); }
+
 Status PdfDocument::Impl::page(int number, QPDFPageObjectHelper& out) const
 {
-    std::vector<QPDFPageObjectHelper> all;
-    if (Status s = guarded("reading the page tree", [&] { all = pages(); }); !s.ok())
+    const std::vector<QPDFObjectHandle>* all = nullptr;
+    if (Status s = guarded("reading the page tree", [&] { all = &pageObjects(); }); !s.ok())
         return s;
-    if (number < 1 || number > int(all.size()))
+    if (number < 1 || number > int(all->size()))
         return Status::fail(Error::PageRange, "page " + std::to_string(number) + " is outside the document (" +
-                                                  std::to_string(all.size()) + " pages)");
-    out = all[number - 1];
+                                                  std::to_string(all->size()) + " pages)");
+    out = QPDFPageObjectHelper((*all)[number - 1]);
     return {};
 }
 
 QPDFObjectHandle PdfDocument::Impl::destination(const Destination& d) const
 {
-    auto all = pages();
+    const auto& all = pageObjects();
     if (d.page < 1 || d.page > int(all.size()))
         throw detail::PageRangeError("destination page " + std::to_string(d.page) + " is outside the document");
     auto a = QPDFObjectHandle::newArray();
-    a.appendItem(all[d.page - 1].getObjectHandle());
+    a.appendItem(all[d.page - 1]);
     auto name = [&](const char* n) { a.appendItem(QPDFObjectHandle::newName(n)); };
     auto num = [&](double v) { a.appendItem(QPDFObjectHandle::newReal(v, 2)); };
     switch (d.fit) {
@@ -149,7 +151,7 @@ int PdfDocument::pageCount() const
     if (!impl_->pdf)
         return -1;
     int n = -1;
-    guarded("counting pages", [&] { n = int(impl_->pages().size()); });
+    guarded("counting pages", [&] { n = int(impl_->pageObjects().size()); });
     return n;
 }
 
@@ -162,31 +164,38 @@ Status PdfDocument::insertPages(const PdfDocument& source, int before, int first
 {
     if (!impl_->pdf || !source.impl_->pdf)
         return noDocument();
-    std::vector<QPDFPageObjectHelper> from, to;
+    // By reference: copying a split source's whole page list per part made a per-page split quadratic.
+    const std::vector<QPDFObjectHandle>* fromAll = nullptr;
+    const std::vector<QPDFObjectHandle>* toAll = nullptr;
     if (Status s = guarded("reading the page tree", [&] {
-            from = source.impl_->pages();
-            to = impl_->pages();
+            fromAll = &source.impl_->pageObjects();
+            toAll = &impl_->pageObjects();
         });
         !s.ok())
         return s;
     return [&]() -> Status {
-        const int count = int(from.size());
+        const int count = int(fromAll->size());
         if (last == -1)
             last = count;
         if (first < 1 || last > count || last < first)
             return Status::fail(Error::PageRange, "pages " + std::to_string(first) + " to " + std::to_string(last) +
                                                       " are not in the source (" + std::to_string(count) + " pages)");
-        if (before != -1 && (before < 1 || before > int(to.size())))
+        if (before != -1 && (before < 1 || before > int(toAll->size())))
             return Status::fail(Error::PageRange, "cannot insert before page " + std::to_string(before));
         Status s = guarded("copying pages", [&] {
             const bool same = source.impl_->pdf == impl_->pdf;
+            // Copied first: adding pages to this document changes its own cached list.
+            const std::vector<QPDFObjectHandle> from(fromAll->begin() + (first - 1), fromAll->begin() + last);
+            const std::optional<QPDFPageObjectHelper> at =
+                before == -1 ? std::nullopt : std::optional<QPDFPageObjectHelper>((*toAll)[before - 1]);
             QPDFPageDocumentHelper dh(*impl_->pdf);
-            for (int p = first; p <= last; ++p) {
-                QPDFPageObjectHelper page = same ? from[p - 1].shallowCopyPage() : from[p - 1];
-                if (before == -1)
+            for (const QPDFObjectHandle& object : from) {
+                QPDFPageObjectHelper page = same ? QPDFPageObjectHelper(object).shallowCopyPage()
+                                                 : QPDFPageObjectHelper(object);
+                if (!at)
                     dh.addPage(page, false);
                 else
-                    dh.addPageAt(page, true, to[before - 1]);
+                    dh.addPageAt(page, true, *at);
             }
         });
         if (s.ok() && source.impl_->pdf != impl_->pdf) {
@@ -443,7 +452,7 @@ Status PdfDocument::setBookmarks(const std::vector<Bookmark>& bookmarks)
             root.removeKey("/Outlines");
             return;
         }
-        const int count = int(impl_->pages().size());
+        const int count = int(impl_->pageObjects().size());
         std::function<void(const std::vector<Bookmark>&)> check = [&](const std::vector<Bookmark>& items) {
             for (const Bookmark& item : items) {
                 if (item.dest.page < 1 || item.dest.page > count)

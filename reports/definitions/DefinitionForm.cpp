@@ -183,6 +183,10 @@ void DefinitionForm::loadDefaults()
     if (family_.defaults)
         family_.defaults(fresh);
     PRLIM = fresh;
+    if (family_.defaultsKeepLists) {
+        applyAll();
+        return;
+    }
     // The lists shown so far go when the definition is saved; lists edited from now on stay.
     for (auto& row : walk(s_, LL::KEYLIMIT)
                          .where(&LIMLIST::LimitFile, Condition::Eq, std::string(kLimitFile))

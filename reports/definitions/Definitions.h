@@ -43,6 +43,8 @@ struct DefinitionFamily {
     // The browse's "Duplicate" and "Add to Favorite Reports" buttons; a family without them hides them.
     bool duplicates = true;
     bool favourites = true;
+    // "Load Defaults" leaves the definition's lists as they are (a family whose lists are not limits).
+    bool defaultsKeepLists = false;
 };
 
 // The print-preview switch of the data library (GLO:PRINTPREVIEW): 0 sends the next report straight to

@@ -88,6 +88,14 @@ bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
     for (auto& [key, j] : checks)
         if (int rc = writeJournal(s, j); rc != err::None)
             return (failure = "The checks' ledger rows could not be written (" + errorText(s) + ").", false);
+    // The company record names the journal, for the filing of the checks' PDFs that follows the posting.
+    Alias<SYSTEMS> sys(s);
+    set(sys.fileBuffer(), -1);
+    if (next(sys) == err::None) {
+        sys.PaycheckJournal = static_cast<ULong>(number);
+        if (int rc = put(sys); rc != err::None)
+            return (failure = "The company record could not be saved (" + errorText(s) + ").", false);
+    }
     return true;
 }
 

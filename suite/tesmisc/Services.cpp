@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include "platform/data/Session.h"
+#include "platform/data/File.h"
 #include "platform/runtime/Date.h"
+#include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
+#include "platform/window/Window.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PREMP.h"
 
@@ -110,15 +113,15 @@ void LIMITPRINTNOTES(Session& s)
     miscRequests(s).asked.push_back("LIMITPRINTNOTES " + dataArguments(s).JOBFIELD + " " + s.REPORTFILTER);
 }
 
-bool STOREIMAGEFILE(Session& s)
+namespace {
+
+// Copies the file a written row names into the store under the row's record id.
+bool storeRowFile(Session& s, unsigned long recordId, std::string_view fileName)
 {
-    const auto& IMG = s.buffer<IMAGES>();
-    if (IMG.RECORDID == 0)
+    if (recordId == 0 || clip(fileName).empty())
         return false;
-    fs::path from{IMG.FILENAME.str()};
-    if (from.is_relative())
-        from = s.currentFolder / from;
-    const fs::path folder = storeFolder(s, IMG.RECORDID);
+    const fs::path from = toLocalPath(clip(fileName), s.currentFolder);
+    const fs::path folder = storeFolder(s, recordId);
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec)
@@ -129,6 +132,43 @@ bool STOREIMAGEFILE(Session& s)
         return false;
     fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, ec);
     return true;
+}
+
+// "first:last" of a batch's closing row.
+std::optional<std::pair<unsigned long, unsigned long>> batchRange(std::string_view text)
+{
+    const std::string t = clip(text);
+    const auto colon = t.find(':');
+    if (colon == std::string::npos)
+        return std::nullopt;
+    const auto first = wholeNumber(t.substr(0, colon)), last = wholeNumber(t.substr(colon + 1));
+    if (!first || !last || *first <= 0 || *last < *first)
+        return std::nullopt;
+    return std::pair{static_cast<unsigned long>(*first), static_cast<unsigned long>(*last)};
+}
+
+} // namespace
+
+bool STOREIMAGEFILE(Session& s)
+{
+    const auto& IMG = s.buffer<IMAGES>();
+    if (IMG.RECORDID == 0)
+        return false;
+    if (!clip(IMG.FILENAME.view()).empty())
+        return storeRowFile(s, IMG.RECORDID, IMG.FILENAME.view());
+    // A batch's closing row: every row of its range takes in the file it names.
+    const auto range = batchRange(IMG.RANGEID.view());
+    if (!range)
+        return false;
+    bool all = true;
+    Alias<IMAGES> row(s);
+    for (unsigned long id = range->first; id <= range->second; ++id) {
+        row.RECORDID = static_cast<ULong>(id);
+        if (get(row, IMG::KEYRECORDID) != err::None)
+            continue;   // not a row of the batch any more
+        all = storeRowFile(s, id, row.FILENAME.view()) && all;
+    }
+    return all;
 }
 
 bool REMOVEIMAGEFILE(Session& s)

@@ -62,7 +62,8 @@ DataArguments& dataArguments(Session& s);
 // "123456789" -> "12345-6789"; five digits stay; anything else comes back as typed.
 std::string EDITZIPCODE(std::string_view zip);
 // An amount as the lists show money: `style` is a kind of figure ("Amount": grouped, two places, a leading
-// minus) or a picture of its own; the third text is passed empty. No padding either side.
+// minus) or a picture of its own; "Token" answers the company currency form of the picture given third
+// (at most 32 characters). No padding either side.
 std::string EDITCURRENCY(const Decimal& amount, std::string_view style, std::string_view = {});
 // Ten digits -> "(123) 456-7890", seven -> "456-7890"; anything else comes back as typed.
 std::string EDITPHONENUM(std::string_view phone);
@@ -107,7 +108,10 @@ void LIMITPRINTNOTES(Session& s);
 // The attachment store: a copy of each attached file, kept under the company folder by the IMAGES row's
 // record number, so that the original may move or go. Only a written row (record number not 0) is stored.
 // Both answer false when nothing was done.
-bool STOREIMAGEFILE(Session& s);    // the IMAGES buffer's row, whose FILENAME names the file to copy
+// STOREIMAGEFILE takes the IMAGES buffer's row, whose FILENAME names the file to copy; a batch's closing row
+// (no FILENAME, RANGEID "first:last") takes in the file of every row of its range, answering false when one
+// of them could not be copied.
+bool STOREIMAGEFILE(Session& s);
 bool REMOVEIMAGEFILE(Session& s);   // removes the stored copy of the IMAGES buffer's row
 // Writes the stored copy of the IMAGES buffer's row out to a new temporary file of its own (owner-only,
 // the original's extension kept) and answers its path, also left in PDFFILENAME; empty when the row has no

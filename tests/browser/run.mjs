@@ -19,6 +19,7 @@ import { pageScenarios } from "./page_scenarios.mjs";
 import { processingScenario } from "./processing_scenario.mjs";
 import { paperScenario } from "./paper_scenario.mjs";
 import { paychecksScenario } from "./paychecks_scenario.mjs";
+import { designerScenario } from "./designer_scenario.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 if (process.argv.length !== 4) {
@@ -97,7 +98,7 @@ try {
   const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
   try {
     for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
-                            paychecksScenario]) {
+                            paychecksScenario, designerScenario]) {
       const t = tester(browser, address, scenario.name);
       try {
         await scenario.run(t);

@@ -105,6 +105,7 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"UPDATEPRTAXITM@F", "UpdatePRTaxTbl's brackets"},
         {"VIEWCALENDARDETAIL@F", "UpdatePRTimHd, once an employee is entered"},
         {"VIEWPRPRIORF@F", "the employee form's prior years, on a year's row"},
+        {"ATTACHPAYCHECKPDFS@F", "the check run from PaycheckOptions, once its checks are posted"},
     };
     return windows;
 }

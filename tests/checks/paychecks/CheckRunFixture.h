@@ -169,10 +169,11 @@ inline Stamps stampsOf(Session& s)
 inline const Stamps nothingStamped{weekEmployees, 0, 0, 0};
 inline const Stamps allPaid{0, 0, weekEmployees, weekEmployees};
 
-// The week posted and waiting for checks, and the paycheck window's settings for it.
-inline void seedPostedWeek(TestCompany& c)
+// The week posted and waiting for checks, and the paycheck window's settings for it (the benchmark posts
+// a larger company's week; the first three employees are named).
+inline void seedPostedWeek(TestCompany& c, int employees = weekEmployees)
 {
-    testing::seedWeek(c, weekEmployees, 2);
+    testing::seedWeek(c, employees, 2);
     Session& s = c.session();
     c.clock().set(Date::fromYmd(2026, 1, 12));
     {
@@ -223,7 +224,7 @@ inline void seedPostedWeek(TestCompany& c)
 
 // The window's settings as it leaves them for a run: period 1, the checking account "1000", checks from
 // 1001, every employee on the unpaid list (sort names in reverse, so that the pay list's order shows).
-inline void openWindow(Session& s)
+inline void openWindow(Session& s, int employees = weekEmployees)
 {
     auto& m = checkModule(s);
     m = CheckModule{};
@@ -234,11 +235,11 @@ inline void openWindow(Session& s)
     m.CHECKFORMAT = "Magnetic";
     m.checkingAccount = "1000";
     m.DDCASHACCOUNT = "1010";
-    for (int i = 1; i <= weekEmployees; ++i) {
+    for (int i = 1; i <= employees; ++i) {
         PaycheckRow row;
         row.EMPID = static_cast<std::uint16_t>(i);
         row.FULLNAME = "Employee " + std::to_string(i);
-        row.SORTNAME = std::string(1, char('Z' - i));
+        row.SORTNAME = std::string(1, char('Z' - i % 26));
         m.unpaid.push_back(row);
     }
     postingGlobals(s).OFFSETDATE = Date::fromYmd(2026, 1, 12);

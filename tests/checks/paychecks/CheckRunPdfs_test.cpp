@@ -1,8 +1,9 @@
-// The check run and the PDFs of its print jobs: filed while the run stands, gone when it ends, however
-// it ends.
+// The check run and the PDFs of its print jobs: filed on the ledger while the run stands, gone when it
+// ends, however it ends.
 #include <filesystem>
 
 #include "platform/runtime/Paths.h"
+#include "suite/tesdata/IMAGES.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"
 
 namespace tespr {
@@ -40,13 +41,9 @@ TEST_F(CheckRunTest, TheJobsPdfsAreGoneWhenTheRunEnds)
                 }
             })
             .press(k.cancel ? "?CANCEL" : "?CONTINUE");
-        int filed = 0;
-        overrideProcedure(x, "ATTACHPAYCHECKPDFS@F", [&](Session&, const std::vector<ExportValue>&) {
-            filed = 1;
-            for (const auto& f : pdfs)
-                filed &= std::filesystem::exists(f) ? 1 : 0;
-            return ExportValue{};
-        });
+        // The real filing, once the checks are posted: it files only PDFs it finds.
+        if (k.filed)
+            jane.ui.on("AttachPaycheckPDFs");
         jane.ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
         if (k.cancel)
             jane.ui.expectMessage("Confirm Cancel", "Are you sure you want to cancel this|check run?", 1);
@@ -59,6 +56,8 @@ TEST_F(CheckRunTest, TheJobsPdfsAreGoneWhenTheRunEnds)
 
         runChecks(x, CheckRunKind::Print);
         jane.ui.done();
+        // Every check's PDF was there to be filed, with the batch's closing row.
+        const int filed = company.count<IMAGES>() == weekEmployees + 1 ? 1 : 0;
         ASSERT_FALSE(pdfs.empty());
         EXPECT_TRUE(allThere);
         EXPECT_EQ(filed, k.filed);

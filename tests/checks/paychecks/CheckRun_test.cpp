@@ -11,6 +11,7 @@
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/IMAGES.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"
 #include "tests/support/ChildProcess.h"
 
@@ -289,12 +290,11 @@ TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
             m.unpaid[1].DD = 1;
             jane.ui.on("DDepPaperWindow").type("?VOUCHERNUMBER", "7001").press("?CONTINUE");
         }
-        int attached = 0, mailed = 0;
+        int mailed = 0;
         std::string filter;
-        overrideProcedure(x, "ATTACHPAYCHECKPDFS@F", [&](Session&, const std::vector<ExportValue>&) {
-            ++attached;
-            return ExportValue{};
-        });
+        // The real filing: its window opens once the checks are posted.
+        if (k.attached)
+            jane.ui.on("AttachPaycheckPDFs");
         overrideProcedure(x, "EMAILVOUCHERS@F", [&](Session& y, const std::vector<ExportValue>&) {
             ++mailed;
             filter = y.REPORTFILTER + " " + y.DECIMALVARIABLE.toString();
@@ -317,7 +317,11 @@ TEST_F(CheckRunTest, AfterPostingPdfsAreAttachedAndVouchersMailed)
 
         EXPECT_EQ(runChecks(x, CheckRunKind::Print), AfterCheckRun::Close);
         jane.ui.done();
+        const int attached = jane.opened("AttachPaycheckPDFs");
         EXPECT_EQ(attached, k.attached);
+        // Each posted check's PDF is filed on its ledger row, with the batch's closing row.
+        if (std::string(k.format) == "Magnetic")
+            EXPECT_EQ(company.count<IMAGES>(), k.attached ? weekEmployees + 1 : 0);
         EXPECT_EQ(mailed, k.mailed);
         if (mailed) {
             EXPECT_EQ(filter, "Paychecks 0");

@@ -11,13 +11,18 @@
 #include "suite/tesdata/EQCODE.h"
 #include "suite/tesdata/EQCOST.h"
 #include "suite/tesdata/EQHEADER.h"
+#include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/JCCOD.h"
 #include "suite/tesdata/JCCOH.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/JCPIECE.h"
 #include "suite/tesdata/JCWAGE.h"
 #include "suite/tesdata/NETUSER.h"
+#include "suite/tesdata/EMAILLOG.h"
+#include "suite/tesdata/APINV.h"
+#include "suite/tesdata/APINVPMT.h"
 #include "suite/tesdata/POSTLOG.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRBCRAFT.h"
@@ -135,6 +140,11 @@ const std::map<std::string, const Schema*>& schemas()
         {"SYSTEMS", &schemaOf<SYSTEMS>()},
         {"USERFILE", &schemaOf<USERFILE>()},
         {"USERLOG", &schemaOf<USERLOG>()},
+        {"GLLIMITS", &schemaOf<GLLIMITS>()},
+        {"IMAGES", &schemaOf<IMAGES>()},
+        {"EMAILLOG", &schemaOf<EMAILLOG>()},
+        {"APINV", &schemaOf<APINV>()},
+        {"APINVPMT", &schemaOf<APINVPMT>()},
     };
     return all;
 }

@@ -43,6 +43,7 @@
 #include "suite/tesdata/PRUNTRAN.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PRTIMX.h"
 #include "suite/tesdata/PRTIMHDJ.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/PRUNDET.h"
@@ -99,7 +100,7 @@ const std::map<std::pair<const Schema*, const Schema*>, Files>& relatedFiles()
         files<PRTIMHD, PRHCKDET>(),  files<PRTIMHD, NOTES>(),      files<PRTIMHD, IMAGES>(),
         files<PRTRANS, PRDETAIL>(),  files<PRTRANS, PRTDED>(),     files<PRTRANS, IMAGES>(),
         files<PRTRANS, PRTFRNG>(),   files<PRTRANS, PRUNTRAN>(),
-        files<PRLIMITS, LIMLIST>(),  files<PRLIMITS, MEMLIMIT>(),
+        files<PRLIMITS, LIMLIST>(),  files<PRLIMITS, MEMLIMIT>(),   files<PRLIMITS, PRTIMX>(),
     };
     return all;
 }

@@ -1,0 +1,177 @@
+// A timesheet file of 10,000 records read, checked and imported into a batch (headers and lines in one
+// transaction, each line through the line library's rules), beside the raw SQLite C API inserting the same
+// line rows, every column, in one transaction on a file with the same table and indexes.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "interfaces/imports/ImportRun.h"
+#include "platform/data/testing/TestCompany.h"
+#include "platform/window/QuietUi.h"
+#include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/PRTIMDET.h"
+
+using namespace tespr;
+
+namespace {
+
+int recordCount() { return std::getenv("TESPR_BENCH_SMOKE") ? 200 : 10000; }
+constexpr int crew = 50;
+
+std::string fileText()
+{
+    std::string text;
+    for (int i = 0; i < recordCount(); ++i)
+        text += std::to_string(100 + i % crew) + ",01/0" + std::to_string(5 + (i / crew) % 5) + "/2025," +
+                std::to_string(2 + i % 5) + ",5000\n";
+    return text;
+}
+
+PRLIMITS seed(TestCompany& c)
+{
+    c.add(GLMASTER{.Account = "5000", .Description = "Wages"});
+    for (int e = 0; e < crew; ++e) {
+        PREMP emp{.EmployeeID = UShort(100 + e), .FullName = "Crew " + std::to_string(e), .Status = 1};
+        emp.RegularRate = 24.5 + e % 4;
+        emp.OvertimeRate = emp.RegularRate * 1.5;
+        c.add(emp);
+    }
+    PRLIMITS d{};
+    d.Report = kTimesheetDevice;
+    d.ReportTitle = "Crew clock";
+    d.REPORTTYPE = "C";
+    d.JobFrom = "MM/DD/YYYY";
+    d.LABOR = 1;
+    setDeviceFieldList(d, decodeFieldList("E00D00R00G00"));
+    return c.add(d);
+}
+
+bool import(Session& s, const PRLIMITS& device, const std::string& text)
+{
+    TimesheetPreview preview;
+    readTimesheetText(s, device, text, preview);
+    return preview.records.size() == std::size_t(recordCount()) &&
+           WriteImportedTimesheets(s, device, preview, 1, Date::fromYmd(2025, 1, 11));
+}
+
+void LayerImportsTenThousandRecords(benchmark::State& state)
+{
+    const std::string text = fileText();
+    QuietUi ui;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto c = std::make_unique<TestCompany>();
+        Session& s = c->session();
+        s.setUi(ui);
+        const PRLIMITS device = seed(*c);
+        records<PRTIMDET>(s);
+        state.ResumeTiming();
+        if (!import(s, device, text))
+            state.SkipWithError("import failed");
+        state.PauseTiming();
+        if (records<PRTIMDET>(s) != recordCount())
+            state.SkipWithError("lines missing");
+        c.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * recordCount());
+}
+
+// The line rows the import stores, read back; the table is then emptied so that the raw inserts go into the
+// same table and indexes.
+struct StoredRows {
+    std::filesystem::path folder = TestCompany::makeFolder();
+    std::vector<std::vector<sqlite3_value*>> rows;
+    std::string insert;
+
+    StoredRows()
+    {
+        {
+            TestCompany c(folder, false);
+            QuietUi ui;
+            c.session().setUi(ui);
+            if (!import(c.session(), seed(c), fileText()))
+                std::abort();
+        }
+        const auto& schema = schemaOf<PRTIMDET>();
+        std::string names, marks;
+        for (std::size_t i = 0; i < schema.columns.size(); ++i) {
+            names += (i ? ", \"" : "\"") + schema.columns[i].name + "\"";
+            marks += (i ? ", ?" : "?") + std::to_string(i + 1);
+        }
+        insert = "INSERT INTO " + schema.table + " (" + names + ") VALUES (" + marks + ")";
+        sqlite3* db = open();
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT " + names + " FROM " + schema.table + " ORDER BY _rid").c_str(), -1, &read,
+                           nullptr);
+        if (!read)
+            std::abort();
+        while (sqlite3_step(read) == SQLITE_ROW) {
+            auto& row = rows.emplace_back();
+            for (int i = 0; i < sqlite3_column_count(read); ++i)
+                row.push_back(sqlite3_value_dup(sqlite3_column_value(read, i)));
+        }
+        sqlite3_finalize(read);
+        sqlite3_close(db);
+        if (int(rows.size()) != recordCount())
+            std::abort();
+    }
+    ~StoredRows()
+    {
+        for (auto& row : rows)
+            for (auto* v : row)
+                sqlite3_value_free(v);
+        std::filesystem::remove_all(folder);
+    }
+    sqlite3* open() const
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2((folder / "company.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+        return db;
+    }
+};
+
+void RawSqliteInsertsSameLines(benchmark::State& state)
+{
+    StoredRows stored;
+    const std::string table = schemaOf<PRTIMDET>().table;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3* db = stored.open();
+        sqlite3_exec(db, ("DELETE FROM " + table).c_str(), nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, stored.insert.c_str(), -1, &st, nullptr);
+        if (!st)
+            std::abort();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const auto& row : stored.rows) {
+            for (std::size_t i = 0; i < row.size(); ++i)
+                sqlite3_bind_value(st, int(i + 1), row[i]);
+            if (sqlite3_step(st) != SQLITE_DONE)
+                state.SkipWithError("insert failed");
+            sqlite3_reset(st);
+        }
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError("commit failed");
+        sqlite3_finalize(st);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * recordCount());
+}
+
+} // namespace
+
+BENCHMARK(LayerImportsTenThousandRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RawSqliteInsertsSameLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_MAIN();

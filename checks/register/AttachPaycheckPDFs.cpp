@@ -1,0 +1,155 @@
+// The filing of a check run's PDFs: once the printed checks are posted, the PDF of each check (a voucher
+// or a paycheck) becomes an attachment of the check's ledger row, and the attachment store takes in the
+// batch's files before the paycheck PDFs are removed. The voucher PDFs stay for the voucher e-mail.
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "checks/paychecks/Paychecks.h"
+#include "checks/register/Register.h"
+#include "core/library/Library.h"
+#include "platform/data/Records.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Window.h"
+#include "suite/tesdata/GLTRANS.h"
+#include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesmisc/Tesmisc.h"
+
+namespace tespr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PdfFiling : public WindowManager {
+public:
+    explicit PdfFiling(Session& s) : WindowManager(s, "AttachPaycheckPDFs", "Storing Check Images ...")
+    {
+        before(EventKind::OpenWindow, {}, [this](const UiEvent&) {
+            s_.ui().setCursor(Cursor::Wait);
+            file();
+            s_.ui().setCursor(Cursor::Arrow);
+            close(RequestCompleted);
+            return Proceed;
+        });
+    }
+
+private:
+    void file();
+    // Writes the attachment row of one check; its record id, or 0 when it could not be written.
+    ULong addRow(const GLTRANS& ledger, const PREMP& employee, bool voucher, const std::string& suitePath,
+                 const fs::path& localPath);
+
+    ULong FirstImageID = 0;
+    ULong LastImageID = 0;
+    std::vector<std::string> PDFQ;    // the files filed, by name alone
+};
+
+void PdfFiling::file()
+{
+    FirstImageID = LastImageID = 0;
+    PDFQ.clear();
+    Alias<SYSTEMS> sys(s_);
+    set(sys.fileBuffer(), -1);
+    if (next(sys) != err::None || sys.PaycheckJournal == 0)
+        return;
+
+    std::vector<GLTRANS> rows;
+    eachRow(s_, GLT::KEYJOURNALNO, [&](const GLTRANS& row) { rows.push_back(row); },
+            Decimal(static_cast<long long>(sys.PaycheckJournal)));
+    // Each check's ledger rows (its bank and wages sides) carry its employee: its PDF is filed once, on
+    // the first of them.
+    std::set<std::pair<long, std::string>> filed;
+    for (const auto& ledger : rows) {
+        if (ledger.EmployeeID == 0)
+            continue;
+        const std::string checkNo = clip(ledger.CheckNo.view());
+        if (!filed.insert({ledger.EmployeeID, checkNo}).second)
+            continue;
+        Alias<PREMP> employee(s_);
+        employee.EmployeeID = static_cast<UShort>(ledger.EmployeeID);
+        if (get(employee, PRE::KEYEMPLOYEEID) != err::None)
+            clear(employee);
+        bool voucher = employee.DirectDeposit == 1 && employee.DirectDepositFullAmt == 1;
+        std::string suitePath = checkPdfName(s_, checkNo, voucher);
+        fs::path local = toLocalPath(suitePath, s_.currentFolder);
+        std::error_code ec;
+        if (suitePath.empty() || !fs::exists(local, ec)) {
+            // A direct-deposit employee's check printed on paper (or the other way round) lies under
+            // the other name.
+            suitePath = checkPdfName(s_, checkNo, !voucher);
+            local = toLocalPath(suitePath, s_.currentFolder);
+            if (suitePath.empty() || !fs::exists(local, ec))
+                continue;
+            voucher = !voucher;
+        }
+        const ULong id = addRow(ledger, employee, voucher, suitePath, local);
+        if (id == 0)
+            continue;
+        if (FirstImageID == 0)
+            FirstImageID = id;
+        LastImageID = id;
+        PDFQ.push_back(cutTo(local.filename().string(), 20));
+    }
+    if (FirstImageID == 0)
+        return;
+
+    auto& IMG = s_.buffer<IMAGES>();
+    clear(On<IMAGES>(s_));
+    IMG.RANGEID = std::to_string(FirstImageID) + ":" + std::to_string(LastImageID);
+    if (tespr::add(On<IMAGES>(s_)) != err::None) {
+        message(s_, "Error Inserting Images", "");
+        return;
+    }
+    if (!STOREIMAGEFILE(s_))
+        message(s_, "Not every check's PDF could be stored with its ledger check.", "Storing Check Images",
+                Icon::Exclamation);
+
+    const fs::path folder = toLocalPath(checkPdfName(s_, "Paychecks.pdf"), s_.currentFolder).parent_path();
+    std::error_code ec;
+    fs::remove(folder / "Paychecks.pdf", ec);
+    for (const auto& name : PDFQ)
+        if (name.rfind("Pay", 0) == 0)
+            fs::remove(folder / name, ec);
+}
+
+ULong PdfFiling::addRow(const GLTRANS& ledger, const PREMP& employee, bool voucher, const std::string& suitePath,
+                        const fs::path& localPath)
+{
+    auto& IMG = s_.buffer<IMAGES>();
+    clear(On<IMAGES>(s_));
+    IMG.Type = "GLTrans";
+    IMG.NUMERICID = ledger.RecordID;
+    IMG.CAPTION = cutTo(std::string(voucher ? "Voucher #" : "Check #") + clip(ledger.CheckNo.view()) +
+                            ", Employee (" + std::to_string(ledger.EmployeeID) + ") " + clip(employee.FullName.view()),
+                        50);
+    IMG.IMAGETYPE = "PDF";
+    IMG.FILENAME = suitePath;
+    Date day = GETFILEDATE(s_, localPath.string());
+    Time time = GETFILETIME(s_, localPath.string());
+    if (day.dayNumber() == 0)
+        day = s_.clock().today();
+    if (time.value() == 0)
+        time = s_.clock().clock();
+    IMG.FILEDATE = day;
+    IMG.FILETIME = time;
+    if (tespr::add(On<IMAGES>(s_)) != err::None) {
+        message(s_, "Error Inserting Images", "");
+        return 0;
+    }
+    return IMG.RECORDID;
+}
+
+} // namespace
+
+void AttachPaycheckPDFs(Session& s)
+{
+    PdfFiling w(s);
+    s.GLOBALRESPONSE = w.run();
+}
+
+} // namespace tespr

@@ -1,0 +1,770 @@
+// The e-mail window: direct-deposit vouchers to employees, one message per tagged recipient with its PDF,
+// sent through the session's SMTP client off the window's thread and logged in EMAILLOG as each goes out.
+#include "checks/paychecks/Paychecks.h"
+#include "checks/vouchers/VoucherWork.h"
+#include "checks/vouchers/Vouchers.h"
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+
+#include "core/library/Library.h"
+#include "core/library/Services.h"
+#include "employees/subrecords/SubRecords.h"
+#include "platform/data/Session.h"
+#include "platform/pdfkit/PdfKit.h"
+#include "platform/runtime/IniFile.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Shell.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Kits.h"
+#include "platform/window/ListRows.h"
+#include "platform/window/Window.h"
+#include "suite/tesdata/EMAILLOG.h"
+#include "suite/tesdata/GLTRANS.h"
+#include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
+
+namespace tespr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int MailReported = 455;   // private event: the SMTP client reported messages
+constexpr std::size_t MaxWaiting = 50;
+
+// What the SMTP client reported of one message, handed from its thread to the window's.
+struct Report {
+    std::uint32_t recipient = 0;
+    std::string to, from, subject, text;
+    std::vector<std::string> files;
+    MailResult result;
+};
+
+// Shared with the client's callbacks, which may outlive the window: they post only while it is open.
+struct Inbox {
+    std::mutex mutex;
+    std::deque<Report> reports;
+    Window* window = nullptr;
+};
+
+struct Attachment {
+    std::string path;
+    std::uint32_t recipient = 0;
+    std::uint32_t recordId = 0;
+};
+
+const char* const lineBreak = "\r\n";
+
+// Replaces the typographic quotes (Windows-1252 145 to 148) by plain ones.
+std::string plainQuotes(std::string text)
+{
+    const std::pair<const char*, const char*> quotes[] = {
+        {"\xE2\x80\x98", "'"}, {"\xE2\x80\x99", "'"}, {"\xE2\x80\x9C", "\""}, {"\xE2\x80\x9D", "\""},
+        {"\x91", "'"},         {"\x92", "'"},         {"\x93", "\""},         {"\x94", "\""}};
+    for (auto& [from, to] : quotes)
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + 1))
+            text.replace(at, std::string_view(from).size(), to);
+    return text;
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* separator)
+{
+    std::string out;
+    for (auto& p : parts)
+        out += (out.empty() ? "" : separator) + p;
+    return out;
+}
+
+class VoucherWindow {
+public:
+    explicit VoucherWindow(Session& s)
+        : s(s), m(checkModule(s)), mod(voucherModule(s)), queue(m.vouchers),
+          w(s, "EmailVouchers", "Email Direct Deposit Vouchers to Employees"),
+          list(w, "?LIST1",
+               {{.header = "", .sortable = false, .icon = true},
+                {.header = "", .sortable = false, .icon = true},
+                {.header = "", .sortable = false, .icon = true},
+                {.header = "Employee", .picture = "@n_7"},
+                {.header = "Name", .picture = "@s60"},
+                {.header = "Email Address", .picture = "@s100"},
+                {.header = "Status", .picture = "@s30"}}),
+          attachmentList(w, "?LIST2", {{.header = "Additional Attachments for Highlighted Employee", .picture = "@s200"}})
+    {
+    }
+
+    void run();
+
+private:
+    bool fromJournal() const { return !s.DECIMALVARIABLE.isZero(); }
+    void build();
+    void listJournal();
+    void rewriteRunMessages();
+    void show();
+    void showAttachments();
+    void showMessageType();
+    VoucherEmail* highlighted();
+    void storeOwnText();
+    void tag(std::size_t n, bool on, bool quiet);
+    void change();
+    void viewPdf();
+    void addAttachments(std::vector<std::string> files);
+    void deleteAttachment();
+    void exportPdfs();
+    void send();
+    void handOver();
+    void takeReports();
+    bool closing();
+    std::string voucherMessage(const std::string& firstName, Date periodEnd, const char* what) const;
+    std::string protectedVoucher(const std::string& extracted, const std::string& checkNo, const PREMP& emp);
+
+    Session& s;
+    CheckModule& m;
+    VoucherModule& mod;
+    std::vector<VoucherEmail>& queue;
+    WindowManager w;
+    ListRows list;
+    ListRows attachmentList;
+    std::string company;
+
+    std::string EmailFrom, EmailSubject, EMAILMESSAGETEXT, ownText;
+    std::uint8_t LISTSOURCE = 0;
+    double PERCENTCOMPLETE = 0;
+    EmailSettings settings;
+    std::vector<Attachment> AAQ;
+    std::vector<std::uint32_t> shownAttachments;   // AAQ record ids of ?LIST2's rows
+    std::optional<std::size_t> current;            // the entry whose own text is shown
+
+    // The send run.
+    std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
+    bool SendingNow = false;
+    std::vector<std::size_t> toSend;
+    std::size_t SendIndex = 0;
+    std::size_t outstanding = 0;
+    double ProgressStep = 0;
+    int sent = 0, failed = 0;
+    std::vector<std::string> failures;
+};
+
+std::string VoucherWindow::voucherMessage(const std::string& firstName, Date periodEnd, const char* what) const
+{
+    return clip(firstName) + "," + lineBreak + lineBreak + what + clip(format(periodEnd, "@d01")) + " is attached." +
+           lineBreak + lineBreak + "Regards," + lineBreak + company;
+}
+
+VoucherEmail* VoucherWindow::highlighted()
+{
+    auto n = list.selected();
+    return n && *n < queue.size() ? &queue[*n] : nullptr;
+}
+
+void VoucherWindow::show()
+{
+    const auto kept = list.selected();
+    list.clear();
+    for (auto& e : queue) {
+        e.EQOK_FLAG = e.EQOK == 1 ? 2 : 1;
+        list.add({.values = {std::int64_t(e.EQOK), std::int64_t(e.EQPASSWORD), std::int64_t(e.EQATTACHMENT),
+                             std::int64_t(e.EQEMPLOYEEID), e.EQEMPLOYEENAME, e.EQADDRESS, e.EQPROBLEM},
+                  .icons = {voucherIcon(e.EQOK_FLAG), voucherIcon(e.EQPASSWORD_FLAG),
+                            voucherIcon(e.EQATTACHMENT ? 5 : 1)}});
+    }
+    list.show();
+    if (kept && *kept < list.size())
+        list.select(*kept);
+    else
+        list.selectFirst();
+}
+
+void VoucherWindow::showAttachments()
+{
+    attachmentList.clear();
+    shownAttachments.clear();
+    if (auto* e = highlighted()) {
+        for (auto& a : AAQ)
+            if (a.recipient == e->EQEMPLOYEEID) {
+                attachmentList.add({.values = {a.path}});
+                shownAttachments.push_back(a.recordId);
+            }
+        e->EQATTACHMENT = shownAttachments.empty() ? 0 : 1;
+    }
+    attachmentList.show();
+    attachmentList.selectFirst();
+}
+
+void VoucherWindow::storeOwnText()
+{
+    if (current && *current < queue.size())
+        queue[*current].EQEMAILMESSAGETEXT = cutTo(ownText, 3000);
+}
+
+void VoucherWindow::showMessageType()
+{
+    storeOwnText();
+    current = list.selected();
+    ownText = highlighted() ? highlighted()->EQEMAILMESSAGETEXT : std::string();
+    w.window().control("?EQEMAILMESSAGETEXT").hide(mod.MESSAGETYPE != 1);
+    w.window().control("?EMAILMESSAGETEXT").hide(mod.MESSAGETYPE == 1);
+    w.window().control("?FAKELIST").withText(mod.MESSAGETYPE == 1 ? "Message for highlighted Employee"
+                                                                  : "Message for all Employees");
+}
+
+// Writes an extracted voucher under its check's name, protected with the employee's voucher password
+// (AES, an owner password no one knows) when one is kept. The file is the clerk's own (0600).
+std::string VoucherWindow::protectedVoucher(const std::string& extracted, const std::string& checkNo, const PREMP& emp)
+{
+    const std::string name = checkPdfName(s, checkNo, true);
+    if (name.empty())
+        return {};
+    const fs::path target = toLocalPath(name, s.currentFolder);
+    std::error_code ec;
+    fs::remove(target, ec);
+    std::optional<std::string> password;
+    if (!clip(emp.VoucherPassword.view()).empty())
+        password = voucherPassword(s, emp.VoucherPassword.view());
+    bool written = false;
+    if (password) {
+        pdf::PdfDocument source, one;
+        // The stored copy may already be protected with the same password.
+        if (source.open(extracted, password).ok() || source.open(extracted).ok())
+            written = one.create().ok() && one.insertPages(source, -1, 1, -1).ok() &&
+                      one.encrypt({.userPassword = *password, .ownerPassword = randomOwnerPassword(),
+                                   .permissions = pdf::Permissions::fromFlags(-4), .keyBits = 256})
+                          .ok() &&
+                      one.save(target).ok();
+    } else if (clip(emp.VoucherPassword.view()).empty()) {
+        fs::copy_file(extracted, target, fs::copy_options::overwrite_existing, ec);
+        written = !ec;
+    }
+    fs::remove(extracted, ec);
+    if (!written)
+        return {};
+    keepCheckPdf(s, target.string());
+    return name;
+}
+
+// The vouchers of the journal in DECIMALVARIABLE, as they were filed when the checks were posted.
+void VoucherWindow::listJournal()
+{
+    s.ui().setCursor(Cursor::Wait);
+    queue.clear();
+    Alias<GLTRANS> t(s);
+    const Decimal journal = s.DECIMALVARIABLE;
+    clear(t);
+    t.JournalNo = journal;
+    set(t, GLT::KEYJOURNALNO);
+    while (next(t) == err::None && t.JournalNo.value() == journal) {
+        if (t.EmployeeID == 0 || clip(t.Description.view()) != "Direct Deposit")
+            continue;
+        Alias<PREMP> emp(s);
+        emp.EmployeeID = std::uint16_t(t.EmployeeID);
+        if (get(emp, PRE::KEYEMPLOYEEID) != err::None)
+            clear(emp);
+        if (!userSeesEmployee(s, emp))
+            continue;
+        auto& IMG = s.buffer<IMAGES>();
+        clear(On<IMAGES>(s));
+        IMG.Type = std::string("GLTrans");
+        IMG.NUMERICID = t.RecordID;
+        set(On<IMAGES>(s), IMG::KEYTYPENUMERICID);
+        if (next(On<IMAGES>(s)) != err::None || !equalNoCase(clip(IMG.Type.view()), "GLTrans") ||
+            IMG.NUMERICID != t.RecordID)
+            continue;
+        const std::string extracted = EXTRACTIMAGEFILE(s);
+        if (extracted.empty())
+            continue;
+        const std::string checkNo = clip(t.CheckNo.view());
+        const std::string file = protectedVoucher(extracted, checkNo, emp);
+
+        VoucherEmail e;
+        e.EQEMPLOYEEID = std::uint32_t(t.EmployeeID);
+        std::string name = clip(emp.FullName.view());
+        std::erase(name, ',');
+        e.EQEMPLOYEENAME = cutTo(name, 60);
+        e.EQFIRSTNAME = clip(emp.PreferredName.view()).empty() ? clip(emp.FirstName.view()) : clip(emp.PreferredName.view());
+        e.EQLASTNAME = clip(emp.LastName.view());
+        e.EQADDRESS = cutTo(clip(emp.Email.view()), 100);
+        const bool valid = validEmailAddress(e.EQADDRESS);
+        e.EQPROBLEM = valid ? "Valid" : "Invalid";
+        e.EQOK = valid ? 1 : 0;
+        const bool locked = !clip(emp.VoucherPassword.view()).empty();
+        e.EQPASSWORD = locked ? 1 : 0;
+        e.EQPASSWORD_FLAG = locked ? 3 : 1;
+        e.EQPDFFILENAME = cutTo(file, 1000);
+        e.EQPAGERANGE = file.empty() ? "0" : "1";
+        e.EQGLTRANSID = std::uint32_t(t.RecordID);
+        e.EQENDDATE = t.Date_;
+        Alias<PRTRANS> tr(s);
+        tr.CheckNo = checkNo;
+        const Date periodEnd = get(tr, PRTR::KEYCHECKNO) == err::None ? tr.PeriodEndDate : Date();
+        e.EQEMAILMESSAGETEXT = cutTo(voucherMessage(e.EQFIRSTNAME, periodEnd,
+                                                    "Your direct deposit pay voucher for the pay period ending "),
+                                     3000);
+        e.EQATTACHMENT = std::any_of(AAQ.begin(), AAQ.end(), [&](auto& a) { return a.recipient == e.EQEMPLOYEEID; });
+        queue.push_back(std::move(e));
+    }
+    s.ui().setCursor(Cursor::Arrow);
+}
+
+// Opened by the check run: its list stands; each message names the period of the voucher.
+void VoucherWindow::rewriteRunMessages()
+{
+    std::erase_if(queue, [&](const VoucherEmail& e) {
+        Alias<PREMP> emp(s);
+        emp.EmployeeID = std::uint16_t(e.EQEMPLOYEEID);
+        return get(emp, PRE::KEYEMPLOYEEID) == err::None && !userSeesEmployee(s, emp);
+    });
+    for (auto& e : queue) {
+        // The run marks an address valid by its "@"; one that cannot carry a message is not.
+        if (e.EQPROBLEM == "Valid" && !validEmailAddress(clip(e.EQADDRESS))) {
+            e.EQPROBLEM = "Invalid";
+            e.EQOK = 0;
+        }
+        e.EQEMAILMESSAGETEXT = cutTo(
+            voucherMessage(e.EQFIRSTNAME, e.EQENDDATE, "Your direct deposit pay voucher for the pay period ending "), 3000);
+    }
+}
+
+void VoucherWindow::build()
+{
+    if (fromJournal())
+        listJournal();
+    else
+        rewriteRunMessages();
+    std::stable_sort(queue.begin(), queue.end(), [](const VoucherEmail& a, const VoucherEmail& b) {
+        const auto ka = upper(a.EQLASTNAME) + '\t' + upper(a.EQFIRSTNAME);
+        const auto kb = upper(b.EQLASTNAME) + '\t' + upper(b.EQFIRSTNAME);
+        return ka < kb;
+    });
+    current.reset();
+    show();
+    list.selectFirst();
+    showAttachments();
+    showMessageType();
+}
+
+void VoucherWindow::tag(std::size_t n, bool on, bool quiet)
+{
+    if (n >= queue.size())
+        return;
+    auto& e = queue[n];
+    if (on && (clip(e.EQADDRESS).empty() || e.EQPROBLEM == "Invalid")) {
+        if (!quiet)
+            message(s, "You cannot select to email unless a valid email address is listed.", "Invalid Email Address",
+                    Icon::Exclamation);
+        return;
+    }
+    e.EQOK = on ? 1 : 0;
+}
+
+void VoucherWindow::change()
+{
+    auto n = list.selected();
+    if (!n || *n >= queue.size())
+        return;
+    storeOwnText();
+    if (mod.MESSAGETYPE == 0)
+        mod.EMAILMESSAGETEXT = cutTo(EMAILMESSAGETEXT, 500);
+    UpdatePREmailQ(s, queue[*n], false);
+    ownText = queue[*n].EQEMAILMESSAGETEXT;
+    show();
+}
+
+void VoucherWindow::viewPdf()
+{
+    auto* e = highlighted();
+    if (!e || clip(e->EQPDFFILENAME).empty())
+        return;
+    // The password is shown only to a clerk who may see pay, and this window is open only to such a clerk.
+    if (e->EQPASSWORD == 1 && userSeesPay(s)) {
+        Alias<PREMP> emp(s);
+        emp.EmployeeID = std::uint16_t(e->EQEMPLOYEEID);
+        std::optional<std::string> password;
+        if (get(emp, PRE::KEYEMPLOYEEID) == err::None)
+            password = voucherPassword(s, emp.VoucherPassword.view());
+        message(s,
+                "The password for opening this PDF voucher is '" + clip(password.value_or("")) + "'.||" +
+                    "Please be aware that not all PDF readers honor the password |" +
+                    "protection technology. This means that depending on the pdf |" +
+                    "reader used by the recipient of the email, it may or may not |" +
+                    "require the password to view the file.",
+                "Important Password Information", Icon::Information);
+    }
+    ShellOpenDocument(s, clip(e->EQPDFFILENAME));
+}
+
+void VoucherWindow::addAttachments(std::vector<std::string> files)
+{
+    if (files.empty())
+        files = chooseAttachmentFiles(s);
+    if (files.empty())
+        return;
+    const int answer = message(s, "Do you want to add this attachment to the|HIGHLIGHTED employee or to ALL employees?",
+                               "Add to which employees?", Icon::Question, "&Highlighted|&All|&Cancel");
+    if (answer == 3)
+        return;
+    auto* h = highlighted();
+    if (answer == 1 && !h)
+        return;
+    for (auto& f : files) {
+        for (auto& e : queue) {
+            if (answer == 1 && &e != h)
+                continue;
+            std::uint32_t id = 0;
+            for (auto& a : AAQ)
+                id = std::max(id, a.recordId);
+            AAQ.push_back({cutTo(f, 200), e.EQEMPLOYEEID, id + 1});
+            e.EQATTACHMENT = 1;
+        }
+    }
+    show();
+    showAttachments();
+}
+
+void VoucherWindow::deleteAttachment()
+{
+    auto* e = highlighted();
+    if (!e || shownAttachments.empty())
+        return;
+    auto n = attachmentList.selected().value_or(0);
+    if (n >= shownAttachments.size())
+        n = 0;
+    if (!ask(s, "Are you sure you want to delete|the highlighted attachment?", "Confirm Delete"))
+        return;
+    const auto id = shownAttachments[n];
+    std::erase_if(AAQ, [&](const Attachment& a) { return a.recordId == id; });
+    showAttachments();
+    show();
+}
+
+void VoucherWindow::exportPdfs()
+{
+    if (!userSeesPay(s))
+        return;
+    IniFile ini(suiteSettingsFile(s, "ZWSetup.ini"));
+    const std::string start = ini.getString("Norvane Tessaro", "VoucherFolder", s.DATAPATH);
+    auto folder = s.ui().folderDialog("Select a Folder for the exported voucher PDFs", start);
+    if (!folder || clip(*folder).empty())
+        return;
+    const fs::path target = toLocalPath(clip(*folder), s.currentFolder);
+    for (auto& e : queue) {
+        if (clip(e.EQPDFFILENAME).empty())
+            continue;
+        std::string name = clip(format(e.EQENDDATE, "@d01-")) + " " + std::to_string(e.EQEMPLOYEEID) + " " +
+                           clip(e.EQLASTNAME) + " " + left(clip(e.EQFIRSTNAME), 1) + ".pdf";
+        // The name is built from the employee's own fields: no separators or ".." may lead elsewhere.
+        for (auto& c : name)
+            if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+                c = '_';
+        std::error_code ec;
+        fs::copy_file(toLocalPath(clip(e.EQPDFFILENAME), s.currentFolder), target / name,
+                      fs::copy_options::overwrite_existing, ec);
+        if (!ec)
+            s.ui().fileWritten((target / name).string());
+    }
+    ini.write("Norvane Tessaro", "VoucherFolder", clip(*folder));
+    // The folder is opened by the desktop opener with the path as its one argument, never a command line.
+    s.shell().open(target.string());
+}
+
+void VoucherWindow::send()
+{
+    const std::string address = upper(fromAddressPart(EmailFrom));
+    if (!validEmailAddress(address) || !headerSafe(EmailFrom)) {
+        message(s, "The 'From:' value must contain a valid email address.", "Invalid FROM Address", Icon::Exclamation);
+        w.window().select("?EMAILFROM");
+        return;
+    }
+    if (EmailFrom.find(',') != std::string::npos) {
+        message(s, "The 'From' field cannot contain a comma(,).", "Invalid Field Contents", Icon::Exclamation);
+        return;
+    }
+    if (!headerSafe(EmailSubject)) {
+        message(s, "The 'Subject' field cannot hold line breaks.", "Invalid Field Contents", Icon::Exclamation);
+        w.window().select("?EMAILSUBJECT");
+        return;
+    }
+    if (SendingNow)
+        return;
+    storeOwnText();
+    EMAILMESSAGETEXT = plainQuotes(EMAILMESSAGETEXT);
+    if (std::none_of(queue.begin(), queue.end(), [](auto& e) { return e.EQPROBLEM == "Valid"; })) {
+        message(s, "None of the listed employees has a valid email address.", "Unable to Email", Icon::Exclamation);
+        return;
+    }
+    toSend.clear();
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        if (queue[i].EQOK == 1 && queue[i].EQPROBLEM == "Valid")
+            toSend.push_back(i);
+    if (toSend.empty())
+        return;
+    settings = loadEmailSettings(s);
+    ProgressStep = 100.0 / double(toSend.size());
+    PERCENTCOMPLETE = 0;
+    SendIndex = 0;
+    outstanding = 0;
+    sent = failed = 0;
+    failures.clear();
+    w.window().control("?PERCENTCOMPLETE").show();
+    w.window().control("?SENDINGPROMPT").show();
+    std::error_code ec;
+    fs::remove(suiteSettingsFile(s, "EMailSent.ini"), ec);
+    SendingNow = true;
+    handOver();
+}
+
+// Hands recipients to the SMTP client while fewer than 50 of its messages wait; each report hands on more.
+void VoucherWindow::handOver()
+{
+    const std::string fromAddress = fromAddressPart(EmailFrom);
+    const auto lt = EmailFrom.find('<');
+    const std::string fromName = lt == std::string::npos ? std::string() : clip(EmailFrom.substr(0, lt));
+    while (SendingNow && SendIndex < toSend.size() && s.mailer().pending() < MaxWaiting) {
+        auto& e = queue[toSend[SendIndex++]];
+        PERCENTCOMPLETE += ProgressStep;
+        const std::string name = clip(e.EQEMPLOYEENAME), address = clip(e.EQADDRESS);
+        const std::string toText = name + " <" + address + ">";
+        if (!headerSafe(name) || !headerSafe(address) || !validEmailAddress(address)) {
+            ++failed;
+            failures.push_back(std::to_string(e.EQEMPLOYEEID) + " " + name.substr(0, name.find_first_of("\r\n")) +
+                               ": the name or address cannot be used in a message");
+            continue;
+        }
+        MailMessage msg;
+        msg.from = {fromName, fromAddress};
+        msg.to = {{name, address}};
+        msg.subject = clip(EmailSubject);
+        msg.text = clip(mod.MESSAGETYPE == 1 ? e.EQEMAILMESSAGETEXT : EMAILMESSAGETEXT);
+        std::vector<std::string> files;
+        if (!clip(e.EQPDFFILENAME).empty())
+            files.push_back(toLocalPath(clip(e.EQPDFFILENAME), s.currentFolder).string());
+        for (auto& a : AAQ)
+            if (a.recipient == e.EQEMPLOYEEID)
+                files.push_back(toLocalPath(clip(a.path), s.currentFolder).string());
+        for (auto& f : files)
+            msg.attachments.push_back({f, {}, {}});
+        Report r{e.EQEMPLOYEEID, toText, clip(EmailFrom), msg.subject, msg.text, files, {}};
+        ++outstanding;
+        auto box = inbox;
+        s.mailer().sendAsync(smtpSettings(settings), std::move(msg), [box, r](const MailResult& result) mutable {
+            r.result = result;
+            std::lock_guard lock(box->mutex);
+            box->reports.push_back(std::move(r));
+            if (box->window)
+                box->window->post(UiEvent{.kind = EventKind::Private, .privateId = MailReported});
+        });
+    }
+    if (SendingNow && SendIndex >= toSend.size() && outstanding == 0)
+        takeReports();
+}
+
+// Logs each message the client delivered and untags its recipient, so a second Send does not send it
+// again; failures stay tagged. The run ends with one summary.
+void VoucherWindow::takeReports()
+{
+    std::deque<Report> reports;
+    {
+        std::lock_guard lock(inbox->mutex);
+        reports.swap(inbox->reports);
+    }
+    for (auto& r : reports) {
+        --outstanding;
+        if (!r.result.ok) {
+            ++failed;
+            failures.push_back(r.to + ": " + r.result.error);
+            continue;
+        }
+        ++sent;
+        IniFile(suiteSettingsFile(s, "ZWSetup.ini")).write("Email", "LastAddress", r.to);
+        Alias<EMAILLOG> log(s);
+        clear(log);
+        log.UserID = clip(s.USERID);
+        log.EmailFrom = r.from;
+        log.EmailTo = r.to;
+        log.Subject = r.subject;
+        log.SentDate = s.clock().today();
+        log.SentTime = s.clock().clock();
+        log.Attachments = joined(r.files, "|");
+        log.MessageText = r.text;
+        if (add(log) == err::None && !r.files.empty())
+            attachFile(s, "EmailLog", long(log.RecordID), r.files.front(), "Email Attachment");
+        for (auto& e : queue)
+            if (e.EQEMPLOYEEID == r.recipient)
+                e.EQOK = 0;
+    }
+    if (!reports.empty())
+        show();
+    if (SendingNow && SendIndex < toSend.size())
+        handOver();
+    if (!SendingNow || SendIndex < toSend.size() || outstanding != 0)
+        return;
+    SendingNow = false;
+    w.window().control("?PERCENTCOMPLETE").hide();
+    w.window().control("?SENDINGPROMPT").hide();
+    s.ui().setCursor(Cursor::Arrow);
+    std::string text = "Email sending finished: sent " + std::to_string(sent) + ", failed " + std::to_string(failed) + ".";
+    for (std::size_t i = 0; i < failures.size() && i < 10; ++i)
+        text += "|" + failures[i];
+    message(s, text, "Email Sending", failed ? Icon::Exclamation : Icon::Information);
+}
+
+bool VoucherWindow::closing()
+{
+    if (outstanding > 0 &&
+        message(s, "The email is still being sent.|Are you sure you want to quit?", "Email Sending", Icon::Question,
+                "&Yes|&No") != 1)
+        return false;
+    return true;
+}
+
+void VoucherWindow::run()
+{
+    company = companyName(s);
+    // Vouchers show pay: a clerk without the wage-view right gets no list of them.
+    if (!userSeesPay(s)) {
+        message(s, "You do not have the right to view pay amounts, so vouchers cannot be listed or e-mailed.",
+                "Access Denied", Icon::Exclamation);
+        s.GLOBALRESPONSE = RequestCancelled;
+        return;
+    }
+    settings = loadEmailSettings(s);
+
+    Alias<USERFILE> user(s);
+    user.USERID = s.USERID;
+    if (get(user, USR::KEYUSERID) != err::None)
+        clear(user);
+    EmailFrom = clip(user.FirstName.view()) + " " + clip(user.LastName.view()) + " <email address here>";
+    EmailSubject = "Direct Deposit Pay Voucher from " + company;
+    EMAILMESSAGETEXT = "Your direct deposit pay voucher is attached ...";
+
+    w.keepsPlace();
+    w.help(dataArguments(s).JOBFIELD == "PR" ? "html/PR_Email_Vouchers.htm" : "html/AP_Email_Payment_Notifications.htm");
+    w.group("Email Properties", "?GROUP1");
+    w.prompt("From", "?EMAILFROM:Prompt");
+    w.entry("?EMAILFROM", EmailFrom, "@s255");
+    w.prompt("Subject", "?EMAILSUBJECT:Prompt");
+    w.entry("?EMAILSUBJECT", EmailSubject, "@s255");
+    w.text("?EQEMAILMESSAGETEXT", ownText);
+    w.button("?EMAILSEND", "&Send Email", [this] { send(); }).withTip("Send Email Now");
+    w.prompt("Tagged vouchers will be emailed to employees. Only employees with valid email addresses may be tagged.",
+             "?TAGPROMPT");
+    list.onIconClick([this](std::size_t n) {
+        if (n < queue.size())
+            tag(n, queue[n].EQOK == 0, false);
+        show();
+    });
+    w.button("?TAG", "&Tag / Untag", [this] {
+        if (auto n = list.selected(); n && *n < queue.size())
+            tag(*n, queue[*n].EQOK == 0, false);
+        show();
+    });
+    w.button("?CHANGE", "&Change", [this] { change(); }).withTip("Change Highlighted Record");
+    w.button("?VIEW", "&View PDF", [this] { viewPdf(); });
+    w.button("?TAGALL", "Tag &All", [this] {
+        for (std::size_t i = 0; i < queue.size(); ++i)
+            tag(i, true, true);
+        show();
+    });
+    w.button("?UNTAGALL", "&Untag All", [this] {
+        for (std::size_t i = 0; i < queue.size(); ++i)
+            tag(i, false, true);
+        show();
+    });
+    w.option("?LISTSOURCE", "Source for Employee List", LISTSOURCE,
+             {{"Voucher Images Created During Check Posting", "0"}, {"Re-Created Vouchers", "1"}});
+    // Re-created vouchers come from the pay-stub reprint, which this library does not hold yet.
+    w.window().control("?LISTSOURCE:1").disable();
+    w.button("?PASSWORDREGION", "", [this] {
+        message(s,
+                "If this option is selected, the voucher pdf will be distributed |with password protection. Please be "
+                "aware that not all PDF  |readers honor the password protection technology. This means |that "
+                "depending on the pdf reader used by the recipient of the |email, it may or may not require the "
+                "password to view the file.",
+                "Important Password Information", Icon::Information);
+    });
+    w.prompt("PDF voucher emailed to employee will be password protected", "?PASSWORDPROMPT");
+    w.image("?TAGIMAGE", "checkon.ico");
+    w.image("?PASSWORDIMAGE", "lock4.ico");
+    w.prompt("Message for all Employees", "?FAKELIST");
+    w.option("?MOD:MESSAGETYPE", "", mod.MESSAGETYPE,
+             {{"Use standard message for all Employees", "0"}, {"Customize message for each Employee", "1"}});
+    w.text("?EMAILMESSAGETEXT", EMAILMESSAGETEXT);
+    w.button("?ADDATTACHMENT", "Add", [this] { addAttachments({}); });
+    w.button("?DELETEATTACHMENT", "Delete", [this] { deleteAttachment(); });
+    w.button("?EXPORT", "E&xport PDFs", [this] { exportPdfs(); });
+    w.progress("?PERCENTCOMPLETE").hide();
+    w.prompt("Sending email, please wait...", "?SENDINGPROMPT").hide();
+    w.button("?CLOSE", "&Close", [this] {
+        if (closing())
+            w.close(RequestCompleted);
+    });
+    w.button("?SETUPEMAILSERVER", "Setup Email Server", [this] {
+        SETUPEMAILMESSAGE(s);
+        settings = loadEmailSettings(s);
+    });
+
+    for (const char* use : {"?MOD:MESSAGETYPE", "?MOD:MESSAGETYPE:0", "?MOD:MESSAGETYPE:1"})
+        w.after(EventKind::Accepted, use, [this](const UiEvent&) {
+            showMessageType();
+            return Proceed;
+        });
+    w.after(EventKind::Accepted, "?EQEMAILMESSAGETEXT", [this](const UiEvent&) {
+        storeOwnText();
+        return Proceed;
+    });
+    w.after(EventKind::NewSelection, "?LIST1", [this](const UiEvent&) {
+        showAttachments();
+        showMessageType();
+        return Proceed;
+    });
+    w.onDrop("?LIST1", [this](const UiEvent& e) {
+        if (!e.files.empty())
+            addAttachments(e.files);
+    });
+    w.onPrivate(MailReported, [this] { takeReports(); });
+    w.before(EventKind::CloseWindow, "", [this](const UiEvent&) { return closing() ? Proceed : Refuse; });
+
+    {
+        std::lock_guard lock(inbox->mutex);
+        inbox->window = &w.window();
+    }
+    if (settings.plainPassword)
+        message(s, "The e-mail server password is stored in plain text in the settings file and is not used.|"
+                   "Please enter it again under Setup Email Server.",
+                "Email Settings", Icon::Exclamation);
+    build();
+    offerRemembered(s, w.window(), {"?EMAILFROM", "?EMAILSUBJECT"});
+    w.run();
+    {
+        std::lock_guard lock(inbox->mutex);
+        inbox->window = nullptr;
+    }
+    rememberEntries(s, w.window(), {"?EMAILFROM", "?EMAILSUBJECT"});
+    storeOwnText();
+    // Opened for a journal: the vouchers written out for it go with the window.
+    if (fromJournal()) {
+        s.DECIMALVARIABLE = Decimal(0);
+        for (auto& e : queue)
+            if (!clip(e.EQPDFFILENAME).empty()) {
+                std::error_code ec;
+                fs::remove(toLocalPath(clip(e.EQPDFFILENAME), s.currentFolder), ec);
+            }
+    }
+}
+
+} // namespace
+
+void EmailVouchers(Session& s)
+{
+    s.GLOBALRESPONSE = 0;
+    VoucherWindow window(s);
+    window.run();
+}
+
+} // namespace tespr

@@ -1,0 +1,16 @@
+// The e-mail procedures in the procedure table.
+#include "checks/vouchers/Vouchers.h"
+
+#include "core/library/Library.h"
+
+namespace tespr {
+
+void registerVoucherExports(ExportTable& table)
+{
+    table.add("EMAILVOUCHERS@F", noArguments(EmailVouchers));
+    table.add("BROWSEEMAILVOUCHERS@F", noArguments(BrowseEmailVouchers));
+    table.add("UPDATEEMAILSTANDARDMESSAGE@F", noArguments(UpdateEmailStandardMessage));
+    table.addInternal("SETUPEMAILMESSAGE@F", noArguments(SETUPEMAILMESSAGE));
+}
+
+} // namespace tespr

@@ -1,0 +1,83 @@
+// What the e-mail windows share inside this folder: the SMTP settings, the address and header checks, the
+// merge of the payment-notice texts and the wage-view right.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/net/Net.h"
+
+namespace tespr {
+
+class Session;
+struct PREMP;
+
+// ZWSetup.ini and the other suite settings files: in INIPATH, else the current folder.
+std::filesystem::path suiteSettingsFile(Session& s, std::string_view name);
+
+// The [Email] section of ZWSetup.ini. The password is kept sealed with the company key; a value found
+// there in plain text is not used (plainPassword tells so, so the window can say it).
+struct EmailSettings {
+    std::string server;
+    long port = 25;
+    std::string user;
+    std::optional<std::string> password;
+    long ssl = 0;
+    long tls = 0;
+    bool plainPassword = false;
+};
+EmailSettings loadEmailSettings(Session& s);
+// Writes the settings; a new password (given) goes in sealed, an absent one keeps what is stored.
+bool storeEmailSettings(Session& s, const EmailSettings& e, const std::optional<std::string>& newPassword);
+// The client's settings: TLS from the first byte with SSL on, STARTTLS otherwise; a server on this machine
+// without either is spoken to in plain text (and never with a login). Certificates are always verified.
+SmtpSettings smtpSettings(const EmailSettings& e);
+
+// An address as mail servers take it: a dot-atom local part ("+" and the other atext signs allowed) of at
+// most 64 characters, "@", a host name of two or more labels ending in a top-level domain of 2 to 63 letters.
+bool validEmailAddress(std::string_view address);
+// Text that may stand in a header: no line breaks or other control characters.
+bool headerSafe(std::string_view text);
+// The address part of a From text: between the first "<" and the last character when it holds ">".
+std::string fromAddressPart(std::string_view from);
+
+// Replaces every occurrence of code in text by value, looking on after the value put in (so a value
+// holding the code does not loop); at most `keep` characters of the text after each code are kept.
+std::string mergeCode(std::string text, std::string_view code, std::string_view value, std::size_t keep = 500);
+
+// The six payment-notice texts.
+struct NoticeTexts {
+    std::string Greeting, Message1, TradeDetail, SubDetail, Message2, Message3;
+};
+NoticeTexts defaultNoticeTexts();
+NoticeTexts loadNoticeTexts(Session& s);
+// Fills the module's merge-field list with its nine fields and their samples.
+void fillMergeFields(Session& s);
+// A text merged with the sample values of the merge-field list.
+std::string mergeSamples(Session& s, const std::string& text);
+
+// The wage-view right of the session's user: vouchers show pay and may be listed, viewed or exported only
+// with it. An executive's voucher also needs the executive payroll right.
+bool userSeesPay(Session& s);
+bool userSeesEmployee(Session& s, const PREMP& employee);
+
+std::string companyName(Session& s);
+// An owner password no one knows, for PDFs the employee opens with the voucher password alone.
+std::string randomOwnerPassword();
+
+} // namespace tespr
+
+namespace tespr {
+
+struct VoucherEmail;
+
+// The recipient form over one entry of the e-mail list ("Change Email Address"); answers GLOBALRESPONSE.
+int UpdatePREmailQ(Session& s, VoucherEmail& entry, bool vendor);
+
+// The icons of the recipient list, by their numbers.
+const char* voucherIcon(int number);
+
+} // namespace tespr

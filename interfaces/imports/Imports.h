@@ -1,0 +1,172 @@
+// Timesheet imports: the import devices (saved descriptions of an outside text file), their translation
+// tables, the reading of a timesheet file into checked preview records, the error list, and the window that
+// writes the accepted records as timesheets of the open batch. The text layer (field lists, splitting and
+// decoding a record, the employee information record) needs no session, so the fuzz targets reach it alone.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/Date.h"
+#include "platform/runtime/Decimal.h"
+
+namespace tespr {
+
+class Session;
+class ExportTable;
+
+// ---- Field lists ----------------------------------------------------------------------------------------
+
+// One item of a device's field list: the code of its contents and its length (fixed-position files).
+struct FieldItem {
+    char code = 'U';
+    int length = 0;
+    friend bool operator==(const FieldItem&, const FieldItem&) = default;
+};
+// The widths a timesheet device's list is kept in: 50 + 50 + 30 characters, at most 43 items.
+inline constexpr std::size_t kTimesheetListWidth = 130;
+
+// The items of a stored list (its slices joined at full width): three characters each, a partial last
+// item dropped; an item "###" ends the list when `stopAtEnd`.
+std::vector<FieldItem> decodeFieldList(std::string_view joined, bool stopAtEnd = false);
+// The text of a list; nothing when it would not fit `width` characters or an item's length is outside 0-99.
+std::optional<std::string> encodeFieldList(const std::vector<FieldItem>& items,
+                                           std::size_t width = kTimesheetListWidth);
+// The contents names of the timesheet code table, in the order the device form offers them.
+const std::vector<std::string>& timesheetContentsNames();
+// The name of a code ("Unused" for one outside the table), and the code of a name ('U' for none).
+std::string contentsName(char code);
+char contentsCode(std::string_view name);
+// A field number's column letters as a spreadsheet names its columns: 1 "A", 27 "AA".
+std::string columnName(int number);
+// Start positions of the items of a fixed-position list: 1, then each start plus the length before.
+std::vector<int> startPositions(const std::vector<FieldItem>& items);
+// The thirteen date formats of a timesheet device, in the order offered.
+const std::vector<std::string>& dateFormats();
+
+// ---- Reading a timesheet file --------------------------------------------------------------------------
+
+// What the reader needs of a device.
+struct DeviceLayout {
+    char format = 'C';              // 'C' comma, 'T' tab, 'F' fixed position
+    std::string dateFormat = "MM/DD/YYYY";
+    int decimalShift = 0;
+    bool headerRecord = false;
+    std::vector<FieldItem> items;
+};
+
+// One preview record (ImportQueue): the values a file record gave and the reader completed.
+struct ImportRecord {
+    std::uint16_t IQEMPLOYEEID = 0;
+    std::string IQEMPLOYEENAME;
+    Date IQDATE;
+    Decimal IQREGHRS, IQOVTHRS, IQPREMHRS;
+    Decimal IQREGEARN, IQOVTEARN, IQPREMEARN;
+    Decimal IQREGRATE, IQOVTRATE, IQPREMRATE;
+    Decimal IQSALARYAMOUNT;
+    int startMinutes = -1, finishMinutes = -1;     // IQSTARTTIME, IQFINISHTIME; -1 = none
+    std::string IQCOSTDISTRIBUTION, IQGLACCOUNT, IQJOBID, IQCOSTCODE, IQEQUIPMENT, IQCATEGORY, IQDESCRIPTION;
+    std::string IQTTYPE;
+    int IQDEDUCTIONNO = 0;
+    std::string IQCERTID, IQWCID, IQWCSTATE, IQLBID, IQLBSTATE, IQSTATE, IQUNEMPSTATE, IQLOCAL1, IQLOCAL2;
+    int IQFRINGETABLE = 0;
+    Decimal IQFEDTAX, IQSTATETAX;
+    std::uint32_t IQOTHERPAY = 0;
+    std::string IQEXTERNALEMPLOYEEID;
+    Decimal IQREPORTEDTIPS, IQRETAINEDTIPS;
+    std::string IQRATETYPE;
+    Decimal IQHOURS;
+    std::string IQEQUIPMENTUSED;
+    int IQDTYPE = 0;                // 1 job, 2 ledger account, 3 equipment
+    std::uint32_t IQRECNO = 0;
+};
+
+// The records of a file's text: comma and tab files per RFC 4180 (a quoted field may hold the delimiter, a
+// doubled quote and line breaks), fixed files line by line. Blank records are left out; a header record is
+// skipped when the layout says so. Each record comes with its number (from 1) and, when it cannot be read as
+// a record (a quote never closed), the reason.
+struct FileRecord {
+    std::uint32_t number = 0;
+    std::vector<std::string> fields;    // comma and tab files: the fields, quotes removed
+    std::string text;                   // fixed files: the line
+    std::string error;
+};
+std::vector<FileRecord> splitRecords(const DeviceLayout& layout, std::string_view fileText);
+
+// Decodes one record by the device's items. Answers the error text of a record that cannot be taken (an
+// unreadable or impossible date, an unknown date format, a value that is no number), blank when it reads.
+std::string decodeRecord(const DeviceLayout& layout, const FileRecord& record, int costCodeLength, ImportRecord& out);
+
+// Reads a date by one of the device date formats; nothing when the text, the format or the date is not valid.
+std::optional<Date> readImportDate(std::string_view text, std::string_view format);
+// A time of day as the files write it ("7:30", "3:30 PM", "12:00 AM"), in minutes; nothing when unreadable.
+std::optional<int> readImportTime(std::string_view text);
+// A cost code completed with its cost type for a cost-code length.
+std::string completeImportCostCode(std::string_view code, int costCodeLength);
+// Hours as written ("7.5", "7:30"), shifted by the implied decimals; nothing when not a number.
+std::optional<Decimal> readImportHours(std::string_view text, int decimalShift);
+
+// ---- The employee information file -----------------------------------------------------------------------
+
+// One record of the outside payroll service's employee file (fixed positions).
+struct EmployeeInfoRecord {
+    std::string externalId, lastName, firstName, middle, address1, address2, city, state;
+    std::string zip, phone, fullName;
+    bool male = false, married = false, salaried = false, active = false;
+    std::string ssn;
+    Date birthDate, hireDate, terminationDate;
+    std::string hireText, terminationText;    // the six characters as written
+    Decimal rate;
+};
+// Nothing for a line that is passed over (a "B" line, a blank line); an error text in `error` for a line too
+// short or with an impossible date.
+std::optional<EmployeeInfoRecord> readEmployeeInfoLine(std::string_view line, std::string* error = nullptr);
+// The employee file's name: the first "PXP" of the file name (not of its folder) made "PXE"; blank when none.
+std::string employeeInfoFileName(std::string_view timesheetFile);
+
+// ---- Procedures ------------------------------------------------------------------------------------------
+
+// The import window the batch window opens on an empty batch (the batch in the PRBATCH buffer).
+void ImportTimeBrowse(Session& s);
+// The pay-period end date dialog; the date is left in importModule(s).MDATE, blank when cancelled.
+void GetPeriodEndDate(Session& s);
+// The error list of the last reading: Finish or Undo (ImportFinishChosen), and its report.
+void BrowseErrQue(Session& s);
+void PrintErrQ(Session& s);
+// The timesheet import device form (PRLIMITS buffer, GLOBALREQUEST) and its item form.
+void UpdateTimeImport(Session& s);
+void UpdateTimeImportItem(Session& s);
+// The translation entry form (PRTIMX buffer, the device in PRLIMITS, GLOBALREQUEST).
+void UpdateTranslateTable(Session& s);
+// The employee information file next to the device's timesheet file (the device in the PRLIMITS buffer).
+void ImportEmployeeInfo(Session& s);
+
+// The import error list (ErrQue) that the import runs fill and their error window shows: each record an
+// import could not take, with its number in the file.
+struct ImportError {
+    std::uint16_t record = 0;
+    std::string description;    // 50 characters at most
+};
+std::vector<ImportError> importErrors(Session& s);
+void clearImportErrors(Session& s);
+void noteImportError(Session& s, std::uint16_t record, std::string_view description);
+
+// The import windows' shared values, per session: two clerks never share a list or a flag.
+struct ImportModule {
+    std::vector<ImportError> ErrQue;
+    Date MDATE;                         // the pay-period end date dialog's answer
+    bool ImportFinishChosen = false;
+    int TranslateRepeatFlag = 0;
+    std::vector<FieldItem> FieldQueue;  // the device form's items
+    int FieldSelected = 0;              // the item the item form works on (from 1), 0 = a new one
+    char ItemAction = ' ';
+    bool fixedDevice = false;           // the item form shows the length
+};
+ImportModule& importModule(Session& s);
+
+void registerImportExports(ExportTable& table);
+
+} // namespace tespr

@@ -1,0 +1,237 @@
+// The report designer runtime: forms that users design (bands of text, field, box, line, image and barcode
+// objects placed in thousandths of an inch, a record filter and an order) kept in a form file of our own
+// text format (docs/designed-forms.md), loaded, bound to the names a procedure offers, laid out through the
+// report engine into page files, and edited in the form designer window.
+//
+// A form comes from a file a user may edit, so what it can read is only what the procedure bound, and its
+// expressions go through the side-effect-free expression evaluator: no file, shell or procedure call.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <cstdint>
+
+#include "platform/data/Expression.h"
+#include "platform/report/Report.h"
+
+namespace tespr {
+class Session;
+}
+
+namespace tespr::report {
+
+// ---- The form ----
+
+enum class FormObjectKind { Text, Field, Box, Line, Image, Barcode };
+enum class FormBandKind { PageHeader, Detail, PageFooter };
+
+struct FormObject {
+    FormObjectKind kind = FormObjectKind::Text;
+    Rect rect;                 // within its band; a line runs from the top-left to the bottom-right corner
+    Font font;
+    Align align = Align::Left;
+    // Text: fixed text, or "=" and an expression over the bound names. Field and Barcode: a bound name.
+    // Image: a PNG file (beside the form when no folder is given), or "=" and an expression, left alone.
+    std::string value;
+    std::string picture;       // Field: a display picture ("@n-15.2"); blank: the value as it is
+    int penWidth = 0;          // Box, Line
+    std::optional<Color> fill; // Box
+    friend bool operator==(const FormObject&, const FormObject&) = default;
+};
+
+struct FormBand {
+    FormBandKind kind = FormBandKind::Detail;
+    int height = 1000;
+    bool pageAfter = false;    // Detail: each record on a page of its own (a check form)
+    std::vector<FormObject> objects;
+    friend bool operator==(const FormBand&, const FormBand&) = default;
+};
+
+struct DesignedForm {
+    std::string reportType;    // which procedure prints it: "PrintPRCheckQL"
+    std::string name;          // its title
+    std::string filter;        // an expression over the bound names; "=" first: an expression giving one
+    std::string order;         // "+PRCP:CheckNumber,-PRCP:EmployeeID"; blank: the view's own order
+    Paper paper = Paper::letter();
+    bool landscape = false;
+    Rect pageArea{0, 0, 8500, 11000};
+    std::vector<FormBand> bands;
+    friend bool operator==(const DesignedForm&, const DesignedForm&) = default;
+};
+
+std::string_view kindName(FormObjectKind k);
+std::string_view kindName(FormBandKind k);
+std::optional<FormObjectKind> objectKind(std::string_view name);
+
+// The form as the text of a form file, and back. A damaged text gives a message naming the line.
+std::string formText(const DesignedForm& form);
+struct FormLoad {
+    std::optional<DesignedForm> form;
+    std::string error;         // when there is no form: what is wrong, "line 7: unknown object "cirle""
+};
+FormLoad parseForm(std::string_view text);
+FormLoad readFormFile(const std::filesystem::path& path);
+// Written whole to a temporary file beside it, then renamed over it. Empty on success, else the reason.
+std::string writeFormFile(const DesignedForm& form, const std::filesystem::path& path);
+
+// ---- Bound names ----
+
+// The only names a form's filter, order, text expressions and fields may read, in the order bound.
+// Names compare without case.
+class BoundNames : public Bindings {
+public:
+    explicit BoundNames(Session& s) : s_(s) {}
+    // A dictionary field of the session's live buffers ("PRCP:NetPayWTD"); false when there is none.
+    bool bindField(std::string name);
+    void bind(std::string name, std::function<ExprValue()> value, bool isDate = false);
+    void clear() { entries_.clear(); }
+
+    std::optional<ExprValue> lookup(std::string_view name) const override;
+    bool bound(std::string_view name) const { return find(name) != nullptr; }
+    // The value as a form shows it: through the picture, or plain (text without its trailing blanks).
+    std::string show(std::string_view name, std::string_view picture) const;
+    std::vector<std::string> names() const;
+
+private:
+    struct Entry {
+        std::string name, key;
+        std::function<ExprValue()> value;
+        bool date = false;
+    };
+    const Entry* find(std::string_view name) const;
+    Session& s_;
+    std::vector<Entry> entries_;
+};
+
+// ---- The runtime's settings ----
+
+// What a caller sets before it runs a designed report, one set per session.
+struct DesignerSettings {
+    std::string REPORTFILENAME;        // 80: the form's file name
+    std::string REPORTSEARCHPATH;      // 128: its folder
+    int REPORTEDITACTION = 0;          // 0 prints; anything else opens the form designer
+    std::uint8_t USESAVEDDEVMODE = 0;
+    std::string LIBLANGUAGE;           // 7
+    int PREVIEWZOOM = 0;               // GLO:PREVIEWZOOM: 1 page width, 2 whole page, above 2 a percentage
+};
+DesignerSettings& designerSettings(Session& s);
+
+// The designer window is one in the whole process: DESKTOPTHREAD holds the number of the thread that has
+// it open, 0 when none. Claiming tests and sets in one step.
+bool claimDesktop(long thread);
+void releaseDesktop();
+long desktopThread();
+
+// ---- The runtime ----
+
+// Runs one designed form. A procedure derives from it, binds its names, supplies the data hooks and the
+// output hook, loads the form and calls processData(); or calls editPage() to open the form designer.
+class DesignerRuntime {
+public:
+    explicit DesignerRuntime(Session& s);
+    virtual ~DesignerRuntime();
+    DesignerRuntime(const DesignerRuntime&) = delete;
+    DesignerRuntime& operator=(const DesignerRuntime&) = delete;
+
+    std::string SEARCHPATH;                 // 128
+    std::string FILENAME;                   // 144
+    std::string REPORTTYPE;                 // 32
+    std::string REPORTNAME;                 // 64
+    std::string FILTER, ORDER;              // 1024 each
+    std::string_view LEVELSTRING;           // the names the procedure offers, for the designer's name list
+    std::vector<std::string> PRINTPREVIEWQUEUE;   // the page files of the last processData
+    int RESPONSE = 2;                       // 1 completed, 2 cancelled
+    unsigned COPIES = 1;
+    unsigned RECORDCOUNTER = 0, MAXPROCESSEDRECORDS = 0;
+    int FETCHERRORCODE = 0;
+    int HIDEPROGRESSSECONDS = 0;
+    int PRINTPREVIEWFLAG = 0;
+
+    DesignedForm form;
+    BoundNames& names() { return names_; }
+    Session& session() { return s_; }
+    // The report the form was laid out into; valid during processData and its hooks.
+    Report* REPORT = nullptr;
+    // The page on which each record fetched began, in fetch order.
+    std::vector<int> recordPages;
+
+    // FILENAME as the folder and file name: "folder\name", one backslash; the name alone without a folder.
+    static std::string composeFileName(std::string_view searchPath, std::string_view fileName);
+
+    // Reads FILENAME; fills REPORTTYPE, REPORTNAME, FILTER and ORDER. A missing or damaged file is told
+    // to the user (stop icon) and answers false, with the object left as it was.
+    bool loadReport();
+    // Writes the form (with REPORTTYPE, REPORTNAME, FILTER, ORDER) to FILENAME; false when it cannot.
+    bool saveReport();
+    // Walks the data through the hooks, lays the pages out and calls previewReport; sets RESPONSE.
+    void processData();
+    // The form designer window on the form; RESPONSE 1 when the user saved it.
+    void editPage();
+
+    // FILTER once its "=" form is evaluated, parsed; an invalid one tells the user and becomes "0 = 1".
+    // Data hooks call it in openView and test each record with passes().
+    void prepareFilter();
+    bool passes() const;
+    // The ORDER terms evaluated for the records in the buffers; compare two with orderLess.
+    std::vector<ExprValue> orderKey() const;
+    bool orderLess(const std::vector<ExprValue>& a, const std::vector<ExprValue>& b) const;
+
+    // The runtime texts; English only.
+    static std::string NLS(std::string_view english, std::string_view key, std::string_view section);
+
+protected:
+    // The hooks. Data: openView, nextRecord (sets FETCHERRORCODE; 0 when a record came), closeView; record
+    // images: saveRecordState, restoreCurrentRecord, restorePreviousRecord; output: setupPdf before
+    // previewReport, resetPdf after; pictures: setImage answers whether the object's picture is loaded.
+    virtual void openView() = 0;
+    virtual void nextRecord() = 0;
+    virtual void closeView() = 0;
+    virtual void saveRecordState() {}
+    virtual void restoreCurrentRecord() {}
+    virtual void restorePreviousRecord() {}
+    virtual void previewReport() = 0;
+    virtual void setupPdf() {}
+    virtual void resetPdf() {}
+    virtual bool setImage(const FormObject& o);
+
+private:
+    friend class FormLayout;
+    Session& s_;
+    BoundNames names_;
+    std::optional<Expression> filter_;
+    std::vector<OrderTerm> order_;
+};
+
+// Lays a form out into a report structure whose controls read the bound names when they print. The
+// report lives as long as this object.
+class FormLayout {
+public:
+    FormLayout(const DesignedForm& form, const BoundNames& names, const std::filesystem::path& formFolder,
+               const std::function<bool(const FormObject&)>& setImage);
+    Report& report() { return report_; }
+    std::vector<Band*> details() { return details_; }
+
+private:
+    Report report_;
+    std::vector<Band*> details_;
+};
+
+// The pages of a form over the records the hooks deliver, without a procedure around it (the designer's
+// preview): one pass through `form` with the given names, written as page files.
+std::vector<std::string> layOutOnce(const DesignedForm& form, const BoundNames& names,
+                                    const std::filesystem::path& formFolder);
+
+// Code 39 as narrow (1) and wide (3) bar and space widths, start and stop included; empty when the text
+// holds a character Code 39 has not.
+std::vector<int> code39(std::string_view text);
+
+// The form designer window ("FormDesigner"): the form's objects listed with their properties, added,
+// moved, changed, deleted and previewed; saved to `path`. Answers true when the form was saved.
+bool FormDesigner(Session& s, DesignedForm& form, const std::filesystem::path& path, const BoundNames& names);
+
+} // namespace tespr::report

@@ -1,0 +1,122 @@
+// The filing of a check run's PDFs on its ledger checks, run by the real check run once the checks are
+// posted: one attachment row per check with its PDF in the attachment store, the batch's closing row, the
+// paycheck PDFs removed and the vouchers kept for the e-mail.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "suite/tesdata/IMAGES.h"
+#include "suite/tesmisc/Tesmisc.h"
+#include "tests/checks/register/RegisterFixture.h"
+
+namespace tespr {
+namespace {
+
+std::vector<IMAGES> imageRows(Session& s)
+{
+    std::vector<IMAGES> out;
+    for (auto& r : walk(s, IMG::KEYRECORDID))
+        out.push_back(r);
+    return out;
+}
+
+std::string head(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string h(4, '\0');
+    in.read(h.data(), 4);
+    return h;
+}
+
+TEST_F(CheckRunTest, ThePostedRunsPdfsAreFiledOnTheirLedgerChecks)
+{
+    // Cal is paid in full by direct deposit, with a name longer than the caption holds.
+    payByDirectDeposit(c, 3);
+    {
+        Alias<PREMP> e(s);
+        e.EmployeeID = 3;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        e.FullName = "Fox-Vanderbilt-Montgomery, Calvin Alexander";
+        e.Email = "cal@example.com";
+        ASSERT_EQ(put(e), err::None);
+    }
+    checkModule(s).unpaid[2].DD = 1;
+    // What the filing left on disk, looked at before the run removes its job's files.
+    std::vector<std::pair<std::string, bool>> left;
+    overrideProcedure(s, "EMAILVOUCHERS@F", [&](Session& x, const std::vector<ExportValue>&) {
+        for (const auto& f : checkModule(x).jobPdfs)
+            left.emplace_back(std::filesystem::path(f).filename().string(), std::filesystem::exists(f));
+        return ExportValue{};
+    });
+    clerk.ui.on("DDepPaperWindow").type("?VOUCHERNUMBER", "7001").press("?CONTINUE");
+    clerk.paper();
+    clerk.paper();
+    clerk.ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
+    clerk.ui.on("AttachPaycheckPDFs");
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+    EXPECT_EQ(clerk.opened("AttachPaycheckPDFs"), 1);
+
+    // One row per check on a ledger row of the check's journal, then the closing row of the batch.
+    const auto rows = imageRows(s);
+    ASSERT_EQ(rows.size(), 4u);
+    std::map<std::string, IMAGES> byCaption;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& r = rows[i];
+        EXPECT_EQ(clip(r.Type.view()), "GLTrans");
+        EXPECT_EQ(clip(r.IMAGETYPE.view()), "PDF");
+        EXPECT_EQ(clip(r.TEXTID.view()), "");
+        Alias<GLTRANS> gl(s);
+        gl.RecordID = r.NUMERICID;
+        ASSERT_EQ(get(gl, GLT::KEYRECORDID), err::None);
+        Alias<SYSTEMS> sys(s);
+        set(sys.fileBuffer(), -1);
+        ASSERT_EQ(next(sys), err::None);
+        EXPECT_EQ(long(gl.JournalNo.value().toInt()), long(sys.PaycheckJournal));
+        EXPECT_NE(r.FILEDATE.dayNumber(), 0);
+        // The store holds the check's PDF.
+        const std::string stored = storedImageFile(s, r.RECORDID);
+        ASSERT_FALSE(stored.empty()) << clip(r.CAPTION.view());
+        EXPECT_EQ(head(stored), "%PDF");
+        byCaption[clip(r.CAPTION.view())] = r;
+    }
+    EXPECT_EQ(byCaption.count("Check #1001, Employee (2) Diaz, Bob"), 1u);
+    EXPECT_EQ(byCaption.count("Check #1002, Employee (1) Lee, Ann"), 1u);
+    // The voucher's caption, cut at the field's 50 characters.
+    const auto voucher = std::find_if(byCaption.begin(), byCaption.end(), [](auto& kv) {
+        return kv.first.rfind("Voucher #", 0) == 0 && kv.first.find("Employee (3) Fox-Vanderbilt") != std::string::npos;
+    });
+    ASSERT_NE(voucher, byCaption.end());
+    EXPECT_EQ(voucher->first.size(), 50u);
+    EXPECT_EQ(clip(rows[3].RANGEID.view()), std::to_string(rows[0].RECORDID) + ":" + std::to_string(rows[2].RECORDID));
+    EXPECT_EQ(clip(rows[3].FILENAME.view()), "");
+
+    // The paychecks and the run's whole job went; the voucher stayed for the e-mail.
+    for (auto& [name, exists] : left) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(exists, name.rfind("Voucher #", 0) == 0 || name == "Vouchers.pdf");
+    }
+    EXPECT_FALSE(left.empty());
+}
+
+TEST_F(CheckRunTest, AJournalWithoutPdfsFilesNothing)
+{
+    clerk.paper();
+    clerk.paper();
+    clerk.ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
+    clerk.ui.on("AttachPaycheckPDFs");
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+    const auto filed = imageRows(s).size();
+    ASSERT_EQ(filed, 4u);   // three checks and the closing row
+
+    // The run removed its PDFs: filing the same journal again finds none and writes nothing, not even a
+    // closing row.
+    clerk.ui.on("AttachPaycheckPDFs");
+    AttachPaycheckPDFs(s);
+    clerk.ui.done();
+    EXPECT_EQ(imageRows(s).size(), filed);
+}
+
+} // namespace
+} // namespace tespr

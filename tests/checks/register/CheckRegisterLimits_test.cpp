@@ -1,0 +1,206 @@
+// The check register definitions: the list's duplicate, favourites, lock and print, and the form's
+// defaults, fiscal periods, deduction list and "Save and &Print".
+#include <gtest/gtest.h>
+
+#include "checks/register/RegisterDefinitions.h"
+#include "suite/tesdata/MEMLIMIT.h"
+#include "tests/checks/register/RegisterFixture.h"
+
+namespace tespr {
+namespace {
+
+struct RegisterLimits : RegisterTest {
+    ScriptUi& ui = clerk.ui;
+
+    std::optional<GLLIMITS> row(ULong id)
+    {
+        Alias<GLLIMITS> a(s);
+        a.LimitID = id;
+        if (get(a, GLL::KEYLIMITID) != err::None)
+            return std::nullopt;
+        return static_cast<GLLIMITS&>(a);
+    }
+    void browse()
+    {
+        s.GLOBALREQUEST = 0;
+        BrowsePRCheckRegisterLimits(s);
+        ui.done();
+    }
+    void form(ULong id)
+    {
+        s.buffer<GLLIMITS>().LimitID = id;
+        ASSERT_EQ(get(s, GLL::KEYLIMITID), err::None);
+        s.GLOBALREQUEST = ChangeRecord;
+        UpdatePRCheckRegisterLimits(s);
+        ui.done();
+    }
+};
+
+const std::string kTitle40 = "Monthly register of the field crews 2025";   // 40 characters
+
+TEST_F(RegisterLimits, DuplicateMakesTheClerksUnlockedCopyWithoutTheDeductionList)
+{
+    ASSERT_EQ(kTitle40.size(), 40u);
+    const ULong id = definition([](GLLIMITS& d) {
+        d.ReportTitle = kTitle40;
+        d.USERID = "KB";
+        d.LOCKED = 1;
+        d.SELECTEDCHECKS = 1;
+        d.CostCodeFrom = "100";
+    });
+    c.add(LIMLIST{.LimitFile = "GLLimits", .LimitID = id, .ListName = "PRDed", .NumericValue = 1});
+    ui.on("BrowsePRCheckRegisterLimits").press("?DUPLICATE").press("?Close");
+    browse();
+
+    auto copy = row(id + 1);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(clip(copy->ReportTitle.view()), "Copy of " + kTitle40.substr(0, 32));
+    EXPECT_EQ(clip(copy->USERID.view()), "JQ");
+    EXPECT_EQ(copy->LOCKED, 0);
+    EXPECT_EQ(copy->MODIFYDATE, c.clock().today().dayNumber());
+    EXPECT_EQ(clip(copy->CostCodeFrom.view()), "100");
+    EXPECT_EQ(c.count<LIMLIST>(), 1);
+}
+
+TEST_F(RegisterLimits, AnotherUsersLockHoldsWhileTheOwnerIsStillAUser)
+{
+    struct Case {
+        const char* owner;
+        bool refused;
+    };
+    for (const Case& k : {Case{"KB", true}, Case{"GONE", false}}) {
+        SCOPED_TRACE(k.owner);
+        const ULong id = definition([&](GLLIMITS& d) {
+            d.USERID = k.owner;
+            d.LOCKED = 1;
+        });
+        c.add(LIMLIST{.LimitFile = "GLLimits", .LimitID = id, .ListName = "PRDed", .NumericValue = 1});
+        ui.on("BrowsePRCheckRegisterLimits").press("?Delete").press("?Close");
+        if (k.refused)
+            ui.expectMessage("Report Cannot Be Deleted",
+                             "This report is locked and can only be modified or deleted by user KB.");
+        else
+            ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
+        browse();
+        EXPECT_EQ(row(id).has_value(), k.refused);
+        // The deduction list goes with its definition.
+        EXPECT_EQ(c.count<LIMLIST>(), k.refused ? 1 : 0);
+        if (row(id)) {
+            s.buffer<GLLIMITS>().LimitID = id;
+            get(s, GLL::KEYLIMITID);
+            del<GLLIMITS>(s);
+        }
+    }
+}
+
+TEST_F(RegisterLimits, AFavouriteIsAddedOncePerUser)
+{
+    const ULong id = definition();
+    ui.on("BrowsePRCheckRegisterLimits").press("?MEMORIZE").press("?MEMORIZE").press("?Close");
+    ui.expectMessage("Report Added", "This report has now been added to your Favorite Report list");
+    ui.expectMessage("Report Already Added", "This report has already been added to your Favorite Report list.");
+    browse();
+    ASSERT_EQ(c.count<MEMLIMIT>(), 1);
+    Alias<MEMLIMIT> m(s);
+    setStored(On<MEMLIMIT>(m));
+    ASSERT_EQ(next(m), err::None);
+    EXPECT_EQ(m.LimitID, id);
+    EXPECT_EQ(clip(m.LimitFile.view()), "GLLimits");
+    EXPECT_EQ(clip(m.ReportName.view()), "P/R Check Register");
+    EXPECT_EQ(clip(m.ReportTitle.view()), "Weekly register");
+}
+
+TEST_F(RegisterLimits, PrintingDirectlyPrintsOnceAndPreviewComesBack)
+{
+    definition();
+    ui.on("BrowsePRCheckRegisterLimits").press("?PRINT").click("?PRINT", Key::MouseRight).press("?Close");
+    ui.answerPreview(false);    // the first print is previewed and not printed
+    ui.answerPopup(2);          // then straight to the printer
+    browse();
+    ASSERT_EQ(clerk.printer->jobs.size(), 1u);
+    EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
+    bool named = false;
+    for (auto& page : clerk.printer->jobs[0].pages)
+        named = named || page.findText("Diaz, Bob") != nullptr;
+    EXPECT_TRUE(named);
+}
+
+TEST_F(RegisterLimits, LoadDefaultsKeepsTheWholeTitleAndEmptiesTheLimits)
+{
+    const ULong id = definition([](GLLIMITS& d) {
+        d.ReportTitle = kTitle40;
+        d.SELECTEDDATES = 1;
+        d.DATEFROM = Date::fromYmd(2026, 1, 1).dayNumber();
+        d.TYPEE = 1;
+    });
+    ui.on("UpdatePRCheckRegisterLimits")
+        .press("?DEFAULTS")
+        .check([](Window& w) {
+            EXPECT_TRUE(w.control("?GLL:DATEFROM").disabled);
+            EXPECT_EQ(w.control("?GLL:ACCOUNTFROM").display(), "");
+        })
+        .press("?OK");
+    ui.expectMessage("Confirm Loading Default Limits",
+                     "Are you sure you want to replace the displayed|limits with default limits?", 1);
+    form(id);
+    auto r = row(id);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(std::string(r->ReportTitle.view()), kTitle40);
+    EXPECT_EQ(clip(r->AccountFrom.view()), "");
+    EXPECT_EQ(r->SELECTEDDATES, 0);
+    EXPECT_EQ(r->DATEFROM, 0);
+    EXPECT_EQ(r->TYPEE, 0);
+    EXPECT_EQ(clip(r->Report.view()), "PR Check Register");
+}
+
+TEST_F(RegisterLimits, AFiscalPeriodOutsideTheLedgersPeriodsIsRefused)
+{
+    const ULong id = definition();
+    ui.on("UpdatePRCheckRegisterLimits")
+        .type("?GLL:SELECTEDFP", "1")
+        .type("?GLL:FPFROM", "7")
+        .type("?GLL:FPFROM", "1")
+        .check([](Window& w) { EXPECT_EQ(w.control("?FPFROMDESC").display(), ""); })
+        .press("?Cancel");
+    // The ledger's periods in file order.
+    long first = -1, last = -1;
+    Alias<GLFISCAL> f(s);
+    setStored(On<GLFISCAL>(f));
+    while (next(f) == err::None) {
+        if (first < 0)
+            first = f.FiscalPeriod;
+        last = f.FiscalPeriod;
+    }
+    ASSERT_EQ(first, 1);
+    ASSERT_LT(last, 7);
+    ui.expectMessage("Fiscal Period", "The fiscal period must lie between " + std::to_string(first) + " and " +
+                                          std::to_string(last) + ".");
+    form(id);
+}
+
+TEST_F(RegisterLimits, SaveAndPrintWritesTheFormAndPrintsTheRegisterOfItsDeductionList)
+{
+    const ULong id = definition();
+    definitionPrinting(s).PRINTPREVIEW = 0;
+    ui.on("UpdatePRCheckRegisterLimits")
+        .type("?GLL:REPORTTITLE", "Deductions only")
+        .type("?GLL:SELECTEDREF", "1")
+        .press("?DEDUCTIONLIST")
+        .press("?PRINT")
+        .press("?OK");
+    ui.on("UPDATELIMLIST").press("?Insert").edit("1", Key::Enter).press("?Close");
+    form(id);
+    auto r = row(id);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(clip(r->ReportTitle.view()), "Deductions only");
+    EXPECT_TRUE(exists(s, LL::KEYNUMERIC, std::string("GLLimits"), id, std::string("PRDed"), Long(1)));
+    ASSERT_EQ(clerk.printer->jobs.size(), 1u);
+    EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
+    bool listed = false;
+    for (auto& page : clerk.printer->jobs[0].pages)
+        listed = listed || page.findText("Deductions: ") != nullptr || page.findText("Ded1") != nullptr;
+    EXPECT_TRUE(listed);
+}
+
+} // namespace
+} // namespace tespr

@@ -1,0 +1,186 @@
+// The designer runtime's form files, its bound names and its barcode.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/data/testing/TestCompany.h"
+#include "platform/report/Designer.h"
+#include "suite/tesdata/PRSTATE.h"
+
+namespace tespr::report {
+namespace {
+
+DesignedForm sampleForm()
+{
+    DesignedForm f;
+    f.reportType = "PrintPRCheckQL";
+    f.name = "Check \"A\" \\ B";
+    f.filter = "=PRCP:EmployeeID > 3";
+    f.order = "-PRCP:CheckNumber";
+    f.landscape = true;
+    f.pageArea = {250, 300, 8000, 10400};
+    FormBand header{.kind = FormBandKind::PageHeader, .height = 500};
+    header.objects.push_back({.kind = FormObjectKind::Text, .rect = {0, 0, 3000, 200},
+                              .font = {"Arial", 12, true, false, false, Color{10, 20, 30}},
+                              .align = Align::Center, .value = "Line one\nline two\ttab"});
+    FormBand detail{.kind = FormBandKind::Detail, .height = 3500, .pageAfter = true};
+    detail.objects.push_back({.kind = FormObjectKind::Field, .rect = {100, 200, 1500, 167},
+                              .align = Align::Right, .value = "PRCP:NetPayWTD", .picture = "@n-15.2"});
+    detail.objects.push_back({.kind = FormObjectKind::Box, .rect = {0, 0, 8000, 3500}, .penWidth = 10,
+                              .fill = Color{230, 230, 230}});
+    detail.objects.push_back({.kind = FormObjectKind::Line, .rect = {0, 3400, 8000, 0}, .penWidth = 5});
+    detail.objects.push_back({.kind = FormObjectKind::Image, .rect = {0, 0, 1000, 500}, .value = "=LOGO"});
+    detail.objects.push_back({.kind = FormObjectKind::Barcode, .rect = {5000, 100, 2000, 300},
+                              .value = "PRCP:CheckNumber"});
+    f.bands = {header, detail};
+    return f;
+}
+
+TEST(DesignedFormFile, SavedFormLoadsBackUnchanged)
+{
+    const DesignedForm f = sampleForm();
+    FormLoad back = parseForm(formText(f));
+    ASSERT_TRUE(back.form) << back.error;
+    EXPECT_EQ(*back.form, f);
+
+    const auto path = std::filesystem::temp_directory_path() / "designer-roundtrip.frm";
+    ASSERT_EQ(writeFormFile(f, path), "");
+    FormLoad fromDisk = readFormFile(path);
+    ASSERT_TRUE(fromDisk.form) << fromDisk.error;
+    EXPECT_EQ(*fromDisk.form, f);
+    std::filesystem::remove(path);
+}
+
+TEST(DesignedFormFile, DamagedFilesNameWhatIsWrongAndWhere)
+{
+    const std::string head = "TESPR-FORM 1\nform type=\"X\" name=\"Y\"\n";
+    struct Case {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"%PDF-1.4\nstuff", "this is not a form file (it must begin with \"TESPR-FORM 1\")"},
+        {"", "this is not a form file (it must begin with \"TESPR-FORM 1\")"},
+        {"TESPR-FORM 1\nband kind=detail height=100\n", "the form line is missing"},
+        {head + "text x=1 y=2\n", "line 3: a text object before the first band"},
+        {head + "band kind=detail height=100\n  circle x=1\n", "line 4: unknown line \"circle\""},
+        {head + "band kind=detail height=100\n  text x=1 value=\"open\n", "line 4: the value of value has no closing quote"},
+        {head + "band kind=detail height=abc\n", "line 3: height must be a whole number from 0 to 100000, not \"abc\""},
+        {head + "band kind=middle height=100\n", "line 3: a band is a header, detail or footer, not \"middle\""},
+        {head + "band kind=detail height=100\n  field x=1 picture=\"@q99\"\n",
+         "line 4: the picture \"@q99\" is not one the formatter knows"},
+        {head + "band kind=detail height=100\n  box x=1 colour=#000000\n", "line 4: unknown attribute \"colour\" of box"},
+        {head + "band kind=detail height=100\n  text x=1 size=0\n", "line 4: size must be from 1 to 500 points, not \"0\""},
+        {head + "band kind=detail height=100\n  box fill=red\n", "line 4: a colour is written #RRGGBB, not \"red\""},
+        {head + "filter value=\"" + std::string(1100, 'x') + "\"\n", "line 3: the filter is longer than 1024 characters"},
+    };
+    for (const Case& k : cases) {
+        FormLoad l = parseForm(k.text);
+        EXPECT_FALSE(l.form) << k.text;
+        EXPECT_EQ(l.error, k.error) << k.text;
+    }
+    EXPECT_EQ(readFormFile("/nonexistent/form.frm").error, "the file does not exist");
+}
+
+TEST(DesignedFormFile, FileNameIsFolderAndNameWithOneBackslash)
+{
+    EXPECT_EQ(DesignerRuntime::composeFileName("C:\\Forms", "Check.frm"), "C:\\Forms\\Check.frm");
+    EXPECT_EQ(DesignerRuntime::composeFileName("C:\\Forms\\", "Check.frm"), "C:\\Forms\\Check.frm");
+    EXPECT_EQ(DesignerRuntime::composeFileName("", "Check.frm"), "Check.frm");
+    EXPECT_EQ(DesignerRuntime::composeFileName("C:\\Forms", ""), "");
+    EXPECT_EQ(DesignerRuntime::composeFileName(std::string(140, 'f'), "Check.frm").size(), 144u);
+}
+
+TEST(BoundNamesOfAForm, OnlyTheBoundNamesCanBeRead)
+{
+    TestCompany c;
+    Session& s = c.session();
+    auto& PRS = s.buffer<PRSTATE>();
+    PRS.StateID = "NV";
+    PRS.StateName = "Nevada";
+    BoundNames names(s);
+    ASSERT_TRUE(names.bindField("PRS:StateID"));
+    EXPECT_FALSE(names.bindField("PRS:NoSuchField"));
+    std::string note = "hello";
+    names.bind("Note", [&note] { return ExprValue(note); });
+
+    ASSERT_TRUE(names.lookup("prs:stateid"));
+    EXPECT_EQ(names.show("PRS:StateID", ""), "NV");
+    EXPECT_EQ(names.show("NOTE", ""), "hello");
+    // A field of the dictionary that was not bound is not there for the form.
+    EXPECT_FALSE(names.lookup("PRS:StateName"));
+    auto e = Expression::parse("PRS:StateName = 'Nevada'");
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(e->test(names));
+    // Bound values are read live.
+    PRS.StateID = "CA";
+    EXPECT_EQ(names.show("PRS:StateID", ""), "CA");
+}
+
+TEST(FormBarcode, Code39HasStartStopAndNineElementsACharacter)
+{
+    const std::vector<int> one = code39("1");
+    // Start, "1", stop: three characters of nine elements and the two gaps between them.
+    ASSERT_EQ(one.size(), 3u * 9 + 2);
+    // Each character has three wide elements.
+    for (std::size_t c = 0; c < 3; ++c)
+        EXPECT_EQ(std::count(one.begin() + long(c * 10), one.begin() + long(c * 10 + 9), 3), 3);
+    // "1" is wide bar, narrow space, narrow bar, wide space, narrow ..., wide bar at the end.
+    EXPECT_EQ(std::vector<int>(one.begin() + 10, one.begin() + 19), (std::vector<int>{3, 1, 1, 3, 1, 1, 1, 1, 3}));
+    EXPECT_TRUE(code39("a*b").empty());
+    EXPECT_TRUE(code39("é").empty());
+    EXPECT_EQ(code39("ab"), code39("AB"));
+}
+
+TEST(FormLayoutOfObjects, ObjectsLandInTheirBandsAndAnExpressionPictureIsLeftAlone)
+{
+    TestCompany c;
+    Session& s = c.session();
+    // A small picture beside the form.
+    PageMetafile tiny{100, 100, {BoxItem{{0, 0, 100, 100}, std::nullopt, 0, Black}}};
+    ASSERT_TRUE(writePng(tiny, (c.folder() / "logo.png").string(), 72));
+
+    DesignedForm f;
+    f.pageArea = {500, 500, 7500, 10000};
+    FormBand detail{.kind = FormBandKind::Detail, .height = 2000};
+    detail.objects = {
+        {.kind = FormObjectKind::Image, .rect = {0, 0, 500, 500}, .value = "logo.png"},
+        {.kind = FormObjectKind::Image, .rect = {600, 0, 500, 500}, .value = "=CompanyLogo"},
+        {.kind = FormObjectKind::Text, .rect = {1000, 100, 3000, 200}, .value = "=UPPER(Name) & '!'"},
+        {.kind = FormObjectKind::Text, .rect = {1000, 400, 3000, 200}, .value = "=RUN('x')"},
+        {.kind = FormObjectKind::Field, .rect = {1000, 700, 3000, 200}, .value = "Amount", .picture = "@n-10.2"},
+        {.kind = FormObjectKind::Barcode, .rect = {0, 1000, 2000, 300}, .value = "Name"},
+    };
+    f.bands = {detail};
+    BoundNames names(s);
+    names.bind("Name", [] { return ExprValue("Ann"); });
+    names.bind("Amount", [] { return ExprValue(*Decimal::parse("-1234.5")); });
+    const auto files = layOutOnce(f, names, c.folder());
+    ASSERT_EQ(files.size(), 1u);
+    auto page = readMetafile(files[0]);
+    ASSERT_TRUE(page);
+    int images = 0, bars = 0;
+    for (const PageItem& item : page->items) {
+        if (auto* img = std::get_if<ImageItem>(&item)) {
+            ++images;
+            EXPECT_EQ(img->rect.x, 500);
+        }
+        if (auto* box = std::get_if<BoxItem>(&item); box && box->fill && box->rect.y == 1500)
+            ++bars;
+    }
+    EXPECT_EQ(images, 1);
+    // Start, "A", "N", "N", stop: five characters of five bars.
+    EXPECT_EQ(bars, 25);
+    const TextItem* t = page->findText("ANN!");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->x, 1500);
+    EXPECT_EQ(t->y, 600);
+    EXPECT_TRUE(page->findText("-1,234.50"));
+    for (const TextItem* text : page->texts())
+        EXPECT_EQ(text->text.find("RUN"), std::string::npos);
+    for (const auto& file : files)
+        std::filesystem::remove(file);
+}
+
+} // namespace
+} // namespace tespr::report
