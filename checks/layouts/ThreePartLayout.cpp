@@ -171,8 +171,8 @@ void ThreePartLayout::stub(const char* name, bool premium)
 
 void ThreePartLayout::multiRateStub()
 {
+    // 7,698 wide on the form: printed as a full-width band, so that nothing is ever placed beside it.
     Band& b = r_.addBand("MULTIRATESTUB", BandKind::Detail, 3083);
-    b.width = 7698;
     BandTable t = table(b);
     t.value("CONAME", 31, -177, value(m_.CONAME), 3844).font = kCompanyName;
     t.field("EmpNameNumberSSN", "s70", 156, 52, g_.rateNameWidth);

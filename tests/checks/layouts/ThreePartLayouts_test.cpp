@@ -17,15 +17,16 @@ struct Form {
     int number[2], date[2], amount[2], payee[2], address1Y, voidText[2], voidAddress1Y, caption[2],
         nonNegotiable[2];
     int rateHoursX;
+    int coName[2], coLine1[2];
 };
 
 const Form kForms[] = {
     {"9039(b)", "9039M(b)", PrintPR9039b, "SCS", 3333, {6167, 656}, {5000, 1458}, {6010, 1458}, {344, 2177}, 2323,
-     {344, 1563}, 2354, {344, 1708}, {4719, 2167}, 5583},
+     {344, 1563}, 2354, {344, 1708}, {4719, 2167}, 5583, {0, 198}, {271, 396}},
     {"9085(b)", "9085M(b)", PrintPR9085b, "CSS", 3333, {6573, 552}, {4938, 1198}, {6167, 1198}, {688, 1563}, 1708,
-     {688, 594}, 1708, {688, 917}, {4823, 1677}, 5542},
+     {688, 594}, 1708, {688, 917}, {4823, 1677}, 5542, {0, 0}, {271, 198}},
     {"9099(b)", "9099M(b)", PrintPR9099b, "SSC", 2865, {6573, 292}, {4594, 1500}, {6000, 1500}, {688, 2021}, 2167,
-     {688, 875}, 2167, {688, 1677}, {4750, 2333}, 5583},
+     {688, 875}, 2167, {688, 1677}, {4750, 2333}, 5583, {0, 198}, {271, 396}},
 };
 
 constexpr int kLeft = 500, kTop = 344, kStub = 3083, kGap = 500;
@@ -141,6 +142,32 @@ TEST_F(ThreePartLayouts, TwelveDeductionsAndOtherFillTheStubsSlots)
     EXPECT_TRUE(textAt(words, 1, clip(ann.DeductionNameOther.view()), kLeft + 7063, t.stub1 + 1875));
     EXPECT_TRUE(textAt(words, 1, shown(ann.OtherDeductionsWTD, "@n-10.2"), kLeft + 6750, t.stub1 + 2094));
     EXPECT_TRUE(textAt(words, 1, shown(ann.OtherDeductionsYTD, "@n-10.2"), kLeft + 6750, t.stub2 + 2313));
+}
+
+TEST_F(ThreePartLayouts, VouchersOnBlankPaperCarryTheCompanyName)
+{
+    m.CHECKPASS = "Vouchers";
+    m.VOUCHERPAPER = "Blank";
+    m.VOUCHERNUMBERPREFIX = "DD";
+    m.VOUCHERCOMPANYADDRESS = 1;
+    for (PaycheckRow& row : m.pay)
+        row.DD = row.EMPID == 2;
+    for (const Form& f : kForms) {
+        SCOPED_TRACE(f.code);
+        m.CHECKFORMAT = f.code;
+        const auto words = print(f.layout);
+        const auto recs = records();
+        ASSERT_EQ(recs.size(), 1u);
+        ASSERT_EQ(recs[0].EmployeeID, 2);
+        EXPECT_EQ(pdfPages(file("Vouchers.pdf")), 1);
+        const Tops t = topsOf(f, 1);
+        ASSERT_EQ(clip(m.CONAME), "SIERRA BUILDERS");
+        EXPECT_TRUE(textAt(words, 1, "SIERRA BUILDERS", kLeft + f.coName[0], t.check + f.coName[1]));
+        EXPECT_TRUE(textAt(words, 1, clip(m.COLINE1), kLeft + f.coLine1[0], t.check + f.coLine1[1]));
+        // Above each stub too.
+        EXPECT_TRUE(textAt(words, 1, "SIERRA BUILDERS", kLeft + 31, t.stub2 - 177));
+        EXPECT_TRUE(onPage(words, 1, "**** Non-Negotiable ****"));
+    }
 }
 
 TEST_F(ThreePartLayouts, MultiRateAndPremiumStubsReplaceTheStandardOne)

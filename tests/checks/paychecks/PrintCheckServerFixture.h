@@ -1,4 +1,10 @@
-// The outside tools that read the check job's PDFs back: qpdf for pages, pdftotext for text.
+// The outside tools that read the PDFs back, and a fixture for layouts that print records a test lays out
+// itself (records the builder could not make): a company with three employees and a recording printer.
+// The stock layouts' own tests print what the real builder made (tests/checks/layouts/LayoutFixture.h).
+//
+//   7 Ann Lee, "ann@example.com", voucher password "sesame", full-amount direct deposit
+//   8 Bob Diaz, no e-mail, paid by check
+//   9 Cal Fox, "cal.example.com" (no "@"), full-amount direct deposit without a password
 #pragma once
 
 #include <fcntl.h>
@@ -92,5 +98,88 @@ inline unsigned fileMode(const std::filesystem::path& p)
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 ? unsigned(st.st_mode & 0777) : 0u;
 }
+
+// A print record with the fields the layouts and the split read.
+inline PRCPRINT printRecord(std::uint16_t employee, std::string checkNo, const char* type, const char* net,
+                            std::string name)
+{
+    PRCPRINT r{};
+    r.EmployeeID = employee;
+    r.CheckNumber = checkNo;
+    r.LongCheckNumber = std::string(checkNo.size() < 6 ? 6 - checkNo.size() : 0, '0') + checkNo;
+    r.Type = type;
+    r.NetPayWTD = *Decimal::parse(net);
+    r.NetPayYTD = *Decimal::parse(net) * Decimal(10);
+    r.TaxableWTD = *Decimal::parse("1000.00");
+    r.FedTaxWTD = *Decimal::parse("120.00");
+    r.CheckDate = Date::fromYmd(2025, 1, 17);
+    r.PeriodEndDate = Date::fromYmd(2025, 1, 12);
+    r.FullName = name;
+    r.Address1 = "12 Main St";
+    r.Address2 = "Reno NV 89501";
+    r.BankLine1 = "FIRST BANK OF RENO";
+    r.BankLine2 = "RENO, NV";
+    r.NetAmountInWords = "Seven Hundred Fifty and 25/100 Dollars";
+    r.EmpNameNumberSSN = "(" + std::to_string(employee) + ") " + name;
+    r.MICRLine = "C" + std::string(r.LongCheckNumber.view()) + "C A121000358A 123456789C";
+    r.DeductionName1 = "LOAN";
+    r.Deduction1WTD = *Decimal::parse("40.00");
+    return r;
+}
+
+struct PrintCheckServerFixture : ::testing::Test {
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
+    CheckModule& m = checkModule(s);
+    // The print records the builder lays out, by pass ("All", "Checks", "Vouchers").
+    std::map<std::string, std::vector<PRCPRINT>> records;
+
+    PrintCheckServerFixture()
+    {
+        static const bool registered = [] {
+            registerLayoutExports(ExportTable::instance());
+            return true;
+        }();
+        (void)registered;
+        s.setUi(ui);
+        s.USERID = "JQ";
+        report::setPrinter(s, printer);
+        overrideProcedure(s, "CREATEPRCPRINT@F", noArguments([this](Session& ss) {
+            emptyPrintJob(ss);
+            for (const PRCPRINT& r : records[m.CHECKPASS]) {
+                ss.buffer<PRCPRINT>() = r;
+                addPrintRecord(ss);
+            }
+        }));
+        c.add(SYSTEMS{.COMPANYNAME = "Sierra Builders", .PRCheckFormat = "Magnetic"});
+        employee(7, "Ann", "Lee", "ann@example.com", "sesame", 1);
+        employee(8, "Bob", "Diaz", "", "", 0);
+        employee(9, "Cal", "Fox", "cal.example.com", "", 1);
+        m.CHECKFORMAT = "Magnetic";
+        m.APPDATAFOLDER = (c.folder() / "appdata").string();
+    }
+    ~PrintCheckServerFixture() override { removeCheckPdfs(s); }
+
+    void employee(std::uint16_t id, const char* first, const char* last, const char* email, const char* password,
+                  std::uint8_t directDeposit)
+    {
+        PREMP e{};
+        e.EmployeeID = id;
+        e.FirstName = first;
+        e.LastName = last;
+        e.FullName = std::string(last) + ", " + first;
+        e.Email = email;
+        e.VoucherPassword = sealVoucherPassword(s, password);
+        e.DirectDeposit = directDeposit;
+        e.DirectDepositFullAmt = directDeposit;
+        c.add(e);
+    }
+
+    // The job's folder and one of its files on this machine.
+    std::filesystem::path folder() { return std::filesystem::path(m.APPDATAFOLDER) / "Norvane"; }
+    std::string file(const std::string& name) { return (folder() / name).string(); }
+};
 
 } // namespace tespr
