@@ -268,14 +268,14 @@ void VoucherWindow::listJournal()
             clear(emp);
         if (!userSeesEmployee(s, emp))
             continue;
-        auto& IMG = s.buffer<IMAGES>();
-        clear(On<IMAGES>(s));
-        IMG.Type = std::string("GLTrans");
-        IMG.NUMERICID = t.RecordID;
-        set(On<IMAGES>(s), IMG::KEYTYPENUMERICID);
-        if (next(On<IMAGES>(s)) != err::None || !equalNoCase(clip(IMG.Type.view()), "GLTrans") ||
-            IMG.NUMERICID != t.RecordID)
+        // The first attachment filed on the ledger row.
+        Alias<IMAGES> img(s);
+        clear(img);
+        img.Type = std::string("GLTrans");
+        img.NUMERICID = t.RecordID;
+        if (get(img, IMG::KEYTYPENUMERICID, 2) != err::None)
             continue;
+        s.buffer<IMAGES>() = img;
         const std::string extracted = EXTRACTIMAGEFILE(s);
         if (extracted.empty())
             continue;
