@@ -24,6 +24,7 @@ declare -A public=(
   [time/batches]=Batches.h
   [checks/paychecks]=Paychecks.h
   [checks/layouts]=Layouts.h
+  [checks/vouchers]=Vouchers.h
   [time/grid]=GridLines.h
   [time/handchecks]=HandChecks.h
   [time/lines]=TimesheetLines.h

@@ -10,7 +10,6 @@
 #include <mutex>
 
 #include "core/library/Library.h"
-#include "core/library/Services.h"
 #include "employees/subrecords/SubRecords.h"
 #include "platform/data/Session.h"
 #include "platform/pdfkit/PdfKit.h"
