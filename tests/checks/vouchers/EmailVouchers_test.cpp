@@ -223,7 +223,11 @@ TEST(EmailVouchers, ClerkWithoutTheWageRightGetsNoVouchers)
     u.ViewPayAmounts = 0;
     ASSERT_EQ(put(u), err::None);
     const std::string refusal = "You do not have the right to view pay amounts, so vouchers cannot be listed or e-mailed.";
+    v.s.DECIMALVARIABLE = Decimal(77);
     v.ui.expectMessage("Access Denied", refusal);
+    EmailVouchers(v.s);
+    // After a check run the vouchers are simply not offered to such a clerk.
+    v.s.DECIMALVARIABLE = Decimal(0);
     EmailVouchers(v.s);
     dataArguments(v.s).JOBFIELD = "PR";
     v.ui.expectMessage("Access Denied", refusal);
