@@ -25,6 +25,7 @@ declare -A public=(
   [checks/paychecks]=Paychecks.h
   [checks/layouts]=Layouts.h
   [checks/stubs]=Stubs.h
+  [checks/vouchers]=Vouchers.h
   [time/grid]=GridLines.h
   [time/handchecks]=HandChecks.h
   [time/lines]=TimesheetLines.h

@@ -10,7 +10,6 @@
 #include <mutex>
 
 #include "core/library/Library.h"
-#include "core/library/Services.h"
 #include "employees/subrecords/SubRecords.h"
 #include "platform/data/Session.h"
 #include "platform/pdfkit/PdfKit.h"
@@ -268,14 +267,14 @@ void VoucherWindow::listJournal()
             clear(emp);
         if (!userSeesEmployee(s, emp))
             continue;
-        auto& IMG = s.buffer<IMAGES>();
-        clear(On<IMAGES>(s));
-        IMG.Type = std::string("GLTrans");
-        IMG.NUMERICID = t.RecordID;
-        set(On<IMAGES>(s), IMG::KEYTYPENUMERICID);
-        if (next(On<IMAGES>(s)) != err::None || !equalNoCase(clip(IMG.Type.view()), "GLTrans") ||
-            IMG.NUMERICID != t.RecordID)
+        // The first attachment filed on the ledger row.
+        Alias<IMAGES> img(s);
+        clear(img);
+        img.Type = std::string("GLTrans");
+        img.NUMERICID = t.RecordID;
+        if (get(img, IMG::KEYTYPENUMERICID, 2) != err::None)
             continue;
+        s.buffer<IMAGES>() = img;
         const std::string extracted = EXTRACTIMAGEFILE(s);
         if (extracted.empty())
             continue;
@@ -626,8 +625,21 @@ bool VoucherWindow::closing()
 void VoucherWindow::run()
 {
     company = companyName(s);
+    // The payables files here hold no vendor names or addresses yet, so there is no one to notify.
+    if (s.REPORTFILTER == "APChecks") {
+        message(s, "Payment notices to vendors cannot be e-mailed from payroll: the vendors' addresses are not "
+                   "available here.",
+                "Email Payment Notification to Vendors", Icon::Exclamation);
+        s.GLOBALRESPONSE = RequestCancelled;
+        return;
+    }
     // Vouchers show pay: a clerk without the wage-view right gets no list of them.
     if (!userSeesPay(s)) {
+        // After a check run the list is only offered: a clerk who may print checks but not see pay is not
+        // offered it, and the vouchers stay on the journal for a clerk who may.
+        s.GLOBALRESPONSE = RequestCancelled;
+        if (!fromJournal())
+            return;
         message(s, "You do not have the right to view pay amounts, so vouchers cannot be listed or e-mailed.",
                 "Access Denied", Icon::Exclamation);
         s.GLOBALRESPONSE = RequestCancelled;

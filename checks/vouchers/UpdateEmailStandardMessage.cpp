@@ -3,7 +3,6 @@
 #include "checks/vouchers/VoucherWork.h"
 #include "checks/vouchers/Vouchers.h"
 
-#include "core/library/Services.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Kits.h"

@@ -474,6 +474,10 @@ void SmtpTestServer::serve(int fd)
                     data += l + "\r\n";
                     if (data.size() > 64u << 20)
                         return;
+                    // A server that breaks down in the middle of a message: the connection just ends.
+                    if (data.size() > 200 && std::any_of(current.recipients.begin(), current.recipients.end(),
+                                                         [&](const std::string& r) { return options_.dropDuringData.count(r) > 0; }))
+                        return;
                 }
                 if (!complete)
                     return;

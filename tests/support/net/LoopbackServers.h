@@ -109,6 +109,8 @@ public:
         std::string user;           // the credentials AUTH accepts
         std::string password;
         std::set<std::string> refusedRecipients;
+        // Messages to these addresses lose the connection part way through their content.
+        std::set<std::string> dropDuringData;
     };
     SmtpTestServer();
     explicit SmtpTestServer(Options options);

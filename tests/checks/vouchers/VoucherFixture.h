@@ -1,0 +1,149 @@
+// A company with a clerk who may see pay, two employees paid by direct deposit, an SMTP server on this
+// machine speaking STARTTLS with a certificate made for the test, and the session's SMTP client trusting it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "checks/paychecks/Paychecks.h"
+#include "checks/vouchers/VoucherWork.h"
+#include "checks/vouchers/Vouchers.h"
+#include "core/library/Library.h"
+#include "employees/subrecords/SubRecords.h"
+#include "platform/data/Session.h"
+#include "platform/data/testing/TestCompany.h"
+#include "platform/net/Net.h"
+#include "platform/runtime/IniFile.h"
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/ScriptUi.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/USERFILE.h"
+#include "tests/platform/pdfkit/Tools.h"
+#include "tests/support/net/LoopbackServers.h"
+
+namespace tespr::vouchertest {
+
+// The session's real SMTP client, told to trust the test certificate; counts the reports it has handed on.
+class TrustingMailer : public Mailer {
+public:
+    explicit TrustingMailer(std::shared_ptr<const Clock> clock) : inner_(makeSmtpMailer(std::move(clock))) {}
+    void sendAsync(const SmtpSettings& settings, MailMessage message, std::function<void(const MailResult&)> done) override
+    {
+        SmtpSettings s = settings;
+        s.trustedCertificates = testnet::testCertificateFile();
+        s.connectTimeout = std::chrono::seconds(5);
+        s.timeout = std::chrono::seconds(20);
+        inner_->sendAsync(s, std::move(message), [this, done](const MailResult& r) {
+            done(r);
+            std::lock_guard lock(mutex_);
+            ++reported_;
+            cv_.notify_all();
+        });
+    }
+    std::size_t pending() const override { return inner_->pending(); }
+    // Waits (bounded) until n messages in all have been reported to the window.
+    bool waitReported(int n)
+    {
+        std::unique_lock lock(mutex_);
+        return cv_.wait_for(lock, std::chrono::seconds(60), [&] { return reported_ >= n; });
+    }
+
+private:
+    std::unique_ptr<Mailer> inner_;
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    int reported_ = 0;
+};
+
+// The test Ui, which takes the run's summary whatever the server said and keeps it.
+class MailUi : public ScriptUi {
+public:
+    int message(const MessageBox& box) override
+    {
+        if (box.caption == "Email Sending") {
+            summaries.push_back(box.text);
+            return 1;
+        }
+        return ScriptUi::message(box);
+    }
+    std::vector<std::string> summaries;
+};
+
+struct VoucherCompany {
+    VoucherCompany(testnet::SmtpTestServer::Options o = starttls())
+        : server(std::make_unique<testnet::SmtpTestServer>(o))
+    {
+        s.setUi(ui);
+        s.USERID = "PAY";
+        s.setMailer(mailer);
+        c.add(USERFILE{.USERID = "PAY", .FirstName = "Pat", .LastName = "Payroll", .ViewPayAmounts = 1});
+        c.add(SYSTEMS{.COMPANYNAME = "Tessaro Builders"});
+        EmailSettings e;
+        e.server = "127.0.0.1";
+        e.port = server->port();
+        e.user = "payroll";
+        e.tls = 1;
+        storeEmailSettings(s, e, std::string("smtp-secret"));
+    }
+    static testnet::SmtpTestServer::Options starttls()
+    {
+        testnet::SmtpTestServer::Options o;
+        o.offerStartTls = true;
+        o.advertiseAuth = true;
+        o.user = "payroll";
+        o.password = "smtp-secret";
+        return o;
+    }
+    PREMP employee(std::uint16_t id, const std::string& first, const std::string& last, const std::string& email,
+                   const std::string& password = {}, std::uint8_t executive = 0)
+    {
+        PREMP e{};
+        e.EmployeeID = id;
+        e.FirstName = first;
+        e.LastName = last;
+        e.FullName = first + " " + last;
+        e.Email = email;
+        e.DirectDeposit = 1;
+        e.DirectDepositFullAmt = 1;
+        e.VoucherPassword = sealVoucherPassword(s, password);
+        e.Executive = executive;
+        return c.add(e);
+    }
+    // A voucher PDF of one page naming the employee, in the test's own folder.
+    std::string voucherPdf(const std::string& name)
+    {
+        return pdf::test::makeTextPdf(dir / (name + ".pdf"), {"Direct Deposit Voucher " + name}).string();
+    }
+    // The entry the check run leaves in the e-mail list for a voucher.
+    VoucherEmail queued(const PREMP& e, const std::string& pdf)
+    {
+        VoucherEmail v;
+        v.EQOK = 1;
+        v.EQEMPLOYEEID = e.EmployeeID;
+        v.EQEMPLOYEENAME = clip(e.FullName.view());
+        v.EQADDRESS = clip(e.Email.view());
+        v.EQPROBLEM = "Valid";
+        v.EQPDFFILENAME = pdf;
+        v.EQPAGERANGE = "1";
+        v.EQFIRSTNAME = clip(e.FirstName.view());
+        v.EQLASTNAME = clip(e.LastName.view());
+        v.EQENDDATE = Date::fromYmd(2025, 1, 11);
+        return v;
+    }
+    std::string settingsText() { return IniFile(suiteSettingsFile(s, "ZWSetup.ini")).getString("Email", "AuthPassword"); }
+
+    TestCompany c;
+    Session& s = c.session();
+    MailUi ui;
+    pdf::test::TempDir dir;
+    std::shared_ptr<TrustingMailer> mailer = std::make_shared<TrustingMailer>(s.sharedClock());
+    std::unique_ptr<testnet::SmtpTestServer> server;
+};
+
+} // namespace tespr::vouchertest
