@@ -237,4 +237,14 @@ struct HandcheckChecks {
 HandcheckPreview readHandcheckFiles(const HandcheckLayout& layout, std::string_view headerText,
                                     std::string_view detailText, const HandcheckChecks& checks = {});
 
+
+struct PRLIMITS;
+// What the reader takes of a handcheck device row, the company checks of its records (the employee of a
+// check, the distribution of a line with its import code translated), and the reading of the device's file
+// or files into a preview, refused records in the session's error list. False (the clerk told, nothing read)
+// when the device cannot be read or a file cannot be opened.
+HandcheckLayout handcheckLayout(const PRLIMITS& device);
+HandcheckChecks handcheckChecks(Session& s, const PRLIMITS& device);
+bool ReadHandcheckFiles(Session& s, const PRLIMITS& device, HandcheckPreview& preview);
+
 } // namespace tespr
