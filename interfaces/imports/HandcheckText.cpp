@@ -283,7 +283,7 @@ HandcheckPreview readHandcheckFiles(const HandcheckLayout& layout, std::string_v
 {
     HandcheckPreview p;
     auto note = [&](std::uint32_t record, const std::string& text) {
-        p.errors.push_back({std::uint16_t(record), hcCut(text, 50)});
+        p.errors.push_back({std::uint16_t(std::min<std::uint32_t>(record, 65535)), hcCut(text, 50)});
     };
     if (auto problem = handcheckLayoutProblem(layout); !problem.empty()) {
         note(0, problem);
