@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -168,5 +169,82 @@ struct ImportModule {
 ImportModule& importModule(Session& s);
 
 void registerImportExports(ExportTable& table);
+
+} // namespace tespr
+
+// ---- Reading handcheck files -----------------------------------------------------------------------------
+namespace tespr {
+
+// What the handcheck reader needs of a device: one file holding header ('H') and detail lines, or a header
+// file and a detail file joined on the record id.
+struct HandcheckLayout {
+    char format = 'C';              // 'C' comma, 'T' tab, 'F' fixed position
+    std::string dateFormat;
+    int decimalShift = 0;
+    bool twoFiles = false;
+    std::vector<FieldItem> headerItems, detailItems;
+};
+
+// One check (a header record) as read.
+struct HandcheckHeader {
+    char IQRECORDTYPE = ' ';
+    std::uint32_t IQRECORDID = 0;
+    std::uint16_t IQEMPLOYEEID = 0;
+    std::string IQEMPLOYEENAME, IQCHECKNO;
+    Date IQCHECKDATE, IQENDDATE;
+    Decimal IQNETPAY, IQFEDTAX, IQSTATETAX, IQLOCALTAX, IQSOCIALSECURITY, IQMEDICARE, IQDISABILITY, IQGROSS;
+    char IQFORCEFICAMATCH = ' ';    // '1' force the employer's FICA match
+    std::string IQEXTERNALEMPLOYEEID;
+    std::uint32_t IQRECNO = 0;
+};
+
+// One distribution ('T' or other) or deduction ('D') line of a check as read.
+struct HandcheckDetail {
+    char DQRECORDTYPE = ' ';
+    std::uint32_t DQRECORDID = 0;
+    char DQTYPE = ' ';
+    Date DQDATE;
+    Decimal DQREGHRS, DQOVTHRS, DQPREMHRS, DQAMOUNT, DQPIECEWORKUNITS;
+    int startMinutes = -1, finishMinutes = -1;     // -1 = not given
+    std::string DQCOSTDISTRIBUTION, DQGLACCOUNT, DQJOBID, DQCOSTCODE, DQEQUIPMENT, DQCATEGORY, DQDESCRIPTION;
+    int DQTIMESHEETTYPE = 0, DQDEDUCTION = 0, DQFRINGETABLE = 0;
+    std::string DQCERTID, DQWCID, DQWCSTATE, DQLBID, DQLBSTATE, DQSTATE, DQUNEMPSTATE, DQLOCAL;
+    int DQDTYPE = 0;                // 1 job, 2 ledger account, 3 equipment
+    std::uint32_t DQRECNO = 0;
+    // Minutes worked from start to finish; a finish before the start runs past midnight. -1 when not given.
+    int spanMinutes() const;
+};
+
+// The checks read, with their lines attached (a detail belongs to exactly one check), and the records refused.
+struct HandcheckPreview {
+    std::vector<HandcheckHeader> checks;                 // sorted by employee
+    std::vector<std::vector<HandcheckDetail>> lines;     // lines[i] are the lines of checks[i], file order
+    std::vector<ImportError> errors;                     // header file's rows first, then the detail file's
+};
+
+// Why a device cannot be previewed (a two-file device needs "Record ID" in both lists); blank when it can.
+std::string handcheckLayoutProblem(const HandcheckLayout& layout);
+// Decodes one record by a list; answers the error text of a record that cannot be taken, blank when it reads.
+std::string decodeHandcheckHeader(const HandcheckLayout& layout, const FileRecord& record, HandcheckHeader& out);
+std::string decodeHandcheckDetail(const HandcheckLayout& layout, const FileRecord& record, HandcheckDetail& out);
+// Record checks against the company (employee, distribution): blank when the record passes, else the error
+// text; they may complete the record (employee number and name, translated distribution).
+struct HandcheckChecks {
+    std::function<std::string(HandcheckHeader&)> header;
+    std::function<std::string(HandcheckDetail&)> detail;
+};
+// Reads a one-file device's text, or a two-file device's header and detail texts, into a preview.
+HandcheckPreview readHandcheckFiles(const HandcheckLayout& layout, std::string_view headerText,
+                                    std::string_view detailText, const HandcheckChecks& checks = {});
+
+
+struct PRLIMITS;
+// What the reader takes of a handcheck device row, the company checks of its records (the employee of a
+// check, the distribution of a line with its import code translated), and the reading of the device's file
+// or files into a preview, refused records in the session's error list. False (the clerk told, nothing read)
+// when the device cannot be read or a file cannot be opened.
+HandcheckLayout handcheckLayout(const PRLIMITS& device);
+HandcheckChecks handcheckChecks(Session& s, const PRLIMITS& device);
+bool ReadHandcheckFiles(Session& s, const PRLIMITS& device, HandcheckPreview& preview);
 
 } // namespace tespr

@@ -1,0 +1,154 @@
+// Reading a handcheck import device's file or files against the company: each check's employee found (by
+// its outside number first), each line's job, equipment, account and import code checked and translated.
+// The files are read straight from where the device names them: no work copy in the company folder.
+#include <algorithm>
+
+#include "core/library/Library.h"
+#include "interfaces/imports/ImportRun.h"
+#include "platform/data/Records.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Window.h"
+#include "suite/tesdata/EQCOST.h"
+#include "suite/tesdata/EQHEADER.h"
+#include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/JCCOST.h"
+#include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/PRTIMX.h"
+
+namespace tespr {
+
+// Named, not anonymous: the unity build joins this file with the timesheet reader's.
+namespace handcheck_reading {
+
+std::string checkEmployee(Session& s, HandcheckHeader& h)
+{
+    Alias<PREMP> emp(s);
+    clear(emp);
+    if (!clip(h.IQEXTERNALEMPLOYEEID).empty()) {
+        emp.ExternalID = clip(h.IQEXTERNALEMPLOYEEID);
+        if (get(emp, PRE::KEYEXTERNALID) != err::None)
+            return "External Employee: " + padTo(h.IQEXTERNALEMPLOYEEID, 20);
+        h.IQEMPLOYEEID = emp.EmployeeID;
+    } else {
+        emp.EmployeeID = h.IQEMPLOYEEID;
+        if (h.IQEMPLOYEEID == 0 || get(emp, PRE::KEYEMPLOYEEID) != err::None)
+            return "Employee: " + std::to_string(h.IQEMPLOYEEID);
+    }
+    h.IQEMPLOYEENAME = emp.FullName.str();
+    return {};
+}
+
+std::string checkDistribution(Session& s, std::uint32_t device, HandcheckDetail& d)
+{
+    const std::string job = clip(d.DQJOBID), code = clip(d.DQCOSTCODE);
+    if (!job.empty()) {
+        d.DQDTYPE = 1;
+        Alias<JCHEADER> jch(s);
+        jch.JOBID = job;
+        if (get(jch, JCH::KEYJOBID) != err::None)
+            return "Non-Existent Job: " + padTo(job, 10);
+        if (code.empty())
+            return "Missing Cost Code";
+        Alias<JCCOST> jcc(s);
+        jcc.JOBID = job;
+        jcc.COSTCODE = code;
+        if (get(jcc, JCC::KEYJOBCODETYPE) != err::None)
+            return code + " not budgeted on Job " + job;
+    }
+    const std::string equipment = clip(d.DQEQUIPMENT), category = clip(d.DQCATEGORY);
+    if (!equipment.empty()) {
+        d.DQDTYPE = 3;
+        Alias<EQHEADER> eqh(s);
+        eqh.EquipmentID = equipment;
+        if (get(eqh, EQH::KEYEQUIPMENTID) != err::None)
+            return "Equipment: " + padTo(equipment, 10);
+        Alias<EQCOST> eqc(s);
+        eqc.RecordID = padTo(equipment, 10) + padTo(category, 10);
+        if (get(eqc, EQC::KEYRECORDID) != err::None)
+            return "Cost Category: " + padTo(category, 10);
+    }
+    if (job.empty() && equipment.empty())
+        d.DQDTYPE = 2;
+    const std::string account = clip(d.DQGLACCOUNT);
+    if (!account.empty()) {
+        Alias<GLMASTER> glm(s);
+        glm.Account = account;
+        if (get(glm, GLM::KEYACCOUNT) != err::None)
+            return "GL Account: " + padTo(account, 10);
+    }
+    const std::string importCode = clip(d.DQCOSTDISTRIBUTION);
+    if (!importCode.empty()) {
+        bool translated = false, bad = false;
+        eachRow<PRTIMX>(s, PRTX::KEYIMPORTCODE, [&](PRTIMX& x) {
+            const std::string type = clip(x.TYPE.view());
+            if (type == "Job") {
+                d.DQDTYPE = 1;
+                d.DQJOBID = x.JobID.str();
+                d.DQCOSTCODE = x.CostCode.str();
+            } else if (type == "G/L Account") {
+                d.DQDTYPE = 2;
+                d.DQGLACCOUNT = cutTo(x.GLAccount.view(), 10);
+            } else if (type == "Equipment") {
+                d.DQDTYPE = 3;
+                d.DQEQUIPMENT = x.EquipmentID.str();
+                d.DQCATEGORY = x.Category.str();
+            } else {
+                bad = true;
+            }
+            translated = true;
+        }, importCode, device);
+        if (bad)
+            return "Bad Table, Import Code:" + padTo(importCode, 30);
+        if (!translated)
+            return "Unknown Import Code:" + padTo(importCode, 30);
+    }
+    return {};
+}
+
+} // namespace handcheck_reading
+
+HandcheckLayout handcheckLayout(const PRLIMITS& device)
+{
+    const std::string format = clip(device.REPORTTYPE.view());
+    return {.format = format.empty() ? 'C' : format.front(), .dateFormat = clip(device.JobFrom.view()),
+            .decimalShift = int(device.PRIORYEAR), .twoFiles = device.QUARTER == 2,
+            .headerItems = decodeFieldList(device.FieldList.view()),
+            .detailItems = decodeFieldList(device.NameFrom.padded() + device.NameTo.padded())};
+}
+
+HandcheckChecks handcheckChecks(Session& s, const PRLIMITS& device)
+{
+    const std::uint32_t id = device.LimitID;
+    return {.header = [&s](HandcheckHeader& h) { return handcheck_reading::checkEmployee(s, h); },
+            .detail = [&s, id](HandcheckDetail& d) { return handcheck_reading::checkDistribution(s, id, d); }};
+}
+
+bool ReadHandcheckFiles(Session& s, const PRLIMITS& device, HandcheckPreview& preview)
+{
+    clearImportErrors(s);
+    preview = {};
+    const HandcheckLayout layout = handcheckLayout(device);
+    if (auto problem = handcheckLayoutProblem(layout); !problem.empty()) {
+        message(s, problem, "Handcheck Import");
+        return false;
+    }
+    const std::string headerPath = clip(device.W2Filename.view()), detailPath = clip(device.Filename.view());
+    const auto header = readWholeFile(headerPath);
+    if (!header) {
+        message(s, "The file " + headerPath + " cannot be read.", "Handcheck Import");
+        return false;
+    }
+    std::optional<std::string> detail;
+    if (layout.twoFiles && !(detail = readWholeFile(detailPath))) {
+        message(s, "The file " + detailPath + " cannot be read.", "Handcheck Import");
+        return false;
+    }
+    preview = readHandcheckFiles(layout, *header, detail ? *detail : std::string(), handcheckChecks(s, device));
+    for (const ImportError& e : preview.errors)
+        addImportError(s, e.record, e.description);
+    return true;
+}
+
+} // namespace tespr
