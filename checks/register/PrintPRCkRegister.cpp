@@ -548,9 +548,7 @@ void CheckRegister::buildBands()
 
 bool mayViewPay(Session& s, const std::string& caption)
 {
-    Alias<USERFILE> user(s);
-    user.USERID = s.USERID;
-    if (get(user, USR::KEYUSERID) == err::None && user.ViewPayAmounts == 1)
+    if (mayViewPayAmounts(s))
         return true;
     message(s, "You are not allowed to view pay amounts.", caption, Icon::Exclamation);
     return false;

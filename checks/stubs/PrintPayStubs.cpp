@@ -535,9 +535,7 @@ bool PayStubReport::definition(const std::function<void(Band&)>& print, const st
     if (emailMode_)
         mod.MVQ.clear();
     report::reportState(s_).LIMIT = {};
-    Alias<USERFILE> user(s_);
-    user.USERID = s_.USERID;
-    if (get(user, USR::KEYUSERID) != err::None || user.ViewWageRates == 0) {
+    if (!mayViewPayAmounts(s_)) {
         message(s_, "User " + clip(s_.USERID) + " is not allowed to view employee wage information.",
                 "Insufficient Access", Icon::Exclamation);
         return false;

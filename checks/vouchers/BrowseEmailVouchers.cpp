@@ -37,8 +37,9 @@ std::vector<JournalRow> payrollJournals(Session& s)
     clear(t, ClearTo::Highest);
     setStored(On<PRTRANS>(t));
     while (previous(t) == err::None) {
+        // The file is in transaction order, not date order: an older check may follow a newer one.
         if (t.CheckDate.dayNumber() != 0 && t.CheckDate < yearAgo)
-            break;
+            continue;
         if (t.Paid == 0)
             continue;
         Alias<PREMP> emp(s);
@@ -95,7 +96,7 @@ void BrowseEmailVouchers(Session& s)
 {
     const bool payroll = dataArguments(s).JOBFIELD == "PR";
     // The payroll list names direct-deposit pay: only a clerk who may see pay gets it.
-    if (payroll && !userSeesPay(s)) {
+    if (payroll && !mayViewPayAmounts(s)) {
         message(s, "You do not have the right to view pay amounts, so vouchers cannot be listed or e-mailed.",
                 "Access Denied", Icon::Exclamation);
         return;

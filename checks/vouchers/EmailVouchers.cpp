@@ -381,7 +381,7 @@ void VoucherWindow::viewPdf()
     if (!e || clip(e->EQPDFFILENAME).empty())
         return;
     // The password is shown only to a clerk who may see pay, and this window is open only to such a clerk.
-    if (e->EQPASSWORD == 1 && userSeesPay(s)) {
+    if (e->EQPASSWORD == 1 && mayViewPayAmounts(s)) {
         Alias<PREMP> emp(s);
         emp.EmployeeID = std::uint16_t(e->EQEMPLOYEEID);
         std::optional<std::string> password;
@@ -444,7 +444,7 @@ void VoucherWindow::deleteAttachment()
 
 void VoucherWindow::exportPdfs()
 {
-    if (!userSeesPay(s))
+    if (!mayViewPayAmounts(s))
         return;
     IniFile ini(suiteSettingsFile(s, "ZWSetup.ini"));
     const std::string start = ini.getString("Norvane Tessaro", "VoucherFolder", s.DATAPATH);
@@ -634,7 +634,7 @@ void VoucherWindow::run()
         return;
     }
     // Vouchers show pay: a clerk without the wage-view right gets no list of them.
-    if (!userSeesPay(s)) {
+    if (!mayViewPayAmounts(s)) {
         // After a check run the list is only offered: a clerk who may print checks but not see pay is not
         // offered it, and the vouchers stay on the journal for a clerk who may.
         s.GLOBALRESPONSE = RequestCancelled;

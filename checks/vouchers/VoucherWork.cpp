@@ -177,13 +177,6 @@ std::string randomOwnerPassword()
     return out;
 }
 
-bool userSeesPay(Session& s)
-{
-    Alias<USERFILE> user(s);
-    user.USERID = s.USERID;
-    return get(user, USR::KEYUSERID) == err::None && user.ViewPayAmounts == 1;
-}
-
 bool userSeesEmployee(Session& s, const PREMP& employee)
 {
     return employee.Executive == 0 || userRights(s).EXECPR != 0;

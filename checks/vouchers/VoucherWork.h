@@ -59,9 +59,8 @@ void fillMergeFields(Session& s);
 // A text merged with the sample values of the merge-field list.
 std::string mergeSamples(Session& s, const std::string& text);
 
-// The wage-view right of the session's user: vouchers show pay and may be listed, viewed or exported only
-// with it. An executive's voucher also needs the executive payroll right.
-bool userSeesPay(Session& s);
+// Vouchers show pay: they are listed, viewed or exported only with mayViewPayAmounts (core/library). An
+// executive's voucher also needs the executive payroll right.
 bool userSeesEmployee(Session& s, const PREMP& employee);
 
 std::string companyName(Session& s);

@@ -28,7 +28,7 @@ constexpr const char* headerBackup = "PRTimHdBak";
 constexpr const char* linesBackup = "PRTimDetBak";
 constexpr const char* checkDeductionsBackup = "PRHcDetBak";
 
-bool userSeesPay(Session& s)
+bool mayViewPayAmounts(Session& s)
 {
     Alias<USERFILE> user(s);
     user.USERID = s.USERID;
@@ -119,7 +119,7 @@ bool saveTimesheet(TimesheetForm& f, const std::function<bool()>& writeHeader)
         if (l.RecordType == 6)
             salaryHours += l.REGHOURS.value() + l.OVTHOURS.value() + l.PREMIUMHOURS.value();
     const bool autoSpread =
-        !userSeesPay(s) && e.PayType == "Salary" && !e.YearlySalary.isZero() && !salaryHours.isZero();
+        !mayViewPayAmounts(s) && e.PayType == "Salary" && !e.YearlySalary.isZero() && !salaryHours.isZero();
     if (autoSpread && e.PayPeriods.isZero()) {
         message(s, "No pay periods per year have been entered for " + e.FullName.str() +
                        ", so the salary of one pay period is not known.  Enter them on the employee first.",

@@ -43,7 +43,7 @@ TEST_F(RegisterTest, TheLastYearsVoucherJournalsAreListedAndHandedToTheEmail)
             EXPECT_EQ(trim(rows[0][2].text), "2");
         })
         .press("?PROCEED")
-        .press("?CANCEL");
+        .press("?CLOSE");
     dataArguments(s).JOBFIELD = "PR";
     BrowseEmailVouchers(s);
     clerk.ui.done();

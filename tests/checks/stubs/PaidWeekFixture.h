@@ -79,7 +79,7 @@ inline std::filesystem::path copyOfPaidWeek()
                 Alias<USERFILE> u(s);
                 u.USERID = user;
                 get(u, USR::KEYUSERID);
-                u.ViewWageRates = std::string(user) == "JQ" ? 1 : 0;
+                u.ViewPayAmounts = std::string(user) == "JQ" ? 1 : 0;
                 put(u);
             }
             checkModule(s) = {};

@@ -1,0 +1,16 @@
+// The right to see pay amounts, which every window and report showing pay, taxes or Social Security
+// numbers checks before it shows them.
+#include "core/library/Library.h"
+#include "platform/data/Records.h"
+#include "suite/tesdata/USERFILE.h"
+
+namespace tespr {
+
+bool mayViewPayAmounts(Session& s)
+{
+    Alias<USERFILE> user(s);
+    user.USERID = s.USERID;
+    return get(user, USR::KEYUSERID) == err::None && user.ViewPayAmounts == 1;
+}
+
+} // namespace tespr
