@@ -15,7 +15,6 @@ namespace {
 struct APInvoiceSettings : PayTypesTest {
     APInvoiceSettings()
     {
-        overrideProcedure(s, "SELECTAPBATCHPR@F", noArguments(SelectAPBatchPR));
         c.add(APBATCH{.BATCHID = 4, .DESCRIPTION = "Payroll taxes"});
         c.add(APBATCH{.BATCHID = 7, .DESCRIPTION = "Empty"});
         for (int i = 0; i < 3; ++i)

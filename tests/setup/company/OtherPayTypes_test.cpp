@@ -7,6 +7,7 @@
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/PRWC.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/USERFILE.h"
 
 namespace tespr {
 namespace {
@@ -244,20 +245,7 @@ TEST_F(OtherPayTypes, CodesNotOnFileOpenTheirPickers)
 {
     c.add(PRWC{.WCID = "8810"});
     c.add(PRUNTABL{.TABLEID = 12});
-    Lines opened;
-    // The pickers answer as their lists would: the first pick is cancelled, the next one chooses.
-    auto picker = [&opened](const char* name, std::function<void(Session&)> choose) {
-        return [&opened, name, choose](Session& s, const std::vector<ExportValue>&) -> ExportValue {
-            opened.push_back(name);
-            const bool picks = opened.size() % 2 == 0;
-            if (picks)
-                choose(s);
-            s.GLOBALRESPONSE = picks ? RequestCompleted : RequestCancelled;
-            return {};
-        };
-    };
-    overrideProcedure(s, "BROWSEPRWC@F", picker("wc", [](Session& s) { s.buffer<PRWC>().WCID = "8810"; }));
-    overrideProcedure(s, "BROWSEPRUNTABL@F", picker("table", [](Session& s) { s.buffer<PRUNTABL>().TABLEID = 12; }));
+    c.add(USERFILE{.USERID = "JQ"});   // the pickers look up the clerk's rights
     ui.on("UpdatePROther")
         .check([](Window& w) {
             EXPECT_EQ(w.control("?PRO:Locality1").tip, "Locality");
@@ -271,8 +259,17 @@ TEST_F(OtherPayTypes, CodesNotOnFileOpenTheirPickers)
         .expectFocus("?PRO:FRINGETABLE")
         .type("?PRO:FRINGETABLE", "8")
         .press("Cancel");
+    // The real pickers: the first pick of each is cancelled, the next one chooses.
+    ui.on("BrowsePRWC").press("Close");
+    ui.on("BrowsePRWC").pick("8810").press("&Select");
+    ui.on("BrowsePRUnTabl").press("Close");
+    ui.on("BrowsePRUnTabl").pickRow(1).press("&Select");
     run(UpdatePROther, InsertRecord);
-    EXPECT_EQ(opened, (Lines{"wc", "wc", "table", "table"}));
+    Lines opened;
+    for (const auto& w : ui.windows)
+        if (w.procedure != "UpdatePROther")
+            opened.push_back(w.procedure);
+    EXPECT_EQ(opened, (Lines{"BrowsePRWC", "BrowsePRWC", "BrowsePRUnTabl", "BrowsePRUnTabl"}));
     EXPECT_EQ(s.buffer<PROTHER>().WCompCode, "8810");
     EXPECT_EQ(s.buffer<PROTHER>().FRINGETABLE, 12);
 }

@@ -1,5 +1,7 @@
 // The lists of the payroll setup window: what each shows, the guards before a delete and the sentences
 // after it, the limit of three federal tables, and the user's rights over unions, fringes and wage rates.
+#include <algorithm>
+
 #include "tests/setup/company/SetupWindowTest.h"
 
 #include "suite/tesdata/PRDED.h"
@@ -158,19 +160,17 @@ TEST_F(SetupLists, FringeAndWageRateRightsAreCheckedFromTheSetupWindow)
     EXPECT_EQ(c.count<PRFRINGE>(), 1);
 
     // With the wage-rate right the increase window opens.
-    int increases = 0;
-    standIn("GLOBALPAYINCREASE@F", [&](Session&, const std::vector<ExportValue>&) -> ExportValue {
-        ++increases;
-        return {};
-    });
     Alias<USERFILE> clerk(s);
     clerk.USERID = "JQ";
     ASSERT_EQ(get(clerk, USR::KEYUSERID), err::None);
     clerk.ViewWageRates = 1;
     ASSERT_EQ(put(clerk), err::None);
     ui.on("UpdatePRSetup").choose("?Sheet", "Unions").press("?GLOBALPAYINCREASE").press("?Cancel");
+    ui.on("GlobalPayIncrease").press("?Close");
     run();
-    EXPECT_EQ(increases, 1);
+    EXPECT_EQ(std::count_if(ui.windows.begin(), ui.windows.end(),
+                            [](const auto& w) { return w.procedure == "GlobalPayIncrease"; }),
+              1);
 }
 
 TEST_F(SetupLists, TheFederalListHoldsTheFederalTablesAndNoFourth)

@@ -7,40 +7,27 @@
 #include "core/library/Library.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
+#include "setup/paytables/PayTables.h"
 #include "platform/data/FileSource.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRWC.h"
+#include "suite/tesdata/USERFILE.h"
 #include "platform/data/testing/TestCompany.h"
 
 namespace tespr {
 namespace {
 
-// The code pickers belong to the pay tables; these stand in on the tests' sessions with the same contract.
-void workersCompCodes(Session& s)
-{
-    auto& WC = s.buffer<PRWC>();
-    BrowseWindow w(s, "BrowsePRWC", "Workers Comp Codes");
-    w.list(WC, {{"Code", WC.WCID}, {"Description", WC.Description}}).order(PRWC_::KEYWCID);
-    w.run();
-}
-
-void liabilityCodes(Session& s)
-{
-    auto& L = s.buffer<PRLIAB>();
-    BrowseWindow w(s, "BrowsePRLiab", "Liability Codes");
-    w.list(L, {{"Code", L.LBID}, {"Description", L.Description}}).order(PRL::KEYLBID);
-    w.run();
-}
-
 struct StateRateForms : ::testing::Test {
     StateRateForms()
     {
+        static const bool registered = (registerPayTableExports(ExportTable::instance()), true);   // the real code pickers
+        (void)registered;
         s.setUi(ui);
-        overrideProcedure(s, "BROWSEPRWC@F", noArguments(workersCompCodes));
-        overrideProcedure(s, "BROWSEPRLIAB@F", noArguments(liabilityCodes));
+        s.USERID = "JQ";
+        c.add(USERFILE{.USERID = "JQ"});   // the code pickers look up the clerk's rights
         c.add(PRWC{.WCID = "8810", .Description = "Clerical Office"});
         c.add(PRWC{.WCID = "5403", .Description = "Carpentry"});
         c.add(PRLIAB{.LBID = "GL1", .Description = "Contractors"});

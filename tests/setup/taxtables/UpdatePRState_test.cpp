@@ -25,21 +25,11 @@ namespace tespr {
 
 namespace {
 
-// The ledger's account list, in place of the ledger picker on the tests' sessions.
-void accounts(Session& s)
-{
-    auto& GLM = s.buffer<GLMASTER>();
-    BrowseWindow w(s, "BROWSEGLMASTER", "Accounts");
-    w.list(GLM, {{"Account", GLM.Account}}).order(GLM::KEYACCOUNT);
-    w.run();
-}
-
 struct StateForm : ::testing::Test {
     StateForm()
     {
         s.setUi(ui);
         s.LOGUSERACTIVITY = 2;
-        overrideProcedure(s, "BROWSEGLMASTER@F", noArguments(accounts));
         c.add(GLMASTER{.Account = "2100"});
         c.add(PRSTATE{.StateID = "CA", .StateName = "California", .Tax = 1, .UnempEmployerRate = 3.4,
                       .UnempEmployeeRate = 0.1});

@@ -34,6 +34,8 @@ struct GridCodes : ::testing::Test {
 
     GridCodes()
     {
+        static const bool registered = (registerPayTableExports(ExportTable::instance()), true);   // the real pickers
+        (void)registered;
         s.setUi(ui);
         timesheetModule(s).grid = &q;
         timesheetModule(s).prevailingWageSource = 'J';
@@ -83,13 +85,15 @@ TEST_F(GridCodes, WeeklyAndBiWeeklyRowsKeepTheForcedCodeAndTakeTheirRates)
         EXPECT_DOUBLE_EQ(row.WCEMPLRRATE, 1.5);
         row.REGRATE = 32;  // a shift above the employee's rate: the wage table's rate is a floor
         row.OVTRATE = 60;
-        JobCraftPick handed;
-        overrideProcedure(s, "BROWSEPRCTDET@F", [&](Session& s, const std::vector<ExportValue>&) {
-            handed = s.slot<JobCraftPick>();
-            s.buffer<PRCTDET>().Craft = "OPR";
-            s.GLOBALRESPONSE = RequestCompleted;
-            return ExportValue{};
-        });
+        // The real billing craft picker: it names the row's job and the job's craft table, and the clerk picks.
+        std::string jobLine, tableLine;
+        ui.on("BrowsePRCTDet")
+            .check([&](Window& w) {
+                jobLine = w.control("?JobLine").display();
+                tableLine = w.control("?TableLine").display();
+            })
+            .pick("OPR")
+            .press("&Select");
         ui.on("UpdatePRTempQ2")
             .type("?PRTD:WCID", "5403")
             .type("?PRTD:CertID", "CARP")
@@ -104,8 +108,8 @@ TEST_F(GridCodes, WeeklyAndBiWeeklyRowsKeepTheForcedCodeAndTakeTheirRates)
         EXPECT_DOUBLE_EQ(row.REGRATE, 35);
         EXPECT_DOUBLE_EQ(row.OVTRATE, 60);
         EXPECT_EQ(row.FRTable, 9);
-        EXPECT_EQ(handed.JOBFIELD, "J1");
-        EXPECT_EQ(handed.ACCOUNTFIELD, "T1");
+        EXPECT_EQ(jobLine, "Job: J1 - Bridge");
+        EXPECT_EQ(tableLine, "Craft Table: T1 - ");
         EXPECT_EQ(row.BillingCraftCode, "OPR");
         EXPECT_EQ(q.buffer.reg[13], Decimal(8));
     }

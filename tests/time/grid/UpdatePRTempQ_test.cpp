@@ -1,6 +1,8 @@
 // The weekly and bi-weekly line forms over the grid of timesheet 1 (employee 7, week ending Saturday
 // 11 January 2025): a row added and changed, the checks of OK, the overtime derivation, the codes and
 // equipment windows they open, and a row edited on the timesheet form's tab and written back.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
@@ -157,13 +159,12 @@ TEST_F(GridLineForms, KeysOfTheForm)
     ARCUST customer{};
     customer.CUSTOMERID = 12;
     c.add(customer);
-    int pickerOpened = 0;
-    overrideProcedure(s, "BROWSEARCUST@F", [&](Session& x, const std::vector<ExportValue>&) {
-        ++pickerOpened;
-        x.buffer<ARCUST>().CUSTOMERID = 12;
-        x.GLOBALRESPONSE = RequestCompleted;
-        return ExportValue{};
-    });
+    // The real customer picker, where the clerk picks the one customer.
+    ui.on("BROWSEARCUST").pickRow(1).press("&Select");
+    auto pickerOpened = [&] {
+        return int(std::count_if(ui.windows.begin(), ui.windows.end(),
+                                 [](const auto& w) { return w.procedure == "BROWSEARCUST"; }));
+    };
     enterTab(s) = 1;
     std::vector<std::string> kinds;
     std::string afterUp, afterEquipment, withoutEnterTab;
@@ -176,7 +177,7 @@ TEST_F(GridLineForms, KeysOfTheForm)
         .focus("?QDETAILTYPE").check(kind)
         .focus("?QDETAILTYPE").key(Key::Keypad6).check(kind)
         .type("?QGLACCOUNT", "5000")
-        .focus("?QBILLTOCUST").key(Key::F2).check([&](Window&) { pickedByF2 = pickerOpened; })
+        .focus("?QBILLTOCUST").key(Key::F2).check([&](Window&) { pickedByF2 = pickerOpened(); })
         .focus("?QOVTHOURS1").key(Key::Up).check([&](Window& w) { afterUp = w.focus(); })
         .focus("?EQUIPMENT").key(Key::Enter).check([&](Window& w) { afterEquipment = w.focus(); })
         .focus("?CHANGETAXBUTTON").key(Key::Enter).expectFocus("?OK")

@@ -35,6 +35,7 @@ const Date checkEnd = Date::fromYmd(2025, 1, 17);
 struct HandCheckDistribution : ::testing::Test {
     HandCheckDistribution()
     {
+        registerExports();   // the host's table: the codes window is the real one
         s.setUi(ui);
         s.USERID = "JQ";
         timesheetModule(s).allowOvertime = 1;
@@ -58,12 +59,6 @@ struct HandCheckDistribution : ::testing::Test {
         c.add(ARINVC{.CommissionID = 1, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("500.00")});
         c.add(ARINVC{.CommissionID = 2, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("80.00")});
         c.add(ARINVC{.CommissionID = 3, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("30.00")});
-        // The commission picker, as its window would: it tags commission 1 to the line.
-        overrideProcedure(s, "RetrieveCommission", [](Session& x, const std::vector<ExportValue>&) {
-            EXPECT_EQ(tagCommission(x, 1, 5, x.buffer<PRTIMDET>().DetailID), CommissionTag::Done);
-            x.GLOBALRESPONSE = RequestCompleted;
-            return ExportValue{};
-        });
     }
     int open(int request, ULong detail = 0)
     {
@@ -259,6 +254,7 @@ TEST_F(HandCheckDistribution, RetrieveTagsCommissionsAndTheLinePaysThem)
         .press("?RETRIEVE")
         .check([&](Window&) { EXPECT_EQ(Decimal(s.buffer<PRTIMDET>().AMOUNT), Decimal("500.00")); })
         .press("?OK");
+    ui.on("RetrieveCommission").pickRow(1).press("?TagUntag").press("?Close");   // the clerk tags commission 1
     EXPECT_EQ(open(InsertRecord), RequestCompleted);
     const auto saved = lines();
     ASSERT_EQ(saved.size(), 1u);
@@ -303,6 +299,7 @@ TEST_F(HandCheckDistribution, ACancelledNewLineGivesItsCommissionsBack)
         .press("?RETRIEVE")
         .check([&](Window&) { EXPECT_EQ(commission(1).TIMHDID, 5u); })
         .press("?Cancel");
+    ui.on("RetrieveCommission").pickRow(1).press("?TagUntag").press("?Close");   // the clerk tags commission 1
     EXPECT_EQ(open(InsertRecord), RequestCancelled);
     expectTag(1, 0, 0, "0");
     EXPECT_TRUE(lines().empty());
@@ -330,7 +327,6 @@ TEST_F(HandCheckDistribution, AViewedLineWritesNothing)
 
 TEST_F(HandCheckDistribution, TheCodesWindowEditsTheLineAndItsRateTextFollows)
 {
-    overrideProcedure(s, "UpdateHCheckDist2", noArguments(UpdateHCheckDist2));
     ui.on(distForm)
         .type("?PRTD:GLAccount", "5000")
         .press("?CHANGETAXBUTTON")

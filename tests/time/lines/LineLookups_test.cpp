@@ -3,6 +3,7 @@
 
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
+#include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/EQCODE.h"
 #include "suite/tesdata/EQCOST.h"
@@ -226,16 +227,19 @@ TEST_F(LineLookups, TypedChangeOrderFindsTheItemOnTheLinesCostCode)
 
 TEST_F(LineLookups, APickedChangeOrderServesItsOwnLineOnce)
 {
-    int opened = 0;
-    overrideProcedure(s, "LOOKUPCHANGEORDER@F", [&](Session& s, const std::vector<ExportValue>&) {
-        ++opened;
-        DataArguments& args = dataArguments(s);
-        EXPECT_EQ(args.JOBFIELD, "100");
-        args.TEST = 70;
-        args.JOBFIELD = "CO-7";
-        s.REPORTFILTER = "124L";
-        return ExportValue{};
-    });
+    c.add(JCCOD{.JobID = "200", .COID = 9, .CODID = 90, .CostCode = "123L"});   // another job's item
+    // The real picker, given the line's job: it lists that job's items and the clerk picks item 70.
+    std::vector<std::vector<std::string>> listed;
+    for (int i = 0; i < 2; ++i)
+        ui.on("LOOKUPCHANGEORDER")
+            .check([&](Window& w) {
+                std::vector<std::string> items;
+                for (const auto& row : w.control("?Browse:1").rows)
+                    items.push_back(clip(row[1].text));
+                listed.push_back(items);
+            })
+            .pick("70")
+            .press("&Select");
     PRTD.JobID = "100";
     PRTD.CostCode = "123L";
     ASSERT_TRUE(PickLineChangeOrder(s, d));
@@ -259,8 +263,9 @@ TEST_F(LineLookups, APickedChangeOrderServesItsOwnLineOnce)
     PRTD.CostCode = "";
     PRTD.ChangeOrder = "CO-7";
     CompleteChangeOrderEntry(s, d);
-    EXPECT_EQ(opened, 2);
-    overrideProcedure(s, "LOOKUPCHANGEORDER@F", nullptr);
+    ui.done();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], (std::vector<std::string>{"70", "80"}));
 }
 
 } // namespace

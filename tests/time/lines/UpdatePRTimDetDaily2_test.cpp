@@ -1,5 +1,6 @@
 // The tax and accrual codes window of a line, opened as the line forms open it: the line in the PRTIMDET
 // buffer, its employee in PREMP. Changes stay in the buffer however the window closes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/JCWAGE.h"
 #include "suite/tesdata/PRCERT.h"
+#include "suite/tesdata/PRCTDET.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -20,11 +22,15 @@
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRWC.h"
+#include "suite/tesdata/USERFILE.h"
+#include "platform/runtime/Strings.h"
 #include "time/lines/TimesheetLines.h"
 
 using namespace tespr;
 
 namespace {
+
+using Strings = std::vector<std::string>;
 
 struct TaxCodesWindow : ::testing::Test {
     TestCompany c;
@@ -34,7 +40,13 @@ struct TaxCodesWindow : ::testing::Test {
 
     TaxCodesWindow()
     {
+        // The real pickers of the pay and tax tables.
+        static const bool registered = (registerPayTableExports(ExportTable::instance()),
+                                        registerTaxTableExports(ExportTable::instance()), true);
+        (void)registered;
         s.setUi(ui);
+        s.USERID = "JQ";
+        c.add(USERFILE{.USERID = "JQ"});   // the code pickers look up the clerk's rights
         auto& PRE = s.buffer<PREMP>();
         PRE = PREMP{.EmployeeID = 7, .FullName = "Ann Lee"};
         PRE.RegularRate = 30;
@@ -59,6 +71,19 @@ struct TaxCodesWindow : ::testing::Test {
         s.GLOBALREQUEST = request;
         UpdatePRTimDetDaily2(s);
         ui.done();
+    }
+    // The first column of a picker's list, top down.
+    static Strings column(Window& w, std::size_t n)
+    {
+        Strings out;
+        for (const auto& row : w.control("?Browse:1").rows)
+            out.push_back(clip(row[n].text));
+        return out;
+    }
+    int opened(const std::string& procedure) const
+    {
+        return int(std::count_if(ui.windows.begin(), ui.windows.end(),
+                                 [&](const auto& w) { return w.procedure == procedure; }));
     }
     void rates(double r, double o, double p)
     {
@@ -132,41 +157,32 @@ TEST_F(TaxCodesWindow, LocalityPickerIsGivenTheLinesTaxState)
 {
     c.add(PRLOCAL{.LocalID = "SF", .StateID = "CA"});
     c.add(PRLOCAL{.LocalID = "LV", .StateID = "NV"});
-    std::vector<std::vector<std::string>> handed;
-    overrideProcedure(s, "BROWSEPRLOCAL@F", [&](Session& s, const std::vector<ExportValue>&) {
-        handed.push_back(std::exchange(localityPickerStates(s), {}));
-        s.buffer<PRLOCAL>().LocalID = handed.size() == 1 ? "SF" : "LV";
-        s.GLOBALRESPONSE = RequestCompleted;
-        return ExportValue{};
-    });
+    std::vector<Strings> listed;
+    auto localities = [&](Window& w) { listed.push_back(column(w, 0)); };
     ui.on("UpdatePRTimDetDaily2")
         .type("?PRTD:Locality", "ZZ")  // not on file: the picker opens
         .type("?PRTD:State", "NV")
         .press("?PRTD:Locality2:Lookup")
         .press("?OK");
+    ui.on("BrowsePRLocal").check(localities).pick("SF").press("&Select");
+    ui.on("BrowsePRLocal").check(localities).pick("LV").press("&Select");
     open();
-    ASSERT_EQ(handed.size(), 2u);
-    EXPECT_EQ(handed[0], std::vector<std::string>{"CA"});
-    EXPECT_EQ(handed[1], std::vector<std::string>{"NV"});
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], Strings{"SF"});
+    EXPECT_EQ(listed[1], Strings{"LV"});
     EXPECT_EQ(line.Locality, "SF");
     EXPECT_EQ(line.Locality2, "LV");
     // A line without a tax state lists every state's localities.
     line.State = "";
     ui.on("UpdatePRTimDetDaily2").press("?PRTD:Locality:Lookup").press("?OK");
+    ui.on("BrowsePRLocal").check(localities).press("Close");
     open();
-    ASSERT_EQ(handed.size(), 3u);
-    EXPECT_TRUE(handed[2].empty());
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[2], (Strings{"LV", "SF"}));
 }
 
 TEST_F(TaxCodesWindow, PickedCodeBringsItsRatesOnce)
 {
-    const char* picks[] = {"8810", "5403"};
-    int opened = 0;
-    overrideProcedure(s, "BROWSEPRWC@F", [&](Session& s, const std::vector<ExportValue>&) {
-        s.buffer<PRWC>().WCID = picks[opened++];
-        s.GLOBALRESPONSE = RequestCompleted;
-        return ExportValue{};
-    });
     line.WCState = "CA";
     ui.on("UpdatePRTimDetDaily2")
         .press("?PRTD:WCID:Lookup")
@@ -176,9 +192,11 @@ TEST_F(TaxCodesWindow, PickedCodeBringsItsRatesOnce)
         })
         .type("?PRTD:WCID", "ZZZ")  // not on file: the picker gives 5403, which has no rate in CA: told once
         .press("?OK");
+    ui.on("BrowsePRWC").pick("8810").press("&Select");
+    ui.on("BrowsePRWC").pick("5403").press("&Select");
     ui.expectMessage("", "Record Not Found");
     open();
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(opened("BrowsePRWC"), 2);
     EXPECT_EQ(line.WCID, "5403");
     EXPECT_DOUBLE_EQ(line.WCEMPLRRATE, 1.5);
 }
@@ -188,24 +206,32 @@ TEST_F(TaxCodesWindow, PickedCodeBringsItsRatesOnce)
 TEST_F(TaxCodesWindow, TheBillingCraftPickerGetsTheJobsCraftTable)
 {
     c.add(JCHEADER{.JOBID = "J2", .Active = 1, .BillingCraftTable = "CITY"});
-    std::vector<JobCraftPick> handed;
-    overrideProcedure(s, "BROWSEPRCTDET@F", [&](Session& s, const std::vector<ExportValue>&) {
-        handed.push_back(s.slot<JobCraftPick>());
-        s.GLOBALRESPONSE = RequestCancelled;
-        return ExportValue{};
-    });
+    c.add(PRCTDET{.Craft = "ELEC", .TABLEID = "CITY"});
+    c.add(PRCTDET{.Craft = "PLMB", .TABLEID = "TOWN"});
+    struct Shown {
+        std::string job, table;
+        Strings crafts;
+    };
+    std::vector<Shown> shown;
     for (const char* job : {"J2", "J1", ""}) {
         line.JobID = job;
         ui.on("UpdatePRTimDetDaily2").press("?PRTD:BillingCraftCode:Lookup").press("?OK");
+        ui.on("BrowsePRCTDet")
+            .check([&](Window& w) {
+                shown.push_back({w.control("?JobLine").display(), w.control("?TableLine").display(), column(w, 0)});
+            })
+            .press("?Close");
         open();
     }
-    ASSERT_EQ(handed.size(), 3u);
-    EXPECT_EQ(handed[0].JOBFIELD, "J2");
-    EXPECT_EQ(handed[0].ACCOUNTFIELD, "CITY");
-    EXPECT_EQ(handed[1].JOBFIELD, "J1");
-    EXPECT_EQ(handed[1].ACCOUNTFIELD, "");
-    EXPECT_EQ(handed[2].JOBFIELD, "");
-    EXPECT_EQ(handed[2].ACCOUNTFIELD, "");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].job, "Job: J2 - ");
+    EXPECT_EQ(shown[0].table, "Craft Table: CITY - ");
+    EXPECT_EQ(shown[0].crafts, Strings{"ELEC"});
+    EXPECT_EQ(shown[1].job, "Job: J1 - ");
+    EXPECT_EQ(shown[1].table, "No billing craft table has been set up for this job, so no crafts are available.");
+    EXPECT_TRUE(shown[1].crafts.empty());
+    EXPECT_EQ(shown[2].job, "No job has been assigned to this timesheet, no crafts are available.");
+    EXPECT_TRUE(shown[2].crafts.empty());
 }
 
 } // namespace

@@ -51,13 +51,6 @@ struct SalaryLines : ::testing::Test {
         tm.allowOvertime = 2;
         tm.totals = &totals;
         tm.AddAgainFlag = true;
-        // Pickers the tests do not expect to open answer cancelled.
-        for (const char* picker : {"BROWSEGLMASTER@F", "BROWSEJCHEADER@F", "BROWSEJCCOST@F"})
-            overrideProcedure(s, picker, [this, picker](Session& x, const std::vector<ExportValue>&) {
-                pickersOpened.push_back(picker);
-                x.GLOBALRESPONSE = RequestCancelled;
-                return ExportValue{};
-            });
     }
     ~SalaryLines() override { timesheetModule(s).totals = nullptr; }
 
@@ -113,7 +106,6 @@ struct SalaryLines : ::testing::Test {
     Session& s = c.session();
     ScriptUi ui;
     TimesheetTotals totals;
-    std::vector<std::string> pickersOpened;
 };
 
 TEST_F(SalaryLines, ANewLineIsPrimedFromTheTimesheetAndItsAmountSpreadOverTheHours)
@@ -436,12 +428,17 @@ TEST_F(SalaryLines, DateKeysKeypadAndF2AndTheHoursListOfTheDay)
         })
         .focus("?PRTD:JobID").key(Key::F2)
         .press("?Cancel");
+    ui.on("BROWSEJCHEADER").press("Close");
     open(InsertRecord);
     EXPECT_EQ(onPeriodEnd, (std::vector<std::string>{"Current Timesheet (Account ) 80.00", "Unposted Timesheet (Account 6000) 3.00"}));
     EXPECT_EQ(moved.dayNumber(), salaryEnd.dayNumber() + 1);
     EXPECT_EQ(dayAfter, (std::vector<std::string>{"Current Timesheet (Account ) 80.00"}));
     EXPECT_EQ(kind, "Job");
-    EXPECT_EQ(pickersOpened, (std::vector<std::string>{"BROWSEJCHEADER@F"}));
+    std::vector<std::string> pickersOpened;
+    for (const auto& w : ui.windows)
+        if (w.procedure != "UpdatePRTimDetSalary")
+            pickersOpened.push_back(w.procedure);
+    EXPECT_EQ(pickersOpened, (std::vector<std::string>{"BROWSEJCHEADER"}));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/data/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
+#include "setup/paytables/PayTables.h"
 #include "suite/tesdata/EQCODE.h"
 #include "suite/tesdata/EQCOST.h"
 #include "suite/tesdata/EQHEADER.h"
@@ -113,19 +114,17 @@ struct DeductionLineForm : ::testing::Test {
         EXPECT_EQ(get(l, PRTD::KEYDETAILID), err::None);
         return l;
     }
-    // The deduction picker: hands back `number` as picked, or is cancelled when 0.
-    void picker(UShort number)
+    // The real deduction picker, where the clerk picks the row showing `description`.
+    void picker(const char* description)
     {
-        overrideProcedure(s, "BROWSEPRDED@F", [this, number](Session& x, const std::vector<ExportValue>&) {
-            ++pickerOpened;
-            x.GLOBALRESPONSE = RequestCancelled;
-            if (number) {
-                x.buffer<PRDED>().DEDNUMBER = number;
-                if (get(x, PRD::KEYDEDNUMBER) == err::None)
-                    x.GLOBALRESPONSE = RequestCompleted;
-            }
-            return ExportValue{};
-        });
+        static const bool registered = (registerPayTableExports(ExportTable::instance()), true);
+        (void)registered;
+        ui.on("BrowsePRDed").pick(description).press("&Select");
+    }
+    int pickerOpened() const
+    {
+        return int(std::count_if(ui.windows.begin(), ui.windows.end(),
+                                 [](const auto& w) { return w.procedure == "BrowsePRDed"; }));
     }
 
     TestCompany c;
@@ -133,7 +132,6 @@ struct DeductionLineForm : ::testing::Test {
     DeductClerk clerk{s};
     ScriptUi& ui = clerk.ui;
     TimesheetModule& tm = timesheetModule(s);
-    int pickerOpened = 0;
 };
 
 TEST_F(DeductionLineForm, InsertPresetsTheDeductionAndSavesANegativeAmountOnTheTimesheetsLine)
@@ -226,7 +224,7 @@ TEST_F(DeductionLineForm, OkRefusesAMissingDeductionOrAmountAndAnUnknownDistribu
 
 TEST_F(DeductionLineForm, ADeductionNumberAboveTheLinesByteIsRefusedTypedOrPicked)
 {
-    picker(256);
+    picker("Garnishment");   // deduction 256
     ui.on(deductForm)
         .type("?PRTD:GLAccount", "5000")
         .type("?PRTD:AMOUNT", "15.00")
@@ -244,7 +242,7 @@ TEST_F(DeductionLineForm, ADeductionNumberAboveTheLinesByteIsRefusedTypedOrPicke
     for (int i = 0; i < 3; ++i)
         ui.expectMessage(tooHigh, text);
     EXPECT_EQ(clerk.open(InsertRecord), RequestCompleted);
-    EXPECT_EQ(pickerOpened, 1);
+    EXPECT_EQ(pickerOpened(), 1);
     ASSERT_EQ(c.count<PRTIMDET>(), 1);
     EXPECT_EQ((*walk<PRTIMDET>(s, PRTD::KEYDETAILID).begin()).DEDNUMBER, 1);   // never 256 wrapped to 0
 }
