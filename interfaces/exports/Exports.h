@@ -1,0 +1,41 @@
+// Exports of tagged timesheet batches to outside payroll services. Every file is written whole through a
+// private temporary file beside the target and renamed into place, so a reader never sees half a file and no
+// fixed work file is shared between clerks.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/Decimal.h"
+
+namespace tespr {
+
+class Session;
+class ExportTable;
+
+// The ADP time export window; the tagged batches come from the batch window's tag queue.
+void ExportADP(Session& s);
+
+// One CSV field per RFC 4180: quoted only when it holds a comma, a quote, CR or LF, inner quotes doubled.
+std::string csvField(std::string_view text);
+
+// Writes `text` to `target` through an exclusive owner-only temporary file in the target's folder, renamed
+// into place. Answers blank when written, else the reason; a temporary that could not be renamed is kept
+// and named in the reason so that nothing written is lost.
+std::string writeExportFile(const std::filesystem::path& target, std::string_view text);
+
+// ADP's file number of an employee: the external number cut or zero-padded to 6, else the employee number.
+std::string adpFileNumber(std::string_view externalId, std::uint32_t employeeId);
+// ADP's amount form: two places, no grouping, empty for zero; money amounts keep all their digits.
+std::string adpAmount(const Decimal& value);
+
+// The lines of the ADP file for the batches in `batches`, header first; empty when no line qualifies.
+std::vector<std::string> adpLines(Session& s, const std::vector<std::uint32_t>& batches,
+                                  std::string_view companyCode);
+
+void registerInterfaceExports(ExportTable& table);
+
+} // namespace tespr
