@@ -15,6 +15,7 @@ namespace tespr {
 
 class Session;
 class ExportTable;
+struct PRTIMDET;
 
 // The ADP time export window; the tagged batches come from the batch window's tag queue.
 void ExportADP(Session& s);
@@ -35,6 +36,11 @@ std::string adpAmount(const Decimal& value);
 // The lines of the ADP file for the batches in `batches`, header first; empty when no line qualifies.
 std::vector<std::string> adpLines(Session& s, const std::vector<std::uint32_t>& batches,
                                   std::string_view companyCode);
+
+// The timesheet export window over the batch in the PRBATCH buffer, and one line of its file: the layout
+// without job cost leaves out job, cost code, equipment, category and certified craft.
+void ExportTimesheets(Session& s);
+std::string timesheetExportLine(const PRTIMDET& line, std::string_view externalId, bool withJobCost);
 
 void registerInterfaceExports(ExportTable& table);
 

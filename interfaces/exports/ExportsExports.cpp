@@ -7,6 +7,7 @@ namespace tespr {
 void registerInterfaceExports(ExportTable& table)
 {
     table.add("EXPORTADP@F", noArguments(ExportADP));
+    table.add("EXPORTTIMESHEETS@F", noArguments(ExportTimesheets));
 }
 
 } // namespace tespr
