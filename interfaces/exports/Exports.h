@@ -37,6 +37,20 @@ std::string adpAmount(const Decimal& value);
 std::vector<std::string> adpLines(Session& s, const std::vector<std::uint32_t>& batches,
                                   std::string_view companyCode);
 
+// The Paychex export window, and the four files it writes for the tagged batches.
+void ExportPaychex(Session& s);
+struct PaychexSettings {
+    std::string companyId, division, branch;
+};
+struct PaychexFiles {
+    std::string time, employees, deductions, deposits;
+    int timesheets = 0;
+    std::string error;      // a value too wide for its field, with the employee named; nothing to write then
+};
+PaychexFiles paychexFiles(Session& s, const std::vector<std::uint32_t>& batches, const PaychexSettings& settings);
+// Paychex's employee number: the external number (else the employee number) right-aligned in 6.
+std::string paychexEmployeeNumber(std::string_view externalId, std::uint32_t employeeId);
+
 // The timesheet export window over the batch in the PRBATCH buffer, and one line of its file: the layout
 // without job cost leaves out job, cost code, equipment, category and certified craft.
 void ExportTimesheets(Session& s);

@@ -7,6 +7,7 @@ namespace tespr {
 void registerInterfaceExports(ExportTable& table)
 {
     table.add("EXPORTADP@F", noArguments(ExportADP));
+    table.add("EXPORTPAYCHEX@F", noArguments(ExportPaychex));
     table.add("EXPORTTIMESHEETS@F", noArguments(ExportTimesheets));
 }
 
