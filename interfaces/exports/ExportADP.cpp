@@ -73,8 +73,10 @@ std::vector<std::string> adpLines(Session& s, const std::vector<std::uint32_t>& 
     std::vector<std::string> lines;
     const std::string code = csvField(clip(companyCode));
     for (const std::uint32_t batch : batches) {
-        for (auto& h : walk<PRTIMHD>(s, PRTH::KEYBATCHID).where(&PRTIMHD::BatchID, Condition::Eq,
-                                                                  std::to_string(batch))) {
+        // Read through an alias: the caller's timesheet buffer is left as it was.
+        std::vector<PRTIMHD> sheets;
+        eachRow<PRTIMHD>(s, PRTH::KEYBATCHID, [&](const PRTIMHD& r) { sheets.push_back(r); }, std::to_string(batch));
+        for (const PRTIMHD& h : sheets) {
             if (h.TYPE.view() != "T")
                 continue;
             Alias<PREMP> e(s);

@@ -129,8 +129,11 @@ PaychexFiles paychexFiles(Session& s, const std::vector<std::uint32_t>& batches,
     std::string who;
     try {
         for (const std::uint32_t batch : batches) {
-            for (auto& h : walk<PRTIMHD>(s, PRTH::KEYBATCHID).where(&PRTIMHD::BatchID, Condition::Eq,
-                                                                      std::to_string(batch))) {
+            // Read through an alias: the caller's timesheet buffer is left as it was.
+            std::vector<PRTIMHD> sheets;
+            eachRow<PRTIMHD>(s, PRTH::KEYBATCHID,
+                             [&](const PRTIMHD& r) { sheets.push_back(r); }, std::to_string(batch));
+            for (const PRTIMHD& h : sheets) {
                 if (h.TYPE.view() != "T")
                     continue;
                 ++out.timesheets;
@@ -267,8 +270,13 @@ void ExportPaychex(Session& s)
     }());
     PaychexSettings p;
     p.companyId = ini.getString(kPaychexSection, "Paychex Company ID");
-    std::string destination = ini.getString(kPaychexSection, "Paychex Transfer Folder",
-                                            ini.getString(kPaychexSection, "Default Transfer Folder", s.DATAPATH));
+    const std::string fallback = ini.getString(kPaychexSection, "Default Transfer Folder", s.DATAPATH);
+    std::string destination = ini.getString(kPaychexSection, "Paychex Transfer Folder", fallback);
+    // The default transfer folder is made when missing, so a first export has somewhere to go.
+    if (!clip(fallback).empty()) {
+        std::error_code ec;
+        fs::create_directories(toLocalPath(clip(fallback), s.currentFolder), ec);
+    }
     p.division = ini.getString(kPaychexSection, "Paychex Division");
     p.branch = ini.getString(kPaychexSection, "Paychex Branch");
 

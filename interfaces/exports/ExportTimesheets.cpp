@@ -129,8 +129,11 @@ void ExportTimesheets(Session& s)
         std::string out;
         int skipped = 0;
         bool headerWritten = false;
-        for (auto& h : walk<PRTIMHD>(s, PRTH::KEYTIMESHEETID).where(&PRTIMHD::BatchID, Condition::Eq,
-                                                                      std::to_string(batch))) {
+        // Read through an alias: the caller's timesheet buffer is left as it was.
+        std::vector<PRTIMHD> sheets;
+        eachRow<PRTIMHD>(s, PRTH::KEYBATCHTIMESHEETID,
+                         [&](const PRTIMHD& r) { sheets.push_back(r); }, std::to_string(batch));
+        for (const PRTIMHD& h : sheets) {
             if (h.TYPE.view() != "T") {
                 ++skipped;
                 continue;
