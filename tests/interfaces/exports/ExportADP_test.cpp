@@ -66,7 +66,7 @@ struct ExportADPTest : ::testing::Test {
     void runExport(const std::string& folder)
     {
         ui.on("ExportADP").type("?LOC:DESTINATION", folder).press("?PROCEED").press("?CLOSE");
-        ExportADP(s);
+        callProcedure(s, "EXPORTADP@F");   // through the procedure table, as the batch window opens it
         ui.done();
     }
 };

@@ -78,7 +78,7 @@ struct ExportPaychexTest : ::testing::Test {
             .type("?LOC:DIVISION", "D1")
             .press("?PROCEED")
             .press("?CLOSE");
-        ExportPaychex(s);
+        callProcedure(s, "EXPORTPAYCHEX@F");
         ui.done();
     }
 };

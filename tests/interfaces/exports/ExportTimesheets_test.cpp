@@ -50,7 +50,7 @@ struct ExportTimesheetsTest : ::testing::Test {
         if (!preview)
             visit.type("?PREVIEWFILE", "0");
         visit.press("?PROCEED").press("?CANCEL");
-        ExportTimesheets(s);
+        callProcedure(s, "EXPORTTIMESHEETS@F");
         ui.done();
     }
 };
