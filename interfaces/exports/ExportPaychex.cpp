@@ -284,7 +284,7 @@ void ExportPaychex(Session& s)
     w.help("html/PR_Paychex_Export.htm");
     w.button("?PROCEED", "Export Timesheets from Tagged Batches", [&] {
         if (clip(p.companyId).empty()) {
-            message(s, "Please enter a Paychex Company ID.", "Missing ID", Icon::Information);
+            message(s, "Please enter a Paychecx Company ID.", "Missing ID", Icon::Information);
             w.window().select("?LOC:PCCOMPANYID");
             return;
         }

@@ -176,7 +176,7 @@ TEST_F(ExportPaychexTest, NoTimesheetsOrAValueTooWideWritesNothing)
 
 TEST_F(ExportPaychexTest, EmptyCompanyIdIsAsked)
 {
-    ui.expectMessage("Missing ID", "Please enter a Paychex Company ID.");
+    ui.expectMessage("Missing ID", "Please enter a Paychecx Company ID.");
     run("");
     EXPECT_TRUE(fs::is_empty(out));
 }
