@@ -1,0 +1,185 @@
+// The four Paychex files checked field by field against their column positions.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/library/Library.h"
+#include "interfaces/exports/Exports.h"
+#include "platform/data/testing/TestCompany.h"
+#include "platform/runtime/IniFile.h"
+#include "platform/window/ScriptUi.h"
+#include "suite/posting/Posting.h"
+#include "suite/tesdata/PRDDEP.h"
+#include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PRTAXTBL.h"
+#include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/SYSTEMS.h"
+
+namespace tespr {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> records(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+// The field at 1-based position `pos` of length `len`, as the column tables give them.
+std::string at(const std::string& record, std::size_t pos, std::size_t len) { return record.substr(pos - 1, len); }
+
+struct ExportPaychexTest : ::testing::Test {
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    fs::path out = c.folder() / "paychex";
+
+    ExportPaychexTest()
+    {
+        static const bool registered = (registerExports(), true);
+        (void)registered;
+        s.setUi(ui);
+        s.USERID = "JQ";
+        suiteSettings(s).INIPATH = c.folder().string();
+        fs::create_directories(out);
+        s.buffer<SYSTEMS>() = c.add(SYSTEMS{.COMPANYNAME = "Demo", .VacationPay = "5100"});
+        const UShort single = c.add(PRTAXTBL{.TableName = "Single"}).TABLEID;
+        const ULong account = c.add(PRDDEP{.Routing = "123456789", .Account = "555001", .TYPE = "C"}).RECORDID;
+        PREMP ann{.EmployeeID = 7, .ExternalID = "123", .FirstName = "Ann", .LastName = "Lee", .FullName = "Ann Lee",
+                  .Status = 1, .SSN = 123456789, .TaxTable = single};
+        ann.RegularRate = 25;
+        ann.DirectDeposit = 2;
+        ann.DirectDepAccountNumber = std::to_string(account);
+        c.add(ann);
+        c.add(PREMP{.EmployeeID = 42, .LastName = "Moe", .FullName = "Bo Moe", .Status = 1});
+        c.add(PRDED{.DEDNUMBER = 3, .LIMITBASE = "Deduction"});
+        c.add(PREMPD{.EmployeeID = 7, .DedNumber = 3, .DEDDESCRIPTION = "401k", .RATE = 0.05,
+                     .LIMIT = Decimal(500)});
+    }
+    ULong timesheet(UShort employee, const char* batch, const char* type = "T")
+    {
+        return c.add(PRTIMHD{.EmployeeID = employee, .BatchID = batch, .TYPE = type}).TimesheetID;
+    }
+    void run(const std::string& company = "AB12")
+    {
+        ui.on("ExportPaychex")
+            .type("?LOC:PCCOMPANYID", company)
+            .type("?LOC:DESTINATION:2", out.string())
+            .type("?LOC:DIVISION", "D1")
+            .press("?PROCEED")
+            .press("?CLOSE");
+        callProcedure(s, "EXPORTPAYCHEX@F");
+        ui.done();
+    }
+};
+
+TEST_F(ExportPaychexTest, FourFilesAtTheirPositions)
+{
+    PRTIMDET l{.TIMESHEETID = Long(timesheet(7, "1")), .RecordType = 1, .GLAccount = "5000",
+               .Date_ = Date::fromYmd(2025, 1, 3), .REGHOURS = Decimal(8), .OVTHOURS = Decimal(2)};
+    l.REGRATE = 25;
+    l.OVTRATE = 37.5;
+    c.add(l);
+    c.add(PRTIMDET{.TIMESHEETID = Long(timesheet(7, "2")), .RecordType = 3, .AMOUNT = Decimal(50)});
+    c.add(PRTIMDET{.TIMESHEETID = Long(timesheet(42, "2")), .RecordType = 1, .GLAccount = "5100",
+                   .REGHOURS = Decimal(8)});
+    c.add(PRTIMDET{.TIMESHEETID = Long(timesheet(42, "2")), .RecordType = 1});        // no hours: no record
+    postingGlobals(s).TAGQUE = {1, 2};
+    ui.expectMessage("Process Complete", "Timesheets have been exported to |the " + out.string() + " folder.");
+    run();
+
+    const auto time = records(out / "AB12_TA.TXT");
+    ASSERT_EQ(time.size(), 4u);
+    for (const auto& r : time)
+        EXPECT_EQ(r.size(), 159u);
+    EXPECT_EQ(at(time[0], 1, 6), "   123");
+    EXPECT_EQ(at(time[0], 7, 25), "Ann Lee                  ");
+    EXPECT_EQ(at(time[0], 32, 6), "5000  ");
+    EXPECT_EQ(at(time[0], 51, 3), "E01");
+    EXPECT_EQ(at(time[0], 54, 9), "   25.000");
+    EXPECT_EQ(at(time[0], 63, 8), "    8.00");
+    EXPECT_EQ(at(time[0], 71, 8), "20250103");
+    EXPECT_EQ(at(time[0], 83, 9), "     0.00");
+    EXPECT_EQ(at(time[0], 119, 11), "123-45-6789");
+    EXPECT_EQ(at(time[1], 51, 3), "E02");
+    EXPECT_EQ(at(time[1], 54, 9), "   37.500");
+    EXPECT_EQ(at(time[2], 51, 3), "E B");
+    EXPECT_EQ(at(time[2], 83, 9), "    50.00");
+    EXPECT_EQ(at(time[3], 1, 6), "    42");
+    EXPECT_EQ(at(time[3], 51, 3), "E V");
+
+    const auto employees = records(out / "CVT1.TXT");
+    ASSERT_EQ(employees.size(), 2u);       // Ann once although she has timesheets in both batches
+    const std::string& e = employees[0];
+    EXPECT_EQ(e.size(), 533u);
+    EXPECT_EQ(at(e, 1, 4), "AB12");
+    EXPECT_EQ(at(e, 5, 6), "   123");
+    EXPECT_EQ(at(e, 11, 6), "D1    ");
+    EXPECT_EQ(at(e, 29, 30), std::string("Lee") + std::string(27, ' '));
+    EXPECT_EQ(at(e, 191, 11), "123-45-6789");
+    EXPECT_EQ(at(e, 276, 2), "SS");
+    EXPECT_EQ(at(e, 280, 10), "   25.0000");
+    EXPECT_EQ(at(e, 310, 20), "00000.000000000.0000");
+    EXPECT_EQ(at(e, 344, 1), "1");
+    EXPECT_EQ(at(e, 369, 23), std::string(23, 'N'));
+    EXPECT_EQ(at(e, 504, 30), "0000000.000000000.000000000.00");
+    EXPECT_EQ(at(employees[1], 276, 2), "MM");
+
+    const auto deductions = records(out / "CVT1A.TXT");
+    ASSERT_EQ(deductions.size(), 1u);
+    EXPECT_EQ(deductions[0].size(), 93u);
+    EXPECT_EQ(at(deductions[0], 11, 1), "D");
+    EXPECT_EQ(at(deductions[0], 12, 2), "40");
+    EXPECT_EQ(at(deductions[0], 15, 10), "    0.0500");
+    EXPECT_EQ(at(deductions[0], 54, 2), "01");
+    EXPECT_EQ(at(deductions[0], 84, 10), "500.00    ");
+
+    const auto deposits = records(out / "CVT1B.TXT");
+    ASSERT_EQ(deposits.size(), 1u);
+    EXPECT_EQ(deposits[0].size(), 67u);
+    EXPECT_EQ(at(deposits[0], 11, 2), "99");
+    EXPECT_EQ(at(deposits[0], 13, 20), "123456789           ");
+    EXPECT_EQ(at(deposits[0], 33, 20), "555001              ");
+    EXPECT_EQ(at(deposits[0], 53, 1), "C");
+    EXPECT_EQ(at(deposits[0], 66, 2), "Y1");
+}
+
+TEST_F(ExportPaychexTest, NoTimesheetsOrAValueTooWideWritesNothing)
+{
+    timesheet(7, "1", "H");
+    postingGlobals(s).TAGQUE = {1};
+    ui.expectMessage("Process Failed", "The tagged batches hold no timesheets.|No export file was created.");
+    run();
+    EXPECT_TRUE(fs::is_empty(out));
+
+    Alias<PREMP> e(s);
+    e.EmployeeID = 42;
+    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+    e.YearlySalary = Decimal("12345678.00");
+    ASSERT_EQ(put(e), err::None);
+    c.add(PRTIMDET{.TIMESHEETID = Long(timesheet(42, "1")), .RecordType = 6, .AMOUNT = Decimal(10)});
+    ui.expectMessage("Process Failed", "The value of yearly salary 12345678.00 of employee 42 does not fit its field "
+                                       "in the Paychex file.|No export file was created.");
+    run();
+    EXPECT_TRUE(fs::is_empty(out));
+}
+
+TEST_F(ExportPaychexTest, EmptyCompanyIdIsAsked)
+{
+    ui.expectMessage("Missing ID", "Please enter a Paychecx Company ID.");
+    run("");
+    EXPECT_TRUE(fs::is_empty(out));
+}
+
+} // namespace
+} // namespace tespr
