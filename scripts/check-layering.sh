@@ -44,6 +44,7 @@ declare -A public=(
   [suite/tesmisc]=Tesmisc.h
   [checks/register]=Register.h
   [interfaces/imports]=Imports.h
+  [interfaces/taxforms]=TaxForms.h
 )
 # The data dictionary has one header per file by design: any of them may be included.
 open_subsystems=" suite/tesdata "

@@ -11,6 +11,7 @@
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
 #include "interfaces/imports/Imports.h"
+#include "interfaces/taxforms/TaxForms.h"
 #include "reports/definitions/Definitions.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
@@ -56,6 +57,7 @@ void registerExports()
         registerRegisterExports(t);
         registerVoucherExports(t);
         registerImportExports(t);
+        registerTaxFormsExports(t);
     });
 }
 

@@ -1,0 +1,13 @@
+// The tax-forms export's procedures in the procedure table.
+#include "core/library/Library.h"
+#include "interfaces/taxforms/TaxForms.h"
+
+namespace tespr {
+
+void registerTaxFormsExports(ExportTable& table)
+{
+    table.add("SETUPAATRIX@F", noArguments(SetupAatrix));
+    table.addInternal("AatrixExport", noArguments(AatrixExport));
+}
+
+} // namespace tespr
