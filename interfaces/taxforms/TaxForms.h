@@ -74,6 +74,21 @@ std::vector<std::string> taxFormsConfigLines(const PRLIMITS& definition, std::st
 std::string taxFormsEmpLine(Session& s, const PREMP& e, int w2Year);
 std::string taxFormsGenLine(const PRTRANS& t);
 
+// ---- Definitions ----------------------------------------------------------------------------------------
+
+// One form the forms program offers, a line of its "forms.txt" (fields split at the tabs).
+struct TaxForm {
+    std::string name, displayName, state, type;
+    long modifyDate = 0;
+    int skipPay = 0, reportPeriod = 0, dataBreakout = 0;
+    std::string description;
+};
+std::filesystem::path taxFormsListFile(Session& s);
+// The forms of "forms.txt"; empty when the file cannot be read.
+std::vector<TaxForm> readTaxForms(const std::filesystem::path& file);
+struct DefinitionFamily;
+const DefinitionFamily& taxFormsFamily();
+
 // ---- Procedures -------------------------------------------------------------------------------------------
 
 // The export run for the definition in the PRLIMITS buffer.

@@ -6,6 +6,8 @@ namespace tespr {
 
 void registerTaxFormsExports(ExportTable& table)
 {
+    table.add("BROWSEAATRIX@F", noArguments(BrowseAatrix));
+    table.add("UPDATEAATRIX@F", noArguments(UpdateAatrix));
     table.add("SETUPAATRIX@F", noArguments(SetupAatrix));
     table.addInternal("AatrixExport", noArguments(AatrixExport));
 }
