@@ -107,6 +107,7 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"VIEWCALENDARDETAIL@F", "UpdatePRTimHd, once an employee is entered"},
         {"VIEWPRPRIORF@F", "the employee form's prior years, on a year's row"},
         {"ATTACHPAYCHECKPDFS@F", "the check run from PaycheckOptions, once its checks are posted"},
+        {"UPDATEAATRIX@F", "BrowseAatrix's Add and Change, once the forms program's forms.txt is installed"},
     };
     return windows;
 }
