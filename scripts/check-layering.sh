@@ -46,6 +46,7 @@ declare -A public=(
   [checks/register]=Register.h
   [interfaces/imports]=Imports.h
   [interfaces/exports]=Exports.h
+  [interfaces/taxforms]=TaxForms.h
 )
 # The data dictionary has one header per file by design: any of them may be included.
 open_subsystems=" suite/tesdata "

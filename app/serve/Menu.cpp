@@ -42,6 +42,8 @@ const std::vector<MenuItem>& menu()
              dataArguments(s).JOBFIELD = "PR";   // the payroll journals, not the payables ones
              callProcedure(s, "BROWSEEMAILVOUCHERS@F");
          }},
+        {"BROWSEAATRIX@F", "Payroll Forms"},
+        {"SETUPAATRIX@F", "Aatrix Program Interface"},
     };
     return items;
 }

@@ -12,6 +12,7 @@
 #include "employees/subrecords/SubRecords.h"
 #include "interfaces/imports/Imports.h"
 #include "interfaces/exports/Exports.h"
+#include "interfaces/taxforms/TaxForms.h"
 #include "reports/definitions/Definitions.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
@@ -58,6 +59,7 @@ void registerExports()
         registerVoucherExports(t);
         registerImportExports(t);
         registerInterfaceExports(t);
+        registerTaxFormsExports(t);
     });
 }
 

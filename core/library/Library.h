@@ -269,7 +269,7 @@ struct UserRights {
     int EXECPR = 0;   // the user may see and change executives' payroll: their records and timesheets
 };
 UserRights& userRights(Session& s);
-// Whether the session's user may see pay amounts, taxes and Social Security numbers (USR:ViewPayAmounts 1).
+// Whether the session's user may see pay amounts, taxes and Social Security numbers (USR:ViewPayAmounts not 0).
 bool mayViewPayAmounts(Session& s);
 
 // Where the session finds the suite's settings files; the host sets it at sign-on. Blank = the current folder.

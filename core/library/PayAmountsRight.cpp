@@ -10,7 +10,7 @@ bool mayViewPayAmounts(Session& s)
 {
     Alias<USERFILE> user(s);
     user.USERID = s.USERID;
-    return get(user, USR::KEYUSERID) == err::None && user.ViewPayAmounts == 1;
+    return get(user, USR::KEYUSERID) == err::None && user.ViewPayAmounts != 0;
 }
 
 } // namespace tespr

@@ -80,6 +80,16 @@ void BrowseDefinitions(Session& s, const DefinitionFamily& family)
         return Refuse;
     });
 
+    if (family.mayEdit) {
+        list.beforeInsert([&] { return family.mayEdit(s) ? Proceed : Refuse; });
+        list.beforeChange([&] { return family.mayEdit(s) ? Proceed : Refuse; });
+    }
+    for (const DefinitionFamily::Button& b : family.buttons)
+        w.button(b.use, b.text, [&s, &b, &list] {
+            b.action(s);
+            list.reset();
+        });
+
     w.button("?Memorize", "", [&] {
         if (highlighted())
             addFavourite(s, family);

@@ -45,6 +45,15 @@ struct DefinitionFamily {
     bool favourites = true;
     // "Load Defaults" leaves the definition's lists as they are (a family whose lists are not limits).
     bool defaultsKeepLists = false;
+    // A family whose adding and changing need something outside the library asks here first; false (after
+    // telling the user) refuses the action.
+    std::function<bool(Session&)> mayEdit;
+    // Further buttons of the family's browse; the list is refreshed after each.
+    struct Button {
+        std::string use, text;
+        Procedure action;
+    };
+    std::vector<Button> buttons;
 };
 
 // The print-preview switch of the data library (GLO:PRINTPREVIEW): 0 sends the next report straight to

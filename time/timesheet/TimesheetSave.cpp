@@ -28,13 +28,6 @@ constexpr const char* headerBackup = "PRTimHdBak";
 constexpr const char* linesBackup = "PRTimDetBak";
 constexpr const char* checkDeductionsBackup = "PRHcDetBak";
 
-bool mayViewPayAmounts(Session& s)
-{
-    Alias<USERFILE> user(s);
-    user.USERID = s.USERID;
-    return get(user, USR::KEYUSERID) == err::None && user.ViewPayAmounts != 0;
-}
-
 // Another 'T' header of the employee in this batch, as stored now.
 std::optional<PRTIMHD> otherTimesheet(Session& s, const PRTIMHD& h)
 {

@@ -106,6 +106,7 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"UPDATEPRTAXITM@F", "UpdatePRTaxTbl's brackets"},
         {"VIEWCALENDARDETAIL@F", "UpdatePRTimHd, once an employee is entered"},
         {"VIEWPRPRIORF@F", "the employee form's prior years, on a year's row"},
+        {"UPDATEAATRIX@F", "BrowseAatrix's Add and Change, once the forms program's forms.txt is installed"},
     };
     return windows;
 }
