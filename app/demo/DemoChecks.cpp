@@ -12,6 +12,7 @@
 #include "platform/data/Records.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/USERFILE.h"
 
 namespace tespr {
 
@@ -32,6 +33,18 @@ int unpaidChecks(Session& s)
 int demoChecks(Session& s, std::ostream& out, std::ostream& err)
 {
     const std::string what = "the crew's paychecks";
+    // The clerk who prints the checks sees the pay on them, their stubs, register and vouchers.
+    {
+        Alias<USERFILE> user(s);
+        user.USERID = s.USERID;
+        if (get(user, USR::KEYUSERID) == err::None && user.ViewPayAmounts == 0) {
+            user.ViewPayAmounts = 1;
+            if (put(user) != err::None) {
+                err << what << ": cannot give the clerk the right to see pay amounts: " << errorText(s) << "\n";
+                return 1;
+            }
+        }
+    }
     const int unpaid = unpaidChecks(s);
     if (unpaid < 2) {
         out << what << ": kept, the carpenter's printed and posted\n";

@@ -40,11 +40,10 @@ int grantEmployeeRights(Session& s, std::ostream& err)
         err << "no user row for " << s.USERID << "\n";
         return 1;
     }
-    if (user.EditEmployees && user.ViewWageRates && user.ViewPayAmounts)
+    if (user.EditEmployees && user.ViewWageRates)
         return 0;
     user.EditEmployees = 1;
     user.ViewWageRates = 1;
-    user.ViewPayAmounts = 1;   // the payroll clerk sees the pay her checks, stubs and register print
     if (put(user) != err::None) {
         err << "cannot give the clerk the employee rights: " << errorText(s) << "\n";
         return 1;

@@ -106,6 +106,10 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"UPDATEPRTAXITM@F", "UpdatePRTaxTbl's brackets"},
         {"VIEWCALENDARDETAIL@F", "UpdatePRTimHd, once an employee is entered"},
         {"VIEWPRPRIORF@F", "the employee form's prior years, on a year's row"},
+        {"BROWSEEMAILVOUCHERS@F", "the menu's Email Pay Vouchers, for a clerk with the right to see pay amounts"},
+        {"EXPORTADP@F", "BrowsePRBatch's Export, once a batch is tagged"},
+        {"EXPORTPAYCHEX@F", "BrowsePRBatch's Export, once a batch is tagged"},
+        {"EXPORTTIMESHEETS@F", "BrowsePRBatch's Export and its Standard choice, once a batch is tagged"},
         {"UPDATEAATRIX@F", "BrowseAatrix's Add and Change, once the forms program's forms.txt is installed"},
     };
     return windows;
