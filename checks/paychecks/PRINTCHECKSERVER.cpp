@@ -74,17 +74,6 @@ std::string layoutOf(Session& s, const std::string& code)
     return layout;
 }
 
-// An owner password no one knows: the employee opens the voucher with the user password alone.
-std::string randomOwnerPassword()
-{
-    std::random_device random;
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    for (int i = 0; i < 32; ++i)
-        out.push_back(hex[random() & 15]);
-    return out;
-}
-
 class CheckServer {
 public:
     explicit CheckServer(Session& s) : s_(s), m_(checkModule(s)) {}
@@ -304,7 +293,7 @@ bool CheckServer::writeCheckPdf(const pdf::PdfDocument& job, int page, const fs:
     pdf::PdfDocument one;
     if (!one.create().ok() || !one.insertPages(job, -1, page, page).ok())
         return false;
-    if (password && !one.encrypt({.userPassword = *password, .ownerPassword = randomOwnerPassword(),
+    if (password && !one.encrypt({.userPassword = *password, .ownerPassword = pdf::randomOwnerPassword(),
                                   .permissions = pdf::Permissions::fromFlags(-4), .keyBits = 256})
                          .ok())
         return false;

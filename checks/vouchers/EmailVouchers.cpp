@@ -233,7 +233,7 @@ std::string VoucherWindow::protectedVoucher(const std::string& extracted, const 
         // The stored copy may already be protected with the same password.
         if (source.open(extracted, password).ok() || source.open(extracted).ok())
             written = one.create().ok() && one.insertPages(source, -1, 1, -1).ok() &&
-                      one.encrypt({.userPassword = *password, .ownerPassword = randomOwnerPassword(),
+                      one.encrypt({.userPassword = *password, .ownerPassword = pdf::randomOwnerPassword(),
                                    .permissions = pdf::Permissions::fromFlags(-4), .keyBits = 256})
                           .ok() &&
                       one.save(target).ok();

@@ -167,16 +167,6 @@ std::string mergeSamples(Session& s, const std::string& text)
     return out;
 }
 
-std::string randomOwnerPassword()
-{
-    std::random_device random;
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    for (int i = 0; i < 32; ++i)
-        out.push_back(hex[random() & 15]);
-    return out;
-}
-
 bool userSeesEmployee(Session& s, const PREMP& employee)
 {
     return employee.Executive == 0 || userRights(s).EXECPR != 0;

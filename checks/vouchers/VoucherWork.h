@@ -64,8 +64,6 @@ std::string mergeSamples(Session& s, const std::string& text);
 bool userSeesEmployee(Session& s, const PREMP& employee);
 
 std::string companyName(Session& s);
-// An owner password no one knows, for PDFs the employee opens with the voucher password alone.
-std::string randomOwnerPassword();
 
 } // namespace tespr
 

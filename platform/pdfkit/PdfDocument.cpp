@@ -6,6 +6,8 @@
 
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <random>
 #include <qpdf/QPDFWriter.hh>
 
 #include "platform/pdfkit/Detail.h"
@@ -63,6 +65,16 @@ std::int32_t Permissions::flags() const
     if (assemble) p |= bit(11);
     if (printHighQuality) p |= bit(12);
     return p;
+}
+
+std::string randomOwnerPassword()
+{
+    std::random_device random;
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    for (int i = 0; i < 32; ++i)
+        out.push_back(hex[random() & 15]);
+    return out;
 }
 
 std::vector<QPDFPageObjectHelper> PdfDocument::Impl::pages() const

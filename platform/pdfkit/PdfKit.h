@@ -115,6 +115,9 @@ struct Encryption {
     Permissions permissions{};
     int keyBits = 128;
 };
+// An owner password no one knows (32 random hex digits): the reader opens the file with the user password
+// alone and no one can lift its restrictions.
+std::string randomOwnerPassword();
 
 struct Optimization {
     bool fonts = true;         // drop fonts and images that no page content uses

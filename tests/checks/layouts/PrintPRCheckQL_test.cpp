@@ -4,6 +4,7 @@
 #include <regex>
 #include <thread>
 
+#include "tests/checks/layouts/LayoutFixture.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 
 #include "platform/data/Expression.h"
@@ -17,32 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using report::PageMetafile;
 
-struct Word {
-    int page;
-    double xMin, yMin;
-    std::string text;
-};
-
-// The words of a PDF with their boxes, in points from the page's top-left corner.
-std::vector<Word> pdfWords(const std::string& pdf)
+const PdfWord* findWord(const std::vector<PdfWord>& words, int page, std::string_view text)
 {
-    const std::string html = runTool({"pdftotext", "-bbox", "-q", pdf, "-"}).out;
-    std::vector<Word> out;
-    int page = 0;
-    static const std::regex token(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), token); it != std::sregex_iterator(); ++it) {
-        if ((*it)[0].str() == "<page ") {
-            ++page;
-            continue;
-        }
-        out.push_back({page, std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
-    }
-    return out;
-}
-
-const Word* findWord(const std::vector<Word>& words, int page, std::string_view text)
-{
-    for (const Word& w : words)
+    for (const PdfWord& w : words)
         if (w.page == page && w.text == text)
             return &w;
     return nullptr;
@@ -149,12 +127,12 @@ TEST_F(CheckForm, ShippedFormPrintsEachCheckOnItsPageWithItsTextsInPlace)
     } placed[] = {{1, "PAY", 250, 1650}, {1, "DATE", 5450, 1150}, {1, "AUTHORIZED", 0, 0}, {1, "Bob", 950, 2050},
                   {2, "Ann", 950, 2050}, {1, "Gross", 250, 4317}, {2, "1003", 0, 0}};
     for (const Placed& p : placed) {
-        const Word* w = findWord(words, p.page, p.word);
+        const PdfWord* w = findWord(words, p.page, p.word);
         ASSERT_TRUE(w) << p.word;
         if (p.x == 0)
             continue;
-        EXPECT_NEAR(w->xMin, p.x * 72.0 / 1000, 0.72) << p.word;
-        EXPECT_NEAR(w->yMin, p.y * 72.0 / 1000, 3.0) << p.word;
+        EXPECT_NEAR(w->x, p.x, 10) << p.word;
+        EXPECT_NEAR(w->y, p.y, 42) << p.word;   // within 3 points: pdftotext's box top is the font's ascent
     }
     EXPECT_EQ(s.GLOBALRESPONSE, 1);
 }

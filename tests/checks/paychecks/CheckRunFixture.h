@@ -40,6 +40,8 @@
 namespace tespr {
 
 inline constexpr int weekEmployees = 3;
+// The question the run asks once the checks are printed.
+inline constexpr const char* printedProperly = "Did all checks print properly?";
 
 // The host's whole procedure table, once per process.
 inline void registerHost()

@@ -19,7 +19,6 @@
 namespace tespr {
 namespace {
 
-constexpr const char* printedProperly = "Did all checks print properly?";
 constexpr const char* cancelText = "Are you sure you want to cancel this|check run?";
 
 std::int64_t checkLogRows(Session& s) { return records<CHECKLOG>(s); }

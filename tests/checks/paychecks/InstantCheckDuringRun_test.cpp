@@ -9,8 +9,6 @@
 namespace tespr {
 namespace {
 
-const char* printedProperly = "Did all checks print properly?";
-
 Decimal nextNumber(Session& s, const char* account, bool voucher = false)
 {
     Alias<GLMASTER> g(s);

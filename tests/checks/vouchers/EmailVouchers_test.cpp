@@ -33,7 +33,7 @@ std::uint32_t fileVoucher(VoucherCompany& v, const PREMP& e, const std::string& 
 {
     auto t = v.c.add(GLTRANS{.JournalNo = Decimal(77), .Date_ = Date::fromYmd(2025, 1, 15), .CheckNo = check,
                              .Description = "Direct Deposit", .EmployeeID = e.EmployeeID});
-    v.c.add(PRTRANS{.TransID = long(e.EmployeeID), .EmployeeID = e.EmployeeID, .PeriodEndDate = Date::fromYmd(2025, 1, 11),
+    v.c.add(PRTRANS{.TransID = Long(e.EmployeeID), .EmployeeID = e.EmployeeID, .PeriodEndDate = Date::fromYmd(2025, 1, 11),
                     .CheckNo = check});
     const std::string pdf = v.voucherPdf(clip(e.FirstName.view()));
     EXPECT_TRUE(attachFile(v.s, "GLTrans", t.RecordID, pdf, "Voucher #" + check));

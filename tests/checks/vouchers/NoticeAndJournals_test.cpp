@@ -42,8 +42,8 @@ TEST(BrowseEmailVouchers, PayrollJournalsOfTheYearWithTheirDirectDepositChecks)
     paper.FullName = "Cy Check";
     v.c.add(paper);
     const Date jan = Date::fromYmd(2025, 1, 10), old = Date::fromYmd(2023, 6, 1);
-    long id = 0;
-    auto check = [&](std::uint16_t emp, long journal, Date date) {
+    Long id = 0;
+    auto check = [&](std::uint16_t emp, Long journal, Date date) {
         v.c.add(PRTRANS{.TransID = ++id, .EmployeeID = emp, .Paid = 1, .PeriodEndDate = date - 3, .CheckDate = date,
                         .PaidJournalNo = journal});
     };
