@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "suite/tesdata/IMAGES.h"
+#include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/register/RegisterFixture.h"
 
@@ -41,13 +42,22 @@ TEST_F(CheckRunTest, ThePostedRunsPdfsAreFiledOnTheirLedgerChecks)
         ASSERT_EQ(put(e), err::None);
     }
     checkModule(s).unpaid[2].DD = 1;
+    // Jane may see pay, so the run offers her the vouchers' e-mail.
+    {
+        Alias<USERFILE> u(s);
+        u.USERID = std::string("JQ");
+        ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
+        u.ViewPayAmounts = 1;
+        ASSERT_EQ(put(u), err::None);
+    }
     // What the filing left on disk, looked at before the run removes its job's files.
     std::vector<std::pair<std::string, bool>> left;
-    overrideProcedure(s, "EMAILVOUCHERS@F", [&](Session& x, const std::vector<ExportValue>&) {
-        for (const auto& f : checkModule(x).jobPdfs)
-            left.emplace_back(std::filesystem::path(f).filename().string(), std::filesystem::exists(f));
-        return ExportValue{};
-    });
+    clerk.ui.on("EmailVouchers")
+        .check([&](Window&) {
+            for (const auto& f : checkModule(s).jobPdfs)
+                left.emplace_back(std::filesystem::path(f).filename().string(), std::filesystem::exists(f));
+        })
+        .close();
     clerk.ui.on("DDepPaperWindow").type("?VOUCHERNUMBER", "7001").press("?CONTINUE");
     clerk.paper();
     clerk.paper();

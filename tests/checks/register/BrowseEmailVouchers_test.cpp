@@ -29,10 +29,6 @@ TEST_F(RegisterTest, TheLastYearsVoucherJournalsAreListedAndHandedToTheEmail)
                   .CheckDate = Date::fromYmd(2024, 12, 1), .PaidJournalNo = 4});
 
     std::string handed;
-    overrideProcedure(s, "EMAILVOUCHERS@F", [&](Session& x, const std::vector<ExportValue>&) {
-        handed = x.REPORTFILTER + " " + x.DECIMALVARIABLE.toString();
-        return ExportValue{};
-    });
     clerk.ui.on("BrowseEmailVouchers")
         .check([](Window& w) {
             const auto& rows = w.control("?POSTINGLIST").rows;
@@ -44,6 +40,7 @@ TEST_F(RegisterTest, TheLastYearsVoucherJournalsAreListedAndHandedToTheEmail)
         })
         .press("?PROCEED")
         .press("?CLOSE");
+    clerk.ui.on("EmailVouchers").check([&](Window&) { handed = s.REPORTFILTER + " " + s.DECIMALVARIABLE.toString(); }).close();
     dataArguments(s).JOBFIELD = "PR";
     BrowseEmailVouchers(s);
     clerk.ui.done();
