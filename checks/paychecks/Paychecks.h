@@ -2,6 +2,7 @@
 // print job and the dispatch to the check layouts, the paper prompts, reprints and handwritten checks.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,8 +10,25 @@
 
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/runtime/Str.h"
 
 namespace tespr {
+
+struct PRCPRINT;
+
+// The numbered slots of a print record, in order, for the builders that fill them from tables: the twelve
+// deductions, the eight fringes and the twelve pay lines.
+struct PrintRecordSlots {
+    std::array<Dec<15, 2>*, 12> deductionWTD, deductionYTD;
+    std::array<Str<6>*, 12> deductionName;
+    std::array<Str<20>*, 8> fringeName;
+    std::array<Dec<15, 2>*, 8> fringeWTD, fringeYTD;
+    std::array<Dec<5, 2>*, 12> hours;
+    std::array<Dec<7, 3>*, 12> rate;
+    std::array<Dec<15, 2>*, 12> pay;
+    std::array<Str<54>*, 12> rateText;
+};
+PrintRecordSlots slotsOf(PRCPRINT& r);
 
 class ExportTable;
 class Session;
