@@ -20,6 +20,8 @@ import { processingScenario } from "./processing_scenario.mjs";
 import { paperScenario } from "./paper_scenario.mjs";
 import { paychecksScenario } from "./paychecks_scenario.mjs";
 import { designerScenario } from "./designer_scenario.mjs";
+import { reportsScenario } from "./reports_scenario.mjs";
+import { importsScenario } from "./imports_scenario.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 if (process.argv.length !== 4) {
@@ -98,7 +100,7 @@ try {
   const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
   try {
     for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
-                            paychecksScenario, designerScenario]) {
+                            paychecksScenario, designerScenario, importsScenario, reportsScenario]) {
       const t = tester(browser, address, scenario.name);
       try {
         await scenario.run(t);

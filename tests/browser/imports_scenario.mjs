@@ -1,0 +1,96 @@
+// The timesheet import at the browser on the demo company: an empty batch's Import opens the import window
+// with its default devices; the device form opened by Add and given up; a comma file of the scenario's own
+// holding a record of an unknown employee previewed, the error list shown and undone, and the window left
+// without importing anything.
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+
+import { check, control, message, answer, open, rows, signedIn, top, until } from "./helpers.mjs";
+
+const batches = "BROWSEPRBATCH@F";
+const batchId = 77;
+const device = "Scenario comma file";
+
+function stored(t, sql) {
+  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
+  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
+  return r.stdout.trim();
+}
+
+export const importsScenario = {
+  name: "imports: the timesheet import windows",
+  async run(t) {
+    // The file sits on the server's machine: employee 9999 is none of the company's.
+    const dir = mkdtempSync(path.join(tmpdir(), "tespr-imp-"));
+    const file = path.join(dir, "bad.csv");
+    check(file.length <= 60, `the file name ${file} is longer than a device keeps`);
+    writeFileSync(file, "9999,12/14/2026,8.00\n");
+    // An empty batch to import into and a comma device reading the file (employee, date, hours), written as
+    // the suite's own setup would.
+    stored(t, `INSERT INTO PRBATCH (BatchID, UserID, Description, DEFAULTDETAILTYPE, DEFAULTTIMESHEETTYPE,
+                 ALLOWOVERTIME, DEFAULTTIMESHEETDATE, SortID)
+               VALUES (${batchId}, 'DEM', 'Import trial', 'Job', 'T', 1, 1, ${batchId});
+               INSERT INTO PRLIMITS (LimitID, USERID, Report, ReportTitle, REPORTTYPE, JobFrom, NameFrom, W2Filename)
+               VALUES (7701, 'DEM', 'Timesheet Import', '${device}', 'C', 'MM/DD/YYYY', 'E00D00v00', '${file}');`);
+    try {
+      const page = await t.browser();
+      await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
+
+      await t.step("the import window of an empty batch", async () => {
+        await open(page, batches, "BrowsePRBatch");
+        const list = await rows(page, "?BROWSE:1");
+        const i = list.findIndex((r) => r[1].trim() === String(batchId));
+        check(i >= 0, `no batch ${batchId} in ${JSON.stringify(list)}`);
+        await control(page, "?BROWSE:1").locator("tbody tr").nth(i).click();
+        await until(async () => (await control(page, "?BROWSE:1").locator("tbody tr.selected").innerText()).includes("Import trial"),
+          `batch ${batchId} highlighted`);
+        check((await rows(page, "?LIST")).length === 0, "the trial batch holds entries");
+        await control(page, "?IMPORT").click();
+        await top(page, "ImportTimeBrowse").waitFor();
+        const devices = (await rows(page, "?Source")).map((r) => r[0].trim());
+        for (const d of ["*Timesheets Exported from Tessaro", "*Timesheets Exported from Horalink", device])
+          check(devices.includes(d), `no device "${d}" in ${JSON.stringify(devices)}`);
+        check(await control(page, "?Import").isDisabled(), "Import offered before a preview");
+      });
+
+      await t.step("the device form opened by Add and given up", async () => {
+        const before = (await rows(page, "?Source")).length;
+        await control(page, "?Insert").click();
+        await top(page, "UpdateTimeImport").waitFor();
+        await control(page, "?Cancel").click();
+        if (await message(page).count()) await answer(page, "Yes");
+        await top(page, "ImportTimeBrowse").waitFor();
+        check((await rows(page, "?Source")).length === before, "a given-up device was listed");
+      });
+
+      await t.step("the bad record previewed and its error listed", async () => {
+        const devices = (await rows(page, "?Source")).map((r) => r[0].trim());
+        await control(page, "?Source").locator("tbody tr").nth(devices.indexOf(device)).click();
+        await until(async () => (await control(page, "?Source").locator("tbody tr.selected").innerText()).includes(device),
+          "the scenario's device selected");
+        await control(page, "?Preview").click();
+        await top(page, "BrowseErrQue").waitFor();
+        const errors = await rows(page, "?LIST1");
+        check(errors.length === 1 && errors[0][0].trim() === "1" && errors[0][1].includes("Employee not found"),
+          `errors listed: ${JSON.stringify(errors)}`);
+      });
+
+      await t.step("undone, and the window left without importing", async () => {
+        await control(page, "?UNDO").click();
+        await top(page, "ImportTimeBrowse").waitFor();
+        check((await rows(page, "?List")).length === 0, "records of an undone preview listed");
+        check(await control(page, "?Import").isDisabled(), "Import offered after an undone preview");
+        await control(page, "?Close").click();
+        await top(page, "BrowsePRBatch").waitFor();
+        check((await rows(page, "?LIST")).length === 0, "the batch holds entries after leaving the import");
+        check(stored(t, `SELECT count(*) FROM PRTIMHD WHERE BatchID = ${batchId}`) === "0", "timesheets were written");
+        await control(page, "?CLOSE").click();
+        await top(page, "BrowsePRBatch").waitFor({ state: "detached" });
+      });
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+  },
+};
