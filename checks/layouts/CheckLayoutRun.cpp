@@ -16,6 +16,7 @@
 #include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "suite/tesdata/USERLOG.h"
 
 namespace tespr {
@@ -83,11 +84,7 @@ std::string checkFaceOf(Session& s, std::uint16_t employee, const Decimal& netPa
 
 std::string currencyPicture(std::string_view picture)
 {
-    std::string out;
-    for (char c : picture)
-        if (c != '$')
-            out += c;
-    return out;
+    return EDITCURRENCY(Decimal(), "Token", picture);
 }
 
 PeriodHeading periodHeading(Session& s, std::uint16_t employee, Date periodEnd, std::string_view datePicture)

@@ -41,7 +41,7 @@ public:
             [this] {
                 if (!f_.settings().currency)
                     return;
-                const std::string rate = SevenInchForm::currencyPicture("n$9.3B");
+                const std::string rate = currencyPicture("n$9.3B");
                 for (int n = 1; n <= 12; ++n)
                     f_.repicture(f_.band("STUB"), "PRCP:Rate" + std::to_string(n), rate);
             },

@@ -36,7 +36,7 @@ public:
         f_.run(
             [this] {
                 if (f_.settings().currency) {
-                    const std::string rate = SevenInchForm::currencyPicture("n$9.3B");
+                    const std::string rate = currencyPicture("n$9.3B");
                     for (int n = 1; n <= 12; ++n)
                         f_.repicture(f_.band("MULTIRATESTUB"), "PRCP:Rate" + std::to_string(n), rate);
                 }

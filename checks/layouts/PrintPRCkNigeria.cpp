@@ -180,7 +180,7 @@ void NairaLayout::FillVoucherCompanyLines()
 
 void NairaLayout::ApplyCurrencyPictures()
 {
-    std::string picture = cutTo(EDITCURRENCY(Decimal(), "Token", "n$21.2"), 32);
+    std::string picture = currencyPicture("n$21.2");
     if (!picture.starts_with("@"))
         picture = "@" + picture;
     // An answer the formatter cannot read keeps the designed pictures.

@@ -151,11 +151,6 @@ void SevenInchForm::faces(const FaceTable& t)
     caption(voucher, "**** Non-Negotiable ****", t.nonNegotiable);
 }
 
-std::string SevenInchForm::currencyPicture(std::string_view picture)
-{
-    return clip(EDITCURRENCY(Decimal(), "Token", picture)).substr(0, 32);
-}
-
 void SevenInchForm::run(std::function<void()> setUp, std::function<void(report::ReportFrame&)> page)
 {
     auto common = [this, setUp] {
@@ -188,21 +183,14 @@ void SevenInchForm::run(std::function<void()> setUp, std::function<void(report::
 std::string SevenInchForm::faceFor(std::string_view suffix)
 {
     auto& PRCP = s_.buffer<PRCPRINT>();
-    std::string face;
-    if (!s_.DECIMALVARIABLE.isZero()) {
-        face = "CHECK";
-    } else {
-        // A payee who cannot be read is judged on the cleared buffer: a check or a void check.
+    // The stubs print from the payee in the session's buffer; one who cannot be read is a cleared buffer.
+    if (s_.DECIMALVARIABLE.isZero()) {
         auto& payee = s_.buffer<PREMP>();
         payee.EmployeeID = PRCP.EmployeeID;
         if (get(s_, PRE::KEYEMPLOYEEID) != err::None)
             emptyPayee(PRCP.EmployeeID);
-        if (payee.DirectDeposit == 1 && payee.DirectDepositFullAmt == 1 && m_.FORCEPAYCHECKS == 0)
-            face = "DDEPCHECK";
-        else
-            face = PRCP.NetPayWTD.value() > Decimal() ? "CHECK" : "VOIDCHECK";
     }
-    return face + std::string(suffix);
+    return checkFaceOf(s_, PRCP.EmployeeID, PRCP.NetPayWTD.value()) + std::string(suffix);
 }
 
 void SevenInchForm::emptyPayee(int employeeId)

@@ -82,8 +82,6 @@ public:
     // print records built, and `page` for each of them.
     void run(std::function<void()> setUp, std::function<void(report::ReportFrame&)> page);
     const SevenInchSettings& settings() const { return settings_; }
-    // EDITCURRENCY's picture of the company's currency for a default picture ("n$17.2").
-    static std::string currencyPicture(std::string_view picture);
 
     // The face band for the print record in the buffer: in a check run the payee is read into the
     // session's employee buffer first.
