@@ -1,0 +1,61 @@
+// The report windows of the check run at the browser on the demo company: the check register's and the
+// stub reprint's definitions, each with its form opened by Insert and given up, which adds no definition;
+// and the journals to e-mail pay vouchers from, with the e-mail window and its recipient form when the
+// demo's check run left a direct-deposit journal.
+import { check, control, message, open, rows, signedIn, top, until, answer } from "./helpers.mjs";
+
+// Insert on a definitions list opens its form; Cancel gives it up and the list keeps its rows.
+async function insertGivenUp(page, list, form) {
+  check(await control(page, "?Browse:1").count() === 1, `${list} shows no definitions list`);
+  const before = (await rows(page)).length;
+  await control(page, "?Insert").click();
+  await top(page, form).waitFor();
+  await control(page, "?Cancel").click();
+  if (await message(page).count()) await answer(page, "Yes");
+  await top(page, list).waitFor();
+  await until(async () => (await rows(page)).length === before, "no definition added");
+  await control(page, "?Close").click();
+  await top(page, list).waitFor({ state: "detached" });
+}
+
+export const reportsScenario = {
+  name: "reports: the check register, stub reprint and voucher e-mail windows",
+  async run(t) {
+    const page = await t.browser();
+    await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
+
+    await t.step("the check register's definitions and form", async () => {
+      await open(page, "BROWSEPRCHECKREGISTERLIMITS@F", "BrowsePRCheckRegisterLimits");
+      await insertGivenUp(page, "BrowsePRCheckRegisterLimits", "UpdatePRCheckRegisterLimits");
+    });
+
+    await t.step("the stub reprint's definitions and form", async () => {
+      await open(page, "BROWSEPRINTPAYSTUBS@F", "BrowsePrintPayStubs");
+      await insertGivenUp(page, "BrowsePrintPayStubs", "UpdatePrintPayStubs");
+    });
+
+    await t.step("the journals to e-mail vouchers from", async () => {
+      await open(page, "BROWSEEMAILVOUCHERS@F", "BrowseEmailVouchers");
+      check(await control(page, "?POSTINGLIST").count() === 1, "no journal list on the window");
+      const journals = await rows(page, "?POSTINGLIST");
+      if (journals.length > 0) {
+        await control(page, "?POSTINGLIST").locator("tbody tr").first().click();
+        await control(page, "?PROCEED").click();
+        await top(page, "EmailVouchers").waitFor();
+        const recipients = await rows(page, "?LIST1");
+        if (recipients.length > 0) {
+          await control(page, "?LIST1").locator("tbody tr").first().click();
+          await control(page, "?CHANGE").click();
+          await top(page, "UpdatePREmailQ").waitFor();
+          await control(page, "?CANCEL").click();
+          await top(page, "EmailVouchers").waitFor();
+        }
+        await control(page, "?CLOSE").click();
+        if (await message(page).count()) await answer(page, "Yes");
+        await top(page, "BrowseEmailVouchers").waitFor();
+      }
+      await control(page, "?CLOSE").click();
+      await top(page, "BrowseEmailVouchers").waitFor({ state: "detached" });
+    });
+  },
+};
