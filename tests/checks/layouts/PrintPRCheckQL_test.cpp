@@ -394,14 +394,15 @@ TEST_F(CheckForm, TwoClerksPrintingAtOnceOnDifferentLayoutsKeepTheirOwnPages)
     om.CHECKFORMAT = "Magnetic";
     om.CHECKPASS = "All";
     om.APPDATAFOLDER = (c.folder() / "clerk2").string();
-    const std::vector<PRCPRINT> theirs = {printRecord(9, "2001", "P", "333.00", "Cal Fox")};
-    overrideProcedure(other, "CREATEPRCPRINT@F", noArguments([&theirs](Session& ss) {
-        emptyPrintJob(ss);
-        for (const PRCPRINT& r : theirs) {
-            ss.buffer<PRCPRINT>() = r;
-            addPrintRecord(ss);
-        }
-    }));
+    // Cal's posted week, waiting for his paper check: the real builder makes the other clerk's record.
+    c.add(PRTRANS{.TransID = 901, .EmployeeID = 9, .Paid = 0, .PeriodEndDate = Date::fromYmd(2025, 1, 10),
+                  .GrossPay = Decimal(400), .NetPay = *Decimal::parse("333.00"), .FedWages = Decimal(400)});
+    om.POSTINGYEAR = Decimal(2025);
+    om.PAYPERIODEND = Date::fromYmd(2025, 1, 10);
+    om.FIRSTCHECK = Decimal(2001);
+    om.pay = {PaycheckRow{.EMPID = 9, .FULLNAME = "Fox, Cal", .DD = 0, .SORTNAME = "FOX CAL"}};
+    other.DECIMALVARIABLE = Decimal(0);
+    registerPaycheckExports(ExportTable::instance());
 
     for (int round = 0; round < 3; ++round) {
         printer->jobs.clear();
