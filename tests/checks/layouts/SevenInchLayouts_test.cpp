@@ -364,6 +364,23 @@ struct SevenInchLayouts : testing::PrintRecordCompany, ::testing::Test {
         postWeek(1, weekEnd);
         payEveryone();
         company([](SYSTEMS& y) { y.PRPRINTCHECKNUMBER = 1; });
+    }
+    ~SevenInchLayouts() override { removeCheckPdfs(s); }
+
+    std::string pdf(const char* name = "Paychecks.pdf")
+    {
+        return (fs::path(m.APPDATAFOLDER) / "Norvane" / name).string();
+    }
+
+    // The run's records come from the real builder; only a test that reshapes them (another run mode, a
+    // record changed, a void copy added) has them rebuilt around it.
+    void builder()
+    {
+        if (!change && !addVoid && printMode == 0) {
+            s.DECIMALVARIABLE = Decimal(0);   // a check run
+            overrideProcedure(s, "CREATEPRCPRINT@F", {});
+            return;
+        }
         overrideProcedure(s, "CREATEPRCPRINT@F", noArguments([this](Session& ss) {
             ss.DECIMALVARIABLE = Decimal(0);
             CREATEPRCPRINT(ss);
@@ -386,17 +403,12 @@ struct SevenInchLayouts : testing::PrintRecordCompany, ::testing::Test {
             }
         }));
     }
-    ~SevenInchLayouts() override { removeCheckPdfs(s); }
-
-    std::string pdf(const char* name = "Paychecks.pdf")
-    {
-        return (fs::path(m.APPDATAFOLDER) / "Norvane" / name).string();
-    }
 
     // Prints the run on the stock; the pages of its PDF.
     std::vector<std::vector<Word>> print(const Stock& stock)
     {
         m.CHECKFORMAT = stock.code;
+        builder();
         callProcedure(s, stock.exportName);
         return pdfWords(pdf());
     }
@@ -408,6 +420,7 @@ struct SevenInchLayouts : testing::PrintRecordCompany, ::testing::Test {
     {
         printer->jobs.clear();
         m.CHECKFORMAT = code;
+        builder();
         callProcedure(s, exportName);
         return printer->jobs.empty() ? std::vector<report::PageMetafile>{} : printer->jobs.back().pages;
     }
@@ -542,10 +555,9 @@ TEST_F(SevenInchLayouts, FaceFollowsDirectDepositNetPayAndMode)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        change = [&](PRCPRINT& r, int) {
-            if (k.zeroNet)
-                r.NetPayWTD = Decimal();
-        };
+        change = nullptr;
+        if (k.zeroNet)
+            change = [](PRCPRINT& r, int) { r.NetPayWTD = Decimal(); };
         m.FORCEPAYCHECKS = k.force;
         printMode = k.mode;
         const auto pages = printed("9020", "PRINTPR9020@F");
