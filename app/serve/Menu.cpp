@@ -42,6 +42,7 @@ const std::vector<MenuItem>& menu()
              dataArguments(s).JOBFIELD = "PR";   // the payroll journals, not the payables ones
              callProcedure(s, "BROWSEEMAILVOUCHERS@F");
          }},
+        {"UPDATEEMAILSTANDARDMESSAGE@F", "Customize Email Message Template"},
         {"BROWSEAATRIX@F", "Payroll Forms"},
         {"SETUPAATRIX@F", "Aatrix Program Interface"},
     };

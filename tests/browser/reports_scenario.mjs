@@ -2,7 +2,16 @@
 // stub reprint's definitions, each with its form opened by Insert and given up, which adds no definition;
 // and the journals to e-mail pay vouchers from, with the e-mail window and its recipient form when the
 // demo's check run left a direct-deposit journal.
+import { spawnSync } from "node:child_process";
+import path from "node:path";
+
 import { check, control, message, open, rows, signedIn, top, until, answer } from "./helpers.mjs";
+
+function stored(t, sql) {
+  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
+  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
+  return r.stdout.trim();
+}
 
 // Insert on a definitions list opens its form; Cancel gives it up and the list keeps its rows.
 async function insertGivenUp(page, list, form) {
@@ -35,10 +44,15 @@ export const reportsScenario = {
     });
 
     await t.step("the journals to e-mail vouchers from", async () => {
+      // The employees whose checks the demo's run paid are paid in full by direct deposit from now on, so
+      // their journal is one to e-mail vouchers from.
+      stored(t, `UPDATE PREMP SET DirectDeposit = 1, DirectDepositFullAmt = 1
+                 WHERE EmployeeID IN (SELECT EmployeeID FROM PRTRANS WHERE Paid <> 0);`);
       await open(page, "BROWSEEMAILVOUCHERS@F", "BrowseEmailVouchers");
       check(await control(page, "?POSTINGLIST").count() === 1, "no journal list on the window");
-      const journals = await rows(page, "?POSTINGLIST");
-      if (journals.length > 0) {
+      const journals = await until(async () => { const r = await rows(page, "?POSTINGLIST"); return r.length > 0 && r; },
+        "the demo's paid journal listed");
+      {
         await control(page, "?POSTINGLIST").locator("tbody tr").first().click();
         await control(page, "?PROCEED").click();
         await top(page, "EmailVouchers").waitFor();
@@ -56,6 +70,12 @@ export const reportsScenario = {
       }
       await control(page, "?CLOSE").click();
       await top(page, "BrowseEmailVouchers").waitFor({ state: "detached" });
+    });
+
+    await t.step("the e-mail message template given up", async () => {
+      await open(page, "UPDATEEMAILSTANDARDMESSAGE@F", "UpdateEmailStandardMessage");
+      await control(page, "?CANCELBUTTON").click();
+      await top(page, "UpdateEmailStandardMessage").waitFor({ state: "detached" });
     });
   },
 };
