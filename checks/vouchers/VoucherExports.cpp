@@ -10,7 +10,7 @@ void registerVoucherExports(ExportTable& table)
     table.add("EMAILVOUCHERS@F", noArguments(EmailVouchers));
     table.add("BROWSEEMAILVOUCHERS@F", noArguments(BrowseEmailVouchers));
     // Opened from the vendor mode of the e-mail window, which is not built yet: kept off the browser menu.
-    table.addInternal("UPDATEEMAILSTANDARDMESSAGE@F", noArguments(UpdateEmailStandardMessage));
+    table.add("UPDATEEMAILSTANDARDMESSAGE@F", noArguments(UpdateEmailStandardMessage));
     table.addInternal("SETUPEMAILMESSAGE@F", noArguments(SETUPEMAILMESSAGE));
 }
 
