@@ -371,7 +371,7 @@ public:
 
 private:
     void configure();
-    bool definition(const std::function<void(Band&)>& print, const std::function<void()>& newPage);
+    bool definition(const std::function<int(Band&)>& print, const std::function<void()>& newPage);
     void limitLines(const PRLIMITS& d);
     void select(const PRLIMITS& d);
     std::optional<report::EmailOptions> emailDefaults(std::uint32_t wanted);
@@ -528,7 +528,7 @@ void PayStubReport::select(const PRLIMITS& d)
                                            clip(s_.USERID) + " has insufficient access.";
 }
 
-bool PayStubReport::definition(const std::function<void(Band&)>& print, const std::function<void()>& newPage)
+bool PayStubReport::definition(const std::function<int(Band&)>& print, const std::function<void()>& newPage)
 {
     auto& mod = stubModule(s_);
     const PRLIMITS d = s_.buffer<PRLIMITS>();
@@ -574,11 +574,11 @@ bool PayStubReport::definition(const std::function<void(Band&)>& print, const st
             newPage();
             lastEmployee = p_.EmployeeID;
         }
-        print(stub);
+        const int page = print(stub);
         if (emailMode_ && std::none_of(mod.MVQ.begin(), mod.MVQ.end(), [this](const StubVoucher& q) {
                 return q.MVQEMPLOYEEID == p_.EmployeeID;
             }))
-            mod.MVQ.push_back({p_.EmployeeID, cutTo(clip(p_.CheckNumber.view()), 20)});
+            mod.MVQ.push_back({p_.EmployeeID, cutTo(clip(p_.CheckNumber.view()), 20), page});
     }
     return true;
 }
@@ -682,9 +682,9 @@ void PayStubReport::run()
                 return;
             processed = true;
             if (own)
-                allowed = definition([&](Band& b) { own->print(b); }, [&] { own->newPage(); });
+                allowed = definition([&](Band& b) { own->print(b); return own->page(); }, [&] { own->newPage(); });
             else
-                allowed = definition([&](Band& b) { f.print(b); }, [&] { f.newPage(); });
+                allowed = definition([&](Band& b) { f.print(b); return 0; }, [&] { f.newPage(); });
         });
     if (own && allowed)
         writeStubPdf(*own);

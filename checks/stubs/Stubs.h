@@ -28,10 +28,12 @@ const DefinitionFamily& payStubFamily();
 // Answers 0.
 int BuildStubRecords(Session& s);
 
-// One employee's first stub of a stub e-mail run: entry i is page i of the run's PDF.
+// One employee's first stub of a stub e-mail run, and the page of the run's PDF it starts on: each employee
+// starts a page, and an employee with more stubs than a page holds has more than one.
 struct StubVoucher {
     std::uint32_t MVQEMPLOYEEID = 0;
     std::string MVQCHECKNUMBER;       // 20
+    int MVQPAGE = 0;
 };
 
 // The reprint's module values, one set per session.

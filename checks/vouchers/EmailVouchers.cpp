@@ -1,6 +1,7 @@
 // The e-mail window: direct-deposit vouchers to employees, one message per tagged recipient with its PDF,
 // sent through the session's SMTP client off the window's thread and logged in EMAILLOG as each goes out.
 #include "checks/paychecks/Paychecks.h"
+#include "checks/stubs/Stubs.h"
 #include "checks/vouchers/VoucherWork.h"
 #include "checks/vouchers/Vouchers.h"
 
@@ -25,6 +26,7 @@
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -104,6 +106,10 @@ private:
     bool fromJournal() const { return !s.DECIMALVARIABLE.isZero(); }
     void build();
     void listJournal();
+    void recreateVouchers();
+    bool printJournalStubs(Date checkDate);
+    VoucherEmail employeeEntry(const PREMP& emp, const std::string& file) const;
+    void dropListedFiles();
     void rewriteRunMessages();
     void show();
     void showAttachments();
@@ -122,6 +128,8 @@ private:
     bool closing();
     std::string voucherMessage(const std::string& firstName, Date periodEnd, const char* what) const;
     std::string protectedVoucher(const std::string& extracted, const std::string& checkNo, const PREMP& emp);
+    std::string voucherFromStubs(const pdf::PdfDocument& stubs, int first, int last, const std::string& checkNo,
+                                 const PREMP& emp);
 
     Session& s;
     CheckModule& m;
@@ -281,22 +289,8 @@ void VoucherWindow::listJournal()
         const std::string checkNo = clip(t.CheckNo.view());
         const std::string file = protectedVoucher(extracted, checkNo, emp);
 
-        VoucherEmail e;
+        VoucherEmail e = employeeEntry(emp, file);
         e.EQEMPLOYEEID = std::uint32_t(t.EmployeeID);
-        std::string name = clip(emp.FullName.view());
-        std::erase(name, ',');
-        e.EQEMPLOYEENAME = cutTo(name, 60);
-        e.EQFIRSTNAME = clip(emp.PreferredName.view()).empty() ? clip(emp.FirstName.view()) : clip(emp.PreferredName.view());
-        e.EQLASTNAME = clip(emp.LastName.view());
-        e.EQADDRESS = cutTo(clip(emp.Email.view()), 100);
-        const bool valid = validEmailAddress(e.EQADDRESS);
-        e.EQPROBLEM = valid ? "Valid" : "Invalid";
-        e.EQOK = valid ? 1 : 0;
-        const bool locked = !clip(emp.VoucherPassword.view()).empty();
-        e.EQPASSWORD = locked ? 1 : 0;
-        e.EQPASSWORD_FLAG = locked ? 3 : 1;
-        e.EQPDFFILENAME = cutTo(file, 1000);
-        e.EQPAGERANGE = file.empty() ? "0" : "1";
         e.EQGLTRANSID = std::uint32_t(t.RecordID);
         e.EQENDDATE = t.Date_;
         Alias<PRTRANS> tr(s);
@@ -305,9 +299,160 @@ void VoucherWindow::listJournal()
         e.EQEMAILMESSAGETEXT = cutTo(voucherMessage(e.EQFIRSTNAME, periodEnd,
                                                     "Your direct deposit pay voucher for the pay period ending "),
                                      3000);
-        e.EQATTACHMENT = std::any_of(AAQ.begin(), AAQ.end(), [&](auto& a) { return a.recipient == e.EQEMPLOYEEID; });
         queue.push_back(std::move(e));
     }
+    s.ui().setCursor(Cursor::Arrow);
+}
+
+// A recipient of the employee mode, with the voucher file written for it (blank when none could be).
+VoucherEmail VoucherWindow::employeeEntry(const PREMP& emp, const std::string& file) const
+{
+    VoucherEmail e;
+    e.EQEMPLOYEEID = emp.EmployeeID;
+    std::string name = clip(emp.FullName.view());
+    std::erase(name, ',');
+    e.EQEMPLOYEENAME = cutTo(name, 60);
+    e.EQFIRSTNAME = clip(emp.PreferredName.view()).empty() ? clip(emp.FirstName.view()) : clip(emp.PreferredName.view());
+    e.EQLASTNAME = clip(emp.LastName.view());
+    e.EQADDRESS = cutTo(clip(emp.Email.view()), 100);
+    const bool valid = validEmailAddress(e.EQADDRESS);
+    e.EQPROBLEM = valid ? "Valid" : "Invalid";
+    e.EQOK = valid ? 1 : 0;
+    const bool locked = !clip(emp.VoucherPassword.view()).empty();
+    e.EQPASSWORD = locked ? 1 : 0;
+    e.EQPASSWORD_FLAG = locked ? 3 : 1;
+    e.EQPDFFILENAME = cutTo(file, 1000);
+    e.EQPAGERANGE = file.empty() ? "0" : "1";
+    e.EQATTACHMENT = std::any_of(AAQ.begin(), AAQ.end(), [&](auto& a) { return a.recipient == e.EQEMPLOYEEID; });
+    return e;
+}
+
+// The voucher files written for the list in hand go before the list is built again, and with the window.
+void VoucherWindow::dropListedFiles()
+{
+    if (!fromJournal())
+        return;
+    for (auto& e : queue)
+        if (!clip(e.EQPDFFILENAME).empty()) {
+            std::error_code ec;
+            fs::remove(toLocalPath(clip(e.EQPDFFILENAME), s.currentFolder), ec);
+        }
+}
+
+// Pages first..last of the stub reprint's PDF as one employee's voucher, under the name of the employee's
+// first check, locked as a filed voucher is.
+std::string VoucherWindow::voucherFromStubs(const pdf::PdfDocument& stubs, int first, int last,
+                                            const std::string& checkNo, const PREMP& emp)
+{
+    const std::string name = checkPdfName(s, checkNo, true);
+    if (name.empty())
+        return {};
+    const fs::path target = toLocalPath(name, s.currentFolder);
+    std::error_code ec;
+    fs::remove(target, ec);
+    std::optional<std::string> password;
+    if (!clip(emp.VoucherPassword.view()).empty()) {
+        password = voucherPassword(s, emp.VoucherPassword.view());
+        // A password that cannot be unsealed gives no voucher rather than an open one.
+        if (!password)
+            return {};
+    }
+    pdf::PdfDocument one;
+    bool written = one.create().ok() && one.insertPages(stubs, -1, first, last).ok();
+    if (written && password)
+        written = one.encrypt({.userPassword = *password, .ownerPassword = pdf::randomOwnerPassword(),
+                               .permissions = pdf::Permissions::fromFlags(-4), .keyBits = 256})
+                      .ok();
+    written = written && one.save(target).ok();
+    if (!written) {
+        fs::remove(target, ec);
+        return {};
+    }
+    keepCheckPdf(s, target.string());
+    return name;
+}
+
+// Prints the direct-deposit stubs dated checkDate into CheckStubs.pdf through the stub reprint's e-mail
+// mode. Its definition lives only for that run: reserved, so that a program that dies meanwhile leaves no
+// definition in the clerks' lists, and removed again however the run ends. False when none could be added.
+bool VoucherWindow::printJournalStubs(Date checkDate)
+{
+    Alias<PRLIMITS> d(s);
+    clear(On<PRLIMITS>(d));
+    d.USERID = clip(s.USERID);
+    d.Report = "Print Pay Stubs";
+    d.ReportTitle = "***EmailVouchers***";
+    d.SELECTEDCHECKDATES = 1;
+    d.CHECKDATEFROM = checkDate;
+    d.CHECKDATETO = checkDate;
+    d.PRIORYEAR = 1;   // each employee starts a page
+    if (reserve(On<PRLIMITS>(d)) != err::None)
+        return false;
+    struct Restore {
+        Session& s;
+        Alias<PRLIMITS>& d;
+        ~Restore()
+        {
+            stubModule(s).EmailStubsMode = "0";
+            unreserve(On<PRLIMITS>(d));
+            s.REPORTFILTER = "Paychecks";
+        }
+    } restore{s, d};
+    s.REPORTFILTER = std::to_string(d.LimitID);
+    stubModule(s).EmailStubsMode = "1";
+    PrintPayStubs(s);
+    return true;
+}
+
+// The vouchers of the journal made again from its direct-deposit checks: their stubs reprinted into one
+// PDF, cut into one locked file per employee.
+void VoucherWindow::recreateVouchers()
+{
+    s.ui().setCursor(Cursor::Wait);
+    queue.clear();
+    std::optional<PRTRANS> first;
+    if (fromJournal()) {
+        const auto journal = Long(s.DECIMALVARIABLE.toInt());
+        for (auto& t : walk(s, PRTR::KEYPAIDJOURNALNO).where(&PRTRANS::PaidJournalNo, Condition::Eq, journal))
+            if (t.Paid == 1) {
+                first = t;
+                break;
+            }
+    }
+    auto& mvq = stubModule(s).MVQ;
+    mvq.clear();
+    if (first && printJournalStubs(first->CheckDate)) {
+        const fs::path stubs = toLocalPath(checkPdfName(s, "CheckStubs.pdf"), s.currentFolder);
+        pdf::PdfDocument source;
+        if (!mvq.empty() && source.open(stubs).ok()) {
+            const int pages = source.pageCount();
+            for (std::size_t i = 0; i < mvq.size(); ++i) {
+                // An employee's stubs run from the page it starts on to the page before the next one's.
+                const int from = mvq[i].MVQPAGE;
+                const int to = i + 1 < mvq.size() ? mvq[i + 1].MVQPAGE - 1 : pages;
+                Alias<PREMP> emp(s);
+                emp.EmployeeID = std::uint16_t(mvq[i].MVQEMPLOYEEID);
+                if (get(emp, PRE::KEYEMPLOYEEID) != err::None || !userSeesEmployee(s, emp))
+                    continue;
+                if (std::any_of(queue.begin(), queue.end(),
+                                [&](const VoucherEmail& e) { return e.EQEMPLOYEEID == mvq[i].MVQEMPLOYEEID; }))
+                    continue;
+                const std::string file = from >= 1 && to >= from && to <= pages
+                                             ? voucherFromStubs(source, from, to, clip(mvq[i].MVQCHECKNUMBER), emp)
+                                             : std::string();
+                VoucherEmail e = employeeEntry(emp, file);
+                e.EQENDDATE = first->PeriodEndDate;
+                e.EQEMAILMESSAGETEXT = cutTo(
+                    voucherMessage(e.EQFIRSTNAME, first->PeriodEndDate, "Your pay stub for the pay period ending "),
+                    3000);
+                queue.push_back(std::move(e));
+            }
+        }
+        source.close();
+        std::error_code ec;
+        fs::remove(stubs, ec);
+    }
+    s.REPORTFILTER = "Paychecks";
     s.ui().setCursor(Cursor::Arrow);
 }
 
@@ -332,7 +477,9 @@ void VoucherWindow::rewriteRunMessages()
 
 void VoucherWindow::build()
 {
-    if (fromJournal())
+    if (LISTSOURCE == 1)
+        recreateVouchers();
+    else if (fromJournal())
         listJournal();
     else
         rewriteRunMessages();
@@ -690,8 +837,9 @@ void VoucherWindow::run()
     });
     w.option("?LISTSOURCE", "Source for Employee List", LISTSOURCE,
              {{"Voucher Images Created During Check Posting", "0"}, {"Re-Created Vouchers", "1"}});
-    // Re-created vouchers come from the pay-stub reprint, which this library does not hold yet.
-    w.window().control("?LISTSOURCE:1").disable();
+    // Opened by the check run, the list is the run's own vouchers: there is no journal to make them again from.
+    if (!fromJournal())
+        w.window().control("?LISTSOURCE:1").disable();
     w.button("?PASSWORDREGION", "", [this] {
         message(s,
                 "If this option is selected, the voucher pdf will be distributed |with password protection. Please be "
@@ -724,6 +872,14 @@ void VoucherWindow::run()
     for (const char* use : {"?MOD:MESSAGETYPE", "?MOD:MESSAGETYPE:0", "?MOD:MESSAGETYPE:1"})
         w.after(EventKind::Accepted, use, [this](const UiEvent&) {
             showMessageType();
+            return Proceed;
+        });
+    for (const char* use : {"?LISTSOURCE", "?LISTSOURCE:0", "?LISTSOURCE:1"})
+        w.after(EventKind::Accepted, use, [this](const UiEvent&) {
+            if (!SendingNow) {
+                dropListedFiles();
+                build();
+            }
             return Proceed;
         });
     w.after(EventKind::Accepted, "?EQEMAILMESSAGETEXT", [this](const UiEvent&) {
@@ -761,12 +917,8 @@ void VoucherWindow::run()
     storeOwnText();
     // Opened for a journal: the vouchers written out for it go with the window.
     if (fromJournal()) {
+        dropListedFiles();
         s.DECIMALVARIABLE = Decimal(0);
-        for (auto& e : queue)
-            if (!clip(e.EQPDFFILENAME).empty()) {
-                std::error_code ec;
-                fs::remove(toLocalPath(clip(e.EQPDFFILENAME), s.currentFolder), ec);
-            }
     }
 }
 

@@ -35,7 +35,6 @@ struct VoucherModule {
     std::uint8_t MESSAGETYPE = 0;        // MOD:MESSAGETYPE: 0 one standard message, 1 one per recipient
     std::string EMAILMESSAGETEXT;        // MOD:EMAILMESSAGETEXT, 500: the standard message for the form
     std::uint8_t TemplateSaved = 0;
-    std::string EmailStubsMode = "0";    // "1" while the stub reprint runs for the e-mail window
     std::vector<MergeField> LFQ;         // the merge-field list
 };
 VoucherModule& voucherModule(Session& s);
