@@ -1,6 +1,6 @@
-#include "tests/support/net/LoopbackServers.h"
+#include "platform/net/testing/LoopbackServers.h"
 
-#include "tests/support/net/MimeReader.h"
+#include "platform/net/testing/MimeReader.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -85,11 +86,13 @@ const char* reason(int status)
 struct Certificate {
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{nullptr, EVP_PKEY_free};
     std::unique_ptr<X509, decltype(&X509_free)> cert{nullptr, X509_free};
-    std::string file;
+    std::string folder, file;
     ~Certificate()
     {
         if (!file.empty())
             std::remove(file.c_str());
+        if (!folder.empty())
+            ::rmdir(folder.c_str());
     }
 };
 
@@ -128,8 +131,11 @@ const Certificate& certificate()
         }
         check(X509_sign(x, c.key.get(), EVP_sha256()) > 0, "signature");
 
-        c.file = (std::filesystem::temp_directory_path() /
-                  ("tespr_test_cert_" + std::to_string(::getpid()) + ".pem")).string();
+        // In a folder of its own, so that no file or link someone else put in /tmp is written through.
+        std::string folder = (std::filesystem::temp_directory_path() / "tespr-cert-XXXXXX").string();
+        check(::mkdtemp(folder.data()) != nullptr, "folder");
+        c.folder = folder;
+        c.file = folder + "/cert.pem";
         std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new_file(c.file.c_str(), "w"), BIO_free);
         check(out && PEM_write_bio_X509(out.get(), x), "file");
     });

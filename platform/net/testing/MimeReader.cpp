@@ -1,4 +1,4 @@
-#include "tests/support/net/MimeReader.h"
+#include "platform/net/testing/MimeReader.h"
 
 #include <cctype>
 #include <stdexcept>
