@@ -78,8 +78,9 @@ int demo(int argc, char** argv)
             if (step(s, std::cout, std::cerr) != 0)
                 return 1;
     }
-    if (demoChecks(s, std::cout, std::cerr) != 0)
-        return 1;
+    for (auto step : {demoChecks, demoRegister, demoVouchers})
+        if (step(s, std::cout, std::cerr) != 0)
+            return 1;
 
     // One page listing the company's states, read back from the database.
     report::Report r(report::Paper::letter(), {500, 500, 7500, 10000});

@@ -65,6 +65,12 @@ std::filesystem::path demoPrintedFolder(Session& s);
 // The carpenter's check of the posted week printed through the paycheck window and posted paid; the
 // printed pages are in the "Printed" folder.
 int demoChecks(Session& s, std::ostream& out, std::ostream& err);
+// The check register of the checking account printed to "Payroll Check Register.pdf" in the company folder.
+int demoRegister(Session& s, std::ostream& out, std::ostream& err);
+// The carpenter paid in full by direct deposit from now on, through the employee form; her voucher made
+// again from the check run's journal and e-mailed to a mail server the demo runs on this machine (STARTTLS,
+// a certificate made for it), each message it took kept in the company's "Mail" folder.
+int demoVouchers(Session& s, std::ostream& out, std::ostream& err);
 
 // The crew's week tagged in the payroll processing window, its proof listing saved as a PDF in the company
 // folder, and the batch posted.
