@@ -726,8 +726,7 @@ void serveSession(Session& s, BrowserUi& ui, std::shared_ptr<const CompanyFiles>
     }
     // The suite's previewer zoom (GLO:PREVIEWZOOM) as the company's suite settings give it: 1 page width,
     // 2 whole page, above 2 a percentage; none (or anything else) 0.
-    if (auto zoom = setup.find("Norvane Tessaro", "PreviewZoom"))
-        s.PREVIEWZOOM = int(std::clamp(wholeNumber(clip(*zoom)).value_or(0), 0LL, 400LL));
+    s.PREVIEWZOOM = int(std::clamp(setup.getInt("Norvane Tessaro", "PreviewZoom", 0), 0LL, 400LL));
 }
 
 } // namespace tespr::serve
