@@ -555,16 +555,34 @@ bool BrowserUi::preview(const std::string& title, const std::vector<std::string>
 bool BrowserUi::preview(const std::string& title, const std::vector<std::string>& pages, const PreviewToolbar& offered,
                         PreviewToolbar& pressed)
 {
+    return preview(title, pages, PreviewOpening{}, offered, pressed);
+}
+
+bool BrowserUi::preview(const std::string& title, const std::vector<std::string>& pages, const PreviewOpening& opening,
+                        const PreviewToolbar& offered, PreviewToolbar& pressed)
+{
     // The toolbar's buttons come after Print (1) and Close (0): choice 2 is the first one offered.
-    std::vector<std::string> tools;
-    if (offered.exportText)
+    std::vector<std::string> tools, icons;
+    if (offered.exportText) {
         tools.emplace_back("Export This Report");
-    if (offered.pdf)
+        icons.emplace_back("export.ico");
+    }
+    if (offered.pdf) {
         tools.emplace_back("Generate PDF File");
-    if (offered.email)
+        icons.emplace_back("pdf.ico");
+    }
+    if (offered.email) {
         tools.emplace_back("Email Report (pdf)");
-    auto a = ask({.kind = Question::Kind::Preview, .title = title, .choices = tools, .pages = pages},
-                 [&](const Answer& a) { return a.choice >= 0 && a.choice <= 1 + static_cast<int>(tools.size()); });
+        icons.emplace_back("eml.ico");
+    }
+    // A previewer without Print refuses a forged Print.
+    const bool printable = !(opening.flags & PreviewOpening::kNoPrint);
+    auto a = ask({.kind = Question::Kind::Preview, .title = title, .choices = tools, .pages = pages,
+                  .opening = opening, .icons = icons},
+                 [&](const Answer& a) {
+                     return a.choice >= 0 && a.choice <= 1 + static_cast<int>(tools.size()) &&
+                            (printable || a.choice != 1);
+                 });
     pressed = {};
     if (a && a->choice >= 2 && std::size_t(a->choice - 2) < tools.size()) {
         const auto& tool = tools[std::size_t(a->choice - 2)];
@@ -572,7 +590,7 @@ bool BrowserUi::preview(const std::string& title, const std::vector<std::string>
         pressed.pdf = tool == "Generate PDF File";
         pressed.email = tool == "Email Report (pdf)";
     }
-    return a && a->choice == 1;
+    return a && a->choice == 1 && printable;
 }
 
 std::optional<std::string> BrowserUi::calculator(const std::string& start)
@@ -699,12 +717,16 @@ void serveSession(Session& s, BrowserUi& ui, std::shared_ptr<const CompanyFiles>
     s.setShell(std::make_shared<BrowserShell>(ui, std::move(files), own));
     // The training videos are published on the web; the company's suite settings file may name another
     // place ("TrainingVideos" in its "Norvane Tessaro" section).
+    const IniFile setup(std::filesystem::path(s.DATAPATH.empty() ? s.currentFolder.string() : s.DATAPATH) /
+                        "ZWSetup.ini");
     auto& training = s.slot<TrainingRequests>();
     if (training.location.empty()) {
-        auto setting = IniFile(std::filesystem::path(s.DATAPATH.empty() ? s.currentFolder.string() : s.DATAPATH) /
-                               "ZWSetup.ini").find("Norvane Tessaro", "TrainingVideos");
+        auto setting = setup.find("Norvane Tessaro", "TrainingVideos");
         training.location = setting ? clip(*setting) : std::string(trainingVideos);
     }
+    // The suite's previewer zoom (GLO:PREVIEWZOOM) as the company's suite settings give it: 1 page width,
+    // 2 whole page, above 2 a percentage; none (or anything else) 0.
+    s.PREVIEWZOOM = int(std::clamp(setup.getInt("Norvane Tessaro", "PreviewZoom", 0), 0LL, 400LL));
 }
 
 } // namespace tespr::serve

@@ -63,6 +63,8 @@ struct Question {
     long colour = 0;
     FontChoice font;
     std::vector<std::string> pages;     // preview: the page files (they stay on the server)
+    PreviewOpening opening;             // preview: its zoom and flags
+    std::vector<std::string> icons;     // preview: the icon of each toolbar button in `choices`
 };
 
 // The clerk's answer to question `question`. What each kind reads: Message and Popup `choice` (from 1;
@@ -195,6 +197,8 @@ public:
     bool preview(const std::string& title, const std::vector<std::string>& pages) override;
     bool preview(const std::string& title, const std::vector<std::string>& pages, const PreviewToolbar& offered,
                  PreviewToolbar& pressed) override;
+    bool preview(const std::string& title, const std::vector<std::string>& pages, const PreviewOpening& opening,
+                 const PreviewToolbar& offered, PreviewToolbar& pressed) override;
     std::optional<std::string> calculator(const std::string& start) override;
     std::optional<std::string> misspelled(const std::string& word, const std::vector<std::string>& suggestions) override;
     void showHelp(const std::string& file, const std::string& topic) override;

@@ -69,6 +69,12 @@ json question(const std::optional<Question>& q)
         // The page files stay on the server; the page asks for each as an image.
         j["pageCount"] = q->pages.size();
         j["pages"] = q->pages.size();
+        j["zoom"] = q->opening.zoom;
+        j["fit"] = q->opening.flags & PreviewOpening::kPageWidth   ? "width"
+                   : q->opening.flags & PreviewOpening::kWholePage ? "page"
+                                                                   : "zoom";
+        j["printable"] = !(q->opening.flags & PreviewOpening::kNoPrint);
+        j["icons"] = q->icons;
         break;
     default:
         break;

@@ -156,11 +156,35 @@ const builders = {
     const pages = el("div", { class: "pages", use: "pages" });
     for (let n = 1; n <= count; n++)
       pages.append(el("img", { src: `/api/preview/${q.id}/${n}`, alt: `Page ${n} of ${count}`, use: `page:${n}`, loading: "lazy" }));
-    dialog.append(el("p", { class: "count" }, `${count} page${count === 1 ? "" : "s"}`), pages,
-      el("div", { class: "buttons" }, button("&Print", null, () => answer({ choice: 1 })),
-        // The report's toolbar (export, PDF, e-mail): choice 2 is the first of them.
-        ...(q.choices || []).map((name, i) => button(name, `preview:${name}`, () => answer({ choice: i + 2 }))),
-        button("&Close", null, () => answer({ choice: 0 }))));
+    // The report's zoom: the page's width, the whole page, or a percentage of the page's own size; the
+    // clerk may change it while looking.
+    const zoom = el("select", { use: "preview:zoom" },
+      el("option", { value: "width" }, "Page Width"), el("option", { value: "page" }, "Whole Page"));
+    const percents = [50, 75, 100, 150, 200];
+    if (q.zoom > 0 && !percents.includes(q.zoom)) percents.push(q.zoom);
+    for (const p of percents.sort((a, b) => a - b)) zoom.append(el("option", { value: String(p) }, `${p}%`));
+    zoom.value = q.fit === "width" || q.fit === "page" ? q.fit : String(q.zoom || 100);
+    const apply = () => {
+      const fit = zoom.value === "width" || zoom.value === "page" ? zoom.value : "zoom";
+      pages.dataset.fit = fit;
+      for (const img of pages.querySelectorAll("img")) {
+        const sized = () => { img.style.width = fit === "zoom" ? `${(img.naturalWidth * Number(zoom.value)) / 100}px` : ""; };
+        if (img.complete && img.naturalWidth) sized(); else img.addEventListener("load", sized, { once: true });
+      }
+    };
+    zoom.addEventListener("change", apply);
+    apply();
+    // The report's toolbar (export, PDF, e-mail): choice 2 is the first of them.
+    const tools = (q.choices || []).map((name, i) => {
+      const b = button(name, `preview:${name}`, () => answer({ choice: i + 2 }));
+      b.classList.add("tool");
+      if (q.icons && q.icons[i]) b.dataset.icon = q.icons[i];
+      return b;
+    });
+    // A previewer without Print shows none.
+    const print = q.printable === false ? [] : [button("&Print", null, () => answer({ choice: 1 }))];
+    dialog.append(el("p", { class: "count" }, `${count} page${count === 1 ? "" : "s"} `, el("label", {}, "Zoom ", zoom)), pages,
+      el("div", { class: "buttons" }, ...print, ...tools, button("&Close", null, () => answer({ choice: 0 }))));
   },
 
   File(q, dialog, answer) { fileDialog(q, dialog, answer, false); },

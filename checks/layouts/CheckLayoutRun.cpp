@@ -98,6 +98,20 @@ PeriodHeading periodHeading(Session& s, std::uint16_t employee, Date periodEnd, 
     return {"PAY PERIOD:", GETPAYPERIODDISPLAY(s, periodEnd, std::uint8_t(e.PayPeriods.value().toInt()))};
 }
 
+PreviewOpening checkPreviewOpening(Session& s)
+{
+    PreviewOpening o;
+    if (s.PREVIEWZOOM == 1) {
+        o.flags = PreviewOpening::kPageWidth;
+    } else if (s.PREVIEWZOOM >= 2) {
+        if (s.PREVIEWZOOM == 2)
+            s.PREVIEWZOOM = 100;
+        o.flags = PreviewOpening::kWholePage;
+    }
+    o.zoom = s.PREVIEWZOOM > 1 ? s.PREVIEWZOOM : 100;
+    return o;
+}
+
 int spacesFor(std::string_view printHeight)
 {
     if (printHeight == "Normal")
@@ -157,6 +171,7 @@ namespace {
 
 void runOwnBuild(Session& s, const CheckLayout& layout)
 {
+    const PreviewOpening opening = checkPreviewOpening(s);
     auto& m = checkModule(s);
     // No PDF of this pass: one an earlier job left must not be cut into this job's checks and vouchers.
     if (const std::string pdf = checkPdfName(s, m.CHECKPASS == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
@@ -173,7 +188,7 @@ void runOwnBuild(Session& s, const CheckLayout& layout)
         {.title = layout.name, .askPreview = false, .preview = preview, .recordsPerTick = 25,
          .emptyNote = preview ? std::optional<std::string>("The primary file has no records!") : std::nullopt,
          .offerExport = false, .offerPdf = false, .offerEmail = false,
-         .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .keepDesignFont = true},
+         .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .opening = opening, .keepDesignFont = true},
         report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID,
                                       [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }, true),
         [&](report::ReportFrame& f) {
@@ -194,6 +209,8 @@ void runCheckLayout(Session& s, const CheckLayout& layout)
         runOwnBuild(s, layout);
         return;
     }
+    const bool toolbar = layout.zoomToolbar && s.PREVIEWZOOM >= 2;
+    const PreviewOpening opening = checkPreviewOpening(s);
     auto& m = checkModule(s);
     s.PDFFILENAME = checkPdfName(s, m.CHECKPASS == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
     const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s.REPORTFILTER)).value_or(0));
@@ -224,10 +241,9 @@ void runCheckLayout(Session& s, const CheckLayout& layout)
     // A job that prints nothing has, for the note, a primary file without records.
     report::FrameOptions options{
         .title = layout.name, .askPreview = false, .preview = m.PREVIEWCHECKS != 0, .recordsPerTick = 25,
-        .emptyCheck = [] { return 0LL; }, .offerExport = layout.previewOutputs, .offerPdf = layout.previewOutputs,
-        .offerEmail = layout.previewOutputs,
-        .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .showEmptyNote = layout.noteWhenEmpty,
-        .keepDesignFont = true};
+        .emptyCheck = [] { return 0LL; }, .offerExport = toolbar, .offerPdf = toolbar, .offerEmail = toolbar,
+        .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .opening = opening, .toolbarOutputs = false,
+        .showEmptyNote = layout.noteWhenEmpty, .keepDesignFont = true};
     report::runReport(
         s, layout.report, std::move(options),
         // With no definition at all (another clerk's job took its placeholder away meanwhile) the job

@@ -14,6 +14,7 @@
 #include "platform/report/Report.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/window/Ui.h"
 
 namespace tespr {
 
@@ -48,11 +49,17 @@ struct CheckLayout {
     // A layout that builds, stamps and prints its own checks (no print records) prints them all here; it
     // makes no PDF and no log row of one, and tells the clerk when nothing printed.
     std::function<void(report::ReportFrame&)> buildAndPrint;
-    bool previewOutputs = false;                        // the previewer offers export, PDF and e-mail
+    // At a zoom setting (GLO:PREVIEWZOOM) of 2 or more the previewer offers export, PDF and e-mail. They
+    // only set EXPORTME, the PDF request and EMAILME: the job's PDF is made whatever is pressed.
+    bool zoomToolbar = false;
 };
 // Prints the layout's pages, makes the job's PDF (a PDF that cannot be made is told to the clerk: the
 // checks would be neither filed nor e-mailed) and answers GLOBALRESPONSE 1.
 void runCheckLayout(Session& s, const CheckLayout& layout);
+
+// How a check job's previewer opens, taken when the job starts: GLO:PREVIEWZOOM 1 at the page's width, 2
+// or more the whole page (2 itself becomes 100 in the global), at the global's zoom when above 1, else 100.
+PreviewOpening checkPreviewOpening(Session& s);
 
 // One print record's page: up to `spaces` SPACE bands (no more than leave room for the page's bands), the
 // bands in order, the closing band when it still fits, and the end of the page, so that page N of the job

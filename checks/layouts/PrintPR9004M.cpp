@@ -51,7 +51,9 @@ public:
                     f_.emptyPayee();
                 f.print("STUB");
                 f.print(face);
-            });
+            },
+            // Only this form's previewer offers export, PDF and e-mail, and only at a zoom setting of 2 or more.
+            true);
     }
 
 private:

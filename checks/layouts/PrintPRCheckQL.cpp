@@ -283,7 +283,14 @@ void CheckForm::previewReport()
     int previewAnswer = 0;
     if (!PRINTPREVIEWQUEUE.empty()) {
         if (PRINTPREVIEWFLAG) {
-            previewAnswer = s.ui().preview(clip(REPORTNAME), PRINTPREVIEWQUEUE) && m_.DISABLEPRINTFROMPREVIEW != 1 ? 1 : 2;
+            PreviewOpening opening = report::designerPreviewOpening(s);
+            if (m_.DISABLEPRINTFROMPREVIEW == 1)
+                opening.flags |= PreviewOpening::kNoPrint;
+            PreviewToolbar pressed;
+            previewAnswer =
+                s.ui().preview(clip(REPORTNAME), PRINTPREVIEWQUEUE, opening, {}, pressed) && m_.DISABLEPRINTFROMPREVIEW != 1
+                    ? 1
+                    : 2;
         } else {
             previewAnswer = 1;
         }

@@ -151,7 +151,7 @@ void SevenInchForm::faces(const FaceTable& t)
     caption(voucher, "**** Non-Negotiable ****", t.nonNegotiable);
 }
 
-void SevenInchForm::run(std::function<void()> setUp, std::function<void(report::ReportFrame&)> page)
+void SevenInchForm::run(std::function<void()> setUp, std::function<void(report::ReportFrame&)> page, bool zoomToolbar)
 {
     auto common = [this, setUp] {
         Alias<SYSTEMS> sys(s_);
@@ -177,7 +177,7 @@ void SevenInchForm::run(std::function<void()> setUp, std::function<void(report::
             setUp();
     };
     runCheckLayout(s_, {.name = name_, .report = r_, .beforeBuild = common, .page = std::move(page),
-                        .logPdf = false});
+                        .logPdf = false, .zoomToolbar = zoomToolbar});
 }
 
 std::string SevenInchForm::faceFor(std::string_view suffix)

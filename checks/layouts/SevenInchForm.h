@@ -79,8 +79,8 @@ public:
     void faces(const FaceTable& t);
 
     // The run: the company settings and the set-up every form shares, then the layout's own `setUp`, the
-    // print records built, and `page` for each of them.
-    void run(std::function<void()> setUp, std::function<void(report::ReportFrame&)> page);
+    // print records built, and `page` for each of them; `zoomToolbar` as CheckLayout's.
+    void run(std::function<void()> setUp, std::function<void(report::ReportFrame&)> page, bool zoomToolbar = false);
     const SevenInchSettings& settings() const { return settings_; }
 
     // The face band for the print record in the buffer: in a check run the payee is read into the

@@ -102,6 +102,8 @@ public:
     std::string PDFFILENAME;
     int EMAILME = 0;
     int EXPORTME = 0;
+    // GLO:PREVIEWZOOM: previewers open at 1 the page's width, 2 the whole page, above 2 that percentage.
+    int PREVIEWZOOM = 0;
     std::string USERID;
     std::string COMPANYID;
     std::string DATAPATH;

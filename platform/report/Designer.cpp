@@ -581,6 +581,14 @@ FormLayout::FormLayout(const DesignedForm& form, const BoundNames& names, const 
 
 DesignerSettings& designerSettings(Session& s) { return s.slot<DesignerSettings>(); }
 
+PreviewOpening designerPreviewOpening(const Session& s)
+{
+    PreviewOpening o;
+    o.flags = s.PREVIEWZOOM == 1 ? PreviewOpening::kPageWidth : s.PREVIEWZOOM == 2 ? PreviewOpening::kWholePage : 0;
+    o.zoom = s.PREVIEWZOOM > 1 ? s.PREVIEWZOOM : 100;
+    return o;
+}
+
 namespace {
 std::atomic<long> desktop{0};
 }

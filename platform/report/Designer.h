@@ -18,6 +18,7 @@
 
 #include "platform/data/Expression.h"
 #include "platform/report/Report.h"
+#include "platform/window/Ui.h"
 
 namespace tespr {
 class Session;
@@ -117,9 +118,12 @@ struct DesignerSettings {
     int REPORTEDITACTION = 0;          // 0 prints; anything else opens the form designer
     std::uint8_t USESAVEDDEVMODE = 0;
     std::string LIBLANGUAGE;           // 7
-    int PREVIEWZOOM = 0;               // GLO:PREVIEWZOOM: 1 page width, 2 whole page, above 2 a percentage
 };
 DesignerSettings& designerSettings(Session& s);
+
+// How the runtime's previewer opens from the session's GLO:PREVIEWZOOM: 1 at the page's width, 2 the whole
+// page, else at the global when it is above 1 (100 when not). The global is left as it is.
+PreviewOpening designerPreviewOpening(const Session& s);
 
 // The designer window is one in the whole process: DESKTOPTHREAD holds the number of the thread that has
 // it open, 0 when none. Claiming tests and sets in one step.

@@ -248,10 +248,11 @@ private:
     void preview()
     {
         const auto pages = layOutOnce(form_, names_, path_.parent_path());
+        PreviewToolbar pressed;
         if (pages.empty())
             refuse("Nothing to Preview.");
         else
-            s_.ui().preview(std::string(kCaption) + " - " + form_.name, pages);
+            s_.ui().preview(std::string(kCaption) + " - " + form_.name, pages, designerPreviewOpening(s_), {}, pressed);
         for (const std::string& p : pages) {
             std::error_code ec;
             fs::remove(p, ec);

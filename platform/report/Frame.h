@@ -16,6 +16,7 @@
 #include "platform/net/Net.h"
 #include "platform/report/FrameTexts.h"
 #include "platform/report/Report.h"
+#include "platform/window/Ui.h"
 
 namespace tespr {
 class Session;
@@ -141,7 +142,13 @@ struct FrameOptions {
     // The previewer's toolbar beside Print: export, "Generate PDF File", "Email Report (pdf)" (the last
     // only for a report that says where its e-mail goes).
     bool offerExport = true, offerPdf = true, offerEmail = true;
-    bool printFromPreview = true;      // false: the previewer's Print sends nothing to the printer
+    bool printFromPreview = true;      // false: the previewer offers no Print and nothing is printed
+    // How the previewer opens; unset, as the session's GLO:PREVIEWZOOM says (reportPreviewOpening, taken
+    // when the run starts).
+    std::optional<PreviewOpening> opening{};
+    // False: the toolbar's buttons only set their switches (EXPORTME, PdfRequested, EMAILME) for the
+    // caller, which makes its own PDF; the frame then writes no export, PDF or e-mail for them.
+    bool toolbarOutputs = true;
     bool pdfDialog = true;             // a PDF asked from the previewer asks its name and "View PDF?"
     bool showEmptyNote = true;         // false: the note's texts are set for the caller, nothing is shown
     bool exportParameters = true;      // false: the export has no "Report Parameters:" block
@@ -154,6 +161,11 @@ struct FrameOptions {
     std::string designFont = "Arial Narrow";
     double designSize = 8;
 };
+
+// How a report's previewer opens from the session's GLO:PREVIEWZOOM: 0 at 100 %; 1 at the page's width;
+// 2 the whole page at 100 %, the global itself becoming 100; any other value the whole page at that zoom
+// (100 when it is not above 1).
+PreviewOpening reportPreviewOpening(Session& s);
 
 enum class FrameResult { Completed, Cancelled, Empty };
 
@@ -254,6 +266,7 @@ private:
     int percent_ = 0, shownPercent_ = 0;
     int details_ = 0;
     std::vector<std::string> pageFiles_;
+    PreviewOpening opening_{};
 };
 
 } // namespace tespr::report

@@ -77,6 +77,20 @@ std::string pdfFolder(Session& s)
     return std::filesystem::is_directory(documents, ec) ? documents.string() : std::string(home);
 }
 
+PreviewOpening reportPreviewOpening(Session& s)
+{
+    PreviewOpening o;
+    if (s.PREVIEWZOOM == 1) {
+        o.flags = PreviewOpening::kPageWidth;
+    } else if (s.PREVIEWZOOM != 0) {
+        if (s.PREVIEWZOOM == 2)
+            s.PREVIEWZOOM = 100;
+        o.flags = PreviewOpening::kWholePage;
+    }
+    o.zoom = s.PREVIEWZOOM > 1 ? s.PREVIEWZOOM : 100;
+    return o;
+}
+
 void setFrameServices(FrameServices services)
 {
     std::lock_guard lock(servicesMutex);
@@ -111,6 +125,9 @@ ReportFrame::ReportFrame(Session& s, Report& report, FrameOptions options)
         options_.colors = services_.colors(s);
     applyUserFont();
     applyColors();
+    opening_ = options_.opening ? *options_.opening : reportPreviewOpening(s);
+    if (!options_.printFromPreview)
+        opening_.flags |= PreviewOpening::kNoPrint;
     s.GLOBALREQUEST = 0;
     s.GLOBALRESPONSE = 0;
     preview_ = options_.preview;
@@ -297,9 +314,11 @@ FrameResult ReportFrame::finish()
         bool toPrinter = true;
         if (preview_) {
             PreviewToolbar pressed;
-            toPrinter = s_.ui().preview(options_.title, pageFiles_,
+            // A caller that makes its own PDF offers the e-mail button without an address of the frame's.
+            toPrinter = s_.ui().preview(options_.title, pageFiles_, opening_,
                                         {.exportText = options_.offerExport, .pdf = options_.offerPdf,
-                                         .email = options_.offerEmail && options_.email.has_value()},
+                                         .email = options_.offerEmail &&
+                                                  (options_.email.has_value() || !options_.toolbarOutputs)},
                                         pressed) &&
                         options_.printFromPreview;
             if (pressed.exportText)
@@ -313,12 +332,13 @@ FrameResult ReportFrame::finish()
             note(s_, "Report Not Printed", "The report could not be sent to the printer.");
             response = 2;
         }
-        outputPdfAndMail(pageFiles_);
+        if (options_.toolbarOutputs)
+            outputPdfAndMail(pageFiles_);
         if (stopped_)
             result = FrameResult::Cancelled;
     }
 
-    if (s_.EXPORTME == 1)
+    if (s_.EXPORTME == 1 && options_.toolbarOutputs)
         exportText();
     s_.GLOBALRESPONSE = response;
     removePages();

@@ -368,6 +368,7 @@ bool ScriptUi::printerSetup(const std::string& title)
 bool ScriptUi::preview(const std::string& title, const std::vector<std::string>& pages)
 {
     log.push_back("preview " + title + " (" + std::to_string(pages.size()) + " pages)");
+    previews.push_back({title, pages.size(), opening_, {}});
     return (take("preview", title).number & 1) != 0;
 }
 
@@ -375,10 +376,21 @@ bool ScriptUi::preview(const std::string& title, const std::vector<std::string>&
                        PreviewToolbar& pressed)
 {
     log.push_back("preview " + title + " (" + std::to_string(pages.size()) + " pages)");
+    previews.push_back({title, pages.size(), opening_, offered});
     const int n = take("preview", title).number;
     pressed = {.exportText = offered.exportText && (n & 4), .pdf = offered.pdf && (n & 2),
                .email = offered.email && (n & 8)};
     return (n & 1) != 0;
+}
+
+bool ScriptUi::preview(const std::string& title, const std::vector<std::string>& pages, const PreviewOpening& opening,
+                       const PreviewToolbar& offered, PreviewToolbar& pressed)
+{
+    opening_ = opening;
+    // A test's own previewer (derived from this Ui) still sees the pages.
+    const bool print = preview(title, pages, offered, pressed);
+    opening_ = {};
+    return print && !(opening.flags & PreviewOpening::kNoPrint);
 }
 
 std::optional<std::string> ScriptUi::calculator(const std::string& start)

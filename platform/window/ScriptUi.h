@@ -20,6 +20,14 @@ public:
     using std::logic_error::logic_error;
 };
 
+// A previewer as it opened: its caption, how many pages, its zoom and flags, and the toolbar offered.
+struct PreviewShown {
+    std::string title;
+    std::size_t pages = 0;
+    PreviewOpening opening{};
+    PreviewToolbar offered{};
+};
+
 // A window as it was when it opened.
 struct WindowShown {
     std::string procedure;
@@ -101,6 +109,7 @@ public:
     std::vector<Refusal> refusals;
     std::vector<MessageBox> messages;
     std::vector<WindowShown> windows;
+    std::vector<PreviewShown> previews;
     std::vector<std::string> log;           // everything shown, one line each
     std::vector<std::string> popups;
     std::vector<std::string> help;          // topics shown
@@ -130,6 +139,9 @@ public:
     bool preview(const std::string& title, const std::vector<std::string>& pages) override;
     bool preview(const std::string& title, const std::vector<std::string>& pages, const PreviewToolbar& offered,
                  PreviewToolbar& pressed) override;
+    // Print answered to a previewer without Print is not taken: the user could not press it.
+    bool preview(const std::string& title, const std::vector<std::string>& pages, const PreviewOpening& opening,
+                 const PreviewToolbar& offered, PreviewToolbar& pressed) override;
     std::optional<std::string> calculator(const std::string& start) override;
     std::optional<std::string> misspelled(const std::string& word, const std::vector<std::string>& suggestions) override;
     void showHelp(const std::string& file, const std::string& topic) override;
@@ -151,6 +163,7 @@ private:
     std::map<const Window*, std::unique_ptr<Visit>> open_;
     std::deque<Answer> answers_;
     std::optional<int> cancelAt_;
+    PreviewOpening opening_{};  // of the previewer being shown
     bool lastRaw_ = false;      // the event last given came from send()
 };
 

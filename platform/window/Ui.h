@@ -110,9 +110,6 @@ struct FontChoice {
 
 enum class Cursor { Arrow, Wait, Drag, NoDrop };
 
-// What a progress window shows: the bar with "45% Completed", the count of records read, the caller's
-// free line, and what its Cancel button (or Esc) does: it only asks the running work to stop, which
-// checks at its next record.
 // The buttons of the previewer's toolbar beside Print that a report offers: export of its text lines, a
 // PDF of its pages, the PDF sent by e-mail. Pressing one closes the previewer with it set.
 struct PreviewToolbar {
@@ -121,6 +118,19 @@ struct PreviewToolbar {
     bool email = false;
 };
 
+// How the previewer opens (the report's zoom setting): fitted to the page's width, the whole page, or else
+// at `zoom` percent; kNoPrint takes its Print away.
+struct PreviewOpening {
+    static constexpr long kWholePage = 0x08;
+    static constexpr long kPageWidth = 0x10;
+    static constexpr long kNoPrint = 0x40;
+    int zoom = 100;
+    long flags = 0;
+};
+
+// What a progress window shows: the bar with "45% Completed", the count of records read, the caller's
+// free line, and what its Cancel button (or Esc) does: it only asks the running work to stop, which
+// checks at its next record.
 struct ProgressView {
     std::string title;
     int percent = 0;                            // a negative percent closes the window
@@ -185,6 +195,14 @@ public:
         (void)offered;
         pressed = {};
         return preview(title, pages);
+    }
+    // The same, opened as `opening` says. A Ui without zoom shows the pages as above; without Print it
+    // never answers print.
+    virtual bool preview(const std::string& title, const std::vector<std::string>& pages,
+                         const PreviewOpening& opening, const PreviewToolbar& offered, PreviewToolbar& pressed)
+    {
+        const bool print = preview(title, pages, offered, pressed);
+        return print && !(opening.flags & PreviewOpening::kNoPrint);
     }
     // The calculator shown with the control's contents; what the user entered, or nothing.
     virtual std::optional<std::string> calculator(const std::string& start) = 0;

@@ -1,7 +1,9 @@
 // The paycheck printing window at the browser on the demo company, whose crew week is posted and the
-// carpenter's check printed: the unpaid employees listed, some picked for the pay list, one tagged, the message for all checks changed, and the
+// carpenter's check printed: the unpaid employees listed, some picked for the pay list, one tagged, the
+// checks previewed on the 9004M form at the clerk's zoom setting, the message for all checks changed, and the
 // window given up with Cancel, which keeps the message in the company's "Print Paychecks" row.
 import { spawnSync } from "node:child_process";
+import { existsSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
 import { check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
@@ -26,11 +28,42 @@ async function shownText(page, use) {
   return (value ?? (await c.textContent()) ?? "").trim();
 }
 
+// The paper prompt a check preview passes ("Switch to Check Stock!", then "Switch to Plain Paper?"), left by
+// Continue.
+async function paperPrompt(page) {
+  await top(page, "SwapPaperWindow").waitFor();
+  await control(page, "?CONTINUE").click();
+  await until(async () => (await top(page).getAttribute("data-procedure")) !== "SwapPaperWindow" ||
+    (await page.locator("dialog.question[open]").count()) > 0, "the paper prompt left");
+}
+
 export const paychecksScenario = {
   name: "paychecks: the paycheck printing window",
   async run(t) {
     const page = await t.browser();
     await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
+
+    // The suite's zoom setting for this clerk's windows (150 %) and the company's check form (9004M), both
+    // read as the window opens.
+    const setup = path.join(t.company, "ZWSetup.ini");
+    const setupBefore = existsSync(setup) ? readFileSync(setup, "utf8") : null;
+    const section = "[Norvane Tessaro]";
+    writeFileSync(setup, setupBefore?.includes(section)
+      ? setupBefore.replace(section, `${section}\r\nPreviewZoom=150`)
+      : `${setupBefore ?? ""}\r\n${section}\r\nPreviewZoom=150\r\n`);
+    const format = stored(t, "SELECT PRCheckFormat FROM SYSTEMS");
+    stored(t, "UPDATE SYSTEMS SET PRCheckFormat = '9004M'");
+    try {
+      await steps(t, page);
+    } finally {
+      stored(t, `UPDATE SYSTEMS SET PRCheckFormat = '${format.replace(/'/g, "''")}'`);
+      if (setupBefore === null) rmSync(setup, { force: true });
+      else writeFileSync(setup, setupBefore);
+    }
+  },
+};
+
+async function steps(t, page) {
 
     let unpaid;
     await t.step("the unpaid employees of the posted week", async () => {
@@ -66,6 +99,34 @@ export const paychecksScenario = {
       await until(async () => (await rows(page, "?PAYLIST")).length === 1, "the tagged employee on the pay list");
     });
 
+    await t.step("the checks previewed on the 9004M form at the clerk's zoom", async () => {
+      {
+        await control(page, "?PREVIEW").click();
+        await paperPrompt(page);
+        const preview = page.locator("dialog.question.preview[open]");
+        await preview.waitFor();
+        // Whole page at 150 %: the zoom offered, the pages drawn to fit.
+        check(await preview.locator('[data-use="preview:zoom"]').inputValue() === "page", "the previewer is not at the whole page");
+        check(await preview.locator('[data-use="preview:zoom"] option[value="150"]').count() === 1, "no 150 % in the zoom");
+        check(await preview.locator('[data-use="pages"]').getAttribute("data-fit") === "page", "the pages are not fitted whole");
+        await preview.locator('img[data-use="page:1"]').waitFor();
+        for (const [tool, icon] of [["Export This Report", "export.ico"], ["Generate PDF File", "pdf.ico"], ["Email Report (pdf)", "eml.ico"]]) {
+          const b = preview.locator(`[data-use="preview:${tool}"]`);
+          check(await b.count() === 1, `no "${tool}" on the 9004M previewer`);
+          check(await b.getAttribute("data-icon") === icon, `"${tool}" without its icon ${icon}`);
+        }
+        // A check run's preview does not print unless the clerk asked for printed previews.
+        check(await preview.locator('[data-use="button:Print"]').count() === 0, "Print offered on the check preview");
+        await t.shootAll("9004M preview");
+        // The clerk looks at 150 % and closes.
+        await preview.locator('[data-use="preview:zoom"]').selectOption("150");
+        check(await preview.locator('[data-use="pages"]').getAttribute("data-fit") === "zoom", "the zoom not taken");
+        await preview.locator('[data-use="button:Close"]').click();
+        await paperPrompt(page);
+        await top(page, "PaycheckOptions").waitFor();
+      }
+    });
+
     const text = `Safe work week ${Date.now() % 100000}`;
     await t.step("the message for all checks changed", async () => {
       const field = control(page, "?USERMESSAGE");
@@ -81,5 +142,4 @@ export const paychecksScenario = {
       await until(async () => stored(t, "SELECT FieldList FROM PRLIMITS WHERE Report = 'Print Paychecks'").trim() === text,
         "the message kept in the company's row");
     });
-  },
-};
+}

@@ -33,6 +33,7 @@ struct Desk {
     std::vector<int> answers;           // message buttons the window was given
     std::atomic<bool> cancelSeen{false};
     std::vector<int> responses;         // of every window, as it closed
+    std::vector<int> previews;          // 1 print, 0 not, then 10 + the tools pressed (1 export, 2 PDF, 4 e-mail)
 };
 
 void Nested(Session& s, Desk& d)
@@ -68,6 +69,15 @@ void Clerk(Session& s, Desk& d)
     w.button("?Nested", "Nested", [&] {
         Nested(s, d);
         d.answers.push_back(s.ui().message({.text = "Open another?", .caption = "Again", .buttons = "&Yes|&No|&Cancel"}));
+    });
+    w.button("?Preview", "Preview", [&] {
+        PreviewToolbar pressed;
+        const bool print = s.ui().preview(
+            "Checks", {"page1.wmf"},
+            PreviewOpening{.zoom = 150, .flags = PreviewOpening::kWholePage | PreviewOpening::kNoPrint},
+            {.exportText = true, .email = true}, pressed);
+        d.previews.push_back(print ? 1 : 0);
+        d.previews.push_back(10 + (pressed.exportText ? 1 : 0) + (pressed.pdf ? 2 : 0) + (pressed.email ? 4 : 0));
     });
     w.button("?Run", "Run", [&] {
         auto cancelled = std::make_shared<std::atomic<bool>>(false);
@@ -233,6 +243,29 @@ TEST_F(BrowserUiTest, AnAnswerToAQuestionNoLongerOpenIsIgnored)
     signOutAndJoin();
     EXPECT_EQ(desk.answers, (std::vector<int>{2, 3}));
     EXPECT_EQ(desk.counted, 0);
+}
+
+// The previewer goes to the page with its zoom, its fit and its toolbar with the icons; without Print a
+// forged Print is refused and the toolbar's buttons still answer.
+TEST_F(BrowserUiTest, PreviewerCarriesItsZoomAndToolbarAndRefusesAMissingPrint)
+{
+    auto st = waiting();
+    send(st, {.kind = EventKind::Accepted, .control = "?Preview"});
+    auto asked = until([](const BrowserState& st) { return st.question.has_value(); });
+    const auto q = nlohmann::json::parse(stateJson(asked))["question"];
+    EXPECT_EQ(q["kind"], "Preview");
+    EXPECT_EQ(q["zoom"], 150);
+    EXPECT_EQ(q["fit"], "page");
+    EXPECT_EQ(q["printable"], false);
+    EXPECT_EQ(q["choices"], nlohmann::json({"Export This Report", "Email Report (pdf)"}));
+    EXPECT_EQ(q["icons"], nlohmann::json({"export.ico", "eml.ico"}));
+    ui.act(asked.number, Answer{.question = asked.question->id, .choice = 1});
+    auto refused = refusedAfter(asked.number);
+    ASSERT_TRUE(refused.question);
+    ui.act(refused.number, Answer{.question = asked.question->id, .choice = 3});
+    waiting(refused.number);
+    signOutAndJoin();
+    EXPECT_EQ(desk.previews, (std::vector<int>{0, 14}));
 }
 
 TEST_F(BrowserUiTest, ProgressIsCancelledFromAnotherThread)

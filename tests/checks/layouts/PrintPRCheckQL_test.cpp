@@ -340,6 +340,30 @@ TEST_F(CheckForm, VoucherPassGoesToTheVoucherPdfAndPreviewFollowsTheRun)
     ui.done();
 }
 
+// The designed form's previewer takes the zoom setting by its own rule: 2 is passed as it is, values
+// above 2 open at that percentage, and the setting is never rewritten.
+TEST_F(CheckForm, PreviewOpensAtTheZoomSettingByTheRuntimesRule)
+{
+    m.PREVIEWCHECKS = 1;
+    struct Case {
+        int setting;
+        long flags;
+        int zoom;
+    } cases[] = {{0, 0, 100}, {1, PreviewOpening::kPageWidth, 100}, {2, PreviewOpening::kWholePage, 2}, {150, 0, 150}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.setting);
+        s.PREVIEWZOOM = k.setting;
+        ui.answerPreview(false);
+        ui.previews.clear();
+        EXPECT_TRUE(print().empty());
+        ASSERT_EQ(ui.previews.size(), 1u);
+        EXPECT_EQ(ui.previews.front().opening.flags, k.flags);
+        EXPECT_EQ(ui.previews.front().opening.zoom, k.zoom);
+        EXPECT_EQ(s.PREVIEWZOOM, k.setting);
+    }
+    ui.done();
+}
+
 TEST_F(CheckForm, DispatchPrintsTheDesignedFormAndCutsItsPdfPerCheck)
 {
     m.CHECKFORMFILE = formPath;

@@ -702,6 +702,63 @@ TEST_F(SevenInchLayouts, AlignmentStubsPrintFromAnEmptyEmployee)
     EXPECT_TRUE(shows(run[0], "123-45-6789"));
 }
 
+// The clerk's zoom setting opens a check job's previewer at the page's width, the whole page (2 kept as
+// 100) or the percentage; of these forms only 9004M's previewer adds export, PDF and e-mail, from 2 up.
+TEST_F(SevenInchLayouts, PreviewOpensAtTheZoomSettingAndOnly9004MOffersItsToolbarFromTwoUp)
+{
+    addVoid = false;
+    m.PREVIEWCHECKS = 1;
+    constexpr long width = PreviewOpening::kPageWidth, whole = PreviewOpening::kWholePage;
+    struct Case {
+        const char* code;
+        const char* exportName;
+        int setting;
+        long flags;
+        int zoom, after;
+        bool toolbar;
+    } cases[] = {
+        {"9004M", "PRINTPR9004M@F", 0, 0, 100, 0, false},      {"9004M", "PRINTPR9004M@F", 1, width, 100, 1, false},
+        {"9004M", "PRINTPR9004M@F", 2, whole, 100, 100, true}, {"9004M", "PRINTPR9004M@F", 150, whole, 150, 150, true},
+        {"9020", "PRINTPR9020@F", 0, 0, 100, 0, false},        {"9020", "PRINTPR9020@F", 1, width, 100, 1, false},
+        {"9020", "PRINTPR9020@F", 2, whole, 100, 100, false},  {"9020", "PRINTPR9020@F", 150, whole, 150, 150, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.code) + " at " + std::to_string(k.setting));
+        s.PREVIEWZOOM = k.setting;
+        ui.answerPreview(false);
+        ui.previews.clear();
+        EXPECT_TRUE(printed(k.code, k.exportName).empty());
+        ASSERT_EQ(ui.previews.size(), 1u);
+        const PreviewShown& shown = ui.previews.front();
+        EXPECT_EQ(shown.opening.flags, k.flags);
+        EXPECT_EQ(shown.opening.zoom, k.zoom);
+        EXPECT_EQ(s.PREVIEWZOOM, k.after);
+        EXPECT_EQ(shown.offered.exportText, k.toolbar);
+        EXPECT_EQ(shown.offered.pdf, k.toolbar);
+        EXPECT_EQ(shown.offered.email, k.toolbar);
+    }
+    ui.done();
+}
+
+// The buttons only set their switches: no export file, no PDF dialog, no e-mail, and the job's own PDF is
+// made all the same. Without printing from the preview there is no Print to press.
+TEST_F(SevenInchLayouts, NineThousandFourMToolbarSetsItsSwitchesAndTheJobKeepsItsPdf)
+{
+    addVoid = false;
+    m.PREVIEWCHECKS = 1;
+    m.DISABLEPRINTFROMPREVIEW = 1;
+    s.PREVIEWZOOM = 150;
+    ui.answerPreview(true, PreviewToolbar{.exportText = true, .pdf = true, .email = true});
+    EXPECT_TRUE(printed("9004M", "PRINTPR9004M@F").empty());
+    ui.done();
+    ASSERT_EQ(ui.previews.size(), 1u);
+    EXPECT_EQ(ui.previews.front().opening.flags, PreviewOpening::kWholePage | PreviewOpening::kNoPrint);
+    EXPECT_EQ(s.EXPORTME, 1);
+    EXPECT_EQ(s.EMAILME, 1);
+    EXPECT_TRUE(ui.filesWritten.empty());
+    EXPECT_FALSE(pdfWords(pdf()).empty());
+}
+
 } // namespace seven_inch_forms
 
 } // namespace tespr

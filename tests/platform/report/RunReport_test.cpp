@@ -147,6 +147,44 @@ TEST_F(RunReport, PreviewWithProgressThenPdfMailedAndTextExported)
     EXPECT_NE(text.find("AL\tState 12\r\n\r\nReport Parameters:\r\n"), std::string::npos) << text;
 }
 
+// The clerk's zoom setting, as every report reads it when it starts: 2 is kept as 100; a report that may
+// not print from its preview shows none.
+TEST_F(RunReport, PreviewerOpensAtTheZoomSettingAndWithoutPrintWhereItIsOff)
+{
+    Clerk c(dir.path());
+    c.addStates(2);
+    struct Case {
+        int setting;
+        long flags;
+        int zoom, after;
+    } cases[] = {{0, 0, 100, 0}, {1, PreviewOpening::kPageWidth, 100, 1}, {2, PreviewOpening::kWholePage, 100, 100},
+                 {150, PreviewOpening::kWholePage, 150, 150}, {-5, PreviewOpening::kWholePage, 100, -5}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.setting);
+        c.s.PREVIEWZOOM = k.setting;
+        c.ui.answerPreview(false);
+        StateRoster(c.s, std::nullopt);
+        ASSERT_FALSE(c.ui.previews.empty());
+        EXPECT_EQ(c.ui.previews.back().opening.flags, k.flags);
+        EXPECT_EQ(c.ui.previews.back().opening.zoom, k.zoom);
+        EXPECT_EQ(c.s.PREVIEWZOOM, k.after);
+    }
+    // Without printing from the preview, a Print answered is not there to be pressed.
+    auto printer = std::make_shared<RecordingPrinter>();
+    setPrinter(c.s, printer);
+    Report r(Paper::letter(), {500, 500, 7500, 10000});
+    auto& row = r.addBand("DETAIL", BandKind::Detail, 300);
+    row.text("?X", {0, 0, 600, 250}, std::string("x"));
+    c.s.PREVIEWZOOM = 1;
+    c.ui.answerPreview(true);
+    runReport(c.s, r, {.askPreview = false, .printFromPreview = false, .opening = PreviewOpening{.zoom = 75}},
+              primaryFile<PRSTATE>(c.s, PRS::KEYSTATEID, {}, true), [&](ReportFrame& f) { f.print(row); });
+    c.ui.done();
+    EXPECT_EQ(c.ui.previews.back().opening.flags, PreviewOpening::kNoPrint);
+    EXPECT_EQ(c.ui.previews.back().opening.zoom, 75);
+    EXPECT_TRUE(printer->jobs.empty());
+}
+
 TEST_F(RunReport, ConfirmedCancelPreviewsThePagesMadeSoFar)
 {
     Clerk c(dir.path());
