@@ -1,7 +1,7 @@
-// The form of one saved definition, shared by every family and both files: caption, owner and lock, the selectors with
-// their list editors, "Load Defaults", OK and "Save and &Print". A definition another user has locked
-// opens with its selections disabled and is never written by this form; lists that "Load Defaults"
-// replaces go only once the definition is saved, so a Cancel keeps them.
+// The form of one saved definition, shared by every family of both files: caption, owner and lock, the
+// selectors with their list editors, "Load Defaults", OK and "Save and &Print". A definition another user
+// has locked opens with its selections disabled (and they stay so) and is never written by this form;
+// lists that "Load Defaults" replaces go only once the definition is saved, so a Cancel keeps them.
 #include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/data/FileSource.h"

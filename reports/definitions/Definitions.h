@@ -108,8 +108,8 @@ void BROWSELIMLISTUD(Session& s);
 class ExportTable;
 void registerDefinitionProcedures(ExportTable& table);
 
-// Hands the definition in the buffer of the family's file to the family's printing procedure and runs it; the
-// print-preview switch is 1 again afterwards.
+// Hands the definition in the buffer of the family's file to the family's printing procedure and runs
+// it; the print-preview switch is 1 again afterwards.
 void printDefinition(Session& s, const DefinitionFamily& family);
 
 // A dispatcher's common steps: PDFFILENAME = DATAPATH's folder + `pdfName`, the e-mail request cleared.
