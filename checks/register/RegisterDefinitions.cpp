@@ -1,39 +1,50 @@
-// The lock of a check register definition and the hand-over to the register.
+// The check register's family of saved definitions ("PR Check Register" rows of GLLIMITS, deduction lists
+// owned "GLLimits") on the shared definitions frame, and its list, from which a definition prints.
 #include "checks/register/RegisterDefinitions.h"
 
 #include "checks/register/Register.h"
-#include "platform/data/Records.h"
-#include "platform/data/Session.h"
-#include "platform/runtime/Strings.h"
 #include "reports/definitions/Definitions.h"
-#include "suite/tesdata/GLLIMITS.h"
 
 namespace tespr {
 
-bool registerLockedByOther(Session& s, const GLLIMITS& definition)
+const DefinitionFamily& checkRegisterFamily()
 {
-    const std::string owner = clip(definition.USERID.view());
-    return definition.LOCKED == 1 && !owner.empty() && !equalNoCase(owner, clip(s.USERID));
+    static const DefinitionFamily f = [] {
+        DefinitionFamily d;
+        d.file = DefinitionFile::GLLimits;
+        d.report = "PR Check Register";
+        d.favouritesName = "P/R Check Register";
+        d.browseProcedure = "BrowsePRCheckRegisterLimits";
+        d.browseCaption = "Payroll Check Register Listing";
+        d.help = "html/PR_Check_Register_Listing.htm";
+        d.formProcedure = "UpdatePRCheckRegisterLimits";
+        d.formCaption = "Update the GLLimits File";
+        d.adding = "Adding a PR Check Register Report";
+        d.changing = "Changing a PR Check Register Report";
+        d.formHelp = "html/PR_Check_Register_Listing.htm#pr_insert_or_change_a_payroll_check_register_report_screen";
+        d.handOver = DefinitionFamily::HandOver::ReportFilter;
+        d.print = "PRINTPRCKREGISTER@F";
+        d.form = UpdatePRCheckRegisterLimits;
+        // A copy starts without a deduction list; Load Defaults clears the switch and leaves the list.
+        d.duplicatesLists = false;
+        d.defaultsKeepLists = true;
+        d.closeCompletes = true;
+        d.notices = Icon::Information;
+        d.confirms = Icon::Exclamation;
+        d.uses = {.title = "?GLL:REPORTTITLE",
+                  .owner = "?GLL:USERID",
+                  .lock = "?GLL:LOCKED",
+                  .loadDefaults = "?DEFAULTS",
+                  .saveAndPrint = "?PRINT",
+                  .locator = "?LOC:LOCATOR",
+                  .favourite = "?MEMORIZE",
+                  .duplicate = "?DUPLICATE",
+                  .print = "?PRINT"};
+        return d;
+    }();
+    return f;
 }
 
-bool storedRegisterLock(Session& s, std::uint32_t limitId, std::string* owner)
-{
-    Alias<GLLIMITS> stored(s);
-    stored.LimitID = limitId;
-    if (get(stored, GLL::KEYLIMITID) != err::None)
-        return false;
-    if (owner)
-        *owner = clip(stored.USERID.view());
-    return registerLockedByOther(s, stored);
-}
-
-void printCheckRegister(Session& s, std::uint32_t limitId)
-{
-    s.REPORTFILTER = std::to_string(limitId);
-    PrintPRCkRegister(s);
-    auto& printing = definitionPrinting(s);
-    if (printing.PRINTPREVIEW == 0)
-        printing.PRINTPREVIEW = 1;
-}
+void BrowsePRCheckRegisterLimits(Session& s) { BrowseDefinitions(s, checkRegisterFamily()); }
 
 } // namespace tespr

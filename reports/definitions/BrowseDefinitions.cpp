@@ -1,11 +1,10 @@
-// The browse of one family's saved definitions: the family's rows in title order, with add, change and
+// The browse of one family's saved definitions: the family's rows of its file in title order, with add, change and
 // delete through the family's form, duplicate, favourites and print. Another user's locked definition is
 // not deleted while its owner is still a user.
 #include "core/library/Library.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Strings.h"
-#include "reports/definitions/Definitions.h"
-#include "suite/tesdata/PRLIMITS.h"
+#include "reports/definitions/DefinitionRows.h"
 #include "suite/tesdata/USERFILE.h"
 
 namespace tespr {
@@ -15,45 +14,51 @@ namespace {
 class DefinitionsBrowse : public BrowseWindow {
 public:
     DefinitionsBrowse(Session& s, const DefinitionFamily& family, bool onlyOne)
-        : BrowseWindow(s, family.browseProcedure, family.browseCaption), onlyOne_(onlyOne)
+        : BrowseWindow(s, family.browseProcedure, family.browseCaption), family_(family), onlyOne_(onlyOne)
     {
     }
     bool init() override
     {
         BrowseWindow::init();
-        // Close answers "cancelled", whether the browse was picking or not.
-        actions_["?Close"] = [this] { close(RequestCancelled); };
+        // Close answers "cancelled" when the browse was picking; otherwise as the family says.
+        actions_["?Close"] = [this] {
+            close(family_.closeCompletes && request_ != SelectRecord ? RequestCompleted : RequestCancelled);
+        };
         if (onlyOne_)
-            for (const char* use : {"?Insert", "?Delete", "?Memorize"})
+            for (const std::string& use : {std::string("?Insert"), std::string("?Delete"), family_.uses.favourite})
                 w_.control(use).hide();
         return true;
     }
 
 private:
+    const DefinitionFamily& family_;
     bool onlyOne_;
 };
 
-} // namespace
-
-void BrowseDefinitions(Session& s, const DefinitionFamily& family)
+template <class R>
+void browse(Session& s, const DefinitionFamily& family)
 {
-    auto& PRLIM = s.buffer<PRLIMITS>();
+    using File = definitions::FileOf<R>;
+    auto& definition = s.buffer<R>();
+    const auto& uses = family.uses;
     // The host may ask for one definition alone, to change or print it.
     const long long only = wholeNumber(clip(s.GLOBALREPORTLIMIT)).value_or(0);
     DefinitionsBrowse w(s, family, only != 0);
     w.help(family.help);
 
-    auto& list = w.list(PRLIM, {BrowseColumn("Report Title", PRLIM.ReportTitle).as("PRLIM:ReportTitle"),
-                                BrowseColumn("User ID", PRLIM.USERID).as("PRLIM:USERID"),
-                                BrowseColumn("Modify Date", PRLIM.MODIFYDATE, "@d1").as("PRLIM:MODIFYDATE")})
-                     .order(PRLIM::KEYREPORT)
+    const std::string named = File::columns;
+    auto& list = w.list(definition, {BrowseColumn("Report Title", definition.ReportTitle).as(named + "ReportTitle"),
+                                BrowseColumn("User ID", definition.USERID).as(named + "USERID"),
+                                BrowseColumn("Modify Date", definition.MODIFYDATE, File::modifyPicture)
+                                    .as(named + "MODIFYDATE")})
+                     .order(File::byReport)
                      .range(family.report, family.report)
                      .incrementalLocator("ReportTitle")
                      .form(family.form);
     if (only != 0)
-        list.filter([&PRLIM, only] { return PRLIM.LimitID == only; });
+        list.filter([&definition, only] { return definition.LimitID == only; });
     w.prompt("Locate:");
-    list.locatorEntry("?Locator").withPicture("@s20");
+    list.locatorEntry(uses.locator).withPicture("@s20");
 
     // The highlighted definition into the buffer; false when the list is empty.
     auto highlighted = [&list] {
@@ -61,22 +66,22 @@ void BrowseDefinitions(Session& s, const DefinitionFamily& family)
         return at && list.source().load(*at);
     };
     auto show = [&](std::uint32_t limitId) {
-        PRLIM.LimitID = limitId;
-        if (get(s, PRLIM::KEYLIMITID) == err::None)
+        definition.LimitID = limitId;
+        if (get(s, File::byId) == err::None)
             if (auto id = list.source().current())
                 return list.resetTo(*id);
         list.reset();
     };
 
     list.beforeDelete([&] {
-        if (!lockedByOther(s, PRLIM))
+        if (!lockedByOther(s, definition))
             return Proceed;
-        const std::string owner = clip(PRLIM.USERID.view());
+        const std::string owner = clip(definition.USERID.view());
         // A definition whose owner is no longer a user may be deleted by anyone.
         if (!exists(s, USR::KEYUSERID, owner))
             return Proceed;
         message(s, "This report is locked and can only be modified or deleted by user " + owner + ".",
-                "Report Cannot Be Deleted", Icon::Exclamation);
+                "Report Cannot Be Deleted", family.notices);
         return Refuse;
     });
 
@@ -90,14 +95,14 @@ void BrowseDefinitions(Session& s, const DefinitionFamily& family)
             list.reset();
         });
 
-    w.button("?Memorize", "", [&] {
+    w.button(uses.favourite, "", [&] {
         if (highlighted())
             addFavourite(s, family);
     }).withTip("Add to Favorite Reports").hide(!family.favourites);
-    w.button("?Duplicate", "", [&] {
+    w.button(uses.duplicate, "", [&] {
         if (!highlighted())
             return;
-        if (const std::uint32_t copy = duplicateDefinition(s, PRLIM.LimitID))
+        if (const std::uint32_t copy = duplicateDefinition(s, definition.LimitID, family.file, family.duplicatesLists))
             show(copy);
         else
             list.reset();
@@ -108,7 +113,7 @@ void BrowseDefinitions(Session& s, const DefinitionFamily& family)
             message(s,
                     "This report cannot be printed without first creating |a 'Report Format' with the desired "
                     "report limits.|Press the Insert button to create a report format.",
-                    "No Report Format Selected", Icon::Exclamation);
+                    "No Report Format Selected", family.notices);
             return;
         }
         const auto at = list.selectedRow();
@@ -117,8 +122,8 @@ void BrowseDefinitions(Session& s, const DefinitionFamily& family)
         if (at)
             list.resetTo(*at);
     };
-    w.button("?Print", "&Print", print).alert({Key::MouseRight});
-    w.before(EventKind::AlertKey, "?Print", [&](const UiEvent& e) {
+    w.button(uses.print, "&Print", print).alert({Key::MouseRight});
+    w.before(EventKind::AlertKey, uses.print, [&](const UiEvent& e) {
         if (e.key != Key::MouseRight)
             return Proceed;
         switch (s.ui().popup("&Preview the Report to Screen|Print Report Directly to Default Printer|Cancel")) {
@@ -132,6 +137,13 @@ void BrowseDefinitions(Session& s, const DefinitionFamily& family)
         return Refuse;
     });
     w.run();
+}
+
+} // namespace
+
+void BrowseDefinitions(Session& s, const DefinitionFamily& family)
+{
+    definitions::onFile(family.file, [&]<class R>(std::type_identity<R>) { browse<R>(s, family); });
 }
 
 } // namespace tespr

@@ -1,15 +1,14 @@
-// The form of one saved definition, shared by every family: caption, owner and lock, the selectors with
-// their list editors, "Load Defaults", OK and "Save and &Print". A definition another user has locked
-// opens with its selections disabled and is never written by this form; lists that "Load Defaults"
-// replaces go only once the definition is saved, so a Cancel keeps them.
+// The form of one saved definition, shared by every family of both files: caption, owner and lock, the
+// selectors with their list editors, "Load Defaults", OK and "Save and &Print". A definition another user
+// has locked opens with its selections disabled (and they stay so) and is never written by this form;
+// lists that "Load Defaults" replaces go only once the definition is saved, so a Cancel keeps them.
 #include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/FieldCase.h"
-#include "reports/definitions/Definitions.h"
+#include "reports/definitions/DefinitionRows.h"
 #include "suite/tesdata/LIMLIST.h"
-#include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 
@@ -36,41 +35,110 @@ void tellLocked(Session& s, const std::string& owner)
 
 } // namespace
 
+struct DefinitionForm::Row {
+    virtual ~Row() = default;
+    virtual FormRecord& record() = 0;
+    virtual Str<40>& title() = 0;
+    virtual Str<10>& owner() = 0;
+    virtual Byte& lock() = 0;
+    virtual std::uint32_t id() = 0;
+    // A new definition: the family text, the session's user, the family's defaults.
+    virtual void prime() = 0;
+    // "Load Defaults": the same on a cleared row that keeps the title and id.
+    virtual void loadDefaults() = 0;
+    virtual void stampModified() = 0;
+    virtual bool lockedByOther() = 0;
+    // The buffer written over the stored row behind the form (a new definition over its reserved row).
+    virtual int storeHeld() = 0;
+    // The stored row with this id into the buffer, watched again.
+    virtual void reread(std::uint32_t id) = 0;
+};
+
+namespace {
+
+template <class R>
+class RowOf : public DefinitionForm::Row {
+public:
+    RowOf(Session& s, const DefinitionFamily& family)
+        : s_(s), family_(family), buffer_(s.buffer<R>()), record_(makeFileSource(s, buffer_))
+    {
+    }
+    FormRecord& record() override { return *record_; }
+    Str<40>& title() override { return buffer_.ReportTitle; }
+    Str<10>& owner() override { return buffer_.USERID; }
+    Byte& lock() override { return buffer_.LOCKED; }
+    std::uint32_t id() override { return buffer_.LimitID; }
+    void prime() override
+    {
+        buffer_.Report = family_.report;
+        buffer_.USERID = s_.USERID;
+        definitions::applyDefaults(family_, buffer_);
+    }
+    void loadDefaults() override
+    {
+        R fresh{};
+        fresh.LimitID = buffer_.LimitID;
+        fresh.ReportTitle = buffer_.ReportTitle.view();
+        fresh.Report = family_.report;
+        fresh.USERID = s_.USERID;
+        definitions::applyDefaults(family_, fresh);
+        buffer_ = fresh;
+    }
+    void stampModified() override { definitions::stampModified(buffer_, s_.clock().today()); }
+    bool lockedByOther() override { return tespr::lockedByOther(s_, buffer_); }
+    int storeHeld() override
+    {
+        const R held = buffer_;
+        return record_->storeBehind([&held](R& r) { r = held; });
+    }
+    void reread(std::uint32_t id) override
+    {
+        buffer_.LimitID = id;
+        if (get(s_, definitions::FileOf<R>::byId) == err::None)
+            record_->watch();
+    }
+
+private:
+    Session& s_;
+    const DefinitionFamily& family_;
+    R& buffer_;
+    std::unique_ptr<FileSource<R>> record_;
+};
+
+} // namespace
+
 DefinitionForm::DefinitionForm(Session& s, const DefinitionFamily& family)
     : FormWindow(s, family.formProcedure, family.formCaption), family_(family),
-      record_(makeFileSource(s, s.buffer<PRLIMITS>()))
+      row_(definitions::onFile(family.file, [&]<class R>(std::type_identity<R>) -> std::unique_ptr<Row> {
+          return std::make_unique<RowOf<R>>(s, family);
+      }))
 {
-    auto& PRLIM = s.buffer<PRLIMITS>();
-    record(*record_);
+    const auto& uses = family.uses;
+    record(row_->record());
     help(family.formHelp);
     confirmDelete(true);
 
-    onPrime([this, &PRLIM] {
-        PRLIM.Report = family_.report;
-        PRLIM.USERID = s_.USERID;
-        if (family_.defaults)
-            family_.defaults(PRLIM);
-    });
+    onPrime([this] { row_->prime(); });
 
     prompt("Report Title:");
-    entry("?PRLIM:ReportTitle", PRLIM.ReportTitle);
-    FieldCasePopup(*this, "?PRLIM:ReportTitle", "ReportTitle");
+    entry(uses.title, row_->title());
+    FieldCasePopup(*this, uses.title, "ReportTitle");
     prompt("User:");
-    dropList("?PRLIM:USERID", PRLIM.USERID, userIds(s));
-    check("?PRLIM:LOCKED", "Lock", PRLIM.LOCKED);
+    dropList(uses.owner, row_->owner(), userIds(s));
+    check(uses.lock, "Lock", row_->lock());
 
     // OK: another user's lock holds also when it was set after this form opened.
     beforeSave([this] { return checkLock(); });
-    beforeSave([this, &PRLIM] {
-        PRLIM.MODIFYDATE = s_.clock().today();
+    beforeSave([this] {
+        row_->stampModified();
         for (auto& h : completions_)
             h();
         return Proceed;
     });
     afterSave([this] { deleteReplacedLists(); });
     afterReload([this] { applyAll(); });
-    button("?LoadDefaults", "Load Defaults", [this] { loadDefaults(); });
-    button("?SaveAndPrint", "Save and &Print", [this] { saveAndPrint(); }).showsOnly();
+    button(uses.loadDefaults, "Load Defaults", [this] { loadDefaults(); });
+    button(uses.saveAndPrint, "Save and &Print", [this] { saveAndPrint(); }).showsOnly();
     button("?Help", "&Help", [this] { takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
 }
 
@@ -78,7 +146,6 @@ DefinitionForm::~DefinitionForm() = default;
 
 bool DefinitionForm::init()
 {
-    auto& PRLIM = s_.buffer<PRLIMITS>();
     if (!FormWindow::init())
         return false;
     if (request_ == DeleteRecord)
@@ -86,16 +153,18 @@ bool DefinitionForm::init()
     if (request_ == InsertRecord)
         w_.caption = family_.adding + "  (New)";
     else if (request_ == ChangeRecord)
-        w_.caption = family_.changing + "  (" + clip(PRLIM.ReportTitle.view()) + ")";
-    if (request_ != ViewRecord && clip(PRLIM.USERID.view()).empty())
-        PRLIM.USERID = s_.USERID;
+        w_.caption = family_.changing + "  (" + clip(row_->title().view()) + ")";
+    else if (request_ == ViewRecord)
+        w_.caption = "View Record";
+    if (request_ != ViewRecord && clip(row_->owner().view()).empty())
+        row_->owner() = s_.USERID;
     applyAll();
-    lockedAtOpen_ = request_ == ChangeRecord && lockedByOther(s_, PRLIM);
+    lockedAtOpen_ = request_ == ChangeRecord && row_->lockedByOther();
     if (lockedAtOpen_) {
         // Viewed and printed, never edited: OK only closes.
         for (auto& c : w_.controls()) {
             const bool keep = c.use == okButton || c.use == cancelButton || c.use == "?Help" ||
-                              c.use == "?SaveAndPrint";
+                              c.use == family_.uses.saveAndPrint;
             if (!keep && c.type != ControlType::Prompt && c.type != ControlType::Group &&
                 c.type != ControlType::Sheet && c.type != ControlType::Tab)
                 c.disable();
@@ -113,8 +182,8 @@ Control& DefinitionForm::selector(std::string use, std::uint8_t& var, std::strin
     button(listButton, std::move(editListText), [this, listName] { editList(listName); });
     auto apply = [this, &var, rangeControls = std::move(rangeControls), listButton, hides] {
         for (auto& u : rangeControls)
-            hides ? w_.control(u).hide(var != 1) : w_.control(u).disable(var != 1);
-        hides ? w_.control(listButton).hide(var != 2) : w_.control(listButton).disable(var != 2);
+            hides ? w_.control(u).hide(var != 1) : w_.control(u).disable(var != 1 || lockedAtOpen_);
+        hides ? w_.control(listButton).hide(var != 2) : w_.control(listButton).disable(var != 2 || lockedAtOpen_);
     };
     applies_.push_back(apply);
     after(EventKind::Accepted, use, [apply](const UiEvent&) {
@@ -128,9 +197,10 @@ Control& DefinitionForm::switchBox(std::string use, std::string text, std::uint8
                                    std::vector<std::string> controls)
 {
     auto& box = check(use, std::move(text), var);
+    // A locked definition's controls stay disabled, also when its values are shown again.
     auto apply = [this, &var, controls = std::move(controls)] {
         for (auto& u : controls)
-            w_.control(u).disable(var != 1);
+            w_.control(u).disable(var != 1 || lockedAtOpen_);
     };
     applies_.push_back(apply);
     after(EventKind::Accepted, use, [apply](const UiEvent&) {
@@ -138,6 +208,11 @@ Control& DefinitionForm::switchBox(std::string use, std::string text, std::uint8
         return Proceed;
     });
     return box;
+}
+
+Control& DefinitionForm::listButton(std::string use, std::string text, std::string listName)
+{
+    return button(std::move(use), std::move(text), [this, listName = std::move(listName)] { editList(listName); });
 }
 
 Control& DefinitionForm::userDefinedButton(std::string kind)
@@ -161,7 +236,7 @@ Reply DefinitionForm::checkLock()
     if (request_ != ChangeRecord || lockedAtOpen_)
         return Proceed;
     std::string owner;
-    if (!storedLockedByOther(s_, s_.buffer<PRLIMITS>().LimitID, &owner))
+    if (!storedLockedByOther(s_, family_.file, row_->id(), &owner))
         return Proceed;
     tellLocked(s_, owner);
     return Refuse;
@@ -172,25 +247,17 @@ void DefinitionForm::loadDefaults()
     if (lockedAtOpen_ || request_ == ViewRecord)
         return;
     if (message(s_, "Are you sure you want to replace the displayed|limits with default limits?",
-                "Confirm Loading Default Limits", Icon::Question, "&Yes|&No") != 1)
+                "Confirm Loading Default Limits", family_.confirms, "&Yes|&No") != 1)
         return;
-    auto& PRLIM = s_.buffer<PRLIMITS>();
-    PRLIMITS fresh{};
-    fresh.LimitID = PRLIM.LimitID;
-    fresh.ReportTitle = PRLIM.ReportTitle.view();
-    fresh.Report = family_.report;
-    fresh.USERID = s_.USERID;
-    if (family_.defaults)
-        family_.defaults(fresh);
-    PRLIM = fresh;
+    row_->loadDefaults();
     if (family_.defaultsKeepLists) {
         applyAll();
         return;
     }
     // The lists shown so far go when the definition is saved; lists edited from now on stay.
     for (auto& row : walk(s_, LL::KEYLIMIT)
-                         .where(&LIMLIST::LimitFile, Condition::Eq, std::string(kLimitFile))
-                         .where(&LIMLIST::LimitID, Condition::Eq, PRLIM.LimitID))
+                         .where(&LIMLIST::LimitFile, Condition::Eq, std::string(ownerKind(family_.file)))
+                         .where(&LIMLIST::LimitID, Condition::Eq, row_->id()))
         listsToDelete_.insert(row.RecordID);
     applyAll();
 }
@@ -223,32 +290,28 @@ void DefinitionForm::deleteReplacedLists()
 
 void DefinitionForm::saveAndPrint()
 {
-    auto& PRLIM = s_.buffer<PRLIMITS>();
     if (!lockedAtOpen_ && request_ != ViewRecord) {
         std::string owner;
-        if (request_ == ChangeRecord && storedLockedByOther(s_, PRLIM.LimitID, &owner)) {
+        if (request_ == ChangeRecord && storedLockedByOther(s_, family_.file, row_->id(), &owner)) {
             tellLocked(s_, owner);
             return;
         }
         // The values the form holds, without the OK completions; a new definition over its own reserved row.
         if (request_ == InsertRecord) {
-            const PRLIMITS held = PRLIM;
-            if (record_->storeBehind([&held](PRLIMITS& r) { r = held; }) != err::None) {
-                FileErrorMessage(s_, " Saving PRLimits");
+            if (row_->storeHeld() != err::None) {
+                FileErrorMessage(s_, " Saving " + std::string(ownerKind(family_.file)));
                 return;
             }
-        } else if (!saveRecord(s_, *record_, false)) {
+        } else if (!saveRecord(s_, row_->record(), false)) {
             applyAll();
             return;
         }
         deleteReplacedLists();
     }
-    const std::uint32_t id = PRLIM.LimitID;
+    const std::uint32_t id = row_->id();
     printDefinition(s_, family_);
     // The report reads the definitions file itself: the form takes its row again.
-    PRLIM.LimitID = id;
-    if (get(s_, PRLIM::KEYLIMITID) == err::None)
-        record_->watch();
+    row_->reread(id);
     applyAll();
 }
 
@@ -258,7 +321,7 @@ void DefinitionForm::editList(const std::string& listName)
         message(s_, "The list editor is not installed.", "Edit List", Icon::Exclamation);
         return;
     }
-    dataArguments(s_).JOBFIELD = std::string(kLimitFile);
+    dataArguments(s_).JOBFIELD = std::string(ownerKind(family_.file));
     s_.REPORTFILTER = listName;
     run(tableProcedure("UPDATELIMLIST@F"), ChangeRecord);
 }
@@ -269,8 +332,8 @@ void DefinitionForm::editUserDefined(const std::string& kind)
         message(s_, "The list editor is not installed.", "User Defined", Icon::Exclamation);
         return;
     }
-    dataArguments(s_).JOBFIELD = std::string(kLimitFile);
-    s_.DECIMALVARIABLE = Decimal(static_cast<long long>(s_.buffer<PRLIMITS>().LimitID));
+    dataArguments(s_).JOBFIELD = std::string(ownerKind(family_.file));
+    s_.DECIMALVARIABLE = Decimal(static_cast<long long>(row_->id()));
     s_.REPORTFILTER = kind;
     run(tableProcedure("BROWSELIMLISTUD@F"), ChangeRecord);
 }

@@ -5,38 +5,53 @@
 #include "core/library/Library.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
-#include "reports/definitions/Definitions.h"
+#include "reports/definitions/DefinitionRows.h"
 #include "suite/tesdata/LIMLIST.h"
-#include "suite/tesdata/PRLIMITS.h"
 
 namespace tespr {
 
 DefinitionPrinting& definitionPrinting(Session& s) { return s.slot<DefinitionPrinting>(); }
 
-bool lockedByOther(Session& s, const PRLIMITS& definition)
+std::string_view ownerKind(DefinitionFile file)
+{
+    return definitions::onFile(file, []<class R>(std::type_identity<R>) { return definitions::FileOf<R>::owner; });
+}
+
+namespace {
+
+template <class R>
+bool lockedByOtherIn(Session& s, const R& definition)
 {
     const std::string owner = clip(definition.USERID.view());
     return definition.LOCKED == 1 && !owner.empty() && !equalNoCase(owner, clip(s.USERID));
 }
 
-bool storedLockedByOther(Session& s, std::uint32_t limitId, std::string* owner)
+} // namespace
+
+bool lockedByOther(Session& s, const PRLIMITS& definition) { return lockedByOtherIn(s, definition); }
+bool lockedByOther(Session& s, const GLLIMITS& definition) { return lockedByOtherIn(s, definition); }
+
+bool storedLockedByOther(Session& s, DefinitionFile file, std::uint32_t limitId, std::string* owner)
 {
-    Alias<PRLIMITS> stored(s);
-    stored.LimitID = limitId;
-    if (get(stored, PRLIM::KEYLIMITID) != err::None)
-        return false;
-    if (owner)
-        *owner = clip(stored.USERID.view());
-    return lockedByOther(s, stored);
+    return definitions::onFile(file, [&]<class R>(std::type_identity<R>) {
+        Alias<R> stored(s);
+        stored.LimitID = limitId;
+        if (get(stored, definitions::FileOf<R>::byId) != err::None)
+            return false;
+        if (owner)
+            *owner = clip(stored.USERID.view());
+        return lockedByOtherIn<R>(s, stored);
+    });
 }
 
 void printDefinition(Session& s, const DefinitionFamily& family)
 {
-    const auto& PRLIM = s.buffer<PRLIMITS>();
+    const std::uint32_t id =
+        definitions::onFile(family.file, [&s]<class R>(std::type_identity<R>) { return s.buffer<R>().LimitID; });
     if (family.handOver == DefinitionFamily::HandOver::DecimalVariable)
-        s.DECIMALVARIABLE = Decimal(static_cast<long long>(PRLIM.LimitID));
+        s.DECIMALVARIABLE = Decimal(static_cast<long long>(id));
     else
-        s.REPORTFILTER = std::to_string(PRLIM.LimitID);
+        s.REPORTFILTER = std::to_string(id);
     callProcedure(s, family.print);
     auto& printing = definitionPrinting(s);
     if (printing.PRINTPREVIEW == 0)

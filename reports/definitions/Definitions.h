@@ -1,6 +1,7 @@
 // Saved report definitions: the one browse, form and dispatcher frame that every report family's
-// definitions (PRLIMITS rows, their lists in LIMLIST, favourites in MEMLIMIT) run on. A family's own file
-// holds only its family text, the fields it uses and what they mean there, its defaults and its dispatch.
+// definitions (rows of PRLIMITS or of GLLIMITS, their lists in LIMLIST, favourites in MEMLIMIT) run on. A
+// family's own file holds only its family text, the file it lives in, the fields it uses and what they
+// mean there, its defaults and its dispatch.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/window/Form.h"
@@ -16,11 +18,17 @@
 namespace tespr {
 
 struct PRLIMITS;
-template <class R>
-class FileSource;
+struct GLLIMITS;
+
+// The files saved definitions live in: the payroll reports' PRLIMITS, and the ledger's GLLIMITS, where
+// the check register keeps its definitions.
+enum class DefinitionFile { PRLimits, GLLimits };
+// The owner kind of a file's definitions in LIMLIST and MEMLIMIT: "PRLimits" or "GLLimits".
+std::string_view ownerKind(DefinitionFile file);
 
 // One family of saved definitions, as its own file declares it.
 struct DefinitionFamily {
+    DefinitionFile file = DefinitionFile::PRLimits;
     std::string report;             // PRLIM:Report: the rows the family's browse shows ("Earnings Detail")
     std::string favouritesName;     // ML:ReportName of its favourites ("P/R Earnings Detail Report")
     std::string browseProcedure;    // "BrowseEarningsDetailLimits"
@@ -37,14 +45,28 @@ struct DefinitionFamily {
     std::string print;
     // The family's form, run by the browse with the request in GLOBALREQUEST.
     Procedure form;
-    // The family's defaults on a new definition and on "Load Defaults": set on a cleared row that already
-    // carries the family text, the owner and (for Load Defaults) the title and id.
-    std::function<void(PRLIMITS&)> defaults;
+    // The family's defaults on a new definition and on "Load Defaults": set on a cleared row of the
+    // family's file that already carries the family text, the owner and (for Load Defaults) the title and id.
+    std::variant<std::function<void(PRLIMITS&)>, std::function<void(GLLIMITS&)>> defaults;
     // The browse's "Duplicate" and "Add to Favorite Reports" buttons; a family without them hides them.
     bool duplicates = true;
     bool favourites = true;
+    // A duplicate gets copies of the definition's lists; without, it starts with none.
+    bool duplicatesLists = true;
     // "Load Defaults" leaves the definition's lists as they are (a family whose lists are not limits).
     bool defaultsKeepLists = false;
+    // The browse's Close answers "completed" unless the browse was opened to pick; else always "cancelled".
+    bool closeCompletes = false;
+    // The icons of the windows' notices (locked, already a favourite, nothing to print) and of the
+    // "Load Defaults" question.
+    Icon notices = Icon::Exclamation;
+    Icon confirms = Icon::Question;
+    // The uses of the frame's own controls in the family's windows.
+    struct Uses {
+        std::string title = "?PRLIM:ReportTitle", owner = "?PRLIM:USERID", lock = "?PRLIM:LOCKED";
+        std::string loadDefaults = "?LoadDefaults", saveAndPrint = "?SaveAndPrint";
+        std::string locator = "?Locator", favourite = "?Memorize", duplicate = "?Duplicate", print = "?Print";
+    } uses;
     // A family whose adding and changing need something outside the library asks here first; false (after
     // telling the user) refuses the action.
     std::function<bool(Session&)> mayEdit;
@@ -68,8 +90,10 @@ inline constexpr std::string_view kLimitFile = "PRLimits";
 
 // Whether the definition is locked by a user other than the session's: only its owner may change it.
 bool lockedByOther(Session& s, const PRLIMITS& definition);
-// The same, as the stored row with this id is now (another clerk may have locked it since it was read).
-bool storedLockedByOther(Session& s, std::uint32_t limitId, std::string* owner = nullptr);
+bool lockedByOther(Session& s, const GLLIMITS& definition);
+// The same, as the stored row of the file with this id is now (another clerk may have locked it since it
+// was read).
+bool storedLockedByOther(Session& s, DefinitionFile file, std::uint32_t limitId, std::string* owner = nullptr);
 
 // The family's browse of definitions: add, change, delete (refused for another user's lock), duplicate,
 // favourites and print; GLOBALREPORTLIMIT (not 0) shows one definition alone.
@@ -84,18 +108,20 @@ void BROWSELIMLISTUD(Session& s);
 class ExportTable;
 void registerDefinitionProcedures(ExportTable& table);
 
-// Hands the definition in the PRLIMITS buffer to the family's printing procedure and runs it; the
-// print-preview switch is 1 again afterwards.
+// Hands the definition in the buffer of the family's file to the family's printing procedure and runs
+// it; the print-preview switch is 1 again afterwards.
 void printDefinition(Session& s, const DefinitionFamily& family);
 
 // A dispatcher's common steps: PDFFILENAME = DATAPATH's folder + `pdfName`, the e-mail request cleared.
 void prepareDispatch(Session& s, std::string_view pdfName);
 
-// A copy of the definition with this id: a new id, "Copy of " + title, the session's user as owner,
-// today, unlocked, and copies of all its lists. Nothing is copied when the new row could not be added
-// (the user is told). Answers the new id, or 0.
-std::uint32_t duplicateDefinition(Session& s, std::uint32_t limitId);
-// Adds the definition in the PRLIMITS buffer to the session user's favourites, unless it is there already.
+// A copy of the definition of the file with this id: a new id, "Copy of " + title, the session's user as
+// owner, today, unlocked, and (with `lists`) copies of all its lists. Nothing is copied when the new row
+// could not be added (the user is told). Answers the new id, or 0.
+std::uint32_t duplicateDefinition(Session& s, std::uint32_t limitId, DefinitionFile file = DefinitionFile::PRLimits,
+                                  bool lists = true);
+// Adds the definition in the buffer of the family's file to the session user's favourites, unless it is
+// there already.
 void addFavourite(Session& s, const DefinitionFamily& family);
 
 // What the reports test against a definition's "List" selections.
@@ -107,9 +133,9 @@ bool selectorPasses(Session& s, std::uint32_t limitId, int selector, std::string
 bool selectorPasses(Session& s, std::uint32_t limitId, int selector, std::string_view listName,
                     std::string_view value, std::string_view from, std::string_view to);
 
-// The form of one definition. The family's form file builds its controls on it between construction and
-// run(): the title, owner and lock, the buttons "Load Defaults" and "Save and &Print" and the selector
-// logic are the frame's.
+// The form of one definition, on the buffer of the family's file. The family's form file builds its
+// controls on it between construction and run(): the title, owner and lock, the buttons "Load Defaults"
+// and "Save and &Print" and the selector logic are the frame's.
 class DefinitionForm : public FormWindow {
 public:
     DefinitionForm(Session& s, const DefinitionFamily& family);
@@ -122,9 +148,11 @@ public:
                       std::string editListText = "Edit List", bool hides = false);
     // A switch check box ("Select Dates:") that enables or disables its controls.
     Control& switchBox(std::string use, std::string text, std::uint8_t& var, std::vector<std::string> controls);
+    // A button that edits the list `listName` of the definition.
+    Control& listButton(std::string use, std::string text, std::string listName);
     // The "User Defined" button: the definition's selections on user-defined fields of `kind` ("PREmpUD").
     Control& userDefinedButton(std::string kind = "PREmpUD");
-    // The family's own work at OK, after PRLIM:MODIFYDATE = today.
+    // The family's own work at OK, after the definition's MODIFYDATE = today.
     void completions(std::function<void()> h) { completions_.push_back(std::move(h)); }
     // Shows, enables or hides controls after the stored values (at opening, after Load Defaults).
     void onApply(std::function<void()> h) { applies_.push_back(std::move(h)); }
@@ -138,6 +166,9 @@ public:
 
     bool init() override;
 
+    // What the form does with a row of the family's file.
+    struct Row;
+
 private:
     void applyAll();
     void loadDefaults();
@@ -148,7 +179,7 @@ private:
     void deleteReplacedLists();
 
     const DefinitionFamily& family_;
-    std::unique_ptr<FileSource<PRLIMITS>> record_;
+    std::unique_ptr<Row> row_;
     std::vector<std::function<void()>> completions_, applies_;
     std::set<std::int32_t> listsToDelete_;
     bool lockedAtOpen_ = false;

@@ -202,5 +202,73 @@ TEST_F(RegisterLimits, SaveAndPrintWritesTheFormAndPrintsTheRegisterOfItsDeducti
     EXPECT_TRUE(listed);
 }
 
+TEST_F(RegisterLimits, CloseAnswersCancelledOnlyWhenTheBrowseWasPicking)
+{
+    definition();
+    for (int request : {0, int(SelectRecord)}) {
+        SCOPED_TRACE(request);
+        ui.on("BrowsePRCheckRegisterLimits").press("?Close");
+        s.GLOBALREQUEST = request;
+        BrowsePRCheckRegisterLimits(s);
+        ui.done();
+        EXPECT_EQ(s.GLOBALRESPONSE, request == SelectRecord ? RequestCancelled : RequestCompleted);
+    }
+}
+
+// Another clerk's locked definition: everything that edits it stays disabled, also after "Save and Print"
+// shows its values again, and it prints without being written.
+TEST_F(RegisterLimits, AnotherUsersLockedDefinitionIsPrintedButNeverWritten)
+{
+    const ULong id = definition([](GLLIMITS& d) {
+        d.USERID = "KB";
+        d.LOCKED = 1;
+        d.SELECTEDDATES = 1;
+        d.DATEFROM = Date::fromYmd(2026, 1, 1).dayNumber();
+        d.DATETO = Date::fromYmd(2026, 1, 31).dayNumber();
+    });
+    const std::string stored = toImage(*row(id));
+    definitionPrinting(s).PRINTPREVIEW = 0;
+    auto editsNothing = [](Window& w) {
+        for (const char* off : {"?GLL:REPORTTITLE", "?GLL:USERID", "?GLL:LOCKED", "?GLL:ACCOUNTFROM", "?GLL:DATEFROM",
+                                "?GLL:SELECTEDREF", "?DEDUCTIONLIST", "?DEFAULTS", "?GLL:TYPEE"})
+            EXPECT_TRUE(w.control(off).disabled) << off;
+        EXPECT_FALSE(w.control("?PRINT").disabled);
+    };
+    ui.on("UpdatePRCheckRegisterLimits").check(editsNothing).press("?PRINT").check(editsNothing).press("?OK");
+    form(id);
+    EXPECT_EQ(toImage(*row(id)), stored);
+    EXPECT_EQ(clerk.printer->jobs.size(), 1u);
+    EXPECT_EQ(s.GLOBALRESPONSE, RequestCancelled);
+}
+
+// A lock its owner sets while the form is open holds at OK and at "Save and Print": nothing is written
+// or printed.
+TEST_F(RegisterLimits, ALockSetWhileTheFormIsOpenRefusesItsSaves)
+{
+    const ULong id = definition();
+    const std::string locked = "This report is locked and can only be modified or deleted by user KB.";
+    ui.on("UpdatePRCheckRegisterLimits")
+        .type("?GLL:REPORTTITLE", "Mine now")
+        .call([&] {
+            Alias<GLLIMITS> a(s);
+            a.LimitID = id;
+            ASSERT_EQ(get(a, GLL::KEYLIMITID), err::None);
+            a.USERID = "KB";
+            a.LOCKED = 1;
+            ASSERT_EQ(put(a), err::None);
+        })
+        .press("?OK")
+        .press("?PRINT")
+        .press("?Cancel");
+    ui.expectMessage("Report Cannot Be Changed", locked);
+    ui.expectMessage("Report Cannot Be Changed", locked);
+    form(id);
+    auto r = row(id);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(clip(r->ReportTitle.view()), "Weekly register");
+    EXPECT_EQ(clip(r->USERID.view()), "KB");
+    EXPECT_TRUE(clerk.printer->jobs.empty());
+}
+
 } // namespace
 } // namespace tespr
