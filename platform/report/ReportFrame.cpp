@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <mutex>
 
 #include "platform/runtime/Paths.h"
@@ -56,6 +55,16 @@ std::string ownPageFile()
     return {};
 }
 
+// A report's title as a file name: no folder separators or control characters.
+std::string safeFileName(std::string name)
+{
+    for (auto& c : name)
+        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20)
+            c = '_';
+    name = clipped(name);
+    return name.empty() || name == "." || name == ".." ? std::string("Report") : name;
+}
+
 void note(Session& s, const std::string& caption, const std::string& text)
 {
     s.ui().message({.text = text, .caption = caption, .icon = Icon::Exclamation, .buttons = "&OK"});
@@ -82,6 +91,8 @@ void setFrameServices(FrameServices services)
     std::lock_guard lock(servicesMutex);
     installed = std::move(services);
 }
+
+FrameServices frameServices() { return currentServices(); }
 
 ReportFrame::ReportFrame(Session& s, Report& report, FrameOptions options)
     : s_(s), report_(report), options_(std::move(options)), services_(currentServices()),
@@ -299,7 +310,7 @@ FrameResult ReportFrame::finish()
             PreviewToolbar pressed;
             toPrinter = s_.ui().preview(options_.title, pageFiles_,
                                         {.exportText = options_.offerExport, .pdf = options_.offerPdf,
-                                         .email = options_.offerEmail && options_.email.has_value()},
+                                         .email = options_.offerEmail},
                                         pressed) &&
                         options_.printFromPreview;
             if (pressed.exportText)
@@ -370,6 +381,9 @@ void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
     if (!st.PdfRequested || files.empty())
         return;
     std::string name = clipped(s_.PDFFILENAME);
+    // A report that names no PDF file is still e-mailed: its file takes the report's title.
+    if (name.empty() && s_.EMAILME == 1)
+        name = safeFileName(options_.title.empty() ? std::string("Report") : options_.title) + ".pdf";
     if (name.empty()) {
         note(s_, "PDF Not Created", "No name was given for the PDF file.");
         return;
@@ -394,31 +408,16 @@ void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
 
 bool ReportFrame::sendMail(const std::string& pdf)
 {
-    if (!options_.email || options_.email->to.empty()) {
-        note(s_, "E-mail Not Sent", "The report names no one to send the PDF file to.");
-        return false;
+    // The report's own texts, else the session's e-mail globals with the clerk's signature as the message.
+    MailTexts texts;
+    if (options_.email) {
+        texts = *options_.email;
+    } else {
+        const auto& g = mailGlobals(s_);
+        texts = {g.TOADDRESS, g.TONAME, g.SUBJECT, services_.mail ? services_.mail(s_).signature : std::string()};
     }
-    const auto& e = *options_.email;
-    MailMessage m;
-    m.from = e.from;
-    m.to = e.to;
-    m.subject = e.subject;
-    m.text = e.text;
-    m.attachments.push_back({pdf, {}, "application/pdf"});
-    auto done = std::make_shared<std::promise<MailResult>>();
-    auto answer = done->get_future();
-    s_.mailer().sendAsync(e.server, std::move(m), [done](const MailResult& r) { done->set_value(r); });
-    // The frame ends with the report, so it waits here for the mailer's answer rather than lose it.
-    if (answer.wait_for(options_.mailWait) != std::future_status::ready) {
-        note(s_, "E-mail Not Sent", "The mail server did not answer in time.");
-        return false;
-    }
-    auto r = answer.get();
-    if (!r.ok) {
-        note(s_, "E-mail Not Sent", "The report could not be e-mailed.|" + r.error);
-        return false;
-    }
-    return true;
+    return CPCSPDFEmailer(s_, 2, pdf, clipped(texts.toAddress), clipped(texts.toName), clipped(texts.subject),
+                          clipped(texts.message));
 }
 
 void ReportFrame::exportText()
