@@ -55,14 +55,19 @@ std::string ownPageFile()
     return {};
 }
 
-// A report's title as a file name: no folder separators or control characters.
-std::string safeFileName(std::string name)
+// A new folder of this process's own for a PDF made only to be e-mailed; empty when none can be made.
+std::filesystem::path ownMailFolder()
 {
-    for (auto& c : name)
-        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20)
-            c = '_';
-    name = clipped(name);
-    return name.empty() || name == "." || name == ".." ? std::string("Report") : name;
+    static std::atomic<long> counter{0};
+    for (int tries = 0; tries < 1000; ++tries) {
+        const auto path = processTempFolder() / ("mail" + std::to_string(++counter));
+        std::error_code ec;
+        if (std::filesystem::create_directory(path, ec))
+            return path;
+        if (ec)
+            return {};
+    }
+    return {};
 }
 
 void note(Session& s, const std::string& caption, const std::string& text)
@@ -381,9 +386,20 @@ void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
     if (!st.PdfRequested || files.empty())
         return;
     std::string name = clipped(s_.PDFFILENAME);
-    // A report that names no PDF file is still e-mailed: its file takes the report's title.
-    if (name.empty() && s_.EMAILME == 1)
-        name = safeFileName(options_.title.empty() ? std::string("Report") : options_.title) + ".pdf";
+    // A report that names no PDF file is still e-mailed: the file takes the report's title, in a private
+    // folder of its own that goes once the mail has.
+    std::filesystem::path mailOnly;
+    if (name.empty() && s_.EMAILME == 1 && !(mailOnly = ownMailFolder()).empty())
+        name = (mailOnly / (cleanFileName(options_.title.empty() ? std::string("Report") : options_.title) + ".pdf")).string();
+    struct RemoveAfter {
+        std::filesystem::path folder;
+        ~RemoveAfter()
+        {
+            std::error_code ec;
+            if (!folder.empty())
+                std::filesystem::remove_all(folder, ec);
+        }
+    } removeAfter{mailOnly};
     if (name.empty()) {
         note(s_, "PDF Not Created", "No name was given for the PDF file.");
         return;

@@ -10,6 +10,7 @@
 #include "platform/data/Session.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "tests/platform/report/TestFiles.h"
@@ -133,23 +134,47 @@ TEST_F(PdfEmailer, EveryReportsPdfGoesFromTheDialogAndASecondTryFollowsARefusal)
     EXPECT_EQ(text->body, "Pat Payroll\r\nTessaro Builders");
 }
 
-TEST_F(PdfEmailer, CancelSendsNothingAndAReportWithoutAFileNameIsStillMailedUnderItsTitle)
+TEST_F(PdfEmailer, CancelSendsNothingAndKeepsTheClerksPdf)
 {
-    // The report's own texts stand in for the session's; Cancel leaves the PDF written and sends nothing.
-    s.PDFFILENAME.clear();
+    // The report's own texts stand in for the session's.
+    s.PDFFILENAME = dir.file("Stubs.pdf");
     ui.on("CPCSPDFEmailer")
         .check([](Window& w) {
             EXPECT_EQ(shown(w, "?ToAddress"), "...");
             EXPECT_EQ(shown(w, "?Subject"), "Historical check stub information");
-            EXPECT_EQ(w.control("?Attachment").text, "Attachment: Register.pdf");
+            EXPECT_EQ(shown(w, "?Message"), "See the attached report");
+            EXPECT_EQ(w.control("?Attachment").text, "Attachment: Stubs.pdf");
         })
         .press("?Cancel");
     EXPECT_EQ(emailReport({.email = MailTexts{"...", "", "Historical check stub information", "See the attached report"}}),
               FrameResult::Completed);
     ui.done();
     EXPECT_TRUE(server.messages().empty());
-    EXPECT_TRUE(std::filesystem::exists(pdfFolder(s) + "/Register.pdf"));
-    std::filesystem::remove(pdfFolder(s) + "/Register.pdf");
+    EXPECT_TRUE(std::filesystem::exists(s.PDFFILENAME));
+}
+
+TEST_F(PdfEmailer, AReportThatNamesNoPdfIsMailedUnderItsTitleAndLeavesNoFileBehind)
+{
+    s.PDFFILENAME.clear();
+    mailGlobals(s) = {"ann@example.com", "Ann Smith", "Register"};
+    std::string attached;
+    ui.on("CPCSPDFEmailer")
+        .check([&](Window& w) { attached = w.control("?Attachment").text; })
+        .press("?Send")
+        .idle();
+    EXPECT_EQ(emailReport(), FrameResult::Completed);
+    ui.done();
+    EXPECT_EQ(attached, "Attachment: Register.pdf");
+    auto sent = server.messages();
+    ASSERT_EQ(sent.size(), 1u);
+    auto mime = testnet::parseMime(sent[0].data);
+    bool pdf = false;
+    for (const auto& p : mime.parts)
+        pdf = pdf || (p.type() == "application/pdf" && p.body.rfind("%PDF", 0) == 0);
+    EXPECT_TRUE(pdf);
+    EXPECT_FALSE(std::filesystem::exists(pdfFolder(s) + "/Register.pdf"));
+    for (const auto& e : std::filesystem::recursive_directory_iterator(processTempFolder()))
+        EXPECT_NE(e.path().extension(), ".pdf") << e.path();
 }
 
 TEST_F(PdfEmailer, TextsThatWouldBreakTheMessageAreRefusedWithAClearMessage)
