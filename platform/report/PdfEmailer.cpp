@@ -125,11 +125,6 @@ private:
     {
         if (sending_)
             return;
-        if (clip(setup_.server.server).empty()) {
-            message(s_, "No mail server is set up.|Enter the server under Email Server Setup, then send again.",
-                    "E-mail Not Sent", Icon::Exclamation);
-            return;
-        }
         const MailAddress from = parseFrom(clip(from_));
         const std::string address = trim(toAddress_), name = trim(toName_), subject = clip(subject_);
         const std::pair<const std::string*, const char*> headers[] = {
@@ -138,11 +133,16 @@ private:
             if (!headerText(*text))
                 return refuse("Addresses, names and the subject cannot hold line breaks.", "Invalid Field Contents",
                               control);
-        if (!practicalMailAddress(from.address))
-            return refuse("The 'From:' value must contain a valid email address.", "Invalid FROM Address", "?From");
         if (!practicalMailAddress(address))
             return refuse("The 'To' address is not a valid email address:|" + address, "Invalid Email Address",
                           "?ToAddress");
+        if (clip(setup_.server.server).empty()) {
+            message(s_, "No mail server is set up.|Enter the server under Email Server Setup, then send again.",
+                    "E-mail Not Sent", Icon::Exclamation);
+            return;
+        }
+        if (!practicalMailAddress(from.address))
+            return refuse("The 'From:' value must contain a valid email address.", "Invalid FROM Address", "?From");
 
         MailMessage m;
         m.from = from;
