@@ -13,7 +13,6 @@
 #include "platform/report/Frame.h"
 #include "platform/report/Walk.h"
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -374,7 +373,7 @@ private:
     bool definition(const std::function<int(Band&)>& print, const std::function<void()>& newPage);
     void limitLines(const PRLIMITS& d);
     void select(const PRLIMITS& d);
-    std::optional<report::EmailOptions> emailDefaults(std::uint32_t wanted);
+    report::MailTexts emailTexts(std::uint32_t wanted);
     void writeStubPdf(report::ReportRun& own);
 
     Session& s_;
@@ -583,17 +582,19 @@ bool PayStubReport::definition(const std::function<int(Band&)>& print, const std
     return true;
 }
 
-// The preview's e-mail: to the one employee the definition names, else to no one yet.
-std::optional<report::EmailOptions> PayStubReport::emailDefaults(std::uint32_t wanted)
+// The e-mail dialog's texts: to the one employee the definition names, else to an address the clerk types.
+report::MailTexts PayStubReport::emailTexts(std::uint32_t wanted)
 {
+    report::MailTexts o{.toAddress = "...",
+                        .subject = "Historical check stub information",
+                        .message = "See the attached report"};
     Alias<PRLIMITS> d(s_);
     d.LimitID = wanted;
-    if (get(d, PRLIM::KEYLIMITID) != err::None)
-        return std::nullopt;
     long only = 0;
-    if (d.SELECTEDEMPLOYEES == 1 && d.EMPLOYEEFROM == d.EMPLOYEETO) {
+    const bool found = get(d, PRLIM::KEYLIMITID) == err::None;
+    if (found && d.SELECTEDEMPLOYEES == 1 && d.EMPLOYEEFROM == d.EMPLOYEETO) {
         only = d.EMPLOYEEFROM;
-    } else if (d.SELECTEDEMPLOYEES == 2) {
+    } else if (found && d.SELECTEDEMPLOYEES == 2) {
         std::vector<long> members;
         for (auto& m : walk(s_, LL::KEYNUMERIC)
                            .where(&LIMLIST::LimitFile, Condition::Eq, std::string(kLimitFile))
@@ -603,28 +604,19 @@ std::optional<report::EmailOptions> PayStubReport::emailDefaults(std::uint32_t w
         if (members.size() == 1)
             only = members.front();
     }
-    report::EmailOptions o;
     if (only != 0) {
         Alias<PREMP> e(s_);
         e.EmployeeID = static_cast<UShort>(only);
         if (get(e, PRE::KEYEMPLOYEEID) == err::None) {
-            const std::string address = clip(e.Email.view());
-            if (!address.empty())
-                o.to.push_back({clip(e.FirstName.view()) + " " + clip(e.LastName.view()), address});
+            if (!clip(e.Email.view()).empty())
+                o.toAddress = clip(e.Email.view());
+            o.toName = clip(e.FirstName.view()) + " " + clip(e.LastName.view());
         }
     }
-    o.subject = "Historical check stub information";
-    o.text = "See the attached report";
     Alias<USERFILE> user(s_);
     user.USERID = s_.USERID;
     if (get(user, USR::KEYUSERID) == err::None && !clip(user.EmailSignature.view()).empty())
-        o.text += "\r\r" + clip(user.EmailSignature.view());
-    // The mail server of the suite's settings; the reprint sends without signing in.
-    const std::string& folder = suiteSettings(s_).INIPATH;
-    const IniFile ini((folder.empty() ? s_.currentFolder : fs::path(folder)) / "ZWSetup.ini");
-    o.server.server = clip(ini.getString("Email", "Server"));
-    o.server.port = int(ini.getInt("Email", "Port", 25));
-    o.server.security = ini.getInt("Email", "SSL", 0) == 1 ? SmtpSecurity::ImplicitTls : SmtpSecurity::StartTls;
+        o.message += "\r\r" + clip(user.EmailSignature.view());
     return o;
 }
 
@@ -667,7 +659,7 @@ void PayStubReport::run()
         .emptyCheck = [] { return 0LL; }, .offerExport = false, .printFromPreview = checkModule(s_).DISABLEPRINTFROMPREVIEW != 1,
         .showEmptyNote = false, .exportParameters = false, .keepDesignFont = true};
     if (!emailMode_)
-        options.email = emailDefaults(wanted);
+        options.email = emailTexts(wanted);
 
     // The e-mail mode prints into a run of its own: its pages become the PDF and the frame shows nothing.
     std::optional<report::ReportRun> own;

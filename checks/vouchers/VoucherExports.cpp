@@ -2,6 +2,7 @@
 #include "checks/vouchers/Vouchers.h"
 
 #include "core/library/Library.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

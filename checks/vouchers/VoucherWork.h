@@ -9,32 +9,12 @@
 #include <vector>
 
 #include "platform/net/Net.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 
 class Session;
 struct PREMP;
-
-// ZWSetup.ini and the other suite settings files: in INIPATH, else the current folder.
-std::filesystem::path suiteSettingsFile(Session& s, std::string_view name);
-
-// The [Email] section of ZWSetup.ini. The password is kept sealed with the company key; a value found
-// there in plain text is not used (plainPassword tells so, so the window can say it).
-struct EmailSettings {
-    std::string server;
-    long port = 25;
-    std::string user;
-    std::optional<std::string> password;
-    long ssl = 0;
-    long tls = 0;
-    bool plainPassword = false;
-};
-EmailSettings loadEmailSettings(Session& s);
-// Writes the settings; a new password (given) goes in sealed, an absent one keeps what is stored.
-bool storeEmailSettings(Session& s, const EmailSettings& e, const std::optional<std::string>& newPassword);
-// The client's settings: TLS from the first byte with SSL on, STARTTLS otherwise; a server on this machine
-// without either is spoken to in plain text (and never with a login). Certificates are always verified.
-SmtpSettings smtpSettings(const EmailSettings& e);
 
 // An address as mail servers take it: a dot-atom local part ("+" and the other atext signs allowed) of at
 // most 64 characters, "@", a host name of two or more labels ending in a top-level domain of 2 to 63 letters.

@@ -20,8 +20,6 @@ void EmailVouchers(Session& s);
 void BrowseEmailVouchers(Session& s);
 // The six texts of the vendor payment notice, kept in NOTES.
 void UpdateEmailStandardMessage(Session& s);
-// The SMTP server settings of the suite settings file, the password in the company secret store.
-void SETUPEMAILMESSAGE(Session& s);
 
 // One merge field of the payment notice.
 struct MergeField {

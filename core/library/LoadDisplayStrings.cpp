@@ -9,6 +9,7 @@
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 
@@ -86,7 +87,8 @@ void installReportServices()
          },
          .pageFile = [](Session& s, int page) { return MakeTempMetafileName(s.clock(), page); },
          .userFont = userReportFont,
-         .colors = [](Session& s) { return reportLook(s).colors; }});
+         .colors = [](Session& s) { return reportLook(s).colors; },
+         .mail = reportMailSetup});
 }
 
 } // namespace tespr

@@ -15,6 +15,7 @@
 
 #include "platform/net/Net.h"
 #include "platform/report/FrameTexts.h"
+#include "platform/report/PdfEmailer.h"
 #include "platform/report/Report.h"
 #include "platform/window/Ui.h"
 
@@ -110,12 +111,13 @@ bool ReportExport(Session& s);
 
 // ---- The frame ----
 
-struct EmailOptions {
-    SmtpSettings server{};
-    MailAddress from{};
-    std::vector<MailAddress> to{};
+// What the e-mail dialog proposes for a report's PDF when the report has texts of its own; without them
+// it proposes MM:TOADDRESS, MM:TONAME, MM:SUBJECT and the clerk's e-mail signature.
+struct MailTexts {
+    std::string toAddress{};
+    std::string toName{};
     std::string subject{};
-    std::string text{};
+    std::string message{};
 };
 
 // The optional pieces reports differ in are options here, not copies of the frame.
@@ -137,10 +139,8 @@ struct FrameOptions {
     int parameterLinesExported = 9;    // LIMIT lines in the export's "Report Parameters:" block
     // Lines exported instead of the parameter block (a report with a key instead of parameters).
     std::optional<std::vector<std::string>> exportTrailer{};
-    std::optional<EmailOptions> email{}; // where EMAILME sends the PDF
-    std::chrono::seconds mailWait{120};
-    // The previewer's toolbar beside Print: export, "Generate PDF File", "Email Report (pdf)" (the last
-    // only for a report that says where its e-mail goes).
+    std::optional<MailTexts> email{};  // the e-mail dialog's texts for this report's PDF
+    // The previewer's toolbar beside Print: export, "Generate PDF File", "Email Report (pdf)".
     bool offerExport = true, offerPdf = true, offerEmail = true;
     bool printFromPreview = true;      // false: the previewer offers no Print and nothing is printed
     // How the previewer opens; unset, as the session's GLO:PREVIEWZOOM says (reportPreviewOpening, taken
@@ -203,9 +203,12 @@ struct FrameServices {
     // The session user's report font and the site's report colours, for runs that do not set their own.
     std::function<std::optional<UserReportFont>(Session&)> userFont;
     std::function<std::optional<ReportColors>(Session&)> colors;
+    // The suite's mail server, the sender and the clerk's signature for the e-mail dialog.
+    std::function<MailSetup(Session&)> mail;
 };
 // Process-wide; frames already running keep the services they started with.
 void setFrameServices(FrameServices services);
+FrameServices frameServices();
 
 class ReportFrame {
 public:

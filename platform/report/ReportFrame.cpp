@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <mutex>
 
 #include "platform/runtime/Paths.h"
@@ -56,6 +55,21 @@ std::string ownPageFile()
     return {};
 }
 
+// A new folder of this process's own for a PDF made only to be e-mailed; empty when none can be made.
+std::filesystem::path ownMailFolder()
+{
+    static std::atomic<long> counter{0};
+    for (int tries = 0; tries < 1000; ++tries) {
+        const auto path = processTempFolder() / ("mail" + std::to_string(++counter));
+        std::error_code ec;
+        if (std::filesystem::create_directory(path, ec))
+            return path;
+        if (ec)
+            return {};
+    }
+    return {};
+}
+
 void note(Session& s, const std::string& caption, const std::string& text)
 {
     s.ui().message({.text = text, .caption = caption, .icon = Icon::Exclamation, .buttons = "&OK"});
@@ -96,6 +110,8 @@ void setFrameServices(FrameServices services)
     std::lock_guard lock(servicesMutex);
     installed = std::move(services);
 }
+
+FrameServices frameServices() { return currentServices(); }
 
 ReportFrame::ReportFrame(Session& s, Report& report, FrameOptions options)
     : s_(s), report_(report), options_(std::move(options)), services_(currentServices()),
@@ -314,11 +330,9 @@ FrameResult ReportFrame::finish()
         bool toPrinter = true;
         if (preview_) {
             PreviewToolbar pressed;
-            // A caller that makes its own PDF offers the e-mail button without an address of the frame's.
             toPrinter = s_.ui().preview(options_.title, pageFiles_, opening_,
                                         {.exportText = options_.offerExport, .pdf = options_.offerPdf,
-                                         .email = options_.offerEmail &&
-                                                  (options_.email.has_value() || !options_.toolbarOutputs)},
+                                         .email = options_.offerEmail},
                                         pressed) &&
                         options_.printFromPreview;
             if (pressed.exportText)
@@ -390,6 +404,20 @@ void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
     if (!st.PdfRequested || files.empty())
         return;
     std::string name = clipped(s_.PDFFILENAME);
+    // A report that names no PDF file is still e-mailed: the file takes the report's title, in a private
+    // folder of its own that goes once the mail has.
+    std::filesystem::path mailOnly;
+    if (name.empty() && s_.EMAILME == 1 && !(mailOnly = ownMailFolder()).empty())
+        name = (mailOnly / (cleanFileName(options_.title.empty() ? std::string("Report") : options_.title) + ".pdf")).string();
+    struct RemoveAfter {
+        std::filesystem::path folder;
+        ~RemoveAfter()
+        {
+            std::error_code ec;
+            if (!folder.empty())
+                std::filesystem::remove_all(folder, ec);
+        }
+    } removeAfter{mailOnly};
     if (name.empty()) {
         note(s_, "PDF Not Created", "No name was given for the PDF file.");
         return;
@@ -414,31 +442,16 @@ void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
 
 bool ReportFrame::sendMail(const std::string& pdf)
 {
-    if (!options_.email || options_.email->to.empty()) {
-        note(s_, "E-mail Not Sent", "The report names no one to send the PDF file to.");
-        return false;
+    // The report's own texts, else the session's e-mail globals with the clerk's signature as the message.
+    MailTexts texts;
+    if (options_.email) {
+        texts = *options_.email;
+    } else {
+        const auto& g = mailGlobals(s_);
+        texts = {g.TOADDRESS, g.TONAME, g.SUBJECT, services_.mail ? services_.mail(s_).signature : std::string()};
     }
-    const auto& e = *options_.email;
-    MailMessage m;
-    m.from = e.from;
-    m.to = e.to;
-    m.subject = e.subject;
-    m.text = e.text;
-    m.attachments.push_back({pdf, {}, "application/pdf"});
-    auto done = std::make_shared<std::promise<MailResult>>();
-    auto answer = done->get_future();
-    s_.mailer().sendAsync(e.server, std::move(m), [done](const MailResult& r) { done->set_value(r); });
-    // The frame ends with the report, so it waits here for the mailer's answer rather than lose it.
-    if (answer.wait_for(options_.mailWait) != std::future_status::ready) {
-        note(s_, "E-mail Not Sent", "The mail server did not answer in time.");
-        return false;
-    }
-    auto r = answer.get();
-    if (!r.ok) {
-        note(s_, "E-mail Not Sent", "The report could not be e-mailed.|" + r.error);
-        return false;
-    }
-    return true;
+    return CPCSPDFEmailer(s_, 2, pdf, clipped(texts.toAddress), clipped(texts.toName), clipped(texts.subject),
+                          clipped(texts.message));
 }
 
 void ReportFrame::exportText()

@@ -4,10 +4,16 @@
 // note each request, so a host or a test sees what was asked, and open what they can through the shell.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tespr::report {
+struct MailSetup;
+}
 
 namespace tespr {
 
@@ -18,6 +24,7 @@ class IniManager;
 class Session;
 class Time;
 enum class Icon;
+struct SmtpSettings;
 
 // The start and stop entries of the sibling libraries the payroll library starts. Until their own code
 // lands here they only note each call (entry name and the two managers passed), so the order and the
@@ -174,6 +181,33 @@ Date EDITDATE(Session& s, Date date, char key);
 std::string frenchAmountWords(const Decimal& amount);
 // The same for the amount in DECIMALVARIABLE, the words left in REPORTFILTER.
 void NUM2WORDSFRENCH(Session& s);
+
+// ZWSetup.ini and the other suite settings files: in INIPATH, else the current folder.
+std::filesystem::path suiteSettingsFile(Session& s, std::string_view name);
+
+// The [Email] section of ZWSetup.ini: the one reader of the suite's SMTP settings. The password is kept
+// sealed with the company key; a value found there in plain text is not used (plainPassword tells so, so
+// the window can say it).
+struct EmailSettings {
+    std::string server;
+    long port = 25;
+    std::string user;
+    std::optional<std::string> password;
+    long ssl = 0;
+    long tls = 0;
+    bool plainPassword = false;
+};
+EmailSettings loadEmailSettings(Session& s);
+// Writes the settings; a new password (given) goes in sealed, an absent one keeps what is stored.
+bool storeEmailSettings(Session& s, const EmailSettings& e, const std::optional<std::string>& newPassword);
+// The client's settings: TLS from the first byte with SSL on, STARTTLS otherwise; a server on this machine
+// without either is spoken to in plain text (and never with a login). Certificates are always verified.
+SmtpSettings smtpSettings(const EmailSettings& e);
+// What the report frame's e-mail dialog sends with: the server of these settings (blank when none is set
+// up), the signed-on clerk as sender and the clerk's e-mail signature.
+report::MailSetup reportMailSetup(Session& s);
+// The window that sets the SMTP settings.
+void SETUPEMAILMESSAGE(Session& s);
 
 // A file's date and time as the runtime keeps them; 0 when the file is missing.
 Date GETFILEDATE(Session& s, std::string_view path);

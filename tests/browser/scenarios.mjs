@@ -198,6 +198,24 @@ export const scenarios = [
         await download.saveAs(saved);
         check(readFileSync(saved).subarray(0, 5).toString("latin1") === "%PDF-", "the download is not a PDF");
       });
+      await t.step("Email Report (pdf) opens the e-mail dialog, and Cancel sends nothing", async () => {
+        await item.click();
+        await messageShown(page);
+        await answer(page, "Yes");
+        await preview.waitFor();
+        await preview.locator('[data-use="preview:Email Report (pdf)"]').click();
+        await top(page, "CPCSPDFEmailer").waitFor();
+        const attachment = await control(page, "?Attachment").textContent();
+        check(/State Tax Setup\.pdf/.test(attachment), `the dialog attaches "${attachment}"`);
+        await control(page, "?ToAddress").fill("ann@example");
+        await control(page, "?ToAddress").press("Tab");
+        await control(page, "?Send").click();
+        const refused = await messageShown(page, "Invalid Email Address");
+        check(/not a valid email address/.test(refused.text), `the refusal says "${refused.text}"`);
+        await answer(page, "OK");
+        await control(page, "?Cancel").click();
+        await top(page, "CPCSPDFEmailer").waitFor({ state: "detached" });
+      });
     },
   },
 

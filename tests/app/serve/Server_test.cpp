@@ -427,7 +427,7 @@ TEST_F(ServerTest, ThePreviewersPdfButtonOffersThePdfToItsClerkAlone)
         if (q.is_object() && (asked.empty() || asked.back() != q["kind"].get<std::string>() + std::to_string(q["id"].get<int>()))) {
             asked.push_back(q["kind"].get<std::string>() + std::to_string(q["id"].get<int>()));
             if (q["kind"] == "Preview") {
-                EXPECT_EQ(q["choices"], json({"Export This Report", "Generate PDF File"}));
+                EXPECT_EQ(q["choices"], json({"Export This Report", "Generate PDF File", "Email Report (pdf)"}));
                 EXPECT_EQ(answer(e, {{"choice", 3}})->status, 202);
             } else if (q["kind"] == "File") {
                 EXPECT_EQ(q["title"], "PDF File Name and Location");

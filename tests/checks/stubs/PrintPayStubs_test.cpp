@@ -7,6 +7,8 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/checks/stubs/PaidWeekFixture.h"
 
@@ -272,8 +274,10 @@ TEST_F(PaidWeek, TheStubEmailModeWritesThePdfOfTheDirectDepositChecksWithoutShow
 struct KeptMail : Mailer {
     std::vector<MailMessage> sent;
     std::vector<std::string> pdfPages;
-    void sendAsync(const SmtpSettings&, MailMessage m, std::function<void(const MailResult&)> done) override
+    std::vector<SmtpSettings> servers;
+    void sendAsync(const SmtpSettings& server, MailMessage m, std::function<void(const MailResult&)> done) override
     {
+        servers.push_back(server);
         for (const auto& a : m.attachments)
             pdfPages.push_back(std::to_string(tespr::pdfPages(a.path.string())));
         sent.push_back(std::move(m));
@@ -287,6 +291,13 @@ TEST_F(PaidWeek, TheStubsOfOneEmployeeAreEmailedToThatEmployeeFromThePreview)
     installPdfReports(s);
     auto mail = std::make_shared<KeptMail>();
     s.setMailer(mail);
+    // The suite's mail settings, read by the one reader the library gives the e-mail dialog.
+    report::setFrameServices({.mail = reportMailSetup});
+    struct Reset {
+        ~Reset() { report::setFrameServices({}); }
+    } reset;
+    ASSERT_TRUE(storeEmailSettings(s, {.server = "mail.tessaro.example", .port = 587, .user = "jq@tessaro.example"},
+                                   std::string("smtp-secret")));
     {
         Alias<PREMP> ann(s);
         ann.EmployeeID = 1;
@@ -308,8 +319,20 @@ TEST_F(PaidWeek, TheStubsOfOneEmployeeAreEmailedToThatEmployeeFromThePreview)
     auto& generating = ui.on("GeneratePDF");
     for (int i = 0; i < 3; ++i)
         generating.call([this] { c.clock().advance(std::chrono::milliseconds(100)); });
+    ui.on("CPCSPDFEmailer")
+        .check([](Window& w) {
+            EXPECT_EQ(clip(w.control("?ToAddress").display()), "ann@example.com");
+            EXPECT_EQ(clip(w.control("?ToName").display()), "Ann Lee");
+            EXPECT_EQ(clip(w.control("?From").display()), "Jane Quill <jq@tessaro.example>");
+        })
+        .press("?Send");                                // the kept mail answers at once
     print(id);
     ui.done();
+
+    ASSERT_EQ(mail->servers.size(), 1u);
+    EXPECT_EQ(mail->servers[0].server, "mail.tessaro.example");
+    EXPECT_EQ(mail->servers[0].security, SmtpSecurity::StartTls);
+    EXPECT_EQ(mail->servers[0].password, "smtp-secret");
 
     ASSERT_EQ(mail->sent.size(), 1u);
     const auto& m = mail->sent[0];

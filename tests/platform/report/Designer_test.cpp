@@ -21,8 +21,9 @@ DesignedForm sampleForm()
     f.landscape = true;
     f.pageArea = {250, 300, 8000, 10400};
     FormBand header{.kind = FormBandKind::PageHeader, .height = 500};
+    // A point size with more digits than a stream writes by default must come back as it went.
     header.objects.push_back({.kind = FormObjectKind::Text, .rect = {0, 0, 3000, 200},
-                              .font = {"Arial", 12, true, false, false, Color{10, 20, 30}},
+                              .font = {"Arial", 10.1234567, true, false, false, Color{10, 20, 30}},
                               .align = Align::Center, .value = "Line one\nline two\ttab"});
     FormBand detail{.kind = FormBandKind::Detail, .height = 3500, .pageAfter = true};
     detail.objects.push_back({.kind = FormObjectKind::Field, .rect = {100, 200, 1500, 167},

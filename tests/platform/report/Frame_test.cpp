@@ -16,8 +16,6 @@
 #include "platform/window/ScriptUi.h"
 #include "platform/data/Session.h"
 #include "tests/platform/report/TestFiles.h"
-#include "tests/support/net/LoopbackServers.h"
-#include "tests/support/net/MimeReader.h"
 
 using namespace tespr;
 using namespace tespr::report;
@@ -294,53 +292,6 @@ TEST_F(FrameTest, WithoutAGeneratorThePdfIsRefusedAloud)
     walk(frame, 3);
     frame.finish();
     EXPECT_FALSE(std::filesystem::exists(s.PDFFILENAME));
-    ui.done();
-}
-
-TEST_F(FrameTest, EmailMeSendsThePdfAttached)
-{
-    testnet::SmtpTestServer server;
-    s.setMailer(makeSmtpMailer(clock));
-    s.PDFFILENAME = dir.file("Register.pdf");
-    EmailOptions mail;
-    mail.server.server = "127.0.0.1";
-    mail.server.port = server.port();
-    mail.server.security = SmtpSecurity::PlainLoopback;
-    mail.from = {"Payroll", "payroll@example.com"};
-    mail.to = {{"Ann Smith", "ann@example.com"}};
-    mail.subject = "Check register";
-    mail.text = "The register is attached.";
-    ui.answerPreview(false, {.email = true});
-
-    ReportFrame frame(s, report, {.title = "Register", .askPreview = false, .records = 25, .email = mail});
-    walk(frame, 25);
-    frame.finish();
-
-    auto sent = server.messages();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].recipients, std::vector<std::string>{"ann@example.com"});
-    auto mime = testnet::parseMime(sent[0].data);
-    EXPECT_EQ(testnet::decodeHeader(mime.header("subject")), "Check register");
-    const testnet::MimePart* pdf = nullptr;
-    for (const auto& p : mime.parts)
-        if (p.type() == "application/pdf")
-            pdf = &p;
-    ASSERT_NE(pdf, nullptr);
-    EXPECT_EQ(pdf->body.rfind("%PDF", 0), 0u);
-    std::ifstream onDisk(s.PDFFILENAME, std::ios::binary);
-    EXPECT_EQ(pdf->body, std::string(std::istreambuf_iterator<char>(onDisk), {}));
-    ui.done();
-}
-
-TEST_F(FrameTest, EmailWithoutRecipientIsReportedNotDropped)
-{
-    s.PDFFILENAME = dir.file("Register.pdf");
-    ui.answerPreview(false, {.email = true});
-    ui.expectMessage("E-mail Not Sent", "The report names no one to send the PDF file to.");
-    ReportFrame frame(s, report, {.askPreview = false, .records = 3, .email = EmailOptions{}});
-    walk(frame, 3);
-    frame.finish();
-    EXPECT_TRUE(std::filesystem::exists(s.PDFFILENAME));
     ui.done();
 }
 

@@ -24,7 +24,7 @@ using tespr::report::test::ScratchDir;
 namespace {
 
 // ---- The throwaway report: everything but its band and its line is the frame's ----
-FrameResult StateRoster(Session& s, const std::optional<EmailOptions>& mail, int* visits = nullptr)
+FrameResult StateRoster(Session& s, int* visits = nullptr)
 {
     Report r(Paper::letter(), {500, 500, 7500, 10000});
     auto& header = r.addBand("HEADER", BandKind::PageHeader, 400);
@@ -37,7 +37,7 @@ FrameResult StateRoster(Session& s, const std::optional<EmailOptions>& mail, int
     row.text("?PRS:StateName", {800, 0, 3000, 250}, PRS.StateName, "@s20");
     s.PDFFILENAME = (std::filesystem::path(s.DATAPATH) / "State Roster.pdf").string();
     return runReport(s, r, {.title = "State Roster", .askPreview = false, .recordsPerTick = 5,
-                            .emptyCheck = [&s] { return records<PRSTATE>(s); }, .email = mail},
+                            .emptyCheck = [&s] { return records<PRSTATE>(s); }},
                      primaryFile<PRSTATE>(s, PRS::KEYSTATEID, {}, true), [&](ReportFrame& f) {
                          if (visits)
                              ++*visits;
@@ -110,16 +110,20 @@ TEST_F(RunReport, PreviewWithProgressThenPdfMailedAndTextExported)
     c.addStates(12);
     testnet::SmtpTestServer server;
     c.s.setMailer(makeSmtpMailer(c.s.sharedClock()));
-    EmailOptions mail{.server = {.server = "127.0.0.1", .port = server.port(), .security = SmtpSecurity::PlainLoopback},
-                      .from = {"Payroll", "payroll@example.com"}, .to = {{"Ann Smith", "ann@example.com"}},
-                      .subject = "State roster", .text = "Attached."};
+    setFrameServices({.mail = [&server](Session&) {
+        return MailSetup{.server = {.server = "127.0.0.1", .port = server.port(), .security = SmtpSecurity::PlainLoopback},
+                         .from = {"Payroll", "payroll@example.com"}};
+    }});
+    mailGlobals(c.s) = {"ann@example.com", "Ann Smith", "State roster"};
+    c.ui.on("CPCSPDFEmailer").press("?Send").idle();
     // Flags an earlier run left behind ask for nothing in this one.
     reportState(c.s).PdfRequested = true;
     c.s.EXPORTME = 1;
     c.ui.answerPreview(false, {.exportText = true, .email = true});
     c.ui.answerFile("Roster.txt");
 
-    EXPECT_EQ(StateRoster(c.s, mail), FrameResult::Completed);
+    EXPECT_EQ(StateRoster(c.s), FrameResult::Completed);
+    setFrameServices({});
     c.ui.done();
 
     // Five lines a page: three pages, numbered of three, the percentage shown as it moved.
@@ -194,7 +198,7 @@ TEST_F(RunReport, ConfirmedCancelPreviewsThePagesMadeSoFar)
     c.ui.expectMessage("Question", "Report Cancellation Requested!||Preview Report generated so far?", 1);
     c.ui.answerPreview(false);
 
-    EXPECT_EQ(StateRoster(c.s, std::nullopt), FrameResult::Cancelled);
+    EXPECT_EQ(StateRoster(c.s), FrameResult::Cancelled);
     c.ui.done();
     // Twenty records read by the time the bar showed half; no more pages than those lines make.
     ASSERT_GE(c.ui.pages.size(), 4u);
@@ -207,7 +211,7 @@ TEST_F(RunReport, AnEmptyPrimaryFileRunsOnceInMemoryAndWritesNothing)
     Clerk c(dir.path());
     c.ui.expectMessage("Nothing to Print...", "The primary file has no records!");
     int visits = 0;
-    EXPECT_EQ(StateRoster(c.s, std::nullopt, &visits), FrameResult::Empty);
+    EXPECT_EQ(StateRoster(c.s, &visits), FrameResult::Empty);
     c.ui.done();
     EXPECT_EQ(visits, 1);
     EXPECT_EQ(records<PRSTATE>(c.s), 0);
@@ -242,8 +246,8 @@ TEST_F(RunReport, TwoClerksAtOnceShareNoFlagsPagesOrPdf)
     a.ui.answerFile(dir.file("A.pdf"));
     a.ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
     b.ui.answerPreview(false);
-    std::thread ta([&] { StateRoster(a.s, std::nullopt); });
-    std::thread tb([&] { StateRoster(b.s, std::nullopt); });
+    std::thread ta([&] { StateRoster(a.s); });
+    std::thread tb([&] { StateRoster(b.s); });
     ta.join();
     tb.join();
     a.ui.done();

@@ -1,16 +1,20 @@
-// The SMTP server settings of the suite settings file, and the window that sets them. The password never
-// stands in the file in clear: it is sealed with the company key, and a clear value left by an older
-// version is not taken into use.
-#include "checks/vouchers/VoucherWork.h"
-#include "checks/vouchers/Vouchers.h"
+// The suite's SMTP server settings, the one reader every sender uses (the voucher e-mail, the report
+// frame's e-mail dialog, the stub reprint), and the window that sets them. The password never stands in
+// the file in clear: it is sealed with the company key, and a clear value left by an older version is not
+// taken into use.
+#include "suite/tesmisc/Tesmisc.h"
 
 #include "core/library/Library.h"
+#include "platform/data/Records.h"
 #include "platform/data/Session.h"
+#include "platform/net/Net.h"
+#include "platform/report/PdfEmailer.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/window/Window.h"
+#include "suite/tesdata/USERFILE.h"
 
 namespace tespr {
 
@@ -56,10 +60,20 @@ bool storeEmailSettings(Session& s, const EmailSettings& e, const std::optional<
 }
 
 namespace {
+
 bool loopbackHost(const std::string& host)
 {
     return host == "127.0.0.1" || host == "::1" || equalNoCase(host, "localhost");
 }
+
+bool noLineBreaks(std::string_view text)
+{
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7f)
+            return false;
+    return true;
+}
+
 } // namespace
 
 SmtpSettings smtpSettings(const EmailSettings& e)
@@ -76,6 +90,27 @@ SmtpSettings smtpSettings(const EmailSettings& e)
     out.user = e.user;
     out.password = e.password.value_or("");
     return out;
+}
+
+report::MailSetup reportMailSetup(Session& s)
+{
+    report::MailSetup m;
+    const EmailSettings e = loadEmailSettings(s);
+    if (!e.server.empty())
+        m.server = smtpSettings(e);
+    // The sender: the signed-on clerk by name, at the account the server is signed in with when that is an
+    // address; the dialog lets the clerk put another.
+    if (s.database()) {
+        Alias<USERFILE> user(s);
+        user.USERID = s.USERID;
+        if (get(user, USR::KEYUSERID) == err::None) {
+            m.from.name = trim(clip(user.FirstName.view()) + " " + clip(user.LastName.view()));
+            m.signature = clip(user.EmailSignature.view());
+        }
+    }
+    if (report::practicalMailAddress(e.user))
+        m.from.address = e.user;
+    return m;
 }
 
 void SETUPEMAILMESSAGE(Session& s)
@@ -107,7 +142,7 @@ void SETUPEMAILMESSAGE(Session& s)
         e.ssl = ssl;
         e.tls = tls;
         e.server = clip(e.server);
-        if (!headerSafe(e.server) || !headerSafe(e.user)) {
+        if (!noLineBreaks(e.server) || !noLineBreaks(e.user)) {
             message(s, "The server and user name cannot hold line breaks.", "Invalid Field Contents",
                     Icon::Exclamation);
             return;
