@@ -167,7 +167,7 @@ TEST_F(RunReport, PreviewerOpensAtTheZoomSettingAndWithoutPrintWhereItIsOff)
         SCOPED_TRACE(k.setting);
         c.s.PREVIEWZOOM = k.setting;
         c.ui.answerPreview(false);
-        StateRoster(c.s, std::nullopt);
+        StateRoster(c.s);
         ASSERT_FALSE(c.ui.previews.empty());
         EXPECT_EQ(c.ui.previews.back().opening.flags, k.flags);
         EXPECT_EQ(c.ui.previews.back().opening.zoom, k.zoom);
