@@ -70,7 +70,8 @@ void ImportCheckBrowse(Session& s)
     auto& previewButton = w.button("?PREVIEW", "&Preview", [&] { doPreview(); });
     w.button("?HELP", "&Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
     auto& list = w.add(ControlType::List, "?LIST1");
-    w.group("Source", "?SOURCEGROUP");
+    auto& sourceGroup = w.group("Source", "?SOURCEGROUP");
+    w.window().inside(&sourceGroup);
     auto& source = w.add(ControlType::List, "?LIST");
     source.columns = {{.header = "Device", .width = 160}};
 
