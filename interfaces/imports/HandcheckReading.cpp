@@ -1,5 +1,6 @@
 // Reading a handcheck import device's file or files against the company: each check's employee found (by
-// its outside number first), each line's job, equipment, account and import code checked and translated.
+// its outside number first), each line's job, equipment, account and import code checked and translated, each
+// deduction line's deduction found.
 // The files are read straight from where the device names them: no work copy in the company folder.
 #include <algorithm>
 
@@ -13,6 +14,7 @@
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
+#include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTIMX.h"
@@ -71,6 +73,14 @@ std::string checkDistribution(Session& s, std::uint32_t device, HandcheckDetail&
     }
     if (job.empty() && equipment.empty())
         d.DQDTYPE = 2;
+    // A deduction of the check that the company does not have would be lost when the check is written.
+    if (d.DQTYPE == 'D') {
+        Alias<PRDED> ded(s);
+        clear(ded);
+        ded.DEDNUMBER = UShort(d.DQDEDUCTION);
+        if (get(ded, PRD::KEYDEDNUMBER) != err::None)
+            return "Unknown Deduction: " + std::to_string(d.DQDEDUCTION);
+    }
     const std::string account = clip(d.DQGLACCOUNT);
     if (!account.empty()) {
         Alias<GLMASTER> glm(s);

@@ -361,8 +361,10 @@ HandcheckPreview readHandcheckFiles(const HandcheckLayout& layout, std::string_v
     std::vector<std::size_t> order(p.checks.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return p.checks[a].IQEMPLOYEEID < p.checks[b].IQEMPLOYEEID; });
+    // By employee, checks of one employee in file order.
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::pair(p.checks[a].IQEMPLOYEEID, a) < std::pair(p.checks[b].IQEMPLOYEEID, b);
+    });
     std::vector<std::size_t> position(order.size());
     std::vector<HandcheckHeader> sorted;
     sorted.reserve(order.size());

@@ -1,4 +1,4 @@
-// The timesheet import's procedures in the procedure table, and its per-session values.
+// The timesheet and handcheck imports' procedures in the procedure table, and its per-session values.
 #include "core/library/Library.h"
 #include "interfaces/imports/Imports.h"
 #include "platform/data/Session.h"
@@ -24,8 +24,11 @@ void registerImportExports(ExportTable& table)
     table.add("PRINTERRQ@F", noArguments(PrintErrQ));
     table.add("UPDATETIMEIMPORT@F", noArguments(UpdateTimeImport));
     table.add("UPDATETRANSLATETABLE@F", noArguments(UpdateTranslateTable));
+    table.add("IMPORTCHECKBROWSE@F", noArguments(ImportCheckBrowse));
+    table.add("UPDATECHECKIMPORT@F", noArguments(UpdateCheckImport));
     table.addInternal("BrowseErrQue", noArguments(BrowseErrQue));
     table.addInternal("UpdateTimeImportItem", noArguments(UpdateTimeImportItem));
+    table.addInternal("UpdateTimeImportItem2", noArguments(UpdateTimeImportItem2));
     table.addInternal("ImportEmployeeInfo", noArguments(ImportEmployeeInfo));
 }
 

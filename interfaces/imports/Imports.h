@@ -140,6 +140,11 @@ void PrintErrQ(Session& s);
 // The timesheet import device form (PRLIMITS buffer, GLOBALREQUEST) and its item form.
 void UpdateTimeImport(Session& s);
 void UpdateTimeImportItem(Session& s);
+// The handcheck import window the batch window opens on an empty batch (the batch in the PRBATCH buffer),
+// the handcheck device form (PRLIMITS buffer, GLOBALREQUEST) and the item form of its detail list.
+void ImportCheckBrowse(Session& s);
+void UpdateCheckImport(Session& s);
+void UpdateTimeImportItem2(Session& s);
 // The translation entry form (PRTIMX buffer, the device in PRLIMITS, GLOBALREQUEST).
 void UpdateTranslateTable(Session& s);
 // The employee information file next to the device's timesheet file (the device in the PRLIMITS buffer).
@@ -161,7 +166,11 @@ struct ImportModule {
     Date MDATE;                         // the pay-period end date dialog's answer
     bool ImportFinishChosen = false;
     int TranslateRepeatFlag = 0;
-    std::vector<FieldItem> FieldQueue;  // the device form's items
+    std::vector<FieldItem> FieldQueue;  // the device form's items (a handcheck device's header items)
+    std::vector<FieldItem> FieldQueue2; // a handcheck device's detail items
+    // The contents the item forms offer; blank = every name of the timesheet code table.
+    std::vector<std::string> ContentsQueue, ContentsQueue2;
+    char FieldTable = 'T';              // whose codes FieldQueue holds: 'T' a timesheet device, 'H' a handcheck header
     int FieldSelected = 0;              // the item the item form works on (from 1), 0 = a new one
     char ItemAction = ' ';
     bool fixedDevice = false;           // the item form shows the length
@@ -246,5 +255,10 @@ struct PRLIMITS;
 HandcheckLayout handcheckLayout(const PRLIMITS& device);
 HandcheckChecks handcheckChecks(Session& s, const PRLIMITS& device);
 bool ReadHandcheckFiles(Session& s, const PRLIMITS& device, HandcheckPreview& preview);
+// Writes the previewed checks into the batch as handwritten checks, all in one transaction: every check with
+// its distribution and deduction lines, or nothing. False when nothing was written: `failed` then lists what
+// could not be written (the transaction could not start: one entry with record 0).
+bool WriteImportedHandchecks(Session& s, const HandcheckPreview& preview, std::uint16_t batch,
+                             std::vector<ImportError>& failed);
 
 } // namespace tespr

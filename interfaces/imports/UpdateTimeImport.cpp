@@ -3,6 +3,7 @@
 // distribution-code translation entries. A default device keeps its layout: only its file and header-record
 // option can change.
 #include "core/library/Library.h"
+#include "interfaces/imports/DeviceFormParts.h"
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Strings.h"
@@ -29,6 +30,8 @@ void UpdateTimeImport(Session& s)
         PRLIM.JobFrom = "MM/DD/YYYY";
     });
     module.FieldQueue = request == InsertRecord ? std::vector<FieldItem>{} : decodeFieldList(deviceFieldList(PRLIM));
+    module.FieldTable = 'T';
+    module.ContentsQueue = timesheetContentsNames();
 
     auto& group1 = w.group("", "?HIDEGROUP1");
     w.prompt("Device Name");
@@ -56,124 +59,34 @@ void UpdateTimeImport(Session& s)
     w.prompt("Decimal Shift");
     w.entry("?PRLIM:PRIORYEAR", PRLIM.PRIORYEAR, "@n3");
     w.prompt("Places");
-    ListRows fields(w, "?LIST1", {{.header = "Field #", .picture = "@n3", .width = 24},
-                                  {.header = "Column", .width = 29},
-                                  {.header = "Field Contents", .width = 63},
-                                  {.header = "Length", .picture = "@n3", .width = 27},
-                                  {.header = "Start Position", .picture = "@n3", .width = 49}});
-    auto refresh = [&](std::optional<std::size_t> select = std::nullopt) {
-        fields.clear();
-        const auto starts = startPositions(module.FieldQueue);
-        const bool fixed = PRLIM.REPORTTYPE == std::string_view("F");
-        for (std::size_t i = 0; i < module.FieldQueue.size(); ++i) {
-            const FieldItem& f = module.FieldQueue[i];
-            fields.add({.values = {std::int64_t(i + 1), columnName(int(i + 1)), contentsName(f.code),
-                                   fixed ? Value(std::int64_t(f.length)) : Value(std::string()),
-                                   fixed ? Value(std::int64_t(starts[i])) : Value(std::string())}});
-        }
-        fields.show();
-        if (select && *select < fields.size())
-            fields.select(*select);
-    };
-    auto selectedItem = [&]() -> std::optional<std::size_t> { return fields.selected(); };
-    w.button("?INSERT:2", "&Add", [&] {
-        module.ItemAction = 'I';
-        module.FieldSelected = 0;
-        module.fixedDevice = PRLIM.REPORTTYPE == std::string_view("F");
-        UpdateTimeImportItem(s);
-        refresh(module.FieldQueue.empty() ? std::nullopt : std::optional(module.FieldQueue.size() - 1));
-    });
-    w.button("?CHANGE:2", "&Change", [&] {
-        auto at = selectedItem();
-        if (!at)
-            return;
-        module.ItemAction = 'C';
-        module.FieldSelected = int(*at + 1);
-        module.fixedDevice = PRLIM.REPORTTYPE == std::string_view("F");
-        UpdateTimeImportItem(s);
-        refresh(at);
-    });
-    w.button("?DELETE:2", "&Delete", [&] {
-        if (auto at = selectedItem()) {
-            module.FieldQueue.erase(module.FieldQueue.begin() + std::ptrdiff_t(*at));
-            refresh(*at > 0 ? std::optional(*at - 1) : std::optional<std::size_t>(0));
-        }
-    });
-    auto move = [&](int how) {
-        auto at = selectedItem();
-        auto& q = module.FieldQueue;
-        if (!at)
-            return;
-        const std::size_t k = *at, last = q.size() - 1;
-        std::size_t to = k;
-        if (how == 0 && k > 0) { std::rotate(q.begin(), q.begin() + std::ptrdiff_t(k), q.begin() + std::ptrdiff_t(k + 1)); to = 0; }
-        if (how == 1 && k > 0) { std::swap(q[k], q[k - 1]); to = k - 1; }
-        if (how == 2 && k < last) { std::swap(q[k], q[k + 1]); to = k + 1; }
-        if (how == 3 && k < last) { std::rotate(q.begin() + std::ptrdiff_t(k), q.begin() + std::ptrdiff_t(k + 1), q.end()); to = last; }
-        refresh(to);
-    };
-    w.button("?MOVETOP", "").withTip("Move to Top");
-    w.button("?MOVEUP", "").withTip("Move Up");
-    w.button("?MOVEDOWN", "").withTip("Move Down");
-    w.button("?MOVEEND", "").withTip("Move to Bottom");
-    w.after(EventKind::Accepted, "?MOVETOP", [&](const UiEvent&) { move(0); return Proceed; });
-    w.after(EventKind::Accepted, "?MOVEUP", [&](const UiEvent&) { move(1); return Proceed; });
-    w.after(EventKind::Accepted, "?MOVEDOWN", [&](const UiEvent&) { move(2); return Proceed; });
-    w.after(EventKind::Accepted, "?MOVEEND", [&](const UiEvent&) { move(3); return Proceed; });
+    const auto fixed = [&] { return PRLIM.REPORTTYPE == std::string_view("F"); };
+    FieldListEditor fields(w, "?LIST1",
+                           {{.header = "Field #", .picture = "@n3", .width = 24},
+                            {.header = "Column", .width = 29},
+                            {.header = "Field Contents", .width = 63},
+                            {.header = "Length", .picture = "@n3", .width = 27},
+                            {.header = "Start Position", .picture = "@n3", .width = 49}},
+                           module.FieldQueue, contentsName, fixed);
+    const auto itemForm = [&] { UpdateTimeImportItem(s); };
+    w.button("?INSERT:2", "&Add", [&] { fields.add(itemForm); });
+    w.button("?CHANGE:2", "&Change", [&] { fields.change(itemForm); });
+    w.button("?DELETE:2", "&Delete", [&] { fields.remove(); });
+    w.button("?MOVETOP", "", [&] { fields.move(FieldListEditor::Top); }).withTip("Move to Top");
+    w.button("?MOVEUP", "", [&] { fields.move(FieldListEditor::Up); }).withTip("Move Up");
+    w.button("?MOVEDOWN", "", [&] { fields.move(FieldListEditor::Down); }).withTip("Move Down");
+    w.button("?MOVEEND", "", [&] { fields.move(FieldListEditor::Bottom); }).withTip("Move to Bottom");
     w.check("?PRLIM:LABOR", "Convert regular hours over 8 per day to overtime", PRLIM.LABOR);
     w.check("?PRLIM:MATERIAL", "Convert regular hours over 40 per week to overtime", PRLIM.MATERIAL);
 
     // The translation entries are stored by their own form at once; the device row is primed with its id.
     w.group("Distribution Code Translation Table", "?GROUP1");
-    ListRows entries(w, "?LIST", {{.header = "Import Code", .width = 120}, {.header = "Tessaro Equivalent", .width = 120}});
-    std::vector<std::uint32_t> entryIds;
-    auto fillEntries = [&] {
-        entries.clear();
-        entryIds.clear();
-        eachRow<PRTIMX>(s, PRTX::KEYPRLIMITID, [&](PRTIMX& x) {
-            const std::string type = clip(x.TYPE.view());
-            const std::string equivalent =
-                type == "Job" ? "Job: " + clip(x.JobID.view()) + "  " + x.CostCode.str()
-                : type == "Equipment" ? "Equip: " + clip(x.EquipmentID.view()) + "  " + x.Category.str()
-                                      : "Acct: " + x.GLAccount.str();
-            entries.add({.values = {x.ImportCode.str(), equivalent}});
-            entryIds.push_back(x.RECORDID);
-        }, PRLIM.LimitID);
-        entries.show();
-    };
-    auto entryForm = [&](int entryRequest) {
-        auto& PRTX = s.buffer<PRTIMX>();
-        if (entryRequest != InsertRecord) {
-            auto at = entries.selected();
-            if (!at)
-                return;
-            PRTX.RECORDID = entryIds[*at];
-            if (get(s, PRTX::KEYRECORDID) != err::None)
-                return;
-        }
-        module.TranslateRepeatFlag = entryRequest == InsertRecord ? 1 : 0;
-        do {
-            if (entryRequest == InsertRecord)
-                clear(On<PRTIMX>(s));
-            w.run(UpdateTranslateTable, entryRequest);
-        } while (entryRequest == InsertRecord && module.TranslateRepeatFlag == 1);
-        module.TranslateRepeatFlag = 0;
-        fillEntries();
-    };
-    w.button("?INSERT", "Add", [&] { entryForm(InsertRecord); });
-    w.button("?CHANGE", "Change", [&] { entryForm(ChangeRecord); });
-    w.button("?DELETE", "Delete", [&] { entryForm(DeleteRecord); });
+    TranslationList entries(w, "?LIST", "Tessaro Equivalent", PRLIM);
+    w.button("?INSERT", "Add", [&] { entries.open(InsertRecord); });
+    w.button("?CHANGE", "Change", [&] { entries.open(ChangeRecord); });
+    w.button("?DELETE", "Delete", [&] { entries.open(DeleteRecord); });
     w.window().inside(nullptr);
 
-    auto applyFormat = [&] {
-        const bool fixed = PRLIM.REPORTTYPE == std::string_view("F");
-        auto& c = fields.control();
-        if (c.columns.size() >= 5) {
-            c.columns[3].header = fixed ? "Length" : "";
-            c.columns[4].header = fixed ? "Start Position" : "";
-        }
-        refresh(fields.selected());
-    };
+    auto applyFormat = [&] { fields.showFormat(); };
     w.after(EventKind::Accepted, "?PRLIM:REPORTTYPE", [&](const UiEvent&) { applyFormat(); return Proceed; });
     w.after(EventKind::NewSelection, "?PRLIM:REPORTTYPE", [&](const UiEvent&) { applyFormat(); return Proceed; });
 
@@ -193,39 +106,21 @@ void UpdateTimeImport(Session& s)
     });
     w.button("?Help", "Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
     applyFormat();
-    fillEntries();
+    entries.fill();
     w.run();
 }
 
 void UpdateTimeImportItem(Session& s)
 {
     auto& module = importModule(s);
-    const bool adding = module.ItemAction == 'I';
-    const std::size_t at = std::size_t(module.FieldSelected > 0 ? module.FieldSelected - 1 : 0);
-    if (!adding && at >= module.FieldQueue.size())
-        return;
-    std::string name = adding ? "Unused" : contentsName(module.FieldQueue[at].code);
-    int length = adding ? 0 : module.FieldQueue[at].length;
-    WindowManager w(s, "UpdateTimeImportItem", "Changing an Import Item");
-    w.prompt("Contents of Field");
-    w.dropList("?FQFIELD", name, timesheetContentsNames());
-    w.prompt("Field Length", "?FQLENGTH:Prompt").hide(!module.fixedDevice);
-    w.entry("?FQLENGTH", length, "@n3").hide(!module.fixedDevice);
-    w.button("?OK", "&OK", [&] {
-        if (length < 0 || length > 99) {
-            message(s, "A field length must be 0 to 99.", "Field Length", Icon::Exclamation);
-            w.window().select("?FQLENGTH");
-            return;
-        }
-        const FieldItem item{contentsCode(name), length};
-        if (adding)
-            module.FieldQueue.push_back(item);
-        else
-            module.FieldQueue[at] = item;
-        w.close(RequestCompleted);
-    });
-    w.button("?CANCEL", "&Cancel", [&] { w.close(RequestCancelled); });
-    w.run();
+    // The header list of a handcheck device has its own codes.
+    const bool handcheck = module.FieldTable == 'H';
+    const auto nameOf = [&](char code) { return handcheck ? itemName(handcheckHeaderCodes(), code) : contentsName(code); };
+    const auto codeOf = [&](std::string_view name) {
+        return handcheck ? itemCode(handcheckHeaderCodes(), name) : contentsCode(name);
+    };
+    editFieldItem(s, {"UpdateTimeImportItem", "?FQFIELD", "?FQLENGTH"}, module.FieldQueue,
+                  module.ContentsQueue.empty() ? timesheetContentsNames() : module.ContentsQueue, nameOf, codeOf);
 }
 
 } // namespace tespr

@@ -1,17 +1,21 @@
 // The timesheet import at the browser on the demo company: an empty batch's Import opens the import window
 // with its default devices; the device form opened by Add and given up; a comma file of the scenario's own
 // holding a record of an unknown employee previewed, the error list shown and undone, and the window left
-// without importing anything.
+// without importing anything. Then the handcheck import of another empty batch: the device form opened by
+// Add and given up, a one-file device's file previewed, its refused check listed and Finish chosen, the
+// accepted check shown and imported, and the batch showing it.
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 
-import { check, control, message, answer, open, rows, signedIn, top, until } from "./helpers.mjs";
+import { check, control, message, messageShown, answer, open, rows, signedIn, top, until } from "./helpers.mjs";
 
 const batches = "BROWSEPRBATCH@F";
 const batchId = 77;
 const device = "Scenario comma file";
+const checkBatchId = 78;
+const checkDevice = "Scenario handchecks";
 
 function stored(t, sql) {
   const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
@@ -20,20 +24,31 @@ function stored(t, sql) {
 }
 
 export const importsScenario = {
-  name: "imports: the timesheet import windows",
+  name: "imports: the timesheet and handcheck import windows",
   async run(t) {
     // The file sits on the server's machine: employee 9999 is none of the company's.
     const dir = mkdtempSync(path.join(tmpdir(), "tespr-imp-"));
     const file = path.join(dir, "bad.csv");
     check(file.length <= 60, `the file name ${file} is longer than a device keeps`);
     writeFileSync(file, "9999,12/14/2026,8.00\n");
+    // A check of the demo's first employee with one line, and one of an employee the company does not have.
+    const employee = stored(t, "SELECT EmployeeID || '|' || trim(FullName) FROM PREMP ORDER BY EmployeeID LIMIT 1").split("|");
+    const checks = path.join(dir, "checks.csv");
+    writeFileSync(checks, `H,${employee[0]},5001,250.00\nD,T,8,250.00\nH,9999,5002,10.00\n`);
     // An empty batch to import into and a comma device reading the file (employee, date, hours), written as
     // the suite's own setup would.
     stored(t, `INSERT INTO PRBATCH (BatchID, UserID, Description, DEFAULTDETAILTYPE, DEFAULTTIMESHEETTYPE,
                  ALLOWOVERTIME, DEFAULTTIMESHEETDATE, SortID)
                VALUES (${batchId}, 'DEM', 'Import trial', 'Job', 'T', 1, 1, ${batchId});
                INSERT INTO PRLIMITS (LimitID, USERID, Report, ReportTitle, REPORTTYPE, JobFrom, NameFrom, W2Filename)
-               VALUES (7701, 'DEM', 'Timesheet Import', '${device}', 'C', 'MM/DD/YYYY', 'E00D00v00', '${file}');`);
+               VALUES (7701, 'DEM', 'Timesheet Import', '${device}', 'C', 'MM/DD/YYYY', 'E00D00v00', '${file}');
+               INSERT INTO PRBATCH (BatchID, UserID, Description, DEFAULTDETAILTYPE, DEFAULTTIMESHEETTYPE,
+                 ALLOWOVERTIME, DEFAULTTIMESHEETDATE, SortID)
+               VALUES (${checkBatchId}, 'DEM', 'Handcheck trial', 'Job', 'T', 1, 1, ${checkBatchId});
+               INSERT INTO PRLIMITS (LimitID, Report, ReportTitle, REPORTTYPE, JobFrom, QUARTER, FieldList, NameFrom,
+                 W2Filename)
+               VALUES (7702, 'Handcheck Import', '${checkDevice}', 'C', 'MM/DD/YYYY', 1, '*01E05C10$10', '*01@01R05A09',
+                 '${checks}');`);
     try {
       const page = await t.browser();
       await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
@@ -86,6 +101,64 @@ export const importsScenario = {
         await top(page, "BrowsePRBatch").waitFor();
         check((await rows(page, "?LIST")).length === 0, "the batch holds entries after leaving the import");
         check(stored(t, `SELECT count(*) FROM PRTIMHD WHERE BatchID = ${batchId}`) === "0", "timesheets were written");
+      });
+
+      await t.step("the handcheck import window of another empty batch", async () => {
+        const list = await rows(page, "?BROWSE:1");
+        const i = list.findIndex((r) => r[1].trim() === String(checkBatchId));
+        check(i >= 0, `no batch ${checkBatchId} in ${JSON.stringify(list)}`);
+        await control(page, "?BROWSE:1").locator("tbody tr").nth(i).click();
+        await until(async () => (await control(page, "?BROWSE:1").locator("tbody tr.selected").innerText()).includes("Handcheck trial"),
+          `batch ${checkBatchId} highlighted`);
+        await top(page).getByRole("tab", { name: "Handchecks" }).click();
+        check((await rows(page, "?LIST:3")).length === 0, "the handcheck trial batch holds checks");
+        await control(page, "?IMPORTHANDCHECKS").click();
+        await top(page, "ImportCheckBrowse").waitFor();
+        const devices = (await rows(page, "?LIST")).map((r) => r[0].trim());
+        check(devices.includes(checkDevice), `no device "${checkDevice}" in ${JSON.stringify(devices)}`);
+        check(await control(page, "?IMPORT").isDisabled(), "Import offered before a preview");
+      });
+
+      await t.step("the handcheck device form opened by Add and given up", async () => {
+        const before = (await rows(page, "?LIST")).length;
+        await control(page, "?INSERT").click();
+        await top(page, "UpdateCheckImport").waitFor();
+        await top(page).getByRole("tab", { name: "Timesheet Detail File" }).click();
+        await control(page, "?Cancel").click();
+        if (await message(page).count()) await answer(page, "Yes");
+        await top(page, "ImportCheckBrowse").waitFor();
+        check((await rows(page, "?LIST")).length === before, "a given-up device was listed");
+      });
+
+      await t.step("the handcheck file previewed, its refused check listed and Finish chosen", async () => {
+        const devices = (await rows(page, "?LIST")).map((r) => r[0].trim());
+        await control(page, "?LIST").locator("tbody tr").nth(devices.indexOf(checkDevice)).click();
+        await until(async () => (await control(page, "?LIST").locator("tbody tr.selected").innerText()).includes(checkDevice),
+          "the scenario's handcheck device selected");
+        await control(page, "?PREVIEW").click();
+        await top(page, "BrowseErrQue").waitFor();
+        const errors = await rows(page, "?LIST1");
+        check(errors.length === 1 && errors[0][0].trim() === "3" && errors[0][1].includes("Employee: 9999"),
+          `errors listed: ${JSON.stringify(errors)}`);
+        await control(page, "?FINISH").click();
+        await top(page, "ImportCheckBrowse").waitFor();
+        const previewed = await rows(page, "?LIST1");
+        check(previewed.length === 1 && previewed[0][0].trim() === employee[1] && previewed[0].some((c) => c.trim() === "5001"),
+          `checks previewed: ${JSON.stringify(previewed)}`);
+        check(!(await control(page, "?IMPORT").isDisabled()), "Import not offered after the preview");
+      });
+
+      await t.step("the check imported into the batch", async () => {
+        await control(page, "?IMPORT").click();
+        const shown = await messageShown(page, "Process Complete");
+        check(shown.text.includes("The handchecks have been successfully imported."), `message: ${shown.text}`);
+        await answer(page, "OK");
+        await top(page, "BrowsePRBatch").waitFor();
+        await until(async () => (await rows(page, "?LIST:3")).length === 1, "the imported check in the batch's list");
+        check(stored(t, `SELECT count(*) FROM PRTIMHD WHERE BatchID = '${checkBatchId}' AND TYPE = 'H' AND CheckNo = '5001'`) === "1",
+          "the check was not written");
+        check(stored(t, `SELECT count(*) FROM PRTIMDET WHERE BatchID = ${checkBatchId} AND RecordType = 2`) === "1",
+          "the check's line was not written");
         await control(page, "?CLOSE").click();
         await top(page, "BrowsePRBatch").waitFor({ state: "detached" });
       });

@@ -99,6 +99,8 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
         {"UpdatePRPriorW2", {{"PRPRIOR", "the W-2 view's year is written back to its row as the view closes"}}},
         {"ImportTimeBrowse", {{"PRLIMITS", "the default import devices are made as the window opens, and stay; "
                                            "a device's file chosen at Preview is kept"}}},
+        {"ImportCheckBrowse", {{"PRLIMITS", "the default timesheet device is made as the window opens, and stays; "
+                                            "a device's file chosen at Preview is kept"}}},
         {"BrowsePRBatch", {{"PRBATCH", "the batch order is rewritten as the clerk moves a batch up or down"},
                            {"PRTimHdBak", "the window backs the unposted timesheets up as it opens"},
                            {"PRTimDetBak", "the window backs the unposted timesheet lines up as it opens"},

@@ -61,7 +61,7 @@ TEST_F(HandcheckReading, OneFileFindsEmployeesAndTranslatesCodes)
 TEST_F(HandcheckReading, TwoFilesJoinAndADeviceWithoutRecordIdIsRefused)
 {
     const auto header = writeFile("head.txt", "1\t7\t4001\t100\n2\t8\t4002\t50\n");
-    const auto detail = writeFile("det.txt", "2\tT\t4\t50\n1\tT\t8\t100\n1\tD\t\t5\n7\tT\t1\t1\n");
+    const auto detail = writeFile("det.txt", "2\tT\t4\t50\n1\tT\t8\t100\n1\tT\t\t5\n7\tT\t1\t1\n");
     const auto d = handcheckDevice('T', "I05E05C10$10", "I05@01R05A09", 2, header, detail);
     HandcheckPreview p;
     ASSERT_TRUE(ReadHandcheckFiles(s, d, p));

@@ -1,0 +1,256 @@
+// "Import Payroll Handchecks": the clerk picks a handcheck device, previews its file or files (every refused
+// record listed for Finish or Undo), and imports the previewed checks as handwritten checks of the batch the
+// batch window has open, all in one transaction: every check with its lines, or nothing.
+#include <filesystem>
+#include <functional>
+
+#include "core/library/Library.h"
+#include "interfaces/imports/ImportRun.h"
+#include "platform/data/Records.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
+#include "platform/window/Window.h"
+#include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PRLIMITS.h"
+
+namespace tespr {
+
+namespace {
+
+// A column of the check list for a header item; `cell` is blank for an item the list does not show.
+struct CheckColumn {
+    const char* title;
+    int width;
+    std::function<std::string(const HandcheckHeader&)> cell;
+};
+
+std::string amountText(const Decimal& d) { return format(d, "@n-14.2"); }
+std::string dateText(Date d) { return d ? format(d, "@d1") : std::string(); }
+
+CheckColumn checkColumn(char code)
+{
+    using H = const HandcheckHeader&;
+    switch (code) {
+    case '*': return {" ", 6, [](H h) { return std::string(1, h.IQRECORDTYPE); }};
+    case 'I': return {"Rec ID", 20, [](H h) { return std::to_string(h.IQRECORDID); }};
+    case 'E': return {"Emp ID", 30, [](H h) { return std::to_string(h.IQEMPLOYEEID); }};
+    case 'X': return {"Ext Emp ID", 40, [](H h) { return h.IQEXTERNALEMPLOYEEID; }};
+    case 'C': return {"Check #", 40, [](H h) { return h.IQCHECKNO; }};
+    case 'K': return {"Check Date", 37, [](H h) { return dateText(h.IQCHECKDATE); }};
+    case 'P': return {"PP End Date", 37, [](H h) { return dateText(h.IQENDDATE); }};
+    case '$': return {"Net Pay", 40, [](H h) { return amountText(h.IQNETPAY); }};
+    case 'F': return {"Fed Tax", 40, [](H h) { return amountText(h.IQFEDTAX); }};
+    case 'S': return {"State Tax", 40, [](H h) { return amountText(h.IQSTATETAX); }};
+    case '1': return {"Local Tax", 40, [](H h) { return amountText(h.IQLOCALTAX); }};
+    case 'Y': return {"Social Sec", 40, [](H h) { return amountText(h.IQSOCIALSECURITY); }};
+    case 'M': return {"Medicare", 40, [](H h) { return amountText(h.IQMEDICARE); }};
+    case 'D': return {"Disability", 40, [](H h) { return amountText(h.IQDISABILITY); }};
+    case 'G': return {"Gross", 40, [](H h) { return amountText(h.IQGROSS); }};
+    case 'H': return {"Match", 20, [](H h) { return std::string(1, h.IQFORCEFICAMATCH); }};
+    default: return {"Unused", 40, [](H) { return std::string(); }};
+    }
+}
+
+} // namespace
+
+void ImportCheckBrowse(Session& s)
+{
+    auto& module = importModule(s);
+    const std::uint16_t batch = s.buffer<PRBATCH>().BatchID;
+    std::vector<PRLIMITS> devices;
+    std::vector<CheckColumn> columns;
+    HandcheckPreview preview;
+
+    WindowManager w(s, "ImportCheckBrowse", "Import Payroll Handchecks");
+    w.help("html/PR_Import_Handchecks.htm").keepsPlace();
+    // The suite's own timesheet device is made (or brought up to date) as the timesheet import makes it.
+    MakeDefaultDevices(s);
+
+    std::function<void()> doPreview, doImport;
+    auto& previewButton = w.button("?PREVIEW", "&Preview", [&] { doPreview(); });
+    w.button("?HELP", "&Help", [&w] { w.takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
+    auto& list = w.add(ControlType::List, "?LIST1");
+    auto& sourceGroup = w.group("Source", "?SOURCEGROUP");
+    w.window().inside(&sourceGroup);
+    auto& source = w.add(ControlType::List, "?LIST");
+    source.columns = {{.header = "Device", .width = 160}};
+
+    const auto selectedDevice = [&]() -> PRLIMITS* {
+        if (source.selected < 1 || std::size_t(source.selected) > devices.size())
+            return nullptr;
+        return &devices[std::size_t(source.selected - 1)];
+    };
+    const auto loadDevices = [&](std::uint32_t keep) {
+        devices.clear();
+        eachRow<PRLIMITS>(s, PRLIM::KEYREPORT, [&](PRLIMITS& d) { devices.push_back(d); }, std::string("Handcheck Import"));
+        source.rows.clear();
+        source.selected = devices.empty() ? 0 : 1;
+        const long shade = s.LISTBOXGREENBAR;
+        for (std::size_t i = 0; i < devices.size(); ++i) {
+            Colours colours;
+            if (i % 2 == 0)
+                colours.background = shade;
+            source.rows.push_back({Cell{.text = clip(devices[i].ReportTitle.view()), .colours = colours}});
+            if (devices[i].LimitID == keep)
+                source.selected = int(i + 1);
+        }
+    };
+    const auto showChecks = [&] {
+        list.rows.clear();
+        const long shade = s.LISTBOXGREENBAR;
+        for (std::size_t n = 0; n < preview.checks.size(); ++n) {
+            const HandcheckHeader& h = preview.checks[n];
+            Colours colours;
+            if (n % 2 == 0)
+                colours.background = shade;
+            ListRow row{Cell{.text = h.IQEMPLOYEENAME, .colours = colours}};
+            for (const CheckColumn& c : columns)
+                row.push_back(Cell{.text = c.cell(h), .colours = colours});
+            list.rows.push_back(std::move(row));
+        }
+    };
+    // The columns follow the highlighted device's header list; the checks already read stay.
+    const auto buildColumns = [&] {
+        list.columns.clear();
+        columns.clear();
+        if (const PRLIMITS* d = selectedDevice()) {
+            list.columns.push_back({.header = "Employee Name", .width = 80});
+            for (const FieldItem& f : decodeFieldList(d->FieldList.view(), true)) {
+                columns.push_back(checkColumn(f.code));
+                list.columns.push_back({.header = columns.back().title, .width = columns.back().width});
+            }
+        } else {
+            for (const char* h : {"Emp ID", "Employee Name", "Check No", "Check Date", "Period End", "Net Pay"})
+                list.columns.push_back({.header = h});
+        }
+        showChecks();
+    };
+
+    const auto deviceForm = [&](int request) {
+        auto& PRLIM = s.buffer<PRLIMITS>();
+        if (request == InsertRecord)
+            clear(On<PRLIMITS>(s));
+        else if (const PRLIMITS* d = selectedDevice())
+            PRLIM = *d;
+        else
+            return;
+        module.FieldQueue.clear();
+        w.run(UpdateCheckImport, request);
+        loadDevices(PRLIM.LimitID);
+        buildColumns();
+    };
+    w.button("?INSERT", "&Add", [&] { deviceForm(InsertRecord); });
+    w.button("?CHANGE", "&Change", [&] { deviceForm(ChangeRecord); });
+    w.button("?DELETE", "&Delete", [&] {
+        const PRLIMITS* d = selectedDevice();
+        if (!d)
+            return;
+        if (clip(d->ReportTitle.view()) == kSuiteDevice) {
+            message(s, "This Import Type cannot be deleted.", "Cannot Delete", Icon::Exclamation);
+            return;
+        }
+        deviceForm(DeleteRecord);
+    });
+    w.window().inside(nullptr);
+    auto& importButton = w.button("?IMPORT", "&Import", [&] { doImport(); });
+    importButton.disable();
+    w.button("?CLOSE", "&Close", [&] { w.close(RequestCancelled); });
+    w.onKey(Key::Insert, [&] { w.press("?INSERT"); });
+    w.after(EventKind::NewSelection, "?LIST", [&](const UiEvent&) {
+        buildColumns();
+        return Proceed;
+    });
+
+    // A missing file may be replaced by another; the device keeps the new name at once.
+    const auto fileFound = [&](PRLIMITS& d, bool detail) {
+        const std::string name = clip(detail ? d.Filename.view() : d.W2Filename.view());
+        std::error_code ec;
+        if (!name.empty() && std::filesystem::is_regular_file(name, ec))
+            return true;
+        const std::string kind = detail ? "detail" : "header";
+        if (message(s, "The selected handcheck " + kind + " import file, " + name +
+                           " does not exist.  Do you wish to select a different file?",
+                    detail ? "Detail File Not Found" : "Header File Not Found", Icon::Question, "&Yes|&No") != 1)
+            return false;
+        auto chosen = chooseFile(s, {.title = "Select An Import File", .fileName = name,
+                                     .filter = "Text Files|*.txt;*.csv|All Files|*.*", .keepFolder = true});
+        if (!chosen)
+            return false;
+        const std::size_t room = detail ? d.Filename.capacity : d.W2Filename.capacity;
+        if (chosen->size() > room) {
+            message(s, "The file name is longer than a device keeps (" + std::to_string(room) +
+                           " characters).  Move the file to a shorter path and select it again.",
+                    "File Name Too Long", Icon::Exclamation);
+            return false;
+        }
+        if (detail)
+            d.Filename = *chosen;
+        else
+            d.W2Filename = *chosen;
+        Alias<PRLIMITS> row(s);
+        row.LimitID = d.LimitID;
+        if (get(row, PRLIM::KEYLIMITID) == err::None) {
+            if (detail)
+                row.Filename = *chosen;
+            else
+                row.W2Filename = *chosen;
+            if (put(row) != err::None)
+                FileErrorMessage(s, " Saving PRLimits");
+        }
+        return true;
+    };
+
+    doPreview = [&] {
+        PRLIMITS* d = selectedDevice();
+        if (!d)
+            return;
+        if (!fileFound(*d, false) || (d->QUARTER == 2 && !fileFound(*d, true)))
+            return;
+        s.buffer<PRLIMITS>() = *d;
+        buildColumns();
+        preview = {};
+        if (!ReadHandcheckFiles(s, *d, preview))
+            return showChecks();
+        if (!importErrors(s).empty()) {
+            if (s.AUDIBLEBEEPS)
+                s.ui().beep();
+            BrowseErrQue(s);
+            if (!module.ImportFinishChosen)
+                preview = {};
+        }
+        showChecks();
+        if (!preview.checks.empty()) {
+            importButton.enable();
+            previewButton.disable();
+        }
+    };
+
+    doImport = [&] {
+        if (preview.checks.empty())
+            return;
+        std::vector<ImportError> failed;
+        if (WriteImportedHandchecks(s, preview, batch, failed)) {
+            message(s, "The handchecks have been successfully imported.", "Process Complete", Icon::Information);
+            w.close(RequestCompleted);
+            return;
+        }
+        // Nothing was written: the clerk sees why, and previews again once the cause is mended.
+        std::string text = "The handchecks were not imported; nothing was written.";
+        for (std::size_t i = 0; i < failed.size() && i < 20; ++i)
+            text += failed[i].record ? "|Record " + std::to_string(failed[i].record) + ": " + clip(failed[i].description)
+                                     : "|" + clip(failed[i].description);
+        if (failed.size() > 20)
+            text += "|... and " + std::to_string(failed.size() - 20) + " more.";
+        message(s, text, "Handchecks Not Imported", Icon::Exclamation);
+        preview = {};
+        showChecks();
+        importButton.disable();
+        previewButton.enable();
+    };
+
+    loadDevices(0);
+    buildColumns();
+    w.run();
+}
+
+} // namespace tespr
