@@ -61,7 +61,7 @@ std::string num(const Decimal& value, int width, int places, const char* field)
     if (places > 0) {
         const auto point = text.find('.');
         if (point == std::string::npos)
-            text += "." + std::string(places, '0');
+            text.append(".").append(std::size_t(places), '0');
         else
             text.append(places - (text.size() - point - 1), '0');
     }
@@ -223,8 +223,8 @@ Together writeTogether(const fs::path& folder, const std::vector<std::pair<std::
         } else if (f->earlier.empty()) {
             ::unlink(f->target.c_str());
         } else if (::rename(f->earlier.c_str(), f->target.c_str()) != 0) {
-            out.notRestored += "|" + f->target.filename().string() + " could not be put back; its earlier file is " +
-                               f->earlier + ".";
+            out.notRestored.append("|").append(f->target.filename().string());
+            out.notRestored.append(" could not be put back; its earlier file is ").append(f->earlier).append(".");
         }
     }
     return out;
