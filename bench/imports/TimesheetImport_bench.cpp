@@ -1,11 +1,12 @@
-// A timesheet file of 10,000 records read, checked and imported into a batch (headers and lines in one
-// transaction, each line through the line library's rules), beside the raw SQLite C API inserting the same
-// line rows, every column, in one transaction on a file with the same table and indexes.
+// A timesheet file of 10,000 records on disk read, checked and imported into a batch (headers and lines in
+// one transaction, each line through the line library's rules), beside the raw SQLite C API inserting the
+// same header and line rows, every column, in one transaction on a file with the same tables and indexes.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PRTIMHD.h"
 
 using namespace tespr;
 
@@ -34,7 +36,8 @@ std::string fileText()
     return text;
 }
 
-PRLIMITS seed(TestCompany& c)
+// The crew, the account and a comma device reading the file written into the company folder.
+PRLIMITS seed(TestCompany& c, const std::string& text)
 {
     c.add(GLMASTER{.Account = "5000", .Description = "Wages"});
     for (int e = 0; e < crew; ++e) {
@@ -43,9 +46,12 @@ PRLIMITS seed(TestCompany& c)
         emp.OvertimeRate = emp.RegularRate * 1.5;
         c.add(emp);
     }
+    const std::filesystem::path file = c.folder() / "crew-clock.csv";
+    std::ofstream(file, std::ios::binary) << text;
     PRLIMITS d{};
     d.Report = kTimesheetDevice;
     d.ReportTitle = "Crew clock";
+    d.W2Filename = file.string();
     d.REPORTTYPE = "C";
     d.JobFrom = "MM/DD/YYYY";
     d.LABOR = 1;
@@ -53,11 +59,10 @@ PRLIMITS seed(TestCompany& c)
     return c.add(d);
 }
 
-bool import(Session& s, const PRLIMITS& device, const std::string& text)
+bool import(Session& s, const PRLIMITS& device)
 {
     TimesheetPreview preview;
-    readTimesheetText(s, device, text, preview);
-    return preview.records.size() == std::size_t(recordCount()) &&
+    return ReadTimesheetFile(s, device, preview) && preview.records.size() == std::size_t(recordCount()) &&
            WriteImportedTimesheets(s, device, preview, 1, Date::fromYmd(2025, 1, 11));
 }
 
@@ -70,47 +75,36 @@ void LayerImportsTenThousandRecords(benchmark::State& state)
         auto c = std::make_unique<TestCompany>();
         Session& s = c->session();
         s.setUi(ui);
-        const PRLIMITS device = seed(*c);
+        const PRLIMITS device = seed(*c, text);
+        records<PRTIMHD>(s);
         records<PRTIMDET>(s);
         state.ResumeTiming();
-        if (!import(s, device, text))
+        if (!import(s, device))
             state.SkipWithError("import failed");
         state.PauseTiming();
-        if (records<PRTIMDET>(s) != recordCount())
-            state.SkipWithError("lines missing");
+        if (records<PRTIMHD>(s) != crew || records<PRTIMDET>(s) != recordCount())
+            state.SkipWithError("headers or lines missing");
         c.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * recordCount());
 }
 
-// The line rows the import stores, read back; the table is then emptied so that the raw inserts go into the
-// same table and indexes.
-struct StoredRows {
-    std::filesystem::path folder = TestCompany::makeFolder();
+// The rows of one table as the import stored them, and the insert that puts them back, every column.
+struct TableRows {
+    std::string table, insert;
     std::vector<std::vector<sqlite3_value*>> rows;
-    std::string insert;
 
-    StoredRows()
+    TableRows(sqlite3* db, const Schema& schema) : table(schema.table)
     {
-        {
-            TestCompany c(folder, false);
-            ScriptUi ui;
-            c.session().setUi(ui);
-            if (!import(c.session(), seed(c), fileText()))
-                std::abort();
-        }
-        const auto& schema = schemaOf<PRTIMDET>();
         std::string names, marks;
         for (std::size_t i = 0; i < schema.columns.size(); ++i) {
             names += (i ? ", \"" : "\"") + schema.columns[i].name + "\"";
             marks += (i ? ", ?" : "?") + std::to_string(i + 1);
         }
-        insert = "INSERT INTO " + schema.table + " (" + names + ") VALUES (" + marks + ")";
-        sqlite3* db = open();
+        insert = "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
         sqlite3_stmt* read = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT " + names + " FROM " + schema.table + " ORDER BY _rid").c_str(), -1, &read,
-                           nullptr);
+        sqlite3_prepare_v2(db, ("SELECT " + names + " FROM " + table + " ORDER BY _rid").c_str(), -1, &read, nullptr);
         if (!read)
             std::abort();
         while (sqlite3_step(read) == SQLITE_ROW) {
@@ -119,15 +113,58 @@ struct StoredRows {
                 row.push_back(sqlite3_value_dup(sqlite3_column_value(read, i)));
         }
         sqlite3_finalize(read);
-        sqlite3_close(db);
-        if (int(rows.size()) != recordCount())
-            std::abort();
     }
-    ~StoredRows()
+    TableRows(const TableRows&) = delete;
+    ~TableRows()
     {
         for (auto& row : rows)
             for (auto* v : row)
                 sqlite3_value_free(v);
+    }
+    bool insertAll(sqlite3* db) const
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, insert.c_str(), -1, &st, nullptr);
+        if (!st)
+            return false;
+        bool ok = true;
+        for (const auto& row : rows) {
+            for (std::size_t i = 0; i < row.size(); ++i)
+                sqlite3_bind_value(st, int(i + 1), row[i]);
+            ok = sqlite3_step(st) == SQLITE_DONE && ok;
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        return ok;
+    }
+};
+
+// The header and line rows one import stores, read back; the tables are then emptied before each round so
+// that the raw inserts go into the same tables and indexes.
+struct StoredRows {
+    std::filesystem::path folder = TestCompany::makeFolder();
+    std::unique_ptr<TableRows> headers, lines;
+
+    StoredRows()
+    {
+        {
+            TestCompany c(folder, false);
+            ScriptUi ui;
+            c.session().setUi(ui);
+            if (!import(c.session(), seed(c, fileText())))
+                std::abort();
+        }
+        sqlite3* db = open();
+        headers = std::make_unique<TableRows>(db, schemaOf<PRTIMHD>());
+        lines = std::make_unique<TableRows>(db, schemaOf<PRTIMDET>());
+        sqlite3_close(db);
+        if (int(headers->rows.size()) != crew || int(lines->rows.size()) != recordCount())
+            std::abort();
+    }
+    ~StoredRows()
+    {
+        headers.reset();
+        lines.reset();
         std::filesystem::remove_all(folder);
     }
     sqlite3* open() const
@@ -139,30 +176,20 @@ struct StoredRows {
     }
 };
 
-void RawSqliteInsertsSameLines(benchmark::State& state)
+void RawSqliteInsertsSameRows(benchmark::State& state)
 {
     StoredRows stored;
-    const std::string table = schemaOf<PRTIMDET>().table;
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3* db = stored.open();
-        sqlite3_exec(db, ("DELETE FROM " + table).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db, ("DELETE FROM " + stored.headers->table + "; DELETE FROM " + stored.lines->table).c_str(),
+                     nullptr, nullptr, nullptr);
         state.ResumeTiming();
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, stored.insert.c_str(), -1, &st, nullptr);
-        if (!st)
-            std::abort();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (const auto& row : stored.rows) {
-            for (std::size_t i = 0; i < row.size(); ++i)
-                sqlite3_bind_value(st, int(i + 1), row[i]);
-            if (sqlite3_step(st) != SQLITE_DONE)
-                state.SkipWithError("insert failed");
-            sqlite3_reset(st);
-        }
+        if (!stored.headers->insertAll(db) || !stored.lines->insertAll(db))
+            state.SkipWithError("insert failed");
         if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
             state.SkipWithError("commit failed");
-        sqlite3_finalize(st);
         state.PauseTiming();
         sqlite3_close(db);
         state.ResumeTiming();
@@ -173,5 +200,5 @@ void RawSqliteInsertsSameLines(benchmark::State& state)
 } // namespace
 
 BENCHMARK(LayerImportsTenThousandRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(RawSqliteInsertsSameLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RawSqliteInsertsSameRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

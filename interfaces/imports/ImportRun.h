@@ -2,6 +2,7 @@
 // into preview records, the overtime conversion and the writing of one line.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -42,6 +43,9 @@ bool ReadTimesheetFile(Session& s, const PRLIMITS& device, TimesheetPreview& pre
 // employee number yet.
 void readTimesheetText(Session& s, const PRLIMITS& device, std::string_view text, TimesheetPreview& preview,
                        const std::map<std::string, std::string>& pending = {});
+// Sorts preview records by employee (outside number for those not yet numbered), then date; records of one
+// employee and day keep the order they were read in.
+void sortPreviewRecords(std::vector<ImportRecord>& records);
 // The whole of a file's text, at most `limit` bytes; nothing when it cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit = 64u << 20);
 
@@ -59,9 +63,16 @@ void addImportError(Session& s, std::uint32_t record, const std::string& text);
 // Daily (over 8 a day) and weekly (over 40 a week ending `periodEnd`) conversion of regular hours.
 void ConvertOvertime(std::vector<ImportRecord>& records, bool daily, bool weekly, Date periodEnd);
 
+// What the lines of one Import share: the company's prevailing-wage setting, read once, and the state rates
+// the line library gave each set of state codes (the rate files are not written while the run holds them).
+struct ImportLineRun {
+    std::optional<int> payRateDefault;
+    std::map<std::string, std::array<double, 6>> stateRates;
+};
 // Builds and inserts the line of one record into the timesheet; the employee is in the PREMP buffer, the
 // header in PRTIMHD. Answers the runtime's code of the insert.
-int WriteTimesheetLine(Session& s, ImportRecord& q, const TimesheetPreview& preview, std::uint16_t batch);
+int WriteTimesheetLine(Session& s, ImportRecord& q, const TimesheetPreview& preview, std::uint16_t batch,
+                       ImportLineRun& run);
 
 // Writes the previewed records into the batch in one transaction; false (the clerk told, nothing written)
 // when the transaction cannot start or be committed, or the employee information file cannot be applied.

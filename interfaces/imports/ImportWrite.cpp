@@ -1,7 +1,8 @@
 // Writing a previewed import into the batch: the employee information file when the site uses it, the
 // overtime conversion, then one header per employee and one line per record, all in one transaction.
-#include <algorithm>
 #include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "core/library/Library.h"
 #include "interfaces/imports/ImportRun.h"
@@ -72,21 +73,28 @@ bool WriteImportedTimesheets(Session& s, const PRLIMITS& device, TimesheetPrevie
             if (get(s, PRE::KEYEXTERNALID) == err::None)
                 q.IQEMPLOYEEID = PRE.EmployeeID;
         }
-        std::stable_sort(preview.records.begin(), preview.records.end(), [](const ImportRecord& a, const ImportRecord& b) {
-            return a.IQEMPLOYEEID != b.IQEMPLOYEEID ? a.IQEMPLOYEEID < b.IQEMPLOYEEID : a.IQDATE < b.IQDATE;
-        });
+        sortPreviewRecords(preview.records);
     }
     ConvertOvertime(preview.records, device.LABOR != 0, device.MATERIAL != 0, periodEnd);
     clearImportErrors(s);
+    // Each employee is read, and its header looked for (or made), once per run: a file holds many records
+    // of each, and nothing else writes them while the run holds them.
+    std::unordered_map<std::uint16_t, std::optional<PREMP>> employees;
     std::map<std::uint16_t, PRTIMHD> headers;
+    ImportLineRun lines;
     for (ImportRecord& q : preview.records) {
-        clear(On<PREMP>(s));
-        PRE.EmployeeID = q.IQEMPLOYEEID;
-        if (get(s, PRE::KEYEMPLOYEEID) != err::None) {
+        auto [employee, added] = employees.try_emplace(q.IQEMPLOYEEID);
+        if (added) {
+            clear(On<PREMP>(s));
+            PRE.EmployeeID = q.IQEMPLOYEEID;
+            if (get(s, PRE::KEYEMPLOYEEID) == err::None)
+                employee->second = PRE;
+        }
+        if (!employee->second) {
             addImportError(s, q.IQRECNO, "Employee not found");
             continue;
         }
-        // Each employee's header is looked for (or made) once per run.
+        PRE = *employee->second;
         if (auto h = headers.find(q.IQEMPLOYEEID); h != headers.end()) {
             s.buffer<PRTIMHD>() = h->second;
         } else if (int rc = findOrCreateHeader(s, batch, q.IQEMPLOYEEID, periodEnd); rc != err::None) {
@@ -95,7 +103,7 @@ bool WriteImportedTimesheets(Session& s, const PRLIMITS& device, TimesheetPrevie
         } else {
             headers[q.IQEMPLOYEEID] = s.buffer<PRTIMHD>();
         }
-        if (int rc = WriteTimesheetLine(s, q, preview, batch); rc != err::None)
+        if (int rc = WriteTimesheetLine(s, q, preview, batch, lines); rc != err::None)
             addImportError(s, q.IQRECNO, "PRTimDet Write Error" + std::to_string(rc));
     }
     if (t.commit() != err::None) {

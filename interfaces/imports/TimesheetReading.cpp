@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 #include "core/library/Library.h"
 #include "interfaces/imports/ImportRun.h"
@@ -46,15 +47,31 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t li
 
 namespace {
 
-bool found(Session& s, auto& alias, auto key) { (void)s; return get(alias, key) == err::None; }
+// What one reading has looked up already: a file repeats the same employees, jobs, cost codes, accounts and
+// import codes on record after record, and nothing writes them while it is read.
+struct ReadLookups {
+    std::unordered_map<std::uint16_t, std::optional<std::string>> employees;     // number: full name
+    std::unordered_map<std::string, std::optional<std::pair<std::uint16_t, std::string>>> outside;
+    std::unordered_map<std::string, bool> jobs, costCodes, equipment, categories, accounts;
+    std::unordered_map<std::string, std::vector<PRTIMX>> translations;
+
+    template <typename R, typename Fill>
+    static bool exists(Session& s, std::unordered_map<std::string, bool>& seen, const std::string& key,
+                       KeyRef<R> index, Fill fill)
+    {
+        auto [it, added] = seen.try_emplace(key, false);
+        if (added) {
+            Alias<R> a(s);
+            fill(a);
+            it->second = get(a, index) == err::None;
+        }
+        return it->second;
+    }
+};
 
 // The checks of one decoded record whose employee was found; the error text, or blank when accepted.
-std::string completeRecord(Session& s, const PRLIMITS& device, const DeviceLayout& layout, ImportRecord& q)
+std::string completeRecord(Session& s, const PRLIMITS& device, ReadLookups& seen, ImportRecord& q)
 {
-    const bool start = std::any_of(layout.items.begin(), layout.items.end(), [](const FieldItem& f) { return f.code == 'S'; });
-    const bool finish = std::any_of(layout.items.begin(), layout.items.end(), [](const FieldItem& f) { return f.code == 'F'; });
-    (void)start;
-    (void)finish;
     if (q.IQOVTRATE.isZero() && !q.IQREGRATE.isZero())
         q.IQOVTRATE = (q.IQREGRATE * Decimal::fromParts(15, 1)).round(2);
     if (q.IQPREMRATE.isZero() && !q.IQREGRATE.isZero())
@@ -70,42 +87,38 @@ std::string completeRecord(Session& s, const PRLIMITS& device, const DeviceLayou
     const std::string job = clip(q.IQJOBID), code = clip(q.IQCOSTCODE);
     if (!job.empty()) {
         q.IQDTYPE = 1;
-        Alias<JCHEADER> jch(s);
-        jch.JOBID = job;
-        if (!found(s, jch, JCH::KEYJOBID))
+        if (!ReadLookups::exists(s, seen.jobs, job, JCH::KEYJOBID, [&](JCHEADER& r) { r.JOBID = job; }))
             return "Job " + job + " does not exist.";
-        Alias<JCCOST> jcc(s);
-        jcc.JOBID = job;
-        jcc.COSTCODE = code;
-        if (!found(s, jcc, JCC::KEYJOBCODETYPE))
+        if (!ReadLookups::exists(s, seen.costCodes, job + '\n' + code, JCC::KEYJOBCODETYPE, [&](JCCOST& r) {
+                r.JOBID = job;
+                r.COSTCODE = code;
+            }))
             return "Cost Code " + code + " not budgeted on Job " + job;
     }
     const std::string equipment = clip(q.IQEQUIPMENT), category = clip(q.IQCATEGORY);
     if (!equipment.empty()) {
         q.IQDTYPE = 3;
-        Alias<EQHEADER> eqh(s);
-        eqh.EquipmentID = equipment;
-        if (!found(s, eqh, EQH::KEYEQUIPMENTID))
+        if (!ReadLookups::exists(s, seen.equipment, equipment, EQH::KEYEQUIPMENTID,
+                                 [&](EQHEADER& r) { r.EquipmentID = equipment; }))
             return "Equipment " + equipment + " does not exist.";
-        Alias<EQCOST> eqc(s);
-        eqc.RecordID = padTo(equipment, 10) + padTo(category, 10);
-        if (!found(s, eqc, EQC::KEYRECORDID))
+        const std::string id = padTo(equipment, 10) + padTo(category, 10);
+        if (!ReadLookups::exists(s, seen.categories, id, EQC::KEYRECORDID, [&](EQCOST& r) { r.RecordID = id; }))
             return "Category " + category + " not set up on Equipment " + equipment;
     }
     if (job.empty() && equipment.empty())
         q.IQDTYPE = 2;
     const std::string account = clip(q.IQGLACCOUNT);
-    if (!account.empty()) {
-        Alias<GLMASTER> glm(s);
-        glm.Account = account;
-        if (!found(s, glm, GLM::KEYACCOUNT))
-            return "GL Account " + account + " does not exist.";
-    }
+    if (!account.empty() &&
+        !ReadLookups::exists(s, seen.accounts, account, GLM::KEYACCOUNT, [&](GLMASTER& r) { r.Account = account; }))
+        return "GL Account " + account + " does not exist.";
     const std::string importCode = clip(q.IQCOSTDISTRIBUTION);
     if (!importCode.empty()) {
-        bool translated = false;
+        auto [entries, added] = seen.translations.try_emplace(importCode);
+        if (added)
+            eachRow<PRTIMX>(s, PRTX::KEYIMPORTCODE, [&](PRTIMX& x) { entries->second.push_back(x); }, importCode,
+                            device.LimitID);
         std::string badType;
-        eachRow<PRTIMX>(s, PRTX::KEYIMPORTCODE, [&](PRTIMX& x) {
+        for (const PRTIMX& x : entries->second) {
             const std::string type = clip(x.TYPE.view());
             if (type == "Job") {
                 q.IQDTYPE = 1;
@@ -121,11 +134,10 @@ std::string completeRecord(Session& s, const PRLIMITS& device, const DeviceLayou
             } else {
                 badType = "Bad Table, Import Code:" + importCode;
             }
-            translated = true;
-        }, importCode, device.LimitID);
+        }
         if (!badType.empty())
             return badType;
-        if (!translated)
+        if (entries->second.empty())
             return "Unknown Import Code:" + importCode;
     }
     const std::string type = clip(q.IQTTYPE);
@@ -135,6 +147,40 @@ std::string completeRecord(Session& s, const PRLIMITS& device, const DeviceLayou
 }
 
 } // namespace
+
+void sortPreviewRecords(std::vector<ImportRecord>& records)
+{
+    // Sorted through their places and then moved into them in place: a record is large, and a second copy
+    // of a big file's records would cost as much as reading it.
+    std::vector<std::size_t> order(records.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+        const ImportRecord &a = records[i], &b = records[j];
+        if (a.IQEMPLOYEEID != b.IQEMPLOYEEID)
+            return a.IQEMPLOYEEID < b.IQEMPLOYEEID;
+        if (a.IQEMPLOYEEID == 0 && a.IQEXTERNALEMPLOYEEID != b.IQEXTERNALEMPLOYEEID)
+            return a.IQEXTERNALEMPLOYEEID < b.IQEXTERNALEMPLOYEEID;
+        if (a.IQDATE != b.IQDATE)
+            return a.IQDATE < b.IQDATE;
+        return i < j;
+    });
+    // Place k takes the record at order[k]: each cycle of the permutation is followed once.
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start)
+            continue;
+        ImportRecord held = std::move(records[start]);
+        std::size_t k = start;
+        while (order[k] != start) {
+            const std::size_t from = order[k];
+            records[k] = std::move(records[from]);
+            order[k] = k;
+            k = from;
+        }
+        records[k] = std::move(held);
+        order[k] = k;
+    }
+}
 
 void readTimesheetText(Session& s, const PRLIMITS& device, std::string_view text, TimesheetPreview& preview,
                        const std::map<std::string, std::string>& pending)
@@ -148,6 +194,8 @@ void readTimesheetText(Session& s, const PRLIMITS& device, std::string_view text
     clearImportErrors(s);
     const DeviceLayout layout = deviceLayout(device);
     const auto records = splitRecords(layout, text);
+    preview.records.reserve(records.size());
+    ReadLookups seen;
     Alias<PREMP> emp(s);
     for (const FileRecord& r : records) {
         ImportRecord q;
@@ -155,36 +203,48 @@ void readTimesheetText(Session& s, const PRLIMITS& device, std::string_view text
             addImportError(s, r.number, why);
             continue;
         }
-        bool employee = false;
-        clear(emp);
-        if (!clip(q.IQEXTERNALEMPLOYEEID).empty()) {
-            emp.ExternalID = clip(q.IQEXTERNALEMPLOYEEID);
-            if (get(emp, PRE::KEYEXTERNALID) == err::None) {
-                q.IQEMPLOYEEID = emp.EmployeeID;
-                employee = true;
-            } else if (auto it = pending.find(upper(clip(q.IQEXTERNALEMPLOYEEID))); it != pending.end()) {
+        const std::string outside = clip(q.IQEXTERNALEMPLOYEEID);
+        const std::string* name = nullptr;
+        std::string pendingName;
+        if (!outside.empty()) {
+            auto [known, added] = seen.outside.try_emplace(outside);
+            if (added) {
+                clear(emp);
+                emp.ExternalID = outside;
+                if (get(emp, PRE::KEYEXTERNALID) == err::None)
+                    known->second.emplace(emp.EmployeeID, clip(emp.FullName.view()));
+            }
+            if (known->second) {
+                q.IQEMPLOYEEID = known->second->first;
+                name = &known->second->second;
+            } else if (auto it = pending.find(upper(outside)); it != pending.end()) {
                 // An employee the information file adds at Import: numbered then.
                 q.IQEMPLOYEEID = 0;
-                clear(emp);
-                emp.FullName = it->second;
-                employee = true;
+                pendingName = clip(cutTo(it->second, 50));
+                name = &pendingName;
             }
         } else if (q.IQEMPLOYEEID != 0) {
-            emp.EmployeeID = q.IQEMPLOYEEID;
-            employee = get(emp, PRE::KEYEMPLOYEEID) == err::None;
+            auto [known, added] = seen.employees.try_emplace(q.IQEMPLOYEEID);
+            if (added) {
+                clear(emp);
+                emp.EmployeeID = q.IQEMPLOYEEID;
+                if (get(emp, PRE::KEYEMPLOYEEID) == err::None)
+                    known->second = clip(emp.FullName.view());
+            }
+            if (known->second)
+                name = &*known->second;
         }
         // A record no employee of the company matches is listed, never dropped unseen.
-        if (!employee) {
+        if (!name) {
             addImportError(s, r.number, "Employee not found");
             continue;
         }
-        q.IQEMPLOYEENAME = clip(emp.FullName.view());
-        if (std::string why = completeRecord(s, device, layout, q); !why.empty()) {
+        q.IQEMPLOYEENAME = *name;
+        if (std::string why = completeRecord(s, device, seen, q); !why.empty()) {
             addImportError(s, r.number, why);
             continue;
         }
         q.IQRECNO = r.number;
-        preview.records.push_back(q);
         auto tipRow = [&](std::uint32_t kind) {
             ImportRecord t = q;
             t.IQREGHRS = t.IQOVTHRS = t.IQPREMHRS = Decimal(0);
@@ -192,21 +252,20 @@ void readTimesheetText(Session& s, const PRLIMITS& device, std::string_view text
             t.IQSALARYAMOUNT = t.IQFEDTAX = t.IQSTATETAX = Decimal(0);
             t.startMinutes = t.finishMinutes = -1;
             t.IQOTHERPAY = kind;
-            preview.records.push_back(t);
+            return t;
         };
+        std::optional<ImportRecord> reportedRow, retainedRow;
         if (!q.IQREPORTEDTIPS.isZero())
-            tipRow(preview.reportedTipsID);
+            reportedRow = tipRow(preview.reportedTipsID);
         if (!q.IQRETAINEDTIPS.isZero())
-            tipRow(preview.retainedTipsID);
+            retainedRow = tipRow(preview.retainedTipsID);
+        preview.records.push_back(std::move(q));
+        if (reportedRow)
+            preview.records.push_back(std::move(*reportedRow));
+        if (retainedRow)
+            preview.records.push_back(std::move(*retainedRow));
     }
-    // Records of one employee and day keep the order they were read in.
-    std::stable_sort(preview.records.begin(), preview.records.end(), [](const ImportRecord& a, const ImportRecord& b) {
-        if (a.IQEMPLOYEEID != b.IQEMPLOYEEID)
-            return a.IQEMPLOYEEID < b.IQEMPLOYEEID;
-        if (a.IQEMPLOYEEID == 0 && a.IQEXTERNALEMPLOYEEID != b.IQEXTERNALEMPLOYEEID)
-            return a.IQEXTERNALEMPLOYEEID < b.IQEXTERNALEMPLOYEEID;
-        return a.IQDATE < b.IQDATE;
-    });
+    sortPreviewRecords(preview.records);
 }
 
 bool ReadTimesheetFile(Session& s, const PRLIMITS& device, TimesheetPreview& preview,

@@ -21,9 +21,36 @@ namespace {
 
 double rateOf(const Decimal& d) { return d.toDouble(); }
 
+// The line library's state rates for the line's codes; a set of codes met before in the run takes the rates
+// the library gave it then.
+void stateRates(Session& s, PRTIMDET& line, ImportLineRun& run)
+{
+    double* rates[6] = {&line.WCEMPLRRATE, &line.WCEMPLERATE, &line.LBEMPLRRATE,
+                        &line.LBEMPLERATE, &line.UnempEmplrRate, &line.UnempEmpleRate};
+    std::string key;
+    for (std::string_view code : {line.WCID.view(), line.WCState.view(), line.LiabID.view(), line.LBState.view(),
+                                  line.UnempState.view()}) {
+        key.append(code);
+        key += '\n';
+    }
+    // The rates the line holds before go into the key: a code not on file leaves them as they were.
+    for (const double* r : rates)
+        key.append(reinterpret_cast<const char*>(r), sizeof(double));
+    if (auto known = run.stateRates.find(key); known != run.stateRates.end()) {
+        for (std::size_t i = 0; i < 6; ++i)
+            *rates[i] = known->second[i];
+        return;
+    }
+    LookupStateRates(s, line, lineVariant::daily());
+    auto& found = run.stateRates[key];
+    for (std::size_t i = 0; i < 6; ++i)
+        found[i] = *rates[i];
+}
+
 } // namespace
 
-int WriteTimesheetLine(Session& s, ImportRecord& q, const TimesheetPreview& preview, std::uint16_t batch)
+int WriteTimesheetLine(Session& s, ImportRecord& q, const TimesheetPreview& preview, std::uint16_t batch,
+                       ImportLineRun& run)
 {
     const auto& PRE = s.buffer<PREMP>();
     const auto& PRTH = s.buffer<PRTIMHD>();
@@ -118,15 +145,13 @@ int WriteTimesheetLine(Session& s, ImportRecord& q, const TimesheetPreview& prev
         line.DETAILTYPE = "Job";
         // The line library's cost-code rules: the cost code's crafts and fringe table, the piece rate of a
         // piecework timesheet, the job's states and localities and the prevailing rates as a floor.
-        SYSTEMS sys{};
-        {
+        if (!run.payRateDefault) {
             Alias<SYSTEMS> a(s);
             clear(a);
             setStored(On<SYSTEMS>(a));
-            if (next(a) == err::None)
-                sys = a;
+            run.payRateDefault = next(a) == err::None ? int(a.PAYRATEDEFAULT) : 0;
         }
-        timesheetModule(s).prevailingWageSource = sys.PAYRATEDEFAULT == 1 ? 'C' : 'J';
+        timesheetModule(s).prevailingWageSource = *run.payRateDefault == 1 ? 'C' : 'J';
         const std::string localities[2] = {line.Locality.str(), line.Locality2.str()};
         const double rates[3] = {line.REGRATE, line.OVTRATE, line.PREMIUMRATE};
         if (ApplyCostCodeDefaults(s, line, lineVariant::daily())) {
@@ -179,7 +204,7 @@ int WriteTimesheetLine(Session& s, ImportRecord& q, const TimesheetPreview& prev
             DefaultEquipmentDestination(s, line);
         }
     }
-    LookupStateRates(s, line, lineVariant::daily());
+    stateRates(s, line, run);
     line.Date_ = q.IQDATE;
     return add(On<PRTIMDET>(s));
 }

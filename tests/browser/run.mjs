@@ -22,6 +22,7 @@ import { paychecksScenario } from "./paychecks_scenario.mjs";
 import { designerScenario } from "./designer_scenario.mjs";
 import { reportsScenario } from "./reports_scenario.mjs";
 import { importsScenario } from "./imports_scenario.mjs";
+import { paychexScenario } from "./paychex_scenario.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 if (process.argv.length !== 4) {
@@ -100,7 +101,7 @@ try {
   const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
   try {
     for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
-                            paychecksScenario, designerScenario, importsScenario, reportsScenario]) {
+                            paychecksScenario, designerScenario, importsScenario, paychexScenario, reportsScenario]) {
       const t = tester(browser, address, scenario.name);
       try {
         await scenario.run(t);

@@ -1,6 +1,15 @@
 // The four Paychex files checked field by field against their column positions.
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <linux/fs.h>
+#include <set>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +46,64 @@ std::vector<std::string> records(const fs::path& file)
 }
 // The field at 1-based position `pos` of length `len`, as the column tables give them.
 std::string at(const std::string& record, std::size_t pos, std::size_t len) { return record.substr(pos - 1, len); }
+
+std::string contents(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A folder this process cannot write in: its rights taken away, or for root, whom rights do not stop, the
+// immutable flag. `refusal` is the error a write in it meets; 0 when the folder could not be locked.
+struct LockedFolder {
+    fs::path folder;
+    int refusal = 0;
+    explicit LockedFolder(fs::path f) : folder(std::move(f))
+    {
+        if (::geteuid() != 0) {
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+            refusal = EACCES;
+            return;
+        }
+        if (setImmutable(true))
+            refusal = EPERM;
+    }
+    ~LockedFolder()
+    {
+        if (refusal == EPERM)
+            setImmutable(false);
+        fs::permissions(folder, fs::perms::owner_all);
+    }
+    bool setImmutable(bool on)
+    {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return ok;
+    }
+};
+
+// Files this process writes stop at `bytes`: a write past it fails as on a full disk.
+struct FileSizeLimit {
+    rlimit before{};
+    void (*signalBefore)(int) = nullptr;
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signalBefore);
+    }
+};
 
 struct ExportPaychexTest : ::testing::Test {
     TestCompany c;
@@ -152,6 +219,96 @@ TEST_F(ExportPaychexTest, FourFilesAtTheirPositions)
     EXPECT_EQ(at(deposits[0], 33, 20), "555001              ");
     EXPECT_EQ(at(deposits[0], 53, 1), "C");
     EXPECT_EQ(at(deposits[0], 66, 2), "Y1");
+}
+
+TEST_F(ExportPaychexTest, TheFourFilesReplaceTheEarlierOnesAllOrNone)
+{
+    PRTIMDET l{.TIMESHEETID = Long(timesheet(7, "1")), .RecordType = 1, .GLAccount = "5000",
+               .Date_ = Date::fromYmd(2025, 1, 3), .REGHOURS = Decimal(8), .OVTHOURS = Decimal(2)};
+    l.REGRATE = 25;
+    l.OVTRATE = 37.5;
+    c.add(l);
+    postingGlobals(s).TAGQUE = {1};
+    const std::vector<std::string> names = {"AB12_TA.TXT", "CVT1.TXT", "CVT1A.TXT", "CVT1B.TXT"};
+    const std::string leftAlone = ".|The files in the " + out.string() + " folder were left as they were.";
+
+    // Around Proceed: what goes wrong, and the message it must give. The time file is 320 bytes and the
+    // employee file 534, so a 400-byte limit fails the second file half written.
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<void>()> around;
+        std::function<std::string()> message;    // blank: the export completes
+    };
+    // Whether, and with what error, a folder can be locked here.
+    const int refusal = [&] {
+        fs::create_directories(c.folder() / "probe");
+        return LockedFolder(c.folder() / "probe").refusal;
+    }();
+    const Case cases[] = {
+        {"folder not writable", [&] { return std::make_shared<LockedFolder>(out); },
+         [&] {
+             return "The Paychex files were not exported: AB12_TA.TXT could not be created in the folder (" +
+                    std::string(std::strerror(refusal)) + ")" + leftAlone;
+         }},
+        {"second file fails half written", [] { return std::make_shared<FileSizeLimit>(400); },
+         [&] { return "The Paychex files were not exported: CVT1.TXT could not be written (File too large)" + leftAlone; }},
+        {"third target cannot be replaced",
+         [&]() -> std::shared_ptr<void> {
+             fs::remove(out / "CVT1A.TXT");
+             fs::create_directory(out / "CVT1A.TXT");
+             return nullptr;
+         },
+         [&] {
+             return "The Paychex files were not exported: CVT1A.TXT could not be put in place (Is a directory)" +
+                    leftAlone;
+         }},
+        {"all good", [] { return nullptr; }, [] { return std::string(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (std::string(k.name) == "folder not writable" && refusal == 0) {
+            GTEST_LOG_(WARNING) << "no folder can be locked here; its row is passed over";
+            continue;
+        }
+        const std::string expected = k.message();
+        if (expected.empty())
+            ui.expectMessage("Process Complete", "Timesheets have been exported to |the " + out.string() + " folder.");
+        else
+            ui.expectMessage("Process Failed", expected);
+        fs::remove_all(out);
+        fs::create_directories(out);
+        for (const std::string& n : names)
+            std::ofstream(out / n) << "earlier " << n << "\n";
+        ui.filesWritten.clear();
+        std::shared_ptr<void> trouble;
+        ui.on("ExportPaychex")
+            .type("?LOC:PCCOMPANYID", "AB12")
+            .type("?LOC:DESTINATION:2", out.string())
+            .call([&] { trouble = k.around(); })
+            .press("?PROCEED")
+            .call([&] { trouble.reset(); })
+            .press("?CLOSE");
+        callProcedure(s, "EXPORTPAYCHEX@F");
+        ui.done();
+
+        std::set<std::string> present;
+        for (const auto& entry : fs::directory_iterator(out))
+            present.insert(entry.path().filename().string());
+        // Nothing else is left in the folder: no temporary and no earlier copy.
+        EXPECT_EQ(present, std::set<std::string>(names.begin(), names.end()));
+        if (expected.empty()) {
+            EXPECT_EQ(records(out / "AB12_TA.TXT").size(), 2u);
+            EXPECT_EQ(records(out / "CVT1.TXT").size(), 1u);
+            EXPECT_EQ(records(out / "CVT1A.TXT").size(), 1u);
+            EXPECT_EQ(records(out / "CVT1B.TXT").size(), 1u);
+            EXPECT_EQ(ui.filesWritten.size(), 4u);
+            continue;
+        }
+        for (const std::string& n : names)
+            if (fs::is_regular_file(out / n))
+                EXPECT_EQ(contents(out / n), "earlier " + n + "\n") << n;
+        EXPECT_TRUE(ui.filesWritten.empty());
+    }
 }
 
 TEST_F(ExportPaychexTest, NoTimesheetsOrAValueTooWideWritesNothing)
