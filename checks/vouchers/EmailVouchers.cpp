@@ -315,7 +315,7 @@ VoucherEmail VoucherWindow::employeeEntry(const PREMP& emp, const std::string& f
     e.EQFIRSTNAME = clip(emp.PreferredName.view()).empty() ? clip(emp.FirstName.view()) : clip(emp.PreferredName.view());
     e.EQLASTNAME = clip(emp.LastName.view());
     e.EQADDRESS = cutTo(clip(emp.Email.view()), 100);
-    const bool valid = validEmailAddress(e.EQADDRESS);
+    const bool valid = practicalMailAddress(e.EQADDRESS);
     e.EQPROBLEM = valid ? "Valid" : "Invalid";
     e.EQOK = valid ? 1 : 0;
     const bool locked = !clip(emp.VoucherPassword.view()).empty();
@@ -466,7 +466,7 @@ void VoucherWindow::rewriteRunMessages()
     });
     for (auto& e : queue) {
         // The run marks an address valid by its "@"; one that cannot carry a message is not.
-        if (e.EQPROBLEM == "Valid" && !validEmailAddress(clip(e.EQADDRESS))) {
+        if (e.EQPROBLEM == "Valid" && !practicalMailAddress(clip(e.EQADDRESS))) {
             e.EQPROBLEM = "Invalid";
             e.EQOK = 0;
         }
@@ -622,7 +622,7 @@ void VoucherWindow::exportPdfs()
 void VoucherWindow::send()
 {
     const std::string address = upper(fromAddressPart(EmailFrom));
-    if (!validEmailAddress(address) || !headerSafe(EmailFrom)) {
+    if (!practicalMailAddress(address) || !headerSafe(EmailFrom)) {
         message(s, "The 'From:' value must contain a valid email address.", "Invalid FROM Address", Icon::Exclamation);
         w.window().select("?EMAILFROM");
         return;
@@ -676,7 +676,7 @@ void VoucherWindow::handOver()
         PERCENTCOMPLETE += ProgressStep;
         const std::string name = clip(e.EQEMPLOYEENAME), address = clip(e.EQADDRESS);
         const std::string toText = name + " <" + address + ">";
-        if (!headerSafe(name) || !headerSafe(address) || !validEmailAddress(address)) {
+        if (!headerSafe(name) || !headerSafe(address) || !practicalMailAddress(address)) {
             ++failed;
             failures.push_back(std::to_string(e.EQEMPLOYEEID) + " " + name.substr(0, name.find_first_of("\r\n")) +
                                ": the name or address cannot be used in a message");

@@ -41,7 +41,7 @@ int UpdatePREmailQ(Session& s, VoucherEmail& entry, bool vendor)
     w.button("?OK", "&OK", [&] {
         const std::string address = clip(e.EQADDRESS);
         if (!address.empty()) {
-            if (!validEmailAddress(address) || !headerSafe(address)) {
+            if (!practicalMailAddress(address) || !headerSafe(address)) {
                 e.EQPROBLEM = "Invalid";
                 message(s, "Please enter a valid email address.", "Invalid Email Address", Icon::Exclamation);
                 w.window().select("?EQADDRESS");

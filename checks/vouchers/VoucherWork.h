@@ -16,11 +16,6 @@ namespace tespr {
 class Session;
 struct PREMP;
 
-// An address as mail servers take it: a dot-atom local part ("+" and the other atext signs allowed) of at
-// most 64 characters, "@", a host name of two or more labels ending in a top-level domain of 2 to 63 letters.
-bool validEmailAddress(std::string_view address);
-// Text that may stand in a header: no line breaks or other control characters.
-bool headerSafe(std::string_view text);
 // The address part of a From text: between the first "<" and the last character when it holds ">".
 std::string fromAddressPart(std::string_view from);
 

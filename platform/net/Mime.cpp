@@ -26,6 +26,22 @@ std::string randomHex(std::size_t bytes)
     return s;
 }
 
+bool atext(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) ||
+           std::string_view("!#$%&'*+/=?^_`{|}~-").find(c) != std::string_view::npos;
+}
+
+bool hostLabel(std::string_view l)
+{
+    if (l.empty() || l.size() > 63 || l.front() == '-' || l.back() == '-')
+        return false;
+    for (char c : l)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-')
+            return false;
+    return true;
+}
+
 bool isAscii(std::string_view s)
 {
     for (unsigned char c : s)
@@ -382,5 +398,39 @@ bool buildMimeMessage(const MailMessage& m, std::chrono::system_clock::time_poin
     out += "\r\n--" + b + "--\r\n";
     return true;
 }
+
+bool practicalMailAddress(std::string_view a)
+{
+    const auto at = a.rfind('@');
+    if (at == std::string_view::npos || a.size() > 254)
+        return false;
+    const auto local = a.substr(0, at), domain = a.substr(at + 1);
+    if (local.empty() || local.size() > 64 || local.front() == '.' || local.back() == '.' ||
+        local.find("..") != std::string_view::npos)
+        return false;
+    for (char c : local)
+        if (c != '.' && !atext(c))
+            return false;
+    std::size_t labels = 0, from = 0;
+    std::string_view last;
+    for (;;) {
+        const auto dot = domain.find('.', from);
+        last = domain.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from);
+        if (!hostLabel(last))
+            return false;
+        ++labels;
+        if (dot == std::string_view::npos)
+            break;
+        from = dot + 1;
+    }
+    if (labels < 2 || last.size() < 2)
+        return false;
+    for (char c : last)
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+bool headerSafe(std::string_view text) { return !hasControl(text); }
 
 } // namespace tespr

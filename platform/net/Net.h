@@ -82,6 +82,13 @@ struct MailMessage {
     std::vector<MailAttachment> attachments;
 };
 
+// An address as mail servers take it in practice: a dot-atom local part ("+" and the other atext signs
+// allowed) of at most 64 characters, "@", a host name of two or more labels whose last is a top-level domain
+// of 2 to 63 letters.
+bool practicalMailAddress(std::string_view address);
+// Text that may stand in a header: no line break or other control character.
+bool headerSafe(std::string_view text);
+
 // Builds the message as sent: headers (non-ASCII words encoded, Date and Message-ID added), text and HTML
 // alternatives as quoted-printable, attachments in base64, CRLF line ends. Bcc is not written. Returns
 // false with the reason in error for a header value that would break the message (line breaks, an address

@@ -19,31 +19,6 @@ namespace {
 
 constexpr int kMailAnswered = 1;
 
-bool atext(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) ||
-           std::string_view("!#$%&'*+/=?^_`{|}~-").find(c) != std::string_view::npos;
-}
-
-bool hostLabel(std::string_view l)
-{
-    if (l.empty() || l.size() > 63 || l.front() == '-' || l.back() == '-')
-        return false;
-    for (char c : l)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-')
-            return false;
-    return true;
-}
-
-// No line break or other control character: the text may stand in a header.
-bool headerText(std::string_view text)
-{
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7f)
-            return false;
-    return true;
-}
-
 // "Pat Payroll <pat@example.com>" or a bare address.
 MailAddress parseFrom(const std::string& from)
 {
@@ -130,7 +105,7 @@ private:
         const std::pair<const std::string*, const char*> headers[] = {
             {&from_, "?From"}, {&toAddress_, "?ToAddress"}, {&toName_, "?ToName"}, {&subject_, "?Subject"}};
         for (auto [text, control] : headers)
-            if (!headerText(*text))
+            if (!headerSafe(*text))
                 return refuse("Addresses, names and the subject cannot hold line breaks.", "Invalid Field Contents",
                               control);
         if (!practicalMailAddress(address))
@@ -194,38 +169,6 @@ private:
 } // namespace
 
 MailGlobals& mailGlobals(Session& s) { return s.slot<MailGlobals>(); }
-
-bool practicalMailAddress(std::string_view a)
-{
-    const auto at = a.rfind('@');
-    if (at == std::string_view::npos || a.size() > 254)
-        return false;
-    const auto local = a.substr(0, at), domain = a.substr(at + 1);
-    if (local.empty() || local.size() > 64 || local.front() == '.' || local.back() == '.' ||
-        local.find("..") != std::string_view::npos)
-        return false;
-    for (char c : local)
-        if (c != '.' && !atext(c))
-            return false;
-    std::size_t labels = 0, from = 0;
-    std::string_view last;
-    for (;;) {
-        const auto dot = domain.find('.', from);
-        last = domain.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from);
-        if (!hostLabel(last))
-            return false;
-        ++labels;
-        if (dot == std::string_view::npos)
-            break;
-        from = dot + 1;
-    }
-    if (labels < 2 || last.size() < 2)
-        return false;
-    for (char c : last)
-        if (!std::isalpha(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
 
 bool CPCSPDFEmailer(Session& s, int mode, std::string_view pdfFile, std::string_view toAddress,
                     std::string_view toName, std::string_view subject, std::string_view message)

@@ -31,11 +31,6 @@ struct MailSetup {
     std::string signature{};
 };
 
-// An address as mail servers take it in practice: a dot-atom local part ("+" and the other atext signs
-// allowed) of at most 64 characters, "@", a host name of two or more labels whose last is a top-level domain
-// of 2 to 63 letters.
-bool practicalMailAddress(std::string_view address);
-
 // Mode 2: the e-mail dialog ("CPCSPDFEmailer") over the PDF file, pre-filled with the address, the name,
 // the subject and the message given. Send checks the texts (no line breaks in a header, practical
 // addresses), sends and waits for the server's answer in the dialog; Cancel sends nothing. True when the

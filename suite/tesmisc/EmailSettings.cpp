@@ -108,7 +108,7 @@ report::MailSetup reportMailSetup(Session& s)
             m.signature = clip(user.EmailSignature.view());
         }
     }
-    if (report::practicalMailAddress(e.user))
+    if (practicalMailAddress(e.user))
         m.from.address = e.user;
     return m;
 }

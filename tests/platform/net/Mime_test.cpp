@@ -105,3 +105,23 @@ TEST(MimeMessage, UnsafeOrBrokenInputIsRefused)
 }
 
 } // namespace
+
+TEST(MailAddresses, PracticalAddressesPassAndBrokenOnesDoNot)
+{
+    struct Case {
+        const char* address;
+        bool valid;
+    } cases[] = {
+        {"ann@example.com", true},          {"ann+pay@example.com", true},      {"a.b-c_d@mail.example.co", true},
+        {"ann@example.museum", true},       {"ann@sub.example.technology", true},
+        {"ann", false},                     {"ann@", false},                    {"@example.com", false},
+        {"ann@example", false},             {"ann@example.c", false},           {"ann@example.c0m", false},
+        {"ann..b@example.com", false},      {".ann@example.com", false},        {"ann@-example.com", false},
+        {"ann@example..com", false},        {"ann smith@example.com", false},   {"ann@exa mple.com", false},
+        {"ann@example.com\r\nBcc: x@evil.example", false},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(tespr::practicalMailAddress(c.address), c.valid) << c.address;
+    EXPECT_FALSE(tespr::headerSafe("Eve\r\nBcc: x@evil.example"));
+    EXPECT_TRUE(tespr::headerSafe("Zoë O'Neil"));
+}
