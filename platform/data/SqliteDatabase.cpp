@@ -686,20 +686,27 @@ public:
             return rc;
         return write(s.table, Lean{}, [&]() -> int {
             if (journals(s.table)) {
-                // The row as it goes is its before-image: one statement finds, removes and reads it.
-                Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=? RETURNING *"));
+                // The row as it goes is its before-image. Read, then removed by its id: a DELETE ... RETURNING
+                // would make SQLite build a temporary table for the one row on every remove.
+                {
+                    Stmt st(prepare("SELECT * FROM " + sqlName(s.table) + " WHERE _rid=?"));
+                    if (!st.get())
+                        return err::FileSystemError;
+                    st.bind(1, id);
+                    const int rc = st.step();
+                    if (rc == SQLITE_DONE)
+                        return err::RecordNotAvailable;
+                    if (rc != SQLITE_ROW)
+                        return remember(), lastFailure();
+                    std::int64_t version = 0;
+                    imageOf(st.get(), image_, version, noColumns_);
+                }
+                Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
                 if (!st.get())
                     return err::FileSystemError;
                 st.bind(1, id);
-                int rc = st.step();
-                if (rc == SQLITE_DONE)
-                    return err::RecordNotAvailable;
-                if (rc != SQLITE_ROW)
-                    return remember(), lastFailure();
-                std::int64_t version = 0;
-                imageOf(st.get(), image_, version, noColumns_);
-                if ((rc = st.step()) != SQLITE_DONE)
-                    return remember(), lastFailure();
+                if (int rc = stepDone(st))
+                    return rc;
                 if (int rc = journalEntry(s.table, id, &image_))
                     return rc;
                 return unreserveRow(s.table, id);
@@ -740,11 +747,14 @@ public:
                     return err::None;
                 return dropStaleReservations(s.table) ? err::None : lastFailure();
             }
-            // The rows as they go are their before-images, a bounded number at a time.
+            // The rows as they go are their before-images, a bounded number at a time: read, then removed by
+            // id (a DELETE ... RETURNING would build a temporary table on every call, most of them finding
+            // nothing: the notes and attachments of a row that has none).
             constexpr int perStatement = 512;
-            Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid IN (" + found + " LIMIT " +
-                            std::to_string(perStatement) + ") RETURNING *"));
-            if (!st.get())
+            Stmt st(prepare("SELECT * FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc) + " LIMIT " +
+                            std::to_string(perStatement)));
+            Stmt gone(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
+            if (!st.get() || !gone.get())
                 return err::FileSystemError;
             std::vector<std::pair<std::int64_t, std::string>> images;
             bool any = false;
@@ -765,9 +775,15 @@ public:
                 }
                 if (rc != SQLITE_DONE)
                     return remember(), lastFailure();
-                for (const auto& [id, image] : images)
+                sqlite3_reset(st.get());
+                for (const auto& [id, image] : images) {
+                    sqlite3_reset(gone.get());
+                    gone.bind(1, id);
+                    if (int rc = stepDone(gone))
+                        return rc;
                     if (int rc = journalEntry(s.table, id, &image))
                         return rc;
+                }
                 any = any || !images.empty();
                 if (images.size() < std::size_t(perStatement))
                     break;
