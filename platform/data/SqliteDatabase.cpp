@@ -565,9 +565,11 @@ public:
             // The row first, its numbers' sequences after it: a refused insert has then changed nothing.
             if (int rc = assignAutoInc(s, row, false))
                 return rc;
-            auto& [columns, sql] = insertSql_[s.table];
+            InsertSql& ins = insertSql_[s.table];
+            auto& [columns, sql, statement, epoch] = ins;
             if (sql.empty() || columns != s.columns.size()) {
                 columns = s.columns.size();
+                statement = nullptr;
                 std::string params;
                 sql = "INSERT INTO " + sqlName(s.table) + " (";
                 for (std::size_t i = 0; i < s.columns.size(); ++i) {
@@ -576,7 +578,13 @@ public:
                 }
                 sql += ") VALUES (" + params + ")";
             }
-            Stmt st(prepare(sql));
+            // The statement is kept with its text: looking a long insert up by its text costs a hash of
+            // every column name on every row.
+            if (!statement || epoch != cacheEpoch_) {
+                statement = prepare(sql);
+                epoch = cacheEpoch_;
+            }
+            Stmt st(statement);
             for (std::size_t i = 0; i < s.columns.size(); ++i)
                 bindValue(st.get(), int(i) + 1, fieldOf(s, int(i)), row.values[i]);
             if (int rc = st.step(); rc != SQLITE_DONE)
@@ -1596,6 +1604,7 @@ private:
         for (auto& [sql, st] : cache_)
             sqlite3_finalize(st);
         cache_.clear();
+        ++cacheEpoch_;
         imageShapes_.clear();
     }
 
@@ -2805,7 +2814,14 @@ private:
     std::chrono::steady_clock::time_point busyDeadline_{};
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
     std::map<std::string, std::size_t> ensured_;   // tables made or checked, with their column count
-    std::unordered_map<std::string, std::pair<std::size_t, std::string>> insertSql_;
+    struct InsertSql {
+        std::size_t columns = 0;
+        std::string sql;
+        sqlite3_stmt* statement = nullptr;   // from cache_, while cacheEpoch_ is unchanged
+        std::uint64_t epoch = 0;
+    };
+    std::unordered_map<std::string, InsertSql> insertSql_;
+    std::uint64_t cacheEpoch_ = 0;   // moves on whenever cache_'s statements are finalized
     std::vector<ColumnRead> reads_;   // scanPage's, kept for its memory
     std::unordered_map<std::string, QueryPlan> plans_;   // walks' statements by their shape
     std::unordered_map<std::string, TableSql> tableSql_;
