@@ -784,14 +784,29 @@ public:
                 if (rc != SQLITE_DONE)
                     return remember(), lastFailure();
                 sqlite3_reset(st.get());
-                for (const auto& [id, image] : images) {
-                    sqlite3_reset(gone.get());
-                    gone.bind(1, id);
-                    if (int rc = stepDone(gone))
+                if (!images.empty() && images.size() < std::size_t(perStatement)) {
+                    // The last page held every row found: one statement removes them all (nothing else
+                    // writes while this SQLite transaction holds the file).
+                    Stmt all(prepare("DELETE FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc)));
+                    bindAll(all);
+                    if (int rc = stepDone(all))
                         return rc;
+                    if (sqlite3_changes64(db_) != std::int64_t(images.size())) {
+                        lastErrorCode_ = 0;
+                        lastErrorText_ = "the rows of " + s.table + " changed while they were removed";
+                        return err::FileSystemError;
+                    }
+                } else {
+                    for (const auto& [id, image] : images) {
+                        sqlite3_reset(gone.get());
+                        gone.bind(1, id);
+                        if (int rc = stepDone(gone))
+                            return rc;
+                    }
+                }
+                for (const auto& [id, image] : images)
                     if (int rc = journalEntry(s.table, id, &image))
                         return rc;
-                }
                 any = any || !images.empty();
                 if (images.size() < std::size_t(perStatement))
                     break;
