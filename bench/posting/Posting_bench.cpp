@@ -20,6 +20,7 @@
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PRTFRNG.h"
+#include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/PRUNTRAN.h"
 #include "tests/suite/posting/PayFixture.h"
@@ -29,7 +30,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// TESPR_BENCH_EMPLOYEES sets another size (for a profile of a smaller company).
+// TESPR_BENCH_EMPLOYEES sets another size (for a profile of a smaller company, or the cost per employee
+// at 1,000 and 60,000: employee numbers are 16 bits, so 65,535 is the largest company).
 int employees()
 {
     if (const char* n = std::getenv("TESPR_BENCH_EMPLOYEES"))
@@ -108,6 +110,18 @@ void LayerPostsAWeek(benchmark::State& state)
         state.PauseTiming();
         if (s.POSTTYPE != 99)
             state.SkipWithError("the posting failed");
+        // The posting wrote what the raw inserts write: a transaction, its lines and its deduction per
+        // employee, and the week's timesheets left the batch.
+        const long n = employees();
+        if (records<PRTRANS>(s) != n || records<PRDETAIL>(s) != n * linesEach || records<PRTDED>(s) != n ||
+            records<PRTIMHD>(s) != 0)
+            state.SkipWithError("the posting did not write the week");
+        long rows = 0;
+        for (auto count : {records<PRTRANS>(s), records<PRDETAIL>(s), records<PRTDED>(s), records<PRTFRNG>(s),
+                           records<PRUNTRAN>(s), records<PRPRIOR>(s), records<PRPRIORS>(s), records<PRPRIORD>(s),
+                           records<GLTRANS>(s), records<GLBAL>(s)})
+            rows += long(count);
+        state.counters["rows"] = double(rows);
         c.reset();
         state.ResumeTiming();
     }

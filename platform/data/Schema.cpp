@@ -1,6 +1,8 @@
 // Schema lookups, clearing, and the fixed byte image of a record.
 #include "platform/data/Schema.h"
 
+#include <array>
+
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/Strings.h"
 
@@ -291,6 +293,20 @@ std::string Schema::misfit(int column, const Value& v) const
             return name() + " is not a number (NaN) and cannot be stored";
     } else if (f.type == FieldType::Decimal) {
         const Decimal d = detail::valueToDecimal(v);
+        // Most values have no more places than the field: they fit when their digits do, which needs no
+        // rescaling (a wide multiply) to tell. Anything else is worked out in full below.
+        static const auto powers = [] {
+            std::array<Decimal::Mantissa, 39> p{};
+            p[0] = 1;
+            for (std::size_t i = 1; i < p.size(); ++i)
+                p[i] = p[i - 1] * 10;
+            return p;
+        }();
+        if (const int shift = f.places - d.places(); shift >= 0 && f.digits >= shift && f.digits - shift < int(powers.size())) {
+            const Decimal::Mantissa held = d.mantissa();
+            if ((held < 0 ? -held : held) < powers[std::size_t(f.digits - shift)])
+                return {};
+        }
         Decimal::Mantissa m = d.rescale(f.places).mantissa();
         if (m < 0)
             m = -m;

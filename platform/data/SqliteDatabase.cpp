@@ -565,9 +565,11 @@ public:
             // The row first, its numbers' sequences after it: a refused insert has then changed nothing.
             if (int rc = assignAutoInc(s, row, false))
                 return rc;
-            auto& [columns, sql] = insertSql_[s.table];
+            InsertSql& ins = insertSql_[s.table];
+            auto& [columns, sql, statement, epoch] = ins;
             if (sql.empty() || columns != s.columns.size()) {
                 columns = s.columns.size();
+                statement = nullptr;
                 std::string params;
                 sql = "INSERT INTO " + sqlName(s.table) + " (";
                 for (std::size_t i = 0; i < s.columns.size(); ++i) {
@@ -576,7 +578,13 @@ public:
                 }
                 sql += ") VALUES (" + params + ")";
             }
-            Stmt st(prepare(sql));
+            // The statement is kept with its text: looking a long insert up by its text costs a hash of
+            // every column name on every row.
+            if (!statement || epoch != cacheEpoch_) {
+                statement = prepare(sql);
+                epoch = cacheEpoch_;
+            }
+            Stmt st(statement);
             for (std::size_t i = 0; i < s.columns.size(); ++i)
                 bindValue(st.get(), int(i) + 1, fieldOf(s, int(i)), row.values[i]);
             if (int rc = st.step(); rc != SQLITE_DONE)
@@ -686,20 +694,27 @@ public:
             return rc;
         return write(s.table, Lean{}, [&]() -> int {
             if (journals(s.table)) {
-                // The row as it goes is its before-image: one statement finds, removes and reads it.
-                Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=? RETURNING *"));
+                // The row as it goes is its before-image. Read, then removed by its id: a DELETE ... RETURNING
+                // would make SQLite build a temporary table for the one row on every remove.
+                {
+                    Stmt st(prepare("SELECT * FROM " + sqlName(s.table) + " WHERE _rid=?"));
+                    if (!st.get())
+                        return err::FileSystemError;
+                    st.bind(1, id);
+                    const int rc = st.step();
+                    if (rc == SQLITE_DONE)
+                        return err::RecordNotAvailable;
+                    if (rc != SQLITE_ROW)
+                        return remember(), lastFailure();
+                    std::int64_t version = 0;
+                    imageOf(st.get(), image_, version, noColumns_);
+                }
+                Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
                 if (!st.get())
                     return err::FileSystemError;
                 st.bind(1, id);
-                int rc = st.step();
-                if (rc == SQLITE_DONE)
-                    return err::RecordNotAvailable;
-                if (rc != SQLITE_ROW)
-                    return remember(), lastFailure();
-                std::int64_t version = 0;
-                imageOf(st.get(), image_, version, noColumns_);
-                if ((rc = st.step()) != SQLITE_DONE)
-                    return remember(), lastFailure();
+                if (int rc = stepDone(st))
+                    return rc;
                 if (int rc = journalEntry(s.table, id, &image_))
                     return rc;
                 return unreserveRow(s.table, id);
@@ -740,11 +755,14 @@ public:
                     return err::None;
                 return dropStaleReservations(s.table) ? err::None : lastFailure();
             }
-            // The rows as they go are their before-images, a bounded number at a time.
+            // The rows as they go are their before-images, a bounded number at a time: read, then removed by
+            // id (a DELETE ... RETURNING would build a temporary table on every call, most of them finding
+            // nothing: the notes and attachments of a row that has none).
             constexpr int perStatement = 512;
-            Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid IN (" + found + " LIMIT " +
-                            std::to_string(perStatement) + ") RETURNING *"));
-            if (!st.get())
+            Stmt st(prepare("SELECT * FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc) + " LIMIT " +
+                            std::to_string(perStatement)));
+            Stmt gone(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
+            if (!st.get() || !gone.get())
                 return err::FileSystemError;
             std::vector<std::pair<std::int64_t, std::string>> images;
             bool any = false;
@@ -765,6 +783,27 @@ public:
                 }
                 if (rc != SQLITE_DONE)
                     return remember(), lastFailure();
+                sqlite3_reset(st.get());
+                if (!images.empty() && images.size() < std::size_t(perStatement)) {
+                    // The last page held every row found: one statement removes them all (nothing else
+                    // writes while this SQLite transaction holds the file).
+                    Stmt all(prepare("DELETE FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc)));
+                    bindAll(all);
+                    if (int rc = stepDone(all))
+                        return rc;
+                    if (sqlite3_changes64(db_) != std::int64_t(images.size())) {
+                        lastErrorCode_ = 0;
+                        lastErrorText_ = "the rows of " + s.table + " changed while they were removed";
+                        return err::FileSystemError;
+                    }
+                } else {
+                    for (const auto& [id, image] : images) {
+                        sqlite3_reset(gone.get());
+                        gone.bind(1, id);
+                        if (int rc = stepDone(gone))
+                            return rc;
+                    }
+                }
                 for (const auto& [id, image] : images)
                     if (int rc = journalEntry(s.table, id, &image))
                         return rc;
@@ -1580,6 +1619,7 @@ private:
         for (auto& [sql, st] : cache_)
             sqlite3_finalize(st);
         cache_.clear();
+        ++cacheEpoch_;
         imageShapes_.clear();
     }
 
@@ -2789,7 +2829,14 @@ private:
     std::chrono::steady_clock::time_point busyDeadline_{};
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
     std::map<std::string, std::size_t> ensured_;   // tables made or checked, with their column count
-    std::unordered_map<std::string, std::pair<std::size_t, std::string>> insertSql_;
+    struct InsertSql {
+        std::size_t columns = 0;
+        std::string sql;
+        sqlite3_stmt* statement = nullptr;   // from cache_, while cacheEpoch_ is unchanged
+        std::uint64_t epoch = 0;
+    };
+    std::unordered_map<std::string, InsertSql> insertSql_;
+    std::uint64_t cacheEpoch_ = 0;   // moves on whenever cache_'s statements are finalized
     std::vector<ColumnRead> reads_;   // scanPage's, kept for its memory
     std::unordered_map<std::string, QueryPlan> plans_;   // walks' statements by their shape
     std::unordered_map<std::string, TableSql> tableSql_;

@@ -2,6 +2,10 @@
 // the plain values the gross-to-net engine takes. Read through aliases, so no caller's buffer moves.
 #include "suite/posting/CompanyTables.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PREMP.h"
@@ -15,7 +19,25 @@
 
 namespace tespr::pay {
 
-Decimal rate(double r) { return Decimal::fromDouble(r, 4).normalized(); }
+Decimal rate(double r)
+{
+    // The same few rates come on every line of a posting, and most are zero: each is worked out once.
+    if (r == 0)
+        return Decimal();
+    struct Slot {
+        double r = 0;
+        Decimal d;
+    };
+    static thread_local std::array<Slot, 64> slots;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &r, sizeof bits);
+    Slot& slot = slots[(bits ^ (bits >> 32) ^ (bits >> 47)) % slots.size()];
+    if (slot.r != r) {
+        slot.d = Decimal::fromDouble(r, 4).normalized();
+        slot.r = r;
+    }
+    return slot.d;
+}
 
 namespace {
 
@@ -79,7 +101,7 @@ FederalValues loadFederalValues(Session& s)
     return f;
 }
 
-W4 loadW4(Session& s, const PREMP& e)
+W4 loadW4(Session& s, const PREMP& e, FilingStatuses* cache)
 {
     W4 w;
     w.year = int(e.W4Year.value().toInt());
@@ -93,14 +115,26 @@ W4 loadW4(Session& s, const PREMP& e)
     // An old form's 99 allowances is how the employee form marks a worker exempt from withholding.
     w.exempt = w.year < 2020 && w.allowances >= 99;
     w.status = e.MaritalStatus == 1 ? FilingStatus::Married : FilingStatus::Single;
+    if (!e.TaxTable)
+        return w;
+    if (cache)
+        if (auto known = cache->find(e.TaxTable); known != cache->end()) {
+            if (known->second)
+                w.status = *known->second;
+            return w;
+        }
+    std::optional<FilingStatus> status;
     Alias<PRTAXTBL> t(s);
     t.TABLEID = e.TaxTable;
-    if (e.TaxTable && get(t, PRTT::KEYTABLEID) == err::None) {
+    if (get(t, PRTT::KEYTABLEID) == err::None) {
         const std::string name = clip(t.TableName.view());
-        w.status = name == "Married"             ? FilingStatus::Married
-                   : name == "Head of Household" ? FilingStatus::HeadOfHousehold
-                                                 : FilingStatus::Single;
+        status = name == "Married"             ? FilingStatus::Married
+                 : name == "Head of Household" ? FilingStatus::HeadOfHousehold
+                                               : FilingStatus::Single;
+        w.status = *status;
     }
+    if (cache)
+        cache->emplace(e.TaxTable, status);
     return w;
 }
 

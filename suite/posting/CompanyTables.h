@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,10 @@ namespace pay {
 
 // From the SYSTEMS row and the "US" tables named "Single", "Married" and "Head of Household".
 FederalValues loadFederalValues(Session& s);
-// The employee's W-4 (the federal table of PRE:TaxTable gives the filing status).
-W4 loadW4(Session& s, const PREMP& employee);
+// The employee's W-4 (the federal table of PRE:TaxTable gives the filing status). A posting reads each
+// table's status once: the cache keeps it by table (none for a table not on file).
+using FilingStatuses = std::map<unsigned, std::optional<FilingStatus>>;
+W4 loadW4(Session& s, const PREMP& employee, FilingStatuses* cache = nullptr);
 // The state's setup (PRSTATE), the employee's table and extra withholding for it (PREMPS), allowances from
 // the employee. A state the company has not set up withholds nothing.
 // A posting reads each state's setup and tables once: the cache keeps them by state and table.

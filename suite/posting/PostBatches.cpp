@@ -174,7 +174,7 @@ private:
 
         pay::PayInput in;
         in.periods = e.PayPeriods.value().toInt() > 0 ? int(e.PayPeriods.value().toInt()) : 52;
-        in.w4 = pay::loadW4(s_, e);
+        in.w4 = pay::loadW4(s_, e, &filingStatuses_);
         in.ficaExempt = e.FICA == 0;
         in.state = pay::loadStateTax(s_, state, e, &stateTables_);
         const auto ytd = yearWages(s_, e.EmployeeID, year, state);
@@ -642,9 +642,12 @@ private:
         // or reduced, else its part of them.
         const bool taxable = line.RecordType != 4 && !line.NONTAXABLE;
         const Decimal gross = taxable ? lr->gross : Decimal();
+        const Decimal base = r.gross - r.nonTaxable;
         const auto share = [&](const Decimal& wages) {
-            const Decimal base = r.gross - r.nonTaxable;
-            return base.isZero() ? Decimal() : pay::cents(wages * gross / base);
+            // Uncapped wages (the usual case) are the line's own gross: no division needed.
+            if (base.isZero() || wages.isZero())
+                return Decimal();
+            return pay::cents(wages == base ? gross : wages * gross / base);
         };
         d.WCGross = lr->gross;
         d.LBGross = lr->gross;
@@ -888,6 +891,7 @@ private:
     std::string periodLabel_, bank_;
     std::map<int, std::uint16_t> fringeTable_;
     pay::StateTables stateTables_;
+    pay::FilingStatuses filingStatuses_;
     SetupRows setup_{s_};
     long nextTrans_ = 1;
     int posted_ = 0;

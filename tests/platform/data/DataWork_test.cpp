@@ -503,3 +503,53 @@ TEST(DataWork, ARefusedWriteLeavesTheTransactionsOthersAlone)
         EXPECT_EQ(first.Job, "J1");
     }
 }
+
+// A parent's detail rows go a page of 512 at a time, the last page in one statement: sets of more than a
+// page, exactly a page and a few are each removed whole, come back whole (values too) with a rollback, and
+// leave the other employees' rows alone.
+TEST(DataWork, FoundRowsRemovedInATransactionGoAndComeBackWhole)
+{
+    TestCompany c;
+    Session& s = c.session();
+    const std::vector<std::pair<UShort, int>> sets = {{1, 600}, {2, 512}, {3, 3}};
+    {
+        Batch batch(*s.database());
+        for (auto [who, lines] : sets)
+            for (int i = 0; i < lines; ++i)
+                c.add(DWLINE{.Employee = who, .Job = "J1", .Rate = 20, .Hours = Decimal(8), .Amount = Decimal(i)});
+        c.add(DWLINE{.Employee = 4, .Job = "J1", .Amount = Decimal(5)});
+    }
+    const auto lines = [&](UShort who) {
+        Alias<DWLINE> line(s);
+        line.fileBuffer().prefix = {std::int64_t(who)};
+        set(line.fileBuffer(), DWL::KEYEMPLOYEE.index);
+        int n = 0;
+        Decimal total;
+        while (next(line) == err::None) {
+            ++n;
+            total += line.Amount.value();
+        }
+        return std::pair{n, total};
+    };
+    const auto removeAll = [&](bool keep) {
+        Transaction t(*s.database());
+        ASSERT_EQ(begin<DWLINE>(s, t), err::None);
+        for (auto [who, count] : sets) {
+            Scan sc;
+            sc.key = DWL::KEYEMPLOYEE.index;
+            sc.prefix = {std::int64_t(who)};
+            ASSERT_EQ(s.database()->removeFound(schemaOf<DWLINE>(), sc), err::None);
+            EXPECT_EQ(lines(who).first, 0) << who;
+        }
+        ASSERT_EQ(keep ? t.commit() : t.rollback(), err::None);
+    };
+    removeAll(false);
+    for (auto [who, count] : sets) {
+        EXPECT_EQ(lines(who).first, count) << who;
+        EXPECT_EQ(lines(who).second, Decimal(count * (count - 1) / 2)) << who;
+    }
+    removeAll(true);
+    for (auto [who, count] : sets)
+        EXPECT_EQ(lines(who).first, 0) << who;
+    EXPECT_EQ(lines(4), std::pair(1, Decimal(5)));
+}
