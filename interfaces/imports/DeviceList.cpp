@@ -102,6 +102,16 @@ bool keepChosenFile(Session& s, PRLIMITS& device, bool detail, const std::string
     return true;
 }
 
+bool finishAfterRefusals(Session& s)
+{
+    if (importErrors(s).empty())
+        return true;
+    if (s.AUDIBLEBEEPS)
+        s.ui().beep();
+    BrowseErrQue(s);
+    return importModule(s).ImportFinishChosen;
+}
+
 void noDeviceColumns(Control& list)
 {
     for (const char* h : {"Emp ID", "Employee Name", "Check No", "Check Date", "Period End", "Net Pay"})

@@ -46,6 +46,10 @@ private:
 // and on file at once; false (the clerk told) when the name is longer than the device keeps.
 bool keepChosenFile(Session& s, PRLIMITS& device, bool detail, const std::string& chosen);
 
+// After a reading, the refused records listed (with a beep) for Finish or Undo: false when the clerk chose
+// Undo, true when the previewed records stay (Finish, or nothing refused).
+bool finishAfterRefusals(Session& s);
+
 // The preview list's columns while no device is highlighted.
 void noDeviceColumns(Control& list);
 // A preview row: the employee's name, then `cells`; every other row green-bar shaded.

@@ -7,7 +7,6 @@
 #include "core/library/Library.h"
 #include "interfaces/imports/DeviceList.h"
 #include "interfaces/imports/ImportRun.h"
-#include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
@@ -56,7 +55,6 @@ CheckColumn checkColumn(char code)
 
 void ImportCheckBrowse(Session& s)
 {
-    auto& module = importModule(s);
     const std::uint16_t batch = s.buffer<PRBATCH>().BatchID;
     std::vector<CheckColumn> columns;
     HandcheckPreview preview;
@@ -132,13 +130,8 @@ void ImportCheckBrowse(Session& s)
         preview = {};
         if (!ReadHandcheckFiles(s, *d, preview))
             return showChecks();
-        if (!importErrors(s).empty()) {
-            if (s.AUDIBLEBEEPS)
-                s.ui().beep();
-            BrowseErrQue(s);
-            if (!module.ImportFinishChosen)
-                preview = {};
-        }
+        if (!finishAfterRefusals(s))
+            preview = {};
         showChecks();
         if (!preview.checks.empty()) {
             importButton.enable();

@@ -9,7 +9,6 @@
 #include "core/library/Library.h"
 #include "interfaces/imports/DeviceList.h"
 #include "interfaces/imports/ImportRun.h"
-#include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
@@ -187,13 +186,8 @@ void ImportTimeBrowse(Session& s)
         preview = {};
         if (!ReadTimesheetFile(s, *d, preview, pending))
             return showRows();
-        if (!importErrors(s).empty()) {
-            if (s.AUDIBLEBEEPS)
-                s.ui().beep();
-            BrowseErrQue(s);
-            if (!module.ImportFinishChosen)
-                preview.records.clear();
-        }
+        if (!finishAfterRefusals(s))
+            preview.records.clear();
         const std::size_t at = std::size_t(std::max(s.COSTCODELEN, 0));
         const auto nonLabour = [&](const ImportRecord& q) {
             const char type = q.IQCOSTCODE.size() > at ? q.IQCOSTCODE[at] : ' ';
