@@ -3,10 +3,8 @@
 // the check run's journal, through a mail server the demo runs on this machine (STARTTLS with a
 // certificate made for it). Each message the server took is kept as a file in the company's "Mail" folder.
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <ostream>
 #include <string>
 
@@ -16,8 +14,8 @@
 #include "employees/master/Employees.h"
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
-#include "platform/net/Net.h"
 #include "platform/net/testing/LoopbackServers.h"
+#include "platform/net/testing/TrustingMailer.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -35,38 +33,6 @@ namespace fs = std::filesystem;
 constexpr UShort voucherEmployee = 101;
 const char* const carpenterAddress = "rosa.alvarez@example.com";
 const char* const registerTitle = "Crew week register";
-
-// The session's SMTP client, trusting the demo server's certificate (names and chains are still checked);
-// tells when the e-mail window has been told of every message.
-class DemoMailer : public Mailer {
-public:
-    explicit DemoMailer(std::shared_ptr<const Clock> clock) : inner_(makeSmtpMailer(std::move(clock))) {}
-    void sendAsync(const SmtpSettings& settings, MailMessage message, std::function<void(const MailResult&)> done) override
-    {
-        SmtpSettings s = settings;
-        s.trustedCertificates = testnet::testCertificateFile();
-        s.connectTimeout = std::chrono::seconds(10);
-        s.timeout = std::chrono::seconds(60);
-        inner_->sendAsync(s, std::move(message), [this, done](const MailResult& r) {
-            done(r);
-            std::lock_guard lock(mutex_);
-            ++reported_;
-            cv_.notify_all();
-        });
-    }
-    std::size_t pending() const override { return inner_->pending(); }
-    bool waitReported(int n)
-    {
-        std::unique_lock lock(mutex_);
-        return cv_.wait_for(lock, std::chrono::seconds(90), [&] { return reported_ >= n; });
-    }
-
-private:
-    std::unique_ptr<Mailer> inner_;
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    int reported_ = 0;
-};
 
 // The voucherEmployee paid in full by direct deposit into her account, without pre-notification, and given her
 // address: through the employee form and its Direct Deposit window.
@@ -171,7 +137,9 @@ int demoVouchers(Session& s, std::ostream& out, std::ostream& err)
     options.user = "payroll";
     options.password = "demo-mail";
     testnet::SmtpTestServer server(options);
-    auto mailer = std::make_shared<DemoMailer>(s.sharedClock());
+    // The session's SMTP client trusts the demo server's certificate; the window is told within 90 seconds.
+    using namespace std::chrono_literals;
+    auto mailer = std::make_shared<testnet::TrustingMailer>(s.sharedClock(), testnet::TrustingMailer::Timeouts{10s, 60s, 90s});
     s.setMailer(mailer);
 
     ScriptedClerk clerk(s);

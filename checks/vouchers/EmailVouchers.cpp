@@ -83,6 +83,20 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return out;
 }
 
+// Pages first..last of `source` as one voucher file, locked with `password` when there is one (AES, an owner
+// password no one knows).
+bool writeVoucher(const pdf::PdfDocument& source, int first, int last, const fs::path& target,
+                  const std::optional<std::string>& password)
+{
+    pdf::PdfDocument one;
+    bool written = one.create().ok() && one.insertPages(source, -1, first, last).ok();
+    if (written && password)
+        written = one.encrypt({.userPassword = *password, .ownerPassword = pdf::randomOwnerPassword(),
+                               .permissions = pdf::Permissions::fromFlags(-4), .keyBits = 256})
+                      .ok();
+    return written && one.save(target).ok();
+}
+
 class VoucherWindow {
 public:
     explicit VoucherWindow(Session& s)
@@ -127,6 +141,12 @@ private:
     void takeReports();
     bool closing();
     std::string voucherMessage(const std::string& firstName, Date periodEnd, const char* what) const;
+    struct Target {
+        std::string name;
+        fs::path path;
+        std::optional<std::string> password;
+    };
+    std::optional<Target> voucherTarget(const std::string& checkNo, const PREMP& emp);
     std::string protectedVoucher(const std::string& extracted, const std::string& checkNo, const PREMP& emp);
     std::string voucherFromStubs(const pdf::PdfDocument& stubs, int first, int last, const std::string& checkNo,
                                  const PREMP& emp);
@@ -222,38 +242,47 @@ void VoucherWindow::showMessageType()
                                                                   : "Message for all Employees");
 }
 
-// Writes an extracted voucher under its check's name, protected with the employee's voucher password
-// (AES, an owner password no one knows) when one is kept. The file is the clerk's own (0600).
+// Where the voucher of a check goes (a file left there before is removed) and the employee's voucher password
+// for it. Nothing when no name can be made, or when a kept password cannot be unsealed: no voucher rather than
+// an open one.
+std::optional<VoucherWindow::Target> VoucherWindow::voucherTarget(const std::string& checkNo, const PREMP& emp)
+{
+    Target target;
+    target.name = checkPdfName(s, checkNo, true);
+    if (target.name.empty())
+        return std::nullopt;
+    target.path = toLocalPath(target.name, s.currentFolder);
+    std::error_code ec;
+    fs::remove(target.path, ec);
+    if (!clip(emp.VoucherPassword.view()).empty()) {
+        target.password = voucherPassword(s, emp.VoucherPassword.view());
+        if (!target.password)
+            return std::nullopt;
+    }
+    return target;
+}
+
+// Writes an extracted voucher under its check's name, protected with the employee's voucher password when one
+// is kept. The file is the clerk's own (0600); the extracted copy goes in any case.
 std::string VoucherWindow::protectedVoucher(const std::string& extracted, const std::string& checkNo, const PREMP& emp)
 {
-    const std::string name = checkPdfName(s, checkNo, true);
-    if (name.empty())
-        return {};
-    const fs::path target = toLocalPath(name, s.currentFolder);
-    std::error_code ec;
-    fs::remove(target, ec);
-    std::optional<std::string> password;
-    if (!clip(emp.VoucherPassword.view()).empty())
-        password = voucherPassword(s, emp.VoucherPassword.view());
+    const auto target = voucherTarget(checkNo, emp);
     bool written = false;
-    if (password) {
-        pdf::PdfDocument source, one;
+    std::error_code ec;
+    if (target && target->password) {
+        pdf::PdfDocument source;
         // The stored copy may already be protected with the same password.
-        if (source.open(extracted, password).ok() || source.open(extracted).ok())
-            written = one.create().ok() && one.insertPages(source, -1, 1, -1).ok() &&
-                      one.encrypt({.userPassword = *password, .ownerPassword = pdf::randomOwnerPassword(),
-                                   .permissions = pdf::Permissions::fromFlags(-4), .keyBits = 256})
-                          .ok() &&
-                      one.save(target).ok();
-    } else if (clip(emp.VoucherPassword.view()).empty()) {
-        fs::copy_file(extracted, target, fs::copy_options::overwrite_existing, ec);
+        if (source.open(extracted, target->password).ok() || source.open(extracted).ok())
+            written = writeVoucher(source, 1, -1, target->path, target->password);
+    } else if (target) {
+        fs::copy_file(extracted, target->path, fs::copy_options::overwrite_existing, ec);
         written = !ec;
     }
     fs::remove(extracted, ec);
     if (!written)
         return {};
-    keepCheckPdf(s, target.string());
-    return name;
+    keepCheckPdf(s, target->path.string());
+    return target->name;
 }
 
 // The vouchers of the journal in DECIMALVARIABLE, as they were filed when the checks were posted.
@@ -344,32 +373,16 @@ void VoucherWindow::dropListedFiles()
 std::string VoucherWindow::voucherFromStubs(const pdf::PdfDocument& stubs, int first, int last,
                                             const std::string& checkNo, const PREMP& emp)
 {
-    const std::string name = checkPdfName(s, checkNo, true);
-    if (name.empty())
+    const auto target = voucherTarget(checkNo, emp);
+    if (!target)
         return {};
-    const fs::path target = toLocalPath(name, s.currentFolder);
-    std::error_code ec;
-    fs::remove(target, ec);
-    std::optional<std::string> password;
-    if (!clip(emp.VoucherPassword.view()).empty()) {
-        password = voucherPassword(s, emp.VoucherPassword.view());
-        // A password that cannot be unsealed gives no voucher rather than an open one.
-        if (!password)
-            return {};
-    }
-    pdf::PdfDocument one;
-    bool written = one.create().ok() && one.insertPages(stubs, -1, first, last).ok();
-    if (written && password)
-        written = one.encrypt({.userPassword = *password, .ownerPassword = pdf::randomOwnerPassword(),
-                               .permissions = pdf::Permissions::fromFlags(-4), .keyBits = 256})
-                      .ok();
-    written = written && one.save(target).ok();
-    if (!written) {
-        fs::remove(target, ec);
+    if (!writeVoucher(stubs, first, last, target->path, target->password)) {
+        std::error_code ec;
+        fs::remove(target->path, ec);
         return {};
     }
-    keepCheckPdf(s, target.string());
-    return name;
+    keepCheckPdf(s, target->path.string());
+    return target->name;
 }
 
 // Prints the direct-deposit stubs dated checkDate into CheckStubs.pdf through the stub reprint's e-mail

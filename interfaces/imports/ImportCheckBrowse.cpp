@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "core/library/Library.h"
+#include "interfaces/imports/DeviceList.h"
 #include "interfaces/imports/ImportRun.h"
-#include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
@@ -55,9 +55,7 @@ CheckColumn checkColumn(char code)
 
 void ImportCheckBrowse(Session& s)
 {
-    auto& module = importModule(s);
     const std::uint16_t batch = s.buffer<PRBATCH>().BatchID;
-    std::vector<PRLIMITS> devices;
     std::vector<CheckColumn> columns;
     HandcheckPreview preview;
 
@@ -72,94 +70,38 @@ void ImportCheckBrowse(Session& s)
     auto& list = w.add(ControlType::List, "?LIST1");
     auto& sourceGroup = w.group("Source", "?SOURCEGROUP");
     w.window().inside(&sourceGroup);
-    auto& source = w.add(ControlType::List, "?LIST");
-    source.columns = {{.header = "Device", .width = 160}};
-
-    const auto selectedDevice = [&]() -> PRLIMITS* {
-        if (source.selected < 1 || std::size_t(source.selected) > devices.size())
-            return nullptr;
-        return &devices[std::size_t(source.selected - 1)];
-    };
-    const auto loadDevices = [&](std::uint32_t keep) {
-        devices.clear();
-        eachRow<PRLIMITS>(s, PRLIM::KEYREPORT, [&](PRLIMITS& d) { devices.push_back(d); }, std::string("Handcheck Import"));
-        source.rows.clear();
-        source.selected = devices.empty() ? 0 : 1;
-        const long shade = s.LISTBOXGREENBAR;
-        for (std::size_t i = 0; i < devices.size(); ++i) {
-            Colours colours;
-            if (i % 2 == 0)
-                colours.background = shade;
-            source.rows.push_back({Cell{.text = clip(devices[i].ReportTitle.view()), .colours = colours}});
-            if (devices[i].LimitID == keep)
-                source.selected = int(i + 1);
-        }
-    };
+    DeviceList devices(w, w.add(ControlType::List, "?LIST"), "Handcheck Import", true);
     const auto showChecks = [&] {
         list.rows.clear();
-        const long shade = s.LISTBOXGREENBAR;
         for (std::size_t n = 0; n < preview.checks.size(); ++n) {
             const HandcheckHeader& h = preview.checks[n];
-            Colours colours;
-            if (n % 2 == 0)
-                colours.background = shade;
-            ListRow row{Cell{.text = h.IQEMPLOYEENAME, .colours = colours}};
+            std::vector<std::string> cells;
             for (const CheckColumn& c : columns)
-                row.push_back(Cell{.text = c.cell(h), .colours = colours});
-            list.rows.push_back(std::move(row));
+                cells.push_back(c.cell(h));
+            list.rows.push_back(previewRow(s, n, h.IQEMPLOYEENAME, std::move(cells)));
         }
     };
     // The columns follow the highlighted device's header list; the checks already read stay.
     const auto buildColumns = [&] {
         list.columns.clear();
         columns.clear();
-        if (const PRLIMITS* d = selectedDevice()) {
+        if (const PRLIMITS* d = devices.selected()) {
             list.columns.push_back({.header = "Employee Name", .width = 80});
             for (const FieldItem& f : decodeFieldList(d->FieldList.view(), true)) {
                 columns.push_back(checkColumn(f.code));
                 list.columns.push_back({.header = columns.back().title, .width = columns.back().width});
             }
         } else {
-            for (const char* h : {"Emp ID", "Employee Name", "Check No", "Check Date", "Period End", "Net Pay"})
-                list.columns.push_back({.header = h});
+            noDeviceColumns(list);
         }
         showChecks();
     };
 
-    const auto deviceForm = [&](int request) {
-        auto& PRLIM = s.buffer<PRLIMITS>();
-        if (request == InsertRecord)
-            clear(On<PRLIMITS>(s));
-        else if (const PRLIMITS* d = selectedDevice())
-            PRLIM = *d;
-        else
-            return;
-        module.FieldQueue.clear();
-        w.run(UpdateCheckImport, request);
-        loadDevices(PRLIM.LimitID);
-        buildColumns();
-    };
-    w.button("?INSERT", "&Add", [&] { deviceForm(InsertRecord); });
-    w.button("?CHANGE", "&Change", [&] { deviceForm(ChangeRecord); });
-    w.button("?DELETE", "&Delete", [&] {
-        const PRLIMITS* d = selectedDevice();
-        if (!d)
-            return;
-        if (clip(d->ReportTitle.view()) == kSuiteDevice) {
-            message(s, "This Import Type cannot be deleted.", "Cannot Delete", Icon::Exclamation);
-            return;
-        }
-        deviceForm(DeleteRecord);
-    });
+    devices.addButtons({"?INSERT", "?CHANGE", "?DELETE", Icon::Exclamation}, UpdateCheckImport, buildColumns);
     w.window().inside(nullptr);
     auto& importButton = w.button("?IMPORT", "&Import", [&] { doImport(); });
     importButton.disable();
     w.button("?CLOSE", "&Close", [&] { w.close(RequestCancelled); });
-    w.onKey(Key::Insert, [&] { w.press("?INSERT"); });
-    w.after(EventKind::NewSelection, "?LIST", [&](const UiEvent&) {
-        buildColumns();
-        return Proceed;
-    });
 
     // A missing file may be replaced by another; the device keeps the new name at once.
     const auto fileFound = [&](PRLIMITS& d, bool detail) {
@@ -174,34 +116,11 @@ void ImportCheckBrowse(Session& s)
             return false;
         auto chosen = chooseFile(s, {.title = "Select An Import File", .fileName = name,
                                      .filter = "Text Files|*.txt;*.csv|All Files|*.*", .keepFolder = true});
-        if (!chosen)
-            return false;
-        const std::size_t room = detail ? d.Filename.capacity : d.W2Filename.capacity;
-        if (chosen->size() > room) {
-            message(s, "The file name is longer than a device keeps (" + std::to_string(room) +
-                           " characters).  Move the file to a shorter path and select it again.",
-                    "File Name Too Long", Icon::Exclamation);
-            return false;
-        }
-        if (detail)
-            d.Filename = *chosen;
-        else
-            d.W2Filename = *chosen;
-        Alias<PRLIMITS> row(s);
-        row.LimitID = d.LimitID;
-        if (get(row, PRLIM::KEYLIMITID) == err::None) {
-            if (detail)
-                row.Filename = *chosen;
-            else
-                row.W2Filename = *chosen;
-            if (put(row) != err::None)
-                FileErrorMessage(s, " Saving PRLimits");
-        }
-        return true;
+        return chosen && keepChosenFile(s, d, detail, *chosen);
     };
 
     doPreview = [&] {
-        PRLIMITS* d = selectedDevice();
+        PRLIMITS* d = devices.selected();
         if (!d)
             return;
         if (!fileFound(*d, false) || (d->QUARTER == 2 && !fileFound(*d, true)))
@@ -211,13 +130,8 @@ void ImportCheckBrowse(Session& s)
         preview = {};
         if (!ReadHandcheckFiles(s, *d, preview))
             return showChecks();
-        if (!importErrors(s).empty()) {
-            if (s.AUDIBLEBEEPS)
-                s.ui().beep();
-            BrowseErrQue(s);
-            if (!module.ImportFinishChosen)
-                preview = {};
-        }
+        if (!finishAfterRefusals(s))
+            preview = {};
         showChecks();
         if (!preview.checks.empty()) {
             importButton.enable();
@@ -248,7 +162,7 @@ void ImportCheckBrowse(Session& s)
         previewButton.enable();
     };
 
-    loadDevices(0);
+    devices.load(0);
     buildColumns();
     w.run();
 }

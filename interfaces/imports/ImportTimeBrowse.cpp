@@ -7,8 +7,8 @@
 #include <map>
 
 #include "core/library/Library.h"
+#include "interfaces/imports/DeviceList.h"
 #include "interfaces/imports/ImportRun.h"
-#include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
@@ -114,7 +114,6 @@ void ImportTimeBrowse(Session& s)
     auto& module = importModule(s);
     const std::uint16_t batch = s.buffer<PRBATCH>().BatchID;
 
-    std::vector<PRLIMITS> devices;
     TimesheetPreview preview;
     std::vector<FieldItem> columnsOf;
 
@@ -123,84 +122,37 @@ void ImportTimeBrowse(Session& s)
     // The default devices are made (and the suite device brought up to date) as the window opens; they stay.
     MakeDefaultDevices(s);
     w.group("Source", "?SourceGroup");
-    auto& source = w.add(ControlType::List, "?Source");
-    source.columns = {{.header = "Device", .width = 160}};
+    DeviceList devices(w, w.add(ControlType::List, "?Source"), kTimesheetDevice, false);
     w.window().inside(nullptr);
     auto& list = w.add(ControlType::List, "?List");
 
-    auto selectedDevice = [&]() -> PRLIMITS* {
-        if (source.selected < 1 || std::size_t(source.selected) > devices.size())
-            return nullptr;
-        return &devices[std::size_t(source.selected - 1)];
-    };
-    auto loadDevices = [&](std::uint32_t keep) {
-        devices.clear();
-        eachRow<PRLIMITS>(s, PRLIM::KEYREPORT, [&](PRLIMITS& d) { devices.push_back(d); }, std::string(kTimesheetDevice));
-        source.rows.clear();
-        source.selected = devices.empty() ? 0 : 1;
-        for (std::size_t i = 0; i < devices.size(); ++i) {
-            source.rows.push_back({Cell{.text = clip(devices[i].ReportTitle.view())}});
-            if (devices[i].LimitID == keep)
-                source.selected = int(i + 1);
-        }
-    };
     auto showRows = [&] {
         list.rows.clear();
-        const long shade = s.LISTBOXGREENBAR;
         for (std::size_t n = 0; n < preview.records.size(); ++n) {
             const ImportRecord& q = preview.records[n];
-            Colours colours;
-            if (n % 2 == 0)
-                colours.background = shade;
-            ListRow row{Cell{.text = q.IQEMPLOYEENAME, .colours = colours}};
+            std::vector<std::string> cells;
             for (const FieldItem& f : columnsOf)
                 if (columnOfCode(f.code))
-                    row.push_back(Cell{.text = cellOf(f.code, q), .colours = colours});
-            list.rows.push_back(std::move(row));
+                    cells.push_back(cellOf(f.code, q));
+            list.rows.push_back(previewRow(s, n, q.IQEMPLOYEENAME, std::move(cells)));
         }
     };
     auto buildColumns = [&] {
         list.columns.clear();
         columnsOf.clear();
-        if (const PRLIMITS* d = selectedDevice()) {
+        if (const PRLIMITS* d = devices.selected()) {
             columnsOf = deviceLayout(*d).items;
             list.columns.push_back({.header = "Employee Name", .width = 80});
             for (const FieldItem& f : columnsOf)
                 if (const PreviewColumn* c = columnOfCode(f.code))
                     list.columns.push_back({.header = c->title, .width = c->width});
         } else {
-            for (const char* h : {"Emp ID", "Employee Name", "Check No", "Check Date", "Period End", "Net Pay"})
-                list.columns.push_back({.header = h});
+            noDeviceColumns(list);
         }
         showRows();
     };
 
-    auto deviceForm = [&](int request) {
-        auto& PRLIM = s.buffer<PRLIMITS>();
-        if (request == InsertRecord)
-            clear(On<PRLIMITS>(s));
-        else if (const PRLIMITS* d = selectedDevice())
-            PRLIM = *d;
-        else
-            return;
-        importModule(s).FieldQueue.clear();
-        w.run(UpdateTimeImport, request);
-        loadDevices(PRLIM.LimitID);
-        buildColumns();
-    };
-    w.button("?Insert", "&Add", [&] { deviceForm(InsertRecord); });
-    w.button("?Change", "&Change", [&] { deviceForm(ChangeRecord); });
-    w.button("?Delete", "&Delete", [&] {
-        const PRLIMITS* d = selectedDevice();
-        if (!d)
-            return;
-        if (clip(d->ReportTitle.view()) == kSuiteDevice) {
-            message(s, "This Import Type cannot be deleted.", "Cannot Delete", Icon::Information);
-            return;
-        }
-        deviceForm(DeleteRecord);
-    });
-    w.onKey(Key::Insert, [&] { w.press("?Insert"); });
+    devices.addButtons({"?Insert", "?Change", "?Delete", Icon::Information}, UpdateTimeImport, buildColumns);
 
     std::function<void()> doPreview, doImport;
     auto& previewButton = w.button("?Preview", "&Preview", [&] { doPreview(); });
@@ -210,7 +162,7 @@ void ImportTimeBrowse(Session& s)
     w.training("PRETime");
 
     doPreview = [&] {
-        PRLIMITS* d = selectedDevice();
+        PRLIMITS* d = devices.selected();
         if (!d)
             return;
         std::string name = clip(d->W2Filename.view());
@@ -221,21 +173,8 @@ void ImportTimeBrowse(Session& s)
                 return;
             auto chosen = chooseFile(s, {.title = "Select An Import File", .fileName = name,
                                          .filter = "Text Files|*.txt;*.csv|All Files|*.*"});
-            if (!chosen)
+            if (!chosen || !keepChosenFile(s, *d, false, *chosen))
                 return;
-            if (chosen->size() > 60) {
-                message(s, "The file name is longer than a device keeps (60 characters).  Move the file to a "
-                           "shorter path and select it again.", "File Name Too Long", Icon::Exclamation);
-                return;
-            }
-            d->W2Filename = *chosen;
-            Alias<PRLIMITS> row(s);
-            row.LimitID = d->LimitID;
-            if (get(row, PRLIM::KEYLIMITID) == err::None) {
-                row.W2Filename = *chosen;
-                if (put(row) != err::None)
-                    FileErrorMessage(s, " Saving PRLimits");
-            }
         }
         s.buffer<PRLIMITS>() = *d;
         // The employee information file is only read here; its employees are written at Import.
@@ -247,13 +186,8 @@ void ImportTimeBrowse(Session& s)
         preview = {};
         if (!ReadTimesheetFile(s, *d, preview, pending))
             return showRows();
-        if (!importErrors(s).empty()) {
-            if (s.AUDIBLEBEEPS)
-                s.ui().beep();
-            BrowseErrQue(s);
-            if (!module.ImportFinishChosen)
-                preview.records.clear();
-        }
+        if (!finishAfterRefusals(s))
+            preview.records.clear();
         const std::size_t at = std::size_t(std::max(s.COSTCODELEN, 0));
         const auto nonLabour = [&](const ImportRecord& q) {
             const char type = q.IQCOSTCODE.size() > at ? q.IQCOSTCODE[at] : ' ';
@@ -278,7 +212,7 @@ void ImportTimeBrowse(Session& s)
     };
 
     doImport = [&] {
-        const PRLIMITS* d = selectedDevice();
+        const PRLIMITS* d = devices.selected();
         if (!d || preview.records.empty())
             return;
         // A cancelled date dialog stops the Import: nothing is written.
@@ -301,12 +235,8 @@ void ImportTimeBrowse(Session& s)
         preview.records.clear();
         w.close(RequestCompleted);
     };
-    w.after(EventKind::NewSelection, "?Source", [&](const UiEvent&) {
-        buildColumns();
-        return Proceed;
-    });
 
-    loadDevices(0);
+    devices.load(0);
     buildColumns();
     w.run();
 }

@@ -56,7 +56,7 @@ TEST(EmailVouchers, JournalVouchersReachTheServerOverStartTlsLockedWithTheEmploy
     v.s.REPORTFILTER = "Paychecks";
     v.s.DECIMALVARIABLE = Decimal(77);
     std::vector<std::string> files;
-    v.ui.on("EmailVouchers")
+    auto& window = v.ui.on("EmailVouchers")
         .check([&](Window& w) {
             const auto& list = w.control("?LIST1");
             EXPECT_EQ(list.rows.size(), 2u);
@@ -67,13 +67,8 @@ TEST(EmailVouchers, JournalVouchersReachTheServerOverStartTlsLockedWithTheEmploy
             EXPECT_EQ(checkModule(v.s).vouchers[0].EQEMAILMESSAGETEXT,
                       "Ann,\r\n\r\nYour direct deposit pay voucher for the pay period ending 01/11/25 is attached."
                       "\r\n\r\nRegards,\r\nTessaro Builders");
-        })
-        .type("?EMAILFROM", "Pat Payroll <pat@tessaro.example>")
-        .press("?EMAILSEND")
-        .call([&] { ASSERT_TRUE(v.mailer->waitReported(2)); })
-        .close();
-    EmailVouchers(v.s);
-    v.ui.done();
+        });
+    v.sendAndRun(window, 2);
 
     ASSERT_EQ(v.ui.summaries, (std::vector<std::string>{"Email sending finished: sent 2, failed 0."}));
     const auto received = v.server->messages();

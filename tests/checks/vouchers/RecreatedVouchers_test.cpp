@@ -73,7 +73,7 @@ TEST_F(RecreatedVouchers, EachEmployeeGetsOwnStubsLockedWithOwnPasswordAndTheDef
     v.s.REPORTFILTER = "Paychecks";
     v.s.DECIMALVARIABLE = Decimal(journal);
     std::vector<std::string> files;
-    v.ui.on("EmailVouchers")
+    auto& window = v.ui.on("EmailVouchers")
         .choose("?LISTSOURCE", "1")
         .check([&](Window& w) {
             EXPECT_EQ(w.control("?LIST1").rows.size(), 2u);
@@ -91,13 +91,8 @@ TEST_F(RecreatedVouchers, EachEmployeeGetsOwnStubsLockedWithOwnPasswordAndTheDef
             EXPECT_FALSE(fs::exists(stubsPdf(v.s)));
             EXPECT_EQ(v.s.REPORTFILTER, "Paychecks");
             EXPECT_EQ(stubModule(v.s).EmailStubsMode, "0");
-        })
-        .type("?EMAILFROM", "Pat Payroll <pat@tessaro.example>")
-        .press("?EMAILSEND")
-        .call([&] { ASSERT_TRUE(v.mailer->waitReported(2)); })
-        .close();
-    EmailVouchers(v.s);
-    v.ui.done();
+        });
+    v.sendAndRun(window, 2);
 
     ASSERT_EQ(v.ui.summaries, (std::vector<std::string>{"Email sending finished: sent 2, failed 0."}));
     const auto received = v.server->messages();

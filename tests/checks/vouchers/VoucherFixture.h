@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 
 #include "checks/paychecks/Paychecks.h"
 #include "checks/vouchers/VoucherWork.h"
@@ -25,41 +23,10 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "tests/platform/pdfkit/Tools.h"
+#include "platform/net/testing/TrustingMailer.h"
 #include "tests/support/net/LoopbackServers.h"
 
 namespace tespr::vouchertest {
-
-// The session's real SMTP client, told to trust the test certificate; counts the reports it has handed on.
-class TrustingMailer : public Mailer {
-public:
-    explicit TrustingMailer(std::shared_ptr<const Clock> clock) : inner_(makeSmtpMailer(std::move(clock))) {}
-    void sendAsync(const SmtpSettings& settings, MailMessage message, std::function<void(const MailResult&)> done) override
-    {
-        SmtpSettings s = settings;
-        s.trustedCertificates = testnet::testCertificateFile();
-        s.connectTimeout = std::chrono::seconds(5);
-        s.timeout = std::chrono::seconds(20);
-        inner_->sendAsync(s, std::move(message), [this, done](const MailResult& r) {
-            done(r);
-            std::lock_guard lock(mutex_);
-            ++reported_;
-            cv_.notify_all();
-        });
-    }
-    std::size_t pending() const override { return inner_->pending(); }
-    // Waits (bounded) until n messages in all have been reported to the window.
-    bool waitReported(int n)
-    {
-        std::unique_lock lock(mutex_);
-        return cv_.wait_for(lock, std::chrono::seconds(60), [&] { return reported_ >= n; });
-    }
-
-private:
-    std::unique_ptr<Mailer> inner_;
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    int reported_ = 0;
-};
 
 // The test Ui, which takes the run's summary whatever the server said and keeps it.
 class MailUi : public ScriptUi {
@@ -136,13 +103,26 @@ struct VoucherCompany {
         v.EQENDDATE = Date::fromYmd(2025, 1, 11);
         return v;
     }
+    // The clerk sends the list from Pat's address and closes the window once `reports` messages in all have been
+    // told to it; the window is run and the script used up.
+    void sendAndRun(ScriptUi::Visit& window, int reports)
+    {
+        window.type("?EMAILFROM", "Pat Payroll <pat@tessaro.example>")
+            .press("?EMAILSEND")
+            .call([this, reports] { ASSERT_TRUE(mailer->waitReported(reports)); })
+            .close();
+        EmailVouchers(s);
+        ui.done();
+    }
     std::string settingsText() { return IniFile(suiteSettingsFile(s, "ZWSetup.ini")).getString("Email", "AuthPassword"); }
 
     TestCompany c;
     Session& s = c.session();
     MailUi ui;
     pdf::test::TempDir dir;
-    std::shared_ptr<TrustingMailer> mailer = std::make_shared<TrustingMailer>(s.sharedClock());
+    std::shared_ptr<testnet::TrustingMailer> mailer = std::make_shared<testnet::TrustingMailer>(
+        s.sharedClock(), testnet::TrustingMailer::Timeouts{std::chrono::seconds(5), std::chrono::seconds(20),
+                                                           std::chrono::seconds(60)});
     std::unique_ptr<testnet::SmtpTestServer> server;
 };
 

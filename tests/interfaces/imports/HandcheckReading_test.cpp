@@ -7,29 +7,12 @@
 namespace tespr {
 namespace {
 
-struct HandcheckReading : ImportFixture {
-    PRLIMITS handcheckDevice(char format, const std::string& header, const std::string& detail, int files,
-                             const std::string& file1, const std::string& file2 = {})
-    {
-        PRLIMITS d{};
-        d.Report = "Handcheck Import";
-        d.ReportTitle = "Checks";
-        d.REPORTTYPE = std::string(1, format);
-        d.JobFrom = "MM/DD/YYYY";
-        d.QUARTER = Byte(files);
-        d.W2Filename = file1;
-        d.Filename = file2;
-        d.FieldList = header;
-        d.NameFrom = detail.substr(0, 50);
-        d.NameTo = detail.size() > 50 ? detail.substr(50) : std::string();
-        return c.add(d);
-    }
-};
+using HandcheckReading = ImportFixture;
 
 TEST_F(HandcheckReading, OneFileFindsEmployeesAndTranslatesCodes)
 {
     hire(9, "Ray", "Cy Ray", 18.0, "EX-9");
-    const auto d = handcheckDevice('C', "*01X10E05C10$10", "*01@01R05A09C10G10", 1,
+    const auto d = handcheckDevice("Checks", 'C', 1, 0, "*01X10E05C10$10", "*01@01R05A09C10G10",
                                    writeFile("checks.csv", "H,EX-9,7,3001,300.00\n"
                                                            "D,T,8,300.00,WAGES,\n"
                                                            "H,,8,3002,200.00\n"
@@ -62,7 +45,7 @@ TEST_F(HandcheckReading, TwoFilesJoinAndADeviceWithoutRecordIdIsRefused)
 {
     const auto header = writeFile("head.txt", "1\t7\t4001\t100\n2\t8\t4002\t50\n");
     const auto detail = writeFile("det.txt", "2\tT\t4\t50\n1\tT\t8\t100\n1\tT\t\t5\n7\tT\t1\t1\n");
-    const auto d = handcheckDevice('T', "I05E05C10$10", "I05@01R05A09", 2, header, detail);
+    const auto d = handcheckDevice("Checks", 'T', 2, 0, "I05E05C10$10", "I05@01R05A09", header, detail);
     HandcheckPreview p;
     ASSERT_TRUE(ReadHandcheckFiles(s, d, p));
     ASSERT_EQ(p.checks.size(), 2u);
@@ -71,7 +54,7 @@ TEST_F(HandcheckReading, TwoFilesJoinAndADeviceWithoutRecordIdIsRefused)
     ASSERT_EQ(importErrors(s).size(), 1u);
     EXPECT_EQ(importErrors(s)[0].description, "No check for Record ID 7");
 
-    const auto refused = handcheckDevice('T', "E05C10$10", "I05@01R05A09", 2, header, detail);
+    const auto refused = handcheckDevice("Checks", 'T', 2, 0, "E05C10$10", "I05@01R05A09", header, detail);
     ui.expectMessage("Handcheck Import", "A two-file device needs a \"Record ID\" item in its header and its detail list.");
     EXPECT_FALSE(ReadHandcheckFiles(s, refused, p));
     EXPECT_TRUE(p.checks.empty());

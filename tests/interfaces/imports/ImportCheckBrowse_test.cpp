@@ -26,23 +26,6 @@ struct ImportChecks : ImportFixture {
         rate.EMPLOYERRATE = 4.5;
         c.add(rate);
     }
-    PRLIMITS checkDevice(const std::string& name, char format, int files, int shift, const std::string& header,
-                         const std::string& detail, const std::string& file1, const std::string& file2)
-    {
-        PRLIMITS d{};
-        d.Report = "Handcheck Import";
-        d.ReportTitle = name;
-        d.REPORTTYPE = std::string(1, format);
-        d.JobFrom = "MM/DD/YYYY";
-        d.QUARTER = Byte(files);
-        d.PRIORYEAR = Byte(shift);
-        d.W2Filename = file1;
-        d.Filename = file2;
-        d.FieldList = header;
-        d.NameFrom = detail.substr(0, 50);
-        d.NameTo = detail.size() > 50 ? detail.substr(50) : std::string();
-        return c.add(d);
-    }
     // Highlighting a device: the device list is the window's second list, in the order of its key.
     UiEvent pickDevice(const std::string& name)
     {
@@ -128,7 +111,7 @@ TEST_F(ImportChecks, FilesOfEachKindImportTheirChecksAndListTheirErrors)
         emptyFile<PRTIMDET>(s);
         emptyFile<PRHCKDET>(s);
         const std::string base = std::string(k.name);
-        checkDevice(base, k.format, k.files, k.shift, k.header, k.detail, writeFile(base + " 1.txt", k.text1),
+        handcheckDevice(base, k.format, k.files, k.shift, k.header, k.detail, writeFile(base + " 1.txt", k.text1),
                     k.files == 2 ? writeFile(base + " 2.txt", k.text2) : std::string());
         std::vector<std::pair<int, std::string>> listed;
         ui.on("ImportCheckBrowse").send(pickDevice(base)).press("&Preview").press("&Import");
@@ -147,7 +130,7 @@ TEST_F(ImportChecks, NothingIsWrittenWhenTheImportFailsMidWayOrIsUndone)
     const auto file = writeFile("checks.csv", "H,7,1001,300.00\nD,T,8,300.00,\n"
                                               "H,8,1002,200.00\nD,T,8,200.00,\nD,D,,5.00,3\n"
                                               "H,9,1003,1.00\n");
-    checkDevice("Checks", 'C', 1, 0, "*01E05C10$10", "*01@01R05A09702", file, "");
+    handcheckDevice("Checks", 'C', 1, 0, "*01E05C10$10", "*01@01R05A09702", file, "");
     // Undo after the error list: nothing to import.
     ui.on("ImportCheckBrowse")
         .send(pickDevice("Checks"))
@@ -230,6 +213,60 @@ TEST_F(ImportChecks, TheDeviceFormKeepsTheHeaderAndDetailListsOfADevice)
     EXPECT_EQ(d.REPORTTYPE.str(), "C");
     EXPECT_EQ(d.FieldList.str(), "*00E00$00");
     EXPECT_EQ(d.NameFrom.str(), "*00A00");
+}
+
+// Both import windows: a missing file is replaced from the file dialog and kept on the device at once, and the
+// preview reads the new file; a name longer than the device keeps is refused and the device keeps the old one.
+TEST_F(ImportChecks, AMissingFileIsReplacedOnTheDeviceAndANameTooLongIsRefused)
+{
+    const std::string gone = (c.folder() / "gone.csv").string();
+    const std::string checks = writeFile("checks.csv", "H,7,1001,300.00\n");
+    const std::string clock = writeFile("clock.csv", "7,01/06/2025,8\n");
+    struct Case {
+        const char* name;
+        bool handchecks, detail;
+        std::string chosen;
+        const char* refusal;   // blank: kept
+    } cases[] = {
+        {"handcheck header file kept", true, false, checks, ""},
+        {"handcheck detail file too long", true, true, "/" + std::string(100, 'd'), "100"},
+        {"timesheet file kept", false, false, clock, ""},
+        {"timesheet file too long", false, false, "/" + std::string(60, 't'), "60"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::uint32_t id =
+            k.handchecks ? handcheckDevice(k.name, 'C', k.detail ? 2 : 1, 0, "*01E05C10$10", "*01@01R05A09",
+                                           k.detail ? checks : gone, k.detail ? gone : "").LimitID
+                         : device(k.name, 'C', "E00D00R00", gone).LimitID;
+        const std::string kind = k.detail ? "detail" : "header";
+        if (k.handchecks)
+            ui.expectMessage(k.detail ? "Detail File Not Found" : "Header File Not Found",
+                             "The selected handcheck " + kind + " import file, " + gone +
+                                 " does not exist.  Do you wish to select a different file?");
+        else
+            ui.expectMessage("Select New Filename",
+                             "The selected import file, " + gone + " does not exist.  Do you wish to select a different file?");
+        ui.answerFile(k.chosen);
+        if (*k.refusal)
+            ui.expectMessage("File Name Too Long", "The file name is longer than a device keeps (" + std::string(k.refusal) +
+                                                       " characters).  Move the file to a shorter path and select it again.");
+        const auto rows = [&](const char* list) {
+            return [&, list](Window& w) { EXPECT_EQ(w.control(list).rows.size(), *k.refusal ? 0u : 1u); };
+        };
+        if (k.handchecks)
+            ui.on("ImportCheckBrowse").send(pickDevice(k.name)).press("&Preview").check(rows("?LIST1")).press("&Close");
+        else
+            ui.on("ImportTimeBrowse").pick(k.name).press("&Preview").check(rows("?List")).press("&Close");
+        k.handchecks ? ImportCheckBrowse(s) : ImportTimeBrowse(s);
+        ui.done();
+
+        Alias<PRLIMITS> d(s);
+        d.LimitID = id;
+        ASSERT_EQ(get(d, PRLIM::KEYLIMITID), 0);
+        const std::string kept = clip(k.detail ? d.Filename.view() : d.W2Filename.view());
+        EXPECT_EQ(kept, *k.refusal ? gone : k.chosen);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// What the timesheet import tests share: a company with a payroll account 5000, employees 7 (Ann Lee, 25.00
-// an hour) and 8 (Bo Moe, 20.00), batch 1 open in the batch window (the PRBATCH buffer), and a device per
-// test over a file written into the company's temporary folder.
+// What the import tests share: a company with a payroll account 5000, employees 7 (Ann Lee, 25.00
+// an hour) and 8 (Bo Moe, 20.00), batch 1 open in the batch window (the PRBATCH buffer), and a timesheet or
+// handcheck device per test over files written into the company's temporary folder.
 #pragma once
 
 #include <cstdio>
@@ -74,6 +74,24 @@ struct ImportFixture : ::testing::Test {
         d.MATERIAL = weekly;
         std::vector<FieldItem> items = decodeFieldList(list);
         EXPECT_TRUE(setDeviceFieldList(d, items));
+        return c.add(d);
+    }
+    // A handcheck device over one file or two, with its header and detail lists; `shift` is its PRIORYEAR.
+    PRLIMITS handcheckDevice(const std::string& name, char format, int files, int shift, const std::string& header,
+                             const std::string& detail, const std::string& file1, const std::string& file2 = {})
+    {
+        PRLIMITS d{};
+        d.Report = "Handcheck Import";
+        d.ReportTitle = name;
+        d.REPORTTYPE = std::string(1, format);
+        d.JobFrom = "MM/DD/YYYY";
+        d.QUARTER = Byte(files);
+        d.PRIORYEAR = Byte(shift);
+        d.W2Filename = file1;
+        d.Filename = file2;
+        d.FieldList = header;
+        d.NameFrom = detail.substr(0, 50);
+        d.NameTo = detail.size() > 50 ? detail.substr(50) : std::string();
         return c.add(d);
     }
     // A date as mm/dd/yyyy, blank for none.

@@ -1,0 +1,132 @@
+// The device list of the import windows: its devices, the highlighted one, and the device form's buttons.
+#include "interfaces/imports/DeviceList.h"
+
+#include "core/library/Library.h"
+#include "interfaces/imports/ImportRun.h"
+#include "platform/data/Records.h"
+#include "platform/runtime/Strings.h"
+
+namespace tespr {
+
+DeviceList::DeviceList(WindowManager& w, Control& source, std::string family, bool shaded)
+    : w_(w), s_(w.session()), source_(source), family_(std::move(family)), shaded_(shaded)
+{
+    source_.columns = {{.header = "Device", .width = 160}};
+}
+
+PRLIMITS* DeviceList::selected()
+{
+    if (source_.selected < 1 || std::size_t(source_.selected) > devices_.size())
+        return nullptr;
+    return &devices_[std::size_t(source_.selected - 1)];
+}
+
+void DeviceList::load(std::uint32_t keep)
+{
+    devices_.clear();
+    eachRow<PRLIMITS>(s_, PRLIM::KEYREPORT, [&](PRLIMITS& d) { devices_.push_back(d); }, family_);
+    source_.rows.clear();
+    source_.selected = devices_.empty() ? 0 : 1;
+    const long shade = s_.LISTBOXGREENBAR;
+    for (std::size_t i = 0; i < devices_.size(); ++i) {
+        Colours colours;
+        if (shaded_ && i % 2 == 0)
+            colours.background = shade;
+        source_.rows.push_back({Cell{.text = clip(devices_[i].ReportTitle.view()), .colours = colours}});
+        if (devices_[i].LimitID == keep)
+            source_.selected = int(i + 1);
+    }
+}
+
+void DeviceList::openForm(int request)
+{
+    auto& PRLIM = s_.buffer<PRLIMITS>();
+    if (request == InsertRecord)
+        clear(On<PRLIMITS>(s_));
+    else if (const PRLIMITS* d = selected())
+        PRLIM = *d;
+    else
+        return;
+    importModule(s_).FieldQueue.clear();
+    w_.run(form_, request);
+    load(PRLIM.LimitID);
+    changed_();
+}
+
+void DeviceList::addButtons(const Buttons& names, Procedure form, std::function<void()> changed)
+{
+    form_ = std::move(form);
+    changed_ = std::move(changed);
+    w_.button(names.insert, "&Add", [this] { openForm(InsertRecord); });
+    w_.button(names.change, "&Change", [this] { openForm(ChangeRecord); });
+    w_.button(names.remove, "&Delete", [this, icon = names.cannotDelete] {
+        const PRLIMITS* d = selected();
+        if (!d)
+            return;
+        if (clip(d->ReportTitle.view()) == kSuiteDevice) {
+            message(s_, "This Import Type cannot be deleted.", "Cannot Delete", icon);
+            return;
+        }
+        openForm(DeleteRecord);
+    });
+    w_.onKey(Key::Insert, [this, use = names.insert] { w_.press(use); });
+    w_.after(EventKind::NewSelection, source_.use, [this](const UiEvent&) {
+        changed_();
+        return Proceed;
+    });
+}
+
+bool keepChosenFile(Session& s, PRLIMITS& device, bool detail, const std::string& chosen)
+{
+    const std::size_t room = detail ? device.Filename.capacity : device.W2Filename.capacity;
+    if (chosen.size() > room) {
+        message(s, "The file name is longer than a device keeps (" + std::to_string(room) +
+                       " characters).  Move the file to a shorter path and select it again.",
+                "File Name Too Long", Icon::Exclamation);
+        return false;
+    }
+    const auto keep = [&](PRLIMITS& d) {
+        if (detail)
+            d.Filename = chosen;
+        else
+            d.W2Filename = chosen;
+    };
+    keep(device);
+    Alias<PRLIMITS> row(s);
+    row.LimitID = device.LimitID;
+    if (get(row, PRLIM::KEYLIMITID) == err::None) {
+        keep(row);
+        if (put(row) != err::None)
+            FileErrorMessage(s, " Saving PRLimits");
+    }
+    return true;
+}
+
+bool finishAfterRefusals(Session& s)
+{
+    if (importErrors(s).empty())
+        return true;
+    if (s.AUDIBLEBEEPS)
+        s.ui().beep();
+    BrowseErrQue(s);
+    return importModule(s).ImportFinishChosen;
+}
+
+void noDeviceColumns(Control& list)
+{
+    for (const char* h : {"Emp ID", "Employee Name", "Check No", "Check Date", "Period End", "Net Pay"})
+        list.columns.push_back({.header = h});
+}
+
+ListRow previewRow(Session& s, std::size_t n, const std::string& name, std::vector<std::string> cells)
+{
+    Colours colours;
+    if (n % 2 == 0)
+        colours.background = s.LISTBOXGREENBAR;
+    ListRow row{Cell{.text = name, .colours = colours}};
+    for (std::string& text : cells)
+        row.push_back(Cell{.text = std::move(text), .colours = colours});
+    return row;
+}
+
+} // namespace tespr

@@ -1,0 +1,58 @@
+// What the two import windows (timesheets and handchecks) share: the list of one family's devices, the
+// highlighted device, and Add, Change and Delete through the family's device form.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/window/Window.h"
+#include "suite/tesdata/PRLIMITS.h"
+
+namespace tespr {
+
+class DeviceList {
+public:
+    // The window's own names for the three buttons, and the icon of the refusal to delete the suite's device.
+    struct Buttons {
+        std::string insert, change, remove;
+        Icon cannotDelete;
+    };
+    // `source` is the window's device list; its rows are green-bar shaded when `shaded`.
+    DeviceList(WindowManager& w, Control& source, std::string family, bool shaded);
+    // The highlighted device; none when the list is empty.
+    PRLIMITS* selected();
+    // Reads the family's devices again, highlighting device `keep` (else the first).
+    void load(std::uint32_t keep);
+    // Adds the three buttons (Insert presses Add) opening `form` on a new or the highlighted device.
+    // `changed` runs after the form and whenever the clerk highlights another device.
+    void addButtons(const Buttons& names, Procedure form, std::function<void()> changed);
+
+private:
+    void openForm(int request);
+
+    WindowManager& w_;
+    Session& s_;
+    Control& source_;
+    std::string family_;
+    bool shaded_;
+    std::vector<PRLIMITS> devices_;
+    Procedure form_;
+    std::function<void()> changed_;
+};
+
+// The clerk's choice for a device's missing file (the detail file, else the header file), kept in `device`
+// and on file at once; false (the clerk told) when the name is longer than the device keeps.
+bool keepChosenFile(Session& s, PRLIMITS& device, bool detail, const std::string& chosen);
+
+// After a reading, the refused records listed (with a beep) for Finish or Undo: false when the clerk chose
+// Undo, true when the previewed records stay (Finish, or nothing refused).
+bool finishAfterRefusals(Session& s);
+
+// The preview list's columns while no device is highlighted.
+void noDeviceColumns(Control& list);
+// A preview row: the employee's name, then `cells`; every other row green-bar shaded.
+ListRow previewRow(Session& s, std::size_t n, const std::string& name, std::vector<std::string> cells);
+
+} // namespace tespr
