@@ -325,6 +325,9 @@ public:
         orgX_ = left, orgY_ = top, extX_ = right - left, extY_ = bottom - top;
         // The exact size, not the rounded one: scaling by a rounded width moves every point a little.
         pageW_ = (right - left) * 1000.0 / inch, pageH_ = (bottom - top) * 1000.0 / inch;
+        // About one item per 24 bytes of a page of ours: one reservation rather than the items moved at
+        // every growth of the list.
+        page.items.reserve(std::min<std::size_t>(n_ / 24, 1 << 16));
         const std::size_t headerWords = get16(22 + 2);
         std::size_t pos = 22 + headerWords * 2;
         if (headerWords < 9)
