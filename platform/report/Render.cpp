@@ -559,21 +559,27 @@ bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, i
     threads = int(std::min<std::size_t>(std::size_t(std::max(threads, 1)), pages.size()));
     if (threads <= 1)
         return writePdfHere(pages.data(), pages.data() + pages.size(), path);
-    // Each helper draws a run of pages and parses it, so that parsing the runs is spread over the helpers
-    // too; the runs are joined in order into the one file, the only part done on one core.
-    std::vector<pdf::PdfDocument> written(static_cast<std::size_t>(threads));
-    std::vector<char> ok(written.size(), 0);
+    // The pages are cut into runs, a few per helper, which the helpers take in turn: on a machine whose
+    // cores other work also wants, a helper held up is left fewer runs rather than the last one waited
+    // for. Each helper draws a run and parses it, so that parsing is spread over the helpers too; the runs
+    // are joined in order into the one file, the only part done on one core.
+    const std::size_t n = pages.size();
+    const std::size_t runs = std::clamp<std::size_t>(n / 64, std::size_t(threads), std::size_t(threads) * 4);
+    std::vector<pdf::PdfDocument> written(runs);
+    std::vector<char> ok(runs, 0);
     {
-        std::vector<std::thread> helpers;
-        const std::size_t n = pages.size();
-        for (std::size_t k = 0; k < written.size(); ++k) {
-            const std::size_t from = n * k / written.size(), to = n * (k + 1) / written.size();
-            helpers.emplace_back([&, k, from, to] {
+        std::atomic<std::size_t> nextRun{0};
+        auto help = [&] {
+            for (std::size_t k; (k = nextRun++) < runs;) {
+                const std::size_t from = n * k / runs, to = n * (k + 1) / runs;
                 auto bytes = pdfBytes(pages.data() + from, pages.data() + to);
                 ok[k] = bytes && written[k].open(bytes, "part " + std::to_string(k + 1) + " of " + path).ok() &&
                         readThrough(written[k]);
-            });
-        }
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (int k = 0; k < threads; ++k)
+            helpers.emplace_back(help);
         for (auto& h : helpers)
             h.join();
     }
