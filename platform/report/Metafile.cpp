@@ -1,6 +1,8 @@
 // Pages as placeable Windows metafiles: the writer emits the few records our pages need, the reader takes
 // back what it wrote (and tolerates other writers' files as far as these records go).
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -625,6 +627,34 @@ std::optional<PageMetafile> readMetafile(const std::string& path)
         bytes.insert(bytes.end(), buf, buf + n);
     std::fclose(f);
     return decodeMetafile(bytes.data(), bytes.size());
+}
+
+std::optional<std::vector<PageMetafile>> readMetafiles(const std::vector<std::string>& paths)
+{
+    std::vector<std::optional<PageMetafile>> read(paths.size());
+    const std::size_t readers = std::min<std::size_t>(std::size_t(renderThreads()), paths.size() / 64);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < paths.size();)
+            read[i] = readMetafile(paths[i]);
+    };
+    if (readers <= 1) {
+        work();
+    } else {
+        std::vector<std::thread> threads;
+        for (std::size_t k = 0; k < readers; ++k)
+            threads.emplace_back(work);
+        for (auto& t : threads)
+            t.join();
+    }
+    std::vector<PageMetafile> pages;
+    pages.reserve(paths.size());
+    for (auto& page : read) {
+        if (!page)
+            return std::nullopt;
+        pages.push_back(std::move(*page));
+    }
+    return pages;
 }
 
 std::vector<const TextItem*> PageMetafile::texts() const
