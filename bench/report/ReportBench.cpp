@@ -4,7 +4,9 @@
 
 #include <cairo-pdf.h>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <pango/pangocairo.h>
 #include <string>
 #include <ctime>
@@ -173,6 +175,56 @@ void BM_LongReportPdf(benchmark::State& state)
 }
 BENCHMARK(BM_LongReportPdf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(2);
 
+// Keeps each benchmark's best wall time per iteration, so that the ratios the targets are set in come out
+// of the run that measured them.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0)
+                continue;
+            const std::string name = r.run_name.function_name + "/" + r.run_name.args;
+            const double perIteration = r.real_accumulated_time / double(r.iterations);
+            auto [it, fresh] = best_.emplace(name, perIteration);
+            if (!fresh)
+                it->second = std::min(it->second, perIteration);
+            if (auto t = r.counters.find("threads"); t != r.counters.end())
+                threads_[name] = int(t->second.value);
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        auto ratio = [&](const std::string& a, const std::string& b, const char* what) {
+            const auto x = best_.find(a), y = best_.find(b);
+            if (x != best_.end() && y != best_.end() && y->second > 0)
+                std::printf("%s: %.2f\n", what, x->second / y->second);
+        };
+        ratio("BM_EnginePage/", "BM_DirectCairoPage/", "page through the engine / cairo direct (target at most 1)");
+        if (auto all = threads_.find("BM_LongReportPdf/0"); all != threads_.end()) {
+            const std::string what = "long report on one core / on " + std::to_string(all->second) +
+                                     " (target at least 5 on 8)";
+            ratio("BM_LongReportPdf/1", "BM_LongReportPdf/0", what.c_str());
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    std::map<std::string, double> best_;
+    std::map<std::string, int> threads_;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -130,17 +130,12 @@ namespace {
 // half way would leave checks printed without their files.
 bool makeRunPdf(const fs::path& target, const std::vector<std::string>& pageFiles, int& errorCode)
 {
-    std::vector<report::PageMetafile> pages;
-    pages.reserve(pageFiles.size());
-    for (const auto& f : pageFiles) {
-        auto page = report::readMetafile(f);
-        if (!page) {
-            errorCode = 2;   // a page file that cannot be read back
-            return false;
-        }
-        pages.push_back(std::move(*page));
+    auto pages = report::readMetafiles(pageFiles);
+    if (!pages) {
+        errorCode = 2;       // a page file that cannot be read back
+        return false;
     }
-    if (!report::writePdf(pages, target.string())) {
+    if (!report::writePdf(*pages, target.string())) {
         errorCode = 5;       // the PDF cannot be written
         return false;
     }

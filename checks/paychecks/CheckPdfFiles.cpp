@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
+#include <unordered_set>
+#include <vector>
 
 #include "checks/paychecks/Paychecks.h"
 #include "platform/data/Session.h"
@@ -68,20 +71,42 @@ std::string checkPdfName(Session& s, std::string_view checkNumber, bool voucher)
     return checkPdfName(s, std::string(voucher ? "Voucher #" : "Paycheck #") + number + ".pdf");
 }
 
-void keepCheckPdf(Session& s, const std::string& localPath)
+void keepCheckPdf(Session& s, const std::string& localPath) { keepCheckPdfs(s, {localPath}); }
+
+void keepCheckPdfs(Session& s, const std::vector<std::string>& localPaths)
 {
-    ::chmod(localPath.c_str(), 0600);
     auto& files = checkModule(s).jobPdfs;
-    if (std::find(files.begin(), files.end(), localPath) == files.end())
-        files.push_back(localPath);
+    // One look-up per file: a job of thousands of checks noted one by one was quadratic. Reserved first,
+    // so that the views of the set stay on the list's own strings.
+    files.reserve(files.size() + localPaths.size());
+    std::unordered_set<std::string_view> known(files.begin(), files.end());
+    for (const std::string& path : localPaths) {
+        ::chmod(path.c_str(), 0600);
+        if (known.insert(path).second)
+            files.push_back(path);
+    }
 }
 
 void removeCheckPdfs(Session& s)
 {
     auto& files = checkModule(s).jobPdfs;
-    std::error_code ec;
-    for (const auto& f : files)
-        fs::remove(f, ec);
+    // Freeing a file's blocks waits on the disk (a discard on a mounted SSD), not on a core: a run's
+    // thousands of files go away on several threads at once, however few cores there are.
+    const std::size_t removers = std::min<std::size_t>(8, files.size() / 64);
+    auto remove = [&files, removers](std::size_t first) {
+        std::error_code ec;
+        for (std::size_t i = first; i < files.size(); i += std::max<std::size_t>(removers, 1))
+            fs::remove(files[i], ec);
+    };
+    if (removers <= 1) {
+        remove(0);
+    } else {
+        std::vector<std::thread> threads;
+        for (std::size_t k = 0; k < removers; ++k)
+            threads.emplace_back(remove, k);
+        for (auto& t : threads)
+            t.join();
+    }
     files.clear();
 }
 

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <string_view>
 #include <thread>
@@ -206,11 +209,22 @@ void CheckServer::split()
 {
     const fs::path passFile = toLocalPath(s_.PDFFILENAME, s_.currentFolder);
     keepCheckPdf(s_, passFile.string());
-    pdf::PdfDocument job;
-    if (!job.open(passFile, std::string()).ok())
-        return;
-    const int pages = job.pageCount();
-    job.close();
+    // Read once: each writer parses the same bytes, with no seek of its own per object read.
+    auto bytes = std::make_shared<std::string>();
+    {
+        std::ifstream in(passFile, std::ios::binary);
+        bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof())
+            return;
+    }
+    std::shared_ptr<const std::string> passBytes = std::move(bytes);
+    int pages = 0;
+    {
+        pdf::PdfDocument job;
+        if (!job.open(passBytes, passFile.string(), std::string()).ok())
+            return;
+        pages = job.pageCount();
+    }
 
     // What each check's file is, read in the session's order; the files are then written in parallel, and
     // what the session keeps of them is done after, in print order.
@@ -259,7 +273,7 @@ void CheckServer::split()
     const int writers = int(std::min<std::size_t>(std::size_t(report::renderThreads()), (parts.size() + 7) / 8));
     auto write = [&](int writer) {
         pdf::PdfDocument source;
-        if (!source.open(passFile, std::string()).ok())
+        if (!source.open(passBytes, passFile.string(), std::string()).ok())
             return;
         for (std::size_t i = std::size_t(writer); i < parts.size(); i += std::size_t(std::max(writers, 1))) {
             Part& part = parts[i];
@@ -278,13 +292,14 @@ void CheckServer::split()
             t.join();
     }
 
-    for (const Part& part : parts) {
-        if (!part.written)
-            continue;
-        keepCheckPdf(s_, part.target.string());
-        if (clip(part.record.Type.view()) == "D")
+    std::vector<std::string> written;
+    for (const Part& part : parts)
+        if (part.written)
+            written.push_back(part.target.string());
+    keepCheckPdfs(s_, written);
+    for (const Part& part : parts)
+        if (part.written && clip(part.record.Type.view()) == "D")
             queueVoucher(part.record, part.name);
-    }
 }
 
 bool CheckServer::writeCheckPdf(const pdf::PdfDocument& job, int page, const fs::path& target,

@@ -181,6 +181,7 @@ std::string checkPdfName(Session& s, std::string_view fileName);
 std::string checkPdfName(Session& s, std::string_view checkNumber, bool voucher);
 // Makes a PDF just written owner-only (0600) and notes it for removeCheckPdfs.
 void keepCheckPdf(Session& s, const std::string& localPath);
+void keepCheckPdfs(Session& s, const std::vector<std::string>& localPaths);
 // Removes every PDF the session's print jobs wrote (the pass PDFs and the files per check). The check
 // run calls it once the PDFs are attached and e-mailed, and when the run fails or is cancelled.
 void removeCheckPdfs(Session& s);

@@ -154,6 +154,28 @@ Status PdfDocument::open(const std::filesystem::path& file, const std::optional<
     return s;
 }
 
+Status PdfDocument::open(std::shared_ptr<const std::string> bytes, const std::string& name,
+                         const std::optional<std::string>& password)
+{
+    close();
+    if (!bytes || bytes->empty())
+        return Status::fail(Error::FileNotFound, "no PDF file " + name);
+    auto pdf = QPDF::create();
+    pdf->setSuppressWarnings(true);
+    Status s = guarded(("opening " + name).c_str(), [&] {
+        pdf->processMemoryFile(name.c_str(), bytes->data(), bytes->size(), password ? password->c_str() : nullptr);
+        if (QPDFPageDocumentHelper(*pdf).getAllPages().empty() && !pdf->getRoot().hasKey("/Pages"))
+            throw std::runtime_error("the file has no page tree");
+    });
+    if (s.code == Error::Password)
+        s.message = "the password does not open " + name;
+    if (s.ok()) {
+        impl_->pdf = std::move(pdf);
+        impl_->sources.push_back(std::move(bytes));
+    }
+    return s;
+}
+
 bool PdfDocument::isOpen() const { return impl_->pdf != nullptr; }
 
 void PdfDocument::close() { *impl_ = Impl{}; }

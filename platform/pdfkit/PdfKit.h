@@ -229,6 +229,10 @@ public:
     // Opens a file; a protected file needs its user or owner password (an empty user password opens
     // without one).
     Status open(const std::filesystem::path& file, const std::optional<std::string>& password = {});
+    // Opens a PDF held in memory (read once, parsed by several documents without a seek per object); the
+    // document keeps the bytes alive. `name` stands for the file in messages.
+    Status open(std::shared_ptr<const std::string> bytes, const std::string& name,
+                const std::optional<std::string>& password = {});
     bool isOpen() const;
     void close();
     // -1 without a document.

@@ -1,6 +1,8 @@
 // Pages as placeable Windows metafiles: the writer emits the few records our pages need, the reader takes
 // back what it wrote (and tolerates other writers' files as far as these records go).
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -325,6 +327,9 @@ public:
         orgX_ = left, orgY_ = top, extX_ = right - left, extY_ = bottom - top;
         // The exact size, not the rounded one: scaling by a rounded width moves every point a little.
         pageW_ = (right - left) * 1000.0 / inch, pageH_ = (bottom - top) * 1000.0 / inch;
+        // About one item per 24 bytes of a page of ours: one reservation rather than the items moved at
+        // every growth of the list.
+        page.items.reserve(std::min<std::size_t>(n_ / 24, 1 << 16));
         const std::size_t headerWords = get16(22 + 2);
         std::size_t pos = 22 + headerWords * 2;
         if (headerWords < 9)
@@ -622,6 +627,34 @@ std::optional<PageMetafile> readMetafile(const std::string& path)
         bytes.insert(bytes.end(), buf, buf + n);
     std::fclose(f);
     return decodeMetafile(bytes.data(), bytes.size());
+}
+
+std::optional<std::vector<PageMetafile>> readMetafiles(const std::vector<std::string>& paths)
+{
+    std::vector<std::optional<PageMetafile>> read(paths.size());
+    const std::size_t readers = std::min<std::size_t>(std::size_t(renderThreads()), paths.size() / 64);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < paths.size();)
+            read[i] = readMetafile(paths[i]);
+    };
+    if (readers <= 1) {
+        work();
+    } else {
+        std::vector<std::thread> threads;
+        for (std::size_t k = 0; k < readers; ++k)
+            threads.emplace_back(work);
+        for (auto& t : threads)
+            t.join();
+    }
+    std::vector<PageMetafile> pages;
+    pages.reserve(paths.size());
+    for (auto& page : read) {
+        if (!page)
+            return std::nullopt;
+        pages.push_back(std::move(*page));
+    }
+    return pages;
 }
 
 std::vector<const TextItem*> PageMetafile::texts() const

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <iterator>
 #include <cmath>
-#include <filesystem>
+#include <memory>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -20,7 +20,6 @@
 
 #include "platform/pdfkit/PdfKit.h"
 #include "platform/report/Report.h"
-#include "platform/runtime/Paths.h"
 
 namespace tespr::report {
 
@@ -439,7 +438,16 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
     pango_layout_context_changed(own.get());
     PageLayout layout(own.get(), cairo_surface_has_show_text_glyphs(cairo_get_target(cr)));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-    for (const PageItem& item : page.items) {
+    // Rules and outlines that follow each other in one pen go out as one path stroked once: the same
+    // marks, with one drawing operation where a stub's grid had fifty (each one costs the PDF surface
+    // more than the path it strokes).
+    auto outline = [](const PageItem& i) -> const BoxItem* {
+        auto* b = std::get_if<BoxItem>(&i);
+        return b && b->pen && !b->fill ? b : nullptr;
+    };
+    const auto& items = page.items;
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        const PageItem& item = items[at];
         if (auto* t = std::get_if<TextItem>(&item)) {
             drawText(cr, layout, *t);
         } else if (auto* l = std::get_if<LineItem>(&item)) {
@@ -447,6 +455,21 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
             cairo_set_line_width(cr, penWidth(l->width));
             cairo_move_to(cr, l->x1, l->y1);
             cairo_line_to(cr, l->x2, l->y2);
+            for (const LineItem* n; at + 1 < items.size() && (n = std::get_if<LineItem>(&items[at + 1])) &&
+                                    n->color == l->color && penWidth(n->width) == penWidth(l->width);
+                 ++at) {
+                cairo_move_to(cr, n->x1, n->y1);
+                cairo_line_to(cr, n->x2, n->y2);
+            }
+            cairo_stroke(cr);
+        } else if (const BoxItem* o = outline(item)) {
+            setColor(cr, *o->pen);
+            cairo_set_line_width(cr, penWidth(o->penWidth));
+            cairo_rectangle(cr, o->rect.x, o->rect.y, o->rect.width, o->rect.height);
+            for (const BoxItem* n; at + 1 < items.size() && (n = outline(items[at + 1])) && *n->pen == *o->pen &&
+                                   penWidth(n->penWidth) == penWidth(o->penWidth);
+                 ++at)
+                cairo_rectangle(cr, n->rect.x, n->rect.y, n->rect.width, n->rect.height);
             cairo_stroke(cr);
         } else if (auto* b = std::get_if<BoxItem>(&item)) {
             cairo_rectangle(cr, b->rect.x, b->rect.y, b->rect.width, b->rect.height);
@@ -478,10 +501,8 @@ int renderThreads()
 
 namespace {
 
-bool writePdfHere(const PageMetafile* begin, const PageMetafile* end, const std::string& path)
+bool drawPdf(const PageMetafile* begin, const PageMetafile* end, cairo_surface_t* surface)
 {
-    cairo_surface_t* surface =
-        cairo_pdf_surface_create(path.c_str(), begin->width * PointsPerUnit, begin->height * PointsPerUnit);
     cairo_t* cr = cairo_create(surface);
     for (const PageMetafile* p = begin; p != end; ++p) {
         cairo_pdf_surface_set_size(surface, p->width * PointsPerUnit, p->height * PointsPerUnit);
@@ -493,6 +514,28 @@ bool writePdfHere(const PageMetafile* begin, const PageMetafile* end, const std:
     const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;
+}
+
+bool writePdfHere(const PageMetafile* begin, const PageMetafile* end, const std::string& path)
+{
+    return drawPdf(begin, end,
+                   cairo_pdf_surface_create(path.c_str(), begin->width * PointsPerUnit, begin->height * PointsPerUnit));
+}
+
+// A run of pages as PDF bytes in memory: a helper's part is parsed where it was drawn, with no file
+// written, read back and removed.
+std::shared_ptr<const std::string> pdfBytes(const PageMetafile* begin, const PageMetafile* end)
+{
+    auto bytes = std::make_shared<std::string>();
+    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (!drawPdf(begin, end,
+                 cairo_pdf_surface_create_for_stream(append, bytes.get(), begin->width * PointsPerUnit,
+                                                     begin->height * PointsPerUnit)))
+        return nullptr;
+    return bytes;
 }
 
 // Objects of an opened file are parsed when first used. Copying its pages once into a scratch document
@@ -516,23 +559,27 @@ bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, i
     threads = int(std::min<std::size_t>(std::size_t(std::max(threads, 1)), pages.size()));
     if (threads <= 1)
         return writePdfHere(pages.data(), pages.data() + pages.size(), path);
-    // Each helper writes a run of pages as a file of its own in the private temporary folder and reads it
-    // back, so that parsing the runs is spread over the helpers too; the runs are joined in order into
-    // the one file, the only part done on one core.
-    std::vector<std::filesystem::path> parts(static_cast<std::size_t>(threads));
-    std::vector<pdf::PdfDocument> written(parts.size());
-    std::vector<char> ok(parts.size(), 0);
+    // The pages are cut into runs, a few per helper, which the helpers take in turn: on a machine whose
+    // cores other work also wants, a helper held up is left fewer runs rather than the last one waited
+    // for. Each helper draws a run and parses it, so that parsing is spread over the helpers too; the runs
+    // are joined in order into the one file, the only part done on one core.
+    const std::size_t n = pages.size();
+    const std::size_t runs = std::clamp<std::size_t>(n / 64, std::size_t(threads), std::size_t(threads) * 4);
+    std::vector<pdf::PdfDocument> written(runs);
+    std::vector<char> ok(runs, 0);
     {
+        std::atomic<std::size_t> nextRun{0};
+        auto help = [&] {
+            for (std::size_t k; (k = nextRun++) < runs;) {
+                const std::size_t from = n * k / runs, to = n * (k + 1) / runs;
+                auto bytes = pdfBytes(pages.data() + from, pages.data() + to);
+                ok[k] = bytes && written[k].open(bytes, "part " + std::to_string(k + 1) + " of " + path).ok() &&
+                        readThrough(written[k]);
+            }
+        };
         std::vector<std::thread> helpers;
-        const std::size_t n = pages.size();
-        for (std::size_t k = 0; k < parts.size(); ++k) {
-            parts[k] = uniqueTempFile("pdfpart", ".pdf");
-            const std::size_t from = n * k / parts.size(), to = n * (k + 1) / parts.size();
-            helpers.emplace_back([&, k, from, to] {
-                ok[k] = writePdfHere(pages.data() + from, pages.data() + to, parts[k].string()) &&
-                        written[k].open(parts[k]).ok() && readThrough(written[k]);
-            });
-        }
+        for (int k = 0; k < threads; ++k)
+            helpers.emplace_back(help);
         for (auto& h : helpers)
             h.join();
     }
@@ -544,10 +591,6 @@ bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, i
             done = joined.insertPages(written[k], -1, 1, -1).ok();
         done = done && joined.save(path).ok();
     }
-    written.clear();
-    std::error_code ec;
-    for (const auto& part : parts)
-        std::filesystem::remove(part, ec);
     return done;
 }
 

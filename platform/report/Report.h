@@ -108,6 +108,8 @@ bool writeMetafile(const PageMetafile& page, const std::string& path);
 std::vector<std::uint8_t> encodeMetafile(const PageMetafile& page);
 // Reads back a page written by writeMetafile; none when the file is no placeable metafile or is damaged.
 std::optional<PageMetafile> readMetafile(const std::string& path);
+// Reads many page files at once, on the cores the process may use; nothing when one cannot be read.
+std::optional<std::vector<PageMetafile>> readMetafiles(const std::vector<std::string>& paths);
 std::optional<PageMetafile> decodeMetafile(const std::uint8_t* data, std::size_t size);
 
 // Draws the page on a cairo context whose user space is points with the origin at the page's top-left.

@@ -1,4 +1,6 @@
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include <qpdf/QPDF.hh>
@@ -350,6 +352,31 @@ TEST_F(PdfDocumentTest, BadFilesGiveErrorsNotCrashes)
     EXPECT_EQ(doc.open(dir / "garbage.pdf").code, Error::Corrupt);
     EXPECT_EQ(doc.save(dir / "x.pdf").code, Error::NoDocument);
     EXPECT_EQ(doc.setInfo(InfoItem::Title, "x").code, Error::NoDocument);
+}
+
+// A document opened from bytes keeps them: pages copied out of it are written after the caller and the
+// source document have let go of them. Bytes that are no PDF fail as a file would.
+TEST_F(PdfDocumentTest, OpensFromBytesItKeepsUntilCopiedPagesAreSaved)
+{
+    PdfDocument out;
+    ASSERT_TRUE(out.create().ok());
+    {
+        std::ifstream in(five, std::ios::binary);
+        auto bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in),
+                                                         std::istreambuf_iterator<char>());
+        PdfDocument source;
+        ASSERT_TRUE(source.open(bytes, "five in memory").ok());
+        EXPECT_EQ(source.pageCount(), 5);
+        ASSERT_TRUE(out.insertPages(source, -1, 2, 2).ok());
+        ASSERT_TRUE(out.insertPages(source, -1, 4, 4).ok());
+    }
+    ASSERT_TRUE(out.save(dir / "two.pdf").ok());
+    EXPECT_EQ(pageTexts(dir / "two.pdf"), labels({2, 4}));
+
+    PdfDocument doc;
+    EXPECT_EQ(doc.open(std::make_shared<const std::string>("%PDF-1.4 no objects"), "junk").code, Error::Corrupt);
+    EXPECT_EQ(doc.open(std::make_shared<const std::string>(), "nothing").code, Error::FileNotFound);
+    EXPECT_FALSE(doc.isOpen());
 }
 
 } // namespace

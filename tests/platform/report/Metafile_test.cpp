@@ -80,6 +80,31 @@ TEST(Metafile, WritingOverALongerFileLeavesOnlyThePage)
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing.wmf")));
 }
 
+// A job's page files read at once come back in page order, each its own page; one damaged file fails
+// the whole read rather than leaving a page out.
+TEST(Metafile, ManyFilesReadBackInOrder)
+{
+    test::ScratchDir dir;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 200; ++i) {
+        PageMetafile p;
+        p.items.push_back(TextItem{500, 344, "Page " + std::to_string(i + 1), Font{}, Align::Left, 0});
+        paths.push_back(dir.file("p" + std::to_string(i) + ".wmf"));
+        std::fclose(std::fopen(paths.back().c_str(), "wb"));
+        ASSERT_TRUE(writeMetafile(p, paths.back()));
+    }
+    const auto pages = readMetafiles(paths);
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->size(), paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        EXPECT_TRUE((*pages)[i].findText("Page " + std::to_string(i + 1))) << "page " << i + 1;
+
+    std::FILE* f = std::fopen(paths[137].c_str(), "wb");
+    std::fputs("not a page", f);
+    std::fclose(f);
+    EXPECT_FALSE(readMetafiles(paths));
+}
+
 // Read the file the way an outside metafile reader does: placeable header, header, records by size.
 TEST(Metafile, FileFollowsThePlaceableFormat)
 {

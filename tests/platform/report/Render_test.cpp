@@ -332,5 +332,39 @@ TEST(Render, TextsLandWherePangoDrawsThem)
     cairo_surface_destroy(pangos);
 }
 
+// Outlines and rules that follow each other keep each its own pen: a run in one pen is stroked together,
+// a change of colour or width starts the next.
+TEST(Render, NeighbouringOutlinesAndRulesKeepTheirPens)
+{
+    test::ScratchDir dir;
+    const Color red = Color::rgb(255, 0, 0), blue = Color::rgb(0, 0, 255);
+    PageMetafile page;
+    page.items.push_back(BoxItem{Rect{1000, 1000, 1000, 1000}, Black, 60, std::nullopt});
+    page.items.push_back(BoxItem{Rect{3000, 1000, 1000, 1000}, Black, 60, std::nullopt});
+    page.items.push_back(BoxItem{Rect{5000, 1000, 1000, 1000}, red, 60, std::nullopt});
+    page.items.push_back(BoxItem{Rect{7000, 1000, 1000, 1000}, red, 0, std::nullopt});
+    page.items.push_back(LineItem{1000, 4000, 8000, 4000, 60, blue});
+    page.items.push_back(LineItem{1000, 5000, 8000, 5000, 60, blue});
+    page.items.push_back(LineItem{1000, 6000, 8000, 6000, 60, red});
+    const std::string png = dir.file("pens.png");
+    ASSERT_TRUE(writePng(page, png, 100));
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    auto pixel = [&](int xMil, int yMil) {
+        std::uint32_t px;
+        std::memcpy(&px, cairo_image_surface_get_data(s) + (yMil / 10) * cairo_image_surface_get_stride(s) + (xMil / 10) * 4, 4);
+        return px & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel(1000, 1500), 0x000000u);
+    EXPECT_EQ(pixel(3000, 1500), 0x000000u);
+    EXPECT_EQ(pixel(5000, 1500), 0xFF0000u);
+    EXPECT_EQ(pixel(7020, 1500), 0xFFFFFFu);   // the thin pen's box is not drawn in the wide pen before it
+    EXPECT_EQ(pixel(4500, 4000), 0x0000FFu);
+    EXPECT_EQ(pixel(4500, 5000), 0x0000FFu);
+    EXPECT_EQ(pixel(4500, 6000), 0xFF0000u);
+    EXPECT_EQ(pixel(4500, 5500), 0xFFFFFFu);
+    cairo_surface_destroy(s);
+}
+
 } // namespace
 } // namespace tespr::report
