@@ -523,7 +523,10 @@ public:
     {
         out.reset(s.columns.size());
         columnReads(s, reads_);
-        int rc = query(s, sc, [&](sqlite3_stmt* st) { readCells(reads_, st, out); });
+        int rc = query(s, sc, [&](sqlite3_stmt* st) {
+            readCells(reads_, st, out);
+            keepRead(s, st);
+        });
         if (rc)
             out.reset(s.columns.size());
         return rc;
@@ -540,6 +543,7 @@ public:
         int rc = st.step();
         if (rc == SQLITE_ROW) {
             out = readRow(s, st.get());
+            keepRead(s, st.get());
             if (auto* work = workCount().load(std::memory_order_relaxed))
                 ++work->rows;
             return err::None;
@@ -629,8 +633,22 @@ public:
                 // there to take back the columns the save changes: only those are journalled. Pending
                 // work keeps the whole row, which another session may delete meanwhile.
                 const bool someOnly = journalling(s.table);
+                if (const ReadRow* kept = someOnly ? keptRead(s, q, row.id) : nullptr) {
+                    found = true;
+                    stored = kept->version;
+                    for (std::size_t i = 0; i < values.size(); ++i)
+                        if (!kept->equal(i, values[i]))
+                            changed_.push_back(int(i));
+                    image.clear();
+                    putU32(image, someColumns | std::uint32_t(changed_.size() + 1));
+                    image += q.starNames[std::size_t(q.starVersion)];
+                    appendInteger(image, stored);
+                    for (int c : changed_)
+                        image += q.starNames[std::size_t(q.star[std::size_t(c)])], kept->appendCell(image, std::size_t(c));
+                } else
                 found = beforeImage(s.table, row.id, image, stored, [&](sqlite3_stmt* st) -> const std::vector<int>& {
                     const std::vector<int>& star = starColumns(s, q, st);
+                    learnStarNames(q, st);
                     bool placed = true;
                     for (std::size_t i = 0; i < values.size(); ++i)
                         if (star[i] < 0 || !storedEqual(st, star[i], values[i])) {
@@ -678,6 +696,7 @@ public:
                     return rc;
             row.version = stored + 1;
             ownVersions_[{s.table, row.id}] = row.version;
+            forgetRead(s.table, row.id);
             // Saved over: no longer blank. Inside a transaction the reservation goes with its commit, so
             // that an undone save leaves the row reserved (and so removed with its form or session).
             if (journalling(s.table)) {
@@ -696,7 +715,8 @@ public:
             if (journals(s.table)) {
                 // The row as it goes is its before-image. Read, then removed by its id: a DELETE ... RETURNING
                 // would make SQLite build a temporary table for the one row on every remove.
-                {
+                const ReadRow* kept = journalling(s.table) ? keptRead(s, tableSql(s), id) : nullptr;
+                if (!kept || !wholeImage(tableSql(s), *kept, id, image_)) {
                     Stmt st(prepare("SELECT * FROM " + sqlName(s.table) + " WHERE _rid=?"));
                     if (!st.get())
                         return err::FileSystemError;
@@ -708,6 +728,9 @@ public:
                         return remember(), lastFailure();
                     std::int64_t version = 0;
                     imageOf(st.get(), image_, version, noColumns_);
+                    TableSql& q = tableSql(s);
+                    starColumns(s, q, st.get());
+                    learnStarNames(q, st.get());
                 }
                 Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
                 if (!st.get())
@@ -715,6 +738,7 @@ public:
                 st.bind(1, id);
                 if (int rc = stepDone(st))
                     return rc;
+                forgetRead(s.table, id);
                 if (int rc = journalEntry(s.table, id, &image_))
                     return rc;
                 return unreserveRow(s.table, id);
@@ -766,24 +790,55 @@ public:
                 return err::FileSystemError;
             std::vector<std::pair<std::int64_t, std::string>> images;
             bool any = false;
+            // Rows read in this transaction are their own images: their ids alone are looked up, from the
+            // key's index, and the rows are not read again.
+            TableSql& q = tableSql(s);
+            auto kept = journalling(s.table) ? readRows_.find(s.table) : readRows_.end();
+            Stmt ids(kept != readRows_.end() && !kept->second.empty()
+                         ? prepare("SELECT _rid FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc) + " LIMIT " +
+                                   std::to_string(perStatement))
+                         : nullptr);
             for (;;) {
                 images.clear();
-                sqlite3_reset(st.get());
-                bindAll(st);
-                int rc;
-                while ((rc = st.step()) == SQLITE_ROW) {
-                    std::int64_t version = 0;
-                    imageOf(st.get(), image_, version, noColumns_);
-                    const ImageShape& shape = imageShapes_[st.get()];
-                    std::int64_t id = 0;
-                    for (std::size_t i = 0; i < shape.names.size(); ++i)
-                        if (shape.names[i].size() == 8 && shape.names[i].compare(4, 4, "_rid") == 0)
-                            id = sqlite3_column_int64(st.get(), int(i));
-                    images.emplace_back(id, image_);
+                if (ids.get()) {
+                    sqlite3_reset(ids.get());
+                    bindAll(ids);
+                    int rc = SQLITE_DONE;
+                    bool all = true;
+                    while (all && (rc = ids.step()) == SQLITE_ROW) {
+                        const std::int64_t id = ids.integer(0);
+                        auto row = kept->second.find(id);
+                        std::string image;
+                        all = row != kept->second.end() && wholeImage(q, row->second, id, image);
+                        if (all)
+                            images.emplace_back(id, std::move(image));
+                    }
+                    sqlite3_reset(ids.get());
+                    if (!all)
+                        images.clear();
+                    else if (rc != SQLITE_DONE)
+                        return remember(), lastFailure();
                 }
-                if (rc != SQLITE_DONE)
-                    return remember(), lastFailure();
-                sqlite3_reset(st.get());
+                if (images.empty()) {
+                    sqlite3_reset(st.get());
+                    bindAll(st);
+                    int rc;
+                    while ((rc = st.step()) == SQLITE_ROW) {
+                        std::int64_t version = 0;
+                        imageOf(st.get(), image_, version, noColumns_);
+                        starColumns(s, q, st.get());
+                        learnStarNames(q, st.get());
+                        const ImageShape& shape = imageShapes_[st.get()];
+                        std::int64_t id = 0;
+                        for (std::size_t i = 0; i < shape.names.size(); ++i)
+                            if (shape.names[i].size() == 8 && shape.names[i].compare(4, 4, "_rid") == 0)
+                                id = sqlite3_column_int64(st.get(), int(i));
+                        images.emplace_back(id, image_);
+                    }
+                    if (rc != SQLITE_DONE)
+                        return remember(), lastFailure();
+                    sqlite3_reset(st.get());
+                }
                 if (!images.empty() && images.size() < std::size_t(perStatement)) {
                     // The last page held every row found: one statement removes them all (nothing else
                     // writes while this SQLite transaction holds the file).
@@ -804,9 +859,11 @@ public:
                             return rc;
                     }
                 }
-                for (const auto& [id, image] : images)
+                for (const auto& [id, image] : images) {
+                    forgetRead(s.table, id);
                     if (int rc = journalEntry(s.table, id, &image))
                         return rc;
+                }
                 any = any || !images.empty();
                 if (images.size() < std::size_t(perStatement))
                     break;
@@ -850,6 +907,7 @@ public:
         });
         ensured_.erase(s.table);
         tableSql_.erase(s.table);
+        forgetReads(s.table);
         dropCache();
         return rc ? rc : ensureTable(s);
     }
@@ -864,6 +922,7 @@ public:
             if (!exec("DROP TABLE IF EXISTS " + sqlName(to)))
                 return err::FileSystemError;
             ensured_.erase(to);
+            forgetReads(to);
             dropCache();
             if (int rc = ensureTable(copy))
                 return rc;
@@ -881,6 +940,7 @@ public:
             return rc;
         if (active_)
             return err::FileLocked;
+        forgetReads();
         if (int rc = keepAlive())
             return rc;
         const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -1242,11 +1302,13 @@ private:
     {
         ++layoutEpoch_;
         layoutNames_.clear();
+        forgetReads();
     }
 
     // Gives up SQLite's transaction after a failure, keeping the failure's own message.
     void abandon()
     {
+        forgetReads();
         if (!sqlite3_get_autocommit(db_))
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
@@ -1772,6 +1834,12 @@ private:
         std::string update;    // every column, the version raised, by row id
         std::string version;   // the stored version by row id
         std::vector<int> star;   // where each schema column is in "SELECT *" of the table; -1 none
+        // "SELECT *"'s columns as images spell them, where its row id and version are, and which schema
+        // column each of the others is; the shape whole-row images of kept reads are made in.
+        std::vector<std::string> starNames;
+        int starId = -1, starVersion = -1;
+        std::vector<int> starColumn;
+        ImageShape starShape;
         std::unordered_map<std::string, std::string> partial;   // updates of some columns, by the columns
     };
     // Where each schema column is in the row `st` reads by "SELECT *", by name as SQLite has it.
@@ -1789,6 +1857,139 @@ private:
         }
         return q.star;
     }
+    // "SELECT *"'s names, learnt from a statement of it.
+    void learnStarNames(TableSql& q, sqlite3_stmt* st)
+    {
+        const int n = sqlite3_column_count(st);
+        if (!q.starNames.empty() || q.star.empty())
+            return;
+        q.starColumn.assign(std::size_t(n), -1);
+        for (std::size_t c = 0; c < q.star.size(); ++c)
+            if (q.star[c] >= 0)
+                q.starColumn[std::size_t(q.star[c])] = int(c);
+        for (int i = 0; i < n; ++i) {
+            const std::string name = sqlite3_column_name(st, i);
+            std::string spelt;
+            putU32(spelt, std::uint32_t(name.size()));
+            q.starNames.push_back(spelt + name);
+            if (name == "_ver")
+                q.starVersion = i;
+            else if (name == "_rid")
+                q.starId = i;
+        }
+        q.starShape.names = q.starNames;
+        q.starShape.version = q.starVersion;
+    }
+
+    // A row read in the running transaction from a file it holds. No other session writes there until
+    // the transaction ends, and this session's own writes, rollbacks and undos forget what they touch,
+    // so a kept row is the stored one and serves as its own before-image, without a second read.
+    struct ReadRow {
+        std::int64_t version = 0;
+        std::string cells;                // each schema column's type and value, as an image holds them
+        std::vector<std::uint32_t> at;    // where each column's cell starts
+
+        void appendCell(std::string& image, std::size_t c) const
+        {
+            const std::size_t end = c + 1 < at.size() ? at[c + 1] : cells.size();
+            image.append(cells, at[c], end - at[c]);
+        }
+        bool equal(std::size_t c, const Stored& v) const
+        {
+            const char* p = cells.data() + at[c];
+            if (int(static_cast<unsigned char>(*p)) != v.type)
+                return false;
+            ++p;
+            if (v.type == SQLITE_INTEGER)
+                return std::memcmp(p, &v.integer, 8) == 0;
+            if (v.type == SQLITE_FLOAT)
+                return std::memcmp(p, &v.real, 8) == 0;
+            if (v.type == SQLITE_NULL)
+                return v.text.empty();
+            std::uint32_t n = 0;
+            std::memcpy(&n, p, 4);
+            return n == v.text.size() && (n == 0 || std::memcmp(p + 4, v.text.data(), n) == 0);
+        }
+    };
+    // Kept rows are bounded; past the bound a write reads its row again as before.
+    static constexpr std::size_t maxKeptBytes = std::size_t(96) << 20;
+
+    void keepRead(const Schema& s, sqlite3_stmt* st)
+    {
+        if (!active_ || lost_ || keptBytes_ > maxKeptBytes || !tables_.count(s.table) || unversioned_.count(s.table) ||
+            sqlite3_column_type(st, 1) != SQLITE_INTEGER)
+            return;
+        ReadRow r;
+        r.version = sqlite3_column_int64(st, 1);
+        r.at.reserve(s.columns.size());
+        for (std::size_t i = 0; i < s.columns.size(); ++i) {
+            r.at.push_back(std::uint32_t(r.cells.size()));
+            appendValue(r.cells, st, int(i) + 2);
+        }
+        keptBytes_ += r.cells.size() + r.at.size() * 4 + 64;
+        readRows_[s.table].insert_or_assign(sqlite3_column_int64(st, 0), std::move(r));
+    }
+
+    // The row as read in this transaction, when its images can be made from it.
+    const ReadRow* keptRead(const Schema& s, const TableSql& q, std::int64_t id) const
+    {
+        if (lost_ || q.starVersion < 0 || q.star.size() != s.columns.size())
+            return nullptr;
+        if (std::any_of(q.star.begin(), q.star.end(), [](int c) { return c < 0; }))
+            return nullptr;
+        auto t = readRows_.find(s.table);
+        if (t == readRows_.end())
+            return nullptr;
+        auto r = t->second.find(id);
+        return r == t->second.end() || r->second.at.size() != s.columns.size() ? nullptr : &r->second;
+    }
+
+    // The whole-row image of a kept row, as imageOf makes it from "SELECT *"; false when "SELECT *" holds
+    // columns the schema does not know, or no layout can be had.
+    bool wholeImage(TableSql& q, const ReadRow& r, std::int64_t id, std::string& image)
+    {
+        const std::size_t n = q.starNames.size();
+        if (n == 0 || q.starId < 0 || q.starVersion < 0 || q.starColumn.size() != n || r.at.size() != q.star.size())
+            return false;
+        for (std::size_t j = 0; j < n; ++j)
+            if (q.starColumn[j] < 0 && int(j) != q.starId && int(j) != q.starVersion)
+                return false;
+        const std::int64_t layout = layoutFor(q.starShape);
+        if (layout <= 0)
+            return false;
+        image.clear();
+        putU32(image, namesInLayout | std::uint32_t(n));
+        image.append(reinterpret_cast<const char*>(&layout), 8);
+        for (std::size_t j = 0; j < n; ++j) {
+            if (int(j) == q.starId)
+                appendInteger(image, id);
+            else if (int(j) == q.starVersion)
+                appendInteger(image, r.version);
+            else
+                r.appendCell(image, std::size_t(q.starColumn[j]));
+        }
+        return true;
+    }
+
+    static void appendInteger(std::string& image, std::int64_t v)
+    {
+        image += char(SQLITE_INTEGER);
+        image.append(reinterpret_cast<const char*>(&v), 8);
+    }
+
+    void forgetRead(const std::string& table, std::int64_t id)
+    {
+        auto t = readRows_.find(table);
+        if (t != readRows_.end())
+            t->second.erase(id);
+    }
+    void forgetReads(const std::string& table) { readRows_.erase(table); }
+    void forgetReads()
+    {
+        readRows_.clear();
+        keptBytes_ = 0;
+    }
+
     // The update of the given columns and the version; null when too many kinds were made already.
     const std::string* partialUpdate(const Schema& s, TableSql& q, const std::vector<int>& columns)
     {
@@ -2055,6 +2256,7 @@ private:
 
     int deleteMatching(const Schema& s, const std::vector<Condition>& where)
     {
+        forgetReads(s.table);
         std::string cond = " WHERE 1";
         for (const Condition& c : where)
             cond += " AND " + sqlName(s.columns[c.column].name) + "=?";
@@ -2530,6 +2732,7 @@ private:
 
     int undo(const std::string& owner, Undo what, std::int64_t scope)
     {
+        forgetReads();
         const bool dead = what == Undo::Dead;
         const std::string which = what == Undo::Transaction ? " AND txn=1"
                                   : what == Undo::Scope     ? " AND scope=" + std::to_string(scope)
@@ -2712,6 +2915,7 @@ private:
         rollbackPending_ = false;
         lost_ = false;
         tables_.clear();
+        forgetReads();
     }
 
     // The other owner of a file lock, or "".
@@ -2843,6 +3047,8 @@ private:
     std::vector<Stored> storedValues_;   // update()'s, kept for their memory
     std::vector<int> changed_;
     std::string image_;   // update()'s before-image, kept for its memory
+    std::unordered_map<std::string, std::unordered_map<std::int64_t, ReadRow>> readRows_;
+    std::size_t keptBytes_ = 0;
     // beforeImage()'s, per statement.
     std::unordered_map<sqlite3_stmt*, ImageShape> imageShapes_;
     std::uint64_t layoutEpoch_ = 0;   // moves on with every rollback of SQLite's transaction or of a write

@@ -553,3 +553,88 @@ TEST(DataWork, FoundRowsRemovedInATransactionGoAndComeBackWhole)
         EXPECT_EQ(lines(who).first, 0) << who;
     EXPECT_EQ(lines(4), std::pair(1, Decimal(5)));
 }
+
+// Rows read in a transaction are their own before-images when they are saved over or removed: whichever
+// way a row went since it was read (saved over, removed among others, removed alone), undoing brings back
+// what was stored, and keeping leaves what was written.
+TEST(DataWork, RowsReadInATransactionAreUndoneAsTheyWereStored)
+{
+    TestCompany c;
+    Session& s = c.session();
+    enum class Way { SavedThenRemovedAmongOthers, RemovedAmongOthers, SavedTwice, RemovedAlone };
+    for (const Way way : {Way::SavedThenRemovedAmongOthers, Way::RemovedAmongOthers, Way::SavedTwice, Way::RemovedAlone})
+        for (const bool keep : {false, true}) {
+            SCOPED_TRACE(int(way) * 2 + keep);
+            ASSERT_EQ(emptyFile<DWLINE>(s), err::None);
+            ASSERT_EQ(emptyFile<DWKINDS>(s), err::None);
+            for (int i = 0; i < 5; ++i)
+                c.add(DWLINE{.Employee = employee, .Job = "J1", .Rate = 20.5, .Hours = Decimal(8), .Amount = Decimal(i),
+                             .Note = "line " + std::to_string(i)});
+            c.add(DWLINE{.Employee = 9, .Job = "J2", .Amount = Decimal(7)});
+            c.add(kindsStart);
+            std::vector<DWLINE> before;
+            {
+                Transaction t(*s.database());
+                ASSERT_EQ((begin<DWKINDS, DWLINE>(s, t)), err::None);
+                Alias<DWLINE> line(s);
+                line.fileBuffer().prefix = {std::int64_t(employee)};
+                set(line.fileBuffer(), DWL::KEYEMPLOYEE.index);
+                while (next(line) == err::None)
+                    before.push_back(line);
+                ASSERT_EQ(before.size(), 5u);
+                Alias<DWKINDS> row(s);
+                row.ID = 1;
+                ASSERT_EQ(get(row, DWK::KEYID), err::None);
+                if (way == Way::SavedThenRemovedAmongOthers || way == Way::SavedTwice) {
+                    Alias<DWLINE> one(s);
+                    one.LineID = before[2].LineID;
+                    ASSERT_EQ(get(one, DWL::KEYLINEID), err::None);
+                    one.Amount = Decimal("123.45");
+                    one.Note = "changed";
+                    ASSERT_EQ(put(one), err::None);
+                    row.Money = Decimal("99.99");
+                    ASSERT_EQ(put(row), err::None);
+                    row.Name = "Beta";
+                    ASSERT_EQ(put(row), err::None);
+                }
+                if (way != Way::SavedTwice) {
+                    Scan sc;
+                    sc.key = DWL::KEYEMPLOYEE.index;
+                    sc.prefix = {std::int64_t(employee)};
+                    ASSERT_EQ(s.database()->removeFound(schemaOf<DWLINE>(), sc), err::None);
+                }
+                if (way == Way::RemovedAlone || way == Way::RemovedAmongOthers)
+                    ASSERT_EQ(del(row), err::None);
+                ASSERT_EQ(keep ? t.commit() : t.rollback(), err::None);
+            }
+            std::vector<DWLINE> after;
+            Alias<DWLINE> line(s);
+            line.fileBuffer().prefix = {std::int64_t(employee)};
+            set(line.fileBuffer(), DWL::KEYEMPLOYEE.index);
+            while (next(line) == err::None)
+                after.push_back(line);
+            Alias<DWKINDS> row(s);
+            row.ID = 1;
+            const bool rowThere = get(row, DWK::KEYID) == err::None;
+            if (!keep) {
+                ASSERT_EQ(after.size(), before.size());
+                for (std::size_t i = 0; i < after.size(); ++i)
+                    EXPECT_EQ(toImage(after[i]), toImage(before[i])) << i;
+                EXPECT_EQ(toImage(storedKinds(s)), toImage(kindsStart));
+                continue;
+            }
+            if (way == Way::SavedTwice) {
+                ASSERT_EQ(after.size(), 5u);
+                EXPECT_EQ(after[2].Amount, Decimal("123.45"));
+                EXPECT_EQ(clip(after[2].Note.view()), "changed");
+                ASSERT_TRUE(rowThere);
+                EXPECT_EQ(clip(row.Name.view()), "Beta");
+                EXPECT_EQ(row.Money, Decimal("99.99"));
+            } else {
+                EXPECT_TRUE(after.empty());
+                EXPECT_EQ(rowThere, way == Way::SavedThenRemovedAmongOthers);
+            }
+            EXPECT_EQ(records<DWLINE>(s), after.size() + 1);
+        }
+}
+
