@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <iterator>
 #include <cmath>
 #include <memory>
@@ -156,14 +159,79 @@ void setLayoutText(PangoLayout* layout, const Font& f, std::string_view text)
     pango_layout_set_text(layout, text.data(), int(text.size()));
 }
 
+// Texts that follow each other in one font and colour go to cairo as one glyph run. Every drawing
+// operation costs a vector surface its own clip copies and records, taken from pools cairo shares across
+// the process: drawn one text at a time, pages on several threads spent more time passing those pools'
+// cache lines between cores than drawing, and one core drew more slowly too. The glyphs keep their
+// positions and their text, so the page shows and reads back the same.
+class GlyphBatch {
+public:
+    GlyphBatch(cairo_t* cr, bool withText) : cr_(cr), withText_(withText) {}
+    GlyphBatch(const GlyphBatch&) = delete;
+    GlyphBatch& operator=(const GlyphBatch&) = delete;
+    ~GlyphBatch() { release(); }
+    bool withText() const { return withText_; }
+
+    // Starts a run in this font, colour and direction, drawing what was gathered before when any differs.
+    void begin(cairo_scaled_font_t* font, Color color, bool backward)
+    {
+        if (font == font_ && color == color_ && backward == backward_)
+            return;
+        flush();
+        release();
+        font_ = cairo_scaled_font_reference(font);
+        color_ = color;
+        backward_ = backward;
+    }
+    std::vector<cairo_glyph_t>& glyphs() { return glyphs_; }
+    std::vector<cairo_text_cluster_t>& clusters() { return clusters_; }
+    std::string& text() { return text_; }
+
+    // Draws what was gathered; before anything else is drawn, so that the page keeps its order.
+    void flush()
+    {
+        if (glyphs_.empty())
+            return;
+        setColor(color_);
+        if (cairo_get_scaled_font(cr_) != font_)
+            cairo_set_scaled_font(cr_, font_);
+        if (withText_)
+            cairo_show_text_glyphs(cr_, text_.data(), int(text_.size()), glyphs_.data(), int(glyphs_.size()),
+                                   clusters_.data(), int(clusters_.size()),
+                                   backward_ ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : cairo_text_cluster_flags_t(0));
+        else
+            cairo_show_glyphs(cr_, glyphs_.data(), int(glyphs_.size()));
+        glyphs_.clear();
+        clusters_.clear();
+        text_.clear();
+    }
+
+private:
+    void setColor(Color c) { cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+    void release()
+    {
+        if (font_)
+            cairo_scaled_font_destroy(font_);
+        font_ = nullptr;
+    }
+
+    cairo_t* cr_;
+    bool withText_;
+    cairo_scaled_font_t* font_ = nullptr;
+    Color color_{};
+    bool backward_ = false;
+    std::vector<cairo_glyph_t> glyphs_;
+    std::vector<cairo_text_cluster_t> clusters_;
+    std::string text_;
+};
+
 // The drawing layout of one page: the font is set only when it changes from the item before, since most
 // of a page's texts share a few fonts and building a description costs as much as the shaping.
 class PageLayout {
 public:
-    PageLayout(PangoLayout* layout, bool withText) : layout_(layout), withText_(withText) {}
+    PageLayout(PangoLayout* layout, GlyphBatch& batch) : layout_(layout), batch_(batch) {}
     PangoLayout* get() const { return layout_; }
-    // Whether the target keeps the text beside the glyphs (PDF: searchable, copyable).
-    bool withText() const { return withText_; }
+    GlyphBatch& batch() const { return batch_; }
     void set(const Font& f, std::string_view text)
     {
         if (!font_ || f.family != font_->family || f.size != font_->size || f.bold != font_->bold ||
@@ -177,7 +245,7 @@ public:
 
 private:
     PangoLayout* layout_;
-    bool withText_;
+    GlyphBatch& batch_;
     std::optional<Font> font_;
 };
 
@@ -195,12 +263,12 @@ PangoLayout* measuringLayout()
     return layout.get();
 }
 
-// Draws a one-line layout's glyphs with the layout's own shaping, at (x, y) its top-left. pango's own
-// drawing saves and restores the context and installs the font around every run, and each of those
-// drops and looks up the font in cairo's process-wide font cache under one lock: pages drawn on several
-// threads queued there. Set once on the page's context, the font stays until the next font is used.
-// False, having drawn nothing, for what only pango draws (several lines, a glyph the font lacks).
-bool showGlyphs(cairo_t* cr, PangoLayout* layout, double x, double y, bool withText)
+// Adds a one-line layout's glyphs, with the layout's own shaping, at (x, y) its top-left, to the page's
+// batch. pango's own drawing saves and restores the context and installs the font around every run, and
+// each of those drops and looks up the font in cairo's process-wide font cache under one lock: pages
+// drawn on several threads queued there. False, having added nothing, for what only pango draws (several
+// lines, a glyph the font lacks).
+bool showGlyphs(GlyphBatch& batch, PangoLayout* layout, double x, double y, Color color)
 {
     if (pango_layout_get_line_count(layout) != 1)
         return false;
@@ -217,9 +285,7 @@ bool showGlyphs(cairo_t* cr, PangoLayout* layout, double x, double y, bool withT
     }
     const char* text = pango_layout_get_text(layout);
     const double baseline = y + double(pango_layout_get_baseline(layout)) / PANGO_SCALE;
-    thread_local std::vector<cairo_glyph_t> glyphs;
     thread_local std::vector<double> left;
-    thread_local std::vector<cairo_text_cluster_t> clusters;
     int penX = 0;
     for (GSList* l = line->runs; l; l = l->next) {
         auto* run = static_cast<PangoGlyphItem*>(l->data);
@@ -230,8 +296,9 @@ bool showGlyphs(cairo_t* cr, PangoLayout* layout, double x, double y, bool withT
             left[std::size_t(i)] = x + double(penX + gs->glyphs[i].geometry.x_offset) / PANGO_SCALE;
             penX += gs->glyphs[i].geometry.width;
         }
-        glyphs.clear();
-        clusters.clear();
+        const bool backward = run->item->analysis.level & 1;
+        batch.begin(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font)), color, backward);
+        std::vector<cairo_glyph_t>& glyphs = batch.glyphs();
         auto add = [&](int i) {
             const PangoGlyphInfo& g = gs->glyphs[i];
             if (g.glyph == PANGO_GLYPH_EMPTY)
@@ -239,8 +306,10 @@ bool showGlyphs(cairo_t* cr, PangoLayout* layout, double x, double y, bool withT
             glyphs.push_back({g.glyph, left[std::size_t(i)], baseline + double(g.geometry.y_offset) / PANGO_SCALE});
             return 1;
         };
-        const bool backward = run->item->analysis.level & 1;
-        if (withText) {
+        if (batch.withText()) {
+            // A run's clusters cover its text whole, so runs' texts and clusters are simply laid end to end.
+            std::vector<cairo_text_cluster_t>& clusters = batch.clusters();
+            batch.text().append(text + run->item->offset, std::size_t(run->item->length));
             PangoGlyphItemIter it;
             for (gboolean more = pango_glyph_item_iter_init_start(&it, run, text); more;
                  more = pango_glyph_item_iter_next_cluster(&it)) {
@@ -257,24 +326,16 @@ bool showGlyphs(cairo_t* cr, PangoLayout* layout, double x, double y, bool withT
             for (int i = 0; i < gs->num_glyphs; ++i)
                 add(i);
         }
-        if (glyphs.empty())
-            continue;
-        cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font));
-        if (cairo_get_scaled_font(cr) != font)
-            cairo_set_scaled_font(cr, font);
-        if (withText)
-            cairo_show_text_glyphs(cr, text + run->item->offset, run->item->length, glyphs.data(), int(glyphs.size()),
-                                   clusters.data(), int(clusters.size()),
-                                   backward ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : cairo_text_cluster_flags_t(0));
-        else
-            cairo_show_glyphs(cr, glyphs.data(), int(glyphs.size()));
     }
     return true;
 }
 
+void setColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+
 void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
 {
     if (isMicr(t.font)) {
+        layout.batch().flush();
         drawMicr(cr, t);
         return;
     }
@@ -291,21 +352,26 @@ void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
     auto underline = [&](double left, double top) {
         if (!t.font.underline)
             return;
+        layout.batch().flush();
+        setColor(cr, t.font.color);
         const double em = t.font.size * 1000.0 / 72.0;
         const double baseline = double(pango_layout_get_baseline(layout.get())) / PANGO_SCALE;
         cairo_rectangle(cr, left, top + baseline + 0.1 * em - 0.035 * em, w, 0.07 * em);
         cairo_fill(cr);
     };
-    cairo_set_source_rgb(cr, t.font.color.r / 255.0, t.font.color.g / 255.0, t.font.color.b / 255.0);
     if (!t.angle) {
         // Unrotated text keeps the page's transformation, so the layout's context needs no update.
-        if (!showGlyphs(cr, layout.get(), t.x + x, t.y, layout.withText())) {
+        if (!showGlyphs(layout.batch(), layout.get(), t.x + x, t.y, t.font.color)) {
+            layout.batch().flush();
+            setColor(cr, t.font.color);
             cairo_move_to(cr, t.x + x, t.y);
             pango_cairo_show_layout(cr, layout.get());
         }
         underline(t.x + x, t.y);
         return;
     }
+    layout.batch().flush();
+    setColor(cr, t.font.color);
     cairo_save(cr);
     cairo_translate(cr, t.x, t.y);
     cairo_rotate(cr, -t.angle * M_PI / 180.0);
@@ -316,8 +382,6 @@ void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
     cairo_restore(cr);
     pango_cairo_update_layout(cr, layout.get());
 }
-
-void setColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
 
 // The thinnest pen is drawn half a point wide.
 double penWidth(int w) { return std::max(w, 7); }
@@ -436,7 +500,9 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
     if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_PDF)
         ownPdfFonts(pango_layout_get_context(own.get()));
     pango_layout_context_changed(own.get());
-    PageLayout layout(own.get(), cairo_surface_has_show_text_glyphs(cairo_get_target(cr)));
+    // Whether the target keeps the text beside the glyphs (PDF: searchable, copyable).
+    GlyphBatch batch(cr, cairo_surface_has_show_text_glyphs(cairo_get_target(cr)));
+    PageLayout layout(own.get(), batch);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     // Rules and outlines that follow each other in one pen go out as one path stroked once: the same
     // marks, with one drawing operation where a stub's grid had fifty (each one costs the PDF surface
@@ -450,7 +516,10 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
         const PageItem& item = items[at];
         if (auto* t = std::get_if<TextItem>(&item)) {
             drawText(cr, layout, *t);
-        } else if (auto* l = std::get_if<LineItem>(&item)) {
+            continue;
+        }
+        batch.flush();
+        if (auto* l = std::get_if<LineItem>(&item)) {
             setColor(cr, l->color);
             cairo_set_line_width(cr, penWidth(l->width));
             cairo_move_to(cr, l->x1, l->y1);
@@ -487,6 +556,7 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
             drawImage(cr, *im);
         }
     }
+    batch.flush();
     cairo_restore(cr);
 }
 
@@ -546,6 +616,99 @@ bool readThrough(const pdf::PdfDocument& doc)
     return scratch.create().ok() && scratch.insertPages(doc, -1, 1, -1).ok();
 }
 
+// Helpers kept for the life of the process. A thread's first pages set up its own font map, shaping
+// caches, scaled fonts and malloc arena; threads started for each PDF paid for all of that again on
+// every report, a good part of a long report's time on eight cores.
+class Helpers {
+public:
+    static Helpers& shared()
+    {
+        static Helpers helpers;
+        return helpers;
+    }
+    ~Helpers()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_)
+            t.join();
+    }
+
+    // Starts `task` on `count` helpers; the answer waits in its destructor until every one has returned.
+    class Batch {
+    public:
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch()
+        {
+            std::unique_lock lock(mutex_);
+            done_.wait(lock, [&] { return left_ == 0; });
+        }
+
+    private:
+        friend class Helpers;
+        explicit Batch(int count) : left_(count) {}
+        void finished()
+        {
+            std::lock_guard lock(mutex_);
+            if (--left_ == 0)
+                done_.notify_all();
+        }
+        std::mutex mutex_;
+        std::condition_variable done_;
+        int left_;
+    };
+
+    std::unique_ptr<Batch> start(int count, std::function<void()> task)
+    {
+        std::unique_ptr<Batch> batch(new Batch(count));
+        {
+            std::lock_guard lock(mutex_);
+            // More helpers are started when a caller asks for more than are idle, so that two reports
+            // written at once each get theirs; none is ever stopped before the process ends.
+            const int unclaimed = std::max(0, idle_ - int(queue_.size()));
+            for (int k = unclaimed; k < count; ++k)
+                threads_.emplace_back([this] { serve(); });
+            for (int k = 0; k < count; ++k)
+                queue_.push_back([task, b = batch.get()] {
+                    task();
+                    b->finished();
+                });
+        }
+        wake_.notify_all();
+        return batch;
+    }
+
+private:
+    Helpers() = default;
+    void serve()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            --idle_;
+            if (queue_.empty())
+                return;
+            auto job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> queue_;
+    std::vector<std::thread> threads_;
+    int idle_ = 0;
+    bool stopping_ = false;
+};
+
 } // namespace
 
 bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, int threads)
@@ -561,37 +724,47 @@ bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, i
         return writePdfHere(pages.data(), pages.data() + pages.size(), path);
     // The pages are cut into runs, a few per helper, which the helpers take in turn: on a machine whose
     // cores other work also wants, a helper held up is left fewer runs rather than the last one waited
-    // for. Each helper draws a run and parses it, so that parsing is spread over the helpers too; the runs
-    // are joined in order into the one file, the only part done on one core.
+    // for. Each helper draws a run and parses it, so that parsing is spread over the helpers too. This
+    // thread joins the runs in order into the one file as they come, so that only the last run's join
+    // and the saving are left once the drawing ends.
     const std::size_t n = pages.size();
     const std::size_t runs = std::clamp<std::size_t>(n / 64, std::size_t(threads), std::size_t(threads) * 4);
     std::vector<pdf::PdfDocument> written(runs);
-    std::vector<char> ok(runs, 0);
+    std::vector<char> ok(runs, 0), finished(runs, 0);
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::atomic<std::size_t> nextRun{0};
+    pdf::PdfDocument joined;
+    bool done = joined.create().ok();
     {
-        std::atomic<std::size_t> nextRun{0};
-        auto help = [&] {
+        auto batch = Helpers::shared().start(threads, [&] {
             for (std::size_t k; (k = nextRun++) < runs;) {
                 const std::size_t from = n * k / runs, to = n * (k + 1) / runs;
                 auto bytes = pdfBytes(pages.data() + from, pages.data() + to);
-                ok[k] = bytes && written[k].open(bytes, "part " + std::to_string(k + 1) + " of " + path).ok() &&
-                        readThrough(written[k]);
+                const bool good = bytes &&
+                                  written[k].open(bytes, "part " + std::to_string(k + 1) + " of " + path).ok() &&
+                                  readThrough(written[k]);
+                {
+                    std::lock_guard lock(mutex);
+                    ok[k] = good;
+                    finished[k] = 1;
+                }
+                ready.notify_all();
             }
-        };
-        std::vector<std::thread> helpers;
-        for (int k = 0; k < threads; ++k)
-            helpers.emplace_back(help);
-        for (auto& h : helpers)
-            h.join();
+        });
+        for (std::size_t k = 0; done && k < runs; ++k) {
+            {
+                std::unique_lock lock(mutex);
+                ready.wait(lock, [&] { return finished[k] != 0; });
+                done = ok[k] != 0;
+            }
+            done = done && joined.insertPages(written[k], -1, 1, -1).ok();
+        }
+        // A run that failed leaves the rest undrawn.
+        if (!done)
+            nextRun = runs;
     }
-    bool done = std::all_of(ok.begin(), ok.end(), [](char c) { return c != 0; });
-    if (done) {
-        pdf::PdfDocument joined;
-        done = joined.create().ok();
-        for (std::size_t k = 0; done && k < written.size(); ++k)
-            done = joined.insertPages(written[k], -1, 1, -1).ok();
-        done = done && joined.save(path).ok();
-    }
-    return done;
+    return done && joined.save(path).ok();
 }
 
 bool writePng(const PageMetafile& page, const std::string& path, int dpi)
