@@ -608,14 +608,6 @@ std::shared_ptr<const std::string> pdfBytes(const PageMetafile* begin, const Pag
     return bytes;
 }
 
-// Objects of an opened file are parsed when first used. Copying its pages once into a scratch document
-// uses them all, so that the join that copies them again finds them parsed.
-bool readThrough(const pdf::PdfDocument& doc)
-{
-    pdf::PdfDocument scratch;
-    return scratch.create().ok() && scratch.insertPages(doc, -1, 1, -1).ok();
-}
-
 // Helpers kept for the life of the process. A thread's first pages set up its own font map, shaping
 // caches, scaled fonts and malloc arena; threads started for each PDF paid for all of that again on
 // every report, a good part of a long report's time on eight cores.
@@ -724,9 +716,10 @@ bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, i
         return writePdfHere(pages.data(), pages.data() + pages.size(), path);
     // The pages are cut into runs, a few per helper, which the helpers take in turn: on a machine whose
     // cores other work also wants, a helper held up is left fewer runs rather than the last one waited
-    // for. Each helper draws a run and parses it, so that parsing is spread over the helpers too. This
-    // thread joins the runs in order into the one file as they come, so that only the last run's join
-    // and the saving are left once the drawing ends.
+    // for. This thread joins the runs in order into the one file as they come, while the helpers draw the
+    // rest, so that only the last run's join and the saving are left once the drawing ends. (Helpers that
+    // also parsed their runs ahead, by copying them into a scratch document, did that copy's work for
+    // nothing once the join no longer waited for the drawing.)
     const std::size_t n = pages.size();
     const std::size_t runs = std::clamp<std::size_t>(n / 64, std::size_t(threads), std::size_t(threads) * 4);
     std::vector<pdf::PdfDocument> written(runs);
@@ -741,9 +734,8 @@ bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, i
             for (std::size_t k; (k = nextRun++) < runs;) {
                 const std::size_t from = n * k / runs, to = n * (k + 1) / runs;
                 auto bytes = pdfBytes(pages.data() + from, pages.data() + to);
-                const bool good = bytes &&
-                                  written[k].open(bytes, "part " + std::to_string(k + 1) + " of " + path).ok() &&
-                                  readThrough(written[k]);
+                const bool good =
+                    bytes && written[k].open(bytes, "part " + std::to_string(k + 1) + " of " + path).ok();
                 {
                     std::lock_guard lock(mutex);
                     ok[k] = good;
