@@ -130,7 +130,8 @@ void BM_DirectCairoPage(benchmark::State& state)
 BENCHMARK(BM_DirectCairoPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A long report written as one PDF, its pages drawn on one core and on every core this process may use
-// (run it pinned: `taskset -c 2-7` gives six), in the same run.
+// (run it pinned: `taskset -c 2-7` gives six), in the same run. The helpers live as long as the process:
+// the first repetition on every core also starts them, the ratio takes each side's best.
 void BM_LongReportPdf(benchmark::State& state)
 {
     Scratch scratch;
