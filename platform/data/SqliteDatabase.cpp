@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -1718,8 +1719,13 @@ private:
         recoverDeadHolders(s.table);
         const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
         const std::size_t skip = boundPartsInPrefix(k, sc);
-        const QueryPlan& plan = queryPlan(s, k, sc, skip);
-        Stmt st(prepare(plan.sql));
+        QueryPlan& plan = queryPlan(s, k, sc, skip);
+        // The plan keeps its statement: looking it up by its text would hash the whole query on every walk.
+        if (!plan.statement || plan.epoch != cacheEpoch_) {
+            plan.statement = prepare(plan.sql);
+            plan.epoch = cacheEpoch_;
+        }
+        Stmt st(plan.statement);
         if (!st.get())
             return err::FileSystemError;
         int i = 1;
@@ -1756,6 +1762,8 @@ private:
         };
         std::string sql;
         std::vector<Param> params;
+        sqlite3_stmt* statement = nullptr;   // from cache_, while cacheEpoch_ is unchanged
+        std::uint64_t epoch = 0;
     };
 
     // Leading key parts whose bound is the walk's equal prefix: within the prefix they compare equal on
@@ -1772,13 +1780,15 @@ private:
         return skip == parts && !sc.boundId && skip > 0 ? skip - 1 : skip;
     }
 
-    const QueryPlan& queryPlan(const Schema& s, const KeyDef* k, const Scan& sc, std::size_t skip)
+    QueryPlan& queryPlan(const Schema& s, const KeyDef* k, const Scan& sc, std::size_t skip)
     {
         // What the statement depends on, apart from the values bound to it.
-        std::string shape = s.table;
+        std::string& shape = planShape_;
+        shape.assign(s.table);
         auto put = [&](long v) {
-            shape += ',';
-            shape += std::to_string(v);
+            char digits[24];
+            digits[0] = ',';
+            shape.append(digits, std::size_t(std::to_chars(digits + 1, digits + sizeof digits, v).ptr - digits));
         };
         put(long(s.columns.size()));
         put(unversioned_.count(s.table) ? 1 : 0);
@@ -1824,7 +1834,7 @@ private:
             sql.resize(sql.size() - 2);
         sql += " LIMIT ?";
         plan.params.push_back({QueryPlan::Limit, 0, 0});
-        return plans_.emplace(std::move(shape), std::move(plan)).first->second;
+        return plans_.emplace(shape, std::move(plan)).first->second;
     }
 
     // A table's statements of every row and every column, made once.
@@ -1922,6 +1932,8 @@ private:
         ReadRow r;
         r.version = sqlite3_column_int64(st, 1);
         r.at.reserve(s.columns.size());
+        // Nine bytes a number, more for text: one allocation for most rows.
+        r.cells.reserve(s.columns.size() * 12);
         for (std::size_t i = 0; i < s.columns.size(); ++i) {
             r.at.push_back(std::uint32_t(r.cells.size()));
             appendValue(r.cells, st, int(i) + 2);
@@ -3042,6 +3054,7 @@ private:
     std::unordered_map<std::string, InsertSql> insertSql_;
     std::uint64_t cacheEpoch_ = 0;   // moves on whenever cache_'s statements are finalized
     std::vector<ColumnRead> reads_;   // scanPage's, kept for its memory
+    std::string planShape_;           // queryPlan's, kept for its memory
     std::unordered_map<std::string, QueryPlan> plans_;   // walks' statements by their shape
     std::unordered_map<std::string, TableSql> tableSql_;
     std::vector<Stored> storedValues_;   // update()'s, kept for their memory
