@@ -208,6 +208,24 @@ void storedForm(const Field& f, const Value& v, Stored& out)
         return;
     }
     case FieldType::Decimal: {
+        // Most amounts fit a 64-bit mantissa at the field's places: scaled up there without the wide
+        // arithmetic of a rescale, which gives the same integer.
+        if (const Decimal* given = std::get_if<Decimal>(&v); given && storesDecimalAsInteger(f) && given->places() <= f.places) {
+            static constexpr std::int64_t powers[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL,
+                                                      100000000LL, 1000000000LL, 10000000000LL, 100000000000LL,
+                                                      1000000000000LL, 10000000000000LL, 100000000000000LL,
+                                                      1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
+                                                      1000000000000000000LL};
+            const auto m = given->mantissa();
+            const int shift = f.places - given->places();
+            std::int64_t scaled = 0;
+            if (shift < int(std::size(powers)) && m >= INT64_MIN && m <= INT64_MAX &&
+                !__builtin_mul_overflow(std::int64_t(m), powers[shift], &scaled)) {
+                out.type = SQLITE_INTEGER;
+                out.integer = scaled;
+                return;
+            }
+        }
         const Decimal d = detail::valueToDecimal(v).rescale(f.places);
         if (storesDecimalAsInteger(f)) {
             out.type = SQLITE_INTEGER;
@@ -760,7 +778,7 @@ public:
             return rc;
         recoverDeadHolders(s.table);
         const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
-        const std::string found = "SELECT _rid FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc);
+        const std::string table = sqlName(s.table), terms = filterTerms(s, k, sc);
         auto bindAll = [&](Stmt& st) {
             int p = 1;
             for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
@@ -770,7 +788,7 @@ public:
         };
         return write(s.table, Lean{}, [&]() -> int {
             if (!journals(s.table)) {
-                Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid IN (" + found + ")"));
+                Stmt st(prepare("DELETE FROM " + table + " WHERE _rid IN (SELECT _rid FROM " + table + " WHERE 1" + terms + ")"));
                 if (!st.get())
                     return err::FileSystemError;
                 bindAll(st);
@@ -784,9 +802,8 @@ public:
             // id (a DELETE ... RETURNING would build a temporary table on every call, most of them finding
             // nothing: the notes and attachments of a row that has none).
             constexpr int perStatement = 512;
-            Stmt st(prepare("SELECT * FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc) + " LIMIT " +
-                            std::to_string(perStatement)));
-            Stmt gone(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
+            Stmt st(prepare("SELECT * FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement)));
+            Stmt gone(prepare("DELETE FROM " + table + " WHERE _rid=?"));
             if (!st.get() || !gone.get())
                 return err::FileSystemError;
             std::vector<std::pair<std::int64_t, std::string>> images;
@@ -796,8 +813,7 @@ public:
             TableSql& q = tableSql(s);
             auto kept = journalling(s.table) ? readRows_.find(s.table) : readRows_.end();
             Stmt ids(kept != readRows_.end() && !kept->second.empty()
-                         ? prepare("SELECT _rid FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc) + " LIMIT " +
-                                   std::to_string(perStatement))
+                         ? prepare("SELECT _rid FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement))
                          : nullptr);
             for (;;) {
                 images.clear();
@@ -843,7 +859,7 @@ public:
                 if (!images.empty() && images.size() < std::size_t(perStatement)) {
                     // The last page held every row found: one statement removes them all (nothing else
                     // writes while this SQLite transaction holds the file).
-                    Stmt all(prepare("DELETE FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc)));
+                    Stmt all(prepare("DELETE FROM " + table + " WHERE 1" + terms));
                     bindAll(all);
                     if (int rc = stepDone(all))
                         return rc;
