@@ -2709,20 +2709,27 @@ private:
     // One column's type and value in an image that names a layout.
     static void appendValue(std::string& image, sqlite3_stmt* row, int i)
     {
+        // The type and the number (or the text's length) go in with one append: rows are imaged cell by cell.
         const int type = sqlite3_column_type(row, i);
-        image += char(type);
+        char head[9];
+        head[0] = char(type);
         if (type == SQLITE_INTEGER) {
             const std::int64_t v = sqlite3_column_int64(row, i);
-            image.append(reinterpret_cast<const char*>(&v), 8);
+            std::memcpy(head + 1, &v, 8);
+            image.append(head, 9);
         } else if (type == SQLITE_FLOAT) {
             const double v = sqlite3_column_double(row, i);
-            image.append(reinterpret_cast<const char*>(&v), 8);
+            std::memcpy(head + 1, &v, 8);
+            image.append(head, 9);
         } else if (type != SQLITE_NULL) {
             const auto* p = static_cast<const char*>(sqlite3_column_blob(row, i));
-            const int bytes = sqlite3_column_bytes(row, i);
-            putU32(image, std::uint32_t(bytes));
-            image.append(p ? p : "", std::size_t(bytes));
-        }
+            const std::uint32_t bytes = std::uint32_t(sqlite3_column_bytes(row, i));
+            std::memcpy(head + 1, &bytes, 4);
+            image.append(head, 5);
+            if (p)
+                image.append(p, bytes);
+        } else
+            image += head[0];
     }
 
     // One column of a before-image: its spelt name, its type and its value; the version column's value

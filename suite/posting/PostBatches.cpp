@@ -643,11 +643,22 @@ private:
         const bool taxable = line.RecordType != 4 && !line.NONTAXABLE;
         const Decimal gross = taxable ? lr->gross : Decimal();
         const Decimal base = r.gross - r.nonTaxable;
+        // Most of a check's wages are the same amount: each amount's share is worked out once.
+        std::pair<Decimal, Decimal> shared[8];
+        std::size_t sharedCount = 0;
         const auto share = [&](const Decimal& wages) {
             // Uncapped wages (the usual case) are the line's own gross: no division needed.
             if (base.isZero() || wages.isZero())
                 return Decimal();
-            return pay::cents(wages == base ? gross : wages * gross / base);
+            if (wages == base)
+                return pay::cents(gross);
+            for (std::size_t i = 0; i < sharedCount; ++i)
+                if (shared[i].first.places() == wages.places() && shared[i].first == wages)
+                    return shared[i].second;
+            const Decimal part = pay::cents(wages * gross / base);
+            if (sharedCount < std::size(shared))
+                shared[sharedCount++] = {wages, part};
+            return part;
         };
         d.WCGross = lr->gross;
         d.LBGross = lr->gross;
