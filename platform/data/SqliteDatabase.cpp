@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -207,6 +208,24 @@ void storedForm(const Field& f, const Value& v, Stored& out)
         return;
     }
     case FieldType::Decimal: {
+        // Most amounts fit a 64-bit mantissa at the field's places: scaled up there without the wide
+        // arithmetic of a rescale, which gives the same integer.
+        if (const Decimal* given = std::get_if<Decimal>(&v); given && storesDecimalAsInteger(f) && given->places() <= f.places) {
+            static constexpr std::int64_t powers[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL,
+                                                      100000000LL, 1000000000LL, 10000000000LL, 100000000000LL,
+                                                      1000000000000LL, 10000000000000LL, 100000000000000LL,
+                                                      1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
+                                                      1000000000000000000LL};
+            const auto m = given->mantissa();
+            const int shift = f.places - given->places();
+            std::int64_t scaled = 0;
+            if (shift < int(std::size(powers)) && m >= INT64_MIN && m <= INT64_MAX &&
+                !__builtin_mul_overflow(std::int64_t(m), powers[shift], &scaled)) {
+                out.type = SQLITE_INTEGER;
+                out.integer = scaled;
+                return;
+            }
+        }
         const Decimal d = detail::valueToDecimal(v).rescale(f.places);
         if (storesDecimalAsInteger(f)) {
             out.type = SQLITE_INTEGER;
@@ -759,7 +778,7 @@ public:
             return rc;
         recoverDeadHolders(s.table);
         const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
-        const std::string found = "SELECT _rid FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc);
+        const std::string table = sqlName(s.table), terms = filterTerms(s, k, sc);
         auto bindAll = [&](Stmt& st) {
             int p = 1;
             for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
@@ -769,7 +788,7 @@ public:
         };
         return write(s.table, Lean{}, [&]() -> int {
             if (!journals(s.table)) {
-                Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid IN (" + found + ")"));
+                Stmt st(prepare("DELETE FROM " + table + " WHERE _rid IN (SELECT _rid FROM " + table + " WHERE 1" + terms + ")"));
                 if (!st.get())
                     return err::FileSystemError;
                 bindAll(st);
@@ -783,9 +802,8 @@ public:
             // id (a DELETE ... RETURNING would build a temporary table on every call, most of them finding
             // nothing: the notes and attachments of a row that has none).
             constexpr int perStatement = 512;
-            Stmt st(prepare("SELECT * FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc) + " LIMIT " +
-                            std::to_string(perStatement)));
-            Stmt gone(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
+            Stmt st(prepare("SELECT * FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement)));
+            Stmt gone(prepare("DELETE FROM " + table + " WHERE _rid=?"));
             if (!st.get() || !gone.get())
                 return err::FileSystemError;
             std::vector<std::pair<std::int64_t, std::string>> images;
@@ -795,8 +813,7 @@ public:
             TableSql& q = tableSql(s);
             auto kept = journalling(s.table) ? readRows_.find(s.table) : readRows_.end();
             Stmt ids(kept != readRows_.end() && !kept->second.empty()
-                         ? prepare("SELECT _rid FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc) + " LIMIT " +
-                                   std::to_string(perStatement))
+                         ? prepare("SELECT _rid FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement))
                          : nullptr);
             for (;;) {
                 images.clear();
@@ -842,7 +859,7 @@ public:
                 if (!images.empty() && images.size() < std::size_t(perStatement)) {
                     // The last page held every row found: one statement removes them all (nothing else
                     // writes while this SQLite transaction holds the file).
-                    Stmt all(prepare("DELETE FROM " + sqlName(s.table) + " WHERE 1" + filterTerms(s, k, sc)));
+                    Stmt all(prepare("DELETE FROM " + table + " WHERE 1" + terms));
                     bindAll(all);
                     if (int rc = stepDone(all))
                         return rc;
@@ -1718,8 +1735,13 @@ private:
         recoverDeadHolders(s.table);
         const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
         const std::size_t skip = boundPartsInPrefix(k, sc);
-        const QueryPlan& plan = queryPlan(s, k, sc, skip);
-        Stmt st(prepare(plan.sql));
+        QueryPlan& plan = queryPlan(s, k, sc, skip);
+        // The plan keeps its statement: looking it up by its text would hash the whole query on every walk.
+        if (!plan.statement || plan.epoch != cacheEpoch_) {
+            plan.statement = prepare(plan.sql);
+            plan.epoch = cacheEpoch_;
+        }
+        Stmt st(plan.statement);
         if (!st.get())
             return err::FileSystemError;
         int i = 1;
@@ -1756,6 +1778,8 @@ private:
         };
         std::string sql;
         std::vector<Param> params;
+        sqlite3_stmt* statement = nullptr;   // from cache_, while cacheEpoch_ is unchanged
+        std::uint64_t epoch = 0;
     };
 
     // Leading key parts whose bound is the walk's equal prefix: within the prefix they compare equal on
@@ -1772,13 +1796,15 @@ private:
         return skip == parts && !sc.boundId && skip > 0 ? skip - 1 : skip;
     }
 
-    const QueryPlan& queryPlan(const Schema& s, const KeyDef* k, const Scan& sc, std::size_t skip)
+    QueryPlan& queryPlan(const Schema& s, const KeyDef* k, const Scan& sc, std::size_t skip)
     {
         // What the statement depends on, apart from the values bound to it.
-        std::string shape = s.table;
+        std::string& shape = planShape_;
+        shape.assign(s.table);
         auto put = [&](long v) {
-            shape += ',';
-            shape += std::to_string(v);
+            char digits[24];
+            digits[0] = ',';
+            shape.append(digits, std::size_t(std::to_chars(digits + 1, digits + sizeof digits, v).ptr - digits));
         };
         put(long(s.columns.size()));
         put(unversioned_.count(s.table) ? 1 : 0);
@@ -1824,7 +1850,7 @@ private:
             sql.resize(sql.size() - 2);
         sql += " LIMIT ?";
         plan.params.push_back({QueryPlan::Limit, 0, 0});
-        return plans_.emplace(std::move(shape), std::move(plan)).first->second;
+        return plans_.emplace(shape, std::move(plan)).first->second;
     }
 
     // A table's statements of every row and every column, made once.
@@ -1922,6 +1948,8 @@ private:
         ReadRow r;
         r.version = sqlite3_column_int64(st, 1);
         r.at.reserve(s.columns.size());
+        // Nine bytes a number, more for text: one allocation for most rows.
+        r.cells.reserve(s.columns.size() * 12);
         for (std::size_t i = 0; i < s.columns.size(); ++i) {
             r.at.push_back(std::uint32_t(r.cells.size()));
             appendValue(r.cells, st, int(i) + 2);
@@ -2681,20 +2709,27 @@ private:
     // One column's type and value in an image that names a layout.
     static void appendValue(std::string& image, sqlite3_stmt* row, int i)
     {
+        // The type and the number (or the text's length) go in with one append: rows are imaged cell by cell.
         const int type = sqlite3_column_type(row, i);
-        image += char(type);
+        char head[9];
+        head[0] = char(type);
         if (type == SQLITE_INTEGER) {
             const std::int64_t v = sqlite3_column_int64(row, i);
-            image.append(reinterpret_cast<const char*>(&v), 8);
+            std::memcpy(head + 1, &v, 8);
+            image.append(head, 9);
         } else if (type == SQLITE_FLOAT) {
             const double v = sqlite3_column_double(row, i);
-            image.append(reinterpret_cast<const char*>(&v), 8);
+            std::memcpy(head + 1, &v, 8);
+            image.append(head, 9);
         } else if (type != SQLITE_NULL) {
             const auto* p = static_cast<const char*>(sqlite3_column_blob(row, i));
-            const int bytes = sqlite3_column_bytes(row, i);
-            putU32(image, std::uint32_t(bytes));
-            image.append(p ? p : "", std::size_t(bytes));
-        }
+            const std::uint32_t bytes = std::uint32_t(sqlite3_column_bytes(row, i));
+            std::memcpy(head + 1, &bytes, 4);
+            image.append(head, 5);
+            if (p)
+                image.append(p, bytes);
+        } else
+            image += head[0];
     }
 
     // One column of a before-image: its spelt name, its type and its value; the version column's value
@@ -3042,6 +3077,7 @@ private:
     std::unordered_map<std::string, InsertSql> insertSql_;
     std::uint64_t cacheEpoch_ = 0;   // moves on whenever cache_'s statements are finalized
     std::vector<ColumnRead> reads_;   // scanPage's, kept for its memory
+    std::string planShape_;           // queryPlan's, kept for its memory
     std::unordered_map<std::string, QueryPlan> plans_;   // walks' statements by their shape
     std::unordered_map<std::string, TableSql> tableSql_;
     std::vector<Stored> storedValues_;   // update()'s, kept for their memory

@@ -593,13 +593,13 @@ private:
         d.RecordType = line.RecordType;
         d.Date_ = line.Date_;
         d.PeriodEndDate = t.PeriodEndDate;
-        d.DetailType = clipped(line.DETAILTYPE.view());
-        d.GLAccount = clipped(line.GLAccount.view());
-        d.JobID = clipped(line.JobID.view());
-        d.CostCode = clipped(line.CostCode.view());
-        d.ChangeOrder = clipped(line.ChangeOrder.view());
-        d.EquipmentID = clipped(line.EquipmentID.view());
-        d.CostCategory = clipped(line.CostCategory.view());
+        d.DetailType = line.DETAILTYPE.view();
+        d.GLAccount = line.GLAccount.view();
+        d.JobID = line.JobID.view();
+        d.CostCode = line.CostCode.view();
+        d.ChangeOrder = line.ChangeOrder.view();
+        d.EquipmentID = line.EquipmentID.view();
+        d.CostCategory = line.CostCategory.view();
         d.RegHours = line.REGHOURS;
         d.RegRate = line.REGRATE;
         d.OvtHours = line.OVTHOURS;
@@ -607,23 +607,23 @@ private:
         d.PremiumHours = line.PREMIUMHOURS;
         d.PremiumRate = line.PREMIUMRATE;
         d.Paid = t.Paid;
-        d.CertID = clipped(line.CertID.view());
-        d.WCID = clipped(line.WCID.view());
-        d.LiabID = clipped(line.LiabID.view());
-        d.WCState = clipped(line.WCState.view());
+        d.CertID = line.CertID.view();
+        d.WCID = line.WCID.view();
+        d.LiabID = line.LiabID.view();
+        d.WCState = line.WCState.view();
         d.WCEmplrRate = line.WCEMPLRRATE;
         d.WCEmpleRate = line.WCEMPLERATE;
-        d.LBState = clipped(line.LBState.view());
+        d.LBState = line.LBState.view();
         d.LBEmplrRate = line.LBEMPLRRATE;
         d.LBEmpleRate = line.LBEMPLERATE;
-        d.State = clipped(line.State.view()).empty() ? state : clipped(line.State.view());
-        d.Locality = places.locality.empty() ? clipped(line.Locality.view()) : places.locality;
-        d.Locality2 = places.locality2.empty() ? clipped(line.Locality2.view()) : places.locality2;
+        d.State = line.State.view().empty() ? std::string_view(state) : line.State.view();
+        d.Locality = places.locality.empty() ? line.Locality.view() : std::string_view(places.locality);
+        d.Locality2 = places.locality2.empty() ? line.Locality2.view() : std::string_view(places.locality2);
         d.LocWith = places.localTax;
         d.Loc2With = places.local2Tax;
-        d.UnempState = clipped(line.UnempState.view());
+        d.UnempState = line.UnempState.view();
         d.FRTable = line.FRTable;
-        d.Description = clipped(line.Description.view());
+        d.Description = line.Description.view();
         if (!lr) {
             d.Deduction = line.AMOUNT;
             d.Amount = line.AMOUNT;
@@ -643,11 +643,22 @@ private:
         const bool taxable = line.RecordType != 4 && !line.NONTAXABLE;
         const Decimal gross = taxable ? lr->gross : Decimal();
         const Decimal base = r.gross - r.nonTaxable;
+        // Most of a check's wages are the same amount: each amount's share is worked out once.
+        std::pair<Decimal, Decimal> shared[8];
+        std::size_t sharedCount = 0;
         const auto share = [&](const Decimal& wages) {
             // Uncapped wages (the usual case) are the line's own gross: no division needed.
             if (base.isZero() || wages.isZero())
                 return Decimal();
-            return pay::cents(wages == base ? gross : wages * gross / base);
+            if (wages == base)
+                return pay::cents(gross);
+            for (std::size_t i = 0; i < sharedCount; ++i)
+                if (shared[i].first.places() == wages.places() && shared[i].first == wages)
+                    return shared[i].second;
+            const Decimal part = pay::cents(wages * gross / base);
+            if (sharedCount < std::size(shared))
+                shared[sharedCount++] = {wages, part};
+            return part;
         };
         d.WCGross = lr->gross;
         d.LBGross = lr->gross;
