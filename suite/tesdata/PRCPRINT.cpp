@@ -79,7 +79,8 @@ int removeEndedJobs(Session& s, Database& db, const std::string& mine)
 
 int emptyPrintJob(Session& s)
 {
-    writeWaiting(s);
+    // Waiting records are this job's too: they go unwritten.
+    s.slot<WaitingPrintRecords>().rows.clear();
     const std::string job = jobOf(s);
     return detail::verb<PRCPRINT>(s, [&](Database& db) {
         if (int rc = removeJob(db, job))

@@ -108,8 +108,8 @@ int addPrintRecord(Session& s);
 
 // The file stays out of any running transaction, so each record it takes is a commit of its own. While one
 // of these is open, the session's records are written a group at a time instead, each group one commit.
-// Reading or emptying the job writes what waits first. A process killed meanwhile loses only records
-// nobody else could see.
+// Reading the job writes what waits first; emptying it drops what waits. A process killed meanwhile loses
+// only records nobody else could see.
 class PrintRecordBatch {
 public:
     explicit PrintRecordBatch(Session& s);

@@ -117,6 +117,15 @@ TEST(PrintJob, ABatchWritesItsRecordsInGroupsThatStandOutsideTheRunsTransaction)
     EXPECT_EQ(c.count<PRTRANS>(), 0);
     EXPECT_EQ(job(run), expected);
     EXPECT_EQ(job(instant), "H1 ");
+
+    // A build that starts again inside a batch drops what waits with what is stored.
+    PrintRecordBatch again(run);
+    addCheck(run, "A1");
+    ASSERT_EQ(emptyPrintJob(run), err::None);
+    addCheck(run, "A2");
+    ASSERT_EQ(again.close(), err::None);
+    EXPECT_EQ(job(run), "A2 ");
+    EXPECT_EQ(job(instant), "H1 ");
 }
 
 TEST(PrintJob, TheHistoryCopyAgreesWithItsPrintRecordInEveryFieldButTheRecordId)
