@@ -760,10 +760,16 @@ void buildPrintRecords(Session& s, bool distributionLines)
     CheckWork w;
     w.company = sys;
     int failed = 0;
-    switch (mode) {
-    case BuildMode::CheckRun: failed = CheckRun(s, sys, c).run(); break;
-    case BuildMode::Alignment: failed = buildAlignmentCheck(s, w, c); break;
-    case BuildMode::Handwritten: failed = buildHandwrittenCheck(s, w, c); break;
+    {
+        // A run's thousands of records: a commit per group of them, not one each.
+        PrintRecordBatch batch(s);
+        switch (mode) {
+        case BuildMode::CheckRun: failed = CheckRun(s, sys, c).run(); break;
+        case BuildMode::Alignment: failed = buildAlignmentCheck(s, w, c); break;
+        case BuildMode::Handwritten: failed = buildHandwrittenCheck(s, w, c); break;
+        }
+        if (batch.close() != err::None)
+            FileErrorMessage(s, " Inserting PRCPrint");
     }
     if (failed) {
         // Nothing of a refused job prints.

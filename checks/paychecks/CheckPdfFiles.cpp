@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -90,23 +89,7 @@ void keepCheckPdfs(Session& s, const std::vector<std::string>& localPaths)
 void removeCheckPdfs(Session& s)
 {
     auto& files = checkModule(s).jobPdfs;
-    // Freeing a file's blocks waits on the disk (a discard on a mounted SSD), not on a core: a run's
-    // thousands of files go away on several threads at once, however few cores there are.
-    const std::size_t removers = std::min<std::size_t>(8, files.size() / 64);
-    auto remove = [&files, removers](std::size_t first) {
-        std::error_code ec;
-        for (std::size_t i = first; i < files.size(); i += std::max<std::size_t>(removers, 1))
-            fs::remove(files[i], ec);
-    };
-    if (removers <= 1) {
-        remove(0);
-    } else {
-        std::vector<std::thread> threads;
-        for (std::size_t k = 0; k < removers; ++k)
-            threads.emplace_back(remove, k);
-        for (auto& t : threads)
-            t.join();
-    }
+    removeFiles(files);
     files.clear();
 }
 

@@ -476,9 +476,7 @@ void ReportFrame::exportText()
 
 void ReportFrame::removePages()
 {
-    std::error_code ec;
-    for (const auto& f : run_.pageFiles())
-        std::filesystem::remove(f, ec);
+    removeFiles(run_.pageFiles());
     pageFiles_.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/runtime/Paths.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -219,6 +221,29 @@ fs::path uniqueTempFile(std::string_view prefix, std::string_view extension)
             throw std::system_error(errno, std::generic_category(), "cannot create " + candidate.string());
     }
     throw std::runtime_error("no free temporary file name in " + folder.string());
+}
+
+void removeFiles(const std::vector<std::string>& files)
+{
+    // Freeing a file's blocks waits on the disk (a discard on a mounted SSD), not on a core: a job's
+    // thousands of files go away on several threads at once, however few cores there are.
+    const std::size_t removers = std::min<std::size_t>(8, files.size() / 64);
+    const std::size_t step = std::max<std::size_t>(removers, 1);
+    auto remove = [&files, step](std::size_t first) {
+        std::error_code ec;
+        for (std::size_t i = first; i < files.size(); i += step)
+            fs::remove(files[i], ec);
+    };
+    if (removers <= 1) {
+        remove(0);
+        return;
+    }
+    std::vector<std::thread> threads;
+    threads.reserve(removers);
+    for (std::size_t k = 0; k < removers; ++k)
+        threads.emplace_back(remove, k);
+    for (auto& t : threads)
+        t.join();
 }
 
 } // namespace tespr

@@ -102,8 +102,26 @@ TESPR_RECORD(PRCPRINT, PRCP);
 
 // This session's print job. Deletes its print records (and no other session's).
 int emptyPrintJob(Session& s);
-// Adds the PRCP buffer to this session's print job, numbered by the file.
+// Adds the PRCP buffer to this session's print job, numbered by the file. While a PrintRecordBatch is open
+// the record may wait in the session to be written with the next group.
 int addPrintRecord(Session& s);
+
+// The file stays out of any running transaction, so each record it takes is a commit of its own. While one
+// of these is open, the session's records are written a group at a time instead, each group one commit.
+// Reading the job writes what waits first; emptying it drops what waits. A process killed meanwhile loses
+// only records nobody else could see.
+class PrintRecordBatch {
+public:
+    explicit PrintRecordBatch(Session& s);
+    ~PrintRecordBatch() { close(); }
+    PrintRecordBatch(const PrintRecordBatch&) = delete;
+    PrintRecordBatch& operator=(const PrintRecordBatch&) = delete;
+    // Writes what waits (once the outermost batch closes); the first failure, its file error noted.
+    int close();
+
+private:
+    Session* s_;
+};
 // This session's print records in the order they were added, read into the PRCP buffer:
 // `for (auto& r : walkPrintJob(s)) ...`.
 View<PRCPRINT> walkPrintJob(Session& s);

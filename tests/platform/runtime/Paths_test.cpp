@@ -104,3 +104,24 @@ TEST(Paths, PrivateTemporaryFiles)
         EXPECT_EQ(fs::file_size(p), 0u);
     }
 }
+
+TEST(Paths, RemoveFilesTakesEveryFileAloneOrOnThreadsAndSkipsMissingOnes)
+{
+    // Few files go on this thread; hundreds are shared out among threads, none left over.
+    for (int count : {0, 3, 65, 517}) {
+        const fs::path dir = uniqueTempFile("remove-", "").string() + ".d";
+        fs::create_directories(dir);
+        std::vector<std::string> files;
+        for (int i = 0; i < count; ++i) {
+            files.push_back((dir / (std::to_string(i) + ".wmf")).string());
+            std::ofstream(files.back()) << i;
+        }
+        files.push_back((dir / "never-made.wmf").string());
+        const fs::path kept = dir / "kept.wmf";
+        std::ofstream(kept) << "kept";
+        removeFiles(files);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << count;
+        EXPECT_TRUE(fs::exists(kept)) << count;
+        fs::remove_all(dir);
+    }
+}

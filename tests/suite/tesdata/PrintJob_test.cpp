@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/data/File.h"
 #include "platform/data/testing/TestCompany.h"
 #include "suite/tesdata/PRCHIST.h"
 #include "suite/tesdata/PRCPRINT.h"
@@ -13,7 +14,7 @@ using namespace tespr;
 
 namespace {
 
-void addCheck(Session& s, const char* number)
+void addCheck(Session& s, const std::string& number)
 {
     auto& PRCP = s.buffer<PRCPRINT>();
     PRCP = PRCPRINT{};
@@ -77,6 +78,54 @@ TEST(PrintJob, TheRecordsOfASessionThatEndedGoWithTheNextBuildOfAnother)
     ASSERT_EQ(emptyPrintJob(run), err::None);
     EXPECT_EQ(job(live), "L1 ");
     EXPECT_EQ(c.count<PRCPRINT>(), 1);
+}
+
+TEST(PrintJob, ABatchWritesItsRecordsInGroupsThatStandOutsideTheRunsTransaction)
+{
+    TestCompany c;
+    Session& run = c.session();
+    Session instant;
+    ASSERT_EQ(instant.openCompany(c.folder()), err::None);
+    Transaction t(*run.database());
+    ASSERT_EQ(t.begin({schemaOf<PRTRANS>().table}), err::None);
+    auto& PRTR = run.buffer<PRTRANS>();
+    PRTR = PRTRANS{.TransID = 1, .EmployeeID = 12};
+    ASSERT_EQ(add<PRTRANS>(run), err::None);
+
+    std::string expected;
+    auto addRun = [&](int from, int to) {
+        for (int i = from; i <= to; ++i) {
+            addCheck(run, std::to_string(i));
+            expected += std::to_string(i) + " ";
+        }
+    };
+    {
+        PrintRecordBatch batch(run);
+        // More than a group: the full group is stored, the rest waits; nothing is held between groups.
+        addRun(1, 300);
+        addCheck(instant, "H1");
+        EXPECT_EQ(job(instant), "H1 ");
+        // Walking the job stores what waits first.
+        EXPECT_EQ(job(run), expected);
+        addRun(301, 310);
+        ASSERT_EQ(batch.close(), err::None);
+    }
+    EXPECT_EQ(c.count<PRCPRINT>(), 311);
+
+    // Undoing the run's transaction leaves its print records, as records written one by one stay.
+    ASSERT_EQ(t.rollback(), err::None);
+    EXPECT_EQ(c.count<PRTRANS>(), 0);
+    EXPECT_EQ(job(run), expected);
+    EXPECT_EQ(job(instant), "H1 ");
+
+    // A build that starts again inside a batch drops what waits with what is stored.
+    PrintRecordBatch again(run);
+    addCheck(run, "A1");
+    ASSERT_EQ(emptyPrintJob(run), err::None);
+    addCheck(run, "A2");
+    ASSERT_EQ(again.close(), err::None);
+    EXPECT_EQ(job(run), "A2 ");
+    EXPECT_EQ(job(instant), "H1 ");
 }
 
 TEST(PrintJob, TheHistoryCopyAgreesWithItsPrintRecordInEveryFieldButTheRecordId)
