@@ -631,10 +631,14 @@ int BuildStubRecords(Session& s)
 
     std::stable_sort(m.pay.begin(), m.pay.end(),
                      [](const PaycheckRow& a, const PaycheckRow& b) { return a.SORTNAME < b.SORTNAME; });
+    // A commit per group of records, not one each.
+    PrintRecordBatch batch(s);
     for (const PaycheckRow& row : m.pay) {
         StubCheck check(s, sys, unionStyle);
         check.build(row, multiRate);
     }
+    if (batch.close() != err::None)
+        FileErrorMessage(s, " Inserting PRCPrint");
     return 0;
 }
 
