@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cstdint>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -627,6 +628,15 @@ std::optional<PageMetafile> readMetafile(const std::string& path)
         bytes.insert(bytes.end(), buf, buf + n);
     std::fclose(f);
     return decodeMetafile(bytes.data(), bytes.size());
+}
+
+int renderThreads()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 std::optional<std::vector<PageMetafile>> readMetafiles(const std::vector<std::string>& paths)

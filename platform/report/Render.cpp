@@ -3,7 +3,6 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <malloc.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -558,15 +557,6 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
     }
     batch.flush();
     cairo_restore(cr);
-}
-
-int renderThreads()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        return std::max(1, CPU_COUNT(&set));
-    return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 namespace {
