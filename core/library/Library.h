@@ -86,6 +86,8 @@ std::function<void(Session&)> tableProcedure(std::string name);
 // Puts `proc` in place of the table's entry for this session only (a test's fake); an empty proc takes
 // the session's entry away again.
 void overrideProcedure(Session& s, std::string name, ExportProc proc);
+// Takes this session's override of `name` away: the table's own procedure runs again.
+inline void restoreProcedure(Session& s, std::string name) { overrideProcedure(s, std::move(name), {}); }
 
 // The message after a failed save, insert, delete or auto-increment: the runtime's error text, clipped,
 // followed by the caller's action text (" Saving PRBatch"); the caller goes on.

@@ -1,8 +1,9 @@
-// The report windows of the check run at the browser on the demo company: the check register's and the
-// stub reprint's definitions, each with its form opened by Insert and given up, which adds no definition;
-// and the journals to e-mail pay vouchers from, with the e-mail window and its recipient form when the
+// The report windows of the check run at the browser on the demo company: the check register's, the stub
+// reprint's and the payroll forms export's definitions, each with its form opened by Insert and given up,
+// which adds no definition; and the journals to e-mail pay vouchers from, with the e-mail window and its recipient form when the
 // demo's check run left a direct-deposit journal.
 import { spawnSync } from "node:child_process";
+import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
 import { check, control, message, open, rows, signedIn, top, until, answer } from "./helpers.mjs";
@@ -41,6 +42,20 @@ export const reportsScenario = {
     await t.step("the stub reprint's definitions and form", async () => {
       await open(page, "BROWSEPRINTPAYSTUBS@F", "BrowsePrintPayStubs");
       await insertGivenUp(page, "BrowsePrintPayStubs", "UpdatePrintPayStubs");
+    });
+
+    await t.step("the payroll forms export's definitions and form", async () => {
+      // The forms program's data folder, with its list of forms, is set through Configure first.
+      const data = path.join(t.company, "forms data");
+      mkdirSync(data, { recursive: true });
+      writeFileSync(path.join(data, "forms.txt"), "F941\tForm 941\tFE\tQuarterly\t80000\t0\t3\t0\tEmployer's quarterly\r\n");
+      await open(page, "BROWSEAATRIX@F", "BrowseAatrix");
+      await control(page, "?Configure").click();
+      await top(page, "SetupAatrix").waitFor();
+      await control(page, "?AatrixDataPath").fill(data);
+      await control(page, "?OK").click();
+      await top(page, "BrowseAatrix").waitFor();
+      await insertGivenUp(page, "BrowseAatrix", "UpdateAatrix");
     });
 
     await t.step("the journals to e-mail vouchers from", async () => {

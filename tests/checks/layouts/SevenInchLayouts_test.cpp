@@ -373,14 +373,10 @@ struct SevenInchLayouts : testing::PrintRecordCompany, ::testing::Test {
     }
 
     // The run's records come from the real builder; only a test that reshapes them (another run mode, a
-    // record changed, a void copy added) has them rebuilt around it.
-    void builder()
+    // record changed, a void copy added) has them rebuilt around it, for the one print it asks for.
+    bool reshapes() const { return change || addVoid || printMode != 0; }
+    void reshapeBuilder()
     {
-        if (!change && !addVoid && printMode == 0) {
-            s.DECIMALVARIABLE = Decimal(0);   // a check run
-            overrideProcedure(s, "CREATEPRCPRINT@F", {});
-            return;
-        }
         overrideProcedure(s, "CREATEPRCPRINT@F", noArguments([this](Session& ss) {
             ss.DECIMALVARIABLE = Decimal(0);
             CREATEPRCPRINT(ss);
@@ -408,9 +404,20 @@ struct SevenInchLayouts : testing::PrintRecordCompany, ::testing::Test {
     std::vector<std::vector<Word>> print(const Stock& stock)
     {
         m.CHECKFORMAT = stock.code;
-        builder();
-        callProcedure(s, stock.exportName);
+        runLayout(stock.exportName);
         return pdfWords(pdf());
+    }
+
+    void runLayout(const char* exportName)
+    {
+        if (!reshapes()) {
+            s.DECIMALVARIABLE = Decimal(0);   // a check run
+            callProcedure(s, exportName);
+            return;
+        }
+        reshapeBuilder();
+        callProcedure(s, exportName);
+        restoreProcedure(s, "CREATEPRCPRINT@F");
     }
 
     void setSystem(std::function<void(SYSTEMS&)> edit) { company(std::move(edit)); }
@@ -420,8 +427,7 @@ struct SevenInchLayouts : testing::PrintRecordCompany, ::testing::Test {
     {
         printer->jobs.clear();
         m.CHECKFORMAT = code;
-        builder();
-        callProcedure(s, exportName);
+        runLayout(exportName);
         return printer->jobs.empty() ? std::vector<report::PageMetafile>{} : printer->jobs.back().pages;
     }
     void employee(std::function<void(PREMP&)> change)
