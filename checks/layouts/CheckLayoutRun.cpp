@@ -98,20 +98,6 @@ PeriodHeading periodHeading(Session& s, std::uint16_t employee, Date periodEnd, 
     return {"PAY PERIOD:", GETPAYPERIODDISPLAY(s, periodEnd, std::uint8_t(e.PayPeriods.value().toInt()))};
 }
 
-PreviewOpening checkPreviewOpening(Session& s)
-{
-    PreviewOpening o;
-    if (s.PREVIEWZOOM == 1) {
-        o.flags = PreviewOpening::kPageWidth;
-    } else if (s.PREVIEWZOOM >= 2) {
-        if (s.PREVIEWZOOM == 2)
-            s.PREVIEWZOOM = 100;
-        o.flags = PreviewOpening::kWholePage;
-    }
-    o.zoom = s.PREVIEWZOOM > 1 ? s.PREVIEWZOOM : 100;
-    return o;
-}
-
 int spacesFor(std::string_view printHeight)
 {
     if (printHeight == "Normal")
@@ -166,7 +152,6 @@ namespace {
 
 void runOwnBuild(Session& s, const CheckLayout& layout)
 {
-    const PreviewOpening opening = checkPreviewOpening(s);
     auto& m = checkModule(s);
     // No PDF of this pass: one an earlier job left must not be cut into this job's checks and vouchers.
     if (const std::string pdf = checkPdfName(s, m.CHECKPASS == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
@@ -183,7 +168,7 @@ void runOwnBuild(Session& s, const CheckLayout& layout)
         {.title = layout.name, .askPreview = false, .preview = preview, .recordsPerTick = 25,
          .emptyNote = preview ? std::optional<std::string>("The primary file has no records!") : std::nullopt,
          .offerExport = false, .offerPdf = false, .offerEmail = false,
-         .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .opening = opening, .keepDesignFont = true},
+         .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .keepDesignFont = true},
         report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID,
                                       [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }, true),
         [&](report::ReportFrame& f) {
@@ -205,7 +190,6 @@ void runCheckLayout(Session& s, const CheckLayout& layout)
         return;
     }
     const bool toolbar = layout.zoomToolbar && s.PREVIEWZOOM >= 2;
-    const PreviewOpening opening = checkPreviewOpening(s);
     auto& m = checkModule(s);
     s.PDFFILENAME = checkPdfName(s, m.CHECKPASS == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
     const std::uint32_t wanted = std::uint32_t(wholeNumber(clip(s.REPORTFILTER)).value_or(0));
@@ -237,7 +221,7 @@ void runCheckLayout(Session& s, const CheckLayout& layout)
     report::FrameOptions options{
         .title = layout.name, .askPreview = false, .preview = m.PREVIEWCHECKS != 0, .recordsPerTick = 25,
         .emptyCheck = [] { return 0LL; }, .offerExport = toolbar, .offerPdf = toolbar, .offerEmail = toolbar,
-        .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .opening = opening, .toolbarOutputs = false,
+        .printFromPreview = m.DISABLEPRINTFROMPREVIEW != 1, .toolbarOutputs = false,
         .showEmptyNote = layout.noteWhenEmpty, .keepDesignFont = true};
     report::runReport(
         s, layout.report, std::move(options),

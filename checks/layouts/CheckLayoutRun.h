@@ -57,9 +57,6 @@ struct CheckLayout {
 // checks would be neither filed nor e-mailed) and answers GLOBALRESPONSE 1.
 void runCheckLayout(Session& s, const CheckLayout& layout);
 
-// How a check job's previewer opens, taken when the job starts: GLO:PREVIEWZOOM 1 at the page's width, 2
-// or more the whole page (2 itself becomes 100 in the global), at the global's zoom when above 1, else 100.
-PreviewOpening checkPreviewOpening(Session& s);
 
 // One print record's page: up to `spaces` SPACE bands (no more than leave room for the page's bands), the
 // bands in order, the closing band when it still fits, and the end of the page, so that page N of the job

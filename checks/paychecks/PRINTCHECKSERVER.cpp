@@ -86,7 +86,6 @@ private:
     void settleFormat(const SYSTEMS& sys);
     void printPass(const std::string& pass, bool second);
     void split();
-    bool writeCheckPdf(const pdf::PdfDocument& job, int page, const fs::path& target, const std::string* password);
     void queueVoucher(const PRCPRINT& r, const std::string& file);
 
     Session& s_;
@@ -279,7 +278,7 @@ void CheckServer::split()
             Part& part = parts[i];
             std::error_code ec;
             fs::remove(part.target, ec);
-            part.written = writeCheckPdf(source, part.page, part.target, part.password ? &*part.password : nullptr);
+            part.written = pdf::writePages(source, part.page, part.page, part.target, part.password).ok();
         }
     };
     if (writers <= 1)
@@ -300,19 +299,6 @@ void CheckServer::split()
     for (const Part& part : parts)
         if (part.written && clip(part.record.Type.view()) == "D")
             queueVoucher(part.record, part.name);
-}
-
-bool CheckServer::writeCheckPdf(const pdf::PdfDocument& job, int page, const fs::path& target,
-                                const std::string* password)
-{
-    pdf::PdfDocument one;
-    if (!one.create().ok() || !one.insertPages(job, -1, page, page).ok())
-        return false;
-    if (password && !one.encrypt({.userPassword = *password, .ownerPassword = pdf::randomOwnerPassword(),
-                                  .permissions = pdf::Permissions::fromFlags(-4), .keyBits = 256})
-                         .ok())
-        return false;
-    return one.save(target).ok();
 }
 
 void CheckServer::queueVoucher(const PRCPRINT& r, const std::string& file)

@@ -83,20 +83,6 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return out;
 }
 
-// Pages first..last of `source` as one voucher file, locked with `password` when there is one (AES, an owner
-// password no one knows).
-bool writeVoucher(const pdf::PdfDocument& source, int first, int last, const fs::path& target,
-                  const std::optional<std::string>& password)
-{
-    pdf::PdfDocument one;
-    bool written = one.create().ok() && one.insertPages(source, -1, first, last).ok();
-    if (written && password)
-        written = one.encrypt({.userPassword = *password, .ownerPassword = pdf::randomOwnerPassword(),
-                               .permissions = pdf::Permissions::fromFlags(-4), .keyBits = 256})
-                      .ok();
-    return written && one.save(target).ok();
-}
-
 class VoucherWindow {
 public:
     explicit VoucherWindow(Session& s)
@@ -273,7 +259,7 @@ std::string VoucherWindow::protectedVoucher(const std::string& extracted, const 
         pdf::PdfDocument source;
         // The stored copy may already be protected with the same password.
         if (source.open(extracted, target->password).ok() || source.open(extracted).ok())
-            written = writeVoucher(source, 1, -1, target->path, target->password);
+            written = pdf::writePages(source, 1, -1, target->path, target->password).ok();
     } else if (target) {
         fs::copy_file(extracted, target->path, fs::copy_options::overwrite_existing, ec);
         written = !ec;
@@ -376,7 +362,7 @@ std::string VoucherWindow::voucherFromStubs(const pdf::PdfDocument& stubs, int f
     const auto target = voucherTarget(checkNo, emp);
     if (!target)
         return {};
-    if (!writeVoucher(stubs, first, last, target->path, target->password)) {
+    if (!pdf::writePages(stubs, first, last, target->path, target->password).ok()) {
         std::error_code ec;
         fs::remove(target->path, ec);
         return {};

@@ -33,6 +33,8 @@ const DefinitionFamily& taxFormsFamily()
         d.print = "AatrixExport";
         d.form = UpdateAatrix;
         d.duplicates = false;
+        d.formLoadDefaults = false;
+        d.formSaveAndPrint = false;
         d.defaults = [](PRLIMITS& l) { l.REPORTTYPE = "F"; };
         d.mayEdit = [](Session& s) {
             std::error_code ec;

@@ -48,8 +48,6 @@ void UpdateAatrix(Session& s)
     const std::vector<TaxForm> forms = readTaxForms(taxFormsListFile(s));
     DefinitionForm f(s, taxFormsFamily());
     f.history();
-    f.window().control("?LoadDefaults").hide();
-    f.window().control("?SaveAndPrint").hide();
 
     std::vector<const TaxForm*> choice;  // the forms the list shows
     std::string chosen;                  // display name of the chosen form

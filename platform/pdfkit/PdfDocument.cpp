@@ -569,4 +569,19 @@ Status PdfDocument::save(const std::filesystem::path& target)
     });
 }
 
+Status writePages(const PdfDocument& source, int first, int last, const std::filesystem::path& target,
+                  const std::optional<std::string>& password)
+{
+    PdfDocument one;
+    Status st = one.create();
+    if (st.ok())
+        st = one.insertPages(source, -1, first, last);
+    if (st.ok() && password)
+        st = one.encrypt({.userPassword = *password, .ownerPassword = randomOwnerPassword(),
+                          .permissions = Permissions::fromFlags(-4), .keyBits = 256});
+    if (st.ok())
+        st = one.save(target);
+    return st;
+}
+
 } // namespace tespr::pdf

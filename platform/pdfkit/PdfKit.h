@@ -309,4 +309,9 @@ Status splitFile(const std::filesystem::path& input, const std::optional<std::st
                  const std::vector<SplitPart>& parts);
 std::vector<SplitPart> perPage(int pageCount, const std::function<std::filesystem::path(int page)>& name);
 
+// Pages first..last of `source` as a file of their own, locked with `password` when there is one (AES-256,
+// an owner password no one knows, the permissions of flags -4).
+Status writePages(const PdfDocument& source, int first, int last, const std::filesystem::path& target,
+                  const std::optional<std::string>& password);
+
 } // namespace tespr::pdf

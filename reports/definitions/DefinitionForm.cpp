@@ -137,8 +137,8 @@ DefinitionForm::DefinitionForm(Session& s, const DefinitionFamily& family)
     });
     afterSave([this] { deleteReplacedLists(); });
     afterReload([this] { applyAll(); });
-    button(uses.loadDefaults, "Load Defaults", [this] { loadDefaults(); });
-    button(uses.saveAndPrint, "Save and &Print", [this] { saveAndPrint(); }).showsOnly();
+    button(uses.loadDefaults, "Load Defaults", [this] { loadDefaults(); }).hide(!family.formLoadDefaults);
+    button(uses.saveAndPrint, "Save and &Print", [this] { saveAndPrint(); }).showsOnly().hide(!family.formSaveAndPrint);
     button("?Help", "&Help", [this] { takeWindowEvent(UiEvent{.kind = EventKind::AlertKey, .key = Key::F1}); });
 }
 

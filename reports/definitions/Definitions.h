@@ -51,6 +51,9 @@ struct DefinitionFamily {
     // The browse's "Duplicate" and "Add to Favorite Reports" buttons; a family without them hides them.
     bool duplicates = true;
     bool favourites = true;
+    // The form's "Load Defaults" and "Save and Print"; a family without them hides them.
+    bool formLoadDefaults = true;
+    bool formSaveAndPrint = true;
     // A duplicate gets copies of the definition's lists; without, it starts with none.
     bool duplicatesLists = true;
     // "Load Defaults" leaves the definition's lists as they are (a family whose lists are not limits).
