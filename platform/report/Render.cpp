@@ -17,6 +17,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <hb.h>
 #include <pango/pangocairo.h>
 #include <strings.h>
 
@@ -224,6 +225,142 @@ private:
     std::string text_;
 };
 
+// Printable ASCII, which pango takes as one item in one font when the font has every glyph of it.
+bool plainAscii(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
+struct HbBufferFree {
+    void operator()(hb_buffer_t* b) const { hb_buffer_destroy(b); }
+};
+
+// A text's glyphs and its logical width, both in pango units, as shaped in this thread's buffer.
+struct Shaped {
+    unsigned count = 0;
+    const hb_glyph_info_t* info = nullptr;
+    const hb_glyph_position_t* position = nullptr;
+    int width = 0;
+};
+
+// Most texts of a report page are short runs of ASCII in one of a few fonts. pango lays each one out
+// whole (itemizing, line breaking, a new HarfBuzz buffer and font for every text, each taking references
+// on objects the whole process shares), and pages drawn on several threads spent much of their time
+// passing those objects' cache lines between cores. A page's first text of each font and script goes
+// through pango, which names the font, script, language and features; the text is shaped again here with
+// HarfBuzz straight from them, and only if both shapings agree glyph for glyph do the page's later texts of
+// that kind take this thread's own buffer and font, with no pango layout.
+class DirectShaper {
+public:
+    // The kind of `text` in `font`: learnt from `layout`, already holding the text, when new.
+    // Null when the text is not plain ASCII or its kind is left to pango.
+    struct Kind {
+        Font font;
+        bool letters = false;
+        bool direct = false;
+        GPtr<PangoFont> pangoFont;
+        hb_font_t* hb = nullptr;
+        cairo_scaled_font_t* scaled = nullptr;
+        hb_script_t script = HB_SCRIPT_COMMON;
+        hb_language_t language = nullptr;
+        std::vector<hb_feature_t> features;
+        int baseline = 0;
+    };
+
+    // Whether `text` in `font` has a kind already learnt (then `kind` is it, direct or not).
+    Kind* known(const Font& font, std::string_view text)
+    {
+        const bool letters = hasLetters(text);
+        for (Kind& k : kinds_)
+            if (k.letters == letters && k.font.size == font.size && k.font.bold == font.bold &&
+                k.font.italic == font.italic && k.font.family == font.family)
+                return &k;
+        return nullptr;
+    }
+
+    // Learns the kind of `text` from `layout`, pango's layout of that text.
+    void learn(const Font& font, std::string_view text, PangoLayout* layout)
+    {
+        Kind& k = kinds_.emplace_back();
+        k.font = font;
+        k.letters = hasLetters(text);
+        if (pango_layout_get_line_count(layout) != 1)
+            return;
+        PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+        if (!line->runs || line->runs->next)
+            return;
+        const auto* run = static_cast<const PangoGlyphItem*>(line->runs->data);
+        const PangoAnalysis& a = run->item->analysis;
+        if ((a.level & 1) || a.gravity != PANGO_GRAVITY_SOUTH || a.extra_attrs || run->item->offset != 0 ||
+            run->item->length != int(text.size()) || !PANGO_IS_CAIRO_FONT(a.font))
+            return;
+        k.pangoFont.reset(PANGO_FONT(g_object_ref(a.font)));
+        k.hb = pango_font_get_hb_font(a.font);
+        k.scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(a.font));
+        if (!k.hb || !k.scaled)
+            return;
+        k.script = hb_script_t(g_unicode_script_to_iso15924(GUnicodeScript(a.script)));
+        k.language = hb_language_from_string(pango_language_to_string(a.language), -1);
+        hb_feature_t features[32];
+        guint count = 0;
+        pango_font_get_features(a.font, features, G_N_ELEMENTS(features), &count);
+        k.features.assign(features, features + count);
+        Shaped shaped;
+        if (!shape(k, text, shaped))
+            return;
+        const PangoGlyphString* gs = run->glyphs;
+        if (int(shaped.count) != gs->num_glyphs)
+            return;
+        for (unsigned i = 0; i < shaped.count; ++i) {
+            const PangoGlyphInfo& g = gs->glyphs[i];
+            if (g.glyph != shaped.info[i].codepoint || g.geometry.width != shaped.position[i].x_advance ||
+                g.geometry.x_offset != shaped.position[i].x_offset || g.geometry.y_offset != -shaped.position[i].y_offset ||
+                gs->log_clusters[i] != int(shaped.info[i].cluster))
+                return;
+        }
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        if (logical.x != 0 || logical.width != shaped.width)
+            return;
+        k.baseline = pango_layout_get_baseline(layout);
+        k.direct = true;
+    }
+
+    // Shapes `text` in the kind's font; false when the font lacks one of its glyphs (pango would take
+    // another font for it).
+    static bool shape(const Kind& k, std::string_view text, Shaped& out)
+    {
+        thread_local std::unique_ptr<hb_buffer_t, HbBufferFree> own(hb_buffer_create());
+        hb_buffer_t* b = own.get();
+        hb_buffer_clear_contents(b);
+        hb_buffer_set_direction(b, HB_DIRECTION_LTR);
+        hb_buffer_set_script(b, k.script);
+        hb_buffer_set_language(b, k.language);
+        hb_buffer_set_cluster_level(b, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+        hb_buffer_set_flags(b, hb_buffer_flags_t(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+        hb_buffer_set_invisible_glyph(b, PANGO_GLYPH_EMPTY);
+        hb_buffer_add_utf8(b, text.data(), int(text.size()), 0, int(text.size()));
+        hb_shape(k.hb, b, k.features.data(), unsigned(k.features.size()));
+        out.info = hb_buffer_get_glyph_infos(b, &out.count);
+        out.position = hb_buffer_get_glyph_positions(b, nullptr);
+        out.width = 0;
+        for (unsigned i = 0; i < out.count; ++i) {
+            if (out.info[i].codepoint == 0)
+                return false;
+            out.width += out.position[i].x_advance;
+        }
+        return out.position != nullptr;
+    }
+
+private:
+    static bool hasLetters(std::string_view text)
+    {
+        return std::any_of(text.begin(), text.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
+    }
+
+    std::vector<Kind> kinds_;
+};
+
 // The drawing layout of one page: the font is set only when it changes from the item before, since most
 // of a page's texts share a few fonts and building a description costs as much as the shaping.
 class PageLayout {
@@ -242,10 +379,31 @@ public:
         pango_layout_set_text(layout_, text.data(), int(text.size()));
     }
 
+    // The kind of a plain text whose later texts HarfBuzz shapes directly, with the text shaped; null
+    // (the layout then set to the text) for a text pango lays out.
+    const DirectShaper::Kind* shapeDirect(const TextItem& t, Shaped& shaped)
+    {
+        if (t.angle || !plainAscii(t.text)) {
+            set(t.font, t.text);
+            return nullptr;
+        }
+        const DirectShaper::Kind* k = direct_.known(t.font, t.text);
+        if (!k) {
+            set(t.font, t.text);
+            direct_.learn(t.font, t.text, layout_);
+            return nullptr;
+        }
+        if (k->direct && DirectShaper::shape(*k, t.text, shaped))
+            return k;
+        set(t.font, t.text);
+        return nullptr;
+    }
+
 private:
     PangoLayout* layout_;
     GlyphBatch& batch_;
     std::optional<Font> font_;
+    DirectShaper direct_;
 };
 
 // The measuring layout of this thread (pango's objects are not shared between threads).
@@ -329,6 +487,36 @@ bool showGlyphs(GlyphBatch& batch, PangoLayout* layout, double x, double y, Colo
     return true;
 }
 
+// Adds a text HarfBuzz shaped directly, at (x, y) its top-left, to the page's batch: the glyphs, pen
+// positions and clusters showGlyphs takes from pango's layout of the same text.
+void showShaped(GlyphBatch& batch, const DirectShaper::Kind& k, std::string_view text, const Shaped& s, double x,
+                double y, Color color)
+{
+    const double baseline = y + double(k.baseline) / PANGO_SCALE;
+    batch.begin(k.scaled, color, false);
+    std::vector<cairo_glyph_t>& glyphs = batch.glyphs();
+    std::vector<cairo_text_cluster_t>& clusters = batch.clusters();
+    if (batch.withText())
+        batch.text().append(text);
+    int penX = 0;
+    for (unsigned i = 0; i < s.count;) {
+        const unsigned cluster = s.info[i].cluster;
+        int count = 0;
+        for (; i < s.count && s.info[i].cluster == cluster; ++i) {
+            if (s.info[i].codepoint != PANGO_GLYPH_EMPTY) {
+                glyphs.push_back({s.info[i].codepoint, x + double(penX + s.position[i].x_offset) / PANGO_SCALE,
+                                  baseline - double(s.position[i].y_offset) / PANGO_SCALE});
+                ++count;
+            }
+            penX += s.position[i].x_advance;
+        }
+        if (batch.withText()) {
+            const unsigned end = i < s.count ? s.info[i].cluster : unsigned(text.size());
+            clusters.push_back({int(end - cluster), count});
+        }
+    }
+}
+
 void setColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
 
 void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
@@ -338,10 +526,13 @@ void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
         drawMicr(cr, t);
         return;
     }
-    layout.set(t.font, t.text);
+    Shaped shaped;
+    const DirectShaper::Kind* direct = layout.shapeDirect(t, shaped);
     PangoRectangle logical;
     double w = 0;
-    if (t.align != Align::Left || t.font.underline) {
+    if (direct) {
+        w = double(shaped.width) / PANGO_SCALE;
+    } else if (t.align != Align::Left || t.font.underline) {
         pango_layout_get_extents(layout.get(), nullptr, &logical);
         w = double(logical.width) / PANGO_SCALE;
     }
@@ -354,10 +545,16 @@ void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
         layout.batch().flush();
         setColor(cr, t.font.color);
         const double em = t.font.size * 1000.0 / 72.0;
-        const double baseline = double(pango_layout_get_baseline(layout.get())) / PANGO_SCALE;
+        const double baseline =
+            double(direct ? direct->baseline : pango_layout_get_baseline(layout.get())) / PANGO_SCALE;
         cairo_rectangle(cr, left, top + baseline + 0.1 * em - 0.035 * em, w, 0.07 * em);
         cairo_fill(cr);
     };
+    if (direct) {
+        showShaped(layout.batch(), *direct, t.text, shaped, t.x + x, t.y, t.font.color);
+        underline(t.x + x, t.y);
+        return;
+    }
     if (!t.angle) {
         // Unrotated text keeps the page's transformation, so the layout's context needs no update.
         if (!showGlyphs(layout.batch(), layout.get(), t.x + x, t.y, t.font.color)) {

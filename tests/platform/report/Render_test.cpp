@@ -271,8 +271,16 @@ TEST(Render, TextsLandWherePangoDrawsThem)
         {8000, 700, "Net 987.65", Font{"Arial", 10, true}, Align::Right, 0},
         {4250, 1000, "Stra\u00dfe caf\u00e9 \u20ac5", Font{"Times New Roman", 12, false, true}, Align::Center, 0},
         {500, 1400, "fi ffl AVAWAY", Font{"Courier New", 9}, Align::Left, 0},
+        // Later texts of a font and script the page has drawn before are shaped without a pango layout.
+        {500, 1700, "Gross 2,345.67 AV To", Font{"Arial", 8}, Align::Left, 0},
+        {8000, 1700, "1,234.56", Font{"Arial", 8}, Align::Right, 0},
+        {8000, 1950, "98,765.43-", Font{"Arial", 8}, Align::Right, 0},
+        {4250, 1950, "Net 12.00", Font{"Arial", 10, true}, Align::Center, 0},
+        {500, 2200, "AVAWAY fi ffl To", Font{"Courier New", 9}, Align::Left, 0},
+        {500, 2450, "Wave Tax Yo", Font{"Times New Roman", 12, false, true}, Align::Left, 0},
+        {8000, 2450, "AVA Tw ffi", Font{"Times New Roman", 12, false, true}, Align::Right, 0},
     };
-    const int w = 850, h = 200;  // 100 dpi, the top of a letter page
+    const int w = 850, h = 280;  // 100 dpi, the top of a letter page
     auto surfaceOf = [&](auto draw) {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         cairo_t* cr = cairo_create(s);
