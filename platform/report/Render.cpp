@@ -21,6 +21,7 @@
 #include <pango/pangocairo.h>
 #include <strings.h>
 
+#include "platform/pdfkit/PartJoin.h"
 #include "platform/pdfkit/PdfKit.h"
 #include "platform/report/Report.h"
 
@@ -901,49 +902,82 @@ bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, i
     threads = int(std::min<std::size_t>(std::size_t(std::max(threads, 1)), pages.size()));
     if (threads <= 1)
         return writePdfHere(pages.data(), pages.data() + pages.size(), path);
-    // The pages are cut into runs, a few per helper, which the helpers take in turn: on a machine whose
-    // cores other work also wants, a helper held up is left fewer runs rather than the last one waited
-    // for. This thread joins the runs in order into the one file as they come, while the helpers draw the
-    // rest, so that only the last run's join and the saving are left once the drawing ends. (Helpers that
-    // also parsed their runs ahead, by copying them into a scratch document, did that copy's work for
-    // nothing once the join no longer waited for the drawing.)
+    // The helpers take the pages in runs, each the next pages in order, shorter as fewer are left: the
+    // first runs are long (each run is a file of its own, with its own fonts), the last ones short, so
+    // that a helper on a core other work holds up, or that shares a core, is not waited for at the end.
+    // This thread joins the runs in order as they come, while the helpers draw the rest, so that only the
+    // last run's join and the saving are left once the drawing ends. The join copies cairo's objects under
+    // new numbers (PartJoin); a run it cannot read has all the runs joined through the PDF kit's document
+    // model instead, which parses and writes every object again.
     const std::size_t n = pages.size();
-    const std::size_t runs = std::clamp<std::size_t>(n / 64, std::size_t(threads), std::size_t(threads) * 4);
-    std::vector<pdf::PdfDocument> written(runs);
-    std::vector<char> ok(runs, 0), finished(runs, 0);
+    const std::size_t shortest = std::max<std::size_t>(4, n / (std::size_t(threads) * 16));
+    struct Run {
+        std::size_t from = 0, to = 0;
+        bool finished = false;
+        std::shared_ptr<const std::string> bytes;
+    };
+    std::vector<Run> runs(n + 1);  // more than there can be: never reallocated while helpers write into it
+    std::size_t claimed = 0, nextPage = 0;
     std::mutex mutex;
     std::condition_variable ready;
-    std::atomic<std::size_t> nextRun{0};
-    pdf::PdfDocument joined;
-    bool done = joined.create().ok();
+    bool failed = false;
+    pdf::PartJoin joined;
+    bool done = true, copied = true;
+    std::size_t count = 0;
     {
         auto batch = Helpers::shared().start(threads, [&] {
-            for (std::size_t k; (k = nextRun++) < runs;) {
-                const std::size_t from = n * k / runs, to = n * (k + 1) / runs;
-                auto bytes = pdfBytes(pages.data() + from, pages.data() + to);
-                const bool good =
-                    bytes && written[k].open(bytes, "part " + std::to_string(k + 1) + " of " + path).ok();
+            for (;;) {
+                std::size_t k;
                 {
                     std::lock_guard lock(mutex);
-                    ok[k] = good;
-                    finished[k] = 1;
+                    if (nextPage >= n || failed)
+                        return;
+                    const std::size_t size = std::max(shortest, (n - nextPage) / (std::size_t(threads) * 2));
+                    k = claimed++;
+                    runs[k].from = nextPage;
+                    runs[k].to = nextPage = std::min(n, nextPage + size);
+                }
+                auto bytes = pdfBytes(pages.data() + runs[k].from, pages.data() + runs[k].to);
+                {
+                    std::lock_guard lock(mutex);
+                    failed = failed || !bytes;
+                    runs[k].bytes = std::move(bytes);
+                    runs[k].finished = true;
                 }
                 ready.notify_all();
             }
         });
-        for (std::size_t k = 0; done && k < runs; ++k) {
+        for (std::size_t k = 0; done; ++k) {
             {
                 std::unique_lock lock(mutex);
-                ready.wait(lock, [&] { return finished[k] != 0; });
-                done = ok[k] != 0;
+                ready.wait(lock, [&] { return runs[k].finished || (k >= claimed && (nextPage >= n || failed)); });
+                if (!runs[k].finished)
+                    break;
+                done = runs[k].bytes != nullptr;
             }
-            done = done && joined.insertPages(written[k], -1, 1, -1).ok();
+            copied = copied && done && joined.append(*runs[k].bytes);
+            count = k + 1;
         }
         // A run that failed leaves the rest undrawn.
-        if (!done)
-            nextRun = runs;
+        if (!done) {
+            std::lock_guard lock(mutex);
+            failed = true;
+        }
     }
-    return done && joined.save(path).ok();
+    if (!done)
+        return false;
+    if (copied)
+        return joined.save(path).ok();
+    pdf::PdfDocument document;
+    if (!document.create().ok())
+        return false;
+    for (std::size_t k = 0; k < count; ++k) {
+        pdf::PdfDocument part;
+        if (!part.open(runs[k].bytes, "part " + std::to_string(k + 1) + " of " + path).ok() ||
+            !document.insertPages(part, -1, 1, -1).ok())
+            return false;
+    }
+    return document.save(path).ok();
 }
 
 bool writePng(const PageMetafile& page, const std::string& path, int dpi)

@@ -15,18 +15,7 @@ namespace {
 using test::TempDir;
 namespace fs = std::filesystem;
 
-// The page texts of a file, one entry per page, as pdftotext reads them.
-std::vector<std::string> pageTexts(const fs::path& file, const std::string& password = "")
-{
-    std::vector<std::string> texts;
-    const int n = test::npages(file, password);
-    for (int p = 1; p <= n; ++p) {
-        std::string t = test::pdfText(file, p, p, password);
-        t.erase(t.find_last_not_of(" \n\f") + 1);
-        texts.push_back(t);
-    }
-    return texts;
-}
+using test::pageTexts;
 
 std::vector<std::string> labels(std::initializer_list<int> pages)
 {

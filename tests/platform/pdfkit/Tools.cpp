@@ -108,6 +108,18 @@ TempDir::~TempDir()
     fs::remove_all(path_, ec);
 }
 
+std::vector<std::string> pageTexts(const fs::path& file, const std::string& password)
+{
+    std::vector<std::string> texts;
+    const int n = npages(file, password);
+    for (int p = 1; p <= n; ++p) {
+        std::string t = pdfText(file, p, p, password);
+        t.erase(t.find_last_not_of(" \n\f") + 1);
+        texts.push_back(t);
+    }
+    return texts;
+}
+
 fs::path makeTextPdf(const fs::path& file, const std::vector<std::string>& pageTexts)
 {
     PageDocument doc;

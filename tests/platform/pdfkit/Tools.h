@@ -18,6 +18,8 @@ ToolResult runTool(const std::vector<std::string>& args);
 // pdftotext of pages first..last (0 = the whole file), UTF-8.
 std::string pdfText(const std::filesystem::path& file, int first = 0, int last = 0,
                     const std::string& password = "");
+// The page texts of a file, one entry per page, as pdftotext reads them (trailing blanks dropped).
+std::vector<std::string> pageTexts(const std::filesystem::path& file, const std::string& password = "");
 int npages(const std::filesystem::path& file, const std::string& password = "");
 // qpdf --check passes (exit 0: no errors, no warnings).
 bool qpdfCheck(const std::filesystem::path& file, const std::string& password = "");

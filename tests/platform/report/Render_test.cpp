@@ -55,20 +55,34 @@ TEST(Render, PdfOfAReportHasItsTextsAndPassesTheChecker)
     wide.width = 11000, wide.height = 8500;
     wide.items.push_back(TextItem{500, 500, "Landscape caf\u00e9", Font{"Times New Roman", 14, true}, Align::Left, 0});
     pages.push_back(wide);
-    // Drawn on this thread alone and by helpers, the file holds the same pages.
-    for (int threads : {1, 3}) {
-        SCOPED_TRACE(threads);
-        const std::string pdf = dir.file("report" + std::to_string(threads) + ".pdf");
-        ASSERT_TRUE(writePdf(pages, pdf, threads));
-        EXPECT_EQ(test::run({"qpdf", "--check", pdf}).status, 0);
-        const test::Ran text = test::run({"pdftotext", "-layout", pdf, "-"});
-        ASSERT_EQ(text.status, 0);
-        for (const char* s : {"Page 1 of 2", "Page 2 of 2", "Employee 1 ", "Employee 45", "135.25", "Landscape caf\u00e9"})
-            EXPECT_NE(text.out.find(s), std::string::npos) << s;
-        const test::Ran info = test::run({"pdfinfo", "-f", "1", "-l", "3", pdf});
-        for (const char* re : {"Pages: +3\n", "Page +1 size: +612 x 792 pts", "Page +2 size: +612 x 792 pts", "Page +3 size: +792 x 612 pts"})
-            EXPECT_TRUE(std::regex_search(info.out, std::regex(re))) << re << "\n" << info.out;
-    }
+    // Drawn on this thread alone and by helpers, the file holds the same pages; twenty-four pages are
+    // drawn by the helpers in several runs, joined in order.
+    for (int copies : {1, 8})
+        for (int threads : {1, 3}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads, " + std::to_string(copies) + " copies");
+            std::vector<PageMetafile> copied;
+            for (int c = 0; c < copies; ++c)
+                copied.insert(copied.end(), pages.begin(), pages.end());
+            const std::string pdf = dir.file("report" + std::to_string(threads) + "-" + std::to_string(copies) + ".pdf");
+            ASSERT_TRUE(writePdf(copied, pdf, threads));
+            EXPECT_EQ(test::run({"qpdf", "--check", pdf}).status, 0);
+            const std::string last = std::to_string(copied.size());
+            const test::Ran text = test::run({"pdftotext", "-layout", "-f", last, "-l", last, pdf, "-"});
+            ASSERT_EQ(text.status, 0);
+            EXPECT_NE(text.out.find("Landscape caf\u00e9"), std::string::npos) << text.out;
+            for (int page : {1, 2}) {
+                const std::string n = std::to_string(copied.size() - 3 + page);
+                const test::Ran at = test::run({"pdftotext", "-layout", "-f", n, "-l", n, pdf, "-"});
+                for (std::string s : {"Page " + std::to_string(page) + " of 2", std::string(page == 1 ? "Employee 1 " : "Employee 45"),
+                                      std::string(page == 1 ? "3.25" : "135.25")})
+                    EXPECT_NE(at.out.find(s), std::string::npos) << s << " on page " << n;
+            }
+            const test::Ran info = test::run({"pdfinfo", "-f", "1", "-l", last, pdf});
+            for (const std::string& re : {"Pages: +" + last + "\n", std::string("Page +1 size: +612 x 792 pts"),
+                                         "Page +" + std::to_string(copied.size() - 1) + " size: +612 x 792 pts",
+                                         "Page +" + last + " size: +792 x 612 pts"})
+                EXPECT_TRUE(std::regex_search(info.out, std::regex(re))) << re << "\n" << info.out;
+        }
     EXPECT_FALSE(writePdf({}, dir.file("none.pdf")));
     EXPECT_FALSE(writePdf(pages, dir.file("no/such/folder.pdf")));
 }
