@@ -131,7 +131,8 @@ BENCHMARK(BM_DirectCairoPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A long report written as one PDF, its pages drawn on one core and on every core this process may use
 // (run it pinned: `taskset -c 2-7` gives six), in the same run. The helpers live as long as the process:
-// the first repetition on every core also starts them, the ratio takes each side's best.
+// the first repetition on every core also starts them. The ratio takes each side's best of five: single
+// runs on a shared machine vary by a fifth with the cores the scheduler hands out.
 void BM_LongReportPdf(benchmark::State& state)
 {
     Scratch scratch;
@@ -174,7 +175,7 @@ void BM_LongReportPdf(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * pageCount);
     state.counters["threads"] = threads;
 }
-BENCHMARK(BM_LongReportPdf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(2);
+BENCHMARK(BM_LongReportPdf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 
 // Keeps each benchmark's best wall time per iteration, so that the ratios the targets are set in come out
 // of the run that measured them.
