@@ -173,7 +173,8 @@ struct Object {
 
 bool integerObject(const Part& p, long n, long& value);
 
-bool objectAt(const Part& p, long n, Object& o)
+// `withStream` false: an object that has a stream is refused (a stream's length is never a stream).
+bool objectAt(const Part& p, long n, Object& o, bool withStream = true)
 {
     const auto it = p.offsets.find(n);
     if (it == p.offsets.end())
@@ -192,6 +193,8 @@ bool objectAt(const Part& p, long n, Object& o)
         o.stream = {};
         return true;
     }
+    if (!withStream)
+        return false;
     // A stream's length is its dictionary's /Length, given or in an object of its own (cairo's way).
     o.text = s.substr(at, stream - at);
     std::vector<Token> t;
@@ -221,7 +224,7 @@ bool integerObject(const Part& p, long n, long& value)
 {
     Object o;
     std::size_t at = 0;
-    return objectAt(p, n, o) && o.stream.empty() && readNumber(o.text, at, value);
+    return objectAt(p, n, o, false) && readNumber(o.text, at, value);
 }
 
 // The references `text` holds, as (token of the number) pairs of its tokens.
