@@ -118,6 +118,14 @@ void FieldListEditor::change(const std::function<void()>& itemForm)
     refresh(at);
 }
 
+void FieldListEditor::buttons(WindowManager& w, const Buttons& b, std::function<void()> itemForm)
+{
+    itemForm_ = std::move(itemForm);
+    w.button(b.add, "&Add", [this] { add(itemForm_); });
+    w.button(b.change, b.changeText, [this] { change(itemForm_); });
+    w.button(b.remove, b.removeText, [this] { remove(); });
+}
+
 void FieldListEditor::remove()
 {
     const auto at = rows_.selected();

@@ -45,6 +45,16 @@ public:
     void add(const std::function<void()>& itemForm);
     void change(const std::function<void()>& itemForm);
     void remove();
+    // The list's Add, Change and Delete buttons, under these use names and texts; Add and Change open
+    // `itemForm`.
+    struct Buttons {
+        const char* add;
+        const char* change;
+        const char* remove;
+        const char* changeText = "Change";
+        const char* removeText = "Delete";
+    };
+    void buttons(WindowManager& w, const Buttons& b, std::function<void()> itemForm);
     enum Move { Top, Up, Down, Bottom };
     // Moves the highlighted item; at the edge of the list nothing moves.
     void move(Move how);
@@ -56,6 +66,7 @@ private:
     std::vector<FieldItem>& items_;
     std::function<std::string(char)> nameOf_;
     std::function<bool()> fixed_;
+    std::function<void()> itemForm_;
 };
 
 // The item form over one list: the contents `offered` and, for a fixed-position device, the length. With

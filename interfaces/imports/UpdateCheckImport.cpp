@@ -100,10 +100,7 @@ void UpdateCheckImport(Session& s)
     w.button("?FILEDIALOG", "...", [&] { chooseInto(PRLIM.W2Filename, "header file"); });
     FieldListEditor headers(w, "?LIST1", columns(), module.FieldQueue,
                             [](char c) { return itemName(handcheckHeaderCodes(), c); }, fixed);
-    const auto headerForm = [&] { UpdateTimeImportItem(s); };
-    w.button("?INSERT", "&Add", [&] { headers.add(headerForm); });
-    w.button("?CHANGE", "Change", [&] { headers.change(headerForm); });
-    w.button("?DELETE", "Delete", [&] { headers.remove(); });
+    headers.buttons(w, {"?INSERT", "?CHANGE", "?DELETE"}, [&] { UpdateTimeImportItem(s); });
 
     auto& detailTab = w.tab(sheet, "Timesheet Detail File", "?TAB2");
     w.window().inside(&detailTab);
@@ -115,10 +112,7 @@ void UpdateCheckImport(Session& s)
     w.window().inside(&detailTab);
     FieldListEditor details(w, "?LIST2", columns(), module.FieldQueue2,
                             [](char c) { return itemName(handcheckDetailCodes(), c); }, fixed);
-    const auto detailForm = [&] { UpdateTimeImportItem2(s); };
-    w.button("?INSERT:2", "&Add", [&] { details.add(detailForm); });
-    w.button("?CHANGE:2", "Change", [&] { details.change(detailForm); });
-    w.button("?DELETE:2", "Delete", [&] { details.remove(); });
+    details.buttons(w, {"?INSERT:2", "?CHANGE:2", "?DELETE:2"}, [&] { UpdateTimeImportItem2(s); });
 
     auto& costTab = w.tab(sheet, "Cost Distribution Table", "?TAB3");
     w.window().inside(&costTab);

@@ -67,10 +67,7 @@ void UpdateTimeImport(Session& s)
                             {.header = "Length", .picture = "@n3", .width = 27},
                             {.header = "Start Position", .picture = "@n3", .width = 49}},
                            module.FieldQueue, contentsName, fixed);
-    const auto itemForm = [&] { UpdateTimeImportItem(s); };
-    w.button("?INSERT:2", "&Add", [&] { fields.add(itemForm); });
-    w.button("?CHANGE:2", "&Change", [&] { fields.change(itemForm); });
-    w.button("?DELETE:2", "&Delete", [&] { fields.remove(); });
+    fields.buttons(w, {"?INSERT:2", "?CHANGE:2", "?DELETE:2", "&Change", "&Delete"}, [&] { UpdateTimeImportItem(s); });
     w.button("?MOVETOP", "", [&] { fields.move(FieldListEditor::Top); }).withTip("Move to Top");
     w.button("?MOVEUP", "", [&] { fields.move(FieldListEditor::Up); }).withTip("Move Up");
     w.button("?MOVEDOWN", "", [&] { fields.move(FieldListEditor::Down); }).withTip("Move Down");

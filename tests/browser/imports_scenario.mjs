@@ -2,8 +2,9 @@
 // with its default devices; the device form opened by Add and given up; a comma file of the scenario's own
 // holding a record of an unknown employee previewed, the error list shown and undone, and the window left
 // without importing anything. Then the handcheck import of another empty batch: the device form opened by
-// Add and given up, a one-file device's file previewed, its refused check listed and Finish chosen, the
-// accepted check shown and imported, and the batch showing it.
+// Add and given up; a device added through it with an item on its detail list (the item form), then opened
+// again to change and given up; a one-file device's file previewed, its refused check listed and Finish
+// chosen, the accepted check shown and imported, and the batch showing it.
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -16,6 +17,7 @@ const batchId = 77;
 const device = "Scenario comma file";
 const checkBatchId = 78;
 const checkDevice = "Scenario handchecks";
+const walkedDevice = "Scenario walked device";
 
 function stored(t, sql) {
   const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
@@ -128,6 +130,43 @@ export const importsScenario = {
         if (await message(page).count()) await answer(page, "Yes");
         await top(page, "ImportCheckBrowse").waitFor();
         check((await rows(page, "?LIST")).length === before, "a given-up device was listed");
+      });
+
+      await t.step("a handcheck device added through its form, with an item on its detail list", async () => {
+        const before = (await rows(page, "?LIST")).length;
+        await control(page, "?INSERT").click();
+        await top(page, "UpdateCheckImport").waitFor();
+        const name = control(page, "?PRLIM:REPORTTITLE");
+        await name.fill(walkedDevice);
+        await name.press("Tab");
+        await top(page).getByRole("tab", { name: "Timesheet Detail File" }).click();
+        await control(page, "?INSERT:2").click();
+        await top(page, "UpdateTimeImportItem2").waitFor();
+        await control(page, "?FQ2FIELD").selectOption("Amount");
+        await control(page, "?OK").click();
+        await top(page, "UpdateCheckImport").waitFor();
+        await until(async () => (await rows(page, "?LIST2")).some((r) => r.some((c) => c.trim() === "Amount")),
+          "the detail item listed");
+        await control(page, "?OK").click();
+        await top(page, "ImportCheckBrowse").waitFor();
+        await until(async () => (await rows(page, "?LIST")).length === before + 1, "the added device listed");
+        check(stored(t, `SELECT count(*) FROM PRLIMITS WHERE Report = 'Handcheck Import' AND trim(ReportTitle) = '${walkedDevice}'
+                         AND NameFrom LIKE '%A%'`) === "1", "the added device and its detail item were not stored");
+      });
+
+      await t.step("the added device opened to change, its item shown, and given up", async () => {
+        const devices = (await rows(page, "?LIST")).map((r) => r[0].trim());
+        await control(page, "?LIST").locator("tbody tr").nth(devices.indexOf(walkedDevice)).click();
+        await until(async () => (await control(page, "?LIST").locator("tbody tr.selected").innerText()).includes(walkedDevice),
+          "the added device selected");
+        await control(page, "?CHANGE").click();
+        await top(page, "UpdateCheckImport").waitFor();
+        check((await control(page, "?PRLIM:REPORTTITLE").inputValue()).trim() === walkedDevice, "another device opened");
+        await top(page).getByRole("tab", { name: "Timesheet Detail File" }).click();
+        check((await rows(page, "?LIST2")).some((r) => r.some((c) => c.trim() === "Amount")), "the stored item not shown");
+        await control(page, "?Cancel").click();
+        if (await message(page).count()) await answer(page, "Yes");
+        await top(page, "ImportCheckBrowse").waitFor();
       });
 
       await t.step("the handcheck file previewed, its refused check listed and Finish chosen", async () => {

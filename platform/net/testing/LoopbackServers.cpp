@@ -25,6 +25,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/runtime/Strings.h"
+
 namespace tespr::testnet {
 namespace {
 
@@ -52,13 +54,6 @@ int portOf(int fd)
     socklen_t len = sizeof a;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
     return ntohs(a.sin_port);
-}
-
-std::string upper(std::string s)
-{
-    for (auto& c : s)
-        c = char(std::toupper((unsigned char)c));
-    return s;
 }
 
 // The address between the angle brackets of "MAIL FROM:<a>" or "RCPT TO:<a>".

@@ -3,15 +3,10 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "platform/runtime/Strings.h"
+
 namespace tespr::testnet {
 namespace {
-
-std::string lower(std::string s)
-{
-    for (auto& c : s)
-        c = char(std::tolower((unsigned char)c));
-    return s;
-}
 
 std::string trim(const std::string& s)
 {

@@ -10,6 +10,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Shell.h"
 #include "platform/window/ScriptUi.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/net/LoopbackServers.h"
 
 using namespace tespr;
@@ -17,14 +18,6 @@ using namespace tespr::testnet;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 struct DesktopTest : ::testing::Test {
     ScriptUi ui;
@@ -64,7 +57,7 @@ TEST_F(DesktopTest, DownloadWritesTheFileOnlyWhenItArrivedWhole)
         EXPECT_EQ(DownloadUrlToFile(s, "FEDERAL.TPS   ", c.url + "  "), "FEDERAL.TPS") << c.url;
         EXPECT_EQ(fs::exists(folder / "FEDERAL.TPS"), c.exists) << c.url;
         if (c.exists) {
-            EXPECT_EQ(slurp(folder / "FEDERAL.TPS"), c.content) << c.url;
+            EXPECT_EQ(tespr::testing::fileBytes(folder / "FEDERAL.TPS"), c.content) << c.url;
         }
         // No leftover partial file beside the target either.
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), c.exists ? 1 : 0)
@@ -84,7 +77,7 @@ TEST_F(DesktopTest, DownloadTakesTheAddressFirstWhenNamed)
     s.setHttp(std::shared_ptr<Http>(makeHttp()));
     ui.on("DownloadUrlToFile");
     EXPECT_EQ(DownloadUrlToFile(s, WebAddress{server.url("/links.txt")}, "LINKS.TXT"), "LINKS.TXT");
-    EXPECT_EQ(slurp(folder / "LINKS.TXT"), "link");
+    EXPECT_EQ(tespr::testing::fileBytes(folder / "LINKS.TXT"), "link");
     ui.done();
 }
 
@@ -126,7 +119,7 @@ TEST_F(DesktopTest, DownloadWaitWindowCancelStopsTheTransfer)
     ui.on("DownloadUrlToFile");
     http->steps = 0;
     DownloadUrlToFile(s, "FEDERAL.TPS", "https://example.com/federal.tps");
-    EXPECT_EQ(slurp(folder / "FEDERAL.TPS"), "whole");
+    EXPECT_EQ(tespr::testing::fileBytes(folder / "FEDERAL.TPS"), "whole");
     EXPECT_EQ(http->steps, 101);
     ui.done();
 }
@@ -149,7 +142,7 @@ TEST_F(DesktopTest, DownloadFollowsARedirectToAnotherHostOnlyWhenTheSettingAllow
     ini->update("Download", "AllowRedirectToOtherHost", "1");
     ui.on("DownloadUrlToFile");
     DownloadUrlToFile(s, "FEDERAL.TPS", server.url("/federal.tps"));
-    EXPECT_EQ(slurp(folder / "FEDERAL.TPS"), "values");
+    EXPECT_EQ(tespr::testing::fileBytes(folder / "FEDERAL.TPS"), "values");
     ui.done();
 }
 

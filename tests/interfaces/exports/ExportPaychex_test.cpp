@@ -133,6 +133,15 @@ struct ExportPaychexTest : ::testing::Test {
         c.add(PREMPD{.EmployeeID = 7, .DedNumber = 3, .DEDDESCRIPTION = "401k", .RATE = 0.05,
                      .LIMIT = Decimal(500)});
     }
+    // Ann's week in batch 1: eight regular hours at 25.00 and two overtime at 37.50.
+    void annsWeek()
+    {
+        PRTIMDET l{.TIMESHEETID = Long(timesheet(7, "1")), .RecordType = 1, .GLAccount = "5000",
+                   .Date_ = Date::fromYmd(2025, 1, 3), .REGHOURS = Decimal(8), .OVTHOURS = Decimal(2)};
+        l.REGRATE = 25;
+        l.OVTRATE = 37.5;
+        c.add(l);
+    }
     ULong timesheet(UShort employee, const char* batch, const char* type = "T")
     {
         return c.add(PRTIMHD{.EmployeeID = employee, .BatchID = batch, .TYPE = type}).TimesheetID;
@@ -152,11 +161,7 @@ struct ExportPaychexTest : ::testing::Test {
 
 TEST_F(ExportPaychexTest, FourFilesAtTheirPositions)
 {
-    PRTIMDET l{.TIMESHEETID = Long(timesheet(7, "1")), .RecordType = 1, .GLAccount = "5000",
-               .Date_ = Date::fromYmd(2025, 1, 3), .REGHOURS = Decimal(8), .OVTHOURS = Decimal(2)};
-    l.REGRATE = 25;
-    l.OVTRATE = 37.5;
-    c.add(l);
+    annsWeek();
     c.add(PRTIMDET{.TIMESHEETID = Long(timesheet(7, "2")), .RecordType = 3, .AMOUNT = Decimal(50)});
     c.add(PRTIMDET{.TIMESHEETID = Long(timesheet(42, "2")), .RecordType = 1, .GLAccount = "5100",
                    .REGHOURS = Decimal(8)});
@@ -223,11 +228,7 @@ TEST_F(ExportPaychexTest, FourFilesAtTheirPositions)
 
 TEST_F(ExportPaychexTest, TheFourFilesReplaceTheEarlierOnesAllOrNone)
 {
-    PRTIMDET l{.TIMESHEETID = Long(timesheet(7, "1")), .RecordType = 1, .GLAccount = "5000",
-               .Date_ = Date::fromYmd(2025, 1, 3), .REGHOURS = Decimal(8), .OVTHOURS = Decimal(2)};
-    l.REGRATE = 25;
-    l.OVTRATE = 37.5;
-    c.add(l);
+    annsWeek();
     postingGlobals(s).TAGQUE = {1};
     const std::vector<std::string> names = {"AB12_TA.TXT", "CVT1.TXT", "CVT1A.TXT", "CVT1B.TXT"};
     const std::string leftAlone = ".|The files in the " + out.string() + " folder were left as they were.";

@@ -14,6 +14,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "tests/platform/report/TestFiles.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/net/LoopbackServers.h"
 #include "tests/support/net/MimeReader.h"
 
@@ -22,14 +23,6 @@ using namespace tespr::report;
 using tespr::report::test::ScratchDir;
 
 namespace {
-
-std::string wholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream got;
-    got << in.rdbuf();
-    return got.str();
-}
 
 std::string shown(Window& w, const char* use) { return clip(w.control(use).display()); }
 
@@ -129,7 +122,7 @@ TEST_F(PdfEmailer, EveryReportsPdfGoesFromTheDialogAndASecondTryFollowsARefusal)
         (p.type() == "application/pdf" ? pdf : text) = &p;
     ASSERT_NE(pdf, nullptr);
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(pdf->body, wholeFile(s.PDFFILENAME));
+    EXPECT_EQ(pdf->body, tespr::testing::fileBytes(s.PDFFILENAME));
     EXPECT_EQ(pdf->body.rfind("%PDF", 0), 0u);
     EXPECT_EQ(text->body, "Pat Payroll\r\nTessaro Builders");
 }
