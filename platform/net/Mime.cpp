@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/net/Net.h"
+#include "platform/runtime/Strings.h"
 
 namespace tespr {
 namespace {
@@ -48,14 +49,6 @@ bool isAscii(std::string_view s)
         if (c >= 0x80)
             return false;
     return true;
-}
-
-bool hasControl(std::string_view s)
-{
-    for (unsigned char c : s)
-        if (c < 0x20 || c == 0x7f)
-            return true;
-    return false;
 }
 
 std::string base64(std::string_view in, std::size_t lineLength)
@@ -309,7 +302,7 @@ bool buildMimeMessage(const MailMessage& m, std::chrono::system_clock::time_poin
             error = std::string("Invalid ") + field + " address: " + a.address;
             return true;
         }
-        if (hasControl(a.name)) {
+        if (hasControlCharacters(a.name)) {
             error = std::string("Invalid ") + field + " name";
             return true;
         }
@@ -325,7 +318,7 @@ bool buildMimeMessage(const MailMessage& m, std::chrono::system_clock::time_poin
         error = "No recipient";
         return false;
     }
-    if (hasControl(m.subject)) {
+    if (hasControlCharacters(m.subject)) {
         error = "The subject contains a line break or control character";
         return false;
     }
@@ -342,7 +335,7 @@ bool buildMimeMessage(const MailMessage& m, std::chrono::system_clock::time_poin
             return false;
         }
         std::string name = a.fileName.empty() ? a.path.filename().string() : a.fileName;
-        if (hasControl(name) || name.empty()) {
+        if (hasControlCharacters(name) || name.empty()) {
             error = "Invalid attachment name";
             return false;
         }
@@ -384,7 +377,7 @@ bool buildMimeMessage(const MailMessage& m, std::chrono::system_clock::time_poin
         const auto& [name, content] = files[i];
         const auto& a = m.attachments[i];
         const std::string type = a.contentType.empty() ? contentTypeFor(name) : a.contentType;
-        if (hasControl(type) || type.find(';') != std::string::npos) {
+        if (hasControlCharacters(type) || type.find(';') != std::string::npos) {
             error = "Invalid attachment type";
             out.clear();
             return false;
@@ -431,6 +424,6 @@ bool practicalMailAddress(std::string_view a)
     return true;
 }
 
-bool headerSafe(std::string_view text) { return !hasControl(text); }
+bool headerSafe(std::string_view text) { return !hasControlCharacters(text); }
 
 } // namespace tespr

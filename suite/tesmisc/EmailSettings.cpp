@@ -66,14 +66,6 @@ bool loopbackHost(const std::string& host)
     return host == "127.0.0.1" || host == "::1" || equalNoCase(host, "localhost");
 }
 
-bool noLineBreaks(std::string_view text)
-{
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7f)
-            return false;
-    return true;
-}
-
 } // namespace
 
 SmtpSettings smtpSettings(const EmailSettings& e)
@@ -142,7 +134,7 @@ void SETUPEMAILMESSAGE(Session& s)
         e.ssl = ssl;
         e.tls = tls;
         e.server = clip(e.server);
-        if (!noLineBreaks(e.server) || !noLineBreaks(e.user)) {
+        if (!headerSafe(e.server) || !headerSafe(e.user)) {
             message(s, "The server and user name cannot hold line breaks.", "Invalid Field Contents",
                     Icon::Exclamation);
             return;
