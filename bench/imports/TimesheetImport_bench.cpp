@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RawRows.h"
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
@@ -90,60 +91,11 @@ void LayerImportsTenThousandRecords(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * recordCount());
 }
 
-// The rows of one table as the import stored them, and the insert that puts them back, every column.
-struct TableRows {
-    std::string table, insert;
-    std::vector<std::vector<sqlite3_value*>> rows;
-
-    TableRows(sqlite3* db, const Schema& schema) : table(schema.table)
-    {
-        std::string names, marks;
-        for (std::size_t i = 0; i < schema.columns.size(); ++i) {
-            names += (i ? ", \"" : "\"") + schema.columns[i].name + "\"";
-            marks += (i ? ", ?" : "?") + std::to_string(i + 1);
-        }
-        insert = "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
-        sqlite3_stmt* read = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT " + names + " FROM " + table + " ORDER BY _rid").c_str(), -1, &read, nullptr);
-        if (!read)
-            std::abort();
-        while (sqlite3_step(read) == SQLITE_ROW) {
-            auto& row = rows.emplace_back();
-            for (int i = 0; i < sqlite3_column_count(read); ++i)
-                row.push_back(sqlite3_value_dup(sqlite3_column_value(read, i)));
-        }
-        sqlite3_finalize(read);
-    }
-    TableRows(const TableRows&) = delete;
-    ~TableRows()
-    {
-        for (auto& row : rows)
-            for (auto* v : row)
-                sqlite3_value_free(v);
-    }
-    bool insertAll(sqlite3* db) const
-    {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, insert.c_str(), -1, &st, nullptr);
-        if (!st)
-            return false;
-        bool ok = true;
-        for (const auto& row : rows) {
-            for (std::size_t i = 0; i < row.size(); ++i)
-                sqlite3_bind_value(st, int(i + 1), row[i]);
-            ok = sqlite3_step(st) == SQLITE_DONE && ok;
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-        return ok;
-    }
-};
-
 // The header and line rows one import stores, read back; the tables are then emptied before each round so
 // that the raw inserts go into the same tables and indexes.
 struct StoredRows {
     std::filesystem::path folder = TestCompany::makeFolder();
-    std::unique_ptr<TableRows> headers, lines;
+    std::unique_ptr<bench::RawRows> headers, lines;
 
     StoredRows()
     {
@@ -155,8 +107,8 @@ struct StoredRows {
                 std::abort();
         }
         sqlite3* db = open();
-        headers = std::make_unique<TableRows>(db, schemaOf<PRTIMHD>());
-        lines = std::make_unique<TableRows>(db, schemaOf<PRTIMDET>());
+        headers = std::make_unique<bench::RawRows>(db, schemaOf<PRTIMHD>().table, bench::columnNames(schemaOf<PRTIMHD>()));
+        lines = std::make_unique<bench::RawRows>(db, schemaOf<PRTIMDET>().table, bench::columnNames(schemaOf<PRTIMDET>()));
         sqlite3_close(db);
         if (int(headers->rows.size()) != crew || int(lines->rows.size()) != recordCount())
             std::abort();
@@ -167,13 +119,7 @@ struct StoredRows {
         lines.reset();
         std::filesystem::remove_all(folder);
     }
-    sqlite3* open() const
-    {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2((folder / "company.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
-        return db;
-    }
+    sqlite3* open() const { return bench::openRaw(folder); }
 };
 
 void RawSqliteInsertsSameRows(benchmark::State& state)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RawRows.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
@@ -128,37 +129,15 @@ void LayerPostsAWeek(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * employees());
 }
 
-// One table's rows as the layer's posting left them, values kept as SQLite gave them.
-struct TableRows {
-    std::string insert;
-    int columns = 0;
-    std::vector<std::vector<sqlite3_value*>> rows;
-};
-
 void RawInsertsTheSameRowsInOneTransaction(benchmark::State& state)
 {
     sqlite3* src = nullptr;
     sqlite3_open_v2((companies().posted / "company.db").c_str(), &src, SQLITE_OPEN_READONLY, nullptr);
-    std::vector<TableRows> tables;
+    std::vector<std::unique_ptr<bench::RawRows>> tables;
     long total = 0;
     for (const auto& name : writtenTables()) {
-        TableRows t;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(src, ("SELECT * FROM \"" + name + "\"").c_str(), -1, &st, nullptr);
-        t.columns = sqlite3_column_count(st);
-        std::string marks;
-        for (int i = 0; i < t.columns; ++i)
-            marks += i ? ",?" : "?";
-        t.insert = "INSERT INTO \"" + name + "\" VALUES (" + marks + ")";
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::vector<sqlite3_value*> row;
-            for (int i = 0; i < t.columns; ++i)
-                row.push_back(sqlite3_value_dup(sqlite3_column_value(st, i)));
-            t.rows.push_back(std::move(row));
-        }
-        sqlite3_finalize(st);
-        total += long(t.rows.size());
-        tables.push_back(std::move(t));
+        tables.push_back(std::make_unique<bench::RawRows>(src, name));
+        total += long(tables.back()->rows.size());
     }
     sqlite3_close(src);
 
@@ -171,18 +150,9 @@ void RawInsertsTheSameRowsInOneTransaction(benchmark::State& state)
         sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         state.ResumeTiming();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (auto& t : tables) {
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db, t.insert.c_str(), -1, &st, nullptr);
-            for (auto& row : t.rows) {
-                for (int i = 0; i < t.columns; ++i)
-                    sqlite3_bind_value(st, i + 1, row[i]);
-                if (sqlite3_step(st) != SQLITE_DONE)
-                    state.SkipWithError(sqlite3_errmsg(db));
-                sqlite3_reset(st);
-            }
-            sqlite3_finalize(st);
-        }
+        for (const auto& t : tables)
+            if (!t->insertAll(db))
+                state.SkipWithError(sqlite3_errmsg(db));
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         state.PauseTiming();
         sqlite3_close(db);
@@ -190,10 +160,6 @@ void RawInsertsTheSameRowsInOneTransaction(benchmark::State& state)
         fs::remove_all(folder, ec);
         state.ResumeTiming();
     }
-    for (auto& t : tables)
-        for (auto& row : t.rows)
-            for (auto* v : row)
-                sqlite3_value_free(v);
     state.counters["rows"] = double(total);
     state.SetItemsProcessed(state.iterations() * employees());
 }

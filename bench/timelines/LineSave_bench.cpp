@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RawRows.h"
 #include "platform/data/testing/TestCompany.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "time/lines/TimesheetLines.h"
@@ -85,8 +86,7 @@ void LayerSavesBatchInOneTransaction(benchmark::State& state)
 // emptied so that the raw inserts go into the same table and indexes.
 struct StoredRows {
     std::filesystem::path folder = TestCompany::makeFolder();
-    std::vector<std::vector<sqlite3_value*>> rows;
-    std::string insert;
+    std::unique_ptr<bench::RawRows> lines;
 
     StoredRows()
     {
@@ -100,43 +100,18 @@ struct StoredRows {
                     std::abort();
             }
         }
-        const auto& schema = schemaOf<PRTIMDET>();
-        std::string names, marks;
-        for (std::size_t i = 0; i < schema.columns.size(); ++i) {
-            names += (i ? ", \"" : "\"") + schema.columns[i].name + "\"";
-            marks += (i ? ", ?" : "?") + std::to_string(i + 1);
-        }
-        insert = "INSERT INTO " + schema.table + " (" + names + ") VALUES (" + marks + ")";
         sqlite3* db = open();
-        sqlite3_stmt* read = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT " + names + " FROM " + schema.table + " ORDER BY _rid").c_str(), -1, &read,
-                           nullptr);
-        if (!read)
-            std::abort();
-        while (sqlite3_step(read) == SQLITE_ROW) {
-            auto& row = rows.emplace_back();
-            for (int i = 0; i < sqlite3_column_count(read); ++i)
-                row.push_back(sqlite3_value_dup(sqlite3_column_value(read, i)));
-        }
-        sqlite3_finalize(read);
+        lines = std::make_unique<bench::RawRows>(db, schemaOf<PRTIMDET>().table, bench::columnNames(schemaOf<PRTIMDET>()));
         sqlite3_close(db);
-        if (int(rows.size()) != lineCount())
+        if (int(lines->rows.size()) != lineCount())
             std::abort();
     }
     ~StoredRows()
     {
-        for (auto& row : rows)
-            for (auto* v : row)
-                sqlite3_value_free(v);
+        lines.reset();
         std::filesystem::remove_all(folder);
     }
-    sqlite3* open() const
-    {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2((folder / "company.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
-        return db;
-    }
+    sqlite3* open() const { return bench::openRaw(folder); }
 };
 
 void RawSqliteInsertsSameRows(benchmark::State& state)
@@ -148,21 +123,11 @@ void RawSqliteInsertsSameRows(benchmark::State& state)
         sqlite3* db = stored.open();
         sqlite3_exec(db, ("DELETE FROM " + table).c_str(), nullptr, nullptr, nullptr);
         state.ResumeTiming();
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, stored.insert.c_str(), -1, &st, nullptr);
-        if (!st)
-            std::abort();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (const auto& row : stored.rows) {
-            for (std::size_t i = 0; i < row.size(); ++i)
-                sqlite3_bind_value(st, int(i + 1), row[i]);
-            if (sqlite3_step(st) != SQLITE_DONE)
-                state.SkipWithError("insert failed");
-            sqlite3_reset(st);
-        }
+        if (!stored.lines->insertAll(db))
+            state.SkipWithError("insert failed");
         if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
             state.SkipWithError("commit failed");
-        sqlite3_finalize(st);
         state.PauseTiming();
         sqlite3_close(db);
         state.ResumeTiming();
