@@ -160,6 +160,8 @@ void setLayoutText(PangoLayout* layout, const Font& f, std::string_view text)
     pango_layout_set_text(layout, text.data(), int(text.size()));
 }
 
+void setColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+
 // Texts that follow each other in one font and colour go to cairo as one glyph run. Every drawing
 // operation costs a vector surface its own clip copies and records, taken from pools cairo shares across
 // the process: drawn one text at a time, pages on several threads spent more time passing those pools'
@@ -193,7 +195,7 @@ public:
     {
         if (glyphs_.empty())
             return;
-        setColor(color_);
+        setColor(cr_, color_);
         if (cairo_get_scaled_font(cr_) != font_)
             cairo_set_scaled_font(cr_, font_);
         if (withText_)
@@ -208,7 +210,6 @@ public:
     }
 
 private:
-    void setColor(Color c) { cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
     void release()
     {
         if (font_)
@@ -517,8 +518,6 @@ void showShaped(GlyphBatch& batch, const DirectShaper::Kind& k, std::string_view
         }
     }
 }
-
-void setColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
 
 void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
 {
