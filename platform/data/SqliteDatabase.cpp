@@ -589,10 +589,10 @@ public:
             if (int rc = assignAutoInc(s, row, false))
                 return rc;
             InsertSql& ins = insertSql_[s.table];
-            auto& [columns, sql, statement, epoch] = ins;
+            auto& [columns, sql, kept] = ins;
             if (sql.empty() || columns != s.columns.size()) {
                 columns = s.columns.size();
-                statement = nullptr;
+                kept.statement = nullptr;
                 std::string params;
                 sql = "INSERT INTO " + sqlName(s.table) + " (";
                 for (std::size_t i = 0; i < s.columns.size(); ++i) {
@@ -603,11 +603,7 @@ public:
             }
             // The statement is kept with its text: looking a long insert up by its text costs a hash of
             // every column name on every row.
-            if (!statement || epoch != cacheEpoch_) {
-                statement = prepare(sql);
-                epoch = cacheEpoch_;
-            }
-            Stmt st(statement);
+            Stmt st(prepare(sql, kept));
             for (std::size_t i = 0; i < s.columns.size(); ++i)
                 bindValue(st.get(), int(i) + 1, fieldOf(s, int(i)), row.values[i]);
             if (int rc = st.step(); rc != SQLITE_DONE)
@@ -667,7 +663,6 @@ public:
                 } else
                 found = beforeImage(s.table, row.id, image, stored, [&](sqlite3_stmt* st) -> const std::vector<int>& {
                     const std::vector<int>& star = starColumns(s, q, st);
-                    learnStarNames(q, st);
                     bool placed = true;
                     for (std::size_t i = 0; i < values.size(); ++i)
                         if (star[i] < 0 || !storedEqual(st, star[i], values[i])) {
@@ -749,7 +744,6 @@ public:
                     imageOf(st.get(), image_, version, noColumns_);
                     TableSql& q = tableSql(s);
                     starColumns(s, q, st.get());
-                    learnStarNames(q, st.get());
                 }
                 Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
                 if (!st.get())
@@ -844,7 +838,6 @@ public:
                         std::int64_t version = 0;
                         imageOf(st.get(), image_, version, noColumns_);
                         starColumns(s, q, st.get());
-                        learnStarNames(q, st.get());
                         const ImageShape& shape = imageShapes_[st.get()];
                         std::int64_t id = 0;
                         for (std::size_t i = 0; i < shape.names.size(); ++i)
@@ -1693,6 +1686,20 @@ private:
         return st;
     }
 
+    // A statement kept with its owner, so that it is not looked up by its text on every use.
+    struct KeptStatement {
+        sqlite3_stmt* statement = nullptr;   // from cache_, while cacheEpoch_ is unchanged
+        std::uint64_t epoch = 0;
+    };
+    sqlite3_stmt* prepare(const std::string& sql, KeptStatement& kept)
+    {
+        if (!kept.statement || kept.epoch != cacheEpoch_) {
+            kept.statement = prepare(sql);
+            kept.epoch = cacheEpoch_;
+        }
+        return kept.statement;
+    }
+
     void dropCache()
     {
         for (auto& [sql, st] : cache_)
@@ -1737,11 +1744,7 @@ private:
         const std::size_t skip = boundPartsInPrefix(k, sc);
         QueryPlan& plan = queryPlan(s, k, sc, skip);
         // The plan keeps its statement: looking it up by its text would hash the whole query on every walk.
-        if (!plan.statement || plan.epoch != cacheEpoch_) {
-            plan.statement = prepare(plan.sql);
-            plan.epoch = cacheEpoch_;
-        }
-        Stmt st(plan.statement);
+        Stmt st(prepare(plan.sql, plan.kept));
         if (!st.get())
             return err::FileSystemError;
         int i = 1;
@@ -1778,8 +1781,7 @@ private:
         };
         std::string sql;
         std::vector<Param> params;
-        sqlite3_stmt* statement = nullptr;   // from cache_, while cacheEpoch_ is unchanged
-        std::uint64_t epoch = 0;
+        KeptStatement kept;
     };
 
     // Leading key parts whose bound is the walk's equal prefix: within the prefix they compare equal on
@@ -1868,19 +1870,21 @@ private:
         ImageShape starShape;
         std::unordered_map<std::string, std::string> partial;   // updates of some columns, by the columns
     };
-    // Where each schema column is in the row `st` reads by "SELECT *", by name as SQLite has it.
+    // Where each schema column is in the row `st` reads by "SELECT *", by name as SQLite has it; the
+    // statement's names are learnt with it.
     const std::vector<int>& starColumns(const Schema& s, TableSql& q, sqlite3_stmt* st)
     {
-        if (q.star.size() == s.columns.size())
-            return q.star;
-        std::unordered_map<std::string, int> at;
-        for (int i = 0; i < sqlite3_column_count(st); ++i)
-            at.emplace(lower(sqlite3_column_name(st, i)), i);
-        q.star.clear();
-        for (const Column& c : s.columns) {
-            auto found = at.find(lower(c.name));
-            q.star.push_back(found == at.end() ? -1 : found->second);
+        if (q.star.size() != s.columns.size()) {
+            std::unordered_map<std::string, int> at;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                at.emplace(lower(sqlite3_column_name(st, i)), i);
+            q.star.clear();
+            for (const Column& c : s.columns) {
+                auto found = at.find(lower(c.name));
+                q.star.push_back(found == at.end() ? -1 : found->second);
+            }
         }
+        learnStarNames(q, st);
         return q.star;
     }
     // "SELECT *"'s names, learnt from a statement of it.
@@ -3071,8 +3075,7 @@ private:
     struct InsertSql {
         std::size_t columns = 0;
         std::string sql;
-        sqlite3_stmt* statement = nullptr;   // from cache_, while cacheEpoch_ is unchanged
-        std::uint64_t epoch = 0;
+        KeptStatement kept;
     };
     std::unordered_map<std::string, InsertSql> insertSql_;
     std::uint64_t cacheEpoch_ = 0;   // moves on whenever cache_'s statements are finalized

@@ -37,16 +37,9 @@ Status splitFile(const std::filesystem::path& input, const std::optional<std::st
             return Status::fail(Error::PageRange, "pages " + std::to_string(part.pages.first) + " to " +
                                                       std::to_string(part.pages.last) + " are not in " +
                                                       input.string() + " (" + std::to_string(count) + " pages)");
-    for (const auto& part : parts) {
-        PdfDocument out;
-        Status s = out.create();
-        if (s.ok())
-            s = out.insertPages(in, -1, part.pages.first, part.pages.last);
-        if (s.ok())
-            s = out.save(part.target);
-        if (!s.ok())
+    for (const auto& part : parts)
+        if (Status s = writePages(in, part.pages.first, part.pages.last, part.target, std::nullopt); !s.ok())
             return s;
-    }
     return {};
 }
 

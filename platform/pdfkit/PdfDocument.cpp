@@ -36,6 +36,25 @@ const char* infoKey(InfoItem item)
 
 constexpr std::int32_t bit(int n) { return std::int32_t(1) << (n - 1); }
 
+// Shared by both open(): process is qpdf's read of the file or of the bytes; the document is taken only
+// when it reads and has a page tree.
+Status load(PdfDocument::Impl& impl, const std::string& name, const std::function<void(QPDF&)>& process)
+{
+    auto pdf = QPDF::create();
+    pdf->setSuppressWarnings(true);
+    Status s = guarded(("opening " + name).c_str(), [&] {
+        process(*pdf);
+        // Walk the page tree now, so that a damaged file fails here rather than half way through an edit.
+        if (QPDFPageDocumentHelper(*pdf).getAllPages().empty() && !pdf->getRoot().hasKey("/Pages"))
+            throw std::runtime_error("the file has no page tree");
+    });
+    if (s.code == Error::Password)
+        s.message = "the password does not open " + name;
+    if (s.ok())
+        impl.pdf = std::move(pdf);
+    return s;
+}
+
 } // namespace
 
 Permissions Permissions::fromFlags(std::int32_t p)
@@ -139,19 +158,7 @@ Status PdfDocument::open(const std::filesystem::path& file, const std::optional<
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec))
         return Status::fail(Error::FileNotFound, "no PDF file " + file.string());
-    auto pdf = QPDF::create();
-    pdf->setSuppressWarnings(true);
-    Status s = guarded(("opening " + file.string()).c_str(), [&] {
-        pdf->processFile(file.c_str(), password ? password->c_str() : nullptr);
-        // Walk the page tree now, so that a damaged file fails here rather than half way through an edit.
-        if (QPDFPageDocumentHelper(*pdf).getAllPages().empty() && !pdf->getRoot().hasKey("/Pages"))
-            throw std::runtime_error("the file has no page tree");
-    });
-    if (s.code == Error::Password)
-        s.message = "the password does not open " + file.string();
-    if (s.ok())
-        impl_->pdf = std::move(pdf);
-    return s;
+    return load(*impl_, file.string(), [&](QPDF& pdf) { pdf.processFile(file.c_str(), password ? password->c_str() : nullptr); });
 }
 
 Status PdfDocument::open(std::shared_ptr<const std::string> bytes, const std::string& name,
@@ -160,19 +167,11 @@ Status PdfDocument::open(std::shared_ptr<const std::string> bytes, const std::st
     close();
     if (!bytes || bytes->empty())
         return Status::fail(Error::FileNotFound, "no PDF file " + name);
-    auto pdf = QPDF::create();
-    pdf->setSuppressWarnings(true);
-    Status s = guarded(("opening " + name).c_str(), [&] {
-        pdf->processMemoryFile(name.c_str(), bytes->data(), bytes->size(), password ? password->c_str() : nullptr);
-        if (QPDFPageDocumentHelper(*pdf).getAllPages().empty() && !pdf->getRoot().hasKey("/Pages"))
-            throw std::runtime_error("the file has no page tree");
+    Status s = load(*impl_, name, [&](QPDF& pdf) {
+        pdf.processMemoryFile(name.c_str(), bytes->data(), bytes->size(), password ? password->c_str() : nullptr);
     });
-    if (s.code == Error::Password)
-        s.message = "the password does not open " + name;
-    if (s.ok()) {
-        impl_->pdf = std::move(pdf);
+    if (s.ok())
         impl_->sources.push_back(std::move(bytes));
-    }
     return s;
 }
 

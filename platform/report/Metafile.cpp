@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/report/Helpers.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Cp1252.h"
 
@@ -648,15 +649,10 @@ std::optional<std::vector<PageMetafile>> readMetafiles(const std::vector<std::st
         for (std::size_t i; (i = next++) < paths.size();)
             read[i] = readMetafile(paths[i]);
     };
-    if (readers <= 1) {
+    if (readers <= 1)
         work();
-    } else {
-        std::vector<std::thread> threads;
-        for (std::size_t k = 0; k < readers; ++k)
-            threads.emplace_back(work);
-        for (auto& t : threads)
-            t.join();
-    }
+    else
+        Helpers::shared().start(int(readers), work);   // the batch waits for every reader as it goes
     std::vector<PageMetafile> pages;
     pages.reserve(paths.size());
     for (auto& page : read) {

@@ -176,7 +176,13 @@ bool CPCSPDFEmailer(Session& s, int mode, std::string_view pdfFile, std::string_
     if (mode != 2)
         throw std::invalid_argument("CPCSPDFEmailer: only mode 2, the e-mail dialog, is built");
     const FrameServices services = frameServices();
-    const MailSetup setup = services.mail ? services.mail(s) : MailSetup{};
+    return CPCSPDFEmailer(s, services.mail ? services.mail(s) : MailSetup{}, pdfFile, toAddress, toName, subject,
+                          message);
+}
+
+bool CPCSPDFEmailer(Session& s, const MailSetup& setup, std::string_view pdfFile, std::string_view toAddress,
+                    std::string_view toName, std::string_view subject, std::string_view message)
+{
     EmailDialog dialog(s, setup, clip(pdfFile), clip(toAddress), clip(toName), clip(subject), clip(message));
     return dialog.run();
 }

@@ -37,5 +37,8 @@ struct MailSetup {
 // message was sent. The server and the sender come from the frame services' mail hook.
 bool CPCSPDFEmailer(Session& s, int mode, std::string_view pdfFile, std::string_view toAddress,
                     std::string_view toName, std::string_view subject, std::string_view message);
+// The same dialog with the mail setup already looked up: a frame passes the one its services gave it.
+bool CPCSPDFEmailer(Session& s, const MailSetup& setup, std::string_view pdfFile, std::string_view toAddress,
+                    std::string_view toName, std::string_view subject, std::string_view message);
 
 } // namespace tespr::report

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <iterator>
 #include <cmath>
@@ -15,7 +14,6 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <unordered_map>
 #include <hb.h>
 #include <pango/pangocairo.h>
@@ -23,6 +21,7 @@
 
 #include "platform/pdfkit/PartJoin.h"
 #include "platform/pdfkit/PdfKit.h"
+#include "platform/report/Helpers.h"
 #include "platform/report/Report.h"
 
 namespace tespr::report {
@@ -160,6 +159,8 @@ void setLayoutText(PangoLayout* layout, const Font& f, std::string_view text)
     pango_layout_set_text(layout, text.data(), int(text.size()));
 }
 
+void setColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+
 // Texts that follow each other in one font and colour go to cairo as one glyph run. Every drawing
 // operation costs a vector surface its own clip copies and records, taken from pools cairo shares across
 // the process: drawn one text at a time, pages on several threads spent more time passing those pools'
@@ -193,7 +194,7 @@ public:
     {
         if (glyphs_.empty())
             return;
-        setColor(color_);
+        setColor(cr_, color_);
         if (cairo_get_scaled_font(cr_) != font_)
             cairo_set_scaled_font(cr_, font_);
         if (withText_)
@@ -208,7 +209,6 @@ public:
     }
 
 private:
-    void setColor(Color c) { cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
     void release()
     {
         if (font_)
@@ -518,8 +518,6 @@ void showShaped(GlyphBatch& batch, const DirectShaper::Kind& k, std::string_view
     }
 }
 
-void setColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
-
 void drawText(cairo_t* cr, PageLayout& layout, const TextItem& t)
 {
     if (isMicr(t.font)) {
@@ -795,99 +793,6 @@ std::shared_ptr<const std::string> pdfBytes(const PageMetafile* begin, const Pag
         return nullptr;
     return bytes;
 }
-
-// Helpers kept for the life of the process. A thread's first pages set up its own font map, shaping
-// caches, scaled fonts and malloc arena; threads started for each PDF paid for all of that again on
-// every report, a good part of a long report's time on eight cores.
-class Helpers {
-public:
-    static Helpers& shared()
-    {
-        static Helpers helpers;
-        return helpers;
-    }
-    ~Helpers()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        for (auto& t : threads_)
-            t.join();
-    }
-
-    // Starts `task` on `count` helpers; the answer waits in its destructor until every one has returned.
-    class Batch {
-    public:
-        Batch(const Batch&) = delete;
-        Batch& operator=(const Batch&) = delete;
-        ~Batch()
-        {
-            std::unique_lock lock(mutex_);
-            done_.wait(lock, [&] { return left_ == 0; });
-        }
-
-    private:
-        friend class Helpers;
-        explicit Batch(int count) : left_(count) {}
-        void finished()
-        {
-            std::lock_guard lock(mutex_);
-            if (--left_ == 0)
-                done_.notify_all();
-        }
-        std::mutex mutex_;
-        std::condition_variable done_;
-        int left_;
-    };
-
-    std::unique_ptr<Batch> start(int count, std::function<void()> task)
-    {
-        std::unique_ptr<Batch> batch(new Batch(count));
-        {
-            std::lock_guard lock(mutex_);
-            // More helpers are started when a caller asks for more than are idle, so that two reports
-            // written at once each get theirs; none is ever stopped before the process ends.
-            const int unclaimed = std::max(0, idle_ - int(queue_.size()));
-            for (int k = unclaimed; k < count; ++k)
-                threads_.emplace_back([this] { serve(); });
-            for (int k = 0; k < count; ++k)
-                queue_.push_back([task, b = batch.get()] {
-                    task();
-                    b->finished();
-                });
-        }
-        wake_.notify_all();
-        return batch;
-    }
-
-private:
-    Helpers() = default;
-    void serve()
-    {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            ++idle_;
-            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-            --idle_;
-            if (queue_.empty())
-                return;
-            auto job = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> queue_;
-    std::vector<std::thread> threads_;
-    int idle_ = 0;
-    bool stopping_ = false;
-};
 
 } // namespace
 

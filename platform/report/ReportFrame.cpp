@@ -2,15 +2,11 @@
 // deletion of the page files.
 #include "platform/report/Frame.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <stdexcept>
 
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
@@ -41,33 +37,21 @@ FrameServices currentServices()
 // A new, empty page file of this process, when the library supplies none.
 std::string ownPageFile()
 {
-    static std::atomic<long> counter{0};
-    for (int tries = 0; tries < 1000; ++tries) {
-        const auto path = processTempFolder() / ("page" + std::to_string(++counter) + ".wmf");
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            return path.string();
-        }
-        if (errno != EEXIST)
-            return {};
+    try {
+        return uniqueTempFile("page", ".wmf").string();
+    } catch (const std::exception&) {
+        return {};
     }
-    return {};
 }
 
 // A new folder of this process's own for a PDF made only to be e-mailed; empty when none can be made.
 std::filesystem::path ownMailFolder()
 {
-    static std::atomic<long> counter{0};
-    for (int tries = 0; tries < 1000; ++tries) {
-        const auto path = processTempFolder() / ("mail" + std::to_string(++counter));
-        std::error_code ec;
-        if (std::filesystem::create_directory(path, ec))
-            return path;
-        if (ec)
-            return {};
+    try {
+        return uniqueTempFolder("mail");
+    } catch (const std::exception&) {
+        return {};
     }
-    return {};
 }
 
 void note(Session& s, const std::string& caption, const std::string& text)
@@ -443,14 +427,15 @@ void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
 bool ReportFrame::sendMail(const std::string& pdf)
 {
     // The report's own texts, else the session's e-mail globals with the clerk's signature as the message.
+    const MailSetup setup = services_.mail ? services_.mail(s_) : MailSetup{};
     MailTexts texts;
     if (options_.email) {
         texts = *options_.email;
     } else {
         const auto& g = mailGlobals(s_);
-        texts = {g.TOADDRESS, g.TONAME, g.SUBJECT, services_.mail ? services_.mail(s_).signature : std::string()};
+        texts = {g.TOADDRESS, g.TONAME, g.SUBJECT, setup.signature};
     }
-    return CPCSPDFEmailer(s_, 2, pdf, clipped(texts.toAddress), clipped(texts.toName), clipped(texts.subject),
+    return CPCSPDFEmailer(s_, setup, pdf, clipped(texts.toAddress), clipped(texts.toName), clipped(texts.subject),
                           clipped(texts.message));
 }
 

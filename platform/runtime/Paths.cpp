@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <random>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tespr {
@@ -198,29 +200,52 @@ const fs::path& processTempFolder()
     return folder.path;
 }
 
-fs::path uniqueTempFile(std::string_view prefix, std::string_view extension)
+namespace {
+
+// Tries names prefix + counter + random part + suffix in the process's folder until create (0, or the
+// errno of its failure) makes one that did not exist.
+fs::path uniqueTempName(std::string_view prefix, const std::string& suffix,
+                        const std::function<int(const fs::path&)>& create, const char* what)
 {
     static std::atomic<unsigned long> counter{0};
     thread_local std::mt19937_64 random{std::random_device{}()};
     const fs::path& folder = processTempFolder();
-    std::string ext(extension);
-    if (!ext.empty() && ext[0] != '.')
-        ext.insert(ext.begin(), '.');
     std::string stem = prefix.empty() ? std::string() : cleanFileName(prefix);
     for (int attempt = 0; attempt < 100; ++attempt) {
         char unique[32];
         std::snprintf(unique, sizeof unique, "%lu-%04x", counter.fetch_add(1) + 1,
                       static_cast<unsigned>(random() & 0xFFFF));
-        fs::path candidate = folder / (stem + unique + (ext.empty() ? std::string() : cleanFileName(ext)));
-        int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
+        fs::path candidate = folder / (stem + unique + suffix);
+        const int err = create(candidate);
+        if (err == 0)
             return candidate;
-        }
-        if (errno != EEXIST)
-            throw std::system_error(errno, std::generic_category(), "cannot create " + candidate.string());
+        if (err != EEXIST)
+            throw std::system_error(err, std::generic_category(), "cannot create " + candidate.string());
     }
-    throw std::runtime_error("no free temporary file name in " + folder.string());
+    throw std::runtime_error(std::string("no free temporary ") + what + " name in " + folder.string());
+}
+
+} // namespace
+
+fs::path uniqueTempFile(std::string_view prefix, std::string_view extension)
+{
+    std::string ext(extension);
+    if (!ext.empty() && ext[0] != '.')
+        ext.insert(ext.begin(), '.');
+    return uniqueTempName(prefix, ext.empty() ? std::string() : cleanFileName(ext), [](const fs::path& candidate) {
+        int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return errno;
+        ::close(fd);
+        return 0;
+    }, "file");
+}
+
+fs::path uniqueTempFolder(std::string_view prefix)
+{
+    return uniqueTempName(prefix, {}, [](const fs::path& candidate) {
+        return ::mkdir(candidate.c_str(), 0700) == 0 ? 0 : errno;
+    }, "folder");
 }
 
 void removeFiles(const std::vector<std::string>& files)

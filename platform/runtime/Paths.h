@@ -39,6 +39,8 @@ std::string cleanFileName(std::string_view name);
 const std::filesystem::path& processTempFolder();
 // A new, empty file created exclusively in that folder: prefix + unique part + extension (".wmf" or "wmf").
 std::filesystem::path uniqueTempFile(std::string_view prefix, std::string_view extension);
+// A new, empty folder (mode 0700) created in that folder: prefix + unique part.
+std::filesystem::path uniqueTempFolder(std::string_view prefix);
 
 // Deletes the files, ignoring those already gone. Thousands of them are deleted on several threads at once.
 void removeFiles(const std::vector<std::string>& files);
