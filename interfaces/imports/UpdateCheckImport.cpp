@@ -51,7 +51,6 @@ void UpdateCheckImport(Session& s)
     const bool loaded = request != InsertRecord;
     module.FieldQueue = loaded ? decodeFieldList(PRLIM.FieldList.view()) : std::vector<FieldItem>{};
     module.FieldQueue2 = loaded ? decodeFieldList(PRLIM.NameFrom.padded() + PRLIM.NameTo.padded()) : std::vector<FieldItem>{};
-    module.FieldTable = 'H';
     const auto twoFiles = [&] { return PRLIM.QUARTER != 1; };
     const auto fillContents = [&] {
         module.ContentsQueue = offered(handcheckHeaderCodes(), twoFiles(), '*', "N");
@@ -100,7 +99,12 @@ void UpdateCheckImport(Session& s)
     w.button("?FILEDIALOG", "...", [&] { chooseInto(PRLIM.W2Filename, "header file"); });
     FieldListEditor headers(w, "?LIST1", columns(), module.FieldQueue,
                             [](char c) { return itemName(handcheckHeaderCodes(), c); }, fixed);
-    headers.buttons(w, {"?INSERT", "?CHANGE", "?DELETE"}, [&] { UpdateTimeImportItem(s); });
+    // The header item form is the timesheet item form over the header codes.
+    headers.buttons(w, {"?INSERT", "?CHANGE", "?DELETE"}, [&] {
+        const auto& table = handcheckHeaderCodes();
+        editFieldItem(s, {"UpdateTimeImportItem", "?FQFIELD", "?FQLENGTH"}, module.FieldQueue, module.ContentsQueue,
+                      [&](char c) { return itemName(table, c); }, [&](std::string_view n) { return itemCode(table, n); });
+    });
 
     auto& detailTab = w.tab(sheet, "Timesheet Detail File", "?TAB2");
     w.window().inside(&detailTab);

@@ -30,8 +30,6 @@ void UpdateTimeImport(Session& s)
         PRLIM.JobFrom = "MM/DD/YYYY";
     });
     module.FieldQueue = request == InsertRecord ? std::vector<FieldItem>{} : decodeFieldList(deviceFieldList(PRLIM));
-    module.FieldTable = 'T';
-    module.ContentsQueue = timesheetContentsNames();
 
     auto& group1 = w.group("", "?HIDEGROUP1");
     w.prompt("Device Name");
@@ -109,15 +107,8 @@ void UpdateTimeImport(Session& s)
 
 void UpdateTimeImportItem(Session& s)
 {
-    auto& module = importModule(s);
-    // The header list of a handcheck device has its own codes.
-    const bool handcheck = module.FieldTable == 'H';
-    const auto nameOf = [&](char code) { return handcheck ? itemName(handcheckHeaderCodes(), code) : contentsName(code); };
-    const auto codeOf = [&](std::string_view name) {
-        return handcheck ? itemCode(handcheckHeaderCodes(), name) : contentsCode(name);
-    };
-    editFieldItem(s, {"UpdateTimeImportItem", "?FQFIELD", "?FQLENGTH"}, module.FieldQueue,
-                  module.ContentsQueue.empty() ? timesheetContentsNames() : module.ContentsQueue, nameOf, codeOf);
+    editFieldItem(s, {"UpdateTimeImportItem", "?FQFIELD", "?FQLENGTH"}, importModule(s).FieldQueue,
+                  timesheetContentsNames(), contentsName, contentsCode);
 }
 
 } // namespace tespr
