@@ -255,9 +255,8 @@ HandcheckLayout handcheckLayout(const PRLIMITS& device);
 HandcheckChecks handcheckChecks(Session& s, const PRLIMITS& device);
 bool ReadHandcheckFiles(Session& s, const PRLIMITS& device, HandcheckPreview& preview);
 // Writes the previewed checks into the batch as handwritten checks, all in one transaction: every check with
-// its distribution and deduction lines, or nothing. False when nothing was written: `failed` then lists what
-// could not be written (the transaction could not start: one entry with record 0).
-bool WriteImportedHandchecks(Session& s, const HandcheckPreview& preview, std::uint16_t batch,
-                             std::vector<ImportError>& failed);
+// its distribution and deduction lines, or nothing. False when nothing was written: the import error list
+// then holds what could not be written (the transaction could not start: one entry with record 0).
+bool WriteImportedHandchecks(Session& s, const HandcheckPreview& preview, std::uint16_t batch);
 
 } // namespace tespr

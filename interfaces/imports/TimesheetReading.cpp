@@ -55,16 +55,14 @@ struct ReadLookups {
     std::unordered_map<std::string, bool> jobs, costCodes, equipment, categories, accounts;
     std::unordered_map<std::string, std::vector<PRTIMX>> translations;
 
-    template <typename R, typename Fill>
+    // Whether a row has `values` in the key, asked once per `key`.
+    template <typename R, typename... V>
     static bool exists(Session& s, std::unordered_map<std::string, bool>& seen, const std::string& key,
-                       KeyRef<R> index, Fill fill)
+                       KeyRef<R> index, const V&... values)
     {
         auto [it, added] = seen.try_emplace(key, false);
-        if (added) {
-            Alias<R> a(s);
-            fill(a);
-            it->second = get(a, index) == err::None;
-        }
+        if (added)
+            it->second = tespr::exists(s, index, values...);
         return it->second;
     }
 };
@@ -87,29 +85,24 @@ std::string completeRecord(Session& s, const PRLIMITS& device, ReadLookups& seen
     const std::string job = clip(q.IQJOBID), code = clip(q.IQCOSTCODE);
     if (!job.empty()) {
         q.IQDTYPE = 1;
-        if (!ReadLookups::exists(s, seen.jobs, job, JCH::KEYJOBID, [&](JCHEADER& r) { r.JOBID = job; }))
+        if (!ReadLookups::exists(s, seen.jobs, job, JCH::KEYJOBID, job))
             return "Job " + job + " does not exist.";
-        if (!ReadLookups::exists(s, seen.costCodes, job + '\n' + code, JCC::KEYJOBCODETYPE, [&](JCCOST& r) {
-                r.JOBID = job;
-                r.COSTCODE = code;
-            }))
+        if (!ReadLookups::exists(s, seen.costCodes, job + '\n' + code, JCC::KEYJOBCODETYPE, job, code))
             return "Cost Code " + code + " not budgeted on Job " + job;
     }
     const std::string equipment = clip(q.IQEQUIPMENT), category = clip(q.IQCATEGORY);
     if (!equipment.empty()) {
         q.IQDTYPE = 3;
-        if (!ReadLookups::exists(s, seen.equipment, equipment, EQH::KEYEQUIPMENTID,
-                                 [&](EQHEADER& r) { r.EquipmentID = equipment; }))
+        if (!ReadLookups::exists(s, seen.equipment, equipment, EQH::KEYEQUIPMENTID, equipment))
             return "Equipment " + equipment + " does not exist.";
         const std::string id = padTo(equipment, 10) + padTo(category, 10);
-        if (!ReadLookups::exists(s, seen.categories, id, EQC::KEYRECORDID, [&](EQCOST& r) { r.RecordID = id; }))
+        if (!ReadLookups::exists(s, seen.categories, id, EQC::KEYRECORDID, id))
             return "Category " + category + " not set up on Equipment " + equipment;
     }
     if (job.empty() && equipment.empty())
         q.IQDTYPE = 2;
     const std::string account = clip(q.IQGLACCOUNT);
-    if (!account.empty() &&
-        !ReadLookups::exists(s, seen.accounts, account, GLM::KEYACCOUNT, [&](GLMASTER& r) { r.Account = account; }))
+    if (!account.empty() && !ReadLookups::exists(s, seen.accounts, account, GLM::KEYACCOUNT, account))
         return "GL Account " + account + " does not exist.";
     const std::string importCode = clip(q.IQCOSTDISTRIBUTION);
     if (!importCode.empty()) {

@@ -3,6 +3,7 @@
 // item by item on its own tab), and the device's distribution-code translation entries.
 #include "core/library/Library.h"
 #include "interfaces/imports/DeviceFormParts.h"
+#include "interfaces/imports/DeviceList.h"
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Strings.h"
@@ -80,15 +81,11 @@ void UpdateCheckImport(Session& s)
                                              {.header = "Start Position", .picture = "@n3", .width = 49}};
     };
     const auto chooseInto = [&](auto& field, const char* what) {
-        if (auto f = chooseFile(s, {.title = "Select a Filename", .fileName = clip(field.view()),
-                                    .filter = "Text Files|*.txt;*.csv|All Files|*.*", .keepFolder = true})) {
-            if (f->size() > field.capacity)
-                message(s, std::string("The file name is longer than a device keeps for the ") + what + " (" +
-                               std::to_string(field.capacity) + " characters).",
-                        "File Name Too Long", Icon::Exclamation);
-            else
-                field = *f;
-        }
+        if (auto f = chooseDeviceFile(s, {.title = "Select a Filename", .fileName = clip(field.view()), .keepFolder = true},
+                                      field.capacity,
+                                      std::string("The file name is longer than a device keeps for the ") + what +
+                                          " (" + std::to_string(field.capacity) + " characters)."))
+            field = *f;
     };
 
     auto& sheet = w.sheet("?SHEET1");
