@@ -2,13 +2,8 @@
 // employee conversion files (employees, their deductions, direct-deposit accounts).
 #include "interfaces/exports/Exports.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
@@ -109,126 +104,6 @@ std::string ethnic(std::string_view text)
     return "1";
 }
 bool same(std::string_view a, std::string_view b) { return clip(a) == clip(b); }
-
-std::string reason(int code) { return std::strerror(code); }
-
-// One of the files written together: its target, the private temporary it is written to first, and once it is
-// in place, the name that holds the file it replaced (blank when there was none).
-struct Staged {
-    fs::path target;
-    std::string temp, earlier;
-    bool placed = false;
-};
-
-// Writes `text` to an exclusive, owner-only temporary beside the target. Blank when written, else the reason.
-std::string stage(Staged& f, std::string_view text)
-{
-    const std::string name = f.target.filename().string();
-    std::string temp = (f.target.parent_path() / ("." + name + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return name + " could not be created in the folder (" + reason(errno) + ")";
-    f.temp = temp;
-    std::size_t done = 0;
-    int failed = 0;
-    while (done < text.size() && !failed) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n >= 0)
-            done += std::size_t(n);
-        else if (errno != EINTR)
-            failed = errno;
-    }
-    // The finished file gets the usual rights of a file the clerk hands on.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (!failed && (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0))
-        failed = errno;
-    if (::close(fd) != 0 && !failed)
-        failed = errno;
-    if (!failed)
-        return {};
-    ::unlink(temp.c_str());
-    f.temp.clear();
-    return name + " could not be written (" + reason(failed) + ")";
-}
-
-// Puts a written temporary in place of its target; the target's earlier file, if any, stays under another
-// name until the whole set is in place.
-std::string place(Staged& f)
-{
-    const std::string name = f.target.filename().string();
-    struct stat st {};
-    const bool exists = ::lstat(f.target.c_str(), &st) == 0;
-    if (exists && !S_ISDIR(st.st_mode)) {
-        // Swapped in one step: the earlier file then lies under the temporary's name.
-        if (::renameat2(AT_FDCWD, f.temp.c_str(), AT_FDCWD, f.target.c_str(), RENAME_EXCHANGE) == 0) {
-            f.earlier = f.temp;
-            f.placed = true;
-            return {};
-        }
-        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-            return name + " could not be replaced (" + reason(errno) + ")";
-        // A folder that cannot swap: the earlier file is moved aside first.
-        std::string aside = (f.target.parent_path() / ("." + name + ".old.XXXXXX")).string();
-        const int fd = ::mkstemp(aside.data());
-        if (fd < 0)
-            return name + " could not be replaced (" + reason(errno) + ")";
-        ::close(fd);
-        if (::rename(f.target.c_str(), aside.c_str()) != 0) {
-            const int code = errno;
-            ::unlink(aside.c_str());
-            return name + " could not be replaced (" + reason(code) + ")";
-        }
-        if (::rename(f.temp.c_str(), f.target.c_str()) != 0) {
-            const int code = errno;
-            ::rename(aside.c_str(), f.target.c_str());
-            return name + " could not be replaced (" + reason(code) + ")";
-        }
-        f.earlier = aside;
-        f.placed = true;
-        return {};
-    }
-    if (::rename(f.temp.c_str(), f.target.c_str()) != 0)
-        return name + " could not be put in place (" + reason(errno) + ")";
-    f.placed = true;
-    return {};
-}
-
-// Writes the files as one: each to a temporary beside its target, and only when all are written are they put
-// in place. On a failure, `failed` says why, every target is as it was before and no temporary is left
-// behind; a target that could not go back is named in `notRestored` with where its earlier file is kept.
-struct Together {
-    std::string failed, notRestored;
-};
-Together writeTogether(const fs::path& folder, const std::vector<std::pair<std::string, const std::string*>>& files)
-{
-    std::vector<Staged> set;
-    for (const auto& [name, text] : files)
-        set.push_back(Staged{.target = folder / name});
-    Together out;
-    for (std::size_t i = 0; i < set.size() && out.failed.empty(); ++i)
-        out.failed = stage(set[i], *files[i].second);
-    for (std::size_t i = 0; i < set.size() && out.failed.empty(); ++i)
-        out.failed = place(set[i]);
-    if (out.failed.empty()) {
-        for (const Staged& f : set)
-            if (!f.earlier.empty())
-                ::unlink(f.earlier.c_str());
-        return out;
-    }
-    for (auto f = set.rbegin(); f != set.rend(); ++f) {
-        if (!f->placed) {
-            if (!f->temp.empty())
-                ::unlink(f->temp.c_str());
-        } else if (f->earlier.empty()) {
-            ::unlink(f->target.c_str());
-        } else if (::rename(f->earlier.c_str(), f->target.c_str()) != 0) {
-            out.notRestored.append("|").append(f->target.filename().string());
-            out.notRestored.append(" could not be put back; its earlier file is ").append(f->earlier).append(".");
-        }
-    }
-    return out;
-}
 
 } // namespace
 
@@ -427,7 +302,7 @@ void ExportPaychex(Session& s)
         const fs::path dir = toLocalPath(folder, s.currentFolder);
         const std::string time = cleanFileName(cell(p.companyId, 4) + "_TA.TXT");
         // All four or none: the service must never take a time file with another run's employee files.
-        const Together written = writeTogether(dir, {{time, &files.time},
+        const WrittenTogether written = writeExportFilesTogether(dir, {{time, &files.time},
                                                      {"CVT1.TXT", &files.employees},
                                                      {"CVT1A.TXT", &files.deductions},
                                                      {"CVT1B.TXT", &files.deposits}});

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Decimal.h"
@@ -27,6 +28,24 @@ std::string csvField(std::string_view text);
 // into place. Answers blank when written, else the reason; a temporary that could not be renamed is kept
 // and named in the reason so that nothing written is lost.
 std::string writeExportFile(const std::filesystem::path& target, std::string_view text);
+// The first half of that: `text` in a written temporary beside `target`, not yet in place. Without a
+// temporary, `error` is the errno of the step that failed: writing when `created`, else creating the file.
+struct StagedExport {
+    std::string temp;
+    int error = 0;
+    bool created = false;
+};
+StagedExport stageExportFile(const std::filesystem::path& target, std::string_view text);
+
+// Writes the files (name and text) in `folder` as one: each staged beside its target, and only when all are
+// written are they put in place. On a failure, `failed` says why, every target is as it was before and no
+// temporary is left behind; a target that could not go back is named in `notRestored` with where its earlier
+// file is kept.
+struct WrittenTogether {
+    std::string failed, notRestored;
+};
+WrittenTogether writeExportFilesTogether(const std::filesystem::path& folder,
+                                         const std::vector<std::pair<std::string, const std::string*>>& files);
 
 // ADP's file number of an employee: the external number cut or zero-padded to 6, else the employee number.
 std::string adpFileNumber(std::string_view externalId, std::uint32_t employeeId);

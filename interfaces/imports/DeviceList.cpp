@@ -76,20 +76,34 @@ void DeviceList::addButtons(const Buttons& names, Procedure form, std::function<
     });
 }
 
-bool keepChosenFile(Session& s, PRLIMITS& device, bool detail, const std::string& chosen)
+std::optional<std::string> chooseDeviceFile(Session& s, FileDialog dialog, std::size_t room,
+                                            const std::string& tooLong)
+{
+    dialog.filter = "Text Files|*.txt;*.csv|All Files|*.*";
+    auto chosen = chooseFile(s, dialog);
+    if (chosen && chosen->size() > room) {
+        message(s, tooLong, "File Name Too Long", Icon::Exclamation);
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+bool keepChosenFile(Session& s, PRLIMITS& device, bool detail, bool keepFolder)
 {
     const std::size_t room = detail ? device.Filename.capacity : device.W2Filename.capacity;
-    if (chosen.size() > room) {
-        message(s, "The file name is longer than a device keeps (" + std::to_string(room) +
-                       " characters).  Move the file to a shorter path and select it again.",
-                "File Name Too Long", Icon::Exclamation);
+    const auto chosen = chooseDeviceFile(
+        s, {.title = "Select An Import File", .fileName = clip(detail ? device.Filename.view() : device.W2Filename.view()),
+            .keepFolder = keepFolder},
+        room,
+        "The file name is longer than a device keeps (" + std::to_string(room) +
+            " characters).  Move the file to a shorter path and select it again.");
+    if (!chosen)
         return false;
-    }
     const auto keep = [&](PRLIMITS& d) {
         if (detail)
-            d.Filename = chosen;
+            d.Filename = *chosen;
         else
-            d.W2Filename = chosen;
+            d.W2Filename = *chosen;
     };
     keep(device);
     Alias<PRLIMITS> row(s);
@@ -110,6 +124,17 @@ bool finishAfterRefusals(Session& s)
         s.ui().beep();
     BrowseErrQue(s);
     return importModule(s).ImportFinishChosen;
+}
+
+std::string importErrorsText(Session& s, std::string heading)
+{
+    const auto failed = importErrors(s);
+    for (std::size_t i = 0; i < failed.size() && i < 20; ++i)
+        heading += failed[i].record ? "|Record " + std::to_string(failed[i].record) + ": " + clip(failed[i].description)
+                                    : "|" + clip(failed[i].description);
+    if (failed.size() > 20)
+        heading += "|... and " + std::to_string(failed.size() - 20) + " more.";
+    return heading;
 }
 
 void noDeviceColumns(Control& list)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,13 +43,21 @@ private:
     std::function<void()> changed_;
 };
 
-// The clerk's choice for a device's missing file (the detail file, else the header file), kept in `device`
-// and on file at once; false (the clerk told) when the name is longer than the device keeps.
-bool keepChosenFile(Session& s, PRLIMITS& device, bool detail, const std::string& chosen);
+// A text file the clerk chooses for a device through `dialog` (its filter set here): nothing when the clerk
+// cancels, or when the name is longer than `room` characters, the clerk then told `tooLong`.
+std::optional<std::string> chooseDeviceFile(Session& s, FileDialog dialog, std::size_t room,
+                                            const std::string& tooLong);
+// The clerk's choice of another file for a device's missing file (the detail file, else the header file),
+// kept in `device` and on file at once; false when the clerk cancels or the name is longer than the device
+// keeps.
+bool keepChosenFile(Session& s, PRLIMITS& device, bool detail, bool keepFolder);
 
 // After a reading, the refused records listed (with a beep) for Finish or Undo: false when the clerk chose
 // Undo, true when the previewed records stay (Finish, or nothing refused).
 bool finishAfterRefusals(Session& s);
+// The import error list for a message: `heading`, then the first 20 entries (a record's number before its
+// text), then how many more there are.
+std::string importErrorsText(Session& s, std::string heading);
 
 // The preview list's columns while no device is highlighted.
 void noDeviceColumns(Control& list);

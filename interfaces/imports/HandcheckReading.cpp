@@ -3,17 +3,13 @@
 // deduction line's deduction found.
 // The files are read straight from where the device names them: no work copy in the company folder.
 #include <algorithm>
+#include <memory>
 
 #include "core/library/Library.h"
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
-#include "suite/tesdata/EQCOST.h"
-#include "suite/tesdata/EQHEADER.h"
-#include "suite/tesdata/GLMASTER.h"
-#include "suite/tesdata/JCCOST.h"
-#include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -42,33 +38,24 @@ std::string checkEmployee(Session& s, HandcheckHeader& h)
     return {};
 }
 
-std::string checkDistribution(Session& s, std::uint32_t device, HandcheckDetail& d)
+std::string checkDistribution(Session& s, std::uint32_t device, DistributionLookups& seen, HandcheckDetail& d)
 {
     const std::string job = clip(d.DQJOBID), code = clip(d.DQCOSTCODE);
     if (!job.empty()) {
         d.DQDTYPE = 1;
-        Alias<JCHEADER> jch(s);
-        jch.JOBID = job;
-        if (get(jch, JCH::KEYJOBID) != err::None)
+        if (!seen.job(s, job))
             return "Non-Existent Job: " + padTo(job, 10);
         if (code.empty())
             return "Missing Cost Code";
-        Alias<JCCOST> jcc(s);
-        jcc.JOBID = job;
-        jcc.COSTCODE = code;
-        if (get(jcc, JCC::KEYJOBCODETYPE) != err::None)
+        if (!seen.costCode(s, job, code))
             return code + " not budgeted on Job " + job;
     }
     const std::string equipment = clip(d.DQEQUIPMENT), category = clip(d.DQCATEGORY);
     if (!equipment.empty()) {
         d.DQDTYPE = 3;
-        Alias<EQHEADER> eqh(s);
-        eqh.EquipmentID = equipment;
-        if (get(eqh, EQH::KEYEQUIPMENTID) != err::None)
+        if (!seen.equipment(s, equipment))
             return "Equipment: " + padTo(equipment, 10);
-        Alias<EQCOST> eqc(s);
-        eqc.RecordID = padTo(equipment, 10) + padTo(category, 10);
-        if (get(eqc, EQC::KEYRECORDID) != err::None)
+        if (!seen.category(s, padTo(equipment, 10) + padTo(category, 10)))
             return "Cost Category: " + padTo(category, 10);
     }
     if (job.empty() && equipment.empty())
@@ -83,9 +70,7 @@ std::string checkDistribution(Session& s, std::uint32_t device, HandcheckDetail&
     }
     const std::string account = clip(d.DQGLACCOUNT);
     if (!account.empty()) {
-        Alias<GLMASTER> glm(s);
-        glm.Account = account;
-        if (get(glm, GLM::KEYACCOUNT) != err::None)
+        if (!seen.account(s, account))
             return "GL Account: " + padTo(account, 10);
     }
     const std::string importCode = clip(d.DQCOSTDISTRIBUTION);
@@ -131,8 +116,12 @@ HandcheckLayout handcheckLayout(const PRLIMITS& device)
 HandcheckChecks handcheckChecks(Session& s, const PRLIMITS& device)
 {
     const std::uint32_t id = device.LimitID;
+    // One reading's checks share what they have looked up.
+    auto seen = std::make_shared<DistributionLookups>();
     return {.header = [&s](HandcheckHeader& h) { return handcheck_reading::checkEmployee(s, h); },
-            .detail = [&s, id](HandcheckDetail& d) { return handcheck_reading::checkDistribution(s, id, d); }};
+            .detail = [&s, id, seen](HandcheckDetail& d) {
+                return handcheck_reading::checkDistribution(s, id, *seen, d);
+            }};
 }
 
 bool ReadHandcheckFiles(Session& s, const PRLIMITS& device, HandcheckPreview& preview)

@@ -114,9 +114,7 @@ void ImportCheckBrowse(Session& s)
                            " does not exist.  Do you wish to select a different file?",
                     detail ? "Detail File Not Found" : "Header File Not Found", Icon::Question, "&Yes|&No") != 1)
             return false;
-        auto chosen = chooseFile(s, {.title = "Select An Import File", .fileName = name,
-                                     .filter = "Text Files|*.txt;*.csv|All Files|*.*", .keepFolder = true});
-        return chosen && keepChosenFile(s, d, detail, *chosen);
+        return keepChosenFile(s, d, detail, true);
     };
 
     doPreview = [&] {
@@ -142,20 +140,14 @@ void ImportCheckBrowse(Session& s)
     doImport = [&] {
         if (preview.checks.empty())
             return;
-        std::vector<ImportError> failed;
-        if (WriteImportedHandchecks(s, preview, batch, failed)) {
+        if (WriteImportedHandchecks(s, preview, batch)) {
             message(s, "The handchecks have been successfully imported.", "Process Complete", Icon::Information);
             w.close(RequestCompleted);
             return;
         }
         // Nothing was written: the clerk sees why, and previews again once the cause is mended.
-        std::string text = "The handchecks were not imported; nothing was written.";
-        for (std::size_t i = 0; i < failed.size() && i < 20; ++i)
-            text += failed[i].record ? "|Record " + std::to_string(failed[i].record) + ": " + clip(failed[i].description)
-                                     : "|" + clip(failed[i].description);
-        if (failed.size() > 20)
-            text += "|... and " + std::to_string(failed.size() - 20) + " more.";
-        message(s, text, "Handchecks Not Imported", Icon::Exclamation);
+        message(s, importErrorsText(s, "The handchecks were not imported; nothing was written."),
+                "Handchecks Not Imported", Icon::Exclamation);
         preview = {};
         showChecks();
         importButton.disable();

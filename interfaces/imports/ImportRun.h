@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "interfaces/imports/Imports.h"
@@ -56,6 +57,21 @@ std::optional<std::string> employeeInfoText(Session& s, bool tell);
 std::map<std::string, std::string> pendingEmployees(std::string_view text);
 bool applyEmployeeInfo(Session& s, std::string_view text, std::vector<std::string>& problems);
 void tellEmployeeInfoProblems(Session& s, const std::vector<std::string>& problems);
+
+// The distribution rows one reading has looked up already: a file names the same jobs, cost codes, equipment
+// and accounts record after record, and nothing writes them while it is read. Each answers whether its row is
+// on file.
+class DistributionLookups {
+public:
+    bool job(Session& s, const std::string& job);
+    bool costCode(Session& s, const std::string& job, const std::string& code);
+    bool equipment(Session& s, const std::string& equipment);
+    bool category(Session& s, const std::string& recordId);    // the equipment cost row's record id
+    bool account(Session& s, const std::string& account);
+
+private:
+    std::unordered_map<std::string, bool> jobs_, costCodes_, equipment_, categories_, accounts_;
+};
 
 // Adds an entry to the session's import error list.
 void addImportError(Session& s, std::uint32_t record, const std::string& text);

@@ -171,9 +171,7 @@ void ImportTimeBrowse(Session& s)
             if (message(s, "The selected import file, " + name + " does not exist.  Do you wish to select a different file?",
                         "Select New Filename", Icon::Question, "&Yes|&No") != 1)
                 return;
-            auto chosen = chooseFile(s, {.title = "Select An Import File", .fileName = name,
-                                         .filter = "Text Files|*.txt;*.csv|All Files|*.*"});
-            if (!chosen || !keepChosenFile(s, *d, false, *chosen))
+            if (!keepChosenFile(s, *d, false, false))
                 return;
         }
         s.buffer<PRLIMITS>() = *d;
@@ -223,15 +221,9 @@ void ImportTimeBrowse(Session& s)
         if (!WriteImportedTimesheets(s, *d, preview, batch, periodEnd))
             return;
         // Lines that could not be written are told now, with their records in the file.
-        const auto failed = importErrors(s);
-        if (!failed.empty()) {
-            std::string text = "These records of the file were not imported:";
-            for (std::size_t i = 0; i < failed.size() && i < 20; ++i)
-                text += "|Record " + std::to_string(failed[i].record) + ": " + clip(failed[i].description);
-            if (failed.size() > 20)
-                text += "|... and " + std::to_string(failed.size() - 20) + " more.";
-            message(s, text, "Records Not Imported", Icon::Exclamation);
-        }
+        if (!importErrors(s).empty())
+            message(s, importErrorsText(s, "These records of the file were not imported:"), "Records Not Imported",
+                    Icon::Exclamation);
         preview.records.clear();
         w.close(RequestCompleted);
     };

@@ -168,9 +168,8 @@ struct ImportModule {
     int TranslateRepeatFlag = 0;
     std::vector<FieldItem> FieldQueue;  // the device form's items (a handcheck device's header items)
     std::vector<FieldItem> FieldQueue2; // a handcheck device's detail items
-    // The contents the item forms offer; blank = every name of the timesheet code table.
+    // The contents a handcheck device's item forms offer (header, detail).
     std::vector<std::string> ContentsQueue, ContentsQueue2;
-    char FieldTable = 'T';              // whose codes FieldQueue holds: 'T' a timesheet device, 'H' a handcheck header
     int FieldSelected = 0;              // the item the item form works on (from 1), 0 = a new one
     char ItemAction = ' ';
     bool fixedDevice = false;           // the item form shows the length
@@ -256,9 +255,8 @@ HandcheckLayout handcheckLayout(const PRLIMITS& device);
 HandcheckChecks handcheckChecks(Session& s, const PRLIMITS& device);
 bool ReadHandcheckFiles(Session& s, const PRLIMITS& device, HandcheckPreview& preview);
 // Writes the previewed checks into the batch as handwritten checks, all in one transaction: every check with
-// its distribution and deduction lines, or nothing. False when nothing was written: `failed` then lists what
-// could not be written (the transaction could not start: one entry with record 0).
-bool WriteImportedHandchecks(Session& s, const HandcheckPreview& preview, std::uint16_t batch,
-                             std::vector<ImportError>& failed);
+// its distribution and deduction lines, or nothing. False when nothing was written: the import error list
+// then holds what could not be written (the transaction could not start: one entry with record 0).
+bool WriteImportedHandchecks(Session& s, const HandcheckPreview& preview, std::uint16_t batch);
 
 } // namespace tespr

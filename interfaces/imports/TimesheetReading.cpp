@@ -47,26 +47,49 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t li
 
 namespace {
 
-// What one reading has looked up already: a file repeats the same employees, jobs, cost codes, accounts and
-// import codes on record after record, and nothing writes them while it is read.
+// Whether a row has `values` in the key, asked once per `key`.
+template <typename R, typename... V>
+bool seenOnFile(Session& s, std::unordered_map<std::string, bool>& seen, const std::string& key, KeyRef<R> index,
+                const V&... values)
+{
+    auto [it, added] = seen.try_emplace(key, false);
+    if (added)
+        it->second = exists(s, index, values...);
+    return it->second;
+}
+
+} // namespace
+
+bool DistributionLookups::job(Session& s, const std::string& job)
+{
+    return seenOnFile(s, jobs_, job, JCH::KEYJOBID, job);
+}
+bool DistributionLookups::costCode(Session& s, const std::string& job, const std::string& code)
+{
+    return seenOnFile(s, costCodes_, job + '\n' + code, JCC::KEYJOBCODETYPE, job, code);
+}
+bool DistributionLookups::equipment(Session& s, const std::string& equipment)
+{
+    return seenOnFile(s, equipment_, equipment, EQH::KEYEQUIPMENTID, equipment);
+}
+bool DistributionLookups::category(Session& s, const std::string& recordId)
+{
+    return seenOnFile(s, categories_, recordId, EQC::KEYRECORDID, recordId);
+}
+bool DistributionLookups::account(Session& s, const std::string& account)
+{
+    return seenOnFile(s, accounts_, account, GLM::KEYACCOUNT, account);
+}
+
+namespace {
+
+// What one reading has looked up already: a file repeats the same employees, distribution rows and import
+// codes on record after record, and nothing writes them while it is read.
 struct ReadLookups {
     std::unordered_map<std::uint16_t, std::optional<std::string>> employees;     // number: full name
     std::unordered_map<std::string, std::optional<std::pair<std::uint16_t, std::string>>> outside;
-    std::unordered_map<std::string, bool> jobs, costCodes, equipment, categories, accounts;
+    DistributionLookups distribution;
     std::unordered_map<std::string, std::vector<PRTIMX>> translations;
-
-    template <typename R, typename Fill>
-    static bool exists(Session& s, std::unordered_map<std::string, bool>& seen, const std::string& key,
-                       KeyRef<R> index, Fill fill)
-    {
-        auto [it, added] = seen.try_emplace(key, false);
-        if (added) {
-            Alias<R> a(s);
-            fill(a);
-            it->second = get(a, index) == err::None;
-        }
-        return it->second;
-    }
 };
 
 // The checks of one decoded record whose employee was found; the error text, or blank when accepted.
@@ -87,29 +110,24 @@ std::string completeRecord(Session& s, const PRLIMITS& device, ReadLookups& seen
     const std::string job = clip(q.IQJOBID), code = clip(q.IQCOSTCODE);
     if (!job.empty()) {
         q.IQDTYPE = 1;
-        if (!ReadLookups::exists(s, seen.jobs, job, JCH::KEYJOBID, [&](JCHEADER& r) { r.JOBID = job; }))
+        if (!seen.distribution.job(s, job))
             return "Job " + job + " does not exist.";
-        if (!ReadLookups::exists(s, seen.costCodes, job + '\n' + code, JCC::KEYJOBCODETYPE, [&](JCCOST& r) {
-                r.JOBID = job;
-                r.COSTCODE = code;
-            }))
+        if (!seen.distribution.costCode(s, job, code))
             return "Cost Code " + code + " not budgeted on Job " + job;
     }
     const std::string equipment = clip(q.IQEQUIPMENT), category = clip(q.IQCATEGORY);
     if (!equipment.empty()) {
         q.IQDTYPE = 3;
-        if (!ReadLookups::exists(s, seen.equipment, equipment, EQH::KEYEQUIPMENTID,
-                                 [&](EQHEADER& r) { r.EquipmentID = equipment; }))
+        if (!seen.distribution.equipment(s, equipment))
             return "Equipment " + equipment + " does not exist.";
         const std::string id = padTo(equipment, 10) + padTo(category, 10);
-        if (!ReadLookups::exists(s, seen.categories, id, EQC::KEYRECORDID, [&](EQCOST& r) { r.RecordID = id; }))
+        if (!seen.distribution.category(s, id))
             return "Category " + category + " not set up on Equipment " + equipment;
     }
     if (job.empty() && equipment.empty())
         q.IQDTYPE = 2;
     const std::string account = clip(q.IQGLACCOUNT);
-    if (!account.empty() &&
-        !ReadLookups::exists(s, seen.accounts, account, GLM::KEYACCOUNT, [&](GLMASTER& r) { r.Account = account; }))
+    if (!account.empty() && !seen.distribution.account(s, account))
         return "GL Account " + account + " does not exist.";
     const std::string importCode = clip(q.IQCOSTDISTRIBUTION);
     if (!importCode.empty()) {

@@ -3,6 +3,7 @@
 // item by item on its own tab), and the device's distribution-code translation entries.
 #include "core/library/Library.h"
 #include "interfaces/imports/DeviceFormParts.h"
+#include "interfaces/imports/DeviceList.h"
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Strings.h"
@@ -51,7 +52,6 @@ void UpdateCheckImport(Session& s)
     const bool loaded = request != InsertRecord;
     module.FieldQueue = loaded ? decodeFieldList(PRLIM.FieldList.view()) : std::vector<FieldItem>{};
     module.FieldQueue2 = loaded ? decodeFieldList(PRLIM.NameFrom.padded() + PRLIM.NameTo.padded()) : std::vector<FieldItem>{};
-    module.FieldTable = 'H';
     const auto twoFiles = [&] { return PRLIM.QUARTER != 1; };
     const auto fillContents = [&] {
         module.ContentsQueue = offered(handcheckHeaderCodes(), twoFiles(), '*', "N");
@@ -81,15 +81,11 @@ void UpdateCheckImport(Session& s)
                                              {.header = "Start Position", .picture = "@n3", .width = 49}};
     };
     const auto chooseInto = [&](auto& field, const char* what) {
-        if (auto f = chooseFile(s, {.title = "Select a Filename", .fileName = clip(field.view()),
-                                    .filter = "Text Files|*.txt;*.csv|All Files|*.*", .keepFolder = true})) {
-            if (f->size() > field.capacity)
-                message(s, std::string("The file name is longer than a device keeps for the ") + what + " (" +
-                               std::to_string(field.capacity) + " characters).",
-                        "File Name Too Long", Icon::Exclamation);
-            else
-                field = *f;
-        }
+        if (auto f = chooseDeviceFile(s, {.title = "Select a Filename", .fileName = clip(field.view()), .keepFolder = true},
+                                      field.capacity,
+                                      std::string("The file name is longer than a device keeps for the ") + what +
+                                          " (" + std::to_string(field.capacity) + " characters)."))
+            field = *f;
     };
 
     auto& sheet = w.sheet("?SHEET1");
@@ -100,7 +96,12 @@ void UpdateCheckImport(Session& s)
     w.button("?FILEDIALOG", "...", [&] { chooseInto(PRLIM.W2Filename, "header file"); });
     FieldListEditor headers(w, "?LIST1", columns(), module.FieldQueue,
                             [](char c) { return itemName(handcheckHeaderCodes(), c); }, fixed);
-    headers.buttons(w, {"?INSERT", "?CHANGE", "?DELETE"}, [&] { UpdateTimeImportItem(s); });
+    // The header item form is the timesheet item form over the header codes.
+    headers.buttons(w, {"?INSERT", "?CHANGE", "?DELETE"}, [&] {
+        const auto& table = handcheckHeaderCodes();
+        editFieldItem(s, {"UpdateTimeImportItem", "?FQFIELD", "?FQLENGTH"}, module.FieldQueue, module.ContentsQueue,
+                      [&](char c) { return itemName(table, c); }, [&](std::string_view n) { return itemCode(table, n); });
+    });
 
     auto& detailTab = w.tab(sheet, "Timesheet Detail File", "?TAB2");
     w.window().inside(&detailTab);

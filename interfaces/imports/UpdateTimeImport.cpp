@@ -4,6 +4,7 @@
 // option can change.
 #include "core/library/Library.h"
 #include "interfaces/imports/DeviceFormParts.h"
+#include "interfaces/imports/DeviceList.h"
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Strings.h"
@@ -30,8 +31,6 @@ void UpdateTimeImport(Session& s)
         PRLIM.JobFrom = "MM/DD/YYYY";
     });
     module.FieldQueue = request == InsertRecord ? std::vector<FieldItem>{} : decodeFieldList(deviceFieldList(PRLIM));
-    module.FieldTable = 'T';
-    module.ContentsQueue = timesheetContentsNames();
 
     auto& group1 = w.group("", "?HIDEGROUP1");
     w.prompt("Device Name");
@@ -42,14 +41,12 @@ void UpdateTimeImport(Session& s)
     w.prompt("File to be Imported:");
     w.entry("?PRLIM:W2FILENAME", PRLIM.W2Filename);
     w.button("?FILEDIALOG", "...", [&] {
-        if (auto f = chooseFile(s, {.title = "Select a Filename", .fileName = clip(PRLIM.W2Filename.view()),
-                                    .filter = "Text Files|*.txt;*.csv|All Files|*.*", .keepFolder = true})) {
-            if (f->size() > 60)
-                message(s, "The file name is longer than a device keeps (60 characters).", "File Name Too Long",
-                        Icon::Exclamation);
-            else
-                PRLIM.W2Filename = *f;
-        }
+        const std::size_t room = PRLIM.W2Filename.capacity;
+        if (auto f = chooseDeviceFile(s, {.title = "Select a Filename", .fileName = clip(PRLIM.W2Filename.view()),
+                                          .keepFolder = true},
+                                      room, "The file name is longer than a device keeps (" + std::to_string(room) +
+                                                " characters)."))
+            PRLIM.W2Filename = *f;
     });
     w.check("?PRLIM:QUARTER", "File includes header record", PRLIM.QUARTER);
     auto& group2 = w.group("", "?HIDEGROUP2");
@@ -109,15 +106,8 @@ void UpdateTimeImport(Session& s)
 
 void UpdateTimeImportItem(Session& s)
 {
-    auto& module = importModule(s);
-    // The header list of a handcheck device has its own codes.
-    const bool handcheck = module.FieldTable == 'H';
-    const auto nameOf = [&](char code) { return handcheck ? itemName(handcheckHeaderCodes(), code) : contentsName(code); };
-    const auto codeOf = [&](std::string_view name) {
-        return handcheck ? itemCode(handcheckHeaderCodes(), name) : contentsCode(name);
-    };
-    editFieldItem(s, {"UpdateTimeImportItem", "?FQFIELD", "?FQLENGTH"}, module.FieldQueue,
-                  module.ContentsQueue.empty() ? timesheetContentsNames() : module.ContentsQueue, nameOf, codeOf);
+    editFieldItem(s, {"UpdateTimeImportItem", "?FQFIELD", "?FQLENGTH"}, importModule(s).FieldQueue,
+                  timesheetContentsNames(), contentsName, contentsCode);
 }
 
 } // namespace tespr

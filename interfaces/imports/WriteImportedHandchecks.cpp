@@ -1,9 +1,7 @@
 // Writing previewed handchecks into the batch: each check a handwritten-check header ('H') with its pay
 // distribution lines (PRTIMDET, record type 2) and its deduction lines (PRHCKDET), as the handcheck form
 // keeps them. The whole import is one transaction: one line that cannot be written leaves nothing written.
-#include <algorithm>
-
-#include "interfaces/imports/Imports.h"
+#include "interfaces/imports/ImportRun.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRDED.h"
@@ -65,13 +63,10 @@ int addDistributionLine(Session& s, const PREMP& e, const HandcheckDetail& d, st
 
 } // namespace
 
-bool WriteImportedHandchecks(Session& s, const HandcheckPreview& preview, std::uint16_t batch,
-                             std::vector<ImportError>& failed)
+bool WriteImportedHandchecks(Session& s, const HandcheckPreview& preview, std::uint16_t batch)
 {
-    failed.clear();
-    const auto fail = [&](std::uint32_t record, const std::string& text) {
-        failed.push_back({std::uint16_t(std::min<std::uint32_t>(record, 65535)), cutTo(text, 50)});
-    };
+    clearImportErrors(s);
+    const auto fail = [&](std::uint32_t record, const std::string& text) { addImportError(s, record, text); };
     Transaction t(*s.database());
     if (begin<PRTIMHD, PRTIMDET, PRHCKDET>(s, t) != err::None) {
         fail(0, "Another user is writing timesheets; try again");
@@ -131,7 +126,7 @@ bool WriteImportedHandchecks(Session& s, const HandcheckPreview& preview, std::u
                 fail(d.DQRECNO, "PRHCkDet Write Error " + std::to_string(rc));
         }
     }
-    if (!failed.empty()) {
+    if (!importErrors(s).empty()) {
         t.rollback();
         return false;
     }
