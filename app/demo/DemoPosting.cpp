@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/demo/Demo.h"
+#include "app/demo/PdfAnswers.h"
 #include "platform/data/Records.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRBATCH.h"
@@ -46,10 +47,7 @@ int demoPosting(Session& s, std::ostream& out, std::ostream& err)
     ui.on("BrowsePRBatch").pick(weekBatch).press("?DASTAG").press("?PROOFLIST").press("?POST").press("?CLOSE");
     ui.on("BrowseTimeProofLimits").press("?Insert").pick(proofTitle).press("?Print").press("?Close");
     ui.on("UpdateTimeProofLimits").type("?PRLIM:ReportTitle", proofTitle).press("?OK");
-    ui.answerPreview(false, PreviewToolbar{.pdf = true});
-    ui.on("GeneratePDF").idle().idle().idle().idle();     // the generator's status window: a tick per page, then its finishing tick
-    ui.answerFile(pdf);
-    ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
+    answerPdfFromPreview(ui, pdf, 3);
     if (!clerk.run(BrowsePRBatch, 0, RequestCompleted, "payroll processing window", err))
         return 1;
     if (!std::filesystem::exists(pdf)) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/demo/Demo.h"
+#include "app/demo/PdfAnswers.h"
 #include "checks/register/Register.h"
 #include "checks/vouchers/Vouchers.h"
 #include "employees/master/Employees.h"
@@ -18,6 +19,7 @@
 #include "platform/net/testing/TrustingMailer.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
+#include "reports/definitions/Definitions.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/PRDDEP.h"
@@ -82,12 +84,12 @@ int demoRegister(Session& s, std::ostream& out, std::ostream& err)
     // The definition as the register's list keeps it: the checking account the demo's checks are drawn on.
     ULong id = 0;
     for (auto& d : walk<GLLIMITS>(s, GLL::KEYLIMITID))
-        if (clip(d.Report.view()) == "PR Check Register" && clip(d.ReportTitle.view()) == registerTitle)
+        if (clip(d.Report.view()) == checkRegisterFamily().report && clip(d.ReportTitle.view()) == registerTitle)
             id = d.LimitID;
     if (id == 0) {
         Alias<GLLIMITS> d(s);
         clear(On<GLLIMITS>(d));
-        d.Report = "PR Check Register";
+        d.Report = checkRegisterFamily().report;
         d.ReportTitle = registerTitle;
         d.USERID = clip(s.USERID);
         d.AccountFrom = "1010";
@@ -102,10 +104,7 @@ int demoRegister(Session& s, std::ostream& out, std::ostream& err)
     fs::remove(pdf, ec);
     ScriptedClerk clerk(s);
     auto& ui = clerk.script();
-    ui.answerPreview(false, {.pdf = true});
-    ui.on("GeneratePDF").idle().idle();   // the generator's status window: a tick for the page, then its finishing tick
-    ui.answerFile(pdf.string());
-    ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
+    answerPdfFromPreview(ui, pdf.string(), 1);
     s.REPORTFILTER = std::to_string(id);
     if (!clerk.run(PrintPRCkRegister, 0, 1, "check register", err))
         return 1;

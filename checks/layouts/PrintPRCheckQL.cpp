@@ -287,10 +287,8 @@ void CheckForm::previewReport()
             if (m_.DISABLEPRINTFROMPREVIEW == 1)
                 opening.flags |= PreviewOpening::kNoPrint;
             PreviewToolbar pressed;
-            previewAnswer =
-                s.ui().preview(clip(REPORTNAME), PRINTPREVIEWQUEUE, opening, {}, pressed) && m_.DISABLEPRINTFROMPREVIEW != 1
-                    ? 1
-                    : 2;
+            // A previewer opened without Print never answers print.
+            previewAnswer = s.ui().preview(clip(REPORTNAME), PRINTPREVIEWQUEUE, opening, {}, pressed) ? 1 : 2;
         } else {
             previewAnswer = 1;
         }
@@ -305,19 +303,12 @@ void CheckForm::previewReport()
     if (!s.PDFFILENAME.empty())
         fs::remove(pdf, ec);
     if (!PRINTPREVIEWQUEUE.empty() && !s.PDFFILENAME.empty()) {
-        std::vector<report::PageMetafile> pages;
-        bool read = true;
-        for (const std::string& f : PRINTPREVIEWQUEUE) {
-            auto p = report::readMetafile(f);
-            read = read && p.has_value();
-            if (p)
-                pages.push_back(std::move(*p));
-        }
+        const auto pages = report::readMetafiles(PRINTPREVIEWQUEUE);
         if (!oneCheckAPage()) {
             message(s, "The check form does not print each check of the run on a page of its own in the order of "
                        "the run (its filter, order or bands differ), so no PDF files of the checks were made.",
                     "Check Form", Icon::Exclamation);
-        } else if (!read || !report::writePdf(pages, pdf.string())) {
+        } else if (!pages || !report::writePdf(*pages, pdf.string())) {
             message(s, "The PDF file of the checks could not be written: " + pdf.string(), "Check Form",
                     Icon::Exclamation);
             fs::remove(pdf, ec);

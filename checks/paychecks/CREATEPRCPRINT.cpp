@@ -743,6 +743,12 @@ void emptyPrintRecords(Session& s)
         FileErrorMessage(s, " Deleting PRCPrint");
 }
 
+void closePrintRecords(Session& s, PrintRecordBatch& batch)
+{
+    if (batch.close() != err::None)
+        FileErrorMessage(s, " Inserting PRCPrint");
+}
+
 void buildPrintRecords(Session& s, bool distributionLines)
 {
     auto& m = checkModule(s);
@@ -768,8 +774,7 @@ void buildPrintRecords(Session& s, bool distributionLines)
         case BuildMode::Alignment: failed = buildAlignmentCheck(s, w, c); break;
         case BuildMode::Handwritten: failed = buildHandwrittenCheck(s, w, c); break;
         }
-        if (batch.close() != err::None)
-            FileErrorMessage(s, " Inserting PRCPrint");
+        closePrintRecords(s, batch);
     }
     if (failed) {
         // Nothing of a refused job prints.

@@ -15,6 +15,7 @@
 namespace tespr {
 
 struct PRCPRINT;
+class PrintRecordBatch;
 
 // The numbered slots of a print record, in order, for the builders that fill them from tables: the twelve
 // deductions, the eight fringes and the twelve pay lines.
@@ -37,6 +38,8 @@ void registerPaycheckExports(ExportTable& table);
 
 // The window the clerk prints paychecks from (no arguments; answer in GLOBALRESPONSE).
 void PaycheckOptions(Session& s);
+// Closes a batch of print records; a group that could not be written is told as the insert that failed.
+void closePrintRecords(Session& s, PrintRecordBatch& batch);
 // Fills PRCPRINT with the print records of one print job; DECIMALVARIABLE 0 the check run, 1 an alignment
 // test, any other value the handwritten check whose timesheet id is GLOBALREPORTLIMIT.
 void CREATEPRCPRINT(Session& s);

@@ -185,7 +185,7 @@ void CheckRegister::parameterLines()
     if (def_.SELECTEDREF == 1) {
         std::string line;
         for (auto& member : walk(s_, LL::KEYLIMIT)
-                                .where(&LIMLIST::LimitFile, Condition::Eq, std::string("GLLimits"))
+                                .where(&LIMLIST::LimitFile, Condition::Eq, std::string(ownerKind(DefinitionFile::GLLimits)))
                                 .where(&LIMLIST::LimitID, Condition::Eq, def_.LimitID)
                                 .where(&LIMLIST::ListName, Condition::Eq, std::string("PRDed"))) {
             const auto number = static_cast<std::uint32_t>(member.NumericValue);

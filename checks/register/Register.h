@@ -8,6 +8,7 @@ namespace tespr {
 
 class ExportTable;
 class Session;
+struct DefinitionFamily;
 
 void registerRegisterExports(ExportTable& table);
 
@@ -18,6 +19,9 @@ void PrintPRCkRegister(Session& s);
 // The check register definitions: the list (add, change, delete, duplicate, favourites, print) and the form.
 void BrowsePRCheckRegisterLimits(Session& s);
 void UpdatePRCheckRegisterLimits(Session& s);
+// The register's family of saved definitions: the "PR Check Register" rows of GLLIMITS on the shared
+// definitions frame.
+const DefinitionFamily& checkRegisterFamily();
 // Files the PDF of each check of the last paycheck posting's journal as an attachment of its ledger row.
 void AttachPaycheckPDFs(Session& s);
 

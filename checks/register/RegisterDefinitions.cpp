@@ -1,7 +1,5 @@
 // The check register's family of saved definitions ("PR Check Register" rows of GLLIMITS, deduction lists
 // owned "GLLimits") on the shared definitions frame, and its list, from which a definition prints.
-#include "checks/register/RegisterDefinitions.h"
-
 #include "checks/register/Register.h"
 #include "reports/definitions/Definitions.h"
 

@@ -2,7 +2,6 @@
 // limits by dates, fiscal periods, check numbers and deductions. Title, owner, lock, "Load Defaults" and
 // "Save and &Print" are the frame's.
 #include "checks/register/Register.h"
-#include "checks/register/RegisterDefinitions.h"
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"

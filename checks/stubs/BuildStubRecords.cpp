@@ -637,8 +637,7 @@ int BuildStubRecords(Session& s)
         StubCheck check(s, sys, unionStyle);
         check.build(row, multiRate);
     }
-    if (batch.close() != err::None)
-        FileErrorMessage(s, " Inserting PRCPrint");
+    closePrintRecords(s, batch);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "checks/paychecks/Paychecks.h"
 #include "checks/stubs/Stubs.h"
+#include "checks/stubs/StubPdf.h"
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/report/Frame.h"
@@ -22,7 +23,7 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 
@@ -613,31 +614,16 @@ report::MailTexts PayStubReport::emailTexts(std::uint32_t wanted)
             o.toName = clip(e.FirstName.view()) + " " + clip(e.LastName.view());
         }
     }
-    Alias<USERFILE> user(s_);
-    user.USERID = s_.USERID;
-    if (get(user, USR::KEYUSERID) == err::None && !clip(user.EmailSignature.view()).empty())
-        o.message += "\r\r" + clip(user.EmailSignature.view());
+    if (const std::string signature = clerkSignature(s_); !signature.empty())
+        o.message += "\r\r" + signature;
     return o;
 }
 
 void PayStubReport::writeStubPdf(report::ReportRun& own)
 {
+    // A page that could not be written has no file, and so no PDF is made.
     own.finish();
-    const fs::path pdf = toLocalPath(s_.PDFFILENAME, s_.currentFolder);
-    std::error_code ec;
-    fs::remove(pdf, ec);
-    std::vector<report::PageMetafile> pages;
-    for (const auto& f : own.pageFiles()) {
-        if (auto page = report::readMetafile(f))
-            pages.push_back(std::move(*page));
-        fs::remove(f, ec);
-    }
-    if (pages.empty() || s_.PDFFILENAME.empty())
-        return;
-    if (report::writePdf(pages, pdf.string()))
-        keepCheckPdf(s_, pdf.string());
-    else
-        message(s_, "The PDF file was not written:|" + pdf.string(), "PDF Not Created", Icon::Exclamation);
+    tespr::writeStubPdf(s_, own.pageFiles());
 }
 
 void PayStubReport::run()
@@ -684,6 +670,22 @@ void PayStubReport::run()
 }
 
 } // namespace
+
+void writeStubPdf(Session& s, const std::vector<std::string>& pageFiles)
+{
+    const fs::path pdf = toLocalPath(s.PDFFILENAME, s.currentFolder);
+    std::error_code ec;
+    fs::remove(pdf, ec);
+    const auto pages = report::readMetafiles(pageFiles);
+    for (const auto& f : pageFiles)
+        fs::remove(f, ec);
+    if (s.PDFFILENAME.empty() || (pages && pages->empty()))
+        return;
+    if (pages && report::writePdf(*pages, pdf.string()))
+        keepCheckPdf(s, pdf.string());
+    else
+        message(s, "The PDF file was not written:|" + pdf.string(), "PDF Not Created", Icon::Exclamation);
+}
 
 void PrintPayStubs(Session& s)
 {

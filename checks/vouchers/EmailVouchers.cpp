@@ -347,11 +347,11 @@ void VoucherWindow::dropListedFiles()
 {
     if (!fromJournal())
         return;
+    std::vector<std::string> files;
     for (auto& e : queue)
-        if (!clip(e.EQPDFFILENAME).empty()) {
-            std::error_code ec;
-            fs::remove(toLocalPath(clip(e.EQPDFFILENAME), s.currentFolder), ec);
-        }
+        if (!clip(e.EQPDFFILENAME).empty())
+            files.push_back(toLocalPath(clip(e.EQPDFFILENAME), s.currentFolder).string());
+    removeFiles(files);
 }
 
 // Pages first..last of the stub reprint's PDF as one employee's voucher, under the name of the employee's
@@ -451,7 +451,6 @@ void VoucherWindow::recreateVouchers()
         std::error_code ec;
         fs::remove(stubs, ec);
     }
-    s.REPORTFILTER = "Paychecks";
     s.ui().setCursor(Cursor::Arrow);
 }
 

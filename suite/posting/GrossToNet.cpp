@@ -57,19 +57,12 @@ Decimal limited(const Deduction& d, Decimal amount, const YearToDate& ytd, Decim
 
 Decimal bracketTax(const std::vector<Bracket>& brackets, const Decimal& annual)
 {
-    // Tables come in ascending order; any other order is put right, rows of one minimum kept as they
-    // came (an insertion sort: a table has a few rows).
+    // Tables come in ascending order; any other order is put right, rows of one minimum kept as they came.
     const auto below = [](const Bracket& a, const Bracket& b) { return a.minimum < b.minimum; };
     std::vector<Bracket> sorted;
     if (!std::is_sorted(brackets.begin(), brackets.end(), below)) {
         sorted = brackets;
-        for (std::size_t i = 1; i < sorted.size(); ++i) {
-            Bracket row = sorted[i];
-            std::size_t j = i;
-            for (; j > 0 && below(row, sorted[j - 1]); --j)
-                sorted[j] = sorted[j - 1];
-            sorted[j] = row;
-        }
+        std::stable_sort(sorted.begin(), sorted.end(), below);
     }
     const std::vector<Bracket>& rows = sorted.empty() ? brackets : sorted;
     Decimal tax;

@@ -84,6 +84,15 @@ SmtpSettings smtpSettings(const EmailSettings& e)
     return out;
 }
 
+std::string clerkSignature(Session& s)
+{
+    if (!s.database())
+        return {};
+    Alias<USERFILE> user(s);
+    user.USERID = s.USERID;
+    return get(user, USR::KEYUSERID) == err::None ? clip(user.EmailSignature.view()) : std::string();
+}
+
 report::MailSetup reportMailSetup(Session& s)
 {
     report::MailSetup m;
@@ -95,11 +104,10 @@ report::MailSetup reportMailSetup(Session& s)
     if (s.database()) {
         Alias<USERFILE> user(s);
         user.USERID = s.USERID;
-        if (get(user, USR::KEYUSERID) == err::None) {
+        if (get(user, USR::KEYUSERID) == err::None)
             m.from.name = trim(clip(user.FirstName.view()) + " " + clip(user.LastName.view()));
-            m.signature = clip(user.EmailSignature.view());
-        }
     }
+    m.signature = clerkSignature(s);
     if (practicalMailAddress(e.user))
         m.from.address = e.user;
     return m;

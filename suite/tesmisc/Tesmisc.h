@@ -203,6 +203,8 @@ bool storeEmailSettings(Session& s, const EmailSettings& e, const std::optional<
 // The client's settings: TLS from the first byte with SSL on, STARTTLS otherwise; a server on this machine
 // without either is spoken to in plain text (and never with a login). Certificates are always verified.
 SmtpSettings smtpSettings(const EmailSettings& e);
+// The signed-on clerk's e-mail signature; blank when the clerk has none.
+std::string clerkSignature(Session& s);
 // What the report frame's e-mail dialog sends with: the server of these settings (blank when none is set
 // up), the signed-on clerk as sender and the clerk's e-mail signature.
 report::MailSetup reportMailSetup(Session& s);

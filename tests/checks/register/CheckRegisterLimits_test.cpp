@@ -2,7 +2,7 @@
 // defaults, fiscal periods, deduction list and "Save and &Print".
 #include <gtest/gtest.h>
 
-#include "checks/register/RegisterDefinitions.h"
+#include "checks/register/Register.h"
 #include "suite/tesdata/MEMLIMIT.h"
 #include "tests/checks/register/RegisterFixture.h"
 

@@ -3,6 +3,10 @@
 // e-mail mode's PDF.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "checks/stubs/StubPdf.h"
 #include "core/pdfreport/PdfReport.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Paths.h"
@@ -268,6 +272,48 @@ TEST_F(PaidWeek, TheStubEmailModeWritesThePdfOfTheDirectDepositChecksWithoutShow
     print(definition());
     ui.done();
     EXPECT_EQ(stubModule(s).MVQ.size(), 1u);
+}
+
+// The e-mail mode's PDF holds every page of its run or is not made: the vouchers are cut from it by the
+// page each employee starts on, so a page left out would put the next employee's stubs in a voucher.
+TEST_F(PaidWeek, AStubPageThatCannotBeReadMakesNoPdfRatherThanOneWithAPageMissing)
+{
+    s.PDFFILENAME = toLocalPath(checkPdfName(s, "CheckStubs.pdf"), s.currentFolder).string();
+    const std::string notWritten = "The PDF file was not written:|" + s.PDFFILENAME;
+    struct Case {
+        const char* what;
+        int damaged;   // index of the page file spoiled, or -1
+        bool removed;  // the page file is gone rather than spoiled
+    };
+    for (const Case& k : {Case{"all pages read", -1, false}, Case{"the first page spoiled", 0, false},
+                          Case{"the last page gone", 1, true}}) {
+        SCOPED_TRACE(k.what);
+        std::vector<std::string> files;
+        for (const char* who : {"Bob Diaz DD7002", "Cal Fox DD7001"}) {
+            report::PageMetafile page;
+            page.items.push_back(report::TextItem{500, 344, who, report::Font{}, report::Align::Left, 0});
+            files.push_back(uniqueTempFile("stub", ".wmf").string());
+            ASSERT_TRUE(report::writeMetafile(page, files.back()));
+        }
+        if (k.removed)
+            std::filesystem::remove(files[std::size_t(k.damaged)]);
+        else if (k.damaged >= 0)
+            std::ofstream(files[std::size_t(k.damaged)], std::ios::binary | std::ios::trunc) << "not a page";
+        if (k.damaged >= 0)
+            ui.expectMessage("PDF Not Created", notWritten, 1);
+
+        writeStubPdf(s, files);
+        ui.done();
+
+        if (k.damaged < 0) {
+            EXPECT_EQ(pdfPages(s.PDFFILENAME), 2);
+            EXPECT_NE(pdfText(s.PDFFILENAME).find("DD7002"), std::string::npos);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(s.PDFFILENAME));
+        }
+        for (const auto& f : files)
+            EXPECT_FALSE(std::filesystem::exists(f));
+    }
 }
 
 // Keeps what would have been sent.
