@@ -271,7 +271,26 @@ Decimal div(const Decimal& a, const Decimal& b, int places)
                               places);
 }
 
-Decimal operator/(const Decimal& a, const Decimal& b) { return div(a, b, Decimal::maxPlaces).normalized(); }
+Decimal operator/(const Decimal& a, const Decimal& b)
+{
+    // By a power of ten (a percentage's hundred): the same digits with the point moved, the value the long
+    // division below gives, without it. Taken only where that division would not overflow on the way.
+    if (b.m_ > 0) {
+        int k = 0;
+        M m = b.m_;
+        while (m % 10 == 0) {
+            m /= 10;
+            ++k;
+        }
+        const int moved = a.places_ + k - b.places_;
+        if (m == 1 && k >= b.places_ && moved <= Decimal::maxPlaces) {
+            const M room = kLimit / pow10(Decimal::maxPlaces - moved);
+            if (a.m_ <= room && a.m_ >= -room)
+                return Decimal::fromParts(a.m_, moved).normalized();
+        }
+    }
+    return div(a, b, Decimal::maxPlaces).normalized();
+}
 
 Decimal operator%(const Decimal& a, const Decimal& b)
 {

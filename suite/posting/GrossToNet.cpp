@@ -13,15 +13,7 @@ const Decimal zeroAmount;
 const Decimal hundred(100);
 
 Decimal atLeastZero(const Decimal& d) { return d.sign() < 0 ? zeroAmount : d; }
-// A hundredth is exact: two more places, the same value a division by 100 gives, without its long division.
-Decimal percentOf(const Decimal& base, const Decimal& percent)
-{
-    const Decimal product = base * percent;
-    constexpr Decimal::Mantissa small = Decimal::Mantissa(100000000000000000LL) * 1000;   // 10^20
-    if (product.places() + 2 <= Decimal::maxPlaces && product.mantissa() < small && product.mantissa() > -small)
-        return Decimal::fromParts(product.mantissa(), product.places() + 2).normalized();
-    return product / hundred;
-}
+Decimal percentOf(const Decimal& base, const Decimal& percent) { return base * percent / hundred; }
 
 // What is left of an annual base after this year's wages so far; no base (0) leaves all of it.
 Decimal underBase(const Decimal& wages, const Decimal& base, const Decimal& ytd)

@@ -51,6 +51,19 @@ TEST(Decimal, ArithmeticIsExact)
     EXPECT_EQ((big * Decimal("1.0000000000000001")).round(2).toString(), "123456789012345.12");
 }
 
+// Division by a power of ten moves the point; it must give what the long division gives, to the last place
+// and through the edge of what fits.
+TEST(Decimal, DivisionByAPowerOfTenIsTheLongDivisionsValue)
+{
+    const Decimal huge = *Decimal::parse("123456789012345678901.23");
+    for (const char* a : {"0", "1.23", "-7", "4.5", "123456789.123456", "-0.0000000000000001", "99999999999999.99"})
+        for (const char* b : {"1", "10", "100", "1000", "1.0", "100.00", "0.1", "3", "-100"}) {
+            const Decimal x = *Decimal::parse(a), y = *Decimal::parse(b);
+            EXPECT_EQ((x / y).toString(), div(x, y, Decimal::maxPlaces).normalized().toString()) << a << " / " << b;
+        }
+    EXPECT_EQ((huge / Decimal(100)).toString(), div(huge, Decimal(100), Decimal::maxPlaces).normalized().toString());
+}
+
 TEST(Decimal, ComparesAcrossPlaces)
 {
     EXPECT_EQ(Decimal("1.0"), Decimal("1.000"));
