@@ -25,6 +25,17 @@ function stored(t, sql) {
   return r.stdout.trim();
 }
 
+// Highlights the row of list `use` whose cell `column` (trimmed) is `text`, and waits until it shows
+// highlighted holding `shown`.
+async function highlight(page, use, column, text, shown = text) {
+  const list = await rows(page, use);
+  const i = list.findIndex((r) => r[column].trim() === text);
+  check(i >= 0, `no row ${text} in ${use}: ${JSON.stringify(list)}`);
+  await control(page, use).locator("tbody tr").nth(i).click();
+  await until(async () => (await control(page, use).locator("tbody tr.selected").innerText()).includes(shown),
+    `${text} highlighted in ${use}`);
+}
+
 export const importsScenario = {
   name: "imports: the timesheet and handcheck import windows",
   async run(t) {
@@ -57,12 +68,7 @@ export const importsScenario = {
 
       await t.step("the import window of an empty batch", async () => {
         await open(page, batches, "BrowsePRBatch");
-        const list = await rows(page, "?BROWSE:1");
-        const i = list.findIndex((r) => r[1].trim() === String(batchId));
-        check(i >= 0, `no batch ${batchId} in ${JSON.stringify(list)}`);
-        await control(page, "?BROWSE:1").locator("tbody tr").nth(i).click();
-        await until(async () => (await control(page, "?BROWSE:1").locator("tbody tr.selected").innerText()).includes("Import trial"),
-          `batch ${batchId} highlighted`);
+        await highlight(page, "?BROWSE:1", 1, String(batchId), "Import trial");
         check((await rows(page, "?LIST")).length === 0, "the trial batch holds entries");
         await control(page, "?IMPORT").click();
         await top(page, "ImportTimeBrowse").waitFor();
@@ -83,10 +89,7 @@ export const importsScenario = {
       });
 
       await t.step("the bad record previewed and its error listed", async () => {
-        const devices = (await rows(page, "?Source")).map((r) => r[0].trim());
-        await control(page, "?Source").locator("tbody tr").nth(devices.indexOf(device)).click();
-        await until(async () => (await control(page, "?Source").locator("tbody tr.selected").innerText()).includes(device),
-          "the scenario's device selected");
+        await highlight(page, "?Source", 0, device);
         await control(page, "?Preview").click();
         await top(page, "BrowseErrQue").waitFor();
         const errors = await rows(page, "?LIST1");
@@ -106,12 +109,7 @@ export const importsScenario = {
       });
 
       await t.step("the handcheck import window of another empty batch", async () => {
-        const list = await rows(page, "?BROWSE:1");
-        const i = list.findIndex((r) => r[1].trim() === String(checkBatchId));
-        check(i >= 0, `no batch ${checkBatchId} in ${JSON.stringify(list)}`);
-        await control(page, "?BROWSE:1").locator("tbody tr").nth(i).click();
-        await until(async () => (await control(page, "?BROWSE:1").locator("tbody tr.selected").innerText()).includes("Handcheck trial"),
-          `batch ${checkBatchId} highlighted`);
+        await highlight(page, "?BROWSE:1", 1, String(checkBatchId), "Handcheck trial");
         await top(page).getByRole("tab", { name: "Handchecks" }).click();
         check((await rows(page, "?LIST:3")).length === 0, "the handcheck trial batch holds checks");
         await control(page, "?IMPORTHANDCHECKS").click();
@@ -155,10 +153,7 @@ export const importsScenario = {
       });
 
       await t.step("the added device opened to change, its item shown, and given up", async () => {
-        const devices = (await rows(page, "?LIST")).map((r) => r[0].trim());
-        await control(page, "?LIST").locator("tbody tr").nth(devices.indexOf(walkedDevice)).click();
-        await until(async () => (await control(page, "?LIST").locator("tbody tr.selected").innerText()).includes(walkedDevice),
-          "the added device selected");
+        await highlight(page, "?LIST", 0, walkedDevice);
         await control(page, "?CHANGE").click();
         await top(page, "UpdateCheckImport").waitFor();
         check((await control(page, "?PRLIM:REPORTTITLE").inputValue()).trim() === walkedDevice, "another device opened");
@@ -170,10 +165,7 @@ export const importsScenario = {
       });
 
       await t.step("the handcheck file previewed, its refused check listed and Finish chosen", async () => {
-        const devices = (await rows(page, "?LIST")).map((r) => r[0].trim());
-        await control(page, "?LIST").locator("tbody tr").nth(devices.indexOf(checkDevice)).click();
-        await until(async () => (await control(page, "?LIST").locator("tbody tr.selected").innerText()).includes(checkDevice),
-          "the scenario's handcheck device selected");
+        await highlight(page, "?LIST", 0, checkDevice);
         await control(page, "?PREVIEW").click();
         await top(page, "BrowseErrQue").waitFor();
         const errors = await rows(page, "?LIST1");
