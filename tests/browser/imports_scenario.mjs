@@ -173,6 +173,8 @@ export const importsScenario = {
           `errors listed: ${JSON.stringify(errors)}`);
         await control(page, "?FINISH").click();
         await top(page, "ImportCheckBrowse").waitFor();
+        // The window is back before its list of previewed checks is drawn again.
+        await until(async () => (await rows(page, "?LIST1")).length > 0, "the previewed checks listed");
         const previewed = await rows(page, "?LIST1");
         check(previewed.length === 1 && previewed[0][0].trim() === employee[1] && previewed[0].some((c) => c.trim() === "5001"),
           `checks previewed: ${JSON.stringify(previewed)}`);
