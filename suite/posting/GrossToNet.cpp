@@ -31,12 +31,15 @@ Decimal limited(const Deduction& d, Decimal amount, const YearToDate& ytd, Decim
     if (d.notToExceed.sign() > 0)
         amount = std::min(amount, d.notToExceed);
     newLimit = d.limit;
+    // A balance of 0 is a loan repaid, never "no limit".
+    if (d.remainingBalance) {
+        amount = std::min(amount, atLeastZero(d.limit));
+        newLimit = d.limit - amount;
+        return amount;
+    }
     if (d.limit.sign() <= 0)
         return amount;
-    if (d.remainingBalance) {
-        amount = std::min(amount, d.limit);
-        newLimit = d.limit - amount;
-    } else if (d.limitOnGross) {
+    if (d.limitOnGross) {
         if (ytd.gross >= d.limit)
             amount = zeroAmount;
     } else {
@@ -46,6 +49,13 @@ Decimal limited(const Deduction& d, Decimal amount, const YearToDate& ytd, Decim
 }
 
 } // namespace
+
+std::optional<Decimal> periodHourLimit(int weeklyLimit, int payPeriods)
+{
+    if (weeklyLimit == 0 || weeklyLimit == 999 || payPeriods <= 0)
+        return std::nullopt;
+    return Decimal(weeklyLimit) * Decimal(52) / Decimal(payPeriods);
+}
 
 Decimal bracketTax(const std::vector<Bracket>& brackets, const Decimal& annual)
 {

@@ -20,6 +20,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRFRINGE.h"
+#include "suite/tesdata/PRHCKDET.h"
 #include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PRTFRNG.h"
 #include "suite/tesdata/PRTIMDET.h"
@@ -166,6 +167,8 @@ private:
         });
         const bool handCheck = clipped(h.TYPE.view()) == "H";
         const int year = h.ENDDATE.year();
+        if (!handCheck)
+            convertOvertime(e, lines);
 
         std::string state = clipped(e.TaxState.view());
         for (auto& line : lines)
@@ -196,6 +199,26 @@ private:
         }
         if (standardDeductions)
             addStandardDeductions(e, year, ytd.unpaid, in);
+        // A handwritten check's deductions and accruals are those written on it.
+        std::vector<Written> written;
+        if (handCheck) {
+            for (auto& d : in.deductions)
+                written.push_back({d.rate, false});
+            Alias<PRHCKDET> hd(s_);
+            eachRow(hd, PRHCD::KEYTIMESHEETID, {std::int64_t(h.TimesheetID)}, [&] {
+                pay::Deduction d;
+                d.number = hd.DEDNUMBER;
+                fromSetup(d, hd.DEDNUMBER, false);
+                d.kind = pay::Deduction::Kind::Flat;
+                d.rate = hd.AMOUNT;
+                d.limit = Decimal();
+                d.notToExceed = Decimal();
+                d.remainingBalance = d.limitOnGross = d.match = false;
+                in.deductions.push_back(d);
+                written.push_back({hd.AMOUNT, d.accrual});
+                return true;
+            });
+        }
         for (const auto& pl : in.lines)
             for (const auto* id : {&pl.locality, &pl.locality2})
                 if (!id->empty() && std::none_of(in.localities.begin(), in.localities.end(),
@@ -203,21 +226,13 @@ private:
                     in.localities.push_back(pay::loadLocalTax(s_, *id, e));
 
         pay::PayResult r = pay::grossToNet(fed_, in);
-        if (handCheck) {
-            // A handwritten check was paid with the withholding the clerk wrote on it.
-            const Decimal taxes = r.federal + r.ssWithheld + r.mcWithheld + r.tier2Withheld + r.state + r.sdi + r.local;
-            r.federal = h.FEDERAL;
-            r.ssWithheld = h.SOCSEC;
-            r.tier2Withheld = h.TIER2;
-            r.mcWithheld = h.MEDICARE;
-            r.state = h.STATE;
-            r.sdi = h.SDI;
-            // The local tax written on the check stands for its first locality.
-            r.local = h.LOCAL;
-            for (std::size_t i = 0; i < r.locals.size(); ++i)
-                r.locals[i].tax = i == 0 ? r.local : Decimal();
-            r.net += taxes - (r.federal + r.ssWithheld + r.mcWithheld + r.tier2Withheld + r.state + r.sdi + r.local);
-        }
+        if (handCheck)
+            asWritten(h, lines, wageLine, written, r);
+        // A check never pays less than nothing: the clerk puts the pay right before it is posted.
+        if (r.net.sign() < 0)
+            throw Refusal{"Batch " + batch + ": the pay of employee " + std::to_string(e.EmployeeID) + " (" +
+                          clipped(e.FullName.view()) + ") for the period ending " + shownDate(h.ENDDATE) +
+                          " nets " + r.net.toString() + "; nothing was posted."};
 
         PRTRANS t{};
         timeOff(e, lines, wageLine, r, h.ENDDATE, t);
@@ -371,6 +386,100 @@ private:
         return err::None;
     }
 
+    // A deduction or employer accrual as a handwritten check carries it.
+    struct Written {
+        Decimal amount;
+        bool accrual = false;
+    };
+
+    // A handwritten check posts what was written and paid: its distribution as its gross, the withholdings,
+    // deductions and employee-paid amounts on it, and its net pay, which they must add up to.
+    void asWritten(const PRTIMHD& h, const std::vector<PRTIMDET>& lines, const std::vector<std::size_t>& wageLine,
+                   const std::vector<Written>& written, pay::PayResult& r)
+    {
+        r.federal = h.FEDERAL;
+        r.ssWithheld = h.SOCSEC;
+        r.tier2Withheld = h.TIER2;
+        r.mcWithheld = h.MEDICARE;
+        r.state = h.STATE;
+        r.sdi = h.SDI;
+        // The local tax written on the check stands for its first locality.
+        r.local = h.LOCAL;
+        for (std::size_t i = 0; i < r.locals.size(); ++i)
+            r.locals[i].tax = i == 0 ? r.local : Decimal();
+        r.suiEmployee = r.wcWithheld = r.lbWithheld = Decimal();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (wageLine[i] == std::string::npos)
+                continue;
+            auto& lr = r.lines[wageLine[i]];
+            lr.wcEmployee = lines[i].WCWITHHELD;
+            lr.lbEmployee = lines[i].LBWITHHELD;
+            r.wcWithheld += lr.wcEmployee;
+            r.lbWithheld += lr.lbEmployee;
+            r.suiEmployee += lines[i].SUTAWITHHELD.value();
+        }
+        // Nothing but the distribution was paid to the employee: a fringe is only owed to its fund.
+        std::erase_if(r.fringes, [](const pay::FringeTaken& f) { return f.paidToEmployee; });
+        r.employeeFringes = Decimal();
+        r.deducted = Decimal();
+        for (std::size_t i = 0; i < r.deductions.size() && i < written.size(); ++i) {
+            auto& d = r.deductions[i];
+            d.amount = written[i].accrual ? Decimal() : written[i].amount;
+            d.match = written[i].accrual ? written[i].amount : Decimal();
+            r.deducted += d.amount;
+        }
+        const Decimal net = r.gross - (r.federal + r.ssWithheld + r.mcWithheld + r.tier2Withheld + r.state + r.sdi +
+                                       r.local + r.suiEmployee + r.wcWithheld + r.lbWithheld + r.deducted);
+        if (net != h.NETPAY.value())
+            throw Refusal{"Handcheck " + clipped(h.CheckNo.view()) + " of employee " + std::to_string(h.EmployeeID) +
+                          " was written for " + h.NETPAY.value().toString() + ", but its distribution less its " +
+                          "withholdings and deductions is " + net.toString() + "; nothing was posted."};
+        r.net = net;
+    }
+
+    static std::string shownDate(Date d)
+    {
+        return std::to_string(d.month()) + "/" + std::to_string(d.day()) + "/" + std::to_string(d.year());
+    }
+
+    // Regular hours above the company's weekly limit become overtime, as the proof listing announces: the
+    // limit holds for the employee's timesheets of the whole posting, and the latest hours convert first.
+    void convertOvertime(const PREMP& e, std::vector<PRTIMDET>& lines)
+    {
+        const auto limit = pay::periodHourLimit(int(sys_.REGULARHOURLIMIT.value().toInt()),
+                                                int(e.PayPeriods.value().toInt()));
+        if (!limit)
+            return;
+        std::vector<std::size_t> hours;
+        Decimal sheet;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].RecordType == 1) {
+                hours.push_back(i);
+                sheet += lines[i].REGHOURS.value();
+            }
+        Decimal& regular = regularPosted_[e.EmployeeID];
+        Decimal excess = (regular + sheet - *limit).round(2);
+        regular += sheet;
+        if (excess.sign() <= 0)
+            return;
+        regular -= excess;
+        std::sort(hours.begin(), hours.end(), [&](std::size_t a, std::size_t b) {
+            return lines[a].Date_ != lines[b].Date_ ? lines[a].Date_ < lines[b].Date_ : a < b;
+        });
+        for (auto i = hours.rbegin(); i != hours.rend() && excess.sign() > 0; ++i) {
+            PRTIMDET& l = lines[*i];
+            const Decimal moved = std::min(l.REGHOURS.value(), excess);
+            if (moved.sign() <= 0)
+                continue;
+            l.REGHOURS = l.REGHOURS.value() - moved;
+            l.OVTHOURS = l.OVTHOURS.value() + moved;
+            // A line that had no overtime of its own pays it at time and a half.
+            if (l.OVTRATE == 0)
+                l.OVTRATE = l.REGRATE * 1.5;
+            excess -= moved;
+        }
+    }
+
     // Time off taken (lines charged to a class's accounts or cost code) and accrued by this pay.
     void timeOff(const PREMP& e, const std::vector<PRTIMDET>& lines, const std::vector<std::size_t>& wageLine,
                  const pay::PayResult& r, Date payDate, PRTRANS& t)
@@ -473,7 +582,7 @@ private:
         case 6: p.kind = pay::LineKind::Salary; break;
         default: p.kind = pay::LineKind::Hours; break;
         }
-        if (line.NONTAXABLE && p.kind != pay::LineKind::Hours)
+        if (line.NONTAXABLE && (p.kind != pay::LineKind::Hours || line.RecordType == 2))
             p.kind = pay::LineKind::NonTaxableOther;
         p.regHours = line.REGHOURS;
         p.ovtHours = line.OVTHOURS;
@@ -484,6 +593,10 @@ private:
         // Piecework and other pay carry their amount; an hours line carries one only as piecework.
         if (p.kind != pay::LineKind::Hours || h.Piecework)
             p.amount = line.AMOUNT;
+        // A handwritten check's distribution line paid its amount: what its hours do not earn is the rest.
+        else if (line.RecordType == 2)
+            p.amount = pay::cents(line.AMOUNT.value()) - pay::cents(p.regHours * p.regRate) -
+                       pay::cents(p.ovtHours * p.ovtRate) - pay::cents(p.premHours * p.premRate);
         p.tips = line.TIPS;
         if (line.SPECIALTYPE == 'C' || line.SPECIALTYPE == 'S') {
             p.special = static_cast<char>(line.SPECIALTYPE);
@@ -551,7 +664,8 @@ private:
         d.matchPercent = setup.MATCHPERCENT;
         if (setup.MATCHLIMITTYPE == 0)
             d.matchLimitPercent = pay::rate(setup.MATCHLIMIT);
-        if (d.limit.isZero())
+        // A balance is the employee's own: 0 there is a loan repaid, not the deduction's default.
+        if (d.limit.isZero() && !d.remainingBalance)
             d.limit = setup.LIMIT;
     }
 
@@ -564,6 +678,7 @@ private:
         d.kind = pay::Deduction::Kind::Flat;
         d.rate = line.AMOUNT;
         d.limit = Decimal();
+        d.remainingBalance = false;
         d.match = d.accrual = false;
         return d;
     }
@@ -901,6 +1016,7 @@ private:
     Journal journal_;
     std::string periodLabel_, bank_;
     std::map<int, std::uint16_t> fringeTable_;
+    std::map<unsigned, Decimal> regularPosted_;   // regular hours posted per employee in this posting
     pay::StateTables stateTables_;
     pay::FilingStatuses filingStatuses_;
     SetupRows setup_{s_};

@@ -8,6 +8,7 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "suite/posting/GrossToNet.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
@@ -30,11 +31,10 @@ bool startsWithDeduction(const std::string& description)
 
 } // namespace
 
+// The posting converts what this note announces: both hold to its period limit.
 std::optional<Decimal> periodHourLimit(int weeklyLimit, int payPeriods)
 {
-    if (weeklyLimit == 0 || weeklyLimit == 999 || payPeriods <= 0)
-        return std::nullopt;
-    return Decimal(weeklyLimit) * Decimal(52) / Decimal(payPeriods);
+    return pay::periodHourLimit(weeklyLimit, payPeriods);
 }
 
 ProofChecks::ProofChecks(Session& s, report::Report& r, const RunSettings& settings)
