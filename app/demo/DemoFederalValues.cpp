@@ -101,13 +101,16 @@ struct Schedule {
     std::vector<std::pair<int, const char*>> rows;     // minimum, rate
 };
 
+// Publication 15-T (2025): the percentage method tables for automated payroll systems, 2020 or later
+// Form W-4 (standard and Step 2 checkbox schedules, column A and the percent), the Worksheet 1A amounts
+// (line 1g and, for an older form, line 1k per allowance), and the year's wage bases.
 std::string valuesFile()
 {
     std::string out = "[Federal Taxes]\r\nEffective Date=January 1, 2025\r\n";
     auto line = [&](const std::string& key, const std::string& value) { out += key + "=" + value + "\r\n"; };
     line("Effective Date Code", std::to_string(Date::fromYmd(2025, 1, 1).dayNumber()));
     const std::pair<const char*, const char*> company[] = {
-        {"Personal Exemption Amount", "0"}, {"Social Security Withholding Rate", "6.2"},
+        {"Personal Exemption Amount", "4300"}, {"Social Security Withholding Rate", "6.2"},
         {"Social Security Accrual Rate", "6.2"}, {"Social Security Wage Limit", "176100"},
         {"Medicare Rate", "1.45"}, {"Medicare Wage Limit", "0"}, {"Additional Medicare Rate", "0.9"},
         {"Additional Medicare Threshold", "200000"}, {"Unemployment Rate", "0.6"},
@@ -118,10 +121,10 @@ std::string valuesFile()
         line(key, value);
     const Schedule schedules[] = {
         {"Single", {{6400, "10"}, {18325, "12"}, {54875, "22"}, {109750, "24"}, {203700, "32"}, {256925, "35"}, {632750, "37"}}},
-        {"Married", {{17100, "10"}, {40950, "12"}, {114050, "22"}, {223800, "24"}, {411700, "32"}, {517200, "35"}, {767550, "37"}}},
+        {"Married", {{17100, "10"}, {40950, "12"}, {114050, "22"}, {223800, "24"}, {411700, "32"}, {518150, "35"}, {768700, "37"}}},
         {"Head of Household", {{13900, "10"}, {30900, "12"}, {78750, "22"}, {117250, "24"}, {211200, "32"}, {264400, "35"}, {640250, "37"}}},
         {"Alternate Single", {{7500, "10"}, {13463, "12"}, {31738, "22"}, {59175, "24"}, {106150, "32"}, {132763, "35"}, {320675, "37"}}},
-        {"Alternate Married", {{15000, "10"}, {26925, "12"}, {63475, "22"}, {118350, "24"}, {212300, "32"}, {265525, "35"}, {390525, "37"}}},
+        {"Alternate Married", {{15000, "10"}, {26925, "12"}, {63475, "22"}, {118350, "24"}, {212300, "32"}, {265525, "35"}, {390800, "37"}}},
         {"Alternate Head of Household", {{11250, "10"}, {19750, "12"}, {43675, "22"}, {62925, "24"}, {109900, "32"}, {136500, "35"}, {324425, "37"}}},
     };
     for (auto& sc : schedules)

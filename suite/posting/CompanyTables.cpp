@@ -112,8 +112,9 @@ W4 loadW4(Session& s, const PREMP& e, FilingStatuses* cache)
     w.step4b = e.FEDTOTALDEDUCTIONS;
     w.extra = e.AdditionalFederal;
     w.extraIsPercent = e.AdditionalFederalType == 1;
-    // An old form's 99 allowances is how the employee form marks a worker exempt from withholding.
-    w.exempt = w.year < 2020 && w.allowances >= 99;
+    // 99 allowances is how the employee form marks a worker who claims exemption; both forms allow the claim,
+    // and the allowances entry keeps its value under the 2020 form.
+    w.exempt = w.allowances >= 99;
     w.status = e.MaritalStatus == 1 ? FilingStatus::Married : FilingStatus::Single;
     if (!e.TaxTable)
         return w;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/data/Schema.h"
+#include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 #include "suite/posting/CompanyTables.h"
@@ -232,7 +233,7 @@ private:
         if (r.net.sign() < 0)
             throw Refusal{"Batch " + batch + ": the pay of employee " + std::to_string(e.EmployeeID) + " (" +
                           clipped(e.FullName.view()) + ") for the period ending " + shownDate(h.ENDDATE) +
-                          " nets " + r.net.toString() + "; nothing was posted."};
+                          " nets " + money(r.net) + "; nothing was posted."};
 
         PRTRANS t{};
         timeOff(e, lines, wageLine, r, h.ENDDATE, t);
@@ -432,10 +433,12 @@ private:
                                        r.local + r.suiEmployee + r.wcWithheld + r.lbWithheld + r.deducted);
         if (net != h.NETPAY.value())
             throw Refusal{"Handcheck " + clipped(h.CheckNo.view()) + " of employee " + std::to_string(h.EmployeeID) +
-                          " was written for " + h.NETPAY.value().toString() + ", but its distribution less its " +
-                          "withholdings and deductions is " + net.toString() + "; nothing was posted."};
+                          " was written for " + money(h.NETPAY.value()) + ", but its distribution less its " +
+                          "withholdings and deductions is " + money(net) + "; nothing was posted."};
         r.net = net;
     }
+
+    static std::string money(const Decimal& d) { return clip(left(format(d, "@n-15.2"))); }
 
     static std::string shownDate(Date d)
     {
