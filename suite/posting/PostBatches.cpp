@@ -901,6 +901,7 @@ private:
                 if (int rc = get(was, PRTR::KEYTRANSID))
                     return rc;
                 was.Paid = 0;
+                was.DirectDeposit = 0;
                 was.CheckNo = "";
                 was.CheckDate = Date();
                 was.FPPaid = 0;

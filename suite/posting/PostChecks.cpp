@@ -4,10 +4,12 @@
 #include "suite/posting/PostingSteps.h"
 
 #include <map>
+#include <set>
 
 #include "platform/runtime/Strings.h"
 #include "suite/posting/PostedPay.h"
 #include "suite/tesdata/GLFISCAL.h"
+#include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
@@ -45,6 +47,13 @@ bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
         return false;
     }
 
+    // The checks the run printed as direct-deposit vouchers: each is posted as one, whatever the employee's
+    // setting says later.
+    std::set<std::pair<unsigned, std::string>> vouchers;
+    for (const PRCPRINT& p : walkPrintJob(s))
+        if (clip(p.Type.view()) == "D")
+            vouchers.emplace(p.EmployeeID, clip(p.CheckNumber.view()));
+
     const SYSTEMS company = companyRecord(s);
     const long number = nextJournalNumber(s);
     const Date date = g.OFFSETDATE.dayNumber() ? g.OFFSETDATE : s.clock().today();
@@ -60,6 +69,7 @@ bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
         row.FPPaidLabel = clip(fp.Label.view());
         row.PaidJournalNo = static_cast<Long>(number);
         row.CheckingAccount = bank;
+        row.DirectDeposit = vouchers.count({tr.EmployeeID, clip(tr.CheckNo.view())}) ? 1 : 0;
         if (!row.CheckDate.dayNumber())
             row.CheckDate = g.GLOBALDATE;
         if (int rc = put(row); rc != err::None)
@@ -74,7 +84,7 @@ bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
         j.date = date;
         j.checkNo = clip(tr.CheckNo.view());
         j.employee = tr.EmployeeID;
-        j.description = "Payroll check";
+        j.description = row.DirectDeposit ? "Direct Deposit" : "Payroll check";
         bookPayment(company, row, bank, j, 1);
 
         Alias<PREMP> e(s);

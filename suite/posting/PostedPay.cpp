@@ -365,8 +365,11 @@ void bookTransaction(const SYSTEMS& sys, const PRTRANS& t, const PostedRows& row
 void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& bank, Journal& j, int sign)
 {
     const Decimal k(sign);
+    // A voucher's pay left through the direct-deposit cash account, not as a check on the bank.
+    const std::string depositCash = text(company.DDCashAccount.view());
+    const std::string paidFrom = t.DirectDeposit && !depositCash.empty() ? depositCash : bank;
     j.post(accountOr(company, text(company.WagesPayable.view())), k * t.NetPay.value());
-    j.post(accountOr(company, bank), -k * t.NetPay.value());
+    j.post(accountOr(company, paidFrom), -k * t.NetPay.value());
 }
 
 YearWages yearWages(Session& s, unsigned employee, int year, const std::string& state)

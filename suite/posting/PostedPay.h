@@ -91,7 +91,8 @@ int writeJournal(Session& s, Journal& j);
 // `employeeAccount` is the employee's default account.
 void bookTransaction(const SYSTEMS& company, const PRTRANS& t, const PostedRows& rows,
                      const std::string& employeeAccount, SetupRows& setup, Journal& j, int sign);
-// Books the payment of a check: wages payable debited, the bank credited; sign -1 reverses.
+// Books the payment of a check: wages payable debited, the bank (a voucher's: the company's direct-deposit
+// cash account) credited; sign -1 reverses.
 void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& bank, Journal& j, int sign);
 
 // Moves the employee's year figures (the federal, state, locality and deduction year rows) by a paid

@@ -76,7 +76,7 @@ namespace tespr {
     F(SSTIPS, Dec<15, 2>)                    /* DECIMAL(15,2) */                                            \
     F(filler44b, Str<16>)                    /* STRING(16); unnamed, kept as found */                       \
     F(EICPaid, Dec<15, 2>)                   /* DECIMAL(15,2) */                                                \
-    F(filler46, Str<1>)                      /* STRING(1); unnamed, kept as found */                            \
+    F(DirectDeposit, Byte)                   /* BYTE; 1 = paid by a direct-deposit voucher, set when posted */  \
     F(Voided, ULong)                         /* ULONG; 0 = not voided */                                        \
     F(filler48, Str<38>)                     /* STRING(38); unnamed, kept as found */                           \
     F(T2WITHHELD, Dec<15, 2>)                /* DECIMAL(15,2) */                                                \

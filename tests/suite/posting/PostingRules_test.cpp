@@ -5,6 +5,8 @@
 // Every employee here is single and weekly on the published 2026 schedule (adjustment 8,600.00) with no
 // state tax: federal = (annual - 8,600 over 7,500 at 10 %, over 19,900 at 12 %) / 52; Social Security
 // 6.2 %, Medicare 1.45 %.
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "platform/window/ScriptUi.h"
@@ -13,6 +15,7 @@
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/PRBATCH.h"
+#include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -381,6 +384,84 @@ TEST_F(PostingRules, AWorkerExemptOnEitherFormOfTheW4HasNoFederalTaxWithheld)
         EXPECT_EQ(t[0].Federal, d(k.federal)) << k.id;
         EXPECT_EQ(t[0].SSWithheld, d("62.00")) << k.id;    // exempt from income tax, not from FICA
     }
+    ui.done();
+}
+
+TEST_F(PostingRules, AVoucherIsPostedAsADirectDepositFromTheDirectDepositCashAccount)
+{
+    Alias<SYSTEMS> sys(s);
+    set(sys.fileBuffer(), -1);
+    next(sys);
+    sys.DDCashAccount = "1010";
+    put(sys);
+    addEmployee(1, "Ann Deposit");
+    addSheet(1, 1, 11);
+    c.add(line(11, 1, "40", 25));
+    addEmployee(2, "Bo Paper");
+    addSheet(1, 2, 21);
+    c.add(line(21, 2, "40", 25));
+    ASSERT_EQ(post({1}), 99);
+    const Decimal net = d("845.42");     // 1,000.00 - 78.08 - 62.00 - 14.50, as above
+
+    // The check run's share, as it leaves things for the posting: both transactions stamped, and its print
+    // records, the first a voucher. (The run itself is the paycheck subsystem's; its tests drive it.)
+    {
+        Transaction run(*s.database());
+        ASSERT_EQ(run.begin(checkRunFiles()), err::None);
+        for (auto [employee, check] : {std::pair{1u, "2001"}, {2u, "2002"}}) {
+            Alias<PRTRANS> t(s);
+            t.TransID = transactionsOf(employee)[0].TransID;
+            ASSERT_EQ(get(t, PRTR::KEYTRANSID), err::None);
+            t.Paid = 2;
+            t.CheckNo = check;
+            t.CheckDate = weekEnd + 2;
+            ASSERT_EQ(put(t), err::None);
+            auto& p = s.buffer<PRCPRINT>();
+            clear(On<PRCPRINT>(s));
+            p.EmployeeID = static_cast<std::uint16_t>(employee);
+            p.CheckNumber = check;
+            p.Type = employee == 1 ? "D" : "P";
+            ASSERT_EQ(addPrintRecord(s), err::None);
+        }
+        auto& g = postingGlobals(s);
+        g.checkRun = &run;
+        g.SELECTEDFISCALPERIOD = 1;
+        g.ACCOUNTFIELD = "1000";
+        s.DECIMALVARIABLE = 0;
+        s.POSTTYPE = 7;
+        POSTINGCONTROL(s);
+        g.checkRun = nullptr;
+        ASSERT_EQ(s.POSTTYPE, 99);
+    }
+    EXPECT_EQ(transactionsOf(1)[0].DirectDeposit, 1);
+    EXPECT_EQ(transactionsOf(2)[0].DirectDeposit, 0);
+    EXPECT_EQ(transactionsOf(1)[0].CheckingAccount.str(), "1000");
+    EXPECT_EQ(balanceOf("1010"), -net);
+    EXPECT_EQ(balanceOf("1000"), -net);
+    std::map<std::string, std::string> described;
+    Alias<GLTRANS> g(s);
+    set(g.fileBuffer(), -1);
+    while (next(g) == err::None)
+        if (g.EmployeeID != 0)
+            described[clip(g.CheckNo.view())] = clip(g.Description.view());
+    EXPECT_EQ(described["2001"], "Direct Deposit");
+    EXPECT_EQ(described["2002"], "Payroll check");
+
+    // Its void gives the deposit back to the account it left, and its pay waits for a check of either kind.
+    PRTIMHD v{};
+    v.EmployeeID = 1;
+    v.BatchID = "2";
+    v.ENDDATE = weekEnd;
+    v.TimesheetID = 61;
+    v.TYPE = "V";
+    v.CheckNo = "2001";
+    v.VOIDTYPE = "C";
+    c.add(v);
+    ASSERT_EQ(post({2}), 99);
+    EXPECT_EQ(balanceOf("1010"), Decimal());
+    EXPECT_EQ(balanceOf("1000"), -net);
+    EXPECT_EQ(transactionsOf(1)[0].DirectDeposit, 0);
+    EXPECT_EQ(ledgerSum(), Decimal());
     ui.done();
 }
 
