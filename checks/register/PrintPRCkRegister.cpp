@@ -280,9 +280,8 @@ void CheckRegister::addCheck(const PRTRANS& t, const PREMP& employee)
         row.CHECKNO = checkNo;
         row.EMPLOYEEID = t.EmployeeID;
         row.CHECKDATE = t.CheckDate;
-        // The check run numbers a voucher with the voucher prefix or on the cash account: a voucher of a
-        // run is a check whose employee is paid in full by direct deposit.
-        row.DIRECTDEPOSIT = employee.DirectDeposit == 1 && employee.DirectDepositFullAmt == 1 ? 1 : 0;
+        // As the check was paid, which its posting recorded; the employee may be paid otherwise today.
+        row.DIRECTDEPOSIT = t.DirectDeposit == 1 ? 1 : 0;
         row.EMPLOYEEPRINTID = def_.TYPEE == 1 ? format(static_cast<long long>(employee.SSN), "@P###-##-####P")
                                               : std::to_string(t.EmployeeID);
     }

@@ -493,14 +493,15 @@ void PayStubReport::select(const PRLIMITS& d)
             ++skipped;
             continue;
         }
-        // A check paid by direct deposit: the employee is paid in full that way.
-        const bool directDeposit = e.DirectDeposit == 1 && e.DirectDepositFullAmt == 1;
-        if (emailMode_ && !directDeposit)
-            continue;
         std::vector<PRTRANS> checks;
         for (auto& t : walk(s_, PRTR::KEYEMPLOYEEID).where(&PRTRANS::EmployeeID, Condition::Eq, e.EmployeeID))
             checks.push_back(t);
         for (const PRTRANS& t : checks) {
+            // Whether the check was paid by direct deposit is what its posting recorded, not the
+            // employee's setting today.
+            const bool directDeposit = t.DirectDeposit == 1;
+            if (emailMode_ && !directDeposit)
+                continue;
             if (d.SELECTEDCHECKDATES == 1 && (t.CheckDate < d.CHECKDATEFROM || t.CheckDate > d.CHECKDATETO))
                 continue;
             const std::string number = clip(t.CheckNo.view());

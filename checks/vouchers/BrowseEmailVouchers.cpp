@@ -40,11 +40,12 @@ std::vector<JournalRow> payrollJournals(Session& s)
         // The file is in transaction order, not date order: an older check may follow a newer one.
         if (t.CheckDate.dayNumber() != 0 && t.CheckDate < yearAgo)
             continue;
-        if (t.Paid == 0)
+        // Paid, and paid by direct deposit as its posting recorded it.
+        if (t.Paid == 0 || t.DirectDeposit != 1)
             continue;
         Alias<PREMP> emp(s);
         emp.EmployeeID = t.EmployeeID;
-        if (get(emp, PRE::KEYEMPLOYEEID) != err::None || emp.DirectDeposit != 1 || emp.DirectDepositFullAmt != 1)
+        if (get(emp, PRE::KEYEMPLOYEEID) != err::None)
             continue;
         if (!userSeesEmployee(s, emp))
             continue;

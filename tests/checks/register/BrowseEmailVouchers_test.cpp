@@ -20,13 +20,14 @@ TEST_F(RegisterTest, TheLastYearsVoucherJournalsAreListedAndHandedToTheEmail)
         ASSERT_EQ(get(t, PRTR::KEYTRANSID), err::None);
         t.PaidJournalNo = number;
         t.CheckDate = checkDate;
+        t.DirectDeposit = employee != 2;
         ASSERT_EQ(put(t), err::None);
     };
     journal(1, 5, Date::fromYmd(2026, 1, 12));
     journal(3, 5, Date::fromYmd(2026, 1, 12));
     journal(2, 6, Date::fromYmd(2026, 1, 12));
     c.add(PRTRANS{.TransID = 900, .EmployeeID = 3, .Paid = 1, .CheckNo = "DD6000",
-                  .CheckDate = Date::fromYmd(2024, 12, 1), .PaidJournalNo = 4});
+                  .CheckDate = Date::fromYmd(2024, 12, 1), .PaidJournalNo = 4, .DirectDeposit = 1});
 
     std::string handed;
     clerk.ui.on("BrowseEmailVouchers")

@@ -123,7 +123,8 @@ TEST(CheckRegister, TheDefinitionsLimitsChooseTheChecks)
          },
          {"1500", "200"}, "Check #s 100        to 200"},
         {"direct deposits after the printed checks",
-         [](RegisterCompany& t) { payByDirectDeposit(t.c, 1); }, {}, {"1001", "1003", "1002 (DDep)"}, ""},
+         [](RegisterCompany& t) { t.stamp(t.transOf(1).TransID, "1002", "1000", 1, true); }, {},
+         {"1001", "1003", "1002 (DDep)"}, ""},
         {"executives left out",
          [](RegisterCompany& t) {
              Alias<PREMP> e(t.s);

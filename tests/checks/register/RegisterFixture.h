@@ -60,7 +60,8 @@ struct RegisterCompany : RunCompany {
         put(u);
     }
 
-    void stamp(Long transId, const std::string& checkNo, const std::string& account, int paid = 1)
+    void stamp(Long transId, const std::string& checkNo, const std::string& account, int paid = 1,
+               bool deposit = false)
     {
         Alias<PRTRANS> t(s);
         t.TransID = transId;
@@ -71,6 +72,7 @@ struct RegisterCompany : RunCompany {
         t.CheckDate = Date::fromYmd(2026, 1, 12);
         t.CheckingAccount = account;
         t.FPPaid = 1;
+        t.DirectDeposit = deposit ? 1 : 0;
         put(t);
     }
 

@@ -45,7 +45,7 @@ TEST(BrowseEmailVouchers, PayrollJournalsOfTheYearWithTheirDirectDepositChecks)
     Long id = 0;
     auto check = [&](std::uint16_t emp, Long journal, Date date) {
         v.c.add(PRTRANS{.TransID = ++id, .EmployeeID = emp, .Paid = 1, .PeriodEndDate = date - 3, .CheckDate = date,
-                        .PaidJournalNo = journal});
+                        .PaidJournalNo = journal, .DirectDeposit = Byte(emp != 3)});
     };
     check(1, 50, old);    // more than a year back: ends the walk
     check(2, 60, jan);

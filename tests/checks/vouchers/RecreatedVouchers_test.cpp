@@ -26,7 +26,8 @@ void postCheck(VoucherCompany& v, long id, std::uint16_t employee, const char* n
 {
     v.c.add(PRTRANS{.TransID = Long(id), .EmployeeID = employee, .Paid = 1, .PeriodEndDate = Date::fromYmd(2025, 1, 11),
                     .CheckNo = number, .CheckDate = date, .PaidJournalNo = Long(journal),
-                    .GrossPay = Decimal(1000 + id), .NetPay = Decimal(800 + id)});
+                    .GrossPay = Decimal(1000 + id), .NetPay = Decimal(800 + id),
+                    .DirectDeposit = Byte(employee != 3)});   // Cy's is the paper check
 }
 
 // Ann is paid three times on the journal's date (her stubs take two pages), Bob once; Cy's paper check and
