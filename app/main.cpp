@@ -78,7 +78,7 @@ int demo(int argc, char** argv)
             if (step(s, std::cout, std::cerr) != 0)
                 return 1;
     }
-    for (auto step : {demoChecks, demoRegister, demoVouchers})
+    for (auto step : {demoDirectDeposit, demoChecks, demoRegister, demoVouchers})
         if (step(s, std::cout, std::cerr) != 0)
             return 1;
 

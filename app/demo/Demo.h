@@ -62,13 +62,15 @@ int demoHandChecks(Session& s, std::ostream& out, std::ostream& err);
 // The demo's printer: every print job a PDF file in the company's "Printed" folder.
 void installDemoPrinter(Session& s);
 std::filesystem::path demoPrintedFolder(Session& s);
-// The carpenter's check of the posted week printed through the paycheck window and posted paid; the
-// printed pages are in the "Printed" folder.
+// The carpenter paid in full by direct deposit from now on, through the employee form and its Direct
+// Deposit window, and given her e-mail address.
+int demoDirectDeposit(Session& s, std::ostream& out, std::ostream& err);
+// The carpenter's pay of the posted week printed through the paycheck window as a direct-deposit voucher and
+// posted paid; the printed pages are in the "Printed" folder.
 int demoChecks(Session& s, std::ostream& out, std::ostream& err);
 // The check register of the checking account printed to "Payroll Check Register.pdf" in the company folder.
 int demoRegister(Session& s, std::ostream& out, std::ostream& err);
-// The carpenter paid in full by direct deposit from now on, through the employee form; her voucher made
-// again from the check run's journal and e-mailed to a mail server the demo runs on this machine (STARTTLS,
+// The carpenter's voucher made again from the check run's journal and e-mailed to a mail server the demo runs on this machine (STARTTLS,
 // a certificate made for it), each message it took kept in the company's "Mail" folder.
 int demoVouchers(Session& s, std::ostream& out, std::ostream& err);
 

@@ -52,11 +52,14 @@ int demoChecks(Session& s, std::ostream& out, std::ostream& err)
     }
     ScriptedClerk clerk(s);
     auto& ui = clerk.script();
-    // Printed for the carpenter, picked for the pay list; the manager's salary check is left for later.
-    ui.on("PaycheckOptions").type("?SELECTEMPLOYEES", "1").focus("?AVLIST").pick("Rosa Alvarez").press("?ADD").press("?PRINT");
+    // Printed for the carpenter, picked for the pay list; the manager's salary check is left for later. Her
+    // voucher is drawn on the checking account, whose bank has the routing number.
+    ui.on("PaycheckOptions").type("?DDCASHACCOUNT", "1010").type("?SELECTEMPLOYEES", "1").focus("?AVLIST").pick("Rosa Alvarez  (Direct)").press("?ADD").press("?PRINT");
     ui.on("SwapPaperWindow").press("?CONTINUE");   // check stock
+    ui.on("DDepPaperWindow").press("?CONTINUE");   // her voucher, on the same stock
     ui.on("SwapPaperWindow").press("?CONTINUE");   // plain paper again
     ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
+    ui.on("EmailVouchers").close();   // sent later, from the journal list
     if (!clerk.run(PaycheckOptions, 0, RequestCompleted, "paycheck window", err))
         return 1;
     const int left = unpaidChecks(s);
@@ -64,7 +67,7 @@ int demoChecks(Session& s, std::ostream& out, std::ostream& err)
         err << what << ": " << left << " of " << unpaid << " transactions are unpaid after the check run\n";
         return 1;
     }
-    out << what << ": the carpenter's check printed and posted paid, " << left << " left for a later run\n";
+    out << what << ": the carpenter's voucher printed and posted paid, " << left << " left for a later run\n";
     return 0;
 }
 
