@@ -3,7 +3,20 @@
 // them), then the taxes on the wages each tax sees, then the deductions taken from what is left.
 #include "suite/posting/GrossToNet.h"
 
+#include "suite/posting/Posting.h"
+
 #include <algorithm>
+
+namespace tespr {
+
+std::optional<Decimal> periodHourLimit(int weeklyLimit, int payPeriods)
+{
+    if (weeklyLimit == 0 || weeklyLimit == 999 || payPeriods <= 0)
+        return std::nullopt;
+    return Decimal(weeklyLimit) * Decimal(52) / Decimal(payPeriods);
+}
+
+} // namespace tespr
 
 namespace tespr::pay {
 
@@ -49,13 +62,6 @@ Decimal limited(const Deduction& d, Decimal amount, const YearToDate& ytd, Decim
 }
 
 } // namespace
-
-std::optional<Decimal> periodHourLimit(int weeklyLimit, int payPeriods)
-{
-    if (weeklyLimit == 0 || weeklyLimit == 999 || payPeriods <= 0)
-        return std::nullopt;
-    return Decimal(weeklyLimit) * Decimal(52) / Decimal(payPeriods);
-}
 
 Decimal bracketTax(const std::vector<Bracket>& brackets, const Decimal& annual)
 {

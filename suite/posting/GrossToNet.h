@@ -4,7 +4,6 @@
 // writes what comes back, so every rule here is checked on its own against hand-worked cases.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,10 +202,6 @@ struct LineTaxPlaces {
 
 // The whole check. Money is cents, rounded half up where a tax or an amount is taken.
 PayResult grossToNet(const FederalValues& f, const PayInput& in);
-
-// The regular hours a pay period holds under the company's weekly limit (limit x 52 / periods); none when
-// the limit is 0 or 999 (the test switched off) or the employee has no pay periods.
-std::optional<Decimal> periodHourLimit(int weeklyLimit, int payPeriods);
 
 // Rounds to cents, half away from zero.
 inline Decimal cents(const Decimal& d) { return d.round(2); }

@@ -449,7 +449,7 @@ private:
     // limit holds for the employee's timesheets of the whole posting, and the latest hours convert first.
     void convertOvertime(const PREMP& e, std::vector<PRTIMDET>& lines)
     {
-        const auto limit = pay::periodHourLimit(int(sys_.REGULARHOURLIMIT.value().toInt()),
+        const auto limit = periodHourLimit(int(sys_.REGULARHOURLIMIT.value().toInt()),
                                                 int(e.PayPeriods.value().toInt()));
         if (!limit)
             return;

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/Date.h"
+#include "platform/runtime/Decimal.h"
 
 namespace tespr {
 
@@ -40,6 +42,11 @@ PostingGlobals& postingGlobals(Session& s);
 const std::vector<std::string>& batchPostingFiles();
 // The files of the check run's transaction, which the check posting ends.
 const std::vector<std::string>& checkRunFiles();
+
+// The regular hours a pay period holds under the company's weekly limit (limit x 52 / periods): the proof
+// listing marks what lies above it and the posting converts that to overtime. None when the limit is 0 or
+// 999 (the test switched off) or the employee has no pay periods.
+std::optional<Decimal> periodHourLimit(int weeklyLimit, int payPeriods);
 
 void POSTINGCONTROL(Session& s);
 // Offers a copy of the company's payroll and ledger files before a posting.

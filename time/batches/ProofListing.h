@@ -93,9 +93,7 @@ struct RunSettings {
     Date runDate;
 };
 
-// The period's limit of regular hours for an employee, or nothing when the test does not apply: the
-// limit is switched off, or the employee has no pay periods to divide a year by.
-std::optional<Decimal> periodHourLimit(int weeklyLimit, int payPeriods);
+// The period's limit of regular hours is the posting service's periodHourLimit (suite/posting/Posting.h).
 
 // The closing checks: built on the listing's report before the run, fed while it prints, printed at its end.
 class ProofChecks {

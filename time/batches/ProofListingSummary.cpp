@@ -8,7 +8,7 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "suite/posting/GrossToNet.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
@@ -30,12 +30,6 @@ bool startsWithDeduction(const std::string& description)
 }
 
 } // namespace
-
-// The posting converts what this note announces: both hold to its period limit.
-std::optional<Decimal> periodHourLimit(int weeklyLimit, int payPeriods)
-{
-    return pay::periodHourLimit(weeklyLimit, payPeriods);
-}
 
 ProofChecks::ProofChecks(Session& s, report::Report& r, const RunSettings& settings)
     : s_(s), report_(r), settings_(settings)
