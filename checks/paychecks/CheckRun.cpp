@@ -201,7 +201,10 @@ struct RunHold {
 // The start of both runs: the mark, the print position, the data check and the transaction. The mark
 // comes first: the company record is among the files a standing run holds, so a clerk refused for another
 // clerk's run must not wait on it.
-bool begin(Session& s, CheckModule& m, RunHold& hold, const std::string& failedText)
+// `drawn`: the rows a run that keeps its numbers will print (none for a preview), whose numbers are
+// checked once the mark is held and before any file of the run is locked.
+bool begin(Session& s, CheckModule& m, RunHold& hold, const std::string& failedText,
+           const std::vector<PaycheckRow>* drawn = nullptr)
 {
     const PostingMark mark = markPosting(s, printingPaychecksActivity);
     if (mark.busy) {
@@ -217,6 +220,12 @@ bool begin(Session& s, CheckModule& m, RunHold& hold, const std::string& failedT
     hold.marked = true;
     if (!mark.saved)
         FileErrorMessage(s, " Saving NetUser");
+    // Under the mark nobody else draws checks: the numbers read now are the ones this run may take.
+    if (drawn && !m.numbers.current(s, m, std::any_of(drawn->begin(), drawn->end(), [](const PaycheckRow& r) {
+            return r.DD == 1;
+        })))
+        return false;
+    sweepLeftCheckPdfs(s);
     storePrintPosition(s, m);
 
     auto& g = postingGlobals(s);
@@ -376,14 +385,9 @@ AfterCheckRun printChecks(Session& s)
         return AfterCheckRun::Stay;
 
     RunHold hold{s};
-    if (!begin(s, m, hold, "The system could not process your check printing request, please call support."))
+    if (!begin(s, m, hold, "The system could not process your check printing request, please call support.",
+               &printed))
         return AfterCheckRun::Stay;
-    // Under the posting mark nobody else draws checks: the numbers read now are the ones this run may take.
-    const bool vouchers =
-        std::any_of(printed.begin(), printed.end(), [](const PaycheckRow& r) { return r.DD == 1; });
-    if (!m.numbers.current(s, m, vouchers))
-        return AfterCheckRun::Stay;
-    sweepLeftCheckPdfs(s);
 
     if (!selected) {
         std::vector<PaycheckRow> kept;
@@ -499,7 +503,6 @@ AfterCheckRun preview(Session& s)
     RunHold hold{s};
     if (!begin(s, m, hold, "The system could not process your check |printing request, please call support."))
         return AfterCheckRun::Stay;
-    sweepLeftCheckPdfs(s);
 
     if (!selected) {
         for (PaycheckRow& row : m.unpaid)
