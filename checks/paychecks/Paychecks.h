@@ -115,8 +115,8 @@ struct CheckModule;
 
 // The numbers of the checks and vouchers a run draws, with one owner. The window's FIRSTCHECK is the next
 // check number and VOUCHERNUMBER the next number of vouchers on blank paper ("DD"); vouchers on check stock
-// go on with the checks. Only this value moves them while a run prints, and only storeNextNumber writes an
-// account's next numbers to the ledger.
+// go on with the checks. The clerk sets them (the window, the reprint window's next blank check); as checks
+// print only this value moves them, and only storeNextNumber writes an account's next numbers to the ledger.
 struct CheckNumbers {
     // The accounts' next numbers as the window last read them.
     Decimal readCheck, readVoucher;
