@@ -56,7 +56,7 @@ FormatChoice choose(const std::string& code)
             c.family = r.family;
             c.multiRate = r.multiRate;
         }
-    c.blankStock = code.find("Magnetic") != std::string::npos;
+    c.blankStock = blankStockFormat(code);
     c.placement9209 = code.compare(0, 4, "9209") == 0;
     c.narrowMiddle = code == "9039L";
     return c;

@@ -73,9 +73,9 @@ void StubCheckBuilder::build()
         BuildHandwrittenCheck();
     } else if (sys_.PRCheckCopies > 1 && sys_.PRCHECKCOLLATE) {
         // Collated copies: the whole run again, numbered from the same first number.
-        const Decimal first = m_.FIRSTCHECK;
+        const CheckNumbers::Place first = CheckNumbers::place(m_);
         for (int copy = 0; copy < sys_.PRCheckCopies; ++copy) {
-            m_.FIRSTCHECK = first;
+            CheckNumbers::rewind(m_, first);
             BuildCheckRun();
         }
     } else {
@@ -86,32 +86,16 @@ void StubCheckBuilder::build()
 void StubCheckBuilder::BuildCheckRun()
 {
     const int perCheck = sys_.PRCheckCopies < 2 || sys_.PRCHECKCOLLATE ? 1 : sys_.PRCheckCopies;
-    // Paper checks first, then direct-deposit employees, each by sort name; the queue keeps its own order.
-    std::vector<std::size_t> order(m_.pay.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        const PaycheckRow &x = m_.pay[a], &y = m_.pay[b];
-        return x.DD != y.DD ? x.DD < y.DD : clip(x.SORTNAME) < clip(y.SORTNAME);
-    });
-    for (std::size_t row : order) {
-        const std::uint8_t dd = m_.pay[row].DD;
-        if ((m_.CHECKPASS == "Checks" && dd == 1) || (m_.CHECKPASS == "Vouchers" && dd == 0))
-            continue;
+    for (std::size_t row : CheckNumbers::passRows(m_)) {
         bool printed = false;
         for (int copy = 0; copy < perCheck; ++copy) {
             if (!buildEmployee(row))
                 break;
             printed = true;
-            m_.pay[row].CHECKNO = m_.FIRSTCHECK.toString();
+            m_.pay[row].CHECKNO = CheckNumbers::next(m_).toString();
         }
-        if (!printed)
-            continue;
-        // The number is used: the run stores the one after it as the account's next number.
-        const bool voucher = m_.CHECKPASS == "Vouchers" && !m_.FORCEPAYCHECKS;
-        Decimal& last = voucher && !clip(m_.VOUCHERNUMBERPREFIX).empty() ? m_.lastVoucherNumber : m_.lastCheckNumber;
-        if (m_.FIRSTCHECK > last)
-            last = m_.FIRSTCHECK;
-        m_.FIRSTCHECK = m_.FIRSTCHECK + Decimal(1);
+        if (printed)
+            m_.numbers.used(m_);
     }
 }
 
@@ -140,7 +124,7 @@ bool StubCheckBuilder::buildEmployee(std::size_t row)
         VACATIONSICKMESSAGE = cutTo(VACATIONSICKMESSAGE, 200);
     }
 
-    const std::string number = m_.FIRSTCHECK.toString();
+    const std::string number = CheckNumbers::next(m_).toString();
     CHECKNO = steps.voucherPrefix && m_.CHECKPASS == "Vouchers" ? clip(m_.VOUCHERNUMBERPREFIX) + number
                                                                  : fiveDigits(number);
 
@@ -212,7 +196,8 @@ bool StubCheckBuilder::stampChecks(const PREMP& e, const std::vector<long>& ids)
         own.emplace(db);
         rc = own->begin(files, db.lockWait());
     }
-    const std::string number = m_.FIRSTCHECK.toString();
+    // Stamped as the posting numbers it: a voucher of its own sequence carries its prefix.
+    const std::string number = CheckNumbers::text(m_);
     for (std::size_t i = 0; rc == err::None && i < ids.size(); ++i) {
         Alias<PRTRANS> t(s_);
         t.TransID = Long(ids[i]);

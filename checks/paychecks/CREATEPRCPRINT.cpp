@@ -111,16 +111,12 @@ public:
         const int repetitions = collated ? copies : 1;
         const int perCheck = collated ? 1 : std::max(copies, 1);
 
-        // Paper checks first, each group in sort-name order.
-        std::stable_sort(m_.pay.begin(), m_.pay.end(), [](const PaycheckRow& a, const PaycheckRow& b) {
-            return a.DD != b.DD ? a.DD < b.DD : clip(a.SORTNAME) < clip(b.SORTNAME);
-        });
-        const Decimal start = m_.FIRSTCHECK;
+        const std::vector<std::size_t> rows = CheckNumbers::passRows(m_);
+        const CheckNumbers::Place start = CheckNumbers::place(m_);
         for (int rep = 0; rep < repetitions; ++rep) {
-            m_.FIRSTCHECK = start;
-            for (auto& row : m_.pay) {
-                if ((m_.CHECKPASS == "Checks" && row.DD == 1) || (m_.CHECKPASS == "Vouchers" && row.DD == 0))
-                    continue;
+            CheckNumbers::rewind(m_, start);
+            for (std::size_t at : rows) {
+                PaycheckRow& row = m_.pay[at];
                 CheckWork w;
                 if (!gather(row, w))
                     return 1;
@@ -128,8 +124,8 @@ public:
                 for (int copy = 0; copy < perCheck; ++copy)
                     if (BuildCheckStub(s_, w, c_) != 0)
                         return 1;
-                row.CHECKNO = m_.FIRSTCHECK.toString();
-                m_.FIRSTCHECK = m_.FIRSTCHECK + Decimal(1);
+                row.CHECKNO = CheckNumbers::next(m_).toString();
+                m_.numbers.used(m_);
             }
         }
         c_.payRow = nullptr;
@@ -200,15 +196,7 @@ private:
         unionFringes(id, w);
 
         t.Paid = 2;
-        std::string number = m_.FIRSTCHECK.toString();
-        const bool voucher = m_.CHECKPASS == "Vouchers" && !m_.FORCEPAYCHECKS;
-        if (voucher)
-            number = clip(m_.VOUCHERNUMBERPREFIX) + number;
-        // Vouchers on check stock take the checks' numbers; on blank paper, the deposit account's.
-        Decimal& last = voucher && !clip(m_.VOUCHERNUMBERPREFIX).empty() ? m_.lastVoucherNumber : m_.lastCheckNumber;
-        if ((m_.FIRSTCHECK - last).sign() > 0)
-            last = m_.FIRSTCHECK;
-        t.CheckNo = number;
+        t.CheckNo = CheckNumbers::text(m_);
         t.CheckDate = m_.CHECKDATE;
         put(t);
 

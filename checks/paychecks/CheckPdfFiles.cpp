@@ -86,6 +86,31 @@ void keepCheckPdfs(Session& s, const std::vector<std::string>& localPaths)
     }
 }
 
+void sweepLeftCheckPdfs(Session& s)
+{
+    auto& m = checkModule(s);
+    // A blank folder is made new for this session on first use: nothing can be left in it.
+    const std::string root = clip(m.APPDATAFOLDER);
+    if (root.empty())
+        return;
+    const fs::path folder = toLocalPath(root + "\\Norvane", s.currentFolder);
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return;
+    const std::unordered_set<std::string> own(m.jobPdfs.begin(), m.jobPdfs.end());
+    std::vector<std::string> left;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool jobFile = (name.starts_with("Paycheck") || name.starts_with("Voucher")) && name.size() > 4 &&
+                             equalNoCase(name.substr(name.size() - 4), ".pdf");
+        std::error_code kind;
+        if (jobFile && entry.is_regular_file(kind) && !entry.is_symlink(kind) && !own.contains(entry.path().string()))
+            left.push_back(entry.path().string());
+    }
+    removeFiles(left);
+}
+
 void removeCheckPdfs(Session& s)
 {
     auto& files = checkModule(s).jobPdfs;

@@ -191,6 +191,7 @@ void CheckReprintWindow(Session& s)
                                   "checks |into the 'Reprint the Following Checks' box |and enter the number of the "
                                   "next available |check in the printer.");
         }
+        // The reprint draws from the check stock's next blank check; what was printed stays used.
         mod.FIRSTCHECK = Decimal(std::int64_t(mod.NEXTBLANKCHECK));
         w.close(RequestCompleted);
     });

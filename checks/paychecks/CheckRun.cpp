@@ -8,6 +8,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "checks/paychecks/PaycheckWork.h"
@@ -70,36 +71,48 @@ int postingMonth(Session& s, std::uint16_t period)
     return f && f->EndDate.dayNumber() ? f->EndDate.month() : 0;
 }
 
-bool hasRoutingNumber(Session& s, const std::string& account)
+// What the MICR line of an account's checks is missing: "" none, else the caption of the message.
+std::string missingBankNumbers(Session& s, const std::string& account)
 {
     Alias<GLBANK> bank(s);
     bank.Account = account;
-    return get(bank, GLBK::KEYACCOUNT) == err::None && !clip(bank.RoutingNumber.view()).empty();
+    const bool found = get(bank, GLBK::KEYACCOUNT) == err::None;
+    if (!found || clip(bank.RoutingNumber.view()).empty())
+        return "Missing Routing Number";
+    if (clip(bank.BankAccountNumber.view()).empty())
+        return "Missing Bank Account Number";
+    return "";
 }
 
-std::string routingText(const std::string& which, const std::string& account)
+std::string bankNumbersText(const std::string& missing, const std::string& which, const std::string& account)
 {
-    return "The system has detected that the selected " + which + " does not contain a valid ABA Routing number. |"
-           "Please correct this situation by selecting Accounts |from the General Ledger menu and providing a "
-           "routing |number for Account " + clip(account) + ".";
+    if (missing == "Missing Routing Number")
+        return "The system has detected that the selected " + which +
+               " does not contain a valid ABA Routing number. |"
+               "Please correct this situation by selecting Accounts |from the General Ledger menu and providing a "
+               "routing |number for Account " + clip(account) + ".";
+    return "The system has detected that the selected " + which + " does not contain a bank account number. |"
+           "Please correct this situation by selecting Accounts |from the General Ledger menu and providing the "
+           "bank |account number for Account " + clip(account) + ".";
 }
 
-// A "Magnetic" check needs the routing number of the account it is drawn on, for paper checks and for
-// vouchers alike.
+// A check on blank stock prints its MICR line from the routing and account numbers of the bank of the
+// account it is drawn on, for paper checks and for vouchers alike.
 bool routingNumbersSet(Session& s, const CheckModule& m, const std::vector<PaycheckRow>& rows)
 {
-    if (clip(m.CHECKFORMAT) != "Magnetic")
+    if (!blankStockFormat(clip(m.CHECKFORMAT)))
         return true;
     const bool checks = std::any_of(rows.begin(), rows.end(), [](const PaycheckRow& r) { return r.DD == 0; });
     const bool vouchers = std::any_of(rows.begin(), rows.end(), [](const PaycheckRow& r) { return r.DD == 1; });
-    if (checks && !hasRoutingNumber(s, m.checkingAccount)) {
-        message(s, routingText("check printing |account", m.checkingAccount), "Missing Routing Number",
-                Icon::Information);
-        return false;
-    }
-    if (vouchers && !hasRoutingNumber(s, m.DDCASHACCOUNT)) {
-        message(s, routingText("Direct Deposit |Cash account", m.DDCASHACCOUNT), "Missing Routing Number",
-                Icon::Information);
+    for (const auto& [drawn, account, which] :
+         {std::tuple{checks, m.checkingAccount, "check printing |account"},
+          std::tuple{vouchers, m.DDCASHACCOUNT, "Direct Deposit |Cash account"}}) {
+        if (!drawn)
+            continue;
+        const std::string missing = missingBankNumbers(s, account);
+        if (missing.empty())
+            continue;
+        message(s, bankNumbersText(missing, which, account), missing, Icon::Information);
         return false;
     }
     return true;
@@ -188,7 +201,10 @@ struct RunHold {
 // The start of both runs: the mark, the print position, the data check and the transaction. The mark
 // comes first: the company record is among the files a standing run holds, so a clerk refused for another
 // clerk's run must not wait on it.
-bool begin(Session& s, CheckModule& m, RunHold& hold, const std::string& failedText)
+// `drawn`: the rows a run that keeps its numbers will print (none for a preview), whose numbers are
+// checked once the mark is held and before any file of the run is locked.
+bool begin(Session& s, CheckModule& m, RunHold& hold, const std::string& failedText,
+           const std::vector<PaycheckRow>* drawn = nullptr)
 {
     const PostingMark mark = markPosting(s, printingPaychecksActivity);
     if (mark.busy) {
@@ -204,6 +220,12 @@ bool begin(Session& s, CheckModule& m, RunHold& hold, const std::string& failedT
     hold.marked = true;
     if (!mark.saved)
         FileErrorMessage(s, " Saving NetUser");
+    // Under the mark nobody else draws checks: the numbers read now are the ones this run may take.
+    if (drawn && !m.numbers.current(s, m, std::any_of(drawn->begin(), drawn->end(), [](const PaycheckRow& r) {
+            return r.DD == 1;
+        })))
+        return false;
+    sweepLeftCheckPdfs(s);
     storePrintPosition(s, m);
 
     auto& g = postingGlobals(s);
@@ -251,29 +273,6 @@ bool paperLoaded(Session& s, CheckModule& m, RunHold& hold, const char* paper)
         if (cancelConfirmed(s, hold))
             return false;
     }
-}
-
-// The numbers after the run's last check and voucher become the accounts' next numbers, in the run's
-// transaction so that they stand or fall with its posting; a higher number another clerk stored is kept.
-bool storeNextNumbers(Session& s, const CheckModule& m)
-{
-    const auto store = [&s](const std::string& account, const Decimal& last, bool voucher) {
-        if (last.isZero() || clip(account).empty())
-            return true;
-        Alias<GLMASTER> gl(s);
-        gl.Account = account;
-        if (get(gl, GLM::KEYACCOUNT) != err::None)
-            return true;
-        auto& next = voucher ? gl.NextDepositNo : gl.NextCheckNo;
-        if ((next.value() - last).sign() > 0)
-            return true;
-        next = last + Decimal(1);
-        if (put(gl) == err::None)
-            return true;
-        FileErrorMessage(s, " Saving GLMaster");
-        return false;
-    };
-    return store(m.checkingAccount, m.lastCheckNumber, false) && store(m.DDCASHACCOUNT, m.lastVoucherNumber, true);
 }
 
 void logCheckRun(Session& s)
@@ -386,7 +385,8 @@ AfterCheckRun printChecks(Session& s)
         return AfterCheckRun::Stay;
 
     RunHold hold{s};
-    if (!begin(s, m, hold, "The system could not process your check printing request, please call support."))
+    if (!begin(s, m, hold, "The system could not process your check printing request, please call support.",
+               &printed))
         return AfterCheckRun::Stay;
 
     if (!selected) {
@@ -406,7 +406,7 @@ AfterCheckRun printChecks(Session& s)
 
     logCheckRun(s);
     m.CHECKRUNUNDONE = 0;
-    m.lastCheckNumber = m.lastVoucherNumber = Decimal();
+    m.numbers.lastCheck = m.numbers.lastVoucher = Decimal();
 
     for (;;) {
         s.DECIMALVARIABLE = Decimal(0);
@@ -444,7 +444,9 @@ AfterCheckRun printChecks(Session& s)
     g.GLOBALDATE = m.CHECKDATE;
     g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
     s.DECIMALVARIABLE = Decimal(0);
-    if (storeNextNumbers(s, m))
+    // The next numbers go with the posting, in its transaction: a refused posting or a killed run leaves
+    // the accounts' numbers as they were.
+    if (m.numbers.store(s, m))
         callProcedure(s, "POSTINGCONTROL@F");
     else
         s.POSTTYPE = 0;   // undone below, as a refused posting
@@ -521,18 +523,18 @@ AfterCheckRun preview(Session& s)
     g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
     m.DISABLEPRINTFROMPREVIEW = m.PREVIEWCHECKS == 1 ? 0 : 1;
     const std::uint8_t previewChecks = m.PREVIEWCHECKS;
-    const Decimal firstCheck = m.FIRSTCHECK;
+    // A preview draws no number: both sequences are put back and nothing is stored.
+    const CheckNumbers::Place numbers = CheckNumbers::place(m);
     m.PREVIEWCHECKS = 1;
     callProcedure(s, "PRINTCHECKSERVER@F");
-    m.FIRSTCHECK = firstCheck;
+    CheckNumbers::rewind(m, numbers);
+    m.numbers.lastCheck = m.numbers.lastVoucher = Decimal();
     m.PREVIEWCHECKS = previewChecks;
 
     m.PAPERTOLOAD = "P";
     callProcedure(s, "SWAPPAPERWINDOW@F");
 
     s.POSTTYPE = 7;
-    if (!storeNextNumbers(s, m))
-        s.POSTTYPE = 0;   // the run is undone below, as for a refused posting
     g.GLOBALDATE = m.CHECKDATE;
     g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
     s.DECIMALVARIABLE = Decimal(1);

@@ -230,7 +230,7 @@ void fillEmployeeTexts(Session& s, CheckWork& w)
         line += "  XXX-XX-" + ssn.substr(5);
     w.nameLine = cutTo(line, 50);
 
-    const std::string number = m.FIRSTCHECK.toString();
+    const std::string number = CheckNumbers::next(m).toString();
     w.checkNumber = m.CHECKPASS == "Vouchers" ? clip(m.VOUCHERNUMBERPREFIX) + number : zeroPadded(number, 5);
 }
 

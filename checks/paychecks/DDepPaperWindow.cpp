@@ -48,12 +48,10 @@ void DDepPaperWindow(Session& s)
             w.window().select("?VOUCHERNUMBER");
             return;
         }
-        if (mod.VOUCHERPAPER == "Blank") {
-            mod.VOUCHERNUMBERPREFIX = "DD";
-            mod.FIRSTCHECK = mod.VOUCHERNUMBER;
-        } else {
-            mod.VOUCHERNUMBERPREFIX.clear();
-        }
+        // The prefix chooses the sequence the vouchers draw from (the run's numbering): VOUCHERNUMBER
+        // on blank paper, the checks' own on check stock. FIRSTCHECK stays the checks' next number, so a
+        // job printed again after a cancel here numbers its checks as checks.
+        mod.VOUCHERNUMBERPREFIX = mod.VOUCHERPAPER == "Blank" ? "DD" : "";
         w.close(RequestCompleted);
     };
     w.button("?CONTINUE", "Continue", leave);

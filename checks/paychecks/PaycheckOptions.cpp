@@ -89,17 +89,11 @@ std::uint16_t latestPeriod(Session& s)
     return last(f, GLF::KEYFISCALPERIODUP) == err::None ? f.FiscalPeriod : 0;
 }
 
-struct Ledger {
-    Decimal nextCheck, nextVoucher;
-    bool found = false;
-};
-Ledger ledgerOf(Session& s, const std::string& account)
+bool inLedger(Session& s, const std::string& account)
 {
     Alias<GLMASTER> g(s);
     g.Account = account;
-    if (get(g, GLM::KEYACCOUNT) != err::None)
-        return {};
-    return {g.NextCheckNo.value(), g.NextDepositNo.value(), true};
+    return get(g, GLM::KEYACCOUNT) == err::None;
 }
 
 Colours coloursOf(const PaycheckRow::Colours& c) { return {c.NFG, c.NBG, c.SFG, c.SBG}; }
@@ -545,7 +539,7 @@ void OptionsWindow::storePrintPosition()
 void OptionsWindow::checkingAccepted()
 {
     accountBalance = balanceOf(s, m.checkingAccount, latestPeriod(s));
-    m.FIRSTCHECK = ledgerOf(s, m.checkingAccount).nextCheck;
+    m.numbers.readChecks(s, m);
     recomputeCounts(s);
     setCheckFormat();
 }
@@ -553,12 +547,12 @@ void OptionsWindow::checkingAccepted()
 void OptionsWindow::cashAccepted()
 {
     ddAccountBalance = balanceOf(s, m.DDCASHACCOUNT, latestPeriod(s));
-    m.VOUCHERNUMBER = ledgerOf(s, m.DDCASHACCOUNT).nextVoucher;
+    m.numbers.readVouchers(s, m);
 }
 
 Reply OptionsWindow::mustExist(const std::string& field, std::string& account, int picker)
 {
-    if (account.empty() || ledgerOf(s, account).found)
+    if (account.empty() || inLedger(s, account))
         return Proceed;
     s.buffer<GLMASTER>().Account = account;
     if (w.run(picker, SelectRecord) != RequestCompleted) {
@@ -729,8 +723,8 @@ void OptionsWindow::open()
 
     m.CHECKDATE = today;
     g.OFFSETDATE = today;
-    m.FIRSTCHECK = ledgerOf(s, m.checkingAccount).nextCheck;
-    m.VOUCHERNUMBER = ledgerOf(s, m.DDCASHACCOUNT).nextVoucher;
+    m.numbers.readChecks(s, m);
+    m.numbers.readVouchers(s, m);
 
     const IniFile setup(settingsFile(s, "ZWSetup.ini"));
     m.INCLUDEACCRUALSINGROSS =

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -110,6 +111,58 @@ struct StubDistributionLine {
     Decimal REGHOURS, REGRATE, OVTHOURS, OVTRATE, PREMHOURS, PREMRATE, AMOUNT;
 };
 
+struct CheckModule;
+
+// The numbers of the checks and vouchers a run draws, with one owner. The window's FIRSTCHECK is the next
+// check number and VOUCHERNUMBER the next number of vouchers on blank paper ("DD"); vouchers on check stock
+// go on with the checks. The clerk sets them (the window, the reprint window's next blank check); as checks
+// print only this value moves them, and only storeNextNumber writes an account's next numbers to the ledger.
+struct CheckNumbers {
+    // The accounts' next numbers as the window last read them.
+    Decimal readCheck, readVoucher;
+    // The highest check and voucher numbers the run's print jobs used (0: none).
+    Decimal lastCheck, lastVoucher;
+
+    // FIRSTCHECK from the next check number of the checking account, VOUCHERNUMBER from the next voucher
+    // number of the direct-deposit cash account (0 when an account is missing).
+    void readChecks(Session& s, CheckModule& m);
+    void readVouchers(Session& s, CheckModule& m);
+    // Asked under the posting mark before anything is drawn: false when another clerk has moved an
+    // account's next number since the window read it and the run would start below it. The window then
+    // holds the stored numbers, and the clerk has been told.
+    bool current(Session& s, CheckModule& m, bool vouchers);
+
+    // The pay-queue rows the pass in hand prints, in print order: paper checks first, then the vouchers,
+    // each by sort name.
+    static std::vector<std::size_t> passRows(const CheckModule& m);
+    // Whether the pass in hand numbers from VOUCHERNUMBER (vouchers on blank paper).
+    static bool ownVoucherNumbers(const CheckModule& m);
+    // The number the next check of the pass gets, and the same with the voucher prefix of a voucher pass.
+    static Decimal next(const CheckModule& m);
+    static std::string text(const CheckModule& m);
+    // The next number was printed: it counts as used and its sequence moves on.
+    void used(CheckModule& m);
+    // Where both sequences stand, for copies that print the same numbers again.
+    struct Place {
+        Decimal check, voucher;
+    };
+    static Place place(const CheckModule& m);
+    static void rewind(CheckModule& m, const Place& p);
+
+    // The numbers after the run's last check and voucher become the accounts' next numbers, in the run's
+    // transaction. False when one could not be stored (the clerk has been told).
+    bool store(Session& s, const CheckModule& m);
+};
+
+// The one writer of an account's next check (or voucher) number: stored only forward, on a fresh read,
+// inside the caller's open transaction (the ledger file joins it, so it stands or falls with it), else
+// in a short one of its own. A status code; a number not ahead of the stored one is no change.
+int storeNextNumber(Session& s, const std::string& account, const Decimal& next, bool voucher);
+
+// Whether a check format prints on blank stock with the MICR line, so its account needs the bank's
+// routing and account numbers.
+bool blankStockFormat(std::string_view format);
+
 // The check module's globals, one set per session: the run parameters the paycheck options window sets,
 // the paper globals, the pass in hand, the reprint answers, the company lines and the queues.
 struct CheckModule {
@@ -158,10 +211,8 @@ struct CheckModule {
     // Set by a build that refused to print (a stub figure too large, a handwritten check not found);
     // the clerk has been told why and the build left no print records.
     bool buildRefused = false;
-    // The highest check and voucher numbers the run's builds stamped (0: none); the run stores the numbers
-    // after them as the accounts' next numbers with its posting.
-    Decimal lastCheckNumber;
-    Decimal lastVoucherNumber;
+    // The run's numbering.
+    CheckNumbers numbers;
     // The run's accounts as the window holds them, and the preview switches.
     std::string checkingAccount;         // 12: LOC:CheckingAccount, the account the checks are drawn on
     std::string DDCASHACCOUNT;           // 12: the account the direct deposit vouchers are drawn on
@@ -185,6 +236,9 @@ std::string checkPdfName(Session& s, std::string_view checkNumber, bool voucher)
 // Makes a PDF just written owner-only (0600) and notes it for removeCheckPdfs.
 void keepCheckPdf(Session& s, const std::string& localPath);
 void keepCheckPdfs(Session& s, const std::vector<std::string>& localPaths);
+// Removes the PDF files of print jobs left in this session's folder by a run that never ended (a killed
+// process): every "Paycheck*.pdf" and "Voucher*.pdf" there that this session did not write.
+void sweepLeftCheckPdfs(Session& s);
 // Removes every PDF the session's print jobs wrote (the pass PDFs and the files per check). The check
 // run calls it once the PDFs are attached and e-mailed, and when the run fails or is cancelled.
 void removeCheckPdfs(Session& s);

@@ -94,31 +94,12 @@ void offerNextCheckNumber(HandCheckForm& f)
                  "next available check number for account " + account + "?",
              "Remember Check Number?"))
         return;
-    Transaction t(*s.database());
-    if (t.begin({schemaOf<GLMASTER>().table}) != err::None) {
+    const int rc = storeNextNumber(s, SYS.PRChecking.str(), nextNumber, false);
+    if (rc == err::FileLocked)
         message(s, "Another user is numbering checks of account " + account + ".  The next check number was not stored.",
                 "Check Number Not Stored", Icon::Exclamation);
-        return;
-    }
-    Alias<GLMASTER> GLM(s);
-    GLM.Account = SYS.PRChecking.str();
-    if (get(GLM, GLM::KEYACCOUNT) != err::None) {
-        const std::string text = errorText(s) + " Saving GLMaster";
-        t.rollback();
-        message(s, text, "", Icon::Exclamation);
-        return;
-    }
-    if ((GLM.NextCheckNo.value() - nextNumber).sign() >= 0) {
-        t.rollback();
-        return;
-    }
-    GLM.NextCheckNo = nextNumber;
-    if (put(GLM) != err::None || t.commit() != err::None) {
-        const std::string text = errorText(s) + " Saving GLMaster";
-        if (t.active())
-            t.rollback();
-        message(s, text, "", Icon::Exclamation);
-    }
+    else if (rc != err::None)
+        message(s, errorText(s) + " Saving GLMaster", "", Icon::Exclamation);
 }
 
 // How often the check was printed, as stored: another clerk may have printed it since this form read it.

@@ -103,7 +103,7 @@ TEST_F(CustomVK, StubFiguresOfACheckRunComeFromThePostedCheckAndTheYear)
     EXPECT_TRUE(has(p, AmountToWords(testing::d("700"), true)));
     EXPECT_EQ(transaction(501).Paid, 2);
     EXPECT_EQ(clip(transaction(501).CheckNo.view()), "7");
-    EXPECT_EQ(m.lastCheckNumber, Decimal(7));
+    EXPECT_EQ(m.numbers.lastCheck, Decimal(7));
 }
 
 TEST_F(CustomVK, PageReadBackFromThePdfHasTheStubAboveTheFace)

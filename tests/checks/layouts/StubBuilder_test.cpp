@@ -81,7 +81,7 @@ TEST_F(StubBuilderRun, PostedWeeksPrintOneCheckPerEmployeeWithTheirSumsAndAreSta
     // The manager's check waits for the voucher pass; the run moved on one number and keeps the last.
     EXPECT_EQ(transactionOf(2).Paid, 0);
     EXPECT_EQ(m.FIRSTCHECK, Decimal(1002));
-    EXPECT_EQ(m.lastCheckNumber, Decimal(1001));
+    EXPECT_EQ(m.numbers.lastCheck, Decimal(1001));
     EXPECT_EQ(m.pay[0].EMPID == 1 ? m.pay[0].CHECKNO : m.pay[1].CHECKNO, "1001");
 }
 
@@ -227,7 +227,7 @@ TEST_F(StubBuilderRun, CopiesAndVoucherNumbers)
     } cases[] = {
         {2, false, "All", {"01001", "01001", "01002", "01002"}, "1002"},
         {2, true, "All", {"01001", "01002", "01001", "01002"}, "1002"},
-        {1, false, "Vouchers", {"DD1001", "DD1002"}, "1002"},
+        {1, false, "Vouchers", {"DD1001", "DD1002"}, "DD1002"},
     };
     for (const Case& k : cases) {
         company([&](SYSTEMS& sys) {
@@ -240,19 +240,23 @@ TEST_F(StubBuilderRun, CopiesAndVoucherNumbers)
         m.CHECKPASS = k.pass;
         m.VOUCHERNUMBERPREFIX = "DD";
         m.FIRSTCHECK = Decimal(1001);
+        m.VOUCHERNUMBER = Decimal(1001);
         const auto pages = print(PrintPRCkNigeria);
         std::vector<std::string> numbers;
         for (const auto& p : pages)
             numbers.push_back(at(p, kStubLeft + 6104, kNairaStub + 42).value_or(""));
         EXPECT_EQ(numbers, k.numbers) << k.copies << k.collate << k.pass;
-        EXPECT_EQ(m.FIRSTCHECK, Decimal(1003));
+        // Vouchers on blank paper draw from the voucher numbers, checks from their own.
+        const bool vouchers = std::string(k.pass) == "Vouchers";
+        EXPECT_EQ(m.FIRSTCHECK, Decimal(vouchers ? 1001 : 1003));
+        EXPECT_EQ(m.VOUCHERNUMBER, Decimal(vouchers ? 1003 : 1001));
         for (const PRTRANS& t : rows<PRTRANS>())
             if (t.EmployeeID == 8) {
                 EXPECT_EQ(clip(t.CheckNo.view()), k.stamped);
             }
     }
     // Vouchers on blank paper are numbered from the deposit account.
-    EXPECT_EQ(m.lastVoucherNumber, Decimal(1002));
+    EXPECT_EQ(m.numbers.lastVoucher, Decimal(1002));
 }
 
 TEST_F(StubBuilderRun, TimeOffMessageAndMaskedSsn)
@@ -329,8 +333,8 @@ TEST_F(StubBuilderRun, TwoClerksPrintingAtOnceOnTheTwoLayoutsKeepTheirOwnPagesAn
     EXPECT_FALSE(has(theirs, "Ann Adams"));
     EXPECT_EQ(clip(transaction(ann).CheckNo.view()), "1001");
     EXPECT_EQ(clip(transaction(bob).CheckNo.view()), "5001");
-    EXPECT_EQ(m.lastCheckNumber, Decimal(1001));
-    EXPECT_EQ(m2.lastCheckNumber, Decimal(5001));
+    EXPECT_EQ(m.numbers.lastCheck, Decimal(1001));
+    EXPECT_EQ(m2.numbers.lastCheck, Decimal(5001));
 }
 
 TEST_F(StubBuilderRun, AlignmentSampleFillsEveryDeductionSlot)

@@ -192,9 +192,10 @@ TEST_F(PrintRecordFixture, ThePassesSplitPaperChecksFromVouchersNumberedOnTheirO
     EXPECT_EQ(r[0].EmployeeID, 1);
     EXPECT_EQ(m.FIRSTCHECK, Decimal(1002));
 
+    // Vouchers on blank paper draw from the voucher numbers; the checks' next number waits.
     m.CHECKPASS = "Vouchers";
     m.VOUCHERNUMBERPREFIX = "DD";
-    m.FIRSTCHECK = Decimal(123);
+    m.VOUCHERNUMBER = Decimal(123);
     build();
     r = records();
     ASSERT_EQ(r.size(), 1u);
@@ -205,6 +206,8 @@ TEST_F(PrintRecordFixture, ThePassesSplitPaperChecksFromVouchersNumberedOnTheirO
     EXPECT_EQ(transactionOf(2).CheckNo.str(), "DD123");
     EXPECT_EQ(transactionOf(1).CheckNo.str(), "1001");
     EXPECT_EQ(m.pay[1].CHECKNO, "123");
+    EXPECT_EQ(m.VOUCHERNUMBER, Decimal(124));
+    EXPECT_EQ(m.FIRSTCHECK, Decimal(1002));
 
     // Paper checks forced for everyone: the direct-deposit employee gets a negotiable check.
     m.FORCEPAYCHECKS = 1;

@@ -138,6 +138,15 @@ inline void payByDirectDeposit(TestCompany& c, UShort id)
     put(e);
 }
 
+// An account's next check (or voucher) number as stored.
+inline Decimal nextNumber(Session& s, const char* account, bool voucher = false)
+{
+    Alias<GLMASTER> g(s);
+    g.Account = account;
+    EXPECT_EQ(get(g, GLM::KEYACCOUNT), err::None);
+    return voucher ? g.NextDepositNo.value() : g.NextCheckNo.value();
+}
+
 inline std::string activityOf(Session& s, const char* user)
 {
     Alias<NETUSER> n(s);
@@ -224,19 +233,21 @@ inline void seedPostedWeek(TestCompany& c, int employees = weekEmployees)
     s.POSTTYPE = 0;
 }
 
-// The window's settings as it leaves them for a run: period 1, the checking account "1000", checks from
-// 1001, every employee on the unpaid list (sort names in reverse, so that the pay list's order shows).
+// The window's settings as it leaves them for a run: period 1, the checking account "1000" and the cash
+// account "1010" with their next numbers read as the window reads them (1001 and 7001 in a fresh company),
+// every employee on the unpaid list (sort names in reverse, so that the pay list's order shows).
 inline void openWindow(Session& s, int employees = weekEmployees)
 {
     auto& m = checkModule(s);
     m = CheckModule{};
     m.POSTINGFP = 1;
     m.CHECKDATE = Date::fromYmd(2026, 1, 12);
-    m.FIRSTCHECK = Decimal(1001);
     m.PRINTHEIGHT = "Normal";
     m.CHECKFORMAT = "Magnetic";
     m.checkingAccount = "1000";
     m.DDCASHACCOUNT = "1010";
+    m.numbers.readChecks(s, m);
+    m.numbers.readVouchers(s, m);
     for (int i = 1; i <= employees; ++i) {
         PaycheckRow row;
         row.EMPID = static_cast<std::uint16_t>(i);

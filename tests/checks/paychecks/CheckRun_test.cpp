@@ -3,8 +3,11 @@
 // posting.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "checks/layouts/Layouts.h"
 #include "platform/runtime/IniFile.h"
@@ -121,6 +124,7 @@ TEST_F(CheckRunTest, PreviewKeepsNothing)
 
     EXPECT_EQ(stampsOf(s), nothingStamped);
     EXPECT_EQ(c.count<GLTRANS>(), journalBefore);
+    EXPECT_EQ(nextNumber(s, "1000"), Decimal(1001));
     EXPECT_EQ(checkLogRows(s), 0);
     EXPECT_EQ(activityOf(s, "JQ"), "");
     EXPECT_EQ(postingGlobals(s).checkRun, nullptr);
@@ -222,6 +226,37 @@ TEST_F(CheckRunTest, CancelAtEachPromptLeavesNothingStamped)
     }
 }
 
+// The posted checks by number: the employees each number was posted for.
+std::map<std::string, std::set<std::uint16_t>> postedByNumber(Session& s)
+{
+    std::map<std::string, std::set<std::uint16_t>> out;
+    eachRow(s, PRTR::KEYPAID, [&](const PRTRANS& t) { out[clip(t.CheckNo.view())].insert(t.EmployeeID); }, Byte(1));
+    return out;
+}
+
+// Bob's voucher is drawn on the cash account, so it prints on blank paper numbered from 7001. A cancel at
+// the voucher prompt answered No prints the job again: its paper checks are numbered on as checks (the
+// first job's 1001 and 1002 stay used), never with the voucher numbers.
+TEST_F(CheckRunTest, CancelAtTheVoucherPromptNumbersTheChecksAsChecks)
+{
+    payByDirectDeposit(c, 2);
+    checkModule(s).unpaid[1].DD = 1;
+    clerk.paper();
+    clerk.ui.on("DDepPaperWindow").type("?VOUCHERNUMBER", "7001").press("?CANCEL");
+    clerk.ui.expectMessage("Confirm Cancel", cancelText, 2);
+    clerk.ui.on("DDepPaperWindow").press("?CONTINUE");
+    clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+    clerk.paper();
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+    EXPECT_EQ(stampsOf(s), allPaid);
+    EXPECT_EQ(postedByNumber(s), (std::map<std::string, std::set<std::uint16_t>>{
+                                     {"1003", {3}}, {"1004", {1}}, {"DD7001", {2}}}));
+    EXPECT_EQ(nextNumber(s, "1000"), Decimal(1005));
+    EXPECT_EQ(nextNumber(s, "1010", true), Decimal(7002));
+    EXPECT_EQ(checkModule(s).FIRSTCHECK, Decimal(1005));
+}
+
 // Closes fiscal period 1, as the clerk does from the ledger while a prompt of the run is open.
 void closePeriod(Session& s)
 {
@@ -247,6 +282,7 @@ TEST_F(CheckRunTest, PostingRefusalRollsTheRunBack)
     clerk.ui.done();
     EXPECT_EQ(clerk.pages(), std::size_t(weekEmployees));
     EXPECT_EQ(stampsOf(s), nothingStamped);
+    EXPECT_EQ(nextNumber(s, "1000"), Decimal(1001));   // the numbers go with the posting
     EXPECT_EQ(postingGlobals(s).checkRun, nullptr);
     EXPECT_EQ(activityOf(s, "JQ"), "");
 }
@@ -461,21 +497,35 @@ TEST_F(CheckRunTest, RoutingNumbersFollowWhatPrints)
         bool checkingRouting;
         bool cashRouting;
         const char* refusedFor; // the account named in the refusal; none: the run goes through
+        // Every blank-stock format prints the MICR line, which needs the bank's account number too.
+        const char* format = "Magnetic";
+        bool checkingBankAccount = true;
     };
     const Case cases[] = {
         {"vouchers only, checking account without", true, false, false, true, nullptr},
         {"vouchers only, cash account without", true, false, true, false, "Direct Deposit |Cash account"},
         {"paper checks, checking account without", false, false, false, true, "check printing |account"},
         {"selected paper check, vouchers left unselected", false, true, true, false, nullptr},
+        {"blank stock of another name", false, false, false, true, "check printing |account", "Magnetic-C"},
+        {"blank stock, bank account number missing", false, false, true, true, "check printing |account",
+         "MagneticMB", false},
+        {"preprinted stock needs neither", false, false, false, true, nullptr, "9085", false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         RunCompany run;
         auto& [company, x, jane] = run;
         auto& m = checkModule(x);
-        m.CHECKFORMAT = "Magnetic";
+        m.CHECKFORMAT = k.format;
         setRouting(x, "1000", k.checkingRouting ? "011000015" : "");
         setRouting(x, "1010", k.cashRouting ? "011000015" : "");
+        if (!k.checkingBankAccount) {
+            Alias<GLBANK> b(x);
+            b.Account = "1000";
+            ASSERT_EQ(get(b, GLBK::KEYACCOUNT), err::None);
+            b.BankAccountNumber = "";
+            ASSERT_EQ(put(b), err::None);
+        }
         for (std::size_t i = 0; i < m.unpaid.size(); ++i)
             if (k.vouchersOnly || (k.selectFirst && i > 0)) {
                 m.unpaid[i].DD = 1;
@@ -486,7 +536,13 @@ TEST_F(CheckRunTest, RoutingNumbersFollowWhatPrints)
             m.pay.push_back(m.unpaid.front());
             m.unpaid.erase(m.unpaid.begin());
         }
-        if (k.refusedFor)
+        if (k.refusedFor && !k.checkingBankAccount)
+            jane.ui.expectMessage("Missing Bank Account Number",
+                                  "The system has detected that the selected " + std::string(k.refusedFor) +
+                                      " does not contain a bank account number. |Please correct this situation "
+                                      "by selecting Accounts |from the General Ledger menu and providing the bank "
+                                      "|account number for Account 1000.");
+        else if (k.refusedFor)
             jane.ui.expectMessage("Missing Routing Number",
                                   "The system has detected that the selected " + std::string(k.refusedFor) +
                                       " does not contain a valid ABA Routing number. |Please correct this "
@@ -668,6 +724,62 @@ TEST_F(CheckRunTest, SecondRunAtOnceIsRefused)
     EXPECT_EQ(karl.papers(), (std::vector<std::string>{"C", "P"}));
 }
 
+// Two clerks on one company whose windows both read 1001 as the next check number: Jane prints Bob's and
+// Ann's checks; Karl, printing Cal's from his window as it stands, is told before any check is drawn and
+// his run then numbers on after hers. No number is posted twice.
+TEST_F(CheckRunTest, AStaleClerkIsToldBeforeAnyCheckIsDrawn)
+{
+    TestCompany secondCompany(c.folder(), false);
+    Session& k = secondCompany.session();
+    CheckClerk karl(k, "KB");
+    k.currentFolder = c.folder();
+    suiteSettings(k).INIPATH = c.folder().string();
+    secondCompany.clock().set(Date::fromYmd(2026, 1, 12));
+    openWindow(k);
+    const auto select = [](Session& x, const std::set<std::uint16_t>& ids) {
+        auto& m = checkModule(x);
+        m.SELECTEMPLOYEES = 1;
+        for (auto it = m.unpaid.begin(); it != m.unpaid.end();)
+            if (ids.contains(it->EMPID)) {
+                m.pay.push_back(*it);
+                it = m.unpaid.erase(it);
+            } else {
+                ++it;
+            }
+    };
+    select(s, {1, 2});
+    select(k, {3});
+
+    clerk.paper();
+    clerk.paper();
+    clerk.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
+    clerk.ui.done();
+    EXPECT_EQ(nextNumber(s, "1000"), Decimal(1003));
+
+    karl.ui.expectMessage("Check Numbers Changed",
+                          "Another user has printed checks since this window read the next numbers.|The next "
+                          "check number of account 1000 is now 1003.|No checks were printed; please look at the "
+                          "numbers and print again.");
+    EXPECT_EQ(runChecks(k, CheckRunKind::Print), AfterCheckRun::Stay);
+    karl.ui.done();
+    EXPECT_TRUE(karl.papers().empty());
+    EXPECT_TRUE(karl.printer->jobs.empty());
+    EXPECT_EQ(checkLogRows(s), 1);
+    EXPECT_EQ(activityOf(s, "KB"), "");
+    EXPECT_EQ(checkModule(k).FIRSTCHECK, Decimal(1003));
+
+    karl.paper();
+    karl.paper();
+    karl.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+    EXPECT_EQ(runChecks(k, CheckRunKind::Print), AfterCheckRun::Close);
+    karl.ui.done();
+    EXPECT_EQ(stampsOf(s), allPaid);
+    EXPECT_EQ(postedByNumber(s),
+              (std::map<std::string, std::set<std::uint16_t>>{{"1001", {2}}, {"1002", {1}}, {"1003", {3}}}));
+    EXPECT_EQ(nextNumber(s, "1000"), Decimal(1004));
+}
+
 // A printer that tells when a job reaches it, once the job's pages are made.
 struct SayingPrinter : report::RecordingPrinter {
     std::function<void()> said;
@@ -680,19 +792,38 @@ struct SayingPrinter : report::RecordingPrinter {
     }
 };
 
-// A run killed (SIGKILL) while it prints, at the plain paper prompt, or after the posting: the company is
-// found with no check stamped, or with every check posted; never stamped without its posting. The dead
-// clerk's mark stands in no one's way: the next clerk's run posts what is left.
+// Whether a print job's PDF lies in the clerk's folder.
+bool jobPdfsIn(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(folder, ec))
+        if (f.path().extension() == ".pdf")
+            return true;
+    return false;
+}
+
+// A run killed (SIGKILL) while it prints, at the plain paper prompt, while it posts, or after the posting:
+// the company is found with no check stamped and the accounts' next numbers as they were, or with every
+// check posted and the numbers after them; never stamped without its posting. The dead clerk's mark
+// stands in no one's way: the next clerk's run posts what is left, and takes away the PDFs the dead run
+// left in the clerk's folder.
 TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
 {
     struct Case {
         const char* moment;
         Stamps found;
+        int nextCheck;
     };
-    const Case cases[] = {{"printing", nothingStamped}, {"plain paper", nothingStamped}, {"posted", allPaid}};
+    const Case cases[] = {{"printing", nothingStamped, 1001},
+                          {"plain paper", nothingStamped, 1001},
+                          {"posting", nothingStamped, 1001},
+                          {"posted", allPaid, 1004}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.moment);
         TestCompany c(copyOfPostedWeek());
+        // The clerk's application data folder, the same in every process of hers.
+        const std::filesystem::path appData = c.folder() / "appdata";
+        std::filesystem::create_directories(appData);
 
         const auto said = testing::killedAfterSaying([&](const std::function<void(const std::string&)>& say) {
             TestCompany child(c.folder(), false);
@@ -701,6 +832,7 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
             s.currentFolder = c.folder();
             suiteSettings(s).INIPATH = c.folder().string();
             openWindow(s);
+            checkModule(s).APPDATAFOLDER = appData.string();
             jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
             const std::string moment = k.moment;
             if (moment == "printing")
@@ -715,6 +847,11 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
                     say(moment);
                     return ExportValue{};
                 });
+            if (moment == "posting")
+                overrideProcedure(s, "POSTINGCONTROL@F", [&](Session&, const std::vector<ExportValue>&) {
+                    say(moment);
+                    return ExportValue{};
+                });
             runChecks(s, CheckRunKind::Print);
             ::_exit(1);
         });
@@ -723,11 +860,14 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
         TestCompany after(c.folder(), false);
         Session& s = after.session();
         EXPECT_EQ(stampsOf(s), k.found);
+        EXPECT_EQ(nextNumber(s, "1000"), Decimal(k.nextCheck));
 
+        // The next run at the same station, in the application data folder the dead run used.
         CheckClerk karl(s, "KB");
         s.currentFolder = c.folder();
         suiteSettings(s).INIPATH = c.folder().string();
         openWindow(s);
+        checkModule(s).APPDATAFOLDER = appData.string();
         karl.paper();
         karl.paper();
         karl.ui.expectMessage("Paycheck Printing", printedProperly, 1);
@@ -739,6 +879,7 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
         EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Close);
         karl.ui.done();
         EXPECT_EQ(stampsOf(s), allPaid);
+        EXPECT_FALSE(jobPdfsIn(appData / "Norvane"));
     }
 }
 

@@ -70,7 +70,9 @@ TEST_F(VoucherPaper, AnotherAccountForcesBlankPaperAndItsOwnNumbers)
     ASSERT_EQ(ui.refusals.size(), 1u);
     EXPECT_EQ(mod.VOUCHERPAPER, "Blank");
     EXPECT_EQ(mod.VOUCHERNUMBERPREFIX, "DD");
-    EXPECT_EQ(mod.FIRSTCHECK, Decimal(500));
+    // The vouchers draw from VOUCHERNUMBER; the checks' next number stays theirs.
+    EXPECT_EQ(mod.VOUCHERNUMBER, Decimal(500));
+    EXPECT_EQ(mod.FIRSTCHECK, Decimal(1234));
     EXPECT_EQ(mod.VOUCHERCOMPANYADDRESS, 0);
 }
 
@@ -95,7 +97,7 @@ TEST_F(VoucherPaper, BlankPaperWithoutANumberKeepsTheWindowOpenWhicheverWayItIsL
     ui.done();
     EXPECT_EQ(mod.CANCELCHECKRUN, 1);
     EXPECT_EQ(mod.VOUCHERNUMBERPREFIX, "DD");
-    EXPECT_EQ(mod.FIRSTCHECK, Decimal(70));
+    EXPECT_EQ(mod.FIRSTCHECK, Decimal(1234));
     EXPECT_EQ(mod.VOUCHERNUMBER, Decimal(70));
 
     // Check stock chosen instead lets it close at once, numbering on with the checks.
@@ -107,7 +109,7 @@ TEST_F(VoucherPaper, BlankPaperWithoutANumberKeepsTheWindowOpenWhicheverWayItIsL
     ui.done();
     EXPECT_EQ(mod.CANCELCHECKRUN, 1);
     EXPECT_EQ(mod.VOUCHERNUMBERPREFIX, "");
-    EXPECT_EQ(mod.FIRSTCHECK, Decimal(70));
+    EXPECT_EQ(mod.FIRSTCHECK, Decimal(1234));
 
     // The host closing its windows before the paper was chosen stops the run.
     mod.CANCELCHECKRUN = 0;

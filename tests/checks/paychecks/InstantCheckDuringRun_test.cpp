@@ -9,14 +9,6 @@
 namespace tespr {
 namespace {
 
-Decimal nextNumber(Session& s, const char* account, bool voucher = false)
-{
-    Alias<GLMASTER> g(s);
-    g.Account = account;
-    EXPECT_EQ(get(g, GLM::KEYACCOUNT), err::None);
-    return voucher ? g.NextDepositNo.value() : g.NextCheckNo.value();
-}
-
 bool jobShows(const report::RecordingPrinter& p, const std::string& text)
 {
     for (const auto& job : p.jobs)
@@ -117,14 +109,26 @@ TEST_F(InstantCheckDuringRun, AnInstantCheckPrintedDuringTheRun)
     EXPECT_EQ(h.TimesPrinted, 1);
 }
 
-// Karl stored 1501 before Jane's run posts: her smaller next number does not take its place.
-TEST_F(InstantCheckDuringRun, AHigherNumberStoredBeforeTheRunPostsIsKept)
+// Karl stored 1501 after Jane's window read 1001: pressing Print she is told before any check is drawn,
+// and her run then numbers from 1501 and leaves 1504.
+TEST_F(InstantCheckDuringRun, ANumberStoredAfterTheWindowReadItIsToldBeforeTheRun)
 {
     printInstantCheck(false);
     EXPECT_EQ(nextNumber(s, "1000"), Decimal(1501));
+    clerk.ui.expectMessage("Check Numbers Changed",
+                           "Another user has printed checks since this window read the next numbers.|The next "
+                           "check number of account 1000 is now 1501.|No checks were printed; please look at the "
+                           "numbers and print again.");
+    EXPECT_EQ(runChecks(s, CheckRunKind::Print), AfterCheckRun::Stay);
+    clerk.ui.done();
+    EXPECT_TRUE(clerk.papers().empty());
+    EXPECT_TRUE(clerk.printer->jobs.empty());
+    EXPECT_EQ(stampsOf(s), nothingStamped);
+    EXPECT_EQ(checkModule(s).FIRSTCHECK, Decimal(1501));
+
     runWithKarlAtThePrompt([] {});
     EXPECT_EQ(stampsOf(s), allPaid);
-    EXPECT_EQ(nextNumber(s, "1000"), Decimal(1501));
+    EXPECT_EQ(nextNumber(s, "1000"), Decimal(1501 + weekEmployees));
 }
 
 } // namespace
