@@ -121,7 +121,7 @@ ULong PdfFiling::addRow(const GLTRANS& ledger, const PREMP& employee, bool vouch
     clear(On<IMAGES>(s_));
     IMG.Type = "GLTrans";
     IMG.NUMERICID = ledger.RecordID;
-    IMG.CAPTION = cutTo(std::string(voucher ? "Voucher #" : "Check #") + clip(ledger.CheckNo.view()) +
+    IMG.CAPTION = cutTo(std::string(voucher ? filedVoucherCaption : "Check #") + clip(ledger.CheckNo.view()) +
                             ", Employee (" + std::to_string(ledger.EmployeeID) + ") " + clip(employee.FullName.view()),
                         50);
     IMG.IMAGETYPE = "PDF";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tespr {
 
@@ -24,6 +25,9 @@ void UpdatePRCheckRegisterLimits(Session& s);
 const DefinitionFamily& checkRegisterFamily();
 // Files the PDF of each check of the last paycheck posting's journal as an attachment of its ledger row.
 void AttachPaycheckPDFs(Session& s);
+// How a filed voucher's caption begins (a paycheck's begins "Check #"): the voucher e-mail lists a journal's
+// vouchers by it.
+inline constexpr std::string_view filedVoucherCaption = "Voucher #";
 
 // Whether the session's user may see pay amounts (USERFILE's ViewPayAmounts); told when not.
 bool mayViewPay(Session& s, const std::string& caption);

@@ -1,14 +1,18 @@
 // The e-mail window: direct-deposit vouchers to employees, one message per tagged recipient with its PDF,
 // sent through the session's SMTP client off the window's thread and logged in EMAILLOG as each goes out.
 #include "checks/paychecks/Paychecks.h"
+#include "checks/register/Register.h"
 #include "checks/stubs/Stubs.h"
 #include "checks/vouchers/VoucherWork.h"
 #include "checks/vouchers/Vouchers.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <set>
 
 #include "core/library/Library.h"
 #include "employees/subrecords/SubRecords.h"
@@ -43,6 +47,7 @@ constexpr std::size_t MaxWaiting = 50;
 // What the SMTP client reported of one message, handed from its thread to the window's.
 struct Report {
     std::uint32_t recipient = 0;
+    Long logId = 0;   // the EMAILLOG row written before the message went
     std::string to, from, subject, text;
     std::vector<std::string> files;
     MailResult result;
@@ -51,6 +56,7 @@ struct Report {
 // Shared with the client's callbacks, which may outlive the window: they post only while it is open.
 struct Inbox {
     std::mutex mutex;
+    std::condition_variable arrived;
     std::deque<Report> reports;
     Window* window = nullptr;
 };
@@ -80,6 +86,23 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     std::string out;
     for (auto& p : parts)
         out += (out.empty() ? "" : separator) + p;
+    return out;
+}
+
+// A message as the log knows it from one run to the next: its To text and the names of its files (the
+// folder they were written in is the clerk's session's own; the list names it the suite's way, with "\").
+std::string messageIdentity(const std::string& to, const std::string& attachments)
+{
+    std::string out = clip(to);
+    std::size_t from = 0;
+    const std::string files = clip(attachments);
+    while (from < files.size()) {
+        const auto bar = std::min(files.find('|', from), files.size());
+        const std::string file = files.substr(from, bar - from);
+        const auto slash = file.find_last_of("/\\");
+        out += "\n" + (slash == std::string::npos ? file : file.substr(slash + 1));
+        from = bar + 1;
+    }
     return out;
 }
 
@@ -123,9 +146,14 @@ private:
     void deleteAttachment();
     void exportPdfs();
     void send();
+    std::string identity(const VoucherEmail& e) const;
+    void untagSent();
+    bool confirmUnfinished();
     void handOver();
     void takeReports();
+    void logReport(const Report& r);
     bool closing();
+    void settleAfterClose();
     std::string voucherMessage(const std::string& firstName, Date periodEnd, const char* what) const;
     struct Target {
         std::string name;
@@ -156,6 +184,7 @@ private:
 
     // The send run.
     std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
+    std::shared_ptr<std::atomic<bool>> withdrawn;   // the run's messages not yet begun are taken back
     bool SendingNow = false;
     std::vector<std::size_t> toSend;
     std::size_t SendIndex = 0;
@@ -280,22 +309,28 @@ void VoucherWindow::listJournal()
     const Decimal journal = s.DECIMALVARIABLE;
     clear(t);
     t.JournalNo = journal;
-    set(t, GLT::KEYJOURNALNO);
+    // From the journal on: the company's earlier journals come first in the key.
+    setAt(t, GLT::KEYJOURNALNO);
     while (next(t) == err::None && t.JournalNo.value() == journal) {
-        if (t.EmployeeID == 0 || clip(t.Description.view()) != "Direct Deposit")
+        if (t.EmployeeID == 0)
+            continue;
+        // The first attachment filed on the ledger row. The check run's posting writes every check's ledger
+        // rows alike; its filing names a voucher in the caption. Rows described "Direct Deposit" are vouchers
+        // filed by the earlier program.
+        Alias<IMAGES> img(s);
+        clear(img);
+        img.Type = std::string("GLTrans");
+        img.NUMERICID = t.RecordID;
+        if (get(img, IMG::KEYTYPENUMERICID, 2) != err::None)
+            continue;
+        if (clip(t.Description.view()) != "Direct Deposit" &&
+            !std::string_view(img.CAPTION.view()).starts_with(filedVoucherCaption))
             continue;
         Alias<PREMP> emp(s);
         emp.EmployeeID = std::uint16_t(t.EmployeeID);
         if (get(emp, PRE::KEYEMPLOYEEID) != err::None)
             clear(emp);
         if (!userSeesEmployee(s, emp))
-            continue;
-        // The first attachment filed on the ledger row.
-        Alias<IMAGES> img(s);
-        clear(img);
-        img.Type = std::string("GLTrans");
-        img.NUMERICID = t.RecordID;
-        if (get(img, IMG::KEYTYPENUMERICID, 2) != err::None)
             continue;
         s.buffer<IMAGES>() = img;
         const std::string extracted = EXTRACTIMAGEFILE(s);
@@ -481,6 +516,7 @@ void VoucherWindow::build()
         listJournal();
     else
         rewriteRunMessages();
+    untagSent();
     std::stable_sort(queue.begin(), queue.end(), [](const VoucherEmail& a, const VoucherEmail& b) {
         const auto ka = upper(a.EQLASTNAME) + '\t' + upper(a.EQFIRSTNAME);
         const auto kb = upper(b.EQLASTNAME) + '\t' + upper(b.EQFIRSTNAME);
@@ -642,6 +678,8 @@ void VoucherWindow::send()
         message(s, "None of the listed employees has a valid email address.", "Unable to Email", Icon::Exclamation);
         return;
     }
+    if (!confirmUnfinished())
+        return;
     toSend.clear();
     for (std::size_t i = 0; i < queue.size(); ++i)
         if (queue[i].EQOK == 1 && queue[i].EQPROBLEM == "Valid")
@@ -649,6 +687,7 @@ void VoucherWindow::send()
     if (toSend.empty())
         return;
     settings = loadEmailSettings(s);
+    withdrawn = std::make_shared<std::atomic<bool>>(false);
     ProgressStep = 100.0 / double(toSend.size());
     PERCENTCOMPLETE = 0;
     SendIndex = 0;
@@ -693,13 +732,32 @@ void VoucherWindow::handOver()
                 files.push_back(toLocalPath(clip(a.path), s.currentFolder).string());
         for (auto& f : files)
             msg.attachments.push_back({f, {}, {}});
-        Report r{e.EQEMPLOYEEID, toText, clip(EmailFrom), msg.subject, msg.text, files, {}};
+        Report r{e.EQEMPLOYEEID, 0, toText, clip(EmailFrom), msg.subject, msg.text, files, {}};
+        // Logged before it goes, without a date until it went: a program that dies in between leaves a row
+        // that the next run asks about, rather than a message sent twice unasked.
+        Alias<EMAILLOG> log(s);
+        clear(log);
+        log.UserID = clip(s.USERID);
+        log.EmailFrom = r.from;
+        log.EmailTo = r.to;
+        log.Subject = r.subject;
+        log.Attachments = joined(r.files, "|");
+        log.MessageText = r.text;
+        if (add(log) != err::None) {
+            ++failed;
+            failures.push_back(toText + ": the message could not be logged, so it was not sent");
+            continue;
+        }
+        r.logId = log.RecordID;
         ++outstanding;
         auto box = inbox;
-        s.mailer().sendAsync(smtpSettings(settings), std::move(msg), [box, r](const MailResult& result) mutable {
+        SmtpSettings server = smtpSettings(settings);
+        server.withdrawn = withdrawn;
+        s.mailer().sendAsync(server, std::move(msg), [box, r](const MailResult& result) mutable {
             r.result = result;
             std::lock_guard lock(box->mutex);
             box->reports.push_back(std::move(r));
+            box->arrived.notify_all();
             if (box->window)
                 box->window->post(UiEvent{.kind = EventKind::Private, .privateId = MailReported});
         });
@@ -717,31 +775,8 @@ void VoucherWindow::takeReports()
         std::lock_guard lock(inbox->mutex);
         reports.swap(inbox->reports);
     }
-    for (auto& r : reports) {
-        --outstanding;
-        if (!r.result.ok) {
-            ++failed;
-            failures.push_back(r.to + ": " + r.result.error);
-            continue;
-        }
-        ++sent;
-        IniFile(suiteSettingsFile(s, "ZWSetup.ini")).write("Email", "LastAddress", r.to);
-        Alias<EMAILLOG> log(s);
-        clear(log);
-        log.UserID = clip(s.USERID);
-        log.EmailFrom = r.from;
-        log.EmailTo = r.to;
-        log.Subject = r.subject;
-        log.SentDate = s.clock().today();
-        log.SentTime = s.clock().clock();
-        log.Attachments = joined(r.files, "|");
-        log.MessageText = r.text;
-        if (add(log) == err::None && !r.files.empty())
-            attachFile(s, "EmailLog", long(log.RecordID), r.files.front(), "Email Attachment");
-        for (auto& e : queue)
-            if (e.EQEMPLOYEEID == r.recipient)
-                e.EQOK = 0;
-    }
+    for (auto& r : reports)
+        logReport(r);
     if (!reports.empty())
         show();
     if (SendingNow && SendIndex < toSend.size())
@@ -756,6 +791,128 @@ void VoucherWindow::takeReports()
     for (std::size_t i = 0; i < failures.size() && i < 10; ++i)
         text += "|" + failures[i];
     message(s, text, "Email Sending", failed ? Icon::Exclamation : Icon::Information);
+}
+
+// The log row of a message the client reported: dated when it went (and its recipient untagged, so a second
+// Send does not send it again), removed when it did not go. Failures stay tagged.
+void VoucherWindow::logReport(const Report& r)
+{
+    --outstanding;
+    Alias<EMAILLOG> log(s);
+    log.RecordID = r.logId;
+    const bool logged = get(log, EML::KEYRECORDID) == err::None;
+    if (!r.result.ok) {
+        ++failed;
+        failures.push_back(r.to + ": " + r.result.error);
+        if (logged)
+            del(log);
+        return;
+    }
+    ++sent;
+    IniFile(suiteSettingsFile(s, "ZWSetup.ini")).write("Email", "LastAddress", r.to);
+    if (logged) {
+        log.SentDate = s.clock().today();
+        log.SentTime = s.clock().clock();
+        if (put(log) == err::None && !r.files.empty())
+            attachFile(s, "EmailLog", long(log.RecordID), r.files.front(), "Email Attachment");
+    }
+    for (auto& e : queue)
+        if (e.EQEMPLOYEEID == r.recipient)
+            e.EQOK = 0;
+}
+
+// The entry's message as the log knows it: its To text and the files it would carry.
+std::string VoucherWindow::identity(const VoucherEmail& e) const
+{
+    std::vector<std::string> files;
+    if (!clip(e.EQPDFFILENAME).empty())
+        files.push_back(clip(e.EQPDFFILENAME));
+    for (auto& a : AAQ)
+        if (a.recipient == e.EQEMPLOYEEID)
+            files.push_back(a.path);
+    return messageIdentity(clip(e.EQEMPLOYEENAME) + " <" + clip(e.EQADDRESS) + ">", joined(files, "|"));
+}
+
+// A voucher whose message the log holds as sent is listed untagged, so that sending the journal again (after
+// a window closed while it sent, say) does not send it twice; the clerk may still tag it.
+void VoucherWindow::untagSent()
+{
+    std::set<std::string> sentBefore;
+    for (auto& row : walk(s, EML::KEYRECORDID))
+        if (row.SentDate.dayNumber() != 0)
+            sentBefore.insert(messageIdentity(std::string(row.EmailTo.view()), std::string(row.Attachments.view())));
+    if (sentBefore.empty())
+        return;
+    for (auto& e : queue)
+        if (e.EQOK == 1 && !clip(e.EQPDFFILENAME).empty() && sentBefore.contains(identity(e)))
+            e.EQOK = 0;
+}
+
+// Messages of the tagged recipients that a run logged as going but never saw go (the program stopped in
+// between, or another clerk's run is still sending them) may have reached the recipient: the clerk decides whether each goes again. One not sent again is
+// logged as sent now and untagged. False when the clerk cancels the send.
+bool VoucherWindow::confirmUnfinished()
+{
+    std::vector<EMAILLOG> unfinished;
+    for (auto& row : walk(s, EML::KEYRECORDID).where(&EMAILLOG::SentDate, Condition::Eq, Date()))
+        unfinished.push_back(row);
+    if (unfinished.empty())
+        return true;
+    for (auto& e : queue) {
+        if (e.EQOK != 1 || e.EQPROBLEM != "Valid")
+            continue;
+        const std::string to = clip(e.EQEMPLOYEENAME) + " <" + clip(e.EQADDRESS) + ">";
+        const std::string mine = identity(e);
+        for (auto& row : unfinished) {
+            if (messageIdentity(std::string(row.EmailTo.view()), std::string(row.Attachments.view())) != mine)
+                continue;
+            const int answer = message(s,
+                                       "The message to " + to +
+                                           " was logged as going out but never as sent: it may have gone out.|"
+                                           "Do you want to send it again?",
+                                       "Email May Have Been Sent", Icon::Question, "&Yes|&No|&Cancel");
+            if (answer == 3)
+                return false;
+            Alias<EMAILLOG> log(s);
+            log.RecordID = row.RecordID;
+            if (get(log, EML::KEYRECORDID) != err::None)
+                break;
+            if (answer == 1) {
+                del(log);
+            } else {
+                log.SentDate = s.clock().today();
+                log.SentTime = s.clock().clock();
+                put(log);
+                e.EQOK = 0;
+            }
+            break;
+        }
+    }
+    show();
+    return true;
+}
+
+// Closed while messages were on their way: those not yet begun are taken back and stay tagged; the ones
+// that go meanwhile are waited for and logged, so a later Send never sends them again and the check run
+// removes no voucher before its message went.
+void VoucherWindow::settleAfterClose()
+{
+    if (outstanding == 0)
+        return;
+    SendingNow = false;
+    if (withdrawn)
+        withdrawn->store(true);
+    while (outstanding > 0) {
+        std::deque<Report> reports;
+        {
+            std::unique_lock lock(inbox->mutex);
+            inbox->arrived.wait(lock, [&] { return !inbox->reports.empty(); });
+            reports.swap(inbox->reports);
+        }
+        for (auto& r : reports)
+            logReport(r);
+    }
+    s.ui().setCursor(Cursor::Arrow);
 }
 
 bool VoucherWindow::closing()
@@ -911,6 +1068,7 @@ void VoucherWindow::run()
         std::lock_guard lock(inbox->mutex);
         inbox->window = nullptr;
     }
+    settleAfterClose();
     rememberEntries(s, w.window(), {"?EMAILFROM", "?EMAILSUBJECT"});
     storeOwnText();
     // Opened for a journal: the vouchers written out for it go with the window.

@@ -2,6 +2,7 @@
 // tests can put loopback servers (or fakes) behind them. Certificates are always verified.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -109,10 +110,15 @@ struct SmtpSettings {
     std::string user; // empty = no authentication
     std::string password;
     std::chrono::seconds connectTimeout{30};
+    // A server that leaves a command (its greeting among them) unanswered this long is given up.
+    std::chrono::seconds replyTimeout{30};
     std::chrono::seconds timeout{300};
     // For tests against a loopback server with its own certificate: a PEM file of the certificates to
     // trust instead of the system's. Verification of the chain and the host name stays on.
     std::filesystem::path trustedCertificates;
+    // Once the sender sets it, its messages that have not begun are reported as not sent ("Cancelled");
+    // one already on its way goes on.
+    std::shared_ptr<const std::atomic<bool>> withdrawn;
 };
 
 struct MailResult {

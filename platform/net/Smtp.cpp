@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
@@ -122,6 +123,7 @@ MailResult deliver(const Job& job, const std::atomic<bool>& abort)
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(job.data.size()));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(s.connectTimeout.count()));
     curl_easy_setopt(c, CURLOPT_TIMEOUT, long(s.timeout.count()));
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(std::max<std::int64_t>(1, s.replyTimeout.count())));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errors);
     curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
@@ -137,6 +139,8 @@ MailResult deliver(const Job& job, const std::atomic<bool>& abort)
     if (abort.load())
         return {false, "Cancelled"};
     std::string error = curl::describe(rc, errors);
+    if (rc == CURLE_OPERATION_TIMEDOUT)
+        error = "The mail server " + s.server + " did not answer in time (" + error + ")";
     if (!t.lastReply.empty())
         error += " (" + t.lastReply + ")";
     return {false, error};
@@ -207,7 +211,7 @@ private:
                 cancelled = stopping_;
             }
             MailResult result;
-            if (cancelled)
+            if (cancelled || (job.settings.withdrawn && job.settings.withdrawn->load()))
                 result = {false, "Cancelled"};
             else if (!job.error.empty())
                 result = {false, job.error};

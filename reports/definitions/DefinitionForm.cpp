@@ -42,10 +42,13 @@ struct DefinitionForm::Row {
     virtual Str<10>& owner() = 0;
     virtual Byte& lock() = 0;
     virtual std::uint32_t id() = 0;
-    // A new definition: the family text, the session's user, the family's defaults.
+    // A new definition: the session's user and the family's defaults. The family text comes with the first
+    // save: the row reserved behind the form is in no family's list until then, so no other clerk sees or
+    // deletes the maker's work in progress.
     virtual void prime() = 0;
     // "Load Defaults": the same on a cleared row that keeps the title and id.
     virtual void loadDefaults() = 0;
+    // At OK: the family text and the modify date.
     virtual void stampModified() = 0;
     virtual bool lockedByOther() = 0;
     // The buffer written over the stored row behind the form (a new definition over its reserved row).
@@ -70,7 +73,6 @@ public:
     std::uint32_t id() override { return buffer_.LimitID; }
     void prime() override
     {
-        buffer_.Report = family_.report;
         buffer_.USERID = s_.USERID;
         definitions::applyDefaults(family_, buffer_);
     }
@@ -84,10 +86,15 @@ public:
         definitions::applyDefaults(family_, fresh);
         buffer_ = fresh;
     }
-    void stampModified() override { definitions::stampModified(buffer_, s_.clock().today()); }
+    void stampModified() override
+    {
+        buffer_.Report = family_.report;
+        definitions::stampModified(buffer_, s_.clock().today());
+    }
     bool lockedByOther() override { return tespr::lockedByOther(s_, buffer_); }
     int storeHeld() override
     {
+        buffer_.Report = family_.report;
         const R held = buffer_;
         return record_->storeBehind([&held](R& r) { r = held; });
     }

@@ -9,7 +9,7 @@ namespace tespr {
     F(EmailTo, Str<256>)                     /* STRING(256) */                                                  \
     F(EmailCC, Str<1024>)                    /* STRING(1024) */                                                 \
     F(Subject, Str<256>)                     /* STRING(256) */                                                  \
-    F(SentDate, Date)                        /* DATE */                                                         \
+    F(SentDate, Date)                        /* DATE; none while the message is on its way */                  \
     F(SentTime, Time)                        /* TIME */                                                         \
     F(Attachments, Str<1024>)                /* STRING(1024); the files, separated by "|" */                    \
     F(MessageText, Str<10000>)               /* STRING(10000) */

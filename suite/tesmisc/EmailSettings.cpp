@@ -33,6 +33,8 @@ EmailSettings loadEmailSettings(Session& s)
     e.user = cutTo(clip(ini.getString("Email", "AuthUser")), 60);
     e.ssl = long(ini.getInt("Email", "SSL", 0));
     e.tls = long(ini.getInt("Email", "TLS", 0));
+    if (const long seconds = long(ini.getInt("Email", "Timeout", e.timeout)); seconds > 0)
+        e.timeout = seconds;
     const std::string stored = clip(ini.getString("Email", "AuthPassword"));
     if (SecretStore::isSealed(stored)) {
         try {
@@ -81,6 +83,7 @@ SmtpSettings smtpSettings(const EmailSettings& e)
         out.security = SmtpSecurity::PlainLoopback;
     out.user = e.user;
     out.password = e.password.value_or("");
+    out.connectTimeout = out.replyTimeout = std::chrono::seconds(e.timeout);
     return out;
 }
 

@@ -195,6 +195,8 @@ struct EmailSettings {
     std::optional<std::string> password;
     long ssl = 0;
     long tls = 0;
+    // "Timeout": seconds a server that does not answer is waited for, when connecting and per command.
+    long timeout = 30;
     bool plainPassword = false;
 };
 EmailSettings loadEmailSettings(Session& s);
