@@ -67,7 +67,10 @@ std::filesystem::path demoPrintedFolder(Session& s);
 int demoChecks(Session& s, std::ostream& out, std::ostream& err);
 // The check register of the checking account printed to "Payroll Check Register.pdf" in the company folder.
 int demoRegister(Session& s, std::ostream& out, std::ostream& err);
-// The carpenter paid in full by direct deposit from now on, through the employee form; her voucher made
+// The carpenter paid in full by direct deposit from now on and given her e-mail address, through the employee
+// form and its Direct Deposit window.
+int demoDirectDeposit(Session& s, std::ostream& out, std::ostream& err);
+// The carpenter paid by direct deposit (demoDirectDeposit); her voucher made
 // again from the check run's journal and e-mailed to a mail server the demo runs on this machine (STARTTLS,
 // a certificate made for it), each message it took kept in the company's "Mail" folder.
 int demoVouchers(Session& s, std::ostream& out, std::ostream& err);

@@ -36,9 +36,11 @@ constexpr UShort voucherEmployee = 101;
 const char* const carpenterAddress = "rosa.alvarez@example.com";
 const char* const registerTitle = "Crew week register";
 
-// The voucherEmployee paid in full by direct deposit into her account, without pre-notification, and given her
+} // namespace
+
+// The carpenter paid in full by direct deposit into her account, without pre-notification, and given her
 // address: through the employee form and its Direct Deposit window.
-int payCarpenterByDeposit(Session& s, std::ostream& out, std::ostream& err)
+int demoDirectDeposit(Session& s, std::ostream& out, std::ostream& err)
 {
     auto& PRE = s.buffer<PREMP>();
     PRE.EmployeeID = voucherEmployee;
@@ -76,8 +78,6 @@ int payCarpenterByDeposit(Session& s, std::ostream& out, std::ostream& err)
         << "\n";
     return 0;
 }
-
-} // namespace
 
 int demoRegister(Session& s, std::ostream& out, std::ostream& err)
 {
@@ -118,7 +118,7 @@ int demoRegister(Session& s, std::ostream& out, std::ostream& err)
 
 int demoVouchers(Session& s, std::ostream& out, std::ostream& err)
 {
-    if (payCarpenterByDeposit(s, out, err) != 0)
+    if (demoDirectDeposit(s, out, err) != 0)
         return 1;
     // The journal the carpenter's check was paid in.
     Long journal = 0;

@@ -8,7 +8,7 @@
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
-#include "tests/checks/register/RegisterFixture.h"
+#include "tests/checks/paychecks/CheckRunFixture.h"
 
 namespace tespr {
 namespace {

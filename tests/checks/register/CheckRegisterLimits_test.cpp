@@ -10,7 +10,7 @@ namespace tespr {
 namespace {
 
 struct RegisterLimits : RegisterTest {
-    ScriptUi& ui = clerk.ui;
+    RegisterLimits() { addClerk("KB", true); }
 
     std::optional<GLLIMITS> row(ULong id)
     {
@@ -55,7 +55,7 @@ TEST_F(RegisterLimits, DuplicateMakesTheClerksUnlockedCopyWithoutTheDeductionLis
     auto copy = row(id + 1);
     ASSERT_TRUE(copy);
     EXPECT_EQ(clip(copy->ReportTitle.view()), "Copy of " + kTitle40.substr(0, 32));
-    EXPECT_EQ(clip(copy->USERID.view()), "JQ");
+    EXPECT_EQ(clip(copy->USERID.view()), clerkUser);
     EXPECT_EQ(copy->LOCKED, 0);
     EXPECT_EQ(copy->MODIFYDATE, c.clock().today().dayNumber());
     EXPECT_EQ(clip(copy->CostCodeFrom.view()), "100");
@@ -117,11 +117,11 @@ TEST_F(RegisterLimits, PrintingDirectlyPrintsOnceAndPreviewComesBack)
     ui.answerPreview(false);    // the first print is previewed and not printed
     ui.answerPopup(2);          // then straight to the printer
     browse();
-    ASSERT_EQ(clerk.printer->jobs.size(), 1u);
+    ASSERT_EQ(printer->jobs.size(), 1u);
     EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
     bool named = false;
-    for (auto& page : clerk.printer->jobs[0].pages)
-        named = named || page.findText("Diaz, Bob") != nullptr;
+    for (auto& page : printer->jobs[0].pages)
+        named = named || page.findText(fullName(s, manager)) != nullptr;
     EXPECT_TRUE(named);
 }
 
@@ -158,7 +158,7 @@ TEST_F(RegisterLimits, AFiscalPeriodOutsideTheLedgersPeriodsIsRefused)
     const ULong id = definition();
     ui.on("UpdatePRCheckRegisterLimits")
         .type("?GLL:SELECTEDFP", "1")
-        .type("?GLL:FPFROM", "7")
+        .type("?GLL:FPFROM", "13")
         .type("?GLL:FPFROM", "1")
         .check([](Window& w) { EXPECT_EQ(w.control("?FPFROMDESC").display(), ""); })
         .press("?Cancel");
@@ -172,7 +172,7 @@ TEST_F(RegisterLimits, AFiscalPeriodOutsideTheLedgersPeriodsIsRefused)
         last = f.FiscalPeriod;
     }
     ASSERT_EQ(first, 1);
-    ASSERT_LT(last, 7);
+    ASSERT_LT(last, 13);
     ui.expectMessage("Fiscal Period", "The fiscal period must lie between " + std::to_string(first) + " and " +
                                           std::to_string(last) + ".");
     form(id);
@@ -194,10 +194,10 @@ TEST_F(RegisterLimits, SaveAndPrintWritesTheFormAndPrintsTheRegisterOfItsDeducti
     ASSERT_TRUE(r);
     EXPECT_EQ(clip(r->ReportTitle.view()), "Deductions only");
     EXPECT_TRUE(exists(s, LL::KEYNUMERIC, std::string("GLLimits"), id, std::string("PRDed"), Long(1)));
-    ASSERT_EQ(clerk.printer->jobs.size(), 1u);
+    ASSERT_EQ(printer->jobs.size(), 1u);
     EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
     bool listed = false;
-    for (auto& page : clerk.printer->jobs[0].pages)
+    for (auto& page : printer->jobs[0].pages)
         listed = listed || page.findText("Deductions: ") != nullptr || page.findText("Ded1") != nullptr;
     EXPECT_TRUE(listed);
 }
@@ -237,7 +237,7 @@ TEST_F(RegisterLimits, AnotherUsersLockedDefinitionIsPrintedButNeverWritten)
     ui.on("UpdatePRCheckRegisterLimits").check(editsNothing).press("?PRINT").check(editsNothing).press("?OK");
     form(id);
     EXPECT_EQ(toImage(*row(id)), stored);
-    EXPECT_EQ(clerk.printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->jobs.size(), 1u);
     EXPECT_EQ(s.GLOBALRESPONSE, RequestCancelled);
 }
 
@@ -267,7 +267,7 @@ TEST_F(RegisterLimits, ALockSetWhileTheFormIsOpenRefusesItsSaves)
     ASSERT_TRUE(r);
     EXPECT_EQ(clip(r->ReportTitle.view()), "Weekly register");
     EXPECT_EQ(clip(r->USERID.view()), "KB");
-    EXPECT_TRUE(clerk.printer->jobs.empty());
+    EXPECT_TRUE(printer->jobs.empty());
 }
 
 } // namespace
