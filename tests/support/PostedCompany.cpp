@@ -32,6 +32,7 @@
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "time/batches/Batches.h"
+#include "time/lines/TimesheetLines.h"
 #include "time/timesheet/Timesheet.h"
 
 namespace tespr::testing::posted {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "checks/register/Register.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"

@@ -297,7 +297,7 @@ TEST_F(RegisterTest, ThePrintedRegisterShowsTheChecksAndTheRailroadCaption)
                                     std::string("Report Title: Weekly register"), std::string("Line Three:")})
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
     EXPECT_EQ(text.find("Soc Sec"), std::string::npos);
-    for (const PRTRANS& t : checksOf(s, manager))
+    for (const PRTRANS& t : testing::posted::checksOf(s, manager))
         EXPECT_NE(text.find(money(t.NetPay)), std::string::npos);
 }
 

@@ -36,7 +36,7 @@ struct PaidWeek : ::testing::Test, PostedClerk {
     {
         addClerk("KB", false);
         Alias<PRTRANS> hand(s);
-        for (const PRTRANS& t : checksOf(s, carpenter))
+        for (const PRTRANS& t : testing::posted::checksOf(s, carpenter))
             if (checkNumber(t) == handCheckNumber)
                 hand.TransID = t.TransID;
         if (get(hand, PRTR::KEYTRANSID) != err::None)

@@ -249,10 +249,11 @@ TEST_F(PaidWeek, ExecutivesAreSkippedForAClerkWithoutTheRightAndEachEmployeeStar
 
 TEST_F(PaidWeek, ARangeOfPayDatesIsShownWhenTheDefinitionAsks)
 {
-    const auto id = definition([](PRLIMITS& d) {
+    const std::string managersCheck = checkOf(manager);
+    const auto id = definition([&](PRLIMITS& d) {
         d.QUARTER = 1;
         d.SELECTEDACCOUNTS = 1;
-        d.AccountFrom = d.AccountTo = checkOf(manager);
+        d.AccountFrom = d.AccountTo = managersCheck;
     });
     ui.answerPreview(true);
     print(id);
