@@ -82,8 +82,9 @@ inline std::vector<PRTRANS> checksOf(Session& s, std::uint16_t employee)
 
 inline std::string checkNumber(const PRTRANS& t) { return clip(t.CheckNo.view()); }
 
-// A voucher of a check run: the run numbers it with its voucher prefix.
-inline bool isVoucher(const PRTRANS& t) { return checkNumber(t).rfind("DD", 0) == 0; }
+// A voucher of a check run: the carpenter is paid by direct deposit in both runs, so her checks other than
+// the handwritten one are the runs' vouchers (the company numbers vouchers as checks, without a prefix).
+inline bool isVoucher(const PRTRANS& t) { return t.EmployeeID == carpenter && checkNumber(t) != handCheckNumber; }
 
 inline PREMP employeeRow(Session& s, std::uint16_t id)
 {

@@ -19,13 +19,19 @@
 
 #include "app/demo/Demo.h"
 #include "checks/paychecks/Paychecks.h"
+#include "core/host/tespr.h"
 #include "core/library/Library.h"
+#include "core/pdfreport/PdfReport.h"
 #include "employees/master/Employees.h"
 #include "platform/data/Records.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/report/Frame.h"
+#include "platform/report/Report.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/IniFile.h"
 #include "platform/runtime/Picture.h"
 #include "platform/window/ScriptUi.h"
+#include "setup/taxtables/FederalTaxes.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMHD.h"
@@ -45,6 +51,18 @@ constexpr const char* shopAccount = "5100";   // the demo's shop labour account
 
 using Step = int (*)(Session&, std::ostream&, std::ostream&);
 
+// The federal values were fetched from a server that lived for that step only: the company's settings turn
+// the fetch off, so that posting in January does not look for them again (nor any copy of the company).
+int noFederalFetch(Session& s, std::ostream&, std::ostream& err)
+{
+    s.slot<FederalUpdateSettings>().server.clear();
+    if (!IniFile(std::filesystem::path(suiteSettings(s).INIPATH) / "ZWSetup.ini").write("Norvane Tessaro", "FederalValuesServer", "")) {
+        err << "the federal values server could not be turned off\n";
+        return 1;
+    }
+    return 0;
+}
+
 // The laborer, inactive in the demo, back at work: the employee form's active box.
 int laborerBack(Session& s, std::ostream& out, std::ostream& err)
 {
@@ -54,7 +72,7 @@ int laborerBack(Session& s, std::ostream& out, std::ostream& err)
         return 1;
     }
     ScriptedClerk clerk(s);
-    clerk.script().on("UpdatePREmp").choose("?PRE:STATUS", "1").press("?OK");
+    clerk.script().on("UpdatePREmp").choose("?CURRENTTAB", "&Personal").choose("?PRE:STATUS", "1").press("?OK");
     if (!clerk.run(UpdatePREmp, ChangeRecord, RequestCompleted, "the laborer back at work", err))
         return 1;
     out << "employee " << laborer << ": active again\n";
@@ -152,19 +170,35 @@ int checkRun(Session& s, bool paper, std::ostream& out, std::ostream& err)
 }
 
 int firstRun(Session& s, std::ostream& out, std::ostream& err) { return checkRun(s, true, out, err); }
-int secondRun(Session& s, std::ostream& out, std::ostream& err) { return checkRun(s, false, out, err); }
+int secondRun(Session& s, std::ostream& out, std::ostream& err) { return checkRun(s, true, out, err); }
+
+// A clock that starts at 9:00 on a given day and runs: the windows' timers (the PDF generator's status
+// window) go off as the clerk lets them, and the day stays the one the company's pay is dated.
+class RunningClock : public Clock {
+public:
+    explicit RunningClock(Date day) : start_(FixedClock(day).now()), began_(std::chrono::steady_clock::now()) {}
+    std::chrono::system_clock::time_point now() const override
+    {
+        return start_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::steady_clock::now() - began_);
+    }
+    bool usesLocalZone() const override { return false; }
+
+private:
+    std::chrono::system_clock::time_point start_;
+    std::chrono::steady_clock::time_point began_;
+};
 
 int make(TestCompany& c, std::ostream& out, std::ostream& err)
 {
     Session& s = c.session();
-    c.clock().set(Date::fromYmd(firstRunYear, firstRunMonth, firstRunDay));
+    s.setClock(std::make_shared<RunningClock>(Date::fromYmd(firstRunYear, firstRunMonth, firstRunDay)));
     for (Step step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates,
-                      demoPayrollOptions, demoLedger, demoPayTypes, demoFederalValues, demoEmployees,
+                      demoPayrollOptions, demoLedger, demoPayTypes, demoFederalValues, noFederalFetch, demoEmployees,
                       demoEmployeeRecords, laborerBack, demoTimesheets, demoOtherPay, laborerWeek, demoHandChecks,
                       demoPosting, demoDirectDeposit, payRights, firstRun})
         if (step(s, out, err) != 0)
             return 1;
-    c.clock().set(Date::fromYmd(firstRunYear, firstRunMonth, secondRunDay));
+    s.setClock(std::make_shared<RunningClock>(Date::fromYmd(firstRunYear, firstRunMonth, secondRunDay)));
     for (Step step : {postNextWeek, secondRun})
         if (step(s, out, err) != 0)
             return 1;
@@ -210,6 +244,12 @@ int makePostedCompany(const fs::path& folder, std::ostream& out, std::ostream& e
         s.currentFolder = folder;
         suiteSettings(s).INIPATH = folder.string();
         installWindowServices(s);
+        // The clerk logged on to the company, as the host signs her on: the posting reads who is on.
+        if (signOnUser(s) != err::None) {
+            err << "the clerk could not be signed on\n";
+            return 1;
+        }
+        installPdfReports(s);
         // The printed pages are kept in memory and dropped: the tests read the posted rows.
         report::setPrinter(s, std::make_shared<report::RecordingPrinter>());
         try {
