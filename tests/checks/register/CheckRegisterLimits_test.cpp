@@ -156,21 +156,24 @@ TEST_F(RegisterLimits, LoadDefaultsKeepsTheWholeTitleAndEmptiesTheLimits)
 TEST_F(RegisterLimits, AFiscalPeriodOutsideTheLedgersPeriodsIsRefused)
 {
     const ULong id = definition();
+    // The ledger's periods in file order.
+    long first = -1, last = -1;
+    std::string firstDescription;
+    Alias<GLFISCAL> f(s);
+    setStored(On<GLFISCAL>(f));
+    while (next(f) == err::None) {
+        if (first < 0) {
+            first = f.FiscalPeriod;
+            firstDescription = clip(f.Description.view());
+        }
+        last = f.FiscalPeriod;
+    }
     ui.on("UpdatePRCheckRegisterLimits")
         .type("?GLL:SELECTEDFP", "1")
         .type("?GLL:FPFROM", "13")
         .type("?GLL:FPFROM", "1")
-        .check([](Window& w) { EXPECT_EQ(w.control("?FPFROMDESC").display(), ""); })
+        .check([&](Window& w) { EXPECT_EQ(w.control("?FPFROMDESC").display(), firstDescription); })
         .press("?Cancel");
-    // The ledger's periods in file order.
-    long first = -1, last = -1;
-    Alias<GLFISCAL> f(s);
-    setStored(On<GLFISCAL>(f));
-    while (next(f) == err::None) {
-        if (first < 0)
-            first = f.FiscalPeriod;
-        last = f.FiscalPeriod;
-    }
     ASSERT_EQ(first, 1);
     ASSERT_LT(last, 13);
     ui.expectMessage("Fiscal Period", "The fiscal period must lie between " + std::to_string(first) + " and " +
@@ -181,6 +184,10 @@ TEST_F(RegisterLimits, AFiscalPeriodOutsideTheLedgersPeriodsIsRefused)
 TEST_F(RegisterLimits, SaveAndPrintWritesTheFormAndPrintsTheRegisterOfItsDeductionList)
 {
     const ULong id = definition();
+    Alias<PRDED> first(s);
+    first.DEDNUMBER = 1;
+    ASSERT_EQ(get(first, PRD::KEYDEDNUMBER), err::None);
+    const std::string abbreviation = clip(first.ABBREVIATION.view());
     definitionPrinting(s).PRINTPREVIEW = 0;
     ui.on("UpdatePRCheckRegisterLimits")
         .type("?GLL:REPORTTITLE", "Deductions only")
@@ -198,7 +205,7 @@ TEST_F(RegisterLimits, SaveAndPrintWritesTheFormAndPrintsTheRegisterOfItsDeducti
     EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
     bool listed = false;
     for (auto& page : printer->jobs[0].pages)
-        listed = listed || page.findText("Deductions: ") != nullptr || page.findText("Ded1") != nullptr;
+        listed = listed || page.findText("Deductions: " + abbreviation) != nullptr;
     EXPECT_TRUE(listed);
 }
 
@@ -223,8 +230,8 @@ TEST_F(RegisterLimits, AnotherUsersLockedDefinitionIsPrintedButNeverWritten)
         d.USERID = "KB";
         d.LOCKED = 1;
         d.SELECTEDDATES = 1;
-        d.DATEFROM = Date::fromYmd(2026, 1, 1).dayNumber();
-        d.DATETO = Date::fromYmd(2026, 1, 31).dayNumber();
+        d.DATEFROM = Date::fromYmd(firstRunYear, 1, 1).dayNumber();
+        d.DATETO = Date::fromYmd(firstRunYear, 1, 31).dayNumber();
     });
     const std::string stored = toImage(*row(id));
     definitionPrinting(s).PRINTPREVIEW = 0;

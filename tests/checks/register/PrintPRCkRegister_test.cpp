@@ -15,12 +15,13 @@ namespace {
 
 constexpr const char* deposit = " (DDep)";
 
-// The check numbers of the export's check blocks, in order (a block's first line names the employee).
+// The check numbers of the export's check blocks, in order (a block's first line, like the first heading
+// line, runs to the net pay's eleventh column).
 std::vector<std::string> checksOf(const Rows& rows)
 {
     std::vector<std::string> out;
     for (auto& r : rows)
-        if (r.size() >= 11 && r[1].find(", ") != std::string::npos)
+        if (r.size() == 11 && r[0] != "Check Number")
             out.push_back(r[0]);
     return out;
 }
