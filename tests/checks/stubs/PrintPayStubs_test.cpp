@@ -117,7 +117,7 @@ TEST_F(PaidWeek, TheLimitLinesSayWhatWasChosen)
 {
     const Date firstRun = Date::fromYmd(firstRunYear, firstRunMonth, firstRunDay);
     const std::string managersCheck = checkOf(manager);
-    auto dated = [](Date d) { return format(d, "@d1"); };
+    auto dated = [](Date d) { return format(d, "@d01"); };
     struct Case {
         const char* name;
         std::function<void(PRLIMITS&)> edit;
@@ -261,7 +261,10 @@ TEST_F(PaidWeek, ARangeOfPayDatesIsShownWhenTheDefinitionAsks)
     ASSERT_EQ(printer->jobs.size(), 1u);
     const auto& page = printer->jobs[0].pages.at(0);
     EXPECT_TRUE(page.findText("Pay Period"));
-    EXPECT_TRUE(page.findText(GETPAYPERIODDISPLAY(s, records().at(0).PeriodEndDate, 52)));
+    // The manager is paid every other week: the period is his.
+    const auto periods = std::uint8_t(Decimal(employeeRow(s, manager).PayPeriods).toInt());
+    ASSERT_EQ(periods, 26);
+    EXPECT_TRUE(page.findText(GETPAYPERIODDISPLAY(s, records().at(0).PeriodEndDate, periods)));
 }
 
 TEST_F(PaidWeek, TheStubEmailModeWritesThePdfOfTheDirectDepositChecksWithoutShowingIt)
