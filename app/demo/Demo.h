@@ -70,9 +70,9 @@ int demoRegister(Session& s, std::ostream& out, std::ostream& err);
 // The carpenter paid in full by direct deposit from now on and given her e-mail address, through the employee
 // form and its Direct Deposit window.
 int demoDirectDeposit(Session& s, std::ostream& out, std::ostream& err);
-// The carpenter paid by direct deposit (demoDirectDeposit); her voucher made
-// again from the check run's journal and e-mailed to a mail server the demo runs on this machine (STARTTLS,
-// a certificate made for it), each message it took kept in the company's "Mail" folder.
+// The carpenter paid by direct deposit (demoDirectDeposit); her voucher made again from the check run's
+// journal and e-mailed to a mail server the demo runs on this machine (STARTTLS, a certificate made for it),
+// each message it took kept in the company's "Mail" folder.
 int demoVouchers(Session& s, std::ostream& out, std::ostream& err);
 
 // The crew's week tagged in the payroll processing window, its proof listing saved as a PDF in the company

@@ -31,7 +31,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Picture.h"
 #include "platform/window/ScriptUi.h"
-#include "setup/taxtables/FederalTaxes.h"
+#include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMHD.h"
@@ -147,14 +147,13 @@ int unpaid(Session& s)
 // Every unpaid check printed and posted paid through the paycheck window: the paper checks on check stock,
 // the direct deposits' vouchers on their paper, then plain paper again; the vouchers' e-mail, which the run
 // offers next, is closed unsent.
-int checkRun(Session& s, bool paper, std::ostream& out, std::ostream& err)
+int checkRun(Session& s, std::ostream& out, std::ostream& err)
 {
     const int before = unpaid(s);
     ScriptedClerk clerk(s);
     auto& ui = clerk.script();
     ui.on("PaycheckOptions").type("?DDCASHACCOUNT", checkingAccount).press("?PRINT");
-    if (paper)
-        ui.on("SwapPaperWindow").press("?CONTINUE");
+    ui.on("SwapPaperWindow").press("?CONTINUE");
     ui.on("DDepPaperWindow").press("?CONTINUE");
     ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
     ui.on("SwapPaperWindow").press("?CONTINUE");
@@ -168,9 +167,6 @@ int checkRun(Session& s, bool paper, std::ostream& out, std::ostream& err)
     out << "check run: " << before << " checks printed and posted\n";
     return 0;
 }
-
-int firstRun(Session& s, std::ostream& out, std::ostream& err) { return checkRun(s, true, out, err); }
-int secondRun(Session& s, std::ostream& out, std::ostream& err) { return checkRun(s, true, out, err); }
 
 // A clock that starts at 9:00 on a given day and runs: the windows' timers (the PDF generator's status
 // window) go off as the clerk lets them, and the day stays the one the company's pay is dated.
@@ -195,11 +191,11 @@ int make(TestCompany& c, std::ostream& out, std::ostream& err)
     for (Step step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates,
                       demoPayrollOptions, demoLedger, demoPayTypes, demoFederalValues, noFederalFetch, demoEmployees,
                       demoEmployeeRecords, laborerBack, demoTimesheets, demoOtherPay, laborerWeek, demoHandChecks,
-                      demoPosting, demoDirectDeposit, payRights, firstRun})
+                      demoPosting, demoDirectDeposit, payRights, checkRun})
         if (step(s, out, err) != 0)
             return 1;
     s.setClock(std::make_shared<RunningClock>(Date::fromYmd(firstRunYear, firstRunMonth, secondRunDay)));
-    for (Step step : {postNextWeek, secondRun})
+    for (Step step : {postNextWeek, checkRun})
         if (step(s, out, err) != 0)
             return 1;
     return 0;

@@ -3,7 +3,7 @@
 // per test. Tests find its rows by what they are (the names below), and check figures against sums they
 // make themselves over the posted rows.
 //
-// What it holds (clerk DEM, on the fixed clock of the test company, 15 January 2025):
+// What it holds (clerk DEM, dated as the test company's clock, 15 January 2025):
 // - the demo company's set-up: states, codes, a union, California's tax table, federal values, the payroll
 //   options (checking account 1010); the carpenter (California, union, hourly, a 401(k), union dues and a
 //   Percent of Net deduction), the manager (Nevada, salaried) and the laborer (California, hourly), each
@@ -12,9 +12,11 @@
 //   401(k) catch-up, and the carpenter's handwritten check 1001 with a union dues line; batch 2, "Crew next
 //   week": the carpenter's next week. Each batch is posted from the payroll processing window;
 // - the first check run, of batch 1, dated 15 January 2025 on account 1010: the manager and the laborer on
-//   paper checks, the carpenter by direct deposit (a voucher, filed with the run's PDFs); the second, of
-//   batch 2, dated 22 January 2025: the carpenter's second voucher. Both printed and posted through the
-//   paycheck printing window.
+//   paper checks, the carpenter by direct deposit (a voucher); the second, of batch 2, dated 22 January
+//   2025: the carpenter's second voucher. Both printed and posted through the paycheck printing window,
+//   which files each run's check and voucher PDFs on its ledger checks. The company numbers its vouchers as
+//   checks (from 5001, without a prefix): a voucher is known by its employee (see isVoucher in
+//   PostedClerk.h), as posted rows keep no direct-deposit flag of their own.
 #pragma once
 
 #include <cstdint>
