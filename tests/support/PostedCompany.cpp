@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
@@ -32,6 +33,8 @@
 #include "platform/runtime/Picture.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/TaxTables.h"
+#include "platform/runtime/Strings.h"
+#include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMHD.h"
@@ -168,6 +171,24 @@ int checkRun(Session& s, std::ostream& out, std::ostream& err)
     return 0;
 }
 
+// What the header promises, so that a change to the demo's steps cannot leave the tests a thinner company:
+// the carpenter's handwritten check and two vouchers, the manager's and the laborer's checks, all paid, and
+// each run's voucher filed.
+int promised(Session& s, std::ostream&, std::ostream& err)
+{
+    std::map<UShort, int> paid;
+    for (auto& t : walk<PRTRANS>(s, PRTR::KEYTRANSID))
+        paid[t.EmployeeID] += t.Paid == 1;
+    int vouchers = 0;
+    for (auto& i : walk<IMAGES>(s, IMG::KEYRECORDID))
+        vouchers += clip(i.CAPTION.view()).rfind("Voucher #", 0) == 0;
+    if (paid != std::map<UShort, int>{{carpenter, 3}, {manager, 1}, {laborer, 1}} || vouchers != 2) {
+        err << "posted company: not the checks and vouchers it should hold\n";
+        return 1;
+    }
+    return 0;
+}
+
 // A clock that starts at 9:00 on a given day and runs: the windows' timers (the PDF generator's status
 // window) go off as the clerk lets them, and the day stays the one the company's pay is dated.
 class RunningClock : public Clock {
@@ -195,7 +216,7 @@ int make(TestCompany& c, std::ostream& out, std::ostream& err)
         if (step(s, out, err) != 0)
             return 1;
     s.setClock(std::make_shared<RunningClock>(Date::fromYmd(firstRunYear, firstRunMonth, secondRunDay)));
-    for (Step step : {postNextWeek, checkRun})
+    for (Step step : {postNextWeek, checkRun, promised})
         if (step(s, out, err) != 0)
             return 1;
     return 0;
