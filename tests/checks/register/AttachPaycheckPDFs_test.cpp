@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 
+#include "checks/register/Register.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
-#include "tests/checks/register/RegisterFixture.h"
+#include "tests/checks/paychecks/CheckRunFixture.h"
+#include "tests/support/PostedClerk.h"
 
 namespace tespr {
 namespace {
@@ -125,6 +129,53 @@ TEST_F(CheckRunTest, AJournalWithoutPdfsFilesNothing)
     AttachPaycheckPDFs(s);
     clerk.ui.done();
     EXPECT_EQ(imageRows(s).size(), filed);
+}
+
+// What the posted company's two real check runs filed: every check and voucher of a run on a ledger row of
+// the run's journal, under its caption, and each run's closing row spanning its own rows.
+TEST(PostedRunFiling, EachRunsChecksAndVouchersAreFiledOnTheirJournal)
+{
+    using namespace testing::posted;
+    PostedClerk clerk;
+    Session& s = clerk.s;
+    const auto rows = imageRows(s);
+    std::map<std::string, IMAGES> byCaption;
+    std::vector<IMAGES> closing;
+    for (const auto& r : rows) {
+        if (clip(r.RANGEID.view()).empty())
+            byCaption[clip(r.CAPTION.view())] = r;
+        else
+            closing.push_back(r);
+    }
+    std::set<Long> journals;
+    std::size_t filed = 0;
+    for (const PRTRANS& t : postedRows(s, [](const PRTRANS& r) { return r.Paid == 1; })) {
+        if (checkNumber(t) == handCheckNumber)
+            continue;   // paid by the posting, printed by hand: no run filed it
+        SCOPED_TRACE(checkNumber(t));
+        ++filed;
+        journals.insert(t.PaidJournalNo);
+        const std::string caption = std::string(isVoucher(t) ? "Voucher #" : "Check #") + checkNumber(t) +
+                                    ", Employee (" + std::to_string(t.EmployeeID) + ") " + fullName(s, t.EmployeeID);
+        const auto it = byCaption.find(caption.substr(0, 50));
+        ASSERT_NE(it, byCaption.end()) << caption;
+        Alias<GLTRANS> gl(s);
+        gl.RecordID = it->second.NUMERICID;
+        ASSERT_EQ(get(gl, GLT::KEYRECORDID), err::None);
+        EXPECT_EQ(long(gl.JournalNo.value().toInt()), long(t.PaidJournalNo));
+        EXPECT_EQ(head(storedImageFile(s, it->second.RECORDID)), "%PDF");
+    }
+    EXPECT_EQ(filed, 4u);
+    EXPECT_EQ(byCaption.size(), filed);
+    ASSERT_EQ(closing.size(), journals.size());
+    EXPECT_EQ(journals.size(), 2u);
+    for (const auto& c : closing) {
+        const std::string range = clip(c.RANGEID.view());
+        const auto colon = range.find(':');
+        ASSERT_NE(colon, std::string::npos);
+        EXPECT_LT(std::stol(range.substr(colon + 1)), long(c.RECORDID));
+        EXPECT_LE(std::stol(range.substr(0, colon)), std::stol(range.substr(colon + 1)));
+    }
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace tespr {
 namespace {
 
 struct RegisterLimits : RegisterTest {
-    ScriptUi& ui = clerk.ui;
+    RegisterLimits() { addClerk("KB", true); }
 
     std::optional<GLLIMITS> row(ULong id)
     {
@@ -55,7 +55,7 @@ TEST_F(RegisterLimits, DuplicateMakesTheClerksUnlockedCopyWithoutTheDeductionLis
     auto copy = row(id + 1);
     ASSERT_TRUE(copy);
     EXPECT_EQ(clip(copy->ReportTitle.view()), "Copy of " + kTitle40.substr(0, 32));
-    EXPECT_EQ(clip(copy->USERID.view()), "JQ");
+    EXPECT_EQ(clip(copy->USERID.view()), clerkUser);
     EXPECT_EQ(copy->LOCKED, 0);
     EXPECT_EQ(copy->MODIFYDATE, c.clock().today().dayNumber());
     EXPECT_EQ(clip(copy->CostCodeFrom.view()), "100");
@@ -117,11 +117,11 @@ TEST_F(RegisterLimits, PrintingDirectlyPrintsOnceAndPreviewComesBack)
     ui.answerPreview(false);    // the first print is previewed and not printed
     ui.answerPopup(2);          // then straight to the printer
     browse();
-    ASSERT_EQ(clerk.printer->jobs.size(), 1u);
+    ASSERT_EQ(printer->jobs.size(), 1u);
     EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
     bool named = false;
-    for (auto& page : clerk.printer->jobs[0].pages)
-        named = named || page.findText("Diaz, Bob") != nullptr;
+    for (auto& page : printer->jobs[0].pages)
+        named = named || page.findText(fullName(s, manager)) != nullptr;
     EXPECT_TRUE(named);
 }
 
@@ -156,23 +156,26 @@ TEST_F(RegisterLimits, LoadDefaultsKeepsTheWholeTitleAndEmptiesTheLimits)
 TEST_F(RegisterLimits, AFiscalPeriodOutsideTheLedgersPeriodsIsRefused)
 {
     const ULong id = definition();
-    ui.on("UpdatePRCheckRegisterLimits")
-        .type("?GLL:SELECTEDFP", "1")
-        .type("?GLL:FPFROM", "7")
-        .type("?GLL:FPFROM", "1")
-        .check([](Window& w) { EXPECT_EQ(w.control("?FPFROMDESC").display(), ""); })
-        .press("?Cancel");
     // The ledger's periods in file order.
     long first = -1, last = -1;
+    std::string firstDescription;
     Alias<GLFISCAL> f(s);
     setStored(On<GLFISCAL>(f));
     while (next(f) == err::None) {
-        if (first < 0)
+        if (first < 0) {
             first = f.FiscalPeriod;
+            firstDescription = clip(f.Description.view());
+        }
         last = f.FiscalPeriod;
     }
+    ui.on("UpdatePRCheckRegisterLimits")
+        .type("?GLL:SELECTEDFP", "1")
+        .type("?GLL:FPFROM", "13")
+        .type("?GLL:FPFROM", "1")
+        .check([&](Window& w) { EXPECT_EQ(w.control("?FPFROMDESC").display(), firstDescription); })
+        .press("?Cancel");
     ASSERT_EQ(first, 1);
-    ASSERT_LT(last, 7);
+    ASSERT_LT(last, 13);
     ui.expectMessage("Fiscal Period", "The fiscal period must lie between " + std::to_string(first) + " and " +
                                           std::to_string(last) + ".");
     form(id);
@@ -181,6 +184,10 @@ TEST_F(RegisterLimits, AFiscalPeriodOutsideTheLedgersPeriodsIsRefused)
 TEST_F(RegisterLimits, SaveAndPrintWritesTheFormAndPrintsTheRegisterOfItsDeductionList)
 {
     const ULong id = definition();
+    Alias<PRDED> first(s);
+    first.DEDNUMBER = 1;
+    ASSERT_EQ(get(first, PRD::KEYDEDNUMBER), err::None);
+    const std::string abbreviation = clip(first.ABBREVIATION.view());
     definitionPrinting(s).PRINTPREVIEW = 0;
     ui.on("UpdatePRCheckRegisterLimits")
         .type("?GLL:REPORTTITLE", "Deductions only")
@@ -194,11 +201,11 @@ TEST_F(RegisterLimits, SaveAndPrintWritesTheFormAndPrintsTheRegisterOfItsDeducti
     ASSERT_TRUE(r);
     EXPECT_EQ(clip(r->ReportTitle.view()), "Deductions only");
     EXPECT_TRUE(exists(s, LL::KEYNUMERIC, std::string("GLLimits"), id, std::string("PRDed"), Long(1)));
-    ASSERT_EQ(clerk.printer->jobs.size(), 1u);
+    ASSERT_EQ(printer->jobs.size(), 1u);
     EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
     bool listed = false;
-    for (auto& page : clerk.printer->jobs[0].pages)
-        listed = listed || page.findText("Deductions: ") != nullptr || page.findText("Ded1") != nullptr;
+    for (auto& page : printer->jobs[0].pages)
+        listed = listed || page.findText("Deductions: " + abbreviation) != nullptr;
     EXPECT_TRUE(listed);
 }
 
@@ -223,8 +230,8 @@ TEST_F(RegisterLimits, AnotherUsersLockedDefinitionIsPrintedButNeverWritten)
         d.USERID = "KB";
         d.LOCKED = 1;
         d.SELECTEDDATES = 1;
-        d.DATEFROM = Date::fromYmd(2026, 1, 1).dayNumber();
-        d.DATETO = Date::fromYmd(2026, 1, 31).dayNumber();
+        d.DATEFROM = Date::fromYmd(firstRunYear, 1, 1).dayNumber();
+        d.DATETO = Date::fromYmd(firstRunYear, 1, 31).dayNumber();
     });
     const std::string stored = toImage(*row(id));
     definitionPrinting(s).PRINTPREVIEW = 0;
@@ -237,7 +244,7 @@ TEST_F(RegisterLimits, AnotherUsersLockedDefinitionIsPrintedButNeverWritten)
     ui.on("UpdatePRCheckRegisterLimits").check(editsNothing).press("?PRINT").check(editsNothing).press("?OK");
     form(id);
     EXPECT_EQ(toImage(*row(id)), stored);
-    EXPECT_EQ(clerk.printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->jobs.size(), 1u);
     EXPECT_EQ(s.GLOBALRESPONSE, RequestCancelled);
 }
 
@@ -267,7 +274,7 @@ TEST_F(RegisterLimits, ALockSetWhileTheFormIsOpenRefusesItsSaves)
     ASSERT_TRUE(r);
     EXPECT_EQ(clip(r->ReportTitle.view()), "Weekly register");
     EXPECT_EQ(clip(r->USERID.view()), "KB");
-    EXPECT_TRUE(clerk.printer->jobs.empty());
+    EXPECT_TRUE(printer->jobs.empty());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-// The check register's company: the posted week of the check run's tests (Ann Lee, Bob Diaz, Cal Fox),
-// its checks stamped paid on the checking account "1000" as the check run leaves them, clerk "JQ" allowed
-// to see pay amounts, a recording printer and the PDF generator. Helpers run the register and read its
-// export back with Python's csv module and its PDF with pdftotext.
+// The check register's company: a copy of the posted company (tests/support/PostedCompany.h), whose checks
+// the real check runs paid from the checking account "1010", clerk DEM allowed to see pay amounts, a
+// recording printer and the PDF generator. Helpers run the register and read its export back with Python's
+// csv module and its PDF with pdftotext; the tests sum the posted rows themselves.
 #pragma once
 
 #include <filesystem>
@@ -10,23 +10,25 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "checks/register/Register.h"
+#include "platform/runtime/Picture.h"
 #include "reports/definitions/Definitions.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRTDED.h"
-#include "tests/checks/paychecks/CheckRunFixture.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
+#include "tests/support/PostedClerk.h"
 
 namespace tespr {
 
 using Rows = std::vector<std::vector<std::string>>;
+using namespace testing::posted;
 
-struct RegisterCompany : RunCompany {
+struct RegisterCompany : PostedClerk {
     TestCompany& c = company;
-    Session& s = x;
-    CheckClerk& clerk = jane;
 
     RegisterCompany()
     {
@@ -38,50 +40,14 @@ struct RegisterCompany : RunCompany {
                 pages.push_back(*report::readMetafile(f));
             return report::writePdf(pages, want.fileName) ? std::optional(want.fileName) : std::nullopt;
         };
-        seeWages("JQ", true);
-        // The week's three checks, paid from "1000" in period 1: Diaz 1001, Lee 1002, Fox 1003.
-        const char* numbers[] = {"", "1002", "1001", "1003"};
-        Alias<PRTRANS> t(s);
-        setStored(On<PRTRANS>(t));
-        std::vector<PRTRANS> all;
-        while (next(t) == err::None)
-            all.push_back(t);
-        for (auto& row : all)
-            stamp(row.TransID, numbers[row.EmployeeID], "1000");
     }
 
-    void seeWages(const char* user, bool on)
+    // The paid checks of the checking account, as the register chooses them with no limits set.
+    std::vector<PRTRANS> paidChecks()
     {
-        Alias<USERFILE> u(s);
-        u.USERID = user;
-        if (get(u, USR::KEYUSERID) != err::None)
-            throw std::runtime_error(std::string("no user ") + user);
-        u.ViewPayAmounts = on ? 1 : 0;
-        put(u);
-    }
-
-    void stamp(Long transId, const std::string& checkNo, const std::string& account, int paid = 1,
-               bool deposit = false)
-    {
-        Alias<PRTRANS> t(s);
-        t.TransID = transId;
-        if (get(t, PRTR::KEYTRANSID) != err::None)
-            throw std::runtime_error("no transaction " + std::to_string(transId));
-        t.Paid = static_cast<Byte>(paid);
-        t.CheckNo = checkNo;
-        t.CheckDate = Date::fromYmd(2026, 1, 12);
-        t.CheckingAccount = account;
-        t.FPPaid = 1;
-        t.DirectDeposit = deposit ? 1 : 0;
-        put(t);
-    }
-
-    PRTRANS transOf(std::uint16_t employee)
-    {
-        Alias<PRTRANS> t(s);
-        t.EmployeeID = employee;
-        EXPECT_EQ(get(t, PRTR::KEYEMPLOYEEID, 1), err::None);
-        return t;
+        return postedRows(s, [](const PRTRANS& t) {
+            return t.Paid == 1 && clip(t.CheckingAccount.view()) == checkingAccount;
+        });
     }
 
     ULong definition(std::function<void(GLLIMITS&)> limits = {})
@@ -89,8 +55,8 @@ struct RegisterCompany : RunCompany {
         GLLIMITS d{};
         d.Report = "PR Check Register";
         d.ReportTitle = "Weekly register";
-        d.USERID = "JQ";
-        d.AccountFrom = "1000";
+        d.USERID = clerkUser;
+        d.AccountFrom = checkingAccount;
         if (limits)
             limits(d);
         return c.add(d).LimitID;
@@ -103,10 +69,10 @@ struct RegisterCompany : RunCompany {
         const auto file = c.folder() / "register.txt";
         std::filesystem::remove(file);
         s.REPORTFILTER = std::to_string(id);
-        clerk.ui.answerPreview(false, {.exportText = true});
-        clerk.ui.answerFile(file.string());
+        ui.answerPreview(false, {.exportText = true});
+        ui.answerFile(file.string());
         PrintPRCkRegister(s);
-        clerk.ui.done();
+        ui.done();
         return csvRows(file.string());
     }
 
@@ -136,11 +102,11 @@ struct RegisterCompany : RunCompany {
     {
         const auto file = c.folder() / "Payroll Check Register.pdf";
         s.REPORTFILTER = std::to_string(id);
-        clerk.ui.answerPreview(false, {.pdf = true});
-        clerk.ui.answerFile(file.string());
-        clerk.ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
+        ui.answerPreview(false, {.pdf = true});
+        ui.answerFile(file.string());
+        ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
         PrintPRCkRegister(s);
-        clerk.ui.done();
+        ui.done();
         return pdfText(file.string());
     }
 };

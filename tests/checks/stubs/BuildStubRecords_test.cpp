@@ -1,6 +1,9 @@
 // The reprint's print records from posted checks seeded row by row: the deduction slots and their
 // overflow, the stub layout a check format chooses, the rate breakdown, and the names and legends of
-// accruals and union fringes.
+// accruals and union fringes. These checks are typed, not taken from the posted company: their shapes
+// (thirteen deductions on one check, ten other-pay lines, an accrual and fringes of each kind) are the
+// limits of the stub's slots, which no payroll the real posting makes for a few employees reaches; each
+// case types only the rows its rule reads. The reprint of real posted checks is PrintPayStubs_test.
 #include <gtest/gtest.h>
 
 #include "checks/paychecks/Paychecks.h"

@@ -1,112 +1,50 @@
-// What the stub reprint's tests share: the posted week of the check run's tests printed and posted by the
-// real check run (Bob Diaz check 1001, Ann Lee 1002, Cal Fox paid by direct deposit, voucher DD7001, all
-// dated 12 January 2026), and two more of Ann's checks posted earlier: one on 5 January 2026 with premium
-// hours and one on 29 December 2025. Clerk JQ may see wages; KB may not.
+// What the stub reprint's tests share: a copy of the posted company (tests/support/PostedCompany.h), whose
+// checks the real posting and check runs wrote: the carpenter's handwritten check and her two vouchers, the
+// manager's and the laborer's paper checks. Clerk DEM may see wages; KB may not. The clock stands in March.
+//
+// The company's ledger opens one year's periods, so all its pay is of one year: the carpenter's handwritten
+// check is dated back into December of the year before, to stand for last year's pay that the year's
+// figures leave out.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "checks/paychecks/Paychecks.h"
 #include "checks/stubs/Stubs.h"
 #include "reports/definitions/Definitions.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTDED.h"
-#include "tests/checks/paychecks/CheckRunFixture.h"
+#include "tests/support/PostedClerk.h"
 
 namespace tespr {
 
-// Ann's earlier checks: a copy of her paid check with other numbers, dates and hours, and its deductions.
-inline void postEarlierCheck(Session& s, const PRTRANS& paid, const char* number, Date date, int premiumHours,
-                             const char* scale)
-{
-    const Decimal k = Decimal(std::string_view(scale));
-    Alias<PRTRANS> t(s);
-    t = paid;
-    t.TransID = paid.TransID + 100 + premiumHours;
-    t.CheckNo = number;
-    t.CheckDate = date;
-    t.PeriodEndDate = date - 2;
-    t.PremiumHours = Decimal(premiumHours);
-    for (auto* f : {&t.GrossPay, &t.NetPay, &t.Federal, &t.SSWithheld, &t.MCWithheld, &t.State, &t.SDIWithheld})
-        *f = (Decimal(*f) * k).round(2);
-    if (add(t) != err::None)
-        throw std::runtime_error("an earlier check could not be added");
-    std::vector<PRTDED> deductions;
-    for (auto& d : walk(s, PRTRD::KEYTRANSID).where(&PRTDED::TransID, Condition::Eq, paid.TransID))
-        deductions.push_back(d);
-    for (PRTDED d : deductions) {
-        Alias<PRTDED> row(s);
-        row = d;
-        row.TransID = t.TransID;
-        row.AMOUNT = (Decimal(d.AMOUNT) * k).round(2);
-        add(row);
-    }
-}
+using namespace testing::posted;
 
-inline std::filesystem::path copyOfPaidWeek()
-{
-    struct Seeded {
-        std::filesystem::path dir = copyOfPostedWeek();
-        Seeded()
-        {
-            TestCompany c(dir, false);
-            Session& s = c.session();
-            s.currentFolder = dir;
-            suiteSettings(s).INIPATH = dir.string();
-            c.clock().set(Date::fromYmd(2026, 1, 12));
-            openWindow(s);
-            CheckClerk jane(s, "JQ");
-            payByDirectDeposit(c, 3);
-            checkModule(s) = {};
-            jane.ui.on("PaycheckOptions").press("?PRINT");
-            jane.ui.on("SwapPaperWindow").press("?CONTINUE");
-            jane.ui.on("DDepPaperWindow").press("?CONTINUE");
-            jane.ui.expectMessage("Paycheck Printing", "Did all checks print properly?", 1);
-            jane.ui.on("SwapPaperWindow").press("?CONTINUE");
-            PaycheckOptions(s);
-            PRTRANS ann{};
-            for (auto& t : walk<PRTRANS>(s, PRTR::KEYTRANSID))
-                if (t.EmployeeID == 1)
-                    ann = t;
-            if (ann.Paid != 1)
-                throw std::runtime_error("the week was not paid");
-            postEarlierCheck(s, ann, "0990", Date::fromYmd(2026, 1, 5), 2, "0.5");
-            postEarlierCheck(s, ann, "0980", Date::fromYmd(2025, 12, 29), 3, "0.75");
-            for (const char* user : {"JQ", "KB"}) {
-                Alias<USERFILE> u(s);
-                u.USERID = user;
-                get(u, USR::KEYUSERID);
-                u.ViewPayAmounts = std::string(user) == "JQ" ? 1 : 0;
-                put(u);
-            }
-            checkModule(s) = {};
-        }
-        ~Seeded()
-        {
-            std::error_code ec;
-            std::filesystem::remove_all(dir, ec);
-        }
-    };
-    static const Seeded seeded;
-    const auto dir = TestCompany::makeFolder();
-    std::filesystem::copy(seeded.dir, dir, std::filesystem::copy_options::recursive);
-    return dir;
-}
+inline const Date lastDecember = Date::fromYmd(firstRunYear - 1, 12, 30);
 
-struct PaidWeek : ::testing::Test {
-    TestCompany c{copyOfPaidWeek()};
-    Session& s = c.session();
-    CheckClerk jane{s, "JQ"};
-    ScriptUi& ui = jane.ui;
+struct PaidWeek : ::testing::Test, PostedClerk {
+    TestCompany& c = company;
 
     PaidWeek()
     {
-        s.currentFolder = c.folder();
-        suiteSettings(s).INIPATH = c.folder().string();
-        c.clock().set(Date::fromYmd(2026, 3, 2));
+        addClerk("KB", false);
+        Alias<PRTRANS> hand(s);
+        for (const PRTRANS& t : testing::posted::checksOf(s, carpenter))
+            if (checkNumber(t) == handCheckNumber)
+                hand.TransID = t.TransID;
+        if (get(hand, PRTR::KEYTRANSID) != err::None)
+            throw std::runtime_error("no handwritten check");
+        hand.CheckDate = lastDecember;
+        hand.PeriodEndDate = lastDecember - 2;
+        put(hand);
+        c.clock().set(Date::fromYmd(firstRunYear, 3, 2));
     }
 
     // A saved definition of the reprint, as the form leaves it; `edit` sets its limits.
@@ -116,7 +54,7 @@ struct PaidWeek : ::testing::Test {
         clear(On<PRLIMITS>(d));
         d.Report = "Print Pay Stubs";
         d.ReportTitle = "Stub reprint";
-        d.USERID = "JQ";
+        d.USERID = clerkUser;
         if (edit)
             edit(d);
         if (add(d) != err::None)
@@ -140,12 +78,18 @@ struct PaidWeek : ::testing::Test {
             out.push_back(r);
         return out;
     }
-    std::vector<PRTRANS> checksOf(int employee)
+    std::vector<PRTRANS> checksOf(int employee) { return testing::posted::checksOf(s, std::uint16_t(employee)); }
+    // The posted checks a limit chooses.
+    std::size_t countOf(const std::function<bool(const PRTRANS&)>& chosen)
     {
-        std::vector<PRTRANS> out;
-        for (auto& t : walk(s, PRTR::KEYEMPLOYEEID).where(&PRTRANS::EmployeeID, Condition::Eq, UShort(employee)))
-            out.push_back(t);
-        return out;
+        return postedRows(s, [&](const PRTRANS& t) { return t.Paid == 1 && chosen(t); }).size();
+    }
+    std::string checkOf(std::uint16_t employee)
+    {
+        const auto checks = checksOf(employee);
+        if (checks.size() != 1)
+            throw std::runtime_error("employee " + std::to_string(employee) + " has not one check");
+        return checkNumber(checks[0]);
     }
 };
 

@@ -22,7 +22,8 @@ struct PayStubDefinitions : PaidWeek {
 
 TEST_F(PayStubDefinitions, AClerkAddsADefinitionAndPrintsItThroughThePreview)
 {
-    c.add(PRLIMITS{.USERID = "JQ", .Report = "Timesheet Proof", .ReportTitle = "Other family"});
+    c.add(PRLIMITS{.USERID = clerkUser, .Report = "Timesheet Proof", .ReportTitle = "Other family"});
+    const std::string managersCheck = checkOf(manager);
     ui.on("BrowsePrintPayStubs")
         .check([](Window& w) {
             EXPECT_EQ(w.caption, "Reprint Paycheck Stubs");
@@ -49,12 +50,12 @@ TEST_F(PayStubDefinitions, AClerkAddsADefinitionAndPrintsItThroughThePreview)
             EXPECT_FALSE(w.control("?CALLLOOKUP:EMPLOYEETO").disabled);
             EXPECT_TRUE(w.control("?EditList:EmployeeID").disabled);
         })
-        .type("?PRLIM:EMPLOYEEFROM", "2")
+        .type("?PRLIM:EMPLOYEEFROM", std::to_string(manager))
         .focus("?PRLIM:EMPLOYEETO")
-        .check([](Window& w) { EXPECT_EQ(shown(w, "?PRLIM:EMPLOYEETO"), "2") << "an empty To takes its From"; })
+        .check([](Window& w) { EXPECT_EQ(shown(w, "?PRLIM:EMPLOYEETO"), std::to_string(manager)) << "an empty To takes its From"; })
         .type("?PRLIM:SELECTEDACCOUNTS", "1")
         .check([](Window& w) { EXPECT_FALSE(w.control("?PRLIM:AccountFrom").disabled); })
-        .type("?PRLIM:AccountFrom", "1001")
+        .type("?PRLIM:AccountFrom", managersCheck)
         .focus("?PRLIM:AccountTo")
         .press("?OK");
     // Print previews; so does "Print Report Directly to Default Printer": this report always previews.
@@ -68,11 +69,11 @@ TEST_F(PayStubDefinitions, AClerkAddsADefinitionAndPrintsItThroughThePreview)
     a.Report = "Print Pay Stubs";
     a.ReportTitle = "Dana's stubs";
     ASSERT_EQ(get(a, PRLIM::KEYREPORT), err::None);
-    EXPECT_EQ(clip(a.USERID.view()), "JQ");
+    EXPECT_EQ(clip(a.USERID.view()), clerkUser);
     EXPECT_EQ(a.SELECTEDEMPLOYEES, 1);
-    EXPECT_EQ(a.EMPLOYEEFROM, 2);
-    EXPECT_EQ(a.EMPLOYEETO, 2);
-    EXPECT_EQ(clip(a.AccountTo.view()), "1001");
+    EXPECT_EQ(a.EMPLOYEEFROM, manager);
+    EXPECT_EQ(a.EMPLOYEETO, manager);
+    EXPECT_EQ(clip(a.AccountTo.view()), managersCheck);
     EXPECT_EQ(a.MODIFYDATE.dayNumber(), 0) << "the period-text choice was not touched";
     EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "preview PrintPayStubs (1 pages)"), 2);
     EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
@@ -88,7 +89,7 @@ TEST_F(PayStubDefinitions, ThePeriodTextChoiceDatesTheDefinitionAndLoadDefaultsK
         d.PRIORYEAR = 1;
         d.MODIFYDATE = Date::fromYmd(2026, 1, 2);
     });
-    listMember(id, 3);
+    listMember(id, laborer);
     auto change = [&] {
         s.buffer<PRLIMITS>().LimitID = id;
         ASSERT_EQ(get(s, PRLIM::KEYLIMITID), err::None);
@@ -128,7 +129,7 @@ TEST_F(PayStubDefinitions, ThePeriodTextChoiceDatesTheDefinitionAndLoadDefaultsK
     EXPECT_EQ(after->SELECTEDEMPLOYEES, 0);
     EXPECT_EQ(after->PRIORYEAR, 0);
     EXPECT_EQ(clip(after->Report.view()), "Print Pay Stubs");
-    EXPECT_TRUE(inDefinitionList(s, id, "EmployeeID", 3L)) << "the employee list is not touched";
+    EXPECT_TRUE(inDefinitionList(s, id, "EmployeeID", long(laborer))) << "the employee list is not touched";
 }
 
 TEST_F(PayStubDefinitions, AnUnknownEmployeeOpensThePickerAndACancelKeepsWhatWasTyped)

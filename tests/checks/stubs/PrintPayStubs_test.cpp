@@ -1,6 +1,6 @@
-// The stub reprint of the paid week: the checks a definition chooses, their year-to-date figures summed
-// from the posted checks, the limit lines, the page per employee, the rights it checks, and the stub
-// e-mail mode's PDF.
+// The stub reprint of the posted company: the checks a definition chooses, their year-to-date figures
+// summed here from the posted checks, the limit lines, the page per employee, the rights it checks, and the
+// stub e-mail mode's PDF.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,12 +50,12 @@ TEST_F(PaidWeek, EveryPostedCheckReprintsWithTheYearSummedFromThePostedChecks)
     ui.done();
 
     const auto stubs = records();
-    ASSERT_EQ(stubs.size(), 5u);
-    // In sort-name order: Diaz, Fox, then Lee's three checks.
-    EXPECT_EQ(stubs[0].EmployeeID, 2);
-    EXPECT_EQ(stubs[1].EmployeeID, 3);
-    for (int i = 2; i < 5; ++i)
-        EXPECT_EQ(stubs[std::size_t(i)].EmployeeID, 1);
+    ASSERT_EQ(stubs.size(), countOf([](const PRTRANS&) { return true; }));
+    // In sort-name order: Alvarez's three checks, Haddad, Whitfield.
+    std::vector<int> order;
+    for (const auto& r : stubs)
+        order.push_back(r.EmployeeID);
+    EXPECT_EQ(order, (std::vector<int>{carpenter, carpenter, carpenter, laborer, manager}));
 
     for (const auto& r : stubs) {
         SCOPED_TRACE(clip(r.CheckNumber.view()));
@@ -84,21 +84,24 @@ TEST_F(PaidWeek, EveryPostedCheckReprintsWithTheYearSummedFromThePostedChecks)
         EXPECT_EQ(r.OvertimeHoursYTD, y.overtime);
         EXPECT_EQ(r.PremiumHoursYTD, y.premium);
     }
-    // Ann's check of 12 January counts the one of 5 January (two premium hours), not the one of December.
-    const auto ann = std::find_if(stubs.begin(), stubs.end(), [](const PRCPRINT& r) {
-        return r.EmployeeID == 1 && r.CheckDate == Date::fromYmd(2026, 1, 12);
+    // The carpenter's second voucher counts her first (with its two overtime hours), not last December's
+    // handwritten check.
+    const auto vouchers = postedRows(s, [](const PRTRANS& t) { return t.EmployeeID == carpenter && isVoucher(t); });
+    ASSERT_EQ(vouchers.size(), 2u);
+    const auto rosa = std::find_if(stubs.begin(), stubs.end(), [&](const PRCPRINT& r) {
+        return clip(r.CheckNumber.view()) == checkNumber(vouchers[1]);
     });
-    ASSERT_NE(ann, stubs.end());
-    EXPECT_EQ(ann->PremiumHoursYTD, Decimal(2));
-    EXPECT_EQ(ann->PremiumHoursWTD, Decimal(0));
-    EXPECT_EQ(ann->TaxableYTD.value(), Decimal(ann->TaxableWTD) + (Decimal(ann->TaxableWTD) * Decimal(std::string_view("0.5"))).round(2));
+    ASSERT_NE(rosa, stubs.end());
+    EXPECT_EQ(rosa->TaxableYTD.value(), Decimal(vouchers[0].GrossPay) + vouchers[1].GrossPay);
+    EXPECT_EQ(rosa->OvertimeHoursYTD.value(), Decimal(vouchers[0].OvtHours) + vouchers[1].OvtHours);
+    EXPECT_FALSE(rosa->OvertimeHoursYTD.value().isZero());
     // A paycheck of the run nets its pay less its deductions.
-    EXPECT_EQ(Decimal(ann->TotalPayWTD) - ann->TotalDeductionsWTD, ann->NetPayWTD.value());
+    EXPECT_EQ(Decimal(rosa->TotalPayWTD) - rosa->TotalDeductionsWTD, rosa->NetPayWTD.value());
 
     // Printed from the previewer: the stubs on the report's pages, two stubs a page.
-    ASSERT_EQ(jane.printer->jobs.size(), 1u);
-    const auto& pages = jane.printer->jobs[0].pages;
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    const auto& pages = printer->jobs[0].pages;
+    ASSERT_EQ(pages.size(), (stubs.size() + 1) / 2);
     EXPECT_TRUE(pages[0].findText("Payroll Check Stub Reprint Report"));
     EXPECT_TRUE(pages[0].findText("Period Ending"));
     EXPECT_TRUE(pages[0].findText(clip(stubs[0].CheckNumber.view())));
@@ -112,66 +115,83 @@ TEST_F(PaidWeek, EveryPostedCheckReprintsWithTheYearSummedFromThePostedChecks)
 
 TEST_F(PaidWeek, TheLimitLinesSayWhatWasChosen)
 {
+    const Date firstRun = Date::fromYmd(firstRunYear, firstRunMonth, firstRunDay);
+    const std::string managersCheck = checkOf(manager);
+    auto dated = [](Date d) { return format(d, "@d01"); };
     struct Case {
         const char* name;
         std::function<void(PRLIMITS&)> edit;
         std::vector<std::string> lines;
-        std::size_t stubs;
+        std::function<bool(const PRTRANS&)> chosen;   // the checks it reprints, by the posted rows
     };
     const std::vector<Case> cases{
-        {"one day", [](PRLIMITS& d) {
+        {"one day", [&](PRLIMITS& d) {
              d.SELECTEDCHECKDATES = 1;
-             d.CHECKDATEFROM = d.CHECKDATETO = Date::fromYmd(2026, 1, 12);
-         }, {"Report Title: Stub reprint", "Checks Dated 01/12/26"}, 3},
-         {"date range", [](PRLIMITS& d) {
+             d.CHECKDATEFROM = d.CHECKDATETO = firstRun;
+         }, {"Report Title: Stub reprint", "Checks Dated " + dated(firstRun)},
+         [&](const PRTRANS& t) { return t.CheckDate == firstRun; }},
+        {"date range", [&](PRLIMITS& d) {
              d.SELECTEDCHECKDATES = 1;
-             d.CHECKDATEFROM = Date::fromYmd(2026, 1, 1);
-             d.CHECKDATETO = Date::fromYmd(2026, 1, 6);
-         }, {"Report Title: Stub reprint", "Check Dated from 01/01/26 to 01/06/26"}, 1},
-        {"one number", [](PRLIMITS& d) {
+             d.CHECKDATEFROM = lastDecember - 5;
+             d.CHECKDATETO = firstRun - 1;
+         }, {"Report Title: Stub reprint", "Check Dated from " + dated(lastDecember - 5) + " to " + dated(firstRun - 1)},
+         [&](const PRTRANS& t) { return t.CheckDate >= lastDecember - 5 && t.CheckDate <= firstRun - 1; }},
+        {"one number", [&](PRLIMITS& d) {
              d.SELECTEDACCOUNTS = 1;
-             d.AccountFrom = d.AccountTo = "1002";
-         }, {"Report Title: Stub reprint", "Check Number 1002"}, 1},
-        {"numbers as text", [](PRLIMITS& d) {
+             d.AccountFrom = d.AccountTo = managersCheck;
+         }, {"Report Title: Stub reprint", "Check Number " + managersCheck},
+         [&](const PRTRANS& t) { return checkNumber(t) == managersCheck; }},
+        // As text, the run's numbers and the vouchers lie after the handwritten check's "1001".
+        {"numbers as text", [&](PRLIMITS& d) {
              d.SELECTEDACCOUNTS = 1;
-             d.AccountFrom = "0980";
-             d.AccountTo = "1001";
-         }, {"Report Title: Stub reprint", "Check Numbers from 0980 to 1001"}, 3},
+             d.AccountFrom = "1000";
+             d.AccountTo = managersCheck;
+         }, {"Report Title: Stub reprint", "Check Numbers from 1000 to " + managersCheck},
+         [&](const PRTRANS& t) { return checkNumber(t) >= "1000" && checkNumber(t) <= managersCheck; }},
         {"one employee", [](PRLIMITS& d) {
              d.SELECTEDEMPLOYEES = 1;
-             d.EMPLOYEEFROM = d.EMPLOYEETO = 2;
-         }, {"Report Title: Stub reprint", "Employee: (2) Diaz, Bob"}, 1},
+             d.EMPLOYEEFROM = d.EMPLOYEETO = manager;
+         }, {"Report Title: Stub reprint", "Employee: (102) " + fullName(s, manager)},
+         [](const PRTRANS& t) { return t.EmployeeID == manager; }},
         {"employee range", [](PRLIMITS& d) {
              d.SELECTEDEMPLOYEES = 1;
-             d.EMPLOYEEFROM = 1;
-             d.EMPLOYEETO = 2;
-         }, {"Report Title: Stub reprint", "Employees: (1) Lee, Ann TO (2) Diaz, Bob"}, 4},
+             d.EMPLOYEEFROM = carpenter;
+             d.EMPLOYEETO = manager;
+         }, {"Report Title: Stub reprint", "Employees: (101) " + fullName(s, carpenter) + " TO (102) " + fullName(s, manager)},
+         [](const PRTRANS& t) { return t.EmployeeID == carpenter || t.EmployeeID == manager; }},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
+        const std::size_t expected = countOf(k.chosen);
+        ASSERT_GT(expected, 0u);
+        ASSERT_LT(expected, countOf([](const PRTRANS&) { return true; }));
         const auto id = definition(k.edit);
         ui.answerPreview(false);
         print(id);
         const auto& limits = report::reportState(s).LIMIT;
         for (std::size_t i = 0; i < 5; ++i)
             EXPECT_EQ(limits[i], i < k.lines.size() ? k.lines[i] : std::string()) << i;
-        EXPECT_EQ(records().size(), k.stubs);
+        EXPECT_EQ(records().size(), expected);
     }
     ui.done();
 }
 
 TEST_F(PaidWeek, AListOfEmployeesIsNamedAndALongListCutAtABlank)
 {
+    auto named = [&](std::uint16_t id) {
+        const PREMP e = employeeRow(s, id);
+        return "(" + std::to_string(id) + ") " + clip(e.FirstName.view()) + " " + clip(e.LastName.view());
+    };
     const auto one = definition([](PRLIMITS& d) { d.SELECTEDEMPLOYEES = 2; });
-    listMember(one, 3);
+    listMember(one, laborer);
     ui.answerPreview(false);
     print(one);
-    EXPECT_EQ(report::reportState(s).LIMIT[1], "Employees: (3) Cal Fox");
-    EXPECT_EQ(records().size(), 1u);
+    EXPECT_EQ(report::reportState(s).LIMIT[1], "Employees: " + named(laborer));
+    EXPECT_EQ(records().size(), checksOf(laborer).size());
 
     // Thirty members, most of them no longer employees: the line stops before a blank near 100 characters.
     const auto many = definition([](PRLIMITS& d) { d.SELECTEDEMPLOYEES = 2; });
-    for (long e = 1; e <= 30; ++e)
+    for (long e = carpenter; e < carpenter + 30; ++e)
         listMember(many, e);
     ui.answerPreview(false);
     print(many);
@@ -180,91 +200,99 @@ TEST_F(PaidWeek, AListOfEmployeesIsNamedAndALongListCutAtABlank)
     EXPECT_EQ(line.substr(line.size() - 3), "...");
     EXPECT_GE(line.size(), 92u);
     EXPECT_LE(line.size(), 102u);
-    EXPECT_EQ(line.substr(0, 50), std::string("Employees: (1) Ann Lee (2) Bob Diaz (3) Cal Fox (4)").substr(0, 50));
-    EXPECT_EQ(records().size(), 5u);
+    EXPECT_EQ(line.substr(0, 50), ("Employees: " + named(carpenter) + " " + named(manager) + " " + named(laborer)).substr(0, 50));
+    EXPECT_EQ(records().size(), countOf([](const PRTRANS&) { return true; }));
     ui.done();
 }
 
 TEST_F(PaidWeek, AClerkWithoutTheWageRightIsRefusedAndNothingPrints)
 {
-    CheckClerk karl(s, "KB");
     const auto id = definition();
-    karl.ui.expectMessage("Insufficient Access", "User KB is not allowed to view employee wage information.");
+    s.USERID = "KB";
+    ui.expectMessage("Insufficient Access", "User KB is not allowed to view employee wage information.");
     print(id);
-    karl.ui.done();
+    ui.done();
     EXPECT_TRUE(records().empty());
-    EXPECT_TRUE(karl.printer->jobs.empty());
+    EXPECT_TRUE(printer->jobs.empty());
     EXPECT_TRUE(checkModule(s).pay.empty());
 }
 
 TEST_F(PaidWeek, ExecutivesAreSkippedForAClerkWithoutTheRightAndEachEmployeeStartsAPage)
 {
-    Alias<PREMP> bob(s);
-    bob.EmployeeID = 2;
-    ASSERT_EQ(get(bob, PRE::KEYEMPLOYEEID), err::None);
-    bob.Executive = 1;
-    ASSERT_EQ(put(bob), err::None);
+    Alias<PREMP> dana(s);
+    dana.EmployeeID = manager;
+    ASSERT_EQ(get(dana, PRE::KEYEMPLOYEEID), err::None);
+    dana.Executive = 1;
+    ASSERT_EQ(put(dana), err::None);
     userRights(s).EXECPR = 0;
 
     const auto id = definition([](PRLIMITS& d) { d.PRIORYEAR = 1; });
     ui.answerPreview(true);
     print(id);
     EXPECT_EQ(report::reportState(s).LIMIT[4],
-              "One or more Executive Employees were skipped because User JQ has insufficient access.");
+              "One or more Executive Employees were skipped because User DEM has insufficient access.");
     const auto stubs = records();
+    ASSERT_EQ(stubs.size(), checksOf(carpenter).size() + checksOf(laborer).size());
     ASSERT_EQ(stubs.size(), 4u);
-    // Cal alone on the first page; Ann's three stubs on the next two, with no break between her own.
-    ASSERT_EQ(jane.printer->jobs.size(), 1u);
-    EXPECT_EQ(jane.printer->jobs[0].pages.size(), 3u);
+    // Rosa's three stubs on the first two pages, with no break between her own; Omar alone on the third.
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->jobs[0].pages.size(), 3u);
 
     // Without a page per employee the four stubs fill two pages.
     const auto packed = definition();
     ui.answerPreview(true);
     print(packed);
-    ASSERT_EQ(jane.printer->jobs.size(), 2u);
-    EXPECT_EQ(jane.printer->jobs[1].pages.size(), 2u);
+    ASSERT_EQ(printer->jobs.size(), 2u);
+    EXPECT_EQ(printer->jobs[1].pages.size(), 2u);
     ui.done();
 }
 
 TEST_F(PaidWeek, ARangeOfPayDatesIsShownWhenTheDefinitionAsks)
 {
-    const auto id = definition([](PRLIMITS& d) {
+    const std::string managersCheck = checkOf(manager);
+    const auto id = definition([&](PRLIMITS& d) {
         d.QUARTER = 1;
         d.SELECTEDACCOUNTS = 1;
-        d.AccountFrom = d.AccountTo = "1002";
+        d.AccountFrom = d.AccountTo = managersCheck;
     });
     ui.answerPreview(true);
     print(id);
     ui.done();
-    ASSERT_EQ(jane.printer->jobs.size(), 1u);
-    const auto& page = jane.printer->jobs[0].pages.at(0);
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    const auto& page = printer->jobs[0].pages.at(0);
     EXPECT_TRUE(page.findText("Pay Period"));
-    EXPECT_TRUE(page.findText(GETPAYPERIODDISPLAY(s, records().at(0).PeriodEndDate, 52)));
+    // The manager is paid every other week: the period is his.
+    const auto periods = std::uint8_t(Decimal(employeeRow(s, manager).PayPeriods).toInt());
+    ASSERT_EQ(periods, 26);
+    EXPECT_TRUE(page.findText(GETPAYPERIODDISPLAY(s, records().at(0).PeriodEndDate, periods)));
 }
 
 TEST_F(PaidWeek, TheStubEmailModeWritesThePdfOfTheDirectDepositChecksWithoutShowingIt)
 {
-    const auto id = definition([](PRLIMITS& d) {
+    const Date firstRun = Date::fromYmd(firstRunYear, firstRunMonth, firstRunDay);
+    const auto id = definition([&](PRLIMITS& d) {
         d.SELECTEDCHECKDATES = 1;
-        d.CHECKDATEFROM = d.CHECKDATETO = Date::fromYmd(2026, 1, 12);
+        d.CHECKDATEFROM = d.CHECKDATETO = firstRun;
         d.PRIORYEAR = 1;
     });
+    const auto vouchers = postedRows(s, [&](const PRTRANS& t) { return t.CheckDate == firstRun && isVoucher(t); });
+    ASSERT_EQ(vouchers.size(), 1u);
     stubModule(s).EmailStubsMode = "1";
     print(id);
     stubModule(s).EmailStubsMode = "0";
     ui.done();   // no preview, no PDF dialog
 
-    // Only Cal is paid by direct deposit: his stub alone, listed once for the voucher e-mail.
+    // Only Rosa is paid by direct deposit: the run's voucher alone, listed once for the voucher e-mail.
     ASSERT_EQ(records().size(), 1u);
     const auto& mvq = stubModule(s).MVQ;
     ASSERT_EQ(mvq.size(), 1u);
-    EXPECT_EQ(mvq[0].MVQEMPLOYEEID, 3u);
-    EXPECT_EQ(mvq[0].MVQCHECKNUMBER, "DD7001");
+    EXPECT_EQ(mvq[0].MVQEMPLOYEEID, carpenter);
+    EXPECT_EQ(mvq[0].MVQCHECKNUMBER, checkNumber(vouchers[0]));
     const auto pdf = toLocalPath(s.PDFFILENAME, s.currentFolder);
     EXPECT_EQ(pdf.filename(), "CheckStubs.pdf");
     EXPECT_EQ(pdfPages(pdf.string()), 1);
-    EXPECT_NE(pdfText(pdf.string()).find("DD7001"), std::string::npos);
-    EXPECT_TRUE(jane.printer->jobs.empty());
+    EXPECT_NE(pdfText(pdf.string()).find(checkNumber(vouchers[0])), std::string::npos);
+    EXPECT_TRUE(printer->jobs.empty());
 
     // The next ordinary reprint previews again, asks for the PDF's name and leaves the voucher list alone.
     ui.answerPreview(false, {.pdf = true});
@@ -272,6 +300,30 @@ TEST_F(PaidWeek, TheStubEmailModeWritesThePdfOfTheDirectDepositChecksWithoutShow
     print(definition());
     ui.done();
     EXPECT_EQ(stubModule(s).MVQ.size(), 1u);
+}
+
+// The e-mail mode takes a check as a deposit when its employee is paid by direct deposit today, where the
+// check's own direct-deposit flag is meant: Rosa's handwritten check, paid on paper before she moved to direct
+// deposit, is reprinted among her vouchers. The transaction keeps no such flag yet; the check run, which
+// would set it, is being changed elsewhere today.
+TEST_F(PaidWeek, DISABLED_TheStubEmailModeLeavesOutAPaperCheckOfAnEmployeeNowPaidByDeposit)
+{
+    const auto id = definition([](PRLIMITS& d) {
+        d.SELECTEDEMPLOYEES = 1;
+        d.EMPLOYEEFROM = d.EMPLOYEETO = carpenter;
+    });
+    stubModule(s).EmailStubsMode = "1";
+    print(id);
+    stubModule(s).EmailStubsMode = "0";
+    ui.done();
+    std::vector<std::string> reprinted, vouchers;
+    for (const auto& r : records())
+        reprinted.push_back(clip(r.CheckNumber.view()));
+    for (const PRTRANS& t : checksOf(carpenter))
+        if (isVoucher(t))
+            vouchers.push_back(checkNumber(t));
+    std::sort(reprinted.begin(), reprinted.end());
+    EXPECT_EQ(reprinted, vouchers);
 }
 
 // The e-mail mode's PDF holds every page of its run or is not made: the vouchers are cut from it by the
@@ -344,21 +396,19 @@ TEST_F(PaidWeek, TheStubsOfOneEmployeeAreEmailedToThatEmployeeFromThePreview)
     } reset;
     ASSERT_TRUE(storeEmailSettings(s, {.server = "mail.tessaro.example", .port = 587, .user = "jq@tessaro.example"},
                                    std::string("smtp-secret")));
+    const PREMP rosa = employeeRow(s, carpenter);
+    const std::string address = clip(rosa.Email.view());
+    ASSERT_FALSE(address.empty());
     {
-        Alias<PREMP> ann(s);
-        ann.EmployeeID = 1;
-        ASSERT_EQ(get(ann, PRE::KEYEMPLOYEEID), err::None);
-        ann.Email = "ann@example.com";
-        ASSERT_EQ(put(ann), err::None);
         Alias<USERFILE> u(s);
-        u.USERID = "JQ";
+        u.USERID = clerkUser;
         ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
         u.EmailSignature = "Jane Quill, Payroll";
         ASSERT_EQ(put(u), err::None);
     }
     const auto id = definition([](PRLIMITS& d) {
         d.SELECTEDEMPLOYEES = 1;
-        d.EMPLOYEEFROM = d.EMPLOYEETO = 1;
+        d.EMPLOYEEFROM = d.EMPLOYEETO = carpenter;
     });
     ui.answerPreview(false, {.email = true});
     // The PDF generator's status window: two pages, then its finishing tick.
@@ -366,10 +416,10 @@ TEST_F(PaidWeek, TheStubsOfOneEmployeeAreEmailedToThatEmployeeFromThePreview)
     for (int i = 0; i < 3; ++i)
         generating.call([this] { c.clock().advance(std::chrono::milliseconds(100)); });
     ui.on("CPCSPDFEmailer")
-        .check([](Window& w) {
-            EXPECT_EQ(clip(w.control("?ToAddress").display()), "ann@example.com");
-            EXPECT_EQ(clip(w.control("?ToName").display()), "Ann Lee");
-            EXPECT_EQ(clip(w.control("?From").display()), "Jane Quill <jq@tessaro.example>");
+        .check([&](Window& w) {
+            EXPECT_EQ(clip(w.control("?ToAddress").display()), address);
+            EXPECT_EQ(clip(w.control("?ToName").display()), "Rosa Alvarez");
+            EXPECT_EQ(clip(w.control("?From").display()), "Demo Clerk <jq@tessaro.example>");
         })
         .press("?Send");                                // the kept mail answers at once
     print(id);
@@ -383,13 +433,13 @@ TEST_F(PaidWeek, TheStubsOfOneEmployeeAreEmailedToThatEmployeeFromThePreview)
     ASSERT_EQ(mail->sent.size(), 1u);
     const auto& m = mail->sent[0];
     ASSERT_EQ(m.to.size(), 1u);
-    EXPECT_EQ(m.to[0].address, "ann@example.com");
-    EXPECT_EQ(m.to[0].name, "Ann Lee");
+    EXPECT_EQ(m.to[0].address, address);
+    EXPECT_EQ(m.to[0].name, "Rosa Alvarez");
     EXPECT_EQ(m.subject, "Historical check stub information");
     EXPECT_EQ(m.text, "See the attached report\r\rJane Quill, Payroll");
     ASSERT_EQ(m.attachments.size(), 1u);
     EXPECT_EQ(m.attachments[0].path.filename(), "CheckStubs.pdf");
-    EXPECT_EQ(mail->pdfPages, (std::vector<std::string>{"2"}));   // Ann's three stubs
+    EXPECT_EQ(mail->pdfPages, (std::vector<std::string>{"2"}));   // Rosa's three stubs
 }
 
 TEST_F(PaidWeek, ADefinitionThatIsNotThereReprintsNothing)
@@ -397,7 +447,7 @@ TEST_F(PaidWeek, ADefinitionThatIsNotThereReprintsNothing)
     print(9999);
     ui.done();
     EXPECT_TRUE(records().empty());
-    EXPECT_TRUE(jane.printer->jobs.empty());
+    EXPECT_TRUE(printer->jobs.empty());
     EXPECT_EQ(s.GLOBALRESPONSE, 1);
 }
 
