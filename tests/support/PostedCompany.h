@@ -15,8 +15,8 @@
 //   paper checks, the carpenter by direct deposit (a voucher); the second, of batch 2, dated 22 January
 //   2025: the carpenter's second voucher. Both printed and posted through the paycheck printing window,
 //   which files each run's check and voucher PDFs on its ledger checks. The company numbers its vouchers as
-//   checks (from 5001, without a prefix): a voucher is known by its employee (see isVoucher in
-//   PostedClerk.h), as posted rows keep no direct-deposit flag of their own.
+//   checks (from 5001, without a prefix): tests know a voucher by its employee (see isVoucher in
+//   PostedClerk.h), apart from the direct-deposit mark the posting keeps on the check.
 #pragma once
 
 #include <cstdint>

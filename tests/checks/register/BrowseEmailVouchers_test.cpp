@@ -66,11 +66,9 @@ TEST_F(VoucherJournals, TheLastYearsVoucherJournalsAreListedAndHandedToTheEmail)
     EXPECT_EQ(handed, "Paychecks " + std::to_string(journal));
 }
 
-// The list takes a check as a voucher when its employee is paid by direct deposit today, where the check's
-// own direct-deposit flag is meant: the carpenter's handwritten check, paid on paper before she moved to
-// direct deposit, is counted in a voucher journal (or lists its own). The transaction keeps no such flag
-// yet; the check run and the voucher e-mail are being changed elsewhere today.
-TEST_F(VoucherJournals, DISABLED_OnlyTheRunsVouchersAreCounted)
+// A journal counts the checks its posting paid by direct deposit: the carpenter's handwritten check, paid on
+// paper before she moved to direct deposit, is counted in no voucher journal.
+TEST_F(VoucherJournals, OnlyTheRunsVouchersAreCounted)
 {
     const auto expected = voucherJournals(Date::fromYmd(firstRunYear, firstRunMonth, 1));
     std::string handed;

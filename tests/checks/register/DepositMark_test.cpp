@@ -1,81 +1,90 @@
 // The check register's "(DDep)" and the voucher journals list follow how each check was paid, as the real
 // check run's posting recorded it on the check, whatever the payee chose since.
-#include <filesystem>
+#include <algorithm>
 #include <map>
 
 #include <gtest/gtest.h>
 
 #include "checks/vouchers/Vouchers.h"
+#include "suite/tesdata/GLTRANS.h"
+#include "suite/tesdata/SYSTEMS.h"
 #include "tests/checks/register/RegisterFixture.h"
-#include "tests/checks/stubs/PaidWeekFixture.h"
 
 namespace tespr {
 namespace {
 
-struct PaidByDeposit : PaidWeek {
+struct PaidByDeposit : RegisterTest {
     PaidByDeposit()
     {
-        // The run paid Cal by voucher and Ann by check; Cal has gone back to paper checks and Ann to deposits.
-        for (auto [employee, deposit] : {std::pair{std::uint16_t(3), false}, {std::uint16_t(1), true}}) {
+        // The runs paid the carpenter by voucher and the manager by check; since then the carpenter has gone
+        // back to paper checks and the manager to deposits.
+        for (auto [employee, deposit] : {std::pair{carpenter, false}, {manager, true}}) {
             Alias<PREMP> e(s);
             e.EmployeeID = employee;
-            get(e, PRE::KEYEMPLOYEEID);
+            EXPECT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
             e.DirectDeposit = e.DirectDepositFullAmt = deposit ? 1 : 0;
-            put(e);
+            EXPECT_EQ(put(e), err::None);
         }
     }
 };
 
-TEST_F(PaidByDeposit, ThePostingRecordedTheVoucherAndBookedItFromTheDirectDepositCashAccount)
+TEST_F(PaidByDeposit, ThePostingMarkedTheVouchersAndBookedThemFromTheDirectDepositCashAccount)
 {
-    std::map<std::uint16_t, int> marked;
-    for (auto& t : walk<PRTRANS>(s, PRTR::KEYTRANSID))
-        marked[t.EmployeeID] += t.DirectDeposit;
-    EXPECT_EQ(marked, (std::map<std::uint16_t, int>{{1, 0}, {2, 0}, {3, 1}}));
-    int deposits = 0;
+    std::vector<std::string> marked, vouchers;
+    for (const PRTRANS& t : postedRows(s)) {
+        if (t.DirectDeposit)
+            marked.push_back(checkNumber(t));
+        if (t.Paid == 1 && isVoucher(t))
+            vouchers.push_back(checkNumber(t));
+    }
+    ASSERT_FALSE(vouchers.empty());
+    EXPECT_EQ(marked, vouchers);
+
+    Alias<SYSTEMS> sys(s);
+    set(sys.fileBuffer(), -1);
+    ASSERT_EQ(next(sys), err::None);
+    const std::string cash = clip(sys.DDCashAccount.view());
+    ASSERT_FALSE(cash.empty());
+    std::vector<std::string> booked;
     for (auto& g : walk<GLTRANS>(s, GLT::KEYJOURNALNO))
-        if (g.EmployeeID == 3 && clip(g.Description.view()) == "Direct Deposit") {
-            ++deposits;
-            EXPECT_EQ(clip(g.CheckNo.view()), "DD7001");
-            if (g.Amount.value().sign() < 0)
-                EXPECT_EQ(clip(g.Account.view()), "1010");
+        if (clip(g.Description.view()) == "Direct Deposit" && g.Amount.value().sign() < 0) {
+            EXPECT_EQ(clip(g.Account.view()), cash);
+            booked.push_back(clip(g.CheckNo.view()));
         }
-    EXPECT_GT(deposits, 0);
+    std::sort(booked.begin(), booked.end());
+    std::sort(vouchers.begin(), vouchers.end());
+    EXPECT_EQ(booked, vouchers);
 }
 
 TEST_F(PaidByDeposit, TheRegisterMarksTheChecksPaidByDirectDeposit)
 {
-    GLLIMITS d{};
-    d.Report = "PR Check Register";
-    d.ReportTitle = "Weekly register";
-    d.USERID = "JQ";
-    d.AccountFrom = "1000";
-    const auto id = c.add(d).LimitID;
-    const auto file = c.folder() / "register.txt";
-    s.REPORTFILTER = std::to_string(id);
-    ui.answerPreview(false, {.exportText = true});
-    ui.answerFile(file.string());
-    PrintPRCkRegister(s);
-    ui.done();
-    const Rows rows = RegisterCompany::csvRows(file.string());
-    EXPECT_FALSE(rowOf(rows, "DD7001 (DDep)").empty());
-    EXPECT_TRUE(rowOf(rows, "DD7001").empty());
-    EXPECT_FALSE(rowOf(rows, "1002").empty());
-    EXPECT_TRUE(rowOf(rows, "1002 (DDep)").empty());
+    const Rows rows = exported(definition());
+    for (const PRTRANS& t : paidChecks()) {
+        const std::string number = checkNumber(t);
+        const bool voucher = isVoucher(t);
+        EXPECT_EQ(rowOf(rows, number + " (DDep)").empty(), !voucher) << number;
+        EXPECT_EQ(rowOf(rows, number).empty(), voucher) << number;
+    }
 }
 
 TEST_F(PaidByDeposit, TheVoucherJournalsAreThoseThatPaidByDirectDeposit)
 {
+    std::map<Long, int> expected;
+    for (const PRTRANS& t : postedRows(s, [](const PRTRANS& r) { return r.Paid == 1 && isVoucher(r); }))
+        if (t.CheckDate >= Date::fromYmd(firstRunYear, firstRunMonth, 1))
+            ++expected[t.PaidJournalNo];
+    ASSERT_FALSE(expected.empty());
+    std::map<Long, int> shown;
     ui.on("BrowseEmailVouchers")
-        .check([](Window& w) {
-            const auto& rows = w.control("?POSTINGLIST").rows;
-            ASSERT_EQ(rows.size(), 1u);
-            EXPECT_EQ(trim(rows[0][2].text), "1");    // Cal's voucher alone
+        .check([&](Window& w) {
+            for (auto& row : w.control("?POSTINGLIST").rows)
+                shown[std::stol(trim(row.at(0).text))] = std::stoi(trim(row.at(2).text));
         })
         .press("?CLOSE");
     dataArguments(s).JOBFIELD = "PR";
     BrowseEmailVouchers(s);
     ui.done();
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace

@@ -170,11 +170,9 @@ TEST_F(RegisterTest, EachPaidCheckIsExportedWithItsPostedFigures)
     EXPECT_TRUE(hasRow(rows, "Report Title: Weekly register"));
 }
 
-// The register marks a deposit by the employee's present setting, where the check's own direct-deposit flag
-// is meant: the carpenter's handwritten check, paid on paper before she moved to direct deposit, is listed as
-// a deposit after the printed checks. The transaction keeps no such flag yet; the check run, which would set
-// it, is being changed elsewhere today.
-TEST_F(RegisterTest, DISABLED_PrintedChecksComeFirstAndOnlyTheVouchersAreMarkedAsDeposits)
+// The register marks a deposit by the check's own posting: the carpenter's handwritten check, paid on paper
+// before she moved to direct deposit, stays among the printed checks.
+TEST_F(RegisterTest, PrintedChecksComeFirstAndOnlyTheVouchersAreMarkedAsDeposits)
 {
     std::vector<std::string> paper, vouchers;
     for (const PRTRANS& t : paidChecks())

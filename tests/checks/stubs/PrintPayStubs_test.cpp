@@ -302,11 +302,9 @@ TEST_F(PaidWeek, TheStubEmailModeWritesThePdfOfTheDirectDepositChecksWithoutShow
     EXPECT_EQ(stubModule(s).MVQ.size(), 1u);
 }
 
-// The e-mail mode takes a check as a deposit when its employee is paid by direct deposit today, where the
-// check's own direct-deposit flag is meant: Rosa's handwritten check, paid on paper before she moved to direct
-// deposit, is reprinted among her vouchers. The transaction keeps no such flag yet; the check run, which
-// would set it, is being changed elsewhere today.
-TEST_F(PaidWeek, DISABLED_TheStubEmailModeLeavesOutAPaperCheckOfAnEmployeeNowPaidByDeposit)
+// The e-mail mode takes the checks their posting paid by direct deposit: Rosa's handwritten check, paid on
+// paper before she moved to direct deposit, is not reprinted among her vouchers.
+TEST_F(PaidWeek, TheStubEmailModeLeavesOutAPaperCheckOfAnEmployeeNowPaidByDeposit)
 {
     const auto id = definition([](PRLIMITS& d) {
         d.SELECTEDEMPLOYEES = 1;

@@ -1,5 +1,7 @@
 // The stub e-mail mode takes the checks that were paid by direct deposit, as their posting recorded it, not
 // the checks of whoever is paid that way today.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/checks/stubs/PaidWeekFixture.h"
@@ -18,20 +20,32 @@ void payBy(Session& s, std::uint16_t employee, bool deposit)
 
 TEST_F(PaidWeek, TheStubEmailModeTakesTheChecksPostedAsDirectDepositsWhateverThePayeeChoseSince)
 {
-    // The run paid Cal by voucher and Ann by check; Cal has gone back to paper checks and Ann to deposits.
-    payBy(s, 3, false);
-    payBy(s, 1, true);
+    // The runs paid the carpenter by voucher and the manager by check; the carpenter has gone back to paper
+    // checks and the manager to deposits.
+    payBy(s, carpenter, false);
+    payBy(s, manager, true);
     stubModule(s).EmailStubsMode = "1";
     print(definition());
     stubModule(s).EmailStubsMode = "0";
     ui.done();
 
-    ASSERT_EQ(records().size(), 1u);
-    EXPECT_EQ(records()[0].EmployeeID, 3);
-    const auto& mvq = stubModule(s).MVQ;
-    ASSERT_EQ(mvq.size(), 1u);
-    EXPECT_EQ(mvq[0].MVQEMPLOYEEID, 3u);
-    EXPECT_EQ(mvq[0].MVQCHECKNUMBER, "DD7001");
+    std::vector<std::string> vouchers, reprinted, queued;
+    for (const PRTRANS& t : checksOf(carpenter))
+        if (isVoucher(t))
+            vouchers.push_back(checkNumber(t));
+    for (const auto& r : records()) {
+        EXPECT_EQ(r.EmployeeID, carpenter);
+        reprinted.push_back(clip(r.CheckNumber.view()));
+    }
+    for (const auto& q : stubModule(s).MVQ) {
+        EXPECT_EQ(q.MVQEMPLOYEEID, carpenter);
+        queued.push_back(q.MVQCHECKNUMBER);
+    }
+    ASSERT_FALSE(vouchers.empty());
+    for (auto* v : {&vouchers, &reprinted, &queued})
+        std::sort(v->begin(), v->end());
+    EXPECT_EQ(reprinted, vouchers);
+    EXPECT_EQ(queued, vouchers);
 }
 
 } // namespace
