@@ -171,16 +171,7 @@ void UpdatePRTimDetDaily(Session& s)
 
     // A shift typed gives the line its differential (one not on file the employee's rates), and so does the
     // shift picked for it; the prevailing floor holds under either.
-    w.onAccepted("?PRTD:Shift", [&] {
-        ApplyLineShift(s, PRTD);
-        return Proceed;
-    }, false);
-    w.lookup(pickerLookup("?PRTD:Shift", tableProcedure("BROWSEPRSHIFT@F"),
-                        [&](Session& x) { return exists(x, PRSH::KEYSHIFTID, PRTD.Shift); },
-                        [&](Session& x) {
-                            PRTD.Shift = x.buffer<PRSHIFT>().ShiftID;
-                            ApplyLineShift(x, PRTD);
-                        }));
+    lineShiftField(s, w, PRTD, "?PRTD:Shift", {}, [piecework] { return piecework; });
     lineCustomerField(w, PRTD, "?PRTD:BILLTOCUST", describeCustomer);
     lineDefaultStateField(s, w, PRTD, "?DefaultState", defaultState);
     // A pick is accepted like a typed code; after a cost code or category the focus moves on to the rates.

@@ -298,26 +298,8 @@ void UpdatePRTimDetJob(Session& s)
 
     // Shift: its differential on the rates, under the prevailing floor of the line's job and craft; one not
     // on file opens the picker, and the shift picked gives its own.
-    w.onAccepted("?PRTD:Shift", [&]() -> Reply {
-        if (w.inOkPass())
-            return Proceed;
-        ApplyLineShift(s, PRTD, rules);
-        rememberRates();
-        if (PRTD.Shift.empty())
-            return Proceed;
-        auto& SH = s.buffer<PRSHIFT>();
-        SH.ShiftID = PRTD.Shift;
-        if (get(s, PRSH::KEYSHIFTID) == err::None)
-            return Proceed;
-        if (w.run(3, SelectRecord) != RequestCompleted) {
-            w.window().select("?PRTD:Shift");
-            return Refuse;
-        }
-        PRTD.Shift = SH.ShiftID;
-        ApplyLineShift(s, PRTD, rules);
-        rememberRates();
-        return Proceed;
-    });
+    lineShiftField(s, w, PRTD, "?PRTD:Shift", rules, [&PRE] { return PRE.PayType == std::string_view("Piecework"); },
+                   rememberRates);
 
     // Rates: a changed regular rate gives the overtime and premium rates (never read as a factor here);
     // small overtime and premium rates are factors of the regular rate. Earnings follow the hours and OK.
@@ -448,7 +430,7 @@ void UpdatePRTimDetJob(Session& s)
             win.control(c).hidden = !defaultState;
         for (const char* c : {"?ChangeOrder:Prompt", "?PRTD:ChangeOrder", "?PRTD:ChangeOrder:Lookup", "?ChangeOrderName"})
             win.control(c).hidden = SYS.TrackChangeOrders == 0;
-        for (const char* c : {"?Shift:Prompt", "?PRTD:Shift"})
+        for (const char* c : {"?Shift:Prompt", "?PRTD:Shift", "?PRTD:Shift:Lookup"})
             win.control(c).hidden = !shifts;
         if (PRTD.CODID != 0)
             LookupLineChangeOrder(s, texts);

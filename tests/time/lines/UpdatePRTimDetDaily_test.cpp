@@ -364,6 +364,33 @@ TEST_F(DailyLineForm, AShiftGivesItsDifferentialUnderThePrevailingFloor)
     }
 }
 
+// On a piecework timesheet the regular rate is the cost code's pay per unit: a shift typed on the line gives
+// no hourly differential over it.
+TEST_F(DailyLineForm, AShiftKeepsThePayPerUnitOfAPieceworkLine)
+{
+    c.add(PRSHIFT{.ShiftID = "ADD", .Description = "Evening", .TYPE = 0, .REGULARAMOUNT = Decimal("1.00"),
+                  .OVERTIMEAMOUNT = Decimal("1.50")});
+    c.add(JCCOST{.RECORDID = "100       500       L", .JOBID = "100", .COSTCODE = "500L", .DESCRIPTION = "Tile",
+                 .UNITOFMEASURE = "SQFT", .PIECERATE = Decimal("0.75")});
+    Alias<PRTIMHD> h(s);
+    h.TimesheetID = 1;
+    ASSERT_EQ(get(h, PRTH::KEYTIMESHEETID), err::None);
+    h.Piecework = 1;
+    ASSERT_EQ(put(h), err::None);
+    ui.on(dailyForm)
+        .choose("?PRTD:DETAILTYPE", "Job")
+        .type("?PRTD:JobID", "100")
+        .type("?PRTD:CostCode", "500")
+        .type("?PRTD:Shift", "ADD")
+        .type("?PRTD:REGHOURS", "40")
+        .press("?OK");
+    ASSERT_EQ(clerk.open(InsertRecord), RequestCompleted);
+    const PRTIMDET saved = lines().back();
+    EXPECT_EQ(saved.Shift, "ADD");
+    EXPECT_DOUBLE_EQ(saved.REGRATE, 0.75);
+    EXPECT_EQ(Decimal(saved.RegEarnings), Decimal("30.00"));
+}
+
 TEST_F(DailyLineForm, ChangeOpensTheCodesWindowAndANewCraftBringsItsRates)
 {
     c.add(EQHEADER{.EquipmentID = "LOADER", .Description = "Front loader", .Active = 1, .ChargeRate = Decimal(45)});
