@@ -37,13 +37,6 @@ bool proceedAnyway(Session& s, const std::string& text)
     return message(s, text, "Batch In Use", Icon::Exclamation, "&Cancel|&Proceed") == 2;
 }
 
-bool mayViewWageRates(Session& s)
-{
-    Alias<USERFILE> u(s);
-    u.USERID = s.USERID;
-    return get(u, USR::KEYUSERID) == err::None && u.ViewWageRates != 0;
-}
-
 void refused(ProcessingWindow& pw, const std::string& text, const std::string& caption, bool beep = true)
 {
     if (beep)
