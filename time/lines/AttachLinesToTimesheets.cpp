@@ -2,12 +2,14 @@
 // inside the transaction that writes the line, with the file's own numbering, so that two clerks saving
 // lines of one employee at once share one header; only 'T' headers are ever used or removed, and only
 // those of the job timesheet's batch.
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/data/File.h"
 #include "platform/data/Session.h"
+#include "platform/window/Form.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
@@ -22,6 +24,9 @@ namespace {
 struct AttachFailed {
     std::string action;
 };
+
+// The form's own save was refused (and told by the form): the transaction is rolled back quietly.
+struct SaveUndone {};
 
 void must(int rc, const char* action)
 {
@@ -107,9 +112,61 @@ bool inTransaction(Session& s, F work)
         t.rollback();
         message(s, text, "", Icon::Hand);
         return false;
+    } catch (const SaveUndone&) {
+        t.rollback();
+        return false;
     }
     return true;
 }
+
+class JobLineRecord : public FormRecord {
+public:
+    JobLineRecord(Session& s, std::unique_ptr<FormRecord> inner) : s_(s), inner_(std::move(inner)) {}
+    void prime() override { inner_->prime(); }
+    bool reserve() override { return inner_->reserve(); }
+    void release() override { inner_->release(); }
+    SaveResult insert() override { return onTimesheet([this] { return inner_->insert(); }); }
+    SaveResult update() override { return onTimesheet([this] { return inner_->update(); }); }
+    bool remove() override { return inner_->remove(); }
+    bool load(RowId id) override { return inner_->load(id); }
+    void watch() override { inner_->watch(); }
+    std::optional<RowId> identity() const override { return inner_->identity(); }
+    bool numbered() const override { return inner_->numbered(); }
+    std::optional<std::string> missingKey() const override { return inner_->missingKey(); }
+
+private:
+    template <class F>
+    SaveResult onTimesheet(F save)
+    {
+        auto& PRTD = s_.buffer<PRTIMDET>();
+        const PRTIMHDJ job = s_.buffer<PRTIMHDJ>();
+        const Long had = PRTD.TIMESHEETID;
+        SaveResult result = SaveResult::Refused;
+        const bool done = inTransaction(s_, [&] {
+            // The header the stored line is on now (none for a new line's reservation).
+            Long before = 0;
+            if (PRTD.DetailID != 0) {
+                Alias<PRTIMDET> stored(s_);
+                stored.DetailID = PRTD.DetailID;
+                if (get(stored, PRTD::KEYDETAILID) == err::None)
+                    before = stored.TIMESHEETID;
+            }
+            PRTD.TIMESHEETID = headerOf(s_, job, PRTD.EMPLOYEEID);
+            result = save();
+            if (result != SaveResult::Saved)
+                throw SaveUndone{};
+            if (before != PRTD.TIMESHEETID)
+                dropEmpty(s_, job, {before});
+        });
+        if (done)
+            return SaveResult::Saved;
+        PRTD.TIMESHEETID = had;
+        return result == SaveResult::Saved ? SaveResult::Refused : result;
+    }
+
+    Session& s_;
+    std::unique_ptr<FormRecord> inner_;
+};
 
 } // namespace
 
@@ -133,22 +190,9 @@ bool AttachLinesToTimesheets(Session& s, const PRTIMHDJ& job)
     });
 }
 
-bool attachJobLine(Session& s, const PRTIMHDJ& job, Long left)
+std::unique_ptr<FormRecord> jobLineRecord(Session& s, std::unique_ptr<FormRecord> inner)
 {
-    auto& PRTD = s.buffer<PRTIMDET>();
-    Long header = 0;
-    const bool done = inTransaction(s, [&] {
-        Alias<PRTIMDET> line(s);
-        line.DetailID = PRTD.DetailID;
-        must(get(line, PRTD::KEYDETAILID), " Reading PRTimDet");
-        const Long before = line.TIMESHEETID;
-        attach(s, job, line);
-        header = line.TIMESHEETID;
-        dropEmpty(s, job, {left, before});
-    });
-    if (done)
-        PRTD.TIMESHEETID = header;   // the buffer shows the row as stored
-    return done;
+    return std::make_unique<JobLineRecord>(s, std::move(inner));
 }
 
 bool dropEmptyHeader(Session& s, const PRTIMHDJ& job, Long header)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/library/Library.h"
+#include "platform/data/FileSource.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -73,7 +74,9 @@ void UpdatePRTimDetJob(Session& s)
 
     FormWindow w(s, "UpdatePRTimDetJob", "Update the PRTimDet File");
     LineFormChecks checks(s, w);
-    w.record(PRTD).okClosesView();
+    // Saved on its employee's timesheet in one transaction.
+    const auto record = jobLineRecord(s, makeFileSource(s, PRTD));
+    w.record(*record).okClosesView();
     w.history();
     w.help("html/PR_Timesheets_By_Job.htm#pr_inserting_or_changing_a_job_timesheet_entry").keepsPlace();
     w.calls({tableProcedure("BROWSEPREMP@F"), tableProcedure("BROWSEJCCOST@F"), tableProcedure("BrowsePRShift"),
