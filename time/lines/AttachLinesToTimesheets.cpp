@@ -3,6 +3,7 @@
 // lines of one employee at once share one header; only 'T' headers are ever used or removed, and only
 // those of the job timesheet's batch.
 #include <memory>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ struct AttachFailed {
 
 // The form's own save was refused (and told by the form): the transaction is rolled back quietly.
 struct SaveUndone {};
+
+// A line that may not be saved as it stands: rolled back, then told.
+struct LineRefused {
+    std::string text, caption;
+};
 
 void must(int rc, const char* action)
 {
@@ -115,13 +121,24 @@ bool inTransaction(Session& s, F work)
     } catch (const SaveUndone&) {
         t.rollback();
         return false;
+    } catch (const LineRefused& refused) {
+        t.rollback();
+        message(s, refused.text, refused.caption, Icon::Exclamation);
+        return false;
     }
     return true;
 }
 
-class JobLineRecord : public FormRecord {
+// The row of a line form (the PRTIMDET buffer), saved in one transaction over the headers and lines: `place`
+// puts the line on its timesheet first (or refuses), given the header the stored line is on now (0 for a
+// new line's reservation), and `settle` follows the save with that header.
+class LineRecord : public FormRecord {
 public:
-    JobLineRecord(Session& s, std::unique_ptr<FormRecord> inner) : s_(s), inner_(std::move(inner)) {}
+    LineRecord(Session& s, std::unique_ptr<FormRecord> inner, std::function<void(Long)> place,
+               std::function<void(Long)> settle)
+        : s_(s), inner_(std::move(inner)), place_(std::move(place)), settle_(std::move(settle))
+    {
+    }
     void prime() override { inner_->prime(); }
     bool reserve() override { return inner_->reserve(); }
     void release() override { inner_->release(); }
@@ -139,11 +156,9 @@ private:
     SaveResult onTimesheet(F save)
     {
         auto& PRTD = s_.buffer<PRTIMDET>();
-        const PRTIMHDJ job = s_.buffer<PRTIMHDJ>();
         const Long had = PRTD.TIMESHEETID;
         SaveResult result = SaveResult::Refused;
         const bool done = inTransaction(s_, [&] {
-            // The header the stored line is on now (none for a new line's reservation).
             Long before = 0;
             if (PRTD.DetailID != 0) {
                 Alias<PRTIMDET> stored(s_);
@@ -151,12 +166,12 @@ private:
                 if (get(stored, PRTD::KEYDETAILID) == err::None)
                     before = stored.TIMESHEETID;
             }
-            PRTD.TIMESHEETID = headerOf(s_, job, PRTD.EMPLOYEEID);
+            place_(before);
             result = save();
             if (result != SaveResult::Saved)
                 throw SaveUndone{};
-            if (before != PRTD.TIMESHEETID)
-                dropEmpty(s_, job, {before});
+            if (settle_)
+                settle_(before);
         });
         if (done)
             return SaveResult::Saved;
@@ -166,6 +181,7 @@ private:
 
     Session& s_;
     std::unique_ptr<FormRecord> inner_;
+    std::function<void(Long)> place_, settle_;
 };
 
 } // namespace
@@ -192,7 +208,35 @@ bool AttachLinesToTimesheets(Session& s, const PRTIMHDJ& job)
 
 std::unique_ptr<FormRecord> jobLineRecord(Session& s, std::unique_ptr<FormRecord> inner)
 {
-    return std::make_unique<JobLineRecord>(s, std::move(inner));
+    auto job = std::make_shared<PRTIMHDJ>();
+    return std::make_unique<LineRecord>(
+        s, std::move(inner),
+        [&s, job](Long) {
+            *job = s.buffer<PRTIMHDJ>();
+            auto& PRTD = s.buffer<PRTIMDET>();
+            PRTD.TIMESHEETID = headerOf(s, *job, PRTD.EMPLOYEEID);
+        },
+        [&s, job](Long before) {
+            if (before != s.buffer<PRTIMDET>().TIMESHEETID)
+                dropEmpty(s, *job, {before});
+        });
+}
+
+std::unique_ptr<FormRecord> timesheetLineRecord(Session& s, std::unique_ptr<FormRecord> inner)
+{
+    return std::make_unique<LineRecord>(
+        s, std::move(inner),
+        [&s](Long) {
+            // Another clerk may have deleted the timesheet while the line was open: its line is not kept
+            // without it. Read under the transaction, which the delete of a timesheet also takes.
+            Alias<PRTIMHD> h(s);
+            h.TimesheetID = ULong(s.buffer<PRTIMDET>().TIMESHEETID);
+            if (h.TimesheetID == 0 || get(h, PRTH::KEYTIMESHEETID) != err::None)
+                throw LineRefused{"The timesheet of this line was deleted by another user while the line was "
+                                  "open.  The line cannot be saved.",
+                                  "Timesheet Deleted"};
+        },
+        {});
 }
 
 bool dropEmptyHeader(Session& s, const PRTIMHDJ& job, Long header)

@@ -407,6 +407,11 @@ void lineLookupKeys(FormWindow& w, std::vector<std::string> fields);
 void lineFollowUp(FormWindow& w, const LineDistributionFields& f, const LineFollowUps& up);
 // The bill-to customer field: a blank passes, a customer not on file opens the customer picker; `described`
 // runs after each accept (the name beside it).
+// The row of a line form of a timesheet (the PRTIMDET buffer over `inner`): saved in one transaction with
+// the check that its timesheet is still on file; a line whose timesheet another clerk deleted meanwhile is
+// refused and the clerk told, never stored without its header.
+class FormRecord;
+std::unique_ptr<FormRecord> timesheetLineRecord(Session& s, std::unique_ptr<FormRecord> inner);
 void lineCustomerField(FormWindow& w, PRTIMDET& line, const std::string& control, std::function<void()> described);
 // The shift field of a line form, typed or picked: ApplyLineShift with the form's rules; a shift not on file
 // opens the shift picker. `piecework` tells whether the line's employee is paid by the unit (asked at each

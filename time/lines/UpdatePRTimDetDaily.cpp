@@ -69,7 +69,9 @@ void UpdatePRTimDetDaily(Session& s)
     const bool shifts = records<PRSHIFT>(s) > 0;
 
     FormWindow w(s, "UpdatePRTimDetDaily", "Daily Timesheet Entry");
-    w.record(PRTD).okClosesView();
+    // Kept only while its timesheet is.
+    const auto record = timesheetLineRecord(s, makeFileSource(s, PRTD));
+    w.record(*record).okClosesView();
     const std::string who = "  (" + clip(PRE.FullName.view()) + ")";
     w.captions("Adding a Daily Timesheet" + who, "Changing a Daily Timesheet" + who);
     w.help("html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_daily_timesheet_entry").keepsPlace();

@@ -498,6 +498,35 @@ TEST_F(DailyLineForm, TwoClerksAddLinesToOneTimesheet)
     EXPECT_EQ(hours, (std::vector<std::string>{"2", "8"}));
 }
 
+// Another clerk deletes the timesheet while a new line of it is open: the line's OK is refused and told, and
+// no line is kept without its timesheet. The delete is the timesheet form's, which takes the header with its
+// lines in one transaction (that form is another subsystem's and not linked here).
+TEST_F(DailyLineForm, ALineWhoseTimesheetAnotherClerkDeletedIsRefusedAndTold)
+{
+    DailyClerk other(c.folder());
+    auto deleteTimesheet = [&] {
+        Transaction t(*other.s.database());
+        ASSERT_EQ(t.begin({schemaOf<PRTIMHD>().table, schemaOf<PRTIMDET>().table}), err::None);
+        Alias<PRTIMHD> h(other.s);
+        h.TimesheetID = 1;
+        ASSERT_EQ(get(h, PRTH::KEYTIMESHEETID), err::None);
+        ASSERT_EQ(del(h), err::None);
+        ASSERT_EQ(t.commit(), err::None);
+    };
+    ui.on(dailyForm)
+        .type("?PRTD:GLAccount", "5000")
+        .type("?PRTD:REGHOURS", "8")
+        .call(deleteTimesheet)
+        .press("?OK")
+        .press("?Cancel");
+    ui.expectMessage("Timesheet Deleted",
+                     "The timesheet of this line was deleted by another user while the line was open.  The line "
+                     "cannot be saved.");
+    EXPECT_EQ(clerk.open(InsertRecord), RequestCancelled);
+    EXPECT_EQ(c.count<PRTIMHD>(), 0);
+    EXPECT_TRUE(lines().empty());
+}
+
 } // namespace
 
 } // namespace tespr
