@@ -126,6 +126,7 @@ TEST_F(HandCheckClerks, ATimesheetTwoClerksOpenAsACheckIsConvertedOnceAndGivenBa
     second.s.setClock(clock);
     setPrinter(second.s, std::make_shared<report::RecordingPrinter>());
     load(ULong(id), &second.s);     // still a timesheet when the second clerk's list was read
+    second.ui.on("UpdatePRHCheckHd");   // opens, tells and closes by itself: the clerk does nothing in it
     second.ui.expectMessage("Timesheet Not Converted",
                             "Another user is converting this timesheet to a handcheck.  It was not converted here.");
     load(ULong(id));
