@@ -9,6 +9,7 @@
 #include "employees/master/Employees.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/secrets/Secrets.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PREMP.h"

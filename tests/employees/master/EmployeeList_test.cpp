@@ -15,6 +15,7 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/secrets/Secrets.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Snapshot.h"
 #include "platform/window/SnapshotJson.h"
