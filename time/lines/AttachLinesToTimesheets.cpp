@@ -236,7 +236,7 @@ std::unique_ptr<FormRecord> timesheetLineRecord(Session& s, std::unique_ptr<Form
                                   "open.  The line cannot be saved.",
                                   "Timesheet Deleted"};
         },
-        {});
+        std::function<void(Long)>());
 }
 
 bool dropEmptyHeader(Session& s, const PRTIMHDJ& job, Long header)

@@ -377,8 +377,7 @@ TEST_F(DailyLineForm, AShiftKeepsThePayPerUnitOfAPieceworkLine)
     ASSERT_EQ(get(h, PRTH::KEYTIMESHEETID), err::None);
     h.Piecework = 1;
     ASSERT_EQ(put(h), err::None);
-    ui.on(dailyForm)
-        .choose("?PRTD:DETAILTYPE", "Job")
+    ui.on(dailyForm)     // a piecework line is a job line
         .type("?PRTD:JobID", "100")
         .type("?PRTD:CostCode", "500")
         .type("?PRTD:Shift", "ADD")

@@ -352,6 +352,7 @@ TEST_F(JobLines, AShiftKeepsThePayPerUnitOfAPieceworkEmployee)
     ui.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?OK");
     jobNotes();
     line("7", "1000", "40").type("?PRTD:REGRATE", "0.75").type("?PRTD:Shift", "ADD").press("?OK");
+    ui.expectMessage("Important Cost Code Note", "Forms|Oil the forms.");
     ui.on("UpdatePRTimDetJob").press("?Cancel");
     EXPECT_EQ(open(InsertRecord), RequestCompleted);
     const PRTIMDET d = *walk<PRTIMDET>(s, PRTD::KEYDETAILID).begin();
