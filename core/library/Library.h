@@ -273,6 +273,8 @@ struct UserRights {
 UserRights& userRights(Session& s);
 // Whether the session's user may see pay amounts, taxes and Social Security numbers (USR:ViewPayAmounts not 0).
 bool mayViewPayAmounts(Session& s);
+// Whether the session's user may see employees' pay rates (USR:ViewWageRates not 0); a missing user may not.
+bool mayViewWageRates(Session& s);
 
 // Where the session finds the suite's settings files; the host sets it at sign-on. Blank = the current folder.
 struct SuiteSettings {

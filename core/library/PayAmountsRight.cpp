@@ -1,5 +1,5 @@
 // The right to see pay amounts, which every window and report showing pay, taxes or Social Security
-// numbers checks before it shows them.
+// numbers checks before it shows them, and the right to see pay rates.
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "suite/tesdata/USERFILE.h"
@@ -11,6 +11,13 @@ bool mayViewPayAmounts(Session& s)
     Alias<USERFILE> user(s);
     user.USERID = s.USERID;
     return get(user, USR::KEYUSERID) == err::None && user.ViewPayAmounts != 0;
+}
+
+bool mayViewWageRates(Session& s)
+{
+    Alias<USERFILE> user(s);
+    user.USERID = s.USERID;
+    return get(user, USR::KEYUSERID) == err::None && user.ViewWageRates != 0;
 }
 
 } // namespace tespr

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "core/library/Library.h"
+#include "employees/master/EmployeeAudit.h"
 #include "employees/master/EmployeeForm.h"
 #include "employees/master/Employees.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/secrets/Secrets.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PREMP.h"
@@ -93,6 +95,12 @@ bool deleteRows(Session& s, std::int64_t row)
             return fail(clip(errorText(s)) + " Deleting Notes");
     if (del(PRE) != err::None || t.commit() != err::None)
         return fail(clip(errorText(s)) + " Deleting PREmp Record");
+    // The Overview password's hash goes from the secret store with the row that named it.
+    try {
+        forgetReplacedOverviewPassword(s, employee.Password.view(), {});
+    } catch (const SecretStoreError&) {
+        // A store that cannot be opened keeps the hash; no row names it any more, so no one can use it.
+    }
     if (procedureExists(s, "REMOVEIMAGEFILE@F"))
         for (auto& image : removed) {
             s.buffer<IMAGES>() = image;

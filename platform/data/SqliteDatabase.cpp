@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/data/PendingRows.h"
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/testing/DatabaseHooks.h"
@@ -1194,6 +1195,18 @@ public:
     }
 
     bool pending() const override { return pendingScope() != 0; }
+
+    // Whether the row is another session's pending work: written by a window of that session, alive or
+    // dead, that has not reached its OK, and so goes back as it was should that window give up.
+    bool pendingElsewhere(const std::string& table, std::int64_t rid)
+    {
+        Stmt st(prepare("SELECT 1 FROM " + std::string(journalTable) +
+                        " WHERE tbl=? AND rid=? AND scope<>0 AND owner<>? LIMIT 1"));
+        st.bind(1, table);
+        st.bind(2, rid);
+        st.bind(3, owner_);
+        return st.step() == SQLITE_ROW;
+    }
 
     // A group kept past its time by work that reads between writes (a report printed inside a
     // transaction) is stored at the next read, so that other sessions wait no longer than that.
@@ -3127,6 +3140,12 @@ private:
 };
 
 } // namespace
+
+bool rowPendingElsewhere(Database& db, const std::string& table, std::int64_t rid)
+{
+    auto* sqlite = dynamic_cast<SqliteDatabase*>(&db);
+    return sqlite && rid != 0 && sqlite->pendingElsewhere(table, rid);
+}
 
 void testing::setLivenessGapHook(std::function<void()> hook) { livenessGapHook() = std::move(hook); }
 void testing::countDatabaseWork(DatabaseWork* work) { workCount().store(work); }

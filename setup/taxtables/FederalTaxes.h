@@ -45,10 +45,11 @@ struct FederalUpdateSettings {
 
 // The address the federal values are fetched from: the session's own when set, else the company's setting
 // "FederalValuesServer" (section "Norvane Tessaro" of the suite settings file "ZWSetup.ini" in the settings
-// folder, else in the company's folder), else the maker's update server. A setting left blank turns the
-// fetch off: the company is then treated as one without a connection.
+// folder, else in the company's folder). Blank when there is none: no address is made up. A setting left
+// blank turns the fetch off: the company is then treated as one without a connection.
 std::string federalValuesServer(Session& s);
-constexpr const char* defaultFederalValuesServer = "https://updates.tessaro-suite.example";
+// Whether an address was named at all (the session's own, or the setting, even blank); unset is told as such.
+bool federalValuesServerNamed(Session& s);
 
 // The schedules a window compares, rebuilds and exports: the federal tax setup keeps the standard
 // schedules of "Single" and "Married"; the company payroll setup all six schedules of the three tables.

@@ -3,6 +3,7 @@
 // an apply that cannot finish, changes nothing.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <unistd.h>
@@ -271,18 +272,33 @@ constexpr const char* bracketRatePicture = "@n-10.4~%~";
 
 } // namespace
 
-std::string federalValuesServer(Session& s)
+namespace {
+
+// The company's setting "FederalValuesServer", none when the key is missing.
+std::optional<std::string> federalValuesSetting(Session& s)
 {
-    if (const std::string& own = s.slot<FederalUpdateSettings>().server; !own.empty())
-        return own;
     // The company's own settings, not the current folder's: a file dialog may have moved that.
     const std::string& settings = suiteSettings(s).INIPATH;
     const std::filesystem::path folder = !settings.empty()       ? std::filesystem::path(settings)
                                          : !s.DATAPATH.empty() ? std::filesystem::path(s.DATAPATH)
                                                                : s.currentFolder;
-    const auto setting = IniFile(folder / "ZWSetup.ini").find("Norvane Tessaro", "FederalValuesServer");
+    return IniFile(folder / "ZWSetup.ini").find("Norvane Tessaro", "FederalValuesServer");
+}
+
+} // namespace
+
+bool federalValuesServerNamed(Session& s)
+{
+    return !s.slot<FederalUpdateSettings>().server.empty() || federalValuesSetting(s).has_value();
+}
+
+std::string federalValuesServer(Session& s)
+{
+    if (const std::string& own = s.slot<FederalUpdateSettings>().server; !own.empty())
+        return own;
+    const auto setting = federalValuesSetting(s);
     if (!setting)
-        return defaultFederalValuesServer;
+        return {};
     std::string address = clip(*setting);
     while (!address.empty() && address.back() == '/')
         address.pop_back();
@@ -504,6 +520,10 @@ void FederalUpdateWindow::update()
         if (!c.refused.empty())
             message(s_, "The federal tax values from the server cannot be used: " + c.refused +
                             ".|Nothing has been changed.", "Update Refused", Icon::Exclamation);
+        else if (!federalValuesServerNamed(s_))
+            message(s_, "No address is set for the federal tax values: name one as FederalValuesServer in "
+                        "section Norvane Tessaro of ZWSetup.ini.|Nothing has been changed.",
+                    "Update Address Not Set", Icon::Exclamation);
         else
             message(s_, "Attempts to download " + clip(s_.slot<FederalUpdateSettings>().GNAME) +
                             " Update |information from the internet have failed.  Either |you do not "

@@ -37,13 +37,6 @@ bool proceedAnyway(Session& s, const std::string& text)
     return message(s, text, "Batch In Use", Icon::Exclamation, "&Cancel|&Proceed") == 2;
 }
 
-bool mayViewWageRates(Session& s)
-{
-    Alias<USERFILE> u(s);
-    u.USERID = s.USERID;
-    return get(u, USR::KEYUSERID) == err::None && u.ViewWageRates != 0;
-}
-
 void refused(ProcessingWindow& pw, const std::string& text, const std::string& caption, bool beep = true)
 {
     if (beep)
@@ -175,28 +168,29 @@ void InsertTimesheet(ProcessingWindow& pw)
     pw.standardAdd(TimesheetForm);
 }
 
-void ChangeTimesheet(ProcessingWindow& pw)
+namespace {
+
+// The Change commands act on the row highlighted on the tab whose button was pressed; a command that hands
+// a row of another kind on passes that row, never re-reading another tab's list, and the hand-offs only go
+// one way (void -> handcheck -> void form, void -> timesheet), so no command comes back into itself.
+
+char entryType(Session& s)
+{
+    const std::string type = s.buffer<PRTIMHD>().TYPE.str();
+    return type.empty() ? ' ' : type[0];
+}
+
+void changeSelectedVoids(ProcessingWindow& pw)
+{
+    runSelectTimesheetToVoid(pw);
+    pw.afterForm();
+}
+
+// A timesheet row of `tab`: the executive rule, the in-use guard and mark, the timesheet form.
+void changeTimesheetRow(ProcessingWindow& pw, EntryTab tab)
 {
     Session& s = pw.s;
-    if (!pw.refreshEntry(EntryTab::Employee))
-        return;
-    auto& PRTH = s.buffer<PRTIMHD>();
-    const char type = PRTH.TYPE.str().empty() ? ' ' : PRTH.TYPE.str()[0];
-    switch (type) {
-    case 'H':
-        ChangeHandcheck(pw);
-        return;
-    case 'V':
-        ChangeVoid(pw);
-        return;
-    case 'S':
-        runSelectTimesheetToVoid(pw);
-        pw.afterForm();
-        return;
-    default:
-        break;
-    }
-    if (executiveRefused(s, PRTH.EmployeeID)) {
+    if (executiveRefused(s, s.buffer<PRTIMHD>().EmployeeID)) {
         notAuthorised(pw, "change this |executive timesheet");
         return;
     }
@@ -206,7 +200,107 @@ void ChangeTimesheet(ProcessingWindow& pw)
     if (!WarnBatchInUse(s))
         return;
     MarkBatchInUse(s);
-    pw.standardChange(TimesheetForm, EntryTab::Employee);
+    pw.standardChange(TimesheetForm, tab);
+}
+
+// The void Change's guard, mark and executive rule on the row of `tab`; false when the command stops.
+bool voidPreamble(ProcessingWindow& pw, EntryTab tab)
+{
+    Session& s = pw.s;
+    if (!pw.refreshBatch() || !WarnBatchInUsePlain(s, InUseCommand::ChangeVoid))
+        return false;
+    MarkBatchInUse(s);
+    if (!pw.refreshEntry(tab))
+        return false;
+    if (executiveRefused(s, s.buffer<PRTIMHD>().EmployeeID)) {
+        notAuthorised(pw, "change this executive void record.");
+        return false;
+    }
+    timesheetModule(s).ChosenEntryType = entryType(s);
+    return true;
+}
+
+// A voided check reached from another kind's command: the void form on the same row.
+void changeVoidCheckRow(ProcessingWindow& pw, EntryTab tab)
+{
+    if (!voidPreamble(pw, tab))
+        return;
+    if (entryType(pw.s) == 'S')
+        changeSelectedVoids(pw);
+    else
+        pw.standardChange(VoidForm, tab);
+}
+
+// The handcheck Change on the row of `tab`: a timesheet is converted when confirmed.
+void changeHandcheckRow(ProcessingWindow& pw, EntryTab tab)
+{
+    Session& s = pw.s;
+    if (!pw.refreshBatch() || !WarnBatchInUsePlain(s, InUseCommand::ChangeHandcheck))
+        return;
+    MarkBatchInUse(s);
+    if (!pw.refreshEntry(tab))
+        return;
+    auto& PRTH = s.buffer<PRTIMHD>();
+    if (executiveRefused(s, PRTH.EmployeeID)) {
+        notAuthorised(pw, "change this executive handcheck.");
+        return;
+    }
+    if (!mayViewWageRates(s)) {
+        notAuthorised(pw, "view employee wage rates.");
+        return;
+    }
+    auto& module = batchModule(s);
+    if (PRTH.TYPE == "T") {
+        PRTIMHDALIAS other(s);
+        other.fileBuffer().prefix = {std::string(PRTH.BatchID.str()), std::int64_t(PRTH.EmployeeID)};
+        set(other, PRTH::KEYBATCHEMPLOYEE);
+        while (next(other) == err::None)
+            if (other.TYPE != "T") {
+                message(s,
+                        "This timesheet cannot be converted to a handcheck.  A handcheck|for this employee already "
+                        "exists in this batch.",
+                        "Cannot Convert Timesheet to Handcheck", Icon::Exclamation);
+                return;
+            }
+        module.ConvertConfirmed = false;
+        ConfirmConvert(s);
+        if (!module.ConvertConfirmed)
+            return;
+    }
+    if (!pw.refreshEntry(tab))
+        return;
+    const char type = entryType(s);
+    timesheetModule(s).ChosenEntryType = type;
+    if (type == 'S') {
+        changeSelectedVoids(pw);
+        return;
+    }
+    if (type == 'V') {
+        changeVoidCheckRow(pw, tab);
+        return;
+    }
+    pw.standardChange(HandcheckForm, tab);
+}
+
+} // namespace
+
+void ChangeTimesheet(ProcessingWindow& pw)
+{
+    if (!pw.refreshEntry(EntryTab::Employee))
+        return;
+    switch (entryType(pw.s)) {
+    case 'H':
+        changeHandcheckRow(pw, EntryTab::Employee);
+        return;
+    case 'V':
+        changeVoidCheckRow(pw, EntryTab::Employee);
+        return;
+    case 'S':
+        changeSelectedVoids(pw);
+        return;
+    default:
+        changeTimesheetRow(pw, EntryTab::Employee);
+    }
 }
 
 void ChangeJobTimesheet(ProcessingWindow& pw)
@@ -291,53 +385,7 @@ void InsertHandcheck(ProcessingWindow& pw)
 
 void ChangeHandcheck(ProcessingWindow& pw)
 {
-    Session& s = pw.s;
-    if (!pw.refreshBatch() || !WarnBatchInUsePlain(s, InUseCommand::ChangeHandcheck))
-        return;
-    MarkBatchInUse(s);
-    if (!pw.refreshEntry(EntryTab::Handchecks))
-        return;
-    auto& PRTH = s.buffer<PRTIMHD>();
-    if (executiveRefused(s, PRTH.EmployeeID)) {
-        notAuthorised(pw, "change this executive handcheck.");
-        return;
-    }
-    if (!mayViewWageRates(s)) {
-        notAuthorised(pw, "view employee wage rates.");
-        return;
-    }
-    auto& module = batchModule(s);
-    if (PRTH.TYPE == "T") {
-        PRTIMHDALIAS other(s);
-        other.fileBuffer().prefix = {std::string(PRTH.BatchID.str()), std::int64_t(PRTH.EmployeeID)};
-        set(other, PRTH::KEYBATCHEMPLOYEE);
-        while (next(other) == err::None)
-            if (other.TYPE != "T") {
-                message(s,
-                        "This timesheet cannot be converted to a handcheck.  A handcheck|for this employee already "
-                        "exists in this batch.",
-                        "Cannot Convert Timesheet to Handcheck", Icon::Exclamation);
-                return;
-            }
-        module.ConvertConfirmed = false;
-        ConfirmConvert(s);
-        if (!module.ConvertConfirmed)
-            return;
-    }
-    if (!pw.refreshEntry(EntryTab::Handchecks))
-        return;
-    const std::string type = PRTH.TYPE.str();
-    timesheetModule(s).ChosenEntryType = type.empty() ? ' ' : type[0];
-    if (type == "S") {
-        runSelectTimesheetToVoid(pw);
-        pw.afterForm();
-        return;
-    }
-    if (type == "V") {
-        ChangeVoid(pw);
-        return;
-    }
-    pw.standardChange(HandcheckForm, EntryTab::Handchecks);
+    changeHandcheckRow(pw, EntryTab::Handchecks);
 }
 
 void InsertVoid(ProcessingWindow& pw)
@@ -370,27 +418,19 @@ void InsertVoid(ProcessingWindow& pw)
 
 void ChangeVoid(ProcessingWindow& pw)
 {
-    Session& s = pw.s;
-    if (!pw.refreshBatch() || !WarnBatchInUsePlain(s, InUseCommand::ChangeVoid))
+    if (!voidPreamble(pw, EntryTab::Voids))
         return;
-    MarkBatchInUse(s);
-    if (!pw.refreshEntry(EntryTab::Voids))
+    switch (entryType(pw.s)) {
+    case 'S':
+        changeSelectedVoids(pw);
         return;
-    auto& PRTH = s.buffer<PRTIMHD>();
-    if (executiveRefused(s, PRTH.EmployeeID)) {
-        notAuthorised(pw, "change this executive void record.");
+    case 'T':
+        changeTimesheetRow(pw, EntryTab::Voids);
         return;
-    }
-    const std::string type = PRTH.TYPE.str();
-    timesheetModule(s).ChosenEntryType = type.empty() ? ' ' : type[0];
-    if (type == "S") {
-        runSelectTimesheetToVoid(pw);
-        pw.afterForm();
-    } else if (type == "T") {
-        ChangeTimesheet(pw);
-    } else if (type == "H") {
-        ChangeHandcheck(pw);
-    } else {
+    case 'H':
+        changeHandcheckRow(pw, EntryTab::Voids);
+        return;
+    default:
         pw.standardChange(VoidForm, EntryTab::Voids);
     }
 }

@@ -2,6 +2,7 @@
 // entries, lines, equipment and totals, each with its premium variant where the listing has one.
 #include <array>
 
+#include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Clock.h"
@@ -339,6 +340,9 @@ void ProofListing::buildTotalBands()
 // The variants' captions and check sums, shown or moved for this run.
 void ProofListing::configureBands()
 {
+    // Rates and amounts follow the user's wage-rate right, as every window that shows rates does.
+    seesRates_ = mayViewWageRates(s_);
+    settings_.hideAmounts = !seesRates_ || def_.INCLUDEOTHER == 1;
     // The variant without job cost shows no job captions or job check sums.
     for (const char* band : {"TIMESHEETHEAD", "TIMESHEETHEADPREM"}) {
         r_[band].control("?JobCaption")->hidden = generic_;

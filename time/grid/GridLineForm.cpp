@@ -402,17 +402,7 @@ void GridLineForm::run()
 
     // --- Shift, customer, default state. ---
     // The shift's differential, typed or picked, under the prevailing floor of the row's job and craft.
-    const LineRuleVariant shiftRules = lineVariant::grid();
-    w.onAccepted("?QSHIFT", [&] {
-        ApplyLineShift(s, PRTD, shiftRules);
-        return Proceed;
-    }, false);
-    w.lookup(pickerLookup("?QSHIFT", tableProcedure("BROWSEPRSHIFT@F"),
-                        [&](Session& x) { return exists(x, PRSH::KEYSHIFTID, PRTD.Shift); },
-                        [&](Session& x) {
-                            PRTD.Shift = x.buffer<PRSHIFT>().ShiftID;
-                            ApplyLineShift(x, PRTD, shiftRules);
-                        }));
+    lineShiftField(s, w, PRTD, "?QSHIFT", lineVariant::grid(), [piecework] { return piecework; });
     w.lookup(pickerLookup("?QBILLTOCUST", tableProcedure("BROWSEARCUST@F"),
                         [&](Session& x) { return PRTD.BILLTOCUST == 0 || exists(x, ARC::KEYCUSTOMERID, PRTD.BILLTOCUST); },
                         [&](Session& x) { PRTD.BILLTOCUST = x.buffer<ARCUST>().CUSTOMERID; }));

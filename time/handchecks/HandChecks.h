@@ -45,6 +45,8 @@ struct VoidClaims {
     std::set<std::uint32_t> transactions;
 };
 VoidClaims voidClaims(Session& s, std::uint32_t skipHeader = 0, const std::string& skipBatch = {});
+// An executive's entry, for a user without the executive right: neither shown nor changed by that user.
+bool hiddenExecutive(Session& s, std::uint16_t employee);
 // Whether a posted transaction may still be voided: not voided already, named by no claim, and, for a user
 // without the executive right, not an executive's.
 bool voidable(Session& s, const PRTRANS& t, const VoidClaims& claims);

@@ -2,7 +2,8 @@
 // and "Proceed" rewrites the open batch's 'S' headers as exactly the tagged ones, all or nothing, and only
 // while they are as the window read them, so that another clerk's selection is never lost. A transaction
 // another void already names, a voided one, or (without the executive right) an executive's is not
-// offered, and is checked again inside the writing transaction.
+// offered, and is checked again inside the writing transaction; an executive's void already in the batch is
+// left alone by a clerk without that right.
 #include <algorithm>
 
 #include "core/library/Library.h"
@@ -97,7 +98,8 @@ void SelectTimesheetToVoid(Session& s)
         tags.clear();
         read = batchVoids(s, openBatchText);
         for (const PRTIMHD& h : read) {
-            if (!exists(s, PRTR::KEYTRANSID, Long(h.VoidTransID)))
+            // An executive's void this clerk may not see stays as it is, outside the selection.
+            if (!exists(s, PRTR::KEYTRANSID, Long(h.VoidTransID)) || hiddenExecutive(s, h.EmployeeID))
                 continue;
             tags.insert(h.VoidTransID);
             option = clip(h.VOIDTYPE.str());
@@ -276,6 +278,8 @@ void SelectTimesheetToVoid(Session& s)
         }
         Alias<PRTIMHD> h(s);
         for (const PRTIMHD& old : read) {
+            if (hiddenExecutive(s, old.EmployeeID))
+                continue;
             h.TimesheetID = old.TimesheetID;
             if (get(h, PRTH::KEYTIMESHEETID) != err::None || del(h) != err::None) {
                 message(s, errorText(s) + " Deleting PRTimHd", "");

@@ -1,5 +1,5 @@
-// A timesheet of the batch made into a handwritten check when the form opens on it, in one transaction: a
-// failure leaves the timesheet's lines as they were. The conversion is the form's work until its OK: the
+// A timesheet of the batch made into a handwritten check when the form opens on it, in one transaction with
+// the claim on its stored header: a failure leaves the timesheet and its lines as they were. The conversion is the form's work until its OK: the
 // form given up, or its clerk killed, leaves the timesheet as it was, its lines with the ids they had.
 #include "time/handchecks/HandCheckForm.h"
 
@@ -20,9 +20,10 @@ void must(int rc, const char* action)
         throw ConversionFailed{action};
 }
 
-const std::vector<std::string>& lineFiles()
+const std::vector<std::string>& conversionFiles()
 {
-    static const std::vector<std::string> files = {schemaOf<PRTIMDET>().table, schemaOf<PRHCKDET>().table};
+    static const std::vector<std::string> files = {schemaOf<PRTIMHD>().table, schemaOf<PRTIMDET>().table,
+                                                   schemaOf<PRHCKDET>().table};
     return files;
 }
 
@@ -38,14 +39,29 @@ void convertTimesheet(HandCheckForm& f)
     PRTH.FICAMATCH = 1;
 
     Transaction t(*s.database());
-    if (t.begin(lineFiles()) != err::None) {
+    if (t.begin(conversionFiles()) != err::None) {
         message(s, "Another user is changing this timesheet.  It was not converted; try again in a moment.",
                 "Timesheet Not Converted", Icon::Exclamation);
         f.w.close(RequestCancelled);
         return;
     }
     const Long id = Long(PRTH.TimesheetID);
+    // The conversion is claimed on the stored header, under the transaction: a second clerk opening the
+    // same timesheet finds a handcheck (this clerk's, until his OK or Cancel), never a timesheet to convert
+    // again over this one's work.
+    Alias<PRTIMHD> stored(s);
+    stored.TimesheetID = PRTH.TimesheetID;
+    if (get(stored, PRTH::KEYTIMESHEETID) != err::None || stored.TYPE != "T") {
+        t.rollback();
+        message(s, "Another user is converting this timesheet to a handcheck.  It was not converted here.",
+                "Timesheet Not Converted", Icon::Exclamation);
+        f.w.close(RequestCancelled);
+        return;
+    }
     try {
+        stored.TYPE = "H";
+        stored.FICAMATCH = 1;
+        must(put(stored), " Saving PRTimHd");
         for (const PRTIMDET& line : checkLines(s, id)) {
             Alias<PRTIMDET> d(s);
             d.DetailID = line.DetailID;
@@ -74,6 +90,9 @@ void convertTimesheet(HandCheckForm& f)
             must(put(d), " Saving PRTimDet");
         }
         must(t.commit(), " Saving PRTimDet");
+        // The form's own save starts from the header as claimed.
+        if (f.watchHeader)
+            f.watchHeader();
     } catch (const ConversionFailed& e) {
         const std::string text = errorText(s) + e.action;
         t.rollback();

@@ -18,15 +18,6 @@ namespace {
 
 std::string checkKey(std::string_view checkNo) { return upper(clip(left(checkNo))); }
 
-bool hiddenExecutive(Session& s, UShort employee)
-{
-    if (userRights(s).EXECPR != 0)
-        return false;
-    Alias<PREMP> e(s);
-    e.EmployeeID = employee;
-    return get(e, PRE::KEYEMPLOYEEID) == err::None && e.Executive == 1;
-}
-
 // The first n characters after the leading blanks.
 std::string head(std::string_view v, std::size_t n)
 {
@@ -37,6 +28,15 @@ std::string head(std::string_view v, std::size_t n)
 }
 
 } // namespace
+
+bool hiddenExecutive(Session& s, UShort employee)
+{
+    if (userRights(s).EXECPR != 0)
+        return false;
+    Alias<PREMP> e(s);
+    e.EmployeeID = employee;
+    return get(e, PRE::KEYEMPLOYEEID) == err::None && e.Executive == 1;
+}
 
 VoidClaims voidClaims(Session& s, std::uint32_t skipHeader, const std::string& skipBatch)
 {

@@ -2,12 +2,15 @@
 // inside the transaction that writes the line, with the file's own numbering, so that two clerks saving
 // lines of one employee at once share one header; only 'T' headers are ever used or removed, and only
 // those of the job timesheet's batch.
+#include <memory>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/data/File.h"
 #include "platform/data/Session.h"
+#include "platform/window/Form.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
@@ -21,6 +24,14 @@ namespace {
 // A write that failed: the action the user is told of; the transaction is rolled back.
 struct AttachFailed {
     std::string action;
+};
+
+// The form's own save was refused (and told by the form): the transaction is rolled back quietly.
+struct SaveUndone {};
+
+// A line that may not be saved as it stands: rolled back, then told.
+struct LineRefused {
+    std::string text, caption;
 };
 
 void must(int rc, const char* action)
@@ -107,9 +118,71 @@ bool inTransaction(Session& s, F work)
         t.rollback();
         message(s, text, "", Icon::Hand);
         return false;
+    } catch (const SaveUndone&) {
+        t.rollback();
+        return false;
+    } catch (const LineRefused& refused) {
+        t.rollback();
+        message(s, refused.text, refused.caption, Icon::Exclamation);
+        return false;
     }
     return true;
 }
+
+// The row of a line form (the PRTIMDET buffer), saved in one transaction over the headers and lines: `place`
+// puts the line on its timesheet first (or refuses), given the header the stored line is on now (0 for a
+// new line's reservation), and `settle` follows the save with that header.
+class LineRecord : public FormRecord {
+public:
+    LineRecord(Session& s, std::unique_ptr<FormRecord> inner, std::function<void(Long)> place,
+               std::function<void(Long)> settle)
+        : s_(s), inner_(std::move(inner)), place_(std::move(place)), settle_(std::move(settle))
+    {
+    }
+    void prime() override { inner_->prime(); }
+    bool reserve() override { return inner_->reserve(); }
+    void release() override { inner_->release(); }
+    SaveResult insert() override { return onTimesheet([this] { return inner_->insert(); }); }
+    SaveResult update() override { return onTimesheet([this] { return inner_->update(); }); }
+    bool remove() override { return inner_->remove(); }
+    bool load(RowId id) override { return inner_->load(id); }
+    void watch() override { inner_->watch(); }
+    std::optional<RowId> identity() const override { return inner_->identity(); }
+    bool numbered() const override { return inner_->numbered(); }
+    std::optional<std::string> missingKey() const override { return inner_->missingKey(); }
+
+private:
+    template <class F>
+    SaveResult onTimesheet(F save)
+    {
+        auto& PRTD = s_.buffer<PRTIMDET>();
+        const Long had = PRTD.TIMESHEETID;
+        SaveResult result = SaveResult::Refused;
+        const bool done = inTransaction(s_, [&] {
+            Long before = 0;
+            if (PRTD.DetailID != 0) {
+                Alias<PRTIMDET> stored(s_);
+                stored.DetailID = PRTD.DetailID;
+                if (get(stored, PRTD::KEYDETAILID) == err::None)
+                    before = stored.TIMESHEETID;
+            }
+            place_(before);
+            result = save();
+            if (result != SaveResult::Saved)
+                throw SaveUndone{};
+            if (settle_)
+                settle_(before);
+        });
+        if (done)
+            return SaveResult::Saved;
+        PRTD.TIMESHEETID = had;
+        return result == SaveResult::Saved ? SaveResult::Refused : result;
+    }
+
+    Session& s_;
+    std::unique_ptr<FormRecord> inner_;
+    std::function<void(Long)> place_, settle_;
+};
 
 } // namespace
 
@@ -133,22 +206,37 @@ bool AttachLinesToTimesheets(Session& s, const PRTIMHDJ& job)
     });
 }
 
-bool attachJobLine(Session& s, const PRTIMHDJ& job, Long left)
+std::unique_ptr<FormRecord> jobLineRecord(Session& s, std::unique_ptr<FormRecord> inner)
 {
-    auto& PRTD = s.buffer<PRTIMDET>();
-    Long header = 0;
-    const bool done = inTransaction(s, [&] {
-        Alias<PRTIMDET> line(s);
-        line.DetailID = PRTD.DetailID;
-        must(get(line, PRTD::KEYDETAILID), " Reading PRTimDet");
-        const Long before = line.TIMESHEETID;
-        attach(s, job, line);
-        header = line.TIMESHEETID;
-        dropEmpty(s, job, {left, before});
-    });
-    if (done)
-        PRTD.TIMESHEETID = header;   // the buffer shows the row as stored
-    return done;
+    auto job = std::make_shared<PRTIMHDJ>();
+    return std::make_unique<LineRecord>(
+        s, std::move(inner),
+        [&s, job](Long) {
+            *job = s.buffer<PRTIMHDJ>();
+            auto& PRTD = s.buffer<PRTIMDET>();
+            PRTD.TIMESHEETID = headerOf(s, *job, PRTD.EMPLOYEEID);
+        },
+        [&s, job](Long before) {
+            if (before != s.buffer<PRTIMDET>().TIMESHEETID)
+                dropEmpty(s, *job, {before});
+        });
+}
+
+std::unique_ptr<FormRecord> timesheetLineRecord(Session& s, std::unique_ptr<FormRecord> inner)
+{
+    return std::make_unique<LineRecord>(
+        s, std::move(inner),
+        [&s](Long) {
+            // Another clerk may have deleted the timesheet while the line was open: its line is not kept
+            // without it. Read under the transaction, which the delete of a timesheet also takes.
+            Alias<PRTIMHD> h(s);
+            h.TimesheetID = ULong(s.buffer<PRTIMDET>().TIMESHEETID);
+            if (h.TimesheetID == 0 || get(h, PRTH::KEYTIMESHEETID) != err::None)
+                throw LineRefused{"The timesheet of this line was deleted by another user while the line was "
+                                  "open.  The line cannot be saved.",
+                                  "Timesheet Deleted"};
+        },
+        std::function<void(Long)>());
 }
 
 bool dropEmptyHeader(Session& s, const PRTIMHDJ& job, Long header)

@@ -6,19 +6,23 @@
 
 #include "platform/data/Schema.h"
 
+#include <memory>
 #include <string>
 
 namespace tespr {
 
+class FormRecord;
 class Session;
 struct PRTIMHDJ;
 
 // Every line of the job timesheet (all dates) onto its employee's 'T' header of the batch, made when
 // missing; the 'T' headers of the batch the lines left are removed when they hold no line any more.
 bool AttachLinesToTimesheets(Session& s, const PRTIMHDJ& job);
-// The line just saved, in the PRTIMDET buffer, onto its employee's 'T' header; `left` is the header the
-// line had before (0 = none), removed when it is a 'T' header of the batch and now empty.
-bool attachJobLine(Session& s, const PRTIMHDJ& job, Long left);
+// The row of the job line form (the PRTIMDET buffer, of the job timesheet in the PRTIMHDJ buffer): its save
+// puts the line on its employee's 'T' header, made when missing, and removes the header it left when that is
+// now empty, all in the transaction that writes the line, so that no line is ever stored without its
+// timesheet, whenever the clerk's process ends.
+std::unique_ptr<FormRecord> jobLineRecord(Session& s, std::unique_ptr<FormRecord> inner);
 // After a line was deleted: its header goes when it is a 'T' header of the batch and now empty.
 bool dropEmptyHeader(Session& s, const PRTIMHDJ& job, Long header);
 // A new job timesheet's job, written to its reserved row (in the PRTIMHDJ buffer) in one transaction with

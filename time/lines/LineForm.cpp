@@ -19,6 +19,7 @@
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -448,6 +449,28 @@ void lineCustomerField(FormWindow& w, PRTIMDET& line, const std::string& control
             described();
         return Proceed;
     }, false);
+}
+
+void lineShiftField(Session& s, FormWindow& w, PRTIMDET& line, const std::string& control, const LineRuleVariant& rules,
+                    std::function<bool()> piecework, std::function<void()> applied)
+{
+    auto apply = [&line, rules, piecework = std::move(piecework), applied = std::move(applied)](Session& x) {
+        ApplyLineShift(x, line, rules, piecework && piecework());
+        if (applied)
+            applied();
+    };
+    // Typed: its differential first (one not on file gives the employee's rates); the look-up below then
+    // opens the picker for a shift not on file, and the one picked gives its own.
+    w.onAccepted(control, [&s, apply] {
+        apply(s);
+        return Proceed;
+    }, false);
+    w.lookup(pickerLookup(control, tableProcedure("BROWSEPRSHIFT@F"),
+                          [&line](Session& x) { return exists(x, PRSH::KEYSHIFTID, line.Shift); },
+                          [&line, apply](Session& x) {
+                              line.Shift = x.buffer<PRSHIFT>().ShiftID;
+                              apply(x);
+                          }));
 }
 
 void lineDefaultStateField(Session& s, FormWindow& w, PRTIMDET& line, const std::string& control,

@@ -360,8 +360,9 @@ bool ApplyPrevailingRates(Session& s, PRTIMDET& line, const LineRuleVariant& v)
     return prevailing(s, line, v, timesheetModule(s).prevailingWageSource);
 }
 
-void ApplyLineShift(Session& s, PRTIMDET& line, const LineRuleVariant& v)
+void ApplyLineShift(Session& s, PRTIMDET& line, const LineRuleVariant& v, bool piecework)
 {
+    const Real unitRate = line.REGRATE;
     ApplyShiftDifferential(s, line);
     // The differential starts from the employee's rates, which may be under the prevailing wage of the
     // line's job and craft: the floor the cost code gave the line holds after the shift too.
@@ -376,6 +377,8 @@ void ApplyLineShift(Session& s, PRTIMDET& line, const LineRuleVariant& v)
     floorOnly.setFringeTable = false;
     floorOnly.blankCraftRestores = false;
     prevailing(s, line, floorOnly, timesheetModule(s).prevailingWageSource);
+    if (piecework)
+        line.REGRATE = unitRate;
 }
 
 void ApplyEquipmentCraftRates(Session& s, PRTIMDET& line, const std::string& craft)

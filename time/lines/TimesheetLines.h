@@ -246,8 +246,9 @@ void LookupUnemploymentRates(Session& s, PRTIMDET& line, const LineRuleVariant& 
 void LookupStateRates(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
 void ApplyShiftDifferential(Session& s, PRTIMDET& line);
 // A shift the user gave the line: its differential, then the prevailing rates of the line's job, cost code
-// and craft as a floor under it, as when the cost code was chosen. The fringe table stays as it is.
-void ApplyLineShift(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
+// and craft as a floor under it, as when the cost code was chosen. The fringe table stays as it is. On a
+// piecework line the regular rate is the pay per unit, which no shift or hourly floor replaces.
+void ApplyLineShift(Session& s, PRTIMDET& line, const LineRuleVariant& v = {}, bool piecework = false);
 // Prevailing rates are a floor: each line rate becomes the higher of itself and the prevailing rate; the
 // regular rate of a piecework timesheet (a unit rate) is never replaced. Returns whether it set the fringe table.
 bool ApplyPrevailingRates(Session& s, PRTIMDET& line, const LineRuleVariant& v = {});
@@ -406,7 +407,17 @@ void lineLookupKeys(FormWindow& w, std::vector<std::string> fields);
 void lineFollowUp(FormWindow& w, const LineDistributionFields& f, const LineFollowUps& up);
 // The bill-to customer field: a blank passes, a customer not on file opens the customer picker; `described`
 // runs after each accept (the name beside it).
+// The row of a line form of a timesheet (the PRTIMDET buffer over `inner`): saved in one transaction with
+// the check that its timesheet is still on file; a line whose timesheet another clerk deleted meanwhile is
+// refused and the clerk told, never stored without its header.
+class FormRecord;
+std::unique_ptr<FormRecord> timesheetLineRecord(Session& s, std::unique_ptr<FormRecord> inner);
 void lineCustomerField(FormWindow& w, PRTIMDET& line, const std::string& control, std::function<void()> described);
+// The shift field of a line form, typed or picked: ApplyLineShift with the form's rules; a shift not on file
+// opens the shift picker. `piecework` tells whether the line's employee is paid by the unit (asked at each
+// change: a form's employee may change); `applied` runs after each change of the rates.
+void lineShiftField(Session& s, FormWindow& w, PRTIMDET& line, const std::string& control, const LineRuleVariant& rules,
+                    std::function<bool()> piecework, std::function<void()> applied = {});
 // The batch's default state field: a state typed or picked becomes the line's tax, unemployment,
 // compensation and liability state, and those rates are looked up again (`lookups` says how).
 void lineDefaultStateField(Session& s, FormWindow& w, PRTIMDET& line, const std::string& control,

@@ -69,7 +69,9 @@ void UpdatePRTimDetDaily(Session& s)
     const bool shifts = records<PRSHIFT>(s) > 0;
 
     FormWindow w(s, "UpdatePRTimDetDaily", "Daily Timesheet Entry");
-    w.record(PRTD).okClosesView();
+    // Kept only while its timesheet is.
+    const auto record = timesheetLineRecord(s, makeFileSource(s, PRTD));
+    w.record(*record).okClosesView();
     const std::string who = "  (" + clip(PRE.FullName.view()) + ")";
     w.captions("Adding a Daily Timesheet" + who, "Changing a Daily Timesheet" + who);
     w.help("html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_daily_timesheet_entry").keepsPlace();
@@ -171,16 +173,7 @@ void UpdatePRTimDetDaily(Session& s)
 
     // A shift typed gives the line its differential (one not on file the employee's rates), and so does the
     // shift picked for it; the prevailing floor holds under either.
-    w.onAccepted("?PRTD:Shift", [&] {
-        ApplyLineShift(s, PRTD);
-        return Proceed;
-    }, false);
-    w.lookup(pickerLookup("?PRTD:Shift", tableProcedure("BROWSEPRSHIFT@F"),
-                        [&](Session& x) { return exists(x, PRSH::KEYSHIFTID, PRTD.Shift); },
-                        [&](Session& x) {
-                            PRTD.Shift = x.buffer<PRSHIFT>().ShiftID;
-                            ApplyLineShift(x, PRTD);
-                        }));
+    lineShiftField(s, w, PRTD, "?PRTD:Shift", {}, [piecework] { return piecework; });
     lineCustomerField(w, PRTD, "?PRTD:BILLTOCUST", describeCustomer);
     lineDefaultStateField(s, w, PRTD, "?DefaultState", defaultState);
     // A pick is accepted like a typed code; after a cost code or category the focus moves on to the rates.

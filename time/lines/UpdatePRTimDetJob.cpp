@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/library/Library.h"
+#include "platform/data/FileSource.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -73,7 +74,9 @@ void UpdatePRTimDetJob(Session& s)
 
     FormWindow w(s, "UpdatePRTimDetJob", "Update the PRTimDet File");
     LineFormChecks checks(s, w);
-    w.record(PRTD).okClosesView();
+    // Saved on its employee's timesheet in one transaction.
+    const auto record = jobLineRecord(s, makeFileSource(s, PRTD));
+    w.record(*record).okClosesView();
     w.history();
     w.help("html/PR_Timesheets_By_Job.htm#pr_inserting_or_changing_a_job_timesheet_entry").keepsPlace();
     w.calls({tableProcedure("BROWSEPREMP@F"), tableProcedure("BROWSEJCCOST@F"), tableProcedure("BrowsePRShift"),
@@ -298,26 +301,8 @@ void UpdatePRTimDetJob(Session& s)
 
     // Shift: its differential on the rates, under the prevailing floor of the line's job and craft; one not
     // on file opens the picker, and the shift picked gives its own.
-    w.onAccepted("?PRTD:Shift", [&]() -> Reply {
-        if (w.inOkPass())
-            return Proceed;
-        ApplyLineShift(s, PRTD, rules);
-        rememberRates();
-        if (PRTD.Shift.empty())
-            return Proceed;
-        auto& SH = s.buffer<PRSHIFT>();
-        SH.ShiftID = PRTD.Shift;
-        if (get(s, PRSH::KEYSHIFTID) == err::None)
-            return Proceed;
-        if (w.run(3, SelectRecord) != RequestCompleted) {
-            w.window().select("?PRTD:Shift");
-            return Refuse;
-        }
-        PRTD.Shift = SH.ShiftID;
-        ApplyLineShift(s, PRTD, rules);
-        rememberRates();
-        return Proceed;
-    });
+    lineShiftField(s, w, PRTD, "?PRTD:Shift", rules, [&PRE] { return PRE.PayType == std::string_view("Piecework"); },
+                   rememberRates);
 
     // Rates: a changed regular rate gives the overtime and premium rates (never read as a factor here);
     // small overtime and premium rates are factors of the regular rate. Earnings follow the hours and OK.
@@ -448,7 +433,7 @@ void UpdatePRTimDetJob(Session& s)
             win.control(c).hidden = !defaultState;
         for (const char* c : {"?ChangeOrder:Prompt", "?PRTD:ChangeOrder", "?PRTD:ChangeOrder:Lookup", "?ChangeOrderName"})
             win.control(c).hidden = SYS.TrackChangeOrders == 0;
-        for (const char* c : {"?Shift:Prompt", "?PRTD:Shift"})
+        for (const char* c : {"?Shift:Prompt", "?PRTD:Shift", "?PRTD:Shift:Lookup"})
             win.control(c).hidden = !shifts;
         if (PRTD.CODID != 0)
             LookupLineChangeOrder(s, texts);

@@ -98,9 +98,10 @@ void UpdatePRTimDetSalary(Session& s)
     const bool userRead = get(user, USR::KEYUSERID) == err::None;
     const int viewPay = userRead ? user.ViewPayAmounts : 0;
 
-    FileSource<PRTIMDET> row(s);
+    // Kept only while its timesheet is.
+    const auto row = timesheetLineRecord(s, std::make_unique<FileSource<PRTIMDET>>(s));
     FormWindow w(s, "UpdatePRTimDetSalary", "Update the PRTimDet File");
-    w.record(row).okClosesView();
+    w.record(*row).okClosesView();
     const std::string who = "  (" + clip(PRE.FullName.view()) + ")";
     w.captions("Adding a Salary Timesheet" + who, "Changing a Salary Timesheet" + who);
     w.help("html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_salary_timesheet_line_item").keepsPlace();
@@ -555,7 +556,7 @@ void UpdatePRTimDetSalary(Session& s)
             w.close(RequestCancelled);
             return Refuse;
         case LineCheckResult::Delete:
-            if (row.remove()) {
+            if (row->remove()) {
                 tm.RecalcTotalsPending = true;
                 saved = true;
                 w.close(RequestCompleted);

@@ -111,13 +111,12 @@ void UpdatePRTimHdJob(Session& s)
              callProcedure(session, "UpdatePRTimDetJob");
              if (session.GLOBALRESPONSE != RequestCompleted)
                  return;
-             // The line form deletes a saved line the user emptied of hours.
+             // A saved line is on its timesheet already; the line form deletes a saved line the user
+             // emptied of hours, and the header it leaves empty goes.
              Alias<PRTIMDET> stored(session);
              stored.DetailID = PRTD.DetailID;
              if (lineRequest == DeleteRecord || get(stored, PRTD::KEYDETAILID) != err::None)
                  dropEmptyHeader(session, PRTHJ, had);
-             else
-                 attachJobLine(session, PRTHJ, had);
              if (lineRequest == InsertRecord && tm.AddAgainFlag)
                  w.press("?Insert");
          },

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/PendingRows.h"
 #include "platform/data/Records.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/ARINVC.h"
@@ -19,9 +20,11 @@ void reportCommissionWrite(Session& s)
     message(s, errorText(s) + " Saving ARInvC", "File Error", Icon::Exclamation);
 }
 
-// Runs `change` on a fresh copy of the row inside one transaction over ARINVC.
+// Runs `change` on a fresh copy of the row inside one transaction over ARINVC. Taking a row another clerk's
+// open line released is refused: the release is that line's pending work until its OK, and its Cancel
+// gives the row back to it.
 template <class Change>
-CommissionTag changeCommission(Session& s, std::uint32_t commissionId, Change change)
+CommissionTag changeCommission(Session& s, std::uint32_t commissionId, Change change, bool taking = false)
 {
     Transaction t(*s.database());
     if (begin<ARINVC>(s, t) != err::None) {
@@ -34,6 +37,8 @@ CommissionTag changeCommission(Session& s, std::uint32_t commissionId, Change ch
         return CommissionTag::Missing;
     if (row.Paid == 1)
         return CommissionTag::Paid;
+    if (taking && rowPendingElsewhere(*s.database(), schemaOf<ARINVC>().table, row.fileBuffer().current()))
+        return CommissionTag::TakenElsewhere;
     dropStaleTag(s, row);
     const CommissionTag answer = change(static_cast<ARINVC&>(row));
     if (answer != CommissionTag::Done)
@@ -87,7 +92,7 @@ CommissionTag tagCommission(Session& s, std::uint32_t commissionId, std::uint32_
         r.TIMDETID = detailId;
         r.AMOUNTTOPAY = amount ? *amount : openCommission(r);
         return CommissionTag::Done;
-    });
+    }, /*taking=*/true);
 }
 
 CommissionTag untagCommission(Session& s, std::uint32_t commissionId, std::uint32_t timesheetId)

@@ -53,7 +53,9 @@ void UpdatePRTimDetDeduct(Session& s)
     const bool tracksChangeOrders = company.TrackChangeOrders == 1;
 
     FormWindow w(s, "UpdatePRTimDetDeduct", "Deduction Entry");
-    w.record(PRTD).okClosesView().confirmDelete(false);
+    // Kept only while its timesheet is.
+    const auto record = timesheetLineRecord(s, makeFileSource(s, PRTD));
+    w.record(*record).okClosesView().confirmDelete(false);
     const std::string who = "  (" + clip(PRE.FullName.view()) + ")";
     w.captions("Adding a Deduction" + who, "Changing a Deduction" + who);
     w.help("html/PR_Timesheets_By_Employees.htm#pr_insert_or_change_a_deduction").keepsPlace();

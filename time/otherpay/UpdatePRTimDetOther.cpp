@@ -88,7 +88,9 @@ void UpdatePRTimDetOther(Session& s)
         payTypeNames.push_back(name);
 
     FormWindow w(s, "UpdatePRTimDetOther", "Update the PRTimDet File");
-    w.record(PRTD).okClosesView();
+    // Kept only while its timesheet is.
+    const auto record = timesheetLineRecord(s, makeFileSource(s, PRTD));
+    w.record(*record).okClosesView();
     // Commissions the retrieval window tags for the line, and those its mark releases, are the line's
     // only once it is saved: a cancelled or killed line, new or saved, leaves every commission as it was.
     w.holdsWork();

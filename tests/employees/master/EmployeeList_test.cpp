@@ -2,6 +2,7 @@
 // delete rules with their one-transaction delete, the search hand-over and the e-mail hand-over.
 #include "employees/master/EmployeeList.h"
 
+#include "employees/master/EmployeeAudit.h"
 #include "employees/master/EmployeeForm.h"
 #include "employees/master/Employees.h"
 
@@ -14,6 +15,7 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/secrets/Secrets.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Snapshot.h"
 #include "platform/window/SnapshotJson.h"
@@ -356,6 +358,17 @@ TEST_F(EmployeeList, ConfirmedDeleteRemovesTheEmployeeItsRowsAndFilesThenLogs)
     c.add(IMAGES{.Type = "PREmp", .NUMERICID = 12, .CAPTION = "Contract"});
     c.add(IMAGES{.Type = "Employee", .NUMERICID = 12, .CAPTION = "Employee Photograph"});
     c.add(IMAGES{.Type = "PREmp", .NUMERICID = 13, .CAPTION = "Someone else's"});
+    // An Overview password kept as a hash in the secret store, as the employee form saves it.
+    const std::string marker = ProtectOverviewPassword(s, "Tess#26");
+    forgetReplacedOverviewPassword(s, "", marker);
+    {
+        Alias<PREMP> e(s);
+        e.EmployeeID = 12;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        e.Password = marker;
+        ASSERT_EQ(put(e), err::None);
+    }
+    ASSERT_TRUE(companySecrets(s).checkPassword(marker, "Tess#26"));
     std::vector<std::string> filesRemoved;
     overrideProcedure(s, "REMOVEIMAGEFILE@F", [&](Session& ss, const std::vector<ExportValue>&) {
         // The rows are gone before their files are.
@@ -377,6 +390,7 @@ TEST_F(EmployeeList, ConfirmedDeleteRemovesTheEmployeeItsRowsAndFilesThenLogs)
     EXPECT_EQ(c.count<PRPRIOR>(), 1);  // an earlier year's figures stay for its W-2
     EXPECT_EQ(c.count<IMAGES>(), 1);
     EXPECT_EQ(filesRemoved, (Rows{"Contract", "Licence", "Employee Photograph"}));
+    EXPECT_FALSE(companySecrets(s).checkPassword(marker, "Tess#26"));     // its hash left the store
     auto& USL = s.buffer<USERLOG>();
     ASSERT_EQ(c.count<USERLOG>(), 1);
     ASSERT_EQ(first(s, USL::KEYRECORDID), err::None);

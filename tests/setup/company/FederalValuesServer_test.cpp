@@ -1,5 +1,5 @@
-// Where the payroll setup window fetches the published federal values from: the company's own setting,
-// else the maker's server; a blank setting turns the fetch off. Served on loopback, never the internet.
+// Where the payroll setup window fetches the published federal values from: the company's own setting; a
+// blank setting turns the fetch off, and none at all is told as unset. Served on loopback, never the internet.
 #include "tests/setup/company/SetupWindowTest.h"
 
 #include "platform/runtime/IniFile.h"
@@ -71,6 +71,23 @@ TEST_F(FederalValuesServer, ABlankSettingFetchesNothing)
                                           "some other problem has occurred.");
     run();
     EXPECT_TRUE(server.requests().empty());
+}
+
+// No setting at all: nothing is downloaded from a made-up address (the script allows no download window), and
+// the button says the address is not set.
+TEST_F(FederalValuesServer, NoSettingIsToldAsUnset)
+{
+    seed();
+    std::filesystem::remove(c.folder() / "ZWSetup.ini");
+    ui.on("UpdatePRSetup")
+        .check([](Window& w) { EXPECT_EQ(w.control("?AUTOUPDATE").text, "Automatic Update"); })
+        .choose("?Sheet", "Federal Taxes")
+        .press("?AUTOUPDATE")
+        .press("?Cancel");
+    ui.expectMessage("Update Address Not Set",
+                     "No address is set for the federal tax values: name one as FederalValuesServer in section "
+                     "Norvane Tessaro of ZWSetup.ini.|Nothing has been changed.");
+    run();
 }
 
 } // namespace

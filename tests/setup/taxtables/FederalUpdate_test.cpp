@@ -193,15 +193,28 @@ TEST_F(FederalUpdate, AnUnsoundFileChangesNothingAndSaysWhy)
     EXPECT_EQ(brackets(), before);
 }
 
-TEST_F(FederalUpdate, NoServerIsAFailedConnection)
+// No address anywhere is told as such (none is made up); a server that serves no probe file is a failed
+// connection.
+TEST_F(FederalUpdate, NoAddressIsToldAndAServerWithoutTheFileIsAFailedConnection)
 {
-    for (std::string address : {std::string(), server.url("")}) {
-        s.slot<FederalUpdateSettings>().server = address;      // the second serves no probe file
+    struct Case {
+        std::string address;
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {std::string(), "Update Address Not Set",
+         "No address is set for the federal tax values: name one as FederalValuesServer in section Norvane Tessaro "
+         "of ZWSetup.ini.|Nothing has been changed."},
+        {server.url(""), "Connection Failed",
+         "Attempts to download  Update |information from the internet have failed.  Either |you do not currently "
+         "have an open connection to the |internet or some other problem has occurred."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.caption);
+        s.slot<FederalUpdateSettings>().server = k.address;
         ui.on("UpdatePRFed").press("?AutoUpdate").press("Cancel");
-        ui.expectMessage("Connection Failed",
-                         "Attempts to download  Update |information from the internet have failed.  Either |you "
-                         "do not currently have an open connection to the |internet or some other problem has "
-                         "occurred.");
+        ui.expectMessage(k.caption, k.text);
         run();
     }
     EXPECT_EQ(brackets(), before);

@@ -1,5 +1,5 @@
-// Where the federal values are fetched from: the session's own address, else the company's setting, else the
-// maker's server; a blank setting turns the fetch off.
+// Where the federal values are fetched from: the session's own address, else the company's setting; none
+// when neither names one, and a blank setting turns the fetch off.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,7 +13,7 @@
 namespace tespr {
 namespace {
 
-TEST(FederalValuesServer, TheSessionsOwnAddressTheCompanysOrTheMakers)
+TEST(FederalValuesServer, TheSessionsOwnAddressElseTheCompanys)
 {
     TestCompany c;
     Session& s = c.session();
@@ -23,7 +23,7 @@ TEST(FederalValuesServer, TheSessionsOwnAddressTheCompanysOrTheMakers)
         std::string address;
     };
     const Case cases[] = {
-        {std::nullopt, "", defaultFederalValuesServer},
+        {std::nullopt, "", ""},     // unset: no address is made up
         {"http://127.0.0.1:8123/", "", "http://127.0.0.1:8123"},
         {"http://127.0.0.1:8123", "http://127.0.0.1:9000", "http://127.0.0.1:9000"},
         {"", "", ""},
@@ -34,6 +34,7 @@ TEST(FederalValuesServer, TheSessionsOwnAddressTheCompanysOrTheMakers)
             ASSERT_TRUE(IniFile(c.folder() / "ZWSetup.ini").write("Norvane Tessaro", "FederalValuesServer", *k.setting));
         s.slot<FederalUpdateSettings>().server = k.own;
         EXPECT_EQ(federalValuesServer(s), k.address) << k.setting.value_or("(none)") << " " << k.own;
+        EXPECT_EQ(federalValuesServerNamed(s), k.setting.has_value() || !k.own.empty());
     }
 }
 

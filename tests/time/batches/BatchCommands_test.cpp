@@ -223,6 +223,54 @@ TEST_F(BatchCommandsTest, VoidSelectionLeavesTheBatchTagsAsTheyWere)
     EXPECT_EQ(voids, 1);
 }
 
+// Each list keeps its own highlight; Change works on the row of the tab it was pressed on, whatever another
+// tab has highlighted, and a row of another kind is handed on as that same row.
+TEST_F(BatchCommandsTest, ChangeActsOnTheRowOfItsOwnTab)
+{
+    const ULong void8 = c.add(PRTIMHD{.EmployeeID = 8, .BatchID = "1", .CheckNo = "4100", .TYPE = "V"}).TimesheetID;
+    // Rows in every list: 1 ts7, 2 ts8, 3 hc7, 4 void8.
+    struct Case {
+        const char* name;
+        const char* otherList;   // highlighted first, on its own tab
+        int otherRow;
+        const char* tab;
+        const char* list;
+        int row;
+        const char* button;
+        const char* form;
+        ULong expected;
+    } cases[] = {
+        {"handcheck row of the employee tab", "?LIST:3", 2, "Time by &Employee", "?LIST", 3, "?CHANGE",
+         "UpdatePRHCheckHd", hc7},
+        {"voided check row of the employee tab", "?LIST:4", 1, "Time by &Employee", "?LIST", 4, "?CHANGE",
+         "UpdateVoidCheck", void8},
+        {"timesheet row of the voids tab", "?LIST", 1, "&Voids", "?LIST:4", 2, "?CHANGE:4", "UpdatePRTimHd", ts8},
+        {"handcheck row of the voids tab", "?LIST:3", 2, "&Voids", "?LIST:4", 3, "?CHANGE:4", "UpdatePRHCheckHd",
+         hc7},
+        {"voided check row of the handchecks tab", "?LIST:4", 1, "&Handchecks", "?LIST:3", 4, "?CHANGE:5",
+         "UpdateVoidCheck", void8},
+    };
+    const auto before = stored();
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string otherList = k.otherList;
+        const char* otherTab = otherList == "?LIST" ? "Time by &Employee" : otherList == "?LIST:3" ? "&Handchecks" : "&Voids";
+        ui.on("BrowsePRBatch")
+            .choose("?SHEET1", otherTab)
+            .send(UiEvent{.kind = EventKind::NewSelection, .control = k.otherList, .row = k.otherRow})
+            .choose("?SHEET1", k.tab)
+            .send(UiEvent{.kind = EventKind::NewSelection, .control = k.list, .row = k.row})
+            .press(k.button)
+            .press("?CLOSE");
+        // A timesheet reached by mistake would ask to be converted first: the script has no ConfirmConvert.
+        ui.on(k.form)
+            .check([&](Window&) { EXPECT_EQ(s.buffer<PRTIMHD>().TimesheetID, k.expected); })
+            .press("?Cancel");
+        run();
+        EXPECT_EQ(stored(), before);
+    }
+}
+
 TEST_F(BatchCommandsTest, AddWithoutABatchSaysSo)
 {
     emptyFile<PRBATCH>(s);

@@ -203,21 +203,25 @@ TEST_F(ProofListing, AnEmployeeListIsNamedInALimitLineCutAtABlankAndTestedPerLin
 TEST_F(ProofListing, RatesAndAmountsHideForTheUserWithoutTheRightOrWhenTheDefinitionAsks)
 {
     const std::string noAccess = "Rate and amount information are not shown due to insufficient user access.";
+    // The right is the wage-rate right; the right to see pay amounts elsewhere plays no part here.
     struct Case {
-        Byte userSees;
+        Byte wageRates;
+        Byte payAmounts;
         Byte hideRates;
         bool amounts;
         bool accessLine;
-    } cases[] = {{1, 0, true, false}, {0, 0, false, true}, {1, 1, false, false}};
+    } cases[] = {{1, 1, 0, true, false}, {0, 1, 0, false, true}, {1, 0, 0, true, false}, {1, 1, 1, false, false}};
     for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.wageRates) + std::to_string(k.payAmounts) + std::to_string(k.hideRates));
         Alias<USERFILE> u(s);
         u.USERID = "JQ";
         ASSERT_EQ(get(u, USR::KEYUSERID), err::None);
-        u.ViewPayAmounts = k.userSees;
+        u.ViewWageRates = k.wageRates;
+        u.ViewPayAmounts = k.payAmounts;
         ASSERT_EQ(put(u), err::None);
         PRLIMITS d = everything();
         d.INCLUDEOTHER = k.hideRates;
-        d.ReportTitle = "Hide " + std::to_string(k.userSees) + std::to_string(k.hideRates);
+        d.ReportTitle = "Hide " + std::to_string(k.wageRates) + std::to_string(k.payAmounts) + std::to_string(k.hideRates);
         postingGlobals(s).TAGQUE = {1};
         const auto texts = shown(definition(d));
         EXPECT_EQ(has(texts, "25.000"), k.amounts) << "rate";

@@ -93,6 +93,27 @@ TEST_F(SelectTimesheetToVoidTest, ProceedWritesOneHeaderPerTaggedTransactionAndR
     EXPECT_EQ(voids(), kept);
 }
 
+// An executive's void already in the batch is not this clerk's to see or remove: his selection is written
+// beside it, at the first Proceed, and it stays.
+TEST_F(SelectTimesheetToVoidTest, AnExecutivesVoidStaysForAClerkWithoutTheRight)
+{
+    const ULong executive = c.add(PRTIMHD{.EmployeeID = 8, .BatchID = "1", .TYPE = "S", .VOIDTYPE = "N",
+                                          .VoidTransID = 14}).TimesheetID;
+    ui.on("SelectTimesheetToVoid")
+        .check([](Window& w) { EXPECT_EQ(names(w), (std::vector<std::string>{"Ann Lee", "Cy Moe"})); })
+        .pick("Ann Lee").press("&Tag")
+        .press("Proceed");
+    run();
+    std::vector<ULong> transactions;
+    bool kept = false;
+    for (auto& v : voids()) {
+        transactions.push_back(std::get<0>(v));
+        kept = kept || std::get<4>(v) == executive;
+    }
+    EXPECT_EQ(transactions, (std::vector<ULong>{14, 10}));
+    EXPECT_TRUE(kept);
+}
+
 TEST_F(SelectTimesheetToVoidTest, AFailedInsertLeavesTheHeadersAsTheyWere)
 {
     c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .TYPE = "S", .VOIDTYPE = "N", .VoidTransID = 10});

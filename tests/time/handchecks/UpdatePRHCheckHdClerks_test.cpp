@@ -115,6 +115,38 @@ TEST_F(HandCheckClerks, ANewCheckOfAKilledClerkIsGoneWithItsLinesAtTheNextOpen)
     EXPECT_EQ(d[0].TIMESHEETID, Long(kept));
 }
 
+// Two clerks open one timesheet as a handwritten check, the second from a list read before the first one's
+// form converted it: the conversion is claimed on the stored header, so the second is told and converts
+// nothing over the first one's work; when both give up, the timesheet and its lines are as they were.
+TEST_F(HandCheckClerks, ATimesheetTwoClerksOpenAsACheckIsConvertedOnceAndGivenBackWhole)
+{
+    const Long id = convertibleTimesheet();
+    const auto before = lines();
+    testing::ScriptedClerk second(c.folder(), "KM");
+    second.s.setClock(clock);
+    setPrinter(second.s, std::make_shared<report::RecordingPrinter>());
+    load(ULong(id), &second.s);     // still a timesheet when the second clerk's list was read
+    second.ui.on("UpdatePRHCheckHd");   // opens, tells and closes by itself: the clerk does nothing in it
+    second.ui.expectMessage("Timesheet Not Converted",
+                            "Another user is converting this timesheet to a handcheck.  It was not converted here.");
+    load(ULong(id));
+    ui.on("UpdatePRHCheckHd")
+        .call([&] {
+            EXPECT_EQ(headers()[0].TYPE, "H") << "claimed on the stored header";
+            EXPECT_EQ(run(ChangeRecord, &second.s, &second.ui), RequestCancelled);
+        })
+        .close();
+    run(ChangeRecord);
+    std::vector<std::string> now, then;
+    for (auto& l : lines())
+        now.push_back(toImage(l));
+    for (auto& l : before)
+        then.push_back(toImage(l));
+    EXPECT_EQ(now, then);
+    EXPECT_TRUE(checkDeductions().empty());
+    EXPECT_EQ(headers()[0].TYPE, "T");
+}
+
 // A clerk killed while the form has a timesheet made into a check: the conversion goes with the rest of the
 // window's unsaved work, for the session open all along and for a new one.
 TEST_F(HandCheckClerks, ATimesheetAKilledClerkWasConvertingStaysATimesheet)

@@ -364,6 +364,32 @@ TEST_F(DailyLineForm, AShiftGivesItsDifferentialUnderThePrevailingFloor)
     }
 }
 
+// On a piecework timesheet the regular rate is the cost code's pay per unit: a shift typed on the line gives
+// no hourly differential over it.
+TEST_F(DailyLineForm, AShiftKeepsThePayPerUnitOfAPieceworkLine)
+{
+    c.add(PRSHIFT{.ShiftID = "ADD", .Description = "Evening", .TYPE = 0, .REGULARAMOUNT = Decimal("1.00"),
+                  .OVERTIMEAMOUNT = Decimal("1.50")});
+    c.add(JCCOST{.RECORDID = "100       500       L", .JOBID = "100", .COSTCODE = "500L", .DESCRIPTION = "Tile",
+                 .UNITOFMEASURE = "SQFT", .PIECERATE = Decimal("0.75")});
+    Alias<PRTIMHD> h(s);
+    h.TimesheetID = 1;
+    ASSERT_EQ(get(h, PRTH::KEYTIMESHEETID), err::None);
+    h.Piecework = 1;
+    ASSERT_EQ(put(h), err::None);
+    ui.on(dailyForm)     // a piecework line is a job line
+        .type("?PRTD:JobID", "100")
+        .type("?PRTD:CostCode", "500")
+        .type("?PRTD:Shift", "ADD")
+        .type("?PRTD:REGHOURS", "40")
+        .press("?OK");
+    ASSERT_EQ(clerk.open(InsertRecord), RequestCompleted);
+    const PRTIMDET saved = lines().back();
+    EXPECT_EQ(saved.Shift, "ADD");
+    EXPECT_DOUBLE_EQ(saved.REGRATE, 0.75);
+    EXPECT_EQ(Decimal(saved.RegEarnings), Decimal("30.00"));
+}
+
 TEST_F(DailyLineForm, ChangeOpensTheCodesWindowAndANewCraftBringsItsRates)
 {
     c.add(EQHEADER{.EquipmentID = "LOADER", .Description = "Front loader", .Active = 1, .ChargeRate = Decimal(45)});
@@ -469,6 +495,35 @@ TEST_F(DailyLineForm, TwoClerksAddLinesToOneTimesheet)
         hours.push_back(Decimal(l.REGHOURS).toString());
     std::sort(hours.begin(), hours.end());
     EXPECT_EQ(hours, (std::vector<std::string>{"2", "8"}));
+}
+
+// Another clerk deletes the timesheet while a new line of it is open: the line's OK is refused and told, and
+// no line is kept without its timesheet. The delete is the timesheet form's, which takes the header with its
+// lines in one transaction (that form is another subsystem's and not linked here).
+TEST_F(DailyLineForm, ALineWhoseTimesheetAnotherClerkDeletedIsRefusedAndTold)
+{
+    DailyClerk other(c.folder());
+    auto deleteTimesheet = [&] {
+        Transaction t(*other.s.database());
+        ASSERT_EQ(t.begin({schemaOf<PRTIMHD>().table, schemaOf<PRTIMDET>().table}), err::None);
+        Alias<PRTIMHD> h(other.s);
+        h.TimesheetID = 1;
+        ASSERT_EQ(get(h, PRTH::KEYTIMESHEETID), err::None);
+        ASSERT_EQ(del(h), err::None);
+        ASSERT_EQ(t.commit(), err::None);
+    };
+    ui.on(dailyForm)
+        .type("?PRTD:GLAccount", "5000")
+        .type("?PRTD:REGHOURS", "8")
+        .call(deleteTimesheet)
+        .press("?OK")
+        .press("?Cancel");
+    ui.expectMessage("Timesheet Deleted",
+                     "The timesheet of this line was deleted by another user while the line was open.  The line "
+                     "cannot be saved.");
+    EXPECT_EQ(clerk.open(InsertRecord), RequestCancelled);
+    EXPECT_EQ(c.count<PRTIMHD>(), 0);
+    EXPECT_TRUE(lines().empty());
 }
 
 } // namespace

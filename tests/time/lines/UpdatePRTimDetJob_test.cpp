@@ -339,6 +339,28 @@ TEST_F(JobLines, AShiftAfterACertifiedCostCodeKeepsThePrevailingWage)
     EXPECT_EQ(rates, (Rows{"ADD 31 46.5 248", "ADD 31 46.5 248", "ADD 22 33 176", "ADD 31 46.5 248"}));
 }
 
+// A piecework employee's regular rate is the pay per unit the clerk typed: a shift given afterwards leaves it.
+TEST_F(JobLines, AShiftKeepsThePayPerUnitOfAPieceworkEmployee)
+{
+    c.add(PRSHIFT{.ShiftID = "ADD", .Description = "Evening", .TYPE = 0, .REGULARAMOUNT = Decimal("1.00"),
+                  .OVERTIMEAMOUNT = Decimal("1.50")});
+    Alias<PREMP> e(s);
+    e.EmployeeID = 7;
+    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+    e.PayType = "Piecework";
+    ASSERT_EQ(put(e), err::None);
+    ui.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J100").press("?Insert").press("?OK");
+    jobNotes();
+    line("7", "1000", "40").type("?PRTD:REGRATE", "0.75").type("?PRTD:Shift", "ADD").press("?OK");
+    ui.expectMessage("Important Cost Code Note", "Forms|Oil the forms.");
+    ui.on("UpdatePRTimDetJob").press("?Cancel");
+    EXPECT_EQ(open(InsertRecord), RequestCompleted);
+    const PRTIMDET d = *walk<PRTIMDET>(s, PRTD::KEYDETAILID).begin();
+    EXPECT_EQ(d.Shift.str(), "ADD");
+    EXPECT_DOUBLE_EQ(d.REGRATE, 0.75);
+    EXPECT_EQ(Decimal(d.RegEarnings), Decimal("30.00"));
+}
+
 // Change opens the codes window on the line: a new fringe table brings back the employee's rates, so the
 // earnings and the budget question follow them. Equipment opens the time log on the line.
 TEST_F(JobLines, ChangeAndEquipmentOpenTheirWindowsOnTheLine)

@@ -14,6 +14,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
+#include "tests/support/ChildProcess.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRBATCH.h"
@@ -261,6 +262,48 @@ TEST_F(JobTimesheets, OfTwoClerksStartingOneJobInOneBatchTheFirstToSaveKeepsIt)
 
     EXPECT_EQ(c.count<PRTIMHDJ>(), 1);
     EXPECT_EQ(jobLines(), (Lines{"8:T:4"}));
+}
+
+// A clerk killed the moment the line form's OK returned, in a job timesheet being added or changed: the
+// line the form stored is on its employee's timesheet, or is not there at all; never on timesheet 0.
+TEST_F(JobTimesheets, AKilledClerksSavedLineIsNeverLeftWithoutItsTimesheet)
+{
+    for (const int request : {ChangeRecord, InsertRecord}) {
+        SCOPED_TRACE(request == ChangeRecord ? "job timesheet changed" : "job timesheet added");
+        emptyFile<PRTIMHDJ>(s);
+        const ULong sheet = request == ChangeRecord
+                                ? c.add(PRTIMHDJ{.JobID = "J100", .BATCHID = "4", .ENDDATE = periodEnd,
+                                                 .JOBTIMESHEETID = 0, .LastTimesheetDate = periodEnd}).JOBTIMESHEETID
+                                : 0;
+        const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
+            Clerk x(c.folder());
+            timesheetModule(x.s).PERIODENDDATE = periodEnd;
+            overrideProcedure(x.s, "UpdatePRTimDetJob", [&](Session& in, const std::vector<ExportValue>&) {
+                UpdatePRTimDetJob(in);
+                if (in.GLOBALRESPONSE == RequestCompleted)
+                    ready();
+                return ExportValue{};
+            });
+            x.ui.on("UpdatePRTimDetJob")
+                .type("?ENTEREDEMPLOYEE", "7")
+                .type("?PRTD:CostCode", "1000L")
+                .type("?PRTD:REGHOURS", "8")
+                .press("?OK");
+            auto& form = x.ui.on("UpdatePRTimHdJob");
+            if (request == InsertRecord)
+                form.type("?PRTHJ:JobID", "J100");
+            form.press("?Insert");
+            x.open(request, sheet);
+        });
+        ASSERT_TRUE(killed);
+        TestCompany next(c.folder(), false);     // the next clerk's company: the dead one's work recovered
+        for (auto& d : walk<PRTIMDET>(next.session(), PRTD::KEYDETAILID)) {
+            EXPECT_NE(d.TIMESHEETID, 0) << "line " << d.DetailID;
+            Alias<PRTIMHD> h(next.session());
+            h.TimesheetID = ULong(d.TIMESHEETID);
+            EXPECT_EQ(get(h, PRTH::KEYTIMESHEETID), err::None) << "line " << d.DetailID;
+        }
+    }
 }
 
 TEST_F(JobTimesheets, DatesDefaultToThePeriodEndAndAStaleTimesheetDateFollowsIt)

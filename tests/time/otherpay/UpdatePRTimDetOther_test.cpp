@@ -680,6 +680,46 @@ TEST_F(OtherPayLineForm, AJobTakesThePayTypesCostCodeWhenItIsBudgeted)
     EXPECT_EQ(seen.CostCode, "124L");
 }
 
+// A commission one clerk's open line released is not free for another clerk's line until that release is
+// kept: the first clerk's Cancel gives it back to his line, which would then pay it beside the other one.
+TEST_F(OtherPayLineForm, ACommissionAnOpenLineReleasedIsNotFreeUntilItsOk)
+{
+    c.add(ARINVC{.CommissionID = 1, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("300.00")});
+    c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = otherEnd, .TimesheetID = 2, .TYPE = "T"});
+    ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+        .type("?PRTD:GLAccount", "5000")
+        .type("?PRTD:COMMISSION", "1")
+        .press("?RETRIEVECOMMISSION")
+        .press("?OK");
+    ui.on(retrieveWindow).pickRow(1).press("Tag/Untag").press("Close");
+    ASSERT_EQ(open(InsertRecord), RequestCompleted);
+    const PRTIMDET paying = lines().back();
+
+    // The saved line's mark is unticked; meanwhile the other clerk's new line on timesheet 2 reaches for
+    // the commission its list shows free, and is told it is taken.
+    Clerk other(c.folder());
+    other.ui.on(otherForm)
+        .choose("?PRO:DESCRIPTION", "Taxable Other Pay")
+        .type("?PRTD:GLAccount", "5000")
+        .type("?PRTD:COMMISSION", "1")
+        .press("?RETRIEVECOMMISSION")
+        .check([&](Window&) { EXPECT_EQ(commission(1).TIMHDID, 0u); })
+        .press("?Cancel");
+    other.ui.on(retrieveWindow).pickRow(1).press("Tag/Untag").press("Close");
+    other.ui.expectMessage("Commission Taken", "Another timesheet has taken this commission meanwhile; it is left as it is.");
+    ui.on(otherForm)
+        .type("?PRTD:COMMISSION", "0")
+        .call([&] {
+            EXPECT_EQ(openOn(other.s, 2, InsertRecord), RequestCancelled);
+            other.ui.done();
+        })
+        .press("?Cancel");
+    EXPECT_EQ(open(ChangeRecord, paying.DetailID), RequestCancelled);
+    EXPECT_EQ(commission(1).TIMHDID, 1u);
+    EXPECT_EQ(commission(1).TIMDETID, paying.DetailID);
+}
+
 TEST_F(OtherPayLineForm, TwoClerksAddLinesToTwoTimesheetsAtOnce)
 {
     c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = otherEnd, .TimesheetID = 2, .TYPE = "T"});
