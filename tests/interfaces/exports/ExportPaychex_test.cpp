@@ -226,6 +226,22 @@ TEST_F(ExportPaychexTest, FourFilesAtTheirPositions)
     EXPECT_EQ(at(deposits[0], 66, 2), "Y1");
 }
 
+// The company set up a vacation account but no sick pay account or cost codes: lines without an account, or
+// on a job without a cost code, are ordinary regular pay.
+TEST_F(ExportPaychexTest, ALineWithoutAnAccountIsNeverVacationOrSickPay)
+{
+    c.add(PRTIMDET{.TIMESHEETID = Long(timesheet(7, "1")), .RecordType = 1, .REGHOURS = Decimal(4)});
+    c.add(PRTIMDET{.TIMESHEETID = Long(timesheet(42, "1")), .RecordType = 1, .JobID = "J1",
+                   .REGHOURS = Decimal(3)});
+    postingGlobals(s).TAGQUE = {1};
+    ui.expectMessage("Process Complete", "Timesheets have been exported to |the " + out.string() + " folder.");
+    run();
+    const auto time = records(out / "AB12_TA.TXT");
+    ASSERT_EQ(time.size(), 2u);
+    EXPECT_EQ(at(time[0], 51, 3), "E01");
+    EXPECT_EQ(at(time[1], 51, 3), "E01");
+}
+
 TEST_F(ExportPaychexTest, TheFourFilesReplaceTheEarlierOnesAllOrNone)
 {
     annsWeek();
