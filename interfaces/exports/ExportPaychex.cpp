@@ -11,6 +11,7 @@
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/TextRecords.h"
 #include "platform/window/Window.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDDEP.h"
@@ -41,12 +42,7 @@ std::string trimmedLeft(std::string_view text)
     return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 // Text cut or padded with blanks to `width`.
-std::string cell(std::string_view text, std::size_t width)
-{
-    std::string out(text.substr(0, std::min(width, text.size())));
-    out.resize(width, ' ');
-    return out;
-}
+std::string cell(std::string_view text, std::size_t width) { return fixedField(text, width); }
 std::string leftCell(std::string_view text, std::size_t width) { return cell(trimmedLeft(text), width); }
 
 // n_W.P: right-aligned in `width` with `places` decimals.

@@ -10,6 +10,7 @@
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/ClerkPath.h"
+#include "platform/runtime/TextRecords.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/EQCOST.h"
@@ -66,9 +67,7 @@ std::optional<std::string> readImportFile(Session& s, std::string_view typed, st
         return std::nullopt;
     }
     // A byte-order mark that a spreadsheet put first is no part of the first field.
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.erase(0, 3);
-    return text;
+    return std::string(withoutByteOrderMark(text));
 }
 
 namespace {
