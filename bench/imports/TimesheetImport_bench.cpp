@@ -150,7 +150,7 @@ void RawSqliteInsertsSameRows(benchmark::State& state)
 void ConvertOvertimeOfManyEmployeeDays(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    std::vector<ImportRecord> records(std::size_t(n));
+    std::vector<ImportRecord> records(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         records[std::size_t(i)].IQEMPLOYEEID = std::uint16_t(1 + i % 5000);
         records[std::size_t(i)].IQDATE = Date::fromYmd(2025, 1, 1) + i / 5000;
