@@ -1,33 +1,16 @@
 #include "app/serve/CompanyFiles.h"
 
 #include <algorithm>
-#include <array>
 
-#include "platform/runtime/Strings.h"
+#include "platform/runtime/ClerkPath.h"
 
 namespace tespr::serve {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The store's own files at the top of the company folder. Compared without case: a clerk's upload named
-// "Company.DB" is no business of the store's, but refusing it costs nothing and confuses nobody.
-constexpr std::array<std::string_view, 12> storeNames = {
-    "keys",       "secrets.db",         "secrets.db-wal",    "secrets.db-shm",     "secrets.db-journal",
-    "company.db", "company.db-wal",     "company.db-shm",    "company.db-journal", "company.db.sessions",
-    "AutoEntry.txt", "AutoEntry.txt.lock"};
-
-// Hidden files, lock files and settings files (tespr.INI, ZWSetup.ini and the rest: what they name is what
-// the server opens or fetches) anywhere; the store's names at the top.
-bool privatePart(std::string_view part, bool top)
-{
-    const std::string l = lower(part);
-    if (part.starts_with('.') || l.ends_with(".lock") || l.ends_with(".ini"))
-        return true;
-    if (!top)
-        return false;
-    return std::any_of(storeNames.begin(), storeNames.end(), [&](std::string_view n) { return lower(n) == l; });
-}
+// The store's own files, hidden, lock and settings files: the one rule every clerk's path keeps.
+bool privatePart(std::string_view part, bool top) { return companyPrivatePart(part, top); }
 
 // The parts of a relative path; none when one of them climbs out or the text is no relative path.
 std::optional<std::vector<std::string>> parts(std::string_view relative)

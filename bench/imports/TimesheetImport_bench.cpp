@@ -145,6 +145,30 @@ void RawSqliteInsertsSameRows(benchmark::State& state)
 
 } // namespace
 
+// The daily and weekly overtime conversion alone over many employees and days: linear in the records, so
+// ten times the records take about ten times as long.
+void ConvertOvertimeOfManyEmployeeDays(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    std::vector<ImportRecord> records(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        records[std::size_t(i)].IQEMPLOYEEID = std::uint16_t(1 + i % 5000);
+        records[std::size_t(i)].IQDATE = Date::fromYmd(2025, 1, 1) + i / 5000;
+        records[std::size_t(i)].IQREGHRS = Decimal(9);
+    }
+    for (auto _ : state) {
+        std::vector<ImportRecord> work = records;
+        ConvertOvertime(work, true, true, Date::fromYmd(2025, 1, 7));
+        benchmark::DoNotOptimize(work.data());
+    }
+    state.SetComplexityN(n);
+}
+
 BENCHMARK(LayerImportsTenThousandRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RawSqliteInsertsSameRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ConvertOvertimeOfManyEmployeeDays)
+    ->Arg(std::getenv("TESPR_BENCH_SMOKE") ? 1000 : 10000)
+    ->Arg(std::getenv("TESPR_BENCH_SMOKE") ? 10000 : 100000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

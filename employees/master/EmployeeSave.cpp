@@ -12,6 +12,7 @@
 #include "employees/master/Employees.h"
 #include "platform/data/File.h"
 #include "platform/data/Session.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "setup/taxtables/TaxTables.h"
@@ -324,6 +325,13 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
         win.select("?PRE:EMPLOYEEID");
         return false;
     }
+    // The photograph is copied into the attachment store: only a file a clerk's path may reach.
+    if (f.photoChanged && !clip(f.PhotoFile).empty())
+        if (const ClerkPath photo = resolveClerkPath(s, f.PhotoFile); !photo) {
+            message(s, photo.refusal, "Photograph Not Stored", Icon::Exclamation);
+            win.select("?PHOTOFILE");
+            return false;
+        }
     bool newStateRow = false;
     if (adding && PRE.TaxState.view().empty()) {
         const std::string state = defaultState(s);

@@ -7,6 +7,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
@@ -114,6 +115,12 @@ void ExportADP(Session& s)
     WindowManager w(s, "ExportADP", "Export Timesheets for transfer to ADP");
     w.help("html/PR_ADP_Export.htm");
     w.button("?PROCEED", "Export Timesheets from Tagged Batches", [&] {
+        const std::string folder = clip(destination);
+        const ClerkPath dir = resolveClerkPath(s, folder, {toLocalPath(clip(fallback), s.currentFolder)});
+        if (!dir) {
+            message(s, dir.refusal + "|No export file was created.", "Process Failed", Icon::Exclamation);
+            return;
+        }
         const std::vector<std::uint32_t> batches = postingGlobals(s).TAGQUE;
         const std::vector<std::string> lines = adpLines(s, batches, ini.getString(kSection, "ADP Company Code"));
         if (lines.empty()) {
@@ -123,8 +130,7 @@ void ExportADP(Session& s)
         std::string text;
         for (const auto& line : lines)
             text += line + "\n";
-        const std::string folder = clip(destination);
-        const fs::path target = toLocalPath(folder, s.currentFolder) / kFileName;
+        const fs::path target = dir.path / kFileName;
         if (const std::string failed = writeExportFile(target, text); !failed.empty()) {
             message(s, "The ADP file was not written: " + failed, "Process Failed", Icon::Exclamation);
             return;

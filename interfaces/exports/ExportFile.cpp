@@ -7,14 +7,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/runtime/TextRecords.h"
+
 namespace tespr {
 
 namespace fs = std::filesystem;
 
-std::string csvField(std::string_view text)
+std::string csvField(std::string_view value)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
+    const std::string text = recordText(value);
+    if (text.find_first_of(",\"") == std::string_view::npos)
+        return text;
     std::string out = "\"";
     for (char c : text) {
         if (c == '"')

@@ -8,8 +8,10 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/TextRecords.h"
 #include "platform/window/Window.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDDEP.h"
@@ -40,12 +42,7 @@ std::string trimmedLeft(std::string_view text)
     return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 // Text cut or padded with blanks to `width`.
-std::string cell(std::string_view text, std::size_t width)
-{
-    std::string out(text.substr(0, std::min(width, text.size())));
-    out.resize(width, ' ');
-    return out;
-}
+std::string cell(std::string_view text, std::size_t width) { return fixedField(text, width); }
 std::string leftCell(std::string_view text, std::size_t width) { return cell(trimmedLeft(text), width); }
 
 // n_W.P: right-aligned in `width` with `places` decimals.
@@ -103,7 +100,9 @@ std::string ethnic(std::string_view text)
     if (t == "Mixed") return "7";
     return "1";
 }
-bool same(std::string_view a, std::string_view b) { return clip(a) == clip(b); }
+// A line's account or cost code names the vacation or sick pay one only when both are given: a line
+// without one is plain pay, also where the company set none up.
+bool same(std::string_view a, std::string_view b) { return !clip(a).empty() && clip(a) == clip(b); }
 
 } // namespace
 
@@ -288,6 +287,12 @@ void ExportPaychex(Session& s)
             w.window().select("?LOC:PCCOMPANYID");
             return;
         }
+        const std::string folder = clip(destination);
+        const ClerkPath confined = resolveClerkPath(s, folder, {toLocalPath(clip(fallback), s.currentFolder)});
+        if (!confined) {
+            message(s, confined.refusal + "|No export file was created.", "Process Failed", Icon::Exclamation);
+            return;
+        }
         const PaychexFiles files = paychexFiles(s, postingGlobals(s).TAGQUE, p);
         if (!files.error.empty()) {
             message(s, files.error + "|No export file was created.", "Process Failed", Icon::Exclamation);
@@ -298,8 +303,7 @@ void ExportPaychex(Session& s)
                     Icon::Exclamation);
             return;
         }
-        const std::string folder = clip(destination);
-        const fs::path dir = toLocalPath(folder, s.currentFolder);
+        const fs::path& dir = confined.path;
         const std::string time = cleanFileName(cell(p.companyId, 4) + "_TA.TXT");
         // All four or none: the service must never take a time file with another run's employee files.
         const WrittenTogether written = writeExportFilesTogether(dir, {{time, &files.time},

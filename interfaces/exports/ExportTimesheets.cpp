@@ -6,6 +6,7 @@
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
@@ -125,6 +126,12 @@ void ExportTimesheets(Session& s)
             w.window().select("?ExportFilename");
             return;
         }
+        const ClerkPath target = resolveClerkPath(s, name);
+        if (!target) {
+            message(s, target.refusal, "Export Failed", Icon::Exclamation);
+            w.window().select("?ExportFilename");
+            return;
+        }
         const bool withJobCost = genericVariant(s) == 0;
         std::string out;
         int skipped = 0;
@@ -152,8 +159,7 @@ void ExportTimesheets(Session& s)
                 [&](const PRTIMDET& l) { out += timesheetExportLine(l, external, withJobCost) + "\n"; },
                 static_cast<std::int32_t>(h.TimesheetID));
         }
-        const auto target = toLocalPath(name, s.currentFolder);
-        const std::string failed = writeExportFile(target, out);
+        const std::string failed = writeExportFile(target.path, out);
         if (skipped == 1)
             message(s, "The export program skipped one timesheet record that was either a handcheck or a voided "
                        "check.",
@@ -167,7 +173,7 @@ void ExportTimesheets(Session& s)
             return;
         }
         if (preview)
-            s.ui().fileWritten(target.string());
+            s.ui().fileWritten(target.path.string());
         else
             message(s, "Export Process Complete", "Payroll Timesheet Export");
     });

@@ -4,6 +4,7 @@
 #include "core/library/Library.h"
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Strings.h"
 
 namespace tespr {
@@ -43,9 +44,16 @@ void DeviceList::openForm(int request)
     auto& PRLIM = s_.buffer<PRLIMITS>();
     if (request == InsertRecord)
         clear(On<PRLIMITS>(s_));
-    else if (const PRLIMITS* d = selected())
-        PRLIM = *d;
-    else
+    else if (const PRLIMITS* d = selected()) {
+        // The form saves over the row its buffer read last, so the row is read into it afresh: a copy of
+        // the list's row would leave the buffer on whatever row it read before.
+        PRLIM.LimitID = d->LimitID;
+        if (get(s_, PRLIM::KEYLIMITID) != err::None) {
+            load(0);
+            changed_();
+            return;
+        }
+    } else
         return;
     importModule(s_).FieldQueue.clear();
     w_.run(form_, request);
@@ -84,6 +92,12 @@ std::optional<std::string> chooseDeviceFile(Session& s, FileDialog dialog, std::
     if (chosen && chosen->size() > room) {
         message(s, tooLong, "File Name Too Long", Icon::Exclamation);
         return std::nullopt;
+    }
+    if (chosen) {
+        if (const ClerkPath path = resolveClerkPath(s, *chosen); !path) {
+            message(s, path.refusal, "File Not Allowed", Icon::Exclamation);
+            return std::nullopt;
+        }
     }
     return chosen;
 }

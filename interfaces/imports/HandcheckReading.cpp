@@ -134,14 +134,15 @@ bool ReadHandcheckFiles(Session& s, const PRLIMITS& device, HandcheckPreview& pr
         return false;
     }
     const std::string headerPath = clip(device.W2Filename.view()), detailPath = clip(device.Filename.view());
-    const auto header = readWholeFile(headerPath);
+    std::string problem;
+    const auto header = readImportFile(s, headerPath, problem);
     if (!header) {
-        message(s, "The file " + headerPath + " cannot be read.", "Handcheck Import");
+        message(s, "The file " + headerPath + " cannot be read.|" + problem, "Handcheck Import");
         return false;
     }
     std::optional<std::string> detail;
-    if (layout.twoFiles && !(detail = readWholeFile(detailPath))) {
-        message(s, "The file " + detailPath + " cannot be read.", "Handcheck Import");
+    if (layout.twoFiles && !(detail = readImportFile(s, detailPath, problem))) {
+        message(s, "The file " + detailPath + " cannot be read.|" + problem, "Handcheck Import");
         return false;
     }
     preview = readHandcheckFiles(layout, *header, detail ? *detail : std::string(), handcheckChecks(s, device));

@@ -106,9 +106,13 @@ void ImportCheckBrowse(Session& s)
     // A missing file may be replaced by another; the device keeps the new name at once.
     const auto fileFound = [&](PRLIMITS& d, bool detail) {
         const std::string name = clip(detail ? d.Filename.view() : d.W2Filename.view());
-        std::error_code ec;
-        if (!name.empty() && std::filesystem::is_regular_file(name, ec))
+        std::string problem;
+        if (importFileFound(s, name, problem))
             return true;
+        if (!problem.empty()) {
+            message(s, problem, "File Not Allowed", Icon::Exclamation);
+            return false;
+        }
         const std::string kind = detail ? "detail" : "header";
         if (message(s, "The selected handcheck " + kind + " import file, " + name +
                            " does not exist.  Do you wish to select a different file?",

@@ -229,10 +229,11 @@ std::optional<std::string> employeeInfoText(Session& s, bool tell)
     const std::string name = employeeInfoFileName(clip(s.buffer<PRLIMITS>().W2Filename.view()));
     if (name.empty())
         return std::nullopt;
-    std::error_code ec;
-    auto text = std::filesystem::is_regular_file(name, ec) ? readWholeFile(name) : std::nullopt;
+    std::string problem;
+    auto text = readImportFile(s, name, problem);
     if (!text && tell)
-        message(s, "Import File: " + name + " is unavailable.", "Employee Info Not Imported", Icon::Exclamation);
+        message(s, "Import File: " + name + " is unavailable.|" + problem, "Employee Info Not Imported",
+                Icon::Exclamation);
     return text;
 }
 

@@ -47,8 +47,13 @@ void readTimesheetText(Session& s, const PRLIMITS& device, std::string_view text
 // Sorts preview records by employee (outside number for those not yet numbered), then date; records of one
 // employee and day keep the order they were read in.
 void sortPreviewRecords(std::vector<ImportRecord>& records);
-// The whole of a file's text, at most `limit` bytes; nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit = 64u << 20);
+// The whole text of the file a device names, at most `limit` bytes, read only where a clerk's path may lead
+// (resolveClerkPath); nothing when it is refused or cannot be read, with the reason in `problem`.
+std::optional<std::string> readImportFile(Session& s, std::string_view typed, std::string& problem,
+                                          std::size_t limit = 64u << 20);
+// Whether the file a device names exists where an import may read it; a path leading where no clerk's path
+// may lead is told in `problem` (blank for a file that is only missing).
+bool importFileFound(Session& s, std::string_view typed, std::string& problem);
 
 // The employee information file of the device in the PRLIMITS buffer: its text (nothing when the device
 // names none, or it cannot be read: told when `tell`), the outside numbers it would add (upper case) with

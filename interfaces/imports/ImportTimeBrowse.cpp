@@ -166,8 +166,12 @@ void ImportTimeBrowse(Session& s)
         if (!d)
             return;
         std::string name = clip(d->W2Filename.view());
-        std::error_code ec;
-        if (name.empty() || !std::filesystem::is_regular_file(name, ec)) {
+        std::string problem;
+        if (!importFileFound(s, name, problem)) {
+            if (!problem.empty()) {
+                message(s, problem, "File Not Allowed", Icon::Exclamation);
+                return;
+            }
             if (message(s, "The selected import file, " + name + " does not exist.  Do you wish to select a different file?",
                         "Select New Filename", Icon::Question, "&Yes|&No") != 1)
                 return;

@@ -9,6 +9,8 @@
 #include "core/library/Library.h"
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/ClerkPath.h"
+#include "platform/runtime/TextRecords.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/EQCOST.h"
@@ -28,21 +30,44 @@ void addImportError(Session& s, std::uint32_t record, const std::string& text)
     noteImportError(s, std::uint16_t(std::min<std::uint32_t>(record, 65535)), cutTo(text, 50));
 }
 
-std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit)
+bool importFileFound(Session& s, std::string_view typed, std::string& problem)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const ClerkPath path = resolveClerkPath(s, typed);
+    problem = path.refusal;
+    std::error_code ec;
+    return path && std::filesystem::is_regular_file(path.path, ec);
+}
+
+std::optional<std::string> readImportFile(Session& s, std::string_view typed, std::string& problem, std::size_t limit)
+{
+    const ClerkPath path = resolveClerkPath(s, typed);
+    problem = path.refusal;
+    if (!path)
         return std::nullopt;
+    std::error_code ec;
+    std::ifstream in;
+    // Only a plain file: a device or a pipe would never end.
+    if (std::filesystem::is_regular_file(path.path, ec))
+        in.open(path.path, std::ios::binary);
+    if (!in) {
+        problem = "The file " + std::string(typed) + " cannot be opened.";
+        return std::nullopt;
+    }
     std::string text;
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, std::size_t(in.gcount()));
-        if (text.size() > limit)
+        if (text.size() > limit) {
+            problem = "The file " + std::string(typed) + " is too large to import.";
             return std::nullopt;
+        }
     }
-    if (in.bad())
+    if (in.bad()) {
+        problem = "The file " + std::string(typed) + " cannot be read.";
         return std::nullopt;
-    return text;
+    }
+    // A byte-order mark that a spreadsheet put first is no part of the first field.
+    return std::string(withoutByteOrderMark(text));
 }
 
 namespace {
@@ -291,11 +316,13 @@ bool ReadTimesheetFile(Session& s, const PRLIMITS& device, TimesheetPreview& pre
 {
     // The file is read where it lies: no working copy is left in the company folder.
     const std::string path = clip(device.W2Filename.view());
-    auto text = readWholeFile(path);
+    std::string problem;
+    auto text = readImportFile(s, path, problem);
     if (!text) {
         preview = TimesheetPreview{};
         clearImportErrors(s);
-        message(s, "The import file " + path + " could not be read.", "Import File Not Read", Icon::Exclamation);
+        message(s, "The import file " + path + " could not be read.|" + problem, "Import File Not Read",
+                Icon::Exclamation);
         return false;
     }
     readTimesheetText(s, device, *text, preview, pending);
@@ -304,18 +331,15 @@ bool ReadTimesheetFile(Session& s, const PRLIMITS& device, TimesheetPreview& pre
 
 void ConvertOvertime(std::vector<ImportRecord>& records, bool daily, bool weekly, Date periodEnd)
 {
+    // Running regular hours per key, found by hash: one look-up per record, however many keys there are.
     auto convert = [&](Decimal limit, auto keyOf, auto takes) {
-        std::vector<std::pair<decltype(keyOf(records.front())), Decimal>> totals;
+        std::unordered_map<std::uint64_t, Decimal> totals;
+        totals.reserve(records.size());
         for (ImportRecord& q : records) {
             if (!takes(q))
                 continue;
-            const auto key = keyOf(q);
-            auto it = std::find_if(totals.begin(), totals.end(), [&](const auto& t) { return t.first == key; });
-            if (it == totals.end()) {
-                totals.push_back({key, Decimal(0)});
-                it = totals.end() - 1;
-            }
-            const Decimal sum = it->second + q.IQREGHRS;
+            Decimal& total = totals[keyOf(q)];
+            const Decimal sum = total + q.IQREGHRS;
             if (!q.IQREGHRS.isZero() && sum > limit) {
                 Decimal over = sum - limit;
                 if (over > q.IQREGHRS)
@@ -323,20 +347,20 @@ void ConvertOvertime(std::vector<ImportRecord>& records, bool daily, bool weekly
                 q.IQREGHRS = q.IQREGHRS - over;
                 q.IQOVTHRS = q.IQOVTHRS + over;
             }
-            it->second = it->second + q.IQREGHRS;
+            total = total + q.IQREGHRS;
         }
     };
-    if (records.empty())
-        return;
     if (daily)
-        convert(Decimal(8), [](const ImportRecord& q) { return std::pair(q.IQEMPLOYEEID, q.IQDATE.dayNumber()); },
+        convert(Decimal(8),
+                [](const ImportRecord& q) {
+                    return (std::uint64_t(q.IQEMPLOYEEID) << 32) | std::uint32_t(q.IQDATE.dayNumber());
+                },
                 [](const ImportRecord&) { return true; });
     if (weekly) {
         const Date weekStart = periodEnd - 6;
-        convert(Decimal(40), [](const ImportRecord& q) { return q.IQEMPLOYEEID; },
-                [&](const ImportRecord& q) { return !(q.IQDATE < weekStart); });
-        convert(Decimal(40), [](const ImportRecord& q) { return q.IQEMPLOYEEID; },
-                [&](const ImportRecord& q) { return q.IQDATE < weekStart; });
+        const auto employee = [](const ImportRecord& q) { return std::uint64_t(q.IQEMPLOYEEID); };
+        convert(Decimal(40), employee, [&](const ImportRecord& q) { return !(q.IQDATE < weekStart); });
+        convert(Decimal(40), employee, [&](const ImportRecord& q) { return q.IQDATE < weekStart; });
     }
 }
 

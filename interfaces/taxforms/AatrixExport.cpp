@@ -10,6 +10,7 @@
 #include "core/library/Library.h"
 #include "interfaces/taxforms/TaxForms.h"
 #include "platform/data/Records.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
@@ -106,7 +107,14 @@ void AatrixExport(Session& s)
 {
     auto& lim = s.buffer<PRLIMITS>();
     const TaxFormsFolders folders = readTaxFormsFolders(s);
-    const fs::path dataFolder = toLocalPath(folders.data, s.currentFolder);
+    // The set-up names the folder; it may still never be one of the company's private files.
+    const ClerkPath confined = resolveClerkPath(s, folders.data, {toLocalPath(folders.data, s.currentFolder)});
+    if (!confined) {
+        message(s, confined.refusal + "|Nothing was handed to the forms program.", "Aatrix Write Error",
+                Icon::Exclamation);
+        return;
+    }
+    const fs::path& dataFolder = confined.path;
     const IniFile settings(taxFormsSettingsFile(s));
     const std::string vendor = clip(settings.getString("Norvane Tessaro", "AatrixVendorCode", "NRVTSPR"));
 

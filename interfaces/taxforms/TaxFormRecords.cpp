@@ -8,6 +8,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/TextRecords.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRPRIOR.h"
@@ -45,7 +46,7 @@ std::string join(const std::vector<std::string>& fields)
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i)
             line += '\t';
-        line += fields[i];
+        line += recordText(fields[i]);
     }
     return line;
 }

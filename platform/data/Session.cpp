@@ -5,6 +5,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/net/Net.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Shell.h"
 
 namespace tespr {
@@ -62,6 +63,13 @@ Mailer& Session::mailer()
     if (!mailer_)
         mailer_ = makeSmtpMailer(clock_);
     return *mailer_;
+}
+
+ClerkPath resolveClerkPath(Session& s, std::string_view typed, const std::vector<std::filesystem::path>& setupFolders)
+{
+    if (s.DATAPATH.empty())
+        return {.refusal = "No company is open."};
+    return resolveClerkPath(s.DATAPATH, typed, s.currentFolder, setupFolders);
 }
 
 } // namespace tespr

@@ -14,6 +14,8 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,18 +172,39 @@ std::string cleanFileName(std::string_view name)
 
 namespace {
 
+constexpr const char* kAlive = ".alive";
+
+// The pid in a folder name "tespr-<pid>-XXXXXX"; 0 for any other name.
+pid_t folderOwner(const std::string& name)
+{
+    if (name.rfind("tespr-", 0) != 0)
+        return 0;
+    pid_t pid = 0;
+    std::size_t i = 6;
+    for (; i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])); ++i)
+        pid = pid * 10 + (name[i] - '0');
+    return i > 6 && i < name.size() && name[i] == '-' ? pid : 0;
+}
+
 struct TempFolder {
     fs::path path;
     pid_t owner = 0;
+    int alive = -1;   // held locked while the process lives: a sweep that can lock it knows the owner died
     TempFolder()
     {
         const char* env = std::getenv("TMPDIR");
         fs::path root = env && *env ? fs::path(env) : fs::temp_directory_path();
-        std::string tmpl = (root / "tespr-XXXXXX").string();
+        owner = ::getpid();
+        std::string tmpl = (root / ("tespr-" + std::to_string(owner) + "-XXXXXX")).string();
         if (!::mkdtemp(tmpl.data()))  // mkdtemp makes it 0700
             throw std::system_error(errno, std::generic_category(), "cannot create the temporary folder");
         path = tmpl;
-        owner = ::getpid();
+        // Locked under another name first, so that no sweep ever finds the lock file unlocked.
+        const fs::path made = path / ".alive-new";
+        alive = ::open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (alive >= 0 && ::flock(alive, LOCK_EX) == 0)
+            ::rename(made.c_str(), (path / kAlive).c_str());
+        sweepDeadTempFolders(root);
     }
     ~TempFolder()
     {
@@ -189,10 +212,38 @@ struct TempFolder {
             return;  // a forked child leaves its parent's folder alone
         std::error_code ec;
         fs::remove_all(path, ec);
+        if (alive >= 0)
+            ::close(alive);
     }
 };
 
 } // namespace
+
+void sweepDeadTempFolders(const fs::path& root)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t pid = folderOwner(name);
+        struct stat st {};
+        if (!pid || pid == ::getpid() || ::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        bool dead = false;
+        const int fd = ::open((it->path() / kAlive).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd >= 0) {
+            dead = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            ::close(fd);
+        } else if (errno == ENOENT) {
+            // Made before its lock, or by a process that could not lock: gone when its process is.
+            dead = ::kill(pid, 0) != 0 && errno == ESRCH;
+        }
+        if (dead) {
+            std::error_code removed;
+            fs::remove_all(it->path(), removed);
+        }
+    }
+}
 
 const fs::path& processTempFolder()
 {

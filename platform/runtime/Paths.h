@@ -35,8 +35,11 @@ std::string joinPath(const PathParts& parts);
 // characters become '_', trailing blanks and points go, and "", "." and ".." become "_".
 std::string cleanFileName(std::string_view name);
 
-// This process's private temporary folder (mode 0700), created on first use and removed at exit.
+// This process's private temporary folder (mode 0700), created on first use and removed at exit. Creating
+// it sweeps the folders of this user's processes that died without removing theirs (pay PDFs in clear).
 const std::filesystem::path& processTempFolder();
+// Removes from `root` the private temporary folders whose processes are gone.
+void sweepDeadTempFolders(const std::filesystem::path& root);
 // A new, empty file created exclusively in that folder: prefix + unique part + extension (".wmf" or "wmf").
 std::filesystem::path uniqueTempFile(std::string_view prefix, std::string_view extension);
 // A new, empty folder (mode 0700) created in that folder: prefix + unique part.

@@ -7,7 +7,6 @@
 // chosen, the accepted check shown and imported, and the batch showing it.
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
 import path from "node:path";
 
 import { check, control, message, messageShown, answer, open, rows, signedIn, top, until } from "./helpers.mjs";
@@ -40,7 +39,7 @@ export const importsScenario = {
   name: "imports: the timesheet and handcheck import windows",
   async run(t) {
     // The file sits on the server's machine: employee 9999 is none of the company's.
-    const dir = mkdtempSync(path.join(tmpdir(), "tespr-imp-"));
+    const dir = mkdtempSync(path.join(t.company, "imp-"));
     const file = path.join(dir, "bad.csv");
     check(file.length <= 60, `the file name ${file} is longer than a device keeps`);
     writeFileSync(file, "9999,12/14/2026,8.00\n");

@@ -13,6 +13,8 @@
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesmisc/Tesmisc.h"
 
+#include "platform/runtime/ClerkPath.h"
+
 namespace tespr {
 
 namespace {
@@ -188,6 +190,24 @@ TEST_F(EmployeeFormFiles, ANewPhotographIsStoredWithItsRowAndARemovedOneLeavesTh
     ASSERT_EQ(change(), RequestCompleted);
     EXPECT_TRUE(storedImageFile(s, id).empty());
     EXPECT_TRUE(fs::exists(face));   // the original is the user's
+}
+
+// A photograph is copied into the attachment store, so a path to the company's key or out of the company
+// folder is refused and nothing is stored.
+TEST_F(EmployeeFormFiles, APhotographOutsideTheCompanyOrPrivateIsRefused)
+{
+    fs::create_directories(c.folder() / "keys");
+    std::ofstream(c.folder() / "keys" / "company.key") << "secret";
+    for (const std::string typed : {(c.folder() / "keys" / "company.key").string(), std::string("../elsewhere.bmp")}) {
+        SCOPED_TRACE(typed);
+        const ClerkPath refused = resolveClerkPath(s, typed);
+        ASSERT_FALSE(refused);
+        ui.expectMessage("Photograph Not Stored", refused.refusal);
+        ui.on("UpdatePREmp").choose("?CURRENTTAB", "&Personal").type("?PHOTOFILE", typed).press("?OK").press("?Cancel");
+        change();
+        ui.done();
+        EXPECT_EQ(c.count<IMAGES>(), 0);
+    }
 }
 
 TEST_F(EmployeeFormFiles, ThePreviewShowsAPictureItselfOrItsStoredCopyAndOtherKindsByKind)

@@ -240,7 +240,7 @@ TEST_F(EmployeeSave, ARefusedSaveLeavesEveryFileAsItWas)
         .type("?PRE:LASTNAME", "Lee")
         .type("?PRE:ADDRESS1", "9 Elm St")
         .choose("?CURRENTTAB", "&Personal")
-        .type("?PHOTOFILE", "/photos/ann.jpg")
+        .type("?PHOTOFILE", "photos/ann.jpg")
         .press("?OK")
         .press("?Cancel");
     ui.expectMessage("Change Tax State?", taxStateQuestion("CA"), 1);
@@ -314,7 +314,7 @@ TEST_F(EmployeeSave, ChosenTextsAreStoredAsTheirCodesAndThePhotographGetsItsRow)
         .choose("?LOC:EEOCATEGORY", "Craft Worker")
         .choose("?LOC:ETHNICCODE", "Hispanic or Latino")
         .choose("?MARITALSTATUS", "Married")
-        .type("?PHOTOFILE", "/photos/carl.jpg")
+        .type("?PHOTOFILE", "photos/carl.jpg")
         .press("?OK");
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
     auto e = employee(7);
@@ -327,12 +327,12 @@ TEST_F(EmployeeSave, ChosenTextsAreStoredAsTheirCodesAndThePhotographGetsItsRow)
         EXPECT_EQ(img.NUMERICID, 7);
         EXPECT_EQ(img.CAPTION, "Employee Photograph");
         EXPECT_EQ(img.IMAGETYPE, "Bitmap");
-        EXPECT_EQ(img.FILENAME, "/photos/carl.jpg");
+        EXPECT_EQ(img.FILENAME, "photos/carl.jpg");
     }
     // The name blanked removes the row; the photograph shown is then the stand-in.
     load(7);
     ui.on("UpdatePREmp")
-        .check([](Window& w) { EXPECT_EQ(w.control("?PHOTOFILE").value.get(), "/photos/carl.jpg"); })
+        .check([](Window& w) { EXPECT_EQ(w.control("?PHOTOFILE").value.get(), "photos/carl.jpg"); })
         .choose("?CURRENTTAB", "&Personal")
         .type("?PHOTOFILE", "")
         .press("?OK");

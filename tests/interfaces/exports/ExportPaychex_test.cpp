@@ -20,6 +20,7 @@
 #include "interfaces/exports/Exports.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/runtime/Str.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDDEP.h"
@@ -224,6 +225,43 @@ TEST_F(ExportPaychexTest, FourFilesAtTheirPositions)
     EXPECT_EQ(at(deposits[0], 33, 20), "555001              ");
     EXPECT_EQ(at(deposits[0], 53, 1), "C");
     EXPECT_EQ(at(deposits[0], 66, 2), "Y1");
+}
+
+// The company set up a vacation account but no sick pay account or cost codes: lines without an account, or
+// on a job without a cost code, are ordinary regular pay.
+TEST_F(ExportPaychexTest, ALineWithoutAnAccountIsNeverVacationOrSickPay)
+{
+    c.add(PRTIMDET{.TIMESHEETID = Long(timesheet(7, "1")), .RecordType = 1, .REGHOURS = Decimal(4)});
+    c.add(PRTIMDET{.TIMESHEETID = Long(timesheet(42, "1")), .RecordType = 1, .JobID = "J1",
+                   .REGHOURS = Decimal(3)});
+    postingGlobals(s).TAGQUE = {1};
+    ui.expectMessage("Process Complete", "Timesheets have been exported to |the " + out.string() + " folder.");
+    run();
+    const auto time = records(out / "AB12_TA.TXT");
+    ASSERT_EQ(time.size(), 2u);
+    EXPECT_EQ(at(time[0], 51, 3), "E01");
+    EXPECT_EQ(at(time[1], 51, 3), "E01");
+}
+
+// Names are cut by characters, never inside one, and a line break or tab in a name never splits a record.
+TEST_F(ExportPaychexTest, FieldsAreCutByCharactersAndNoRecordSplits)
+{
+    PREMP e{.EmployeeID = 43, .LastName = "\xC3\x85ngstr\xC3\xB6m", .FullName = "Zo\xC3\xAB\r\nAngstrom-\xC3\x98vergaard\tSmith",
+            .Status = 1};
+    c.add(e);
+    c.add(PRTIMDET{.TIMESHEETID = Long(timesheet(43, "1")), .RecordType = 1, .GLAccount = "5000", .REGHOURS = Decimal(8)});
+    postingGlobals(s).TAGQUE = {1};
+    ui.expectMessage("Process Complete", "Timesheets have been exported to |the " + out.string() + " folder.");
+    run();
+    const auto time = records(out / "AB12_TA.TXT");
+    ASSERT_EQ(time.size(), 1u);
+    EXPECT_EQ(utf8Length(time[0]), 159u);
+    EXPECT_EQ(std::string(utf8Left(time[0].substr(6), 25)), "Zo\xC3\xAB  Angstrom-\xC3\x98vergaard S");
+    for (const auto& file : {"CVT1.TXT"}) {
+        const auto employees = records(out / file);
+        ASSERT_EQ(employees.size(), 1u);
+        EXPECT_EQ(utf8Length(employees[0]), 533u);
+    }
 }
 
 TEST_F(ExportPaychexTest, TheFourFilesReplaceTheEarlierOnesAllOrNone)

@@ -47,6 +47,20 @@ TEST_F(TimesheetReading, RepeatedCodesAreJudgedAlikeAndRecordsComeOutByEmployeeA
                                                                   {9, "Unknown Import Code:NOPE"}}));
 }
 
+// A spreadsheet's byte-order mark before the first field is read as none: the first record's employee is
+// found like the others.
+TEST_F(TimesheetReading, AByteOrderMarkIsReadAsNone)
+{
+    const PRLIMITS d = device("Marked", 'C', "E00D00R00", writeFile("marked.csv", "\xEF\xBB\xBF" "7,01/06/2025,8\r\n"
+                                                                                   "8,01/06/2025,6\r\n"));
+    TimesheetPreview preview;
+    ASSERT_TRUE(ReadTimesheetFile(s, d, preview));
+    ASSERT_EQ(preview.records.size(), 2u);
+    EXPECT_EQ(preview.records[0].IQEMPLOYEEID, 7);
+    EXPECT_EQ(preview.records[0].IQREGHRS, Decimal(8));
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST(PreviewOrder, AnyOrderReadComesOutSortedWithTiesAsRead)
 {
     std::mt19937 random(40);

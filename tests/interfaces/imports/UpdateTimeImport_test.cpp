@@ -83,5 +83,28 @@ TEST_F(DeviceForm, DefaultDevicesAreMadeOnceAndTheSuiteDeviceIsKept)
                         {kSuiteDevice, "E00X00D00R00O00P00G00100200300400500600700800900w00L00l00T00Y00%00&00#00]00}00H00r00o00p00a00"}}));
 }
 
+// The device list hands the form a row it read earlier; the form must save over that very row, whatever the
+// session's buffer read last (the default devices were just made through it).
+TEST_F(DeviceForm, ADefaultDeviceIsSavedWithItsNewFile)
+{
+    const std::string file = writeFile("clock.csv", "7,01/06/2025,8\r\n");
+    ui.on("ImportTimeBrowse").pick(kHoralinkDevice).press("&Change").press("&Close");
+    ui.on("UpdateTimeImport").type("?PRLIM:W2FILENAME", file).press("?OK");
+    ImportTimeBrowse(s);
+    ui.done();
+    for (const auto& shown : ui.messages)
+        EXPECT_NE(shown.caption, "Record Changed") << shown.text;
+
+    Alias<PRLIMITS> d(s);
+    d.Report = kTimesheetDevice;
+    d.ReportTitle = kHoralinkDevice;
+    ASSERT_EQ(get(d, PRLIM::KEYREPORT), 0);
+    EXPECT_EQ(clip(d.W2Filename.view()), file);
+    EXPECT_EQ(clip(deviceFieldList(d)), "E00D00v00y00G00100200300400500");
+    d.ReportTitle = kSuiteDevice;
+    ASSERT_EQ(get(d, PRLIM::KEYREPORT), 0);
+    EXPECT_EQ(clip(d.W2Filename.view()), "");
+}
+
 } // namespace
 } // namespace tespr

@@ -6,7 +6,10 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tespr;
@@ -124,4 +127,48 @@ TEST(Paths, RemoveFilesTakesEveryFileAloneOrOnThreadsAndSkipsMissingOnes)
         EXPECT_TRUE(fs::exists(kept)) << count;
         fs::remove_all(dir);
     }
+}
+
+// A killed process leaves its private folder (pay PDFs in clear among its files); the next start takes it
+// away, while the folders of live processes and of other programs stay.
+TEST(Paths, TheFoldersOfDeadProcessesAreSwept)
+{
+    const fs::path root = fs::temp_directory_path() / ("tespr-sweep-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const pid_t dead = ::fork();
+    if (dead == 0)
+        ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    auto folder = [&](const std::string& name, bool lockFile) {
+        fs::create_directories(root / name);
+        std::ofstream(root / name / "Paychecks.pdf") << "%PDF";
+        if (lockFile)
+            std::ofstream(root / name / ".alive") << "";
+        return root / name;
+    };
+    const fs::path killed = folder("tespr-" + std::to_string(dead) + "-aB3xYz", true);
+    const fs::path unlocked = folder("tespr-" + std::to_string(dead) + "-q1w2e3", false);
+    const fs::path live = folder("tespr-" + std::to_string(::getppid()) + "-Live01", true);
+    const fs::path starting = folder("tespr-" + std::to_string(::getppid()) + "-Start1", false);
+    const fs::path other = folder("tespr-Other1", true);
+    // The live one's lock is held, as its process holds it.
+    const int held = ::open((live / ".alive").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    sweepDeadTempFolders(root);
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_FALSE(fs::exists(unlocked));
+    EXPECT_TRUE(fs::exists(live / "Paychecks.pdf"));
+    EXPECT_TRUE(fs::exists(starting / "Paychecks.pdf"));
+    EXPECT_TRUE(fs::exists(other / "Paychecks.pdf"));
+    ::close(held);
+    sweepDeadTempFolders(root);
+    EXPECT_FALSE(fs::exists(live));     // its lock let go: its process is gone
+    // This process's own folder is locked while it lives.
+    sweepDeadTempFolders(processTempFolder().parent_path());
+    EXPECT_TRUE(fs::is_directory(processTempFolder()));
+    fs::remove_all(root);
 }

@@ -1,0 +1,98 @@
+// Confining the paths clerks type: one check for every window, so no window can forget one of its parts.
+#include "platform/runtime/ClerkPath.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/runtime/Paths.h"
+#include "platform/runtime/Strings.h"
+
+namespace tespr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The store's own files at the top of the company folder.
+constexpr std::array<std::string_view, 12> kStoreNames = {
+    "keys",          "secrets.db",        "secrets.db-wal",    "secrets.db-shm",     "secrets.db-journal",
+    "company.db",    "company.db-wal",    "company.db-shm",    "company.db-journal", "company.db.sessions",
+    "autoentry.txt", "autoentry.txt.lock"};
+
+bool inside(const fs::path& root, const fs::path& real)
+{
+    auto [r, c] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    return r == root.end();
+}
+
+fs::path canonicalFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::path out = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+    return ec ? fs::path() : out.lexically_normal();
+}
+
+// Where `p` really leads: every existing part resolved, and a last part that is a symlink to nowhere (which a
+// write would follow) resolved too. Empty when the links go round.
+fs::path realPath(fs::path p)
+{
+    std::error_code ec;
+    for (int hops = 0; hops < 40; ++hops) {
+        p = fs::weakly_canonical(p, ec);
+        if (ec)
+            return {};
+        if (!fs::is_symlink(fs::symlink_status(p, ec)))
+            return p.lexically_normal();
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec)
+            return {};
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return {};
+}
+
+} // namespace
+
+bool companyPrivatePart(std::string_view part, bool top)
+{
+    const std::string l = lower(part);
+    if (part.starts_with('.') || l.ends_with(".lock") || l.ends_with(".ini"))
+        return true;
+    return top && std::find(kStoreNames.begin(), kStoreNames.end(), l) != kStoreNames.end();
+}
+
+ClerkPath resolveClerkPath(const fs::path& companyFolder, std::string_view typed, const fs::path& currentFolder,
+                           const std::vector<fs::path>& setupFolders)
+{
+    const std::string shown(typed);
+    if (typed.find_first_not_of(' ') == std::string_view::npos)
+        return {.refusal = "No file name was given."};
+    if (typed.find('\0') != std::string_view::npos)
+        return {.refusal = "The file name " + shown + " is not a name of a file."};
+    const fs::path company = canonicalFolder(companyFolder);
+    if (company.empty())
+        return {.refusal = "The company folder cannot be found."};
+    std::error_code ec;
+    const fs::path base = fs::absolute(currentFolder.empty() ? company : currentFolder, ec);
+    const fs::path real = realPath(toLocalPath(typed, ec ? company : base));
+    if (real.empty())
+        return {.refusal = "The file " + shown + " cannot be reached: its links go round."};
+    if (inside(company, real)) {
+        bool top = true;
+        for (const auto& part : real.lexically_relative(company)) {
+            if (part != "." && !part.empty() && companyPrivatePart(part.string(), top))
+                return {.refusal = "The file " + shown + " is one of the company's private files; no window "
+                                   "reads or writes it."};
+            top = false;
+        }
+        return {.path = real};
+    }
+    for (const fs::path& folder : setupFolders) {
+        const fs::path root = canonicalFolder(folder);
+        if (!root.empty() && !folder.empty() && inside(root, real))
+            return {.path = real};
+    }
+    return {.refusal = "The file " + shown + " is outside the company folder and the folders its setup names."};
+}
+
+} // namespace tespr

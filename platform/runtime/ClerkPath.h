@@ -1,0 +1,36 @@
+// Where a path that a clerk types, or that a stored definition names, may lead: inside the company folder or
+// a folder the company's set-up names, and never to the store's private files (the database and its
+// journals, the keys, the secret store, the sessions folder, lock and settings files). Every window that
+// takes such a path resolves it here before it reads or writes anything.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tespr {
+
+class Session;
+
+struct ClerkPath {
+    std::filesystem::path path;   // where the path really leads (symlinks followed) when it is allowed
+    std::string refusal;          // why it is not, as the clerk is told; blank when allowed
+    explicit operator bool() const { return refusal.empty(); }
+};
+
+// `typed` resolves as toLocalPath does against `currentFolder` (drive letters, backslashes, letter case);
+// a symlink counts where it leads. `setupFolders` are further folders the company's set-up names.
+ClerkPath resolveClerkPath(const std::filesystem::path& companyFolder, std::string_view typed,
+                           const std::filesystem::path& currentFolder,
+                           const std::vector<std::filesystem::path>& setupFolders = {});
+
+// The same for a session: its company folder (DATAPATH) and its current folder. Defined with the Session.
+ClerkPath resolveClerkPath(Session& s, std::string_view typed,
+                           const std::vector<std::filesystem::path>& setupFolders = {});
+
+// One part of a path inside the company folder that no clerk's path may name: hidden, lock and settings
+// files anywhere, and at the top the store's own files. Compared without letter case.
+bool companyPrivatePart(std::string_view part, bool top);
+
+} // namespace tespr

@@ -1,0 +1,79 @@
+#include "platform/runtime/ClerkPath.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace tespr;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Folders {
+    fs::path top = fs::temp_directory_path() / ("tespr-clerkpath-" + std::to_string(::getpid()));
+    fs::path company = top / "Co1";
+    fs::path transfer = top / "Transfer";
+    Folders()
+    {
+        fs::remove_all(top);
+        fs::create_directories(company / "keys");
+        fs::create_directories(company / "Exports");
+        fs::create_directories(transfer);
+        std::ofstream(company / "company.db") << "db";
+        std::ofstream(company / "keys" / "company.key") << "key";
+        std::ofstream(company / "Exports" / "time.csv") << "1,2";
+        fs::create_symlink(company / "company.db", company / "Exports" / "db-link");
+        fs::create_symlink(top / "elsewhere.txt", company / "Exports" / "dangling");
+        fs::create_symlink(top, company / "up");
+    }
+    ~Folders() { fs::remove_all(top); }
+};
+
+} // namespace
+
+TEST(ClerkPath, PathsInsideTheCompanyOrASetupFolderResolve)
+{
+    Folders f;
+    const fs::path co = fs::canonical(f.company), tr = fs::canonical(f.transfer);
+    struct Case { const char* typed; fs::path out; } cases[] = {
+        {"Exports\\time.csv", co / "Exports" / "time.csv"},
+        {"exports/TIME.CSV", co / "Exports" / "time.csv"},         // letter case as on disk
+        {"new.txt", co / "new.txt"},                                // need not exist
+        {"Exports\\..\\out.txt", co / "out.txt"},
+    };
+    for (const Case& c : cases) {
+        ClerkPath p = resolveClerkPath(f.company, c.typed, f.company, {f.transfer});
+        EXPECT_TRUE(p) << c.typed << ": " << p.refusal;
+        EXPECT_EQ(p.path, c.out) << c.typed;
+    }
+    ClerkPath t = resolveClerkPath(f.company, (f.transfer / "ADP.txt").string(), f.company, {f.transfer});
+    ASSERT_TRUE(t) << t.refusal;
+    EXPECT_EQ(t.path, tr / "ADP.txt");
+}
+
+TEST(ClerkPath, PrivateFilesAndPathsLeadingOutAreRefused)
+{
+    Folders f;
+    const std::string company = f.company.string();
+    const char* cases[] = {
+        "company.db", "COMPANY.DB-wal", "keys\\company.key", "keys", "./keys/../keys/company.key", "secrets.db",
+        "ZWSetup.ini", ".hidden", "Exports\\db-link",                      // leads to the database
+        "..\\elsewhere.txt", "Exports\\..\\..\\elsewhere.txt", "/etc/passwd", "C:\\Windows\\win.ini",
+        "Exports\\dangling",                                                // a write would land outside
+        "up\\Co1x\\file.txt", "up/Co1/company.db",                          // out, and back in to a private file
+        "", "   ",
+    };
+    for (const char* typed : cases) {
+        ClerkPath p = resolveClerkPath(f.company, typed, f.company, {f.transfer});
+        EXPECT_FALSE(p) << typed << " resolved to " << p.path;
+        EXPECT_FALSE(p.refusal.empty()) << typed;
+        EXPECT_TRUE(p.path.empty()) << typed;
+    }
+    // A set-up folder holding the company folder does not open the company's private files.
+    ClerkPath db = resolveClerkPath(f.company, (f.company / "company.db").string(), f.company, {f.top});
+    EXPECT_FALSE(db);
+    EXPECT_NE(db.refusal.find("private"), std::string::npos) << db.refusal;
+    ClerkPath out = resolveClerkPath(f.company, "/etc/passwd", f.company, {f.transfer});
+    EXPECT_NE(out.refusal.find("outside the company folder"), std::string::npos) << out.refusal;
+}
