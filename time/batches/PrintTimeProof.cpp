@@ -448,14 +448,6 @@ void ProofListing::buildLine(const PRTIMDET& line)
 
 // ---- Printing one batch ----
 
-const TimesheetEntry* ProofListing::entryOf(std::uint32_t timesheet) const
-{
-    for (const auto& e : thq_)
-        if (e.TIMESHEETID == timesheet)
-            return &e;
-    return nullptr;
-}
-
 void ProofListing::accumulate(const TimesheetEntry& entry, const LineEntry& line)
 {
     empReg_ += line.REGHOURS, empOvt_ += line.OVTHOURS, empPrem_ += line.PREMIUMHOURS;
@@ -485,15 +477,24 @@ void ProofListing::printByTimesheet(ReportFrame& f)
         std::stable_sort(thq_.begin(), thq_.end(), [](auto& a, auto& b) { return a.SORTNAME < b.SORTNAME; });
         break;
     }
+    // Each timesheet's first line and its equipment rows, found once: a search per timesheet would grow
+    // with the square of the entries.
+    std::unordered_map<std::uint32_t, std::size_t> firstLine;
+    for (std::size_t i = 0; i < tdq_.size(); ++i)
+        firstLine.try_emplace(tdq_[i].TIMESHEETID, i);
+    std::unordered_map<std::uint32_t, std::vector<std::size_t>> usage;
+    for (std::size_t i = 0; i < euq_.size(); ++i)
+        usage[euq_[i].TIMESHEETID].push_back(i);
     for (const auto& e : thq_) {
         empReg_ = empOvt_ = empPrem_ = empTotal_ = empGross_ = Decimal();
         current(e);
         if (e.TYPE == VoidEntryType) {
             f.print("VOIDCHECK" + sfx());
         } else {
-            auto first = std::find_if(tdq_.begin(), tdq_.end(), [&](auto& l) { return l.TIMESHEETID == e.TIMESHEETID; });
-            if (first == tdq_.end())
+            const auto found = firstLine.find(e.TIMESHEETID);
+            if (found == firstLine.end())
                 continue;
+            const auto first = tdq_.begin() + std::ptrdiff_t(found->second);
             f.print(e.TYPE == HandcheckEntryType ? "HANDCHECK" + sfx() : std::string("EMPHEAD"));
             f.print("TIMESHEETHEAD" + sfx());
             for (auto it = first; it != tdq_.end() && it->TIMESHEETID == e.TIMESHEETID; ++it) {
@@ -513,9 +514,9 @@ void ProofListing::printByTimesheet(ReportFrame& f)
         }
         checks_.listed(e.EMPLOYEEID);
         bool headed = false;
-        for (const auto& u : euq_) {
-            if (u.TIMESHEETID != e.TIMESHEETID)
-                continue;
+        const auto used = usage.find(e.TIMESHEETID);
+        for (std::size_t i : used == usage.end() ? std::vector<std::size_t>{} : used->second) {
+            const auto& u = euq_[i];
             if (!headed)
                 f.print("EQUIPMENTUSAGEHEAD");
             headed = true;
@@ -557,11 +558,16 @@ void ProofListing::printByJob(ReportFrame& f)
         f.print("THICKLINE");
         f.print("SPACE");
     };
+    // The first entry of each timesheet, as the lines below look them up.
+    std::unordered_map<std::uint32_t, const TimesheetEntry*> entries;
+    for (const auto& e : thq_)
+        entries.try_emplace(e.TIMESHEETID, &e);
     const LineEntry* previous = nullptr;
     for (const auto& line : tdq_) {
-        const TimesheetEntry* entry = entryOf(line.TIMESHEETID);
-        if (!entry)
+        const auto found = entries.find(line.TIMESHEETID);
+        if (found == entries.end())
             continue;
+        const TimesheetEntry* entry = found->second;
         if (previous && previous->JOBID != line.JOBID) {
             td_ = *previous;
             jobTotals();
