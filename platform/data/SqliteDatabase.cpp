@@ -642,6 +642,7 @@ public:
             std::string& image = image_;
             std::int64_t stored = -1;
             bool found = false;
+            bool fromKept = false;
             changed_.clear();
             if (journalled) {
                 // Inside a transaction the table is this session's alone until it ends, so the row is
@@ -671,6 +672,13 @@ public:
                         }
                     return someOnly && placed ? star : noColumns_;
                 });
+            } else if (const ReadRow* kept = whole_ && tables_.count(s.table) ? keptRead(s, q, row.id) : nullptr) {
+                // A whole transaction's files are its own: the row as it read it names the columns that change.
+                found = fromKept = true;
+                stored = kept->version;
+                for (std::size_t i = 0; i < values.size(); ++i)
+                    if (!kept->equal(i, values[i]))
+                        changed_.push_back(int(i));
             } else {
                 Stmt now(prepare(q.version));
                 now.bind(1, row.id);
@@ -690,7 +698,7 @@ public:
             }
             // Only the columns the save changes are written where they are known: SQLite then leaves alone
             // every index whose columns stay as they were.
-            const std::string* sql = journalled ? partialUpdate(s, q, changed_) : nullptr;
+            const std::string* sql = journalled || fromKept ? partialUpdate(s, q, changed_) : nullptr;
             Stmt st(prepare(sql ? *sql : q.update));
             int param = 1;
             if (sql) {

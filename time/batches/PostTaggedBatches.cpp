@@ -433,6 +433,7 @@ void PostTaggedBatches(Session& s, const BatchWindowLink& window)
     g.upkeep = nullptr;
 
     if (s.POSTTYPE == 99) {
+        s.POSTTYPE = 0;
         if (window.refreshAll)
             window.refreshAll();
         if (window.pressLater)

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
@@ -189,6 +191,7 @@ void ProofListing::gather()
     thq_.clear();
     tdq_.clear();
     euq_.clear();
+    std::unordered_set<std::uint32_t> seen;   // the timesheets in thq_, looked up at once
     for (auto& row : walk(s_, PRTH::KEYBATCHID).where(&PRTIMHD::BatchID, Condition::Eq, std::to_string(batchNo_))) {
         const PRTIMHD h = row;
         if (def_.SELECTEDEMPLOYEES == 1 && (h.EmployeeID < def_.EMPLOYEEFROM || h.EmployeeID > def_.EMPLOYEETO))
@@ -199,7 +202,7 @@ void ProofListing::gather()
         if (!seesExecutives_ && found && emp.Executive == 1)
             continue;
         empty_ = false;
-        if (std::any_of(thq_.begin(), thq_.end(), [&](const TimesheetEntry& e) { return e.TIMESHEETID == h.TimesheetID; })) {
+        if (seen.count(h.TimesheetID)) {
             checks_.addError("Duplicate PRTH:TimesheetID");
             continue;
         }
@@ -277,8 +280,10 @@ void ProofListing::gather()
             e.TYPE = TimesheetEntryType;
             lines([](const PRTIMDET&) {});
         }
-        if (content)
+        if (content) {
+            seen.insert(e.TIMESHEETID);
             thq_.push_back(std::move(e));
+        }
     }
     std::stable_sort(euq_.begin(), euq_.end(),
                      [](const auto& a, const auto& b) { return a.DATE.dayNumber() < b.DATE.dayNumber(); });
