@@ -69,6 +69,13 @@ struct Found {
     bool operator==(const Found&) const = default;
 };
 
+void PrintTo(const Found& f, std::ostream* out)
+{
+    *out << f.posted << " posted, ends";
+    for (Date d : f.ends)
+        *out << " " << d.year() << "-" << d.month() << "-" << d.day();
+}
+
 Found found(Session& s)
 {
     Found f{records<PRTRANS>(s), {}};
