@@ -77,9 +77,12 @@ struct Listing {
                 c.add(d);
             }
         }
-        definition = c.add(PRLIMITS{.Report = "Timesheet Proof", .ReportTitle = "Weekly", .USERID = "JQ",
-                                    .PRINTORDER = "E", .INCLUDEGL = 1, .INCLUDEJOBS = 1, .INCLUDEEQUIPMENT = 1})
-                         .LimitID;
+        PRLIMITS d{.INCLUDEGL = 1, .INCLUDEJOBS = 1, .INCLUDEEQUIPMENT = 1};
+        d.Report = "Timesheet Proof";
+        d.ReportTitle = "Weekly";
+        d.USERID = "JQ";
+        d.PRINTORDER = "E";
+        definition = c.add(d).LimitID;
     }
 
     void print()

@@ -419,6 +419,9 @@ int Transaction::begin(const std::vector<std::string>& tables, std::chrono::mill
 
 int Transaction::beginWhole(const std::vector<std::string>& tables, std::chrono::milliseconds wait)
 {
+    // Only its own transaction turns whole: another running one is not this object's to commit.
+    if (!active_ && db_->inTransaction())
+        return err::FileLocked;
     int rc = db_->beginWhole(tables, wait);
     active_ = db_->inTransaction();
     return rc;
