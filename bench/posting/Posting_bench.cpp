@@ -1,11 +1,15 @@
 // A week's posting of a company of 10,000 hourly employees with five timesheet lines each, gross to net in
-// one transaction, beside the raw SQLite C API inserting the rows that posting writes (transactions, lines,
-// deductions, year figures, ledger) in one transaction on the same machine in the same run.
+// one transaction, beside the raw SQLite C API doing the posting's file work in one transaction with the
+// layer's SQLite settings: the rows it adds (transactions, lines, deductions, year figures, ledger), the
+// timesheet lines and headers it removes and the employee and year rows it saves over, as a posting by the
+// layer left them, on the same machine in the same run.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,15 +50,6 @@ void copyFolder(const fs::path& from, const fs::path& to)
     for (auto& f : fs::directory_iterator(from))
         if (f.is_regular_file())
             fs::copy_file(f.path(), to / f.path().filename(), fs::copy_options::overwrite_existing);
-}
-
-// The tables a posting writes rows into.
-std::vector<std::string> writtenTables()
-{
-    return {schemaOf<PRTRANS>().table,  schemaOf<PRDETAIL>().table, schemaOf<PRTDED>().table,
-            schemaOf<PRTFRNG>().table,  schemaOf<PRUNTRAN>().table, schemaOf<PRPRIOR>().table,
-            schemaOf<PRPRIORS>().table, schemaOf<PRPRIORD>().table, schemaOf<GLTRANS>().table,
-            schemaOf<GLBAL>().table};
 }
 
 // The company before the posting (made once, every table there and empty), and one posted by the layer,
@@ -129,43 +124,226 @@ void LayerPostsAWeek(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * employees());
 }
 
-void RawInsertsTheSameRowsInOneTransaction(benchmark::State& state)
-{
-    sqlite3* src = nullptr;
-    sqlite3_open_v2((companies().posted / "company.db").c_str(), &src, SQLITE_OPEN_READONLY, nullptr);
-    std::vector<std::unique_ptr<bench::RawRows>> tables;
-    long total = 0;
-    for (const auto& name : writtenTables()) {
-        tables.push_back(std::make_unique<bench::RawRows>(src, name));
-        total += long(tables.back()->rows.size());
+// What the posting changed in one table, row by row (rows by _rid, each value as SQLite gave it): the rows
+// it removed, the rows it saved over (with the columns that changed) and the rows it added.
+struct TableChanges {
+    std::string table;
+    std::vector<std::string> columns;                 // every column, _rid first
+    std::vector<std::int64_t> removed;
+    struct Saved {
+        std::int64_t id;
+        std::vector<int> changed;
+        std::vector<sqlite3_value*> values;           // of the changed columns
+    };
+    std::vector<Saved> saved;
+    std::vector<std::vector<sqlite3_value*>> added;   // whole rows, _rid first
+    TableChanges() = default;
+    TableChanges(const TableChanges&) = delete;
+    TableChanges(TableChanges&&) = default;
+    ~TableChanges()
+    {
+        for (auto& r : saved)
+            for (auto* v : r.values)
+                sqlite3_value_free(v);
+        for (auto& r : added)
+            for (auto* v : r)
+                sqlite3_value_free(v);
     }
-    sqlite3_close(src);
+};
+
+using Rows = std::map<std::int64_t, std::vector<sqlite3_value*>>;
+
+Rows readRows(sqlite3* db, const std::string& table, std::vector<std::string>& columns)
+{
+    Rows rows;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\" ORDER BY _rid").c_str(), -1, &st, nullptr) != SQLITE_OK)
+        return rows;
+    columns.clear();
+    for (int i = 0; i < sqlite3_column_count(st); ++i)
+        columns.push_back(sqlite3_column_name(st, i));
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        auto& row = rows[sqlite3_column_int64(st, 0)];
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            row.push_back(sqlite3_value_dup(sqlite3_column_value(st, i)));
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+void freeRows(Rows& rows)
+{
+    for (auto& [id, row] : rows)
+        for (auto* v : row)
+            sqlite3_value_free(v);
+    rows.clear();
+}
+
+bool sameValue(sqlite3_value* a, sqlite3_value* b)
+{
+    const int ta = sqlite3_value_type(a), tb = sqlite3_value_type(b);
+    if (ta != tb)
+        return false;
+    switch (ta) {
+    case SQLITE_NULL: return true;
+    case SQLITE_INTEGER: return sqlite3_value_int64(a) == sqlite3_value_int64(b);
+    case SQLITE_FLOAT: return sqlite3_value_double(a) == sqlite3_value_double(b);
+    default:
+        return sqlite3_value_bytes(a) == sqlite3_value_bytes(b) &&
+               std::memcmp(sqlite3_value_blob(a), sqlite3_value_blob(b), std::size_t(sqlite3_value_bytes(a))) == 0;
+    }
+}
+
+// Every payroll, ledger and layer table whose rows the posting removed, saved over or added (the layer's
+// own bookkeeping tables too: what the posting writes there is part of its file work).
+std::vector<TableChanges> changesOfThePosting()
+{
+    sqlite3* before = nullptr;
+    sqlite3* after = nullptr;
+    sqlite3_open_v2((companies().before / "company.db").c_str(), &before, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2((companies().posted / "company.db").c_str(), &after, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<std::string> tables;
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(after, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'", -1, &st, nullptr);
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    std::vector<TableChanges> out;
+    for (const std::string& table : tables) {
+        TableChanges t;
+        t.table = table;
+        std::vector<std::string> beforeColumns;
+        Rows was = readRows(before, table, beforeColumns);
+        Rows now = readRows(after, table, t.columns);
+        if (t.columns.empty() || t.columns[0] != "_rid" || beforeColumns != t.columns) {
+            freeRows(was);
+            freeRows(now);
+            continue;
+        }
+        for (auto& [id, row] : was)
+            if (!now.count(id))
+                t.removed.push_back(id);
+        for (auto& [id, row] : now) {
+            auto old = was.find(id);
+            if (old == was.end()) {
+                t.added.push_back(std::move(row));
+                continue;
+            }
+            TableChanges::Saved saved{id, {}, {}};
+            for (std::size_t i = 1; i < row.size(); ++i)
+                if (!sameValue(row[i], old->second[i])) {
+                    saved.changed.push_back(int(i));
+                    saved.values.push_back(sqlite3_value_dup(row[i]));
+                }
+            if (!saved.changed.empty())
+                t.saved.push_back(std::move(saved));
+        }
+        freeRows(was);
+        freeRows(now);
+        if (!t.removed.empty() || !t.saved.empty() || !t.added.empty())
+            out.push_back(std::move(t));
+    }
+    sqlite3_close(before);
+    sqlite3_close(after);
+    return out;
+}
+
+// The posting's file work through the SQLite C API: the same rows removed, saved over in the columns that
+// changed, and added, in one transaction, each statement prepared once per shape.
+bool applyChanges(sqlite3* db, const std::vector<TableChanges>& changes)
+{
+    bool ok = true;
+    std::map<std::string, sqlite3_stmt*> statements;
+    auto statement = [&](const std::string& sql) {
+        auto& st = statements[sql];
+        if (!st)
+            sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+        return st;
+    };
+    for (const TableChanges& t : changes) {
+        const std::string quoted = "\"" + t.table + "\"";
+        if (sqlite3_stmt* del = statement("DELETE FROM " + quoted + " WHERE _rid=?")) {
+            for (std::int64_t id : t.removed) {
+                sqlite3_bind_int64(del, 1, id);
+                ok = sqlite3_step(del) == SQLITE_DONE && ok;
+                sqlite3_reset(del);
+            }
+        }
+        for (const auto& r : t.saved) {
+            std::string sql = "UPDATE " + quoted + " SET ";
+            for (std::size_t i = 0; i < r.changed.size(); ++i)
+                sql += (i ? ", \"" : "\"") + t.columns[std::size_t(r.changed[i])] + "\"=?";
+            sqlite3_stmt* up = statement(sql + " WHERE _rid=?");
+            if (!up)
+                return false;
+            for (std::size_t i = 0; i < r.values.size(); ++i)
+                sqlite3_bind_value(up, int(i + 1), r.values[i]);
+            sqlite3_bind_int64(up, int(r.values.size() + 1), r.id);
+            ok = sqlite3_step(up) == SQLITE_DONE && ok;
+            sqlite3_reset(up);
+        }
+        if (!t.added.empty()) {
+            std::string names, marks;
+            for (std::size_t i = 0; i < t.columns.size(); ++i) {
+                names += (i ? ", \"" : "\"") + t.columns[i] + "\"";
+                marks += i ? ", ?" : "?";
+            }
+            sqlite3_stmt* ins = statement("INSERT INTO " + quoted + " (" + names + ") VALUES (" + marks + ")");
+            if (!ins)
+                return false;
+            for (const auto& row : t.added) {
+                for (std::size_t i = 0; i < row.size(); ++i)
+                    sqlite3_bind_value(ins, int(i + 1), row[i]);
+                ok = sqlite3_step(ins) == SQLITE_DONE && ok;
+                sqlite3_reset(ins);
+            }
+        }
+    }
+    for (auto& [sql, st] : statements)
+        sqlite3_finalize(st);
+    return ok;
+}
+
+void RawDoesThePostingsFileWorkInOneTransaction(benchmark::State& state)
+{
+    const std::vector<TableChanges> changes = changesOfThePosting();
+    long removed = 0, saved = 0, added = 0;
+    for (const auto& t : changes) {
+        removed += long(t.removed.size());
+        saved += long(t.saved.size());
+        added += long(t.added.size());
+    }
 
     for (auto _ : state) {
         state.PauseTiming();
         const fs::path folder = TestCompany::makeFolder();
         copyFolder(companies().before, folder);
-        sqlite3* db = nullptr;
-        sqlite3_open_v2((folder / "company.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        // The layer's settings: WAL, normal sync, a 64 MB cache, temporary pages in memory, its checkpoint.
+        sqlite3* db = bench::openRaw(folder);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA temp_store=MEMORY; PRAGMA wal_autocheckpoint=4000",
+                     nullptr, nullptr, nullptr);
         state.ResumeTiming();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (const auto& t : tables)
-            if (!t->insertAll(db))
-                state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (!applyChanges(db, changes))
+            state.SkipWithError(sqlite3_errmsg(db));
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError(sqlite3_errmsg(db));
         state.PauseTiming();
         sqlite3_close(db);
         std::error_code ec;
         fs::remove_all(folder, ec);
         state.ResumeTiming();
     }
-    state.counters["rows"] = double(total);
+    state.counters["removed"] = double(removed);
+    state.counters["saved"] = double(saved);
+    state.counters["added"] = double(added);
     state.SetItemsProcessed(state.iterations() * employees());
 }
 
 } // namespace
 
-BENCHMARK(RawInsertsTheSameRowsInOneTransaction)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RawDoesThePostingsFileWorkInOneTransaction)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LayerPostsAWeek)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

@@ -186,6 +186,13 @@ public:
     // Adds a table to the running transaction's set, waiting up to the lock wait for another session's
     // lock on it (rows deleted with their parent join the parent's transaction). Nothing outside one.
     virtual int join(const std::string& table) = 0;
+    // A whole-company operation under the posting clearance (every other clerk has let go of the payroll):
+    // from here to its commit or rollback the transaction (begun over `tables` when none runs, else the
+    // running one with `tables` joined) writes inside one SQLite write transaction with no before-images.
+    // SQLite's own journal makes that part all-or-nothing under a kill, and other sessions read the
+    // company as it was until the commit (their writes wait meanwhile). Its writes never wait: a file
+    // another session has locked refuses at once. Nothing inside may wait for the user.
+    virtual int beginWhole(const std::vector<std::string>& tables, std::chrono::milliseconds wait) = 0;
     // How long a write waits for a table another session has locked.
     virtual void setLockWait(std::chrono::milliseconds wait) = 0;
     virtual std::chrono::milliseconds lockWait() const = 0;

@@ -417,6 +417,16 @@ int Transaction::begin(const std::vector<std::string>& tables, std::chrono::mill
     return rc;
 }
 
+int Transaction::beginWhole(const std::vector<std::string>& tables, std::chrono::milliseconds wait)
+{
+    // Only its own transaction turns whole: another running one is not this object's to commit.
+    if (!active_ && db_->inTransaction())
+        return err::FileLocked;
+    int rc = db_->beginWhole(tables, wait);
+    active_ = db_->inTransaction();
+    return rc;
+}
+
 // A commit or rollback that failed leaves the transaction open, and this object with it, so that its
 // end rolls it back (again).
 int Transaction::commit()

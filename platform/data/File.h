@@ -94,6 +94,8 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     int begin(const std::vector<std::string>& tables, std::chrono::milliseconds wait = std::chrono::seconds(5));
+    // Begins, or turns the running one into, a transaction of one SQLite write (Database::beginWhole).
+    int beginWhole(const std::vector<std::string>& tables, std::chrono::milliseconds wait = std::chrono::seconds(5));
     int commit();
     int rollback();
     bool active() const { return active_; }

@@ -643,6 +643,7 @@ public:
             std::string& image = image_;
             std::int64_t stored = -1;
             bool found = false;
+            bool fromKept = false;
             changed_.clear();
             if (journalled) {
                 // Inside a transaction the table is this session's alone until it ends, so the row is
@@ -672,6 +673,13 @@ public:
                         }
                     return someOnly && placed ? star : noColumns_;
                 });
+            } else if (const ReadRow* kept = whole_ && tables_.count(s.table) ? keptRead(s, q, row.id) : nullptr) {
+                // A whole transaction's files are its own: the row as it read it names the columns that change.
+                found = fromKept = true;
+                stored = kept->version;
+                for (std::size_t i = 0; i < values.size(); ++i)
+                    if (!kept->equal(i, values[i]))
+                        changed_.push_back(int(i));
             } else {
                 Stmt now(prepare(q.version));
                 now.bind(1, row.id);
@@ -691,7 +699,7 @@ public:
             }
             // Only the columns the save changes are written where they are known: SQLite then leaves alone
             // every index whose columns stay as they were.
-            const std::string* sql = journalled ? partialUpdate(s, q, changed_) : nullptr;
+            const std::string* sql = journalled || fromKept ? partialUpdate(s, q, changed_) : nullptr;
             Stmt st(prepare(sql ? *sql : q.update));
             int param = 1;
             if (sql) {
@@ -976,6 +984,53 @@ public:
             });
     }
 
+    int beginWhole(const std::vector<std::string>& tables, std::chrono::milliseconds wait) override
+    {
+        if (readOnly_)
+            return err::AccessDenied;
+        if (batch_)
+            return err::FileLocked;
+        if (whole_) {
+            // Whole already: the files join it.
+            for (const std::string& t : tables)
+                if (int rc = join(t))
+                    return rc;
+            return err::None;
+        }
+        const bool fresh = !active_;
+        if (fresh) {
+            if (int rc = begin(tables, wait))
+                return rc;
+        } else {
+            if (rollbackPending_ || lost_ || groupFailed_)
+                return transactionGone();
+            const auto keep = lockWait_;
+            lockWait_ = wait;
+            int rc = err::None;
+            for (const std::string& t : tables)
+                if ((rc = join(t)) != err::None)
+                    break;
+            lockWait_ = keep;
+            if (rc)
+                return rc;
+        }
+        // The writes grouped so far are stored first: the journal undoes them if the whole part is lost.
+        if (int rc = settle(); rc || groupFailed_) {
+            if (fresh)
+                rollback();
+            return rc ? rc : transactionGone();
+        }
+        BusyUntil busy(*this, std::chrono::steady_clock::now() + wait);
+        if (int rc = beginImmediate()) {
+            if (fresh)
+                rollback();
+            return rc;
+        }
+        whole_ = true;
+        wholeFree_.clear();
+        return err::None;
+    }
+
     int join(const std::string& table) override
     {
         if (!active_ || tables_.count(table))
@@ -986,6 +1041,14 @@ public:
             return err::FileLocked;
         if (int rc = refuseLost())
             return rc;
+        if (whole_) {
+            // No waiting while SQLite's write lock is held: another session's lock refuses at once.
+            if (!lockOwner(fileLock, table).empty())
+                return err::FileLocked;
+            setLock(fileLock, table);
+            tables_.insert(table);
+            return err::None;
+        }
         if (rollbackPending_) {
             if (int rc = finishRollback())
                 return rc;
@@ -1036,8 +1099,10 @@ public:
         BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
         // One SQLite transaction, the last group's writes with it: a death in the middle of it leaves the
         // journal whole, so the next session rolls back all of the transaction or finds none of it to undo.
-        const bool inGroup = group_;
+        // A whole transaction's writes are in SQLite's transaction already; its commit keeps them.
+        const bool inGroup = group_ || whole_;
         group_ = false;
+        whole_ = false;
         groupTables_.clear();
         if (!inGroup)
             if (int rc = beginImmediate())
@@ -1075,6 +1140,12 @@ public:
             endTransaction();
             return err::None;
         }
+        if (whole_) {
+            // SQLite puts back every write since beginWhole; the journal undoes what came before it.
+            whole_ = false;
+            abandon();
+            forgetWhole();
+        }
         // The group's writes are stored first, so that the journal undoes them with the rest.
         settle();
         rollbackPending_ = true;
@@ -1089,6 +1160,8 @@ public:
             return err::None;
         if (readOnly_)
             return err::AccessDenied;
+        if (whole_)
+            return err::FileLocked;
         if (int rc = finishRollback())
             return rc;
         BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
@@ -2362,6 +2435,8 @@ private:
             ++generation_;
             return rc;
         }
+        if (whole_)
+            return wholeWrite(table, body, lean);
         if (journalling(table))
             return groupedWrite(table, body, lean);
         // A write of its own stands at once: the transaction's writes grouped so far go first.
@@ -2440,6 +2515,53 @@ private:
         return rc;
     }
 
+    // A write of a whole transaction: inside its one SQLite transaction, no before-image, no wait. A file
+    // outside the set that another session has locked refuses at once, since waiting would hold SQLite's
+    // write lock; no other session can take a lock meanwhile, so each file is looked at once.
+    template <class Body>
+    int wholeWrite(const std::string& table, Body body, bool lean)
+    {
+        if (lost_ || groupFailed_)
+            return transactionGone();
+        if (!tables_.count(table) && !wholeFree_.count(table)) {
+            if (!blocker(table).empty())
+                return err::FileLocked;
+            wholeFree_.insert(table);
+        }
+        if (lean) {
+            const std::int64_t before = sqlite3_total_changes64(db_) - ownChanges_;
+            const int rc = body();
+            if (rc != err::None && (sqlite3_total_changes64(db_) - ownChanges_ != before || sqlite3_get_autocommit(db_))) {
+                // Part of a refused write stands, or SQLite gave up its transaction: only undoing is left.
+                whole_ = false;
+                abandon();
+                forgetWhole();
+                groupFailed_ = true;
+            }
+            ++generation_;
+            return rc;
+        }
+        if (!control("SAVEPOINT w"))
+            return lastFailure();
+        const int rc = body();
+        if (rc != err::None)
+            rolledBack("ROLLBACK TO w");
+        control("RELEASE w");
+        ++generation_;
+        return rc;
+    }
+
+    // What this session knew of rows and tables written in a whole transaction that SQLite put back.
+    void forgetWhole()
+    {
+        forgetLayouts();
+        ensured_.clear();
+        ownVersions_.clear();
+        clearOfOthers_.clear();
+        wholeFree_.clear();
+        ++generation_;
+    }
+
     // Begins an SQLite write transaction and runs `take` in it once `holder` names no other session;
     // meanwhile rolls back and waits for the one it names, up to the deadline.
     template <class Holder, class Take>
@@ -2481,7 +2603,8 @@ private:
         return true;
     }
 
-    bool journalling(const std::string& table) const { return active_ && tables_.count(table); }
+    // A whole transaction keeps no before-images: SQLite's own journal undoes it.
+    bool journalling(const std::string& table) const { return active_ && !whole_ && tables_.count(table); }
     // Whether a write to the table now leaves a before-image: in the transaction, or as pending work.
     bool journals(const std::string& table) const { return journalling(table) || pendingScope() != 0; }
 
@@ -2500,7 +2623,7 @@ private:
     template <class Body>
     int ownWrite(Body body)
     {
-        if (batch_)
+        if (batch_ || whole_)
             return body() ? err::None : lastFailure();
         BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
         if (int rc = beginImmediate())
@@ -2956,8 +3079,12 @@ private:
     void endTransaction()
     {
         // A group still open here belongs to a transaction another session undid: its writes are void.
-        if (group_)
+        if (group_ || whole_) {
             abandon();
+            if (whole_)
+                forgetWhole();
+        }
+        whole_ = false;
         group_ = false;
         groupFailed_ = false;
         groupTables_.clear();
@@ -3108,6 +3235,9 @@ private:
     static inline const std::vector<int> noColumns_{};   // an inspection's answer for a whole image
     bool active_ = false;
     bool batch_ = false;
+    // The running transaction writes inside one SQLite transaction until it ends (beginWhole).
+    bool whole_ = false;
+    std::set<std::string> wholeFree_;   // files outside its set found without another session's lock
     // The SQLite transaction the running transaction's writes share (groupedWrite).
     // A group as long as a clerk's save takes, so that the journal of its rows, written and dropped in
     // one SQLite transaction, never reaches the file; other sessions' writes wait at most about this long.

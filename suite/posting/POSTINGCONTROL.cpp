@@ -66,13 +66,16 @@ namespace {
 
 constexpr const char* failedCaption = "Payroll Posting Not Completed";
 
-// Runs one posting inside `t`, which is open; commits when it went through and rolls back otherwise.
+// Runs one posting inside `t`, which is open, and then the upkeep that goes with it; commits when it went
+// through and rolls back otherwise.
 bool runInside(Session& s, Transaction& t, bool (*posting)(Session&, PostingGlobals&, std::string&),
-               std::string& failure)
+               std::string& failure, const std::function<void(Session&)>& upkeep = {})
 {
     bool ok = false;
     try {
         ok = posting(s, postingGlobals(s), failure);
+        if (ok && upkeep)
+            upkeep(s);
     } catch (const std::exception& e) {
         failure = std::string("The posting stopped: ") + e.what() + ". Nothing was posted.";
     }
@@ -91,15 +94,18 @@ void postBatches(Session& s)
         message(s, "No batches are tagged for posting.", failedCaption, Icon::Exclamation);
         return;
     }
+    const std::function<void(Session&)> upkeep = std::move(g.upkeep);
+    g.upkeep = nullptr;
+    // Every other clerk has let go of the payroll: the posting is one SQLite write, all or nothing.
     Transaction t(*s.database());
-    if (t.begin(batchPostingFiles(), std::chrono::seconds(5)) != err::None) {
+    if (t.beginWhole(batchPostingFiles(), std::chrono::seconds(5)) != err::None) {
         message(s, "The payroll files are in use at another station, so the posting could not start.|"
                    "Nothing was posted; please try again in a moment.",
                 failedCaption, Icon::Exclamation);
         return;
     }
     std::string failure;
-    if (!runInside(s, t, postTaggedBatches, failure)) {
+    if (!runInside(s, t, postTaggedBatches, failure, upkeep)) {
         message(s, failure, failedCaption, Icon::Exclamation);
         return;
     }
@@ -114,17 +120,19 @@ void postChecks(Session& s)
     Transaction own(*s.database());
     Transaction* t = g.checkRun;
     g.checkRun = nullptr;
-    if (!t || !t->active()) {
-        if (own.begin(checkRunFiles(), std::chrono::seconds(5)) != err::None) {
-            message(s, "The payroll files are in use at another station, so the checks could not be posted.",
-                    failedCaption, Icon::Exclamation);
-            return;
-        }
-        t = &own;
-    }
     // A preview ends the run keeping nothing of it.
     if (s.DECIMALVARIABLE == Decimal(1)) {
-        t->rollback();
+        if (t && t->active())
+            t->rollback();
+        return;
+    }
+    if (!t || !t->active())
+        t = &own;
+    // The run's print records stand in its transaction already; the posting joins them in one SQLite
+    // write, kept or lost with them.
+    if (t->beginWhole(checkRunFiles(), std::chrono::seconds(5)) != err::None) {
+        message(s, "The payroll files are in use at another station, so the checks could not be posted.",
+                failedCaption, Icon::Exclamation);
         return;
     }
     std::string failure;

@@ -33,6 +33,10 @@ struct PostingGlobals {
     // Told after each employee a timesheet posting has written (kept false) and once more when the
     // posting is kept (true): a host's progress display of a long posting.
     std::function<void(int employees, bool kept)> progress;
+    // The after-posting upkeep of a timesheet posting (repeating batches, job headers), set by the host
+    // before it posts: run inside the posting's transaction, so that a kill keeps both or neither.
+    // Taken by the posting that runs it.
+    std::function<void(Session&)> upkeep;
     int postedEmployees = 0;             // of the last timesheet posting
     long postedJournal = 0;              // journal number of the last timesheet posting kept; 0 none
 };

@@ -66,6 +66,8 @@ void PostTaggedBatches(Session& s, const BatchWindowLink& window);
 void RollForwardRepeatingBatches(Session& s);
 void RebuildJobTimesheetHeaders(Session& s);
 void UpdateJobLastPayrollDates(Session& s);
+// The three above in their order, as the posting service runs them inside a timesheet posting.
+void afterPostingUpkeep(Session& s);
 
 // --- The proof listing: the tagged batches with the definition whose id is in REPORTFILTER ---
 void PrintTimeProof(Session& s);

@@ -367,6 +367,14 @@ struct MarkRelease {
 
 } // namespace
 
+void afterPostingUpkeep(Session& s)
+{
+    RollForwardRepeatingBatches(s);
+    s.POSTTYPE = 0;
+    RebuildJobTimesheetHeaders(s);
+    UpdateJobLastPayrollDates(s);
+}
+
 void PostTaggedBatches(Session& s, const BatchWindowLink& window)
 {
     if (!januaryReminder(s))
@@ -420,13 +428,12 @@ void PostTaggedBatches(Session& s, const BatchWindowLink& window)
         callProcedure(s, "PREPOSTBACKUP@F");
     CheckVoidPeriods(s);
     s.POSTTYPE = 1;
+    g.upkeep = afterPostingUpkeep;
     callProcedure(s, "POSTINGCONTROL@F");
+    g.upkeep = nullptr;
 
     if (s.POSTTYPE == 99) {
-        RollForwardRepeatingBatches(s);
         s.POSTTYPE = 0;
-        RebuildJobTimesheetHeaders(s);
-        UpdateJobLastPayrollDates(s);
         if (window.refreshAll)
             window.refreshAll();
         if (window.pressLater)

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
@@ -189,6 +191,7 @@ void ProofListing::gather()
     thq_.clear();
     tdq_.clear();
     euq_.clear();
+    std::unordered_set<std::uint32_t> seen;   // the timesheets in thq_, looked up at once
     for (auto& row : walk(s_, PRTH::KEYBATCHID).where(&PRTIMHD::BatchID, Condition::Eq, std::to_string(batchNo_))) {
         const PRTIMHD h = row;
         if (def_.SELECTEDEMPLOYEES == 1 && (h.EmployeeID < def_.EMPLOYEEFROM || h.EmployeeID > def_.EMPLOYEETO))
@@ -199,7 +202,7 @@ void ProofListing::gather()
         if (!seesExecutives_ && found && emp.Executive == 1)
             continue;
         empty_ = false;
-        if (std::any_of(thq_.begin(), thq_.end(), [&](const TimesheetEntry& e) { return e.TIMESHEETID == h.TimesheetID; })) {
+        if (seen.count(h.TimesheetID)) {
             checks_.addError("Duplicate PRTH:TimesheetID");
             continue;
         }
@@ -277,8 +280,10 @@ void ProofListing::gather()
             e.TYPE = TimesheetEntryType;
             lines([](const PRTIMDET&) {});
         }
-        if (content)
+        if (content) {
+            seen.insert(e.TIMESHEETID);
             thq_.push_back(std::move(e));
+        }
     }
     std::stable_sort(euq_.begin(), euq_.end(),
                      [](const auto& a, const auto& b) { return a.DATE.dayNumber() < b.DATE.dayNumber(); });
@@ -448,14 +453,6 @@ void ProofListing::buildLine(const PRTIMDET& line)
 
 // ---- Printing one batch ----
 
-const TimesheetEntry* ProofListing::entryOf(std::uint32_t timesheet) const
-{
-    for (const auto& e : thq_)
-        if (e.TIMESHEETID == timesheet)
-            return &e;
-    return nullptr;
-}
-
 void ProofListing::accumulate(const TimesheetEntry& entry, const LineEntry& line)
 {
     empReg_ += line.REGHOURS, empOvt_ += line.OVTHOURS, empPrem_ += line.PREMIUMHOURS;
@@ -485,15 +482,24 @@ void ProofListing::printByTimesheet(ReportFrame& f)
         std::stable_sort(thq_.begin(), thq_.end(), [](auto& a, auto& b) { return a.SORTNAME < b.SORTNAME; });
         break;
     }
+    // Each timesheet's first line and its equipment rows, found once: a search per timesheet would grow
+    // with the square of the entries.
+    std::unordered_map<std::uint32_t, std::size_t> firstLine;
+    for (std::size_t i = 0; i < tdq_.size(); ++i)
+        firstLine.try_emplace(tdq_[i].TIMESHEETID, i);
+    std::unordered_map<std::uint32_t, std::vector<std::size_t>> usage;
+    for (std::size_t i = 0; i < euq_.size(); ++i)
+        usage[euq_[i].TIMESHEETID].push_back(i);
     for (const auto& e : thq_) {
         empReg_ = empOvt_ = empPrem_ = empTotal_ = empGross_ = Decimal();
         current(e);
         if (e.TYPE == VoidEntryType) {
             f.print("VOIDCHECK" + sfx());
         } else {
-            auto first = std::find_if(tdq_.begin(), tdq_.end(), [&](auto& l) { return l.TIMESHEETID == e.TIMESHEETID; });
-            if (first == tdq_.end())
+            const auto found = firstLine.find(e.TIMESHEETID);
+            if (found == firstLine.end())
                 continue;
+            const auto first = tdq_.begin() + std::ptrdiff_t(found->second);
             f.print(e.TYPE == HandcheckEntryType ? "HANDCHECK" + sfx() : std::string("EMPHEAD"));
             f.print("TIMESHEETHEAD" + sfx());
             for (auto it = first; it != tdq_.end() && it->TIMESHEETID == e.TIMESHEETID; ++it) {
@@ -513,9 +519,9 @@ void ProofListing::printByTimesheet(ReportFrame& f)
         }
         checks_.listed(e.EMPLOYEEID);
         bool headed = false;
-        for (const auto& u : euq_) {
-            if (u.TIMESHEETID != e.TIMESHEETID)
-                continue;
+        const auto used = usage.find(e.TIMESHEETID);
+        for (std::size_t i : used == usage.end() ? std::vector<std::size_t>{} : used->second) {
+            const auto& u = euq_[i];
             if (!headed)
                 f.print("EQUIPMENTUSAGEHEAD");
             headed = true;
@@ -557,11 +563,16 @@ void ProofListing::printByJob(ReportFrame& f)
         f.print("THICKLINE");
         f.print("SPACE");
     };
+    // The first entry of each timesheet, as the lines below look them up.
+    std::unordered_map<std::uint32_t, const TimesheetEntry*> entries;
+    for (const auto& e : thq_)
+        entries.try_emplace(e.TIMESHEETID, &e);
     const LineEntry* previous = nullptr;
     for (const auto& line : tdq_) {
-        const TimesheetEntry* entry = entryOf(line.TIMESHEETID);
-        if (!entry)
+        const auto found = entries.find(line.TIMESHEETID);
+        if (found == entries.end())
             continue;
+        const TimesheetEntry* entry = found->second;
         if (previous && previous->JOBID != line.JOBID) {
             td_ = *previous;
             jobTotals();

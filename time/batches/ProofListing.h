@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/Date.h"
@@ -123,6 +124,7 @@ private:
     std::vector<std::string> errors_;               // sorted, each once
     std::vector<SummaryEntry> summary_;
     std::set<std::uint16_t> listed_;
+    std::unordered_map<std::uint16_t, std::size_t> summaryAt_;   // summary_'s place of each employee
 
     // What the bands show as they print.
     std::string errLine_;
@@ -159,7 +161,6 @@ private:
     void printByJob(report::ReportFrame& f);
     void accumulate(const TimesheetEntry& entry, const LineEntry& line);
     void endBatch(report::ReportFrame& f);
-    const TimesheetEntry* entryOf(std::uint32_t timesheet) const;
     void current(const TimesheetEntry& e)
     {
         th_ = e;

@@ -123,17 +123,17 @@ void ProofChecks::addError(const std::string& text)
 
 void ProofChecks::grow(const TimesheetEntry& entry, const LineEntry& line)
 {
-    auto it = std::find_if(summary_.begin(), summary_.end(),
-                           [&](const SummaryEntry& e) { return e.EMPNUMBER == entry.EMPLOYEEID; });
-    if (it == summary_.end()) {
+    // Found by its place, not by a search of the summary: a listing of many employees stays linear.
+    auto [at, added] = summaryAt_.try_emplace(entry.EMPLOYEEID, summary_.size());
+    if (added) {
         SummaryEntry e;
         e.EMPNUMBER = entry.EMPLOYEEID;
         e.LASTNAMEFIRST = cutTo(clip(entry.LASTNAME) + clip(entry.FIRSTNAME) + clip(entry.MIDDLE), 50);
         e.EMPNAME = cutTo(entry.FULLNAME, 30);
         e.PAYPERIODS = entry.PAYPERIODS;
         summary_.push_back(std::move(e));
-        it = summary_.end() - 1;
     }
+    SummaryEntry* it = &summary_[at->second];
     it->REGHOURS += line.REGHOURS;
     it->OVTHOURS += line.OVTHOURS;
     it->PREMHOURS += line.PREMIUMHOURS;
@@ -224,6 +224,7 @@ void ProofChecks::printEnd(report::ReportFrame& f)
         const std::string suffix = settings_.premium ? "PREM" : "";
         f.print("SUMMARYHEAD" + suffix);
         f.print("SUMMARYHEAD" + suffix);
+        summaryAt_.clear();   // the sort below moves the entries
         if (settings_.printOrder == 'E')
             std::stable_sort(summary_.begin(), summary_.end(),
                              [](const auto& a, const auto& b) { return a.LASTNAMEFIRST < b.LASTNAMEFIRST; });

@@ -638,3 +638,96 @@ TEST(DataWork, RowsReadInATransactionAreUndoneAsTheyWereStored)
         }
 }
 
+
+// A whole transaction (the posting's) is one SQLite write: another session reads the rows as they were
+// until its commit; a rollback or a kill undoes all of it, the part a transaction wrote before it turned
+// whole with the rest.
+TEST(DataWork, AWholeTransactionIsSeenOnlyAtItsCommitAndUndoneWhole)
+{
+    TestCompany c;
+    Session& s = c.session();
+    for (int i = 0; i < 3; ++i)
+        c.add(DWLINE{.Employee = employee, .Job = "J" + std::to_string(i), .Note = "before"});
+    const std::vector<std::string> tables = {schemaOf<DWLINE>().table, schemaOf<DWNOTE>().table};
+    // What a writer does: every line's note changed, one line deleted, two notes added.
+    auto work = [](Session& in) {
+        Alias<DWLINE> l(in);
+        set(l.fileBuffer(), -1);
+        int n = 0;
+        while (next(l) == err::None)
+            if (n++ == 0 ? del(l) != err::None : (l.Note = "after", put(l) != err::None))
+                return false;
+        auto& note = in.buffer<DWNOTE>();
+        for (const char* text : {"one", "two"}) {
+            note = DWNOTE{.Text = text};
+            if (add<DWNOTE>(in) != err::None)
+                return false;
+        }
+        return true;
+    };
+    auto notes = [](Session& in) {
+        std::string all;
+        Alias<DWLINE> l(in);
+        set(l.fileBuffer(), -1);
+        while (next(l) == err::None)
+            all += clip(l.Note.view()) + ",";
+        return all + std::to_string(records<DWNOTE>(in));
+    };
+    const std::string before = notes(s);
+    ASSERT_EQ(before, "before,before,before,0");
+
+    TestCompany reader(c.folder(), false);
+    {
+        Transaction t(*s.database());
+        ASSERT_EQ(t.beginWhole(tables), err::None);
+        ASSERT_TRUE(work(s));
+        EXPECT_EQ(notes(s), "after,after,2");
+        EXPECT_EQ(notes(reader.session()), before);
+        ASSERT_EQ(t.commit(), err::None);
+    }
+    EXPECT_EQ(notes(reader.session()), "after,after,2");
+    EXPECT_EQ(notes(s), "after,after,2");
+
+    // Rolled back, and killed, both after a first part written before the transaction turned whole.
+    ASSERT_EQ(emptyFile<DWNOTE>(s), err::None);
+    const std::string now = notes(s);
+    auto firstPart = [](Session& in) {
+        auto& note = in.buffer<DWNOTE>();
+        note = DWNOTE{.Text = "first"};
+        return add<DWNOTE>(in) == err::None;
+    };
+    {
+        Transaction t(*s.database());
+        ASSERT_EQ(t.begin(tables), err::None);
+        ASSERT_TRUE(firstPart(s));
+        ASSERT_EQ(t.beginWhole(tables), err::None);
+        ASSERT_TRUE(work(s));
+        ASSERT_EQ(t.rollback(), err::None);
+    }
+    EXPECT_EQ(notes(s), now);
+    EXPECT_EQ(notes(reader.session()), now);
+    for (const bool escalated : {false, true}) {
+        SCOPED_TRACE(escalated ? "turned whole" : "whole from the start");
+        TestCompany k;
+        for (int i = 0; i < 3; ++i)
+            k.add(DWLINE{.Employee = employee, .Job = "J" + std::to_string(i), .Note = "before"});
+        ASSERT_TRUE(tespr::testing::killedWhenReady([&](const std::function<void()>& ready) {
+            TestCompany child(k.folder(), false);
+            Session& cs = child.session();
+            Transaction t(*cs.database());
+            if (escalated && (t.begin(tables) != err::None || !firstPart(cs) || cs.database()->settle()))
+                ::_exit(10);
+            if (t.beginWhole(tables) != err::None || !work(cs))
+                ::_exit(11);
+            ready();
+        }));
+        TestCompany after(k.folder(), false);
+        EXPECT_EQ(notes(after.session()), before);
+        // Nothing of the killed one stands in the way of the next.
+        Transaction t(*after.session().database());
+        ASSERT_EQ(t.beginWhole(tables), err::None);
+        ASSERT_TRUE(work(after.session()));
+        ASSERT_EQ(t.commit(), err::None);
+        EXPECT_EQ(notes(after.session()), "after,after,2");
+    }
+}
