@@ -218,7 +218,7 @@ FormLayout::FormLayout(Session& s, const DesignedForm& form, const BoundNames& n
                 } else if (!o.value.empty() && o.value[0] == '=') {
                     auto parsed = Expression::parse(std::string_view(o.value).substr(1));
                     if (parsed)
-                        source = [&names, e = parsed.value()] {
+                        source = [&names, e = parsed.value(), most] {
                             auto r = e.evaluate(names);
                             return r ? utf8Cut(clip(r->asText()), most) : std::string();
                         };

@@ -410,7 +410,9 @@ void ReportRun::place(Band& band, int bx, int by, PageMetafile& page)
         }
         case ControlKind::Barcode: {
             // Bars as filled boxes, the narrow bar a fraction of the width so the whole code fits.
-            const std::vector<int> units = code39(c.currentText());
+            // A blank value draws no code at all, not a lone start and stop.
+            const std::string text = c.currentText();
+            const std::vector<int> units = text.empty() ? std::vector<int>{} : code39(text);
             int total = 0;
             for (int u : units)
                 total += u;

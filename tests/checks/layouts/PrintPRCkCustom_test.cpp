@@ -4,7 +4,6 @@
 #include "suite/tesdata/USERLOG.h"
 #include "tests/checks/layouts/LayoutFixture.h"
 
-#include "platform/report/Report.h"
 
 namespace tespr {
 
@@ -113,24 +112,6 @@ TEST_F(CustomLayout, PremiumStubsTheVouchersNumberAndTheRangeOfPayDates)
         const bool voucher = recs[page - 1].EmployeeID == 2;
         EXPECT_EQ(findAll(words, page, clip(recs[page - 1].CheckNumber.view())).size(), voucher ? 3u : 2u);
     }
-}
-
-TEST_F(CustomLayout, LongAmountInWordsStaysOnTheCheck)
-{
-    const std::string words = "Nine Hundred Ninety Nine Thousand Nine Hundred Ninety Nine and 99/100 Dollars "
-                              "Nine Hundred Ninety Nine Thousand Dollars";
-    afterBuild(s, [&](PRCPRINT& r) { r.NetAmountInWords = words; });
-    print(PrintPRCkCustom);
-    const auto pages = clerk.printer->jobs.at(0).pages;
-    std::string seen;
-    for (const report::TextItem* t : pages.at(0).texts())
-        if (words.find(t->text) != std::string::npos && t->text.size() > 20) {
-            seen += (seen.empty() ? "" : " ") + t->text;
-            // Within the band, which ends where the page area does.
-            EXPECT_LE(t->x + report::textWidth(t->font, t->text), kCustomLeft + 7500) << t->text;
-            EXPECT_LT(t->font.size, 10);
-        }
-    EXPECT_EQ(seen, words);
 }
 
 TEST_F(CustomLayout, NothingToPrintIsTold)

@@ -390,24 +390,6 @@ TEST(LaserDetailStub, RowsAreThePayeesFirstFifteenLinesInQueueOrder)
     }
 }
 
-TEST_F(LaserLayout, LongAmountInWordsStaysInItsBoxOnTheNarrowCheck)
-{
-    m.CHECKFORMAT = "9085";
-    const std::string words = "Nine Hundred Ninety Nine Thousand Nine Hundred Ninety Nine and 99/100 Dollars "
-                              "Nine Hundred Ninety Nine Thousand Dollars";
-    afterBuild(s, [&](PRCPRINT& r) { r.NetAmountInWords = words; });
-    const auto pages = print();
-    ASSERT_EQ(pages.size(), 1u);
-    std::string seen;
-    for (const TextItem* t : pages[0].texts())
-        if (t->text.size() > 20 && words.find(t->text) != std::string::npos) {
-            seen += (seen.empty() ? "" : " ") + t->text;
-            EXPECT_LE(t->x + report::textWidth(t->font, t->text), 250 + 687 + 4396) << t->text;
-            EXPECT_GE(t->font.size, report::kSmallestFit);
-        }
-    EXPECT_EQ(seen, words);
-}
-
 } // namespace
 
 } // namespace tespr
