@@ -33,8 +33,8 @@ TEST_F(AmountInWords, LongWordsStayWithinTheirBoxOnEveryLayout)
         const auto& page = clerk.printer->jobs.back().pages.at(0);
         std::string seen;
         for (const report::TextItem* t : page.texts())
-            // The words are set smaller than the face's 10 points: nothing else on the page reads like them.
-            if (t->font.size < 10 && words.find(t->text) != std::string::npos) {
+            // Every line of the words has words of its own: nothing else on the page reads like them.
+            if (t->text.find(' ') != std::string::npos && words.find(t->text) != std::string::npos) {
                 seen += (seen.empty() ? "" : " ") + t->text;
                 EXPECT_LE(t->x + report::textWidth(t->font, t->text), k.right) << t->text;
                 EXPECT_GE(t->font.size, report::kSmallestFit);
