@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "checks/layouts/LaserLayout.h"
+#include "checks/paychecks/Paychecks.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 
@@ -16,6 +17,8 @@ using report::Band;
 using report::Color;
 
 namespace {
+
+std::string twoDigits(int n) { return std::string(1, char('0' + n / 10 % 10)) + char('0' + n % 10); }
 
 constexpr Color kStubGrey = Color::rgb(234, 234, 234);
 constexpr int kStubLine = 167;
@@ -286,13 +289,74 @@ void multiRateStub(report::Report& r, const PrintRecordFields& f, const LaserPag
     employeeRows(k, f, 1479, 2573, 2740, 323, b);
 }
 
+// The payee's days, one row each: no employee line, no totals, no company line.
+void detailStub(report::Report& r, const LaserPageValues& v)
+{
+    Band& b = r.addBand("DETAILSTUB", report::BandKind::Detail, 3083);
+    b.box({354, 115, 7396, 417}, kStubGrey, false);
+    b.box({354, 115, 7396, 2906});
+    auto caption = [&](int x, int y, const char* text) { b.text("", {x, y, 700, kStubLine}, std::string(text)).font.size = 8; };
+    caption(490, 323, "Day");
+    caption(1281, 323, "Location Worked");
+    for (auto [x, heading] : {std::pair{4021, "Regular"}, {4958, "Overtime"}, {5885, "Premium"}}) {
+        caption(x, 156, heading);
+        caption(x, 323, "Hours");
+        caption(x + 448, 323, "Rate");
+    }
+    caption(6844, 156, "Total");
+    caption(6844, 323, "Amount");
+    const int rowY[15] = {594, 740, 896, 1042, 1198, 1344, 1490, 1646, 1792, 1948, 2094, 2240, 2396, 2542, 2698};
+    for (std::size_t i = 0; i < 15; ++i) {
+        const DetailStubRow& row = v.detail[i];
+        const int y = rowY[i];
+        const std::string n = std::to_string(i + 1);
+        b.text("?DetailDay" + n, {490, y, 302, 198}, [&row] { return row.day; });
+        b.text("?DetailDate" + n, {854, y, 406, 198}, [&row] { return row.date; });
+        b.text("?DetailLocation" + n, {1281, y, 2687, 200}, [&row] { return clip(row.location); });
+        const std::pair<int, const Decimal DetailStubRow::*> figures[] = {
+            {4021, &DetailStubRow::regularHours}, {4469, &DetailStubRow::regularRate},
+            {4958, &DetailStubRow::overtimeHours}, {5406, &DetailStubRow::overtimeRate},
+            {5885, &DetailStubRow::premiumHours}, {6333, &DetailStubRow::premiumRate}};
+        for (auto [x, member] : figures)
+            b.text("", {x, y, 417, 198}, [&row, member] { return trim(format(row.*member, "@n6.2b")); }, Align::Right);
+        b.text("", {6844, y, 729, 198}, [&row] { return trim(format(row.amount, "@n10.2b")); }, Align::Right);
+    }
+}
+
 } // namespace
+
+void fillDetailStub(LaserPageValues& values, const std::vector<StubDistributionLine>& lines, std::uint16_t employee)
+{
+    static constexpr const char* days[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    std::size_t filled = 0;
+    for (const StubDistributionLine& line : lines) {
+        if (filled == values.detail.size())
+            break;
+        if (line.EMPLOYEEID != employee)
+            continue;
+        DetailStubRow& row = values.detail[filled++];
+        row.day = days[line.DATE.weekday()];
+        row.date = line.DATE.isNull() ? std::string()
+                                          : twoDigits(line.DATE.month()) + "/" + twoDigits(line.DATE.day());
+        row.location = cutTo(line.DISTRIBUTION, 60);
+        row.regularHours = line.REGHOURS;
+        row.regularRate = line.REGRATE;
+        row.overtimeHours = line.OVTHOURS;
+        row.overtimeRate = line.OVTRATE;
+        row.premiumHours = line.PREMHOURS;
+        row.premiumRate = line.PREMRATE;
+        row.amount = line.AMOUNT;
+    }
+    for (std::size_t i = filled; i < values.detail.size(); ++i)
+        values.detail[i] = DetailStubRow{};
+}
 
 void addLaserStubs(report::Report& r, const PrintRecordFields& fields, const LaserPageValues& values)
 {
     standardStub(r, fields, values);
     premiumStub(r, fields, values);
     multiRateStub(r, fields, values);
+    detailStub(r, values);
 }
 
 } // namespace tespr

@@ -417,7 +417,10 @@ void PrintPRCheckQL(Session& s)
         run.FILENAME = DesignerRuntime::composeFileName(settings.REPORTSEARCHPATH.substr(0, 128), settings.REPORTFILENAME);
         bool loaded = true;
         if (!clip(run.FILENAME).empty()) {
-            loaded = run.loadReport();
+            // A damaged form opens with what can be read of it, so that the clerk can mend it.
+            loaded = run.loadForMending();
+            if (loaded && clip(run.REPORTTYPE).empty())
+                run.REPORTTYPE = kReportType;
         } else {
             run.REPORTTYPE = kReportType;
             run.REPORTNAME = DesignerRuntime::NLS("New report", "NewReportName", "Report Manager");

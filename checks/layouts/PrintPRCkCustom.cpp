@@ -38,6 +38,8 @@ struct StubColumns {
     int dateCaption, dateX, employeeCaption, employeeX, lastY;
 };
 
+constexpr int kNumberWidth = 1125, kAmountWidth = 1250;
+
 constexpr StubColumns kPlain{
     1135, 3813, 5781, {{562, 1625}, {2365, 3000}, {5531, 948}},
     542, 1417, 0, 2354, 3646, 4969, 5563,
@@ -102,11 +104,13 @@ void CustomLayout::checkFace(const std::string& face)
 {
     Band& b = r_.addBand(face, BandKind::Detail, 3333);
     BandTable t(b, f_);
-    t.field("CheckNumber", "s15", 5646, 240);
+    // Amounts and check numbers stand right-aligned in boxes of their own.
+    t.field("CheckNumber", "s15", 5646, 240, kNumberWidth, BandTable::kLine, Align::Right);
     t.field("CheckDate", "d02", 4688, 1104);
-    t.value("PRCP:NetPayWTD", 6125, 1104, [this] { return trim(format(f_.decimal("NetPayWTD"), amountPicture_)); });
+    t.value("PRCP:NetPayWTD", 6125, 1104, [this] { return trim(format(f_.decimal("NetPayWTD"), amountPicture_)); },
+            kAmountWidth, Align::Right);
     if (face == "CHECK")
-        t.field("NetAmountInWords", "s120", 438, 813, 7396, 260);
+        t.field("NetAmountInWords", "s120", 438, 813, 7396, 260).fit = true;
     else if (face == "DDEPCHECK")
         t.text(438, 813, "Non-Negotiable Direct Deposit Voucher For:", 7396);
     else
@@ -124,18 +128,15 @@ void CustomLayout::stub(const char* name, const StubColumns& c, int height, int 
     Band& b = r_.addBand(name, BandKind::Detail, height);
     BandTable t(b, f_);
     const bool premium = c.premium != 0;
-    // The lower plain stub gives its figures fixed widths, right-aligned in them.
+    // Every figure right-aligned in a box of its column's width.
     auto figure = [&](std::string_view field, const char* picture, int x, int y, int width) {
-        if (fixedWidths)
-            t.field(field, picture, x + dx, y + dy, width, BandTable::kLine, Align::Right);
-        else
-            t.field(field, picture, x + dx, y + dy);
+        t.field(field, picture, x + dx, y + dy, width, BandTable::kLine, Align::Right);
     };
     auto caption = [&](int x, int y, const char* text) { t.text(x + dx, y + dy, text); };
 
     t.value("PAYPERIODTITLE", 188 + dx, 156 + dy, [this] { return PAYPERIODTITLE; });
     t.value("PAYPERIODDISPLAY", 1667 + dx, 156 + dy, [this] { return PAYPERIODDISPLAY; }, 1677);
-    t.field("CheckNumber", "s15", 6104 + dx, 156 + dy);
+    t.field("CheckNumber", "s15", 6104 + dx, 156 + dy, kNumberWidth, BandTable::kLine, Align::Right);
 
     caption(c.hours, 344, "HOURS");
     caption(c.pay, 344, "PAY");

@@ -141,7 +141,7 @@ void CustomVKLayout::buildFace(Face face)
     switch (face) {
     case Face::Check:
         b.text("?CHECKDATE", {4813, 1938, 1271, 229}, date, Align::Right);
-        b.text("?CheckWords", {1042, 1510, 7396, 260}, [this] { return CheckWords; });
+        b.text("?CheckWords", {1042, 1510, 7396, 260}, [this] { return CheckWords; }).fit = true;
         break;
     case Face::Void:
         b.text("?CHECKDATE", {5438, 1938, 1000, 229}, date);

@@ -137,7 +137,7 @@ void NairaLayout::buildFace(Face face)
     switch (face) {
     case Face::Check:
         b.text("?NETWK", {5885, 1198, 1800, kNairaLine}, net(NETWK, checkNet_), Align::Right);
-        b.text("?CheckWords", {688, 917, 7396, 260}, [this] { return CheckWords; });
+        b.text("?CheckWords", {688, 917, 7396, 260}, [this] { return CheckWords; }).fit = true;
         break;
     case Face::Void:
         b.text("?NETWK", {6167, 1198, 1500, kNairaLine}, net(NETWK, voidNet_), Align::Right);

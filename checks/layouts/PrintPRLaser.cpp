@@ -7,7 +7,9 @@
 
 #include "checks/layouts/Layouts.h"
 #include "checks/layouts/LaserLayout.h"
+#include "checks/paychecks/CheckBuilder.h"
 #include "checks/paychecks/Paychecks.h"
+#include "core/library/Library.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -85,6 +87,7 @@ struct FaceGeometry {
     int payY[3];
     int signature[2], signatureCaption[2];
     int micr[2];
+    int secondSignature[2];   // the second signature line, shown by the installation's setting
 };
 
 constexpr int kLine = 198;
@@ -104,6 +107,7 @@ const FaceGeometry kTop{
     {791, 1416, 1552},
     {4969, 2166}, {4979, 2208},
     {1437, 2781},
+    {4969, 1843},
 };
 
 const FaceGeometry kMiddle{
@@ -121,6 +125,7 @@ const FaceGeometry kMiddle{
     {1677, 2031, 2167},
     {4958, 2521}, {4979, 2573},
     {1437, 3208},
+    {4979, 2146},
 };
 
 const FaceGeometry kBottom{
@@ -138,6 +143,7 @@ const FaceGeometry kBottom{
     {1635, 1979, 2114},
     {4958, 2458}, {4979, 2510},
     {1437, 2843},
+    {4958, 2104},
 };
 
 const char* const kAmount = "@n$-19.2";
@@ -185,6 +191,8 @@ private:
     LaserPageValues v_;
     FormatChoice choice_;
     bool premium_ = false;
+    bool secondSignature_ = false;
+    bool detailStub_ = false;
 };
 
 void LaserLayout::build()
@@ -229,7 +237,7 @@ void LaserLayout::checkFace(const FaceGeometry& g, const char* name, bool narrow
     b.text("?PRCP:CheckNumber", number, f_.text("CheckNumber"), Align::Right);
     b.text("?PRCP:CheckDate", date, f_.shown("CheckDate", "@d02"), Align::Center);
     b.text("?PRCP:NetPayWTD", amount, f_.shown("NetPayWTD", kAmount), amountAlign);
-    b.text("?PRCP:NetAmountInWords", words, f_.text("NetAmountInWords"));
+    b.text("?PRCP:NetAmountInWords", words, f_.text("NetAmountInWords")).fit = true;
     b.text("?PRCP:FullName", {payeeX[0], g.payeeY[0], 3750, kLine}, f_.text("FullName"));
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
@@ -270,6 +278,10 @@ void LaserLayout::blankStockGroup(Band& b, const FaceGeometry& g)
     for (int i = 0; i < 3; ++i)
         add(b.text("", {73, g.payY[i], 600, 200}, std::string(captions[i]))).font = narrow(i == 0 ? 11 : 8);
     add(b.line(g.signature[0], g.signature[1], g.signature[0] + 2844, g.signature[1]));
+    // Hidden under a name of its own: showing the group leaves it hidden unless the setting asks for it.
+    auto& second = b.line(g.secondSignature[0], g.secondSignature[1], g.secondSignature[0] + 2844, g.secondSignature[1]);
+    second.name = "?SecondSignature";
+    second.hidden = true;
     add(b.text("", {g.signatureCaption[0], g.signatureCaption[1], 2854, 135}, std::string("AUTHORIZED SIGNATURE"),
                Align::Center))
         .font = narrow(6);
@@ -319,6 +331,17 @@ void LaserLayout::setUp()
 
     for (const char* stub : {"STUB", "PREMIUMSTUB"})
         show(band(stub), "?Accruals", m_.INCLUDEACCRUALSINGROSS != 0);
+    secondSignature_ = siteOption(s_, "SecondSignatureLine");
+    if (sys.CurrencyFormat != 0) {
+        const std::string amount = currencyPicture("n$19.2");
+        for (Band* b : r_.bands())
+            if (auto* c = b->control("?PRCP:NetPayWTD"); c && b->name().find("CHECK") != std::string::npos)
+                c->source = f_.shown("NetPayWTD", amount);
+        const std::string rate = currencyPicture("n$9.3B");
+        for (int i = 1; i <= 12; ++i)
+            band("MULTIRATESTUB").control("?PRCP:Rate" + std::to_string(i))->source =
+                f_.shown("Rate" + std::to_string(i), rate);
+    }
     if (sys.PRPRINTCHECKNUMBER == 0) {
         for (const char* face : {"CHECK9085", "VOIDCHECK9085", "CHECK9039", "CHECK9039L", "VOIDCHECK9039", "CHECK9099",
                                  "VOIDCHECK9099"})
@@ -342,6 +365,7 @@ void LaserLayout::setUp()
         for (const char* suffix : {"9085", "9039", "9099"}) {
             Band& face = band(std::string("CHECK") + suffix);
             show(face, std::string("?GROUPMAGNETIC") + suffix, true);
+            show(face, "?SecondSignature", secondSignature_);
             show(face, "?PRCP:CheckNumber", false);
         }
         for (const char* stub : {"STUB", "PREMIUMSTUB", "MULTIRATESTUB"})
@@ -352,6 +376,11 @@ void LaserLayout::setUp()
         for (const char* stub : {"STUB", "PREMIUMSTUB", "MULTIRATESTUB"})
             band(stub).height = 3250;
     premium_ = sys.TRACKPREMIUM != 0;
+    // The builder keeps the daily lines under the same setting that asks for their stub.
+    detailStub_ = stubOptions(s_).stubDistributionLines;
+    if (siteOption(s_, "JobRateTypeLabel"))
+        band("MULTIRATESTUB").control("?RateTypeCaption")->text = "Job";
+    s_.EMAILME = 0;
 }
 
 void LaserLayout::place9209()
@@ -405,18 +434,23 @@ void LaserLayout::page(report::ReportFrame& f)
     std::string face = checkFaceOf(s_, PRCP.EmployeeID, PRCP.NetPayWTD.value());
     face += face == "CHECK" && choice_.narrowMiddle ? "9039L" : g.suffix;
     const std::string_view stub = choice_.multiRate ? "MULTIRATESTUB" : premium_ ? "PREMIUMSTUB" : "STUB";
+    std::string_view second = stub;
+    if (detailStub_) {
+        fillDetailStub(v_, m_.stubDistribution, PRCP.EmployeeID);
+        second = "DETAILSTUB";
+    }
 
     // One print record, one page.
     const int spaces = spacesFor(m_.PRINTHEIGHT);
     switch (choice_.family) {
     case Family::Top:
-        printCheckPage(f, r_, spaces, {face, stub, "SEPARATOR", stub});
+        printCheckPage(f, r_, spaces, {face, stub, "SEPARATOR", second});
         break;
     case Family::Middle:
-        printCheckPage(f, r_, spaces, {stub, face, "SEPARATOR", stub});
+        printCheckPage(f, r_, spaces, {stub, face, "SEPARATOR", second});
         break;
     case Family::Bottom:
-        printCheckPage(f, r_, spaces, {stub, "SEPARATOR", stub, face});
+        printCheckPage(f, r_, spaces, {stub, "SEPARATOR", second, face});
         break;
     }
 }

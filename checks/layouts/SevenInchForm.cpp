@@ -130,7 +130,7 @@ void SevenInchForm::faces(const FaceTable& t)
     Spot words = t.check.words;
     if (!words.width)
         words.width = 7396, words.height = 260;
-    field(check, "PRCP:NetAmountInWords", "@s120", words);
+    field(check, "PRCP:NetAmountInWords", "@s120", words).fit = true;
 
     Band& voids = face("VOIDCHECK" + suffix, t.height);
     common(voids, t.voids);

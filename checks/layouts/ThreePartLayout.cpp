@@ -264,7 +264,7 @@ void ThreePartLayout::checkFace(const std::string& face)
     t.value("PRCP:NetPayWTD", g_.amount.x, g_.amount.y,
             [this] { return trim(format(f_.decimal("NetPayWTD"), amountPicture_)); });
     if (face == "CHECK") {
-        t.field("NetAmountInWords", "s120", g_.words.x, g_.words.y, 7396, 260);
+        t.field("NetAmountInWords", "s120", g_.words.x, g_.words.y, 7396, 260).fit = true;
         payee(t, g_.payee, g_.addressY, false);
     } else if (face == "VOIDCHECK") {
         t.text(g_.voidText.x, g_.voidText.y, "VOID**VOID**VOID**VOID**").font = Font{"Arial", 36};

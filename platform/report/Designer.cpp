@@ -15,6 +15,7 @@
 #include "platform/data/Session.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Picture.h"
+#include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string keyOf(std::string_view name) { return upper(trim(name)); }
+std::string utf8Cut(std::string_view text, std::size_t n) { return std::string(utf8Left(text, n)); }
 
 } // namespace
 
@@ -129,10 +131,67 @@ std::vector<int> code39(std::string_view text)
     return out;
 }
 
+// ---- Pictures ----
+
+namespace {
+
+// Width and height from a PNG file's header, without decoding the picture.
+std::optional<std::pair<long long, long long>> pngSize(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head))
+        return std::nullopt;
+    static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(std::begin(signature), std::end(signature), head) || std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR")
+        return std::nullopt;
+    auto big = [&](int at) {
+        return (long long)head[at] << 24 | (long long)head[at + 1] << 16 | (long long)head[at + 2] << 8 | head[at + 3];
+    };
+    return std::pair{big(16), big(20)};
+}
+
+bool inside(const fs::path& folder, const fs::path& file)
+{
+    auto f = folder.begin(), p = file.begin();
+    for (; f != folder.end(); ++f, ++p) {
+        if (f->empty())
+            continue;   // the trailing separator of "folder/"
+        if (p == file.end() || *p != *f)
+            return false;
+    }
+    return p != file.end();
+}
+
+} // namespace
+
+// Until the platform resolves every typed path inside the company's folder in one call, this is the
+// designer's own check: the name made absolute, links and ".." resolved, and the result inside the
+// company's folder, a PNG file (so the database, keys and secrets are never read as pictures).
+ImageFile formImageFile(Session& s, const fs::path& formFolder, std::string_view name, const FormLimits& limits)
+{
+    const std::string shown = clip(name);
+    fs::path file = toLocalPath(shown, formFolder);
+    std::error_code companyError, fileError;
+    const fs::path company = fs::weakly_canonical(
+        clip(s.DATAPATH).empty() ? s.currentFolder : toLocalPath(clip(s.DATAPATH), s.currentFolder), companyError);
+    const fs::path real = fs::weakly_canonical(file, fileError);
+    if (companyError || fileError || company.empty() || !inside(company, real))
+        return {std::nullopt, shown + ": pictures come only from the company's folder"};
+    if (upper(real.extension().string()) != ".PNG")
+        return {std::nullopt, shown + ": a picture is a PNG file"};
+    const auto size = pngSize(real);
+    if (!size)
+        return {std::nullopt, shown + ": the file is no PNG picture"};
+    if (size->first <= 0 || size->second <= 0 || size->first * size->second > limits.imagePixels)
+        return {std::nullopt, shown + ": the picture has more than " + std::to_string(limits.imagePixels) + " pixels"};
+    return {real, {}};
+}
+
 // ---- Laying a form out ----
 
-FormLayout::FormLayout(const DesignedForm& form, const BoundNames& names, const fs::path& formFolder,
-                       const std::function<bool(const FormObject&)>& setImage)
+FormLayout::FormLayout(Session& s, const DesignedForm& form, const BoundNames& names, const fs::path& formFolder,
+                       const FormLimits& limits, const std::function<bool(const FormObject&)>& setImage)
     : report_(form.paper, form.pageArea, false)
 {
     if (form.landscape)
@@ -153,19 +212,20 @@ FormLayout::FormLayout(const DesignedForm& form, const BoundNames& names, const 
             case FormObjectKind::Text:
             case FormObjectKind::Field: {
                 std::function<std::string()> source;
+                const std::size_t most = limits.textCharacters;
                 if (o.kind == FormObjectKind::Field) {
-                    source = [&names, v = o.value, p = o.picture] { return names.show(v, p); };
+                    source = [&names, v = o.value, p = o.picture, most] { return utf8Cut(names.show(v, p), most); };
                 } else if (!o.value.empty() && o.value[0] == '=') {
                     auto parsed = Expression::parse(std::string_view(o.value).substr(1));
                     if (parsed)
-                        source = [&names, e = parsed.value()] {
+                        source = [&names, e = parsed.value(), most] {
                             auto r = e.evaluate(names);
-                            return r ? clip(r->asText()) : std::string();
+                            return r ? utf8Cut(clip(r->asText()), most) : std::string();
                         };
                     else
                         source = [] { return std::string(); };
                 } else {
-                    source = [t = o.value] { return t; };
+                    source = [t = utf8Cut(o.value, most)] { return t; };
                 }
                 const bool multi = o.rect.height > 2 * lineHeight(o.font);
                 Control& ctl = multi ? band.multiLine(name, o.rect, std::move(source), o.align)
@@ -184,29 +244,21 @@ FormLayout::FormLayout(const DesignedForm& form, const BoundNames& names, const 
             case FormObjectKind::Image: {
                 if (o.value.empty() || o.value[0] == '=' || !setImage(o))
                     break;
-                fs::path file = o.value;
-                if (!file.has_parent_path())
-                    file = formFolder / file;
-                band.image(name, o.rect, file.string());
+                const ImageFile file = formImageFile(s, formFolder, o.value, limits);
+                if (!file.path) {
+                    refused_.push_back(file.refusal);
+                    break;
+                }
+                band.image(name, o.rect, file.path->string());
                 break;
             }
             case FormObjectKind::Barcode: {
-                // Bars as filled boxes, the narrow bar a fraction of the width so the whole code fits.
-                const std::string value = names.bound(o.value) ? names.show(o.value, "") : o.value;
-                const std::vector<int> units = code39(value);
-                int total = 0;
-                for (int u : units)
-                    total += u;
-                if (total == 0)
-                    break;
-                double x = o.rect.x;
-                const double unit = double(o.rect.width) / total;
-                for (std::size_t i = 0; i < units.size(); ++i) {
-                    const double w = units[i] * unit;
-                    if (i % 2 == 0)
-                        band.box({int(x), o.rect.y, std::max(1, int(w)), o.rect.height}, Black, false);
-                    x += w;
-                }
+                // Read as each record prints; a value longer than a barcode may be prints none.
+                auto value = [&names, v = o.value, most = limits.barcodeCharacters] {
+                    std::string text = names.bound(v) ? names.show(v, "") : v;
+                    return text.size() > most ? std::string() : text;
+                };
+                band.barcode(name, o.rect, std::move(value));
                 break;
             }
             }
@@ -269,6 +321,36 @@ bool DesignerRuntime::loadReport()
                         NLS(" cannot be loaded:|", "FormDamaged2", "ReportManager") + load.error,
                 NLS("Form File", "FormDamagedCaption", "ReportManager"), Icon::Hand);
         return false;
+    }
+    form = std::move(*load.form);
+    REPORTTYPE = form.reportType;
+    REPORTNAME = form.name;
+    FILTER = form.filter;
+    ORDER = form.order;
+    return true;
+}
+
+bool DesignerRuntime::loadForMending()
+{
+    const fs::path local = toLocalPath(clip(FILENAME), s_.currentFolder);
+    std::error_code ec;
+    FormLoad load = fs::exists(local, ec) ? salvageFormFile(local) : FormLoad{DesignedForm{}, {}};
+    if (!load.form)
+        return false;
+    if (!load.error.empty()) {
+        // A file of thousands of bad lines is told by its first few.
+        std::string shown;
+        std::size_t lines = 0, at = 0;
+        for (; at < load.error.size() && lines < 10; ++lines) {
+            const std::size_t end = std::min(load.error.find('\n', at), load.error.size());
+            shown += "|" + load.error.substr(at, end - at);
+            at = end + 1;
+        }
+        if (at < load.error.size())
+            shown += "|...";
+        message(s_, NLS("These lines of the form file are left out; save the form to mend it:", "FormMend", "ReportManager") +
+                        shown,
+                NLS("Form File", "FormDamagedCaption", "ReportManager"), Icon::Exclamation);
     }
     form = std::move(*load.form);
     REPORTTYPE = form.reportType;
@@ -382,12 +464,25 @@ void DesignerRuntime::processData()
     PRINTPREVIEWQUEUE.clear();
     recordPages.clear();
     const fs::path folder = toLocalPath(clip(FILENAME), s_.currentFolder).parent_path();
-    FormLayout layout(form, names_, folder, [this](const FormObject& o) { return setImage(o); });
+    FormLayout layout(s_, form, names_, folder, limits, [this](const FormObject& o) { return setImage(o); });
+    if (!layout.refusedImages().empty()) {
+        std::string text = NLS("These pictures of the form are not printed:", "PictureRefused", "ReportManager");
+        for (const std::string& r : layout.refusedImages())
+            text += "|" + r;
+        message(s_, text, NLS("Form File", "FormDamagedCaption", "ReportManager"), Icon::Exclamation);
+    }
     REPORT = &layout.report();
     ReportRun run(layout.report(), [](int) { return newPageFile(); });
     RECORDCOUNTER = 0;
+
+    // The run shows its progress and stops at Cancel, at the form's page limit and at its time limit.
+    const auto started = s_.clock().now();
+    bool cancelled = false;
+    std::string stopped;
+    ProgressView progress{.title = clip(REPORTNAME), .cancel = [&cancelled] { cancelled = true; }};
+    s_.ui().progress(progress);
     openView();
-    while (true) {
+    while (stopped.empty() && !cancelled) {
         nextRecord();
         if (FETCHERRORCODE != 0)
             break;
@@ -401,11 +496,35 @@ void DesignerRuntime::processData()
             if (first)
                 recordPages.push_back(run.page());
             first = false;
+            if (run.page() > limits.pages) {
+                stopped = NLS("The form makes more than ", "TooManyPages1", "ReportManager") +
+                          std::to_string(limits.pages) + NLS(" pages; printing stopped.", "TooManyPages2", "ReportManager");
+                break;
+            }
             if (b->pageAfter)
                 run.newPage();
         }
+        if (stopped.empty() && s_.clock().now() - started > limits.runTime)
+            stopped = NLS("The form took longer than ", "TooLong1", "ReportManager") +
+                      std::to_string(std::chrono::duration_cast<std::chrono::minutes>(limits.runTime).count()) +
+                      NLS(" minutes to print; printing stopped.", "TooLong2", "ReportManager");
+        progress.records = RECORDCOUNTER;
+        progress.percent = MAXPROCESSEDRECORDS ? int(std::min(100u, RECORDCOUNTER * 100 / MAXPROCESSEDRECORDS)) : 0;
+        s_.ui().progress(progress);
     }
     closeView();
+    progress.percent = -1;
+    s_.ui().progress(progress);
+    if (cancelled || !stopped.empty()) {
+        if (!stopped.empty())
+            message(s_, stopped, clip(REPORTNAME), Icon::Exclamation);
+        for (const std::string& f : run.pageFiles()) {
+            std::error_code ec;
+            fs::remove(f, ec);
+        }
+        REPORT = nullptr;
+        return;
+    }
     const bool written = run.finish();
     PRINTPREVIEWQUEUE = written ? run.pageFiles() : std::vector<std::string>{};
     RESPONSE = 1;
@@ -420,9 +539,10 @@ void DesignerRuntime::processData()
     REPORT = nullptr;
 }
 
-std::vector<std::string> layOutOnce(const DesignedForm& form, const BoundNames& names, const fs::path& formFolder)
+std::vector<std::string> layOutOnce(Session& s, const DesignedForm& form, const BoundNames& names,
+                                    const fs::path& formFolder)
 {
-    FormLayout layout(form, names, formFolder, [](const FormObject&) { return true; });
+    FormLayout layout(s, form, names, formFolder, FormLimits{}, [](const FormObject&) { return true; });
     ReportRun run(layout.report(), [](int) { return newPageFile(); });
     for (Band* b : layout.details())
         run.print(*b);

@@ -7,6 +7,7 @@
 // expressions go through the side-effect-free expression evaluator: no file, shell or procedure call.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -77,6 +78,24 @@ struct FormLoad {
 };
 FormLoad parseForm(std::string_view text);
 FormLoad readFormFile(const std::filesystem::path& path);
+// What can be read of a damaged form file, so that the clerk can mend it in the form designer: the lines
+// that break a rule are left out and listed in `error`, one a line. No form when the file cannot be read.
+FormLoad salvageFormFile(const std::filesystem::path& path);
+// A font size as the form file writes it (the shortest text that reads back the same) and as it reads
+// it (1 to 500 points); the form designer shows and takes sizes through the same two.
+std::string pointSizeText(double size);
+std::optional<double> pointSize(std::string_view text);
+
+// What one form may cost to print, so that a form a clerk (or anyone who can write its file) made cannot
+// tie up the machine: the longest barcode, the largest picture, the longest text an object wraps, the
+// pages of a run and its time on the session's clock.
+struct FormLimits {
+    std::size_t barcodeCharacters = 64;
+    long long imagePixels = 6000LL * 6000;
+    std::size_t textCharacters = 4000;
+    int pages = 10000;
+    std::chrono::seconds runTime{600};
+};
 // Written whole to a temporary file beside it, then renamed over it. Empty on success, else the reason.
 std::string writeFormFile(const DesignedForm& form, const std::filesystem::path& path);
 
@@ -157,6 +176,7 @@ public:
     int PRINTPREVIEWFLAG = 0;
 
     DesignedForm form;
+    FormLimits limits;
     BoundNames& names() { return names_; }
     Session& session() { return s_; }
     // The report the form was laid out into; valid during processData and its hooks.
@@ -170,6 +190,9 @@ public:
     // Reads FILENAME; fills REPORTTYPE, REPORTNAME, FILTER and ORDER. A missing or damaged file is told
     // to the user (stop icon) and answers false, with the object left as it was.
     bool loadReport();
+    // For the form designer after loadReport failed: what can be read of FILENAME (a missing file gives an
+    // empty form of that name), the lines left out told to the user. False when there is nothing to open.
+    bool loadForMending();
     // Writes the form (with REPORTTYPE, REPORTNAME, FILTER, ORDER) to FILENAME; false when it cannot.
     bool saveReport();
     // Walks the data through the hooks, lays the pages out and calls previewReport; sets RESPONSE.
@@ -215,24 +238,32 @@ private:
 // report lives as long as this object.
 class FormLayout {
 public:
-    FormLayout(const DesignedForm& form, const BoundNames& names, const std::filesystem::path& formFolder,
-               const std::function<bool(const FormObject&)>& setImage);
+    FormLayout(Session& s, const DesignedForm& form, const BoundNames& names, const std::filesystem::path& formFolder,
+               const FormLimits& limits, const std::function<bool(const FormObject&)>& setImage);
     Report& report() { return report_; }
     std::vector<Band*> details() { return details_; }
+    // Pictures the form names that are not printed, each with the reason ("Logo.png: ...").
+    const std::vector<std::string>& refusedImages() const { return refused_; }
 
 private:
     Report report_;
     std::vector<Band*> details_;
+    std::vector<std::string> refused_;
 };
+
+// The file of a picture a form names: beside the form when the name has no folder; only a PNG file inside
+// the company's folder. None (with the reason) otherwise.
+struct ImageFile {
+    std::optional<std::filesystem::path> path;
+    std::string refusal;
+};
+ImageFile formImageFile(Session& s, const std::filesystem::path& formFolder, std::string_view name,
+                        const FormLimits& limits);
 
 // The pages of a form over the records the hooks deliver, without a procedure around it (the designer's
 // preview): one pass through `form` with the given names, written as page files.
-std::vector<std::string> layOutOnce(const DesignedForm& form, const BoundNames& names,
+std::vector<std::string> layOutOnce(Session& s, const DesignedForm& form, const BoundNames& names,
                                     const std::filesystem::path& formFolder);
-
-// Code 39 as narrow (1) and wide (3) bar and space widths, start and stop included; empty when the text
-// holds a character Code 39 has not.
-std::vector<int> code39(std::string_view text);
 
 // The form designer window ("FormDesigner"): the form's objects listed with their properties, added,
 // moved, changed, deleted and previewed; saved to `path`. Answers true when the form was saved.

@@ -135,7 +135,7 @@ private:
         f_.value = o.value;
         f_.picture = o.picture;
         f_.font = o.font.family;
-        f_.size = std::to_string(int(o.font.size));
+        f_.size = pointSizeText(o.font.size);
     }
 
     void refuse(const std::string& text) { message(s_, text, kCaption, Icon::Exclamation); }
@@ -153,9 +153,9 @@ private:
         if (!x || !y || !width || !height)
             return refuse("X, Y, Width and Height are whole numbers of thousandths of an inch."), std::nullopt;
         o.rect = {*x, *y, *width, *height};
-        auto size = whole(f_.size, 1, 500);
+        auto size = pointSize(trim(f_.size));
         if (!size)
-            return refuse("The font size is a whole number of points from 1 to 500."), std::nullopt;
+            return refuse("The font size is a number of points from 1 to 500."), std::nullopt;
         o.font.family = trim(f_.font).empty() ? std::string("Arial") : trim(f_.font);
         o.font.size = *size;
         o.value = f_.value;
@@ -247,7 +247,7 @@ private:
 
     void preview()
     {
-        const auto pages = layOutOnce(form_, names_, path_.parent_path());
+        const auto pages = layOutOnce(s_, form_, names_, path_.parent_path());
         PreviewToolbar pressed;
         if (pages.empty())
             refuse("Nothing to Preview.");
@@ -263,6 +263,9 @@ private:
     {
         if (path_.empty())
             return refuse("The form has no file name to be saved under.");
+        // What the reader would refuse is refused here, so a saved form always loads again.
+        if (const FormLoad check = parseForm(formText(form_)); !check.form)
+            return refuse("The form cannot be saved: " + check.error);
         const std::string error = writeFormFile(form_, path_);
         if (!error.empty())
             return refuse("The form cannot be saved: " + error);

@@ -1,6 +1,7 @@
 // Report structures and the band printer: bands go onto the page where the code prints them, pages end when
 // a band does not fit, and each finished page is written as a metafile.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -83,6 +84,14 @@ Control& Band::checkBox(std::string name, Rect r, std::function<bool()> source)
     Control c;
     c.kind = ControlKind::CheckBox;
     c.name = std::move(name), c.rect = r, c.checkedSource = std::move(source);
+    return add(std::move(c));
+}
+
+Control& Band::barcode(std::string name, Rect r, std::function<std::string()> source)
+{
+    Control c;
+    c.kind = ControlKind::Barcode;
+    c.name = std::move(name), c.rect = r, c.source = std::move(source);
     return add(std::move(c));
 }
 
@@ -317,6 +326,33 @@ bool ReportRun::writePage(std::size_t index, int total)
     return true;
 }
 
+namespace {
+
+// A text kept within its box and the band: smaller first, then wrapped onto the lines the box holds.
+void placeFitted(const Control& c, int bx, int by, int bandWidth, std::string text, PageMetafile& page)
+{
+    const int room = std::max(1, c.rect.width > 0 ? std::min(c.rect.width, bandWidth - c.rect.x) : bandWidth - c.rect.x);
+    Control fitted = c;
+    fitted.rect.width = room;
+    if (const int wide = textWidth(c.font, text); wide > room)
+        fitted.font.size = std::max(kSmallestFit, std::floor(c.font.size * room / wide * 10) / 10);
+    if (textWidth(fitted.font, text) <= room) {
+        page.items.push_back(placeText(fitted, bx, by, std::move(text)));
+        return;
+    }
+    const int step = lineHeight(fitted.font);
+    const int lines = std::max(1, c.rect.height / std::max(1, step));
+    int n = 0;
+    for (std::string& s : wrapText(fitted.font, text, room)) {
+        if (n++ == lines)
+            break;
+        page.items.push_back(placeText(fitted, bx, by, std::move(s)));
+        fitted.rect.y += step;
+    }
+}
+
+} // namespace
+
 void ReportRun::place(Band& band, int bx, int by, PageMetafile& page)
 {
     const int width = band.width > 0 ? band.width : report_.pageArea().width;
@@ -331,7 +367,10 @@ void ReportRun::place(Band& band, int bx, int by, PageMetafile& page)
                 pending_.back().push_back(Pending{page.items.size(), c, bx, by});
                 page.items.push_back(TextItem{});
             } else if (std::string s = c.currentText(); !s.empty()) {
-                page.items.push_back(placeText(c, bx, by, std::move(s)));
+                if (c.fit)
+                    placeFitted(c, bx, by, width, std::move(s), page);
+                else
+                    page.items.push_back(placeText(c, bx, by, std::move(s)));
             }
             break;
         case ControlKind::MultiLine: {
@@ -366,6 +405,27 @@ void ReportRun::place(Band& band, int bx, int by, PageMetafile& page)
                 ImageItem im = *it->second;
                 im.rect = Rect{bx + c.rect.x, by + c.rect.y, c.rect.width, c.rect.height};
                 page.items.push_back(std::move(im));
+            }
+            break;
+        }
+        case ControlKind::Barcode: {
+            // Bars as filled boxes, the narrow bar a fraction of the width so the whole code fits.
+            // A blank value draws no code at all, not a lone start and stop.
+            const std::string text = c.currentText();
+            const std::vector<int> units = text.empty() ? std::vector<int>{} : code39(text);
+            int total = 0;
+            for (int u : units)
+                total += u;
+            if (total == 0)
+                break;
+            double x = bx + c.rect.x;
+            const double unit = double(c.rect.width) / total;
+            for (std::size_t i = 0; i < units.size(); ++i) {
+                const double w = units[i] * unit;
+                if (i % 2 == 0)
+                    page.items.push_back(BoxItem{Rect{int(x), by + c.rect.y, std::max(1, int(w)), c.rect.height},
+                                                 std::nullopt, 0, Black});
+                x += w;
             }
             break;
         }

@@ -154,11 +154,10 @@ std::string pointsText(double size)
 
 double points(const std::string& v)
 {
-    double d = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
-    if (ec != std::errc() || end != v.data() + v.size() || !(d >= 1 && d <= 500))
+    auto d = pointSize(v);
+    if (!d)
         throw ParseFail{"size must be from 1 to 500 points, not \"" + v + "\""};
-    return d;
+    return *d;
 }
 
 bool flag(const std::string& name, const std::string& v)
@@ -281,7 +280,11 @@ std::string formText(const DesignedForm& f)
     return out.str();
 }
 
-FormLoad parseForm(std::string_view text)
+namespace {
+
+// The reader itself. With `skipped`, a line that breaks a rule is noted there and left out, and the rest
+// is read: what the form designer opens so that a damaged file can be mended.
+FormLoad readForm(std::string_view text, std::vector<std::string>* skipped)
 {
     DesignedForm f;
     f.bands.clear();
@@ -304,76 +307,130 @@ FormLoad parseForm(std::string_view text)
             const std::string content = trim(raw);
             if (content.empty() || content[0] == '#')
                 continue;
-            const Line line = splitLine(content);
-            if (line.keyword == "form") {
-                sawForm = true;
-                for (const auto& [name, v] : line.attrs) {
-                    if (name == "type") f.reportType = std::string(utf8Left(v, 32));
-                    else if (name == "name") f.name = std::string(utf8Left(v, 64));
-                    else if (name == "width") f.paper.width = number(name, v, 1000, kMaxCoordinate);
-                    else if (name == "height") f.paper.height = number(name, v, 1000, kMaxCoordinate);
-                    else if (name == "landscape") f.landscape = flag(name, v);
-                    else throw ParseFail{"unknown attribute \"" + name + "\" of form"};
+            try {
+                const Line line = splitLine(content);
+                if (line.keyword == "form") {
+                    sawForm = true;
+                    for (const auto& [name, v] : line.attrs) {
+                        if (name == "type") f.reportType = std::string(utf8Left(v, 32));
+                        else if (name == "name") f.name = std::string(utf8Left(v, 64));
+                        else if (name == "width") f.paper.width = number(name, v, 1000, kMaxCoordinate);
+                        else if (name == "height") f.paper.height = number(name, v, 1000, kMaxCoordinate);
+                        else if (name == "landscape") f.landscape = flag(name, v);
+                        else throw ParseFail{"unknown attribute \"" + name + "\" of form"};
+                    }
+                } else if (line.keyword == "area") {
+                    for (const auto& [name, v] : line.attrs) {
+                        bool known = false;
+                        readRect(f.pageArea, name, v, known);
+                        if (!known)
+                            throw ParseFail{"unknown attribute \"" + name + "\" of area"};
+                    }
+                } else if (line.keyword == "filter" || line.keyword == "order") {
+                    for (const auto& [name, v] : line.attrs) {
+                        if (name != "value")
+                            throw ParseFail{"unknown attribute \"" + name + "\" of " + line.keyword};
+                        if (v.size() > 1024)
+                            throw ParseFail{"the " + line.keyword + " is longer than 1024 characters"};
+                        (line.keyword == "filter" ? f.filter : f.order) = v;
+                    }
+                } else if (line.keyword == "band") {
+                    FormBand b;
+                    for (const auto& [name, v] : line.attrs) {
+                        if (name == "kind") {
+                            auto it = std::find(kBandNames.begin(), kBandNames.end(), v);
+                            if (it == kBandNames.end())
+                                throw ParseFail{"a band is a header, detail or footer, not \"" + v + "\""};
+                            b.kind = FormBandKind(it - kBandNames.begin());
+                        } else if (name == "height") b.height = number(name, v, 0, kMaxCoordinate);
+                        else if (name == "newpage") b.pageAfter = flag(name, v);
+                        else throw ParseFail{"unknown attribute \"" + name + "\" of band"};
+                    }
+                    f.bands.push_back(std::move(b));
+                } else if (auto kind = objectKind(line.keyword)) {
+                    if (f.bands.empty())
+                        throw ParseFail{"a " + line.keyword + " object before the first band"};
+                    if (++objects > kMaxObjects)
+                        throw ParseFail{"more than " + std::to_string(kMaxObjects) + " objects"};
+                    f.bands.back().objects.push_back(readObject(*kind, line));
+                } else {
+                    throw ParseFail{"unknown line \"" + line.keyword + "\""};
                 }
-            } else if (line.keyword == "area") {
-                for (const auto& [name, v] : line.attrs) {
-                    bool known = false;
-                    readRect(f.pageArea, name, v, known);
-                    if (!known)
-                        throw ParseFail{"unknown attribute \"" + name + "\" of area"};
-                }
-            } else if (line.keyword == "filter" || line.keyword == "order") {
-                for (const auto& [name, v] : line.attrs) {
-                    if (name != "value")
-                        throw ParseFail{"unknown attribute \"" + name + "\" of " + line.keyword};
-                    if (v.size() > 1024)
-                        throw ParseFail{"the " + line.keyword + " is longer than 1024 characters"};
-                    (line.keyword == "filter" ? f.filter : f.order) = v;
-                }
-            } else if (line.keyword == "band") {
-                FormBand b;
-                for (const auto& [name, v] : line.attrs) {
-                    if (name == "kind") {
-                        auto it = std::find(kBandNames.begin(), kBandNames.end(), v);
-                        if (it == kBandNames.end())
-                            throw ParseFail{"a band is a header, detail or footer, not \"" + v + "\""};
-                        b.kind = FormBandKind(it - kBandNames.begin());
-                    } else if (name == "height") b.height = number(name, v, 0, kMaxCoordinate);
-                    else if (name == "newpage") b.pageAfter = flag(name, v);
-                    else throw ParseFail{"unknown attribute \"" + name + "\" of band"};
-                }
-                f.bands.push_back(std::move(b));
-            } else if (auto kind = objectKind(line.keyword)) {
-                if (f.bands.empty())
-                    throw ParseFail{"a " + line.keyword + " object before the first band"};
-                if (++objects > kMaxObjects)
-                    throw ParseFail{"more than " + std::to_string(kMaxObjects) + " objects"};
-                f.bands.back().objects.push_back(readObject(*kind, line));
-            } else {
-                throw ParseFail{"unknown line \"" + line.keyword + "\""};
+            } catch (const ParseFail& e) {
+                if (!skipped)
+                    throw;
+                skipped->push_back("line " + std::to_string(lineNo) + ": " + e.message);
             }
         }
     } catch (const ParseFail& e) {
         return {std::nullopt, lineNo <= 1 ? e.message : "line " + std::to_string(lineNo) + ": " + e.message};
     }
-    if (!sawForm)
+    if (!sawForm && !skipped)
         return {std::nullopt, "the form line is missing"};
     return {std::move(f), {}};
 }
 
-FormLoad readFormFile(const fs::path& path)
+std::optional<std::string> fileText(const fs::path& path, std::string& why)
 {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
-        return {std::nullopt, "the file does not exist"};
+        return why = "the file does not exist", std::nullopt;
     const auto size = fs::file_size(path, ec);
     if (ec || size > kMaxFileBytes)
-        return {std::nullopt, "the file is too large for a form"};
+        return why = "the file is too large for a form", std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return {std::nullopt, "the file cannot be read"};
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parseForm(text);
+        return why = "the file cannot be read", std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+std::string pointSizeText(double size) { return pointsText(size); }
+
+std::optional<double> pointSize(std::string_view v)
+{
+    double d = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+    if (v.empty() || ec != std::errc() || end != v.data() + v.size() || !(d >= 1 && d <= 500))
+        return std::nullopt;
+    return d;
+}
+
+FormLoad parseForm(std::string_view text) { return readForm(text, nullptr); }
+
+FormLoad salvageFormFile(const fs::path& path)
+{
+    std::string why;
+    auto text = fileText(path, why);
+    if (!text)
+        return {std::nullopt, why};
+    // A file that is not a form at all gives nothing to mend but its name.
+    std::string_view body = *text;
+    const std::size_t firstLine = std::min(body.find('\n'), body.size());
+    std::vector<std::string> skipped;
+    FormLoad load;
+    std::string_view first = body.substr(0, firstLine);
+    if (!first.empty() && first.back() == '\r')
+        first.remove_suffix(1);
+    if (first != kMagic) {
+        skipped.push_back("this is not a form file (it must begin with \"" + std::string(kMagic) + "\")");
+        load.form = DesignedForm{};
+    } else {
+        load = readForm(body, &skipped);
+    }
+    for (const std::string& s : skipped)
+        load.error += (load.error.empty() ? "" : "\n") + s;
+    return load;
+}
+
+FormLoad readFormFile(const fs::path& path)
+{
+    std::string why;
+    auto text = fileText(path, why);
+    if (!text)
+        return {std::nullopt, why};
+    return parseForm(*text);
 }
 
 std::string writeFormFile(const DesignedForm& form, const fs::path& path)

@@ -126,8 +126,15 @@ bool writePng(const PageMetafile& page, const std::string& path, int dpi);
 int textWidth(const Font& font, std::string_view text);
 // Height of one line of the font (the line spacing of multi-line text), in thousandths of an inch.
 int lineHeight(const Font& font);
+// The smallest size a fitted text is set in (Control::fit).
+inline constexpr double kSmallestFit = 6;
+
 // Breaks text into the lines that fit the width (word wrap; "\n" breaks too).
 std::vector<std::string> wrapText(const Font& font, std::string_view text, int width);
+
+// Code 39 as narrow (1) and wide (3) bar and space widths, start and stop included; empty when the text
+// holds a character Code 39 has not.
+std::vector<int> code39(std::string_view text);
 
 // A PNG file as an image item (the rect left empty); none when it cannot be read.
 std::optional<ImageItem> loadPng(const std::string& path);
@@ -135,7 +142,7 @@ std::optional<ImageItem> loadPng(const std::string& path);
 
 // ---- Report structures ----
 
-enum class ControlKind { Text, MultiLine, Line, Box, Image, CheckBox };
+enum class ControlKind { Text, MultiLine, Line, Box, Image, CheckBox, Barcode };
 
 struct Control {
     std::string name;
@@ -152,6 +159,9 @@ struct Control {
     // with the count once the last page is known.
     std::function<std::string(int page, int pages)> pageSource;
     int angle = 0;                    // Text: degrees counter-clockwise
+    // Text: a text wider than its box (or than the band) is set smaller, down to kSmallestFit points,
+    // and then wrapped onto the lines the box holds, so that it never runs off the paper it is printed on.
+    bool fit = false;
 
     // Line (from the rect's top-left to its bottom-right corner), Box, CheckBox.
     Color penColor = Black;
@@ -204,6 +214,8 @@ public:
     Control& box(Rect r, std::optional<Color> fill = std::nullopt, bool outline = true, Color pen = Black);
     Control& image(std::string name, Rect r, std::string pngPath);
     Control& checkBox(std::string name, Rect r, std::function<bool()> source);
+    // Code 39 of the source's text as it is when the band prints, bars scaled to the width.
+    Control& barcode(std::string name, Rect r, std::function<std::string()> source);
 
     // The band's controls, in drawing order (a user's font is applied by walking these). Adding a
     // control leaves references to the others valid.

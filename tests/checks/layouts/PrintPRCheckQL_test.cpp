@@ -299,6 +299,59 @@ TEST_F(CheckForm, FormEditedInTheDesignerWindowPrintsAsEdited)
     EXPECT_EQ(paid->y, 6750);
 }
 
+TEST_F(CheckForm, DesignerRefusesToSaveWhatCannotBeReadAndKeepsAFontsSize)
+{
+    auto f = shipped();
+    for (auto& o : f.bands.at(0).objects)
+        if (o.value == "PAY")
+            o.font.size = 10.5;
+    save(f);
+    report::designerSettings(s).REPORTEDITACTION = 1;
+    ui.on("FormDesigner")
+        .pick("PAY")
+        .check([](Window& w) { EXPECT_EQ(w.control("?Size").value.get(), "10.5"); })
+        .type("?X", "120")
+        .press("?Change")
+        .type("?Filter", std::string(1100, 'x'))
+        .press("?Save")
+        .type("?Filter", "PRCP:EmployeeID = 7")
+        .press("?Save")
+        .press("?Close");
+    ui.expectMessage("Form Designer", "The form cannot be saved: line 4: the filter is longer than 1024 characters");
+    PrintPRCheckQL(s);
+    ui.done();
+    const auto saved = shipped();
+    EXPECT_EQ(saved.filter, "PRCP:EmployeeID = 7");
+    const auto& objects = saved.bands.at(0).objects;
+    auto pay = std::find_if(objects.begin(), objects.end(), [](const report::FormObject& o) { return o.value == "PAY"; });
+    ASSERT_NE(pay, objects.end());
+    EXPECT_EQ(pay->rect.x, 120);
+    EXPECT_EQ(pay->font.size, 10.5);
+}
+
+TEST_F(CheckForm, ADamagedFormOpensInTheDesignerToBeMended)
+{
+    {
+        std::ofstream out(formPath, std::ios::trunc);
+        out << "TESPR-FORM 1\nform type=\"PrintPRCheckQL\" name=\"Mine\"\nband kind=detail height=3000 newpage=1\n"
+               "  circle x=1\n  field x=100 y=100 width=3000 height=200 value=\"PRCP:FullName\"\n";
+    }
+    report::designerSettings(s).REPORTEDITACTION = 1;
+    ui.expectMessage("Form File", "These lines of the form file are left out; save the form to mend it:|"
+                                  "line 4: unknown line \"circle\"");
+    ui.on("FormDesigner")
+        .check([](Window& w) { EXPECT_EQ(w.control("?Objects").rows.size(), 1u); })
+        .press("?Save")
+        .press("?Close");
+    PrintPRCheckQL(s);
+    ui.done();
+    EXPECT_EQ(s.GLOBALRESPONSE, 1);
+    // Mended, it prints.
+    const auto pages = print();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(pages[0].findText("Bob Diaz"));
+}
+
 TEST_F(CheckForm, DesignerIsOneInTheProcessAndStartsANewFormWithoutAFile)
 {
     ASSERT_TRUE(report::claimDesktop(424242));

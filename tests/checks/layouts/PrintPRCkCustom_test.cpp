@@ -4,6 +4,7 @@
 #include "suite/tesdata/USERLOG.h"
 #include "tests/checks/layouts/LayoutFixture.h"
 
+
 namespace tespr {
 
 namespace {
@@ -34,9 +35,10 @@ TEST_F(CustomLayout, FaceOnTopAndTwoStubsAtTheirPlaces)
         const bool voucher = r.EmployeeID == 2, voided = r.EmployeeID == 3;
         EXPECT_TRUE(textAt(words, page, clip(r.FullName.view()), kCustomLeft + 438, kCustomTop + 1656));
         EXPECT_TRUE(textAt(words, page, clip(r.Address1.view()), kCustomLeft + 438, kCustomTop + 1833));
-        EXPECT_TRUE(textAt(words, page, clip(r.CheckNumber.view()), kCustomLeft + 5646, kCustomTop + 240));
+        // Amounts and check numbers stand right-aligned in their boxes, on the face and the upper stub.
+        EXPECT_TRUE(textEndsAt(words, page, clip(r.CheckNumber.view()), kCustomLeft + 5646 + 1125, kCustomTop + 240));
         EXPECT_TRUE(textAt(words, page, "01/12/2026", kCustomLeft + 4688, kCustomTop + 1104));
-        EXPECT_TRUE(textAt(words, page, shown(r.NetPayWTD, "@n$-13.2"), kCustomLeft + 6125, kCustomTop + 1104));
+        EXPECT_TRUE(textEndsAt(words, page, shown(r.NetPayWTD, "@n$-13.2"), kCustomLeft + 6125 + 1250, kCustomTop + 1104));
         if (voucher) {
             EXPECT_TRUE(textAt(words, page, "Non-Negotiable Direct Deposit Voucher For:", kCustomLeft + 438, kCustomTop + 813));
             EXPECT_TRUE(textAt(words, page, "**** Non-Negotiable ****", kCustomLeft + 4115, kCustomTop + 2469));
@@ -51,15 +53,15 @@ TEST_F(CustomLayout, FaceOnTopAndTwoStubsAtTheirPlaces)
         // The upper stub at the Part's places.
         EXPECT_TRUE(textAt(words, page, "PERIOD ENDING:", kCustomLeft + 188, upper + 156));
         EXPECT_TRUE(textAt(words, page, trim(format(r.PeriodEndDate, "@d1")), kCustomLeft + 1667, upper + 156));
-        EXPECT_TRUE(textAt(words, page, clip(r.CheckNumber.view()), kCustomLeft + 6104, upper + 156));
+        EXPECT_TRUE(textEndsAt(words, page, clip(r.CheckNumber.view()), kCustomLeft + 6104 + 1125, upper + 156));
         EXPECT_TRUE(textAt(words, page, "NON-TAX.", kCustomLeft + 3646, upper + 490));
-        EXPECT_TRUE(textAt(words, page, shown(r.TaxableWTD, "@n12.2"), kCustomLeft + 2344, upper + 729));
-        EXPECT_TRUE(textAt(words, page, shown(r.NonTaxableWTD, "@n12.2"), kCustomLeft + 3354, upper + 698));
-        EXPECT_TRUE(textAt(words, page, shown(r.NetPayYTD, "@n12.2"), kCustomLeft + 6583, upper + 896));
+        EXPECT_TRUE(textEndsAt(words, page, shown(r.TaxableWTD, "@n12.2"), kCustomLeft + 2344 + 969, upper + 729));
+        EXPECT_TRUE(textEndsAt(words, page, shown(r.NonTaxableWTD, "@n12.2"), kCustomLeft + 3354 + 969, upper + 698));
+        EXPECT_TRUE(textEndsAt(words, page, shown(r.NetPayYTD, "@n12.2"), kCustomLeft + 6583 + 969, upper + 896));
         EXPECT_TRUE(textAt(words, page, "WITHOLDING TAXES", kCustomLeft + 729, upper + 1135));
-        EXPECT_TRUE(textAt(words, page, shown(r.FicaWTD, "@n-10.2"), kCustomLeft + 1375, upper + 1500));
+        EXPECT_TRUE(textEndsAt(words, page, shown(r.FicaWTD, "@n-10.2"), kCustomLeft + 1375 + 812, upper + 1500));
         EXPECT_TRUE(textAt(words, page, clip(r.DeductionName1.view()), kCustomLeft + 2344, upper + 1292));
-        EXPECT_TRUE(textAt(words, page, shown(r.Deduction1YTD, "@n-10.2"), kCustomLeft + 2104, upper + 1698));
+        EXPECT_TRUE(textEndsAt(words, page, shown(r.Deduction1YTD, "@n-10.2"), kCustomLeft + 2104 + 812, upper + 1698));
         EXPECT_TRUE(textAt(words, page, "EMPLOYEE:", kCustomLeft + 2323, upper + 2604));
         EXPECT_TRUE(textAt(words, page, clip(r.EmpNameNumberSSN.view()), kCustomLeft + 3281, upper + 2604));
         // The lower stub: the same elements 156 lower and 21 right, figures right-aligned in fixed widths.
@@ -72,9 +74,9 @@ TEST_F(CustomLayout, FaceOnTopAndTwoStubsAtTheirPlaces)
     const PRCPRINT& ann = recs[0];
     ASSERT_EQ(ann.EmployeeID, 1);
     EXPECT_TRUE(textAt(words, 1, clip(ann.DeductionName12.view()), kCustomLeft + 5979, upper + 1938));
-    EXPECT_TRUE(textAt(words, 1, shown(ann.Deduction12WTD, "@n-10.2"), kCustomLeft + 5740, upper + 2146));
+    EXPECT_TRUE(textEndsAt(words, 1, shown(ann.Deduction12WTD, "@n-10.2"), kCustomLeft + 5740 + 812, upper + 2146));
     EXPECT_TRUE(textAt(words, 1, clip(ann.DeductionNameOther.view()), kCustomLeft + 7063, upper + 1938));
-    EXPECT_TRUE(textAt(words, 1, shown(ann.OtherDeductionsYTD, "@n-10.2"), kCustomLeft + 6750, upper + 2344));
+    EXPECT_TRUE(textEndsAt(words, 1, shown(ann.OtherDeductionsYTD, "@n-10.2"), kCustomLeft + 6750 + 812, upper + 2344));
     // No company lines and no log row of the PDF.
     EXPECT_EQ(tespr::records<USERLOG>(s), 0u);
 }
@@ -87,7 +89,7 @@ TEST_F(CustomLayout, EicIsNotAddedToTheNonTaxableFigure)
         r.EICWTD = Decimal(std::string_view("5.00"));
     });
     const auto words = print(PrintPRCkCustom);
-    EXPECT_TRUE(textAt(words, 1, "12.50", kCustomLeft + 3354, kCustomTop + kFace + 698));
+    EXPECT_TRUE(textEndsAt(words, 1, "12.50", kCustomLeft + 3354 + 969, kCustomTop + kFace + 698));
     EXPECT_FALSE(onPage(words, 1, "17.50"));
 }
 

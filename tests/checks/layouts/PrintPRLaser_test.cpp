@@ -5,6 +5,9 @@
 #include "tests/checks/layouts/LayoutFixture.h"
 
 #include "platform/report/Report.h"
+#include "checks/layouts/LaserLayout.h"
+#include "checks/paychecks/Paychecks.h"
+#include "platform/runtime/IniFile.h"
 #include "suite/tesdata/USERLOG.h"
 
 namespace tespr {
@@ -299,6 +302,92 @@ TEST_F(LaserLayout, APdfThatCannotBeWrittenIsToldAndLogged)
     ASSERT_EQ(next(row), err::None);
     EXPECT_EQ(clip(row.Activity.view()),
               "Type=Paychecks GotIn=1 Success=0 Errorcode=5 LocalResponse=1 PDFMe=1 CPCSPDFByPass=0");
+}
+
+TEST_F(LaserLayout, InstallationSettingsAndTheCompanysCurrencyChangeTheBlankStockCheck)
+{
+    m.CHECKFORMAT = "MagneticMC";
+    afterBuild(s, [](PRCPRINT& r) {
+        r.RateDefinition1 = "Regular";
+        r.Rate1 = Decimal(std::string_view("31.25"));
+    });
+    auto secondLine = [](const PageMetafile& p) {
+        for (const report::PageItem& item : p.items)
+            if (auto* l = std::get_if<report::LineItem>(&item); l && l->x1 == 250 + 4979 && l->x2 == 250 + 4979 + 2844)
+                return true;
+        return false;
+    };
+    // As shipped: one signature line, the "Type" column, dollar amounts.
+    auto pages = print();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_FALSE(secondLine(pages[0]));
+    EXPECT_TRUE(pages[0].findText("Type"));
+    EXPECT_TRUE(pages[0].findText("31.25"));
+    EXPECT_TRUE(pages[0].findText(trim(format(first().NetPayWTD, "@n$-19.2"))));
+
+    IniFile ini(c.folder() / "ZWSetup.ini");
+    ini.write("Site Options", "SecondSignatureLine", "1");
+    ini.write("Site Options", "JobRateTypeLabel", "1");
+    setSystem([](SYSTEMS& sys) { sys.CurrencyFormat = 1; });
+    s.EMAILME = 1;
+    pages = print();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(secondLine(pages[0]));
+    EXPECT_TRUE(pages[0].findText("Job"));
+    EXPECT_FALSE(pages[0].findText("Type"));
+    // The company's currency: no dollar sign on the amount, three places on the rates.
+    EXPECT_TRUE(pages[0].findText(trim(format(first().NetPayWTD, "@n19.2"))));
+    EXPECT_FALSE(pages[0].findText(trim(format(first().NetPayWTD, "@n$-19.2"))));
+    EXPECT_TRUE(pages[0].findText("31.250"));
+    EXPECT_EQ(s.EMAILME, 0);
+}
+
+TEST_F(LaserLayout, DailyDetailStubShowsThePayeesDaysAsTheSecondStub)
+{
+    m.CHECKFORMAT = "9085";
+    IniFile(c.folder() / "ZWSetup.ini").write("Norvane Tessaro", "StubDistributionLines", "1");
+    const auto pages = print();
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_FALSE(m.stubDistribution.empty());
+    const PageMetafile& p = pages[0];
+    EXPECT_TRUE(p.findText("Location Worked"));
+    // The first stub is the standard one, the second the days of the payee.
+    EXPECT_EQ(all(p, "Employee").size(), 1u);
+    const StubDistributionLine& day = m.stubDistribution.front();
+    ASSERT_EQ(day.EMPLOYEEID, 2);
+    const char* names[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    const TextItem* name = p.findText(names[day.DATE.weekday()]);
+    ASSERT_TRUE(name);
+    const int detailTop = 344 + report::lineHeight(report::Font{"Arial", 10}) + 3333 + 3083 + 500;
+    EXPECT_EQ(name->x, 250 + 490);
+    EXPECT_EQ(name->y, detailTop + 594);
+    EXPECT_TRUE(p.findText(format(day.DATE, "@d02").substr(0, 5)));
+    EXPECT_TRUE(p.findText(clip(day.DISTRIBUTION)));
+}
+
+TEST(LaserDetailStub, RowsAreThePayeesFirstFifteenLinesInQueueOrder)
+{
+    std::vector<StubDistributionLine> lines;
+    const Date sunday = Date::fromYmd(2026, 1, 4);
+    for (int i = 0; i < 20; ++i) {
+        lines.push_back({.EMPLOYEEID = 9, .DISTRIBUTION = "Job " + std::to_string(i), .DATE = sunday + i,
+                         .REGHOURS = Decimal(8), .AMOUNT = Decimal(200 + i)});
+        lines.push_back({.EMPLOYEEID = 4, .DISTRIBUTION = "Other " + std::to_string(i), .DATE = sunday});
+    }
+    LaserPageValues v;
+    fillDetailStub(v, lines, 9);
+    EXPECT_EQ(v.detail[0].day, "Sun");
+    EXPECT_EQ(v.detail[0].date, "01/04");
+    EXPECT_EQ(v.detail[1].day, "Mon");
+    EXPECT_EQ(v.detail[14].location, "Job 14");
+    EXPECT_EQ(v.detail[14].amount, Decimal(214));
+    // Someone without lines gets fifteen blank rows, whatever the last payee left.
+    fillDetailStub(v, lines, 5);
+    for (const DetailStubRow& row : v.detail) {
+        EXPECT_EQ(row.day, "");
+        EXPECT_EQ(row.location, "");
+        EXPECT_TRUE(row.amount.isZero());
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/data/testing/TestCompany.h"
 #include "platform/report/Designer.h"
+#include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRSTATE.h"
 
 namespace tespr::report {
@@ -156,7 +157,7 @@ TEST(FormLayoutOfObjects, ObjectsLandInTheirBandsAndAnExpressionPictureIsLeftAlo
     BoundNames names(s);
     names.bind("Name", [] { return ExprValue("Ann"); });
     names.bind("Amount", [] { return ExprValue(*Decimal::parse("-1234.5")); });
-    const auto files = layOutOnce(f, names, c.folder());
+    const auto files = layOutOnce(s, f, names, c.folder());
     ASSERT_EQ(files.size(), 1u);
     auto page = readMetafile(files[0]);
     ASSERT_TRUE(page);
@@ -181,6 +182,186 @@ TEST(FormLayoutOfObjects, ObjectsLandInTheirBandsAndAnExpressionPictureIsLeftAlo
         EXPECT_EQ(text->text.find("RUN"), std::string::npos);
     for (const auto& file : files)
         std::filesystem::remove(file);
+}
+
+// A run over `count` records numbered from 1, the number bound as "No"; the pages it previewed are kept.
+class CountingForm : public DesignerRuntime {
+public:
+    CountingForm(Session& s, DesignedForm f, int count) : DesignerRuntime(s), count_(count)
+    {
+        form = std::move(f);
+        REPORTNAME = "Hostile";
+        FILENAME = (std::filesystem::path(s.DATAPATH) / "hostile.frm").string();   // pictures beside it
+        MAXPROCESSEDRECORDS = unsigned(count);
+        names().bind("No", [this] { return ExprValue(std::to_string(no_)); });
+    }
+    std::vector<PageMetafile> pages;
+    bool previewed = false;
+
+protected:
+    void openView() override { no_ = 0; }
+    void nextRecord() override { FETCHERRORCODE = no_ < count_ ? (++no_, 0) : 33; }
+    void closeView() override {}
+    void previewReport() override
+    {
+        previewed = true;
+        if (auto p = readMetafiles(PRINTPREVIEWQUEUE))
+            pages = *p;
+    }
+
+private:
+    int count_, no_ = 0;
+};
+
+DesignedForm onePageARecord(std::vector<FormObject> objects)
+{
+    DesignedForm f;
+    f.pageArea = {500, 500, 7500, 10000};
+    f.bands = {FormBand{.kind = FormBandKind::Detail, .height = 2000, .pageAfter = true, .objects = std::move(objects)}};
+    return f;
+}
+
+std::vector<Rect> bars(const PageMetafile& p)
+{
+    std::vector<Rect> out;
+    for (const PageItem& item : p.items)
+        if (auto* box = std::get_if<BoxItem>(&item); box && box->fill && box->rect.height == 300)
+            out.push_back(box->rect);
+    return out;
+}
+
+// A clock that moves a minute each time it is read: a form that takes "long" without a wait.
+struct HurryingClock : Clock {
+    std::chrono::system_clock::time_point now() const override { return at += std::chrono::minutes(1); }
+    mutable std::chrono::system_clock::time_point at{};
+};
+
+TEST(DesignedFormRun, ABarcodeShowsTheValueOfEachRecord)
+{
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    s.setUi(ui);
+    CountingForm run(s, onePageARecord({{.kind = FormObjectKind::Barcode, .rect = {0, 0, 2000, 300}, .value = "No"}}), 2);
+    run.processData();
+    ASSERT_EQ(run.pages.size(), 2u);
+    EXPECT_EQ(bars(run.pages[0]).size(), 15u);
+    EXPECT_EQ(bars(run.pages[1]).size(), 15u);
+    EXPECT_NE(bars(run.pages[0]), bars(run.pages[1]));
+    EXPECT_EQ(run.RESPONSE, 1);
+}
+
+TEST(DesignedFormRun, AHostileFormStopsAtItsLimits)
+{
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    s.setUi(ui);
+    const std::string logo = (c.folder() / "logo.png").string();
+    // An inch square at 72 dots an inch: 5184 pixels.
+    PageMetafile square{1000, 1000, {BoxItem{{0, 0, 1000, 1000}, std::nullopt, 0, Black}}};
+    ASSERT_TRUE(writePng(square, logo, 72));
+    const std::filesystem::path outside = std::filesystem::path(c.folder()).parent_path() / "designer-outside.png";
+    ASSERT_TRUE(writePng(square, outside.string(), 72));
+    const FormObject image{.kind = FormObjectKind::Image, .rect = {0, 0, 500, 500}, .value = "logo.png"};
+    auto images = [](const PageMetafile& p) {
+        return std::count_if(p.items.begin(), p.items.end(), [](const PageItem& i) { return std::holds_alternative<ImageItem>(i); });
+    };
+
+    {   // A barcode longer than a barcode may be prints no bars; one within the limit does.
+        CountingForm run(s, onePageARecord({{.kind = FormObjectKind::Barcode, .rect = {0, 0, 2000, 300}, .value = "ABCDE"},
+                                            {.kind = FormObjectKind::Barcode, .rect = {0, 500, 2000, 300}, .value = "ABCD"}}), 1);
+        run.limits.barcodeCharacters = 4;
+        run.processData();
+        ASSERT_EQ(run.pages.size(), 1u);
+        EXPECT_EQ(bars(run.pages[0]).size(), 30u);   // start, four characters, stop
+    }
+    {   // A text is cut to the characters an object may wrap.
+        CountingForm run(s, onePageARecord({{.kind = FormObjectKind::Text, .rect = {0, 0, 7000, 2000},
+                                             .value = std::string(50000, 'x')}}), 1);
+        run.limits.textCharacters = 300;
+        run.processData();
+        ASSERT_EQ(run.pages.size(), 1u);
+        std::size_t shown = 0;
+        for (const TextItem* t : run.pages[0].texts())
+            shown += t->text.size();
+        EXPECT_EQ(shown, 300u);
+    }
+    {   // A picture larger than the limit, or outside the company's folder, or no picture, is not printed.
+        std::ofstream(c.folder() / "secret.png") << "not a picture";
+        CountingForm run(s, onePageARecord({image, {.kind = FormObjectKind::Image, .rect = {0, 0, 500, 500}, .value = outside.string()},
+                                            {.kind = FormObjectKind::Image, .rect = {0, 0, 500, 500}, .value = "../designer-outside.png"},
+                                            {.kind = FormObjectKind::Image, .rect = {0, 0, 500, 500}, .value = "company.db"},
+                                            {.kind = FormObjectKind::Image, .rect = {0, 0, 500, 500}, .value = "secret.png"}}), 1);
+        run.limits.imagePixels = 99;
+        ui.expectMessage("Form File", "These pictures of the form are not printed:|logo.png: the picture has more than 99 pixels|" +
+                                          outside.string() + ": pictures come only from the company's folder|"
+                                          "../designer-outside.png: pictures come only from the company's folder|"
+                                          "company.db: a picture is a PNG file|secret.png: the file is no PNG picture");
+        run.processData();
+        ui.done();
+        ASSERT_EQ(run.pages.size(), 1u);
+        EXPECT_EQ(images(run.pages[0]), 0);
+        CountingForm allowed(s, onePageARecord({image}), 1);
+        allowed.processData();
+        ASSERT_EQ(allowed.pages.size(), 1u);
+        EXPECT_EQ(images(allowed.pages[0]), 1);
+    }
+    {   // More pages than a run may make: stopped and told, nothing previewed.
+        CountingForm run(s, onePageARecord({{.kind = FormObjectKind::Text, .rect = {0, 0, 1000, 200}, .value = "x"}}), 50);
+        run.limits.pages = 3;
+        ui.expectMessage("Hostile", "The form makes more than 3 pages; printing stopped.");
+        run.processData();
+        ui.done();
+        EXPECT_FALSE(run.previewed);
+        EXPECT_EQ(run.RESPONSE, 2);
+        EXPECT_EQ(run.RECORDCOUNTER, 4u);
+    }
+    {   // Longer than a run may take on the session's clock: stopped and told.
+        s.setClock(std::make_shared<HurryingClock>());
+        CountingForm run(s, onePageARecord({{.kind = FormObjectKind::Text, .rect = {0, 0, 1000, 200}, .value = "x"}}), 50);
+        run.limits.runTime = std::chrono::minutes(5);
+        ui.expectMessage("Hostile", "The form took longer than 5 minutes to print; printing stopped.");
+        run.processData();
+        ui.done();
+        EXPECT_FALSE(run.previewed);
+        EXPECT_EQ(run.RESPONSE, 2);
+        EXPECT_LT(run.RECORDCOUNTER, 50u);
+    }
+    std::filesystem::remove(outside);
+}
+
+TEST(DesignedFormRun, ProgressShowsAndCancelStopsTheRun)
+{
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    s.setUi(ui);
+    ui.cancelProgressAt(50);
+    CountingForm run(s, onePageARecord({{.kind = FormObjectKind::Text, .rect = {0, 0, 1000, 200}, .value = "=No"}}), 10);
+    run.processData();
+    EXPECT_FALSE(run.previewed);
+    EXPECT_EQ(run.RESPONSE, 2);
+    EXPECT_EQ(run.RECORDCOUNTER, 5u);
+    ASSERT_FALSE(ui.progressShown.empty());
+    EXPECT_EQ(ui.progressShown.back(), (std::pair<std::string, int>{"Hostile", -1}));
+}
+
+TEST(DesignedFormFile, ADamagedFileCanBeReadForMending)
+{
+    TestCompany c;
+    const auto path = c.folder() / "damaged.frm";
+    std::ofstream(path) << "TESPR-FORM 1\nform type=\"PrintPRCheckQL\" name=\"Mine\"\nfilter value=\"" << std::string(1100, 'x')
+                        << "\"\nband kind=detail height=100\n  circle x=1\n  text x=5 value=\"kept\"\n";
+    ASSERT_FALSE(readFormFile(path).form);
+    const FormLoad l = salvageFormFile(path);
+    ASSERT_TRUE(l.form);
+    EXPECT_EQ(l.error, "line 3: the filter is longer than 1024 characters\nline 5: unknown line \"circle\"");
+    EXPECT_EQ(l.form->name, "Mine");
+    EXPECT_EQ(l.form->filter, "");
+    ASSERT_EQ(l.form->bands.size(), 1u);
+    ASSERT_EQ(l.form->bands[0].objects.size(), 1u);
+    EXPECT_EQ(l.form->bands[0].objects[0].value, "kept");
 }
 
 } // namespace
