@@ -13,6 +13,7 @@
 
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Str.h"
@@ -151,33 +152,18 @@ std::optional<std::pair<long long, long long>> pngSize(const fs::path& file)
     return std::pair{big(16), big(20)};
 }
 
-bool inside(const fs::path& folder, const fs::path& file)
-{
-    auto f = folder.begin(), p = file.begin();
-    for (; f != folder.end(); ++f, ++p) {
-        if (f->empty())
-            continue;   // the trailing separator of "folder/"
-        if (p == file.end() || *p != *f)
-            return false;
-    }
-    return p != file.end();
-}
-
 } // namespace
 
-// Until the platform resolves every typed path inside the company's folder in one call, this is the
-// designer's own check: the name made absolute, links and ".." resolved, and the result inside the
-// company's folder, a PNG file (so the database, keys and secrets are never read as pictures).
+// A picture comes from where every typed path may lead (never the store's private files), and is a PNG file.
 ImageFile formImageFile(Session& s, const fs::path& formFolder, std::string_view name, const FormLimits& limits)
 {
     const std::string shown = clip(name);
-    fs::path file = toLocalPath(shown, formFolder);
-    std::error_code companyError, fileError;
-    const fs::path company = fs::weakly_canonical(
-        clip(s.DATAPATH).empty() ? s.currentFolder : toLocalPath(clip(s.DATAPATH), s.currentFolder), companyError);
-    const fs::path real = fs::weakly_canonical(file, fileError);
-    if (companyError || fileError || company.empty() || !inside(company, real))
-        return {std::nullopt, shown + ": pictures come only from the company's folder"};
+    const fs::path company =
+        clip(s.DATAPATH).empty() ? s.currentFolder : toLocalPath(clip(s.DATAPATH), s.currentFolder);
+    const ClerkPath where = resolveClerkPath(company, shown, formFolder);
+    if (!where)
+        return {std::nullopt, where.refusal};
+    const fs::path& real = where.path;
     if (upper(real.extension().string()) != ".PNG")
         return {std::nullopt, shown + ": a picture is a PNG file"};
     const auto size = pngSize(real);

@@ -90,9 +90,8 @@ void ProofListing::begin()
     railroad_ = sys.PAYROLLTYPE == 1;
     generic_ = genericVariant(s_) != 0;
     seesExecutives_ = userRights(s_).EXECPR != 0;
-    Alias<USERFILE> user(s_);
-    user.USERID = s_.USERID;
-    seesRates_ = get(user, USR::KEYUSERID) == err::None && user.ViewPayAmounts == 1;
+    // Rates and amounts follow the user's wage-rate right, as every window that shows rates does.
+    seesRates_ = mayViewWageRates(s_);
     vacationAccount_ = clip(sys.VacationPay.view()) + "A";
     sickAccount_ = clip(sys.SickPay.view()) + "A";
     pensionAccount_ = clip(sys.PensionPay.view()) + "A";

@@ -340,9 +340,6 @@ void ProofListing::buildTotalBands()
 // The variants' captions and check sums, shown or moved for this run.
 void ProofListing::configureBands()
 {
-    // Rates and amounts follow the user's wage-rate right, as every window that shows rates does.
-    seesRates_ = mayViewWageRates(s_);
-    settings_.hideAmounts = !seesRates_ || def_.INCLUDEOTHER == 1;
     // The variant without job cost shows no job captions or job check sums.
     for (const char* band : {"TIMESHEETHEAD", "TIMESHEETHEADPREM"}) {
         r_[band].control("?JobCaption")->hidden = generic_;
