@@ -189,8 +189,10 @@ bool sameValue(sqlite3_value* a, sqlite3_value* b)
     case SQLITE_INTEGER: return sqlite3_value_int64(a) == sqlite3_value_int64(b);
     case SQLITE_FLOAT: return sqlite3_value_double(a) == sqlite3_value_double(b);
     default:
+        // An empty text or blob has no bytes to point at.
         return sqlite3_value_bytes(a) == sqlite3_value_bytes(b) &&
-               std::memcmp(sqlite3_value_blob(a), sqlite3_value_blob(b), std::size_t(sqlite3_value_bytes(a))) == 0;
+               (sqlite3_value_bytes(a) == 0 ||
+                std::memcmp(sqlite3_value_blob(a), sqlite3_value_blob(b), std::size_t(sqlite3_value_bytes(a))) == 0);
     }
 }
 

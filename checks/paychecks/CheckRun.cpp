@@ -443,6 +443,7 @@ AfterCheckRun printChecks(Session& s)
     s.POSTTYPE = 7;
     g.GLOBALDATE = m.CHECKDATE;
     g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
+    g.DDCASHACCOUNT = cutTo(m.DDCASHACCOUNT, 12);
     s.DECIMALVARIABLE = Decimal(0);
     // The next numbers go with the posting, in its transaction: a refused posting or a killed run leaves
     // the accounts' numbers as they were.
@@ -537,6 +538,7 @@ AfterCheckRun preview(Session& s)
     s.POSTTYPE = 7;
     g.GLOBALDATE = m.CHECKDATE;
     g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
+    g.DDCASHACCOUNT = cutTo(m.DDCASHACCOUNT, 12);
     s.DECIMALVARIABLE = Decimal(1);
     callProcedure(s, "POSTINGCONTROL@F");
     // Nothing of a preview is kept, whatever the posting service did (RunHold rolls back what is open).

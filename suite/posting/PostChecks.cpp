@@ -85,7 +85,7 @@ bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
         j.checkNo = clip(tr.CheckNo.view());
         j.employee = tr.EmployeeID;
         j.description = row.DirectDeposit ? "Direct Deposit" : "Payroll check";
-        bookPayment(company, row, bank, j, 1);
+        bookPayment(company, row, bank, j, 1, clip(g.DDCASHACCOUNT));
 
         Alias<PREMP> e(s);
         e.EmployeeID = tr.EmployeeID;

@@ -362,12 +362,14 @@ void bookTransaction(const SYSTEMS& sys, const PRTRANS& t, const PostedRows& row
     j.post(acct(sys.WagesPayable), -k * t.NetPay.value());
 }
 
-void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& bank, Journal& j, int sign)
+void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& bank, Journal& j, int sign,
+                 const std::string& depositCash)
 {
     const Decimal k(sign);
-    // A voucher's pay left through the direct-deposit cash account, not as a check on the bank.
-    const std::string depositCash = text(company.DDCashAccount.view());
-    const std::string paidFrom = t.DirectDeposit && !depositCash.empty() ? depositCash : bank;
+    // A voucher's pay left through the direct-deposit cash account (the run's, else the company's), not as a
+    // check on the bank.
+    const std::string cash = depositCash.empty() ? text(company.DDCashAccount.view()) : depositCash;
+    const std::string paidFrom = t.DirectDeposit && !cash.empty() ? cash : bank;
     j.post(accountOr(company, text(company.WagesPayable.view())), k * t.NetPay.value());
     j.post(accountOr(company, paidFrom), -k * t.NetPay.value());
 }

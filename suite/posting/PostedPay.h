@@ -93,7 +93,8 @@ void bookTransaction(const SYSTEMS& company, const PRTRANS& t, const PostedRows&
                      const std::string& employeeAccount, SetupRows& setup, Journal& j, int sign);
 // Books the payment of a check: wages payable debited, the bank (a voucher's: the company's direct-deposit
 // cash account) credited; sign -1 reverses.
-void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& bank, Journal& j, int sign);
+void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& bank, Journal& j, int sign,
+                 const std::string& depositCash = {});
 
 // Moves the employee's year figures (the federal, state, locality and deduction year rows) by a paid
 // transaction and its rows: they hold paid pay only, so a timesheet's move when its check is posted and a

@@ -26,6 +26,7 @@ struct PostingGlobals {
     Date OFFSETDATE;                     // posting date of the checks
     Date GLOBALDATE;                     // check date
     std::string ACCOUNTFIELD;            // bank account the checks are drawn on (10)
+    std::string DDCASHACCOUNT;           // the run's direct-deposit cash account (12); blank: the company's
     int CLOSEALL = 0;                    // 9 from DATAINTEGRITYPROGRESS: the check run must not start
     int PERMISSIONGRANTED = 0;           // 1 from GETPOSTINGCLEARANCE: the other clerks have let go
     // The check run's open transaction, which the check posting ends; null when the run began none.

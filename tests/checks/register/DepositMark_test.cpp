@@ -7,7 +7,6 @@
 
 #include "checks/vouchers/Vouchers.h"
 #include "suite/tesdata/GLTRANS.h"
-#include "suite/tesdata/SYSTEMS.h"
 #include "tests/checks/register/RegisterFixture.h"
 
 namespace tespr {
@@ -40,11 +39,8 @@ TEST_F(PaidByDeposit, ThePostingMarkedTheVouchersAndBookedThemFromTheDirectDepos
     ASSERT_FALSE(vouchers.empty());
     EXPECT_EQ(marked, vouchers);
 
-    Alias<SYSTEMS> sys(s);
-    set(sys.fileBuffer(), -1);
-    ASSERT_EQ(next(sys), err::None);
-    const std::string cash = clip(sys.DDCashAccount.view());
-    ASSERT_FALSE(cash.empty());
+    // The runs typed the checking account as their direct-deposit cash account.
+    const std::string cash = checkingAccount;
     std::vector<std::string> booked;
     for (auto& g : walk<GLTRANS>(s, GLT::KEYJOURNALNO))
         if (clip(g.Description.view()) == "Direct Deposit" && g.Amount.value().sign() < 0) {

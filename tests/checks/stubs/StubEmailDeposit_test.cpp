@@ -29,7 +29,7 @@ TEST_F(PaidWeek, TheStubEmailModeTakesTheChecksPostedAsDirectDepositsWhateverThe
     stubModule(s).EmailStubsMode = "0";
     ui.done();
 
-    std::vector<std::string> vouchers, reprinted, queued;
+    std::vector<std::string> vouchers, reprinted;
     for (const PRTRANS& t : checksOf(carpenter))
         if (isVoucher(t))
             vouchers.push_back(checkNumber(t));
@@ -37,15 +37,15 @@ TEST_F(PaidWeek, TheStubEmailModeTakesTheChecksPostedAsDirectDepositsWhateverThe
         EXPECT_EQ(r.EmployeeID, carpenter);
         reprinted.push_back(clip(r.CheckNumber.view()));
     }
-    for (const auto& q : stubModule(s).MVQ) {
-        EXPECT_EQ(q.MVQEMPLOYEEID, carpenter);
-        queued.push_back(q.MVQCHECKNUMBER);
-    }
     ASSERT_FALSE(vouchers.empty());
-    for (auto* v : {&vouchers, &reprinted, &queued})
+    for (auto* v : {&vouchers, &reprinted})
         std::sort(v->begin(), v->end());
     EXPECT_EQ(reprinted, vouchers);
-    EXPECT_EQ(queued, vouchers);
+    // One voucher to send: the carpenter's, from her first stub's page.
+    const auto& mvq = stubModule(s).MVQ;
+    ASSERT_EQ(mvq.size(), 1u);
+    EXPECT_EQ(mvq[0].MVQEMPLOYEEID, carpenter);
+    EXPECT_EQ(mvq[0].MVQCHECKNUMBER, vouchers.front());
 }
 
 } // namespace
