@@ -298,6 +298,15 @@ std::string DesignerRuntime::composeFileName(std::string_view searchPath, std::s
     return out.substr(0, 144);
 }
 
+void DesignerRuntime::take(DesignedForm loaded)
+{
+    form = std::move(loaded);
+    REPORTTYPE = form.reportType;
+    REPORTNAME = form.name;
+    FILTER = form.filter;
+    ORDER = form.order;
+}
+
 bool DesignerRuntime::loadReport()
 {
     const fs::path local = toLocalPath(clip(FILENAME), s_.currentFolder);
@@ -308,11 +317,7 @@ bool DesignerRuntime::loadReport()
                 NLS("Form File", "FormDamagedCaption", "ReportManager"), Icon::Hand);
         return false;
     }
-    form = std::move(*load.form);
-    REPORTTYPE = form.reportType;
-    REPORTNAME = form.name;
-    FILTER = form.filter;
-    ORDER = form.order;
+    take(std::move(*load.form));
     return true;
 }
 
@@ -338,11 +343,7 @@ bool DesignerRuntime::loadForMending()
                         shown,
                 NLS("Form File", "FormDamagedCaption", "ReportManager"), Icon::Exclamation);
     }
-    form = std::move(*load.form);
-    REPORTTYPE = form.reportType;
-    REPORTNAME = form.name;
-    FILTER = form.filter;
-    ORDER = form.order;
+    take(std::move(*load.form));
     return true;
 }
 

@@ -193,6 +193,8 @@ public:
     // For the form designer after loadReport failed: what can be read of FILENAME (a missing file gives an
     // empty form of that name), the lines left out told to the user. False when there is nothing to open.
     bool loadForMending();
+    // The form read, with its type, name, filter and order.
+    void take(DesignedForm loaded);
     // Writes the form (with REPORTTYPE, REPORTNAME, FILTER, ORDER) to FILENAME; false when it cannot.
     bool saveReport();
     // Walks the data through the hooks, lays the pages out and calls previewReport; sets RESPONSE.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 #include "platform/window/Window.h"
@@ -37,6 +38,29 @@ public:
     // The key field a new row in the buffer still lacks ("PRD:DEDNUMBER"): a unique key's number or code
     // that no auto-number fills. Such a row is refused before it is stored.
     virtual std::optional<std::string> missingKey() const { return std::nullopt; }
+};
+
+// A record that adds a rule to another one: everything goes to the inner record unless overridden.
+class WrappedFormRecord : public FormRecord {
+public:
+    explicit WrappedFormRecord(std::unique_ptr<FormRecord> inner) : inner_(std::move(inner)) {}
+    void prime() override { inner_->prime(); }
+    bool reserve() override { return inner_->reserve(); }
+    void release() override { inner_->release(); }
+    SaveResult insert() override { return inner_->insert(); }
+    SaveResult update() override { return inner_->update(); }
+    bool remove() override { return inner_->remove(); }
+    bool load(RowId id) override { return inner_->load(id); }
+    void watch() override { inner_->watch(); }
+    std::optional<RowId> identity() const override { return inner_->identity(); }
+    bool numbered() const override { return inner_->numbered(); }
+    std::optional<std::string> missingKey() const override { return inner_->missingKey(); }
+
+protected:
+    FormRecord& inner() { return *inner_; }
+
+private:
+    std::unique_ptr<FormRecord> inner_;
 };
 
 // Saves the row in the record's buffer: a new one (over its reservation), or a changed one unless another

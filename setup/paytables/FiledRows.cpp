@@ -22,7 +22,7 @@ SaveResult CarryingRecord::save(bool isNew)
 {
     const std::string from = carry_.filedUnder(), to = carry_.code();
     if (from.empty() || sameCode(from, to))
-        return isNew ? row_->insert() : row_->update();
+        return isNew ? WrappedFormRecord::insert() : WrappedFormRecord::update();
     auto failed = [this](int rc) {
         message(s_, err::text(rc), carry_.file, Icon::Exclamation);
         return SaveResult::Refused;
@@ -33,12 +33,12 @@ SaveResult CarryingRecord::save(bool isNew)
     // The rows first: a row refused or changed meanwhile rolls them back with it as the scope ends.
     if (int rc = carry_.move(from, to))
         return failed(rc);
-    const SaveResult saved = isNew ? row_->insert() : row_->update();
+    const SaveResult saved = isNew ? WrappedFormRecord::insert() : WrappedFormRecord::update();
     if (saved != SaveResult::Saved)
         return saved;
     if (int rc = t.commit()) {
         // The row is back as it was stored; a second OK starts from there.
-        row_->watch();
+        watch();
         return failed(rc);
     }
     return SaveResult::Saved;

@@ -115,7 +115,7 @@ void claimsCode(FormWindow& w, std::string use, R& row, KeyRef<R> key, F R::*fie
 
 // A form's record whose code other rows are filed under: a save that gives the row another code moves
 // those rows to it in the same transaction, so that the row and its rows change together or not at all.
-class CarryingRecord : public FormRecord {
+class CarryingRecord : public WrappedFormRecord {
 public:
     struct Carry {
         std::string file;                                // the row's file, named when the carrying fails
@@ -125,27 +125,17 @@ public:
         std::function<int(const std::string& from, const std::string& to)> move;
     };
     CarryingRecord(Session& s, std::unique_ptr<FormRecord> row, Carry carry)
-        : s_(s), row_(std::move(row)), carry_(std::move(carry))
+        : WrappedFormRecord(std::move(row)), s_(s), carry_(std::move(carry))
     {
     }
 
-    void prime() override { row_->prime(); }
-    bool reserve() override { return row_->reserve(); }
-    void release() override { row_->release(); }
     SaveResult insert() override { return save(true); }
     SaveResult update() override { return save(false); }
-    bool remove() override { return row_->remove(); }
-    bool load(RowId id) override { return row_->load(id); }
-    void watch() override { row_->watch(); }
-    std::optional<RowId> identity() const override { return row_->identity(); }
-    bool numbered() const override { return row_->numbered(); }
-    std::optional<std::string> missingKey() const override { return row_->missingKey(); }
 
 private:
     SaveResult save(bool isNew);
 
     Session& s_;
-    std::unique_ptr<FormRecord> row_;
     Carry carry_;
 };
 

@@ -23,27 +23,19 @@ namespace {
 
 // The header's row in the file: a printed new check is never released again, whatever the window does
 // afterwards, since a paid check must keep its record.
-class HandCheckRecord : public FormRecord {
+class HandCheckRecord : public WrappedFormRecord {
 public:
-    HandCheckRecord(std::unique_ptr<FormRecord> inner, const bool& printed) : inner_(std::move(inner)), printed_(printed) {}
-    void prime() override { inner_->prime(); }
-    bool reserve() override { return inner_->reserve(); }
+    HandCheckRecord(std::unique_ptr<FormRecord> inner, const bool& printed)
+        : WrappedFormRecord(std::move(inner)), printed_(printed)
+    {
+    }
     void release() override
     {
         if (!printed_)
-            inner_->release();
+            WrappedFormRecord::release();
     }
-    SaveResult insert() override { return inner_->insert(); }
-    SaveResult update() override { return inner_->update(); }
-    bool remove() override { return inner_->remove(); }
-    bool load(RowId id) override { return inner_->load(id); }
-    void watch() override { inner_->watch(); }
-    std::optional<RowId> identity() const override { return inner_->identity(); }
-    bool numbered() const override { return inner_->numbered(); }
-    std::optional<std::string> missingKey() const override { return inner_->missingKey(); }
 
 private:
-    std::unique_ptr<FormRecord> inner_;
     const bool& printed_;
 };
 

@@ -36,22 +36,14 @@ struct CheckShown {
 };
 
 // The header is written only while no other void names the check: checked again under the file's lock.
-class VoidHeaderRecord : public FormRecord {
+class VoidHeaderRecord : public WrappedFormRecord {
 public:
     VoidHeaderRecord(Session& s, std::function<bool()> stillFree)
-        : s_(s), inner_(makeFileSource(s, s.buffer<PRTIMHD>())), stillFree_(std::move(stillFree))
+        : WrappedFormRecord(makeFileSource(s, s.buffer<PRTIMHD>())), s_(s), stillFree_(std::move(stillFree))
     {
     }
-    void prime() override { inner_->prime(); }
-    bool reserve() override { return inner_->reserve(); }
-    void release() override { inner_->release(); }
-    SaveResult insert() override { return guarded([&] { return inner_->insert(); }); }
-    SaveResult update() override { return guarded([&] { return inner_->update(); }); }
-    bool remove() override { return inner_->remove(); }
-    bool load(RowId id) override { return inner_->load(id); }
-    void watch() override { inner_->watch(); }
-    std::optional<RowId> identity() const override { return inner_->identity(); }
-    bool numbered() const override { return inner_->numbered(); }
+    SaveResult insert() override { return guarded([&] { return WrappedFormRecord::insert(); }); }
+    SaveResult update() override { return guarded([&] { return WrappedFormRecord::update(); }); }
 
 private:
     template <class Write>
@@ -73,7 +65,6 @@ private:
     }
 
     Session& s_;
-    std::unique_ptr<FileSource<PRTIMHD>> inner_;
     std::function<bool()> stillFree_;
 };
 

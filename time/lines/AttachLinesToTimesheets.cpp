@@ -132,24 +132,15 @@ bool inTransaction(Session& s, F work)
 // The row of a line form (the PRTIMDET buffer), saved in one transaction over the headers and lines: `place`
 // puts the line on its timesheet first (or refuses), given the header the stored line is on now (0 for a
 // new line's reservation), and `settle` follows the save with that header.
-class LineRecord : public FormRecord {
+class LineRecord : public WrappedFormRecord {
 public:
     LineRecord(Session& s, std::unique_ptr<FormRecord> inner, std::function<void(Long)> place,
                std::function<void(Long)> settle)
-        : s_(s), inner_(std::move(inner)), place_(std::move(place)), settle_(std::move(settle))
+        : WrappedFormRecord(std::move(inner)), s_(s), place_(std::move(place)), settle_(std::move(settle))
     {
     }
-    void prime() override { inner_->prime(); }
-    bool reserve() override { return inner_->reserve(); }
-    void release() override { inner_->release(); }
-    SaveResult insert() override { return onTimesheet([this] { return inner_->insert(); }); }
-    SaveResult update() override { return onTimesheet([this] { return inner_->update(); }); }
-    bool remove() override { return inner_->remove(); }
-    bool load(RowId id) override { return inner_->load(id); }
-    void watch() override { inner_->watch(); }
-    std::optional<RowId> identity() const override { return inner_->identity(); }
-    bool numbered() const override { return inner_->numbered(); }
-    std::optional<std::string> missingKey() const override { return inner_->missingKey(); }
+    SaveResult insert() override { return onTimesheet([this] { return WrappedFormRecord::insert(); }); }
+    SaveResult update() override { return onTimesheet([this] { return WrappedFormRecord::update(); }); }
 
 private:
     template <class F>
@@ -180,7 +171,6 @@ private:
     }
 
     Session& s_;
-    std::unique_ptr<FormRecord> inner_;
     std::function<void(Long)> place_, settle_;
 };
 

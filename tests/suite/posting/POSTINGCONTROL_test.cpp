@@ -42,29 +42,18 @@ struct PostingWeek : ::testing::Test {
     PostingWeek()
     {
         s.setUi(ui);
-        testing::seedPublishedTables(c);
-        Alias<SYSTEMS> sys(s);
-        set(sys.fileBuffer(), -1);
-        next(sys);
-        sys.CurrentFP = 1;
-        sys.CurrentFPLabel = "JAN26";
-        sys.WagesPayable = "2100";
-        sys.FederalTax = "2200";
-        sys.SSDeduct = "2210";
-        sys.SSAccrual = "2211";
-        sys.MCDeduct = "2220";
-        sys.MCAccrual = "2221";
-        sys.FedUnempAcct = "2230";
-        sys.MissingAccounts = "9999";
-        sys.PRChecking = "1000";
-        put(sys);
-        for (unsigned p : {1u, 2u}) {
-            GLFISCAL f{};
-            f.FiscalPeriod = static_cast<std::uint16_t>(p);
-            f.Label = p == 1 ? "JAN26" : "FEB26";
-            f.Status = "O";
-            c.add(f);
-        }
+        testing::openJanuary(
+            c,
+            [](SYSTEMS& sys) {
+                sys.FederalTax = "2200";
+                sys.SSDeduct = "2210";
+                sys.SSAccrual = "2211";
+                sys.MCDeduct = "2220";
+                sys.MCAccrual = "2221";
+                sys.FedUnempAcct = "2230";
+                sys.PRChecking = "1000";
+            },
+            2);
 
         PREMP carpenter{};
         carpenter.EmployeeID = 1;

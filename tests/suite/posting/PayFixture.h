@@ -151,13 +151,14 @@ inline void seedWeekDeductions(TestCompany& c, std::uint16_t employee)
     }
 }
 
-// A company of `employees` hourly workers in California (single, weekly), each with a timesheet of `lines`
-// eight-hour days at 25.00 in batch 1 and a 5 % 401(k): the published tables, an open January, accounts.
-inline void seedWeek(TestCompany& c, int employees, int lines)
+// The posting set-up every posting test starts from: the published tables, January 2026 open as the current
+// period 1 ("JAN26", and February as 2 when `periods` is 2), wages payable 2100 and the "Missing Accounts"
+// account 9999; `more` sets the company's further fields.
+template <class More>
+void openJanuary(TestCompany& c, More more, int periods = 1)
 {
     seedPublishedTables(c);
     Session& s = c.session();
-    Batch writes(*s.database());
     Alias<SYSTEMS> sys(s);
     set(sys.fileBuffer(), -1);
     next(sys);
@@ -165,12 +166,25 @@ inline void seedWeek(TestCompany& c, int employees, int lines)
     sys.CurrentFPLabel = "JAN26";
     sys.WagesPayable = "2100";
     sys.MissingAccounts = "9999";
+    more(static_cast<SYSTEMS&>(sys));
     put(sys);
-    GLFISCAL f{};
-    f.FiscalPeriod = 1;
-    f.Label = "JAN26";
-    f.Status = "O";
-    c.add(f);
+    for (int p = 1; p <= periods; ++p) {
+        GLFISCAL f{};
+        f.FiscalPeriod = static_cast<std::uint16_t>(p);
+        f.Label = p == 1 ? "JAN26" : "FEB26";
+        f.Status = "O";
+        c.add(f);
+    }
+}
+inline void openJanuary(TestCompany& c) { openJanuary(c, [](SYSTEMS&) {}); }
+
+// A company of `employees` hourly workers in California (single, weekly), each with a timesheet of `lines`
+// eight-hour days at 25.00 in batch 1 and a 5 % 401(k): the published tables, an open January, accounts.
+inline void seedWeek(TestCompany& c, int employees, int lines)
+{
+    Session& s = c.session();
+    Batch writes(*s.database());
+    openJanuary(c);
     PRDED k401{};
     k401.DEDNUMBER = 1;
     k401.TYPE = "Percent of Gross";

@@ -38,21 +38,7 @@ struct PostingRules : ::testing::Test {
     PostingRules()
     {
         s.setUi(ui);
-        testing::seedPublishedTables(c);
-        Alias<SYSTEMS> sys(s);
-        set(sys.fileBuffer(), -1);
-        next(sys);
-        sys.CurrentFP = 1;
-        sys.CurrentFPLabel = "JAN26";
-        sys.WagesPayable = "2100";
-        sys.MissingAccounts = "9999";
-        sys.PRChecking = "1000";
-        put(sys);
-        GLFISCAL f{};
-        f.FiscalPeriod = 1;
-        f.Label = "JAN26";
-        f.Status = "O";
-        c.add(f);
+        testing::openJanuary(c, [](SYSTEMS& sys) { sys.PRChecking = "1000"; });
         for (unsigned b : {1u, 2u}) {
             PRBATCH batch{};
             batch.BatchID = static_cast<std::uint16_t>(b);
