@@ -7,7 +7,6 @@
 
 #include "checks/layouts/Layouts.h"
 #include "checks/layouts/LaserLayout.h"
-#include "checks/paychecks/CheckBuilder.h"
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
 #include "platform/report/Frame.h"

@@ -10,6 +10,7 @@
 
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
+#include "checks/paychecks/Paychecks.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/SYSTEMS.h"
 
@@ -21,14 +22,6 @@ struct PaycheckRow;
 inline bool blankText(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 struct PRCPRINT;
 struct PRPRIOR;
-
-// The installation's stub options, each off unless set in the suite settings file.
-struct StubOptions {
-    bool stubLinesByJob = false;
-    bool unionStubLayout = false;
-    bool stubDistributionLines = false;
-};
-StubOptions stubOptions(Session& s);
 
 // What a build is: a check run, the alignment sample or one handwritten check.
 enum class BuildMode { CheckRun, Alignment, Handwritten };

@@ -15,6 +15,16 @@
 
 namespace tespr {
 
+class Session;
+
+// The installation's stub options, each off unless set in the suite settings file.
+struct StubOptions {
+    bool stubLinesByJob = false;
+    bool unionStubLayout = false;
+    bool stubDistributionLines = false;
+};
+StubOptions stubOptions(Session& s);
+
 struct PRCPRINT;
 class PrintRecordBatch;
 
@@ -33,7 +43,6 @@ struct PrintRecordSlots {
 PrintRecordSlots slotsOf(PRCPRINT& r);
 
 class ExportTable;
-class Session;
 
 void registerPaycheckExports(ExportTable& table);
 
