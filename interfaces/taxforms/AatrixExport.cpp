@@ -75,8 +75,8 @@ struct Item {
     bool esi;
 };
 
-// The tax items of a detail line in the order they are written. The detail record keeps no employer
-// disability amount of its own, so that item has no source here.
+// The tax items of a detail line in the order they are written. The line keeps no capped disability
+// wages of its own: both disability items carry its disability gross.
 std::vector<Item> itemsOf(const PRDETAIL& d)
 {
     const std::string state = std::string(d.State.view());
@@ -86,7 +86,8 @@ std::vector<Item> itemsOf(const PRDETAIL& d)
         {TaxItem::StateWithholding, d.StateWith.value(), state, {}, true},
         {TaxItem::UnemploymentCo, d.StateUnempAccr.value(), unemp, d.StateUnempWages.value(), true},
         {TaxItem::UnemploymentEmp, d.StateUnempWith.value(), unemp, d.StateUnempWages.value(), true},
-        {TaxItem::DisabilityEmp, d.SDIWithheld.value(), state, d.SDIWages.value(), true},
+        {TaxItem::DisabilityCo, d.SDIEmplr.value(), state, d.SDIGross.value(), true},
+        {TaxItem::DisabilityEmp, d.SDIWithheld.value(), state, d.SDIGross.value(), true},
         {TaxItem::CompCo, d.WCEmplr.value(), wc, {}, false},
         {TaxItem::CompEmp, d.WCEmple.value(), wc, {}, false},
     };

@@ -160,6 +160,7 @@ StateTax stateSetup(Session& s, std::string_view state, unsigned table)
     t.suiEmployeeLimit = st.UNEMPWAGELIMITE;
     t.sdiRate = st.SDIRate;
     t.sdiLimit = st.SDIWageLimit;
+    t.sdiEmployerRate = st.SDIEMPLRRATE;
 
     Alias<PRTAXTBL> tt(s);
     if (table) {

@@ -339,6 +339,23 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
     r.suiEmployee = cents(percentOf(r.suiEmployeeWages, st.suiEmployeeRate));
     r.sdiWages = underBase(atLeastZero(taxable - exemptSDI), st.sdiLimit, in.ytd.sdiWages);
     r.sdi = cents(percentOf(r.sdiWages, st.sdiRate));
+    // The employer's disability on the same capped wages, parted among the taxable lines by their pay; the
+    // last takes the rounding, so the lines add up to the check's amount.
+    r.sdiEmployer = cents(percentOf(r.sdiWages, st.sdiEmployerRate));
+    if (const Decimal base = r.gross - r.nonTaxable; !r.sdiEmployer.isZero() && !base.isZero()) {
+        Decimal left = r.sdiEmployer;
+        LineResult* last = nullptr;
+        for (std::size_t i = 0; i < in.lines.size(); ++i) {
+            auto& lr = r.lines[i];
+            if (in.lines[i].kind == LineKind::NonTaxableOther || lr.gross.isZero())
+                continue;
+            lr.sdiEmployer = cents(r.sdiEmployer * lr.gross / base);
+            left -= lr.sdiEmployer;
+            last = &lr;
+        }
+        if (last)
+            last->sdiEmployer += left;
+    }
 
     // Localities: the wages of the lines worked in each; a locality may take the place of the state's tax.
     for (const auto& loc : in.localities) {

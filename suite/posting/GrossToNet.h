@@ -72,9 +72,9 @@ struct StateTax {
     Decimal extra;
     bool extraIsPercent = false;
     // Unemployment (employer and employee), disability and family leave (employee): percent rates and
-    // annual wage bases (0 = no base).
+    // annual wage bases (0 = no base). The employer's disability rate shares the employee's base.
     Decimal suiEmployerRate, suiEmployerLimit, suiEmployeeRate, suiEmployeeLimit;
-    Decimal sdiRate, sdiLimit;
+    Decimal sdiRate, sdiLimit, sdiEmployerRate;
 };
 
 // The exemption value of n allowances: the first, the second, then each further one.
@@ -174,6 +174,7 @@ struct LocalTaken {
 struct LineResult {
     Decimal regEarnings, ovtEarnings, premEarnings, amount, gross, fringes;
     Decimal wcEmployer, wcEmployee, lbEmployer, lbEmployee;
+    Decimal sdiEmployer;                      // the line's part of the employer's disability
 };
 
 struct PayResult {
@@ -184,7 +185,7 @@ struct PayResult {
     Decimal fedWages, ssWages, mcWages, futaWages, stateWages, suiWages, suiEmployeeWages, sdiWages;
     Decimal federal, ssWithheld, ssAccrued, mcWithheld, mcAccrued, futa;
     Decimal tier2Withheld, tier2Accrued;
-    Decimal state, suiEmployer, suiEmployee, sdi;
+    Decimal state, suiEmployer, suiEmployee, sdi, sdiEmployer;
     Decimal wcWithheld, wcAccrued, lbWithheld, lbAccrued;
     std::vector<LocalTaken> locals;           // in the order of the input's localities
     Decimal local;

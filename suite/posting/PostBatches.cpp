@@ -787,7 +787,7 @@ private:
         d.FUTAWages = share(r.futaWages);
         d.StateWages = share(r.stateWages);
         d.SUTAWages = share(r.suiWages);
-        d.SDIWages = share(r.sdiWages);
+        d.SDIEmplr = lr->sdiEmployer;
         d.StateUnempWages = share(r.suiWages);
         d.LocWages = places.locality.empty() ? Decimal() : gross;
         d.Loc2Wages = places.locality2.empty() ? Decimal() : gross;

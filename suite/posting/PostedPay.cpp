@@ -516,24 +516,30 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
             ps.StateID = state;
             ps.EarningsYear = static_cast<std::uint16_t>(year);
         }
-        auto quarter = [&](auto& gross, auto& tax, auto& sdi, auto& unemp) {
+        // The employer's disability is kept on the check's lines only.
+        Decimal sdiEmployer;
+        for (const auto& line : rows.lines)
+            sdiEmployer += line.SDIEmplr;
+        auto quarter = [&](auto& gross, auto& tax, auto& sdi, auto& sdiEmplr, auto& unemp) {
             gross += k * t.StateWages.value();
             tax += k * t.State.value();
             sdi += k * t.SDIWithheld.value();
+            sdiEmplr += k * sdiEmployer;
             unemp += k * t.SUTAWages.value();
         };
         switch (q) {
-        case 1: quarter(ps.Q1StateGross, ps.Q1StateTax, ps.Q1Disability, ps.Q1UnemploymentWages); break;
-        case 2: quarter(ps.Q2StateGross, ps.Q2StateTax, ps.Q2Disability, ps.Q2UnemploymentWages); break;
-        case 3: quarter(ps.Q3StateGross, ps.Q3StateTax, ps.Q3Disability, ps.Q3UnemploymentWages); break;
-        default: quarter(ps.Q4StateGross, ps.Q4StateTax, ps.Q4Disability, ps.Q4UnemploymentWages); break;
+        case 1: quarter(ps.Q1StateGross, ps.Q1StateTax, ps.Q1Disability, ps.Q1SDIEmplr, ps.Q1UnemploymentWages); break;
+        case 2: quarter(ps.Q2StateGross, ps.Q2StateTax, ps.Q2Disability, ps.Q2SDIEmplr, ps.Q2UnemploymentWages); break;
+        case 3: quarter(ps.Q3StateGross, ps.Q3StateTax, ps.Q3Disability, ps.Q3SDIEmplr, ps.Q3UnemploymentWages); break;
+        default: quarter(ps.Q4StateGross, ps.Q4StateTax, ps.Q4Disability, ps.Q4SDIEmplr, ps.Q4UnemploymentWages); break;
         }
-        quarter(ps.YTDStateGross, ps.YTDStateTax, ps.YTDDisability, ps.YTDUnemploymentWages);
+        quarter(ps.YTDStateGross, ps.YTDStateTax, ps.YTDDisability, ps.YTDSDIEmplr, ps.YTDUnemploymentWages);
         ps.YTDSDIWage += k * t.SDIWages.value();
         ps.YTDUnempEmployee += sign * t.StateUnempWith.value().toDouble();
         // The year's figures as the stubs and W-2s read them move with the calculated ones.
         ps.YTDStateTaxUser += k * t.State.value();
         ps.YTDDisabilityUser += k * t.SDIWithheld.value();
+        ps.YTDSDIEmplrUser += k * sdiEmployer;
         ps.YTDUnempEmployeeUser += sign * t.StateUnempWith.value().toDouble();
         if (int rc = have ? put(ps) : add(ps))
             return rc;

@@ -78,7 +78,7 @@ namespace tespr {
     F(LBEmple, Dec<15, 2>)      /* DECIMAL(15,2) */ \
     F(StateUnempWages, Dec<15, 2>) /* DECIMAL(15,2) */ \
     F(SDIWithheld, Dec<15, 2>)  /* DECIMAL(15,2) */ \
-    F(SDIWages, Dec<15, 2>)        /* DECIMAL(15,2) */ \
+    F(SDIEmplr, Dec<15, 2>)        /* DECIMAL(15,2); employer state disability of the line */ \
     F(Description, Str<30>)     /* STRING(30) */ \
     F(RegEarnings, Dec<15, 2>)  /* DECIMAL(15,2) */ \
     F(OvtEarnings, Dec<15, 2>)  /* DECIMAL(15,2) */ \

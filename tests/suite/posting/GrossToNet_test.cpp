@@ -167,6 +167,31 @@ TEST_F(GrossToNet, CaliforniaWithholdingWithAllowancesAndItsPayrollTaxes)
     EXPECT_FALSE(loadStateTax(c.session(), "NV", e).withholds);
 }
 
+TEST_F(GrossToNet, TheEmployersDisabilityIsPartedAmongTheTaxableLinesOnly)
+{
+    // 700.00 salary, 100.00 non-taxable other pay, 300.00 taxable other pay: 1,000.00 of disability wages at
+    // the employer's 0.5 % = 5.00; 700/1,000 of it is 3.50, the non-taxable line none, the last 1.50.
+    PayInput in = salary("700", 52);
+    for (auto [kind, amount] : {std::pair{LineKind::NonTaxableOther, "100"}, {LineKind::TaxableOther, "300"}}) {
+        PayLine l;
+        l.kind = kind;
+        l.amount = d(amount);
+        in.lines.push_back(l);
+    }
+    in.state.sdiEmployerRate = d("0.5");
+    const auto r = grossToNet(f, in);
+    EXPECT_EQ(r.sdiWages, d("1000"));
+    EXPECT_EQ(r.sdiEmployer, d("5.00"));
+    EXPECT_EQ(r.sdi, Decimal());
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_EQ(r.lines[0].sdiEmployer, d("3.50"));
+    EXPECT_EQ(r.lines[1].sdiEmployer, Decimal());
+    EXPECT_EQ(r.lines[2].sdiEmployer, d("1.50"));
+    // The employer's share is no withholding: the net is that of a state without it.
+    in.state.sdiEmployerRate = Decimal();
+    EXPECT_EQ(grossToNet(f, in).net, r.net);
+}
+
 TEST_F(GrossToNet, PreTaxDeductionsLowerTheWagesOfTheTaxesTheyExempt)
 {
     PayInput in = salary("1000", 52);

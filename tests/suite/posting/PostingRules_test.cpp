@@ -1,6 +1,6 @@
 // The posting's pay rules, each posted through POSTINGCONTROL and compared to figures worked by hand: a loan
 // whose balance is repaid, regular hours above the company's weekly limit, a handwritten check, a pay that
-// nets below nothing, and a 2020 form's exempt worker.
+// nets below nothing, a 2020 form's exempt worker, and the employer's state disability near its wage base.
 //
 // Every employee here is single and weekly on the published 2026 schedule (adjustment 8,600.00) with no
 // state tax: federal = (annual - 8,600 over 7,500 at 10 %, over 19,900 at 12 %) / 52; Social Security
@@ -21,6 +21,8 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRHCKDET.h"
+#include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
@@ -148,6 +150,37 @@ struct PostingRules : ::testing::Test {
         while (next(g) == err::None)
             sum += g.Amount;
         return sum;
+    }
+
+    // The check run's share for every unpaid transaction (stamped with a number and a date), then the
+    // posting of the printed checks, which pays them into the year figures.
+    int payAll(Date checkDate)
+    {
+        Transaction run(*s.database());
+        if (run.begin(checkRunFiles()) != err::None)
+            return -1;
+        int check = 3001;
+        for (unsigned employee = 1; employee < 10; ++employee)
+            for (const PRTRANS& u : transactionsOf(employee)) {
+                if (u.Paid != 0 || u.Voided != 0)
+                    continue;
+                Alias<PRTRANS> t(s);
+                t.TransID = u.TransID;
+                get(t, PRTR::KEYTRANSID);
+                t.Paid = 2;
+                t.CheckNo = std::to_string(check++);
+                t.CheckDate = checkDate;
+                put(t);
+            }
+        auto& g = postingGlobals(s);
+        g.checkRun = &run;
+        g.SELECTEDFISCALPERIOD = 1;
+        g.ACCOUNTFIELD = "1000";
+        s.DECIMALVARIABLE = 0;
+        s.POSTTYPE = 7;
+        POSTINGCONTROL(s);
+        g.checkRun = nullptr;
+        return s.POSTTYPE;
     }
 
     TestCompany c;
@@ -448,6 +481,81 @@ TEST_F(PostingRules, AVoucherIsPostedAsADirectDepositFromTheDirectDepositCashAcc
     EXPECT_EQ(balanceOf("1000"), -net);
     EXPECT_EQ(transactionsOf(1)[0].DirectDeposit, 0);
     EXPECT_EQ(ledgerSum(), Decimal());
+    ui.done();
+}
+
+TEST_F(PostingRules, TheEmployersStateDisabilityIsPartedAmongTheLinesWithinTheWageBaseAndMovesTheYearFigures)
+{
+    // A state with an employer disability rate and no income tax: employee 0.23 %, employer 0.70 %, both on
+    // the first 165,400.00 of the year; the worker has 164,900.00 of disability wages already.
+    PRSTATE nj{};
+    nj.StateID = "NJ";
+    nj.SDIRate = d("0.23");
+    nj.SDIEMPLRRATE = d("0.70");
+    nj.SDIWageLimit = d("165400");
+    c.add(nj);
+    addEmployee(1, "Nia Jersey");
+    {
+        Alias<PREMP> e(s);
+        e.EmployeeID = 1;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        e.TaxState = "NJ";
+        ASSERT_EQ(put(e), err::None);
+    }
+    PRPRIORS before{};
+    before.EmployeeID = 1;
+    before.StateID = "NJ";
+    before.EarningsYear = 2026;
+    before.YTDSDIWage = d("164900");
+    c.add(before);
+    addSheet(1, 1, 11);
+    for (int day = 0; day < 3; ++day)
+        c.add(line(11, 1, "8", 25, weekEnd - day));
+    ASSERT_EQ(post({1}), 99);
+
+    const auto t = transactionsOf(1);
+    ASSERT_EQ(t.size(), 1u);
+    // 600.00 of pay, 500.00 of it under the base: employee 0.23 % = 1.15, employer 0.70 % = 3.50, a third
+    // of it to each 200.00 line (1.1666...: 1.17, 1.17), the last taking the cent left (1.16).
+    EXPECT_EQ(t[0].GrossPay, d("600.00"));
+    EXPECT_EQ(t[0].SDIWages, d("500.00"));
+    EXPECT_EQ(t[0].SDIWithheld, d("1.15"));
+    std::vector<Decimal> parts;
+    Alias<PRDETAIL> l(s);
+    eachRow(l, PRDET::KEYTRANSID, {std::int64_t(t[0].TransID)}, [&] {
+        parts.push_back(l.SDIEmplr);
+        return true;
+    });
+    EXPECT_EQ(parts, (std::vector<Decimal>{d("1.17"), d("1.17"), d("1.16")}));
+
+    // Paid, the check's employer disability joins the state's year figures of its quarter.
+    ASSERT_EQ(payAll(weekEnd + 2), 99);
+    Alias<PRPRIORS> ps(s);
+    ps.EmployeeID = 1;
+    ps.StateID = "NJ";
+    ps.EarningsYear = 2026;
+    ASSERT_EQ(get(ps, PRPS::KEYEMPLOYEESTATEYEAR), err::None);
+    EXPECT_EQ(ps.Q1SDIEmplr, d("3.50"));
+    EXPECT_EQ(ps.YTDSDIEmplr, d("3.50"));
+    EXPECT_EQ(ps.YTDSDIEmplrUser, d("3.50"));
+    EXPECT_EQ(ps.Q2SDIEmplr, Decimal());
+    EXPECT_EQ(ps.YTDDisability, d("1.15"));
+    EXPECT_EQ(ps.YTDSDIWage, d("165400.00"));
+
+    // Its void (the pay reversed, not placed again) takes it out again.
+    PRTIMHD v{};
+    v.EmployeeID = 1;
+    v.BatchID = "2";
+    v.ENDDATE = weekEnd;
+    v.TimesheetID = 61;
+    v.TYPE = "V";
+    v.CheckNo = transactionsOf(1)[0].CheckNo.view();
+    c.add(v);
+    ASSERT_EQ(post({2}), 99);
+    ASSERT_EQ(get(ps, PRPS::KEYEMPLOYEESTATEYEAR), err::None);
+    EXPECT_EQ(ps.Q1SDIEmplr, Decimal());
+    EXPECT_EQ(ps.YTDSDIEmplr, Decimal());
+    EXPECT_EQ(ps.YTDSDIEmplrUser, Decimal());
     ui.done();
 }
 
