@@ -58,7 +58,7 @@ std::string mmddyy(Date d)
 // the run's ledger rows; the journal's list holds the voucher alone, sent locked with her password.
 TEST(EmailVouchers, JournalVouchersReachTheServerOverStartTlsLockedWithTheEmployeesPassword)
 {
-    using namespace testing::posted;
+    using namespace tespr::testing::posted;
     PostedVouchers v;
     const auto vouchers = runVouchers(v.s, firstRunDay);
     ASSERT_EQ(vouchers.size(), 1u);
@@ -69,8 +69,11 @@ TEST(EmailVouchers, JournalVouchersReachTheServerOverStartTlsLockedWithTheEmploy
     // The paper checks of the journal are filed on its ledger too: the list must leave them out.
     ASSERT_GT(filedRows(v.s, journal, {manager, laborer}), 0u);
     ASSERT_GT(filedRows(v.s, journal, {carpenter}), 0u);
-    v.reachable(carpenter, "rosa+pay@example.com", "rosa-secret");
+    // Her voucher password is the one her set-up gave and the run locked the filed voucher with.
+    v.reachable(carpenter, "rosa+pay@example.com");
     const PREMP rosa = employeeRow(v.s, carpenter);
+    const auto password = voucherPassword(v.s, rosa.VoucherPassword.view());
+    ASSERT_TRUE(password && !password->empty());
     const std::string name = fullName(v.s, carpenter);
     std::vector<std::string> others;
     for (const PRTRANS& t : postedRows(v.s, [](const PRTRANS& t) { return t.Paid == 1; }))
@@ -97,7 +100,9 @@ TEST(EmailVouchers, JournalVouchersReachTheServerOverStartTlsLockedWithTheEmploy
                                                         0),
                       0u)
                 << queue[0].EQEMAILMESSAGETEXT;
+            ASSERT_FALSE(queue[0].EQPDFFILENAME.empty());
             files.push_back(toLocalPath(queue[0].EQPDFFILENAME, v.s.currentFolder).string());
+            EXPECT_TRUE(fs::exists(files[0])) << files[0];
         });
     v.sendAndRun(window, 1);
 
@@ -113,7 +118,7 @@ TEST(EmailVouchers, JournalVouchersReachTheServerOverStartTlsLockedWithTheEmploy
     EXPECT_EQ(msg.header("From"), "\"Pat Payroll\" <pat@tessaro.example>");
     EXPECT_EQ(msg.header("To"), "\"" + name + "\" <rosa+pay@example.com>");
     EXPECT_EQ(msg.header("Subject").rfind("Direct Deposit Pay Voucher from ", 0), 0u) << msg.header("Subject");
-    ASSERT_EQ(msg.type(), "multipart/mixed");
+    EXPECT_EQ(msg.type(), "multipart/mixed") << received[0].data.substr(0, 300) << "\nLOG " << logRows(v.s)[0].Attachments.view() << " Q " << checkModule(v.s).vouchers.size() << (checkModule(v.s).vouchers.empty() ? std::string() : checkModule(v.s).vouchers[0].EQPDFFILENAME);
     ASSERT_EQ(msg.parts.size(), 2u);
     EXPECT_EQ(msg.parts[0].body, "Your direct deposit pay voucher is attached ...");
     EXPECT_EQ(msg.parts[1].type(), "application/pdf");
@@ -121,7 +126,7 @@ TEST(EmailVouchers, JournalVouchersReachTheServerOverStartTlsLockedWithTheEmploy
     const fs::path got = v.dir / "got.pdf";
     std::ofstream(got, std::ios::binary) << msg.parts[1].body;
     // The run's own voucher: her check, no one else's; opened with her password only.
-    const std::string text = pdf::test::pdfText(got, 0, 0, "rosa-secret");
+    const std::string text = pdf::test::pdfText(got, 0, 0, *password);
     EXPECT_NE(text.find(number), std::string::npos) << text;
     for (auto& other : others)
         EXPECT_EQ(text.find(other), std::string::npos) << other;

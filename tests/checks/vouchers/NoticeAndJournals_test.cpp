@@ -38,7 +38,7 @@ TEST(UpdateEmailStandardMessage, DefaultsShowTheirSampleAndSavingTwiceKeepsSixRo
 // with its count of direct-deposit checks, and Proceed opens the e-mail window on it.
 TEST(BrowseEmailVouchers, PayrollJournalsOfTheYearWithTheirDirectDepositChecks)
 {
-    using namespace testing::posted;
+    using namespace tespr::testing::posted;
     PostedVouchers v;
     const Date today = Date::fromYmd(firstRunYear + 1, firstRunMonth, firstRunDay + 5);
     v.company.clock().set(today);

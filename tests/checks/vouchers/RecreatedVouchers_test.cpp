@@ -139,7 +139,7 @@ TEST_F(RecreatedVouchers, EachEmployeeGetsOwnStubsLockedWithOwnPasswordAndTheDef
 // second voucher is of another date. Her stubs of the run come back to her alone, locked with her password.
 TEST_F(RecreatedVouchers, ThePostedRunsVoucherIsMadeAgainFromItsStubs)
 {
-    using namespace testing::posted;
+    using namespace tespr::testing::posted;
     PostedVouchers v;
     const auto first = runVouchers(v.s, firstRunDay), second = runVouchers(v.s, secondRunDay);
     ASSERT_EQ(first.size(), 1u);
@@ -154,6 +154,7 @@ TEST_F(RecreatedVouchers, ThePostedRunsVoucherIsMadeAgainFromItsStubs)
             others.push_back(checkNumber(t));
     ASSERT_GE(others.size(), 3u);
     v.reachable(carpenter, "rosa@example.com", "rosa-secret");
+    const std::size_t kept = definitions(v.s);   // the company's own report definitions
     v.s.REPORTFILTER = "Paychecks";
     v.s.DECIMALVARIABLE = Decimal(static_cast<long>(journal));
     auto& window = v.mail.on("EmailVouchers")
@@ -165,7 +166,7 @@ TEST_F(RecreatedVouchers, ThePostedRunsVoucherIsMadeAgainFromItsStubs)
             EXPECT_EQ(queue[0].EQEMPLOYEEID, carpenter);
             EXPECT_EQ(queue[0].EQPASSWORD, 1);
             EXPECT_EQ(queue[0].EQENDDATE, first[0].PeriodEndDate);
-            EXPECT_EQ(definitions(v.s), 0u);
+            EXPECT_EQ(definitions(v.s), kept);
             EXPECT_FALSE(fs::exists(stubsPdf(v.s)));
         });
     v.sendAndRun(window, 1);
@@ -190,7 +191,7 @@ TEST_F(RecreatedVouchers, ThePostedRunsVoucherIsMadeAgainFromItsStubs)
 // without a paid paycheck.
 TEST_F(RecreatedVouchers, AFailedReprintOrAnEmptyJournalLeavesNoDefinitionBehind)
 {
-    using namespace testing::posted;
+    using namespace tespr::testing::posted;
     for (const bool failing : {true, false}) {
         SCOPED_TRACE(failing ? "stub PDF not written" : "journal without paychecks");
         PostedVouchers v;
@@ -199,6 +200,7 @@ TEST_F(RecreatedVouchers, AFailedReprintOrAnEmptyJournalLeavesNoDefinitionBehind
         Long unused = 0;
         for (const PRTRANS& t : postedRows(v.s))
             unused = std::max(unused, Long(t.PaidJournalNo + 1));
+        const std::size_t kept = definitions(v.s);
         v.s.REPORTFILTER = "Paychecks";
         v.s.DECIMALVARIABLE = Decimal(static_cast<long>(failing ? vouchers[0].PaidJournalNo : unused));
         if (failing) {
@@ -210,7 +212,7 @@ TEST_F(RecreatedVouchers, AFailedReprintOrAnEmptyJournalLeavesNoDefinitionBehind
             .choose("?LISTSOURCE", "1")
             .check([&](Window& w) {
                 EXPECT_TRUE(w.control("?LIST1").rows.empty());
-                EXPECT_EQ(definitions(v.s), 0u);
+                EXPECT_EQ(definitions(v.s), kept);
                 EXPECT_NE(stubModule(v.s).EmailStubsMode, "1");
             })
             .close();
@@ -224,11 +226,12 @@ TEST_F(RecreatedVouchers, AFailedReprintOrAnEmptyJournalLeavesNoDefinitionBehind
 // anyone's list.
 TEST_F(RecreatedVouchers, AKilledClerkLeavesNoDefinitionBehind)
 {
-    using namespace testing::posted;
+    using namespace tespr::testing::posted;
     PostedVouchers v;
     const auto vouchers = runVouchers(v.s, firstRunDay);
     ASSERT_FALSE(vouchers.empty());
     const long journal = static_cast<long>(vouchers[0].PaidJournalNo);
+    const std::size_t kept = definitions(v.s);
     fs::create_directories(stubsPdf(v.s) / "kept");   // the reprint stops at its "PDF Not Created" message
 
     struct DyingUi : ScriptUi {
@@ -245,7 +248,7 @@ TEST_F(RecreatedVouchers, AKilledClerkLeavesNoDefinitionBehind)
         Session& s = child.session();
         DyingUi ui;
         ui.ready = [&] {
-            EXPECT_EQ(definitions(s), 1u);   // the child's own view: the definition stands while it prints
+            EXPECT_EQ(definitions(s), kept + 1);   // the child's own view: the definition stands while it prints
             ready();
         };
         s.setUi(ui);
@@ -261,5 +264,5 @@ TEST_F(RecreatedVouchers, AKilledClerkLeavesNoDefinitionBehind)
     });
     ASSERT_TRUE(killed) << "the clerk was not killed while the stubs were reprinted";
     TestCompany after(v.company.folder(), false);
-    EXPECT_EQ(definitions(after.session()), 0u);
+    EXPECT_EQ(definitions(after.session()), kept);
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "checks/paychecks/Paychecks.h"
 #include "checks/vouchers/VoucherWork.h"
@@ -149,13 +150,14 @@ struct PostedVouchers : testing::posted::PostedClerk {
         storeTestMailSettings(s, server->port());
     }
     // An employee's address and voucher password: the employee's set-up, not posted pay.
-    void reachable(std::uint16_t id, const std::string& email, const std::string& password = {})
+    void reachable(std::uint16_t id, const std::string& email, std::optional<std::string> password = {})
     {
         Alias<PREMP> e(s);
         e.EmployeeID = id;
         ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
         e.Email = email;
-        e.VoucherPassword = sealVoucherPassword(s, password);
+        if (password)
+            e.VoucherPassword = sealVoucherPassword(s, *password);
         ASSERT_EQ(put(e), err::None);
     }
     void sendAndRun(ScriptUi::Visit& window, int reports) { vouchertest::sendAndRun(s, mail, *mailer, window, reports); }
@@ -172,7 +174,7 @@ struct PostedVouchers : testing::posted::PostedClerk {
 // the run's posting marked them.
 inline std::vector<PRTRANS> runVouchers(Session& s, int day)
 {
-    using namespace testing::posted;
+    using namespace tespr::testing::posted;
     const Date date = Date::fromYmd(firstRunYear, firstRunMonth, day);
     return postedRows(s, [&](const PRTRANS& t) { return t.Paid == 1 && t.DirectDeposit == 1 && t.CheckDate == date; });
 }
