@@ -1,5 +1,8 @@
 // The reprint window of a check run: the range way (also over voucher numbers), the individual way and its
 // moves, the refusals, Continue Without Reprinting, and Undo or the close box rolling the run back.
+// The window reads the run's pay list in memory, never a posted row, so the cases type that list: its shapes
+// (voucher prefixes, numbers out of order, a failed rollback) are more than a run of the posted company
+// prints. The reprint of a real run is CheckRun_test's.
 #include "tests/checks/paychecks/PaperPromptsFixture.h"
 
 #include "checks/paychecks/PaycheckWork.h"

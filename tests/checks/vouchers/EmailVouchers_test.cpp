@@ -1,5 +1,7 @@
 #include "tests/checks/vouchers/VoucherFixture.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "platform/runtime/Strings.h"
@@ -27,92 +29,118 @@ std::vector<EMAILLOG> logRows(Session& s)
     return rows;
 }
 
-// The vouchers filed on a paycheck journal: a ledger row per voucher with its PDF in the attachment store,
-// and the posted check behind it.
-std::uint32_t fileVoucher(VoucherCompany& v, const PREMP& e, const std::string& check)
+// The ledger rows of journal `journal` of the employees `who`, that carry a filed PDF.
+std::size_t filedRows(Session& s, Decimal journal, std::initializer_list<std::uint16_t> who)
 {
-    auto t = v.c.add(GLTRANS{.JournalNo = Decimal(77), .Date_ = Date::fromYmd(2025, 1, 15), .CheckNo = check,
-                             .Description = "Direct Deposit", .EmployeeID = e.EmployeeID});
-    v.c.add(PRTRANS{.TransID = Long(e.EmployeeID), .EmployeeID = e.EmployeeID, .PeriodEndDate = Date::fromYmd(2025, 1, 11),
-                    .CheckNo = check});
-    const std::string pdf = v.voucherPdf(clip(e.FirstName.view()));
-    EXPECT_TRUE(attachFile(v.s, "GLTrans", t.RecordID, pdf, "Voucher #" + check));
-    fs::remove(pdf);   // only the store's copy is left
-    return std::uint32_t(t.RecordID);
+    std::size_t n = 0;
+    for (auto& g : walk<GLTRANS>(s, GLT::KEYJOURNALNO)) {
+        if (g.JournalNo.value() != journal || std::find(who.begin(), who.end(), g.EmployeeID) == who.end())
+            continue;
+        Alias<IMAGES> img(s);
+        clear(img);
+        img.Type = std::string("GLTrans");
+        img.NUMERICID = g.RecordID;
+        n += get(img, IMG::KEYTYPENUMERICID, 2) == err::None;
+    }
+    return n;
+}
+
+std::string mmddyy(Date d)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%02d", d.month(), d.day(), d.year() % 100);
+    return text;
 }
 
 } // namespace
 
+// The first check run filed the carpenter's voucher and the paper checks of the manager and the laborer on
+// the run's ledger rows; the journal's list holds the voucher alone, sent locked with her password.
 TEST(EmailVouchers, JournalVouchersReachTheServerOverStartTlsLockedWithTheEmployeesPassword)
 {
-    VoucherCompany v;
-    auto ann = v.employee(1, "Ann", "Archer", "ann+pay@example.com", "ann-secret");
-    auto bob = v.employee(2, "Bob", "Baker", "bob@builders.example");
-    fileVoucher(v, ann, "1001");
-    fileVoucher(v, bob, "1002");
-    // Ledger rows of the posting that are not vouchers are left alone.
-    v.c.add(GLTRANS{.JournalNo = Decimal(77), .CheckNo = "1001", .Description = "Cash", .EmployeeID = 0});
+    using namespace tespr::testing::posted;
+    PostedVouchers v;
+    const auto vouchers = runVouchers(v.s, firstRunDay);
+    ASSERT_EQ(vouchers.size(), 1u);
+    const PRTRANS& voucher = vouchers[0];
+    ASSERT_EQ(voucher.EmployeeID, carpenter);
+    const std::string number = checkNumber(voucher);
+    const Decimal journal(static_cast<long>(voucher.PaidJournalNo));
+    // The paper checks of the journal are filed on its ledger too: the list must leave them out.
+    ASSERT_GT(filedRows(v.s, journal, {manager, laborer}), 0u);
+    ASSERT_GT(filedRows(v.s, journal, {carpenter}), 0u);
+    // Her voucher password is the one her set-up gave and the run locked the filed voucher with.
+    v.reachable(carpenter, "rosa+pay@example.com");
+    const PREMP rosa = employeeRow(v.s, carpenter);
+    const auto password = voucherPassword(v.s, rosa.VoucherPassword.view());
+    ASSERT_TRUE(password && !password->empty());
+    const std::string name = fullName(v.s, carpenter);
+    std::vector<std::string> others;
+    for (const PRTRANS& t : postedRows(v.s, [](const PRTRANS& t) { return t.Paid == 1; }))
+        if (checkNumber(t) != number)
+            others.push_back(checkNumber(t));
+    ASSERT_FALSE(others.empty());
 
     v.s.REPORTFILTER = "Paychecks";
-    v.s.DECIMALVARIABLE = Decimal(77);
+    v.s.DECIMALVARIABLE = journal;
     std::vector<std::string> files;
-    auto& window = v.ui.on("EmailVouchers")
+    auto& window = v.mail.on("EmailVouchers")
         .check([&](Window& w) {
-            const auto& list = w.control("?LIST1");
-            EXPECT_EQ(list.rows.size(), 2u);
-            for (auto& e : checkModule(v.s).vouchers) {
-                files.push_back(toLocalPath(e.EQPDFFILENAME, v.s.currentFolder).string());
-                EXPECT_EQ(e.EQOK, 1);
-            }
-            EXPECT_EQ(checkModule(v.s).vouchers[0].EQEMAILMESSAGETEXT,
-                      "Ann,\r\n\r\nYour direct deposit pay voucher for the pay period ending 01/11/25 is attached."
-                      "\r\n\r\nRegards,\r\nTessaro Builders");
+            EXPECT_EQ(w.control("?LIST1").rows.size(), 1u);
+            const auto& queue = checkModule(v.s).vouchers;
+            ASSERT_EQ(queue.size(), 1u);
+            EXPECT_EQ(queue[0].EQEMPLOYEEID, carpenter);
+            EXPECT_EQ(queue[0].EQOK, 1);
+            EXPECT_EQ(queue[0].EQPASSWORD, 1);
+            // The period is the one the posted check paid.
+            EXPECT_EQ(queue[0].EQEMAILMESSAGETEXT.rfind(clip(rosa.FirstName.view()) +
+                                                            ",\r\n\r\nYour direct deposit pay voucher for the pay "
+                                                            "period ending " + mmddyy(voucher.PeriodEndDate) +
+                                                            " is attached.\r\n\r\nRegards,\r\n",
+                                                        0),
+                      0u)
+                << queue[0].EQEMAILMESSAGETEXT;
+            ASSERT_FALSE(queue[0].EQPDFFILENAME.empty());
+            files.push_back(toLocalPath(queue[0].EQPDFFILENAME, v.s.currentFolder).string());
+            EXPECT_TRUE(fs::exists(files[0])) << files[0];
         });
-    v.sendAndRun(window, 2);
+    v.sendAndRun(window, 1);
 
-    ASSERT_EQ(v.ui.summaries, (std::vector<std::string>{"Email sending finished: sent 2, failed 0."}));
+    ASSERT_EQ(v.mail.summaries, (std::vector<std::string>{"Email sending finished: sent 1, failed 0."}));
     const auto received = v.server->messages();
-    ASSERT_EQ(received.size(), 2u);
+    ASSERT_EQ(received.size(), 1u);
     for (auto& a : v.server->authentications()) {
         EXPECT_TRUE(a.overTls);
         EXPECT_EQ(a.password, "smtp-secret");
     }
-    struct Expect {
-        const char* to;
-        const char* file;
-        const char* password;
-    } expected[] = {{"\"Ann Archer\" <ann+pay@example.com>", "Voucher #1001.pdf", "ann-secret"},
-                    {"\"Bob Baker\" <bob@builders.example>", "Voucher #1002.pdf", ""}};
-    for (std::size_t i = 0; i < 2; ++i) {
-        SCOPED_TRACE(expected[i].to);
-        EXPECT_TRUE(received[i].overTls);
-        const auto msg = testnet::parseMime(received[i].data);
-        EXPECT_EQ(msg.header("From"), "\"Pat Payroll\" <pat@tessaro.example>");
-        EXPECT_EQ(msg.header("To"), expected[i].to);
-        EXPECT_EQ(msg.header("Subject"), "Direct Deposit Pay Voucher from Tessaro Builders");
-        ASSERT_EQ(msg.type(), "multipart/mixed");
-        ASSERT_EQ(msg.parts.size(), 2u);
-        EXPECT_EQ(msg.parts[0].body, "Your direct deposit pay voucher is attached ...");
-        EXPECT_EQ(msg.parts[1].type(), "application/pdf");
-        EXPECT_EQ(msg.parts[1].param("Content-Disposition", "filename"), expected[i].file);
-        const fs::path got = v.dir / ("got" + std::to_string(i) + ".pdf");
-        std::ofstream(got, std::ios::binary) << msg.parts[1].body;
-        EXPECT_NE(pdf::test::pdfText(got, 0, 0, expected[i].password).find("Direct Deposit Voucher"), std::string::npos);
-        if (*expected[i].password) {
-            // Opened with the employee's password only.
-            EXPECT_EQ(pdf::test::pdfText(got).find("Direct Deposit Voucher"), std::string::npos);
-            EXPECT_EQ(pdf::test::pdfText(got, 0, 0, "wrong").find("Direct Deposit Voucher"), std::string::npos);
-        }
-    }
+    EXPECT_TRUE(received[0].overTls);
+    const auto msg = testnet::parseMime(received[0].data);
+    EXPECT_EQ(msg.header("From"), "\"Pat Payroll\" <pat@tessaro.example>");
+    EXPECT_EQ(msg.header("To"), "\"" + name + "\" <rosa+pay@example.com>");
+    EXPECT_EQ(msg.header("Subject").rfind("Direct Deposit Pay Voucher from ", 0), 0u) << msg.header("Subject");
+    EXPECT_EQ(msg.type(), "multipart/mixed") << received[0].data.substr(0, 300) << "\nLOG " << logRows(v.s)[0].Attachments.view() << " Q " << checkModule(v.s).vouchers.size() << (checkModule(v.s).vouchers.empty() ? std::string() : checkModule(v.s).vouchers[0].EQPDFFILENAME);
+    ASSERT_EQ(msg.parts.size(), 2u);
+    EXPECT_EQ(msg.parts[0].body, "Your direct deposit pay voucher is attached ...");
+    EXPECT_EQ(msg.parts[1].type(), "application/pdf");
+    EXPECT_EQ(msg.parts[1].param("Content-Disposition", "filename"), "Voucher #" + number + ".pdf");
+    const fs::path got = v.dir / "got.pdf";
+    std::ofstream(got, std::ios::binary) << msg.parts[1].body;
+    // The run's own voucher: her check, no one else's; opened with her password only.
+    const std::string text = pdf::test::pdfText(got, 0, 0, *password);
+    EXPECT_NE(text.find(number), std::string::npos) << text;
+    for (auto& other : others)
+        EXPECT_EQ(text.find(other), std::string::npos) << other;
+    EXPECT_EQ(pdf::test::pdfText(got).find(number), std::string::npos);
+    EXPECT_EQ(pdf::test::pdfText(got, 0, 0, "wrong").find(number), std::string::npos);
 
     const auto log = logRows(v.s);
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(clip(log[0].UserID.view()), "PAY");
-    EXPECT_EQ(clip(log[0].EmailTo.view()), "Ann Archer <ann+pay@example.com>");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(clip(log[0].UserID.view()), clerkUser);
+    EXPECT_EQ(clip(log[0].EmailTo.view()), name + " <rosa+pay@example.com>");
     EXPECT_EQ(clip(log[0].EmailFrom.view()), "Pat Payroll <pat@tessaro.example>");
-    EXPECT_EQ(clip(log[0].Subject.view()), "Direct Deposit Pay Voucher from Tessaro Builders");
-    EXPECT_EQ(log[0].SentDate, Date::fromYmd(2025, 1, 15));
-    EXPECT_NE(clip(log[0].Attachments.view()).find("Voucher #1001.pdf"), std::string::npos);
+    EXPECT_EQ(clip(log[0].Subject.view()), msg.header("Subject"));
+    EXPECT_EQ(log[0].SentDate, Date::fromYmd(firstRunYear, firstRunMonth, secondRunDay));
+    EXPECT_NE(clip(log[0].Attachments.view()).find("Voucher #" + number + ".pdf"), std::string::npos);
     // The voucher went into the attachment store with its log row.
     Alias<IMAGES> img(v.s);
     img.Type = std::string("EmailLog");
@@ -121,14 +149,15 @@ TEST(EmailVouchers, JournalVouchersReachTheServerOverStartTlsLockedWithTheEmploy
     EXPECT_EQ(clip(img.CAPTION.view()), "Email Attachment");
     EXPECT_EQ(clip(img.IMAGETYPE.view()), "PDF");
     EXPECT_EQ(IniFile(suiteSettingsFile(v.s, "ZWSetup.ini")).getString("Email", "LastAddress"),
-              "Bob Baker <bob@builders.example>");
+              name + " <rosa+pay@example.com>");
     // Written out for the journal, removed with the window.
-    EXPECT_EQ(files.size(), 2u);
-    for (auto& f : files)
-        EXPECT_FALSE(fs::exists(f)) << f;
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_FALSE(fs::exists(files[0])) << files[0];
     EXPECT_TRUE(v.s.DECIMALVARIABLE.isZero());
 }
 
+// The remaining cases start from the list a check run leaves in memory (the run's own sending is
+// VoucherSending_test's): they read no posted rows.
 TEST(EmailVouchers, FailedAndRefusedMessagesStayTaggedAndASecondSendSendsOnlyThem)
 {
     auto options = VoucherCompany::starttls();

@@ -1,5 +1,7 @@
 #include "tests/checks/vouchers/VoucherFixture.h"
 
+#include <map>
+
 #include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -32,39 +34,39 @@ TEST(UpdateEmailStandardMessage, DefaultsShowTheirSampleAndSavingTwiceKeepsSixRo
     EXPECT_EQ(loadNoticeTexts(v.s).Message2, "If you have any questions, please contact us.");
 }
 
+// A year on from the first check run: its journal has gone from the list, the second run's is offered
+// with its count of direct-deposit checks, and Proceed opens the e-mail window on it.
 TEST(BrowseEmailVouchers, PayrollJournalsOfTheYearWithTheirDirectDepositChecks)
 {
-    VoucherCompany v;
-    v.employee(1, "Ann", "Archer", "ann@example.com");
-    v.employee(2, "Bob", "Baker", "bob@example.com");
-    PREMP paper{};
-    paper.EmployeeID = 3;
-    paper.FullName = "Cy Check";
-    v.c.add(paper);
-    const Date jan = Date::fromYmd(2025, 1, 10), old = Date::fromYmd(2023, 6, 1);
-    Long id = 0;
-    auto check = [&](std::uint16_t emp, Long journal, Date date) {
-        v.c.add(PRTRANS{.TransID = ++id, .EmployeeID = emp, .Paid = 1, .PeriodEndDate = date - 3, .CheckDate = date,
-                        .PaidJournalNo = journal, .DirectDeposit = Byte(emp != 3)});
-    };
-    check(1, 50, old);    // more than a year back: ends the walk
-    check(2, 60, jan);
-    check(1, 61, jan);
-    check(2, 61, jan);
-    check(3, 61, jan);    // a paper check: not counted
+    using namespace tespr::testing::posted;
+    PostedVouchers v;
+    const Date today = Date::fromYmd(firstRunYear + 1, firstRunMonth, firstRunDay + 5);
+    v.company.clock().set(today);
+    std::map<Long, int> expected;
+    std::size_t older = 0;
+    for (const PRTRANS& t : postedRows(v.s, [](const PRTRANS& t) { return t.Paid == 1 && t.DirectDeposit == 1; })) {
+        if (t.CheckDate < today - 365)
+            ++older;
+        else
+            ++expected[t.PaidJournalNo];
+    }
+    ASSERT_GT(older, 0u);   // the first run's voucher is past the year
+    ASSERT_EQ(expected.size(), 1u);
     dataArguments(v.s).JOBFIELD = "PR";
     registerVoucherExports(ExportTable::instance());
     std::string filter;
-    v.ui.on("BrowseEmailVouchers")
-        .check([](Window& w) {
+    v.mail.on("BrowseEmailVouchers")
+        .check([&](Window& w) {
             const auto& rows = w.control("?POSTINGLIST").rows;
-            ASSERT_EQ(rows.size(), 2u);
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(std::stol(trim(rows[0].at(0).text)), long(expected.begin()->first));
+            EXPECT_EQ(std::stoi(trim(rows[0].at(2).text)), expected.begin()->second);
         })
         .pickRow(1)
         .press("?PROCEED")
         .press("?CLOSE");
-    v.ui.on("EmailVouchers").check([&](Window&) { filter = v.s.REPORTFILTER + " " + v.s.DECIMALVARIABLE.toString(); }).close();
+    v.mail.on("EmailVouchers").check([&](Window&) { filter = v.s.REPORTFILTER + " " + v.s.DECIMALVARIABLE.toString(); }).close();
     BrowseEmailVouchers(v.s);
-    v.ui.done();
-    EXPECT_EQ(filter, "Paychecks 61");
+    v.mail.done();
+    EXPECT_EQ(filter, "Paychecks " + std::to_string(long(expected.begin()->first)));
 }

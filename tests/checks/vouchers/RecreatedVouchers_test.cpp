@@ -30,6 +30,9 @@ void postCheck(VoucherCompany& v, long id, std::uint16_t employee, const char* n
                     .DirectDeposit = Byte(employee != 3)});   // Cy's is the paper check
 }
 
+// Typed rather than posted: the posted company pays one employee by direct deposit in each run, once; cutting
+// one reprint between employees, and an employee's stubs over two pages, needs two employees paid by deposit
+// on one date and three checks of one of them.
 // Ann is paid three times on the journal's date (her stubs take two pages), Bob once; Cy's paper check and
 // Ann's check of another date are not vouchers of this journal.
 void seedJournal(VoucherCompany& v)
@@ -132,40 +135,103 @@ TEST_F(RecreatedVouchers, EachEmployeeGetsOwnStubsLockedWithOwnPasswordAndTheDef
         EXPECT_FALSE(fs::exists(f)) << f;
 }
 
+// On the posted company: the first run's journal holds the carpenter's voucher and two paper checks; her
+// second voucher is of another date. Her stubs of the run come back to her alone, locked with her password.
+TEST_F(RecreatedVouchers, ThePostedRunsVoucherIsMadeAgainFromItsStubs)
+{
+    using namespace tespr::testing::posted;
+    PostedVouchers v;
+    const auto first = runVouchers(v.s, firstRunDay), second = runVouchers(v.s, secondRunDay);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_EQ(first[0].EmployeeID, carpenter);
+    const std::string number = checkNumber(first[0]);
+    const Long journal = first[0].PaidJournalNo;
+    // Not hers to receive: the journal's paper checks, and her voucher of the other run.
+    std::vector<std::string> others{checkNumber(second[0])};
+    for (const PRTRANS& t : postedRows(v.s, [&](const PRTRANS& t) { return t.Paid == 1 && t.PaidJournalNo == journal; }))
+        if (t.EmployeeID != carpenter)
+            others.push_back(checkNumber(t));
+    ASSERT_GE(others.size(), 3u);
+    v.reachable(carpenter, "rosa@example.com", "rosa-secret");
+    const std::size_t kept = definitions(v.s);   // the company's own report definitions
+    v.s.REPORTFILTER = "Paychecks";
+    v.s.DECIMALVARIABLE = Decimal(static_cast<long>(journal));
+    auto& window = v.mail.on("EmailVouchers")
+        .choose("?LISTSOURCE", "1")
+        .check([&](Window& w) {
+            EXPECT_EQ(w.control("?LIST1").rows.size(), 1u);
+            const auto& queue = checkModule(v.s).vouchers;
+            ASSERT_EQ(queue.size(), 1u);
+            EXPECT_EQ(queue[0].EQEMPLOYEEID, carpenter);
+            EXPECT_EQ(queue[0].EQPASSWORD, 1);
+            EXPECT_EQ(queue[0].EQENDDATE, first[0].PeriodEndDate);
+            EXPECT_EQ(definitions(v.s), kept);
+            EXPECT_FALSE(fs::exists(stubsPdf(v.s)));
+        });
+    v.sendAndRun(window, 1);
+
+    ASSERT_EQ(v.mail.summaries, (std::vector<std::string>{"Email sending finished: sent 1, failed 0."}));
+    const auto received = v.server->messages();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].recipients, std::vector<std::string>{"rosa@example.com"});
+    const auto msg = testnet::parseMime(received[0].data);
+    ASSERT_EQ(msg.parts.size(), 2u);
+    EXPECT_EQ(msg.parts[1].param("Content-Disposition", "filename"), "Voucher #" + number + ".pdf");
+    const fs::path got = v.dir / "got.pdf";
+    std::ofstream(got, std::ios::binary) << msg.parts[1].body;
+    const std::string text = pdf::test::pdfText(got, 0, 0, "rosa-secret");
+    EXPECT_NE(text.find(number), std::string::npos) << text;
+    for (auto& other : others)
+        EXPECT_EQ(text.find(other), std::string::npos) << other;
+    EXPECT_EQ(pdf::test::pdfText(got).find(number), std::string::npos);
+}
+
 // A stub PDF that cannot be written leaves an empty list, and still no definition; so does a journal
 // without a paid paycheck.
 TEST_F(RecreatedVouchers, AFailedReprintOrAnEmptyJournalLeavesNoDefinitionBehind)
 {
+    using namespace tespr::testing::posted;
     for (const bool failing : {true, false}) {
         SCOPED_TRACE(failing ? "stub PDF not written" : "journal without paychecks");
-        VoucherCompany v;
-        seedJournal(v);
+        PostedVouchers v;
+        const auto vouchers = runVouchers(v.s, firstRunDay);
+        ASSERT_FALSE(vouchers.empty());
+        Long unused = 0;
+        for (const PRTRANS& t : postedRows(v.s))
+            unused = std::max(unused, Long(t.PaidJournalNo + 1));
+        const std::size_t kept = definitions(v.s);
         v.s.REPORTFILTER = "Paychecks";
-        v.s.DECIMALVARIABLE = Decimal(failing ? journal : journal + 1);
+        v.s.DECIMALVARIABLE = Decimal(static_cast<long>(failing ? vouchers[0].PaidJournalNo : unused));
         if (failing) {
             // A folder where the PDF should go, with something in it: the file cannot take its place.
             fs::create_directories(stubsPdf(v.s) / "kept");
-            v.ui.expectMessage("PDF Not Created", "The PDF file was not written:|" + stubsPdf(v.s).string());
+            v.mail.expectMessage("PDF Not Created", "The PDF file was not written:|" + stubsPdf(v.s).string());
         }
-        v.ui.on("EmailVouchers")
+        v.mail.on("EmailVouchers")
             .choose("?LISTSOURCE", "1")
             .check([&](Window& w) {
                 EXPECT_TRUE(w.control("?LIST1").rows.empty());
-                EXPECT_EQ(definitions(v.s), 0u);
+                EXPECT_EQ(definitions(v.s), kept);
                 EXPECT_NE(stubModule(v.s).EmailStubsMode, "1");
             })
             .close();
         EmailVouchers(v.s);
-        v.ui.done();
+        v.mail.done();
         EXPECT_TRUE(v.server->messages().empty());
     }
 }
 
-// A clerk whose program is killed while the stubs are reprinted leaves no definition in anyone's list.
+// A clerk whose program is killed while the stubs of a posted run are reprinted leaves no definition in
+// anyone's list.
 TEST_F(RecreatedVouchers, AKilledClerkLeavesNoDefinitionBehind)
 {
-    VoucherCompany v;
-    seedJournal(v);
+    using namespace tespr::testing::posted;
+    PostedVouchers v;
+    const auto vouchers = runVouchers(v.s, firstRunDay);
+    ASSERT_FALSE(vouchers.empty());
+    const long journal = static_cast<long>(vouchers[0].PaidJournalNo);
+    const std::size_t kept = definitions(v.s);
     fs::create_directories(stubsPdf(v.s) / "kept");   // the reprint stops at its "PDF Not Created" message
 
     struct DyingUi : ScriptUi {
@@ -178,16 +244,17 @@ TEST_F(RecreatedVouchers, AKilledClerkLeavesNoDefinitionBehind)
         }
     };
     const bool killed = tespr::testing::killedWhenReady([&](const std::function<void()>& ready) {
-        TestCompany child(v.c.folder(), false);
+        TestCompany child(v.company.folder(), false);
         Session& s = child.session();
         DyingUi ui;
         ui.ready = [&] {
-            EXPECT_EQ(definitions(s), 1u);   // the child's own view: the definition stands while it prints
+            EXPECT_EQ(definitions(s), kept + 1);   // the child's own view: the definition stands while it prints
             ready();
         };
         s.setUi(ui);
-        s.USERID = "PAY";
+        s.USERID = clerkUser;
         s.currentFolder = v.s.currentFolder;
+        suiteSettings(s).INIPATH = suiteSettings(v.s).INIPATH;
         checkModule(s).APPDATAFOLDER = checkModule(v.s).APPDATAFOLDER;   // the same clerk's folder
         s.REPORTFILTER = "Paychecks";
         s.DECIMALVARIABLE = Decimal(journal);
@@ -196,6 +263,6 @@ TEST_F(RecreatedVouchers, AKilledClerkLeavesNoDefinitionBehind)
         ::_exit(1);
     });
     ASSERT_TRUE(killed) << "the clerk was not killed while the stubs were reprinted";
-    TestCompany after(v.c.folder(), false);
-    EXPECT_EQ(definitions(after.session()), 0u);
+    TestCompany after(v.company.folder(), false);
+    EXPECT_EQ(definitions(after.session()), kept);
 }

@@ -1,11 +1,14 @@
 // A company with a clerk who may see pay, two employees paid by direct deposit, an SMTP server on this
-// machine speaking STARTTLS with a certificate made for the test, and the session's SMTP client trusting it.
+// machine speaking STARTTLS with a certificate made for the test, and the session's SMTP client trusting it;
+// and the same mail set-up on a copy of the posted company (PostedVouchers), for the cases that read what
+// the real posting and check runs wrote.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "checks/paychecks/Paychecks.h"
 #include "checks/vouchers/VoucherWork.h"
@@ -24,6 +27,7 @@
 #include "suite/tesdata/USERFILE.h"
 #include "tests/platform/pdfkit/Tools.h"
 #include "platform/net/testing/TrustingMailer.h"
+#include "tests/support/PostedClerk.h"
 #include "tests/support/net/LoopbackServers.h"
 
 namespace tespr::vouchertest {
@@ -42,6 +46,29 @@ public:
     std::vector<std::string> summaries;
 };
 
+// The clerk sends the list from Pat's address and closes the window once `reports` messages in all have been
+// told to it; the window is run and the script used up.
+template <class Mailer>
+void sendAndRun(Session& s, ScriptUi& ui, Mailer& mailer, ScriptUi::Visit& window, int reports)
+{
+    window.type("?EMAILFROM", "Pat Payroll <pat@tessaro.example>")
+        .press("?EMAILSEND")
+        .call([&mailer, reports] { ASSERT_TRUE(mailer.waitReported(reports)); })
+        .close();
+    EmailVouchers(s);
+    ui.done();
+}
+
+inline void storeTestMailSettings(Session& s, int port)
+{
+    EmailSettings e;
+    e.server = "127.0.0.1";
+    e.port = port;
+    e.user = "payroll";
+    e.tls = 1;
+    storeEmailSettings(s, e, std::string("smtp-secret"));
+}
+
 struct VoucherCompany {
     VoucherCompany(testnet::SmtpTestServer::Options o = starttls())
         : server(std::make_unique<testnet::SmtpTestServer>(o))
@@ -51,12 +78,7 @@ struct VoucherCompany {
         s.setMailer(mailer);
         c.add(USERFILE{.USERID = "PAY", .FirstName = "Pat", .LastName = "Payroll", .ViewPayAmounts = 1});
         c.add(SYSTEMS{.COMPANYNAME = "Tessaro Builders"});
-        EmailSettings e;
-        e.server = "127.0.0.1";
-        e.port = server->port();
-        e.user = "payroll";
-        e.tls = 1;
-        storeEmailSettings(s, e, std::string("smtp-secret"));
+        storeTestMailSettings(s, server->port());
     }
     static testnet::SmtpTestServer::Options starttls()
     {
@@ -105,15 +127,7 @@ struct VoucherCompany {
     }
     // The clerk sends the list from Pat's address and closes the window once `reports` messages in all have been
     // told to it; the window is run and the script used up.
-    void sendAndRun(ScriptUi::Visit& window, int reports)
-    {
-        window.type("?EMAILFROM", "Pat Payroll <pat@tessaro.example>")
-            .press("?EMAILSEND")
-            .call([this, reports] { ASSERT_TRUE(mailer->waitReported(reports)); })
-            .close();
-        EmailVouchers(s);
-        ui.done();
-    }
+    void sendAndRun(ScriptUi::Visit& window, int reports) { vouchertest::sendAndRun(s, ui, *mailer, window, reports); }
     std::string settingsText() { return IniFile(suiteSettingsFile(s, "ZWSetup.ini")).getString("Email", "AuthPassword"); }
 
     TestCompany c;
@@ -125,5 +139,44 @@ struct VoucherCompany {
                                                            std::chrono::seconds(60)});
     std::unique_ptr<testnet::SmtpTestServer> server;
 };
+
+// A copy of the posted company (tests/support/PostedCompany.h), clerk DEM at the screen, with the test's
+// SMTP server and settings; the clock stands on the day of the second check run.
+struct PostedVouchers : testing::posted::PostedClerk {
+    PostedVouchers() : server(std::make_unique<testnet::SmtpTestServer>(VoucherCompany::starttls()))
+    {
+        s.setUi(mail);
+        s.setMailer(mailer);
+        storeTestMailSettings(s, server->port());
+    }
+    // An employee's address and voucher password: the employee's set-up, not posted pay.
+    void reachable(std::uint16_t id, const std::string& email, std::optional<std::string> password = {})
+    {
+        Alias<PREMP> e(s);
+        e.EmployeeID = id;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        e.Email = email;
+        if (password)
+            e.VoucherPassword = sealVoucherPassword(s, *password);
+        ASSERT_EQ(put(e), err::None);
+    }
+    void sendAndRun(ScriptUi::Visit& window, int reports) { vouchertest::sendAndRun(s, mail, *mailer, window, reports); }
+
+    MailUi mail;
+    pdf::test::TempDir dir;
+    std::shared_ptr<testnet::TrustingMailer> mailer = std::make_shared<testnet::TrustingMailer>(
+        s.sharedClock(), testnet::TrustingMailer::Timeouts{std::chrono::seconds(5), std::chrono::seconds(20),
+                                                           std::chrono::seconds(60)});
+    std::unique_ptr<testnet::SmtpTestServer> server;
+};
+
+// The posted checks of the check run dated `day` (of the first run's month) that paid by direct deposit, as
+// the run's posting marked them.
+inline std::vector<PRTRANS> runVouchers(Session& s, int day)
+{
+    using namespace tespr::testing::posted;
+    const Date date = Date::fromYmd(firstRunYear, firstRunMonth, day);
+    return postedRows(s, [&](const PRTRANS& t) { return t.Paid == 1 && t.DirectDeposit == 1 && t.CheckDate == date; });
+}
 
 } // namespace tespr::vouchertest
