@@ -719,6 +719,13 @@ void VoucherWindow::handOver()
                                ": the name or address cannot be used in a message");
             continue;
         }
+        // A journal's voucher that could not be written for the list (its filed copy no longer opens with the
+        // employee's voucher password, say) is not sent as a message without its voucher.
+        if (fromJournal() && clip(e.EQPDFFILENAME).empty()) {
+            ++failed;
+            failures.push_back(toText + ": the voucher could not be written, so it was not sent");
+            continue;
+        }
         MailMessage msg;
         msg.from = {fromName, fromAddress};
         msg.to = {{name, address}};

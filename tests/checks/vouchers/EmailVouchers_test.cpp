@@ -118,7 +118,7 @@ TEST(EmailVouchers, JournalVouchersReachTheServerOverStartTlsLockedWithTheEmploy
     EXPECT_EQ(msg.header("From"), "\"Pat Payroll\" <pat@tessaro.example>");
     EXPECT_EQ(msg.header("To"), "\"" + name + "\" <rosa+pay@example.com>");
     EXPECT_EQ(msg.header("Subject").rfind("Direct Deposit Pay Voucher from ", 0), 0u) << msg.header("Subject");
-    EXPECT_EQ(msg.type(), "multipart/mixed") << received[0].data.substr(0, 300) << "\nLOG " << logRows(v.s)[0].Attachments.view() << " Q " << checkModule(v.s).vouchers.size() << (checkModule(v.s).vouchers.empty() ? std::string() : checkModule(v.s).vouchers[0].EQPDFFILENAME);
+    EXPECT_EQ(msg.type(), "multipart/mixed") << received[0].data.substr(0, 300);
     ASSERT_EQ(msg.parts.size(), 2u);
     EXPECT_EQ(msg.parts[0].body, "Your direct deposit pay voucher is attached ...");
     EXPECT_EQ(msg.parts[1].type(), "application/pdf");
@@ -154,6 +154,32 @@ TEST(EmailVouchers, JournalVouchersReachTheServerOverStartTlsLockedWithTheEmploy
     ASSERT_EQ(files.size(), 1u);
     EXPECT_FALSE(fs::exists(files[0])) << files[0];
     EXPECT_TRUE(v.s.DECIMALVARIABLE.isZero());
+}
+
+// A filed voucher that no longer opens with the employee's voucher password (changed since the run) is
+// not mailed without its voucher: the send fails for her and tells why.
+TEST(EmailVouchers, AJournalVoucherThatCannotBeWrittenIsNotSentWithoutIt)
+{
+    using namespace tespr::testing::posted;
+    PostedVouchers v;
+    const auto vouchers = runVouchers(v.s, firstRunDay);
+    ASSERT_EQ(vouchers.size(), 1u);
+    v.reachable(carpenter, "rosa+pay@example.com", "a-new-password");
+    const std::string name = fullName(v.s, carpenter);
+    v.s.REPORTFILTER = "Paychecks";
+    v.s.DECIMALVARIABLE = Decimal(static_cast<long>(vouchers[0].PaidJournalNo));
+    auto& window = v.mail.on("EmailVouchers").check([&](Window&) {
+        const auto& queue = checkModule(v.s).vouchers;
+        ASSERT_EQ(queue.size(), 1u);
+        EXPECT_TRUE(queue[0].EQPDFFILENAME.empty());
+    });
+    v.sendAndRun(window, 0);
+
+    EXPECT_EQ(v.mail.summaries, (std::vector<std::string>{"Email sending finished: sent 0, failed 1.|" + name +
+                                                          " <rosa+pay@example.com>: the voucher could not be "
+                                                          "written, so it was not sent"}));
+    EXPECT_TRUE(v.server->messages().empty());
+    EXPECT_TRUE(logRows(v.s).empty());
 }
 
 // The remaining cases start from the list a check run leaves in memory (the run's own sending is
