@@ -48,6 +48,7 @@ struct FrameTest : ::testing::Test {
         s.setUi(ui);
         s.setClock(clock);
         s.currentFolder = dir.path();
+        s.DATAPATH = dir.path();
         setPrinter(s, printed);
         detail.text("ID", {0, 0, 1000, 200}, id, "@n5");
         detail.text("AMOUNT", {4000, 0, 2000, 200}, amount, "@n-14.2", Align::Right);
