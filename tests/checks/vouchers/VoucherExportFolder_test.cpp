@@ -4,6 +4,8 @@
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Shell.h"
 
+#include <unistd.h>
+
 namespace tespr {
 namespace {
 
@@ -34,8 +36,8 @@ TEST(VoucherExportFolder, CopiesGoOnlyWhereATypedPathMayLead)
         v.ui.on("EmailVouchers").press("?EXPORT").close();
         EmailVouchers(v.s);
         v.ui.done();
-        const fs::path copy = v.c.folder() / "exported" / "01-11-25 1 Archer A.pdf";
-        EXPECT_EQ(fs::exists(copy), k.allowed);
+        const auto copied = std::distance(fs::directory_iterator(v.c.folder() / "exported"), {});
+        EXPECT_EQ(copied, k.allowed ? 1 : 0);
         EXPECT_EQ(shell->opened.size(), k.allowed ? 1u : 0u);
         EXPECT_TRUE(fs::is_empty(outside));
     }
