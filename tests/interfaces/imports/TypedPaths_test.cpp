@@ -165,8 +165,11 @@ TEST_F(TypedPaths, EveryTypedPathIsConfined)
         {"several files in one dialog", Kind::File,
          [](TypedPaths& t, ScriptUi& ui, const std::string& typed) {
              const fs::path p = toLocalPath(typed, t.s.currentFolder);
+             // The file before it may be refused already (a private folder); else the one typed is.
+             const std::string first = (p.parent_path() / "allowed.txt").string();
              ui.answerFile(p.parent_path().string() + "|allowed.txt|" + p.filename().string());
-             ui.expectMessage("File Not Allowed", t.refusal(p.string()));
+             const ClerkPath before = resolveClerkPath(t.s, first);
+             ui.expectMessage("File Not Allowed", before ? t.refusal(p.string()) : before.refusal);
              EXPECT_FALSE(chooseFile(t.s, {.title = "Select", .multiple = true}));
          }},
         {"attachment file dialog", Kind::File,
