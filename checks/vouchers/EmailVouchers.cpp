@@ -18,6 +18,7 @@
 #include "employees/subrecords/SubRecords.h"
 #include "platform/data/Session.h"
 #include "platform/pdfkit/PdfKit.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
@@ -632,7 +633,13 @@ void VoucherWindow::exportPdfs()
     auto folder = s.ui().folderDialog("Select a Folder for the exported voucher PDFs", start);
     if (!folder || clip(*folder).empty())
         return;
-    const fs::path target = toLocalPath(clip(*folder), s.currentFolder);
+    // The folder is a clerk's typed path: the copies go only where such a path may lead.
+    const ClerkPath confined = resolveClerkPath(s, clip(*folder));
+    if (!confined) {
+        message(s, confined.refusal, "Folder Not Allowed", Icon::Exclamation);
+        return;
+    }
+    const fs::path target = confined.path;
     for (auto& e : queue) {
         if (clip(e.EQPDFFILENAME).empty())
             continue;

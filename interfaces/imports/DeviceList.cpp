@@ -4,7 +4,6 @@
 #include "core/library/Library.h"
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/Records.h"
-#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Strings.h"
 
 namespace tespr {
@@ -93,13 +92,7 @@ std::optional<std::string> chooseDeviceFile(Session& s, FileDialog dialog, std::
         message(s, tooLong, "File Name Too Long", Icon::Exclamation);
         return std::nullopt;
     }
-    if (chosen) {
-        if (const ClerkPath path = resolveClerkPath(s, *chosen); !path) {
-            message(s, path.refusal, "File Not Allowed", Icon::Exclamation);
-            return std::nullopt;
-        }
-    }
-    return chosen;
+    return chosen;   // chooseFile has already refused a file no typed path may name
 }
 
 bool keepChosenFile(Session& s, PRLIMITS& device, bool detail, bool keepFolder)

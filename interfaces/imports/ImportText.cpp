@@ -6,6 +6,10 @@
 
 #include "interfaces/imports/Imports.h"
 
+#include <utility>
+
+#include "platform/runtime/TextRecords.h"
+
 namespace tespr {
 
 namespace {
@@ -139,95 +143,27 @@ std::vector<FileRecord> splitRecords(const DeviceLayout& layout, std::string_vie
     std::vector<FileRecord> out;
     bool skipHeader = layout.headerRecord;
     std::uint32_t number = 0;
-    std::size_t at = 0;
-    const char delimiter = layout.format == 'T' ? '\t' : ',';
-    auto lineEnd = [&](std::size_t from) {
-        const std::size_t e = text.find('\n', from);
-        return e == std::string_view::npos ? text.size() : e;
-    };
-    while (at < text.size()) {
-        FileRecord r;
-        std::size_t next;
-        if (layout.format == 'F') {
-            const std::size_t e = lineEnd(at);
-            std::string_view line = text.substr(at, e - at);
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
-            r.text = std::string(line);
-            next = e + 1;
-        } else {
-            // Fields of one record: a quoted field runs to its closing quote, over delimiters and line breaks.
-            std::string field;
-            bool quoted = false, wasQuoted = false;
-            std::size_t i = at;
-            for (;;) {
-                if (i >= text.size()) {
-                    if (quoted) {
-                        // A quote never closed: this line alone is the record, and it is refused.
-                        const std::size_t e = lineEnd(at);
-                        r.fields.clear();
-                        r.error = "Unclosed quote in the record";
-                        std::string_view line = text.substr(at, e - at);
-                        r.text = std::string(line.substr(0, 200));
-                        i = e;
-                        break;
-                    }
-                    r.fields.push_back(wasQuoted ? field : std::string(trimmed(field)));
-                    break;
-                }
-                const char c = text[i];
-                if (quoted) {
-                    if (c == '"') {
-                        if (i + 1 < text.size() && text[i + 1] == '"') {
-                            field += '"';
-                            i += 2;
-                            continue;
-                        }
-                        quoted = false;
-                        ++i;
-                        continue;
-                    }
-                    field += c;
-                    ++i;
-                    continue;
-                }
-                if (c == '"' && trimmed(field).empty() && !wasQuoted) {
-                    field.clear();
-                    quoted = wasQuoted = true;
-                    ++i;
-                    continue;
-                }
-                if (c == delimiter) {
-                    r.fields.push_back(wasQuoted ? field : std::string(trimmed(field)));
-                    field.clear();
-                    wasQuoted = false;
-                    ++i;
-                    continue;
-                }
-                if (c == '\n' || c == '\r') {
-                    r.fields.push_back(wasQuoted ? field : std::string(trimmed(field)));
-                    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                        ++i;
-                    break;
-                }
-                field += c;
-                ++i;
-            }
-            next = i + 1;
+    if (layout.format != 'F') {
+        for (DelimitedRecord& d : readDelimitedRecords(text, layout.format == 'T' ? '\t' : ',')) {
+            if (std::exchange(skipHeader, false))
+                continue;
+            out.push_back({.number = ++number, .fields = std::move(d.fields), .text = std::move(d.text),
+                           .error = std::move(d.error)});
         }
-        at = next;
-        const bool blank = r.error.empty() &&
-                           (layout.format == 'F' ? trimmed(r.text).empty()
-                                                 : std::all_of(r.fields.begin(), r.fields.end(),
-                                                               [](const std::string& f) { return trimmed(f).empty(); }));
-        if (skipHeader) {
-            skipHeader = false;
+        return out;
+    }
+    text = withoutByteOrderMark(text);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t e = text.find('\n', at);
+        if (e == std::string_view::npos)
+            e = text.size();
+        std::string_view line = text.substr(at, e - at);
+        at = e + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (std::exchange(skipHeader, false) || trimmed(line).empty())
             continue;
-        }
-        if (blank)
-            continue;
-        r.number = ++number;
-        out.push_back(std::move(r));
+        out.push_back({.number = ++number, .text = std::string(line)});
     }
     return out;
 }

@@ -85,10 +85,9 @@ struct ImportRecord {
     std::uint32_t IQRECNO = 0;
 };
 
-// The records of a file's text: comma and tab files per RFC 4180 (a quoted field may hold the delimiter, a
-// doubled quote and line breaks), fixed files line by line. Blank records are left out; a header record is
-// skipped when the layout says so. Each record comes with its number (from 1) and, when it cannot be read as
-// a record (a quote never closed), the reason.
+// The records of a file's text: comma and tab files by the platform's reader (readDelimitedRecords), fixed
+// files line by line. Blank records are left out; a header record is skipped when the layout says so. Each
+// record comes with its number (from 1) and, when it cannot be read as a record, the reason with its line.
 struct FileRecord {
     std::uint32_t number = 0;
     std::vector<std::string> fields;    // comma and tab files: the fields, quotes removed

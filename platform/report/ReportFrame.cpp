@@ -12,6 +12,7 @@
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Ui.h"
+#include "platform/window/Window.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Session.h"
 
@@ -374,8 +375,8 @@ void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
     if (s_.EMAILME == 1) {
         st.PdfRequested = true;
     } else if (st.PdfRequested && options_.pdfDialog) {
-        auto chosen = ui.fileDialog({.title = "PDF File Name and Location", .fileName = s_.PDFFILENAME,
-                                     .filter = "PDF Files|*.pdf|All Files|*.*", .save = true, .keepFolder = true});
+        auto chosen = chooseFile(s_, {.title = "PDF File Name and Location", .fileName = s_.PDFFILENAME,
+                                      .filter = "PDF Files|*.pdf|All Files|*.*", .save = true, .keepFolder = true});
         if (chosen) {
             s_.PDFFILENAME = *chosen;
             st.ViewPdfWhenDone =

@@ -2,7 +2,9 @@
 #include <fstream>
 
 #include "platform/report/Frame.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
+#include "platform/window/Window.h"
 #include "platform/window/Ui.h"
 #include "platform/data/Session.h"
 
@@ -13,11 +15,15 @@ ReportState& reportState(Session& s) { return s.slot<ReportState>(); }
 bool ReportExport(Session& s)
 {
     auto& ui = s.ui();
-    auto chosen = ui.fileDialog({.title = "Save to what Filename?", .fileName = "Report.txt",
+    auto chosen = chooseFile(s, {.title = "Save to what Filename?", .fileName = "Report.txt",
                                  .filter = "Text|*.TXT|All Files|*.*", .save = true, .keepFolder = true});
     if (!chosen)
         return false;
-    auto path = toLocalPath(*chosen, s.currentFolder);
+    const ClerkPath confined = resolveClerkPath(s, *chosen);
+    if (!confined)
+        return false;
+    // Where the name really leads, so the file renamed into place is the one that was allowed.
+    auto path = confined.path;
     // Written beside the target and renamed, so a failed export never leaves half a file in its place.
     auto part = path;
     part += ".part";

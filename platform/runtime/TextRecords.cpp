@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Str.h"
 
+#include <algorithm>
+
 namespace tespr {
 
 std::string recordText(std::string_view text)
@@ -25,6 +27,114 @@ std::string_view withoutByteOrderMark(std::string_view text)
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
     return text;
+}
+
+namespace {
+
+std::string_view blanksTrimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+std::vector<DelimitedRecord> readDelimitedRecords(std::string_view text, char delimiter)
+{
+    text = withoutByteOrderMark(text);
+    std::vector<DelimitedRecord> out;
+    std::uint32_t line = 1;
+    std::size_t at = 0;
+    auto lineEnd = [&](std::size_t from) {
+        const std::size_t e = text.find_first_of("\r\n", from);
+        return e == std::string_view::npos ? text.size() : e;
+    };
+    // The position after the line break at `i` (CRLF counted once).
+    auto pastBreak = [&](std::size_t i) { return i + (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1); };
+    while (at < text.size()) {
+        DelimitedRecord r{.line = line};
+        std::string field;
+        bool quoted = false, wasQuoted = false, closed = false;
+        std::uint32_t lines = 0;   // line breaks inside quotes
+        std::size_t i = at;
+        auto refuse = [&](std::string why) {
+            const std::size_t e = lineEnd(at);
+            r.fields.clear();
+            r.error = std::move(why) + " (line " + std::to_string(r.line) + ")";
+            r.text = std::string(text.substr(at, std::min<std::size_t>(e - at, 200)));
+            lines = 0;
+            i = e;
+        };
+        auto endField = [&] {
+            r.fields.push_back(wasQuoted ? std::move(field) : std::string(blanksTrimmed(field)));
+            field.clear();
+            quoted = wasQuoted = closed = false;
+        };
+        for (;;) {
+            if (i >= text.size()) {
+                if (quoted)
+                    refuse("A quote is never closed");
+                else
+                    endField();
+                break;
+            }
+            const char c = text[i];
+            if (quoted) {
+                if (c == '"') {
+                    if (i + 1 < text.size() && text[i + 1] == '"') {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    quoted = false;
+                    closed = true;
+                    ++i;
+                    continue;
+                }
+                if (c == '\n' || (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+                    ++lines;
+                field += c;
+                ++i;
+                continue;
+            }
+            if (c == delimiter) {
+                endField();
+                ++i;
+                continue;
+            }
+            if (c == '\n' || c == '\r') {
+                endField();
+                break;
+            }
+            if (closed) {
+                // Only blanks may follow a closing quote; anything else leaves the field's end in doubt.
+                if (c == ' ' || c == '\t') {
+                    ++i;
+                    continue;
+                }
+                refuse("Text follows a closing quote");
+                break;
+            }
+            if (c == '"' && !wasQuoted && blanksTrimmed(field).empty()) {
+                field.clear();
+                quoted = wasQuoted = true;
+                ++i;
+                continue;
+            }
+            field += c;
+            ++i;
+        }
+        line += lines + 1;
+        at = i < text.size() ? pastBreak(i) : text.size();
+        const bool blank = r.error.empty() && std::all_of(r.fields.begin(), r.fields.end(),
+                                                          [](const std::string& f) { return blanksTrimmed(f).empty(); });
+        if (!blank)
+            out.push_back(std::move(r));
+    }
+    return out;
 }
 
 } // namespace tespr

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tespr {
 
@@ -15,5 +17,18 @@ std::string recordText(std::string_view text);
 std::string fixedField(std::string_view text, std::size_t width);
 // The text without the UTF-8 byte-order mark a spreadsheet may put first.
 std::string_view withoutByteOrderMark(std::string_view text);
+
+// One record of a delimited file as RFC 4180 reads it.
+struct DelimitedRecord {
+    std::uint32_t line = 0;             // the line it starts on, from 1
+    std::vector<std::string> fields;    // quotes removed; a field not quoted loses its outer blanks
+    std::string error;                  // why the record cannot be read (naming its line); blank when it reads
+    std::string text;                   // an unreadable record's line (its first 200 bytes)
+};
+// The records of a comma or tab file: a field in double quotes may hold the delimiter, a doubled quote and
+// line breaks; records end at CRLF, LF or CR; a byte-order mark first is none. A record that cannot be read (a
+// quote never closed, text after a closing quote) is kept with the reason and its line alone is left
+// behind, so one broken record never swallows the rest. Records with no text at all are left out.
+std::vector<DelimitedRecord> readDelimitedRecords(std::string_view text, char delimiter);
 
 } // namespace tespr

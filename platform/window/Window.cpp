@@ -1,6 +1,7 @@
 // Controls and windows as data, the picture hook, the session's window settings and message boxes.
 #include "platform/window/Window.h"
 
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Picture.h"
@@ -392,7 +393,29 @@ bool ask(Session& s, const std::string& text, const std::string& caption, int de
 std::optional<std::string> chooseFile(Session& s, const FileDialog& d)
 {
     auto chosen = s.ui().fileDialog(d);
-    if (chosen && !d.keepFolder) {
+    if (!chosen || chosen->empty())
+        return chosen;
+    // A name typed in the dialog is a typed path like any other: each file chosen is confined before any
+    // window reads or writes it.
+    std::vector<std::string> files;
+    if (const auto bar = chosen->find('|'); d.multiple && bar != std::string::npos) {
+        const std::filesystem::path folder(chosen->substr(0, bar));
+        for (std::size_t from = bar + 1;;) {
+            const auto next = chosen->find('|', from);
+            files.push_back((folder / chosen->substr(from, next - from)).string());
+            if (next == std::string::npos)
+                break;
+            from = next + 1;
+        }
+    } else {
+        files.push_back(*chosen);
+    }
+    for (const std::string& file : files)
+        if (const ClerkPath path = resolveClerkPath(s, file); !path) {
+            message(s, path.refusal, "File Not Allowed", Icon::Exclamation);
+            return std::nullopt;
+        }
+    if (!d.keepFolder) {
         std::filesystem::path p(*chosen);
         s.currentFolder = p.is_absolute() ? p.parent_path() : (s.currentFolder / p).parent_path();
     }

@@ -390,6 +390,8 @@ int message(Session& s, const std::string& text, const std::string& caption, Ico
 int message(Session& s, const std::string& text, const std::string& caption, const std::string& iconName);
 bool ask(Session& s, const std::string& text, const std::string& caption, int defaultButton = 1);
 // The file dialog; the session's current folder moves to the chosen file's folder unless the dialog keeps it.
+// Every file chosen must resolve as a clerk's typed path (resolveClerkPath): one that does not is refused
+// with the reason shown ("File Not Allowed") and nothing comes back.
 std::optional<std::string> chooseFile(Session& s, const FileDialog& d);
 
 class WindowManager {

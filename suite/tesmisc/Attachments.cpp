@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/data/Session.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
@@ -100,6 +101,12 @@ std::vector<std::string> attachmentFilesToAdd(Session& s, const std::vector<std:
 {
     if (dropped.empty())
         return chooseAttachmentFiles(s);
+    // A dropped file is a clerk's path like a chosen one: a single one leading where none may is refused whole.
+    for (const std::string& file : dropped)
+        if (const ClerkPath confined = resolveClerkPath(s, file); !confined) {
+            message(s, confined.refusal, "File Not Allowed", Icon::Exclamation);
+            return {};
+        }
     const std::string which = dropped.size() > 1 ? "these files" : "this file";
     if (message(s, "Would you like to attach " + which + "|to this " + std::string(owner) + "?", "Attach?",
                 Icon::Question, "&Yes|&No") != 1)

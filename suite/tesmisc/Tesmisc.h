@@ -154,7 +154,8 @@ std::string attachmentFileName(std::string_view path);
 // session's current folder where it is. Empty when cancelled.
 std::vector<std::string> chooseAttachmentFiles(Session& s);
 // The files to attach to an owner ("employee", "timesheet"): the dropped paths once the user agrees, each
-// path one file, commas and all; without any, those picked in the dialog. Empty when refused or cancelled.
+// path one file, commas and all; without any, those picked in the dialog. Empty when refused or cancelled;
+// a dropped file outside the company's allowed folders is refused with the reason (as chooseFile does).
 std::vector<std::string> attachmentFilesToAdd(Session& s, const std::vector<std::string>& dropped,
                                               std::string_view owner);
 // Deletes the IMAGES buffer's row once the user agrees, then its stored copy; a row that cannot be deleted

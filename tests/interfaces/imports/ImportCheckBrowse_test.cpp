@@ -229,9 +229,9 @@ TEST_F(ImportChecks, AMissingFileIsReplacedOnTheDeviceAndANameTooLongIsRefused)
         const char* refusal;   // blank: kept
     } cases[] = {
         {"handcheck header file kept", true, false, checks, ""},
-        {"handcheck detail file too long", true, true, "/" + std::string(100, 'd'), "100"},
+        {"handcheck detail file too long", true, true, (c.folder() / std::string(100, 'd')).string(), "100"},
         {"timesheet file kept", false, false, clock, ""},
-        {"timesheet file too long", false, false, "/" + std::string(60, 't'), "60"},
+        {"timesheet file too long", false, false, (c.folder() / std::string(60, 't')).string(), "60"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

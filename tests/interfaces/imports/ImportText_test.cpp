@@ -121,6 +121,13 @@ TEST(ImportRecords, CommaFilesFollowRfc4180)
     EXPECT_NE(decodeRecord(layout, broken[0], 10, q), "");
     EXPECT_EQ(decodeRecord(layout, broken[1], 10, q), "");
     EXPECT_EQ(q.IQEMPLOYEEID, 1002);
+    // Text after a closing quote is told with the line it stands on, never read as some other field.
+    const auto after = splitRecords(layout, "1001,\"two\nlines\",1\n1002,\"Sample\" Alex,8\n1003,x,2\n");
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(decodeRecord(layout, after[1], 10, q), "Text follows a closing quote (line 3)");
+    EXPECT_EQ(after[1].number, 2u);
+    EXPECT_EQ(decodeRecord(layout, after[2], 10, q), "");
+    EXPECT_EQ(q.IQEMPLOYEEID, 1003);
     // A header record is skipped and numbering starts after it.
     layout.headerRecord = true;
     EXPECT_TRUE(splitRecords(layout, "Emp,Desc,Hours\n").empty());

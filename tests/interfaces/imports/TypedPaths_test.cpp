@@ -9,7 +9,11 @@
 
 #include "core/library/Library.h"
 #include "interfaces/taxforms/TaxForms.h"
+#include "platform/report/Frame.h"
 #include "platform/runtime/ClerkPath.h"
+#include "platform/runtime/Paths.h"
+#include "platform/window/Window.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "platform/runtime/IniFile.h"
 #include "suite/posting/Posting.h"
 
@@ -149,6 +153,42 @@ TEST_F(TypedPaths, EveryTypedPathIsConfined)
                  EXPECT_EQ(clip(w.control("?PRLIM:W2FILENAME").value.get()), "");
              }).press("?Cancel");
              ImportTimeBrowse(t.s);
+         }},
+        {"any file dialog", Kind::File,
+         [](TypedPaths& t, ScriptUi& ui, const std::string& typed) {
+             const auto folder = t.s.currentFolder;
+             ui.answerFile(typed);
+             ui.expectMessage("File Not Allowed", t.refusal(typed));
+             EXPECT_FALSE(chooseFile(t.s, {.title = "Select"}));
+             EXPECT_EQ(t.s.currentFolder, folder);
+         }},
+        {"several files in one dialog", Kind::File,
+         [](TypedPaths& t, ScriptUi& ui, const std::string& typed) {
+             const fs::path p = toLocalPath(typed, t.s.currentFolder);
+             // The file before it may be refused already (a private folder); else the one typed is.
+             const std::string first = (p.parent_path() / "allowed.txt").string();
+             ui.answerFile(p.parent_path().string() + "|allowed.txt|" + p.filename().string());
+             const ClerkPath before = resolveClerkPath(t.s, first);
+             ui.expectMessage("File Not Allowed", before ? t.refusal(p.string()) : before.refusal);
+             EXPECT_FALSE(chooseFile(t.s, {.title = "Select", .multiple = true}));
+         }},
+        {"attachment file dialog", Kind::File,
+         [](TypedPaths& t, ScriptUi& ui, const std::string& typed) {
+             ui.answerFile(typed);
+             ui.expectMessage("File Not Allowed", t.refusal(typed));
+             EXPECT_TRUE(chooseAttachmentFiles(t.s).empty());
+         }},
+        {"dropped attachment", Kind::File,
+         [](TypedPaths& t, ScriptUi& ui, const std::string& typed) {
+             ui.expectMessage("File Not Allowed", t.refusal(typed));
+             EXPECT_TRUE(attachmentFilesToAdd(t.s, {t.writeFile("fine.txt", "x"), typed}, "employee").empty());
+         }},
+        {"report export file", Kind::File,
+         [](TypedPaths& t, ScriptUi& ui, const std::string& typed) {
+             report::reportState(t.s).RXQUEUE = {"a\tb"};
+             ui.answerFile(typed);
+             ui.expectMessage("File Not Allowed", t.refusal(typed));
+             EXPECT_FALSE(report::ReportExport(t.s));
          }},
         {"timesheet export file", Kind::File,
          [](TypedPaths& t, ScriptUi& ui, const std::string& typed) {

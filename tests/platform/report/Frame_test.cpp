@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/report/Frame.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Paths.h"
@@ -48,6 +49,7 @@ struct FrameTest : ::testing::Test {
         s.setUi(ui);
         s.setClock(clock);
         s.currentFolder = dir.path();
+        s.DATAPATH = dir.path();
         setPrinter(s, printed);
         detail.text("ID", {0, 0, 1000, 200}, id, "@n5");
         detail.text("AMOUNT", {4000, 0, 2000, 200}, amount, "@n-14.2", Align::Right);
@@ -218,6 +220,29 @@ TEST_F(FrameTest, EmptyReportShowsTheNothingToPrintNote)
         script.done();
     }
     EXPECT_TRUE(printed->jobs.empty());
+}
+
+// The PDF name a clerk types is confined like every typed path: out of the company folder, or to one of its
+// private files, it is refused with the reason and no PDF is made.
+TEST_F(FrameTest, APdfNameLeadingOutOfTheCompanyIsRefused)
+{
+    const std::string outside = std::filesystem::path(dir.path()).parent_path() / "Out.pdf";
+    for (const std::string& typed : {std::string("../Out.pdf"), outside, std::string("company.db"),
+                                     std::string(".hidden.pdf")}) {
+        SCOPED_TRACE(typed);
+        pdfs.clear();
+        s.PDFFILENAME = "Register.pdf";
+        ui.answerPreview(false, {.pdf = true});
+        ui.answerFile(typed);
+        ui.expectMessage("File Not Allowed", resolveClerkPath(s, typed).refusal);
+        ReportFrame frame(s, report, {.title = "Register", .askPreview = false, .records = 2});
+        walk(frame, 2);
+        frame.finish();
+        EXPECT_TRUE(pdfs.empty());
+        EXPECT_EQ(s.PDFFILENAME, "Register.pdf");
+        EXPECT_FALSE(std::filesystem::exists(outside));
+        ui.done();
+    }
 }
 
 TEST_F(FrameTest, PdfRequestedFromThePreviewerGoesToTheChosenFile)

@@ -19,3 +19,65 @@ TEST(TextRecords, FieldsAreCutByCharactersAndNeverSplitARecord)
     EXPECT_EQ(withoutByteOrderMark("\xEF\xBB\xBF" "7,01/06/2025"), "7,01/06/2025");
     EXPECT_EQ(withoutByteOrderMark("7,\xEF\xBB\xBF"), "7,\xEF\xBB\xBF");
 }
+
+// The rules of RFC 4180 (section 2), each with the fields a reader must give.
+TEST(TextRecords, DelimitedRecordsAreReadByRfc4180)
+{
+    using Fields = std::vector<std::vector<std::string>>;
+    struct Case { const char* rule; std::string in; Fields out; std::vector<std::uint32_t> lines; } cases[] = {
+        {"2.1 CRLF ends a record", "aaa,bbb,ccc\r\nzzz,yyy,xxx\r\n", {{"aaa", "bbb", "ccc"}, {"zzz", "yyy", "xxx"}}, {1, 2}},
+        {"2.2 the last record may lack its break", "aaa,bbb\r\nzzz,yyy", {{"aaa", "bbb"}, {"zzz", "yyy"}}, {1, 2}},
+        {"LF alone and CR alone end records too", "a,b\nc,d\re,f", {{"a", "b"}, {"c", "d"}, {"e", "f"}}, {1, 2, 3}},
+        {"2.4 empty fields count", "a,,c,\r\n", {{"a", "", "c", ""}}, {1}},
+        {"2.5 quoted fields", "\"aaa\",\"bbb\",ccc\r\n", {{"aaa", "bbb", "ccc"}}, {1}},
+        {"2.6 a quoted field holds commas and line breaks", "\"a,b\",\"x\r\ny\"\r\nnext,1\r\n",
+         {{"a,b", "x\r\ny"}, {"next", "1"}}, {1, 3}},
+        {"2.7 a doubled quote is one quote", "\"aaa\",\"b\"\"bb\",\"\"\"\"\r\n", {{"aaa", "b\"bb", "\""}}, {1}},
+        {"an empty quoted field", "\"\",x\r\n", {{"", "x"}}, {1}},
+        {"a quoted field keeps its blanks; an unquoted one loses them", " \" a \" , b \r\n", {{" a ", "b"}}, {1}},
+        {"a byte-order mark is no part of the first field", "\xEF\xBB\xBF" "a,b\r\n", {{"a", "b"}}, {1}},
+        {"blank records are left out, their lines still counted", "\r\na\r\n,\r\n\r\nb\r\n", {{"a"}, {"b"}}, {2, 5}},
+        {"characters are kept whole", "Zo\xC3\xAB,\"\xC3\x85,x\"\r\n", {{"Zo\xC3\xAB", "\xC3\x85,x"}}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const auto got = readDelimitedRecords(c.in, ',');
+        Fields fields;
+        std::vector<std::uint32_t> lines;
+        for (const auto& r : got) {
+            EXPECT_EQ(r.error, "");
+            fields.push_back(r.fields);
+            lines.push_back(r.line);
+        }
+        EXPECT_EQ(fields, c.out);
+        EXPECT_EQ(lines, c.lines);
+    }
+    const auto tabs = readDelimitedRecords("a\t\"b\tc\"\t d\n", '\t');
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(tabs[0].fields, (std::vector<std::string>{"a", "b\tc", "d"}));
+}
+
+// A record the rules cannot read is told with its line and why, and it takes nothing after its own line.
+TEST(TextRecords, UnreadableRecordsAreToldNotSkipped)
+{
+    struct Case { std::string in; std::uint32_t badLine; std::string why; std::string text; std::vector<std::string> after; } cases[] = {
+        {"ok,1\n\"open,2\nnext,3\n", 2, "A quote is never closed (line 2)", "\"open,2", {"next", "3"}},
+        {"ok,1\r\n\"a\"b,2\r\nnext,3\r\n", 2, "Text follows a closing quote (line 2)", "\"a\"b,2", {"next", "3"}},
+        {"\"x\ny\",1\n\"z\"q\nnext,3", 3, "Text follows a closing quote (line 3)", "\"z\"q", {"next", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        const auto got = readDelimitedRecords(c.in, ',');
+        ASSERT_EQ(got.size(), 3u);
+        EXPECT_EQ(got[1].line, c.badLine);
+        EXPECT_EQ(got[1].error, c.why);
+        EXPECT_EQ(got[1].text, c.text);
+        EXPECT_TRUE(got[1].fields.empty());
+        EXPECT_EQ(got[2].fields, c.after);
+        EXPECT_EQ(got[2].error, "");
+    }
+    // The last record's quote never closed: the line alone is refused, and nothing is lost silently.
+    const auto last = readDelimitedRecords("a\n\"b,c", ',');
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[1].error, "A quote is never closed (line 2)");
+}

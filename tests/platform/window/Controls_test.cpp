@@ -189,12 +189,13 @@ TEST(Controls, FileDialogMovesTheCurrentFolderUnlessItKeepsIt)
 {
     SampleCompany c;
     auto start = c.s.currentFolder;
-    c.ui.answerFile("/srv/formats/check.rpt");
-    EXPECT_EQ(chooseFile(c.s, {.title = "Select a Check Format", .keepFolder = true}), "/srv/formats/check.rpt");
+    const std::string chosen = (std::filesystem::path(c.s.DATAPATH) / "formats" / "check.rpt").string();
+    c.ui.answerFile(chosen);
+    EXPECT_EQ(chooseFile(c.s, {.title = "Select a Check Format", .keepFolder = true}), chosen);
     EXPECT_EQ(c.s.currentFolder, start);
-    c.ui.answerFile("/srv/formats/check.rpt");
+    c.ui.answerFile(chosen);
     chooseFile(c.s, {.title = "Select a Check Format"});
-    EXPECT_EQ(c.s.currentFolder, "/srv/formats");
+    EXPECT_EQ(c.s.currentFolder, std::filesystem::path(c.s.DATAPATH) / "formats");
     c.ui.answerFile(std::nullopt);
     EXPECT_FALSE(chooseFile(c.s, {.title = "Select"}));
     EXPECT_EQ(c.ui.log.back(), "file dialog Select");
