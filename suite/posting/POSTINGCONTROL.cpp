@@ -62,6 +62,15 @@ const std::vector<std::string>& checkRunFiles()
     return files;
 }
 
+void tellAfterPosting(Session& s, std::function<void()> tell)
+{
+    auto& g = postingGlobals(s);
+    if (g.writing)
+        g.told.push_back(std::move(tell));
+    else
+        tell();
+}
+
 namespace {
 
 constexpr const char* failedCaption = "Payroll Posting Not Completed";
@@ -71,16 +80,25 @@ constexpr const char* failedCaption = "Payroll Posting Not Completed";
 bool runInside(Session& s, Transaction& t, bool (*posting)(Session&, PostingGlobals&, std::string&),
                std::string& failure, const std::function<void(Session&)>& upkeep = {})
 {
+    auto& g = postingGlobals(s);
     bool ok = false;
+    g.writing = true;
+    g.told.clear();
     try {
-        ok = posting(s, postingGlobals(s), failure);
+        ok = posting(s, g, failure);
         if (ok && upkeep)
             upkeep(s);
     } catch (const std::exception& e) {
         failure = std::string("The posting stopped: ") + e.what() + ". Nothing was posted.";
     }
-    if (ok && t.commit() == err::None)
+    g.writing = false;
+    auto told = std::move(g.told);
+    g.told.clear();
+    if (ok && t.commit() == err::None) {
+        for (auto& tell : told)
+            tell();
         return true;
+    }
     if (ok)
         failure = "The posting could not be saved (" + errorText(s) + "); nothing was posted.";
     t.rollback();

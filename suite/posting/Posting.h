@@ -38,12 +38,18 @@ struct PostingGlobals {
     // before it posts: run inside the posting's transaction, so that a kill keeps both or neither.
     // Taken by the posting that runs it.
     std::function<void(Session&)> upkeep;
+    // While a posting's one write is open (true), what its upkeep tells the clerk waits in `told` until the
+    // posting is kept: no message waits for the clerk while the write holds the database.
+    bool writing = false;
+    std::vector<std::function<void()>> told;
     int postedEmployees = 0;             // of the last timesheet posting
     long postedJournal = 0;              // journal number of the last timesheet posting kept; 0 none
 };
 PostingGlobals& postingGlobals(Session& s);
 
 // The files one timesheet posting writes, all in its one transaction.
+// Tells the clerk now, or once the posting whose one write is open is kept (never when it is undone).
+void tellAfterPosting(Session& s, std::function<void()> tell);
 const std::vector<std::string>& batchPostingFiles();
 // The files of the check run's transaction, which the check posting ends.
 const std::vector<std::string>& checkRunFiles();

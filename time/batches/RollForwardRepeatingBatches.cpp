@@ -131,7 +131,7 @@ void RollForwardRepeatingBatches(Session& s)
                            "void|is paid once. These were posted now and have been taken out of their batch:|";
         for (auto& line : paidOnce)
             text += "|" + line;
-        message(s, text, "Repeating Batch", Icon::Exclamation);
+        tellAfterPosting(s, [&s, text] { message(s, text, "Repeating Batch", Icon::Exclamation); });
     }
 }
 

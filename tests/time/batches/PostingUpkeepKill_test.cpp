@@ -24,8 +24,14 @@ const Date firstEnd = Date::fromYmd(2026, 1, 10);
 
 // The clerk's Ui, which tells the test when the upkeep turns the cursor to busy after the posting wrote.
 struct UpkeepUi : ScriptUi {
-    std::function<void()> atUpkeep;
+    std::function<void()> atUpkeep, atMessage;
     bool posted = false;
+    int message(const MessageBox& box) override
+    {
+        if (atMessage)
+            atMessage();
+        return ScriptUi::message(box);
+    }
     void setCursor(Cursor c) override
     {
         if (c == Cursor::Wait && posted && atUpkeep)
@@ -151,6 +157,38 @@ TEST(PostingUpkeepKilled, AReaderSeesTheCompanyAsItWasUntilTheCommit)
     for (const Found& f : seen)
         EXPECT_EQ(f, before);
     EXPECT_EQ(found(reader.session()), weeks(employees, 1));
+}
+
+// What the upkeep tells the clerk waits until the posting is kept: while the message is up, another
+// session already sees the posting and can write at once.
+TEST(PostingUpkeep, TellsTheClerkOnlyOnceThePostingIsKept)
+{
+    TestCompany c;
+    seedRepeatingWeek(c);
+    TestCompany other(c.folder(), false);
+    UpkeepUi ui;
+    clerkAtWork(c, ui);
+    Session& s = c.session();
+    std::vector<Found> seen;
+    std::vector<int> writes;
+    ui.atMessage = [&] {
+        seen.push_back(found(other.session()));
+        Alias<USERFILE> u(other.session());
+        u.USERID = "KB";
+        writes.push_back(add(u));
+    };
+    ui.expectMessage("Repeating Batch", "told after the posting");
+    auto& g = postingGlobals(s);
+    g.upkeep = [](Session& in) {
+        afterPostingUpkeep(in);
+        tellAfterPosting(in, [&in] { message(in, "told after the posting", "Repeating Batch", Icon::Exclamation); });
+    };
+    s.POSTTYPE = 1;
+    POSTINGCONTROL(s);
+    ASSERT_EQ(s.POSTTYPE, 99);
+    ui.done();
+    EXPECT_EQ(seen, (std::vector<Found>{weeks(employees, 1)}));
+    EXPECT_EQ(writes, (std::vector<int>{err::None}));
 }
 
 } // namespace
