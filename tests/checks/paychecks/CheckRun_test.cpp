@@ -847,6 +847,8 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
                     say(moment);
                     return ExportValue{};
                 });
+            // The posting service marks the moment it is called (the run's numbers and print records already
+            // written in the run's transaction) and the clerk dies there; it is a kill point, not a stand-in.
             if (moment == "posting")
                 overrideProcedure(s, "POSTINGCONTROL@F", [&](Session&, const std::vector<ExportValue>&) {
                     say(moment);

@@ -12,27 +12,16 @@
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "tests/interfaces/taxforms/TaxFormsClerk.h"
 
 namespace tespr {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct AatrixDefinitions : ::testing::Test {
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
-    fs::path data = c.folder() / "forms data";
-
+struct AatrixDefinitions : ::testing::Test, TaxFormsClerk {
     AatrixDefinitions()
     {
-        static const bool registered = (registerExports(), true);
-        (void)registered;
-        s.setUi(ui);
-        s.USERID = "JQ";
-        suiteSettings(s).INIPATH = c.folder().string();
-        fs::create_directories(data);
-        writeTaxFormsFolders(s, {(c.folder() / "forms").string(), data.string()});
         c.add(SYSTEMS{.COMPANYNAME = "Demo", .STATE = "TX", .FedTaxID = "12-3"});
     }
     void writeForms()

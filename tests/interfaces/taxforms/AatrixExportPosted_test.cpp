@@ -25,6 +25,7 @@
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "tests/interfaces/taxforms/TaxFormsClerk.h"
 #include "tests/suite/posting/PayFixture.h"
 
 namespace tespr {
@@ -71,39 +72,14 @@ std::string amount(const Decimal& v)
 const Date weekEnd = Date::fromYmd(2026, 1, 10);
 const Date checkDate = Date::fromYmd(2026, 1, 12);
 
-struct AatrixExportPosted : ::testing::Test {
-    TestCompany c;
-    Session& s = c.session();
-    ScriptUi ui;
-    fs::path data = c.folder() / "forms data";
-
+struct AatrixExportPosted : ::testing::Test, TaxFormsClerk {
     AatrixExportPosted()
     {
-        static const bool registered = (registerExports(), true);
-        (void)registered;
-        s.setUi(ui);
-        s.USERID = "JQ";
-        suiteSettings(s).INIPATH = c.folder().string();
-        fs::create_directories(data);
-        writeTaxFormsFolders(s, {(c.folder() / "forms").string(), data.string()});
-
-        testing::seedPublishedTables(c);
-        Alias<SYSTEMS> sys(s);
-        set(sys.fileBuffer(), -1);
-        next(sys);
-        sys.COMPANYNAME = "Shore Builders";
-        sys.FedTaxID = "22-1234567";
-        sys.CurrentFP = 1;
-        sys.CurrentFPLabel = "JAN26";
-        sys.WagesPayable = "2100";
-        sys.MissingAccounts = "9999";
-        sys.PRChecking = "1000";
-        put(sys);
-        GLFISCAL f{};
-        f.FiscalPeriod = 1;
-        f.Label = "JAN26";
-        f.Status = "O";
-        c.add(f);
+        testing::openJanuary(c, [](SYSTEMS& sys) {
+            sys.COMPANYNAME = "Shore Builders";
+            sys.FedTaxID = "22-1234567";
+            sys.PRChecking = "1000";
+        });
         PRBATCH b{};
         b.BatchID = 1;
         c.add(b);
@@ -173,15 +149,7 @@ struct AatrixExportPosted : ::testing::Test {
         t.CheckNo = "4001";
         t.CheckDate = checkDate;
         ASSERT_EQ(put(t), err::None);
-        auto& g = postingGlobals(s);
-        g.checkRun = &run;
-        g.SELECTEDFISCALPERIOD = 1;
-        g.ACCOUNTFIELD = "1000";
-        s.DECIMALVARIABLE = 0;
-        s.POSTTYPE = 7;
-        POSTINGCONTROL(s);
-        g.checkRun = nullptr;
-        ASSERT_EQ(s.POSTTYPE, 99);
+        ASSERT_EQ(testing::postStampedChecks(s, run), 99);
     }
 
     std::vector<PRDETAIL> postedLines()

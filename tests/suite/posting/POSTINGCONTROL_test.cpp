@@ -179,16 +179,9 @@ struct PostingWeek : ::testing::Test {
             put(t);
         }
         auto& g = postingGlobals(s);
-        g.checkRun = &run;
-        g.SELECTEDFISCALPERIOD = 1;
         g.OFFSETDATE = periodEnd + 2;
         g.GLOBALDATE = periodEnd + 2;
-        g.ACCOUNTFIELD = "1000";
-        s.DECIMALVARIABLE = 0;
-        s.POSTTYPE = 7;
-        POSTINGCONTROL(s);
-        g.checkRun = nullptr;
-        return s.POSTTYPE;
+        return testing::postStampedChecks(s, run);
     }
     // In batch `batch`, a void that reverses the employee's posted pay and puts the timesheet back in
     // batch `back` (the void of a closed period allowed).
@@ -622,14 +615,7 @@ TEST_F(PostingWeek, AVoidedCheckReversesItsPayOrOnlyItsPayment)
             t.CheckNo = check;
             put(t);
         }
-        auto& g = postingGlobals(s);
-        g.checkRun = &run;
-        g.SELECTEDFISCALPERIOD = 1;
-        g.ACCOUNTFIELD = "1000";
-        s.DECIMALVARIABLE = 0;
-        s.POSTTYPE = 7;
-        POSTINGCONTROL(s);
-        ASSERT_EQ(s.POSTTYPE, 99);
+        ASSERT_EQ(testing::postStampedChecks(s, run), 99);
     }
     const PRTRANS a = transactionOf(1), b = transactionOf(2);
     addBatch(6);

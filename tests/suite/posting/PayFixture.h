@@ -109,6 +109,7 @@ inline void seedPublishedTables(TestCompany& c)
 
 #include "platform/data/File.h"
 #include "suite/tesdata/GLFISCAL.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
@@ -232,6 +233,21 @@ inline void seedWeek(TestCompany& c, int employees, int lines)
             c.add(d);
         }
     }
+}
+
+// The check run's posting (type 7) of the checks `run` stamped, paid from account "1000" in `period` (the
+// posting and check dates as the caller set them); the posting's answer, 99 when kept.
+inline int postStampedChecks(Session& s, Transaction& run, std::uint16_t period = 1)
+{
+    auto& g = postingGlobals(s);
+    g.checkRun = &run;
+    g.SELECTEDFISCALPERIOD = period;
+    g.ACCOUNTFIELD = "1000";
+    s.DECIMALVARIABLE = 0;
+    s.POSTTYPE = 7;
+    POSTINGCONTROL(s);
+    g.checkRun = nullptr;
+    return s.POSTTYPE;
 }
 
 } // namespace tespr::testing

@@ -172,15 +172,7 @@ struct PostingRules : ::testing::Test {
                 t.CheckDate = checkDate;
                 put(t);
             }
-        auto& g = postingGlobals(s);
-        g.checkRun = &run;
-        g.SELECTEDFISCALPERIOD = 1;
-        g.ACCOUNTFIELD = "1000";
-        s.DECIMALVARIABLE = 0;
-        s.POSTTYPE = 7;
-        POSTINGCONTROL(s);
-        g.checkRun = nullptr;
-        return s.POSTTYPE;
+        return testing::postStampedChecks(s, run);
     }
 
     TestCompany c;
@@ -442,15 +434,7 @@ TEST_F(PostingRules, AVoucherIsPostedAsADirectDepositFromTheDirectDepositCashAcc
             p.Type = employee == 1 ? "D" : "P";
             ASSERT_EQ(addPrintRecord(s), err::None);
         }
-        auto& g = postingGlobals(s);
-        g.checkRun = &run;
-        g.SELECTEDFISCALPERIOD = 1;
-        g.ACCOUNTFIELD = "1000";
-        s.DECIMALVARIABLE = 0;
-        s.POSTTYPE = 7;
-        POSTINGCONTROL(s);
-        g.checkRun = nullptr;
-        ASSERT_EQ(s.POSTTYPE, 99);
+        ASSERT_EQ(testing::postStampedChecks(s, run), 99);
     }
     EXPECT_EQ(transactionsOf(1)[0].DirectDeposit, 1);
     EXPECT_EQ(transactionsOf(2)[0].DirectDeposit, 0);

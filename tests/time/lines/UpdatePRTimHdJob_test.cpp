@@ -278,6 +278,7 @@ TEST_F(JobTimesheets, AKilledClerksSavedLineIsNeverLeftWithoutItsTimesheet)
         const bool killed = testing::killedWhenReady([&](const std::function<void()>& ready) {
             Clerk x(c.folder());
             timesheetModule(x.s).PERIODENDDATE = periodEnd;
+            // The real line form, wrapped only to say when its OK has returned: the kill point.
             overrideProcedure(x.s, "UpdatePRTimDetJob", [&](Session& in, const std::vector<ExportValue>&) {
                 UpdatePRTimDetJob(in);
                 if (in.GLOBALRESPONSE == RequestCompleted)
