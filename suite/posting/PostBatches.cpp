@@ -207,14 +207,9 @@ private:
                 written.push_back({d.rate, false});
             Alias<PRHCKDET> hd(s_);
             eachRow(hd, PRHCD::KEYTIMESHEETID, {std::int64_t(h.TimesheetID)}, [&] {
-                pay::Deduction d;
-                d.number = hd.DEDNUMBER;
-                fromSetup(d, hd.DEDNUMBER, false);
-                d.kind = pay::Deduction::Kind::Flat;
-                d.rate = hd.AMOUNT;
-                d.limit = Decimal();
+                pay::Deduction d = flatOnce(hd.DEDNUMBER, hd.AMOUNT);
                 d.notToExceed = Decimal();
-                d.remainingBalance = d.limitOnGross = d.match = false;
+                d.limitOnGross = false;
                 in.deductions.push_back(d);
                 written.push_back({hd.AMOUNT, d.accrual});
                 return true;
@@ -672,17 +667,24 @@ private:
             d.limit = setup.LIMIT;
     }
 
-    pay::Deduction oneTimeDeduction(const PRTIMDET& line)
+    // A deduction of the set-up taken as one flat amount, once: no limit, balance or match.
+    pay::Deduction flatOnce(std::uint16_t number, const Decimal& amount)
     {
         pay::Deduction d;
-        d.number = line.DEDNUMBER;
-        fromSetup(d, line.DEDNUMBER, false);
-        // A deduction typed on the timesheet is that amount, once.
+        d.number = number;
+        fromSetup(d, number, false);
         d.kind = pay::Deduction::Kind::Flat;
-        d.rate = line.AMOUNT;
+        d.rate = amount;
         d.limit = Decimal();
-        d.remainingBalance = false;
-        d.match = d.accrual = false;
+        d.remainingBalance = d.match = false;
+        return d;
+    }
+
+    pay::Deduction oneTimeDeduction(const PRTIMDET& line)
+    {
+        // A deduction typed on the timesheet is that amount, once.
+        pay::Deduction d = flatOnce(line.DEDNUMBER, line.AMOUNT);
+        d.accrual = false;
         return d;
     }
 
