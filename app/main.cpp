@@ -183,7 +183,8 @@ int serveCommand(int argc, char** argv)
     o.folder = fs::current_path();
     o.web = webFolder(argv[0]);
     const char* usage = "usage: tespr serve [FOLDER] [--listen ADDR:PORT] [--tls-cert FILE --tls-key FILE] [--workers N]\n"
-                        "         [--max-sessions N] [--max-per-address N] [--header-timeout SEC] [--body-timeout SEC]\n";
+                        "         [--max-sessions N] [--max-per-user N] [--max-per-address N] [--idle-minutes N]\n"
+                        "         [--header-timeout SEC] [--body-timeout SEC]\n";
     // A whole number from 1 to 100000; none otherwise.
     auto count = [](const std::string& v) -> std::optional<int> {
         if (v.empty() || v.size() > 6 || v.find_first_not_of("0123456789") != std::string::npos)
@@ -192,13 +193,14 @@ int serveCommand(int argc, char** argv)
         return n >= 1 && n <= 100000 ? std::optional<int>(n) : std::nullopt;
     };
     const std::map<std::string, int*> counts = {
-        {"--workers", &o.workers}, {"--max-sessions", &o.maxSessions}, {"--max-per-address", &o.maxPerAddress}};
+        {"--workers", &o.workers}, {"--max-sessions", &o.maxSessions}, {"--max-per-user", &o.maxPerUser},
+        {"--max-per-address", &o.maxPerAddress}};
     const std::map<std::string, std::chrono::milliseconds*> times = {
         {"--header-timeout", &o.headerTimeout}, {"--body-timeout", &o.bodyTimeout}};
     bool folderGiven = false;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
-        if ((counts.count(a) || times.count(a)) && i + 1 < argc) {
+        if ((counts.count(a) || times.count(a) || a == "--idle-minutes") && i + 1 < argc) {
             auto n = count(argv[++i]);
             if (!n) {
                 std::cerr << a << " takes a whole number from 1 to 100000\n";
@@ -206,6 +208,8 @@ int serveCommand(int argc, char** argv)
             }
             if (counts.count(a))
                 *counts.at(a) = *n;
+            else if (a == "--idle-minutes")
+                o.idleTimeout = std::chrono::minutes(*n);
             else
                 *times.at(a) = std::chrono::seconds(*n);
         } else if ((a == "--listen" || a == "--tls-cert" || a == "--tls-key") && i + 1 < argc) {

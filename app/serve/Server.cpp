@@ -32,6 +32,7 @@
 
 #include "app/serve/BrowserUi.h"
 #include "app/serve/CompanyFiles.h"
+#include "app/serve/FileRights.h"
 #include "app/serve/Menu.h"
 #include "app/serve/StateJson.h"
 #include "core/host/tespr.h"
@@ -59,6 +60,7 @@ constexpr const char* csrfHeader = "X-CSRF-Token";
 constexpr std::size_t maxRequest = 1 << 20;         // an action or a sign-in is a few hundred bytes
 constexpr std::size_t maxUpload = 50u << 20;
 constexpr const char* uploadPath = "/api/files/upload";
+constexpr const char* notYours = "your rights do not let you open that";
 constexpr int previewDpi = 96;
 
 std::string randomHex()
@@ -76,9 +78,8 @@ bool sameSecret(const std::string& a, const std::string& b)
 }
 
 // The value of one cookie in a Cookie header; empty when it is not there.
-std::string cookie(const httplib::Request& req, const std::string& name)
+std::string cookieIn(const std::string& header, const std::string& name)
 {
-    const std::string header = req.get_header_value("Cookie");
     std::size_t at = 0;
     while (at < header.size()) {
         std::size_t end = header.find(';', at);
@@ -91,6 +92,11 @@ std::string cookie(const httplib::Request& req, const std::string& name)
         at = end + 1;
     }
     return {};
+}
+
+std::string cookie(const httplib::Request& req, const std::string& name)
+{
+    return cookieIn(req.get_header_value("Cookie"), name);
 }
 
 // The host as a URL and a Host header name it: an IPv6 address in brackets.
@@ -211,6 +217,7 @@ struct Conn {
     bool closeAfter = false;        // the client asked to close after this request
     bool expectContinue = false;
     bool sslWantsWrite = false;
+    bool unread = false;            // refused from its head: nothing more is read from it
     int served = 0;
     std::uint32_t armed = 0;
 
@@ -407,6 +414,17 @@ struct Front {
     std::chrono::milliseconds headerTimeout, bodyTimeout;
     std::function<std::uint64_t(std::string_view path)> limitOf;
     std::function<void(Job&)> openEvents;       // a worker, once an event stream's head is written
+    // Whether a request's body may be read, judged from its head alone: a status of 0, or the refusal
+    // that is answered instead, the body left unread and the connection closed.
+    struct Head {
+        std::string_view method, target, cookie, csrf;
+    };
+    struct Verdict {
+        int status = 0;
+        const char* reason = "";
+        std::string why;
+    };
+    std::function<Verdict(const Head&)> admitBody;
 
     int listenFd = -1, epfd = -1, wakeFd = -1;
     std::atomic<bool> stopping{false};
@@ -620,6 +638,8 @@ struct Front {
     // How many more bytes the connection's phase lets the loop read.
     std::size_t room(const Conn& c) const
     {
+        if (c.unread)
+            return 0;
         switch (c.phase) {
         case Conn::Phase::Head:
             return c.in.size() <= maxHead ? maxHead + 1 - c.in.size() : 0;
@@ -752,6 +772,7 @@ struct Front {
         head += "\r\n";
         std::optional<std::uint64_t> length;
         bool chunked = false, te = false, expect = false, closing = http10, keepAlive = false;
+        std::string cookies, csrf;
         while (at + 2 < end) {
             const std::size_t next = std::min(all.find("\r\n", at + 2), end);
             std::string_view h = all.substr(at + 2, next - at - 2);
@@ -782,6 +803,10 @@ struct Front {
                 keepAlive = lower(value) == "keep-alive";
             } else if (name == "accept-encoding" && path == "/api/events") {
                 continue;   // the stream's chunks go out as they are
+            } else if (name == "cookie") {
+                cookies += (cookies.empty() ? "" : "; ") + value;
+            } else if (name == "x-csrf-token") {
+                csrf = value;
             }
             head.append(h);
             head += "\r\n";
@@ -803,6 +828,16 @@ struct Front {
         k.inTrailer = false;
         k.closeAfter = closing;
         k.expectContinue = expect && (chunked || k.length > 0);
+        // A body is read only for a request its head shows may send one: no one can make the server take
+        // in megabytes before anything about the sender is known.
+        if ((chunked || k.length > 0) && admitBody) {
+            Verdict v = admitBody({line.substr(0, s1), target, cookies, csrf});
+            if (v.status != 0) {
+                k.unread = true;
+                refuse(c, v.status, v.reason, v.why);
+                return false;
+            }
+        }
         return true;
     }
 
@@ -1276,6 +1311,7 @@ struct Server::Impl {
     std::unique_ptr<Front> front;
     SecretStore secrets;
     std::shared_ptr<const CompanyFiles> files;
+    std::unique_ptr<RightsReader> rights;
     int port = 0;
     std::set<std::string> hosts;        // the Host values that name this server
 
@@ -1292,7 +1328,7 @@ struct Server::Impl {
 
     explicit Impl(ServeOptions options)
         : o(std::move(options)), secrets(SecretStore::forCompany(o.folder)),
-          files(std::make_shared<const CompanyFiles>(o.folder))
+          files(std::make_shared<const CompanyFiles>(o.folder)), rights(std::make_unique<RightsReader>(o.folder))
     {
     }
 
@@ -1328,10 +1364,9 @@ struct Server::Impl {
         }
     }
 
-    // The clerk the request's cookie names, when the session is live; its idle clock restarts.
-    std::shared_ptr<Clerk> clerkOf(const httplib::Request& req)
+    // The clerk of a session id, when the session is live; with `touch` its idle clock restarts.
+    std::shared_ptr<Clerk> clerkById(const std::string& id, bool touch)
     {
-        const std::string id = cookie(req, cookieName);
         if (id.empty())
             return nullptr;
         std::lock_guard lock(mu);
@@ -1341,8 +1376,40 @@ struct Server::Impl {
         std::lock_guard clerkLock(it->second->mu);
         if (Clock::now() - it->second->lastSeen > o.idleTimeout)
             return nullptr;     // the sweeper signs it out
-        it->second->lastSeen = Clock::now();
+        if (touch)
+            it->second->lastSeen = Clock::now();
         return it->second;
+    }
+
+    // The clerk the request's cookie names, when the session is live; its idle clock restarts.
+    std::shared_ptr<Clerk> clerkOf(const httplib::Request& req) { return clerkById(cookie(req, cookieName), true); }
+
+    // On the front thread, from a head that announces a body: only sign-in takes one without a session;
+    // every other needs a live session and its token, and an upload the rights over the file it writes.
+    Front::Verdict admitBody(const Front::Head& head)
+    {
+        const std::string_view target = head.target;
+        const std::string path(target.substr(0, target.find('?')));
+        if (path == "/api/signin")
+            return {};
+        auto clerk = clerkById(cookieIn(std::string(head.cookie), cookieName), false);
+        if (!clerk)
+            return {401, "Unauthorized", "not signed in"};
+        if (!sameSecret(std::string(head.csrf), clerk->csrf))
+            return {403, "Forbidden", "the request lacks the session's token"};
+        if (path == uploadPath) {
+            httplib::Params params;
+            if (const auto q = target.find('?'); q != std::string_view::npos)
+                httplib::detail::parse_query_text(std::string(target.substr(q + 1)), params);
+            const auto param = [&params](const char* key) {
+                auto it = params.find(key);
+                return it == params.end() ? std::string() : it->second;
+            };
+            const std::string dir = param("dir"), name = param("name");
+            if (!mayOpen(rights->of(clerk->user), *files, dir.empty() ? name : dir + "/" + name))
+                return {403, "Forbidden", notYours};
+        }
+        return {};
     }
 
     // The session's clerk for a POST that carries its CSRF token; answers the refusal itself otherwise.
@@ -1404,6 +1471,22 @@ struct Server::Impl {
                 company->recoverDeadSessions();
             lock.lock();
         }
+    }
+
+    // The seats taken, in all and by `user`; a session past its idle time holds none, as the sweeper is
+    // about to end it. Under mu.
+    std::pair<int, int> seats(const std::string& user)
+    {
+        int all = 0, own = 0;
+        const auto now = Clock::now();
+        for (auto& [id, clerk] : clerks) {
+            std::lock_guard clerkLock(clerk->mu);
+            if (now - clerk->lastSeen > o.idleTimeout)
+                continue;
+            ++all;
+            own += clerk->user == user;
+        }
+        return {all, own};
     }
 
     void signIn(const httplib::Request& req, httplib::Response& res)
@@ -1474,15 +1557,23 @@ struct Server::Impl {
         {
             std::lock_guard lock(mu);
             failures.erase(key);
-            const bool full = clerks.size() >= static_cast<std::size_t>(o.maxSessions);
-            if (stopping || full) {
+            const auto [taken, takenByUser] = seats(user);
+            const bool full = taken >= o.maxSessions, fullForUser = takenByUser >= o.maxPerUser;
+            if (stopping || full || fullForUser) {
                 std::error_code ec;
                 fs::remove_all(clerk->own, ec);
-                if (full)
+                std::string why = "the server is stopping";
+                if (full) {
                     log("sign-in of " + user + " refused: " + std::to_string(o.maxSessions) + " sessions are open");
-                text(res, 503, full ? "the server has as many clerks signed in as it takes (" +
-                                          std::to_string(o.maxSessions) + "): try again once one signs out"
-                                    : std::string("the server is stopping"));
+                    why = "the server has as many clerks signed in as it takes (" + std::to_string(o.maxSessions) +
+                          "): try again once one signs out";
+                } else if (fullForUser) {
+                    log("sign-in of " + user + " refused: " + user + " has " + std::to_string(o.maxPerUser) +
+                        " sessions open");
+                    why = user + " is signed in as many times as one user may be (" + std::to_string(o.maxPerUser) +
+                          "): sign out of one of them first";
+                }
+                text(res, 503, why);
                 return;
             }
             clerks[id] = clerk;
@@ -1648,24 +1739,37 @@ struct Server::Impl {
                 text(res, 404, "no such download");
         });
         s.Get("/api/files", [this](const httplib::Request& req, httplib::Response& res) {
-            if (!clerkOf(req))
+            auto clerk = clerkOf(req);
+            if (!clerk)
                 return text(res, 401, "not signed in");
             const std::string dir = req.get_param_value("dir");
             auto entries = files->list(dir);
             if (!entries)
                 return text(res, 404, "no such folder");
+            // What the clerk's windows would not show is neither listed nor opened.
+            const PayRights may = rights->of(clerk->user);
+            if (!mayOpen(may, *files, dir))
+                return text(res, 403, notYours);
+            std::string base = dir;
+            if (!base.empty() && !base.ends_with('/'))
+                base += '/';
             json list = json::array();
             for (auto& e : *entries)
-                list.push_back({{"name", e.name}, {"dir", e.dir}, {"size", e.size}});
+                if (mayOpen(may, *files, base + e.name))
+                    list.push_back({{"name", e.name}, {"dir", e.dir}, {"size", e.size}});
             res.set_header("Cache-Control", "no-store");
             std::string shown = files->resolve(dir)->lexically_relative(files->root()).generic_string();
             sendJson(res, 200, {{"dir", shown == "." ? std::string() : shown}, {"entries", list}});
         });
         s.Get("/api/files/download", [this](const httplib::Request& req, httplib::Response& res) {
-            if (!clerkOf(req))
+            auto clerk = clerkOf(req);
+            if (!clerk)
                 return text(res, 401, "not signed in");
-            auto path = files->resolve(req.get_param_value("path"));
+            const std::string typed = req.get_param_value("path");
+            auto path = files->resolve(typed);
             std::error_code ec;
+            if (path && fs::is_regular_file(*path, ec) && !mayOpen(rights->of(clerk->user), *files, typed))
+                return text(res, 403, notYours);
             if (!path || !fs::is_regular_file(*path, ec) ||
                 !sendFile(res, *path, "application/octet-stream", path->filename().string()))
                 text(res, 404, "no such file");
@@ -1714,6 +1818,8 @@ struct Server::Impl {
             return text(res, 403, "that name cannot be given to a file here");
         if (fs::is_directory(*target, ec))
             return text(res, 409, "a folder has that name");
+        if (!mayOpen(rights->of(clerk->user), *files, dir.empty() ? name : dir + "/" + name))
+            return text(res, 403, notYours);
         if (req.body.size() > maxUpload)
             return text(res, 413, "the file is too large");
         // Written beside it under a hidden name and renamed over it: never half a file, and a symlink of
@@ -1752,8 +1858,8 @@ Server::Server(ServeOptions options)
         throw std::invalid_argument("serving " + options.host + " needs TLS (--tls-cert and --tls-key)");
     if (options.idleTimeout <= std::chrono::milliseconds(0))
         throw std::invalid_argument("the idle time must be positive");
-    if (options.workers < 1 || options.maxSessions < 1 || options.maxPerAddress < 1)
-        throw std::invalid_argument("the workers, sessions and connections per address must be at least 1");
+    if (options.workers < 1 || options.maxSessions < 1 || options.maxPerAddress < 1 || options.maxPerUser < 1)
+        throw std::invalid_argument("the workers, sessions, sessions per user and connections per address must be at least 1");
     if (options.headerTimeout <= std::chrono::milliseconds(0) || options.bodyTimeout <= std::chrono::milliseconds(0))
         throw std::invalid_argument("the header and body times must be positive");
     if (sodium_init() < 0)
@@ -1774,6 +1880,7 @@ Server::Server(ServeOptions options)
         return path == uploadPath ? maxUpload : maxRequest;
     };
     i.front->openEvents = [](Job& job) { job.events->addStream(job.conn); };
+    i.front->admitBody = [&i](const Front::Head& head) { return i.admitBody(head); };
     registerExports();
     library();
     i.routes();

@@ -1,21 +1,24 @@
 // `tespr serve`: one process serving the company's windows to clerks at browsers.
 //
 // Each signed-in clerk gets a thread that owns the clerk's Session and runs what the clerk opens from the
-// menu; its windows block in the clerk's BrowserUi. The HTTP threads never touch a Session or a Window:
+// menu; its windows block in the clerk's BrowserUi. The HTTP threads never touch a clerk's Session or a Window:
 // they hand actions to the BrowserUi and stream what it publishes (server-sent events: the whole state on
 // connect, then what changed).
 //
 // Security: loopback unless TLS is on; a Host header naming anything but the served address is refused
 // (no DNS rebinding); every POST needs a same-origin Origin, and every POST of a session its CSRF token
-// header; the session cookie is 256 random bits, HttpOnly, SameSite=Strict, Secure under TLS, and ends
-// after an idle time; failed sign-ins are slowed, and while a failure's answer is held back that user ID
-// is not tried again (429). Neither passwords nor session ids reach a URL or the log.
+// header; a request with a body is refused from its head, its body unread, unless it carries a live
+// session and its token (sign-in aside); the session cookie is 256 random bits, HttpOnly, SameSite=Strict,
+// Secure under TLS, and ends after an idle time or at sign-out, freeing its seat; a pay document in the
+// company folder goes only to a clerk whose rights let the window that wrote it show it (FileRights.h);
+// failed sign-ins are slowed, and while a failure's answer is held back that user ID is not tried again
+// (429). Neither passwords nor session ids reach a URL or the log.
 //
 // Load: one front thread holds every connection; a request reaches a worker only once it has arrived
 // whole (a head late past its time, or a body, is cut off; a body over the limit is answered 413 before
 // it is read, chunked or not), and the answer is sent by the front thread, so slow clients, event streams
 // and the answer to a failed sign-in held back never occupy a worker. Connections from one address and
-// sessions are capped.
+// sessions are capped, in all and per user.
 #pragma once
 
 #include <chrono>
@@ -36,6 +39,7 @@ struct ServeOptions {
     std::chrono::milliseconds failedSignInDelay{1000};  // doubled for each further failure of that user ID, to 16 times
     int workers = 8;                    // threads answering requests
     int maxSessions = 64;               // clerks signed in at once
+    int maxPerUser = 4;                 // sessions of one user ID at once
     int maxPerAddress = 64;             // open connections from one address
     std::chrono::milliseconds headerTimeout{std::chrono::seconds(10)};  // a request's head; an idle kept connection
     std::chrono::milliseconds bodyTimeout{std::chrono::seconds(60)};    // a body; an answer the client leaves untaken

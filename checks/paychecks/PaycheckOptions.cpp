@@ -785,9 +785,7 @@ void OptionsWindow::run()
 void PaycheckOptions(Session& s)
 {
     // Printing paychecks is a right of its own, as the instant check's print is.
-    Alias<USERFILE> user(s);
-    user.USERID = s.USERID;
-    if (get(user, USR::KEYUSERID) != err::None || user.PrintChecks == 0) {
+    if (!mayPrintChecks(s)) {
         message(s, "User " + clip(s.USERID) + " is not authorized to print paychecks.", "Access Denied",
                 Icon::Exclamation);
         s.GLOBALRESPONSE = RequestCancelled;

@@ -275,6 +275,8 @@ UserRights& userRights(Session& s);
 bool mayViewPayAmounts(Session& s);
 // Whether the session's user may see employees' pay rates (USR:ViewWageRates not 0); a missing user may not.
 bool mayViewWageRates(Session& s);
+// Whether the session's user may print paychecks (USR:PrintChecks not 0); a missing user may not.
+bool mayPrintChecks(Session& s);
 
 // Where the session finds the suite's settings files; the host sets it at sign-on. Blank = the current folder.
 struct SuiteSettings {

@@ -1,5 +1,5 @@
 // The right to see pay amounts, which every window and report showing pay, taxes or Social Security
-// numbers checks before it shows them, and the right to see pay rates.
+// numbers checks before it shows them, the right to see pay rates, and the right to print paychecks.
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "suite/tesdata/USERFILE.h"
@@ -18,6 +18,13 @@ bool mayViewWageRates(Session& s)
     Alias<USERFILE> user(s);
     user.USERID = s.USERID;
     return get(user, USR::KEYUSERID) == err::None && user.ViewWageRates != 0;
+}
+
+bool mayPrintChecks(Session& s)
+{
+    Alias<USERFILE> user(s);
+    user.USERID = s.USERID;
+    return get(user, USR::KEYUSERID) == err::None && user.PrintChecks != 0;
 }
 
 } // namespace tespr

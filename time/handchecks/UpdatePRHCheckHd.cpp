@@ -3,6 +3,7 @@
 // pay worked back from the distribution. Added, changed, viewed, or made from a timesheet of the batch.
 #include "time/handchecks/HandCheckForm.h"
 
+#include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -13,7 +14,6 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "suite/tesdata/USERFILE.h"
 #include "time/handchecks/HandChecks.h"
 #include "time/lines/TimesheetLines.h"
 
@@ -425,9 +425,7 @@ void UpdatePRHCheckHd(Session& s)
                      : "Force Employer Paid FICA Amounts to Match Entered Amounts",
             PRTH.FICAMATCH);
 
-    Alias<USERFILE> user(s);
-    user.USERID = s.USERID;
-    const bool printsChecks = get(user, USR::KEYUSERID) == err::None && user.PrintChecks != 0;
+    const bool printsChecks = mayPrintChecks(s);
     if (request != ViewRecord)
         w.button("?PRINT", "&Print Check", [&f] { printHandCheck(f); }).hide(!printsChecks);
     w.button("?OK", "&OK");

@@ -1,0 +1,331 @@
+// The served company's files under the clerks' pay rights, requests refused from their head before their
+// body is read, and the seats one user may take.
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/serve/Server.h"
+#include "core/library/Library.h"
+#include "platform/data/Records.h"
+#include "platform/data/testing/TestCompany.h"
+#include "platform/runtime/Paths.h"
+#include "platform/secrets/Secrets.h"
+#include "suite/tesdata/USERFILE.h"
+#include "tests/app/serve/ServeClients.h"
+
+namespace tespr::serve::rightstest {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace std::chrono_literals;
+using test::BrowserClerk;
+
+constexpr const char* password = "right horse battery";
+
+class ServerRightsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LoadOptions load;
+        load.currentFolder = processTempFolder();
+        loadLibrary(load);
+        // NON has no pay right; PAY has them all; CHK prints checks and sees nothing else; AMT sees pay amounts
+        // but no rates.
+        company.add(USERFILE{.USERID = "NON", .FirstName = "Nora"});
+        company.add(USERFILE{.USERID = "PAY", .FirstName = "Paul", .ViewWageRates = 1, .PrintChecks = 1,
+                             .ViewPayAmounts = 1});
+        company.add(USERFILE{.USERID = "CHK", .FirstName = "Chet", .PrintChecks = 1});
+        company.add(USERFILE{.USERID = "AMT", .FirstName = "Amy", .ViewPayAmounts = 1});
+        for (const char* user : {"NON", "PAY", "CHK", "AMT"})
+            SecretStore::forCompany(company.folder()).keepUserPassword(user, password);
+    }
+
+    void start(const std::function<void(ServeOptions&)>& tweak = {})
+    {
+        ServeOptions o;
+        o.folder = company.folder();
+        o.port = 0;
+        o.idleTimeout = 60s;
+        o.failedSignInDelay = 5ms;
+        o.log = [this](const std::string& line) {
+            {
+                std::lock_guard lock(logMu);
+                log += line + "\n";
+            }
+            logged.notify_all();
+        };
+        if (tweak)
+            tweak(o);
+        server = std::make_unique<Server>(o);
+        port = server->bind();
+        running = std::thread([this] { server->run(); });
+    }
+
+    void TearDown() override
+    {
+        if (server) {
+            server->stop();
+            running.join();
+        }
+    }
+
+    BrowserClerk signedIn(const std::string& user)
+    {
+        BrowserClerk c(port);
+        auto r = c.signIn(user, password);
+        EXPECT_TRUE(r && r->status == 200) << user;
+        return c;
+    }
+
+    // Waits for the server to log `text` `times` times (it logs as it goes, so no sleep is needed).
+    bool logs(const std::string& text, int times = 1)
+    {
+        std::unique_lock lock(logMu);
+        return logged.wait_for(lock, 20s, [&] {
+            int n = 0;
+            for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+                ++n;
+            return n >= times;
+        });
+    }
+
+    static std::string query(const std::string& path, const std::string& key, const std::string& value)
+    {
+        return path + "?" + key + "=" + httplib::detail::encode_query_param(value);
+    }
+
+    // The names a folder lists for the clerk (none when it is refused).
+    static std::vector<std::string> listed(const BrowserClerk& c, const std::string& dir)
+    {
+        std::vector<std::string> names;
+        auto r = c.get(query("/api/files", "dir", dir));
+        if (r && r->status == 200) {
+            const json j = json::parse(r->body);
+            for (auto& e : j.at("entries"))
+                names.push_back(e.at("name"));
+        }
+        return names;
+    }
+
+    void write(const fs::path& relative, const std::string& body = "%PDF-1.4 pay")
+    {
+        fs::create_directories((company.folder() / relative).parent_path());
+        std::ofstream(company.folder() / relative) << body;
+    }
+
+    TestCompany company;
+    std::unique_ptr<Server> server;
+    std::thread running;
+    int port = 0;
+    std::mutex logMu;
+    std::condition_variable logged;
+    std::string log;
+};
+
+// The file API judges a company file by the folder and the name the window that wrote it gives it, not by
+// its contents, so small files under those names stand in for the documents the windows write.
+TEST_F(ServerRightsTest, PayDocumentsGoOnlyToClerksWhoseRightsLetTheirWindowsShowThem)
+{
+    struct Kind {
+        const char* path;
+        bool non, chk, amt, pay;   // who gets it: no right, checks only, pay amounts only, every right
+    } kinds[] = {
+        {"Payroll Check Register.pdf", false, false, true, true},
+        {"Printed/PrintPRCkRegister 1.pdf", false, false, true, true},
+        {"Printed/Standard Check 1.pdf", false, false, true, true},
+        {"Printed/PrintPayStubs 1.pdf", false, false, true, true},
+        {"appdata/Norvane/Paychecks.pdf", false, true, false, true},
+        {"appdata/Norvane/Paycheck #1001.pdf", false, true, false, true},
+        {"appdata/Norvane/Voucher #5001.pdf", false, true, true, true},
+        {"appdata/Norvane/CheckStubs.pdf", false, false, true, true},
+        {"Attachments/12/Statement.pdf", false, false, true, true},
+        {"Attachments/12/Paycheck #1002.pdf", false, false, false, true},
+        {"Mail/message-1.eml", false, false, true, true},
+        {"vouchers/01-15-25 101 Alvarez R.pdf", false, false, true, true},
+        {"Timesheet Proof Listing.pdf", false, false, false, true},
+        {"transfer/ADP_Time_Export.csv", false, false, true, true},
+        {"taxforms/forms.txt", false, false, true, true},
+        // Not pay documents: every clerk.
+        {"readme.txt", true, true, true, true},
+        {"vouchers/notes.pdf", true, true, true, true},
+    };
+    for (auto& k : kinds)
+        write(k.path);
+    // A link under a harmless name counts where it leads.
+    fs::create_symlink(company.folder() / "Payroll Check Register.pdf", company.folder() / "harmless.pdf");
+    start();
+    std::map<std::string, BrowserClerk> clerks;
+    for (const char* user : {"NON", "CHK", "AMT", "PAY"})
+        clerks.emplace(user, signedIn(user));
+
+    for (auto& k : kinds) {
+        const fs::path path(k.path);
+        const std::string dir = path.parent_path().generic_string(), name = path.filename().string();
+        for (auto& [user, may] : {std::pair{"NON", k.non}, {"CHK", k.chk}, {"AMT", k.amt}, {"PAY", k.pay}}) {
+            SCOPED_TRACE(std::string(user) + " " + k.path);
+            const BrowserClerk& c = clerks.at(user);
+            auto r = c.get(query("/api/files/download", "path", k.path));
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->status, may ? 200 : 403);
+            EXPECT_EQ(r->body == "%PDF-1.4 pay", may);
+            auto names = listed(c, dir);
+            EXPECT_EQ(std::find(names.begin(), names.end(), name) != names.end(), may);
+        }
+    }
+    // Folders of pay documents alone are neither listed nor opened for a clerk without the right.
+    const BrowserClerk& non = clerks.at("NON");
+    for (const char* folder : {"Printed", "Attachments", "Mail"}) {
+        auto top = listed(non, "");
+        EXPECT_EQ(std::find(top.begin(), top.end(), folder), top.end()) << folder;
+        EXPECT_EQ(non.get(query("/api/files", "dir", folder))->status, 403) << folder;
+        EXPECT_EQ(clerks.at("PAY").get(query("/api/files", "dir", folder))->status, 200) << folder;
+    }
+    EXPECT_EQ(non.get(query("/api/files/download", "path", "harmless.pdf"))->status, 403);
+    EXPECT_EQ(clerks.at("AMT").get(query("/api/files/download", "path", "harmless.pdf"))->status, 200);
+
+    // Nor may such a clerk put a file in a pay document's place.
+    auto up = non.client().Post(("/api/files/upload?dir=Printed&name=" + httplib::detail::encode_query_param("PrintPayStubs 1.pdf")).c_str(),
+                                {{"Cookie", "tespr_session=" + non.cookie}, {"Origin", non.origin()},
+                                 {"X-CSRF-Token", non.csrf}},
+                                "forged", "application/octet-stream");
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->status, 403);
+    std::ifstream stubs(company.folder() / "Printed/PrintPayStubs 1.pdf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stubs), {}), "%PDF-1.4 pay");
+}
+
+TEST_F(ServerRightsTest, ARightTakenAwayHoldsAtTheNextRequest)
+{
+    write("Payroll Check Register.pdf");
+    start();
+    BrowserClerk amy = signedIn("AMT");
+    const std::string register_ = query("/api/files/download", "path", "Payroll Check Register.pdf");
+    ASSERT_EQ(amy.get(register_)->status, 200);
+    Alias<USERFILE> user(company.session());
+    user.USERID = "AMT";
+    ASSERT_EQ(get(user, USR::KEYUSERID), err::None);
+    user.ViewPayAmounts = 0;
+    ASSERT_EQ(put(user), err::None);
+    EXPECT_EQ(amy.get(register_)->status, 403);
+}
+
+// Bytes pushed at a connection until the server ends it; the server reads none of a refused body, so no
+// more than what the sockets' buffers hold gets through.
+std::size_t pushUntilRefused(int fd, std::size_t most)
+{
+    timeval guard{20, 0};   // against a hang, not a measure
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &guard, sizeof guard);
+    const std::string piece(1 << 20, 'x');
+    std::size_t sent = 0;
+    while (sent < most) {
+        ssize_t n = ::send(fd, piece.data(), std::min(piece.size(), most - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        sent += static_cast<std::size_t>(n);
+    }
+    return sent;
+}
+
+TEST_F(ServerRightsTest, ABodyWithoutASessionAndItsTokenIsRefusedFromItsHeadUnread)
+{
+    // A short grace after the refusal, so the refused connections end soon.
+    start([](ServeOptions& o) { o.headerTimeout = 300ms; });
+    BrowserClerk non = signedIn("NON");
+    fs::create_directories(company.folder() / "exports");
+    constexpr std::size_t upload = 45u << 20;
+    const std::string origin = "http://127.0.0.1:" + std::to_string(port);
+    const auto head = [&](const std::string& target, const std::string& headers) {
+        return "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nOrigin: " + origin +
+               "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(upload) + "\r\n" +
+               headers + "\r\n";
+    };
+    struct Case {
+        const char* what;
+        std::string head;
+        int status;
+    } cases[] = {
+        {"no session", head("/api/files/upload?dir=exports&name=big.bin", ""), 401},
+        {"a session that does not exist",
+         head("/api/files/upload?dir=exports&name=big.bin",
+              "Cookie: tespr_session=" + std::string(64, 'a') + "\r\nX-CSRF-Token: " + non.csrf + "\r\n"),
+         401},
+        {"the session without its token",
+         head("/api/files/upload?dir=exports&name=big.bin", "Cookie: tespr_session=" + non.cookie + "\r\n"), 403},
+        {"a clerk's upload over a pay document",
+         head("/api/files/upload?dir=Printed&name=Check.pdf",
+              "Cookie: tespr_session=" + non.cookie + "\r\nX-CSRF-Token: " + non.csrf + "\r\n"),
+         403},
+        {"an action without a session", head("/api/action", ""), 401},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int fd = test::connectFrom("127.0.0.1", port);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(test::sendAll(fd, c.head));
+        // The answer comes before any of the body is sent.
+        EXPECT_EQ(test::statusOf(test::readUntil(fd, "\r\n\r\n")), c.status);
+        const std::size_t pushed = pushUntilRefused(fd, upload);
+        EXPECT_LT(pushed, upload / 3) << "the server went on reading the body";
+        ::close(fd);
+    }
+    EXPECT_FALSE(fs::exists(company.folder() / "exports" / "big.bin"));
+    // Signing in needs no session, and the clerk's own upload is read.
+    EXPECT_EQ(BrowserClerk(port).signIn("PAY", password)->status, 200);
+    auto up = non.client().Post("/api/files/upload?dir=exports&name=small.bin",
+                                {{"Cookie", "tespr_session=" + non.cookie}, {"Origin", origin},
+                                 {"X-CSRF-Token", non.csrf}},
+                                std::string(3 << 20, 'y'), "application/octet-stream");
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->status, 201);
+    EXPECT_EQ(fs::file_size(company.folder() / "exports" / "small.bin"), 3u << 20);
+}
+
+TEST_F(ServerRightsTest, OneUserTakesNoMoreSeatsThanAllowedAndSignOutOrIdlenessFreesThem)
+{
+    start([](ServeOptions& o) { o.maxPerUser = 2; });
+    BrowserClerk first = signedIn("PAY"), second = signedIn("PAY");
+    BrowserClerk third(port);
+    auto refused = third.signIn("PAY", password);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 503);
+    EXPECT_NE(refused->body.find("PAY is signed in as many times as one user may be (2)"), std::string::npos)
+        << refused->body;
+    EXPECT_FALSE(refused->has_header("Set-Cookie"));
+    // Another user is not held back by PAY's seats.
+    EXPECT_EQ(BrowserClerk(port).signIn("NON", password)->status, 200);
+    // Signing out frees the seat at once.
+    ASSERT_EQ(first.post("/api/signout", json::object())->status, 200);
+    EXPECT_EQ(third.signIn("PAY", password)->status, 200);
+    EXPECT_EQ(BrowserClerk(port).signIn("PAY", password)->status, 503);
+    EXPECT_EQ(second.get("/api/session")->status, 200);
+}
+
+TEST_F(ServerRightsTest, IdleSessionsGiveBackTheirSeats)
+{
+    start([](ServeOptions& o) {
+        o.maxPerUser = 1;
+        o.idleTimeout = 200ms;
+    });
+    BrowserClerk first = signedIn("PAY");
+    ASSERT_TRUE(logs("signed out after the idle time"));
+    EXPECT_EQ(first.get("/api/session")->status, 401);
+    EXPECT_EQ(BrowserClerk(port).signIn("PAY", password)->status, 200);
+}
+
+} // namespace
+} // namespace tespr::serve::rightstest
