@@ -24,6 +24,7 @@
 #include "platform/secrets/Secrets.h"
 #include "suite/tesdata/USERFILE.h"
 #include "tests/app/serve/ServeClients.h"
+#include "tests/support/PostedCompany.h"
 
 namespace tespr::serve::rightstest {
 namespace {
@@ -37,6 +38,8 @@ constexpr const char* password = "right horse battery";
 
 class ServerRightsTest : public ::testing::Test {
 protected:
+    explicit ServerRightsTest(fs::path folder = TestCompany::makeFolder()) : company(std::move(folder)) {}
+
     void SetUp() override
     {
         LoadOptions load;
@@ -205,6 +208,56 @@ TEST_F(ServerRightsTest, PayDocumentsGoOnlyToClerksWhoseRightsLetTheirWindowsSho
     EXPECT_EQ(up->status, 403);
     std::ifstream stubs(company.folder() / "Printed/PrintPayStubs 1.pdf");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stubs), {}), "%PDF-1.4 pay");
+}
+
+// The pay documents the real windows wrote in the posted company: the proof listing, and the check and
+// voucher PDFs the check runs filed on their checks.
+class ServerPostedRightsTest : public ServerRightsTest {
+protected:
+    ServerPostedRightsTest() : ServerRightsTest(testing::posted::copyOfPostedCompany()) {}
+
+    // Every file the clerk is shown, walking down from the folder's top.
+    std::vector<std::string> walk(const BrowserClerk& c, const std::string& dir = "")
+    {
+        std::vector<std::string> out;
+        auto r = c.get(query("/api/files", "dir", dir));
+        if (!r || r->status != 200)
+            return out;
+        const json j = json::parse(r->body);
+        for (auto& e : j.at("entries")) {
+            const std::string path = (dir.empty() ? "" : dir + "/") + e.at("name").get<std::string>();
+            if (e.at("dir") == true) {
+                auto below = walk(c, path);
+                out.insert(out.end(), below.begin(), below.end());
+            } else {
+                out.push_back(path);
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(ServerPostedRightsTest, NoPdfTheWindowsWroteGoesToAClerkWithoutPayRights)
+{
+    start();
+    BrowserClerk pay = signedIn("PAY"), non = signedIn("NON");
+    std::vector<std::string> pdfs;
+    for (auto& path : walk(pay))
+        if (path.ends_with(".pdf"))
+            pdfs.push_back(path);
+    ASSERT_NE(std::find(pdfs.begin(), pdfs.end(), "Timesheet Proof Listing.pdf"), pdfs.end());
+    ASSERT_GE(std::count_if(pdfs.begin(), pdfs.end(), [](auto& p) { return p.starts_with("Attachments/"); }), 4)
+        << "the checks and vouchers of both runs";
+    for (auto& path : pdfs) {
+        SCOPED_TRACE(path);
+        auto mine = pay.get(query("/api/files/download", "path", path));
+        ASSERT_TRUE(mine);
+        EXPECT_EQ(mine->status, 200);
+        EXPECT_TRUE(mine->body.starts_with("%PDF"));
+        EXPECT_EQ(non.get(query("/api/files/download", "path", path))->status, 403);
+    }
+    for (auto& path : walk(non))
+        EXPECT_FALSE(path.ends_with(".pdf")) << path;
 }
 
 TEST_F(ServerRightsTest, ARightTakenAwayHoldsAtTheNextRequest)
