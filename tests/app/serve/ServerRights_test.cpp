@@ -348,7 +348,7 @@ TEST_F(ServerRightsTest, ABodyWithoutASessionAndItsTokenIsRefusedFromItsHeadUnre
     EXPECT_EQ(fs::file_size(company.folder() / "exports" / "small.bin"), 3u << 20);
 }
 
-TEST_F(ServerRightsTest, OneUserTakesNoMoreSeatsThanAllowedAndSignOutOrIdlenessFreesThem)
+TEST_F(ServerRightsTest, OneUserTakesNoMoreSeatsThanAllowedAndSignOutFreesOneAtOnce)
 {
     start([](ServeOptions& o) { o.maxPerUser = 2; });
     BrowserClerk first = signedIn("PAY"), second = signedIn("PAY");
