@@ -2,6 +2,9 @@
 // out, untimed), over real sockets, while the server holds 200 connections that sent half a request head (50 from each of
 // four addresses) and 50 open pages (event streams of another session). Target: each round under 2 s
 // (the `worst_s` counter).
+//
+// A new session's first window: from the sign-in (which starts the clerk's session process) until the
+// page's stream shows the state list opened from the menu. Target: under 300 ms (`worst_ms`).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,9 +71,16 @@ struct Loaded {
     }
 };
 
-void BM_ClerkSignsInAndSavesUnderLoad(benchmark::State& state)
+// One server for both: it is made before any thread of its own, as its session starter needs.
+Loaded& loadedServer()
 {
     static Loaded loaded;
+    return loaded;
+}
+
+void BM_ClerkSignsInAndSavesUnderLoad(benchmark::State& state)
+{
+    Loaded& loaded = loadedServer();
     static const char* codes[] = {"TX", "CA", "NV", "AZ", "OR", "WA", "UT", "NM", "CO", "ID"};
     std::size_t next = 0;
     double worst = 0;
@@ -95,6 +105,37 @@ void BM_ClerkSignsInAndSavesUnderLoad(benchmark::State& state)
     state.counters["worst_s"] = worst;
 }
 BENCHMARK(BM_ClerkSignsInAndSavesUnderLoad)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_NewSessionAnswersItsFirstWindow(benchmark::State& state)
+{
+    Loaded& loaded = loadedServer();
+    double worst = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        test::BrowserClerk clerk(loaded.port);
+        auto in = clerk.signIn("ANN", password);
+        auto open = in && in->status == 200 ? clerk.post("/api/open", {{"export", "BROWSEPRSTATE@F"}}) : httplib::Result();
+        if (!open || open->status != 202) {
+            state.SkipWithError("the state list was not opened");
+            break;
+        }
+        bool shown = false;
+        clerk.follow([&](const nlohmann::json& e) {
+            shown = !e["order"].empty();
+            return !shown;
+        });
+        if (!shown) {
+            state.SkipWithError("the state list was not shown");
+            break;
+        }
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        clerk.post("/api/signout", nlohmann::json::object());
+        state.ResumeTiming();
+    }
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_NewSessionAnswersItsFirstWindow)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
