@@ -254,8 +254,9 @@ private:
     void sendState(const BrowserState* from, const BrowserState& to)
     {
         std::string blob = stateJson(to);
-        json head = {{"kind", "state"}, {"number", to.number}, {"from", from ? from->number : 0},
-                     {"signedOut", to.signedOut}, {"stateLength", blob.size()}};
+        json head = {{"kind", "state"}, {"number", to.number}, {"signedOut", to.signedOut}, {"stateLength", blob.size()}};
+        if (from)
+            head["from"] = from->number;
         if (from)
             blob += changeJson(*from, to);
         send(head, blob);
@@ -555,6 +556,7 @@ void SessionProcess::publishLocal(const std::function<std::string(std::uint64_t)
         ++number_;
         state_ = stateText(number_);
         changes_.clear();
+        sessionNumber_ = UINT64_MAX;    // the session publishes no more after the server's own
         signedOut_ = signedOut;
     }
     cv_.notify_all();
@@ -616,18 +618,21 @@ void SessionProcess::read()
         const std::string kind = head.value("kind", "");
         if (kind == "state") {
             const auto number = head.value("number", std::uint64_t(0));
-            const auto from = head.value("from", std::uint64_t(0));
             const auto split = std::min<std::size_t>(head.value("stateLength", std::size_t(0)), blob.size());
             {
                 std::lock_guard lock(mu_);
-                if (number <= number_)
+                if (sessionNumber_ && number <= *sessionNumber_)
                     continue;
+                // Kept by a number of the server's own, so that a state the server makes follows on.
+                ++number_;
                 state_ = blob.substr(0, split);
-                if (from != 0)
-                    changes_.push_back({from, number, blob.substr(split)});
+                if (sessionNumber_ && head.contains("from") && head["from"] == *sessionNumber_)
+                    changes_.push_back({number_ - 1, number_, blob.substr(split)});
+                else
+                    changes_.clear();
                 while (changes_.size() > 64)
                     changes_.pop_front();
-                number_ = number;
+                sessionNumber_ = number;
                 signedOut_ = head.value("signedOut", false);
             }
             cv_.notify_all();

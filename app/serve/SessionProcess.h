@@ -100,7 +100,8 @@ private:
     std::mutex writeMu_;
     mutable std::mutex mu_;
     mutable std::condition_variable cv_;
-    std::uint64_t number_ = 0;
+    std::uint64_t number_ = 0;          // states kept so far
+    std::optional<std::uint64_t> sessionNumber_;    // the session's own number of the newest
     std::string state_;
     struct Change {
         std::uint64_t from = 0, to = 0;
