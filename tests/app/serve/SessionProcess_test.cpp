@@ -267,5 +267,27 @@ TEST_F(SessionProcessTest, AHostileWindowIsStoppedAtItsSessionsLimitAndTheOthers
     EXPECT_EQ(company.count<PRSTATE>(), 2);
 }
 
+// Sign-out asks the session to close its windows; one that will not (a procedure that never returns to
+// its window) is killed after the grace, and the sign-out still ends the session.
+TEST_F(SessionProcessTest, ASessionThatWillNotCloseIsKilledAfterTheGraceAtSignOut)
+{
+    plant("BROWSEPRSHIFT@F", [](Session&) {
+        for (volatile unsigned long spin = 0;; spin = spin + 1) {
+        }
+    });
+    start([](ServeOptions& o) { o.sessionGrace = 200ms; });
+    BrowserClerk ann = signedIn("ANN");
+    ASSERT_EQ(ann.post("/api/open", {{"export", "BROWSEPRSHIFT@F"}})->status, 202);
+    auto out = ann.post("/api/signout", json::object());
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->status, 200);
+    EXPECT_EQ(ann.get("/api/session")->status, 401);
+    const std::string log = logged();
+    EXPECT_NE(log.find("clerk ANN: the session process ended: it was killed"), std::string::npos) << log;
+    EXPECT_NE(log.find("clerk ANN signed out"), std::string::npos) << log;
+    ASSERT_EQ(ann.signIn("ANN", password)->status, 200);
+    EXPECT_EQ(ann.addState("TX"), "");
+}
+
 } // namespace
 } // namespace tespr::serve
