@@ -1875,8 +1875,12 @@ void Server::run()
         for (auto& [id, clerk] : i.clerks)
             ids.push_back(id);
     }
+    // Side by side, so that sessions slow to close do not add up their grace.
+    std::vector<std::thread> leaving;
     for (auto& id : ids)
-        i.signOut(id);
+        leaving.emplace_back([&i, id] { i.signOut(id); });
+    for (auto& t : leaving)
+        t.join();
 }
 
 void Server::stop()
