@@ -1826,6 +1826,9 @@ Server::Server(ServeOptions options)
     // library, before the server has a thread.
     registerExports();
     library();
+    // One private temporary folder for the server and its sessions, removed when the server's process ends
+    // (a session process ends without removing anything).
+    processTempFolder();
     i.starter = std::make_unique<SessionStarter>(i.files);
     if (tls) {
         i.tls = SSL_CTX_new(TLS_server_method());

@@ -204,6 +204,8 @@ private:
                 ui_.act(seen, std::move(action));
         } else if (op == "focus") {
             reply(head, {{"ok", ui_.focus(head.value("window", 0))}});
+        } else if (op == "whole") {
+            wantWhole_ = true;
         } else if (op == "cancel") {
             reply(head, {{"ok", ui_.cancelProgress()}});
         } else if (op == "download") {
@@ -235,30 +237,38 @@ private:
         return {{"png", png}};
     }
 
+    // The state goes out as what changed since the last one sent; the whole state only first and when the
+    // server asks for it (a page that has drawn nothing yet), since drawing it whole costs far more.
     void publish()
     {
         BrowserState last = ui_.state();
-        sendState(nullptr, last);
+        sendState(nullptr, last, true);
+        wantWhole_ = false;
         for (;;) {
             const bool end = quit_;
             BrowserState now = end ? ui_.state() : ui_.waitNewer(last.number, 100ms);
+            const bool whole = wantWhole_.exchange(false);
             if (now.number > last.number) {
-                sendState(&last, now);
+                sendState(&last, now, whole);
                 last = std::move(now);
+            } else if (whole) {
+                sendState(nullptr, last, true);
             }
             if (end)
                 return;
         }
     }
 
-    void sendState(const BrowserState* from, const BrowserState& to)
+    void sendState(const BrowserState* from, const BrowserState& to, bool whole)
     {
-        std::string blob = stateJson(to);
+        std::string blob = whole ? stateJson(to) : std::string();
         json head = {{"kind", "state"}, {"number", to.number}, {"signedOut", to.signedOut}, {"stateLength", blob.size()}};
-        if (from)
+        if (whole)
+            head["whole"] = true;
+        if (from) {
             head["from"] = from->number;
-        if (from)
             blob += changeJson(*from, to);
+        }
         send(head, blob);
     }
 
@@ -341,6 +351,7 @@ private:
     bool leaving_ = false;
     std::string failure_;
     std::atomic<bool> quit_{false};
+    std::atomic<bool> wantWhole_{false};
     std::thread publisher_;
 };
 
@@ -519,26 +530,47 @@ std::optional<json> SessionProcess::call(json request, std::chrono::milliseconds
     return answer;
 }
 
-std::vector<std::pair<const char*, std::string>> SessionProcess::eventsSince(std::uint64_t& have) const
+std::vector<std::pair<const char*, std::string>> SessionProcess::eventsSince(std::uint64_t& have)
 {
     std::vector<std::pair<const char*, std::string>> events;
-    std::lock_guard lock(mu_);
-    if (number_ <= have)
-        return events;
-    std::uint64_t at = have;
-    for (auto& c : changes_) {
-        if (c.from == at) {
-            events.emplace_back("change", c.text);
-            at = c.to;
-        } else if (!events.empty()) {
-            break;
+    bool ask = false;
+    {
+        std::lock_guard lock(mu_);
+        if (number_ <= have)
+            return events;
+        // The steps from `at` to the newest, when they are all kept.
+        auto chain = [&](std::uint64_t at) {
+            bool started = false;
+            for (auto& c : changes_) {
+                if (c.from == at) {
+                    events.emplace_back("change", c.text);
+                    at = c.to;
+                    started = true;
+                } else if (started) {
+                    break;
+                }
+            }
+            return at == number_;
+        };
+        if (have != 0 && chain(have)) {
+            have = number_;
+            return events;
         }
-    }
-    if (at != number_ || have == 0) {
         events.clear();
-        events.emplace_back("state", state_);
+        if (stateNumber_ != 0) {
+            events.emplace_back("state", state_);
+            if (chain(stateNumber_)) {
+                have = number_;
+                return events;
+            }
+        }
+        // Neither: the session is asked for its state whole; the page gets it when it comes.
+        events.clear();
+        ask = !askedWhole_ && !linkClosed_;
+        askedWhole_ = true;
     }
-    have = number_;
+    if (ask)
+        send({{"op", "whole"}});
     return events;
 }
 
@@ -555,6 +587,7 @@ void SessionProcess::publishLocal(const std::function<std::string(std::uint64_t)
         std::lock_guard lock(mu_);
         ++number_;
         state_ = stateText(number_);
+        stateNumber_ = number_;
         changes_.clear();
         sessionNumber_ = UINT64_MAX;    // the session publishes no more after the server's own
         signedOut_ = signedOut;
@@ -619,21 +652,28 @@ void SessionProcess::read()
         if (kind == "state") {
             const auto number = head.value("number", std::uint64_t(0));
             const auto split = std::min<std::size_t>(head.value("stateLength", std::size_t(0)), blob.size());
+            const bool whole = head.value("whole", false);
             {
                 std::lock_guard lock(mu_);
-                if (sessionNumber_ && number <= *sessionNumber_)
+                if (sessionNumber_ && number < *sessionNumber_)
                     continue;
-                // Kept by a number of the server's own, so that a state the server makes follows on.
-                ++number_;
-                state_ = blob.substr(0, split);
-                if (sessionNumber_ && head.contains("from") && head["from"] == *sessionNumber_)
-                    changes_.push_back({number_ - 1, number_, blob.substr(split)});
-                else
-                    changes_.clear();
-                while (changes_.size() > 64)
-                    changes_.pop_front();
-                sessionNumber_ = number;
-                signedOut_ = head.value("signedOut", false);
+                if (!sessionNumber_ || number > *sessionNumber_) {
+                    // Kept by a number of the server's own, so that a state the server makes follows on.
+                    ++number_;
+                    if (sessionNumber_ && head.contains("from") && head["from"] == *sessionNumber_)
+                        changes_.push_back({number_ - 1, number_, blob.substr(split)});
+                    else
+                        changes_.clear();
+                    while (changes_.size() > 64)
+                        changes_.pop_front();
+                    sessionNumber_ = number;
+                    signedOut_ = head.value("signedOut", false);
+                }
+                if (whole) {
+                    state_ = blob.substr(0, split);
+                    stateNumber_ = number_;
+                    askedWhole_ = false;
+                }
             }
             cv_.notify_all();
         } else if (kind == "status") {

@@ -63,9 +63,10 @@ public:
     // Sends a request without an answer; false when the process is gone.
     bool send(const nlohmann::json& request, const std::string& blob = {});
 
-    // The events a page that last drew state `have` needs to draw the newest: ("change", diff) for each
-    // step when the steps since `have` are all kept, else ("state", whole). `have` becomes the newest.
-    std::vector<std::pair<const char*, std::string>> eventsSince(std::uint64_t& have) const;
+    // The events a page that last drew state `have` (0: none yet) needs to draw the newest: ("change",
+    // diff) for each step when the steps since `have` are all kept, else ("state", whole) and the steps
+    // since that; `have` becomes the newest. None, `have` kept, while the whole state is asked for.
+    std::vector<std::pair<const char*, std::string>> eventsSince(std::uint64_t& have);
     // The number of the newest state once one newer than `seen` is published or `timeout` passes.
     std::uint64_t waitNewer(std::uint64_t seen, std::chrono::milliseconds timeout) const;
     // Publishes a state made by the server (the page told the session ended); its number is the next.
@@ -102,7 +103,9 @@ private:
     mutable std::condition_variable cv_;
     std::uint64_t number_ = 0;          // states kept so far
     std::optional<std::uint64_t> sessionNumber_;    // the session's own number of the newest
-    std::string state_;
+    std::string state_;                 // the last state sent whole
+    std::uint64_t stateNumber_ = 0;     // its number; 0: none yet
+    bool askedWhole_ = false;
     struct Change {
         std::uint64_t from = 0, to = 0;
         std::string text;
