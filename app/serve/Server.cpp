@@ -1248,9 +1248,8 @@ struct Server::Impl {
     std::condition_variable sweepCv;
     std::thread sweeper;
 
-    explicit Impl(ServeOptions options)
-        : o(std::move(options)), secrets(SecretStore::forCompany(o.folder)),
-          files(std::make_shared<const CompanyFiles>(o.folder))
+    Impl(ServeOptions options, std::shared_ptr<const CompanyFiles> companyFiles)
+        : o(std::move(options)), secrets(SecretStore::forCompany(o.folder)), files(std::move(companyFiles))
     {
     }
 
@@ -1820,16 +1819,18 @@ Server::Server(ServeOptions options)
         throw std::invalid_argument("the header and body times must be positive");
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium cannot start");
-    impl_ = std::make_unique<Impl>(std::move(options));
-    auto& i = *impl_;
     // The session processes are forked from a copy of this process made now, with its procedure table and
-    // library, before the server has a thread.
+    // library, before the server has a thread or a database open.
     registerExports();
     library();
     // One private temporary folder for the server and its sessions, removed when the server's process ends
     // (a session process ends without removing anything).
     processTempFolder();
-    i.starter = std::make_unique<SessionStarter>(i.files);
+    auto files = std::make_shared<const CompanyFiles>(options.folder);
+    auto starter = std::make_unique<SessionStarter>(files);
+    impl_ = std::make_unique<Impl>(std::move(options), std::move(files));
+    auto& i = *impl_;
+    i.starter = std::move(starter);
     if (tls) {
         i.tls = SSL_CTX_new(TLS_server_method());
         if (!i.tls || SSL_CTX_set_min_proto_version(i.tls, TLS1_2_VERSION) != 1 ||
