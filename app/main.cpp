@@ -184,7 +184,8 @@ int serveCommand(int argc, char** argv)
     o.web = webFolder(argv[0]);
     const char* usage = "usage: tespr serve [FOLDER] [--listen ADDR:PORT] [--tls-cert FILE --tls-key FILE] [--workers N]\n"
                         "         [--max-sessions N] [--max-per-user N] [--max-per-address N] [--idle-minutes N]\n"
-                        "         [--header-timeout SEC] [--body-timeout SEC]\n";
+                        "         [--header-timeout SEC] [--body-timeout SEC]\n"
+                        "         [--session-memory MB] [--session-cpu SEC] [--session-files N]\n";
     // A whole number from 1 to 100000; none otherwise.
     auto count = [](const std::string& v) -> std::optional<int> {
         if (v.empty() || v.size() > 6 || v.find_first_not_of("0123456789") != std::string::npos)
@@ -192,9 +193,13 @@ int serveCommand(int argc, char** argv)
         const int n = std::stoi(v);
         return n >= 1 && n <= 100000 ? std::optional<int>(n) : std::nullopt;
     };
+    int sessionMemoryMb = static_cast<int>(o.sessionMemoryMb);
+    // The limits each clerk's session process is held to.
     const std::map<std::string, int*> counts = {
         {"--workers", &o.workers}, {"--max-sessions", &o.maxSessions}, {"--max-per-user", &o.maxPerUser},
-        {"--max-per-address", &o.maxPerAddress}};
+        {"--max-per-address", &o.maxPerAddress},
+        {"--session-memory", &sessionMemoryMb}, {"--session-cpu", &o.sessionCpuSeconds},
+        {"--session-files", &o.sessionOpenFiles}};
     const std::map<std::string, std::chrono::milliseconds*> times = {
         {"--header-timeout", &o.headerTimeout}, {"--body-timeout", &o.bodyTimeout}};
     bool folderGiven = false;
@@ -230,6 +235,7 @@ int serveCommand(int argc, char** argv)
             return 2;
         }
     }
+    o.sessionMemoryMb = static_cast<unsigned>(sessionMemoryMb);
     o.folder = fs::absolute(o.folder);
     if (!fs::exists(o.folder / "company.db")) {
         std::cerr << "no company in " << o.folder.string() << " (tespr demo " << o.folder.string()

@@ -34,12 +34,12 @@
 #include "app/serve/CompanyFiles.h"
 #include "app/serve/FileRights.h"
 #include "app/serve/Menu.h"
+#include "app/serve/SessionProcess.h"
 #include "app/serve/StateJson.h"
 #include "core/host/tespr.h"
 #include "core/library/Library.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "platform/report/Frame.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
@@ -61,7 +61,6 @@ constexpr std::size_t maxRequest = 1 << 20;         // an action or a sign-in is
 constexpr std::size_t maxUpload = 50u << 20;
 constexpr const char* uploadPath = "/api/files/upload";
 constexpr const char* notYours = "your rights do not let you open that";
-constexpr int previewDpi = 96;
 
 std::string randomHex()
 {
@@ -1131,29 +1130,19 @@ void wakeFront(Front& f) { f.wake(); }
 
 } // namespace front
 
-// One signed-in clerk: the thread that owns the clerk's Session, and what the HTTP threads share with it.
+// One signed-in clerk as the server holds it: the clerk's session process, and the pages that follow it.
 struct Clerk {
-    static constexpr int maxDesks = 6;  // procedures running at once
-
     std::string user, csrf;
-    fs::path folder;
     fs::path own;                       // the clerk's private folder; removed at sign-out
-    std::shared_ptr<const CompanyFiles> files;
-    std::function<void(const std::string&)> log;
-    BrowserUi ui;
+    std::shared_ptr<SessionProcess> process;
 
     std::mutex mu;
-    std::vector<std::thread> desks;     // one per item opened; joined at sign-out
-    int running = 0;                    // procedures running now
-    bool leaving = false;
-    std::string failure;                // why the last procedure that ended failed; empty when it did not
     Clock::time_point lastSeen = Clock::now();
-    std::atomic<bool> ended{false};     // signed out and every thread done: no window of the clerk's is left
 
     // The clerk's open pages: one watcher thread feeds them all, none of them holds a request worker.
     struct Stream {
         std::shared_ptr<Conn> conn;
-        BrowserState last;
+        std::uint64_t last = 0;         // the state it drew
         Clock::time_point wrote;
     };
     std::mutex streamsMu;
@@ -1164,25 +1153,30 @@ struct Clerk {
     // A page's stream, its head already queued: the whole state first, then what changes.
     void addStream(const std::shared_ptr<Conn>& conn)
     {
-        BrowserState now = ui.state();
+        std::uint64_t have = 0;
+        auto events = process->eventsSince(have);
         std::lock_guard lock(streamsMu);
-        if (quit || !conn->push(eventChunk("state", stateJson(now))))
+        bool ok = !quit;
+        for (auto& [name, data] : events)
+            ok = ok && conn->push(eventChunk(name, data));
+        if (!ok)
             return conn->end();
-        streams.push_back({conn, std::move(now), Clock::now()});
+        streams.push_back({conn, have, Clock::now()});
     }
 
     void watch()
     {
-        std::uint64_t seen = ui.state().number;
+        std::uint64_t seen = 0;
         for (;;) {
-            BrowserState now = ui.waitNewer(seen, 100ms);   // also how soon a sign-out is noticed
-            const bool end = quit || (now.signedOut && ended);
+            seen = process->waitNewer(seen, 100ms);     // also how soon a sign-out is noticed
+            const bool end = quit || (process->signedOut() && process->ended());
             std::lock_guard lock(streamsMu);
             for (auto it = streams.begin(); it != streams.end();) {
                 bool ok = true;
-                if (now.number > it->last.number) {
-                    ok = it->conn->push(eventChunk("change", changeJson(it->last, now)));
-                    it->last = now;
+                auto events = process->eventsSince(it->last);
+                for (auto& [name, data] : events)
+                    ok = ok && it->conn->push(eventChunk(name, data));
+                if (!events.empty()) {
                     it->wrote = Clock::now();
                 } else if (Clock::now() - it->wrote > 15s) {
                     ok = it->conn->push(chunk(":\n\n"));   // a comment, to notice a browser that went away
@@ -1199,68 +1193,21 @@ struct Clerk {
             }
             if (end)
                 return;
-            seen = now.number;
         }
     }
 
-    // False when the clerk is leaving or already runs maxDesks procedures.
-    bool open(const std::string& name)
+    // Sign-out: the session process closes its windows and ends (killed after `grace`); the pages are
+    // told and their streams end.
+    void leave(std::chrono::milliseconds grace)
     {
-        std::lock_guard lock(mu);
-        if (leaving || running >= maxDesks)
-            return false;
-        ++running;
-        failure.clear();
-        desks.emplace_back([this, name] { runDesk(name); });
-        return true;
-    }
-
-    // Each item opened from the menu runs on a thread of its own with a Session of its own, as the suite's
-    // menu starts its windows, so that the clerk may keep several windows open and switch between them.
-    void runDesk(const std::string& name)
-    {
-        std::string why;
-        try {
-            Session s;
-            if (openHostSession(s, folder.c_str()) != 0) {
-                why = "the company cannot be opened";
-            } else {
-                s.USERID = user;
-                signOnUser(s);
-                serveSession(s, ui, files, own);
-                const MenuItem* item = menuItem(name);
-                if (item && item->run)
-                    item->run(s);
-                else
-                    callProcedure(s, name);
-            }
-        } catch (const SignedOut&) {
-        } catch (const std::exception& e) {
-            why = e.what();
-            if (why.empty())
-                why = "an error without a description";
-        }
-        if (!why.empty())
-            log("clerk " + user + ": " + name + " failed: " + why);
-        std::lock_guard lock(mu);
-        --running;
-        if (!why.empty())
-            failure = why;
-    }
-
-    // Sign-out: the windows close as the host's close-all closes them, then the threads end.
-    void leave()
-    {
-        ui.signOut();
-        {
-            std::lock_guard lock(mu);
-            leaving = true;
-        }
-        // No thread is added once leaving is set.
-        for (auto& t : desks)
-            if (t.joinable())
-                t.join();
-        ended = true;
+        process->end(grace);
+        if (!process->signedOut())
+            process->publishLocal([](std::uint64_t n) {
+                BrowserState s;
+                s.number = n;
+                s.signedOut = true;
+                return stateJson(s);
+            }, true);
         quit = true;
         if (watcher.joinable())
             watcher.join();
@@ -1269,6 +1216,14 @@ struct Clerk {
             fs::remove_all(own, ec);
     }
 };
+
+// The question that tells a clerk the session process ended; answering it signs the clerk out.
+constexpr int sessionEndedQuestion = 1 << 30;
+
+std::string sessionEndedText(const std::string& why)
+{
+    return "Your session ended: " + why + ". What its windows had not saved was undone; sign in again to go on.";
+}
 
 bool isLoopback(const std::string& host)
 {
@@ -1315,8 +1270,11 @@ struct Server::Impl {
     int port = 0;
     std::set<std::string> hosts;        // the Host values that name this server
 
+    std::unique_ptr<SessionStarter> starter;    // made before any thread; outlives the clerks
+
     std::mutex mu;
     std::map<std::string, std::shared_ptr<Clerk>> clerks;     // by session id
+    std::size_t starting = 0;           // sign-ins whose session process is starting
     struct Failures {
         int count = 0;                  // in a row
         Clock::time_point until;        // no further try is checked before
@@ -1326,9 +1284,9 @@ struct Server::Impl {
     std::condition_variable sweepCv;
     std::thread sweeper;
 
-    explicit Impl(ServeOptions options)
-        : o(std::move(options)), secrets(SecretStore::forCompany(o.folder)),
-          files(std::make_shared<const CompanyFiles>(o.folder)), rights(std::make_unique<RightsReader>(o.folder))
+    Impl(ServeOptions options, std::shared_ptr<const CompanyFiles> companyFiles)
+        : o(std::move(options)), secrets(SecretStore::forCompany(o.folder)), files(std::move(companyFiles)),
+          rights(std::make_unique<RightsReader>(o.folder))
     {
     }
 
@@ -1438,7 +1396,7 @@ struct Server::Impl {
             clerk = it->second;
             clerks.erase(it);
         }
-        clerk->leave();
+        clerk->leave(o.sessionGrace);
         log("clerk " + clerk->user + " signed out");
     }
 
@@ -1464,7 +1422,7 @@ struct Server::Impl {
             }
             lock.unlock();
             for (auto& clerk : idle) {
-                clerk->leave();
+                clerk->leave(o.sessionGrace);
                 log("clerk " + clerk->user + " signed out after the idle time");
             }
             if (company)
@@ -1487,6 +1445,41 @@ struct Server::Impl {
             own += clerk->user == user;
         }
         return {all, own};
+    }
+
+    // Undoes at once what sessions whose process died left pending, so that no clerk meets it half done.
+    void recoverDead()
+    {
+        try {
+            if (auto company = openSqliteDatabase(o.folder / "company.db"))
+                company->recoverDeadSessions();
+        } catch (const std::exception& e) {
+            log(std::string("recovery of a dead session failed: ") + e.what());
+        }
+    }
+
+    // A session process that ended without a clean sign-out: its work is undone; when it ended on its own,
+    // its clerk is told why (a question whose answer signs the clerk out) and no one else notices.
+    void sessionEnded(const std::string& user, SessionProcess& process, const std::string& why, bool unasked)
+    {
+        log("clerk " + user + ": the session process ended: " + why);
+        recoverDead();
+        if (!unasked)
+            return;
+        process.publishLocal([&](std::uint64_t n) {
+            BrowserState s;
+            s.number = n;
+            Question q;
+            q.id = sessionEndedQuestion;
+            q.kind = Question::Kind::Message;
+            q.title = "Session Ended";
+            q.text = sessionEndedText(why);
+            q.choices = {"OK"};
+            q.defaultChoice = 1;
+            q.icon = Icon::Exclamation;
+            s.question = std::move(q);
+            return stateJson(s);
+        }, false);
     }
 
     void signIn(const httplib::Request& req, httplib::Response& res)
@@ -1548,36 +1541,59 @@ struct Server::Impl {
         auto clerk = std::make_shared<Clerk>();
         clerk->user = user;
         clerk->csrf = randomHex();
-        clerk->folder = o.folder;
         clerk->own = privateFolder();
-        clerk->ui.confineFiles(files);
-        clerk->files = files;
-        clerk->log = [this](const std::string& line) { log(line); };
         const std::string id = randomHex();
+        auto refuse = [&](bool full, bool fullForUser = false) {
+            std::error_code ec;
+            fs::remove_all(clerk->own, ec);
+            std::string why = "the server is stopping";
+            if (full) {
+                log("sign-in of " + user + " refused: " + std::to_string(o.maxSessions) + " sessions are open");
+                why = "the server has as many clerks signed in as it takes (" + std::to_string(o.maxSessions) +
+                      "): try again once one signs out";
+            } else if (fullForUser) {
+                log("sign-in of " + user + " refused: " + user + " has " + std::to_string(o.maxPerUser) +
+                    " sessions open");
+                why = user + " is signed in as many times as one user may be (" + std::to_string(o.maxPerUser) +
+                      "): sign out of one of them first";
+            }
+            text(res, 503, why);
+        };
         {
             std::lock_guard lock(mu);
             failures.erase(key);
             const auto [taken, takenByUser] = seats(user);
-            const bool full = taken >= o.maxSessions, fullForUser = takenByUser >= o.maxPerUser;
-            if (stopping || full || fullForUser) {
-                std::error_code ec;
-                fs::remove_all(clerk->own, ec);
-                std::string why = "the server is stopping";
-                if (full) {
-                    log("sign-in of " + user + " refused: " + std::to_string(o.maxSessions) + " sessions are open");
-                    why = "the server has as many clerks signed in as it takes (" + std::to_string(o.maxSessions) +
-                          "): try again once one signs out";
-                } else if (fullForUser) {
-                    log("sign-in of " + user + " refused: " + user + " has " + std::to_string(o.maxPerUser) +
-                        " sessions open");
-                    why = user + " is signed in as many times as one user may be (" + std::to_string(o.maxPerUser) +
-                          "): sign out of one of them first";
-                }
-                text(res, 503, why);
-                return;
+            const bool full = taken + static_cast<int>(starting) >= o.maxSessions, fullForUser = takenByUser >= o.maxPerUser;
+            if (stopping || full || fullForUser)
+                return refuse(full, fullForUser);
+            ++starting;     // the seat is held while the process starts, outside the lock
+        }
+        try {
+            SessionStart start{user, o.folder, clerk->own, {o.sessionMemoryMb, o.sessionCpuSeconds, o.sessionOpenFiles}};
+            clerk->process = starter->start(
+                start, [this](const std::string& line) { log(line); },
+                [this, user](SessionProcess& p, const std::string& why, bool unasked) {
+                    sessionEnded(user, p, why, unasked);
+                });
+        } catch (const std::exception& e) {
+            log("sign-in of " + user + ": " + e.what());
+        }
+        {
+            std::lock_guard lock(mu);
+            --starting;
+            if (clerk->process && !stopping) {
+                clerks[id] = clerk;
+                clerk->watcher = std::thread([clerk] { clerk->watch(); });
             }
-            clerks[id] = clerk;
-            clerk->watcher = std::thread([clerk] { clerk->watch(); });
+        }
+        if (!clerk->process) {
+            std::error_code ec;
+            fs::remove_all(clerk->own, ec);
+            return text(res, 503, "the server cannot start a session now: try again in a moment");
+        }
+        if (!clerk->watcher.joinable()) {   // the server began to stop meanwhile
+            clerk->leave(o.sessionGrace);
+            return refuse(false);
         }
         log("clerk " + user + " signed in");
         std::string flags = "; Path=/; HttpOnly; SameSite=Strict";
@@ -1652,10 +1668,10 @@ struct Server::Impl {
             auto clerk = clerkOf(req);
             if (!clerk)
                 return text(res, 401, "not signed in");
-            std::lock_guard lock(clerk->mu);
             res.set_header("Cache-Control", "no-store");
-            sendJson(res, 200, {{"user", clerk->user}, {"csrf", clerk->csrf}, {"busy", clerk->running > 0},
-                                {"failure", clerk->failure}});
+            const auto died = clerk->process->died();
+            sendJson(res, 200, {{"user", clerk->user}, {"csrf", clerk->csrf}, {"busy", !died && clerk->process->busy()},
+                                {"failure", died ? sessionEndedText(*died) : clerk->process->failure()}});
         });
         s.Get("/api/menu", [this](const httplib::Request& req, httplib::Response& res) {
             if (!clerkOf(req))
@@ -1678,7 +1694,12 @@ struct Server::Impl {
             }
             if (!menuItem(name))
                 return text(res, 404, "the menu has no such item");
-            if (!clerk->open(name))
+            if (ended(*clerk, res))
+                return;
+            auto opened = clerk->process->call({{"op", "open"}, {"name", name}}, sessionAnswer);
+            if (!opened)
+                return noAnswer(*clerk, res);
+            if (!opened->value("ok", false))
                 return text(res, 409, "close one of the open windows first");
             text(res, 202, "opening");
         });
@@ -1691,7 +1712,15 @@ struct Server::Impl {
             std::string why;
             if (!parseAction(req.body, seen, action, why))
                 return text(res, 400, "not an action: " + why);
-            clerk->ui.act(seen, std::move(action));
+            // The answer to the message that the session ended signs the clerk out.
+            if (auto* a = std::get_if<Answer>(&action); a && a->question == sessionEndedQuestion && clerk->process->died()) {
+                signOut(cookie(req, cookieName));
+                return text(res, 202, "taken");
+            }
+            if (ended(*clerk, res))
+                return;
+            if (!clerk->process->send({{"op", "act"}}, req.body))
+                return noAnswer(*clerk, res);
             text(res, 202, "taken");
         });
         s.Post("/api/focus", [this](const httplib::Request& req, httplib::Response& res) {
@@ -1704,7 +1733,12 @@ struct Server::Impl {
             } catch (const std::exception&) {
                 return text(res, 400, "focus needs a window");
             }
-            if (!clerk->ui.focus(window))
+            if (ended(*clerk, res))
+                return;
+            auto focused = clerk->process->call({{"op", "focus"}, {"window", window}}, sessionAnswer);
+            if (!focused)
+                return noAnswer(*clerk, res);
+            if (!focused->value("ok", false))
                 return text(res, 404, "no such window");
             text(res, 202, "focused");
         });
@@ -1712,7 +1746,12 @@ struct Server::Impl {
             auto clerk = postingClerk(req, res);
             if (!clerk)
                 return;
-            if (clerk->ui.cancelProgress())
+            if (ended(*clerk, res))
+                return;
+            auto cancelled = clerk->process->call({{"op", "cancel"}}, sessionAnswer);
+            if (!cancelled)
+                return noAnswer(*clerk, res);
+            if (cancelled->value("ok", false))
                 text(res, 202, "cancelling");
             else
                 text(res, 409, "nothing to cancel");
@@ -1734,8 +1773,10 @@ struct Server::Impl {
             auto clerk = clerkOf(req);
             if (!clerk)
                 return text(res, 401, "not signed in");
-            auto d = clerk->ui.download(req.matches[1]);
-            if (!d || !sendFile(res, d->path, d->name.ends_with(".pdf") ? "application/pdf" : "application/octet-stream", d->name))
+            auto d = clerk->process->call({{"op", "download"}, {"download", std::string(req.matches[1])}}, sessionAnswer);
+            const std::string path = d ? d->value("path", "") : "", name = d ? d->value("name", "") : "";
+            if (path.empty() ||
+                !sendFile(res, path, name.ends_with(".pdf") ? "application/pdf" : "application/octet-stream", name))
                 text(res, 404, "no such download");
         });
         s.Get("/api/files", [this](const httplib::Request& req, httplib::Response& res) {
@@ -1777,21 +1818,42 @@ struct Server::Impl {
         s.Post(uploadPath, [this](const httplib::Request& req, httplib::Response& res) { upload(req, res); });
     }
 
+    // How long a request waits for the session process's answer (a preview page waits longer).
+    static constexpr std::chrono::milliseconds sessionAnswer{10s};
+
+    // Answers 410 with why, when the clerk's session process has ended.
+    bool ended(Clerk& clerk, httplib::Response& res)
+    {
+        auto died = clerk.process->died();
+        if (died)
+            text(res, 410, sessionEndedText(*died));
+        return died.has_value();
+    }
+
+    void noAnswer(Clerk& clerk, httplib::Response& res)
+    {
+        if (!ended(clerk, res))
+            text(res, 503, "the session does not answer");
+    }
+
     // Page n of the clerk's open preview as an image, rendered from its page file.
     void preview(const httplib::Request& req, httplib::Response& res)
     {
         auto clerk = clerkOf(req);
         if (!clerk)
             return text(res, 401, "not signed in");
-        auto file = clerk->ui.previewPage(std::stoi(req.matches[1]), std::stoi(req.matches[2]));
-        // The pages go once the clerk answers the preview; a page asked for after that is gone.
-        auto page = file ? report::readMetafile(*file) : std::nullopt;
-        if (!page)
-            return text(res, 404, "no such page");
-        std::string png = (clerk->own / ("page-" + randomHex().substr(0, 16) + ".png")).string();
-        std::optional<std::string> bytes;
-        if (report::writePng(*page, png, previewDpi))
-            bytes = readWhole(png);
+        if (ended(*clerk, res))
+            return;
+        // Drawn by the session process, which holds the pages: a page that runs away costs that session only.
+        auto drawn = clerk->process->call(
+            {{"op", "preview"}, {"question", std::stoi(req.matches[1])}, {"page", std::stoi(req.matches[2])}}, 60s);
+        if (!drawn)
+            return noAnswer(*clerk, res);
+        const fs::path png = drawn->value("png", "");
+        if (png.empty() || png.parent_path() != clerk->own)
+            return drawn->value("status", 404) == 404 ? text(res, 404, "no such page")
+                                                      : text(res, 500, "the page cannot be drawn");
+        auto bytes = readWhole(png);
         std::error_code ec;
         fs::remove(png, ec);
         if (!bytes)
@@ -1864,8 +1926,18 @@ Server::Server(ServeOptions options)
         throw std::invalid_argument("the header and body times must be positive");
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium cannot start");
-    impl_ = std::make_unique<Impl>(std::move(options));
+    // The session processes are forked from a copy of this process made now, with its procedure table and
+    // library, before the server has a thread or a database open.
+    registerExports();
+    library();
+    // One private temporary folder for the server and its sessions, removed when the server's process ends
+    // (a session process ends without removing anything).
+    processTempFolder();
+    auto files = std::make_shared<const CompanyFiles>(options.folder);
+    auto starter = std::make_unique<SessionStarter>(files);
+    impl_ = std::make_unique<Impl>(std::move(options), std::move(files));
     auto& i = *impl_;
+    i.starter = std::move(starter);
     if (tls) {
         i.tls = SSL_CTX_new(TLS_server_method());
         if (!i.tls || SSL_CTX_set_min_proto_version(i.tls, TLS1_2_VERSION) != 1 ||
@@ -1881,8 +1953,6 @@ Server::Server(ServeOptions options)
     };
     i.front->openEvents = [](Job& job) { job.events->addStream(job.conn); };
     i.front->admitBody = [&i](const Front::Head& head) { return i.admitBody(head); };
-    registerExports();
-    library();
     i.routes();
 }
 
@@ -1917,8 +1987,12 @@ void Server::run()
         for (auto& [id, clerk] : i.clerks)
             ids.push_back(id);
     }
+    // Side by side, so that sessions slow to close do not add up their grace.
+    std::vector<std::thread> leaving;
     for (auto& id : ids)
-        i.signOut(id);
+        leaving.emplace_back([&i, id] { i.signOut(id); });
+    for (auto& t : leaving)
+        t.join();
 }
 
 void Server::stop()

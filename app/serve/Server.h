@@ -1,9 +1,11 @@
-// `tespr serve`: one process serving the company's windows to clerks at browsers.
+// `tespr serve`: serving the company's windows to clerks at browsers.
 //
-// Each signed-in clerk gets a thread that owns the clerk's Session and runs what the clerk opens from the
-// menu; its windows block in the clerk's BrowserUi. The HTTP threads never touch a clerk's Session or a Window:
-// they hand actions to the BrowserUi and stream what it publishes (server-sent events: the whole state on
-// connect, then what changed).
+// Each signed-in clerk's session is a process of its own (SessionProcess.h), held to limits of memory,
+// processor time and open files, that runs what the clerk opens from the menu; its windows block in the
+// clerk's BrowserUi there. The server's HTTP threads never touch a Session or a Window: they relay actions
+// to the session process and stream what it publishes (server-sent events: the whole state on connect,
+// then what changed). A session process that dies ends that clerk's session alone: the clerk is told why,
+// and what its windows left pending is undone at once.
 //
 // Security: loopback unless TLS is on; a Host header naming anything but the served address is refused
 // (no DNS rebinding); every POST needs a same-origin Origin, and every POST of a session its CSRF token
@@ -43,6 +45,11 @@ struct ServeOptions {
     int maxPerAddress = 64;             // open connections from one address
     std::chrono::milliseconds headerTimeout{std::chrono::seconds(10)};  // a request's head; an idle kept connection
     std::chrono::milliseconds bodyTimeout{std::chrono::seconds(60)};    // a body; an answer the client leaves untaken
+    // Each clerk's session process is held to these (0: no limit).
+    unsigned sessionMemoryMb = 2048;    // address space beyond what it starts with
+    int sessionCpuSeconds = 3600;       // processor time over the session's life
+    int sessionOpenFiles = 1024;
+    std::chrono::milliseconds sessionGrace{std::chrono::seconds(5)};   // a signed-out session's time to close
     std::function<void(const std::string&)> log;       // empty: standard error
 };
 
@@ -53,7 +60,9 @@ bool isLoopback(const std::string& host);
 class Server {
 public:
     // Throws std::invalid_argument when the options are not allowed (a non-loopback address without TLS,
-    // half a TLS pair) and std::runtime_error when the certificate cannot be used.
+    // half a TLS pair) and std::runtime_error when the certificate cannot be used. Starts the process that
+    // starts the session processes, so it is made before the caller starts any thread of its own, on a
+    // thread that outlives it (the main thread).
     explicit Server(ServeOptions options);
     ~Server();
     Server(const Server&) = delete;

@@ -2,6 +2,11 @@
 // out, untimed), over real sockets, while the server holds 200 connections that sent half a request head (50 from each of
 // four addresses) and 50 open pages (event streams of another session). Target: each round under 2 s
 // (the `worst_s` counter).
+//
+// A new session's first window: the sign-in (the password's Argon2id check, then the clerk's session
+// process started), then the state list opened from the menu until the page's stream shows it. Target:
+// a started session answers its first window under 300 ms (`first_window_ms`, the worst); `signin_ms` is
+// the worst sign-in, the password's check included.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,9 +73,16 @@ struct Loaded {
     }
 };
 
-void BM_ClerkSignsInAndSavesUnderLoad(benchmark::State& state)
+// One server for both: it is made before any thread of its own, as its session starter needs.
+Loaded& loadedServer()
 {
     static Loaded loaded;
+    return loaded;
+}
+
+void BM_ClerkSignsInAndSavesUnderLoad(benchmark::State& state)
+{
+    Loaded& loaded = loadedServer();
     static const char* codes[] = {"TX", "CA", "NV", "AZ", "OR", "WA", "UT", "NM", "CO", "ID"};
     std::size_t next = 0;
     double worst = 0;
@@ -95,6 +107,47 @@ void BM_ClerkSignsInAndSavesUnderLoad(benchmark::State& state)
     state.counters["worst_s"] = worst;
 }
 BENCHMARK(BM_ClerkSignsInAndSavesUnderLoad)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_NewSessionAnswersItsFirstWindow(benchmark::State& state)
+{
+    Loaded& loaded = loadedServer();
+    double worstSignIn = 0, worstWindow = 0;
+    auto since = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+    };
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        test::BrowserClerk clerk(loaded.port);
+        auto in = clerk.signIn("ANN", password);
+        if (!in || in->status != 200) {
+            state.SkipWithError("the clerk was not signed in");
+            break;
+        }
+        worstSignIn = std::max(worstSignIn, since(start));
+        start = std::chrono::steady_clock::now();
+        auto open = clerk.post("/api/open", {{"export", "BROWSEPRSTATE@F"}});
+        if (!open || open->status != 202) {
+            state.SkipWithError("the state list was not opened");
+            break;
+        }
+        bool shown = false;
+        clerk.follow([&](const nlohmann::json& e) {
+            shown = !e["order"].empty();
+            return !shown;
+        });
+        if (!shown) {
+            state.SkipWithError("the state list was not shown");
+            break;
+        }
+        worstWindow = std::max(worstWindow, since(start));
+        state.PauseTiming();
+        clerk.post("/api/signout", nlohmann::json::object());
+        state.ResumeTiming();
+    }
+    state.counters["signin_ms"] = worstSignIn;
+    state.counters["first_window_ms"] = worstWindow;
+}
+BENCHMARK(BM_NewSessionAnswersItsFirstWindow)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -164,7 +164,7 @@ void BrowserClerk::follow(const std::function<bool(const json&)>& onEvent)
     });
 }
 
-std::string BrowserClerk::addState(const std::string& code)
+std::string BrowserClerk::addState(const std::string& code, const std::function<void()>& beforeSave)
 {
     auto open = post("/api/open", {{"export", "BROWSEPRSTATE@F"}});
     if (!open || open->status != 202)
@@ -210,6 +210,8 @@ std::string BrowserClerk::addState(const std::string& code)
         case Choosing:
             if (!newer)
                 return true;
+            if (beforeSave)
+                beforeSave();
             stage = Saving;
             return act(e, form, {{"kind", "Accepted"}, {"control", "?OK"}});
         case Saving:

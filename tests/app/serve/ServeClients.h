@@ -54,8 +54,8 @@ public:
     // The event stream until `onEvent` returns false.
     void follow(const std::function<bool(const nlohmann::json& event)>& onEvent);
     // Opens the state list, adds state `code` through its form (OK saves it) and closes the list; empty
-    // when that went so, else what went wrong.
-    std::string addState(const std::string& code);
+    // when that went so, else what went wrong. `beforeSave` runs once the code is typed into the form.
+    std::string addState(const std::string& code, const std::function<void()>& beforeSave = {});
 
     std::string cookie, csrf;
 

@@ -1,0 +1,293 @@
+// Each clerk's session is a process of its own: a window that crashes it, or runs into its limits, ends that
+// clerk's session alone; the clerk is told, what it left pending is undone, and the other clerks work on.
+// The faults are procedures this test puts in the export table before the server starts, so that the
+// session processes (forked from the server's starter) run them from the menu.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <future>
+#include <latch>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/serve/Server.h"
+#include "core/library/Library.h"
+#include "platform/data/Database.h"
+#include "platform/data/testing/TestCompany.h"
+#include "platform/runtime/Paths.h"
+#include "platform/secrets/Secrets.h"
+#include "platform/window/Ui.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/USERFILE.h"
+#include "tests/app/serve/ServeClients.h"
+
+namespace tespr::serve {
+namespace {
+
+using nlohmann::json;
+using test::BrowserClerk;
+using namespace std::chrono_literals;
+
+constexpr const char* password = "right horse battery";
+constexpr int sessionEndedQuestion = 1 << 30;
+
+volatile bool deeper = true;
+
+// Recurses until the stack runs out.
+int recurse(volatile char* above)
+{
+    volatile char frame[512];
+    frame[0] = above ? char(above[0] + 1) : 0;
+    return deeper ? recurse(frame) + frame[511] : 0;
+}
+
+class SessionProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LoadOptions load;
+        load.currentFolder = processTempFolder();
+        loadLibrary(load);
+        registerExports();
+        for (const char* user : {"ANN", "BOB", "CAT"}) {
+            company.add(USERFILE{.USERID = user, .FirstName = user});
+            SecretStore::forCompany(company.folder()).keepUserPassword(user, password);
+        }
+    }
+
+    void TearDown() override
+    {
+        stop();
+        for (auto& [name, proc] : planted)
+            ExportTable::instance().add(name, proc);
+    }
+
+    // Puts `fault` in the export table under a menu item's export until the test ends.
+    void plant(const std::string& name, std::function<void(Session&)> fault)
+    {
+        planted.emplace_back(name, *ExportTable::instance().find(name));
+        ExportTable::instance().add(name, noArguments(std::move(fault)));
+    }
+
+    void start(const std::function<void(ServeOptions&)>& tweak = {})
+    {
+        ServeOptions o;
+        o.folder = company.folder();
+        o.port = 0;
+        o.failedSignInDelay = 5ms;
+        o.log = [this](const std::string& line) {
+            std::lock_guard lock(logMu);
+            log += line + "\n";
+        };
+        if (tweak)
+            tweak(o);
+        server = std::make_unique<Server>(o);
+        port = server->bind();
+        running = std::thread([this] { server->run(); });
+    }
+
+    void stop()
+    {
+        if (!server)
+            return;
+        server->stop();
+        running.join();
+        server.reset();
+    }
+
+    BrowserClerk signedIn(const std::string& user)
+    {
+        BrowserClerk c(port);
+        auto r = c.signIn(user, password);
+        EXPECT_TRUE(r && r->status == 200) << user;
+        return c;
+    }
+
+    // Follows the clerk's page until the server says the session ended; the message, or empty.
+    std::string sessionEnded(BrowserClerk& clerk, const std::function<void(const json& question, std::uint64_t seen)>& asked = {})
+    {
+        std::string told;
+        clerk.follow([&](const json& e) {
+            const json& q = e["question"];
+            if (q.is_object() && q["id"] == sessionEndedQuestion) {
+                EXPECT_TRUE(e["order"].empty());
+                told = q["text"].get<std::string>();
+                return false;
+            }
+            if (q.is_object() && asked)
+                asked(q, e["number"].get<std::uint64_t>());
+            return true;
+        });
+        return told;
+    }
+
+    std::string logged()
+    {
+        std::lock_guard lock(logMu);
+        return log;
+    }
+
+    TestCompany company;
+    std::vector<std::pair<std::string, ExportProc>> planted;
+    std::unique_ptr<Server> server;
+    std::thread running;
+    int port = 0;
+    std::mutex logMu;
+    std::string log;
+};
+
+TEST_F(SessionProcessTest, ACrashEndsThatClerksSessionAloneAndUndoesItsPendingWork)
+{
+    // A row written before its OK, as a form's provisional work, then a stack overflow once the clerk
+    // answers the question in between.
+    plant("BROWSEPRCERT@F", [](Session& s) {
+        Database& db = *s.database();
+        db.openScope(Database::ScopeKind::Pending);
+        Alias<PRSTATE> row(s);
+        row = PRSTATE{.StateID = "ZZ"};
+        add(row);
+        s.ui().message(MessageBox{.text = "Pending", .caption = "Fault"});
+        recurse(nullptr);
+    });
+    start();
+    BrowserClerk ann = signedIn("ANN"), bob = signedIn("BOB"), cat = signedIn("CAT");
+
+    // Bob and Cat have each typed a state into the state form when Ann's session dies; they save after.
+    std::latch typed(2);
+    std::promise<void> crashed;
+    std::shared_future<void> afterCrash = crashed.get_future().share();
+    std::string bobWhy, catWhy;
+    std::thread b([&] { bobWhy = bob.addState("TX", [&] { typed.count_down(); afterCrash.wait(); }); });
+    std::thread c([&] { catWhy = cat.addState("NV", [&] { typed.count_down(); afterCrash.wait(); }); });
+    typed.wait();
+
+    auto opened = ann.post("/api/open", {{"export", "BROWSEPRCERT@F"}});
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened->status, 202);
+    const std::string told = sessionEnded(ann, [&](const json& q, std::uint64_t seen) {
+        if (q["title"] != "Fault")
+            return;
+        EXPECT_EQ(company.count<PRSTATE>(), 1);     // the pending row stands while the session lives
+        ann.post("/api/action", {{"seen", seen}, {"answer", {{"question", q["id"]}, {"choice", 1}}}});
+    });
+    EXPECT_TRUE(told.starts_with("Your session ended: it failed (")) << told;
+    EXPECT_NE(told.find("undone"), std::string::npos) << told;
+    EXPECT_EQ(company.count<PRSTATE>(), 0);         // undone by the recovery the server ran at once
+    crashed.set_value();
+    b.join();
+    c.join();
+    EXPECT_EQ(bobWhy, "");
+    EXPECT_EQ(catWhy, "");
+    EXPECT_EQ(company.count<PRSTATE>(), 2);
+    for (BrowserClerk* other : {&bob, &cat}) {
+        auto r = other->get("/api/session");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200);
+        EXPECT_EQ(json::parse(r->body)["failure"], "");
+    }
+
+    // Ann's page keeps saying why until she answers; then she is signed out, and a new sign-in works.
+    auto session = ann.get("/api/session");
+    ASSERT_TRUE(session && session->status == 200);
+    EXPECT_EQ(json::parse(session->body)["failure"], told);
+    auto refused = ann.post("/api/open", {{"export", "BROWSEPRSTATE@F"}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 410);
+    EXPECT_EQ(refused->body, told);
+    bool signedOut = false;
+    ann.follow([&](const json& e) {
+        if (e["question"].is_object() && e["question"]["id"] == sessionEndedQuestion)
+            ann.post("/api/action", {{"seen", e["number"]}, {"answer", {{"question", sessionEndedQuestion}, {"choice", 1}}}});
+        signedOut = e["signedOut"] == true;
+        return !signedOut;
+    });
+    EXPECT_TRUE(signedOut);
+    EXPECT_EQ(ann.get("/api/session")->status, 401);
+    ASSERT_EQ(ann.signIn("ANN", password)->status, 200);
+    EXPECT_EQ(ann.addState("UT"), "");
+    EXPECT_NE(logged().find("clerk ANN: the session process ended: it failed"), std::string::npos) << logged();
+
+    // Stopping the server ends the sessions still signed in and the starter: no process is left.
+    stop();
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+// A window that runs away with the processor or with memory is stopped at its session's limit; the clerk
+// is told, and the server and the other clerks go on.
+TEST_F(SessionProcessTest, AHostileWindowIsStoppedAtItsSessionsLimitAndTheOthersGoOn)
+{
+    plant("BROWSEPRSHIFT@F", [](Session&) {
+        for (volatile unsigned long spin = 0;; spin = spin + 1) {
+        }
+    });
+    plant("BROWSEPRPAYPAK@F", [](Session&) {
+        std::vector<std::unique_ptr<char[]>> hoard;
+        for (;;) {
+            hoard.emplace_back(new char[32 << 20]);
+            std::memset(hoard.back().get(), 1, 32 << 20);
+        }
+    });
+    struct Case {
+        const char* exportName;
+        std::function<void(ServeOptions&)> limits;
+        const char* told;       // how the end is told; empty where a sanitizer's own report ends it
+    };
+    const Case cases[] = {
+        {"BROWSEPRSHIFT@F", [](ServeOptions& o) { o.sessionCpuSeconds = 3; },
+         "Your session ended: it used more processor time than a session may (3 seconds)."},
+        {"BROWSEPRPAYPAK@F", [](ServeOptions& o) { o.sessionMemoryMb = 512; },
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+         ""},
+#else
+         "Your session ended: it used more memory than a session may (512 MB)."},
+#endif
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.exportName);
+        stop();
+        start(k.limits);
+        BrowserClerk bob = signedIn("BOB"), ann = signedIn("ANN");
+        ASSERT_EQ(ann.post("/api/open", {{"export", k.exportName}})->status, 202);
+        const std::string told = sessionEnded(ann);
+        EXPECT_TRUE(told.starts_with(k.told)) << told;
+        EXPECT_TRUE(told.starts_with("Your session ended: ")) << told;
+        EXPECT_EQ(bob.addState(n++ ? "CA" : "TX"), "");
+        EXPECT_EQ(ann.post("/api/signout", json::object())->status, 200);
+    }
+    EXPECT_EQ(company.count<PRSTATE>(), 2);
+}
+
+// Sign-out asks the session to close its windows; one that will not (a procedure that never returns to
+// its window) is killed after the grace, and the sign-out still ends the session.
+TEST_F(SessionProcessTest, ASessionThatWillNotCloseIsKilledAfterTheGraceAtSignOut)
+{
+    plant("BROWSEPRSHIFT@F", [](Session&) {
+        for (volatile unsigned long spin = 0;; spin = spin + 1) {
+        }
+    });
+    start([](ServeOptions& o) { o.sessionGrace = 200ms; });
+    BrowserClerk ann = signedIn("ANN");
+    ASSERT_EQ(ann.post("/api/open", {{"export", "BROWSEPRSHIFT@F"}})->status, 202);
+    auto out = ann.post("/api/signout", json::object());
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->status, 200);
+    EXPECT_EQ(ann.get("/api/session")->status, 401);
+    const std::string log = logged();
+    EXPECT_NE(log.find("clerk ANN: the session process ended: it was killed"), std::string::npos) << log;
+    EXPECT_NE(log.find("clerk ANN signed out"), std::string::npos) << log;
+    ASSERT_EQ(ann.signIn("ANN", password)->status, 200);
+    EXPECT_EQ(ann.addState("TX"), "");
+}
+
+} // namespace
+} // namespace tespr::serve
