@@ -12,14 +12,17 @@ inline void resetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// VmHWM in megabytes; 0 when it cannot be read.
-inline double peakMemoryMB()
+// A line of /proc/self/status ("VmHWM", "VmRSS") in megabytes; 0 when it cannot be read.
+inline double statusMB(const std::string& name)
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(name + ":", 0) == 0)
+            return std::stod(line.substr(name.size() + 1)) / 1024.0;
     return 0;
 }
+inline double peakMemoryMB() { return statusMB("VmHWM"); }
+// What the process holds now (the peak's floor right after a reset).
+inline double residentMB() { return statusMB("VmRSS"); }
 
 } // namespace tespr::bench

@@ -104,6 +104,7 @@ void ProofListingOfOneBatch(benchmark::State& state)
     Listing listing(employees);
     // The listing's own peak, apart from the company the setup built.
     bench::resetPeakMemory();
+    state.counters["before_MB"] = bench::residentMB();
     for (auto _ : state) {
         listing.printer->pages = 0;
         listing.print();

@@ -103,6 +103,7 @@ void LayerPostsAWeek(benchmark::State& state)
         postingGlobals(s).TAGQUE = {1};
         s.POSTTYPE = 1;
         bench::resetPeakMemory();
+        state.counters["before_MB"] = bench::residentMB();
         state.ResumeTiming();
         POSTINGCONTROL(s);
         state.PauseTiming();

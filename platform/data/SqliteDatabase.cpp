@@ -543,9 +543,13 @@ public:
     {
         out.reset(s.columns.size());
         columnReads(s, reads_);
+        // A whole transaction keeps the rows of single reads only: a save that follows a read soon is of a
+        // row read alone, while a walk's pages (a batch's lines) are read to be used, not saved over.
+        const bool keep = !whole_ || sc.limit == 1;
         int rc = query(s, sc, [&](sqlite3_stmt* st) {
             readCells(reads_, st, out);
-            keepRead(s, st);
+            if (keep)
+                keepRead(s, st);
         });
         if (rc)
             out.reset(s.columns.size());
