@@ -138,10 +138,8 @@ private:
             for (std::size_t from = 0; from < headers.size(); from += entriesPerRun) {
                 Scan posted;
                 posted.key = PRTH::KEYTIMESHEETID.index;
-                Condition in{columnOf(&PRTIMHD::TimesheetID), Condition::In, {}, {}};
-                for (std::size_t i = from; i < std::min(headers.size(), from + entriesPerRun); ++i)
-                    in.values.push_back(std::int64_t(headers[i].TimesheetID));
-                posted.where.push_back(std::move(in));
+                posted.where.push_back(
+                    ofRun(columnOf(&PRTIMHD::TimesheetID), headers, from, std::min(headers.size(), from + entriesPerRun)));
                 if (int rc = detail::noted(s_, schemaOf<PRTIMHD>(),
                                            removeFoundWithOwned(*s_.database(), schemaOf<PRTIMHD>(), posted)))
                     return rc;
@@ -152,17 +150,23 @@ private:
 
     static constexpr std::size_t entriesPerRun = 256;
 
+    // The rows whose `column` holds the timesheet number of one of headers [from, to).
+    static Condition ofRun(int column, const std::vector<PRTIMHD>& headers, std::size_t from, std::size_t to)
+    {
+        Condition in{column, Condition::In, {}, {}};
+        for (std::size_t i = from; i < to; ++i)
+            in.values.push_back(std::int64_t(headers[i].TimesheetID));
+        return in;
+    }
+
     // The lines of headers [from, to), by timesheet, in key order: one walk for them all.
     void readLines(const std::vector<PRTIMHD>& headers, std::size_t from, std::size_t to,
                    std::map<std::uint32_t, std::vector<PRTIMDET>>& lines)
     {
         lines.clear();
-        Condition in{columnOf(&PRTIMDET::TIMESHEETID), Condition::In, {}, {}};
-        for (std::size_t i = from; i < to; ++i)
-            in.values.push_back(std::int64_t(headers[i].TimesheetID));
         Alias<PRTIMDET> l(s_);
         FileBuffer& b = l.fileBuffer();
-        b.where.push_back(std::move(in));
+        b.where.push_back(ofRun(columnOf(&PRTIMDET::TIMESHEETID), headers, from, to));
         set(l, PRTD::KEYTIMESHEETID);
         expectRows(b, 512);
         while (next(l) == err::None)
