@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/PeakMemory.h"
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/report/Frame.h"
@@ -101,10 +102,14 @@ void ProofListingOfOneBatch(benchmark::State& state)
     (void)registered;
     const long employees = scaled(state.range(0));
     Listing listing(employees);
+    // The listing's own peak, apart from the company the setup built.
+    bench::resetPeakMemory();
+    state.counters["before_MB"] = bench::residentMB();
     for (auto _ : state) {
         listing.printer->pages = 0;
         listing.print();
     }
+    state.counters["peak_MB"] = bench::peakMemoryMB();
     if (listing.printer->pages == 0)
         state.SkipWithError("nothing was printed");
     state.counters["pages"] = double(listing.printer->pages);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/PeakMemory.h"
 #include "bench/RawRows.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBAL.h"
@@ -35,8 +36,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// TESPR_BENCH_EMPLOYEES sets another size (for a profile of a smaller company, or the cost per employee
-// at 1,000 and 60,000: employee numbers are 16 bits, so 65,535 is the largest company).
+// TESPR_BENCH_EMPLOYEES sets another size (for a profile of a smaller company, or 50,000 for the growth
+// from 10,000, which must stay linear): employee numbers are 16 bits, so 65,535 is the largest company.
 int employees()
 {
     if (const char* n = std::getenv("TESPR_BENCH_EMPLOYEES"))
@@ -101,9 +102,13 @@ void LayerPostsAWeek(benchmark::State& state)
         Session& s = c->session();
         postingGlobals(s).TAGQUE = {1};
         s.POSTTYPE = 1;
+        bench::resetPeakMemory();
+        state.counters["before_MB"] = bench::residentMB();
         state.ResumeTiming();
         POSTINGCONTROL(s);
         state.PauseTiming();
+        // The posting's own peak, apart from the companies the setup built.
+        state.counters["peak_MB"] = bench::peakMemoryMB();
         if (s.POSTTYPE != 99)
             state.SkipWithError("the posting failed");
         // The posting wrote what the raw inserts write: a transaction, its lines and its deduction per

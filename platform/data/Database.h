@@ -107,12 +107,14 @@ private:
     std::vector<Decimal> wide_;
 };
 
-// A condition on one column with a bound value; views push these down to the database.
+// A condition on one column with a bound value; views push these down to the database. In: the column
+// equals one of `values` (none: no row), so that the rows of many parents are read or removed at once.
 struct Condition {
-    enum Op { Eq, Ne, Lt, Le, Gt, Ge };
+    enum Op { Eq, Ne, Lt, Le, Gt, Ge, In };
     int column = 0;
     Op op = Eq;
     Value value;
+    std::vector<Value> values;
 };
 
 // One level of an order by any columns (a list sorted by its column headers).

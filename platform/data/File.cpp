@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/data/Errors.h"
+#include "platform/data/OwnedFiles.h"
 #include "platform/data/Relations.h"
 
 namespace tespr {
@@ -36,13 +37,17 @@ struct FileVerbs {
         return out;
     }
 
-    static Row rowOf(const FileBuffer& b)
+    // The record as a row to write, in a row this thread keeps from write to write: a wide record's values
+    // are then not allocated anew for every row written.
+    static Row& rowOf(const FileBuffer& b)
     {
-        Row r;
+        static thread_local Row r;
         r.id = b.current_;
-        r.values.reserve(b.schema_->columns.size());
-        for (std::size_t i = 0; i < b.schema_->columns.size(); ++i)
-            r.values.push_back(b.schema_->get(b.record_, int(i)));
+        r.version = -1;
+        const std::size_t n = b.schema_->columns.size();
+        r.values.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            r.values[i] = b.schema_->get(b.record_, int(i));
         return r;
     }
 
@@ -131,12 +136,14 @@ struct FileVerbs {
         sc.key = key;
         sc.prefix = values;
         sc.limit = 1;
-        // Read into the buffer's page, which allocates nothing per column, and loaded from there.
-        int rc = db.scanPage(*b.schema_, sc, b.page_);
-        const bool found = rc == err::None && !b.page_.empty();
+        // Read into a page this thread keeps for single reads, which allocates nothing per column (nor,
+        // once it has served the widest record, per read), and loaded from there.
+        static thread_local RowPage one;
+        int rc = db.scanPage(*b.schema_, sc, one);
+        const bool found = rc == err::None && !one.empty();
         if (found) {
             b.key_ = key;
-            loadCells(b, b.page_, 0);
+            loadCells(b, one, 0);
         }
         dropPage(b);
         if (rc)
@@ -213,7 +220,7 @@ struct FileVerbs {
 
     static int add(Database& db, FileBuffer& b, std::string* duplicateKey, bool reserving = false)
     {
-        Row r = rowOf(b);
+        Row& r = rowOf(b);
         r.id = 0;
         int dup = -1;
         int rc = reserving ? db.reserve(*b.schema_, r, &dup) : db.insert(*b.schema_, r, &dup);
@@ -221,8 +228,12 @@ struct FileVerbs {
             *duplicateKey = b.schema_->keys[dup].name;
         if (rc)
             return rc;
-        r.version = 0;
-        load(b, r);
+        // The database gives the new row its numbers and leaves every other value as the record holds it.
+        for (const KeyDef& k : b.schema_->keys)
+            if (k.autoInc())
+                b.schema_->set(b.record_, k.parts.back().column, r.values[std::size_t(k.parts.back().column)]);
+        b.current_ = r.id;
+        b.version_ = 0;
         return err::None;
     }
 
@@ -255,7 +266,7 @@ struct FileVerbs {
         if (!b.current_)
             return err::RecordNotAvailable;
         int dup = -1;
-        Row r = rowOf(b);
+        Row& r = rowOf(b);
         r.version = over ? -1 : b.version_;
         const bool wasCurrent = pageCurrent(db, b);
         const std::uint64_t before = db.generation();
@@ -271,44 +282,20 @@ struct FileVerbs {
         return rc;
     }
 
-    // The files whose rows go with a row of `parent`, and theirs in turn.
-    static void ownedFiles(const Schema& parent, std::set<const Schema*>& out)
-    {
-        for (const Ownership& o : ownerships())
-            if (o.parent == &parent && out.insert(o.child).second)
-                ownedFiles(*o.child, out);
-    }
-
     static int del(Database& db, FileBuffer& b)
     {
         if (!b.current_)
             return err::RecordNotAvailable;
-        std::set<const Schema*> owned;
-        ownedFiles(*b.schema_, owned);
+        const std::vector<const Schema*> owned = ownedFiles(*b.schema_);
         if (owned.empty())
             return removeRow(db, b);
         // The parent and the rows that go with it in one transaction, so that a rollback or a death
-        // between the writes brings all back; a file another session has locked refuses the delete
-        // before anything is gone.
-        Transaction own(db);
-        if (db.inTransaction()) {
-            for (const Schema* file : owned)
-                if (int rc = db.join(file->table))
-                    return rc;
-            if (int rc = db.join(b.schema_->table))
+        // between the writes brings all back.
+        return withOwnedFiles(db, *b.schema_, owned, [&]() -> int {
+            if (int rc = removeRow(db, b))
                 return rc;
-        } else {
-            std::vector<std::string> tables{b.schema_->table};
-            for (const Schema* file : owned)
-                tables.push_back(file->table);
-            if (int rc = own.begin(tables, db.lockWait()))
-                return rc;
-        }
-        if (int rc = removeRow(db, b))
-            return rc;
-        if (int rc = removeOwnedRows(db, *b.schema_, b.record_))
-            return rc;
-        return own.commit();
+            return removeOwnedRows(db, *b.schema_, b.record_);
+        });
     }
 
     static int removeRow(Database& db, FileBuffer& b)

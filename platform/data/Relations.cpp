@@ -1,5 +1,6 @@
 #include "platform/data/Relations.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <optional>
@@ -7,6 +8,8 @@
 #include <string>
 
 #include "platform/data/Errors.h"
+#include "platform/data/File.h"
+#include "platform/data/OwnedFiles.h"
 
 namespace tespr {
 
@@ -69,49 +72,52 @@ Scan scanFor(const Ownership& o, const std::function<Value(int)>& parentValue)
     return sc;
 }
 
+int removeOwned(Database& db, const Schema& parent, const std::function<Value(int)>& parentValue, int depth);
+
+// The rows of one relation that a parent row owns.
+int removeOwnedBy(Database& db, const Ownership& o, const std::function<Value(int)>& parentValue, int depth)
+{
+    bool linked = true;
+    for (auto [p, c] : o.columns)
+        linked = linked && !none(parentValue(p));
+    if (!linked)
+        return err::None;
+    bool ownsMore = false;
+    for (const Ownership& g : registry())
+        ownsMore = ownsMore || g.parent == o.child;
+    const Scan sc = scanFor(o, parentValue);
+    // Rows that own none go in one statement; the others a page at a time from the start, each
+    // after its own (the rows of the page are gone when the next is read).
+    if (!ownsMore)
+        return db.removeFound(*o.child, sc);
+    std::vector<Row> rows;
+    for (;;) {
+        if (int rc = db.scan(*o.child, sc, rows))
+            return rc;
+        std::size_t removed = 0;
+        for (const Row& r : rows) {
+            if (int rc = removeOwned(db, *o.child, [&](int col) { return r.values[col]; }, depth + 1))
+                return rc;
+            const int rc = db.remove(*o.child, r.id);
+            if (rc == err::None)
+                ++removed;
+            else if (rc != err::RecordNotAvailable)   // gone meanwhile is as good
+                return rc;
+        }
+        // A page short of the limit held every row there was.
+        if (removed == 0 || int(rows.size()) < sc.limit)
+            return err::None;
+    }
+}
+
 int removeOwned(Database& db, const Schema& parent, const std::function<Value(int)>& parentValue, int depth)
 {
     if (depth > 16)
         return err::None;
-    for (const Ownership& o : registry()) {
-        if (o.parent != &parent)
-            continue;
-        bool linked = true;
-        for (auto [p, c] : o.columns)
-            linked = linked && !none(parentValue(p));
-        if (!linked)
-            continue;
-        bool ownsMore = false;
-        for (const Ownership& g : registry())
-            ownsMore = ownsMore || g.parent == o.child;
-        const Scan sc = scanFor(o, parentValue);
-        // Rows that own none go in one statement; the others a page at a time from the start, each
-        // after its own (the rows of the page are gone when the next is read).
-        if (!ownsMore) {
-            if (int rc = db.removeFound(*o.child, sc))
+    for (const Ownership& o : registry())
+        if (o.parent == &parent)
+            if (int rc = removeOwnedBy(db, o, parentValue, depth))
                 return rc;
-            continue;
-        }
-        std::vector<Row> rows;
-        for (;;) {
-            if (int rc = db.scan(*o.child, sc, rows))
-                return rc;
-            std::size_t removed = 0;
-            for (const Row& r : rows) {
-                if (ownsMore)
-                    if (int rc = removeOwned(db, *o.child, [&](int col) { return r.values[col]; }, depth + 1))
-                        return rc;
-                const int rc = db.remove(*o.child, r.id);
-                if (rc == err::None)
-                    ++removed;
-                else if (rc != err::RecordNotAvailable)   // gone meanwhile is as good
-                    return rc;
-            }
-            // A page short of the limit held every row there was.
-            if (removed == 0 || int(rows.size()) < sc.limit)
-                break;
-        }
-    }
     return err::None;
 }
 
@@ -129,6 +135,85 @@ std::optional<Value> constantOf(const std::string& text)
         if (!std::isdigit(static_cast<unsigned char>(text[i])))
             return std::nullopt;
     return Value(std::int64_t(std::stoll(text)));
+}
+
+void addOwnedFiles(const Schema& parent, std::vector<const Schema*>& out, int depth)
+{
+    if (depth > 16)
+        return;
+    for (const Ownership& o : registry())
+        if (o.parent == &parent && std::find(out.begin(), out.end(), o.child) == out.end()) {
+            out.push_back(o.child);
+            addOwnedFiles(*o.child, out, depth + 1);
+        }
+}
+
+// Whether the rows of a relation can be found for many parents by one In condition: one linking
+// column that is not text (text links compare as the child's key does, which may ignore case).
+bool linksByOneNumber(const Ownership& o)
+{
+    if (o.columns.size() != 1)
+        return false;
+    const auto [p, c] = o.columns.front();
+    return !o.parent->fields[o.parent->columns[p].field].isText() && !o.child->fields[o.child->columns[c].field].isText();
+}
+
+int removeFoundRows(Database& db, const Schema& s, const Scan& found, int depth)
+{
+    std::vector<const Ownership*> owned;
+    for (const Ownership& o : registry())
+        if (o.parent == &s)
+            owned.push_back(&o);
+    if (owned.empty() || depth > 16)
+        return db.removeFound(s, found);
+    // The found rows a page at a time in the scan's key order, each page's owned rows gone before the
+    // next page is read; then the found rows themselves in one statement.
+    Scan page = found;
+    page.hasBound = false;
+    page.bound.clear();
+    page.boundId.reset();
+    page.inclusive = false;
+    page.order.clear();
+    page.limit = 512;
+    const KeyDef* key = found.key >= 0 ? &s.keys[std::size_t(found.key)] : nullptr;
+    std::vector<Row> rows;
+    for (;;) {
+        if (int rc = db.scan(s, page, rows))
+            return rc;
+        for (const Ownership* o : owned) {
+            if (!linksByOneNumber(*o)) {
+                for (const Row& r : rows)
+                    if (int rc = removeOwnedBy(db, *o, [&](int col) { return r.values[col]; }, depth + 1))
+                        return rc;
+                continue;
+            }
+            const auto [p, c] = o->columns.front();
+            Scan children;
+            Condition in{c, Condition::In, {}, {}};
+            for (const Row& r : rows)
+                if (!none(r.values[p]))
+                    in.values.push_back(r.values[p]);
+            if (in.values.empty())
+                continue;
+            children.where.push_back(std::move(in));
+            for (const auto& [column, value] : o->constants)
+                children.where.push_back({column, Condition::Eq, value, {}});
+            if (int rc = removeFoundRows(db, *o->child, children, depth + 1))
+                return rc;
+        }
+        if (int(rows.size()) < page.limit)
+            break;
+        // The next page after the last row, in the key's order and then by row.
+        const Row& last = rows.back();
+        page.hasBound = true;
+        page.bound.clear();
+        if (key)
+            for (const KeyPart& part : key->parts)
+                page.bound.push_back(last.values[std::size_t(part.column)]);
+        if (!key || !key->unique())
+            page.boundId = last.id;
+    }
+    return db.removeFound(s, found);
 }
 
 } // namespace
@@ -173,6 +258,47 @@ const std::vector<Ownership>& ownerships() { return registry(); }
 int removeOwnedRows(Database& db, const Schema& parent, const void* parentRecord)
 {
     return removeOwned(db, parent, [&](int col) { return parent.get(parentRecord, col); }, 0);
+}
+
+} // namespace tespr
+
+namespace tespr {
+
+std::vector<const Schema*> ownedFiles(const Schema& parent)
+{
+    std::vector<const Schema*> out;
+    addOwnedFiles(parent, out, 0);
+    return out;
+}
+
+int withOwnedFiles(Database& db, const Schema& parent, const std::vector<const Schema*>& owned,
+                   const std::function<int()>& work)
+{
+    Transaction own(db);
+    if (db.inTransaction()) {
+        for (const Schema* file : owned)
+            if (int rc = db.join(file->table))
+                return rc;
+        if (int rc = db.join(parent.table))
+            return rc;
+    } else {
+        std::vector<std::string> tables{parent.table};
+        for (const Schema* file : owned)
+            tables.push_back(file->table);
+        if (int rc = own.begin(tables, db.lockWait()))
+            return rc;
+    }
+    if (int rc = work())
+        return rc;
+    return own.commit();
+}
+
+int removeFoundWithOwned(Database& db, const Schema& s, const Scan& found)
+{
+    const std::vector<const Schema*> owned = ownedFiles(s);
+    if (owned.empty())
+        return db.removeFound(s, found);
+    return withOwnedFiles(db, s, owned, [&] { return removeFoundRows(db, s, found, 0); });
 }
 
 } // namespace tespr

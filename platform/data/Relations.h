@@ -29,5 +29,10 @@ const std::vector<Ownership>& ownerships();
 // Deletes the rows the parent record owns, and theirs in turn. A parent whose linking field is zero or
 // blank owns nothing: zero and blank mean "none" in a child's link, so they would name strays, not rows.
 int removeOwnedRows(Database& db, const Schema& parent, const void* parentRecord);
+// Deletes every row the scan finds (its key prefix and conditions) with the rows they own, a page of
+// parents at a time: the rows a page owns in each file go in one statement, whatever their number, so a
+// whole batch of entries costs a few statements per page rather than a few per entry. Inside a running
+// transaction the owned files join it; otherwise one is opened, as a single delete opens one.
+int removeFoundWithOwned(Database& db, const Schema& s, const Scan& found);
 
 } // namespace tespr

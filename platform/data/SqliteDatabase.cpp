@@ -543,9 +543,13 @@ public:
     {
         out.reset(s.columns.size());
         columnReads(s, reads_);
+        // A whole transaction keeps the rows of single reads only: a save that follows a read soon is of a
+        // row read alone, while a walk's pages (a batch's lines) are read to be used, not saved over.
+        const bool keep = !whole_ || sc.limit == 1;
         int rc = query(s, sc, [&](sqlite3_stmt* st) {
             readCells(reads_, st, out);
-            keepRead(s, st);
+            if (keep)
+                keepRead(s, st);
         });
         if (rc)
             out.reset(s.columns.size());
@@ -628,8 +632,6 @@ public:
     {
         if (int rc = ensureTable(s))
             return rc;
-        if (int rc = refuseMisfits(s, row))
-            return rc;
         return write(s.table, Lean{}, [&]() -> int {
             TableSql& q = tableSql(s);
             std::vector<Stored>& values = storedValues_;
@@ -688,6 +690,10 @@ public:
             }
             if (!found)
                 return err::RecordNotAvailable;
+            // A value its field cannot hold is refused before anything is written. Where the stored row was
+            // compared, only the columns the save changes are looked at: the others hold stored values.
+            if (int rc = journalled || fromKept ? refuseMisfits(s, row, changed_) : refuseMisfits(s, row))
+                return rc;
             if (row.version >= 0) {
                 // Changed since it was read, and not last by this session's own writes (another buffer of
                 // the same procedure): another clerk's save would be lost.
@@ -787,7 +793,7 @@ public:
             for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
                 bindValue(st.get(), p++, fieldOf(s, k->parts[i].column), sc.prefix[i]);
             for (const Condition& c : sc.where)
-                bindValue(st.get(), p++, fieldOf(s, c.column), c.value);
+                p = bindCondition(st.get(), p, s, c);
         };
         return write(s.table, Lean{}, [&]() -> int {
             if (!journals(s.table)) {
@@ -1590,15 +1596,28 @@ private:
     // A value its field cannot hold is refused before SQLite sees it, with the field named.
     int refuseMisfits(const Schema& s, const Row& row)
     {
-        for (std::size_t i = 0; i < s.columns.size() && i < row.values.size(); ++i) {
-            std::string why = s.misfit(int(i), row.values[i]);
-            if (!why.empty()) {
-                lastErrorCode_ = SQLITE_CONSTRAINT_CHECK;
-                lastErrorText_ = std::move(why);
-                return err::FileSystemError;
-            }
-        }
+        for (std::size_t i = 0; i < s.columns.size() && i < row.values.size(); ++i)
+            if (int rc = refuseMisfit(s, row, int(i)))
+                return rc;
         return err::None;
+    }
+    int refuseMisfits(const Schema& s, const Row& row, const std::vector<int>& columns)
+    {
+        for (int c : columns)
+            if (int rc = refuseMisfit(s, row, c))
+                return rc;
+        return err::None;
+    }
+    int refuseMisfit(const Schema& s, const Row& row, int column)
+    {
+        if (std::size_t(column) >= row.values.size())
+            return err::None;
+        std::string why = s.misfit(column, row.values[std::size_t(column)]);
+        if (why.empty())
+            return err::None;
+        lastErrorCode_ = SQLITE_CONSTRAINT_CHECK;
+        lastErrorText_ = std::move(why);
+        return err::FileSystemError;
     }
 
     // Session liveness: a file of this session's in the company's sessions folder, locked while it
@@ -1809,13 +1828,38 @@ private:
     // A scan's key prefix and conditions as " AND " terms, one placeholder each, the prefix's first.
     static std::string filterTerms(const Schema& s, const KeyDef* k, const Scan& sc)
     {
-        static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
         std::string terms;
         for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
             terms += " AND " + keyColumn(s, *k, i) + "=?";
         for (const Condition& c : sc.where)
-            terms += " AND " + sqlName(s.columns[c.column].name) + ops[c.op] + "?";
+            terms += conditionTerm(s, c);
         return terms;
+    }
+
+    // One condition as an " AND " term: a placeholder for its value, or one for each of an In's values.
+    static std::string conditionTerm(const Schema& s, const Condition& c)
+    {
+        static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
+        if (c.op != Condition::In)
+            return " AND " + sqlName(s.columns[c.column].name) + ops[c.op] + "?";
+        if (c.values.empty())
+            return " AND 0";
+        std::string term = " AND " + sqlName(s.columns[c.column].name) + " IN (?";
+        for (std::size_t i = 1; i < c.values.size(); ++i)
+            term += ", ?";
+        return term + ")";
+    }
+
+    // Binds a condition's value (or an In's values) from parameter `p` on; the next parameter after.
+    static int bindCondition(sqlite3_stmt* st, int p, const Schema& s, const Condition& c)
+    {
+        if (c.op != Condition::In) {
+            bindValue(st, p, fieldOf(s, c.column), c.value);
+            return p + 1;
+        }
+        for (const Value& v : c.values)
+            bindValue(st, p++, fieldOf(s, c.column), v);
+        return p;
     }
 
     // Runs a walk's query, handing each row to `take` while the statement is on it.
@@ -1838,6 +1882,9 @@ private:
             switch (p.source) {
             case QueryPlan::Prefix: bindValue(st.get(), i, fieldOf(s, p.column), sc.prefix[p.index]); break;
             case QueryPlan::Where: bindValue(st.get(), i, fieldOf(s, p.column), sc.where[p.index].value); break;
+            case QueryPlan::WhereIn:
+                bindValue(st.get(), i, fieldOf(s, p.column), sc.where[p.index].values[std::size_t(p.element)]);
+                break;
             case QueryPlan::Bound: bindValue(st.get(), i, fieldOf(s, p.column), sc.bound[p.index]); break;
             case QueryPlan::BoundId: st.bind(i, sc.boundId.value_or(0)); break;
             case QueryPlan::Limit: st.bind(i, std::int64_t(std::max(1, sc.limit))); break;
@@ -1859,11 +1906,12 @@ private:
 
     // A walk's statement and where each of its parameters comes from, made once per kind of walk.
     struct QueryPlan {
-        enum Source : std::uint8_t { Prefix, Where, Bound, BoundId, Limit };
+        enum Source : std::uint8_t { Prefix, Where, WhereIn, Bound, BoundId, Limit };
         struct Param {
             Source source;
             int index;
             int column;   // whose field the value is bound as
+            int element = 0;   // of an In condition's values
         };
         std::string sql;
         std::vector<Param> params;
@@ -1902,6 +1950,8 @@ private:
         for (const Condition& c : sc.where) {
             put(c.column);
             put(c.op);
+            if (c.op == Condition::In)
+                put(long(c.values.size()));
         }
         shape += '|';
         for (const OrderPart& o : sc.order) {
@@ -1924,8 +1974,13 @@ private:
         sql = tableSql(s).select + " WHERE 1" + filterTerms(s, k, sc);
         for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
             plan.params.push_back({QueryPlan::Prefix, int(i), k->parts[i].column});
-        for (std::size_t i = 0; i < sc.where.size(); ++i)
-            plan.params.push_back({QueryPlan::Where, int(i), sc.where[i].column});
+        for (std::size_t i = 0; i < sc.where.size(); ++i) {
+            if (sc.where[i].op != Condition::In)
+                plan.params.push_back({QueryPlan::Where, int(i), sc.where[i].column});
+            else
+                for (std::size_t j = 0; j < sc.where[i].values.size(); ++j)
+                    plan.params.push_back({QueryPlan::WhereIn, int(i), sc.where[i].column, int(j)});
+        }
         const std::vector<OrderTerm> terms = orderTerms(s, k, sc);
         if (sc.hasBound)
             sql += " AND " + boundClause(terms, sc, skip, plan.params);
@@ -2030,13 +2085,23 @@ private:
     // Kept rows are bounded; past the bound a write reads its row again as before.
     static constexpr std::size_t maxKeptBytes = std::size_t(96) << 20;
 
+    // A whole transaction keeps no before-images: a kept row only tells a save soon after its read which
+    // columns it changes, so a few recent rows of each file are kept rather than every row it reads.
+    static constexpr std::size_t keptInWhole = 64;
+
     void keepRead(const Schema& s, sqlite3_stmt* st)
     {
-        if (!active_ || lost_ || keptBytes_ > maxKeptBytes || !tables_.count(s.table) || unversioned_.count(s.table) ||
-            sqlite3_column_type(st, 1) != SQLITE_INTEGER)
+        if (!active_ || lost_ || (!whole_ && keptBytes_ > maxKeptBytes) || !tables_.count(s.table) ||
+            unversioned_.count(s.table) || sqlite3_column_type(st, 1) != SQLITE_INTEGER)
             return;
-        ReadRow r;
+        const std::int64_t id = sqlite3_column_int64(st, 0);
+        auto& rows = readRows_[s.table];
+        if (whole_ && rows.size() >= keptInWhole && !rows.count(id))
+            rows.clear();
+        ReadRow& r = rows[id];
         r.version = sqlite3_column_int64(st, 1);
+        r.at.clear();
+        r.cells.clear();
         r.at.reserve(s.columns.size());
         // Nine bytes a number, more for text: one allocation for most rows.
         r.cells.reserve(s.columns.size() * 12);
@@ -2044,8 +2109,8 @@ private:
             r.at.push_back(std::uint32_t(r.cells.size()));
             appendValue(r.cells, st, int(i) + 2);
         }
-        keptBytes_ += r.cells.size() + r.at.size() * 4 + 64;
-        readRows_[s.table].insert_or_assign(sqlite3_column_int64(st, 0), std::move(r));
+        if (!whole_)
+            keptBytes_ += r.cells.size() + r.at.size() * 4 + 64;
     }
 
     // The row as read in this transaction, when its images can be made from it.
@@ -2377,10 +2442,11 @@ private:
         forgetReads(s.table);
         std::string cond = " WHERE 1";
         for (const Condition& c : where)
-            cond += " AND " + sqlName(s.columns[c.column].name) + "=?";
+            cond += conditionTerm(s, c);
         auto bindAll = [&](Stmt& st) {
-            for (std::size_t i = 0; i < where.size(); ++i)
-                bindValue(st.get(), int(i) + 1, fieldOf(s, where[i].column), where[i].value);
+            int p = 1;
+            for (const Condition& c : where)
+                p = bindCondition(st.get(), p, s, c);
         };
         if (journals(s.table)) {
             std::vector<std::int64_t> ids;

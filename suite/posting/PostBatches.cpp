@@ -6,6 +6,7 @@
 #include "suite/posting/PostingSteps.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <cstdlib>
 
@@ -110,29 +111,66 @@ private:
         if (headers.empty())
             throw Refusal{"Batch " + id + " holds nothing to post; it may have been posted already."};
 
-        for (auto& header : headers) {
-            const std::string type = clipped(header.TYPE.view());
-            int rc = err::None;
-            if (type == "V")
-                rc = voidCheck(header);
-            else if (type == "S")
-                rc = voidTimesheet(header);
-            else
-                rc = postTimesheet(header, id, b.REPEATING != 0);
-            if (rc)
-                return rc;
+        // The lines of a run of entries are read together, a few queries for the run rather than two per
+        // entry; a run is bounded, so a batch of any size keeps only a run's lines in memory.
+        std::map<std::uint32_t, std::vector<PRTIMDET>> lines;
+        for (std::size_t from = 0; from < headers.size(); from += entriesPerRun) {
+            const std::size_t to = std::min(headers.size(), from + entriesPerRun);
+            readLines(headers, from, to, lines);
+            for (std::size_t i = from; i < to; ++i) {
+                const PRTIMHD& header = headers[i];
+                const std::string type = clipped(header.TYPE.view());
+                int rc = err::None;
+                if (type == "V")
+                    rc = voidCheck(header);
+                else if (type == "S")
+                    rc = voidTimesheet(header);
+                else
+                    rc = postTimesheet(header, id, b.REPEATING != 0, lines[header.TimesheetID]);
+                if (rc)
+                    return rc;
+            }
         }
-        // The entries leave a batch that does not repeat; a repeating one keeps them for its next period.
+        // The entries leave a batch that does not repeat (with their lines, notes and attachments, a run
+        // at a time); a repeating one keeps them for its next period. Entries a void put back in this
+        // batch meanwhile are not among those posted, and stay.
         if (!b.REPEATING)
-            for (auto& header : headers) {
-                Alias<PRTIMHD> gone(s_);
-                gone.TimesheetID = header.TimesheetID;
-                if (get(gone, PRTH::KEYTIMESHEETID) == err::None)
-                    if (int rc = del(gone))
-                        return rc;
+            for (std::size_t from = 0; from < headers.size(); from += entriesPerRun) {
+                Scan posted;
+                posted.key = PRTH::KEYTIMESHEETID.index;
+                posted.where.push_back(
+                    ofRun(columnOf(&PRTIMHD::TimesheetID), headers, from, std::min(headers.size(), from + entriesPerRun)));
+                if (int rc = detail::noted(s_, schemaOf<PRTIMHD>(),
+                                           removeFoundWithOwned(*s_.database(), schemaOf<PRTIMHD>(), posted)))
+                    return rc;
             }
         b.DATELASTPOSTING = s_.clock().today();
         return put(b);
+    }
+
+    static constexpr std::size_t entriesPerRun = 256;
+
+    // The rows whose `column` holds the timesheet number of one of headers [from, to).
+    static Condition ofRun(int column, const std::vector<PRTIMHD>& headers, std::size_t from, std::size_t to)
+    {
+        Condition in{column, Condition::In, {}, {}};
+        for (std::size_t i = from; i < to; ++i)
+            in.values.push_back(std::int64_t(headers[i].TimesheetID));
+        return in;
+    }
+
+    // The lines of headers [from, to), by timesheet, in key order: one walk for them all.
+    void readLines(const std::vector<PRTIMHD>& headers, std::size_t from, std::size_t to,
+                   std::map<std::uint32_t, std::vector<PRTIMDET>>& lines)
+    {
+        lines.clear();
+        Alias<PRTIMDET> l(s_);
+        FileBuffer& b = l.fileBuffer();
+        b.where.push_back(ofRun(columnOf(&PRTIMDET::TIMESHEETID), headers, from, to));
+        set(l, PRTD::KEYTIMESHEETID);
+        expectRows(b, 512);
+        while (next(l) == err::None)
+            lines[static_cast<std::uint32_t>(l.TIMESHEETID)].push_back(l);
     }
 
     // A repeating batch posts each period once: a transaction of this batch, employee and period end that
@@ -148,7 +186,7 @@ private:
         return found;
     }
 
-    int postTimesheet(const PRTIMHD& h, const std::string& batch, bool repeating)
+    int postTimesheet(const PRTIMHD& h, const std::string& batch, bool repeating, std::vector<PRTIMDET>& lines)
     {
         Alias<PREMP> e(s_);
         e.EmployeeID = h.EmployeeID;
@@ -160,12 +198,6 @@ private:
                           std::to_string(h.ENDDATE.month()) + "/" + std::to_string(h.ENDDATE.day()) + "/" +
                           std::to_string(h.ENDDATE.year()) + "; nothing was posted."};
 
-        std::vector<PRTIMDET> lines;
-        Alias<PRTIMDET> l(s_);
-        eachRow(l, PRTD::KEYTIMESHEETID, {std::int64_t(h.TimesheetID)}, [&] {
-            lines.push_back(l);
-            return true;
-        });
         const bool handCheck = clipped(h.TYPE.view()) == "H";
         const int year = h.ENDDATE.year();
         if (!handCheck)
@@ -304,6 +336,7 @@ private:
             return rc;
 
         PostedRows rows;
+        rows.lines.reserve(lines.size());
         std::set<std::string> charged;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const bool wage = wageLine[i] != std::string::npos;

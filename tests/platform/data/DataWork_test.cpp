@@ -52,6 +52,22 @@ TESPR_SCHEMA(DWNOTE, DWN);
 TESPR_RECORD(DWKINDS, DWK);
 TESPR_SCHEMA(DWKINDS, DWK);
 
+// Entries of batches, each owning its days (by number) and its memos (by kind and number).
+#define DWSHEET_FIELDS(F) F(SheetID, ULong) F(Batch, UShort)
+#define DWSHEET_KEYS(K) K(KEYSHEETID, Unique | AutoInc, "SheetID") K(KEYBATCH, Duplicates, "Batch")
+TESPR_RECORD(DWSHEET, DWS);
+TESPR_SCHEMA(DWSHEET, DWS);
+#define DWDAY_FIELDS(F) F(DayID, ULong) F(SheetID, Long) F(Hours, Dec<7, 2>)
+#define DWDAY_KEYS(K) K(KEYDAYID, Unique | AutoInc, "DayID") K(KEYSHEETID, Duplicates, "SheetID")
+TESPR_RECORD(DWDAY, DWD);
+TESPR_SCHEMA(DWDAY, DWD);
+TESPR_OWNED_BY(DWDAY, DWSHEET, "SheetID");
+#define DWMEMO_FIELDS(F) F(MemoID, ULong) F(Kind, Str<8>) F(Owner, ULong)
+#define DWMEMO_KEYS(K) K(KEYMEMOID, Unique | AutoInc, "MemoID") K(KEYOWNER, Duplicates, "Kind", "Owner")
+TESPR_RECORD(DWMEMO, DWM);
+TESPR_SCHEMA(DWMEMO, DWM);
+TESPR_OWNED_BY(DWMEMO, DWSHEET, "Kind='Sheet'", "Owner=SheetID");
+
 } // namespace tespr
 
 using namespace tespr;
@@ -730,4 +746,105 @@ TEST(DataWork, AWholeTransactionIsSeenOnlyAtItsCommitAndUndoneWhole)
         ASSERT_EQ(t.commit(), err::None);
         EXPECT_EQ(notes(after.session()), "after,after,2");
     }
+}
+
+// A walk whose column must hold one of several values reads the rows of all of them in the key's order, a
+// page after another, and a list of no values finds nothing.
+TEST(DataWork, AWalkAmongSeveralValuesReadsThemAllInKeyOrder)
+{
+    TestCompany c;
+    Session& s = c.session();
+    seedLines(c, 300);   // employee 7 and 100..149
+    const auto walked = [&](std::vector<Value> employees) {
+        Alias<DWLINE> line(s);
+        line.fileBuffer().where = {Condition{columnOf(&DWLINE::Employee), Condition::In, {}, std::move(employees)}};
+        set(line, DWL::KEYEMPLOYEE);
+        std::vector<std::pair<int, std::uint32_t>> rows;
+        while (next(line) == err::None)
+            rows.emplace_back(line.Employee, line.LineID);
+        return rows;
+    };
+    const auto rows = walked({std::int64_t(149), std::int64_t(employee), std::int64_t(100), std::int64_t(999)});
+    // 300 of employee 7; of the others' 900, employee 149 has every fiftieth, employee 100 every hundredth.
+    std::map<int, int> per;
+    for (auto [who, id] : rows)
+        ++per[who];
+    EXPECT_EQ(per, (std::map<int, int>{{employee, 300}, {100, 12}, {149, 24}}));
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end())) << "by the key, then by row";
+    EXPECT_TRUE(walked({}).empty());
+}
+
+// Removing a batch's entries takes the rows each owns in every owned file, and only theirs, a page of
+// entries at a time with one statement per owned file: undone whole with the transaction, kept with it,
+// and, outside one, in a transaction of its own.
+TEST(DataWork, FoundRowsGoWithTheRowsTheyOwnAFewStatementsAPage)
+{
+    TestCompany c;
+    Session& s = c.session();
+    // Batch 1 has 700 entries (more than a page), batch 2 three; a day of no entry and a memo of another
+    // kind with an entry's number belong to none.
+    std::vector<std::uint32_t> firstBatch;
+    {
+        Batch batch(*s.database());
+        for (UShort b : {UShort(1), UShort(2)})
+            for (int i = 0; i < (b == 1 ? 700 : 3); ++i) {
+                auto& sheet = s.buffer<DWSHEET>();
+                sheet = DWSHEET{.Batch = b};
+                ASSERT_EQ(add<DWSHEET>(s), err::None);
+                if (b == 1)
+                    firstBatch.push_back(sheet.SheetID);
+                for (int d = 0; d < 2; ++d)
+                    c.add(DWDAY{.SheetID = Long(sheet.SheetID), .Hours = Decimal(8)});
+                c.add(DWMEMO{.Kind = "Sheet", .Owner = sheet.SheetID});
+            }
+        c.add(DWDAY{.SheetID = 0, .Hours = Decimal(1)});
+        c.add(DWMEMO{.Kind = "Job", .Owner = firstBatch.front()});
+    }
+    const auto counts = [&] {
+        return std::vector<std::int64_t>{records<DWSHEET>(s), records<DWDAY>(s), records<DWMEMO>(s)};
+    };
+    const auto all = counts();
+    ASSERT_EQ(all, (std::vector<std::int64_t>{703, 1407, 704}));
+    Scan batchOne;
+    batchOne.key = DWS::KEYBATCH.index;
+    batchOne.prefix = {std::int64_t(1)};
+    const std::vector<std::string> tables = {schemaOf<DWSHEET>().table, schemaOf<DWDAY>().table,
+                                             schemaOf<DWMEMO>().table};
+    // The work of deleting the entries one by one, each with its rows, beside the work of the page-wise
+    // removal; both undone.
+    std::uint64_t oneByOne = 0, pageWise = 0;
+    {
+        Transaction t(*s.database());
+        ASSERT_EQ(t.beginWhole(tables), err::None);
+        Counted counted;
+        for (std::uint32_t id : firstBatch) {
+            Alias<DWSHEET> sheet(s);
+            sheet.SheetID = id;
+            ASSERT_EQ(get(sheet, DWS::KEYSHEETID), err::None);
+            ASSERT_EQ(del(sheet), err::None);
+        }
+        oneByOne = counted.work.steps;
+        ASSERT_EQ(t.rollback(), err::None);
+    }
+    {
+        Transaction t(*s.database());
+        ASSERT_EQ(t.beginWhole(tables), err::None);
+        Counted counted;
+        ASSERT_EQ(removeFoundWithOwned(*s.database(), schemaOf<DWSHEET>(), batchOne), err::None);
+        pageWise = counted.work.steps;
+        EXPECT_EQ(counts(), (std::vector<std::int64_t>{3, 7, 4}));
+        ASSERT_EQ(t.rollback(), err::None);
+    }
+    EXPECT_EQ(counts(), all);
+    // Each owned row costs its own removal either way; what goes is the statement per entry and file.
+    EXPECT_LT(pageWise * 4, oneByOne * 3) << pageWise << " " << oneByOne;
+    ASSERT_EQ(removeFoundWithOwned(*s.database(), schemaOf<DWSHEET>(), batchOne), err::None);
+    EXPECT_EQ(counts(), (std::vector<std::int64_t>{3, 7, 4}));
+    Alias<DWMEMO> stray(s);
+    stray.Kind = "Job";
+    stray.Owner = firstBatch.front();
+    EXPECT_EQ(get(stray, DWM::KEYOWNER), err::None) << "a memo of another kind stays";
+    Alias<DWDAY> none(s);
+    none.SheetID = 0;
+    EXPECT_EQ(get(none, DWD::KEYSHEETID), err::None) << "a day of no entry stays";
 }

@@ -188,7 +188,8 @@ struct PostingWeek : ::testing::Test {
     void addPayVoid(unsigned employee, unsigned batch, unsigned back)
     {
         addBatch(batch);
-        addBatch(back);
+        if (back != batch)
+            addBatch(back);
         PRTIMHD v{};
         v.EmployeeID = static_cast<std::uint16_t>(employee);
         v.BatchID = std::to_string(batch);
@@ -597,6 +598,26 @@ TEST_F(PostingWeek, AVoidedTimesheetReversesItsPostingAndItsYearFigures)
     EXPECT_EQ(again.EmployeeID, 2);
     EXPECT_EQ(again.NetPay, b.NetPay.value());
     EXPECT_EQ(again.Voided, 0u);
+    ui.done();
+}
+
+// The posted entries leave their batch with their lines; a timesheet the void puts back in the batch
+// being posted was not among them, and stays there unposted with its line.
+TEST_F(PostingWeek, ATimesheetAVoidPutsBackInItsOwnBatchStaysThere)
+{
+    ASSERT_EQ(post({1}), 99);
+    addPayVoid(2, 4, 4);
+    ASSERT_EQ(post({4}), 99);
+    ASSERT_EQ(c.count<PRTIMHD>(), 1);
+    Alias<PRTIMHD> back(s);
+    ASSERT_EQ(first(back, PRTH::KEYTIMESHEETID), err::None);
+    EXPECT_EQ(back.BatchID.str(), "4");
+    EXPECT_EQ(back.EmployeeID, 2);
+    EXPECT_NE(back.TimesheetID, 41u);
+    Alias<PRTIMDET> line(s);
+    line.TIMESHEETID = Long(back.TimesheetID);
+    EXPECT_EQ(get(line, PRTD::KEYTIMESHEETID), err::None);
+    EXPECT_EQ(c.count<PRTIMDET>(), 1);
     ui.done();
 }
 
