@@ -134,6 +134,13 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
     return writes;
 }
 
+const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompleted()
+{
+    static const std::map<std::string, std::map<std::string, std::string>> writes = {
+    };
+    return writes;
+}
+
 std::set<std::string> tablesWrittenAtOnceBy(const std::string& exportName)
 {
     std::set<std::string> tables;
@@ -200,19 +207,97 @@ const char* requestName(int request)
     }
 }
 
-WindowCrawl::WindowCrawl(CrawlLimits limits) : limits_(limits) { before_ = testing::pictureOf(company_.session(), company_.folder()); }
+WindowCrawl::WindowCrawl(CrawlLimits limits) : limits_(limits)
+{
+    before_ = companyState(company_.session(), company_.folder());
+}
+
+std::optional<int> yesTo(const MessageBox& box)
+{
+    const auto buttons = box.buttonList();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        std::string b = buttons[i];
+        b.erase(std::remove(b.begin(), b.end(), '&'), b.end());
+        if (b == "Yes")
+            return static_cast<int>(i + 1);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Differences that are changes of what the company held before: rows added meanwhile are a form's work
+// in hand (its reserved row, rows under it), which its end must settle.
+std::vector<std::string> changesOfWhatWas(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> out;
+    for (auto& line : lines)
+        if (line.find(" added: ") == std::string::npos || line.rfind("file ", 0) == 0)
+            out.push_back(line);
+    return out;
+}
+
+} // namespace
 
 void WindowCrawl::run(const std::string& exportName, const std::string& mode, int request,
-                      const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after)
+                      const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after,
+                      bool completes)
 {
     Session& s = company_.session();
+    std::map<std::string, std::int64_t> sequences;
+    if (completes)
+        sequences = sequencesAhead(company_.folder(), before_.rows, 5);
     CrawlerUi ui(s, limits_);
     prepare(ui);
-    testing::WriteWatch watch(company_.folder());
+    testing::WriteWatch watch(company_.folder()), roundWatch(company_.folder());
     ui.wroteSince = [&] { return watch.wroteSince(); };
-    Ui* was = s.exchangeUi(&ui);
     ++runs;
     auto fail = [&](std::string what) { failures.push_back({exportName, mode, std::move(what)}); };
+    auto allowedFor = [&](const std::set<std::string>& writers, bool completed) {
+        std::set<std::string> ignored;
+        for (auto& [table, why] : tablesNotCompared())
+            ignored.insert(table);
+        for (auto& writer : writers) {
+            if (auto it = writesAtOnce().find(writer); it != writesAtOnce().end())
+                for (auto& [table, why] : it->second)
+                    ignored.insert(table);
+            if (!completed)
+                continue;
+            if (auto it = writesWhenCompleted().find(writer); it != writesWhenCompleted().end())
+                for (auto& [table, why] : it->second)
+                    ignored.insert(table);
+            if (auto it = alsoWrittenWhenCompleted.find(writer); it != alsoWrittenWhenCompleted.end())
+                ignored.insert(it->second.begin(), it->second.end());
+        }
+        return ignored;
+    };
+    // After each round of the window the run is about, what the company held before must stand: a
+    // control that writes at once shows here, even where the next round or the Cancel puts it back.
+    bool roundFailed = false;
+    ui.onRoundEnd = [&](Window& w, int round) {
+        if (roundFailed || completes)
+            return;
+        ++roundsCompared;
+        CompanyState now;
+        now.folder.files = folderState(company_.folder()).files;
+        if (roundWatch.wroteSince()) {
+            now = companyState(s, company_.folder());
+        } else {
+            now.rows = before_.rows;
+            now.folder.versions = before_.folder.versions;
+        }
+        auto writers = ui.writers;
+        writers.insert(w.procedure());
+        auto changed = changesOfWhatWas(companyDifferences(before_, now, allowedFor(writers, false)));
+        if (changed.empty())
+            return;
+        roundFailed = true;
+        std::string what = "round " + std::to_string(round) + " of " + w.procedure() + " changed what the company held:";
+        for (auto& line : changed)
+            what += "\n      " + line;
+        fail(what + "\n    the round ended:" + ui.trailText());
+    };
+    Ui* was = s.exchangeUi(&ui);
     if (auto failed = callWindow(s, exportName, request))
         fail(*failed + ui.trailText());
     s.exchangeUi(was);
@@ -220,24 +305,21 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     if (after)
         after(ui);
 
-    std::set<std::string> ignored;
-    for (auto& [table, why] : tablesNotCompared())
-        ignored.insert(table);
     const bool wroteAtEnd = watch.wroteSince();
     // A procedure without a window of its own writes as itself.
     if (wroteAtEnd)
         ui.writers.insert(ui.lastProcedure.empty() ? exportName.substr(0, exportName.find('@')) : ui.lastProcedure);
-    for (auto& writer : ui.writers)
-        if (auto it = writesAtOnce().find(writer); it != writesAtOnce().end())
-            for (auto& [table, why] : it->second)
-                ignored.insert(table);
-    auto now = testing::pictureOf(s, company_.folder());
-    auto changed = testing::differences(before_, now, ignored);
+    if (completes)
+        for (auto& p : ui.okClosed)
+            ui.writers.insert(p);
+    const auto ignored = allowedFor(ui.writers, completes);
+    const CompanyState now = companyState(s, company_.folder());
+    auto changed = companyDifferences(before_, now, ignored);
     // A write allowed above still leaves the company changed for the next run.
-    const bool putBack = !testing::differences(before_, now).empty();
-    auto lost = testing::orphans(now, &before_, ignored);
+    const bool putBack = completes || !companyDifferences(before_, now).empty();
+    auto lost = testing::orphans(now.rows, &before_.rows, ignored);
     if (!changed.empty()) {
-        std::string what = "the company changed:";
+        std::string what = completes ? "the completion wrote beyond what its windows write:" : "the company changed:";
         for (auto& line : changed)
             what += "\n      " + line;
         if (!ui.writes.empty()) {
@@ -251,8 +333,44 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     }
     for (auto& line : lost)
         fail("orphans: " + line);
+    if (completes)
+        for (auto& line : numbersReused(sequences, before_.rows, now.rows))
+            fail(line);
     if (putBack || !lost.empty())
         company_.reset();
+}
+
+bool WindowCrawl::complete(const std::string& exportName, const std::string& mode, std::vector<CrawlerUi::Step> steps,
+                           std::optional<int> subject, std::vector<CrawlerUi::Step> subjectSteps, bool answerYes)
+{
+    if (!fresh_)
+        company_.reset();
+    fresh_ = false;
+    bool pressed = false;
+    // The press counts once it is sent: the last step given.
+    auto& last = subject ? subjectSteps : steps;
+    if (!last.empty())
+        last.back() = [inner = last.back(), &pressed](Window& w) {
+            auto e = inner(w);
+            pressed = pressed || e.has_value();
+            return e;
+        };
+    run(exportName, mode, 0,
+        [&](CrawlerUi& ui) {
+            ui.plan(0, steps, false, subject, subjectSteps, false);
+            bool asked = false;
+            // Yes to the first question (the confirmation), the standard answers after it.
+            if (answerYes)
+                ui.answerHook = [asked](const MessageBox& box) mutable -> std::optional<int> {
+                    if (asked)
+                        return std::nullopt;
+                    asked = true;
+                    return yesTo(box);
+                };
+        },
+        {}, true);
+    fresh_ = true;   // run() put the template back
+    return pressed;
 }
 
 void WindowCrawl::crawl(const std::string& exportName)
@@ -311,6 +429,22 @@ void WindowCrawl::crawl(const std::string& exportName)
         for (int request : {InsertRecord, ViewRecord})
             run(exportName, requestName(request), request, [&](CrawlerUi& ui) { ui.plan(request); });
     }
+    if (!limits_.completions)
+        return;
+    // The completions, each on a fresh copy.
+    if (listWindow) {
+        if (buttons.count("?Change"))
+            okPressed += complete(exportName, "OK after change", {pickFirstRow(), press("?Change")}, ChangeRecord,
+                                  {press("?OK")}, false);
+        if (buttons.count("?Insert"))
+            okPressed += complete(exportName, "OK after insert", {press("?Insert")}, InsertRecord, {press("?OK")}, false);
+        if (buttons.count("?Delete"))
+            deletesConfirmed += complete(exportName, "delete confirmed", {pickLastRow(), press("?Delete")}, std::nullopt, {}, true);
+    } else if (form) {
+        okPressed += complete(exportName, "OK", {press("?OK")}, std::nullopt, {}, false);
+    }
+    if (buttons.count("?Proceed"))
+        proceedPressed += complete(exportName, "proceed", {press("?Proceed")}, std::nullopt, {}, true);
 }
 
 WindowKind openAndClose(Session& s, const std::string& exportName)
@@ -388,6 +522,13 @@ std::string countsLine(const CrawlStats& stats, int runs)
            withThousands(static_cast<long long>(stats.modes.size())) + " modes, " +
            withThousands(static_cast<long long>(stats.controls.size())) + " controls (" +
            withThousands(stats.events) + " events in " + withThousands(runs) + " runs)";
+}
+
+std::string completionsLine(const WindowCrawl& crawl)
+{
+    return "OK pressed " + withThousands(crawl.okPressed) + ", Delete confirmed " + withThousands(crawl.deletesConfirmed) +
+           ", Proceed pressed " + withThousands(crawl.proceedPressed) + "; " + withThousands(crawl.roundsCompared) +
+           " rounds compared";
 }
 
 std::string report(const std::vector<Failure>& failures)

@@ -1,16 +1,8 @@
 #include "tests/app/crawler/CrawlCompany.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
-#include "app/demo/Demo.h"
 #include "tests/reports/definitions/TestFamily.h"
 #include "core/host/tespr.h"
 #include "core/library/Library.h"
@@ -18,35 +10,12 @@
 #include "platform/net/Net.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
+#include "tests/support/PostedCompany.h"
 
 namespace tespr::crawler {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The program's own file tells one build from the next: a template made by an older build is made again.
-std::string buildStamp(const fs::path& program)
-{
-    struct stat st {};
-    if (::stat(program.c_str(), &st) != 0)
-        throw std::runtime_error("cannot stat " + program.string());
-    return std::to_string(st.st_size) + "-" + std::to_string(st.st_mtim.tv_sec) + "-" +
-           std::to_string(st.st_mtim.tv_nsec);
-}
-
-void buildTemplate(const fs::path& folder)
-{
-    Session s;
-    openClerkSession(s, folder);
-    std::ostringstream out, err;
-    for (auto step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates,
-                      demoPayrollOptions, demoLedger, demoPayTypes, demoFederalValues, demoEmployees,
-                      demoEmployeeRecords,
-                      demoTimesheets, demoOtherPay, demoHandChecks})
-        if (step(s, out, err) != 0)
-            throw std::runtime_error("the demo company could not be made:\n" + out.str() + err.str());
-    s.closeCompany();
-}
 
 void copyFolder(const fs::path& from, const fs::path& to)
 {
@@ -70,7 +39,10 @@ void startLibrary()
 
 } // namespace
 
-Date demoDay() { return Date::fromYmd(2025, 1, 15); }
+Date demoDay()
+{
+    return Date::fromYmd(testing::posted::firstRunYear, testing::posted::firstRunMonth, testing::posted::secondRunDay);
+}
 
 void openClerkSession(Session& s, const fs::path& folder)
 {
@@ -87,34 +59,13 @@ void openClerkSession(Session& s, const fs::path& folder)
 
 const fs::path& templateCompany()
 {
+    // The posted company, made once per test run (the posted_company fixture), or by the first program
+    // that finds none: its first copy is only how it is made and is dropped.
     static const fs::path folder = [] {
-        const fs::path program = fs::read_symlink("/proc/self/exe");
-        const fs::path home = program.parent_path();
-        const std::string stamp = buildStamp(program);
-        const fs::path made = home / ("crawler-company-" + stamp);
-        const int lock = ::open((home / "crawler-company.lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-        if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
-            throw std::runtime_error("cannot lock the crawler's template company");
-        try {
-            if (!fs::exists(made / "complete")) {
-                // Templates of older builds go.
-                for (const auto& e : fs::directory_iterator(home))
-                    if (e.path().filename().string().starts_with("crawler-company-"))
-                        fs::remove_all(e.path());
-                const fs::path building = home / ("crawler-company-" + stamp + ".building");
-                fs::remove_all(building);
-                fs::create_directories(building);
-                fs::permissions(building, fs::perms::owner_all, fs::perm_options::replace);
-                buildTemplate(building);
-                std::ofstream(building / "complete") << stamp << "\n";
-                fs::rename(building, made);
-            }
-        } catch (...) {
-            ::close(lock);
-            throw;
-        }
-        ::close(lock);
-        return made;
+        const fs::path first = testing::posted::copyOfPostedCompany();
+        std::error_code ec;
+        fs::remove_all(first, ec);
+        return testing::posted::postedCompanyFolder();
     }();
     return folder;
 }

@@ -1,6 +1,6 @@
-// The demo company the crawler works on: made once per test program by the demo's own steps (through the
-// windows, as `tespr demo` does) and kept next to the program, then copied whole for each window, so that
-// no window sees what another did and nothing is built twice.
+// The company the crawler works on: the posted company (tests/support/PostedCompany.h), whose pay was
+// entered, posted and paid by the real windows, so that every pay-run window has rows to show; copied whole
+// for each window, so that no window sees what another did and nothing is built twice.
 #pragma once
 
 #include <filesystem>
@@ -11,8 +11,7 @@
 
 namespace tespr::crawler {
 
-// The folder of the template company, closed; built on first use (under a lock, as the crawler's test
-// cases run side by side) and reused by later runs of the same program.
+// The folder of the template company, closed; made on first use when the test run has not made it yet.
 const std::filesystem::path& templateCompany();
 
 // A copy of the template in a fresh temporary folder, removed at the end; its session is opened as a host
@@ -37,10 +36,10 @@ private:
     std::unique_ptr<Session> session_;
 };
 
-// Opens a session on `folder` as the host does, as the demo's clerk on the demo's day.
+// Opens a session on `folder` as the host does, as the posted company's clerk on the day of its last check run.
 void openClerkSession(Session& s, const std::filesystem::path& folder);
 
-// The day the demo company is made on and crawled on.
+// The day the company is crawled on: that of its second check run.
 Date demoDay();
 
 } // namespace tespr::crawler

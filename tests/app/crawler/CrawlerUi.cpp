@@ -351,7 +351,8 @@ std::optional<UiEvent> CrawlerUi::candidateFor(Frame& f, Control& c, int round)
             options.push_back({"type " + c.use + " " + r, accepted(hostileFor(c, round))});
         break;
     case ControlType::Check:
-        if (c.editable() && round < 2)
+        // Once a round, so that a box that writes its value at once shows it at the round's end.
+        if (c.editable())
             options.push_back({"check " + c.use + " " + r,
                                accepted(c.value && c.value.get() == c.onValue ? c.offValue : c.onValue)});
         break;
@@ -452,6 +453,8 @@ std::optional<UiEvent> CrawlerUi::crawlStep(Frame& f)
             if (auto e = candidateFor(f, w.controls()[i], f.round))
                 return e;
         ++f.round;
+        if (f.subject && onRoundEnd)
+            onRoundEnd(w, f.round);
     }
     return std::nullopt;
 }
