@@ -1,8 +1,10 @@
 #include "tests/app/crawler/CompanyFiles.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -105,6 +107,38 @@ std::string fileDigest(const fs::path& file)
     return std::to_string(bytes.size()) + " bytes, hash " + std::to_string(fnv(fnvStart, bytes));
 }
 
+std::string lowered(std::string text)
+{
+    for (auto& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A settings file's keys and values, the places windows keep for themselves left out: where a window
+// opens is the clerk's, written as it closes in any mode.
+std::string iniDigest(const fs::path& file)
+{
+    static const std::set<std::string> places = {"xpos", "ypos", "width", "height", "maximize"};
+    std::ifstream in(file, std::ios::binary);
+    std::uint64_t h = fnvStart;
+    long keys = 0;
+    std::string section;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] == '[') {
+            section = line;
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (eq == std::string::npos || places.count(lowered(line.substr(0, eq))))
+            continue;
+        ++keys;
+        h = fnv(fnv(fnv(h, section), line), "\n");
+    }
+    return std::to_string(keys) + " settings, hash " + std::to_string(h);
+}
+
 bool dataLayerOwn(const std::string& relative)
 {
     return relative.rfind("company.db", 0) == 0;     // the database, its WAL, its sessions' liveness files
@@ -136,22 +170,54 @@ std::int64_t highest(const std::map<std::int64_t, testing::PictureRow>& rows, in
     return top;
 }
 
-} // namespace
-
-FolderState folderState(const fs::path& folder)
+// Each file that counts, with its path relative to the folder.
+template <class Take>
+void eachFile(const fs::path& folder, Take take)
 {
-    FolderState state;
     for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string relative = fs::relative(it->path(), folder).generic_string();
+        const std::string relative = it->path().lexically_relative(folder).generic_string();
         if (dataLayerOwn(relative)) {
             if (it->is_directory())
                 it.disable_recursion_pending();
             continue;
         }
-        if (!it->is_regular_file() || sqliteSidecar(relative))
+        // Lock files only say that a file is written under a lock.
+        const std::string extension = lowered(it->path().extension().string());
+        if (!it->is_regular_file() || sqliteSidecar(relative) || extension == ".lock")
             continue;
-        state.files[relative] = it->path().extension() == ".db" ? databaseDigest(it->path()) : fileDigest(it->path());
+        take(relative, extension, *it);
     }
+}
+
+} // namespace
+
+std::map<std::string, std::string> folderStamps(const fs::path& folder)
+{
+    std::map<std::string, std::string> stamps;
+    eachFile(folder, [&](const std::string& relative, const std::string&, const fs::directory_entry& e) {
+        struct stat st {};
+        if (::stat(e.path().c_str(), &st) == 0)
+            stamps[relative] = std::to_string(st.st_size) + "@" + std::to_string(st.st_mtim.tv_sec) + "." +
+                               std::to_string(st.st_mtim.tv_nsec) + "#" + std::to_string(st.st_ino);
+    });
+    // The secret store writes through SQLite: its WAL counts too.
+    for (const char* side : {"secrets.db-wal", "secrets.db-journal"}) {
+        struct stat st {};
+        if (::stat((folder / side).c_str(), &st) == 0)
+            stamps[side] = std::to_string(st.st_size) + "@" + std::to_string(st.st_mtim.tv_sec) + "." +
+                           std::to_string(st.st_mtim.tv_nsec);
+    }
+    return stamps;
+}
+
+FolderState folderState(const fs::path& folder)
+{
+    FolderState state;
+    eachFile(folder, [&](const std::string& relative, const std::string& extension, const fs::directory_entry& e) {
+        state.files[relative] = extension == ".db"    ? databaseDigest(e.path())
+                                : extension == ".ini" ? iniDigest(e.path())
+                                                      : fileDigest(e.path());
+    });
     Sqlite db(folder / "company.db", false);
     std::vector<std::string> tables;
     db.each("SELECT m.name FROM sqlite_master m WHERE m.type='table' AND m.name NOT LIKE '\\_tespr\\_%' ESCAPE '\\' "

@@ -27,6 +27,10 @@ struct FolderState {
 // (the database is compared by its rows); every other file counts.
 FolderState folderState(const std::filesystem::path& folder);
 
+// When each file of the folder was last written, as cheaply as a test may ask after every event; the same
+// files as folderState() compares.
+std::map<std::string, std::string> folderStamps(const std::filesystem::path& folder);
+
 // What differs, a line each: files added, removed or changed (those named in `ignoredFiles` left out), and
 // rows whose values are as `before` held them but which were written again (tables in `ignoredTables` left
 // out). Rows whose values changed are the pictures' differences, not repeated here.

@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <exception>
+#include <random>
 #include <sstream>
 
 #include "core/library/Library.h"
+#include "platform/data/Relations.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Halt.h"
 #include "suite/posting/Posting.h"
@@ -119,8 +121,14 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
              auto tables = printedAtOnce();      // Print Alignment Check prints a test check
              tables.emplace("PRLIMITS", "the company's \"Print Paychecks\" row is made as the window first opens");
              tables.emplace("PREMP", "employees with unpaid pay are marked as waiting for a check as the list is built");
+             tables.emplace("NETUSER", "the clerk's activity says \"printing Paychecks\" while the window is open");
+             tables.emplace("ZWSetup.ini", "the posting alert is raised while the window is open and lowered as it closes");
              return tables;
          }()},
+        {"UpdatePrintPayStubs", printedAtOnce()},
+        {"UpdatePREmp", {{"ZWSetup.ini", "the entry wizard's state is remembered as the form closes, in every mode"}}},
+        {"BrowsePREmp", {{"Tessaro.ini", "the list's show flags are remembered as it closes"}}},
+        {"BrowseAatrix", {{"Tessaro.ini", "both tax-forms folder settings are made as the list opens, and stay"}}},
     };
     // "Post Tagged Batches" posts at once, in the posting service's one transaction.
     static const bool posting = [] {
@@ -128,6 +136,7 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
             writes["BrowsePRBatch"].emplace(table, "the tagged batches are posted as the clerk presses Post");
         writes["BrowsePRBatch"].emplace("PRTIMHDJ", "a posting's job timesheet headers follow the lines left");
         writes["BrowsePRBatch"].emplace("JCHEADER", "a posting moves its jobs' last payroll date on");
+        writes["BrowsePRBatch"].emplace("NETUSER", "the clerk's activity is shown to other clerks while the window is open");
         return true;
     }();
     (void)posting;
@@ -136,10 +145,43 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
 
 const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompleted()
 {
-    static const std::map<std::string, std::map<std::string, std::string>> writes = {
-    };
+    // A list and its form write the list's file (and, by the delete rules, what its rows own).
+    static const std::map<std::string, std::map<std::string, std::string>> writes = [] {
+        std::map<std::string, std::map<std::string, std::string>> w;
+        auto listAndForm = [&](std::initializer_list<const char*> procedures, const char* table, const char* what) {
+            for (const char* p : procedures)
+                w[p].emplace(table, what);
+        };
+        listAndForm({"BrowsePRFringe", "UpdatePRFringe"}, "PRFRINGE", "a fringe benefit saved or deleted");
+        listAndForm({"BrowsePRShift", "UpdatePRShift"}, "PRSHIFT", "a shift saved or deleted");
+        listAndForm({"BrowsePRState", "UpdatePRState"}, "PRSTATE", "a state saved or deleted");
+        listAndForm({"BrowseTimeProofLimits", "UpdateTimeProofLimits", "BrowsePrintPayStubs", "UpdatePrintPayStubs"},
+                    "PRLIMITS", "a saved report definition saved or deleted");
+        listAndForm({"UpdatePRFed", "UpdatePRFedCanada", "UpdatePRAccounts"}, "SYSTEMS",
+                    "the federal settings and the payroll accounts live on the company record");
+        listAndForm({"BrowsePRCert", "UpdatePRCert"}, "PRCERT", "a certified craft saved or deleted");
+        listAndForm({"BrowsePRDed", "UpdatePRDed"}, "PRDED", "a deduction saved or deleted");
+        listAndForm({"BrowsePRPayPak", "UpdatePRPayPak"}, "PRPAYPAK", "a pay package saved or deleted");
+        return w;
+    }();
     return writes;
 }
+
+namespace {
+
+// The tables and what their rows own, by the delete rules.
+std::set<std::string> withOwned(std::set<std::string> tables)
+{
+    for (bool more = true; more;) {
+        more = false;
+        for (const Ownership& o : ownerships())
+            if (tables.count(o.parent->table) && tables.insert(o.child->table).second)
+                more = true;
+    }
+    return tables;
+}
+
+} // namespace
 
 std::set<std::string> tablesWrittenAtOnceBy(const std::string& exportName)
 {
@@ -192,6 +234,13 @@ CrawlerUi::Step callExport(Session& s, std::string exportName, int request)
         callProcedure(s, exportName);
         return std::nullopt;
     };
+}
+
+std::uint64_t crawlSeed()
+{
+    if (const char* given = std::getenv("TESPR_CRAWL_SEED"))
+        return std::stoull(given);
+    return std::random_device{}();
 }
 
 const char* requestName(int request)
@@ -250,7 +299,15 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     CrawlerUi ui(s, limits_);
     prepare(ui);
     testing::WriteWatch watch(company_.folder()), roundWatch(company_.folder());
-    ui.wroteSince = [&] { return watch.wroteSince(); };
+    // A write to the database or to any file of the folder.
+    auto stamps = folderStamps(company_.folder());
+    ui.wroteSince = [&] {
+        const bool wrote = watch.wroteSince();
+        auto now = folderStamps(company_.folder());
+        const bool touched = now != stamps;
+        stamps = std::move(now);
+        return wrote || touched;
+    };
     ++runs;
     auto fail = [&](std::string what) { failures.push_back({exportName, mode, std::move(what)}); };
     auto allowedFor = [&](const std::set<std::string>& writers, bool completed) {
@@ -263,11 +320,14 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
                     ignored.insert(table);
             if (!completed)
                 continue;
+            std::set<std::string> own;
             if (auto it = writesWhenCompleted().find(writer); it != writesWhenCompleted().end())
                 for (auto& [table, why] : it->second)
-                    ignored.insert(table);
+                    own.insert(table);
             if (auto it = alsoWrittenWhenCompleted.find(writer); it != alsoWrittenWhenCompleted.end())
-                ignored.insert(it->second.begin(), it->second.end());
+                own.insert(it->second.begin(), it->second.end());
+            for (auto& table : withOwned(own))
+                ignored.insert(table);
         }
         return ignored;
     };
@@ -305,7 +365,7 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     if (after)
         after(ui);
 
-    const bool wroteAtEnd = watch.wroteSince();
+    const bool wroteAtEnd = ui.wroteSince();
     // A procedure without a window of its own writes as itself.
     if (wroteAtEnd)
         ui.writers.insert(ui.lastProcedure.empty() ? exportName.substr(0, exportName.find('@')) : ui.lastProcedure);
@@ -340,35 +400,53 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
         company_.reset();
 }
 
-bool WindowCrawl::complete(const std::string& exportName, const std::string& mode, std::vector<CrawlerUi::Step> steps,
-                           std::optional<int> subject, std::vector<CrawlerUi::Step> subjectSteps, bool answerYes)
+std::vector<Completion> completionsOf(const WindowKind& k)
+{
+    std::vector<Completion> out;
+    if (k.listWindow) {
+        if (k.buttons.count("?Change"))
+            out.push_back({Completion::Ok, "OK after change", {pickFirstRow(), press("?Change")}, ChangeRecord, {press("?OK")}});
+        if (k.buttons.count("?Insert"))
+            out.push_back({Completion::Ok, "OK after insert", {press("?Insert")}, InsertRecord, {press("?OK")}});
+        if (k.buttons.count("?Delete"))
+            out.push_back({Completion::Delete, "delete confirmed", {pickLastRow(), press("?Delete")}, std::nullopt, {}, true});
+    } else if (k.form) {
+        out.push_back({Completion::Ok, "OK", {press("?OK")}});
+    }
+    for (const std::string& use : k.buttons)
+        if (use == "?Proceed" || use == "?PROCEED")
+            out.push_back({Completion::Proceed, "proceed", {press(use)}, std::nullopt, {}, true});
+    return out;
+}
+
+void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed)
+{
+    auto& last = c.subject ? c.subjectSteps : c.steps;
+    if (!last.empty() && pressed)
+        last.back() = [inner = last.back(), pressed](Window& w) {
+            auto e = inner(w);
+            if (e)
+                pressed();
+            return e;
+        };
+    ui.plan(0, std::move(c.steps), false, c.subject, std::move(c.subjectSteps), false);
+    // Yes to the first question (the confirmation), the standard answers after it.
+    if (c.answerYes)
+        ui.answerHook = [asked = false](const MessageBox& box) mutable -> std::optional<int> {
+            if (asked)
+                return std::nullopt;
+            asked = true;
+            return yesTo(box);
+        };
+}
+
+bool WindowCrawl::complete(const std::string& exportName, const Completion& c)
 {
     if (!fresh_)
         company_.reset();
     fresh_ = false;
     bool pressed = false;
-    // The press counts once it is sent: the last step given.
-    auto& last = subject ? subjectSteps : steps;
-    if (!last.empty())
-        last.back() = [inner = last.back(), &pressed](Window& w) {
-            auto e = inner(w);
-            pressed = pressed || e.has_value();
-            return e;
-        };
-    run(exportName, mode, 0,
-        [&](CrawlerUi& ui) {
-            ui.plan(0, steps, false, subject, subjectSteps, false);
-            bool asked = false;
-            // Yes to the first question (the confirmation), the standard answers after it.
-            if (answerYes)
-                ui.answerHook = [asked](const MessageBox& box) mutable -> std::optional<int> {
-                    if (asked)
-                        return std::nullopt;
-                    asked = true;
-                    return yesTo(box);
-                };
-        },
-        {}, true);
+    run(exportName, c.mode, 0, [&](CrawlerUi& ui) { planCompletion(ui, c, [&] { pressed = true; }); }, {}, true);
     fresh_ = true;   // run() put the template back
     return pressed;
 }
@@ -432,19 +510,11 @@ void WindowCrawl::crawl(const std::string& exportName)
     if (!limits_.completions)
         return;
     // The completions, each on a fresh copy.
-    if (listWindow) {
-        if (buttons.count("?Change"))
-            okPressed += complete(exportName, "OK after change", {pickFirstRow(), press("?Change")}, ChangeRecord,
-                                  {press("?OK")}, false);
-        if (buttons.count("?Insert"))
-            okPressed += complete(exportName, "OK after insert", {press("?Insert")}, InsertRecord, {press("?OK")}, false);
-        if (buttons.count("?Delete"))
-            deletesConfirmed += complete(exportName, "delete confirmed", {pickLastRow(), press("?Delete")}, std::nullopt, {}, true);
-    } else if (form) {
-        okPressed += complete(exportName, "OK", {press("?OK")}, std::nullopt, {}, false);
+    const WindowKind kind{.procedure = {}, .listWindow = listWindow, .form = form && !listWindow, .buttons = buttons};
+    for (const Completion& c : completionsOf(kind)) {
+        const bool pressed = complete(exportName, c);
+        (c.kind == Completion::Ok ? okPressed : c.kind == Completion::Delete ? deletesConfirmed : proceedPressed) += pressed;
     }
-    if (buttons.count("?Proceed"))
-        proceedPressed += complete(exportName, "proceed", {press("?Proceed")}, std::nullopt, {}, true);
 }
 
 WindowKind openAndClose(Session& s, const std::string& exportName)

@@ -4,6 +4,7 @@
 // confirmed and its Proceed pressed, the company then holding only what that window writes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -53,6 +54,9 @@ CrawlerUi::Step callExport(Session& s, std::string exportName, int request);
 
 const char* requestName(int request);
 
+// The seed of a run's drawn moments: TESPR_CRAWL_SEED, or a fresh one.
+std::uint64_t crawlSeed();
+
 // What a window is, seen as it opens: a list window (its form reached through ?Insert, ?Change, ?Delete), a
 // form (it has an OK), or neither.
 struct WindowKind {
@@ -62,6 +66,23 @@ struct WindowKind {
     std::set<std::string> buttons;
 };
 WindowKind openAndClose(Session& s, const std::string& exportName);
+
+// A completion of a window: the steps that press it in the window at the top or (with `subject`) in the
+// window those steps open, and whether the first question is answered Yes (a Delete's or a Proceed's
+// confirmation). Its last step is the press.
+struct Completion {
+    enum Kind { Ok, Delete, Proceed } kind = Ok;
+    std::string mode;
+    std::vector<CrawlerUi::Step> steps;
+    std::optional<int> subject;
+    std::vector<CrawlerUi::Step> subjectSteps;
+    bool answerYes = false;
+};
+// A list's form's OK after Change (first row) and after Insert, Delete confirmed on its last row; a form's
+// OK as the host opens it; the Proceed of either.
+std::vector<Completion> completionsOf(const WindowKind& k);
+// Plans a completion's run; `pressed` is told as the press goes to the window.
+void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed = {});
 
 // How an export's form is opened to add a row: the list's ?Insert, or the form called to insert.
 struct InsertRoute {
@@ -116,10 +137,8 @@ private:
     void run(const std::string& exportName, const std::string& mode, int request,
              const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after = {},
              bool completes = false);
-    // A completion on a fresh copy: `steps` press it in the window at the top or, with `subject`, in the
-    // window those steps open. True when the press was made.
-    bool complete(const std::string& exportName, const std::string& mode, std::vector<CrawlerUi::Step> steps,
-                  std::optional<int> subject, std::vector<CrawlerUi::Step> subjectSteps, bool answerYes);
+    // A completion on a fresh copy; true when the press was made.
+    bool complete(const std::string& exportName, const Completion& c);
 
     CrawlLimits limits_;
     CompanyCopy company_;

@@ -36,8 +36,15 @@ bool closesWindow(const Control& c)
     return uses.count(c.use) || texts.count(plain(c.text));
 }
 
-// Buttons that complete the work of a process window, as its OK does: what they write is the window's purpose.
-bool completesWork(const Control& c) { return c.use == "?Proceed"; }
+// Buttons that complete the work of a window, as its OK does (Proceed, Save and Print): what they write is
+// the window's purpose, pressed in runs of their own.
+bool completesWork(const Control& c)
+{
+    std::string use = c.use;
+    for (auto& ch : use)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return use == "?proceed" || plain(c.text).rfind("Save", 0) == 0;
+}
 
 bool listWindowOf(Window& w) { return w.find("?Close") && !w.find("?Cancel"); }
 

@@ -83,19 +83,12 @@ int numberColumn(const std::string& table)
     return -1;
 }
 
-std::uint64_t seed()
-{
-    if (const char* given = std::getenv("TESPR_CRAWL_SEED"))
-        return std::stoull(given);
-    return std::random_device{}();
-}
-
 class KilledFormShard : public ::testing::TestWithParam<int> {};
 
 TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNextForm)
 {
     const int shard = GetParam();
-    const std::uint64_t runSeed = seed();
+    const std::uint64_t runSeed = crawlSeed();
     std::cout << "seed " << runSeed << " (TESPR_CRAWL_SEED=" << runSeed << " repeats it)\n";
     std::mt19937_64 moments(runSeed + static_cast<std::uint64_t>(shard));
 
