@@ -194,7 +194,12 @@ void eachFile(const fs::path& folder, Take take)
 std::map<std::string, std::string> folderStamps(const fs::path& folder)
 {
     std::map<std::string, std::string> stamps;
-    eachFile(folder, [&](const std::string& relative, const std::string&, const fs::directory_entry& e) {
+    eachFile(folder, [&](const std::string& relative, const std::string& extension, const fs::directory_entry& e) {
+        // Settings by what they hold: a window's place written as it closes is no write of the company's.
+        if (extension == ".ini") {
+            stamps[relative] = iniDigest(e.path());
+            return;
+        }
         struct stat st {};
         if (::stat(e.path().c_str(), &st) == 0)
             stamps[relative] = std::to_string(st.st_size) + "@" + std::to_string(st.st_mtim.tv_sec) + "." +

@@ -27,8 +27,8 @@ struct FolderState {
 // (the database is compared by its rows); every other file counts.
 FolderState folderState(const std::filesystem::path& folder);
 
-// When each file of the folder was last written, as cheaply as a test may ask after every event; the same
-// files as folderState() compares.
+// When each file of the folder was last written (a settings file: what it holds), as cheaply as a test
+// may ask after every event; the same files as folderState() compares.
 std::map<std::string, std::string> folderStamps(const std::filesystem::path& folder);
 
 // What differs, a line each: files added, removed or changed (those named in `ignoredFiles` left out), and

@@ -113,7 +113,6 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
         {"CREATEPRCPRINTSAVED", printedAtOnce()},
         {"PRINTCHECKSERVER", printedAtOnce()},
         {"PRINTALIGNMENTPRCHECK", printedAtOnce()},
-        {"UpdatePRSetup", printedAtOnce()},      // its Alignment Check prints a test check
         // A check prints between the prompt for check stock and the one for plain paper.
         {"SwapPaperWindow", printedAtOnce()},
         {"DDepPaperWindow", printedAtOnce()},
@@ -126,8 +125,16 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
              return tables;
          }()},
         {"UpdatePrintPayStubs", printedAtOnce()},
-        {"UpdatePREmp", {{"ZWSetup.ini", "the entry wizard's state is remembered as the form closes, in every mode"}}},
+        {"UpdatePREmp", {{"ZWSetup.ini", "the entry wizard's state is remembered as the form closes, in every mode"},
+                         {"PREMP", "Recalculate YTD SUTA puts the figures it worked out onto the stored row at once"}}},
+        {"UpdatePRSetup", [] {
+             auto tables = printedAtOnce();      // its Alignment Check prints a test check
+             tables.emplace("SYSTEMS", "Alignment Check puts the paycheck options onto the stored row before it prints");
+             return tables;
+         }()},
         {"BrowsePREmp", {{"Tessaro.ini", "the list's show flags are remembered as it closes"}}},
+        {"ExportPaychex", {{"ZWSetup.ini", "its settings are remembered as the window closes"}}},
+        {"ExportADP", {{"ZWSetup.ini", "its transfer folder is remembered as the window closes"}}},
         {"BrowseAatrix", {{"Tessaro.ini", "both tax-forms folder settings are made as the list opens, and stay"}}},
     };
     // "Post Tagged Batches" posts at once, in the posting service's one transaction.
@@ -160,6 +167,14 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"UpdatePRFed", "UpdatePRFedCanada", "UpdatePRAccounts"}, "SYSTEMS",
                     "the federal settings and the payroll accounts live on the company record");
         listAndForm({"BrowsePRCert", "UpdatePRCert"}, "PRCERT", "a certified craft saved or deleted");
+        listAndForm({"BrowsePRUnHd", "UpdatePRUnHd"}, "PRUNHD", "a union saved or deleted, its tables with it");
+        listAndForm({"BrowsePREmp", "UpdatePREmp"}, "PREMP", "an employee saved or deleted");
+        listAndForm({"UpdatePREmp"}, "USERDEF", "the employee's user-defined fields are saved with the employee");
+        listAndForm({"UpdatePRSetup"}, "SYSTEMS", "the payroll options live on the company record");
+        listAndForm({"SetupAatrix"}, "Tessaro.ini", "the tax-forms program's folders are its settings");
+        listAndForm({"BrowsePRCheckRegisterLimits", "UpdatePRCheckRegisterLimits"}, "GLLIMITS",
+                    "a saved check register definition");
+        listAndForm({"BrowseTestLimits", "UpdateTestLimits"}, "PRLIMITS", "a saved test definition");
         listAndForm({"BrowsePRDed", "UpdatePRDed"}, "PRDED", "a deduction saved or deleted");
         listAndForm({"BrowsePRPayPak", "UpdatePRPayPak"}, "PRPAYPAK", "a pay package saved or deleted");
         return w;

@@ -170,7 +170,9 @@ void CrawlerUi::windowOpened(Window& w)
         for (auto& c : w.controls())
             if (c.type == ControlType::Button && w.reachable(c))
                 topButtons.insert(c.use);
-        f.request = topRequest_;
+        // A window asked to show a row may change it all the same (the one company record): its mode is
+        // what it opened in.
+        f.request = topRequest_ == 6 && !w.viewOnly ? 0 : topRequest_;
         f.steps.assign(topSteps_.begin(), topSteps_.end());
         f.crawl = crawlTop_;
         f.subject = !subjectRequest_;
@@ -185,7 +187,7 @@ void CrawlerUi::windowOpened(Window& w)
         if (f.depth == 1 && subjectRequest_ && !subjectOpened_) {
             subjectOpened_ = true;
             f.subject = true;
-            f.request = *subjectRequest_;
+            f.request = *subjectRequest_ == 6 && !w.viewOnly ? 0 : *subjectRequest_;
             f.steps.assign(subjectSteps_.begin(), subjectSteps_.end());
             f.crawl = crawlSubject_;
             f.budget = limits_.subjectEvents;

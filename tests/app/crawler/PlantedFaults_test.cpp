@@ -13,11 +13,12 @@
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "tests/app/crawler/Crawl.h"
+#include "tests/app/crawler/KilledSaves.h"
 
 namespace tespr::crawler {
 namespace {
 
-enum class Plant { None, CheckWritesAtOnce, ViewWritesIni, ViewKeepsSecret, NumberFromFile, WriteAfterCancel };
+enum class Plant { None, CheckWritesAtOnce, ViewWritesIni, ViewKeepsSecret, NumberFromFile, WriteAfterCancel, SaveInTwoParts };
 
 // A window with OK and Cancel over the company's first state, with the planted fault.
 class PlantedWindow : public WindowManager {
@@ -60,6 +61,13 @@ protected:
         PRB = PRBATCH{};
         PRB.BatchID = number;
         PRB.Description = "Planted";
+        if (add<PRBATCH>(s_) != err::None)
+            return false;
+        if (plant_ != Plant::SaveInTwoParts)
+            return true;
+        // A second batch written apart from the first: a death between them keeps half the save.
+        PRB.BatchID = 0;
+        PRB.Description = "Planted too";
         return add<PRBATCH>(s_) == err::None;
     }
     void cancel() override
@@ -83,7 +91,7 @@ void registerPlanted()
     static std::once_flag once;
     std::call_once(once, [] {
         for (Plant p : {Plant::None, Plant::CheckWritesAtOnce, Plant::ViewWritesIni, Plant::ViewKeepsSecret,
-                        Plant::NumberFromFile, Plant::WriteAfterCancel})
+                        Plant::NumberFromFile, Plant::WriteAfterCancel, Plant::SaveInTwoParts})
             ExportTable::instance().add(exportFor(p), noArguments([p](Session& s) {
                                             PlantedWindow w(s, p);
                                             w.run();
@@ -123,6 +131,20 @@ TEST(PlantedFaults, EachFaultIsNamedInTheRunThatMakesItAndTheSoundWindowPasses)
             named = named || (f.mode == c.mode && f.what.find(c.names) != std::string::npos);
         EXPECT_TRUE(named) << "expected in the " << c.mode << " run: " << c.names << "\n" << report(crawl.failures);
     }
+}
+
+TEST(PlantedFaults, ASaveKilledHalfWayIsNamedAndAWholeOneIsNot)
+{
+    registerPlanted();
+    // Killed at every step of the OK, the sound save leaves all or nothing.
+    const KilledSaves sound = killInsideSaves({exportFor(Plant::None)}, 1, 0);
+    EXPECT_GT(sound.killed, 0);
+    EXPECT_TRUE(sound.failures.empty()) << report(sound.failures);
+    const KilledSaves halves = killInsideSaves({exportFor(Plant::SaveInTwoParts)}, 1, 0);
+    bool named = false;
+    for (auto& f : halves.failures)
+        named = named || f.what.find("sees part of the completion") != std::string::npos;
+    EXPECT_TRUE(named) << report(halves.failures);
 }
 
 } // namespace
