@@ -141,7 +141,7 @@ private:
     bool complete(const std::string& exportName, const Completion& c);
 
     CrawlLimits limits_;
-    CompanyCopy company_;
+    CompanyCopy company_{CompanyTemplate::Posted};
     bool fresh_ = true;      // the copy is as the template made it
     CompanyState before_;
 };

@@ -206,6 +206,14 @@ void CrawlerUi::windowOpened(Window& w)
     }
     pendingRequest_ = 0;
     pendingPress_.clear();
+    // A write before the window shows is the action that opened it or the procedure's own on its way in.
+    if (wroteSince && wroteSince()) {
+        if (!lastProcedure.empty())
+            writers.insert(lastProcedure);
+        writers.insert(w.procedure());
+        if (writes.size() < 8)
+            writes.push_back(trail.empty() ? std::string("opening") : trail.back());
+    }
     if (f.crawl && f.budget > 0) {
         crawledThisRun_.insert({w.procedure(), f.request});
         stats.windows.insert(w.procedure());

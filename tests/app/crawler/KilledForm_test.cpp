@@ -92,7 +92,7 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
     std::cout << "seed " << runSeed << " (TESPR_CRAWL_SEED=" << runSeed << " repeats it)\n";
     std::mt19937_64 moments(runSeed + static_cast<std::uint64_t>(shard));
 
-    CompanyCopy company;
+    CompanyCopy company(CompanyTemplate::Posted);
     const fs::path folder = company.folder();
     const fs::path leftBy = folder.string() + ".child";
     const CompanyPicture before = testing::pictureOf(company.session(), folder);
@@ -106,7 +106,7 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
         int moment = 0;
         in >> route.exportName >> route.viaList >> moment;
         Session s;
-        openClerkSession(s, folder);
+        openClerkSession(s, folder, company.day());
         CrawlerUi ui(s, CrawlLimits{.maxDepth = 2, .subjectEvents = latestMoment + 10, .nestedEvents = 12});
         planInsert(ui, route);
         ui.addChildRows = true;

@@ -47,7 +47,7 @@ void stepTaken(const char* sql)
 KilledSaves killInsideSaves(const std::vector<std::string>& exports, std::uint64_t seed, int moments)
 {
     std::mt19937_64 draw(seed);
-    CompanyCopy company;
+    CompanyCopy company(CompanyTemplate::Posted);
     const fs::path folder = company.folder();
     const fs::path counted = folder.string() + ".steps";
     const CompanyPicture before = testing::pictureOf(company.session(), folder);
@@ -66,7 +66,7 @@ KilledSaves killInsideSaves(const std::vector<std::string>& exports, std::uint64
         in >> index >> killAtStep;
         const auto& [exportName, completion] = completions.at(index);
         Session s;
-        openClerkSession(s, folder);
+        openClerkSession(s, folder, company.day());
         CrawlerUi ui(s, CrawlLimits{.maxDepth = 2, .subjectEvents = 0, .nestedEvents = 0});
         toParent = ch.toParent[1];
         planCompletion(ui, completion, [] {
