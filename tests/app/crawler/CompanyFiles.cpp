@@ -314,12 +314,35 @@ std::map<std::string, std::int64_t> sequencesAhead(const fs::path& folder, const
                     [](sqlite3_stmt*) {});
         }
     }
+    return sequences(folder);
+}
+
+std::map<std::string, std::int64_t> sequences(const fs::path& folder)
+{
     std::map<std::string, std::int64_t> given;
     Sqlite db(folder / "company.db", false);
     db.each(std::string("SELECT tbl, key, prefix, last FROM ") + sequencesTable, [&](sqlite3_stmt* st) {
         given[columnText(st, 0) + "|" + columnText(st, 1) + "|" + columnText(st, 2)] = sqlite3_column_int64(st, 3);
     });
     return given;
+}
+
+void restoreSequences(const fs::path& folder, const std::map<std::string, std::int64_t>& given)
+{
+    Sqlite db(folder / "company.db", true);
+    db.each(std::string("DELETE FROM ") + sequencesTable, [](sqlite3_stmt*) {});
+    for (auto& [name, last] : given) {
+        const auto a = name.find('|'), b = name.find('|', a + 1);
+        const std::string table = name.substr(0, a), key = name.substr(a + 1, b - a - 1), prefix = name.substr(b + 1);
+        db.each(std::string("INSERT INTO ") + sequencesTable + " (tbl, key, prefix, last) VALUES (?, ?, ?, ?)",
+                [&](sqlite3_stmt* st) {
+                    sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_text(st, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_text(st, 3, prefix.c_str(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_int64(st, 4, last);
+                },
+                [](sqlite3_stmt*) {});
+    }
 }
 
 std::vector<std::string> numbersReused(const std::map<std::string, std::int64_t>& sequences,

@@ -56,6 +56,9 @@ std::vector<std::string> companyDifferences(const CompanyState& before, const Co
 // (table|key|prefix -> last).
 std::map<std::string, std::int64_t> sequencesAhead(const std::filesystem::path& folder,
                                                   const testing::CompanyPicture& rows, int gap);
+// The sequences as they stand (table|key|prefix -> last), and put back as they stood.
+std::map<std::string, std::int64_t> sequences(const std::filesystem::path& folder);
+void restoreSequences(const std::filesystem::path& folder, const std::map<std::string, std::int64_t>& given);
 // New rows of auto-numbered files whose number does not lie above what the file's sequence had given
 // before (`sequences`), a line each.
 std::vector<std::string> numbersReused(const std::map<std::string, std::int64_t>& sequences,

@@ -308,9 +308,11 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
                       bool completes)
 {
     Session& s = company_.session();
-    std::map<std::string, std::int64_t> sequences;
-    if (completes)
+    std::map<std::string, std::int64_t> sequencesBefore, sequences;
+    if (completes) {
+        sequencesBefore = crawler::sequences(company_.folder());
         sequences = sequencesAhead(company_.folder(), before_.rows, 5);
+    }
     CrawlerUi ui(s, limits_);
     prepare(ui);
     testing::WriteWatch watch(company_.folder()), roundWatch(company_.folder());
@@ -391,7 +393,7 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     const CompanyState now = companyState(s, company_.folder());
     auto changed = companyDifferences(before_, now, ignored);
     // A write allowed above still leaves the company changed for the next run.
-    const bool putBack = completes || !companyDifferences(before_, now).empty();
+    const bool putBack = !companyDifferences(before_, now).empty();
     auto lost = testing::orphans(now.rows, &before_.rows, ignored);
     if (!changed.empty()) {
         std::string what = completes ? "the completion wrote beyond what its windows write:" : "the company changed:";
@@ -413,6 +415,8 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
             fail(line);
     if (putBack || !lost.empty())
         company_.reset();
+    else if (completes)
+        restoreSequences(company_.folder(), sequencesBefore);
 }
 
 std::vector<Completion> completionsOf(const WindowKind& k)
@@ -457,12 +461,9 @@ void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed)
 
 bool WindowCrawl::complete(const std::string& exportName, const Completion& c)
 {
-    if (!fresh_)
-        company_.reset();
-    fresh_ = false;
+    // On the copy as the last run left it: a run that changed anything put the template back.
     bool pressed = false;
     run(exportName, c.mode, 0, [&](CrawlerUi& ui) { planCompletion(ui, c, [&] { pressed = true; }); }, {}, true);
-    fresh_ = true;   // run() put the template back
     return pressed;
 }
 

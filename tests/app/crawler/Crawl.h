@@ -111,10 +111,11 @@ struct Failure {
 // Runs a window's modes on one company copy and checks each.
 class WindowCrawl {
 public:
-    explicit WindowCrawl(CrawlLimits limits = {});
+    explicit WindowCrawl(CrawlLimits limits = {.checkEveryRound = true});
 
     // Every mode of the export: opened as the host opens it, then (a list window) Insert, Change, Delete
-    // and View of its form on its first row, or (a form) Insert and View; then, each on a fresh copy, its
+    // and View of its form on its first row, or (a form) Insert and View; then, each on a copy as the
+    // template made it, its
     // completions: the form's OK (after Change and after Insert, or as the host opens it), Delete confirmed
     // on the list's last row, and Proceed.
     void crawl(const std::string& exportName);
@@ -137,7 +138,7 @@ private:
     void run(const std::string& exportName, const std::string& mode, int request,
              const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after = {},
              bool completes = false);
-    // A completion on a fresh copy; true when the press was made.
+    // A completion on a copy as the template made it; true when the press was made.
     bool complete(const std::string& exportName, const Completion& c);
 
     CrawlLimits limits_;

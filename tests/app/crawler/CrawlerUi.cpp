@@ -369,7 +369,7 @@ std::optional<UiEvent> CrawlerUi::candidateFor(Frame& f, Control& c, int round)
         break;
     case ControlType::Check:
         // Once a round, so that a box that writes its value at once shows it at the round's end.
-        if (c.editable())
+        if (c.editable() && (limits_.checkEveryRound || round < 2))
             options.push_back({"check " + c.use + " " + r,
                                accepted(c.value && c.value.get() == c.onValue ? c.offValue : c.onValue)});
         break;

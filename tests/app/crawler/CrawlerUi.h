@@ -51,6 +51,7 @@ struct CrawlLimits {
     int subjectEvents = 4000;  // for the window a run is about: every round of the biggest forms
     int nestedEvents = 40;     // for each window it opens
     bool completions = true;   // WindowCrawl also presses OK, confirms Delete and presses Proceed
+    bool checkEveryRound = false;   // a check box toggled in every round, not in the first two only
 };
 
 class CrawlerUi : public QuietUi {
