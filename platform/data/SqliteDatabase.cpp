@@ -82,6 +82,18 @@ std::atomic<testing::DatabaseWork*>& workCount()
     return work;
 }
 
+std::atomic<void (*)(const char*)>& stepHook()
+{
+    static std::atomic<void (*)(const char*)> hook{nullptr};
+    return hook;
+}
+
+void beforeStep(const char* sql)
+{
+    if (auto* hook = stepHook().load(std::memory_order_relaxed))
+        hook(sql);
+}
+
 int countCommit(void*)
 {
     if (auto* work = workCount().load(std::memory_order_relaxed))
@@ -163,7 +175,11 @@ public:
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
     sqlite3_stmt* get() const { return s_; }
-    int step() { return sqlite3_step(s_); }
+    int step()
+    {
+        beforeStep(sqlite3_sql(s_));
+        return sqlite3_step(s_);
+    }
     void bind(int i, std::int64_t v) { sqlite3_bind_int64(s_, i, v); }
     void bind(int i, std::string_view v) { sqlite3_bind_text(s_, i, v.data(), int(v.size()), SQLITE_TRANSIENT); }
     std::int64_t integer(int i) const { return sqlite3_column_int64(s_, i); }
@@ -1444,6 +1460,7 @@ private:
 
     bool exec(const std::string& sql)
     {
+        beforeStep(sql.c_str());
         int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             remember();
@@ -3345,6 +3362,7 @@ bool rowPendingElsewhere(Database& db, const std::string& table, std::int64_t ri
 
 void testing::setLivenessGapHook(std::function<void()> hook) { livenessGapHook() = std::move(hook); }
 void testing::countDatabaseWork(DatabaseWork* work) { workCount().store(work); }
+void testing::setStepHook(void (*hook)(const char* sql)) { stepHook().store(hook); }
 
 std::unique_ptr<Database> openSqliteDatabase(const std::filesystem::path& file, int* status)
 {

@@ -22,4 +22,9 @@ struct DatabaseWork {
 // Counts into `work` until called again with null.
 void countDatabaseWork(DatabaseWork* work);
 
+// Runs before each step of the company databases' statements in this process (and each statement run
+// whole, BEGIN and COMMIT among them), with its SQL; null for none. A test kills its process there, inside
+// a save.
+void setStepHook(void (*hook)(const char* sql));
+
 } // namespace tespr::testing

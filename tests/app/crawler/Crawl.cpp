@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <exception>
+#include <random>
 #include <sstream>
 
 #include "core/library/Library.h"
+#include "platform/data/Relations.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Halt.h"
 #include "suite/posting/Posting.h"
@@ -111,7 +113,6 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
         {"CREATEPRCPRINTSAVED", printedAtOnce()},
         {"PRINTCHECKSERVER", printedAtOnce()},
         {"PRINTALIGNMENTPRCHECK", printedAtOnce()},
-        {"UpdatePRSetup", printedAtOnce()},      // its Alignment Check prints a test check
         // A check prints between the prompt for check stock and the one for plain paper.
         {"SwapPaperWindow", printedAtOnce()},
         {"DDepPaperWindow", printedAtOnce()},
@@ -119,8 +120,22 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
              auto tables = printedAtOnce();      // Print Alignment Check prints a test check
              tables.emplace("PRLIMITS", "the company's \"Print Paychecks\" row is made as the window first opens");
              tables.emplace("PREMP", "employees with unpaid pay are marked as waiting for a check as the list is built");
+             tables.emplace("NETUSER", "the clerk's activity says \"printing Paychecks\" while the window is open");
+             tables.emplace("ZWSetup.ini", "the posting alert is raised while the window is open and lowered as it closes");
              return tables;
          }()},
+        {"UpdatePrintPayStubs", printedAtOnce()},
+        {"UpdatePREmp", {{"ZWSetup.ini", "the entry wizard's state is remembered as the form closes, in every mode"},
+                         {"PREMP", "Recalculate YTD SUTA puts the figures it worked out onto the stored row at once"}}},
+        {"UpdatePRSetup", [] {
+             auto tables = printedAtOnce();      // its Alignment Check prints a test check
+             tables.emplace("SYSTEMS", "Alignment Check puts the paycheck options onto the stored row before it prints");
+             return tables;
+         }()},
+        {"BrowsePREmp", {{"Tessaro.ini", "the list's show flags are remembered as it closes"}}},
+        {"ExportPaychex", {{"ZWSetup.ini", "its settings are remembered as the window closes"}}},
+        {"ExportADP", {{"ZWSetup.ini", "its transfer folder is remembered as the window closes"}}},
+        {"BrowseAatrix", {{"Tessaro.ini", "both tax-forms folder settings are made as the list opens, and stay"}}},
     };
     // "Post Tagged Batches" posts at once, in the posting service's one transaction.
     static const bool posting = [] {
@@ -128,11 +143,60 @@ const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce()
             writes["BrowsePRBatch"].emplace(table, "the tagged batches are posted as the clerk presses Post");
         writes["BrowsePRBatch"].emplace("PRTIMHDJ", "a posting's job timesheet headers follow the lines left");
         writes["BrowsePRBatch"].emplace("JCHEADER", "a posting moves its jobs' last payroll date on");
+        writes["BrowsePRBatch"].emplace("NETUSER", "the clerk's activity is shown to other clerks while the window is open");
         return true;
     }();
     (void)posting;
     return writes;
 }
+
+const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompleted()
+{
+    // A list and its form write the list's file (and, by the delete rules, what its rows own).
+    static const std::map<std::string, std::map<std::string, std::string>> writes = [] {
+        std::map<std::string, std::map<std::string, std::string>> w;
+        auto listAndForm = [&](std::initializer_list<const char*> procedures, const char* table, const char* what) {
+            for (const char* p : procedures)
+                w[p].emplace(table, what);
+        };
+        listAndForm({"BrowsePRFringe", "UpdatePRFringe"}, "PRFRINGE", "a fringe benefit saved or deleted");
+        listAndForm({"BrowsePRShift", "UpdatePRShift"}, "PRSHIFT", "a shift saved or deleted");
+        listAndForm({"BrowsePRState", "UpdatePRState"}, "PRSTATE", "a state saved or deleted");
+        listAndForm({"BrowseTimeProofLimits", "UpdateTimeProofLimits", "BrowsePrintPayStubs", "UpdatePrintPayStubs"},
+                    "PRLIMITS", "a saved report definition saved or deleted");
+        listAndForm({"UpdatePRFed", "UpdatePRFedCanada", "UpdatePRAccounts"}, "SYSTEMS",
+                    "the federal settings and the payroll accounts live on the company record");
+        listAndForm({"BrowsePRCert", "UpdatePRCert"}, "PRCERT", "a certified craft saved or deleted");
+        listAndForm({"BrowsePRUnHd", "UpdatePRUnHd"}, "PRUNHD", "a union saved or deleted, its tables with it");
+        listAndForm({"BrowsePREmp", "UpdatePREmp"}, "PREMP", "an employee saved or deleted");
+        listAndForm({"UpdatePREmp"}, "USERDEF", "the employee's user-defined fields are saved with the employee");
+        listAndForm({"UpdatePRSetup"}, "SYSTEMS", "the payroll options live on the company record");
+        listAndForm({"SetupAatrix"}, "Tessaro.ini", "the tax-forms program's folders are its settings");
+        listAndForm({"BrowsePRCheckRegisterLimits", "UpdatePRCheckRegisterLimits"}, "GLLIMITS",
+                    "a saved check register definition");
+        listAndForm({"BrowseTestLimits", "UpdateTestLimits"}, "PRLIMITS", "a saved test definition");
+        listAndForm({"BrowsePRDed", "UpdatePRDed"}, "PRDED", "a deduction saved or deleted");
+        listAndForm({"BrowsePRPayPak", "UpdatePRPayPak"}, "PRPAYPAK", "a pay package saved or deleted");
+        return w;
+    }();
+    return writes;
+}
+
+namespace {
+
+// The tables and what their rows own, by the delete rules.
+std::set<std::string> withOwned(std::set<std::string> tables)
+{
+    for (bool more = true; more;) {
+        more = false;
+        for (const Ownership& o : ownerships())
+            if (tables.count(o.parent->table) && tables.insert(o.child->table).second)
+                more = true;
+    }
+    return tables;
+}
+
+} // namespace
 
 std::set<std::string> tablesWrittenAtOnceBy(const std::string& exportName)
 {
@@ -187,6 +251,13 @@ CrawlerUi::Step callExport(Session& s, std::string exportName, int request)
     };
 }
 
+std::uint64_t crawlSeed()
+{
+    if (const char* given = std::getenv("TESPR_CRAWL_SEED"))
+        return std::stoull(given);
+    return std::random_device{}();
+}
+
 const char* requestName(int request)
 {
     switch (request) {
@@ -200,19 +271,110 @@ const char* requestName(int request)
     }
 }
 
-WindowCrawl::WindowCrawl(CrawlLimits limits) : limits_(limits) { before_ = testing::pictureOf(company_.session(), company_.folder()); }
+WindowCrawl::WindowCrawl(CrawlLimits limits) : limits_(limits)
+{
+    before_ = companyState(company_.session(), company_.folder());
+}
+
+std::optional<int> yesTo(const MessageBox& box)
+{
+    const auto buttons = box.buttonList();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        std::string b = buttons[i];
+        b.erase(std::remove(b.begin(), b.end(), '&'), b.end());
+        if (b == "Yes")
+            return static_cast<int>(i + 1);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Differences that are changes of what the company held before: rows added meanwhile are a form's work
+// in hand (its reserved row, rows under it), which its end must settle.
+std::vector<std::string> changesOfWhatWas(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> out;
+    for (auto& line : lines)
+        if (line.find(" added: ") == std::string::npos || line.rfind("file ", 0) == 0)
+            out.push_back(line);
+    return out;
+}
+
+} // namespace
 
 void WindowCrawl::run(const std::string& exportName, const std::string& mode, int request,
-                      const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after)
+                      const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after,
+                      bool completes)
 {
     Session& s = company_.session();
+    std::map<std::string, std::int64_t> sequencesBefore, sequences;
+    if (completes) {
+        sequencesBefore = crawler::sequences(company_.folder());
+        sequences = sequencesAhead(company_.folder(), before_.rows, 5);
+    }
     CrawlerUi ui(s, limits_);
     prepare(ui);
-    testing::WriteWatch watch(company_.folder());
-    ui.wroteSince = [&] { return watch.wroteSince(); };
-    Ui* was = s.exchangeUi(&ui);
+    testing::WriteWatch watch(company_.folder()), roundWatch(company_.folder());
+    // A write to the database or to any file of the folder.
+    auto stamps = folderStamps(company_.folder());
+    ui.wroteSince = [&] {
+        const bool wrote = watch.wroteSince();
+        auto now = folderStamps(company_.folder());
+        const bool touched = now != stamps;
+        stamps = std::move(now);
+        return wrote || touched;
+    };
     ++runs;
     auto fail = [&](std::string what) { failures.push_back({exportName, mode, std::move(what)}); };
+    auto allowedFor = [&](const std::set<std::string>& writers, bool completed) {
+        std::set<std::string> ignored;
+        for (auto& [table, why] : tablesNotCompared())
+            ignored.insert(table);
+        for (auto& writer : writers) {
+            if (auto it = writesAtOnce().find(writer); it != writesAtOnce().end())
+                for (auto& [table, why] : it->second)
+                    ignored.insert(table);
+            if (!completed)
+                continue;
+            std::set<std::string> own;
+            if (auto it = writesWhenCompleted().find(writer); it != writesWhenCompleted().end())
+                for (auto& [table, why] : it->second)
+                    own.insert(table);
+            if (auto it = alsoWrittenWhenCompleted.find(writer); it != alsoWrittenWhenCompleted.end())
+                own.insert(it->second.begin(), it->second.end());
+            for (auto& table : withOwned(own))
+                ignored.insert(table);
+        }
+        return ignored;
+    };
+    // After each round of the window the run is about, what the company held before must stand: a
+    // control that writes at once shows here, even where the next round or the Cancel puts it back.
+    bool roundFailed = false;
+    ui.onRoundEnd = [&](Window& w, int round) {
+        if (roundFailed || completes)
+            return;
+        ++roundsCompared;
+        CompanyState now;
+        now.folder.files = folderState(company_.folder()).files;
+        if (roundWatch.wroteSince()) {
+            now = companyState(s, company_.folder());
+        } else {
+            now.rows = before_.rows;
+            now.folder.versions = before_.folder.versions;
+        }
+        auto writers = ui.writers;
+        writers.insert(w.procedure());
+        auto changed = changesOfWhatWas(companyDifferences(before_, now, allowedFor(writers, false)));
+        if (changed.empty())
+            return;
+        roundFailed = true;
+        std::string what = "round " + std::to_string(round) + " of " + w.procedure() + " changed what the company held:";
+        for (auto& line : changed)
+            what += "\n      " + line;
+        fail(what + "\n    the round ended:" + ui.trailText());
+    };
+    Ui* was = s.exchangeUi(&ui);
     if (auto failed = callWindow(s, exportName, request))
         fail(*failed + ui.trailText());
     s.exchangeUi(was);
@@ -220,24 +382,21 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     if (after)
         after(ui);
 
-    std::set<std::string> ignored;
-    for (auto& [table, why] : tablesNotCompared())
-        ignored.insert(table);
-    const bool wroteAtEnd = watch.wroteSince();
+    const bool wroteAtEnd = ui.wroteSince();
     // A procedure without a window of its own writes as itself.
     if (wroteAtEnd)
         ui.writers.insert(ui.lastProcedure.empty() ? exportName.substr(0, exportName.find('@')) : ui.lastProcedure);
-    for (auto& writer : ui.writers)
-        if (auto it = writesAtOnce().find(writer); it != writesAtOnce().end())
-            for (auto& [table, why] : it->second)
-                ignored.insert(table);
-    auto now = testing::pictureOf(s, company_.folder());
-    auto changed = testing::differences(before_, now, ignored);
+    if (completes)
+        for (auto& p : ui.okClosed)
+            ui.writers.insert(p);
+    const auto ignored = allowedFor(ui.writers, completes);
+    const CompanyState now = companyState(s, company_.folder());
+    auto changed = companyDifferences(before_, now, ignored);
     // A write allowed above still leaves the company changed for the next run.
-    const bool putBack = !testing::differences(before_, now).empty();
-    auto lost = testing::orphans(now, &before_, ignored);
+    const bool putBack = !companyDifferences(before_, now).empty();
+    auto lost = testing::orphans(now.rows, &before_.rows, ignored);
     if (!changed.empty()) {
-        std::string what = "the company changed:";
+        std::string what = completes ? "the completion wrote beyond what its windows write:" : "the company changed:";
         for (auto& line : changed)
             what += "\n      " + line;
         if (!ui.writes.empty()) {
@@ -251,8 +410,61 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     }
     for (auto& line : lost)
         fail("orphans: " + line);
+    if (completes)
+        for (auto& line : numbersReused(sequences, before_.rows, now.rows))
+            fail(line);
     if (putBack || !lost.empty())
         company_.reset();
+    else if (completes)
+        restoreSequences(company_.folder(), sequencesBefore);
+}
+
+std::vector<Completion> completionsOf(const WindowKind& k)
+{
+    std::vector<Completion> out;
+    if (k.listWindow) {
+        if (k.buttons.count("?Change"))
+            out.push_back({Completion::Ok, "OK after change", {pickFirstRow(), press("?Change")}, ChangeRecord, {press("?OK")}});
+        if (k.buttons.count("?Insert"))
+            out.push_back({Completion::Ok, "OK after insert", {press("?Insert")}, InsertRecord, {press("?OK")}});
+        if (k.buttons.count("?Delete"))
+            out.push_back({Completion::Delete, "delete confirmed", {pickLastRow(), press("?Delete")}, std::nullopt, {}, true});
+    } else if (k.form) {
+        out.push_back({Completion::Ok, "OK", {press("?OK")}});
+    }
+    for (const std::string& use : k.buttons)
+        if (use == "?Proceed" || use == "?PROCEED")
+            out.push_back({Completion::Proceed, "proceed", {press(use)}, std::nullopt, {}, true});
+    return out;
+}
+
+void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed)
+{
+    auto& last = c.subject ? c.subjectSteps : c.steps;
+    if (!last.empty() && pressed)
+        last.back() = [inner = last.back(), pressed](Window& w) {
+            auto e = inner(w);
+            if (e)
+                pressed();
+            return e;
+        };
+    ui.plan(0, std::move(c.steps), false, c.subject, std::move(c.subjectSteps), false);
+    // Yes to the first question (the confirmation), the standard answers after it.
+    if (c.answerYes)
+        ui.answerHook = [asked = false](const MessageBox& box) mutable -> std::optional<int> {
+            if (asked)
+                return std::nullopt;
+            asked = true;
+            return yesTo(box);
+        };
+}
+
+bool WindowCrawl::complete(const std::string& exportName, const Completion& c)
+{
+    // On the copy as the last run left it: a run that changed anything put the template back.
+    bool pressed = false;
+    run(exportName, c.mode, 0, [&](CrawlerUi& ui) { planCompletion(ui, c, [&] { pressed = true; }); }, {}, true);
+    return pressed;
 }
 
 void WindowCrawl::crawl(const std::string& exportName)
@@ -310,6 +522,14 @@ void WindowCrawl::crawl(const std::string& exportName)
     } else if (form) {
         for (int request : {InsertRecord, ViewRecord})
             run(exportName, requestName(request), request, [&](CrawlerUi& ui) { ui.plan(request); });
+    }
+    if (!limits_.completions)
+        return;
+    // The completions, each on a fresh copy.
+    const WindowKind kind{.procedure = {}, .listWindow = listWindow, .form = form && !listWindow, .buttons = buttons};
+    for (const Completion& c : completionsOf(kind)) {
+        const bool pressed = complete(exportName, c);
+        (c.kind == Completion::Ok ? okPressed : c.kind == Completion::Delete ? deletesConfirmed : proceedPressed) += pressed;
     }
 }
 
@@ -388,6 +608,13 @@ std::string countsLine(const CrawlStats& stats, int runs)
            withThousands(static_cast<long long>(stats.modes.size())) + " modes, " +
            withThousands(static_cast<long long>(stats.controls.size())) + " controls (" +
            withThousands(stats.events) + " events in " + withThousands(runs) + " runs)";
+}
+
+std::string completionsLine(const WindowCrawl& crawl)
+{
+    return "OK pressed " + withThousands(crawl.okPressed) + ", Delete confirmed " + withThousands(crawl.deletesConfirmed) +
+           ", Proceed pressed " + withThousands(crawl.proceedPressed) + "; " + withThousands(crawl.roundsCompared) +
+           " rounds compared";
 }
 
 std::string report(const std::vector<Failure>& failures)

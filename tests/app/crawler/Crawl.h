@@ -1,7 +1,10 @@
-// The crawler's runs: each window of the host's procedure table opened on a copy of the demo company, in
-// each mode it has, crawled and cancelled, then the company compared with what it held before.
+// The crawler's runs: each window of the host's procedure table opened on a copy of the posted company, in
+// each mode it has, crawled and cancelled, then the company (its rows with their versions, and every file
+// of its folder) compared with what it held before; and in runs of their own its OK pressed, a Delete
+// confirmed and its Proceed pressed, the company then holding only what that window writes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/crawler/CompanyFiles.h"
 #include "tests/app/crawler/CrawlCompany.h"
 #include "tests/app/crawler/CrawlerUi.h"
 #include "tests/support/CompanyPicture.h"
@@ -34,6 +38,9 @@ const std::map<std::string, std::string>& tablesNotCompared();
 // window opens): procedure -> the tables its actions may change, with why. A change elsewhere, or by
 // another window, is a failure.
 const std::map<std::string, std::map<std::string, std::string>>& writesAtOnce();
+// What a window's completion writes (its OK, a confirmed Delete, its Proceed): procedure -> the tables
+// and files, with why. What a completion writes elsewhere is a failure.
+const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompleted();
 // The tables the window of an export (its procedure's name in capitals with "@F") writes at once.
 std::set<std::string> tablesWrittenAtOnceBy(const std::string& exportName);
 
@@ -47,6 +54,9 @@ CrawlerUi::Step callExport(Session& s, std::string exportName, int request);
 
 const char* requestName(int request);
 
+// The seed of a run's drawn moments: TESPR_CRAWL_SEED, or a fresh one.
+std::uint64_t crawlSeed();
+
 // What a window is, seen as it opens: a list window (its form reached through ?Insert, ?Change, ?Delete), a
 // form (it has an OK), or neither.
 struct WindowKind {
@@ -56,6 +66,23 @@ struct WindowKind {
     std::set<std::string> buttons;
 };
 WindowKind openAndClose(Session& s, const std::string& exportName);
+
+// A completion of a window: the steps that press it in the window at the top or (with `subject`) in the
+// window those steps open, and whether the first question is answered Yes (a Delete's or a Proceed's
+// confirmation). Its last step is the press.
+struct Completion {
+    enum Kind { Ok, Delete, Proceed } kind = Ok;
+    std::string mode;
+    std::vector<CrawlerUi::Step> steps;
+    std::optional<int> subject;
+    std::vector<CrawlerUi::Step> subjectSteps;
+    bool answerYes = false;
+};
+// A list's form's OK after Change (first row) and after Insert, Delete confirmed on its last row; a form's
+// OK as the host opens it; the Proceed of either.
+std::vector<Completion> completionsOf(const WindowKind& k);
+// Plans a completion's run; `pressed` is told as the press goes to the window.
+void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed = {});
 
 // How an export's form is opened to add a row: the list's ?Insert, or the form called to insert.
 struct InsertRoute {
@@ -71,6 +98,9 @@ int insertRequest(const InsertRoute& route);
 // Calls an export with `request` on the session's Ui; the exception that escaped, if any, as text.
 std::optional<std::string> callWindow(Session& s, const std::string& exportName, int request);
 
+// Answers "Yes" to the question a completion asks first ("Confirm Delete", "Are you sure?").
+std::optional<int> yesTo(const MessageBox& box);
+
 // One failure of a run: the export, the mode, and what went wrong.
 struct Failure {
     std::string exportName;
@@ -81,13 +111,21 @@ struct Failure {
 // Runs a window's modes on one company copy and checks each.
 class WindowCrawl {
 public:
-    explicit WindowCrawl(CrawlLimits limits = {});
+    explicit WindowCrawl(CrawlLimits limits = {.checkEveryRound = true});
 
     // Every mode of the export: opened as the host opens it, then (a list window) Insert, Change, Delete
-    // and View of its form on its first row, or (a form) Insert and View.
+    // and View of its form on its first row, or (a form) Insert and View; then, each on a copy as the
+    // template made it, its
+    // completions: the form's OK (after Change and after Insert, or as the host opens it), Delete confirmed
+    // on the list's last row, and Proceed.
     void crawl(const std::string& exportName);
 
+    // What windows a test registers may write when completed, on top of writesWhenCompleted().
+    std::map<std::string, std::set<std::string>> alsoWrittenWhenCompleted;
+
     CrawlStats stats;
+    int okPressed = 0, deletesConfirmed = 0, proceedPressed = 0;
+    int roundsCompared = 0;     // rounds of a subject window after which the company was compared
     std::vector<Failure> failures;
     std::vector<std::string> openedNoWindow;    // exports that ran without a window
     int runs = 0;
@@ -95,19 +133,26 @@ public:
 private:
     // One run: `prepare` plans the Ui; the window is called with `request`. Afterwards the company must be
     // as it was, with no orphans; a changed company is put back for the next run.
+    // A completion run writes what writesWhenCompleted() lets its windows write, with numbers from their
+    // files' sequences (moved on before it), and leaves no orphans.
     void run(const std::string& exportName, const std::string& mode, int request,
-             const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after = {});
+             const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after = {},
+             bool completes = false);
+    // A completion on a copy as the template made it; true when the press was made.
+    bool complete(const std::string& exportName, const Completion& c);
 
     CrawlLimits limits_;
-    CompanyCopy company_;
+    CompanyCopy company_{CompanyTemplate::Posted};
     bool fresh_ = true;      // the copy is as the template made it
-    testing::CompanyPicture before_;
+    CompanyState before_;
 };
 
 // The failures one per line, grouped by export and mode.
 std::string report(const std::vector<Failure>& failures);
 // "crawled 87 windows, 212 modes, 4,310 controls (17,220 events in 310 runs)".
 std::string countsLine(const CrawlStats& stats, int runs);
+// "OK pressed 40, Delete confirmed 20, Proceed pressed 6; 1,200 rounds compared".
+std::string completionsLine(const WindowCrawl& crawl);
 std::string withThousands(long long n);
 
 } // namespace tespr::crawler

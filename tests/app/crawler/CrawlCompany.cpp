@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/demo/Demo.h"
+
 #include "tests/reports/definitions/TestFamily.h"
 #include "core/host/tespr.h"
 #include "core/library/Library.h"
@@ -18,6 +19,7 @@
 #include "platform/net/Net.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
+#include "tests/support/PostedCompany.h"
 
 namespace tespr::crawler {
 namespace {
@@ -37,7 +39,7 @@ std::string buildStamp(const fs::path& program)
 void buildTemplate(const fs::path& folder)
 {
     Session s;
-    openClerkSession(s, folder);
+    openClerkSession(s, folder, dayOf(CompanyTemplate::Demo));
     std::ostringstream out, err;
     for (auto step : {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates,
                       demoPayrollOptions, demoLedger, demoPayTypes, demoFederalValues, demoEmployees,
@@ -70,12 +72,17 @@ void startLibrary()
 
 } // namespace
 
-Date demoDay() { return Date::fromYmd(2025, 1, 15); }
+Date dayOf(CompanyTemplate from)
+{
+    using namespace testing::posted;
+    return from == CompanyTemplate::Posted ? Date::fromYmd(firstRunYear, firstRunMonth, secondRunDay)
+                                           : Date::fromYmd(2025, 1, 15);
+}
 
-void openClerkSession(Session& s, const fs::path& folder)
+void openClerkSession(Session& s, const fs::path& folder, Date day)
 {
     startLibrary();
-    s.setClock(std::make_shared<FixedClock>(demoDay()));
+    s.setClock(std::make_shared<FixedClock>(day));
     // Pages and files the windows open are noted, not opened on this machine.
     s.setShell(std::make_shared<RecordingShell>());
     // Nothing the windows download leaves this machine (the company's federal values address among them).
@@ -85,7 +92,20 @@ void openClerkSession(Session& s, const fs::path& folder)
         throw std::runtime_error("cannot open the company in " + folder.string() + " (status " + std::to_string(rc) + ")");
 }
 
-const fs::path& templateCompany()
+const fs::path& postedCompany()
+{
+    // The posted company, made once per test run (the posted_company fixture), or by the first program
+    // that finds none: its first copy is only how it is made and is dropped.
+    static const fs::path folder = [] {
+        const fs::path first = testing::posted::copyOfPostedCompany();
+        std::error_code ec;
+        fs::remove_all(first, ec);
+        return testing::posted::postedCompanyFolder();
+    }();
+    return folder;
+}
+
+const fs::path& demoCompany()
 {
     static const fs::path folder = [] {
         const fs::path program = fs::read_symlink("/proc/self/exe");
@@ -119,10 +139,15 @@ const fs::path& templateCompany()
     return folder;
 }
 
-CompanyCopy::CompanyCopy() : folder_(TestCompany::makeFolder())
+const fs::path& templateCompany(CompanyTemplate from)
+{
+    return from == CompanyTemplate::Posted ? postedCompany() : demoCompany();
+}
+
+CompanyCopy::CompanyCopy(CompanyTemplate from) : from_(from), folder_(TestCompany::makeFolder())
 {
     fs::remove(folder_);
-    copyFolder(templateCompany(), folder_);
+    copyFolder(templateCompany(from_), folder_);
     open();
 }
 
@@ -136,13 +161,13 @@ CompanyCopy::~CompanyCopy()
 void CompanyCopy::open()
 {
     session_ = std::make_unique<Session>();
-    openClerkSession(*session_, folder_);
+    openClerkSession(*session_, folder_, day());
 }
 
 std::unique_ptr<Session> CompanyCopy::openAnother()
 {
     auto s = std::make_unique<Session>();
-    openClerkSession(*s, folder_);
+    openClerkSession(*s, folder_, day());
     return s;
 }
 
@@ -150,7 +175,7 @@ void CompanyCopy::reset()
 {
     session_.reset();
     fs::remove_all(folder_);
-    copyFolder(templateCompany(), folder_);
+    copyFolder(templateCompany(from_), folder_);
     open();
 }
 

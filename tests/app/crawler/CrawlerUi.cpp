@@ -36,8 +36,15 @@ bool closesWindow(const Control& c)
     return uses.count(c.use) || texts.count(plain(c.text));
 }
 
-// Buttons that complete the work of a process window, as its OK does: what they write is the window's purpose.
-bool completesWork(const Control& c) { return c.use == "?Proceed"; }
+// Buttons that complete the work of a window, as its OK does (Proceed, Save and Print): what they write is
+// the window's purpose, pressed in runs of their own.
+bool completesWork(const Control& c)
+{
+    std::string use = c.use;
+    for (auto& ch : use)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return use == "?proceed" || plain(c.text).rfind("Save", 0) == 0;
+}
 
 bool listWindowOf(Window& w) { return w.find("?Close") && !w.find("?Cancel"); }
 
@@ -163,7 +170,9 @@ void CrawlerUi::windowOpened(Window& w)
         for (auto& c : w.controls())
             if (c.type == ControlType::Button && w.reachable(c))
                 topButtons.insert(c.use);
-        f.request = topRequest_;
+        // A window asked to show a row may change it all the same (the one company record): its mode is
+        // what it opened in.
+        f.request = topRequest_ == 6 && !w.viewOnly ? 0 : topRequest_;
         f.steps.assign(topSteps_.begin(), topSteps_.end());
         f.crawl = crawlTop_;
         f.subject = !subjectRequest_;
@@ -178,7 +187,7 @@ void CrawlerUi::windowOpened(Window& w)
         if (f.depth == 1 && subjectRequest_ && !subjectOpened_) {
             subjectOpened_ = true;
             f.subject = true;
-            f.request = *subjectRequest_;
+            f.request = *subjectRequest_ == 6 && !w.viewOnly ? 0 : *subjectRequest_;
             f.steps.assign(subjectSteps_.begin(), subjectSteps_.end());
             f.crawl = crawlSubject_;
             f.budget = limits_.subjectEvents;
@@ -197,6 +206,14 @@ void CrawlerUi::windowOpened(Window& w)
     }
     pendingRequest_ = 0;
     pendingPress_.clear();
+    // A write before the window shows is the action that opened it or the procedure's own on its way in.
+    if (wroteSince && wroteSince()) {
+        if (!lastProcedure.empty())
+            writers.insert(lastProcedure);
+        writers.insert(w.procedure());
+        if (writes.size() < 8)
+            writes.push_back(trail.empty() ? std::string("opening") : trail.back());
+    }
     if (f.crawl && f.budget > 0) {
         crawledThisRun_.insert({w.procedure(), f.request});
         stats.windows.insert(w.procedure());
@@ -351,7 +368,8 @@ std::optional<UiEvent> CrawlerUi::candidateFor(Frame& f, Control& c, int round)
             options.push_back({"type " + c.use + " " + r, accepted(hostileFor(c, round))});
         break;
     case ControlType::Check:
-        if (c.editable() && round < 2)
+        // Once a round, so that a box that writes its value at once shows it at the round's end.
+        if (c.editable() && (limits_.checkEveryRound || round < 2))
             options.push_back({"check " + c.use + " " + r,
                                accepted(c.value && c.value.get() == c.onValue ? c.offValue : c.onValue)});
         break;
@@ -452,6 +470,8 @@ std::optional<UiEvent> CrawlerUi::crawlStep(Frame& f)
             if (auto e = candidateFor(f, w.controls()[i], f.round))
                 return e;
         ++f.round;
+        if (f.subject && onRoundEnd)
+            onRoundEnd(w, f.round);
     }
     return std::nullopt;
 }

@@ -48,8 +48,10 @@ const std::vector<std::string>& hostileValues();
 
 struct CrawlLimits {
     int maxDepth = 2;          // windows opened deeper than this are cancelled at once
-    int subjectEvents = 400;   // for the window a run is about
+    int subjectEvents = 4000;  // for the window a run is about: every round of the biggest forms
     int nestedEvents = 40;     // for each window it opens
+    bool completions = true;   // WindowCrawl also presses OK, confirms Delete and presses Proceed
+    bool checkEveryRound = false;   // a check box toggled in every round, not in the first two only
 };
 
 class CrawlerUi : public QuietUi {
@@ -81,6 +83,8 @@ public:
     std::set<std::string> writers;
     // The procedure of the window the last action, opening or closing was of.
     std::string lastProcedure;
+    // Told when the subject window has used each control once more (`round` rounds done).
+    std::function<void(Window&, int round)> onRoundEnd;
     // Told when the subject window starts to close (its crawl done).
     std::function<void(Window&)> onSubjectClosing;
     // Adds rows under a new parent: the subject presses its detail lists' Insert first and the window that

@@ -83,23 +83,16 @@ int numberColumn(const std::string& table)
     return -1;
 }
 
-std::uint64_t seed()
-{
-    if (const char* given = std::getenv("TESPR_CRAWL_SEED"))
-        return std::stoull(given);
-    return std::random_device{}();
-}
-
 class KilledFormShard : public ::testing::TestWithParam<int> {};
 
 TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNextForm)
 {
     const int shard = GetParam();
-    const std::uint64_t runSeed = seed();
+    const std::uint64_t runSeed = crawlSeed();
     std::cout << "seed " << runSeed << " (TESPR_CRAWL_SEED=" << runSeed << " repeats it)\n";
     std::mt19937_64 moments(runSeed + static_cast<std::uint64_t>(shard));
 
-    CompanyCopy company;
+    CompanyCopy company(CompanyTemplate::Posted);
     const fs::path folder = company.folder();
     const fs::path leftBy = folder.string() + ".child";
     const CompanyPicture before = testing::pictureOf(company.session(), folder);
@@ -113,7 +106,7 @@ TEST_P(KilledFormShard, LeavesNothingBehindForAnySessionAndNoNumberOrRowToTheNex
         int moment = 0;
         in >> route.exportName >> route.viaList >> moment;
         Session s;
-        openClerkSession(s, folder);
+        openClerkSession(s, folder, company.day());
         CrawlerUi ui(s, CrawlLimits{.maxDepth = 2, .subjectEvents = latestMoment + 10, .nestedEvents = 12});
         planInsert(ui, route);
         ui.addChildRows = true;

@@ -101,7 +101,7 @@ void planChange(CrawlerUi& ui, const ChangeRoute& route, std::vector<CrawlerUi::
 
 TEST(RecordChanged, TheLaterOfTwoClerksChangingOneRowIsToldAndTheEarlierSaveStays)
 {
-    CompanyCopy company;
+    CompanyCopy company(CompanyTemplate::Posted);
     std::vector<ChangeRoute> routes;
     for (auto& name : chosenExports(0, 1)) {
         const WindowKind k = openAndClose(company.session(), name);

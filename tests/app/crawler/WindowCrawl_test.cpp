@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "tests/app/crawler/Crawl.h"
@@ -29,7 +31,15 @@ TEST_P(WindowCrawlShard, EveryWindowInEveryModeLeavesTheCompanyAsItWas)
         crawl.crawl(name);
 
     std::cout << "shard " << shard + 1 << " of " << crawlShards << ": " << exports.size() << " exports; "
-              << countsLine(crawl.stats, crawl.runs) << "\n";
+              << countsLine(crawl.stats, crawl.runs) << "; " << completionsLine(crawl) << "\n";
+    std::map<std::string, std::set<int>> modes;
+    for (auto& [procedure, request] : crawl.stats.modes)
+        modes[procedure].insert(request);
+    std::cout << "crawled in one mode only:";
+    for (auto& [procedure, requests] : modes)
+        if (requests.size() == 1)
+            std::cout << " " << procedure << "[" << requestName(*requests.begin()) << "]";
+    std::cout << "\n";
     if (!crawl.openedNoWindow.empty()) {
         std::cout << "ran without a window:";
         for (auto& n : crawl.openedNoWindow)
