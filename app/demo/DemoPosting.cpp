@@ -48,6 +48,9 @@ int demoPosting(Session& s, std::ostream& out, std::ostream& err)
     ui.on("BrowseTimeProofLimits").press("?Insert").pick(proofTitle).press("?Print").press("?Close");
     ui.on("UpdateTimeProofLimits").type("?PRLIM:ReportTitle", proofTitle).press("?OK");
     answerPdfFromPreview(ui, pdf, 3);
+    const std::string batch = "batch " + std::to_string(weekBatchId);
+    ui.expectMessage("Post Tagged Batches", "The timesheets of " + batch + " will be posted.|Do you wish to post them now?");
+    ui.expectMessage("Posting Complete", "The timesheets of " + batch + " have been posted.");
     if (!clerk.run(BrowsePRBatch, 0, RequestCompleted, "payroll processing window", err))
         return 1;
     if (!std::filesystem::exists(pdf)) {

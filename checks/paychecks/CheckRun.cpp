@@ -97,22 +97,37 @@ std::string bankNumbersText(const std::string& missing, const std::string& which
 }
 
 // A check on blank stock prints its MICR line from the routing and account numbers of the bank of the
-// account it is drawn on, for paper checks and for vouchers alike.
-bool routingNumbersSet(Session& s, const CheckModule& m, const std::vector<PaycheckRow>& rows)
+// account it is drawn on, for paper checks and for vouchers alike. A refusal names the window's field of
+// the account in `refusedAt`; when that field is empty, the message says it is the cause.
+bool routingNumbersSet(Session& s, const CheckModule& m, const std::vector<PaycheckRow>& rows,
+                       std::string* refusedAt)
 {
     if (!blankStockFormat(clip(m.CHECKFORMAT)))
         return true;
     const bool checks = std::any_of(rows.begin(), rows.end(), [](const PaycheckRow& r) { return r.DD == 0; });
     const bool vouchers = std::any_of(rows.begin(), rows.end(), [](const PaycheckRow& r) { return r.DD == 1; });
-    for (const auto& [drawn, account, which] :
-         {std::tuple{checks, m.checkingAccount, "check printing |account"},
-          std::tuple{vouchers, m.DDCASHACCOUNT, "Direct Deposit |Cash account"}}) {
-        if (!drawn)
+    struct Drawn {
+        bool drawn;
+        const std::string& account;
+        const char* which;
+        const char* field;
+        const char* label;
+    };
+    for (const Drawn& d : {Drawn{checks, m.checkingAccount, "check printing |account", "?LOC:CheckingAccount",
+                                 "Checking Account"},
+                           Drawn{vouchers, m.DDCASHACCOUNT, "Direct Deposit |Cash account", "?DDCASHACCOUNT",
+                                 "Direct Deposit Cash"}}) {
+        if (!d.drawn)
             continue;
-        const std::string missing = missingBankNumbers(s, account);
+        const std::string missing = missingBankNumbers(s, d.account);
         if (missing.empty())
             continue;
-        message(s, bankNumbersText(missing, which, account), missing, Icon::Information);
+        std::string text = bankNumbersText(missing, d.which, d.account);
+        if (clip(d.account).empty())
+            text += "||The " + std::string(d.label) + " field of this window is empty: enter the account there.";
+        if (refusedAt)
+            *refusedAt = d.field;
+        message(s, text, missing, Icon::Information);
         return false;
     }
     return true;
@@ -289,7 +304,7 @@ void logCheckRun(Session& s)
         FileErrorMessage(s, " Inserting CheckLog");
 }
 
-AfterCheckRun printChecks(Session& s)
+AfterCheckRun printChecks(Session& s, std::string* refusedAt)
 {
     auto& m = checkModule(s);
     auto& g = postingGlobals(s);
@@ -337,7 +352,7 @@ AfterCheckRun printChecks(Session& s)
             return AfterCheckRun::Stay;
     }
 
-    if (!routingNumbersSet(s, m, printed))
+    if (!routingNumbersSet(s, m, printed, refusedAt))
         return AfterCheckRun::Stay;
 
     const auto period = fiscalPeriod(s, m.POSTINGFP);
@@ -482,13 +497,13 @@ AfterCheckRun printChecks(Session& s)
     return AfterCheckRun::Close;
 }
 
-AfterCheckRun preview(Session& s)
+AfterCheckRun preview(Session& s, std::string* refusedAt)
 {
     auto& m = checkModule(s);
     auto& g = postingGlobals(s);
     const bool selected = m.SELECTEMPLOYEES == 1;
 
-    if (!routingNumbersSet(s, m, selected ? m.pay : m.unpaid))
+    if (!routingNumbersSet(s, m, selected ? m.pay : m.unpaid, refusedAt))
         return AfterCheckRun::Stay;
     if ((!selected && m.unpaid.empty() && m.pay.empty()) || (selected && m.pay.empty())) {
         beep(s);
@@ -557,7 +572,7 @@ AfterCheckRun alignmentCheck(Session& s)
 
 } // namespace
 
-AfterCheckRun runChecks(Session& s, CheckRunKind kind)
+AfterCheckRun runChecks(Session& s, CheckRunKind kind, std::string* refusedAt)
 {
     // The job's PDFs hold pay: once the run has filed and mailed them, or ends any other way, none stays.
     struct RemoveJobPdfs {
@@ -565,8 +580,8 @@ AfterCheckRun runChecks(Session& s, CheckRunKind kind)
         ~RemoveJobPdfs() { removeCheckPdfs(s); }
     } removeAtEnd{s};
     switch (kind) {
-    case CheckRunKind::Print: return printChecks(s);
-    case CheckRunKind::Preview: return preview(s);
+    case CheckRunKind::Print: return printChecks(s, refusedAt);
+    case CheckRunKind::Preview: return preview(s, refusedAt);
     case CheckRunKind::Alignment: return alignmentCheck(s);
     }
     return AfterCheckRun::Stay;

@@ -596,8 +596,12 @@ void OptionsWindow::pickPeriod()
 // The run stores the print position itself, once it holds the clerk's mark.
 void OptionsWindow::startRun(CheckRunKind kind)
 {
-    switch (runChecks(s, kind)) {
+    std::string refusedAt;
+    switch (runChecks(s, kind, &refusedAt)) {
     case AfterCheckRun::Stay:
+        // The clerk is taken to the field the refusal named, when this window shows it.
+        if (auto* field = refusedAt.empty() ? nullptr : w.window().find(refusedAt); field && field->usable())
+            w.window().select(field->use);
         break;
     case AfterCheckRun::RebuildLists:
         buildUnpaidList(s);

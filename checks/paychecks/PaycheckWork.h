@@ -24,7 +24,8 @@ enum class AfterCheckRun {
 
 // The check run: settles the run, prints through PRINTCHECKSERVER, offers the reprint and hands the
 // printed checks to the posting service.
-AfterCheckRun runChecks(Session& s, CheckRunKind kind);
+// A run refused over one of the window's fields gives that field's use name in `refusedAt`.
+AfterCheckRun runChecks(Session& s, CheckRunKind kind, std::string* refusedAt = nullptr);
 
 // The reprint window after a run (the run's transaction is open).
 void CheckReprintWindow(Session& s);

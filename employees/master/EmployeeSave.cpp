@@ -321,8 +321,9 @@ bool saveEmployee(EmployeeForm& f, const std::function<bool()>& writeEmployee)
     Window& win = f.w.window();
     const bool adding = f.request == InsertRecord;
 
+    // Without a number nothing can be saved; the clerk is told so rather than only moved.
     if (adding && PRE.EmployeeID == 0) {
-        win.select("?PRE:EMPLOYEEID");
+        f.w.refuseRequired("?PRE:EMPLOYEEID");
         return false;
     }
     // The photograph is copied into the attachment store: only a file a clerk's path may reach.

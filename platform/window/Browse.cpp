@@ -368,6 +368,9 @@ void BrowseClass::runForm(int request)
         source_.load(*at);
     }
     int answer = w_.run(form_, request);
+    // Back from the form, by OK or Cancel, the clerk goes on in the list, not on the button that opened it.
+    if (list_.usable())
+        w_.window().select(list_.use);
     if (answer == RequestCompleted && request != DeleteRecord) {
         if (auto id = source_.current()) {
             if (request == InsertRecord)

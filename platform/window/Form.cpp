@@ -278,12 +278,7 @@ bool FormWindow::keyGiven()
         for (auto& c : w_.controls())
             if (!field && c.editable() && w_.reachable(c, shownTab) && endsWithColumn(c.use))
                 field = &c;
-    if (field) {
-        showTabOf(*field);
-        w_.select(field->use);
-    }
-    message(s_, "Please enter a value here; a new record cannot be saved without it.", "Required Field",
-            Icon::Information);
+    refuseRequired(field ? field->use : std::string());
     return false;
 }
 

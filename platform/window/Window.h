@@ -496,6 +496,10 @@ public:
     // run newest first: rows reserved for it released, its own transactions rolled back.
     void whenAbandoned(std::function<void()> h) { abandoned_.push_back(std::move(h)); }
     bool inOkPass() const { return inOkPass_; }
+    // A refusal shown where the clerk looks: the control's tab brought forward, the focus on it, and the
+    // message. refuseRequired says the standard "Required Field" message for a field left blank.
+    void refuseAt(const std::string& control, const std::string& text, const std::string& caption);
+    void refuseRequired(const std::string& control);
 
     // The overridable operations.
     virtual bool init();

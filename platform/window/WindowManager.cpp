@@ -443,7 +443,11 @@ void WindowManager::moveFocus(int step)
             at = i;
     for (int k = 1; k <= n; ++k) {
         auto& c = cs[static_cast<std::size_t>(((at + step * k) % n + n) % n)];
-        if (w_.reachable(c) && (c.editable() || c.type == ControlType::Button || c.type == ControlType::List)) {
+        // A field's lookup button is pressed or clicked, never tabbed onto: the clerk goes on typing in
+        // the next field.
+        const bool lookupButton = c.type == ControlType::Button && c.linkedTo != 0;
+        if (w_.reachable(c) && !lookupButton &&
+            (c.editable() || c.type == ControlType::Button || c.type == ControlType::List)) {
             w_.select(c.use);
             return;
         }
@@ -476,9 +480,11 @@ Reply WindowManager::takeWindowEvent(const UiEvent& e)
                 h();
             return Proceed;
         }
-        auto pressIfUsable = [this](const std::string& use) {
+        // A key that stands for a button presses it as a click does: through the whole event, so the
+        // window's own rules around that button run whichever way it was pressed.
+        auto pressIfUsable = [this, &e](const std::string& use) {
             if (auto* b = w_.find(use); b && b->usable())
-                takeAccepted(UiEvent{.kind = EventKind::Accepted, .control = use});
+                takeEvent(UiEvent{.kind = EventKind::Accepted, .control = use, .key = e.key, .modifiers = e.modifiers});
         };
         if (e.key == settings.calculatorKey) {
             calculate();
@@ -568,6 +574,23 @@ void WindowManager::showTabOf(const Control& c)
     }
 }
 
+void WindowManager::refuseAt(const std::string& control, const std::string& text, const std::string& caption)
+{
+    if (auto* c = w_.find(control)) {
+        showTabOf(*c);
+        w_.select(c->use);
+    }
+    message(s_, text, caption, Icon::Information);
+}
+
+void WindowManager::refuseRequired(const std::string& control)
+{
+    refuseAt(control,
+             request_ == InsertRecord ? "Please enter a value here; a new record cannot be saved without it."
+                                      : "Please enter a value here; the record cannot be saved without it.",
+             "Required Field");
+}
+
 bool WindowManager::acceptAll()
 {
     inOkPass_ = true;
@@ -575,7 +598,12 @@ bool WindowManager::acceptAll()
         if (!c.editable() || !w_.reachable(c, false))
             continue;
         const bool blank = clipView(c.value ? c.value.get() : c.text).empty();
-        if ((c.required && blank) || checkField(c.use, true) == Refuse) {
+        if (c.required && blank) {
+            inOkPass_ = false;
+            refuseRequired(c.use);
+            return false;
+        }
+        if (checkField(c.use, true) == Refuse) {
             inOkPass_ = false;
             showTabOf(c);
             w_.select(c.use);

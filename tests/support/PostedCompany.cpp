@@ -133,6 +133,9 @@ int postNextWeek(Session& s, std::ostream& out, std::ostream& err)
 {
     ScriptedClerk clerk(s);
     clerk.script().on("BrowsePRBatch").pick(nextWeekBatch).press("?DASTAG").press("?POST").press("?CLOSE");
+    clerk.script().expectMessage("Post Tagged Batches",
+                                 "The timesheets of batch 2 will be posted.|Do you wish to post them now?");
+    clerk.script().expectMessage("Posting Complete", "The timesheets of batch 2 have been posted.");
     if (!clerk.run(BrowsePRBatch, 0, RequestCompleted, "posting of the next week", err))
         return 1;
     out << "batch 2 posted\n";

@@ -23,6 +23,8 @@ struct BatchWindowLink {
     std::function<void()> refreshBatches;                    // the batch list reloads from the file
     std::function<void(const std::string& use)> pressLater;  // a button pressed as the window's next event
     std::function<EntryTab()> entryTab;                      // the entry list showing; empty: Employee
+    // A clerk is in front of the window: the posting asks before it starts and says when it is done.
+    bool clerkAsked = false;
 };
 
 // --- The batch form and its rules ---

@@ -384,6 +384,7 @@ void BrowsePRBatch(Session& s)
     pw.link.refreshAll = [&pw] { pw.refreshAll(); };
     pw.link.refreshBatches = [&pw] { pw.fillBatches(); };
     pw.link.pressLater = [&w](const std::string& use) { w.press(use); };
+    pw.link.clerkAsked = true;
 
     pw.employees.control().parent = tab1.number;
     pw.jobs.control().parent = tab2.number;

@@ -375,6 +375,15 @@ void afterPostingUpkeep(Session& s)
     UpdateJobLastPayrollDates(s);
 }
 
+// The tagged batches as the clerk reads them: "batch 3" or "batches 1, 2 and 5".
+static std::string taggedBatchesText(const std::vector<std::uint32_t>& tags)
+{
+    std::string text = tags.size() == 1 ? "batch " : "batches ";
+    for (std::size_t i = 0; i < tags.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == tags.size() ? " and " : ", ") + std::to_string(tags[i]);
+    return text;
+}
+
 void PostTaggedBatches(Session& s, const BatchWindowLink& window)
 {
     if (!januaryReminder(s))
@@ -410,6 +419,14 @@ void PostTaggedBatches(Session& s, const BatchWindowLink& window)
         !commissionReminder(s, window.entryTab ? window.entryTab() : EntryTab::Employee))
         return;
 
+    // Every check passed: the clerk says the word before anything is posted (asked before the mark, so that
+    // no other clerk is held off while this one makes up his mind).
+    const std::string batches = taggedBatchesText(g.TAGQUE);
+    if (window.clerkAsked &&
+        message(s, "The timesheets of " + batches + " will be posted.|Do you wish to post them now?",
+                "Post Tagged Batches", Icon::Question, "&Yes|&No", 2) != 1)
+        return;
+
     const PostingMark mark = markPosting(s, postingTimesheetsActivity);
     if (mark.busy) {
         message(s, busyText(s, *mark.busy), "Please Wait ...", Icon::Exclamation);
@@ -432,7 +449,8 @@ void PostTaggedBatches(Session& s, const BatchWindowLink& window)
     callProcedure(s, "POSTINGCONTROL@F");
     g.upkeep = nullptr;
 
-    if (s.POSTTYPE == 99) {
+    const bool posted = s.POSTTYPE == 99;
+    if (posted) {
         s.POSTTYPE = 0;
         if (window.refreshAll)
             window.refreshAll();
@@ -440,6 +458,9 @@ void PostTaggedBatches(Session& s, const BatchWindowLink& window)
             window.pressLater("?DASUNTAGALL");
     }
     release.now();
+    // Told once the posting is kept and the mark is gone, so that nobody waits on the clerk reading it.
+    if (posted && window.clerkAsked)
+        message(s, "The timesheets of " + batches + " have been posted.", "Posting Complete", Icon::Information);
 }
 
 } // namespace tespr

@@ -409,15 +409,16 @@ Control& lineDistributionControls(FormWindow& w, PRTIMDET& line, LineDescription
     w.entry(f.job, line.JobID, "@s10").upper();
     w.prompt("Equipment ID", "?EquipmentPrompt");
     w.entry(f.equipment, line.EquipmentID, "@s10").upper();
-    w.text(c.distribution, d.distribution);
+    // The descriptions are shown, never typed: Tab goes from a code on to the next code.
+    w.text(c.distribution, d.distribution).readonly();
     w.prompt("Cost Code", "?CostCodePrompt");
     w.entry(f.costCode, line.CostCode, "@s14").upper();
     w.prompt("Cost Category", "?CategoryPrompt");
     w.entry(f.category, line.CostCategory, "@s10").upper();
-    w.text(c.detail, d.detail);
+    w.text(c.detail, d.detail).readonly();
     w.prompt("Change Order", "?ChangeOrderPrompt");
     w.entry(f.changeOrder, line.ChangeOrder, "@s10");
-    w.text(c.changeOrderDescription, d.changeOrder);
+    w.text(c.changeOrderDescription, d.changeOrder).readonly();
     return kind;
 }
 

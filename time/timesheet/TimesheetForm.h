@@ -101,6 +101,8 @@ int UpdateJobTimesheets(Session& s, const PRTIMHD& header);
 void loadEmployeeNames(TimesheetForm& f);
 void addEmployeeEvents(TimesheetForm& f);
 void switchToTimesheetEntry(TimesheetForm& f, bool on);
+// The focus into the list of the tab shown (the lines, a grid, the notes or the attachments).
+void focusShownList(TimesheetForm& f);
 // Opens the pay package window for the timesheet's employee and shows the tab of the lines it wrote:
 // Salary for salary lines, Other Pay for other pay, `bothTab` for both.
 void retrievePayPackage(TimesheetForm& f, int bothTab);

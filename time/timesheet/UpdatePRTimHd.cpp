@@ -395,6 +395,10 @@ void UpdatePRTimHd(Session& s)
     w.after(EventKind::NewSelection, "?CURRENTTAB", [&f](const UiEvent&) {
         gridTabShown(f);
         showTab(f);
+        // A list the new tab hides gives the focus to the sheet, as a field of the tab put away does.
+        Window& tw = f.w.window();
+        if (auto* c = tw.find(tw.focus()); c && (!c->usable() || !tw.reachable(*c)))
+            tw.select(f.sheet->use);
         return Proceed;
     });
     // A line form that saved a line asks for the totals again; the list re-reads its rows.
@@ -480,6 +484,8 @@ void UpdatePRTimHd(Session& s)
         win.caption = verb + " in Batch (" + std::to_string(batch.BatchID) + ") " + batch.Description.str();
         if (request == InsertRecord)
             win.select("?ENTEREDEMPLOYEE");
+        else
+            focusShownList(f);
         if (request == ChangeRecord)
             showImportantNotes(s, PRTH.EmployeeID);
     });

@@ -98,6 +98,16 @@ void loadEmployeeNames(TimesheetForm& f)
     f.names = fillEmployeeNames(f.w, "?LOCALEMPLOYEENAME", true);
 }
 
+void focusShownList(TimesheetForm& f)
+{
+    Window& win = f.w.window();
+    for (auto& c : win.controls())
+        if (c.type == ControlType::List && c.usable() && win.reachable(c)) {
+            win.select(c.use);
+            return;
+        }
+}
+
 void switchToTimesheetEntry(TimesheetForm& f, bool on)
 {
     Window& win = f.w.window();
@@ -109,6 +119,9 @@ void switchToTimesheetEntry(TimesheetForm& f, bool on)
     for (const char* use : {"?ENTEREDEMPLOYEE", "?CALLLOOKUP", "?LOCALEMPLOYEENAME"})
         win.control(use).disable(on);
     f.employeeMissing = !on;
+    // The header is done with: the clerk goes on in the lines, not in a field he can no longer use.
+    if (on)
+        focusShownList(f);
 }
 
 namespace {
@@ -215,8 +228,10 @@ Reply employeeChecks(TimesheetForm& f, bool picked = false)
     switchToTimesheetEntry(f, true);
     showTotals(f);
     showImportantNotes(s, e.EmployeeID);
-    if (adding && e.DEFAULTPAYPAK != 0)
+    if (adding && e.DEFAULTPAYPAK != 0) {
         retrievePayPackage(f, SalaryTab);
+        focusShownList(f);
+    }
     return Proceed;
 }
 

@@ -149,6 +149,11 @@ TEST(MenuReach, EveryExportedWindowOpensFromTheMenuOrFromAWindowItReaches)
                      Nested* nested = nullptr, std::vector<crawler::CrawlerUi::Step> nestedSteps = {}) {
         Session& s = company.session();      // a new one after each reset
         ReachUi ui(s, {.maxDepth = 1, .subjectEvents = 400, .nestedEvents = 200});
+        // The crawl posts the batch it tags, so that the windows that open only on an emptied batch (the
+        // imports) are reached: the posting's own question is answered Yes.
+        ui.answerHook = [](const MessageBox& box) -> std::optional<int> {
+            return box.caption == "Post Tagged Batches" ? std::optional<int>(1) : std::nullopt;
+        };
         if (nestedSteps.empty())
             ui.plan(NoRequest, std::move(steps), crawlTop);
         else

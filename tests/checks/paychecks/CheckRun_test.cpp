@@ -562,6 +562,42 @@ TEST_F(CheckRunTest, RoutingNumbersFollowWhatPrints)
     }
 }
 
+// An account field of the window left empty is the cause: the refusal says which field, and names it for
+// the window to take the clerk there; an account that only lacks its bank's number names its field too.
+TEST_F(CheckRunTest, AMissingRoutingNumberNamesTheWindowsField)
+{
+    struct Case {
+        const char* name;
+        const char* cashAccount;
+        const char* tail;
+    };
+    const std::string text = "The system has detected that the selected Direct Deposit |Cash account does not contain "
+                             "a valid ABA Routing number. |Please correct this situation by selecting Accounts |from "
+                             "the General Ledger menu and providing a routing |number for Account ";
+    for (const Case& k : {Case{"empty field", "", ".||The Direct Deposit Cash field of this window is empty: enter "
+                                                   "the account there."},
+                          Case{"account without a routing number", "1010", "1010."}}) {
+        SCOPED_TRACE(k.name);
+        RunCompany run;
+        auto& [company, x, jane] = run;
+        auto& m = checkModule(x);
+        m.CHECKFORMAT = "Magnetic";
+        m.DDCASHACCOUNT = k.cashAccount;
+        setRouting(x, "1000", "011000015");
+        setRouting(x, "1010", "");
+        for (auto& row : m.unpaid) {
+            row.DD = 1;
+            payByDirectDeposit(company, row.EMPID);
+        }
+        jane.ui.expectMessage("Missing Routing Number", text + k.tail);
+        std::string refusedAt;
+        EXPECT_EQ(runChecks(x, CheckRunKind::Print, &refusedAt), AfterCheckRun::Stay);
+        jane.ui.done();
+        EXPECT_EQ(refusedAt, "?DDCASHACCOUNT");
+        EXPECT_EQ(stampsOf(x).paid, 0);
+    }
+}
+
 // Some rows gray (taxed for January while the checks post to December), wherever they stand: Proceed prints
 // every other row and leaves the gray ones on the unpaid list.
 TEST_F(CheckRunTest, GrayRowsStayWhileTheOthersPrint)

@@ -149,8 +149,10 @@ TEST_F(EmployeeSave, ChecksAndQuestionsStopTheSaveInTheirOrder)
 {
     s.slot<EmployeeDupQueue>().rows = {{123456789, "Old Timer", "D123"}};
     ui.on("UpdatePREmp")
-        .press("?OK")                                    // number 0: only the focus moves
+        .choose("?CURRENTTAB", "&Rates")
+        .press("?OK")                                    // number 0: told, and taken to the number
         .expectFocus("?PRE:EMPLOYEEID")
+        .check([](Window& w) { EXPECT_EQ(w.control("?CURRENTTAB").selected, 1); })
         .type("?PRE:EMPLOYEEID", "5")
         .choose("?CURRENTTAB", "&Rates")
         .type("?PRE:TAXSTATE", "CA")
@@ -174,6 +176,7 @@ TEST_F(EmployeeSave, ChecksAndQuestionsStopTheSaveInTheirOrder)
         .type("?PRE:DRIVERLICENSE", "D123")
         .press("?OK")                                    // FICA yes, SSN yes, licence no
         .press("?OK");                                   // all yes
+    ui.expectMessage("Required Field", "Please enter a value here; a new record cannot be saved without it.");
     ui.expectMessage("Required Field", "First Name is Required");
     ui.expectMessage("Required Field", "Last Name is Required");
     ui.expectMessage("Required Field", "Pay Periods Per Year is Required");

@@ -141,6 +141,7 @@ TEST(Controls, AFieldLeftOnAnotherTabGivesTheFocusToTheSheet)
     EXPECT_EQ(c.ui.help, (std::vector<std::string>{"html/Test.htm"}));
 }
 
+// The clerk is told why OK did nothing, on the tab of the field at fault.
 TEST(Controls, OkPassBringsTheTabOfARefusedFieldForwardAndSkipsHiddenGroups)
 {
     SampleCompany c;
@@ -155,6 +156,7 @@ TEST(Controls, OkPassBringsTheTabOfARefusedFieldForwardAndSkipsHiddenGroups)
     w.entry("?G", g).require();
     w.window().inside(nullptr);
     w.button("?OK", "&OK");
+    c.ui.expectMessage("Required Field", "Please enter a value here; the record cannot be saved without it.");
     c.ui.on("TestForm")
         .press("&OK")
         .expectFocus("?B")
@@ -162,6 +164,7 @@ TEST(Controls, OkPassBringsTheTabOfARefusedFieldForwardAndSkipsHiddenGroups)
         .type("?B", "x")
         .press("&OK");
     EXPECT_EQ(w.run(), RequestCompleted);
+    c.ui.done();
 }
 
 TEST(Controls, DropsReachTheListWithTheDragIdRowAndFiles)

@@ -262,6 +262,7 @@ TEST_F(FileWindows, OkPassRefusesAnEmptyRequiredFieldAndADuplicate)
         .press("&OK")                                  // the file refuses a second CA
         .type("?ST:StateID", "wa")
         .press("&OK");
+    ui.expectMessage("Required Field", "Please enter a value here; a new record cannot be saved without it.");
     ui.expectMessage("TSTATE", "Creates Duplicate Key");
     EXPECT_EQ(run(UpdateState, InsertRecord), RequestCompleted);
     EXPECT_EQ(state("WA")->StateName, "Washington");

@@ -59,7 +59,7 @@ TEST_F(SampleWindows, InsertWithMissingCodeOpensThePickerAndShowsTheDescription)
 TEST_F(SampleWindows, CancelledPickerKeepsTheFocusOnTheCode)
 {
     c.ui.on("UpdateState").type("?ST:WCID", "9999").expectFocus("?ST:WCID").type("?ST:WCID", "8810")
-        .expectFocus("?LookupWC").press("Cancel");
+        .expectFocus("?OK").press("Cancel");          // on past the lookup button
     c.ui.on("BrowseCodes").press("Close");
     c.data.ST = state(ca);
     EXPECT_EQ(c.run(UpdateState, ChangeRecord), RequestCancelled);
@@ -117,6 +117,7 @@ TEST_F(SampleWindows, OkPassRefusesAnEmptyRequiredField)
         .check([this](Window&) { EXPECT_FALSE(stateNamed("Oregon")); })
         .type("?ST:StateID", "or")
         .key(Key::F10);
+    c.ui.expectMessage("Required Field", "Please enter a value here; a new record cannot be saved without it.");
     EXPECT_EQ(c.run(UpdateState, InsertRecord), RequestCompleted);
     auto o = stateNamed("OR");
     ASSERT_TRUE(o);

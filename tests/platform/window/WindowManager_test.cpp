@@ -152,6 +152,45 @@ TEST_F(Form, HooksRunBeforeAndAfterTheStandardHandling)
     EXPECT_EQ(seen, (std::vector<std::string>{"before", "after name ann", "before"}));
 }
 
+// F10 is OK and Insert is the Insert button: the window's own rules around the button run as on a click.
+TEST_F(Form, AKeyThatStandsForAButtonRunsTheButtonsHooks)
+{
+    struct Case {
+        Key key;
+        const char* button;
+    };
+    for (const Case& k : {Case{Key::F10, "?OK"}, Case{Key::Insert, "?Insert"}, Case{Key::AltI, "?Insert"}}) {
+        SCOPED_TRACE(k.button);
+        WindowManager f{c.s, "KeyForm", "Keys"};
+        std::string typed;
+        f.entry("?Name", typed);
+        int inserts = 0;
+        f.button("?Insert", "&Insert", [&] { ++inserts; });
+        f.button("?OK", "&OK");
+        f.button("?Cancel", "Cancel");
+        std::vector<std::string> seen;
+        f.before(EventKind::Accepted, k.button, [&](const UiEvent& e) {
+            seen.push_back("before " + typed);
+            EXPECT_EQ(e.key, k.key);
+            return Proceed;
+        });
+        f.after(EventKind::Accepted, k.button, [&](const UiEvent&) {
+            seen.push_back("after");
+            return Proceed;
+        });
+        const bool ok = k.button == std::string("?OK");
+        auto& visit = c.ui.on("KeyForm").type("?Name", "ann").key(k.key);
+        if (!ok)
+            visit.close();
+        EXPECT_EQ(f.run(), ok ? RequestCompleted : RequestCancelled);
+        // A window that OK closed takes no more of the event.
+        const std::vector<std::string> expected = ok ? std::vector<std::string>{"before ann"}
+                                                     : std::vector<std::string>{"before ann", "after"};
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(inserts, ok ? 0 : 1);
+    }
+}
+
 TEST_F(Form, KeysMoveTheFocusAndAreRemembered)
 {
     c.ui.on("TestForm")

@@ -50,6 +50,32 @@ TEST_F(PostingFixture, HandsTheTaggedBatchesOverMarkedAndRunsTheUpkeepWhenPosted
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// In front of a clerk the posting asks before it starts, once every check has passed, and says when it is
+// done; No leaves everything as it was.
+TEST_F(PostingFixture, TheClerkIsAskedBeforeAndToldAfter)
+{
+    c.add(PRBATCH{.BatchID = 2});
+    timesheet(2, 7, Date::fromYmd(2025, 3, 8));
+    window.clerkAsked = true;
+    const std::string question = "The timesheets of batches 1 and 2 will be posted.|Do you wish to post them now?";
+    tag({1, 2});
+    ui.expectMessage("Post Tagged Batches", question, 2);
+    PostTaggedBatches(s, window);
+    EXPECT_EQ(posted(), 0);
+    EXPECT_TRUE(activityWhilePosting.empty());
+    EXPECT_EQ(activityOf(s, "JQ"), "");
+    EXPECT_EQ(postingGlobals(s).TAGQUE, (std::vector<std::uint32_t>{1, 2}));
+
+    ui.expectMessage("Post Tagged Batches", question, 1);
+    ui.expectMessage("Posting Complete", "The timesheets of batches 1 and 2 have been posted.");
+    PostTaggedBatches(s, window);
+    EXPECT_EQ(posted(), 2);
+    EXPECT_EQ(activityOf(s, "JQ"), "");
+    EXPECT_NO_THROW(ui.done());
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[0].defaultButton, 2);
+}
+
 // The service refuses a tagged batch with nothing left in it: nothing is posted, the tags stay for another try.
 TEST_F(PostingFixture, APostingTheServiceDidNotMakeKeepsTheTagsAndReleasesTheMark)
 {

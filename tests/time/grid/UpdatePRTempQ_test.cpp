@@ -359,6 +359,36 @@ TEST_F(GridLineForms, AShiftOnACertifiedRowKeepsThePrevailingWage)
     }
 }
 
+// A job typed and left goes on to the cost code, never onto its lookup button; a job not on file opens the
+// picker only as the field is left, and a cancelled pick keeps what was typed, in the field.
+TEST_F(GridLineForms, ATypedJobStaysAndTheFocusGoesOn)
+{
+    c.add(JCHEADER{.JOBID = "J300", .JOBNAME = "Courthouse", .Active = 1});
+    int pickerOpened = 0;
+    overrideProcedure(s, "BROWSEJCHEADER@F", [&](Session& x, const std::vector<ExportValue>&) -> ExportValue {
+        ++pickerOpened;
+        x.GLOBALRESPONSE = RequestCancelled;
+        return {};
+    });
+    for (Key leave : {Key::Tab, Key::Enter}) {
+        pickerOpened = 0;
+        ui.on("UpdatePRTempQ")
+            .choose("?QDETAILTYPE", "Job")
+            .focus("?QJOBID")
+            .check([&](Window&) { EXPECT_EQ(pickerOpened, 0); })
+            .type("?QJOBID", "J300", leave)
+            .expectFocus("?QCOSTCODE")
+            .check([](Window& w) { EXPECT_EQ(w.control("?QJOBID").value.get(), "J300"); })
+            .type("?QJOBID", "J999", leave)
+            .expectFocus("?QJOBID")
+            .check([](Window& w) { EXPECT_EQ(w.control("?QJOBID").value.get(), "J999"); })
+            .press("?Cancel");
+        open(UpdatePRTempQ, 'I');
+        EXPECT_EQ(pickerOpened, 1);
+    }
+    restoreProcedure(s, "BROWSEJCHEADER@F");
+}
+
 // Units typed per day for the equipment are the row's own: OK keeps them as typed, and the equipment window
 // opened again on the row shows them so.
 TEST_F(GridLineForms, EquipmentUnitsTypedPerDayStayAsTyped)

@@ -171,6 +171,27 @@ TEST_F(DailyLineForm, InsertSavesAnAccountLineWithTheEmployeesRatesAndTheTimeshe
     EXPECT_EQ(tm.lastDateEntered, dailyEnd);
 }
 
+// F10 is the OK button: the line it saves is worked out exactly as OK's.
+TEST_F(DailyLineForm, TheSaveKeyStoresTheLineAsOkDoes)
+{
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "F10" : "OK");
+        auto& visit = ui.on(dailyForm).type("?PRTD:GLAccount", "5000").type("?PRTD:REGHOURS", "8");
+        if (byKey)
+            visit.key(Key::F10);
+        else
+            visit.press("?OK");
+        clear(On<PRTIMDET>(s));
+        EXPECT_EQ(clerk.open(InsertRecord), RequestCompleted);
+    }
+    const auto saved = lines();
+    ASSERT_EQ(saved.size(), 2u);
+    for (const PRTIMDET& l : saved) {
+        EXPECT_EQ(Decimal(l.REGHOURS), Decimal(8));
+        EXPECT_EQ(Decimal(l.RegEarnings), Decimal("160.00"));
+    }
+}
+
 TEST_F(DailyLineForm, ANewLinesDateFollowsTheBatchAndTheDateKeysMoveIt)
 {
     struct Case {

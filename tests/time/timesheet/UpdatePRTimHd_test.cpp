@@ -79,6 +79,29 @@ TEST_F(TimesheetWindow, NewTimesheetByNumberSavesHeaderLinesAndHandsOver)
     EXPECT_EQ(s.database()->count(backup), 2);
 }
 
+// Where the clerk goes on: the employee first on a new timesheet, then the lines once the employee is
+// taken by Enter or Tab, and the lines again when a line form closes by OK or Cancel.
+TEST_F(TimesheetWindow, TheFocusFollowsTheClerksWork)
+{
+    for (Key leave : {Key::Enter, Key::Tab}) {
+        queued = {{1, "8", "160"}};
+        ui.on("UpdatePRTimHd")
+            .expectFocus("?ENTEREDEMPLOYEE")
+            .type("?ENTEREDEMPLOYEE", "7", leave)
+            .expectFocus("?LIST")
+            .press("?INSERT")                 // saved
+            .expectFocus("?LIST")
+            .press("?INSERT")                 // the form cancelled: nothing queued
+            .expectFocus("?LIST")
+            .press("?Cancel");
+        EXPECT_EQ(run(InsertRecord), RequestCancelled);
+    }
+    auto h = c.add(PRTIMHD{.EmployeeID = 7, .BatchID = "1", .ENDDATE = Date::fromYmd(2025, 1, 11), .TYPE = "T"});
+    load(h.TimesheetID);
+    ui.on("UpdatePRTimHd").expectFocus("?LIST").press("?Cancel");
+    EXPECT_EQ(run(ChangeRecord), RequestCancelled);
+}
+
 TEST_F(TimesheetWindow, EmployeeByStartOfLastName)
 {
     hire(8, "Smith", "Bo Smith");
