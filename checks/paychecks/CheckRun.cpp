@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "checks/paychecks/PaycheckWork.h"
@@ -177,14 +178,19 @@ void storePrintPosition(Session& s, const CheckModule& m)
 }
 
 // While a run stands: its posting mark, and its transaction as the posting service finds it. Both end
-// with the run, however it ends.
+// with the run, however it ends. The run's windows cannot be closed from outside meanwhile: the host's
+// close-all (the clerk signing out, the page gone, the server stopping) is noted instead, and the run ends
+// itself at its next step, undone (see hostCloses).
 struct RunHold {
     Session& s;
     Transaction run{*s.database()};
     bool marked = false;
+    int couldClose = std::exchange(windowSettings(s).cantCloseNow, 1);
+    int closeAsked = std::exchange(windowSettings(s).mustClose, 0);
 
     ~RunHold()
     {
+        windowSettings(s).cantCloseNow = couldClose;
         postingGlobals(s).checkRun = nullptr;
         if (run.active())
             run.rollback();
@@ -250,9 +256,20 @@ void sortPayList(CheckModule& m)
                      [](const PaycheckRow& a, const PaycheckRow& b) { return clip(a.SORTNAME) < clip(b.SORTNAME); });
 }
 
+// The host closes every window of the session: no one is left to answer the run's prompts, so it ends
+// undone, as a run whose station died is (no question asked, nothing of its transaction kept).
+bool hostCloses(Session& s) { return windowSettings(s).mustClose != 0; }
+
+AfterCheckRun endedRun(Session& s) { return hostCloses(s) ? AfterCheckRun::Close : AfterCheckRun::RebuildLists; }
+
 // "Are you sure?" after a cancel in a paper prompt or the print job; Yes undoes the run's transaction.
 bool cancelConfirmed(Session& s, RunHold& hold)
 {
+    if (hostCloses(s)) {
+        if (hold.run.active())
+            hold.run.rollback();
+        return true;
+    }
     if (!ask(s, "Are you sure you want to cancel this|check run?", "Confirm Cancel"))
         return false;
     if (hold.run.active() && hold.run.rollback() != err::None)
@@ -268,7 +285,7 @@ bool paperLoaded(Session& s, CheckModule& m, RunHold& hold, const char* paper)
     for (;;) {
         m.CANCELCHECKRUN = 0;
         callProcedure(s, "SWAPPAPERWINDOW@F");
-        if (m.CANCELCHECKRUN != 1)
+        if (m.CANCELCHECKRUN != 1 && !hostCloses(s))
             return true;
         if (cancelConfirmed(s, hold))
             return false;
@@ -402,7 +419,7 @@ AfterCheckRun printChecks(Session& s)
     m.DISABLEPRINTFROMPREVIEW = 0;
     g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
     if (!paperLoaded(s, m, hold, "C"))
-        return AfterCheckRun::RebuildLists;
+        return endedRun(s);
 
     logCheckRun(s);
     m.CHECKRUNUNDONE = 0;
@@ -418,9 +435,9 @@ AfterCheckRun printChecks(Session& s)
                 hold.run.rollback();
             return AfterCheckRun::RebuildLists;
         }
-        if (m.CANCELCHECKRUN == 1) {
+        if (m.CANCELCHECKRUN == 1 || hostCloses(s)) {
             if (cancelConfirmed(s, hold))
-                return AfterCheckRun::RebuildLists;
+                return endedRun(s);
             continue;
         }
         Alias<SYSTEMS> sys(s);
@@ -431,14 +448,14 @@ AfterCheckRun printChecks(Session& s)
             break;
         m.REPRINTSKIPPED = 0;
         callProcedure(s, "CHECKREPRINTWINDOW@F");
-        if (m.CHECKRUNUNDONE == 1 || m.REPRINTSKIPPED == 1)
+        if (m.CHECKRUNUNDONE == 1 || m.REPRINTSKIPPED == 1 || hostCloses(s))
             break;
     }
-    if (m.CHECKRUNUNDONE == 1)
+    if (m.CHECKRUNUNDONE == 1 || hostCloses(s))
         return AfterCheckRun::Close;   // the reprint window undid the run (RunHold ends what it left open)
 
     if (!paperLoaded(s, m, hold, "P"))
-        return AfterCheckRun::RebuildLists;
+        return endedRun(s);
 
     s.POSTTYPE = 7;
     g.GLOBALDATE = m.CHECKDATE;
@@ -518,6 +535,8 @@ AfterCheckRun preview(Session& s)
     m.ALIGNMENTTEST = 0;
     m.PAPERTOLOAD = "C";
     callProcedure(s, "SWAPPAPERWINDOW@F");   // a preview has nothing to cancel
+    if (hostCloses(s))
+        return AfterCheckRun::Close;
 
     m.CHECKRUNUNDONE = 0;
     s.DECIMALVARIABLE = Decimal(0);
@@ -531,6 +550,8 @@ AfterCheckRun preview(Session& s)
     CheckNumbers::rewind(m, numbers);
     m.numbers.lastCheck = m.numbers.lastVoucher = Decimal();
     m.PREVIEWCHECKS = previewChecks;
+    if (hostCloses(s))
+        return AfterCheckRun::Close;
 
     m.PAPERTOLOAD = "P";
     callProcedure(s, "SWAPPAPERWINDOW@F");

@@ -140,7 +140,8 @@ void CheckServer::run()
     m_.VOUCHERCOMPANYADDRESS = 1;
     m_.CHECKPASS = "Vouchers";
     callProcedure(s_, "DDEPPAPERWINDOW@F");
-    if (m_.CANCELCHECKRUN == 1)
+    // Nothing more prints once the host closes the session's windows: the run ends undone.
+    if (m_.CANCELCHECKRUN == 1 || windowSettings(s_).mustClose)
         return;
     printPass("Vouchers", true);
 }
