@@ -244,7 +244,15 @@ int serveCommand(int argc, char** argv)
         load.currentFolder = o.folder;
         loadLibrary(load);
         serve::Server server(o);
-        server.bind();
+        try {
+            server.bind();
+        } catch (const std::runtime_error& e) {
+            // Most often another program (or another tespr serve) holds the port.
+            std::cerr << "tespr serve: " << e.what() << ": the address is in use or not this machine's.\n"
+                      << "Choose another with --listen ADDR:PORT (scripts/serve.sh passes it on); port 0 takes any "
+                         "free port and prints it.\n";
+            return 1;
+        }
         std::thread watcher([&] {
             int sig = 0;
             sigwait(&stops, &sig);

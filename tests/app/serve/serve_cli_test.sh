@@ -41,6 +41,10 @@ origin=${address%/}
 code=$(curl -s -o /dev/null -w '%{http_code}' -H "Origin: $origin" -H 'Content-Type: application/json' \
   --data '{"user":"DEM","password":"open sesame"}' "${address}api/signin")
 [[ $code == 200 ]] || fail "sign-in answered $code"
+# A second server on the same port is told which address is busy and how to choose another.
+port=${origin##*:}
+out=$("$tespr" serve "$work/co" --listen "127.0.0.1:$port" 2>&1) && fail "served on a port already in use"
+[[ $out == *"cannot listen on 127.0.0.1:$port"*"--listen ADDR:PORT"* ]] || fail "a busy port was not told plainly: $out"
 kill -TERM "$server"
 wait "$server" || fail "the server did not stop cleanly on SIGTERM"
 server=
