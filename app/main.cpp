@@ -243,6 +243,15 @@ int serveCommand(int argc, char** argv)
         LoadOptions load;
         load.currentFolder = o.folder;
         loadLibrary(load);
+        // The demo company's vouchers go to the demo's own mail server, which runs as long as the server.
+        std::unique_ptr<DemoMailServer> mail;
+        try {
+            mail = startDemoMailServer(o.folder);
+        } catch (const std::exception& e) {
+            std::cerr << "tespr serve: the demo's mail server cannot start: " << e.what() << "\n";
+        }
+        if (mail)
+            o.prepareSession = [&mail](Session& s) { mail->serve(s); };
         serve::Server server(o);
         try {
             server.bind();
@@ -258,6 +267,9 @@ int serveCommand(int argc, char** argv)
             sigwait(&stops, &sig);
             server.stop();
         });
+        if (mail)
+            std::cout << "the demo's mail server takes the vouchers at 127.0.0.1:" << mail->port() << ", kept in "
+                      << (o.folder / "Mail").string() << std::endl;
         std::cout << "serving " << o.folder.string() << " at " << server.address() << std::endl;
         server.run();
         pthread_kill(watcher.native_handle(), SIGUSR1);

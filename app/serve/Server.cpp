@@ -1105,6 +1105,7 @@ struct Clerk {
     fs::path own;                       // the clerk's private folder; removed at sign-out
     std::shared_ptr<const CompanyFiles> files;
     std::function<void(const std::string&)> log;
+    std::function<void(Session&)> prepare;
     BrowserUi ui;
 
     std::mutex mu;
@@ -1193,6 +1194,8 @@ struct Clerk {
                 s.USERID = user;
                 signOnUser(s);
                 serveSession(s, ui, files, own);
+                if (prepare)
+                    prepare(s);
                 const MenuItem* item = menuItem(name);
                 if (item && item->run)
                     item->run(s);
@@ -1470,6 +1473,7 @@ struct Server::Impl {
         clerk->ui.confineFiles(files);
         clerk->files = files;
         clerk->log = [this](const std::string& line) { log(line); };
+        clerk->prepare = o.prepareSession;
         const std::string id = randomHex();
         {
             std::lock_guard lock(mu);

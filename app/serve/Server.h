@@ -24,6 +24,10 @@
 #include <memory>
 #include <string>
 
+namespace tespr {
+class Session;
+}
+
 namespace tespr::serve {
 
 struct ServeOptions {
@@ -40,6 +44,8 @@ struct ServeOptions {
     std::chrono::milliseconds headerTimeout{std::chrono::seconds(10)};  // a request's head; an idle kept connection
     std::chrono::milliseconds bodyTimeout{std::chrono::seconds(60)};    // a body; an answer the client leaves untaken
     std::function<void(const std::string&)> log;       // empty: standard error
+    // Each clerk's session once it is open and signed on (the served demo's mail server): empty for none.
+    std::function<void(Session&)> prepareSession;
 };
 
 // "ADDR:PORT" or "[v6]:PORT" into host and port; false when it is neither.

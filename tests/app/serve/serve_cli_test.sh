@@ -37,6 +37,10 @@ for _ in $(seq 100); do
 done
 address=$(sed -n 's/^serving .* at \(http:[^ ]*\)$/\1/p' "$work/out")
 [[ -n $address ]] || fail "no address printed"
+# The demo company's mail server runs beside it, where its Email Server Setup sends.
+mail_port=$(sed -n 's/^Port=//p' ZWSetup.ini | head -n 1)
+grep -q "^the demo's mail server takes the vouchers at 127.0.0.1:$mail_port," "$work/out" ||
+  fail "no demo mail server at port $mail_port: $(cat "$work/out")"
 origin=${address%/}
 code=$(curl -s -o /dev/null -w '%{http_code}' -H "Origin: $origin" -H 'Content-Type: application/json' \
   --data '{"user":"DEM","password":"open sesame"}' "${address}api/signin")
