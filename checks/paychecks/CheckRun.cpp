@@ -188,9 +188,12 @@ struct RunHold {
     int couldClose = std::exchange(windowSettings(s).cantCloseNow, 1);
     int closeAsked = std::exchange(windowSettings(s).mustClose, 0);
 
+    // Once the run is posted its windows may close from outside like any other.
+    void closable() const { windowSettings(s).cantCloseNow = couldClose; }
+
     ~RunHold()
     {
-        windowSettings(s).cantCloseNow = couldClose;
+        closable();
         postingGlobals(s).checkRun = nullptr;
         if (run.active())
             run.rollback();
@@ -484,6 +487,7 @@ AfterCheckRun printChecks(Session& s)
         return AfterCheckRun::Close;
     }
 
+    hold.closable();
     // The PDF filing and the voucher e-mail belong to the stubs and e-mail module; a host without it
     // posts the checks all the same (so these two names are looked up, not required of the table).
     const auto callWhenEntered = [&s](const std::string& name) {
