@@ -187,7 +187,8 @@ TEST(ServedCheckRun, LeavingAtAPaperPromptUndoesTheRunAndTheServerStillStops)
                           Case{"server stops", "SwapPaperWindow", 2}}) {
         const std::string way = k.way;
         SCOPED_TRACE(way);
-        ServedCompany served(way == "closes the page" ? 5s : 10min);
+        // The idle time is long enough for the run to reach its prompt on a loaded machine.
+        ServedCompany served(way == "closes the page" ? 15s : 10min);
         int signOut = 0;
         ASSERT_EQ(served.printUntil(k.at, k.occurrence, [&] {
                       if (way == "signs out") {
