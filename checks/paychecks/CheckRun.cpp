@@ -180,13 +180,17 @@ void storePrintPosition(Session& s, const CheckModule& m)
 // While a run stands: its posting mark, and its transaction as the posting service finds it. Both end
 // with the run, however it ends. The run's windows cannot be closed from outside meanwhile: the host's
 // close-all (the clerk signing out, the page gone, the server stopping) is noted instead, and the run ends
-// itself at its next step, undone (see hostCloses).
+// itself at its next step, undone (see hostClosesRun).
 struct RunHold {
+    explicit RunHold(Session& session) : s(session), couldClose(std::exchange(windowSettings(s).cantCloseNow, 1))
+    {
+        windowSettings(s).mustClose = 0;   // no close-all is pending as the run begins
+    }
+
     Session& s;
     Transaction run{*s.database()};
     bool marked = false;
-    int couldClose = std::exchange(windowSettings(s).cantCloseNow, 1);
-    int closeAsked = std::exchange(windowSettings(s).mustClose, 0);
+    int couldClose;
 
     // Once the run is posted its windows may close from outside like any other.
     void closable() const { windowSettings(s).cantCloseNow = couldClose; }
@@ -259,16 +263,12 @@ void sortPayList(CheckModule& m)
                      [](const PaycheckRow& a, const PaycheckRow& b) { return clip(a.SORTNAME) < clip(b.SORTNAME); });
 }
 
-// The host closes every window of the session: no one is left to answer the run's prompts, so it ends
-// undone, as a run whose station died is (no question asked, nothing of its transaction kept).
-bool hostCloses(Session& s) { return windowSettings(s).mustClose != 0; }
-
-AfterCheckRun endedRun(Session& s) { return hostCloses(s) ? AfterCheckRun::Close : AfterCheckRun::RebuildLists; }
+AfterCheckRun endedRun(Session& s) { return hostClosesRun(s) ? AfterCheckRun::Close : AfterCheckRun::RebuildLists; }
 
 // "Are you sure?" after a cancel in a paper prompt or the print job; Yes undoes the run's transaction.
 bool cancelConfirmed(Session& s, RunHold& hold)
 {
-    if (hostCloses(s)) {
+    if (hostClosesRun(s)) {
         if (hold.run.active())
             hold.run.rollback();
         return true;
@@ -288,7 +288,7 @@ bool paperLoaded(Session& s, CheckModule& m, RunHold& hold, const char* paper)
     for (;;) {
         m.CANCELCHECKRUN = 0;
         callProcedure(s, "SWAPPAPERWINDOW@F");
-        if (m.CANCELCHECKRUN != 1 && !hostCloses(s))
+        if (m.CANCELCHECKRUN != 1 && !hostClosesRun(s))
             return true;
         if (cancelConfirmed(s, hold))
             return false;
@@ -438,7 +438,7 @@ AfterCheckRun printChecks(Session& s)
                 hold.run.rollback();
             return AfterCheckRun::RebuildLists;
         }
-        if (m.CANCELCHECKRUN == 1 || hostCloses(s)) {
+        if (m.CANCELCHECKRUN == 1 || hostClosesRun(s)) {
             if (cancelConfirmed(s, hold))
                 return endedRun(s);
             continue;
@@ -451,10 +451,10 @@ AfterCheckRun printChecks(Session& s)
             break;
         m.REPRINTSKIPPED = 0;
         callProcedure(s, "CHECKREPRINTWINDOW@F");
-        if (m.CHECKRUNUNDONE == 1 || m.REPRINTSKIPPED == 1 || hostCloses(s))
+        if (m.CHECKRUNUNDONE == 1 || m.REPRINTSKIPPED == 1 || hostClosesRun(s))
             break;
     }
-    if (m.CHECKRUNUNDONE == 1 || hostCloses(s))
+    if (m.CHECKRUNUNDONE == 1 || hostClosesRun(s))
         return AfterCheckRun::Close;   // the reprint window undid the run (RunHold ends what it left open)
 
     if (!paperLoaded(s, m, hold, "P"))
@@ -539,7 +539,7 @@ AfterCheckRun preview(Session& s)
     m.ALIGNMENTTEST = 0;
     m.PAPERTOLOAD = "C";
     callProcedure(s, "SWAPPAPERWINDOW@F");   // a preview has nothing to cancel
-    if (hostCloses(s))
+    if (hostClosesRun(s))
         return AfterCheckRun::Close;
 
     m.CHECKRUNUNDONE = 0;
@@ -554,7 +554,7 @@ AfterCheckRun preview(Session& s)
     CheckNumbers::rewind(m, numbers);
     m.numbers.lastCheck = m.numbers.lastVoucher = Decimal();
     m.PREVIEWCHECKS = previewChecks;
-    if (hostCloses(s))
+    if (hostClosesRun(s))
         return AfterCheckRun::Close;
 
     m.PAPERTOLOAD = "P";
@@ -581,6 +581,8 @@ AfterCheckRun alignmentCheck(Session& s)
 }
 
 } // namespace
+
+bool hostClosesRun(Session& s) { return windowSettings(s).mustClose != 0; }
 
 AfterCheckRun runChecks(Session& s, CheckRunKind kind)
 {

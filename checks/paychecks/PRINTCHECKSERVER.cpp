@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "checks/paychecks/PaycheckWork.h"
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
 #include "employees/subrecords/SubRecords.h"
@@ -140,8 +141,7 @@ void CheckServer::run()
     m_.VOUCHERCOMPANYADDRESS = 1;
     m_.CHECKPASS = "Vouchers";
     callProcedure(s_, "DDEPPAPERWINDOW@F");
-    // Nothing more prints once the host closes the session's windows: the run ends undone.
-    if (m_.CANCELCHECKRUN == 1 || windowSettings(s_).mustClose)
+    if (m_.CANCELCHECKRUN == 1 || hostClosesRun(s_))
         return;
     printPass("Vouchers", true);
 }

@@ -26,6 +26,11 @@ enum class AfterCheckRun {
 // printed checks to the posting service.
 AfterCheckRun runChecks(Session& s, CheckRunKind kind);
 
+// The host is closing every window of the session (the clerk signed out, the page is gone, the server is
+// stopping) while a run stands: no one is left to answer its prompts, so it ends undone, as a run whose
+// station died is (no question asked, nothing of its transaction kept).
+bool hostClosesRun(Session& s);
+
 // The reprint window after a run (the run's transaction is open).
 void CheckReprintWindow(Session& s);
 
