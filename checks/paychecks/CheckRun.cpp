@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "checks/paychecks/PaycheckWork.h"
@@ -178,11 +177,11 @@ void storePrintPosition(Session& s, const CheckModule& m)
 }
 
 // While a run stands: its posting mark, and its transaction as the posting service finds it. Both end
-// with the run, however it ends. The run's windows cannot be closed from outside meanwhile: the host's
-// close-all (the clerk signing out, the page gone, the server stopping) is noted instead, and the run ends
-// itself at its next step, undone (see hostClosesRun).
+// with the run, however it ends. The host's close-all (the clerk signing out, the page gone, the server
+// stopping) that closes one of the run's windows is noted, and the run ends itself at its next step, undone
+// (see hostClosesRun).
 struct RunHold {
-    explicit RunHold(Session& session) : s(session), couldClose(std::exchange(windowSettings(s).cantCloseNow, 1))
+    explicit RunHold(Session& session) : s(session)
     {
         windowSettings(s).mustClose = 0;   // no close-all is pending as the run begins
     }
@@ -190,14 +189,9 @@ struct RunHold {
     Session& s;
     Transaction run{*s.database()};
     bool marked = false;
-    int couldClose;
-
-    // Once the run is posted its windows may close from outside like any other.
-    void closable() const { windowSettings(s).cantCloseNow = couldClose; }
 
     ~RunHold()
     {
-        closable();
         postingGlobals(s).checkRun = nullptr;
         if (run.active())
             run.rollback();
@@ -487,7 +481,6 @@ AfterCheckRun printChecks(Session& s)
         return AfterCheckRun::Close;
     }
 
-    hold.closable();
     // The PDF filing and the voucher e-mail belong to the stubs and e-mail module; a host without it
     // posts the checks all the same (so these two names are looked up, not required of the table).
     const auto callWhenEntered = [&s](const std::string& name) {
@@ -583,6 +576,14 @@ AfterCheckRun alignmentCheck(Session& s)
 } // namespace
 
 bool hostClosesRun(Session& s) { return windowSettings(s).mustClose != 0; }
+
+void endRunWhenHostCloses(WindowManager& w, Session& s)
+{
+    w.before(EventKind::CloseDown, "", [&s](const UiEvent&) {
+        windowSettings(s).mustClose = 1;
+        return Proceed;
+    });
+}
 
 AfterCheckRun runChecks(Session& s, CheckRunKind kind)
 {
