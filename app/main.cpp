@@ -253,13 +253,34 @@ int serveCommand(int argc, char** argv)
         LoadOptions load;
         load.currentFolder = o.folder;
         loadLibrary(load);
+        // The demo company's vouchers go to the demo's own mail server, which runs as long as the server. It
+        // starts after the server, whose session starter is forked before this process has another thread.
+        if (keepsDemoMail(o.folder))
+            o.prepareSession = [folder = o.folder](Session& s) { sendThroughDemoMail(s, folder); };
         serve::Server server(o);
-        server.bind();
+        std::unique_ptr<DemoMailServer> mail;
+        try {
+            mail = startDemoMailServer(o.folder);
+        } catch (const std::exception& e) {
+            std::cerr << "tespr serve: the demo's mail server cannot start: " << e.what() << "\n";
+        }
+        try {
+            server.bind();
+        } catch (const std::runtime_error& e) {
+            // Most often another program (or another tespr serve) holds the port.
+            std::cerr << "tespr serve: " << e.what() << ": the address is in use or not this machine's.\n"
+                      << "Choose another with --listen ADDR:PORT (scripts/serve.sh passes it on); port 0 takes any "
+                         "free port and prints it.\n";
+            return 1;
+        }
         std::thread watcher([&] {
             int sig = 0;
             sigwait(&stops, &sig);
             server.stop();
         });
+        if (mail)
+            std::cout << "the demo's mail server takes the vouchers at 127.0.0.1:" << mail->port() << ", kept in "
+                      << (o.folder / "Mail").string() << std::endl;
         std::cout << "serving " << o.folder.string() << " at " << server.address() << std::endl;
         server.run();
         pthread_kill(watcher.native_handle(), SIGUSR1);

@@ -27,8 +27,23 @@ if [[ ! -f $folder/company.db ]]; then
 fi
 # The demo clerk DEM signs in with a password set here, asked for only while DEM has none (another company
 # without a DEM is left alone: its clerks get theirs from `tespr passwd USERID` in its folder).
+# Two passwords that differ (or none typed) are asked again, three times at most at a terminal (piped input
+# cannot be asked again); without a password nothing is served, since no one could sign in.
 if grep -q . <(cd "$folder" && "$tespr" passwd --if-missing DEM 2>&1 </dev/null | grep -v '^no user DEM') 2>/dev/null; then
-  (cd "$folder" && "$tespr" passwd --if-missing DEM) || true
+  set_password=
+  tries=1
+  [[ -t 0 ]] && tries=3
+  for ((try = 1; try <= tries; try++)); do
+    if (cd "$folder" && "$tespr" passwd --if-missing DEM); then
+      set_password=yes
+      break
+    fi
+  done
+  if [[ -z $set_password ]]; then
+    echo "DEM still has no password, so no one could sign in: not serving." >&2
+    echo "Run scripts/serve.sh again, or \`tespr passwd DEM\` in $folder." >&2
+    exit 1
+  fi
 fi
 # tespr prints the address it serves; SIGTERM or Ctrl-C stops it cleanly.
 exec "$tespr" serve "$folder" "$@"

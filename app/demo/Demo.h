@@ -3,16 +3,24 @@
 // Each step returns 0, or says on `err` what went wrong and returns 1.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <mutex>
+#include <string>
 
 namespace tespr {
 
 class Session;
 class ScriptUi;
 class Ui;
+namespace testnet {
+struct LoopbackIdentity;
+}
 
 // Three states, written straight to PRSTATE.
 int demoStates(Session& s, std::ostream& out, std::ostream& err);
@@ -73,6 +81,40 @@ int demoRegister(Session& s, std::ostream& out, std::ostream& err);
 // The carpenter's voucher made again from the check run's journal and e-mailed to a mail server the demo runs on this machine (STARTTLS,
 // a certificate made for it), each message it took kept in the company's "Mail" folder.
 int demoVouchers(Session& s, std::ostream& out, std::ostream& err);
+
+// The demo's mail server beside `tespr serve` on a company the demo made (the certificate it keeps in the
+// company's keys folder marks one): on 127.0.0.1 at the port the company's Email Server Setup names, with
+// STARTTLS and the sign-in the demo set there; each message it takes is kept in the company's "Mail" folder.
+// It runs until destroyed.
+class DemoMailServer {
+public:
+    DemoMailServer(const std::filesystem::path& company, int port, const std::string& user,
+                   const std::string& password, const testnet::LoopbackIdentity& identity);
+    ~DemoMailServer();
+    DemoMailServer(const DemoMailServer&) = delete;
+    DemoMailServer& operator=(const DemoMailServer&) = delete;
+    int port() const;
+    // A clerk's session of the company sends through it: mail to 127.0.0.1 trusts its certificate.
+    void serve(Session& s) const;
+    // Waits until it has kept `n` messages in all, at most `guard`; whether it has.
+    bool waitKept(std::size_t n, std::chrono::seconds guard);
+
+private:
+    struct Server;
+    std::filesystem::path company_;
+    std::mutex mu_;
+    std::condition_variable keptCv_;
+    std::size_t kept_ = 0;
+    std::unique_ptr<Server> server_;   // last: it stops before what it writes with goes
+};
+// A company the demo made keeps its mail server's certificate; its clerks' sessions send through that server
+// (mail to 127.0.0.1 trusts the certificate). Neither needs the server running, so a host may prepare its
+// sessions before it starts one.
+bool keepsDemoMail(const std::filesystem::path& company);
+void sendThroughDemoMail(Session& s, const std::filesystem::path& company);
+// None for a company the demo did not make, or whose Email Server Setup names a server other than
+// 127.0.0.1; throws std::runtime_error when the port it names is taken.
+std::unique_ptr<DemoMailServer> startDemoMailServer(const std::filesystem::path& company);
 
 // The crew's week tagged in the payroll processing window, its proof listing saved as a PDF in the company
 // folder, and the batch posted.

@@ -2,11 +2,18 @@
 // folder, and the voucherEmployee, paid in full by direct deposit from now on, sent her voucher made again from
 // the check run's journal, through a mail server the demo runs on this machine (STARTTLS with a
 // certificate made for it). Each message the server took is kept as a file in the company's "Mail" folder.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/demo/Demo.h"
 #include "app/demo/PdfAnswers.h"
@@ -15,6 +22,7 @@
 #include "employees/master/Employees.h"
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
+#include "platform/net/Net.h"
 #include "platform/net/testing/LoopbackServers.h"
 #include "platform/net/testing/TrustingMailer.h"
 #include "platform/runtime/Strings.h"
@@ -35,8 +43,151 @@ namespace fs = std::filesystem;
 constexpr UShort voucherEmployee = 101;
 const char* const carpenterAddress = "rosa.alvarez@example.com";
 const char* const registerTitle = "Crew week register";
+const char* const mailUser = "payroll";
+const char* const mailPassword = "demo-mail";
+
+// The demo's mail server keeps one certificate in the company's keys folder (owner-only), so that the
+// served company's clerks trust the same server the demo set up; that certificate marks a company the demo
+// made.
+fs::path mailCertificateFile(const fs::path& company) { return company / "keys" / "demo-mail.crt"; }
+fs::path mailKeyFile(const fs::path& company) { return company / "keys" / "demo-mail.key"; }
+
+std::optional<testnet::LoopbackIdentity> keptIdentity(const fs::path& company)
+{
+    std::ifstream cert(mailCertificateFile(company), std::ios::binary), key(mailKeyFile(company), std::ios::binary);
+    if (!cert || !key)
+        return std::nullopt;
+    testnet::LoopbackIdentity id;
+    id.certificatePem.assign(std::istreambuf_iterator<char>(cert), {});
+    id.keyPem.assign(std::istreambuf_iterator<char>(key), {});
+    if (id.certificatePem.empty() || id.keyPem.empty())
+        return std::nullopt;
+    return id;
+}
+
+bool keepIdentity(const fs::path& company, const testnet::LoopbackIdentity& id)
+{
+    const fs::path keys = company / "keys";
+    std::error_code ec;
+    fs::create_directories(keys, ec);
+    ::chmod(keys.c_str(), 0700);
+    for (const auto& [file, pem] : {std::pair{mailCertificateFile(company), &id.certificatePem},
+                                    std::pair{mailKeyFile(company), &id.keyPem}}) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        const bool ok = ::write(fd, pem->data(), pem->size()) == ssize_t(pem->size());
+        ::close(fd);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// A message the demo's mail server took, kept as file `number` of the company's "Mail" folder.
+fs::path keepMail(const fs::path& company, const testnet::SmtpTestServer::Message& m, std::size_t number)
+{
+    const fs::path folder = company / "Mail";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::string to = m.recipients.empty() ? std::string("nobody") : m.recipients.front();
+    const fs::path file = folder / ("voucher " + std::to_string(number) + " to " + to + ".eml");
+    std::ofstream(file, std::ios::binary) << m.data;
+    return file;
+}
+
+// Sends through the real SMTP client; mail to this machine trusts the demo's mail server's certificate.
+class DemoSessionMailer final : public Mailer {
+public:
+    DemoSessionMailer(std::shared_ptr<const Clock> clock, fs::path certificate)
+        : certificate_(std::move(certificate)), inner_(makeSmtpMailer(std::move(clock)))
+    {
+    }
+    void sendAsync(const SmtpSettings& settings, MailMessage message,
+                   std::function<void(const MailResult&)> done) override
+    {
+        SmtpSettings s = settings;
+        if (s.server == "127.0.0.1")
+            s.trustedCertificates = certificate_;
+        inner_->sendAsync(s, std::move(message), std::move(done));
+    }
+    std::size_t pending() const override { return inner_->pending(); }
+
+private:
+    fs::path certificate_;
+    std::unique_ptr<Mailer> inner_;
+};
 
 } // namespace
+
+struct DemoMailServer::Server {
+    explicit Server(testnet::SmtpTestServer::Options options) : smtp(std::move(options)) {}
+    testnet::SmtpTestServer smtp;
+};
+
+DemoMailServer::DemoMailServer(const fs::path& company, int port, const std::string& user,
+                               const std::string& password, const testnet::LoopbackIdentity& identity)
+    : company_(company)
+{
+    testnet::SmtpTestServer::Options options;
+    options.offerStartTls = true;
+    options.advertiseAuth = true;
+    options.user = user;
+    options.password = password;
+    options.port = port;
+    options.identity = identity;
+    options.received = [this](const testnet::SmtpTestServer::Message& m) {
+        std::lock_guard lock(mu_);
+        // The next number the folder does not hold yet: what the demo and earlier servings kept stays.
+        std::size_t number = 1;
+        std::error_code ec;
+        for (const auto& f : fs::directory_iterator(company_ / "Mail", ec))
+            if (f.path().filename().string().starts_with("voucher "))
+                ++number;
+        keepMail(company_, m, number);
+        ++kept_;
+        keptCv_.notify_all();
+    };
+    server_ = std::make_unique<Server>(std::move(options));
+}
+
+DemoMailServer::~DemoMailServer() = default;
+
+int DemoMailServer::port() const { return server_->smtp.port(); }
+
+bool DemoMailServer::waitKept(std::size_t n, std::chrono::seconds guard)
+{
+    std::unique_lock lock(mu_);
+    return keptCv_.wait_for(lock, guard, [&] { return kept_ >= n; });
+}
+
+void DemoMailServer::serve(Session& s) const { sendThroughDemoMail(s, company_); }
+
+bool keepsDemoMail(const fs::path& company)
+{
+    std::error_code ec;
+    return fs::is_regular_file(mailCertificateFile(company), ec);
+}
+
+void sendThroughDemoMail(Session& s, const fs::path& company)
+{
+    s.setMailer(std::make_shared<DemoSessionMailer>(s.sharedClock(), mailCertificateFile(company)));
+}
+
+std::unique_ptr<DemoMailServer> startDemoMailServer(const fs::path& company)
+{
+    const auto identity = keptIdentity(company);
+    if (!identity)
+        return nullptr;
+    Session s;
+    if (s.openCompany(company) != 0)
+        throw std::runtime_error("the company cannot be opened");
+    s.currentFolder = company;
+    const EmailSettings e = loadEmailSettings(s);
+    if (e.server != "127.0.0.1" || e.port <= 0 || e.port > 65535)
+        return nullptr;
+    return std::make_unique<DemoMailServer>(company, int(e.port), e.user, e.password.value_or(""), *identity);
+}
 
 // The voucherEmployee paid in full by direct deposit into her account, without pre-notification, and given her
 // address: through the employee form and its Direct Deposit window.
@@ -128,15 +279,26 @@ int demoVouchers(Session& s, std::ostream& out, std::ostream& err)
         return 1;
     }
 
+    const fs::path company = s.currentFolder;
+    auto identity = keptIdentity(company);
+    if (!identity) {
+        identity = testnet::makeLoopbackIdentity(825);
+        if (!keepIdentity(company, *identity)) {
+            err << "vouchers: the mail server's certificate could not be kept in " << (company / "keys").string() << "\n";
+            return 1;
+        }
+    }
     testnet::SmtpTestServer::Options options;
     options.offerStartTls = true;
     options.advertiseAuth = true;
-    options.user = "payroll";
-    options.password = "demo-mail";
+    options.user = mailUser;
+    options.password = mailPassword;
+    options.identity = *identity;
     testnet::SmtpTestServer server(options);
     // The session's SMTP client trusts the demo server's certificate; the window is told within 90 seconds.
     using namespace std::chrono_literals;
-    auto mailer = std::make_shared<testnet::TrustingMailer>(s.sharedClock(), testnet::TrustingMailer::Timeouts{10s, 60s, 90s});
+    auto mailer = std::make_shared<testnet::TrustingMailer>(s.sharedClock(), testnet::TrustingMailer::Timeouts{10s, 60s, 90s},
+                                                            mailCertificateFile(company));
     s.setMailer(mailer);
 
     ScriptedClerk clerk(s);
@@ -171,13 +333,10 @@ int demoVouchers(Session& s, std::ostream& out, std::ostream& err)
         err << "vouchers: the mail server received nothing\n";
         return 1;
     }
-    const fs::path folder = s.currentFolder / "Mail";
-    fs::create_directories(folder);
     for (std::size_t i = 0; i < received.size(); ++i) {
         const auto& m = received[i];
         const std::string to = m.recipients.empty() ? std::string("nobody") : m.recipients.front();
-        const fs::path file = folder / ("voucher " + std::to_string(i + 1) + " to " + to + ".eml");
-        std::ofstream(file, std::ios::binary) << m.data;
+        const fs::path file = keepMail(company, m, i + 1);
         out << "voucher of journal " << journal << " e-mailed to " << to << " through the mail server on 127.0.0.1:"
             << server.port() << (m.overTls ? " over STARTTLS" : "") << ": " << file.string() << "\n";
     }

@@ -1934,7 +1934,7 @@ Server::Server(ServeOptions options)
     // (a session process ends without removing anything).
     processTempFolder();
     auto files = std::make_shared<const CompanyFiles>(options.folder);
-    auto starter = std::make_unique<SessionStarter>(files);
+    auto starter = std::make_unique<SessionStarter>(files, options.prepareSession);
     impl_ = std::make_unique<Impl>(std::move(options), std::move(files));
     auto& i = *impl_;
     i.starter = std::move(starter);

@@ -29,6 +29,10 @@
 #include <memory>
 #include <string>
 
+namespace tespr {
+class Session;
+}
+
 namespace tespr::serve {
 
 struct ServeOptions {
@@ -51,6 +55,8 @@ struct ServeOptions {
     int sessionOpenFiles = 1024;
     std::chrono::milliseconds sessionGrace{std::chrono::seconds(5)};   // a signed-out session's time to close
     std::function<void(const std::string&)> log;       // empty: standard error
+    // Each clerk's session once it is open and signed on (the served demo's mail server): empty for none.
+    std::function<void(Session&)> prepareSession;
 };
 
 // "ADDR:PORT" or "[v6]:PORT" into host and port; false when it is neither.

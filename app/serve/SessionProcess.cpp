@@ -152,9 +152,9 @@ class SessionChild {
 public:
     static constexpr int maxDesks = 6;  // procedures running at once
 
-    SessionChild(int fd, const json& start, std::shared_ptr<const CompanyFiles> files)
+    SessionChild(int fd, const json& start, std::shared_ptr<const CompanyFiles> files, const SessionPrepare& prepare)
         : fd_(fd), user_(start.value("user", "")), folder_(start.value("folder", "")), own_(start.value("own", "")),
-          files_(std::move(files))
+          files_(std::move(files)), prepare_(prepare)
     {
         ui_.confineFiles(files_);
     }
@@ -297,6 +297,8 @@ private:
                 s.USERID = user_;
                 signOnUser(s);
                 serveSession(s, ui_, files_, own_);
+                if (prepare_)
+                    prepare_(s);
                 const MenuItem* item = menuItem(name);
                 if (item && item->run)
                     item->run(s);
@@ -343,6 +345,7 @@ private:
     std::string user_;
     fs::path folder_, own_;
     std::shared_ptr<const CompanyFiles> files_;
+    SessionPrepare prepare_;
     BrowserUi ui_;
     std::mutex writeMu_;
     std::mutex mu_;
@@ -376,7 +379,8 @@ rlim_t addressSpace()
     return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
 }
 
-[[noreturn]] void sessionMain(int fd, const json& start, std::shared_ptr<const CompanyFiles> files)
+[[noreturn]] void sessionMain(int fd, const json& start, std::shared_ptr<const CompanyFiles> files,
+                              const SessionPrepare& prepare)
 {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);     // the starter's end is the session's
     sigset_t none;
@@ -390,7 +394,7 @@ rlim_t addressSpace()
     if (auto n = l.value("openFiles", 0))
         limit(RLIMIT_NOFILE, static_cast<rlim_t>(n));
     try {
-        SessionChild(fd, start, std::move(files)).run();
+        SessionChild(fd, start, std::move(files), prepare).run();
     } catch (...) {
         ::_exit(1);
     }
@@ -399,7 +403,8 @@ rlim_t addressSpace()
 
 // ---- The starter: single-threaded; forks the session processes, reaps them and says how each ended.
 
-[[noreturn]] void starterMain(int ctl, std::shared_ptr<const CompanyFiles> files, pid_t server)
+[[noreturn]] void starterMain(int ctl, std::shared_ptr<const CompanyFiles> files, const SessionPrepare& prepare,
+                              pid_t server)
 {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != server)
@@ -440,7 +445,7 @@ rlim_t addressSpace()
                 ::close(ctl);
                 if (sfd >= 0)
                     ::close(sfd);
-                sessionMain(fd, head, files);
+                sessionMain(fd, head, files, prepare);
             }
             if (fd >= 0)
                 ::close(fd);
@@ -736,7 +741,7 @@ void SessionProcess::end(std::chrono::milliseconds grace)
 
 // ---- The server's link to the starter.
 
-SessionStarter::SessionStarter(std::shared_ptr<const CompanyFiles> files)
+SessionStarter::SessionStarter(std::shared_ptr<const CompanyFiles> files, SessionPrepare prepare)
 {
     int sv[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0)
@@ -750,7 +755,7 @@ SessionStarter::SessionStarter(std::shared_ptr<const CompanyFiles> files)
     }
     if (pid_ == 0) {
         ::close(sv[0]);
-        starterMain(sv[1], std::move(files), server);
+        starterMain(sv[1], std::move(files), prepare, server);
     }
     ::close(sv[1]);
     fd_ = sv[0];

@@ -27,9 +27,16 @@
 
 #include <nlohmann/json.hpp>
 
+namespace tespr {
+class Session;
+}
+
 namespace tespr::serve {
 
 class CompanyFiles;
+
+// Run on each of a session process's Sessions once it is open and signed on; empty for nothing.
+using SessionPrepare = std::function<void(Session&)>;
 
 // What a session process may use; 0: no limit of that kind.
 struct SessionLimits {
@@ -127,7 +134,7 @@ private:
 class SessionStarter {
 public:
     // Forks the starter. Throws std::runtime_error when it cannot.
-    explicit SessionStarter(std::shared_ptr<const CompanyFiles> files);
+    SessionStarter(std::shared_ptr<const CompanyFiles> files, SessionPrepare prepare);
     // Ends the starter, which kills any session process still left.
     ~SessionStarter();
     SessionStarter(const SessionStarter&) = delete;

@@ -234,6 +234,7 @@ void CheckReprintWindow(Session& s)
         if (choice == NoChoice)
             undoRun("The system was unable to properly |Undo the check posting, please call for |technical support");
     });
+    endRunWhenHostCloses(w, s);
     showLists();
     chooseWay();
     w.window().select("?LASTGOODCHECK");

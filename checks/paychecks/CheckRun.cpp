@@ -192,8 +192,15 @@ void storePrintPosition(Session& s, const CheckModule& m)
 }
 
 // While a run stands: its posting mark, and its transaction as the posting service finds it. Both end
-// with the run, however it ends.
+// with the run, however it ends. The host's close-all (the clerk signing out, the page gone, the server
+// stopping) that closes one of the run's windows is noted, and the run ends itself at its next step, undone
+// (see hostClosesRun).
 struct RunHold {
+    explicit RunHold(Session& session) : s(session)
+    {
+        windowSettings(s).mustClose = 0;   // no close-all is pending as the run begins
+    }
+
     Session& s;
     Transaction run{*s.database()};
     bool marked = false;
@@ -265,9 +272,16 @@ void sortPayList(CheckModule& m)
                      [](const PaycheckRow& a, const PaycheckRow& b) { return clip(a.SORTNAME) < clip(b.SORTNAME); });
 }
 
+AfterCheckRun endedRun(Session& s) { return hostClosesRun(s) ? AfterCheckRun::Close : AfterCheckRun::RebuildLists; }
+
 // "Are you sure?" after a cancel in a paper prompt or the print job; Yes undoes the run's transaction.
 bool cancelConfirmed(Session& s, RunHold& hold)
 {
+    if (hostClosesRun(s)) {
+        if (hold.run.active())
+            hold.run.rollback();
+        return true;
+    }
     if (!ask(s, "Are you sure you want to cancel this|check run?", "Confirm Cancel"))
         return false;
     if (hold.run.active() && hold.run.rollback() != err::None)
@@ -283,7 +297,7 @@ bool paperLoaded(Session& s, CheckModule& m, RunHold& hold, const char* paper)
     for (;;) {
         m.CANCELCHECKRUN = 0;
         callProcedure(s, "SWAPPAPERWINDOW@F");
-        if (m.CANCELCHECKRUN != 1)
+        if (m.CANCELCHECKRUN != 1 && !hostClosesRun(s))
             return true;
         if (cancelConfirmed(s, hold))
             return false;
@@ -417,7 +431,7 @@ AfterCheckRun printChecks(Session& s, std::string* refusedAt)
     m.DISABLEPRINTFROMPREVIEW = 0;
     g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
     if (!paperLoaded(s, m, hold, "C"))
-        return AfterCheckRun::RebuildLists;
+        return endedRun(s);
 
     logCheckRun(s);
     m.CHECKRUNUNDONE = 0;
@@ -433,9 +447,9 @@ AfterCheckRun printChecks(Session& s, std::string* refusedAt)
                 hold.run.rollback();
             return AfterCheckRun::RebuildLists;
         }
-        if (m.CANCELCHECKRUN == 1) {
+        if (m.CANCELCHECKRUN == 1 || hostClosesRun(s)) {
             if (cancelConfirmed(s, hold))
-                return AfterCheckRun::RebuildLists;
+                return endedRun(s);
             continue;
         }
         Alias<SYSTEMS> sys(s);
@@ -446,14 +460,14 @@ AfterCheckRun printChecks(Session& s, std::string* refusedAt)
             break;
         m.REPRINTSKIPPED = 0;
         callProcedure(s, "CHECKREPRINTWINDOW@F");
-        if (m.CHECKRUNUNDONE == 1 || m.REPRINTSKIPPED == 1)
+        if (m.CHECKRUNUNDONE == 1 || m.REPRINTSKIPPED == 1 || hostClosesRun(s))
             break;
     }
-    if (m.CHECKRUNUNDONE == 1)
+    if (m.CHECKRUNUNDONE == 1 || hostClosesRun(s))
         return AfterCheckRun::Close;   // the reprint window undid the run (RunHold ends what it left open)
 
     if (!paperLoaded(s, m, hold, "P"))
-        return AfterCheckRun::RebuildLists;
+        return endedRun(s);
 
     s.POSTTYPE = 7;
     g.GLOBALDATE = m.CHECKDATE;
@@ -533,6 +547,8 @@ AfterCheckRun preview(Session& s, std::string* refusedAt)
     m.ALIGNMENTTEST = 0;
     m.PAPERTOLOAD = "C";
     callProcedure(s, "SWAPPAPERWINDOW@F");   // a preview has nothing to cancel
+    if (hostClosesRun(s))
+        return AfterCheckRun::Close;
 
     m.CHECKRUNUNDONE = 0;
     s.DECIMALVARIABLE = Decimal(0);
@@ -546,6 +562,8 @@ AfterCheckRun preview(Session& s, std::string* refusedAt)
     CheckNumbers::rewind(m, numbers);
     m.numbers.lastCheck = m.numbers.lastVoucher = Decimal();
     m.PREVIEWCHECKS = previewChecks;
+    if (hostClosesRun(s))
+        return AfterCheckRun::Close;
 
     m.PAPERTOLOAD = "P";
     callProcedure(s, "SWAPPAPERWINDOW@F");
@@ -571,6 +589,16 @@ AfterCheckRun alignmentCheck(Session& s)
 }
 
 } // namespace
+
+bool hostClosesRun(Session& s) { return windowSettings(s).mustClose != 0; }
+
+void endRunWhenHostCloses(WindowManager& w, Session& s)
+{
+    w.before(EventKind::CloseDown, "", [&s](const UiEvent&) {
+        windowSettings(s).mustClose = 1;
+        return Proceed;
+    });
+}
 
 AfterCheckRun runChecks(Session& s, CheckRunKind kind, std::string* refusedAt)
 {

@@ -1,5 +1,6 @@
 // The prompt before a run's direct deposit vouchers print: on check stock, numbered on with the checks, or
 // on blank paper, numbered on their own after "DD", with or without the company's address.
+#include "checks/paychecks/PaycheckWork.h"
 #include "checks/paychecks/Paychecks.h"
 
 #include "platform/data/Session.h"
@@ -71,6 +72,7 @@ void DDepPaperWindow(Session& s)
         w.window().control("?VOUCHERPAPER:Check").disable();
         mod.VOUCHERPAPER = "Blank";
     }
+    endRunWhenHostCloses(w, s);
     paperChosen();
     w.window().select("?CONTINUE");
     w.run();

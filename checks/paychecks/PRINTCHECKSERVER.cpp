@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "checks/paychecks/PaycheckWork.h"
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
 #include "employees/subrecords/SubRecords.h"
@@ -140,7 +141,7 @@ void CheckServer::run()
     m_.VOUCHERCOMPANYADDRESS = 1;
     m_.CHECKPASS = "Vouchers";
     callProcedure(s_, "DDEPPAPERWINDOW@F");
-    if (m_.CANCELCHECKRUN == 1)
+    if (m_.CANCELCHECKRUN == 1 || hostClosesRun(s_))
         return;
     printPass("Vouchers", true);
 }

@@ -10,6 +10,7 @@
 namespace tespr {
 
 class Session;
+class WindowManager;
 struct PaycheckRow;
 
 // The three runs the paycheck options window starts.
@@ -26,6 +27,14 @@ enum class AfterCheckRun {
 // printed checks to the posting service.
 // A run refused over one of the window's fields gives that field's use name in `refusedAt`.
 AfterCheckRun runChecks(Session& s, CheckRunKind kind, std::string* refusedAt = nullptr);
+
+// The host is closing every window of the session (the clerk signed out, the page is gone, the server is
+// stopping) while a run stands: no one is left to answer its prompts, so it ends undone, as a run whose
+// station died is (no question asked, nothing of its transaction kept).
+bool hostClosesRun(Session& s);
+// Makes a window of the run (a paper prompt, the reprint window) note the host's close-all for the run as it
+// closes.
+void endRunWhenHostCloses(WindowManager& w, Session& s);
 
 // The reprint window after a run (the run's transaction is open).
 void CheckReprintWindow(Session& s);

@@ -1,5 +1,6 @@
 // The prompt around check printing: load check stock before, plain paper after; the clerk may cancel the
 // run from it.
+#include "checks/paychecks/PaycheckWork.h"
 #include "checks/paychecks/Paychecks.h"
 
 #include "platform/data/Session.h"
@@ -60,6 +61,7 @@ void SwapPaperWindow(Session& s)
         w.window().caption = "Switch to Plain Paper?";
         show({"?ALIGNMENT", "?PAPER2", "?PAPER3"});
     }
+    endRunWhenHostCloses(w, s);
     w.window().select("?CONTINUE");
     w.run();
 }

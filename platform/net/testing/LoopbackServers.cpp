@@ -32,18 +32,22 @@ namespace {
 
 constexpr int ioTimeoutMs = 5000; // a test's client never pauses this long
 
-int bindLoopback()
+int bindLoopback(int port = 0)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         throw std::runtime_error("socket failed");
+    // A fixed port may still be in TIME_WAIT from the last server on it.
+    const int on = 1;
+    if (port != 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
     if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
         ::close(fd);
-        throw std::runtime_error("bind failed");
+        throw std::runtime_error(port ? "127.0.0.1:" + std::to_string(port) + " is in use" : "bind failed");
     }
     return fd;
 }
@@ -97,34 +101,41 @@ void check(bool ok, const char* what)
         throw std::runtime_error(std::string("test certificate: ") + what);
 }
 
+// A self-signed certificate for 127.0.0.1 and its key, valid from an hour ago for `seconds`.
+void makeCertificate(Certificate& c, long seconds)
+{
+    c.key.reset(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+    check(c.key != nullptr, "key");
+    c.cert.reset(X509_new());
+    X509* x = c.cert.get();
+    check(x && X509_set_version(x, 2), "version");
+    ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
+    X509_gmtime_adj(X509_getm_notBefore(x), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(x), seconds);
+    check(X509_set_pubkey(x, c.key.get()), "public key");
+    X509_NAME* name = X509_get_subject_name(x);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    check(X509_set_issuer_name(x, name), "issuer");
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, x, x, nullptr, nullptr, 0);
+    for (const auto& [nid, value] : {std::pair{NID_basic_constraints, "critical,CA:TRUE"},
+                                     std::pair{NID_subject_alt_name, "IP:127.0.0.1"}}) {
+        X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+        check(ext && X509_add_ext(x, ext, -1), "extension");
+        X509_EXTENSION_free(ext);
+    }
+    check(X509_sign(x, c.key.get(), EVP_sha256()) > 0, "signature");
+}
+
 const Certificate& certificate()
 {
     static Certificate c;
     static std::once_flag once;
     std::call_once(once, [] {
-        c.key.reset(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
-        check(c.key != nullptr, "key");
-        c.cert.reset(X509_new());
+        makeCertificate(c, 7 * 24 * 3600);
         X509* x = c.cert.get();
-        check(x && X509_set_version(x, 2), "version");
-        ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
-        X509_gmtime_adj(X509_getm_notBefore(x), -3600);
-        X509_gmtime_adj(X509_getm_notAfter(x), 7 * 24 * 3600);
-        check(X509_set_pubkey(x, c.key.get()), "public key");
-        X509_NAME* name = X509_get_subject_name(x);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-        check(X509_set_issuer_name(x, name), "issuer");
-        X509V3_CTX ctx;
-        X509V3_set_ctx_nodb(&ctx);
-        X509V3_set_ctx(&ctx, x, x, nullptr, nullptr, 0);
-        for (const auto& [nid, value] : {std::pair{NID_basic_constraints, "critical,CA:TRUE"},
-                                         std::pair{NID_subject_alt_name, "IP:127.0.0.1"}}) {
-            X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
-            check(ext && X509_add_ext(x, ext, -1), "extension");
-            X509_EXTENSION_free(ext);
-        }
-        check(X509_sign(x, c.key.get(), EVP_sha256()) > 0, "signature");
 
         // In a folder of its own, so that no file or link someone else put in /tmp is written through.
         std::string folder = (std::filesystem::temp_directory_path() / "tespr-cert-XXXXXX").string();
@@ -144,6 +155,23 @@ const std::string& testCertificateFile()
     return certificate().file;
 }
 
+LoopbackIdentity makeLoopbackIdentity(int days)
+{
+    Certificate c;
+    makeCertificate(c, long(days) * 24 * 3600);
+    LoopbackIdentity out;
+    std::unique_ptr<BIO, decltype(&BIO_free)> cert(BIO_new(BIO_s_mem()), BIO_free), key(BIO_new(BIO_s_mem()), BIO_free);
+    check(cert && key && PEM_write_bio_X509(cert.get(), c.cert.get()) &&
+              PEM_write_bio_PrivateKey(key.get(), c.key.get(), nullptr, nullptr, 0, nullptr, nullptr),
+          "PEM");
+    for (auto [bio, pem] : {std::pair{cert.get(), &out.certificatePem}, std::pair{key.get(), &out.keyPem}}) {
+        char* data = nullptr;
+        const long size = BIO_get_mem_data(bio, &data);
+        pem->assign(data, std::size_t(size));
+    }
+    return out;
+}
+
 int closedLoopbackPort()
 {
     // Bound but never listening: connections are refused, and holding the socket for the process's
@@ -154,9 +182,9 @@ int closedLoopbackPort()
 
 // ---------------------------------------------------------------------------------------------------------
 
-LoopbackListener::LoopbackListener()
+LoopbackListener::LoopbackListener(int port)
 {
-    listenFd_ = bindLoopback();
+    listenFd_ = bindLoopback(port);
     if (::listen(listenFd_, 16) != 0 || ::pipe2(stopPipe_, O_CLOEXEC) != 0) {
         ::close(listenFd_);
         throw std::runtime_error("listen failed");
@@ -346,14 +374,31 @@ void HttpTestServer::serve(int fd)
 
 SmtpTestServer::SmtpTestServer() : SmtpTestServer(Options{}) {}
 
-SmtpTestServer::SmtpTestServer(Options options) : options_(std::move(options))
+SmtpTestServer::SmtpTestServer(Options options) : LoopbackListener(options.port), options_(std::move(options))
 {
     if (options_.offerStartTls || options_.implicitTls) {
-        const Certificate& c = certificate();
         tls_ = SSL_CTX_new(TLS_server_method());
-        if (!tls_ || SSL_CTX_use_certificate(tls_, c.cert.get()) != 1 ||
-            SSL_CTX_use_PrivateKey(tls_, c.key.get()) != 1)
+        bool ok = tls_ != nullptr;
+        if (ok && !options_.identity.certificatePem.empty()) {
+            // An identity of its own, kept beyond this process.
+            std::unique_ptr<BIO, decltype(&BIO_free)> cert(
+                BIO_new_mem_buf(options_.identity.certificatePem.data(), int(options_.identity.certificatePem.size())),
+                BIO_free);
+            std::unique_ptr<BIO, decltype(&BIO_free)> key(
+                BIO_new_mem_buf(options_.identity.keyPem.data(), int(options_.identity.keyPem.size())), BIO_free);
+            std::unique_ptr<X509, decltype(&X509_free)> x(
+                cert ? PEM_read_bio_X509(cert.get(), nullptr, nullptr, nullptr) : nullptr, X509_free);
+            std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> k(
+                key ? PEM_read_bio_PrivateKey(key.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
+            ok = x && k && SSL_CTX_use_certificate(tls_, x.get()) == 1 && SSL_CTX_use_PrivateKey(tls_, k.get()) == 1;
+        } else if (ok) {
+            const Certificate& c = certificate();
+            ok = SSL_CTX_use_certificate(tls_, c.cert.get()) == 1 && SSL_CTX_use_PrivateKey(tls_, c.key.get()) == 1;
+        }
+        if (!ok) {
+            SSL_CTX_free(tls_);
             throw std::runtime_error("test TLS context");
+        }
     }
     start();
 }
@@ -484,6 +529,8 @@ void SmtpTestServer::serve(int fd)
                     return;
                 current.data = std::move(data);
                 current.overTls = c.tls();
+                if (options_.received)
+                    options_.received(current);
                 {
                     std::lock_guard lock(mutex_);
                     messages_.push_back(std::move(current));

@@ -4,6 +4,7 @@
 // when destroyed.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,7 +26,7 @@ public:
     int port() const { return port_; }
 
 protected:
-    LoopbackListener();
+    explicit LoopbackListener(int port = 0);   // 0: any free port
     virtual ~LoopbackListener();
     void start(); // the derived class calls it last in its constructor
     void stop();  // and first in its destructor
@@ -61,6 +62,13 @@ private:
 // A self-signed certificate for 127.0.0.1 (that address only, not "localhost"), made once per process.
 // The file holds it in PEM, for a client told to trust it.
 const std::string& testCertificateFile();
+
+// A self-signed certificate for 127.0.0.1 with its key, in PEM, valid `days` days: for a loopback server
+// whose certificate outlives the process (the demo company's mail server).
+struct LoopbackIdentity {
+    std::string certificatePem, keyPem;
+};
+LoopbackIdentity makeLoopbackIdentity(int days);
 
 // A port on 127.0.0.1 on which nothing listens ("server down").
 int closedLoopbackPort();
@@ -112,6 +120,10 @@ public:
         std::set<std::string> refusedRecipients;
         // Messages to these addresses lose the connection part way through their content.
         std::set<std::string> dropDuringData;
+        int port = 0;                 // 0: any free port
+        LoopbackIdentity identity;    // none: the process's test certificate
+        // Told of each message as it is taken, on the server's thread.
+        std::function<void(const Message&)> received;
     };
     SmtpTestServer();
     explicit SmtpTestServer(Options options);

@@ -4,8 +4,8 @@
 
 namespace tespr::testnet {
 
-TrustingMailer::TrustingMailer(std::shared_ptr<const Clock> clock, Timeouts timeouts)
-    : timeouts_(timeouts), inner_(makeSmtpMailer(std::move(clock)))
+TrustingMailer::TrustingMailer(std::shared_ptr<const Clock> clock, Timeouts timeouts, std::filesystem::path trusted)
+    : timeouts_(timeouts), trusted_(std::move(trusted)), inner_(makeSmtpMailer(std::move(clock)))
 {
 }
 
@@ -13,7 +13,7 @@ void TrustingMailer::sendAsync(const SmtpSettings& settings, MailMessage message
                                std::function<void(const MailResult&)> done)
 {
     SmtpSettings s = settings;
-    s.trustedCertificates = testCertificateFile();
+    s.trustedCertificates = trusted_.empty() ? std::filesystem::path(testCertificateFile()) : trusted_;
     s.connectTimeout = timeouts_.connect;
     s.timeout = timeouts_.reply;
     inner_->sendAsync(s, std::move(message), [this, done](const MailResult& r) {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -17,7 +18,8 @@ public:
     struct Timeouts {
         std::chrono::seconds connect, reply, reported;   // `reported` bounds waitReported
     };
-    TrustingMailer(std::shared_ptr<const Clock> clock, Timeouts timeouts);
+    // `trusted`: a PEM file of the certificates to trust; none: the loopback servers' test certificate.
+    TrustingMailer(std::shared_ptr<const Clock> clock, Timeouts timeouts, std::filesystem::path trusted = {});
     void sendAsync(const SmtpSettings& settings, MailMessage message, std::function<void(const MailResult&)> done) override;
     std::size_t pending() const override;
     // Waits (bounded) until n messages in all have been reported.
@@ -25,6 +27,7 @@ public:
 
 private:
     Timeouts timeouts_;
+    std::filesystem::path trusted_;
     std::mutex mutex_;
     std::condition_variable cv_;
     int reported_ = 0;

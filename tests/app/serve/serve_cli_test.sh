@@ -37,10 +37,18 @@ for _ in $(seq 100); do
 done
 address=$(sed -n 's/^serving .* at \(http:[^ ]*\)$/\1/p' "$work/out")
 [[ -n $address ]] || fail "no address printed"
+# The demo company's mail server runs beside it, where its Email Server Setup sends.
+mail_port=$(sed -n 's/^Port=//p' ZWSetup.ini | head -n 1)
+grep -q "^the demo's mail server takes the vouchers at 127.0.0.1:$mail_port," "$work/out" ||
+  fail "no demo mail server at port $mail_port: $(cat "$work/out")"
 origin=${address%/}
 code=$(curl -s -o /dev/null -w '%{http_code}' -H "Origin: $origin" -H 'Content-Type: application/json' \
   --data '{"user":"DEM","password":"open sesame"}' "${address}api/signin")
 [[ $code == 200 ]] || fail "sign-in answered $code"
+# A second server on the same port is told which address is busy and how to choose another.
+port=${origin##*:}
+out=$("$tespr" serve "$work/co" --listen "127.0.0.1:$port" 2>&1) && fail "served on a port already in use"
+[[ $out == *"cannot listen on 127.0.0.1:$port"*"--listen ADDR:PORT"* ]] || fail "a busy port was not told plainly: $out"
 kill -TERM "$server"
 wait "$server" || fail "the server did not stop cleanly on SIGTERM"
 server=

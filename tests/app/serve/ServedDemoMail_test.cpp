@@ -1,0 +1,186 @@
+// The demo company served to a browser: the demo's mail server runs beside the server at the address its
+// Email Server Setup names, so a voucher the clerk sends from the browser reaches it and is kept in the
+// company's Mail folder; a company the demo did not make gets no mail server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/demo/Demo.h"
+#include "app/serve/Server.h"
+#include "core/library/Library.h"
+#include "platform/data/testing/TestCompany.h"
+#include "platform/runtime/IniFile.h"
+#include "platform/runtime/Paths.h"
+#include "platform/secrets/Secrets.h"
+#include "tests/app/serve/ServeClients.h"
+
+namespace tespr::serve {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+constexpr const char* password = "served demo";
+
+std::vector<fs::path> mailIn(const fs::path& company)
+{
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(company / "Mail", ec))
+        out.push_back(f.path());
+    return out;
+}
+
+std::string contents(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct ServedDemo : ::testing::Test {
+    void SetUp() override
+    {
+        const char* made = std::getenv("TESPR_DEMO_COMPANY");
+        if (!made || !fs::exists(fs::path(made) / "company.db"))
+            GTEST_SKIP() << "no demo company (CTest's app.demo makes one)";
+        folder = TestCompany::makeFolder();
+        fs::copy(made, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        LoadOptions load;
+        load.currentFolder = processTempFolder();
+        loadLibrary(load);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        if (!folder.empty())
+            fs::remove_all(folder, ec);
+    }
+    fs::path folder;
+};
+
+TEST_F(ServedDemo, AVoucherSentFromTheBrowserReachesTheDemosMailServerAndIsKeptInTheMailFolder)
+{
+    SecretStore::forCompany(folder).keepUserPassword("DEM", password);
+    ServeOptions o;
+    o.folder = folder;
+    o.web = TESPR_WEB_DIR;
+    o.port = 0;
+    o.log = [](const std::string&) {};
+    ASSERT_TRUE(keepsDemoMail(folder));
+    o.prepareSession = [this](Session& s) { sendThroughDemoMail(s, folder); };
+    // As `tespr serve` does: the mail server's threads start after the session starter is forked.
+    Server server(o);
+    auto mail = startDemoMailServer(folder);
+    ASSERT_TRUE(mail) << "no mail server for the demo company";
+    // At the address the company's Email Server Setup names, where the clerk's sessions send.
+    IniFile ini(folder / "ZWSetup.ini");
+    EXPECT_EQ(ini.getString("Email", "Server"), "127.0.0.1");
+    EXPECT_EQ(ini.getInt("Email", "Port", 0), mail->port());
+
+    test::BrowserClerk clerk(server.bind());
+    std::thread running([&] { server.run(); });
+    const auto before = mailIn(folder);
+
+    ASSERT_EQ(clerk.signIn("DEM", password)->status, 200);
+    ASSERT_EQ(clerk.post("/api/open", {{"export", "BROWSEEMAILVOUCHERS@F"}})->status, 202);
+    // What the clerk does in each window, a step per state that follows the last.
+    const auto accepted = [](const char* control, const char* text = nullptr) {
+        json e = {{"kind", "Accepted"}, {"control", control}};
+        if (text)
+            e["text"] = text;
+        return e;
+    };
+    std::map<std::string, std::vector<std::vector<json>>> steps = {
+        {"BrowseEmailVouchers", {{accepted("?PROCEED")}, {accepted("?CLOSE")}}},
+        // The voucher made again from the stub, a sender, Send, and the window closed once the message went.
+        {"EmailVouchers",
+         {{accepted("?LISTSOURCE", "1")},
+          {accepted("?TAGALL")},   // the demo sent her voucher already: it is listed untagged
+          {accepted("?EMAILFROM", "Demo Clerk <payroll@tessaro.example>")},
+          {accepted("?EMAILSEND")},
+          {json{{"kind", "CloseWindow"}}}}},
+    };
+    std::map<int, std::string> procedures;
+    std::uint64_t acted = 0, answered = 0, refused = 0;
+    std::vector<json> last;
+    std::vector<std::string> told;
+    std::string why;
+    clerk.follow([&](const json& e) {
+        for (auto& w : e["windows"])
+            if (w.contains("snapshot"))
+                procedures[w["id"].get<int>()] = w["snapshot"]["procedure"].get<std::string>();
+        const auto number = e["number"].get<std::uint64_t>();
+        if (e["question"].is_object()) {
+            const auto id = e["question"]["id"].get<std::uint64_t>();
+            if (id != answered) {
+                answered = id;
+                told.push_back(e["question"]["text"].get<std::string>());
+                clerk.post("/api/action", {{"seen", number}, {"answer", {{"question", id}, {"choice", 1}}}});
+            }
+            return true;
+        }
+        const auto order = e["order"].get<std::vector<int>>();
+        if (order.empty())
+            return acted == 0;
+        // Not while the window works (a report being made): the clerk waits for it.
+        if (number <= acted || !e["progress"].is_null() || e.value("cursor", "") == "Wait")
+            return true;
+        const int top = order.back();
+        auto& todo = steps[procedures[top]];
+        // A step refused (the window was asking something meanwhile) is taken again.
+        if (e["refusal"].is_object() && e["refusal"]["state"].get<std::uint64_t>() >= acted && !last.empty() &&
+            refused != e["refusal"]["state"].get<std::uint64_t>()) {
+            refused = e["refusal"]["state"].get<std::uint64_t>();
+            todo.insert(todo.begin(), last);
+        }
+        if (todo.empty())
+            return true;   // its last step is still being taken
+        // The window is closed once the message went, as a clerk waits for it.
+        if (todo.front().front().value("kind", "") == "CloseWindow")
+            mail->waitKept(1, 90s);   // a guard against a hang, not a measure
+        acted = number;
+        last = todo.front();
+        for (const json& event : todo.front()) {
+            auto r = clerk.post("/api/action", {{"seen", number}, {"window", top}, {"event", event}});
+            if (!r || r->status != 202)
+                why = "an action was not taken";
+        }
+        todo.erase(todo.begin());
+        return why.empty();
+    });
+    server.stop();
+    running.join();
+    ASSERT_EQ(why, "");
+
+    EXPECT_EQ(told, std::vector<std::string>{"Email sending finished: sent 1, failed 0."});
+    auto after = mailIn(folder);
+    std::erase_if(after, [&](const fs::path& f) { return std::find(before.begin(), before.end(), f) != before.end(); });
+    ASSERT_EQ(after.size(), 1u) << "told: " << (told.empty() ? "" : told.back());
+    const std::string m = contents(after.front());
+    EXPECT_NE(m.find("rosa.alvarez@example.com"), std::string::npos);
+    EXPECT_NE(m.find("application/pdf"), std::string::npos);
+}
+
+TEST(DemoMailServer, NoneRunsForACompanyTheDemoDidNotMake)
+{
+    TestCompany company;
+    IniFile(company.folder() / "ZWSetup.ini").write("Email", "Server", "127.0.0.1");
+    IniFile(company.folder() / "ZWSetup.ini").write("Email", "Port", "2525");
+    EXPECT_FALSE(startDemoMailServer(company.folder()));
+    EXPECT_FALSE(keepsDemoMail(company.folder()));
+}
+
+} // namespace
+} // namespace tespr::serve
+
