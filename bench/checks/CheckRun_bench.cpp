@@ -191,6 +191,7 @@ std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 struct TableWrites {
     std::string table;
     std::vector<std::string> columns;
+    std::vector<std::string> create;   // a table the pass made: its table and indexes, as SQLite keeps them
     std::vector<std::vector<sqlite3_value*>> added, changed;
     std::vector<sqlite3_int64> removed;
     TableWrites() = default;
@@ -248,6 +249,18 @@ std::vector<TableWrites> writesOfPass(const fs::path& before, const fs::path& af
         if (std::find(w.columns.begin(), w.columns.end(), "_rid") == w.columns.end())
             continue;
         const std::string t = quoted(table);
+        const auto before = rowsOf(db.db, "SELECT 1 FROM b.sqlite_master WHERE type = 'table' AND name = '" + table + "'");
+        if (before.empty()) {
+            for (auto& row : rowsOf(db.db, "SELECT sql FROM sqlite_master WHERE tbl_name = '" + table +
+                                               "' AND sql IS NOT NULL ORDER BY type = 'index'")) {
+                w.create.emplace_back(reinterpret_cast<const char*>(sqlite3_value_text(row[0])));
+                sqlite3_value_free(row[0]);
+            }
+            w.added = rowsOf(db.db, "SELECT * FROM main." + t);
+            out.push_back(std::move(w));
+            continue;
+        }
+        sqlite3_value_free(before.front().front());
         w.added = rowsOf(db.db, "SELECT * FROM main." + t + " WHERE _rid NOT IN (SELECT _rid FROM b." + t + ")");
         w.changed = rowsOf(db.db, "SELECT * FROM main." + t + " EXCEPT SELECT * FROM b." + t +
                                       " EXCEPT SELECT * FROM main." + t + " WHERE _rid NOT IN (SELECT _rid FROM b." +
@@ -277,6 +290,9 @@ void applyWrites(sqlite3* db, const TableWrites& w)
         sqlite3_reset(st);
     };
     const std::string t = quoted(w.table);
+    for (const std::string& sql : w.create)
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sql + ": " + sqlite3_errmsg(db));
     if (!w.removed.empty()) {
         sqlite3_stmt* del = prepare("DELETE FROM " + t + " WHERE _rid = ?");
         for (sqlite3_int64 rid : w.removed) {
