@@ -150,6 +150,9 @@ void checkRun(const fs::path& dir)
     jane.ui.done();
 }
 
+// Whether the pass folder holds the company a whole real pass left.
+bool passDone = false;
+
 fs::path passFolder() { return company().dir.parent_path() / (company().dir.filename().string() + "-pass"); }
 
 void BM_CheckRun(benchmark::State& state)
@@ -161,8 +164,8 @@ void BM_CheckRun(benchmark::State& state)
         state.ResumeTiming();
         checkRun(dir);
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    // The last pass's company stays for the raw side, which takes the pass's writes from it.
+    passDone = true;
     state.SetItemsProcessed(state.iterations() * employees());
     state.SetLabel("checks");
 }
@@ -347,9 +350,11 @@ std::size_t readAll(sqlite3* db, const std::string& table)
 void BM_RawWritesAndDirectPages(benchmark::State& state)
 {
     const fs::path dir = passFolder();
-    // One real pass gives the model page and the writes (and when the real side ran first, its printer's page).
-    copyFolder(company().dir, dir);
-    checkRun(dir);
+    // A real pass gives the model page and the writes: the real side's last one, or one run here.
+    if (!passDone || !lastPrinter || !lastPrinter->page) {
+        copyFolder(company().dir, dir);
+        checkRun(dir);
+    }
     const std::vector<TableWrites> writes = writesOfPass(company().dir / "company.db", dir / "company.db");
     if (!lastPrinter || !lastPrinter->page)
         throw std::runtime_error("the check run printed no page");
