@@ -223,19 +223,11 @@ void CheckServer::split()
 {
     const fs::path passFile = toLocalPath(s_.PDFFILENAME, s_.currentFolder);
     keepCheckPdf(s_, passFile.string());
-    // Read once: each writer parses the same bytes, with no seek of its own per object read.
-    auto bytes = std::make_shared<std::string>();
-    {
-        std::ifstream in(passFile, std::ios::binary);
-        bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof())
-            return;
-    }
-    std::shared_ptr<const std::string> passBytes = std::move(bytes);
+    // Each document reads the pass file from disk as it needs it: a long run's file is not held in memory.
     int pages = 0;
     {
         pdf::PdfDocument job;
-        if (!job.open(passBytes, passFile.string(), std::string()).ok())
+        if (!job.open(passFile, std::string()).ok())
             return;
         pages = job.pageCount();
     }
@@ -277,12 +269,16 @@ void CheckServer::split()
         parts.push_back(std::move(part));
     }
 
-    // Each writer opens the pass file itself: a qpdf document is not shared between threads. A writer takes
-    // one stretch of the pages, so that what its document reads and keeps of the file is its stretch's share.
-    const int writers = int(std::min<std::size_t>(std::size_t(report::renderThreads()), (parts.size() + 7) / 8));
+    // Each writer opens the pass file itself: a qpdf document is not shared between threads. An open
+    // document keeps the whole page tree (a few kilobytes a page), so a long run has fewer writers: the
+    // pages held open at once stay bounded. A writer takes one stretch of the pages, so that what its
+    // document reads and keeps of the rest of the file is its stretch's share.
+    constexpr std::size_t pagesOpenAtOnce = 40000;
+    const std::size_t byMemory = std::max<std::size_t>(1, pagesOpenAtOnce / std::size_t(std::max(pages, 1)));
+    const int writers = int(std::min({std::size_t(report::renderThreads()), (parts.size() + 7) / 8, byMemory}));
     auto write = [&](int writer) {
         pdf::PdfDocument source;
-        if (!source.open(passBytes, passFile.string(), std::string()).ok())
+        if (!source.open(passFile, std::string()).ok())
             return;
         const std::size_t each = (parts.size() + std::size_t(std::max(writers, 1)) - 1) / std::size_t(std::max(writers, 1));
         const std::size_t from = std::size_t(writer) * each, to = std::min(parts.size(), from + each);
