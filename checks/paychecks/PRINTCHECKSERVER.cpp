@@ -276,17 +276,23 @@ void CheckServer::split()
     constexpr std::size_t pagesOpenAtOnce = 40000;
     const std::size_t byMemory = std::max<std::size_t>(1, pagesOpenAtOnce / std::size_t(std::max(pages, 1)));
     const int writers = int(std::min({std::size_t(report::renderThreads()), (parts.size() + 7) / 8, byMemory}));
+    // A document keeps every object it has read, so a writer opens the file again after a number of checks.
+    constexpr std::size_t checksPerOpening = 4096;
     auto write = [&](int writer) {
-        pdf::PdfDocument source;
-        if (!source.open(passFile, std::string()).ok())
-            return;
+        std::optional<pdf::PdfDocument> source;
         const std::size_t each = (parts.size() + std::size_t(std::max(writers, 1)) - 1) / std::size_t(std::max(writers, 1));
         const std::size_t from = std::size_t(writer) * each, to = std::min(parts.size(), from + each);
         for (std::size_t i = from; i < to; ++i) {
+            if ((i - from) % checksPerOpening == 0) {
+                source.reset();
+                source.emplace();
+                if (!source->open(passFile, std::string()).ok())
+                    return;
+            }
             CheckFile& part = parts[i];
             std::error_code ec;
             fs::remove(part.target, ec);
-            part.written = pdf::writePages(source, part.page, part.page, part.target, part.password).ok();
+            part.written = pdf::writePages(*source, part.page, part.page, part.target, part.password).ok();
         }
     };
     if (writers <= 1)
