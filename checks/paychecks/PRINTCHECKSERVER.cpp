@@ -276,8 +276,9 @@ void CheckServer::split()
     constexpr std::size_t pagesOpenAtOnce = 40000;
     const std::size_t byMemory = std::max<std::size_t>(1, pagesOpenAtOnce / std::size_t(std::max(pages, 1)));
     const int writers = int(std::min({std::size_t(report::renderThreads()), (parts.size() + 7) / 8, byMemory}));
-    // A document keeps every object it has read, so a writer opens the file again after a number of checks.
-    constexpr std::size_t checksPerOpening = 1024;
+    // A document keeps every object it has read, so a writer opens the file again after a number of checks
+    // (each opening reads the whole page tree again: fewer would cost more time than they save memory).
+    constexpr std::size_t checksPerOpening = 4096;
     auto write = [&](int writer) {
         std::optional<pdf::PdfDocument> source;
         const std::size_t each = (parts.size() + std::size_t(std::max(writers, 1)) - 1) / std::size_t(std::max(writers, 1));
