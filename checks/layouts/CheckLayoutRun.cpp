@@ -8,6 +8,7 @@
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
 #include "platform/report/Frame.h"
+#include "platform/report/PagePdf.h"
 #include "platform/report/Walk.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Picture.h"
@@ -114,18 +115,16 @@ namespace {
 // The job's PDF from the page files. It is written here, in the walk's own progress window, rather than
 // through the generator's status window: a check run has its one Cancel, and a PDF the clerk could stop
 // half way would leave checks printed without their files.
+// Each page is read from its file as it is drawn, so a run of many thousand checks never holds them all.
 bool makeRunPdf(const fs::path& target, const std::vector<std::string>& pageFiles, int& errorCode)
 {
-    auto pages = report::readMetafiles(pageFiles);
-    if (!pages) {
-        errorCode = 2;       // a page file that cannot be read back
-        return false;
-    }
-    if (!report::writePdf(*pages, target.string())) {
-        errorCode = 5;       // the PDF cannot be written
-        return false;
-    }
-    return true;
+    if (report::writePdf(pageFiles, target.string()))
+        return true;
+    std::error_code ec;
+    const bool pagesThere = std::all_of(pageFiles.begin(), pageFiles.end(),
+                                        [&](const std::string& f) { return fs::is_regular_file(f, ec); });
+    errorCode = pagesThere ? 5 : 2;   // 2: a page file that cannot be read back; 5: the PDF cannot be written
+    return false;
 }
 
 void logPdf(Session& s, bool gotIn, bool success, int errorCode, bool bypass)

@@ -87,7 +87,8 @@ private:
     void settleFormat(const SYSTEMS& sys);
     void printPass(const std::string& pass, bool second);
     void split();
-    void queueVoucher(const PRCPRINT& r, const std::string& file);
+    struct CheckFile;
+    void queueVoucher(const CheckFile& check);
 
     Session& s_;
     CheckModule& m_;
@@ -205,38 +206,36 @@ void CheckServer::printPass(const std::string& pass, bool second)
         split();
 }
 
+// One check's file of the split: what the file and the voucher e-mail need of the print record, not the
+// record itself (a long run holds one of these per check).
+struct CheckServer::CheckFile {
+    std::uint16_t employee = 0;
+    bool voucher = false;
+    std::uint32_t ledgerRow = 0;
+    Date periodEnd;
+    int page = 0;
+    std::string name;
+    fs::path target;
+    std::optional<std::string> password;
+    bool written = false;
+};
+
 void CheckServer::split()
 {
     const fs::path passFile = toLocalPath(s_.PDFFILENAME, s_.currentFolder);
     keepCheckPdf(s_, passFile.string());
-    // Read once: each writer parses the same bytes, with no seek of its own per object read.
-    auto bytes = std::make_shared<std::string>();
-    {
-        std::ifstream in(passFile, std::ios::binary);
-        bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof())
-            return;
-    }
-    std::shared_ptr<const std::string> passBytes = std::move(bytes);
+    // Each document reads the pass file from disk as it needs it: a long run's file is not held in memory.
     int pages = 0;
     {
         pdf::PdfDocument job;
-        if (!job.open(passBytes, passFile.string(), std::string()).ok())
+        if (!job.open(passFile, std::string()).ok())
             return;
         pages = job.pageCount();
     }
 
     // What each check's file is, read in the session's order; the files are then written in parallel, and
     // what the session keeps of them is done after, in print order.
-    struct Part {
-        PRCPRINT record;
-        int page = 0;
-        std::string name;
-        fs::path target;
-        std::optional<std::string> password;
-        bool written = false;
-    };
-    std::vector<Part> parts;
+    std::vector<CheckFile> parts;
     int page = 0;
     std::optional<std::uint16_t> lastTaken;
     for (const PRCPRINT& r : walkPrintJob(s_)) {
@@ -250,7 +249,9 @@ void CheckServer::split()
         std::string name = checkPdfName(s_, r.CheckNumber.view(), voucher);
         if (name.empty() || page > pages)
             continue;
-        Part part{.record = r, .page = page, .name = name, .target = toLocalPath(name, s_.currentFolder)};
+        CheckFile part{.employee = r.EmployeeID, .voucher = voucher, .ledgerRow = std::uint32_t(r.Reserved),
+                       .periodEnd = r.PeriodEndDate, .page = page, .name = name,
+                       .target = toLocalPath(name, s_.currentFolder)};
         // A voucher is protected before it is first written, so its pay is never on disk in the clear.
         if (voucher) {
             Alias<PREMP> emp(s_);
@@ -269,17 +270,31 @@ void CheckServer::split()
         parts.push_back(std::move(part));
     }
 
-    // Each writer opens the pass file itself: a qpdf document is not shared between threads.
-    const int writers = int(std::min<std::size_t>(std::size_t(report::renderThreads()), (parts.size() + 7) / 8));
+    // Each writer opens the pass file itself: a qpdf document is not shared between threads. An open
+    // document keeps the whole page tree (a few kilobytes a page), so a long run has fewer writers: the
+    // pages held open at once stay bounded. A writer takes one stretch of the pages, so that what its
+    // document reads and keeps of the rest of the file is its stretch's share.
+    constexpr std::size_t pagesOpenAtOnce = 40000;
+    const std::size_t byMemory = std::max<std::size_t>(1, pagesOpenAtOnce / std::size_t(std::max(pages, 1)));
+    const int writers = int(std::min({std::size_t(report::renderThreads()), (parts.size() + 7) / 8, byMemory}));
+    // A document keeps every object it has read, so a writer opens the file again after a number of checks
+    // (each opening reads the whole page tree again: fewer would cost more time than they save memory).
+    constexpr std::size_t checksPerOpening = 4096;
     auto write = [&](int writer) {
-        pdf::PdfDocument source;
-        if (!source.open(passBytes, passFile.string(), std::string()).ok())
-            return;
-        for (std::size_t i = std::size_t(writer); i < parts.size(); i += std::size_t(std::max(writers, 1))) {
-            Part& part = parts[i];
+        std::optional<pdf::PdfDocument> source;
+        const std::size_t each = (parts.size() + std::size_t(std::max(writers, 1)) - 1) / std::size_t(std::max(writers, 1));
+        const std::size_t from = std::size_t(writer) * each, to = std::min(parts.size(), from + each);
+        for (std::size_t i = from; i < to; ++i) {
+            if ((i - from) % checksPerOpening == 0) {
+                source.reset();
+                source.emplace();
+                if (!source->open(passFile, std::string()).ok())
+                    return;
+            }
+            CheckFile& part = parts[i];
             std::error_code ec;
             fs::remove(part.target, ec);
-            part.written = pdf::writePages(source, part.page, part.page, part.target, part.password).ok();
+            part.written = pdf::writePages(*source, part.page, part.page, part.target, part.password).ok();
         }
     };
     if (writers <= 1)
@@ -293,22 +308,22 @@ void CheckServer::split()
     }
 
     std::vector<std::string> written;
-    for (const Part& part : parts)
+    for (const CheckFile& part : parts)
         if (part.written)
             written.push_back(part.target.string());
     keepCheckPdfs(s_, written);
-    for (const Part& part : parts)
-        if (part.written && clip(part.record.Type.view()) == "D")
-            queueVoucher(part.record, part.name);
+    for (const CheckFile& part : parts)
+        if (part.written && part.voucher)
+            queueVoucher(part);
 }
 
-void CheckServer::queueVoucher(const PRCPRINT& r, const std::string& file)
+void CheckServer::queueVoucher(const CheckFile& check)
 {
     auto& queue = m_.vouchers;
-    if (std::any_of(queue.begin(), queue.end(), [&](const VoucherEmail& v) { return v.EQEMPLOYEEID == r.EmployeeID; }))
+    if (std::any_of(queue.begin(), queue.end(), [&](const VoucherEmail& v) { return v.EQEMPLOYEEID == check.employee; }))
         return;
     Alias<PREMP> emp(s_);
-    emp.EmployeeID = r.EmployeeID;
+    emp.EmployeeID = check.employee;
     if (get(emp, PRE::KEYEMPLOYEEID) != err::None)
         clear(emp);
     VoucherEmail v;
@@ -319,18 +334,18 @@ void CheckServer::queueVoucher(const PRCPRINT& r, const std::string& file)
     v.EQOK_FLAG = valid ? 2 : 1;
     v.EQPASSWORD = password ? 1 : 0;
     v.EQPASSWORD_FLAG = password ? 3 : 1;
-    v.EQEMPLOYEEID = r.EmployeeID;
+    v.EQEMPLOYEEID = check.employee;
     std::string name = clip(emp.FullName.view());
     name.erase(std::remove(name.begin(), name.end(), ','), name.end());
     v.EQEMPLOYEENAME = cutTo(name, 60);
     v.EQADDRESS = cutTo(address, 100);
     v.EQPROBLEM = valid ? "Valid" : "Invalid";
-    v.EQPDFFILENAME = cutTo(file, 1000);
+    v.EQPDFFILENAME = cutTo(check.name, 1000);
     v.EQPAGERANGE = "1";
     v.EQFIRSTNAME = clip(emp.FirstName.view());
     v.EQLASTNAME = clip(emp.LastName.view());
-    v.EQGLTRANSID = std::uint32_t(r.Reserved);
-    v.EQENDDATE = r.PeriodEndDate;
+    v.EQGLTRANSID = check.ledgerRow;
+    v.EQENDDATE = check.periodEnd;
     queue.push_back(std::move(v));
 }
 

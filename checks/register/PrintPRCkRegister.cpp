@@ -4,6 +4,7 @@
 // band prints, so the deduction headings are the same on every page.
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -405,9 +406,11 @@ void CheckRegister::printRows(ReportFrame& f)
         e.EmployeeID = row_.EMPLOYEEID;
         name_ = get(e, PRE::KEYEMPLOYEEID) == err::None ? clip(e.FullName.view()) : std::string();
         DEDWK.fill(Decimal());
-        for (auto& [key, v] : amounts_) {
-            if (std::get<0>(key) != row_.CHECKNO || std::get<1>(key) != row_.EMPLOYEEID)
-                continue;
+        // The check's own amounts follow each other in the key order: a seek, not a pass over every check's.
+        for (auto it = amounts_.lower_bound(AmountKey{row_.CHECKNO, row_.EMPLOYEEID, std::numeric_limits<char>::min(), 0});
+             it != amounts_.end() && std::get<0>(it->first) == row_.CHECKNO && std::get<1>(it->first) == row_.EMPLOYEEID;
+             ++it) {
+            const auto& [key, v] = *it;
             for (std::size_t i = 0; i < columns_.size(); ++i)
                 if (columns_[i].type == std::get<2>(key) && columns_[i].id == std::get<3>(key))
                     DEDWK[std::min<std::size_t>(i, 11)] += v;

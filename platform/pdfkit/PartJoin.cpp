@@ -315,7 +315,7 @@ bool PartJoin::append(std::string_view text)
             ok = false;
             break;
         }
-        offsets.push_back(out_.size());
+        offsets.push_back(spilledBytes_ + out_.size());
         char head[32];
         out_.append(head, std::size_t(std::snprintf(head, sizeof head, "%ld 0 obj", renumber[n])));
         std::size_t copied = 0;
@@ -339,6 +339,8 @@ bool PartJoin::append(std::string_view text)
         out_.resize(before);
         return false;
     }
+    if (!spill())
+        return (out_.resize(before), false);
     offsets_.insert(offsets_.end(), offsets.begin(), offsets.end());
     for (long kid : kids)
         kids_.push_back(renumber[kid]);
@@ -348,14 +350,32 @@ bool PartJoin::append(std::string_view text)
     return true;
 }
 
+bool PartJoin::spill()
+{
+    constexpr std::size_t kept = std::size_t(4) << 20;
+    if (out_.size() < kept)
+        return true;
+    if (!spilled_)
+        spilled_.reset(std::tmpfile());
+    if (!spilled_ || std::fwrite(out_.data(), 1, out_.size(), spilled_.get()) != out_.size()) {
+        spillFailed_ = true;
+        return false;
+    }
+    spilledBytes_ += out_.size();
+    out_.clear();
+    return true;
+}
+
 Status PartJoin::save(const std::filesystem::path& target)
 {
     if (kids_.empty())
         return Status::fail(Error::InvalidArgument, "no pages to write to " + target.string());
+    if (spillFailed_ || (spilled_ && std::fflush(spilled_.get()) != 0))
+        return Status::fail(Error::Io, "the joined pages could not be kept for " + target.string());
     // The header first; the objects' offsets were taken without it.
     const std::string head = "%PDF-" + version_ + "\n%\xB5\xED\xAE\xFB\n";
     std::string tail;
-    const std::size_t catalogue = head.size() + out_.size();
+    const std::size_t catalogue = head.size() + spilledBytes_ + out_.size();
     tail += "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
     const std::size_t tree = catalogue + tail.size();
     tail += "2 0 obj\n<< /Type /Pages /Count ";
@@ -385,7 +405,22 @@ Status PartJoin::save(const std::filesystem::path& target)
     tail += " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
     return detail::writeAtomically(target, [&](const std::string& temp) {
         std::FILE* f = std::fopen(temp.c_str(), "wb");
-        const bool written = f && std::fwrite(head.data(), 1, head.size(), f) == head.size() &&
+        bool copied = true;
+        if (f && spilled_) {
+            std::rewind(spilled_.get());
+            std::vector<char> buffer(std::size_t(1) << 20);
+            std::size_t left = spilledBytes_;
+            copied = std::fwrite(head.data(), 1, head.size(), f) == head.size();
+            while (copied && left > 0) {
+                const std::size_t n = std::fread(buffer.data(), 1, std::min(left, buffer.size()), spilled_.get());
+                copied = n > 0 && std::fwrite(buffer.data(), 1, n, f) == n;
+                left -= n;
+            }
+            std::fseek(spilled_.get(), 0, SEEK_END);
+        } else if (f) {
+            copied = std::fwrite(head.data(), 1, head.size(), f) == head.size();
+        }
+        const bool written = f && copied &&
                              std::fwrite(out_.data(), 1, out_.size(), f) == out_.size() &&
                              std::fwrite(tail.data(), 1, tail.size(), f) == tail.size();
         if (f && std::fclose(f) != 0)

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@ namespace tespr::pdf {
 // part's objects are copied with their numbers moved on and their streams untouched, with no document
 // model built and written out again, so that joining a long report's parts costs little more than
 // copying their bytes. A part of any other shape is refused; the caller then joins through PdfDocument.
+// What is joined goes out to an unnamed temporary file as it grows, so a long job is not held in memory.
 class PartJoin {
 public:
     // Appends the part's pages after those before; false, having appended nothing, for a part it cannot
@@ -25,7 +28,13 @@ public:
     Status save(const std::filesystem::path& target);
 
 private:
-    std::string out_;
+    // Moves what is joined so far out of memory once it passes a few megabytes.
+    bool spill();
+
+    std::string out_;                          // the objects joined and not yet spilled
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> spilled_{nullptr, &std::fclose};   // an unnamed file
+    std::size_t spilledBytes_ = 0;
+    bool spillFailed_ = false;
     std::vector<std::size_t> offsets_;  // by object number, from 1 (1 and 2 are the catalogue and page tree)
     std::vector<long> kids_;
     long info_ = 0;

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "platform/report/Frame.h"
+#include "platform/report/PagePdf.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/data/Session.h"
@@ -12,15 +13,9 @@ bool SystemPrinter::print(const std::vector<std::string>& pageFiles, const Print
 {
     if (pageFiles.empty() || job.copies < 1)
         return false;
-    std::vector<PageMetafile> pages;
-    for (const auto& f : pageFiles) {
-        auto page = readMetafile(f);
-        if (!page)
-            return false;
-        pages.push_back(std::move(*page));
-    }
     auto pdf = uniqueTempFile("print", ".pdf");
-    bool ok = writePdf(pages, pdf.string());
+    // Each page is read as it is drawn: a long job's pages are never all in memory.
+    bool ok = writePdf(pageFiles, pdf.string());
     if (ok) {
         // The title is the user's text: it goes as one argument, never through a shell.
         auto r = shell_.run("lp", {"-n", std::to_string(job.copies), "-o",

@@ -22,6 +22,7 @@
 #include "platform/pdfkit/PartJoin.h"
 #include "platform/pdfkit/PdfKit.h"
 #include "platform/report/Helpers.h"
+#include "platform/report/PagePdf.h"
 #include "platform/report/Report.h"
 
 namespace tespr::report {
@@ -757,92 +758,114 @@ void renderPage(const PageMetafile& page, cairo_t* cr)
 
 namespace {
 
-bool drawPdf(const PageMetafile* begin, const PageMetafile* end, cairo_surface_t* surface)
+// A run's pages one at a time, by their place in the job: a page given stays valid until the next is asked
+// for, so a source may read each from its file and hold no more than one.
+using PageAt = std::function<const PageMetafile*(std::size_t)>;
+
+bool drawPdf(std::size_t from, std::size_t to, const PageAt& pageAt, cairo_surface_t* surface)
 {
     cairo_t* cr = cairo_create(surface);
-    for (const PageMetafile* p = begin; p != end; ++p) {
+    bool read = true;
+    for (std::size_t i = from; i < to && read; ++i) {
+        const PageMetafile* p = pageAt(i);
+        if (!(read = p != nullptr))
+            break;
         cairo_pdf_surface_set_size(surface, p->width * PointsPerUnit, p->height * PointsPerUnit);
         renderPage(*p, cr);
         cairo_show_page(cr);
     }
     cairo_destroy(cr);
     cairo_surface_finish(surface);
-    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    const bool ok = read && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;
 }
 
-bool writePdfHere(const PageMetafile* begin, const PageMetafile* end, const std::string& path)
+// The surface takes its first size from the job's first page; each page then sets its own.
+bool writePdfHere(std::size_t count, const PageAt& pageAt, const std::string& path)
 {
-    return drawPdf(begin, end,
-                   cairo_pdf_surface_create(path.c_str(), begin->width * PointsPerUnit, begin->height * PointsPerUnit));
+    const PageMetafile* first = pageAt(0);
+    if (!first)
+        return false;
+    return drawPdf(0, count, pageAt,
+                   cairo_pdf_surface_create(path.c_str(), first->width * PointsPerUnit, first->height * PointsPerUnit));
 }
 
 // A run of pages as PDF bytes in memory: a helper's part is parsed where it was drawn, with no file
 // written, read back and removed.
-std::shared_ptr<const std::string> pdfBytes(const PageMetafile* begin, const PageMetafile* end)
+std::shared_ptr<const std::string> pdfBytes(std::size_t from, std::size_t to, const PageAt& pageAt)
 {
+    const PageMetafile* first = pageAt(from);
+    if (!first)
+        return nullptr;
     auto bytes = std::make_shared<std::string>();
     auto append = [](void* closure, const unsigned char* data, unsigned int length) {
         static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
         return CAIRO_STATUS_SUCCESS;
     };
-    if (!drawPdf(begin, end,
-                 cairo_pdf_surface_create_for_stream(append, bytes.get(), begin->width * PointsPerUnit,
-                                                     begin->height * PointsPerUnit)))
+    if (!drawPdf(from, to, pageAt,
+                 cairo_pdf_surface_create_for_stream(append, bytes.get(), first->width * PointsPerUnit,
+                                                     first->height * PointsPerUnit)))
         return nullptr;
     return bytes;
 }
 
-} // namespace
+// The longest run a helper draws: a helper holds its run's PDF bytes (and, from page files, one page) until
+// the run is joined, so the runs stay short enough for a long job's memory not to grow with its length.
+constexpr std::size_t kLongestRun = 512;
 
-bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, int threads)
+// `source(from, to)` gives a helper the pages of its run, as it alone uses them.
+bool writePdfRuns(std::size_t n, const std::function<PageAt()>& source, const std::string& path, int threads)
 {
-    if (pages.empty())
+    if (n == 0)
         return false;
     keepRenderMemory();
     // Unasked, a few pages are not worth the join.
     if (threads <= 0)
-        threads = int(std::min<std::size_t>(std::size_t(renderThreads()), pages.size() / 8));
-    threads = int(std::min<std::size_t>(std::size_t(std::max(threads, 1)), pages.size()));
+        threads = int(std::min<std::size_t>(std::size_t(renderThreads()), n / 8));
+    threads = int(std::min<std::size_t>(std::size_t(std::max(threads, 1)), n));
     if (threads <= 1)
-        return writePdfHere(pages.data(), pages.data() + pages.size(), path);
+        return writePdfHere(n, source(), path);
     // The helpers take the pages in runs, each the next pages in order, shorter as fewer are left: the
     // first runs are long (each run is a file of its own, with its own fonts), the last ones short, so
     // that a helper on a core other work holds up, or that shares a core, is not waited for at the end.
     // This thread joins the runs in order as they come, while the helpers draw the rest, so that only the
-    // last run's join and the saving are left once the drawing ends. The join copies cairo's objects under
-    // new numbers (PartJoin); a run it cannot read has all the runs joined through the PDF kit's document
-    // model instead, which parses and writes every object again.
-    const std::size_t n = pages.size();
-    const std::size_t shortest = std::max<std::size_t>(4, n / (std::size_t(threads) * 16));
+    // last run's join and the saving are left once the drawing ends. A helper draws no run further ahead
+    // of the join than twice the helpers: the runs drawn and not yet joined are a bounded queue. The join
+    // copies cairo's objects under new numbers (PartJoin); a run it cannot read has all the runs joined
+    // through the PDF kit's document model instead, which parses and writes every object again.
+    const std::size_t shortest = std::min(kLongestRun, std::max<std::size_t>(4, n / (std::size_t(threads) * 16)));
+    const std::size_t ahead = std::size_t(threads) * 2;
     struct Run {
         std::size_t from = 0, to = 0;
         bool finished = false;
         std::shared_ptr<const std::string> bytes;
     };
     std::vector<Run> runs(n + 1);  // more than there can be: never reallocated while helpers write into it
-    std::size_t claimed = 0, nextPage = 0;
+    std::size_t claimed = 0, nextPage = 0, joinedRuns = 0;
     std::mutex mutex;
-    std::condition_variable ready;
+    std::condition_variable ready, room;
     bool failed = false;
     pdf::PartJoin joined;
     bool done = true, copied = true;
     std::size_t count = 0;
     {
         auto batch = Helpers::shared().start(threads, [&] {
+            const PageAt pageAt = source();
             for (;;) {
                 std::size_t k;
                 {
-                    std::lock_guard lock(mutex);
+                    std::unique_lock lock(mutex);
+                    room.wait(lock, [&] { return nextPage >= n || failed || claimed < joinedRuns + ahead; });
                     if (nextPage >= n || failed)
                         return;
-                    const std::size_t size = std::max(shortest, (n - nextPage) / (std::size_t(threads) * 2));
+                    const std::size_t size =
+                        std::min(kLongestRun, std::max(shortest, (n - nextPage) / (std::size_t(threads) * 2)));
                     k = claimed++;
                     runs[k].from = nextPage;
                     runs[k].to = nextPage = std::min(n, nextPage + size);
                 }
-                auto bytes = pdfBytes(pages.data() + runs[k].from, pages.data() + runs[k].to);
+                auto bytes = pdfBytes(runs[k].from, runs[k].to, pageAt);
                 {
                     std::lock_guard lock(mutex);
                     failed = failed || !bytes;
@@ -850,24 +873,39 @@ bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, i
                     runs[k].finished = true;
                 }
                 ready.notify_all();
+                room.notify_all();
             }
         });
         for (std::size_t k = 0; done; ++k) {
+            std::shared_ptr<const std::string> bytes;
             {
                 std::unique_lock lock(mutex);
                 ready.wait(lock, [&] { return runs[k].finished || (k >= claimed && (nextPage >= n || failed)); });
                 if (!runs[k].finished)
                     break;
                 done = runs[k].bytes != nullptr;
+                bytes = runs[k].bytes;
             }
-            copied = copied && done && joined.append(*runs[k].bytes);
+            copied = copied && done && joined.append(*bytes);
+            {
+                std::lock_guard lock(mutex);
+                // A joined run's bytes are no longer needed, unless the document model must join them all.
+                if (copied)
+                    runs[k].bytes.reset();
+                joinedRuns = k + 1;
+            }
+            room.notify_all();
             count = k + 1;
         }
         // A run that failed leaves the rest undrawn.
-        if (!done) {
+        {
             std::lock_guard lock(mutex);
-            failed = true;
+            if (!done)
+                failed = true;
+            // The helpers wait for room no more: the join has ended.
+            joinedRuns = n + 1;
         }
+        room.notify_all();
     }
     if (!done)
         return false;
@@ -876,13 +914,38 @@ bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, i
     pdf::PdfDocument document;
     if (!document.create().ok())
         return false;
+    // The runs the join copied before it met one it could not read were let go: draw them again.
     for (std::size_t k = 0; k < count; ++k) {
+        auto bytes = runs[k].bytes ? runs[k].bytes : pdfBytes(runs[k].from, runs[k].to, source());
         pdf::PdfDocument part;
-        if (!part.open(runs[k].bytes, "part " + std::to_string(k + 1) + " of " + path).ok() ||
+        if (!bytes || !part.open(bytes, "part " + std::to_string(k + 1) + " of " + path).ok() ||
             !document.insertPages(part, -1, 1, -1).ok())
             return false;
     }
     return document.save(path).ok();
+}
+
+} // namespace
+
+bool writePdf(const std::vector<PageMetafile>& pages, const std::string& path, int threads)
+{
+    return writePdfRuns(
+        pages.size(), [&pages] { return PageAt([&pages](std::size_t i) { return &pages[i]; }); }, path, threads);
+}
+
+bool writePdf(const std::vector<std::string>& pageFiles, const std::string& path, int threads)
+{
+    return writePdfRuns(
+        pageFiles.size(),
+        [&pageFiles] {
+            // Each user of the source holds the one page it reads last.
+            auto page = std::make_shared<std::optional<PageMetafile>>();
+            return PageAt([&pageFiles, page](std::size_t i) -> const PageMetafile* {
+                *page = readMetafile(pageFiles[i]);
+                return *page ? &**page : nullptr;
+            });
+        },
+        path, threads);
 }
 
 bool writePng(const PageMetafile& page, const std::string& path, int dpi)

@@ -54,6 +54,52 @@ TEST(PartJoin, LaysCairosPartsEndToEndInOneFileTheCheckerPasses)
         EXPECT_TRUE(std::regex_search(info.out, std::regex(re))) << re << "\n" << info.out;
 }
 
+// A page with its text over a picture of noise, which no compression makes smaller (about 0.8 MB a page).
+std::string noisyPage(const std::string& text, unsigned seed)
+{
+    std::string bytes;
+    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &bytes, 612, 792);
+    cairo_t* cr = cairo_create(surface);
+    cairo_surface_t* noise = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 512, 512);
+    cairo_surface_flush(noise);
+    unsigned char* px = cairo_image_surface_get_data(noise);
+    for (int i = 0, n = cairo_image_surface_get_stride(noise) * 512; i < n; ++i)
+        px[i] = static_cast<unsigned char>((seed = seed * 1103515245u + 12345u) >> 16);
+    cairo_surface_mark_dirty(noise);
+    cairo_set_source_surface(cr, noise, 50, 150);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 14);
+    cairo_move_to(cr, 72, 72);
+    cairo_show_text(cr, text.c_str());
+    cairo_show_page(cr);
+    cairo_surface_destroy(noise);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return bytes;
+}
+
+TEST(PartJoin, AJoinLargerThanWhatItKeepsInMemoryIsWholeAndInOrder)
+{
+    TempDir dir;
+    PartJoin join;
+    std::vector<std::string> expected;
+    for (unsigned i = 1; i <= 8; ++i) {
+        expected.push_back("Page " + std::to_string(i));
+        ASSERT_TRUE(join.append(noisyPage(expected.back(), i)));
+    }
+    const fs::path file = dir / "joined.pdf";
+    ASSERT_TRUE(join.save(file).ok());
+    EXPECT_GT(fs::file_size(file), std::uintmax_t(5) << 20);
+    EXPECT_TRUE(test::qpdfCheck(file));
+    EXPECT_EQ(pageTexts(file), expected);
+}
+
 TEST(PartJoin, APartItCannotReadIsRefusedAndTheRestStands)
 {
     TempDir dir;
