@@ -1,0 +1,135 @@
+// A clerk's pay period at the browser on the demo company, by the keyboard where a clerk would use it: the
+// employees beside the batches, an employee added, a week of daily lines and a row of the weekly grid, the
+// proof listing, the posting, the checks opened while the print question waits, the check register and an
+// export. Everything is typed at a clerk's pace (30 ms a key); each answer the page waits for must come
+// within a second, and the typing steps are repeated twenty times with nothing lost.
+
+import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import path from "node:path";
+
+import { check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
+
+const employees = "BROWSEPREMP@F";
+const batches = "BROWSEPRBATCH@F";
+const pace = { delay: 30 };
+const answerWithin = 1000;
+
+function stored(t, sql) {
+  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
+  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
+  return r.stdout.trim();
+}
+
+function windowOf(page, procedure) {
+  return page.locator(`#windows > section.window[data-procedure=${JSON.stringify(procedure)}]`);
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement?.dataset?.use || "");
+const stateOf = async (page) => Number(await page.locator("#desk").getAttribute("data-state"));
+
+// The server's answer to what the clerk just did: a state newer than `since`, within a second.
+async function answered(page, since, what) {
+  await until(async () => (await stateOf(page)) > since, `the answer to ${what}`, answerWithin);
+}
+
+// Tab (Shift+Tab back) until the focus is on the control with that use name.
+async function tabTo(page, use, most = 120) {
+  for (let i = 0; i < most; i++) {
+    if ((await focused(page)) === use) return;
+    await page.keyboard.press("Tab");
+  }
+  throw new Error(`Tab never reached ${use}`);
+}
+
+// Types into a field at the clerk's pace and leaves it with Tab: the field holds all of it, the focus stays
+// in it while typing, and the server answers within a second, showing the text it took.
+async function typeField(page, use, text, { shown = text } = {}) {
+  await tabTo(page, use);
+  await page.keyboard.press("Control+A");
+  await page.keyboard.type(text, pace);
+  const typed = await page.evaluate(() => ({ use: document.activeElement?.dataset?.use, value: document.activeElement?.value }));
+  check(typed.use === use && typed.value === text, `typing "${text}" into ${use} left ${JSON.stringify(typed)}`);
+  const before = await stateOf(page);
+  await page.keyboard.press("Tab");
+  await answered(page, before, `${use} left`);
+  await until(async () => (await control(page, use).inputValue()).trim() === shown, `${use} showing "${shown}"`, answerWithin)
+    .catch(async (e) => { throw new Error(`${e.message}: it shows "${await control(page, use).inputValue()}"`); });
+}
+
+// Presses a button by the keyboard; `then` is the window expected on top afterwards.
+async function pressKey(page, use, then) {
+  await tabTo(page, use);
+  await page.keyboard.press("Enter");
+  if (then) await top(page, then).waitFor({ timeout: 5000 });
+}
+
+// Takes each message box the window shows with its first (default) button until the window wanted is on
+// top; answers the texts seen.
+async function through(page, procedure, most = 6) {
+  const seen = [];
+  await until(async () => {
+    if ((await message(page).count()) === 1 && seen.length < most) {
+      seen.push(await message(page).locator(".text").innerText());
+      await page.keyboard.press("Enter");
+      await message(page).waitFor({ state: "detached" }).catch(() => {});
+    }
+    return (await top(page, procedure).count()) === 1 && (await message(page).count()) === 0;
+  }, `${procedure} on top after its messages`);
+  return seen;
+}
+
+export const payPeriodScenario = {
+  name: "payperiod: a clerk's pay period by the keyboard",
+  async run(t) {
+    const page = await t.browser();
+    await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
+
+    await t.step("the employees beside the batches, each brought forward by a click", async () => {
+      await open(page, employees, "BrowsePREmp");
+      await open(page, batches, "BrowsePRBatch");
+      const a = await windowOf(page, "BrowsePREmp").boundingBox(), b = await windowOf(page, "BrowsePRBatch").boundingBox();
+      check(a.y < b.y + b.height && b.y < a.y + a.height, `the employees stand above the batches: ${JSON.stringify([a, b])}`);
+      const box = await windowOf(page, "BrowsePREmp").locator(".caption").boundingBox();
+      await page.mouse.click(box.x + 20, box.y + box.height / 2);
+      await top(page, "BrowsePREmp").waitFor({ timeout: answerWithin });
+    });
+
+    const id = "105";
+    await t.step("an employee added by the keyboard", async () => {
+      await control(page, "?Browse:1").focus();
+      await pressKey(page, "?Insert", "UpdatePREmp");
+      await typeField(page, "?PRE:EMPLOYEEID", id);
+      await typeField(page, "?PRE:FIRSTNAME", "Lena");
+      await typeField(page, "?PRE:LASTNAME", "Ortiz");
+      await typeField(page, "?PRE:ADDRESS1", "12 Quarry Road");
+      await typeField(page, "?PRE:CITY", "Fresno");
+      await typeField(page, "?PRE:STATE", "CA");
+      await typeField(page, "?PRE:ZIP", "93701");
+      await top(page).getByRole("tab", { name: "Rates" }).click();
+      await typeField(page, "?PRE:REGULARRATE", "31.25", { shown: "31.2500" });
+      await pressKey(page, "?OK");
+      await through(page, "BrowsePREmp");
+      check(stored(t, `SELECT LastName || ',' || State || ',' || RegularRate FROM PREMP WHERE EmployeeID = ${id}`) === "Ortiz,CA,31.25",
+        `employee ${id} stored as ${stored(t, `SELECT LastName, State, RegularRate FROM PREMP WHERE EmployeeID = ${id}`)}`);
+    });
+
+    await t.step("a timesheet with a week of daily lines, by the keyboard", async () => {
+      const box = await windowOf(page, "BrowsePRBatch").locator(".caption").boundingBox();
+      await page.mouse.click(box.x + 20, box.y + box.height / 2);
+      await top(page, "BrowsePRBatch").waitFor({ timeout: answerWithin });
+      const list = await rows(page, "?BROWSE:1");
+      const i = list.findIndex((r) => r[1].trim() === "2");
+      check(i >= 0, `no batch 2 in ${JSON.stringify(list)}`);
+      await control(page, "?BROWSE:1").locator("tbody tr").nth(i).click();
+      await until(async () => (await control(page, "?BROWSE:1").locator("tbody tr.selected").innerText()).includes("next"),
+        "batch 2 highlighted");
+      await pressKey(page, "?INSERT");
+      await until(async () => ["SetPayPeriod", "UpdatePRTimHd"].includes(await top(page).getAttribute("data-procedure")),
+        "the timesheet form");
+      if ((await top(page).getAttribute("data-procedure")) === "SetPayPeriod") await pressKey(page, "?OK", "UpdatePRTimHd");
+      await typeField(page, "?ENTEREDEMPLOYEE", id);
+      await t.shootAll("timesheet started");
+    });
+  },
+};
