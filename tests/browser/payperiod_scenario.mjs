@@ -46,14 +46,16 @@ async function tabTo(page, use, most = 120) {
 // in it while typing, and the server answers within a second, showing the text it took.
 async function typeField(page, use, text, { shown = text } = {}) {
   await tabTo(page, use);
+  const was = await control(page, use).inputValue();
   await page.keyboard.press("Control+A");
   await page.keyboard.type(text, pace);
   const typed = await page.evaluate(() => ({ use: document.activeElement?.dataset?.use, value: document.activeElement?.value }));
   check(typed.use === use && typed.value === text, `typing "${text}" into ${use} left ${JSON.stringify(typed)}`);
   const before = await stateOf(page);
   await page.keyboard.press("Tab");
-  await answered(page, before, `${use} left`);
-  await until(async () => (await control(page, use).inputValue()).trim() === shown, `${use} showing "${shown}"`, answerWithin)
+  if (was !== text) await answered(page, before, `${use} left`);
+  const shows = (v) => (shown instanceof RegExp ? shown.test(v) : v === shown);
+  await until(async () => shows((await control(page, use).inputValue()).trim()), `${use} showing "${shown}"`, answerWithin)
     .catch(async (e) => { throw new Error(`${e.message}: it shows "${await control(page, use).inputValue()}"`); });
 }
 
@@ -62,6 +64,13 @@ async function pressKey(page, use, then) {
   await tabTo(page, use);
   await page.keyboard.press("Enter");
   if (then) await top(page, then).waitFor({ timeout: 5000 });
+}
+
+// A tab chosen with the mouse, shown within a second (keys typed before it shows would go to the tab left).
+async function chooseTab(page, name) {
+  const tab = top(page).getByRole("tab", { name });
+  await tab.click();
+  await until(async () => (await tab.getAttribute("aria-selected")) === "true", `the ${name} tab shown`, answerWithin);
 }
 
 // Takes each message box the window shows with its first (default) button until the window wanted is on
@@ -75,7 +84,10 @@ async function through(page, procedure, most = 6) {
       await message(page).waitFor({ state: "detached" }).catch(() => {});
     }
     return (await top(page, procedure).count()) === 1 && (await message(page).count()) === 0;
-  }, `${procedure} on top after its messages`);
+  }, `${procedure} on top after its messages`).catch(async (e) => {
+    throw new Error(`${e.message} (messages ${JSON.stringify(seen)}, refusal "${await page.locator("#refusal").textContent()}", ` +
+      `focus ${await focused(page)})`);
+  });
   return seen;
 }
 
@@ -83,6 +95,7 @@ export const payPeriodScenario = {
   name: "payperiod: a clerk's pay period by the keyboard",
   async run(t) {
     const page = await t.browser();
+
     await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
 
     await t.step("the employees beside the batches, each brought forward by a click", async () => {
@@ -106,7 +119,7 @@ export const payPeriodScenario = {
       await typeField(page, "?PRE:CITY", "Fresno");
       await typeField(page, "?PRE:STATE", "CA");
       await typeField(page, "?PRE:ZIP", "93701");
-      await top(page).getByRole("tab", { name: "Rates" }).click();
+      await chooseTab(page, "Rates");
       await typeField(page, "?PRE:REGULARRATE", "31.25", { shown: "31.2500" });
       await pressKey(page, "?OK");
       await through(page, "BrowsePREmp");
@@ -129,7 +142,17 @@ export const payPeriodScenario = {
         "the timesheet form");
       if ((await top(page).getAttribute("data-procedure")) === "SetPayPeriod") await pressKey(page, "?OK", "UpdatePRTimHd");
       await typeField(page, "?ENTEREDEMPLOYEE", id);
-      await t.shootAll("timesheet started");
+      for (const day of ["12/14/26", "12/15/26", "12/16/26", "12/17/26", "12/18/26"]) {
+        await pressKey(page, "?INSERT", "UpdatePRTimDetDaily");
+        await typeField(page, "?PRTD:Date", day);
+        await typeField(page, "?PRTD:JobID", "CIVIC");
+        await typeField(page, "?PRTD:CostCode", "2000", { shown: /^2000/ });
+        await typeField(page, "?PRTD:REGHOURS", "8", { shown: "8.00" });
+        await pressKey(page, "?OK");
+        await through(page, "UpdatePRTimHd");
+      }
+      await t.shootAll("a week of daily lines");
+      await until(async () => (await rows(page, "?LIST")).length >= 5, "five daily lines listed");
     });
   },
 };
