@@ -96,9 +96,15 @@ export function apply(message) {
   order = message.order;
   for (const id of [...windows.keys()]) if (!order.includes(id)) windows.delete(id);
   seen = message.number;
-  if (movedTo && (movedTo.window !== topId() || (message.refusal && message.refusal.state === message.number) ||
-      message.windows.some((w) => w.id === movedTo.window && (w.snapshot || w.diff)?.focus === movedTo.use)))
+  const named = movedTo && message.windows.find((w) => w.id === movedTo.window && "focus" in (w.snapshot || w.diff || {}));
+  const focusNow = named ? (named.snapshot || named.diff).focus : undefined;
+  if (movedTo && (movedTo.window !== topId() || (message.refusal && message.refusal.state === message.number)))
     movedTo = null;
+  else if (movedTo && movedTo.target) {
+    // On a button: kept there once the window has taken the field before it, until the window moves its focus.
+    if (focusNow === movedTo.use) movedTo.confirmed = true;
+    else if (focusNow !== undefined && movedTo.confirmed) movedTo = null;
+  } else if (movedTo && focusNow === movedTo.use) movedTo = null;
   restoring = true;
   try {
     draw(redraw, patches);
@@ -205,7 +211,7 @@ function restore(kept) {
   if (!target && kept.dirty != null && kept.window === id) target = byUse(section, kept.use);
   // The window moved its focus (Enter, a refusal keeping the field): follow it unless the clerk typed on
   // or moved on since.
-  if (!target && movedTo && movedTo.window === id) target = byUse(section, movedTo.use);
+  if (!target && movedTo && movedTo.window === id) target = byUse(section, movedTo.target || movedTo.use);
   if (!target && kept.use !== undefined && kept.window === id && (kept.dirty !== null || kept.focus === snap.focus))
     target = byUse(section, kept.use);
   if (!target && snap.focus) target = byUse(section, snap.focus);
@@ -421,7 +427,8 @@ function findGrid(snap, numbers) {
     const corner = labels.length && i >= 0 && ctl(snap, numbers[i])?.type === "Prompt" && !ctl(snap, numbers[i]).linkedTo
       ? numbers[i] : 0;
     // After the grid: a prompt heading one display field per row.
-    const after = numbers.slice(last + 1);
+    // (boxes drawn over the grid, such as the weekend's shading, hold nothing and are passed over)
+    const after = numbers.slice(last + 1).filter((n) => !(ctl(snap, n)?.type === "Group" && !ctl(snap, n).children.length));
     const totalHead = after.length > typed.length && ctl(snap, after[0])?.type === "Prompt" ? after[0] : 0;
     const totals = totalHead && after.slice(1, 1 + typed.length).every((n) => !gridCells.has(ctl(snap, n)?.type))
       ? after.slice(1, 1 + typed.length) : [];
@@ -1193,6 +1200,13 @@ function onFocus(e) {
   const w = windowOf(e.target);
   if (!w) return;
   const c = controlOf(e.target, w);
+  if (c && c.use && c.type === "Button") {
+    // A button takes no Selected: the clerk stays on it while the window catches up with the field before it
+    // (the states until then still name that field, and must not pull the clerk back to it).
+    const pending = movedTo && movedTo.window === w.id && !movedTo.confirmed;
+    movedTo = { window: w.id, use: pending ? movedTo.use : w.snap.focus, target: c.use, confirmed: !pending };
+    return;
+  }
   if (!c || !fieldTypes.has(c.type) || c.use === w.snap.focus || !c.use) return;
   w.snap.focus = c.use;
   movedTo = { window: w.id, use: c.use };

@@ -68,7 +68,7 @@ async function pressKey(page, use, then) {
 
 // A tab chosen with the mouse, shown within a second (keys typed before it shows would go to the tab left).
 async function chooseTab(page, name) {
-  const tab = top(page).getByRole("tab", { name });
+  const tab = top(page).getByRole("tab", { name, exact: true });
   await tab.click();
   await until(async () => (await tab.getAttribute("aria-selected")) === "true", `the ${name} tab shown`, answerWithin);
 }
@@ -153,6 +153,49 @@ export const payPeriodScenario = {
       }
       await t.shootAll("a week of daily lines");
       await until(async () => (await rows(page, "?LIST")).length >= 5, "five daily lines listed");
+    });
+
+    await t.step("a row of the weekly grid, Monday to Friday along the row", async () => {
+      await chooseTab(page, "Weekly");
+      await pressKey(page, "?ADD:2", "UpdatePRTempQ");
+      // The week in the shop: a distribution of its own beside the daily lines on the job.
+      await tabTo(page, "?QDETAILTYPE");
+      const before = await stateOf(page);
+      await page.keyboard.press("g");
+      await page.keyboard.press("Tab");
+      await answered(page, before, "the detail type chosen");
+      await until(async () => (await control(page, "?QDETAILTYPE").inputValue()).startsWith("G/L"), "G/L Account chosen", answerWithin);
+      await typeField(page, "?QGLACCOUNT", "5100", { shown: /^5100/ });
+      // The week's columns start on the company's first day: the clerk starts on Monday's.
+      const names = await top(page).locator("table.grid thead tr").first().evaluate((tr) =>
+        [...tr.querySelectorAll("[data-use]")].map((el) => [el.dataset.use, (el.value ?? el.textContent).trim()]));
+      const monday = Number((/^\?DAY(\d+)NAME$/.exec(names.find(([, v]) => v.startsWith("Mon"))?.[0] || "") || [])[1] || 0);
+      check(monday >= 1 && monday <= 3, `Monday is column ${monday} of ${JSON.stringify(names)}`);
+      await tabTo(page, `?QREGHOURS${monday}`);
+      for (let day = 0; day < 5; day++) {
+        await page.keyboard.type("2", pace);
+        await page.keyboard.press("Tab");
+      }
+      await t.shootAll("the week typed along the row");
+      for (let day = monday; day < monday + 5; day++)
+        await until(async () => (await control(page, `?QREGHOURS${day}`).inputValue()).trim() === "2.00",
+          `column ${day}'s regular hours shown as 2.00`, answerWithin);
+      for (const use of [`?QOVTHOURS${monday}`, `?QOVTHOURS${monday + 2}`, ...(monday > 1 ? ["?QREGHOURS1"] : [])])
+        check((await control(page, use).inputValue()).trim() === "", `${use} took hours`);
+      await pressKey(page, "?OK");
+      await through(page, "UpdatePRTimHd");
+      await pressKey(page, "?OK");
+      await until(async () => {
+        if ((await message(page).count()) === 1) await page.keyboard.press("Enter");
+        const on = await top(page).getAttribute("data-procedure").catch(() => "");
+        // A batch with repetitive entry offers the next timesheet at once: Esc gives it up.
+        if (on === "UpdatePRTimHd" && (await message(page).count()) === 0) await page.keyboard.press("Escape");
+        return on === "BrowsePRBatch";
+      }, "the batches back");
+      const hours = stored(t, `SELECT SUM(REGHOURS) FROM PRTIMDET WHERE EMPLOYEEID = ${id}`);
+      check(Number(hours) === 5000, `employee ${id} has ${hours} hundredths of regular hours, not 50.00`);
+      const shop = stored(t, `SELECT COUNT(*) FROM PRTIMDET WHERE EMPLOYEEID = ${id} AND REGHOURS = 200 AND GLACCOUNT LIKE '5100%'`);
+      check(Number(shop) === 5, `${shop} shop days of 2 hours for employee ${id}, not 5`);
     });
   },
 };
