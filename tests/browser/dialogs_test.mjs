@@ -383,6 +383,25 @@ const cases = [
       answers.forEach(clearTimeout);
     }
   }],
+  ["the clerk tabbed onto a button stays there while the window catches up with the field before it", async () => {
+    const make = (focus) => snapshot("Line", [{ use: "?A" }, { use: "?B" }, { type: "Button", use: "?OK", text: "&OK" }], { focus });
+    publish(oneWindow(make("?A")));
+    await win("?A").waitFor();
+    await win("?A").focus();
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Tab");
+    check(await page.evaluate(() => document.activeElement?.dataset?.use) === "?OK", "Tab did not reach OK");
+    // A state published before the window took ?B, then the one that shows it took it.
+    for (const focus of ["?A", "?B"]) {
+      publish(oneWindow(make(focus)));
+      await until(async () => Number(await page.locator("#desk").getAttribute("data-state")) === number, "the state drawn");
+      const on = await page.evaluate(() => document.activeElement?.dataset?.use);
+      check(on === "?OK", `a state naming ${focus} took the clerk from OK to ${on}`);
+    }
+    // The window moving its focus (a refusal at OK) is followed.
+    publish(oneWindow(make("?A")));
+    await until(async () => await page.evaluate(() => document.activeElement?.dataset?.use) === "?A", "the focus moved by the window followed");
+  }],
   ["a field shows its value without padding and takes what is typed where the clerk clicks", async () => {
     publish(oneWindow(snapshot("Line", [
       { type: "Prompt", text: "Job", linkedTo: 2 }, { use: "?JOB", shown: "CIV       ", maxLength: 10 },
