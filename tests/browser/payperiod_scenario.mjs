@@ -184,18 +184,59 @@ export const payPeriodScenario = {
         check((await control(page, use).inputValue()).trim() === "", `${use} took hours`);
       await pressKey(page, "?OK");
       await through(page, "UpdatePRTimHd");
+      const sheet = await top(page).getAttribute("data-window");
       await pressKey(page, "?OK");
+      // The batch has repetitive entry: the next timesheet is offered at once, and Esc gives it up.
       await until(async () => {
         if ((await message(page).count()) === 1) await page.keyboard.press("Enter");
-        const on = await top(page).getAttribute("data-procedure").catch(() => "");
-        // A batch with repetitive entry offers the next timesheet at once: Esc gives it up.
-        if (on === "UpdatePRTimHd" && (await message(page).count()) === 0) await page.keyboard.press("Escape");
-        return on === "BrowsePRBatch";
-      }, "the batches back");
+        return (await top(page, "UpdatePRTimHd").getAttribute("data-window").catch(() => sheet)) !== sheet;
+      }, "the next timesheet offered");
+      await page.keyboard.press("Escape");
+      await through(page, "BrowsePRBatch");
       const hours = stored(t, `SELECT SUM(REGHOURS) FROM PRTIMDET WHERE EMPLOYEEID = ${id}`);
       check(Number(hours) === 5000, `employee ${id} has ${hours} hundredths of regular hours, not 50.00`);
       const shop = stored(t, `SELECT COUNT(*) FROM PRTIMDET WHERE EMPLOYEEID = ${id} AND REGHOURS = 200 AND GLACCOUNT LIKE '5100%'`);
       check(Number(shop) === 5, `${shop} shop days of 2 hours for employee ${id}, not 5`);
+    });
+
+    await t.step("the batch tagged and its proof listing", async () => {
+      await control(page, "?DASTAG").click();
+      await control(page, "?PROOFLIST").click();
+      await until(async () => (await top(page).getAttribute("data-procedure")) !== "BrowsePRBatch" || (await message(page).count()) > 0,
+        "the proof listing asked for", 5000);
+      await top(page, "BrowseTimeProofLimits").waitFor({ timeout: answerWithin });
+      const offered = await page.locator('#downloads a[data-use="download"]').count();
+      await control(page, "?Print").click();
+      // Whatever the listing asks first (a preview wanted?) takes its default answer; the preview prints.
+      const preview = page.locator("dialog.question.preview[open]");
+      await until(async () => {
+        if ((await message(page).count()) === 1) await page.keyboard.press("Enter");
+        return (await preview.count()) === 1 || (await page.locator('#downloads a[data-use="download"]').count()) > offered;
+      }, "the proof listing shown or printed");
+      if (await preview.count()) {
+        await preview.locator('[data-use="button:Print"]').click();
+        await preview.waitFor({ state: "detached" });
+      }
+      await until(async () => (await page.locator('#downloads a[data-use="download"]').count()) > offered, "the proof listing offered");
+      await t.shootAll("the proof listing");
+      await through(page, "BrowseTimeProofLimits");
+      await control(page, "?Close").click();
+      await top(page, "BrowsePRBatch").waitFor({ timeout: answerWithin });
+    });
+
+    await t.step("the batch posted", async () => {
+      await control(page, "?POST").click();
+      const seen = [];
+      await until(async () => {
+        if ((await message(page).count()) === 1) {
+          seen.push(await message(page).locator(".text").innerText());
+          await page.keyboard.press("Enter");
+          await message(page).waitFor({ state: "detached" }).catch(() => {});
+        }
+        return Number(stored(t, `SELECT COUNT(*) FROM PRTIMHD WHERE EmployeeID = ${id}`)) === 0;
+      }, "the timesheet posted", 60000).catch((e) => { throw new Error(`${e.message}; messages ${JSON.stringify(seen)}`); });
+      await through(page, "BrowsePRBatch");
+      await t.shootAll("posted");
     });
   },
 };
