@@ -238,5 +238,50 @@ export const payPeriodScenario = {
       await through(page, "BrowsePRBatch");
       await t.shootAll("posted");
     });
+
+    await t.step("the checks printed, opened while the print question waits", async () => {
+      await open(page, "PAYCHECKOPTIONS@F", "PaycheckOptions");
+      await control(page, "?SELECTEMPLOYEES").check();
+      await control(page, "?AVLIST").waitFor({ state: "visible" });
+      const list = await rows(page, "?AVLIST");
+      const i = list.findIndex((r) => r.join(" ").includes("Ortiz"));
+      check(i >= 0, `employee ${id} is not among the unpaid: ${JSON.stringify(list)}`);
+      await control(page, "?AVLIST").locator("tbody tr").nth(i).click();
+      await control(page, "?ADD").click();
+      await until(async () => (await rows(page, "?PAYLIST")).length === 1, "her check on the pay list");
+      await control(page, "?PRINT").click();
+      let asked = null;
+      await until(async () => {
+        const on = await top(page).getAttribute("data-procedure").catch(() => "");
+        if ((await message(page).count()) === 1) {
+          const text = await message(page).locator(".text").innerText();
+          if (text.includes("Did all checks print properly?")) return (asked = text);
+          await page.keyboard.press("Enter");
+          await message(page).waitFor({ state: "detached" }).catch(() => {});
+        } else if (on === "SwapPaperWindow" || on === "DDepPaperWindow") {
+          await control(page, "?CONTINUE").click();
+          await until(async () => (await top(page).getAttribute("data-window").catch(() => "")) !== on, "the paper prompt left").catch(() => {});
+        }
+        return false;
+      }, "the print question", 60000);
+      // The checks the clerk is asked about open from the question itself, each under a name of its own.
+      const links = message(page).locator('a[data-use="download"]');
+      check(await links.count() >= 1, "the question offers no document to look at");
+      const names = await links.allTextContents();
+      check(new Set(names).size === names.length, `documents offered under one name: ${JSON.stringify(names)}`);
+      const [download] = await Promise.all([page.waitForEvent("download"), links.first().click()]);
+      const file = t.artifact("checks.pdf");
+      await download.saveAs(file);
+      check(readFileSync(file).subarray(0, 5).toString() === "%PDF-", "the checks opened are no PDF");
+      check(await message(page).count() === 1, "the question went when the checks were opened");
+      await message(page).locator('[data-use="button:Yes"]').click();
+      await until(async () => {
+        if ((await message(page).count()) === 1) await page.keyboard.press("Enter");
+        const on = await top(page).getAttribute("data-procedure").catch(() => "");
+        if (on === "EmailVouchers") await page.keyboard.press("Escape");
+        if (on === "SwapPaperWindow") await control(page, "?CONTINUE").click().catch(() => {});
+        return (await windowOf(page, "PaycheckOptions").count()) === 0;
+      }, "the check run ended");
+    });
   },
 };
