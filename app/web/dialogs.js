@@ -70,6 +70,7 @@ export function showQuestion(q, downloads) {
   if (q.kind === "Message") offerWhileAsking(dialog, downloads);
   document.body.append(dialog);
   dialog.showModal();
+  dialog.querySelector("button[autofocus]")?.focus();
   open = { id: q.id, dialog };
 }
 
@@ -262,8 +263,8 @@ function offerWhileAsking(dialog, downloads) {
   if (!list) {
     list = el("ul", { class: "offered" });
     const box = el("details", { class: "offered", open: true }, el("summary", {}, "For you to take"), list);
-    const buttons = dialog.querySelector(":scope > .buttons");
-    if (buttons) dialog.insertBefore(box, buttons); else dialog.append(box);
+    // After the answers, so that the default answer keeps the focus and Enter.
+    dialog.append(box);
   }
   const key = (downloads || []).map((d) => d.id).join();
   if (list.dataset.key !== key) {

@@ -35,9 +35,15 @@ async function answered(page, since, what) {
 
 // Tab (Shift+Tab back) until the focus is on the control with that use name.
 async function tabTo(page, use, most = 120) {
+  // Shift+Tab when the control comes before the focus on the window.
+  const back = await top(page).evaluate((section, use) => {
+    const el = [...section.querySelectorAll("[data-use]")].find((e) => e.dataset.use === use);
+    const at = document.activeElement;
+    return !!(el && at && section.contains(at) && (el.compareDocumentPosition(at) & Node.DOCUMENT_POSITION_FOLLOWING));
+  }, use);
   for (let i = 0; i < most; i++) {
     if ((await focused(page)) === use) return;
-    await page.keyboard.press("Tab");
+    await page.keyboard.press(back ? "Shift+Tab" : "Tab");
   }
   throw new Error(`Tab never reached ${use}`);
 }
@@ -89,6 +95,29 @@ async function through(page, procedure, most = 6) {
       `focus ${await focused(page)})`);
   });
   return seen;
+}
+
+// Prints a report from its saved definitions' list: whatever it asks first (a preview wanted?) takes the
+// default answer, the preview prints, and the PDF is offered.
+async function printDefinition(page, procedure) {
+  await top(page, procedure).waitFor({ timeout: answerWithin });
+  const offered = page.locator('#downloads a[data-use="download"]');
+  const before = await offered.count();
+  await top(page).getByRole("button", { name: /^(&?Print|Print Report|Run)$/ }).first().click({ timeout: 5000 }).catch(async (e) => {
+    const buttons = await top(page).locator("button[data-use]").evaluateAll((bs) => bs.map((b) => `${b.dataset.use}=${b.textContent}`));
+    throw new Error(`${e.message}: ${JSON.stringify(buttons)}`);
+  });
+  const preview = page.locator("dialog.question.preview[open]");
+  await until(async () => {
+    if ((await message(page).count()) === 1) await page.keyboard.press("Enter");
+    return (await preview.count()) === 1 || (await offered.count()) > before;
+  }, `the report of ${procedure} shown or printed`);
+  if (await preview.count()) {
+    await preview.locator('[data-use="button:Print"]').click();
+    await preview.waitFor({ state: "detached" });
+  }
+  await until(async () => (await offered.count()) > before, `the report of ${procedure} offered`);
+  await through(page, procedure);
 }
 
 export const payPeriodScenario = {
@@ -204,22 +233,8 @@ export const payPeriodScenario = {
       await control(page, "?PROOFLIST").click();
       await until(async () => (await top(page).getAttribute("data-procedure")) !== "BrowsePRBatch" || (await message(page).count()) > 0,
         "the proof listing asked for", 5000);
-      await top(page, "BrowseTimeProofLimits").waitFor({ timeout: answerWithin });
-      const offered = await page.locator('#downloads a[data-use="download"]').count();
-      await control(page, "?Print").click();
-      // Whatever the listing asks first (a preview wanted?) takes its default answer; the preview prints.
-      const preview = page.locator("dialog.question.preview[open]");
-      await until(async () => {
-        if ((await message(page).count()) === 1) await page.keyboard.press("Enter");
-        return (await preview.count()) === 1 || (await page.locator('#downloads a[data-use="download"]').count()) > offered;
-      }, "the proof listing shown or printed");
-      if (await preview.count()) {
-        await preview.locator('[data-use="button:Print"]').click();
-        await preview.waitFor({ state: "detached" });
-      }
-      await until(async () => (await page.locator('#downloads a[data-use="download"]').count()) > offered, "the proof listing offered");
+      await printDefinition(page, "BrowseTimeProofLimits");
       await t.shootAll("the proof listing");
-      await through(page, "BrowseTimeProofLimits");
       await control(page, "?Close").click();
       await top(page, "BrowsePRBatch").waitFor({ timeout: answerWithin });
     });
@@ -282,6 +297,45 @@ export const payPeriodScenario = {
         if (on === "SwapPaperWindow") await control(page, "?CONTINUE").click().catch(() => {});
         return (await windowOf(page, "PaycheckOptions").count()) === 0;
       }, "the check run ended");
+    });
+
+    await t.step("the check register printed", async () => {
+      await open(page, "BROWSEPRCHECKREGISTERLIMITS@F", "BrowsePRCheckRegisterLimits");
+      await printDefinition(page, "BrowsePRCheckRegisterLimits");
+      await control(page, "?Close").click();
+      await windowOf(page, "BrowsePRCheckRegisterLimits").waitFor({ state: "detached" });
+    });
+
+    await t.step("typing at a clerk's pace, twenty times, with nothing lost", async () => {
+      await top(page, "BrowsePREmp").waitFor().catch(() => {});
+      const box = await windowOf(page, "BrowsePREmp").locator(".caption").boundingBox();
+      await page.mouse.click(box.x + 20, box.y + box.height / 2);
+      await top(page, "BrowsePREmp").waitFor({ timeout: answerWithin });
+      const list = await rows(page, "?Browse:1");
+      const i = list.findIndex((r) => r.includes("Ortiz, Lena"));
+      check(i >= 0, `employee ${id} not listed: ${JSON.stringify(list)}`);
+      await control(page, "?Browse:1").locator("tbody tr").nth(i).click();
+      await until(async () => (await control(page, "?Browse:1").locator("tr.selected").innerText()).includes("Ortiz"),
+        "the employee highlighted", answerWithin);
+      await control(page, "?Browse:1").focus();
+      await pressKey(page, "?Change", "UpdatePREmp");
+      await chooseTab(page, "General");
+      for (let round = 0; round < 20; round++) {
+        const [city, state] = round % 2 ? ["Fresno", "CA"] : ["Reno", "NV"];
+        await typeField(page, "?PRE:ADDRESS2", `Unit ${round + 1}`);
+        await typeField(page, "?PRE:CITY", city);
+        await typeField(page, "?PRE:STATE", state);
+        // "Change Tax State?": the clerk keeps the tax state (Esc is No).
+        if (await message(page).waitFor({ timeout: answerWithin }).then(() => true, () => false)) {
+          check(await message(page).locator("button:focus").textContent() === "Yes", "the question's default answer has no focus");
+          await page.keyboard.press("Escape");
+          await message(page).waitFor({ state: "detached", timeout: answerWithin });
+        }
+      }
+      await pressKey(page, "?OK");
+      await through(page, "BrowsePREmp");
+      check(stored(t, `SELECT City || ',' || State || ',' || Address2 FROM PREMP WHERE EmployeeID = ${id}`) === "Fresno,CA,Unit 20",
+        `employee ${id} kept ${stored(t, `SELECT City, State, Address2 FROM PREMP WHERE EmployeeID = ${id}`)}`);
     });
   },
 };
