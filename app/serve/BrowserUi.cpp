@@ -138,9 +138,10 @@ void BrowserUi::offerDownload(std::string path, std::string name, bool owned)
 {
     std::lock_guard lock(mu_);
     // Each file offered keeps a name of its own ("PrintPRLaser.pdf", "PrintPRLaser (2).pdf"), so that two
-    // prints of one report can be told apart and saved side by side.
+    // prints of one report can be told apart and saved side by side; the same file offered again keeps its name.
     const auto taken = [&](const std::string& n) {
-        return std::any_of(downloads_.begin(), downloads_.end(), [&](const Download& d) { return d.name == n; });
+        return std::any_of(downloads_.begin(), downloads_.end(),
+                           [&](const Download& d) { return d.name == n && d.path != path; });
     };
     if (taken(name)) {
         const auto dot = name.rfind('.');
