@@ -136,8 +136,21 @@ std::optional<std::string> BrowserUi::previewPage(int question, int n) const
 
 void BrowserUi::offerDownload(std::string path, std::string name, bool owned)
 {
-    Download d{randomId(), std::move(name), std::move(path), owned};
     std::lock_guard lock(mu_);
+    // Each file offered keeps a name of its own ("PrintPRLaser.pdf", "PrintPRLaser (2).pdf"), so that two
+    // prints of one report can be told apart and saved side by side; the same file offered again keeps its name.
+    const auto taken = [&](const std::string& n) {
+        return std::any_of(downloads_.begin(), downloads_.end(),
+                           [&](const Download& d) { return d.name == n && d.path != path; });
+    };
+    if (taken(name)) {
+        const auto dot = name.rfind('.');
+        const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+        const std::string ext = stem.size() == name.size() ? "" : name.substr(dot);
+        for (int k = 2; taken(name); ++k)
+            name = stem + " (" + std::to_string(k) + ")" + ext;
+    }
+    Download d{randomId(), std::move(name), std::move(path), owned};
     downloads_.push_back(std::move(d));
     while (downloads_.size() > maxDownloads) {
         std::error_code ec;

@@ -36,8 +36,11 @@ function answerer(q, dialog) {
   };
 }
 
-export function showQuestion(q) {
-  if (open && q && open.id === q.id) return;
+export function showQuestion(q, downloads) {
+  if (open && q && open.id === q.id) {
+    if (q.kind === "Message") offerWhileAsking(open.dialog, downloads);
+    return;
+  }
   if (open) {
     open.dialog.close();
     open.dialog.remove();
@@ -56,8 +59,18 @@ export function showQuestion(q) {
     e.preventDefault();
     cautious();
   });
+  // Enter in a field of the question presses its OK.
+  dialog.addEventListener("keydown", (e) => {
+    if (e.key !== "Enter" || e.target.tagName !== "INPUT" || e.target.type === "file") return;
+    const ok = dialog.querySelector('[data-use="button:OK"]');
+    if (!ok || ok.disabled) return;
+    e.preventDefault();
+    ok.click();
+  });
+  if (q.kind === "Message") offerWhileAsking(dialog, downloads);
   document.body.append(dialog);
   dialog.showModal();
+  dialog.querySelector("button[autofocus]")?.focus();
   open = { id: q.id, dialog };
 }
 
@@ -227,11 +240,37 @@ export function showRefusal(box, r) {
 
 export function resetRefusals() { lastRefusal = 0; }
 
-export function showDownloads(list, downloads) {
-  const items = (downloads || []).map((d) => el("li", {}, el("a", { href: `/api/download/${encodeURIComponent(d.id)}`,
+function downloadLinks(downloads) {
+  return (downloads || []).map((d) => el("li", {}, el("a", { href: `/api/download/${encodeURIComponent(d.id)}`,
     download: d.name, use: "download" }, d.name)));
+}
+
+export function showDownloads(list, downloads) {
+  const items = downloadLinks(downloads);
   list.replaceChildren(...items);
   list.closest("section").hidden = items.length === 0;
+}
+
+// A question blocks the page beneath it, while what it asks about ("Did all checks print properly?") may be
+// a document just offered: the question shows what is offered, to open before answering.
+function offerWhileAsking(dialog, downloads) {
+  let list = dialog.querySelector("ul.offered");
+  const items = downloadLinks(downloads).reverse();
+  if (!items.length) {
+    if (list) list.closest("details").remove();
+    return;
+  }
+  if (!list) {
+    list = el("ul", { class: "offered" });
+    const box = el("details", { class: "offered", open: true }, el("summary", {}, "For you to take"), list);
+    // After the answers, so that the default answer keeps the focus and Enter.
+    dialog.append(box);
+  }
+  const key = (downloads || []).map((d) => d.id).join();
+  if (list.dataset.key !== key) {
+    list.dataset.key = key;
+    list.replaceChildren(...items);
+  }
 }
 
 // ---- Help ----

@@ -4,7 +4,7 @@
 // (data-use) and its number (data-n); only the window on top takes input. A masked field is a password
 // input: the server sends it asterisks only, and the page never writes what the clerk typed into the DOM.
 
-import { act } from "./api.js";
+import { act, post } from "./api.js";
 
 const windows = new Map();      // id -> snapshot, as last applied
 let order = [];                 // ids, the top last
@@ -47,7 +47,18 @@ export function mount(element) {
     });
   });
   root.addEventListener("pointerdown", onBarDown);
+  root.addEventListener("pointerdown", onBringForward);
+  document.addEventListener("keydown", onStrayKey);
   root.addEventListener("contextmenu", onContextMenu);
+}
+
+// After a question goes the focus is on the page's body: it goes back to the window on top, so that its keys
+// (Esc, Tab) reach it.
+export function refocus() {
+  const el = document.activeElement;
+  if (el && el !== document.body && el.isConnected) return;
+  if (document.querySelector("dialog[open]")) return;
+  restore({});
 }
 
 export function clear() {
@@ -62,9 +73,16 @@ export function apply(message) {
   const kept = remember();
   const redraw = new Set();
   const patches = new Map();
-  if (message.kind === "state") {
-    windows.clear();
-    root.replaceChildren();
+  // Controls replaced or moved under the focus are not the clerk leaving them: the browser takes a field
+  // it removes as changed, which must not send what the clerk has typed so far.
+  restoring = true;
+  try {
+    if (message.kind === "state") {
+      windows.clear();
+      root.replaceChildren();
+    }
+  } finally {
+    restoring = false;
   }
   for (const w of message.windows) {
     if (w.snapshot) {
@@ -78,10 +96,15 @@ export function apply(message) {
   order = message.order;
   for (const id of [...windows.keys()]) if (!order.includes(id)) windows.delete(id);
   seen = message.number;
-  if (movedTo && (movedTo.window !== topId() || (message.refusal && message.refusal.state === message.number) ||
-      message.windows.some((w) => w.id === movedTo.window && (w.snapshot || w.diff)?.focus === movedTo.use)))
+  const named = movedTo && message.windows.find((w) => w.id === movedTo.window && "focus" in (w.snapshot || w.diff || {}));
+  const focusNow = named ? (named.snapshot || named.diff).focus : undefined;
+  if (movedTo && (movedTo.window !== topId() || (message.refusal && message.refusal.state === message.number)))
     movedTo = null;
-  // Controls replaced under the focus are not the clerk leaving them.
+  else if (movedTo && movedTo.target) {
+    // On a button: kept there once the window has taken the field before it, until the window moves its focus.
+    if (focusNow === movedTo.use) movedTo.confirmed = true;
+    else if (focusNow !== undefined && movedTo.confirmed) movedTo = null;
+  } else if (movedTo && focusNow === movedTo.use) movedTo = null;
   restoring = true;
   try {
     draw(redraw, patches);
@@ -143,11 +166,18 @@ function draw(redraw, patches) {
       }
       tidy(section);
     }
-    root.append(section);      // keeps the stack's order, the top last
     const top = id === topId();
     section.classList.toggle("beneath", !top);
-    section.inert = !top;
+    // A window behind takes no keys; a click on it brings it forward (onBringForward).
+    section.querySelector(":scope > .body").inert = !top;
+    section.removeAttribute("inert");
+    if (!section.isConnected) root.append(section);
   }
+  // The windows keep their places side by side, in the order they were opened; moving one that holds the
+  // focus would take the focus from the field the clerk is typing in.
+  const sections = [...root.querySelectorAll(":scope > section.window")];
+  const sorted = [...sections].sort((a, b) => Number(a.dataset.window) - Number(b.dataset.window));
+  if (sorted.some((s, i) => s !== sections[i])) for (const s of sorted) root.append(s);
 }
 
 // What the clerk is in the middle of: the focused control and text typed (or a drop list's choice) not yet
@@ -177,9 +207,11 @@ function restore(kept) {
   // A row just started in place (Add, or a cell edited anew) takes what the clerk types next.
   const cell = section && section.querySelector("input.cell");
   if (cell && cellKey(cell) !== kept.editing) target = cell;
+  // The field the clerk is typing in keeps the focus until the clerk leaves it.
+  if (!target && kept.dirty != null && kept.window === id) target = byUse(section, kept.use);
   // The window moved its focus (Enter, a refusal keeping the field): follow it unless the clerk typed on
   // or moved on since.
-  if (!target && movedTo && movedTo.window === id) target = byUse(section, movedTo.use);
+  if (!target && movedTo && movedTo.window === id) target = byUse(section, movedTo.target || movedTo.use);
   if (!target && kept.use !== undefined && kept.window === id && (kept.dirty !== null || kept.focus === snap.focus))
     target = byUse(section, kept.use);
   if (!target && snap.focus) target = byUse(section, snap.focus);
@@ -311,7 +343,14 @@ function children(snap, id, numbers) {
     return control(snap, id, b);
   })];
   const boxes = new Set(["Entry", "Spin", "Combo", "DropList"]);
+  const grid = findGrid(snap, numbers);
+  if (grid) for (const n of grid.members) taken.add(n);
   for (const n of numbers) {
+    if (grid && n === grid.at) {
+      out.push(drawGrid(snap, id, grid));
+      buttons = null;
+      prompted = null;
+    }
     if (taken.has(n)) continue;
     const c = ctl(snap, n);
     if (!c || c.type === "Radio" || c.type === "Tab") continue;
@@ -344,6 +383,97 @@ function children(snap, id, numbers) {
     }
   }
   return out;
+}
+
+// A grid laid out in the window's controls: families of controls numbered 1..N alike (?DAY3NAME, ?QREGHOURS3),
+// at least five, of which one family or more is typed in. The families not typed in head the columns; each
+// family typed in is a row, labelled by the prompted fields just before the grid (a rate beside "Regular") and
+// ended by the display fields after a prompt just after it (the row's total). Tab goes along a row.
+const gridCells = new Set(["Entry", "Spin", "Combo", "DropList", "Check"]);
+
+function findGrid(snap, numbers) {
+  const families = new Map();       // "?DAY#NAME" -> [control number of 1, of 2, ...]
+  for (const n of numbers) {
+    const c = ctl(snap, n);
+    const m = c && /^(\?[A-Za-z_]+?)(\d+)([A-Za-z_]*)$/.exec(c.use || "");
+    if (!m) continue;
+    const key = `${m[1]}#${m[3]}`;
+    if (!families.has(key)) families.set(key, []);
+    families.get(key)[Number(m[2]) - 1] = n;
+  }
+  const bySize = new Map();
+  for (const [key, ns] of families) {
+    if (ns.length < 5 || ns.some((n) => n === undefined)) continue;
+    if (!bySize.has(ns.length)) bySize.set(ns.length, []);
+    bySize.get(ns.length).push({ key, ns });
+  }
+  for (const [size, fams] of bySize) {
+    const typed = fams.filter((f) => f.ns.every((n) => gridCells.has(ctl(snap, n).type)));
+    if (fams.length < 2 || typed.length === 0) continue;
+    const heads = fams.filter((f) => !typed.includes(f));
+    const members = new Set(fams.flatMap((f) => f.ns));
+    const first = numbers.findIndex((n) => members.has(n));
+    let last = -1;
+    numbers.forEach((n, i) => { if (members.has(n)) last = i; });
+    // Before the grid: [a heading prompt] then a prompt with its field per row.
+    const labels = [];
+    let i = first - 1;
+    while (labels.length < typed.length && i >= 1) {
+      const p = ctl(snap, numbers[i - 1]), f = ctl(snap, numbers[i]);
+      if (!p || !f || p.type !== "Prompt" || p.linkedTo !== f.number) break;
+      labels.unshift([p.number, f.number]);
+      i -= 2;
+    }
+    const corner = labels.length && i >= 0 && ctl(snap, numbers[i])?.type === "Prompt" && !ctl(snap, numbers[i]).linkedTo
+      ? numbers[i] : 0;
+    // After the grid: a prompt heading one display field per row.
+    // (boxes drawn over the grid, such as the weekend's shading, hold nothing and are passed over)
+    const after = numbers.slice(last + 1).filter((n) => !(ctl(snap, n)?.type === "Group" && !ctl(snap, n).children.length));
+    const totalHead = after.length > typed.length && ctl(snap, after[0])?.type === "Prompt" ? after[0] : 0;
+    const totals = totalHead && after.slice(1, 1 + typed.length).every((n) => !gridCells.has(ctl(snap, n)?.type))
+      ? after.slice(1, 1 + typed.length) : [];
+    const rowLabels = labels.length === typed.length ? labels : [];
+    for (const [p, f] of rowLabels) members.add(p).add(f);
+    if (rowLabels.length && corner) members.add(corner);
+    if (totals.length) { members.add(totalHead); totals.forEach((n) => members.add(n)); }
+    return { at: numbers[first], size, heads, rows: typed, labels: rowLabels, corner: rowLabels.length ? corner : 0,
+      totalHead: totals.length ? totalHead : 0, totals, members };
+  }
+  return null;
+}
+
+function drawGrid(snap, id, g) {
+  const table = document.createElement("table");
+  table.className = "grid";
+  const cell = (tr, tag, ...nodes) => {
+    const td = document.createElement(tag);
+    td.append(...nodes);
+    tr.append(td);
+    return td;
+  };
+  const draw = (n) => control(snap, id, ctl(snap, n));
+  const lead = g.labels.length ? 2 : 0;
+  const head = table.createTHead();
+  g.heads.forEach((f, r) => {
+    const tr = head.insertRow();
+    if (lead) {
+      cell(tr, "th");
+      cell(tr, "th", ...(r === 0 && g.corner ? [draw(g.corner)] : []));
+    }
+    for (const n of f.ns) cell(tr, "th", draw(n));
+    if (g.totalHead) cell(tr, "th", ...(r === 0 ? [draw(g.totalHead)] : []));
+  });
+  const body = table.createTBody();
+  g.rows.forEach((f, r) => {
+    const tr = body.insertRow();
+    if (lead) {
+      cell(tr, "th", draw(g.labels[r][0]));
+      cell(tr, "td", draw(g.labels[r][1]));
+    }
+    for (const n of f.ns) cell(tr, "td", draw(n));
+    if (g.totals.length) cell(tr, "td", draw(g.totals[r]));
+  });
+  return table;
 }
 
 // What a container shows follows what it holds: a line, a row of buttons or a group whose controls are
@@ -397,8 +527,8 @@ function control(snap, id, c) {
     const el = document.createElement(c.type === "Text" && c.textRows > 1 ? "textarea" : "input");
     if (el.tagName === "INPUT") el.type = "text";
     else el.rows = c.textRows;
-    el.value = c.shown;
-    el.dataset.shown = c.shown;
+    el.value = shownText(c);
+    el.dataset.shown = el.value;
     el.id = elementId(id, c.number);
     el.autocomplete = "off";
     el.spellcheck = false;
@@ -529,11 +659,11 @@ function control(snap, id, c) {
   case "Button": {
     const b = document.createElement("button");
     b.type = "button";
-    b.textContent = plain(c.text) || (c.linkedTo ? "…" : c.use.replace(/^\?/, ""));
-    if (c.linkedTo) {
-      b.classList.add("lookup");
-      b.title = "Look up";
-    }
+    const own = plain(c.text);
+    const made = own ? null : buttonCaption(c);
+    b.textContent = own || made.text;
+    if (made) b.title = made.title;
+    if (c.linkedTo || (made && made.text !== made.title)) b.classList.add("lookup");
     b.disabled = c.disabled;
     useOf(b, c);
     flags(b, c);
@@ -555,6 +685,23 @@ function control(snap, id, c) {
     return span;
   }
   }
+}
+
+// A field shows its value without the blanks that pad it to its width (nor those a number is right-aligned
+// with), so that a click after the text puts the caret where typing goes on.
+function shownText(c) {
+  const text = c.shown.replace(/\s+$/, "");
+  return /^@[nNeEdDtT]/.test(c.picture || "") ? text.replace(/^\s+/, "") : text;
+}
+
+// A button without text: a look-up's "…", a calendar's, or its use name in words, each with a title.
+function buttonCaption(c) {
+  const words = c.use.replace(/^\?/, "").replace(/:\d+$/, "").split(/[:_]/).pop()
+    .replace(/([a-z])([A-Z])/g, "$1 $2").trim();
+  if (/calendar/i.test(c.use)) return { text: "\u{1F4C5}", title: "Calendar" };
+  if (c.linkedTo || /lookup|look_up|select|browse|find|file|folder|path/i.test(c.use)) return { text: "…", title: "Look up" };
+  const title = words === words.toUpperCase() ? words.charAt(0) + words.slice(1).toLowerCase() : words;
+  return { text: title || "…", title: title || "Button" };
 }
 
 function password(id, c) {
@@ -879,6 +1026,7 @@ function onDoubleClick(e) {
 }
 
 function onChange(e) {
+  if (restoring) return;
   const w = windowOf(e.target);
   if (!w) return;
   const el = e.target;
@@ -969,6 +1117,26 @@ function onKey(e) {
   send(w, { kind: "AlertKey", control: c ? c.use : w.snap.focus, key, modifiers: mods });
 }
 
+// A key the page's body took, with no question open: Esc is the window's on top.
+function onStrayKey(e) {
+  if (e.key !== "Escape" || e.defaultPrevented || document.querySelector("dialog[open]")) return;
+  if (e.target !== document.body && e.target !== document.documentElement) return;
+  const id = topId();
+  if (id === undefined) return;
+  e.preventDefault();
+  send({ id, snap: windows.get(id) }, { kind: "CloseWindow" });
+}
+
+// A click on a window behind brings its desk forward; its own controls take clicks once it is in front.
+function onBringForward(e) {
+  const section = e.target.closest("section.window");
+  if (!section || e.button !== 0) return;
+  const id = Number(section.dataset.window);
+  if (id === topId() || !windows.has(id)) return;
+  e.preventDefault();
+  post("/api/focus", { window: id });
+}
+
 // A right click on a list opens the list's own popup menu.
 function onContextMenu(e) {
   const w = windowOf(e.target);
@@ -1004,9 +1172,19 @@ function typeAhead(select, list, key) {
   select.keyed = true;
 }
 
-// Leaving a drop list takes the choice typed into it.
+// Leaving a drop list takes the choice typed into it; leaving a field takes what was typed, also where the
+// page drew the field anew under the clerk's typing (no change event comes then).
 function onLeave(e) {
   const el = e.target;
+  if (!restoring && el.tagName !== "SELECT" && !el.classList.contains("cell") && isDirty(el)) {
+    const w = windowOf(el);
+    const c = w && controlOf(el, w);
+    if (c && typedIn.has(c.type)) {
+      setShown(el, el.value);
+      send(w, { kind: "Accepted", control: c.use, text: el.value });
+    }
+    return;
+  }
   if (el.tagName === "SELECT" && !restoring) typed = { list: "", text: "", at: 0 };
   if (restoring || el.tagName !== "SELECT" || !el.keyed) return;
   el.keyed = false;
@@ -1022,6 +1200,13 @@ function onFocus(e) {
   const w = windowOf(e.target);
   if (!w) return;
   const c = controlOf(e.target, w);
+  if (c && c.use && c.type === "Button") {
+    // A button takes no Selected: the clerk stays on it while the window catches up with the field before it
+    // (the states until then still name that field, and must not pull the clerk back to it).
+    const pending = movedTo && movedTo.window === w.id && !movedTo.confirmed;
+    movedTo = { window: w.id, use: pending ? movedTo.use : w.snap.focus, target: c.use, confirmed: !pending };
+    return;
+  }
   if (!c || !fieldTypes.has(c.type) || c.use === w.snap.focus || !c.use) return;
   w.snap.focus = c.use;
   movedTo = { window: w.id, use: c.use };

@@ -39,6 +39,8 @@ const posted = [];          // { path, headers, body } of every POST
 let stream = null;
 let number = 0;
 let current = null;
+let onAction = null;        // the stand-in's answer to an action, where a case wants one
+let onFocus = null;         // ... and to a window brought forward
 
 function state(fields) {
   number += 1;
@@ -96,7 +98,16 @@ const server = createServer((req, res) => {
       res.write(`event: state\ndata: ${JSON.stringify(current)}\n\n`);
       return;
     }
-    if (p === "/api/action") return send(202, "text/plain", "taken");
+    if (p === "/api/action") {
+      send(202, "text/plain", "taken");
+      if (onAction) onAction(JSON.parse(body));
+      return;
+    }
+    if (p === "/api/focus") {
+      send(202, "text/plain", "focused");
+      if (onFocus) onFocus(JSON.parse(body));
+      return;
+    }
     if (/^\/api\/preview\/\d+\/\d+$/.test(p)) return send(200, "image/png", png);
     if (p === "/api/download/d1") {
       res.writeHead(200, { "Content-Type": "application/pdf", "Content-Disposition": 'attachment; filename="States.pdf"' });
@@ -117,6 +128,7 @@ const address = `http://127.0.0.1:${server.address().port}/`;
 
 const answers = () => posted.filter((p) => p.path === "/api/action").map((p) => JSON.parse(p.body).answer);
 const events = () => posted.filter((p) => p.path === "/api/action").map((p) => JSON.parse(p.body).event).filter(Boolean);
+const section = () => page.locator("#windows section.window").last();
 const win = (use) => page.locator(`#windows section.window [data-use=${JSON.stringify(use)}]`);
 const weight = (locator) => locator.evaluate((e) => getComputedStyle(e).fontWeight);
 const pageText = () => page.evaluate(() => document.documentElement.outerHTML + document.body.innerText);
@@ -131,7 +143,7 @@ const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
 const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
 const page = await browser.newPage({ viewport: { width: 1100, height: 800 } });
 page.setDefaultTimeout(10000);
-page.on("pageerror", (e) => failures.push(`script error in the page: ${e.message}`));
+page.on("pageerror", (e) => failures.push(`script error in the page: ${e.stack}`));
 page.on("console", (m) => { if (/Content.Security.Policy/i.test(m.text())) failures.push(m.text()); });
 
 const cases = [
@@ -299,12 +311,223 @@ const cases = [
     publish(oneWindow(snap));
     await panel.waitFor({ state: "hidden" });
   }],
+  ["two windows stand side by side, and a click on the one behind brings it forward", async () => {
+    const list = snapshot("Employees", [{ use: "?Find" }, { type: "Button", use: "?Close", text: "&Close" }]);
+    const batches = snapshot("Batches", [{ use: "?Batch" }, { type: "Button", use: "?Close", text: "&Close" }]);
+    publish({ windows: [{ id: 1, desk: 1, snapshot: list }, { id: 2, desk: 2, snapshot: batches }], order: [1, 2] });
+    const behind = page.locator('#windows section.window[data-window="1"]');
+    const front = page.locator('#windows section.window[data-window="2"]');
+    await front.locator('[data-use="?Batch"]').waitFor();
+    const a = await behind.boundingBox(), b = await front.boundingBox();
+    // Side by side (or overlapping): they share the height of the page, neither a strip under the other.
+    check(a.y < b.y + b.height && b.y < a.y + a.height, `the windows stand one above the other: ${JSON.stringify([a, b])}`);
+    check(await behind.locator('[data-use="?Find"]').isVisible(), "the window behind does not show its controls");
+    let asked = null;
+    onFocus = (body) => {
+      asked = body;
+      publish({ windows: [{ id: 1, desk: 1, snapshot: list }, { id: 2, desk: 2, snapshot: batches }], order: [2, 1] });
+    };
+    // A window behind takes no input of its own: the click lands on it, not on its field.
+    const field = await behind.locator('[data-use="?Find"]').boundingBox();
+    await page.mouse.click(field.x + 5, field.y + 5);
+    await until(() => asked, "the window behind asked forward");
+    onFocus = null;
+    check(asked.window === 1, `asked ${JSON.stringify(asked)} forward`);
+    await page.locator('#windows section.window[data-window="1"]:not(.beneath)').waitFor();
+    // In front, it takes the clerk's click as its own.
+    const before = events().length;
+    await behind.locator('[data-use="?Close"]').click();
+    const pressed = await until(() => events().slice(before).find((e) => e.kind === "Accepted"), "Close pressed");
+    check(pressed.control === "?Close", `pressed ${JSON.stringify(pressed)}`);
+  }],
+  ["typing at a clerk's pace is never cut by the page's own focus changes", async () => {
+    // The stand-in answers as the server does, a little later: the focus where the clerk put it, a field taken
+    // shown back, and a control beside it redrawn.
+    const make = (focus, shown = {}) => snapshot("Address", [
+      { type: "Prompt", text: "Name", linkedTo: 2 }, { use: "?NAME", shown: shown["?NAME"] || "" },
+      { type: "Prompt", text: "State", linkedTo: 4 }, { use: "?STATE", shown: shown["?STATE"] || "", maxLength: 2 },
+      { type: "Button", use: "?LookupState", linkedTo: 4 },
+      { type: "Prompt", text: "City", linkedTo: 7 }, { use: "?CITY", shown: shown["?CITY"] || "" },
+    ], { focus });
+    const answers = [];
+    for (let round = 1; round <= 5; round++) {
+      const shown = {};
+      let focus = "?NAME";
+      publish(oneWindow(make(focus)));
+      await win("?NAME").waitFor();
+      const before = events().length;
+      onAction = (body) => {
+        const e = body.event;
+        if (!e) return;
+        if (e.kind === "Selected") focus = e.control;
+        if (e.kind === "Accepted") {
+          shown[e.control] = e.text;
+          shown["?CITY"] = `${e.control} taken`;
+        }
+        answers.push(setTimeout(() => publish(oneWindow(make(focus, { ...shown }))), 40));
+      };
+      await win("?NAME").click();
+      await page.keyboard.type("Smith", { delay: 30 });
+      await page.keyboard.press("Tab");
+      await page.keyboard.type("NV", { delay: 30 });
+      await page.waitForTimeout(200);
+      const sent = events().slice(before);
+      check(!sent.some((e) => e.kind === "Accepted" && e.control === "?STATE"),
+        `round ${round}: the state was taken while the clerk typed it: ${JSON.stringify(sent)}`);
+      check(await win("?STATE").inputValue() === "NV", `round ${round}: the state field holds "${await win("?STATE").inputValue()}"`);
+      await page.keyboard.press("Tab");
+      const taken = await until(() => events().slice(before).filter((e) => e.kind === "Accepted" && e.control === "?STATE")
+        .map((e) => e.text).join("|"), "the state taken when the clerk left it", 3000);
+      check(taken === "NV", `round ${round}: the state was taken as ${taken}`);
+      onAction = null;
+      answers.forEach(clearTimeout);
+    }
+  }],
+  ["the clerk tabbed onto a button stays there while the window catches up with the field before it", async () => {
+    const make = (focus) => snapshot("Line", [{ use: "?A" }, { use: "?B" }, { type: "Button", use: "?OK", text: "&OK" }], { focus });
+    publish(oneWindow(make("?A")));
+    await win("?A").waitFor();
+    await win("?A").focus();
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Tab");
+    check(await page.evaluate(() => document.activeElement?.dataset?.use) === "?OK", "Tab did not reach OK");
+    // A state published before the window took ?B, then the one that shows it took it.
+    for (const focus of ["?A", "?B"]) {
+      publish(oneWindow(make(focus)));
+      await until(async () => Number(await page.locator("#desk").getAttribute("data-state")) === number, "the state drawn");
+      const on = await page.evaluate(() => document.activeElement?.dataset?.use);
+      check(on === "?OK", `a state naming ${focus} took the clerk from OK to ${on}`);
+    }
+    // The window moving its focus (a refusal at OK) is followed.
+    publish(oneWindow(make("?A")));
+    await until(async () => await page.evaluate(() => document.activeElement?.dataset?.use) === "?A", "the focus moved by the window followed");
+  }],
+  ["a field shows its value without padding and takes what is typed where the clerk clicks", async () => {
+    publish(oneWindow(snapshot("Line", [
+      { type: "Prompt", text: "Job", linkedTo: 2 }, { use: "?JOB", shown: "CIV       ", maxLength: 10 },
+      { type: "Prompt", text: "Message", linkedTo: 4 }, { use: "?MESSAGE", shown: "", maxLength: 6 },
+    ], { focus: "?JOB" })));
+    const job = win("?JOB");
+    await job.waitFor();
+    check(await job.inputValue() === "CIV", `the job shows "${await job.inputValue()}"`);
+    const box = await job.boundingBox();
+    await page.mouse.click(box.x + box.width - 4, box.y + box.height / 2);
+    await page.keyboard.type("IC", { delay: 30 });
+    check(await job.inputValue() === "CIVIC", `the job took "${await job.inputValue()}"`);
+    const before = events().length;
+    await page.keyboard.press("Tab");
+    const sent = await until(() => events().slice(before).find((e) => e.kind === "Accepted"), "the job sent");
+    check(sent.text === "CIVIC", `sent ${JSON.stringify(sent)}`);
+    // A field left alone sends nothing for its blanks.
+    publish(oneWindow(snapshot("Line", [{ use: "?JOB", shown: "CIV       ", maxLength: 10 }, { use: "?OTHER" }], { focus: "?JOB" })));
+    await win("?OTHER").waitFor();
+    const quiet = events().length;
+    await win("?OTHER").click();
+    await page.waitForTimeout(200);
+    check(!events().slice(quiet).some((e) => e.kind === "Accepted"), `a field left untouched was sent: ${JSON.stringify(events().slice(quiet))}`);
+  }],
+  ["Enter takes a date prompt, and Esc reaches the window after a question", async () => {
+    publish({ question: { id: 7, kind: "Calendar", title: "Select a Date", text: "", choices: [], defaultChoice: 0,
+      icon: "None", date: "2026-12-18" } });
+    const date = page.locator('dialog.question.calendar[open] [data-use="date"]');
+    await date.waitFor();
+    await date.focus();
+    await page.keyboard.press("Enter");
+    check((await answered(7)).date === "2026-12-18", "Enter did not take the date");
+    const snap = snapshot("Batches", [{ use: "?Batch" }, { type: "Button", use: "?Close", text: "&Close" }], { focus: "?Batch" });
+    publish(oneWindow(snap, { question: { id: 8, kind: "Message", title: "Post", text: "Post it?", choices: ["&Yes", "&No"],
+      defaultChoice: 1, icon: "Question" } }));
+    await page.locator('dialog.question[open] [data-use="button:Yes"]').click();
+    await answered(8);
+    publish(oneWindow(snap));
+    await page.locator("dialog.question[open]").waitFor({ state: "detached" });
+    const before = events().length;
+    await page.keyboard.press("Escape");
+    const esc = await until(() => events().slice(before).find((e) => e.kind === "CloseWindow"), "Esc sent to the window", 3000);
+    check(esc, "no Esc");
+  }],
+  ["a button without text has a caption and a title, never its use name", async () => {
+    publish(oneWindow(snapshot("Files", [
+      { type: "Prompt", text: "Program", linkedTo: 2 }, { use: "?PROGRAM" },
+      { type: "Button", use: "?LookupFile" },
+      { type: "Prompt", text: "Data", linkedTo: 5 }, { use: "?DATA" },
+      { type: "Button", use: "?LookupFile:2" },
+      { type: "Prompt", text: "Date", linkedTo: 8 }, { use: "?PERIODENDDATE" },
+      { type: "Button", use: "?PERIODENDDATE:Calendar", linkedTo: 8 },
+      { type: "Button", use: "?ADD:2" },
+    ])));
+    await win("?ADD:2").waitFor();
+    for (const use of ["?LookupFile", "?LookupFile:2", "?PERIODENDDATE:Calendar", "?ADD:2"]) {
+      const b = win(use);
+      const text = (await b.textContent()).trim(), title = (await b.getAttribute("title")) || "";
+      check(text !== "" && !/[?:]|^[A-Z]+$|Lookup|PERIODENDDATE/.test(text), `${use} shows "${text}"`);
+      check(title !== "" && !/[?:]/.test(title), `${use} has the title "${title}"`);
+    }
+  }],
+  ["documents a question asks about open while it waits", async () => {
+    const snap = snapshot("Checks", [{ use: "?Run" }]);
+    publish(oneWindow(snap, { downloads: [{ id: "d1", name: "States.pdf" }],
+      question: { id: 9, kind: "Message", title: "Print", text: "Did all checks print properly?", choices: ["&Yes", "&No"],
+        defaultChoice: 1, icon: "Question" } }));
+    const dialog = page.locator("dialog.question[open]");
+    await dialog.waitFor();
+    const link = dialog.locator('a[data-use="download"]');
+    const [download] = await Promise.all([page.waitForEvent("download", { timeout: 3000 }), link.click({ timeout: 3000 })]);
+    check(download.suggestedFilename() === "States.pdf", `took ${download.suggestedFilename()}`);
+    check(await dialog.count() === 1, "the question went when the document was opened");
+    await dialog.locator('[data-use="button:Yes"]').click();
+    check((await answered(9)).choice === 1, "the question's answer");
+  }],
+  ["a window laid out as a grid is drawn as one, and Tab moves along its row", async () => {
+    const days = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"];
+    const controls = [{ type: "Group", use: "?HoursGroup", text: "Weekly Hours and Rates" }];
+    const add = (c) => { controls.push({ parent: 1, ...c }); return controls.length; };
+    add({ type: "Prompt", use: "?RatesHeading", text: "Rates" });
+    for (const [label, use] of [["Regular", "?QREGRATE"], ["Overtime", "?QOVTRATE"], ["Premium", "?QPREMIUMRATE"]]) {
+      const p = add({ type: "Prompt", text: label });
+      controls[p - 1].linkedTo = add({ use });
+    }
+    days.forEach((d, i) => {
+      add({ type: "Text", use: `?DAY${i + 1}NAME`, shown: d, editable: false });
+      add({ type: "Text", use: `?DAY${i + 1}DATE`, shown: `12/${14 + i}`, editable: false });
+      for (const row of ["REG", "OVT", "PREMIUM"]) add({ use: `?Q${row}HOURS${i + 1}` });
+    });
+    add({ type: "Prompt", use: "?TotalHeading", text: "Total" });
+    for (const t of ["TOTALREG", "TOTALOVT", "TOTALPREM"]) add({ type: "Text", use: `?LOC:${t}`, shown: "0.00", editable: false });
+    controls.push({ type: "Button", use: "?OK", text: "&OK" });
+    publish(oneWindow(snapshot("UpdatePRTempQ", controls, { focus: "?QREGHOURS1" })));
+    await win("?QREGHOURS7").waitFor();
+    const at = async (use) => win(use).boundingBox();
+    const heads = [], regs = [];
+    for (let i = 1; i <= 7; i++) { heads.push(await at(`?DAY${i}NAME`)); regs.push(await at(`?QREGHOURS${i}`)); }
+    for (let i = 1; i < 7; i++) {
+      check(Math.abs(heads[i].y - heads[0].y) < 2 && heads[i].x > heads[i - 1].x, `the days are not in a row: ${JSON.stringify(heads)}`);
+      check(Math.abs(regs[i].y - regs[0].y) < 2 && regs[i].x > regs[i - 1].x, "the regular hours are not in a row");
+      check(Math.abs(regs[i].x - heads[i].x) < heads[i].width, `day ${i + 1}'s hours are not under its name`);
+    }
+    const ovt = await at("?QOVTHOURS1");
+    check(ovt.y > regs[0].y + 2 && Math.abs(ovt.x - regs[0].x) < 2, "overtime is not the row under regular");
+    const rowOf = (use) => win(use).evaluate((el) => el.closest("tr")?.textContent || "");
+    check((await rowOf("?QOVTHOURS3")).includes("Overtime"), "the overtime row has no prompt");
+    const box = await section().boundingBox();
+    check(box.height < 600, `the window is ${box.height} px high`);
+    await win("?QREGHOURS1").focus();
+    for (let i = 0; i < 5; i++) {
+      await page.keyboard.type("8", { delay: 30 });
+      await page.keyboard.press("Tab");
+    }
+    const focused = await page.evaluate(() => document.activeElement?.dataset?.use);
+    check(focused === "?QREGHOURS6", `five days typed land on ${focused}`);
+    check(await win("?QREGHOURS5").inputValue() === "8" && await win("?QOVTHOURS1").inputValue() === "",
+      "the hours landed off the regular row");
+  }],
 ];
 
 publish({});
 await page.goto(address);
 await page.locator("#desk").waitFor({ state: "visible" });
 for (const [name, run] of cases) {
+  if (process.env.TESPR_ONLY && !name.includes(process.env.TESPR_ONLY)) continue;
   try {
     await run();
     console.log(`ok   ${name}`);

@@ -23,6 +23,7 @@ import { designerScenario } from "./designer_scenario.mjs";
 import { reportsScenario } from "./reports_scenario.mjs";
 import { importsScenario } from "./imports_scenario.mjs";
 import { paychexScenario } from "./paychex_scenario.mjs";
+import { payPeriodScenario } from "./payperiod_scenario.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 if (process.argv.length !== 4) {
@@ -100,8 +101,12 @@ try {
   const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
   const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
   try {
+    // TESPR_SCENARIOS=text runs only the scenarios whose names hold it (while working on one).
+    const only = process.env.TESPR_SCENARIOS;
     for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
-                            paychecksScenario, designerScenario, importsScenario, paychexScenario, reportsScenario]) {
+                            paychecksScenario, designerScenario, importsScenario, paychexScenario, reportsScenario,
+                            payPeriodScenario]) {
+      if (only && !scenario.name.includes(only)) continue;
       const t = tester(browser, address, scenario.name);
       try {
         await scenario.run(t);

@@ -452,6 +452,28 @@ TEST(BrowserUiDownloads, TheLastTenAreKeptAndTheOlderFilesRemoved)
     EXPECT_EQ(shown.find(folder.root.string()), std::string::npos);
 }
 
+TEST(BrowserUiDownloads, EachFileOfferedHasANameOfItsOwn)
+{
+    FilesFolder folder;
+    BrowserUi ui;
+    const std::pair<const char*, const char*> cases[] = {
+        {"PrintPRLaser.pdf", "PrintPRLaser.pdf"},     {"PrintPRLaser.pdf", "PrintPRLaser (2).pdf"},
+        {"PrintPRLaser.pdf", "PrintPRLaser (3).pdf"}, {"Register.pdf", "Register.pdf"},
+        {"Notes", "Notes"},                           {"Notes", "Notes (2)"},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const auto file = folder.root / ("print-" + std::to_string(i) + ".pdf");
+        std::ofstream(file) << "%PDF-";
+        ui.offerDownload(file.string(), cases[i].first);
+    }
+    auto st = ui.state();
+    ASSERT_EQ(st.downloads.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(st.downloads[i].name, cases[i].second);
+        EXPECT_EQ(ui.download(st.downloads[i].id)->path, (folder.root / ("print-" + std::to_string(i) + ".pdf")).string());
+    }
+}
+
 // A stored text that is not UTF-8 (a row another program wrote, a file name, a failure text) must not end
 // the clerk's event stream: its bad bytes go out as U+FFFD, in the whole state and in a change alike.
 TEST(BrowserUiJson, TextsThatAreNotUtf8GoOutWithTheirBadBytesReplaced)

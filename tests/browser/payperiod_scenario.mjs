@@ -1,0 +1,341 @@
+// A clerk's pay period at the browser on the demo company, by the keyboard where a clerk would use it: the
+// employees beside the batches, an employee added, a week of daily lines and a row of the weekly grid, the
+// proof listing, the posting, the checks opened while the print question waits, the check register and an
+// export. Everything is typed at a clerk's pace (30 ms a key); each answer the page waits for must come
+// within a second, and the typing steps are repeated twenty times with nothing lost.
+
+import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import path from "node:path";
+
+import { check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
+
+const employees = "BROWSEPREMP@F";
+const batches = "BROWSEPRBATCH@F";
+const pace = { delay: 30 };
+const answerWithin = 1000;
+
+function stored(t, sql) {
+  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
+  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
+  return r.stdout.trim();
+}
+
+function windowOf(page, procedure) {
+  return page.locator(`#windows > section.window[data-procedure=${JSON.stringify(procedure)}]`);
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement?.dataset?.use || "");
+const stateOf = async (page) => Number(await page.locator("#desk").getAttribute("data-state"));
+
+// The server's answer to what the clerk just did: a state newer than `since`, within a second.
+async function answered(page, since, what) {
+  await until(async () => (await stateOf(page)) > since, `the answer to ${what}`, answerWithin);
+}
+
+// Tab (Shift+Tab back) until the focus is on the control with that use name.
+async function tabTo(page, use, most = 120) {
+  // Shift+Tab when the control comes before the focus on the window.
+  const back = await top(page).evaluate((section, use) => {
+    const el = [...section.querySelectorAll("[data-use]")].find((e) => e.dataset.use === use);
+    const at = document.activeElement;
+    return !!(el && at && section.contains(at) && (el.compareDocumentPosition(at) & Node.DOCUMENT_POSITION_FOLLOWING));
+  }, use);
+  for (let i = 0; i < most; i++) {
+    if ((await focused(page)) === use) return;
+    await page.keyboard.press(back ? "Shift+Tab" : "Tab");
+  }
+  throw new Error(`Tab never reached ${use}`);
+}
+
+// Types into a field at the clerk's pace and leaves it with Tab: the field holds all of it, the focus stays
+// in it while typing, and the server answers within a second, showing the text it took.
+async function typeField(page, use, text, { shown = text } = {}) {
+  await tabTo(page, use);
+  const was = await control(page, use).inputValue();
+  await page.keyboard.press("Control+A");
+  await page.keyboard.type(text, pace);
+  const typed = await page.evaluate(() => ({ use: document.activeElement?.dataset?.use, value: document.activeElement?.value }));
+  check(typed.use === use && typed.value === text, `typing "${text}" into ${use} left ${JSON.stringify(typed)}`);
+  const before = await stateOf(page);
+  await page.keyboard.press("Tab");
+  if (was !== text) await answered(page, before, `${use} left`);
+  const shows = (v) => (shown instanceof RegExp ? shown.test(v) : v === shown);
+  await until(async () => shows((await control(page, use).inputValue()).trim()), `${use} showing "${shown}"`, answerWithin)
+    .catch(async (e) => { throw new Error(`${e.message}: it shows "${await control(page, use).inputValue()}"`); });
+}
+
+// Presses a button by the keyboard; `then` is the window expected on top afterwards.
+async function pressKey(page, use, then) {
+  await tabTo(page, use);
+  await page.keyboard.press("Enter");
+  if (then) await top(page, then).waitFor({ timeout: 5000 });
+}
+
+// A tab chosen with the mouse, shown within a second (keys typed before it shows would go to the tab left).
+async function chooseTab(page, name) {
+  const tab = top(page).getByRole("tab", { name, exact: true });
+  await tab.click();
+  await until(async () => (await tab.getAttribute("aria-selected")) === "true", `the ${name} tab shown`, answerWithin);
+}
+
+// Takes each message box the window shows with its first (default) button until the window wanted is on
+// top; answers the texts seen.
+async function through(page, procedure, most = 6) {
+  const seen = [];
+  await until(async () => {
+    if ((await message(page).count()) === 1 && seen.length < most) {
+      seen.push(await message(page).locator(".text").innerText());
+      await page.keyboard.press("Enter");
+      await message(page).waitFor({ state: "detached" }).catch(() => {});
+    }
+    return (await top(page, procedure).count()) === 1 && (await message(page).count()) === 0;
+  }, `${procedure} on top after its messages`).catch(async (e) => {
+    throw new Error(`${e.message} (messages ${JSON.stringify(seen)}, refusal "${await page.locator("#refusal").textContent()}", ` +
+      `focus ${await focused(page)})`);
+  });
+  return seen;
+}
+
+// Prints a report from its saved definitions' list: whatever it asks first (a preview wanted?) takes the
+// default answer, the preview prints, and the PDF is offered.
+async function printDefinition(page, procedure) {
+  await top(page, procedure).waitFor({ timeout: answerWithin });
+  const offered = page.locator('#downloads a[data-use="download"]');
+  const before = await offered.count();
+  await top(page).getByRole("button", { name: /^(&?Print|Print Report|Run)$/ }).first().click({ timeout: 5000 }).catch(async (e) => {
+    const buttons = await top(page).locator("button[data-use]").evaluateAll((bs) => bs.map((b) => `${b.dataset.use}=${b.textContent}`));
+    throw new Error(`${e.message}: ${JSON.stringify(buttons)}`);
+  });
+  const preview = page.locator("dialog.question.preview[open]");
+  await until(async () => {
+    if ((await message(page).count()) === 1) await page.keyboard.press("Enter");
+    return (await preview.count()) === 1 || (await offered.count()) > before;
+  }, `the report of ${procedure} shown or printed`);
+  if (await preview.count()) {
+    await preview.locator('[data-use="button:Print"]').click();
+    await preview.waitFor({ state: "detached" });
+  }
+  await until(async () => (await offered.count()) > before, `the report of ${procedure} offered`);
+  await through(page, procedure);
+}
+
+export const payPeriodScenario = {
+  name: "payperiod: a clerk's pay period by the keyboard",
+  async run(t) {
+    const page = await t.browser();
+
+    await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
+
+    await t.step("the employees beside the batches, each brought forward by a click", async () => {
+      await open(page, employees, "BrowsePREmp");
+      await open(page, batches, "BrowsePRBatch");
+      const a = await windowOf(page, "BrowsePREmp").boundingBox(), b = await windowOf(page, "BrowsePRBatch").boundingBox();
+      check(a.y < b.y + b.height && b.y < a.y + a.height, `the employees stand above the batches: ${JSON.stringify([a, b])}`);
+      const box = await windowOf(page, "BrowsePREmp").locator(".caption").boundingBox();
+      await page.mouse.click(box.x + 20, box.y + box.height / 2);
+      await top(page, "BrowsePREmp").waitFor({ timeout: answerWithin });
+    });
+
+    const id = "105";
+    await t.step("an employee added by the keyboard", async () => {
+      await control(page, "?Browse:1").focus();
+      await pressKey(page, "?Insert", "UpdatePREmp");
+      await typeField(page, "?PRE:EMPLOYEEID", id);
+      await typeField(page, "?PRE:FIRSTNAME", "Lena");
+      await typeField(page, "?PRE:LASTNAME", "Ortiz");
+      await typeField(page, "?PRE:ADDRESS1", "12 Quarry Road");
+      await typeField(page, "?PRE:CITY", "Fresno");
+      await typeField(page, "?PRE:STATE", "CA");
+      await typeField(page, "?PRE:ZIP", "93701");
+      await chooseTab(page, "Rates");
+      await typeField(page, "?PRE:REGULARRATE", "31.25", { shown: "31.2500" });
+      await pressKey(page, "?OK");
+      await through(page, "BrowsePREmp");
+      check(stored(t, `SELECT LastName || ',' || State || ',' || RegularRate FROM PREMP WHERE EmployeeID = ${id}`) === "Ortiz,CA,31.25",
+        `employee ${id} stored as ${stored(t, `SELECT LastName, State, RegularRate FROM PREMP WHERE EmployeeID = ${id}`)}`);
+    });
+
+    await t.step("a timesheet with a week of daily lines, by the keyboard", async () => {
+      const box = await windowOf(page, "BrowsePRBatch").locator(".caption").boundingBox();
+      await page.mouse.click(box.x + 20, box.y + box.height / 2);
+      await top(page, "BrowsePRBatch").waitFor({ timeout: answerWithin });
+      const list = await rows(page, "?BROWSE:1");
+      const i = list.findIndex((r) => r[1].trim() === "2");
+      check(i >= 0, `no batch 2 in ${JSON.stringify(list)}`);
+      await control(page, "?BROWSE:1").locator("tbody tr").nth(i).click();
+      await until(async () => (await control(page, "?BROWSE:1").locator("tbody tr.selected").innerText()).includes("next"),
+        "batch 2 highlighted");
+      await pressKey(page, "?INSERT");
+      await until(async () => ["SetPayPeriod", "UpdatePRTimHd"].includes(await top(page).getAttribute("data-procedure")),
+        "the timesheet form");
+      if ((await top(page).getAttribute("data-procedure")) === "SetPayPeriod") await pressKey(page, "?OK", "UpdatePRTimHd");
+      await typeField(page, "?ENTEREDEMPLOYEE", id);
+      for (const day of ["12/14/26", "12/15/26", "12/16/26", "12/17/26", "12/18/26"]) {
+        await pressKey(page, "?INSERT", "UpdatePRTimDetDaily");
+        await typeField(page, "?PRTD:Date", day);
+        await typeField(page, "?PRTD:JobID", "CIVIC");
+        await typeField(page, "?PRTD:CostCode", "2000", { shown: /^2000/ });
+        await typeField(page, "?PRTD:REGHOURS", "8", { shown: "8.00" });
+        await pressKey(page, "?OK");
+        await through(page, "UpdatePRTimHd");
+      }
+      await t.shootAll("a week of daily lines");
+      await until(async () => (await rows(page, "?LIST")).length >= 5, "five daily lines listed");
+    });
+
+    await t.step("a row of the weekly grid, Monday to Friday along the row", async () => {
+      await chooseTab(page, "Weekly");
+      await pressKey(page, "?ADD:2", "UpdatePRTempQ");
+      // The week in the shop: a distribution of its own beside the daily lines on the job.
+      await tabTo(page, "?QDETAILTYPE");
+      const before = await stateOf(page);
+      await page.keyboard.press("g");
+      await page.keyboard.press("Tab");
+      await answered(page, before, "the detail type chosen");
+      await until(async () => (await control(page, "?QDETAILTYPE").inputValue()).startsWith("G/L"), "G/L Account chosen", answerWithin);
+      await typeField(page, "?QGLACCOUNT", "5100", { shown: /^5100/ });
+      // The week's columns start on the company's first day: the clerk starts on Monday's.
+      const names = await top(page).locator("table.grid thead tr").first().evaluate((tr) =>
+        [...tr.querySelectorAll("[data-use]")].map((el) => [el.dataset.use, (el.value ?? el.textContent).trim()]));
+      const monday = Number((/^\?DAY(\d+)NAME$/.exec(names.find(([, v]) => v.startsWith("Mon"))?.[0] || "") || [])[1] || 0);
+      check(monday >= 1 && monday <= 3, `Monday is column ${monday} of ${JSON.stringify(names)}`);
+      await tabTo(page, `?QREGHOURS${monday}`);
+      for (let day = 0; day < 5; day++) {
+        await page.keyboard.type("2", pace);
+        await page.keyboard.press("Tab");
+      }
+      await t.shootAll("the week typed along the row");
+      for (let day = monday; day < monday + 5; day++)
+        await until(async () => (await control(page, `?QREGHOURS${day}`).inputValue()).trim() === "2.00",
+          `column ${day}'s regular hours shown as 2.00`, answerWithin);
+      for (const use of [`?QOVTHOURS${monday}`, `?QOVTHOURS${monday + 2}`, ...(monday > 1 ? ["?QREGHOURS1"] : [])])
+        check((await control(page, use).inputValue()).trim() === "", `${use} took hours`);
+      await pressKey(page, "?OK");
+      await through(page, "UpdatePRTimHd");
+      const sheet = await top(page).getAttribute("data-window");
+      await pressKey(page, "?OK");
+      // The batch has repetitive entry: the next timesheet is offered at once, and Esc gives it up.
+      await until(async () => {
+        if ((await message(page).count()) === 1) await page.keyboard.press("Enter");
+        return (await top(page, "UpdatePRTimHd").getAttribute("data-window").catch(() => sheet)) !== sheet;
+      }, "the next timesheet offered");
+      await page.keyboard.press("Escape");
+      await through(page, "BrowsePRBatch");
+      const hours = stored(t, `SELECT SUM(REGHOURS) FROM PRTIMDET WHERE EMPLOYEEID = ${id}`);
+      check(Number(hours) === 5000, `employee ${id} has ${hours} hundredths of regular hours, not 50.00`);
+      const shop = stored(t, `SELECT COUNT(*) FROM PRTIMDET WHERE EMPLOYEEID = ${id} AND REGHOURS = 200 AND GLACCOUNT LIKE '5100%'`);
+      check(Number(shop) === 5, `${shop} shop days of 2 hours for employee ${id}, not 5`);
+    });
+
+    await t.step("the batch tagged and its proof listing", async () => {
+      await control(page, "?DASTAG").click();
+      await control(page, "?PROOFLIST").click();
+      await until(async () => (await top(page).getAttribute("data-procedure")) !== "BrowsePRBatch" || (await message(page).count()) > 0,
+        "the proof listing asked for", 5000);
+      await printDefinition(page, "BrowseTimeProofLimits");
+      await t.shootAll("the proof listing");
+      await control(page, "?Close").click();
+      await top(page, "BrowsePRBatch").waitFor({ timeout: answerWithin });
+    });
+
+    await t.step("the batch posted", async () => {
+      await control(page, "?POST").click();
+      const seen = [];
+      await until(async () => {
+        if ((await message(page).count()) === 1) {
+          seen.push(await message(page).locator(".text").innerText());
+          await page.keyboard.press("Enter");
+          await message(page).waitFor({ state: "detached" }).catch(() => {});
+        }
+        return Number(stored(t, `SELECT COUNT(*) FROM PRTIMHD WHERE EmployeeID = ${id}`)) === 0;
+      }, "the timesheet posted", 60000).catch((e) => { throw new Error(`${e.message}; messages ${JSON.stringify(seen)}`); });
+      await through(page, "BrowsePRBatch");
+      await t.shootAll("posted");
+    });
+
+    await t.step("the checks printed, opened while the print question waits", async () => {
+      await open(page, "PAYCHECKOPTIONS@F", "PaycheckOptions");
+      await control(page, "?SELECTEMPLOYEES").check();
+      await control(page, "?AVLIST").waitFor({ state: "visible" });
+      const list = await rows(page, "?AVLIST");
+      const i = list.findIndex((r) => r.join(" ").includes("Ortiz"));
+      check(i >= 0, `employee ${id} is not among the unpaid: ${JSON.stringify(list)}`);
+      await control(page, "?AVLIST").locator("tbody tr").nth(i).click();
+      await control(page, "?ADD").click();
+      await until(async () => (await rows(page, "?PAYLIST")).length === 1, "her check on the pay list");
+      await control(page, "?PRINT").click();
+      let asked = null;
+      await until(async () => {
+        const on = await top(page).getAttribute("data-procedure").catch(() => "");
+        if ((await message(page).count()) === 1) {
+          const text = await message(page).locator(".text").innerText();
+          if (text.includes("Did all checks print properly?")) return (asked = text);
+          await page.keyboard.press("Enter");
+          await message(page).waitFor({ state: "detached" }).catch(() => {});
+        } else if (on === "SwapPaperWindow" || on === "DDepPaperWindow") {
+          await control(page, "?CONTINUE").click();
+          await until(async () => (await top(page).getAttribute("data-window").catch(() => "")) !== on, "the paper prompt left").catch(() => {});
+        }
+        return false;
+      }, "the print question", 60000);
+      // The checks the clerk is asked about open from the question itself, each under a name of its own.
+      const links = message(page).locator('a[data-use="download"]');
+      check(await links.count() >= 1, "the question offers no document to look at");
+      const names = await links.allTextContents();
+      check(new Set(names).size === names.length, `documents offered under one name: ${JSON.stringify(names)}`);
+      const [download] = await Promise.all([page.waitForEvent("download"), links.first().click()]);
+      const file = t.artifact("checks.pdf");
+      await download.saveAs(file);
+      check(readFileSync(file).subarray(0, 5).toString() === "%PDF-", "the checks opened are no PDF");
+      check(await message(page).count() === 1, "the question went when the checks were opened");
+      await message(page).locator('[data-use="button:Yes"]').click();
+      await until(async () => {
+        if ((await message(page).count()) === 1) await page.keyboard.press("Enter");
+        const on = await top(page).getAttribute("data-procedure").catch(() => "");
+        if (on === "EmailVouchers") await page.keyboard.press("Escape");
+        if (on === "SwapPaperWindow") await control(page, "?CONTINUE").click().catch(() => {});
+        return (await windowOf(page, "PaycheckOptions").count()) === 0;
+      }, "the check run ended");
+    });
+
+    await t.step("the check register printed", async () => {
+      await open(page, "BROWSEPRCHECKREGISTERLIMITS@F", "BrowsePRCheckRegisterLimits");
+      await printDefinition(page, "BrowsePRCheckRegisterLimits");
+      await control(page, "?Close").click();
+      await windowOf(page, "BrowsePRCheckRegisterLimits").waitFor({ state: "detached" });
+    });
+
+    await t.step("typing at a clerk's pace, twenty times, with nothing lost", async () => {
+      await top(page, "BrowsePREmp").waitFor().catch(() => {});
+      const box = await windowOf(page, "BrowsePREmp").locator(".caption").boundingBox();
+      await page.mouse.click(box.x + 20, box.y + box.height / 2);
+      await top(page, "BrowsePREmp").waitFor({ timeout: answerWithin });
+      const list = await rows(page, "?Browse:1");
+      const i = list.findIndex((r) => r.includes("Ortiz, Lena"));
+      check(i >= 0, `employee ${id} not listed: ${JSON.stringify(list)}`);
+      await control(page, "?Browse:1").locator("tbody tr").nth(i).click();
+      await until(async () => (await control(page, "?Browse:1").locator("tr.selected").innerText()).includes("Ortiz"),
+        "the employee highlighted", answerWithin);
+      await control(page, "?Browse:1").focus();
+      await pressKey(page, "?Change", "UpdatePREmp");
+      await chooseTab(page, "General");
+      for (let round = 0; round < 20; round++) {
+        const [city, state] = round % 2 ? ["Fresno", "CA"] : ["Reno", "NV"];
+        await typeField(page, "?PRE:ADDRESS2", `Unit ${round + 1}`);
+        await typeField(page, "?PRE:CITY", city);
+        await typeField(page, "?PRE:STATE", state);
+        // "Change Tax State?": the clerk keeps the tax state (Esc is No).
+        if (await message(page).waitFor({ timeout: answerWithin }).then(() => true, () => false)) {
+          check(await message(page).locator("button:focus").textContent() === "Yes", "the question's default answer has no focus");
+          await page.keyboard.press("Escape");
+          await message(page).waitFor({ state: "detached", timeout: answerWithin });
+        }
+      }
+      await pressKey(page, "?OK");
+      await through(page, "BrowsePREmp");
+      check(stored(t, `SELECT City || ',' || State || ',' || Address2 FROM PREMP WHERE EmployeeID = ${id}`) === "Fresno,CA,Unit 20",
+        `employee ${id} kept ${stored(t, `SELECT City, State, Address2 FROM PREMP WHERE EmployeeID = ${id}`)}`);
+    });
+  },
+};
