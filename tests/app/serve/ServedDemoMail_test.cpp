@@ -146,9 +146,10 @@ TEST_F(ServedDemo, AVoucherSentFromTheBrowserReachesTheDemosMailServerAndIsKeptI
         }
         if (todo.empty())
             return true;   // its last step is still being taken
-        // The window is closed once the message went, as a clerk waits for it.
-        if (todo.front().front().value("kind", "") == "CloseWindow")
-            mail->waitKept(1, 90s);   // a guard against a hang, not a measure
+        // The window is closed once it has told how the sending went, as a clerk waits for that: a close
+        // sent earlier would meet the window still taking the mail client's reports.
+        if (todo.front().front().value("kind", "") == "CloseWindow" && told.empty())
+            return true;
         acted = number;
         last = todo.front();
         for (const json& event : todo.front()) {
@@ -162,6 +163,7 @@ TEST_F(ServedDemo, AVoucherSentFromTheBrowserReachesTheDemosMailServerAndIsKeptI
     server.stop();
     running.join();
     ASSERT_EQ(why, "");
+    mail->waitKept(1, 90s);   // a guard against a hang, not a measure
 
     EXPECT_EQ(told, std::vector<std::string>{"Email sending finished: sent 1, failed 0."});
     auto after = mailIn(folder);
