@@ -40,6 +40,13 @@ Control& Band::pageText(std::string name, Rect r, std::function<std::string(int,
     return add(std::move(c));
 }
 
+Control& Band::pageNumberText(std::string name, Rect r, std::function<std::string(int)> source, Align a)
+{
+    Control& c = pageText(std::move(name), r, [source = std::move(source)](int page, int) { return source(page); }, a);
+    c.needsPageCount = false;
+    return c;
+}
+
 Control& Band::multiLine(std::string name, Rect r, std::function<std::string()> source, Align a)
 {
     Control c;
@@ -363,7 +370,9 @@ void ReportRun::place(Band& band, int bx, int by, PageMetafile& page)
             continue;
         switch (c.kind) {
         case ControlKind::Text:
-            if (c.pageSource) {
+            if (c.pageSource && !c.needsPageCount) {
+                page.items.push_back(placeText(c, bx, by, c.pageSource(pageNo_, 0)));
+            } else if (c.pageSource) {
                 pending_.back().push_back(Pending{page.items.size(), c, bx, by});
                 page.items.push_back(TextItem{});
             } else if (std::string s = c.currentText(); !s.empty()) {

@@ -158,6 +158,9 @@ struct Control {
     // Texts that need the page number and page count ("Page 3 of 7"); asked when the page is written,
     // with the count once the last page is known.
     std::function<std::string(int page, int pages)> pageSource;
+    // False for a page number alone: the page is then written as soon as it ends instead of being held
+    // until the count is known.
+    bool needsPageCount = true;
     int angle = 0;                    // Text: degrees counter-clockwise
     // Text: a text wider than its box (or than the band) is set smaller, down to kSmallestFit points,
     // and then wrapped onto the lines the box holds, so that it never runs off the paper it is printed on.
@@ -208,6 +211,8 @@ public:
     template <class T>
     Control& text(std::string name, Rect r, const T&& value, std::string picture, Align a = Align::Left) = delete;
     Control& pageText(std::string name, Rect r, std::function<std::string(int, int)> source, Align a = Align::Left);
+    // A text of the page number alone; it does not hold the page back until the count is known.
+    Control& pageNumberText(std::string name, Rect r, std::function<std::string(int)> source, Align a = Align::Left);
     Control& multiLine(std::string name, Rect r, std::function<std::string()> source, Align a = Align::Left);
     Control& rotated(std::string name, int x, int y, int angle, std::string fixed);
     Control& line(int x1, int y1, int x2, int y2, int penWidth = 0, Color c = Black);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -152,9 +153,9 @@ void ProofListing::printBatch(ReportFrame& f, std::uint32_t tag)
 
     empty_ = true;
     hasVoid_ = false;
+    seen_.clear();
     totalChecks_ = 0;
     totalNet_ = totalFed_ = totalState_ = Decimal();
-    gather();
     if (settings_.printOrder == 'J')
         printByJob(f);
     else
@@ -183,115 +184,129 @@ void ProofListing::endBatch(ReportFrame& f)
     hashJob_ = hashCostCodes_ = hashAccount_ = Decimal();
 }
 
-// ---- Gathering one batch ----
+// ---- Reading one timesheet ----
 
-void ProofListing::gather()
+// The listing shows the header: its employee is within the range and no executive this user may not see.
+bool ProofListing::admits(const PRTIMHD& h, Alias<PREMP>& emp, bool& found)
 {
-    thq_.clear();
-    tdq_.clear();
-    euq_.clear();
-    std::unordered_set<std::uint32_t> seen;   // the timesheets in thq_, looked up at once
-    for (auto& row : walk(s_, PRTH::KEYBATCHID).where(&PRTIMHD::BatchID, Condition::Eq, std::to_string(batchNo_))) {
-        const PRTIMHD h = row;
-        if (def_.SELECTEDEMPLOYEES == 1 && (h.EmployeeID < def_.EMPLOYEEFROM || h.EmployeeID > def_.EMPLOYEETO))
-            continue;
-        Alias<PREMP> emp(s_);
-        emp.EmployeeID = h.EmployeeID;
-        const bool found = get(emp, PRE::KEYEMPLOYEEID) == err::None;
-        if (!seesExecutives_ && found && emp.Executive == 1)
-            continue;
-        empty_ = false;
-        if (seen.count(h.TimesheetID)) {
-            checks_.addError("Duplicate PRTH:TimesheetID");
-            continue;
-        }
-        TimesheetEntry e;
-        e.TIMESHEETID = h.TimesheetID;
-        e.EMPLOYEEID = h.EmployeeID;
-        if (found) {
-            e.FULLNAME = clip(emp.FullName.view());
-            e.LASTNAME = clip(emp.LastName.view());
-            e.FIRSTNAME = clip(emp.FirstName.view());
-            e.MIDDLE = clip(emp.Middle.view());
-            e.PAYPERIODS = int(Decimal(emp.PayPeriods).toInt());
-        } else {
-            checks_.addError("Get PREmp");
-        }
-        e.SORTNAME = sortName(e.LASTNAME, e.FIRSTNAME, e.MIDDLE);
+    if (def_.SELECTEDEMPLOYEES == 1 && (h.EmployeeID < def_.EMPLOYEEFROM || h.EmployeeID > def_.EMPLOYEETO))
+        return false;
+    emp.EmployeeID = h.EmployeeID;
+    found = get(emp, PRE::KEYEMPLOYEEID) == err::None;
+    return seesExecutives_ || !found || emp.Executive != 1;
+}
 
-        const std::string type = clip(h.TYPE.view());
-        bool content = false;
-        auto lines = [&](auto&& each) {
-            for (auto& l : walk(s_, PRTD::KEYTIMESHEETID).where(&PRTIMDET::TIMESHEETID, Condition::Eq, Long(h.TimesheetID))) {
-                const PRTIMDET line = l;
-                if (!linePasses(line, h.EmployeeID))
-                    continue;
-                content = true;
-                each(line);
-                buildLine(line);
-            }
-        };
-        if (type == "H") {
+// Reads the header into `sheet`; false when the listing leaves it out. `count` is set on the one reading
+// of each header that adds it to the batch's figures; a second reading of it (the job order's) only looks.
+bool ProofListing::readSheet(const PRTIMHD& h, Sheet& sheet, bool count)
+{
+    Alias<PREMP> emp(s_);
+    bool found = false;
+    if (!admits(h, emp, found))
+        return false;
+    if (count) {
+        empty_ = false;
+        if (seen_.count(h.TimesheetID)) {
+            checks_.addError("Duplicate PRTH:TimesheetID");
+            return false;
+        }
+    }
+    sheet.entry = TimesheetEntry{};
+    sheet.lines.clear();
+    sheet.used.clear();
+    TimesheetEntry& e = sheet.entry;
+    e.TIMESHEETID = h.TimesheetID;
+    e.EMPLOYEEID = h.EmployeeID;
+    if (found) {
+        e.FULLNAME = clip(emp.FullName.view());
+        e.LASTNAME = clip(emp.LastName.view());
+        e.FIRSTNAME = clip(emp.FirstName.view());
+        e.MIDDLE = clip(emp.Middle.view());
+        e.PAYPERIODS = int(Decimal(emp.PayPeriods).toInt());
+    } else {
+        checks_.addError("Get PREmp");
+    }
+    e.SORTNAME = sortName(e.LASTNAME, e.FIRSTNAME, e.MIDDLE);
+
+    const std::string type = clip(h.TYPE.view());
+    bool content = false;
+    auto lines = [&](auto&& each) {
+        for (auto& l : walk(s_, PRTD::KEYTIMESHEETID).where(&PRTIMDET::TIMESHEETID, Condition::Eq, Long(h.TimesheetID))) {
+            const PRTIMDET line = l;
+            if (!linePasses(line, h.EmployeeID))
+                continue;
+            content = true;
+            each(line);
+            sheet.lines.push_back(buildLine(line, &sheet.used));
+        }
+    };
+    if (type == "H") {
+        if (count) {
             ++totalChecks_;
             totalFed_ += h.FEDERAL;
             totalNet_ += h.NETPAY;
             totalState_ += h.STATE;
-            e.TYPE = HandcheckEntryType;
-            e.CHECKNO = clip(h.CheckNo.view());
-            e.CHECKDATE = h.CHECKDATE;
-            e.PERIODENDDATE = h.ENDDATE;
-            e.FEDTAX = h.FEDERAL, e.SSTAX = h.SOCSEC, e.MCTAX = h.MEDICARE, e.STATETAX = h.STATE;
-            e.LOCALTAX = h.LOCAL, e.SDI = h.SDI, e.NETPAY = h.NETPAY, e.TIER2 = h.TIER2;
-            lines([&](const PRTIMDET& line) {
-                (line.NONTAXABLE ? e.NONTAX : e.TAXABLE) += line.AMOUNT;
-                e.REGHOURS += line.REGHOURS;
-                e.OVTHOURS += line.OVTHOURS;
-                e.PREMIUMHOURS += line.PREMIUMHOURS;
-            });
-            for (auto& d : walk(s_, PRHCD::KEYTIMESHEETID).where(&PRHCKDET::TIMESHEETID, Condition::Eq, Long(h.TimesheetID)))
+        }
+        e.TYPE = HandcheckEntryType;
+        e.CHECKNO = clip(h.CheckNo.view());
+        e.CHECKDATE = h.CHECKDATE;
+        e.PERIODENDDATE = h.ENDDATE;
+        e.FEDTAX = h.FEDERAL, e.SSTAX = h.SOCSEC, e.MCTAX = h.MEDICARE, e.STATETAX = h.STATE;
+        e.LOCALTAX = h.LOCAL, e.SDI = h.SDI, e.NETPAY = h.NETPAY, e.TIER2 = h.TIER2;
+        lines([&](const PRTIMDET& line) {
+            (line.NONTAXABLE ? e.NONTAX : e.TAXABLE) += line.AMOUNT;
+            e.REGHOURS += line.REGHOURS;
+            e.OVTHOURS += line.OVTHOURS;
+            e.PREMIUMHOURS += line.PREMIUMHOURS;
+        });
+        for (auto& d : walk(s_, PRHCD::KEYTIMESHEETID).where(&PRHCKDET::TIMESHEETID, Condition::Eq, Long(h.TimesheetID)))
+            e.TOTALDED += d.AMOUNT;
+    } else if (type == "V") {
+        hasVoid_ = true;
+        content = true;
+        e.TYPE = VoidEntryType;
+        e.CHECKNO = clip(h.CheckNo.view());
+        for (auto& t : walk(s_, PRTR::KEYEMPLOYEECHECK)
+                           .where(&PRTRANS::EmployeeID, Condition::Eq, h.EmployeeID)
+                           .where(&PRTRANS::CheckNo, Condition::Eq, e.CHECKNO)) {
+            e.CHECKDATE = t.CheckDate;
+            if (t.PeriodEndDate.dayNumber() > e.PERIODENDDATE.dayNumber())
+                e.PERIODENDDATE = t.PeriodEndDate;
+            ++e.NUMOFPOSTINGS;
+            e.NETPAY += t.NetPay;
+            e.TAXABLE += t.GrossPay;
+            e.NONTAX += t.NonTaxPay;
+            e.FEDTAX += t.Federal;
+            e.SSTAX += t.SSWithheld;
+            e.MCTAX += t.MCWithheld;
+            e.STATETAX += t.State;
+            e.LOCALTAX += t.Local;
+            e.SDI += t.SDIWithheld;
+            const Long trans = t.TransID;
+            for (auto& d : walk(s_, PRTRD::KEYTRANSID).where(&PRTDED::TransID, Condition::Eq, trans))
                 e.TOTALDED += d.AMOUNT;
-        } else if (type == "V") {
-            hasVoid_ = true;
-            content = true;
-            e.TYPE = VoidEntryType;
-            e.CHECKNO = clip(h.CheckNo.view());
-            for (auto& t : walk(s_, PRTR::KEYEMPLOYEECHECK)
-                               .where(&PRTRANS::EmployeeID, Condition::Eq, h.EmployeeID)
-                               .where(&PRTRANS::CheckNo, Condition::Eq, e.CHECKNO)) {
-                e.CHECKDATE = t.CheckDate;
-                if (t.PeriodEndDate.dayNumber() > e.PERIODENDDATE.dayNumber())
-                    e.PERIODENDDATE = t.PeriodEndDate;
-                ++e.NUMOFPOSTINGS;
-                e.NETPAY += t.NetPay;
-                e.TAXABLE += t.GrossPay;
-                e.NONTAX += t.NonTaxPay;
-                e.FEDTAX += t.Federal;
-                e.SSTAX += t.SSWithheld;
-                e.MCTAX += t.MCWithheld;
-                e.STATETAX += t.State;
-                e.LOCALTAX += t.Local;
-                e.SDI += t.SDIWithheld;
-                const Long trans = t.TransID;
-                for (auto& d : walk(s_, PRTRD::KEYTRANSID).where(&PRTDED::TransID, Condition::Eq, trans))
-                    e.TOTALDED += d.AMOUNT;
-            }
-        } else {
-            e.TYPE = TimesheetEntryType;
-            lines([](const PRTIMDET&) {});
         }
-        if (content) {
-            seen.insert(e.TIMESHEETID);
-            thq_.push_back(std::move(e));
-        }
+    } else {
+        e.TYPE = TimesheetEntryType;
+        lines([](const PRTIMDET&) {});
     }
-    std::stable_sort(euq_.begin(), euq_.end(),
+    std::stable_sort(sheet.used.begin(), sheet.used.end(),
                      [](const auto& a, const auto& b) { return a.DATE.dayNumber() < b.DATE.dayNumber(); });
     const bool byDate = def_.OTHERINCOME == 1;
-    std::stable_sort(tdq_.begin(), tdq_.end(), [byDate](const LineEntry& a, const LineEntry& b) {
-        if (a.TIMESHEETID != b.TIMESHEETID)
-            return a.TIMESHEETID < b.TIMESHEETID;
+    std::stable_sort(sheet.lines.begin(), sheet.lines.end(), [byDate](const LineEntry& a, const LineEntry& b) {
         return byDate ? a.DATE.dayNumber() < b.DATE.dayNumber() : a.INPUTORDER < b.INPUTORDER;
     });
+    if (content && count)
+        seen_.insert(e.TIMESHEETID);
+    return content;
+}
+
+// The listed timesheet again, found by its number (unique), for a second look.
+bool ProofListing::readSheet(std::uint32_t timesheet, Sheet& sheet)
+{
+    Alias<PRTIMHD> h(s_);
+    h.TimesheetID = timesheet;
+    return get(h, PRTH::KEYTIMESHEETID) == err::None && readSheet(h, sheet, false);
 }
 
 bool ProofListing::linePasses(const PRTIMDET& line, std::uint16_t employee)
@@ -325,7 +340,7 @@ bool ProofListing::linePasses(const PRTIMDET& line, std::uint16_t employee)
     return true;
 }
 
-void ProofListing::buildLine(const PRTIMDET& line)
+LineEntry ProofListing::buildLine(const PRTIMDET& line, std::vector<EquipmentEntry>* used)
 {
     const bool jobOrder = settings_.printOrder == 'J';
     LineEntry d;
@@ -412,9 +427,9 @@ void ProofListing::buildLine(const PRTIMDET& line)
     d.JOBNAME = job.empty() ? "Non-Job Entries" : jobFound ? clip(jobRow.JOBNAME.view()) : "Not Found";
     d.INPUTORDER = line.InputOrder;
     d.RECORDTYPE = type;
-    tdq_.push_back(std::move(d));
+    d.DETAILID = line.DetailID;
 
-    if (!clip(line.EquipmentUsed.view()).empty() && !Decimal(line.EQUIPMENTCHARGE).isZero()) {
+    if (used && !clip(line.EquipmentUsed.view()).empty() && !Decimal(line.EQUIPMENTCHARGE).isZero()) {
         EquipmentEntry u;
         u.TIMESHEETID = std::uint32_t(line.TIMESHEETID);
         u.ID = clip(line.EquipmentUsed.view());
@@ -446,8 +461,9 @@ void ProofListing::buildLine(const PRTIMDET& line)
             u.DISTRIBUTION = "Account (" + eqAccount + ") " + description;
         }
         u.DISTRIBUTION = cutTo(u.DISTRIBUTION, 100);
-        euq_.push_back(std::move(u));
+        used->push_back(std::move(u));
     }
+    return d;
 }
 
 // ---- Printing one batch ----
@@ -468,93 +484,135 @@ void ProofListing::accumulate(const TimesheetEntry& entry, const LineEntry& line
         checks_.addError(kPremiumWarning);
 }
 
+// The timesheets in the order they print, one read at a time: by number and by employee along the keys
+// that order them (ties in the order they were keyed, as in the batch); by name, which no key orders, from
+// a sorted list of each timesheet's name and number only.
 void ProofListing::printByTimesheet(ReportFrame& f)
 {
-    switch (settings_.printOrder) {
-    case 'N':
-        std::stable_sort(thq_.begin(), thq_.end(), [](auto& a, auto& b) { return a.TIMESHEETID < b.TIMESHEETID; });
-        break;
-    case 'I':
-        std::stable_sort(thq_.begin(), thq_.end(), [](auto& a, auto& b) { return a.EMPLOYEEID < b.EMPLOYEEID; });
-        break;
-    default:
-        std::stable_sort(thq_.begin(), thq_.end(), [](auto& a, auto& b) { return a.SORTNAME < b.SORTNAME; });
-        break;
+    Sheet sheet;
+    auto one = [&](const PRTIMHD& h) {
+        if (readSheet(h, sheet, true))
+            printSheet(f, sheet);
+    };
+    const std::string batch = std::to_string(batchNo_);
+    if (settings_.printOrder == 'N' || settings_.printOrder == 'I') {
+        const auto key = settings_.printOrder == 'N' ? PRTH::KEYBATCHTIMESHEETID : PRTH::KEYBATCHEMPLOYEE;
+        for (auto& row : walk(s_, key).where(&PRTIMHD::BatchID, Condition::Eq, batch)) {
+            const PRTIMHD h = row;
+            one(h);
+        }
+        return;
     }
-    // Each timesheet's first line and its equipment rows, found once: a search per timesheet would grow
-    // with the square of the entries.
-    std::unordered_map<std::uint32_t, std::size_t> firstLine;
-    for (std::size_t i = 0; i < tdq_.size(); ++i)
-        firstLine.try_emplace(tdq_[i].TIMESHEETID, i);
-    std::unordered_map<std::uint32_t, std::vector<std::size_t>> usage;
-    for (std::size_t i = 0; i < euq_.size(); ++i)
-        usage[euq_[i].TIMESHEETID].push_back(i);
-    for (const auto& e : thq_) {
-        empReg_ = empOvt_ = empPrem_ = empTotal_ = empGross_ = Decimal();
-        current(e);
-        if (e.TYPE == VoidEntryType) {
-            f.print("VOIDCHECK" + sfx());
-        } else {
-            const auto found = firstLine.find(e.TIMESHEETID);
-            if (found == firstLine.end())
-                continue;
-            const auto first = tdq_.begin() + std::ptrdiff_t(found->second);
-            f.print(e.TYPE == HandcheckEntryType ? "HANDCHECK" + sfx() : std::string("EMPHEAD"));
-            f.print("TIMESHEETHEAD" + sfx());
-            for (auto it = first; it != tdq_.end() && it->TIMESHEETID == e.TIMESHEETID; ++it) {
-                td_ = *it;
-                if (clip(td_.ACCOUNTTYPE).empty()) {
-                    const std::string account = clip(left(td_.JOBACCOUNT));
-                    if (account == vacationAccount_)
-                        td_.ACCOUNTTYPE = vacationTitle_;
-                    else if (account == sickAccount_)
-                        td_.ACCOUNTTYPE = sickTitle_;
-                    else if (account == pensionAccount_)
-                        td_.ACCOUNTTYPE = pensionTitle_;
-                }
-                f.print("TIMESHEETDETAIL" + sfx());
-                accumulate(e, *it);
-            }
-        }
-        checks_.listed(e.EMPLOYEEID);
-        bool headed = false;
-        const auto used = usage.find(e.TIMESHEETID);
-        for (std::size_t i : used == usage.end() ? std::vector<std::size_t>{} : used->second) {
-            const auto& u = euq_[i];
-            if (!headed)
-                f.print("EQUIPMENTUSAGEHEAD");
-            headed = true;
-            eu_ = u;
-            f.print("EQUIPMENTUSAGEDETAIL");
-        }
-        if (headed)
-            f.print("SPACE");
-        if (settings_.standardDeductions)
-            checks_.printDeductions(f, e.EMPLOYEEID);
-        empTotal_ = empReg_ + empOvt_ + empPrem_;
-        f.print("EMPLOYEETOTALS");
-        f.print("SPACE");
-        f.print("THICKLINE");
-        f.print("SPACE");
+    struct Named {
+        std::string name;
+        std::uint32_t timesheet;
+    };
+    std::vector<Named> order;
+    for (auto& row : walk(s_, PRTH::KEYBATCHID).where(&PRTIMHD::BatchID, Condition::Eq, batch)) {
+        const PRTIMHD h = row;
+        Alias<PREMP> emp(s_);
+        bool found = false;
+        if (!admits(h, emp, found))
+            continue;
+        order.push_back({found ? sortName(clip(emp.LastName.view()), clip(emp.FirstName.view()), clip(emp.Middle.view()))
+                               : std::string(),
+                         h.TimesheetID});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Named& a, const Named& b) { return a.name < b.name; });
+    for (const Named& n : order) {
+        Alias<PRTIMHD> h(s_);
+        h.TimesheetID = n.timesheet;
+        if (get(h, PRTH::KEYTIMESHEETID) == err::None)
+            one(h);
     }
 }
 
+void ProofListing::printSheet(ReportFrame& f, const Sheet& sheet)
+{
+    const TimesheetEntry& e = sheet.entry;
+    empReg_ = empOvt_ = empPrem_ = empTotal_ = empGross_ = Decimal();
+    current(e);
+    if (e.TYPE == VoidEntryType) {
+        f.print("VOIDCHECK" + sfx());
+    } else {
+        if (sheet.lines.empty())
+            return;
+        f.print(e.TYPE == HandcheckEntryType ? "HANDCHECK" + sfx() : std::string("EMPHEAD"));
+        f.print("TIMESHEETHEAD" + sfx());
+        for (const LineEntry& line : sheet.lines) {
+            td_ = line;
+            if (clip(td_.ACCOUNTTYPE).empty()) {
+                const std::string account = clip(left(td_.JOBACCOUNT));
+                if (account == vacationAccount_)
+                    td_.ACCOUNTTYPE = vacationTitle_;
+                else if (account == sickAccount_)
+                    td_.ACCOUNTTYPE = sickTitle_;
+                else if (account == pensionAccount_)
+                    td_.ACCOUNTTYPE = pensionTitle_;
+            }
+            f.print("TIMESHEETDETAIL" + sfx());
+            accumulate(e, line);
+        }
+    }
+    checks_.listed(e.EMPLOYEEID);
+    for (const EquipmentEntry& u : sheet.used) {
+        if (&u == &sheet.used.front())
+            f.print("EQUIPMENTUSAGEHEAD");
+        eu_ = u;
+        f.print("EQUIPMENTUSAGEDETAIL");
+    }
+    if (!sheet.used.empty())
+        f.print("SPACE");
+    if (settings_.standardDeductions)
+        checks_.printDeductions(f, e.EMPLOYEEID);
+    empTotal_ = empReg_ + empOvt_ + empPrem_;
+    f.print("EMPLOYEETOTALS");
+    f.print("SPACE");
+    f.print("THICKLINE");
+    f.print("SPACE");
+}
+
+void ProofListing::printCheck(ReportFrame& f, const TimesheetEntry& e)
+{
+    current(e);
+    f.print((e.TYPE == HandcheckEntryType ? "HANDCHECK" : "VOIDCHECK") + sfx());
+    checks_.listed(e.EMPLOYEEID);
+    f.print("SPACE");
+    f.print("THICKLINE");
+    f.print("SPACE");
+}
+
+// Handwritten checks, then voided checks, in the batch's order; then every line by job. Only a reference
+// to each line is held (its job, timesheet, place and number); the lines and their timesheets are read
+// again as they print.
 void ProofListing::printByJob(ReportFrame& f)
 {
-    std::stable_sort(thq_.begin(), thq_.end(), [](auto& a, auto& b) { return a.TYPE < b.TYPE; });
-    auto from = std::find_if(thq_.begin(), thq_.end(), [](auto& e) { return e.TYPE == HandcheckEntryType; });
-    if (from == thq_.end())
-        from = std::find_if(thq_.begin(), thq_.end(), [](auto& e) { return e.TYPE == VoidEntryType; });
-    for (auto it = from; it != thq_.end(); ++it) {
-        current(*it);
-        f.print((it->TYPE == HandcheckEntryType ? "HANDCHECK" : "VOIDCHECK") + sfx());
-        checks_.listed(it->EMPLOYEEID);
-        f.print("SPACE");
-        f.print("THICKLINE");
-        f.print("SPACE");
+    struct JobLine {
+        std::string job;
+        std::uint32_t timesheet, place, detail;
+    };
+    std::vector<JobLine> order;
+    std::vector<std::uint32_t> voids;
+    Sheet sheet;
+    for (auto& row : walk(s_, PRTH::KEYBATCHID).where(&PRTIMHD::BatchID, Condition::Eq, std::to_string(batchNo_))) {
+        const PRTIMHD h = row;
+        if (!readSheet(h, sheet, true))
+            continue;
+        const TimesheetEntry& e = sheet.entry;
+        if (e.TYPE == HandcheckEntryType)
+            printCheck(f, e);
+        else if (e.TYPE == VoidEntryType)
+            voids.push_back(e.TIMESHEETID);
+        for (std::size_t i = 0; i < sheet.lines.size(); ++i)
+            order.push_back({sheet.lines[i].JOBID, e.TIMESHEETID, std::uint32_t(i), sheet.lines[i].DETAILID});
     }
+    for (std::uint32_t id : voids)
+        if (readSheet(id, sheet))
+            printCheck(f, sheet.entry);
 
-    std::stable_sort(tdq_.begin(), tdq_.end(), [](auto& a, auto& b) { return a.JOBID < b.JOBID; });
+    std::sort(order.begin(), order.end(), [](const JobLine& a, const JobLine& b) {
+        return std::tie(a.job, a.timesheet, a.place) < std::tie(b.job, b.timesheet, b.place);
+    });
     auto jobTotals = [&] {
         f.print("JOBTOTALS" + sfx());
         jobReg_ = jobOvt_ = jobPrem_ = jobGross_ = Decimal();
@@ -562,31 +620,32 @@ void ProofListing::printByJob(ReportFrame& f)
         f.print("THICKLINE");
         f.print("SPACE");
     };
-    // The first entry of each timesheet, as the lines below look them up.
-    std::unordered_map<std::uint32_t, const TimesheetEntry*> entries;
-    for (const auto& e : thq_)
-        entries.try_emplace(e.TIMESHEETID, &e);
-    const LineEntry* previous = nullptr;
-    for (const auto& line : tdq_) {
-        const auto found = entries.find(line.TIMESHEETID);
-        if (found == entries.end())
+    bool read = false;
+    std::optional<LineEntry> previous;
+    for (const JobLine& ref : order) {
+        if (!read || sheet.entry.TIMESHEETID != ref.timesheet)
+            read = readSheet(ref.timesheet, sheet);
+        Alias<PRTIMDET> detail(s_);
+        detail.DetailID = ref.detail;
+        if (!read || get(detail, PRTD::KEYDETAILID) != err::None)
             continue;
-        const TimesheetEntry* entry = found->second;
+        const LineEntry line = buildLine(detail, nullptr);
+        const TimesheetEntry& entry = sheet.entry;
         if (previous && previous->JOBID != line.JOBID) {
             td_ = *previous;
             jobTotals();
         }
         td_ = line;
-        th_ = *entry;
+        th_ = entry;
         if (!previous || previous->JOBID != line.JOBID)
             f.print("JOBHEAD" + sfx());
         f.print("JOBDETAIL" + sfx());
         jobReg_ += line.REGHOURS, jobOvt_ += line.OVTHOURS, jobPrem_ += line.PREMIUMHOURS;
         if (!left(line.ACCOUNTTYPE).starts_with("Deduction"))
             jobGross_ += line.GROSSPAY;
-        accumulate(*entry, line);
-        checks_.listed(entry->EMPLOYEEID);
-        previous = &line;
+        accumulate(entry, line);
+        checks_.listed(entry.EMPLOYEEID);
+        previous = line;
     }
     if (previous)
         jobTotals();

@@ -1,4 +1,4 @@
-// The proof listing's working lists, shared by the listing of the tagged batches and the checks it closes
+// The proof listing's working records, shared by the listing of the tagged batches and the checks it closes
 // with (error lines, employee summary with the regular-hours test, missing active employees, and each
 // timesheet's anticipated standard deductions).
 #pragma once
@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/runtime/Date.h"
@@ -21,6 +22,10 @@ namespace tespr {
 
 class Session;
 struct PRTIMDET;
+struct PRTIMHD;
+struct PREMP;
+template <class R>
+class Alias;
 
 namespace report {
 class ReportFrame;
@@ -63,6 +68,7 @@ struct LineEntry {
     std::uint32_t JOBNUMBER = 0, COSTCODE = 0, ACCOUNTNUMBER = 0;
     int INPUTORDER = 0;
     int RECORDTYPE = 0;
+    std::uint32_t DETAILID = 0;
 };
 
 // Equipment the employee operated on a listed line.
@@ -73,6 +79,14 @@ struct EquipmentEntry {
     Date DATE;
     Decimal CHARGE;
     std::string DISTRIBUTION;
+};
+
+// One timesheet as it prints: its entry, its lines that pass the definition in their printed order, and the
+// equipment used on them by date. The listing holds one at a time.
+struct Sheet {
+    TimesheetEntry entry;
+    std::vector<LineEntry> lines;
+    std::vector<EquipmentEntry> used;
 };
 
 // One employee's figures over the whole run.
@@ -136,8 +150,8 @@ private:
     report::Band* bullet_ = nullptr;
 };
 
-// One run of the listing: the report with its bands, the definition, the working lists of the batch being
-// printed, and the figures the bands show.
+// One run of the listing: the report with its bands, the definition, the batch being printed, and the
+// figures the bands show.
 class ProofListing {
 public:
     explicit ProofListing(Session& s);
@@ -154,11 +168,15 @@ private:
     void configureBands();
     void buildLimitLines();
     void printBatch(report::ReportFrame& f, std::uint32_t tag);
-    void gather();
+    bool admits(const PRTIMHD& header, Alias<PREMP>& employee, bool& found);
+    bool readSheet(const PRTIMHD& header, Sheet& sheet, bool count);
+    bool readSheet(std::uint32_t timesheet, Sheet& sheet);
     bool linePasses(const PRTIMDET& line, std::uint16_t employee);
-    void buildLine(const PRTIMDET& line);
+    LineEntry buildLine(const PRTIMDET& line, std::vector<EquipmentEntry>* used);
     void printByTimesheet(report::ReportFrame& f);
+    void printSheet(report::ReportFrame& f, const Sheet& sheet);
     void printByJob(report::ReportFrame& f);
+    void printCheck(report::ReportFrame& f, const TimesheetEntry& e);
     void accumulate(const TimesheetEntry& entry, const LineEntry& line);
     void endBatch(report::ReportFrame& f);
     void current(const TimesheetEntry& e)
@@ -180,12 +198,10 @@ private:
     std::string companyName_;
     std::string vacationAccount_, sickAccount_, pensionAccount_, vacationTitle_, sickTitle_, pensionTitle_;
 
-    // The batch being printed and its working lists.
+    // The batch being printed.
     std::uint16_t batchNo_ = 0;
     std::string batchDescription_;
-    std::vector<TimesheetEntry> thq_;
-    std::vector<LineEntry> tdq_;
-    std::vector<EquipmentEntry> euq_;
+    std::unordered_set<std::uint32_t> seen_;   // the timesheets listed, to find one listed twice
     bool empty_ = true, hasVoid_ = false;
 
     // What the bands show.

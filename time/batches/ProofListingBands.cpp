@@ -71,8 +71,8 @@ void ProofListing::buildPageBands()
                     [this, i] { return clip(report::reportState(s_).LIMIT[std::size_t(i)]); });
     }
     footer.text("?PAGEPROMPT", {9600, 680, 450, 150}, std::string("Page:"));
-    footer.pageText("?REPORTPAGENO", {10050, 680, 450, 150}, [](int page, int) { return std::to_string(page); },
-                    Align::Right);
+    footer.pageNumberText("?REPORTPAGENO", {10050, 680, 450, 150}, [](int page) { return std::to_string(page); },
+                          Align::Right);
 
     auto& batch = r_.addBand("PRBATCH", BandKind::Detail, 260);
     auto& batchText = batch.text("?PRB:BatchID", {0, 40, 6000, 200}, [this] {

@@ -78,6 +78,37 @@ TEST(ReportRun, BandsFlowOverPagesWithHeaderFooterAndPageCount)
     EXPECT_EQ(pages[0].findText("Row 1")->font, Font{});
 }
 
+// A page number alone needs no page count: each page is written when it ends, not held to the end of a
+// long run, and still carries its number where the count would have put it.
+TEST(ReportRun, APageNumberAloneWritesEachPageWhenItEnds)
+{
+    Report r(Paper::letter(), Area);
+    Band& footer = r.addBand("FOOTER", BandKind::PageFooter, 300);
+    footer.pageNumberText("page", {5700, 100, 2000, 200}, [](int n) { return "Page " + std::to_string(n); },
+                          Align::Right);
+    Band& detail = r.addBand("DETAIL", BandKind::Detail, 250);
+    detail.text("row", {100, 0, 3000, 200}, std::string("Row"));
+
+    Pages files;
+    ReportRun run(r, files.namer());
+    for (int row = 1; row <= 45; ++row)
+        run.print("DETAIL");
+    // The second page is open; the first is on file already.
+    ASSERT_EQ(run.pageFiles().size(), 2u);
+    ASSERT_FALSE(run.pageFiles()[0].empty());
+    EXPECT_TRUE(run.pageFiles()[1].empty());
+    ASSERT_TRUE(run.finish());
+
+    const std::vector<PageMetafile> pages = readAll(run);
+    ASSERT_EQ(pages.size(), 2u);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const TextItem* t = pages[i].findText("Page " + std::to_string(i + 1));
+        ASSERT_TRUE(t) << i;
+        EXPECT_EQ(t->x, 8200);
+        EXPECT_EQ(t->y, 344 + 10500 - 300 + 100);
+    }
+}
+
 TEST(ReportRun, NarrowBandsPrintSideBySideAndFixedBandsKeepTheirPlace)
 {
     Report r(Paper::letter(), Area);

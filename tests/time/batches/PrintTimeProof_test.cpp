@@ -251,6 +251,41 @@ TEST_F(ProofListing, JobOrderGroupsLinesByJobWithNonJobEntriesFirst)
     EXPECT_FALSE(has(texts, "Employee Totals"));
 }
 
+// Batch 2 holds Bob's and Cal's timesheets and Ann's voided check; Abe, added last, sorts first by name and
+// Cal has a second timesheet, keyed after Ann's. Each order lists the same entries, ties in the batch's order.
+TEST_F(ProofListing, EachPrintOrderListsTheBatchInItsOwnOrder)
+{
+    hire(12, "Abe", "Zed", "", "Zed Abe", 52);
+    line(header(2, 12, "T"), 1, {.detail = "G/L Account", .account = "5000", .day = 14, .reg = 1, .regRate = 10});
+    line(header(2, 9, "T"), 1, {.detail = "G/L Account", .account = "5000", .day = 15, .reg = 2, .regRate = 10});
+    postingGlobals(s).TAGQUE = {2};
+    // Each entry's regular hours follow it (none on the voided check): Cal's first keyed timesheet has 100,
+    // his second 2.
+    const struct {
+        const char* order;
+        std::vector<std::string> names, hours;
+    } cases[] = {
+        {"E", {"(12) Zed Abe", "(8) Bob Diaz", "(9) Cal Fox", "(9) Cal Fox", "(7) Ann M. Lee"}, {"1.00", "8.00", "100.00", "2.00", "0.00"}},
+        {"N", {"(8) Bob Diaz", "(9) Cal Fox", "(7) Ann M. Lee", "(12) Zed Abe", "(9) Cal Fox"}, {"8.00", "100.00", "0.00", "1.00", "2.00"}},
+        {"I", {"(7) Ann M. Lee", "(8) Bob Diaz", "(9) Cal Fox", "(9) Cal Fox", "(12) Zed Abe"}, {"0.00", "8.00", "100.00", "2.00", "1.00"}},
+    };
+    for (const auto& c : cases) {
+        PRLIMITS d = everything();
+        d.PRINTORDER = c.order;
+        d.ReportTitle = c.order;
+        const auto texts = shown(definition(d));
+        std::vector<std::string> names, hours;
+        for (const auto& t : texts)
+            if (t.starts_with("("))
+                names.push_back(t);
+        for (int i = 1; i <= 5; ++i)
+            for (const auto& h : following(texts, "Reg Hours:", 1, i))
+                hours.push_back(h);
+        EXPECT_EQ(names, c.names) << c.order;
+        EXPECT_EQ(hours, c.hours) << c.order;
+    }
+}
+
 TEST_F(ProofListing, RailroadPayrollNamesTiersOnChecks)
 {
     Alias<SYSTEMS> sys(s);
