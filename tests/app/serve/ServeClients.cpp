@@ -234,4 +234,46 @@ std::string BrowserClerk::addState(const std::string& code, const std::function<
     return why;
 }
 
+int RunningServer::start(ServeOptions o)
+{
+    o.log = [this](const std::string& line) {
+        {
+            std::lock_guard lock(mu_);
+            log_ += line + "\n";
+        }
+        logged_.notify_all();
+    };
+    server_ = std::make_unique<Server>(std::move(o));
+    const int port = server_->bind();
+    running_ = std::thread([this] { server_->run(); });
+    return port;
+}
+
+void RunningServer::stop()
+{
+    if (!server_)
+        return;
+    server_->stop();
+    if (running_.joinable())
+        running_.join();
+    server_.reset();
+}
+
+std::string RunningServer::log() const
+{
+    std::lock_guard lock(mu_);
+    return log_;
+}
+
+bool RunningServer::logs(const std::string& text, int times)
+{
+    std::unique_lock lock(mu_);
+    return logged_.wait_for(lock, std::chrono::seconds(20), [&] {
+        int n = 0;
+        for (std::size_t at = log_.find(text); at != std::string::npos; at = log_.find(text, at + 1))
+            ++n;
+        return n >= times;
+    });
+}
+
 } // namespace tespr::serve::test

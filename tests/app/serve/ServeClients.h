@@ -3,15 +3,45 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <string_view>
 #include <vector>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "app/serve/Server.h"
+
 namespace tespr::serve::test {
+
+// A server run on a thread of the test's, what it logs kept for the test to read; stopped when it goes.
+class RunningServer {
+public:
+    RunningServer() = default;
+    RunningServer(const RunningServer&) = delete;
+    RunningServer& operator=(const RunningServer&) = delete;
+    ~RunningServer() { stop(); }
+
+    // Starts it with `o` (its log taken over); the port it listens on.
+    int start(ServeOptions o);
+    void stop();
+    // What it has logged so far, a line each.
+    std::string log() const;
+    // Waits for it to log `text` `times` times (it logs as it goes, so no sleep is needed).
+    bool logs(const std::string& text, int times = 1);
+
+private:
+    std::unique_ptr<Server> server_;
+    std::thread running_;
+    mutable std::mutex mu_;
+    std::condition_variable logged_;
+    std::string log_;
+};
 
 // A TCP connection to 127.0.0.1:port from the loopback address `from` ("127.0.0.7"); -1 when none.
 int connectFrom(const std::string& from, int port);

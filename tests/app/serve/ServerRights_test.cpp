@@ -63,27 +63,12 @@ protected:
         o.port = 0;
         o.idleTimeout = 60s;
         o.failedSignInDelay = 5ms;
-        o.log = [this](const std::string& line) {
-            {
-                std::lock_guard lock(logMu);
-                log += line + "\n";
-            }
-            logged.notify_all();
-        };
         if (tweak)
             tweak(o);
-        server = std::make_unique<Server>(o);
-        port = server->bind();
-        running = std::thread([this] { server->run(); });
+        port = served.start(std::move(o));
     }
 
-    void TearDown() override
-    {
-        if (server) {
-            server->stop();
-            running.join();
-        }
-    }
+    void TearDown() override { served.stop(); }
 
     BrowserClerk signedIn(const std::string& user)
     {
@@ -93,17 +78,7 @@ protected:
         return c;
     }
 
-    // Waits for the server to log `text` `times` times (it logs as it goes, so no sleep is needed).
-    bool logs(const std::string& text, int times = 1)
-    {
-        std::unique_lock lock(logMu);
-        return logged.wait_for(lock, 20s, [&] {
-            int n = 0;
-            for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
-                ++n;
-            return n >= times;
-        });
-    }
+    bool logs(const std::string& text, int times = 1) { return served.logs(text, times); }
 
     static std::string query(const std::string& path, const std::string& key, const std::string& value)
     {
@@ -130,12 +105,8 @@ protected:
     }
 
     TestCompany company;
-    std::unique_ptr<Server> server;
-    std::thread running;
+    test::RunningServer served;
     int port = 0;
-    std::mutex logMu;
-    std::condition_variable logged;
-    std::string log;
 };
 
 // The file API judges a company file by the folder and the name the window that wrote it gives it, not by

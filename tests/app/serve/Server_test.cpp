@@ -56,27 +56,12 @@ protected:
         o.port = 0;
         o.idleTimeout = idle;
         o.failedSignInDelay = 5ms;
-        o.log = [this](const std::string& line) {
-            {
-                std::lock_guard lock(logMu);
-                log += line + "\n";
-            }
-            logged.notify_all();
-        };
         if (tweak)
             tweak(o);
-        server = std::make_unique<Server>(o);
-        port = server->bind();
-        running = std::thread([this] { server->run(); });
+        port = served.start(std::move(o));
     }
 
-    void TearDown() override
-    {
-        if (server) {
-            server->stop();
-            running.join();
-        }
-    }
+    void TearDown() override { served.stop(); }
 
     std::string origin() const { return "http://127.0.0.1:" + std::to_string(port); }
 
@@ -151,13 +136,9 @@ protected:
     }
 
     TestCompany company;
-    std::unique_ptr<Server> server;
-    std::thread running;
+    test::RunningServer served;
     int port = 0;
     std::string sessionId, csrf;
-    std::mutex logMu;
-    std::condition_variable logged;
-    std::string log;
 };
 
 TEST_F(ServerTest, AWrongPasswordOrUserIsRefusedAndStartsNoSession)
@@ -345,7 +326,7 @@ TEST_F(ServerTest, AClerkWithoutAPasswordIsRefusedAndTheLogSaysWhatToDo)
     ASSERT_TRUE(wrong);
     EXPECT_EQ(wrong->status, 401);
     EXPECT_EQ(r->body, wrong->body) << "the page does not learn who has a password";
-    std::lock_guard lock(logMu);
+    const std::string log = served.log();
     EXPECT_NE(log.find("DEM has no password yet (tespr passwd DEM in the company folder sets one)"), std::string::npos) << log;
     EXPECT_EQ(log.find("ANN has no password"), std::string::npos);
 }
@@ -373,7 +354,7 @@ TEST_F(ServerTest, SignOutClosesTheWindowsAndEndsTheSessionWithoutSecretsInTheLo
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 401);
 
-    std::lock_guard lock(logMu);
+    const std::string log = served.log();
     EXPECT_NE(log.find("clerk ANN signed in"), std::string::npos) << log;
     EXPECT_NE(log.find("clerk ANN signed out"), std::string::npos) << log;
     for (const std::string& secret : {std::string(password), std::string("wrong horse"), sessionId, csrf})
@@ -388,7 +369,7 @@ TEST_F(ServerTest, AnIdleSessionEnds)
     auto r = client().Get("/api/session", {{"Cookie", "tespr_session=" + sessionId}});
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 401);
-    std::lock_guard lock(logMu);
+    const std::string log = served.log();
     EXPECT_NE(log.find("signed out after the idle time"), std::string::npos) << log;
 }
 
@@ -533,7 +514,7 @@ TEST_F(ServerTest, TheStateListingIsPreviewedAsPngPagesAndPrintedAsAPdfOnlyItsCl
     ASSERT_EQ(post("/api/signout", json::object())->status, 200);
     EXPECT_EQ(get("/api/download/" + id)->status, 401);
     EXPECT_EQ(clerkFolders(), 1) << "the signed-out clerk's files are gone";
-    std::lock_guard lock(logMu);
+    const std::string log = served.log();
     EXPECT_EQ(log.find(id), std::string::npos) << log;
 }
 
@@ -724,17 +705,7 @@ bool closedByServer(int fd)
 
 class ServerLoadTest : public ServerTest {
 protected:
-    // Waits for the server to log `text` `times` times (it logs as it goes, so no sleep is needed).
-    bool logs(const std::string& text, int times = 1)
-    {
-        std::unique_lock lock(logMu);
-        return logged.wait_for(lock, 20s, [&] {
-            int n = 0;
-            for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
-                ++n;
-            return n >= times;
-        });
-    }
+    bool logs(const std::string& text, int times = 1) { return served.logs(text, times); }
 
     // A raw request of the signed-in clerk with `body` as it is given (head and body separated here).
     std::string rawHead(const std::string& path, const std::string& framing) const
