@@ -244,8 +244,13 @@ export const payPeriodScenario = {
       const seen = [];
       await until(async () => {
         if ((await message(page).count()) === 1) {
-          seen.push(await message(page).locator(".text").innerText());
-          await page.keyboard.press("Enter");
+          const text = await message(page).locator(".text").innerText();
+          seen.push(text);
+          // The posting's own question says No unless the clerk says Yes.
+          if (text.includes("Do you wish to post them now?"))
+            await message(page).locator('[data-use="button:Yes"]').click();
+          else
+            await page.keyboard.press("Enter");
           await message(page).waitFor({ state: "detached" }).catch(() => {});
         }
         return Number(stored(t, `SELECT COUNT(*) FROM PRTIMHD WHERE EmployeeID = ${id}`)) === 0;

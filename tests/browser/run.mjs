@@ -73,7 +73,10 @@ function makeCompany() {
 
 // Starts `tespr serve` on a free loopback port; answers the process and the address it printed.
 function startServer() {
-  const server = spawn(tespr, ["serve", company, "--listen", "127.0.0.1:0"], { stdio: ["ignore", "pipe", "pipe"] });
+  // Every scenario signs DEM in from a browser of its own and leaves without signing out, as a closed tab
+  // does: more seats than one user may hold by default.
+  const server = spawn(tespr, ["serve", company, "--listen", "127.0.0.1:0", "--max-per-user", "64"],
+    { stdio: ["ignore", "pipe", "pipe"] });
   let out = "";
   server.log = "";
   server.stderr.on("data", (d) => { server.log += d; });
