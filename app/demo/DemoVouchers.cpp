@@ -25,6 +25,7 @@
 #include "platform/net/Net.h"
 #include "platform/net/testing/LoopbackServers.h"
 #include "platform/net/testing/TrustingMailer.h"
+#include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "reports/definitions/Definitions.h"
@@ -85,15 +86,22 @@ bool keepIdentity(const fs::path& company, const testnet::LoopbackIdentity& id)
 }
 
 // A message the demo's mail server took, kept as file `number` of the company's "Mail" folder.
+// The recipient comes from the mail client: it names a file only through the company's own path rule. Empty
+// when that refuses it.
 fs::path keepMail(const fs::path& company, const testnet::SmtpTestServer::Message& m, std::size_t number)
 {
-    const fs::path folder = company / "Mail";
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    const std::string to = m.recipients.empty() ? std::string("nobody") : m.recipients.front();
-    const fs::path file = folder / ("voucher " + std::to_string(number) + " to " + to + ".eml");
-    std::ofstream(file, std::ios::binary) << m.data;
-    return file;
+    fs::create_directories(company / "Mail", ec);
+    std::string to = m.recipients.empty() ? std::string("nobody") : m.recipients.front();
+    for (char& c : to)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+            c = '_';
+    const ClerkPath file =
+        resolveClerkPath(company, "Mail/voucher " + std::to_string(number) + " to " + to + ".eml", company);
+    if (!file)
+        return {};
+    std::ofstream(file.path, std::ios::binary) << m.data;
+    return file.path;
 }
 
 // Sends through the real SMTP client; mail to this machine trusts the demo's mail server's certificate.
@@ -337,6 +345,10 @@ int demoVouchers(Session& s, std::ostream& out, std::ostream& err)
         const auto& m = received[i];
         const std::string to = m.recipients.empty() ? std::string("nobody") : m.recipients.front();
         const fs::path file = keepMail(company, m, i + 1);
+        if (file.empty()) {
+            err << "vouchers: the message to " << to << " cannot be kept in the Mail folder\n";
+            return 1;
+        }
         out << "voucher of journal " << journal << " e-mailed to " << to << " through the mail server on 127.0.0.1:"
             << server.port() << (m.overTls ? " over STARTTLS" : "") << ": " << file.string() << "\n";
     }

@@ -365,13 +365,10 @@ TEST_F(GridLineForms, ATypedJobStaysAndTheFocusGoesOn)
 {
     c.add(JCHEADER{.JOBID = "J300", .JOBNAME = "Courthouse", .Active = 1});
     int pickerOpened = 0;
-    overrideProcedure(s, "BROWSEJCHEADER@F", [&](Session& x, const std::vector<ExportValue>&) -> ExportValue {
-        ++pickerOpened;
-        x.GLOBALRESPONSE = RequestCancelled;
-        return {};
-    });
     for (Key leave : {Key::Tab, Key::Enter}) {
         pickerOpened = 0;
+        // The job picker itself, closed without a pick.
+        ui.on("BROWSEJCHEADER").check([&](Window&) { ++pickerOpened; }).press("Close");
         ui.on("UpdatePRTempQ")
             .choose("?QDETAILTYPE", "Job")
             .focus("?QJOBID")
@@ -386,7 +383,6 @@ TEST_F(GridLineForms, ATypedJobStaysAndTheFocusGoesOn)
         open(UpdatePRTempQ, 'I');
         EXPECT_EQ(pickerOpened, 1);
     }
-    restoreProcedure(s, "BROWSEJCHEADER@F");
 }
 
 // Units typed per day for the equipment are the row's own: OK keeps them as typed, and the equipment window
