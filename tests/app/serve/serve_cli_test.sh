@@ -3,14 +3,7 @@
 # TLS, serves loopback with the clerk's password, and stops cleanly on SIGTERM.
 set -euo pipefail
 tespr=$1
-work=$(mktemp -d)
-server=
-cleanup() {
-  [[ -n $server ]] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/shell_test_lib.sh"
 
 # TESPR_DEMO_COMPANY names a demo company already made (CTest's app.demo): copied rather than made again.
 if [[ -n ${TESPR_DEMO_COMPANY:-} ]]; then

@@ -5,14 +5,7 @@
 set -euo pipefail
 tespr=$1
 here=$(cd "$(dirname "$0")/../../.." && pwd)
-work=$(mktemp -d)
-server=
-cleanup() {
-  [[ -n $server ]] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/shell_test_lib.sh"
 
 mkdir -p "$work/repo/scripts" "$work/repo/build/release/app" "$work/bin"
 cp "$here/scripts/serve.sh" "$work/repo/scripts/"
