@@ -61,14 +61,14 @@ protected:
         PRB = PRBATCH{};
         PRB.BatchID = number;
         PRB.Description = "Planted";
-        if (add<PRBATCH>(s_) != err::None)
+        if (tespr::add<PRBATCH>(s_) != err::None)
             return false;
         if (plant_ != Plant::SaveInTwoParts)
             return true;
         // A second batch written apart from the first: a death between them keeps half the save.
         PRB.BatchID = 0;
         PRB.Description = "Planted too";
-        return add<PRBATCH>(s_) == err::None;
+        return tespr::add<PRBATCH>(s_) == err::None;
     }
     void cancel() override
     {

@@ -28,6 +28,18 @@
 #include "suite/tesdata/USERFILE.h"
 #include "tests/app/serve/ServeClients.h"
 
+// GCC knows no __has_feature: ask for it only where the preprocessor has it.
+#if defined(__SANITIZE_ADDRESS__)
+#define TESPR_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESPR_UNDER_ASAN 1
+#endif
+#endif
+#ifndef TESPR_UNDER_ASAN
+#define TESPR_UNDER_ASAN 0
+#endif
+
 namespace tespr::serve {
 namespace {
 
@@ -245,7 +257,7 @@ TEST_F(SessionProcessTest, AHostileWindowIsStoppedAtItsSessionsLimitAndTheOthers
         {"BROWSEPRSHIFT@F", [](ServeOptions& o) { o.sessionCpuSeconds = 3; },
          "Your session ended: it used more processor time than a session may (3 seconds)."},
         {"BROWSEPRPAYPAK@F", [](ServeOptions& o) { o.sessionMemoryMb = 512; },
-#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+#if TESPR_UNDER_ASAN
          ""},
 #else
          "Your session ended: it used more memory than a session may (512 MB)."},
