@@ -26,6 +26,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Session.h"
 #include "platform/report/Report.h"
+#include "platform/runtime/Paths.h"
 
 namespace tespr::serve {
 namespace {
@@ -394,6 +395,10 @@ rlim_t addressSpace()
     if (auto n = l.value("openFiles", 0))
         limit(RLIMIT_NOFILE, static_cast<rlim_t>(n));
     try {
+        // Pages, metafiles and PDFs the session writes go with the clerk's folder, which the server
+        // removes when the clerk leaves, even after a crash or a kill.
+        if (const std::string own = start.value("own", ""); !own.empty())
+            moveProcessTempFolder(fs::path(own) / "temp");
         SessionChild(fd, start, std::move(files), prepare).run();
     } catch (...) {
         ::_exit(1);

@@ -245,10 +245,27 @@ void sweepDeadTempFolders(const fs::path& root)
     }
 }
 
+namespace {
+fs::path& movedTempFolder()
+{
+    static fs::path moved;
+    return moved;
+}
+} // namespace
+
 const fs::path& processTempFolder()
 {
+    if (const fs::path& moved = movedTempFolder(); !moved.empty())
+        return moved;
     static TempFolder folder;
     return folder.path;
+}
+
+void moveProcessTempFolder(const fs::path& folder)
+{
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        throw std::system_error(errno, std::generic_category(), "cannot create " + folder.string());
+    movedTempFolder() = folder;
 }
 
 namespace {

@@ -38,6 +38,10 @@ std::string cleanFileName(std::string_view name);
 // This process's private temporary folder (mode 0700), created on first use and removed at exit. Creating
 // it sweeps the folders of this user's processes that died without removing theirs (pay PDFs in clear).
 const std::filesystem::path& processTempFolder();
+// From now on this process keeps its temporary files in `folder` (made 0700 if missing), which its parent
+// owns and removes: a served clerk's session process, whose files must go with the clerk however the
+// process ends. Call it before the process has a second thread.
+void moveProcessTempFolder(const std::filesystem::path& folder);
 // Removes from `root` the private temporary folders whose processes are gone.
 void sweepDeadTempFolders(const std::filesystem::path& root);
 // A new, empty file created exclusively in that folder: prefix + unique part + extension (".wmf" or "wmf").

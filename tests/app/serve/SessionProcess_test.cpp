@@ -163,15 +163,15 @@ protected:
 
 TEST_F(SessionProcessTest, ACrashEndsThatClerksSessionAloneAndUndoesItsPendingWork)
 {
-    // A row written before its OK, as a form's provisional work, then a stack overflow once the clerk
-    // answers the question in between.
+    // A row written before its OK, as a form's provisional work, and a page file, then a stack overflow
+    // once the clerk answers the question in between (which names the file).
     plant("BROWSEPRCERT@F", [](Session& s) {
         Database& db = *s.database();
         db.openScope(Database::ScopeKind::Pending);
         Alias<PRSTATE> row(s);
         row = PRSTATE{.StateID = "ZZ"};
         add(row);
-        s.ui().message(MessageBox{.text = "Pending", .caption = "Fault"});
+        s.ui().message(MessageBox{.text = uniqueTempFile("page", ".wmf").string(), .caption = "Fault"});
         recurse(nullptr);
     });
     start();
@@ -189,10 +189,13 @@ TEST_F(SessionProcessTest, ACrashEndsThatClerksSessionAloneAndUndoesItsPendingWo
     auto opened = ann.post("/api/open", {{"export", "BROWSEPRCERT@F"}});
     ASSERT_TRUE(opened);
     ASSERT_EQ(opened->status, 202);
+    std::filesystem::path pageFile;
     const std::string told = sessionEnded(ann, [&](const json& q, std::uint64_t seen) {
         if (q["title"] != "Fault")
             return;
         EXPECT_EQ(company.count<PRSTATE>(), 1);     // the pending row stands while the session lives
+        pageFile = q["text"].get<std::string>();
+        EXPECT_TRUE(std::filesystem::exists(pageFile)) << pageFile;
         ann.post("/api/action", {{"seen", seen}, {"answer", {{"question", q["id"]}, {"choice", 1}}}});
     });
     EXPECT_TRUE(told.starts_with("Your session ended: it failed (")) << told;
@@ -227,6 +230,9 @@ TEST_F(SessionProcessTest, ACrashEndsThatClerksSessionAloneAndUndoesItsPendingWo
         return !signedOut;
     });
     EXPECT_TRUE(signedOut);
+    // The dead session's files went with its clerk, while the server goes on.
+    EXPECT_FALSE(pageFile.empty());
+    EXPECT_FALSE(std::filesystem::exists(pageFile)) << pageFile;
     EXPECT_EQ(ann.get("/api/session")->status, 401);
     ASSERT_EQ(ann.signIn("ANN", password)->status, 200);
     EXPECT_EQ(ann.addState("UT"), "");
