@@ -196,7 +196,8 @@ export function showNote(r) {
   if (!snap) return false;
   const c = snap.controls.find((k) => k && k.use === r.control);
   const name = c ? labelOf(snap, c) : "";
-  const what = r.text != null ? `"${r.text}"${name ? ` for ${name}` : ""} was not taken` : `${name || "That"} was not done`;
+  const what = r.text != null ? `"${r.text}"${name ? ` for ${name}` : ""} was not taken`
+    : c && c.type === "Button" ? `${name || "The button"} was not pressed` : `Not taken${name ? ` in ${name}` : ""}`;
   clearTimeout(note?.timer);
   note = { window: r.window, text: `${what}: ${r.why}`, timer: setTimeout(() => { note = null; drawNote(); }, 8000) };
   drawNote();

@@ -568,9 +568,9 @@ void WindowManager::escape(const UiEvent& e)
         return;
     }
     // Esc is the Cancel button pressed, so that its questions and the form's undoing run as they do for a
-    // click; a Cancel that cannot be pressed now is not pressed by Esc either. A window without one closes as
-    // its close box closes it.
-    if (auto* b = w_.find(cancelButton); b && b->type == ControlType::Button) {
+    // click; a Cancel shown but disabled now is not pressed by Esc either. A window without one shown closes
+    // as its close box closes it.
+    if (auto* b = w_.find(cancelButton); b && b->type == ControlType::Button && !b->hidden) {
         if (b->usable())
             takeEvent(UiEvent{.kind = EventKind::Accepted, .control = b->use, .key = Key::Esc, .modifiers = e.modifiers});
         return;

@@ -153,7 +153,7 @@ protected:
     std::exception_ptr failure;
 };
 
-TEST_F(BrowserUiTest, ForgedOrStaleActionsAreDroppedAndTheRefusalIsPublished)
+TEST_F(BrowserUiTest, ForgedActionsAreRefusedAndTheRefusalIsPublished)
 {
     struct Case {
         const char* what;

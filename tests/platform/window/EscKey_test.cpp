@@ -64,13 +64,15 @@ TEST_F(EscKey, PressesTheCancelButtonWithItsOwnRulesAndOtherwiseTheCloseBox)
         const char* what;
         bool cancel;            // the window has a Cancel button
         bool disabled;          // ... that cannot be pressed now
+        bool hidden;            // ... that is not shown
         int pressed;            // times its action and the rule around it ran
         int closedByBox;        // times the close box's rule ran
         bool closed;
     } const cases[] = {
-        {"a Cancel button", true, false, 1, 0, true},
-        {"a Cancel button that cannot be pressed now", true, true, 0, 0, false},
-        {"no Cancel button", false, false, 0, 1, true},
+        {"a Cancel button", true, false, false, 1, 0, true},
+        {"a Cancel button that cannot be pressed now", true, true, false, 0, 0, false},
+        {"a Cancel button not shown", true, false, true, 0, 1, true},
+        {"no Cancel button", false, false, false, 0, 1, true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -84,7 +86,7 @@ TEST_F(EscKey, PressesTheCancelButtonWithItsOwnRulesAndOtherwiseTheCloseBox)
                 w.button("?Cancel", "Cancel", [&] {
                      ++pressed;
                      w.close(RequestCancelled);
-                 }).disable(k.disabled);
+                 }).disable(k.disabled).hide(k.hidden);
             w.button("?Stay", "Stay");
             w.before(EventKind::Accepted, "?Cancel", [&](const UiEvent&) {
                 ++ruled;
