@@ -116,7 +116,7 @@ export function apply(message) {
   fitLists();
   // After a reload the page's count starts again from what the session has taken.
   if (message.taken > sentCount) sentCount = message.taken;
-  if (held && message.taken >= held.after) release();
+  if (held && message.taken >= held.after) release(Boolean(message.question));
 }
 
 // Applies a diff to the snapshot; true when the control tree changed, so the window is drawn anew.
@@ -1036,13 +1036,13 @@ function heldKey(e, el) {
     from: held.keys.length === 0 ? placeOf(el) : null };
 }
 
-function release() {
+function release(asked = false) {
   if (!held) return;
   const { keys, timer } = held;
   clearTimeout(timer);
   held = null;
   // Keys meant for the window do not answer a question it opened meanwhile.
-  if (document.querySelector("dialog[open]")) return;
+  if (asked || document.querySelector("dialog[open]")) return;
   for (let i = 0; i < keys.length; i++) {
     // A key played made a choice again: the rest wait for that answer.
     if (held) {
