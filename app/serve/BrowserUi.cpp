@@ -215,6 +215,7 @@ std::optional<std::string> BrowserUi::chosenPath(const std::string& answer, bool
 void BrowserUi::publishLocked()
 {
     published_.number += 1;
+    published_.taken = taken_;
     // Each desk's stack in its order, the desks in the order they opened, the focused one last.
     published_.windows.clear();
     std::vector<int> desks;
@@ -243,9 +244,18 @@ void BrowserUi::publishLocked()
     changed_.notify_all();
 }
 
-void BrowserUi::refuseLocked(const std::string& why)
+void BrowserUi::refuseLocked(const std::string& why, const WindowAction* about)
 {
     refusal_ = Refusal{published_.number + 1, why};
+    if (about) {
+        refusal_->window = about->window;
+        refusal_->control = about->event.control;
+        // What it carried goes back to the clerk, but never what was typed into a password.
+        if (auto shot = shown_.find(about->window); shot != shown_.end())
+            if (auto* c = shot->second.snapshot.find(about->event.control); c && !c->masked)
+                refusal_->text = about->event.text;
+        taken_ = std::max(taken_, about->sent);
+    }
     publishLocked();
 }
 
@@ -287,8 +297,6 @@ void BrowserUi::snapshotDesk()
 
 BrowserUi::Fit BrowserUi::fitLocked(const Queued& q, int desk) const
 {
-    if (staleLocked(q))
-        return Fit::Dead;
     if (auto* a = std::get_if<Answer>(&q.action))
         return question_ && a->question == question_->id ? Fit::Others : Fit::Dead;
     auto* wa = std::get_if<WindowAction>(&q.action);
@@ -377,19 +385,14 @@ UiEvent BrowserUi::nextEvent(Window& w, EventWait& wait)
             auto q = std::move(*it);
             it = queue_.erase(it);
             auto* wa = std::get_if<WindowAction>(&q.action);
-            if (fit == Fit::Dead) {
-                if (wa && !staleLocked(q)) {
-                    refuseLocked("that window is not the one on top");
-                    it = queue_.begin();
-                }
-                continue;
-            }
-            Open* top = topOf();
+            Open* top = fit == Fit::Dead ? nullptr : topOf();
             if (!top || wa->window != top->id) {
-                refuseLocked("that window is not the one on top");
+                if (wa)
+                    refuseLocked("that window is not the one on top", wa);
                 it = queue_.begin();
                 continue;
             }
+            taken_ = std::max(taken_, wa->sent);
             return wa->event;
         }
         publishLocked();
@@ -406,11 +409,13 @@ UiEvent BrowserUi::nextEvent(Window& w, EventWait& wait)
     }
 }
 
-void BrowserUi::refused(Window&, const UiEvent&, const std::string& why)
+void BrowserUi::refused(Window& w, const UiEvent& e, const std::string& why)
 {
     snapshotDesk();
     std::lock_guard lock(mu_);
-    refuseLocked(why);
+    auto it = std::find_if(stack_.begin(), stack_.end(), [&](const Open& o) { return o.window == &w; });
+    const WindowAction about{it == stack_.end() ? 0 : it->id, e};
+    refuseLocked(why, &about);
 }
 
 std::optional<Answer> BrowserUi::ask(Question q, const std::function<bool(const Answer&)>& valid)
@@ -443,7 +448,7 @@ std::optional<Answer> BrowserUi::ask(Question q, const std::function<bool(const 
             if (fit == Fit::Dead)
                 continue;
             if (!a) {
-                refuseLocked("a question is open");
+                refuseLocked("a question is open", std::get_if<WindowAction>(&item.action));
                 it = queue_.begin();
                 continue;
             }

@@ -4,9 +4,10 @@
 // with the number of the state the clerk saw when acting.
 //
 // Actions are taken one at a time in the order given. The window's own admission check decides each
-// event; a refusal is published, and every action made on a state older than the refusal is dropped, so
-// that what the clerk typed ahead of the refusal does not land somewhere else. An answer to a question
-// that is no longer open is ignored. Sign-out closes every window as the host's close-all does and gives
+// event on its own: the page runs ahead of the windows, so an event may name a field that the window's
+// answer to the event before it hid or moved; that event alone is refused, the refusal published with
+// the window and the control it named, and what the clerk did after it goes on in order. An answer to a
+// question that is no longer open is ignored. Sign-out closes every window as the host's close-all does and gives
 // each question its cautious answer, never Yes.
 //
 // A clerk may run several procedures at once, each on a thread of its own with a Session of its own (a
@@ -83,6 +84,7 @@ struct Answer {
 struct WindowAction {
     int window = 0;
     UiEvent event;
+    std::uint64_t sent = 0;             // the page's own count of its actions; published as `taken` once taken
 };
 
 using Action = std::variant<WindowAction, Answer>;
@@ -122,11 +124,15 @@ struct Link {
 struct Refusal {
     std::uint64_t state = 0;            // the state published with it
     std::string why;
+    int window = 0;                     // the window the refused event was for (0: none, as for an answer)
+    std::string control;                // the control it named
+    std::optional<std::string> text;    // what it carried, so that the clerk is told what was not taken
 };
 
 // What the clerk sees. `number` grows with every publication.
 struct BrowserState {
     std::uint64_t number = 0;
+    std::uint64_t taken = 0;            // `sent` of the last window action taken: the page knows what is answered
     std::vector<ShownWindow> windows;   // the stack, the window on top last
     std::optional<Question> question;
     std::optional<ShownProgress> progress;
@@ -226,8 +232,7 @@ private:
 
     // All below run with mu_ held.
     void publishLocked();
-    void refuseLocked(const std::string& why);
-    bool staleLocked(const Queued& q) const { return refusal_ && q.seen < refusal_->state; }
+    void refuseLocked(const std::string& why, const WindowAction* about = nullptr);
     int deskLocked();                               // the calling thread's desk
     Fit fitLocked(const Queued& q, int desk) const;
     bool inputForLocked(int desk, bool asking) const;
@@ -252,6 +257,7 @@ private:
     int nextQuestionId_ = 0;
     bool signedOut_ = false;
     std::optional<Refusal> refusal_;
+    std::uint64_t taken_ = 0;
     std::optional<Question> question_;
     std::optional<ShownProgress> progress_;
     std::function<void()> cancel_;

@@ -94,7 +94,14 @@ void rest(json& j, const BrowserState& s)
                          {"cancellable", s.progress->cancellable}};
     else
         j["progress"] = nullptr;
-    j["refusal"] = s.refusal ? json{{"state", s.refusal->state}, {"why", s.refusal->why}} : json(nullptr);
+    if (s.refusal) {
+        auto& r = *s.refusal;
+        j["refusal"] = {{"state", r.state}, {"why", r.why}, {"window", r.window}, {"control", r.control},
+                        {"text", r.text ? json(*r.text) : json(nullptr)}};
+    } else {
+        j["refusal"] = nullptr;
+    }
+    j["taken"] = s.taken;
     // Only the names: where the server keeps them is not the clerk's business.
     json files = json::array();
     for (auto& f : s.filesWritten)
@@ -277,7 +284,7 @@ bool parseAction(const std::string& body, std::uint64_t& seen, Action& action, s
         if (j.contains("answer"))
             action = answer(j["answer"]);
         else
-            action = WindowAction{j.at("window").get<int>(), event(j.at("event"))};
+            action = WindowAction{j.at("window").get<int>(), event(j.at("event")), j.value("sent", std::uint64_t{0})};
         return true;
     } catch (const std::exception& e) {
         why = e.what();

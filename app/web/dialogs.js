@@ -2,7 +2,7 @@
 // window, refusals, printed reports offered for download, the help asked for.
 
 import { act, post } from "./api.js";
-import { plain, stateNumber } from "./render.js";
+import { plain, showNote, stateNumber } from "./render.js";
 import { fileDialog } from "./files.js";
 import { calculator } from "./calculator.js";
 
@@ -232,6 +232,8 @@ let refusalTimer = 0;
 export function showRefusal(box, r) {
   if (!r || r.state <= lastRefusal) return;
   lastRefusal = r.state;
+  // Where the clerk looks: in the window the refused event was for, while it is drawn.
+  if (r.window && showNote(r)) return;
   box.textContent = r.why;
   box.hidden = false;
   clearTimeout(refusalTimer);

@@ -49,6 +49,7 @@ export function mount(element) {
   root.addEventListener("pointerdown", onBarDown);
   root.addEventListener("pointerdown", onBringForward);
   document.addEventListener("keydown", onStrayKey);
+  document.addEventListener("keydown", onHeldKey, { capture: true });
   root.addEventListener("contextmenu", onContextMenu);
 }
 
@@ -113,6 +114,9 @@ export function apply(message) {
   }
   restore(kept);
   fitLists();
+  // After a reload the page's count starts again from what the session has taken.
+  if (message.taken > sentCount) sentCount = message.taken;
+  if (held && message.taken >= held.after) release(Boolean(message.question));
 }
 
 // Applies a diff to the snapshot; true when the control tree changed, so the window is drawn anew.
@@ -178,6 +182,44 @@ function draw(redraw, patches) {
   const sections = [...root.querySelectorAll(":scope > section.window")];
   const sorted = [...sections].sort((a, b) => Number(a.dataset.window) - Number(b.dataset.window));
   if (sorted.some((s, i) => s !== sections[i])) for (const s of sorted) root.append(s);
+  drawNote();
+}
+
+// ---- What the window refused, told in the window ----
+
+let note = null;                // { window, text, timer }
+
+// A refused event of the clerk is told under the caption of the window it was for, naming the field and what
+// was not taken; false when that window is not drawn (the page tells it elsewhere then).
+export function showNote(r) {
+  const snap = windows.get(r.window);
+  if (!snap) return false;
+  const c = snap.controls.find((k) => k && k.use === r.control);
+  const name = c ? labelOf(snap, c) : "";
+  const what = r.text != null ? `"${r.text}"${name ? ` for ${name}` : ""} was not taken`
+    : c && c.type === "Button" ? `${name || "The button"} was not pressed` : `Not taken${name ? ` in ${name}` : ""}`;
+  clearTimeout(note?.timer);
+  note = { window: r.window, text: `${what}: ${r.why}`, timer: setTimeout(() => { note = null; drawNote(); }, 8000) };
+  drawNote();
+  return true;
+}
+
+function drawNote() {
+  for (const p of root.querySelectorAll("p.refusal-note")) p.remove();
+  const section = note && root.querySelector(`section.window[data-window="${note.window}"]`);
+  if (!section) return;
+  const p = document.createElement("p");
+  p.className = "refusal-note";
+  p.setAttribute("role", "status");
+  p.dataset.use = "refusal:window";
+  p.textContent = note.text;
+  section.querySelector(".caption").after(p);
+}
+
+// What the clerk calls a control: its prompt, else its own text.
+function labelOf(snap, c) {
+  const prompt = snap.controls.find((k) => k && k.type === "Prompt" && k.linkedTo === c.number);
+  return plain((prompt || c).text || "").replace(/:\s*$/, "").trim();
 }
 
 // What the clerk is in the middle of: the focused control and text typed (or a drop list's choice) not yet
@@ -946,7 +988,118 @@ function send(w, event) {
   // Help asked again for the topic already published changes nothing in the state: the page is told.
   if (event.key === "F1" || (event.kind === "Accepted" && event.control === "?Help"))
     root.dispatchEvent(new CustomEvent("help-asked"));
-  return act({ seen, window: w.id, event });
+  sentCount += 1;
+  if (isChoice(w, event)) hold(sentCount);
+  return act({ seen, sent: sentCount, window: w.id, event });
+}
+
+// ---- Keys held while the window answers a choice ----
+// A tab, a drop list's value, a check box or a radio chosen may show, hide or move the fields after it, and
+// the browser would move the focus by the layout it has now: Tab would land in a field the window is about
+// to hide, and what the clerk typed there would be lost. So from such a choice until the window's answer is
+// drawn the clerk's keys are held, then played in order on the layout the window answered with.
+
+let sentCount = 0;              // the actions this page sent; the state says how many the session took
+let held = null;                // { after: the choice's count, keys: [...], timer }
+const holdAtMost = 2000;        // a window that does not answer by then gets the keys all the same
+
+function isChoice(w, event) {
+  const c = w.snap.controls.find((k) => k && k.use === event.control);
+  if (!c) return false;
+  if (event.kind === "NewSelection") return c.type === "Sheet" || c.type === "DropList" || c.type === "Option";
+  return event.kind === "Accepted" && event.text !== undefined && ["DropList", "Check", "Option"].includes(c.type);
+}
+
+function hold(after) {
+  if (held) held.after = after;
+  else held = { after, keys: [], timer: setTimeout(release, holdAtMost) };
+}
+
+function placeOf(el) {
+  const section = el && el.closest && el.closest("section.window");
+  return section ? { window: Number(section.dataset.window), use: el.dataset.use } : null;
+}
+
+function onHeldKey(e) {
+  if (!held || e.defaultPrevented || ["Shift", "Control", "Alt", "Meta", "CapsLock"].includes(e.key)) return;
+  if (document.querySelector("dialog[open]")) return;
+  const el = document.activeElement;
+  if (el && el !== document.body && !root.contains(el)) return;
+  e.preventDefault();
+  e.stopImmediatePropagation();
+  held.keys.push(heldKey(e, el));
+}
+
+// Keys played go on from where the one before left the focus; only the first starts where the clerk was.
+function heldKey(e, el) {
+  return { key: e.key, shiftKey: e.shiftKey, ctrlKey: e.ctrlKey, altKey: e.altKey, metaKey: e.metaKey,
+    from: held.keys.length === 0 ? placeOf(el) : null };
+}
+
+function release(asked = false) {
+  if (!held) return;
+  const { keys, timer } = held;
+  clearTimeout(timer);
+  held = null;
+  // Keys meant for the window do not answer a question it opened meanwhile.
+  if (asked || document.querySelector("dialog[open]")) return;
+  for (let i = 0; i < keys.length; i++) {
+    // A key played made a choice again: the rest wait for that answer.
+    if (held) {
+      held.keys.push({ ...keys[i], from: placeOf(document.activeElement) }, ...keys.slice(i + 1));
+      return;
+    }
+    play(keys[i]);
+  }
+}
+
+function typesText(el) {
+  return el && (el.tagName === "TEXTAREA" || (el.tagName === "INPUT" && (el.type === "text" || el.type === "password"))) &&
+    !el.readOnly && !el.disabled;
+}
+
+function play(k) {
+  const el = document.activeElement;
+  if (k.key === "Tab") {
+    tabFrom(k.from, k.shiftKey);
+    return;
+  }
+  const plainKey = !k.ctrlKey && !k.altKey && !k.metaKey;
+  if (plainKey && typesText(el) && (k.key.length === 1 || k.key === "Backspace")) {
+    const from = el.selectionStart ?? el.value.length, to = el.selectionEnd ?? from;
+    if (k.key === "Backspace") el.setRangeText("", from === to ? Math.max(0, from - 1) : from, to, "end");
+    else if (!(el.maxLength > 0 && el.value.length - (to - from) >= el.maxLength)) el.setRangeText(k.key, from, to, "end");
+    return;
+  }
+  // Any other key goes to the page's own handling of it, as it would have.
+  const target = el && root.contains(el) ? el : document.body;
+  const ev = new KeyboardEvent("keydown", { key: k.key, shiftKey: k.shiftKey, ctrlKey: k.ctrlKey, altKey: k.altKey,
+    metaKey: k.metaKey, bubbles: true, cancelable: true });
+  target.dispatchEvent(ev);
+  if (!ev.defaultPrevented && target.tagName === "BUTTON" && (k.key === "Enter" || k.key === " ")) target.click();
+}
+
+// Tab as the browser takes it, on the layout drawn now, from where the clerk pressed it: the next control of
+// the window on top that takes the focus (an option at its chosen radio, once), round to the first.
+function tabFrom(from, back) {
+  const id = topId();
+  const section = root.querySelector(`section.window[data-window="${id}"]`);
+  if (!section) return;
+  const all = [...section.querySelectorAll("input:not([type=hidden]), select, textarea, button, table[tabindex]")];
+  let at = from && from.window === id && from.use ? all.findIndex((el) => el.dataset.use === from.use) : -1;
+  if (at < 0) at = all.indexOf(document.activeElement);
+  const start = all[at];
+  const takes = (el) => !el.disabled && !el.closest("[hidden], fieldset:disabled, [inert]") && el.tabIndex >= 0 &&
+    el.getClientRects().length > 0 && !(el.type === "radio" && start && start.type === "radio" && el.name === start.name) &&
+    !(el.type === "radio" && !el.checked && el.closest("fieldset.option")?.querySelector("input:checked:not(:disabled)"));
+  const n = all.length;
+  for (let k = 1; k <= n; k++) {
+    const el = all[(((at < 0 ? (back ? 0 : -1) : at) + (back ? -k : k)) % n + n) % n];
+    if (!takes(el)) continue;
+    el.focus();
+    if (typesText(el)) el.select();
+    return;
+  }
 }
 
 // A field typed into and not yet sent goes first, as leaving it would have sent it.
@@ -1060,17 +1213,30 @@ function onKey(e) {
   const mods = { shift: e.shiftKey, ctrl: e.ctrlKey, alt: e.altKey };
   if (el.classList.contains("cell") && (e.key === "Enter" || e.key === "Tab" || e.key === "Escape")) {
     e.preventDefault();
-    if (e.key === "Escape") send(w, { kind: "AlertKey", control: c.use, key: "Esc" });
+    // Esc puts the cell back as it was; nothing typed in it is sent.
+    if (e.key === "Escape") send(w, { kind: "EditCell", control: c.use, row: c.editRow, column: c.editColumn, key: "Esc" });
     else send(w, { kind: "EditCell", control: c.use, text: el.value, row: c.editRow, column: c.editColumn,
       key: e.key === "Tab" ? (e.shiftKey ? "ShiftTab" : "Tab") : "Enter" });
     return;
   }
+  // Esc is the window's: its Cancel button, else its close box. What is typed and not sent stays unsent, as
+  // Cancel takes no field.
   if (e.key === "Escape") {
     e.preventDefault();
-    send(w, { kind: "CloseWindow" });
+    send(w, { kind: "AlertKey", key: "Esc", modifiers: mods });
     return;
   }
   if (el.tagName === "SELECT" && c) {
+    // Tab off a value typed ahead in the list takes it, and the Tab waits for the window's answer to it.
+    if (e.key === "Tab" && el.keyed) {
+      e.preventDefault();
+      typed = { list: "", text: "", at: 0 };
+      el.keyed = false;
+      setShown(el, el.value);
+      send(w, { kind: "Accepted", control: c.use, text: el.value, key: e.shiftKey ? "ShiftTab" : "Tab" });
+      if (held) held.keys.push(heldKey(e, el));
+      return;
+    }
     if (e.key === "Enter") {
       e.preventDefault();
       typed = { list: "", text: "", at: 0 };
@@ -1124,7 +1290,7 @@ function onStrayKey(e) {
   const id = topId();
   if (id === undefined) return;
   e.preventDefault();
-  send({ id, snap: windows.get(id) }, { kind: "CloseWindow" });
+  send({ id, snap: windows.get(id) }, { kind: "AlertKey", key: "Esc" });
 }
 
 // A click on a window behind brings its desk forward; its own controls take clicks once it is in front.

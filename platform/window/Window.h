@@ -548,6 +548,8 @@ protected:
     void runAction(const std::string& control);
     // Brings forward the tab (and the tabs around it) that holds the control, so that the user sees it.
     void showTabOf(const Control& c);
+    // Esc: the Cancel button, else the close box.
+    void escape(const UiEvent& e);
 
     Session& s_;
     Window w_;

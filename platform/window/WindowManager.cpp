@@ -503,6 +503,9 @@ Reply WindowManager::takeWindowEvent(const UiEvent& e)
         case Key::F7:
             spellCheck();
             break;
+        case Key::Esc:
+            escape(e);
+            break;
         case Key::Enter: case Key::Down: case Key::Up:
             // Shift+Enter in a multi-line text is a new line at the caret, in whichever control has the
             // focus when the key arrives.
@@ -554,6 +557,25 @@ Reply WindowManager::takeWindowEvent(const UiEvent& e)
     default:
         return Proceed;
     }
+}
+
+void WindowManager::escape(const UiEvent& e)
+{
+    // In a cell edited in place, Esc ends the edit, as the cell's own Esc does.
+    if (auto* c = w_.find(e.control); c && c->type == ControlType::List && c->editRow != 0) {
+        takeEvent(UiEvent{.kind = EventKind::EditCell, .control = c->use, .key = Key::Esc, .row = c->editRow,
+                          .column = c->editColumn});
+        return;
+    }
+    // Esc is the Cancel button pressed, so that its questions and the form's undoing run as they do for a
+    // click; a Cancel shown but disabled now is not pressed by Esc either. A window without one shown closes
+    // as its close box closes it.
+    if (auto* b = w_.find(cancelButton); b && b->type == ControlType::Button && !b->hidden) {
+        if (b->usable())
+            takeEvent(UiEvent{.kind = EventKind::Accepted, .control = b->use, .key = Key::Esc, .modifiers = e.modifiers});
+        return;
+    }
+    takeEvent(UiEvent{.kind = EventKind::CloseWindow});
 }
 
 void WindowManager::showTabOf(const Control& c)

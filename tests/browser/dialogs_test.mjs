@@ -44,7 +44,7 @@ let onFocus = null;         // ... and to a window brought forward
 
 function state(fields) {
   number += 1;
-  return { kind: "state", number, windows: [], order: [], question: null, progress: null, refusal: null,
+  return { kind: "state", number, taken: 0, windows: [], order: [], question: null, progress: null, refusal: null,
     filesWritten: [], downloads: [], help: { file: "", topic: "" }, clipboard: "", cursor: "Arrow", beeps: 0,
     signedOut: false, ...fields };
 }
@@ -443,8 +443,114 @@ const cases = [
     await page.locator("dialog.question[open]").waitFor({ state: "detached" });
     const before = events().length;
     await page.keyboard.press("Escape");
-    const esc = await until(() => events().slice(before).find((e) => e.kind === "CloseWindow"), "Esc sent to the window", 3000);
-    check(esc, "no Esc");
+    const esc = await until(() => events().slice(before).find((e) => e.kind === "AlertKey"), "Esc sent to the window", 3000);
+    check(esc.key === "Esc", `sent ${JSON.stringify(esc)}`);
+  }],
+  ["Esc is the window's Cancel, with nothing typed sent; in a cell it puts the cell back", async () => {
+    publish(oneWindow(snapshot("UpdateNote", [
+      { type: "Prompt", text: "Note", linkedTo: 2 }, { use: "?NOTE", shown: "" },
+      { type: "List", use: "?Lines", columns: [{ header: "Hours" }], rows: [[{ text: "8.00" }]], selected: 1 },
+      { type: "Button", use: "?Cancel", text: "Cancel" },
+    ], { focus: "?NOTE" })));
+    await win("?NOTE").waitFor();
+    let before = events().length;
+    await win("?NOTE").click();
+    await page.keyboard.type("half typed", { delay: 10 });
+    await page.keyboard.press("Escape");
+    const esc = await until(() => events().slice(before).find((e) => e.kind === "AlertKey"), "Esc sent");
+    await page.waitForTimeout(200);
+    const sent = events().slice(before).filter((e) => e.kind !== "Selected");
+    check(sent.length === 1 && esc.key === "Esc" && !esc.control, `Esc sent ${JSON.stringify(sent)}`);
+    // A cell edited in place.
+    const editing = { ...current.windows[0].snapshot.controls[2], editRow: 1, editColumn: 1 };
+    publishChange([{ id: 1, diff: { changed: [editing], added: [], removed: [] } }]);
+    const cell = win("?Lines:cell");
+    await cell.waitFor();
+    before = events().length;
+    await cell.fill("9");
+    await cell.press("Escape");
+    const put = await until(() => events().slice(before).find((e) => e.kind === "EditCell"), "the cell's Esc");
+    check(put.key === "Esc" && put.row === 1 && put.column === 1 && put.text === undefined, `sent ${JSON.stringify(put)}`);
+    check(!events().slice(before).some((e) => e.kind === "AlertKey"), "the cell's Esc went to the window too");
+  }],
+  ["Tab right after a choice lands where the window's answer puts the fields, and nothing typed is lost", async () => {
+    // The stand-in answers each action 150 ms later as the windows do: the choice shows and hides fields, the
+    // focus moves on past a choice, and the state says which action it answers.
+    const cases = [
+      { what: "a tab chosen with the mouse", wrong: "?FIRST", right: "?RATE",
+        make: (chosen, focus) => snapshot("Employee", [
+          { type: "Sheet", use: "?Sheet", selected: chosen === "Rates" ? 2 : 1 },
+          { type: "Tab", use: "?TAB1", text: "General", parent: 1 },
+          { type: "Tab", use: "?TAB2", text: "Rates", parent: 1 },
+          { type: "Prompt", text: "First Name", linkedTo: 5, parent: 2 }, { use: "?FIRST", parent: 2 },
+          { type: "Prompt", text: "Regular Rate", linkedTo: 7, parent: 3 }, { use: "?RATE", parent: 3 },
+          { type: "Button", use: "?OK", text: "&OK" },
+        ], { focus }),
+        choose: async () => { await page.getByRole("tab", { name: "Rates" }).click(); },
+        answer: (e) => e.kind === "NewSelection" ? "Rates" : null },
+      { what: "a drop list's value typed ahead", wrong: "?JOB", right: "?ACCOUNT",
+        make: (chosen, focus) => snapshot("Distribution", [
+          { type: "Prompt", text: "Type", linkedTo: 2 },
+          { type: "DropList", use: "?TYPE", shown: chosen || "Job", choices: ["Job", "G/L Account"] },
+          { type: "Prompt", text: "Job", linkedTo: 4, hidden: chosen === "G/L Account" },
+          { use: "?JOB", hidden: chosen === "G/L Account" },
+          { type: "Prompt", text: "Account", linkedTo: 6, hidden: chosen !== "G/L Account" },
+          { use: "?ACCOUNT", hidden: chosen !== "G/L Account" },
+          { type: "Button", use: "?OK", text: "&OK" },
+        ], { focus }),
+        choose: async () => {
+          await win("?TYPE").focus();
+          await page.keyboard.press("g");
+        },
+        answer: (e) => e.kind === "Accepted" && e.control === "?TYPE" ? e.text : null },
+    ];
+    for (const k of cases) {
+      let chosen = null, focus = "";
+      publish(oneWindow(k.make(chosen, focus)));
+      await section().locator("[data-use]").first().waitFor();
+      const before = events().length;
+      const timers = [];
+      onAction = (body) => {
+        const e = body.event;
+        if (!e) return;
+        const choice = k.answer(e);
+        if (choice) {
+          chosen = choice;
+          focus = k.right;
+        } else if (e.kind === "Selected") {
+          focus = e.control;
+        }
+        const answer = k.make(chosen, focus);
+        timers.push(setTimeout(() => publish({ ...oneWindow(answer), taken: body.sent }), 150));
+      };
+      await k.choose();
+      await page.keyboard.press("Tab");
+      await page.keyboard.type("5100", { delay: 30 });
+      await page.keyboard.press("Tab");
+      const typed = await until(() => events().slice(before).find((e) => e.kind === "Accepted" && e.text === "5100"),
+        `${k.what}: what was typed sent`, 4000).catch(() => null);
+      const sent = events().slice(before);
+      onAction = null;
+      timers.forEach(clearTimeout);
+      check(typed && typed.control === k.right, `${k.what}: the typing went to ${typed?.control}: ${JSON.stringify(sent)}`);
+      check(!sent.some((e) => e.control === k.wrong), `${k.what}: the field about to go was sent ${JSON.stringify(sent)}`);
+      check(await win(k.right).inputValue() === "5100", `${k.what}: ${k.right} holds "${await win(k.right).inputValue()}"`);
+    }
+  }],
+  ["a refusal is told in the window it was for, naming the field and what was not taken", async () => {
+    const snap = snapshot("Address", [{ type: "Prompt", text: "State:", linkedTo: 2 }, { use: "?STATE" }, { use: "?CITY" }],
+      { focus: "?CITY" });
+    publish(oneWindow(snap, { refusal: { state: number + 1, window: 1, control: "?STATE", text: "NV",
+      why: "control ?STATE is hidden, disabled or on a tab not shown" } }));
+    const note = section().locator('[data-use="refusal:window"]');
+    await note.waitFor();
+    const text = await note.textContent();
+    check(/"NV" for State was not taken/.test(text) && /hidden/.test(text), `the note says "${text}"`);
+    check(await page.locator("#refusal").isHidden(), "the refusal is told away from the window too");
+    // It stays through the window drawn anew.
+    publish(oneWindow(snap));
+    await until(async () => Number(await page.locator("#desk").getAttribute("data-state")) === number, "the state drawn");
+    check(await note.count() === 1, "the note went with a redraw");
   }],
   ["a button without text has a caption and a title, never its use name", async () => {
     publish(oneWindow(snapshot("Files", [

@@ -20,6 +20,12 @@ void SetPayPeriod(Session& s)
     w.entry("?PERIODENDDATE", MOD.PERIODENDDATE, "@d1b");
     calendarButton(w, "?PERIODENDDATE");
     w.button("?OK", "OK", [&] { w.close(RequestCompleted); });
+    // The date is all the window asks: Enter in it takes it as OK does, through the button's own press.
+    w.after(EventKind::Accepted, "?PERIODENDDATE", [&w](const UiEvent& e) {
+        if (e.key == Key::Enter && !e.modifiers.shift)
+            w.press("?OK");
+        return Proceed;
+    });
     w.run();
 }
 

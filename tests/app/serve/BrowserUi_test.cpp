@@ -28,6 +28,7 @@ struct Desk {
     std::string name = "Ann";
     std::string state = "NV";
     std::string pay = "W";
+    std::string pin;
     std::atomic<int> hiddenPressed{0};
     std::atomic<int> counted{0};
     std::vector<int> answers;           // message buttons the window was given
@@ -51,6 +52,7 @@ void Clerk(Session& s, Desk& d)
     w.prompt("&Name:");
     w.entry("?Name", d.name);
     w.button("?Hidden", "Hidden", [&] { ++d.hiddenPressed; }).hide();
+    w.entry("?Pin", d.pin).mask().disable();
     w.button("?Count", "Count", [&] { ++d.counted; });
     auto& sheet = w.sheet("?Sheet");
     w.tab(sheet, "General");
@@ -151,7 +153,7 @@ protected:
     std::exception_ptr failure;
 };
 
-TEST_F(BrowserUiTest, ForgedOrStaleActionsAreDroppedAndTheRefusalIsPublished)
+TEST_F(BrowserUiTest, ForgedActionsAreRefusedAndTheRefusalIsPublished)
 {
     struct Case {
         const char* what;
@@ -191,27 +193,42 @@ TEST_F(BrowserUiTest, ForgedOrStaleActionsAreDroppedAndTheRefusalIsPublished)
     EXPECT_EQ(desk.counted, 0);
 }
 
-TEST_F(BrowserUiTest, ARefusalDropsWhatWasTypedAheadOfIt)
+TEST_F(BrowserUiTest, ARefusedEventIsRefusedAloneAndWhatCameAfterItIsTakenInOrder)
 {
-    // Typed ahead without a refusal: both actions made on one state are taken, in order.
+    // The page ran ahead of the window: a value for the field on the tab the clerk just left, then a press
+    // and typing into fields that are still there, all made on one state.
     auto first = waiting();
-    send(first, {.kind = EventKind::Accepted, .control = "?Count"});
-    send(first, {.kind = EventKind::Accepted, .control = "?Name", .text = "Bo"});
-    auto taken = until([](const BrowserState& st) { return shown(st, "?Name") == "Bo"; });
-    EXPECT_EQ(desk.counted, 1);
+    auto sent = [&](UiEvent e, std::uint64_t n) {
+        ui.act(first.number, WindowAction{first.windows.back().id, std::move(e), n});
+    };
+    sent({.kind = EventKind::NewSelection, .control = "?Sheet", .row = 1}, 1);
+    sent({.kind = EventKind::Accepted, .control = "?State", .text = "CA"}, 2);
+    sent({.kind = EventKind::Accepted, .control = "?Count"}, 3);
+    sent({.kind = EventKind::Accepted, .control = "?Name", .text = "Cy"}, 4);
+    auto done = until([](const BrowserState& st) { return st.taken == 4 && shown(st, "?Name") == "Cy"; });
+    ASSERT_TRUE(done.refusal);
+    EXPECT_NE(done.refusal->why.find("tab not shown"), std::string::npos) << done.refusal->why;
+    EXPECT_EQ(done.refusal->window, first.windows.back().id);
+    EXPECT_EQ(done.refusal->control, "?State");
+    EXPECT_EQ(done.refusal->text, "CA");
+    EXPECT_EQ(shown(done, "?State"), "NV");
+    const auto j = nlohmann::json::parse(stateJson(done));
+    EXPECT_EQ(j["taken"], 4);
+    EXPECT_EQ(j["refusal"]["control"], "?State");
+    EXPECT_EQ(j["refusal"]["text"], "CA");
 
-    // Ahead of a refusal: the forged press is refused, and the press and the typing made on the same state
-    // are dropped; what the clerk does on the refused state is taken.
-    send(taken, {.kind = EventKind::Accepted, .control = "?Hidden"});
-    send(taken, {.kind = EventKind::Accepted, .control = "?Count"});
-    send(taken, {.kind = EventKind::Accepted, .control = "?Name", .text = "Cy"});
-    auto refused = refusedAfter(taken.number);
-    send(refused, {.kind = EventKind::Accepted, .control = "?Name", .text = "Di"});
-    until([](const BrowserState& st) { return shown(st, "?Name") == "Di"; });
+    // A password refused is told without what was typed.
+    ui.act(done.number, WindowAction{done.windows.back().id, {.kind = EventKind::Accepted, .control = "?Pin", .text = "s3cret"}, 5});
+    auto pin = until([](const BrowserState& st) { return st.taken == 5; }, done.number);
+    ASSERT_TRUE(pin.refusal);
+    EXPECT_EQ(pin.refusal->control, "?Pin");
+    EXPECT_FALSE(pin.refusal->text);
+    EXPECT_EQ(stateJson(pin).find("s3cret"), std::string::npos);
     signOutAndJoin();
     EXPECT_EQ(desk.counted, 1);
-    EXPECT_EQ(desk.hiddenPressed, 0);
-    EXPECT_EQ(desk.name, "Di");
+    EXPECT_EQ(desk.name, "Cy");
+    EXPECT_EQ(desk.state, "NV");
+    EXPECT_EQ(desk.pin, "");
 }
 
 TEST_F(BrowserUiTest, AnAnswerToAQuestionNoLongerOpenIsIgnored)

@@ -73,5 +73,16 @@ TEST_F(PayPeriod, TypedOrPickedDateStandsWhenClosed)
     EXPECT_EQ(MOD.PERIODENDDATE.dayNumber(), 0);
 }
 
+TEST_F(PayPeriod, EnterInTheDateTakesItAsOkDoes)
+{
+    MOD.TempQAction = 'C';
+    MOD.PERIODENDDATE = Date::fromYmd(2025, 1, 3);
+    ui.on("SetPayPeriod").type("?PERIODENDDATE", "1/31/25", Key::Enter);
+    SetPayPeriod(s);
+    ui.done();
+    EXPECT_EQ(s.GLOBALRESPONSE, RequestCompleted);
+    EXPECT_EQ(MOD.PERIODENDDATE, Date::fromYmd(2025, 1, 31));
+}
+
 } // namespace
 } // namespace tespr
