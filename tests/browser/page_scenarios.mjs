@@ -242,8 +242,11 @@ export const pageScenarios = [
         check(Math.abs(p.thumb.top + p.thumb.height - bar) <= 2, `the thumb is not at the end: ${JSON.stringify(p.thumb)} of ${bar}`);
       });
       await t.step("window resized", async () => {
-        const tall = (await rows(page)).length;
-        check(tall > 10, `a tall window shows ${tall} rows`);
+        // The rows of the last page may still be coming after End on a busy machine.
+        const tall = await until(async () => {
+          const n = (await rows(page)).length;
+          return n > 10 && n;
+        }, "more than ten rows in a tall window");
         await page.setViewportSize({ width: 640, height: 500 });
         await until(async () => (await rows(page)).length < tall, "fewer rows in a smaller window");
         const box = await list.evaluate((table) => table.closest(".list").getBoundingClientRect().right);
