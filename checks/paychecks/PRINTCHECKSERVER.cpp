@@ -2,6 +2,7 @@
 // voucher pass with the voucher paper prompt between them, the layout of the format for each pass, and
 // the pass PDF cut into one PDF per check, each voucher protected with its employee's password and queued
 // for e-mail. No window of its own.
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -303,6 +304,9 @@ void CheckServer::split()
         for (std::thread& t : threads)
             t.join();
     }
+    // What the writers' readers held is free again, but in the writers' own allocation arenas, where the
+    // rest of the run (the posting, the filing, the register) cannot reuse it: it goes back to the system.
+    ::malloc_trim(0);
 
     std::vector<std::string> written;
     for (const CheckFile& part : parts)
