@@ -1,4 +1,3 @@
-#include <cairo-pdf.h>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -14,28 +13,6 @@ namespace {
 using test::pageTexts;
 using test::TempDir;
 namespace fs = std::filesystem;
-
-// A run of pages as cairo writes it, one text on each.
-std::string cairoRun(const std::vector<std::string>& texts)
-{
-    std::string bytes;
-    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &bytes, 612, 792);
-    cairo_t* cr = cairo_create(surface);
-    for (const std::string& text : texts) {
-        cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, 14);
-        cairo_move_to(cr, 72, 72);
-        cairo_show_text(cr, text.c_str());
-        cairo_show_page(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    return bytes;
-}
 
 std::string fileText(const fs::path& file)
 {
@@ -102,8 +79,8 @@ TEST(PageCutter, CutsEachPageOfAJoinedJobExactlyAsWritePagesDoes)
 {
     TempDir dir;
     PartJoin join;
-    ASSERT_TRUE(join.append(cairoRun({"Check 1", "Check 2", "Check 3"})));
-    ASSERT_TRUE(join.append(cairoRun({"Check 4", "Check 5"})));
+    ASSERT_TRUE(join.append(test::cairoPdf({"Check 1", "Check 2", "Check 3"})));
+    ASSERT_TRUE(join.append(test::cairoPdf({"Check 4", "Check 5"})));
     const fs::path job = dir / "job.pdf";
     ASSERT_TRUE(join.save(job).ok());
 
