@@ -357,8 +357,9 @@ std::size_t readAll(sqlite3* db, const std::string& table)
 void BM_RawWritesAndDirectPages(benchmark::State& state)
 {
     const fs::path dir = passFolder();
-    // A real pass gives the model page and the writes: the real side's last one, or one run here.
-    if (!passDone || !lastPrinter || !lastPrinter->page) {
+    // A real pass gives the model page and the writes: the real side's last one, or one run here (also
+    // when an earlier repetition of this side took the pass's company away).
+    if (!passDone || !lastPrinter || !lastPrinter->page || !fs::exists(dir / "company.db")) {
         copyFolder(company().dir, dir);
         checkRun(dir);
     }
