@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/PeakMemory.h"
 #include "bench/checks/DirectPages.h"
 #include "checks/paychecks/Paychecks.h"
 #include "checks/register/Register.h"
@@ -161,8 +162,14 @@ void BM_CheckRun(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         copyFolder(company().dir, dir);
+        // The run's own peak, apart from what making the company took.
+        bench::resetPeakMemory();
+        state.counters["before_MB"] = bench::residentMB();
         state.ResumeTiming();
         checkRun(dir);
+        state.PauseTiming();
+        state.counters["peak_MB"] = std::max(state.counters["peak_MB"].value, bench::peakMemoryMB());
+        state.ResumeTiming();
     }
     // The last pass's company stays for the raw side, which takes the pass's writes from it.
     passDone = true;
@@ -350,8 +357,9 @@ std::size_t readAll(sqlite3* db, const std::string& table)
 void BM_RawWritesAndDirectPages(benchmark::State& state)
 {
     const fs::path dir = passFolder();
-    // A real pass gives the model page and the writes: the real side's last one, or one run here.
-    if (!passDone || !lastPrinter || !lastPrinter->page) {
+    // A real pass gives the model page and the writes: the real side's last one, or one run here (also
+    // when an earlier repetition of this side took the pass's company away).
+    if (!passDone || !lastPrinter || !lastPrinter->page || !fs::exists(dir / "company.db")) {
         copyFolder(company().dir, dir);
         checkRun(dir);
     }

@@ -2,6 +2,7 @@
 // voucher pass with the voucher paper prompt between them, the layout of the format for each pass, and
 // the pass PDF cut into one PDF per check, each voucher protected with its employee's password and queued
 // for e-mail. No window of its own.
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -224,11 +225,11 @@ void CheckServer::split()
 {
     const fs::path passFile = toLocalPath(s_.PDFFILENAME, s_.currentFolder);
     keepCheckPdf(s_, passFile.string());
-    // Each document reads the pass file from disk as it needs it: a long run's file is not held in memory.
+    // Each writer reads the pass file from disk as it needs it: a long run's file is not held in memory.
     int pages = 0;
     {
-        pdf::PdfDocument job;
-        if (!job.open(passFile, std::string()).ok())
+        pdf::PageCutter job;
+        if (!job.open(passFile).ok())
             return;
         pages = job.pageCount();
     }
@@ -270,31 +271,28 @@ void CheckServer::split()
         parts.push_back(std::move(part));
     }
 
-    // Each writer opens the pass file itself: a qpdf document is not shared between threads. An open
-    // document keeps the whole page tree (a few kilobytes a page), so a long run has fewer writers: the
-    // pages held open at once stay bounded. A writer takes one stretch of the pages, so that what its
-    // document reads and keeps of the rest of the file is its stretch's share.
-    constexpr std::size_t pagesOpenAtOnce = 40000;
-    const std::size_t byMemory = std::max<std::size_t>(1, pagesOpenAtOnce / std::size_t(std::max(pages, 1)));
-    const int writers = int(std::min({std::size_t(report::renderThreads()), (parts.size() + 7) / 8, byMemory}));
-    // A document keeps every object it has read, so a writer opens the file again after a number of checks
-    // (each opening reads the whole page tree again: fewer would cost more time than they save memory).
-    constexpr std::size_t checksPerOpening = 4096;
+    // Each writer cuts from a reader of its own: a qpdf document is not shared between threads. A reader
+    // holds the file's cross-reference table and page references (under a kilobyte a page of the whole
+    // file) and keeps what it read of each page it cut (some kilobytes), so it is opened again after a
+    // number of checks, and a long run has fewer writers: what they hold at once stays within a bound. A
+    // writer takes one stretch of the pages.
+    constexpr std::size_t checksPerOpening = 1024;
+    constexpr std::size_t bytesPerPageOfFile = 700, bytesPerPageCut = 8 * 1024;
+    constexpr std::size_t writersMemory = std::size_t(96) << 20;
+    const std::size_t eachWriter = std::size_t(std::max(pages, 1)) * bytesPerPageOfFile + checksPerOpening * bytesPerPageCut;
+    const int writers = int(std::min({std::size_t(report::renderThreads()), (parts.size() + 7) / 8,
+                                      std::max<std::size_t>(1, writersMemory / eachWriter)}));
     auto write = [&](int writer) {
-        std::optional<pdf::PdfDocument> source;
+        pdf::PageCutter source;
         const std::size_t each = (parts.size() + std::size_t(std::max(writers, 1)) - 1) / std::size_t(std::max(writers, 1));
         const std::size_t from = std::size_t(writer) * each, to = std::min(parts.size(), from + each);
         for (std::size_t i = from; i < to; ++i) {
-            if ((i - from) % checksPerOpening == 0) {
-                source.reset();
-                source.emplace();
-                if (!source->open(passFile, std::string()).ok())
-                    return;
-            }
+            if ((i - from) % checksPerOpening == 0 && !source.open(passFile).ok())
+                return;
             CheckFile& part = parts[i];
             std::error_code ec;
             fs::remove(part.target, ec);
-            part.written = pdf::writePages(*source, part.page, part.page, part.target, part.password).ok();
+            part.written = source.writePage(part.page, part.target, part.password).ok();
         }
     };
     if (writers <= 1)
@@ -306,6 +304,9 @@ void CheckServer::split()
         for (std::thread& t : threads)
             t.join();
     }
+    // What the writers' readers held is free again, but in the writers' own allocation arenas, where the
+    // rest of the run (the posting, the filing, the register) cannot reuse it: it goes back to the system.
+    ::malloc_trim(0);
 
     std::vector<std::string> written;
     for (const CheckFile& part : parts)

@@ -380,13 +380,15 @@ void CheckRegister::exportHeadings(ReportFrame& f)
 
 void CheckRegister::printRows(ReportFrame& f)
 {
-    std::vector<CheckRow> rows;
+    // The rows in print order, by reference: a run of thousands of checks is not held twice.
+    std::vector<const CheckRow*> rows;
+    rows.reserve(rows_.size());
     for (auto& [key, row] : rows_)
-        rows.push_back(row);
-    std::stable_sort(rows.begin(), rows.end(), [](const CheckRow& a, const CheckRow& b) {
-        return std::tie(a.DIRECTDEPOSIT, a.CHECKNO, a.EMPLOYEEID) < std::tie(b.DIRECTDEPOSIT, b.CHECKNO, b.EMPLOYEEID) ||
-               (std::tie(a.DIRECTDEPOSIT, a.CHECKNO, a.EMPLOYEEID) == std::tie(b.DIRECTDEPOSIT, b.CHECKNO, b.EMPLOYEEID) &&
-                a.CHECKDATE.dayNumber() < b.CHECKDATE.dayNumber());
+        rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(), [](const CheckRow* a, const CheckRow* b) {
+        return std::tie(a->DIRECTDEPOSIT, a->CHECKNO, a->EMPLOYEEID) < std::tie(b->DIRECTDEPOSIT, b->CHECKNO, b->EMPLOYEEID) ||
+               (std::tie(a->DIRECTDEPOSIT, a->CHECKNO, a->EMPLOYEEID) == std::tie(b->DIRECTDEPOSIT, b->CHECKNO, b->EMPLOYEEID) &&
+                a->CHECKDATE.dayNumber() < b->CHECKDATE.dayNumber());
     });
     auto deds = [this](std::size_t from) {
         std::vector<std::string> out;
@@ -401,7 +403,7 @@ void CheckRegister::printRows(ReportFrame& f)
     for (std::size_t n = 0; n < rows.size(); ++n) {
         if (f.cancelled())
             return;
-        row_ = rows[n];
+        row_ = *rows[n];
         Alias<PREMP> e(s_);
         e.EmployeeID = row_.EMPLOYEEID;
         name_ = get(e, PRE::KEYEMPLOYEEID) == err::None ? clip(e.FullName.view()) : std::string();

@@ -8,6 +8,7 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <random>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include "platform/pdfkit/Detail.h"
@@ -568,6 +569,22 @@ Status PdfDocument::save(const std::filesystem::path& target)
     });
 }
 
+namespace {
+
+// A document of pages copied in, as a file of its own, locked when there is a password.
+Status saveCut(PdfDocument& one, const std::filesystem::path& target, const std::optional<std::string>& password)
+{
+    Status st;
+    if (password)
+        st = one.encrypt({.userPassword = *password, .ownerPassword = randomOwnerPassword(),
+                          .permissions = Permissions::fromFlags(-4), .keyBits = 256});
+    if (st.ok())
+        st = one.save(target);
+    return st;
+}
+
+} // namespace
+
 Status writePages(const PdfDocument& source, int first, int last, const std::filesystem::path& target,
                   const std::optional<std::string>& password)
 {
@@ -575,11 +592,152 @@ Status writePages(const PdfDocument& source, int first, int last, const std::fil
     Status st = one.create();
     if (st.ok())
         st = one.insertPages(source, -1, first, last);
-    if (st.ok() && password)
-        st = one.encrypt({.userPassword = *password, .ownerPassword = randomOwnerPassword(),
-                          .permissions = Permissions::fromFlags(-4), .keyBits = 256});
     if (st.ok())
-        st = one.save(target);
+        st = saveCut(one, target, password);
+    return st;
+}
+
+// ---- PageCutter ----
+
+namespace {
+
+// qpdf's own copy of a page from another document first lists every page of that document (its page
+// checks walk the tree), which is what the cutter must not do. This copy makes the same objects: every
+// object the page reaches once, streams with their data as stored, read only as the copy is written;
+// the page's /Parent left for the new page tree, and a reference to another page made null.
+using Copied = std::map<QPDFObjGen, QPDFObjectHandle>;
+QPDFObjectHandle copyObject(QPDF& to, QPDFObjectHandle from, Copied& copied, bool page = false);
+
+QPDFObjectHandle copyValue(QPDF& to, QPDFObjectHandle from, Copied& copied, bool page)
+{
+    if (from.isArray()) {
+        QPDFObjectHandle a = QPDFObjectHandle::newArray();
+        for (QPDFObjectHandle& item : from.aitems())
+            a.appendItem(copyObject(to, item, copied));
+        return a;
+    }
+    if (from.isDictionary()) {
+        if (!page && from.isDictionaryOfType("/Page"))
+            return QPDFObjectHandle::newNull();
+        QPDFObjectHandle d = QPDFObjectHandle::newDictionary();
+        for (auto& [key, value] : from.ditems())
+            if (!(page && key == "/Parent"))
+                d.replaceKey(key, copyObject(to, value, copied));
+        return d;
+    }
+    return from.shallowCopy();
+}
+
+QPDFObjectHandle copyObject(QPDF& to, QPDFObjectHandle from, Copied& copied, bool page)
+{
+    if (!from.isIndirect())
+        return copyValue(to, from, copied, page);
+    const QPDFObjGen og = from.getObjGen();
+    if (auto it = copied.find(og); it != copied.end())
+        return it->second;
+    if (from.isStream()) {
+        QPDFObjectHandle stream = QPDFObjectHandle::newStream(&to);
+        copied[og] = stream;
+        QPDFObjectHandle dict = copyValue(to, from.getDict(), copied, false);
+        for (auto& [key, value] : dict.ditems())
+            stream.getDict().replaceKey(key, value);
+        stream.replaceStreamData([from](Pipeline* p) mutable { from.pipeStreamData(p, 0, qpdf_dl_none); },
+                                 dict.getKey("/Filter"), dict.getKey("/DecodeParms"));
+        return stream;
+    }
+    if (!page && from.isDictionaryOfType("/Page"))
+        return QPDFObjectHandle::newNull();
+    // Reserved first: an object may lead back to itself.
+    QPDFObjectHandle reserved = QPDFObjectHandle::newReserved(&to);
+    copied[og] = reserved;
+    to.replaceReserved(reserved, copyValue(to, from, copied, page));
+    return reserved;
+}
+
+} // namespace
+
+struct PageCutter::Impl {
+    PdfDocument whole;                // a tree the cutter cannot read by its references: opened as a document
+    std::shared_ptr<QPDF> pdf;
+    QPDFObjectHandle kids;
+    int count = -1;
+};
+
+PageCutter::PageCutter() : impl_(std::make_unique<Impl>()) {}
+PageCutter::~PageCutter() = default;
+PageCutter::PageCutter(PageCutter&&) noexcept = default;
+PageCutter& PageCutter::operator=(PageCutter&&) noexcept = default;
+
+Status PageCutter::open(const std::filesystem::path& file)
+{
+    *impl_ = Impl{};
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec))
+        return Status::fail(Error::FileNotFound, "no PDF file " + file.string());
+    auto pdf = QPDF::create();
+    pdf->setSuppressWarnings(true);
+    bool flat = false;
+    Status s = guarded(("opening " + file.string()).c_str(), [&] {
+        pdf->processFile(file.c_str());
+        QPDFObjectHandle tree = pdf->getRoot().getKey("/Pages");
+        if (!tree.isDictionary())
+            throw std::runtime_error("the file has no page tree");
+        QPDFObjectHandle kids = tree.getKey("/Kids"), count = tree.getKey("/Count");
+        flat = kids.isArray() && count.isInteger() && count.getIntValue() == kids.getArrayNItems();
+        for (const char* inherited : {"/Resources", "/MediaBox", "/CropBox", "/Rotate"})
+            flat = flat && !tree.hasKey(inherited);
+        if (flat) {
+            impl_->kids = kids;
+            impl_->count = kids.getArrayNItems();
+        }
+    });
+    if (!s.ok())
+        return s;
+    if (!flat) {
+        if (s = impl_->whole.open(file); s.ok())
+            impl_->count = impl_->whole.pageCount();
+        return s;
+    }
+    impl_->pdf = std::move(pdf);
+    return s;
+}
+
+int PageCutter::pageCount() const { return impl_->count; }
+
+Status PageCutter::writePage(int page, const std::filesystem::path& target, const std::optional<std::string>& password)
+{
+    if (impl_->count < 0)
+        return noDocument();
+    if (!impl_->pdf)
+        return writePages(impl_->whole, page, page, target, password);
+    if (page < 1 || page > impl_->count)
+        return Status::fail(Error::PageRange, "page " + std::to_string(page) + " is outside the document (" +
+                                                  std::to_string(impl_->count) + " pages)");
+    PdfDocument one;
+    Status st = one.create();
+    bool tree = true;
+    if (st.ok())
+        st = guarded("copying pages", [&] {
+            QPDFObjectHandle kid = impl_->kids.getArrayItem(page - 1);
+            // A kid that is not a page after all: the tree is read whole after all.
+            if (!kid.isDictionaryOfType("/Page")) {
+                tree = false;
+                return;
+            }
+            Copied copied;
+            QPDFObjectHandle copy = copyObject(*one.impl_->pdf, kid, copied, true);
+            QPDFPageDocumentHelper(*one.impl_->pdf).addPage(QPDFPageObjectHelper(copy), false);
+        });
+    if (!tree) {
+        const std::filesystem::path file = impl_->pdf->getFilename();
+        impl_->pdf.reset();
+        if (st = impl_->whole.open(file); !st.ok())
+            return st;
+        impl_->count = impl_->whole.pageCount();
+        return writePages(impl_->whole, page, page, target, password);
+    }
+    if (st.ok())
+        st = saveCut(one, target, password);
     return st;
 }
 

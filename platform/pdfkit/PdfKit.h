@@ -288,6 +288,7 @@ public:
     struct Impl;
 
 private:
+    friend class PageCutter;
     std::unique_ptr<Impl> impl_;
 };
 
@@ -313,5 +314,27 @@ std::vector<SplitPart> perPage(int pageCount, const std::function<std::filesyste
 // an owner password no one knows, the permissions of flags -4).
 Status writePages(const PdfDocument& source, int first, int last, const std::filesystem::path& target,
                   const std::optional<std::string>& password);
+
+// Pages of a long file, each written to a file of its own as writePages writes it, without the page list
+// an open PdfDocument keeps: a few kilobytes a page, hundreds of megabytes for a job of fifty thousand
+// checks. The cutter reads the file's cross-reference table and the references of its flat page tree,
+// then only the pages it cuts. What it has read stays until it is opened again, so a long cut opens it
+// again now and then. A page tree of more levels, or with attributes its pages inherit, is read whole.
+class PageCutter {
+public:
+    PageCutter();
+    ~PageCutter();
+    PageCutter(PageCutter&&) noexcept;
+    PageCutter& operator=(PageCutter&&) noexcept;
+
+    Status open(const std::filesystem::path& file);
+    // -1 while nothing is open.
+    int pageCount() const;
+    Status writePage(int page, const std::filesystem::path& target, const std::optional<std::string>& password);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 } // namespace tespr::pdf

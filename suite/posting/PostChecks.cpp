@@ -36,12 +36,21 @@ bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
         return false;
     }
 
-    std::vector<PRTRANS> stamped;
-    Alias<PRTRANS> t(s);
-    eachRow(t, PRTR::KEYPAID, {std::int64_t(2)}, [&] {
-        stamped.push_back(t);
-        return true;
-    });
+    // What is held of the stamped transactions is their numbers, in the key's order (by employee): each
+    // employee's are read, marked and journalled in turn, so that a long run never holds its records or
+    // its ledger lines all at once.
+    struct Stamped {
+        UShort employee;
+        Long trans;
+    };
+    std::vector<Stamped> stamped;
+    {
+        Alias<PRTRANS> t(s);
+        eachRow(t, PRTR::KEYPAID, {std::int64_t(2)}, [&] {
+            stamped.push_back({t.EmployeeID, t.TransID});
+            return true;
+        });
+    }
     if (stamped.empty()) {
         failure = "No printed checks are waiting to be posted.";
         return false;
@@ -57,47 +66,56 @@ bool postPrintedChecks(Session& s, PostingGlobals& g, std::string& failure)
     const SYSTEMS company = companyRecord(s);
     const long number = nextJournalNumber(s);
     const Date date = g.OFFSETDATE.dayNumber() ? g.OFFSETDATE : s.clock().today();
-    // One journal per check, carrying its number and employee.
-    std::map<std::pair<long, std::string>, Journal> checks;
-    for (auto& tr : stamped) {
+    // One journal per check, carrying its number and employee, written once the employee's last
+    // transaction is booked: the ledger rows follow in employee and check number order, as one journal.
+    std::map<std::string, Journal> checks;
+    int employeesPosted = 0;
+    for (std::size_t at = 0; at < stamped.size(); ++at) {
         Alias<PRTRANS> row(s);
-        row.TransID = tr.TransID;
+        row.TransID = stamped[at].trans;
         if (int rc = get(row, PRTR::KEYTRANSID); rc != err::None)
             return (failure = "A printed check's transaction could not be read (" + errorText(s) + ").", false);
+        const std::string checkNo = clip(row.CheckNo.view());
         row.Paid = 1;
         row.FPPaid = g.SELECTEDFISCALPERIOD;
         row.FPPaidLabel = clip(fp.Label.view());
         row.PaidJournalNo = static_cast<Long>(number);
         row.CheckingAccount = bank;
-        row.DirectDeposit = vouchers.count({tr.EmployeeID, clip(tr.CheckNo.view())}) ? 1 : 0;
+        row.DirectDeposit = vouchers.count({row.EmployeeID, checkNo}) ? 1 : 0;
         if (!row.CheckDate.dayNumber())
             row.CheckDate = g.GLOBALDATE;
         if (int rc = put(row); rc != err::None)
             return (failure = "A printed check could not be marked paid (" + errorText(s) + ").", false);
         // Paid now: the pay joins the employee's year figures.
-        if (int rc = moveYearFigures(s, row, postedRows(s, tr.TransID), 1); rc != err::None)
+        if (int rc = moveYearFigures(s, row, postedRows(s, row.TransID), 1); rc != err::None)
             return (failure = "A printed check's year figures could not be saved (" + errorText(s) + ").", false);
 
-        auto& j = checks[{long(tr.EmployeeID), clip(tr.CheckNo.view())}];
+        auto& j = checks[checkNo];
         j.number = number;
         j.period = g.SELECTEDFISCALPERIOD;
         j.date = date;
-        j.checkNo = clip(tr.CheckNo.view());
-        j.employee = tr.EmployeeID;
+        j.checkNo = checkNo;
+        j.employee = row.EmployeeID;
         j.description = row.DirectDeposit ? "Direct Deposit" : "Payroll check";
         bookPayment(company, row, bank, j, 1, clip(g.DDCASHACCOUNT));
 
         Alias<PREMP> e(s);
-        e.EmployeeID = tr.EmployeeID;
+        e.EmployeeID = row.EmployeeID;
         if (get(e, PRE::KEYEMPLOYEEID) == err::None && e.FPLastPaycheckPosted != g.SELECTEDFISCALPERIOD) {
             e.FPLastPaycheckPosted = g.SELECTEDFISCALPERIOD;
             if (int rc = put(e); rc != err::None)
                 return (failure = "An employee's record could not be saved (" + errorText(s) + ").", false);
         }
+
+        if (at + 1 < stamped.size() && stamped[at + 1].employee == stamped[at].employee)
+            continue;
+        for (auto& [checkNumber, journal] : checks)
+            if (int rc = writeJournal(s, journal); rc != err::None)
+                return (failure = "The checks' ledger rows could not be written (" + errorText(s) + ").", false);
+        checks.clear();
+        if (g.progress)
+            g.progress(++employeesPosted, false);
     }
-    for (auto& [key, j] : checks)
-        if (int rc = writeJournal(s, j); rc != err::None)
-            return (failure = "The checks' ledger rows could not be written (" + errorText(s) + ").", false);
     // The company record names the journal, for the filing of the checks' PDFs that follows the posting.
     Alias<SYSTEMS> sys(s);
     set(sys.fileBuffer(), -1);

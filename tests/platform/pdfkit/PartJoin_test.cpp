@@ -1,4 +1,3 @@
-#include <cairo-pdf.h>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -14,35 +13,13 @@ using test::pageTexts;
 using test::TempDir;
 namespace fs = std::filesystem;
 
-// Pages cairo writes straight into PDF bytes, one text on each, in the given page size.
-std::string cairoPdf(const std::vector<std::string>& texts, double width = 612, double height = 792)
-{
-    std::string bytes;
-    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &bytes, width, height);
-    cairo_t* cr = cairo_create(surface);
-    for (const std::string& text : texts) {
-        cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, 14);
-        cairo_move_to(cr, 72, 72);
-        cairo_show_text(cr, text.c_str());
-        cairo_show_page(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    return bytes;
-}
-
 TEST(PartJoin, LaysCairosPartsEndToEndInOneFileTheCheckerPasses)
 {
     TempDir dir;
     PartJoin join;
-    ASSERT_TRUE(join.append(cairoPdf({"Page 1", "Page 2"})));
-    ASSERT_TRUE(join.append(cairoPdf({"Page 3"}, 792, 612)));
-    ASSERT_TRUE(join.append(cairoPdf({"Page 4", "Page 5", "Page 6"})));
+    ASSERT_TRUE(join.append(test::cairoPdf({"Page 1", "Page 2"})));
+    ASSERT_TRUE(join.append(test::cairoPdf({"Page 3"}, 792, 612)));
+    ASSERT_TRUE(join.append(test::cairoPdf({"Page 4", "Page 5", "Page 6"})));
     EXPECT_EQ(join.pages(), 6u);
     const fs::path file = dir / "joined.pdf";
     ASSERT_TRUE(join.save(file).ok());
@@ -103,7 +80,7 @@ TEST(PartJoin, AJoinLargerThanWhatItKeepsInMemoryIsWholeAndInOrder)
 TEST(PartJoin, APartItCannotReadIsRefusedAndTheRestStands)
 {
     TempDir dir;
-    const std::string good = cairoPdf({"Page 1"});
+    const std::string good = test::cairoPdf({"Page 1"});
     // A file the PDF kit wrote (cross-references in a stream, objects packed in streams), one cut short,
     // one whose page names an object the part does not have, and no PDF at all.
     std::string packed;
@@ -113,7 +90,7 @@ TEST(PartJoin, APartItCannotReadIsRefusedAndTheRestStands)
         packed.assign(std::istreambuf_iterator<char>(in), {});
     }
     // The page's contents are marked free in the cross-reference table (each entry 20 bytes).
-    std::string dangling = cairoPdf({"Page 2"});
+    std::string dangling = test::cairoPdf({"Page 2"});
     const std::size_t contents = dangling.find("/Contents ");
     const std::size_t table = dangling.find("\nxref\n0 ");
     ASSERT_NE(contents, std::string::npos);

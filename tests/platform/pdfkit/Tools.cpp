@@ -1,6 +1,7 @@
 #include "tests/platform/pdfkit/Tools.h"
 
 #include <cairo.h>
+#include <cairo-pdf.h>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
@@ -151,6 +152,27 @@ fs::path makePng(const fs::path& file, int w, int h)
     cairo_surface_write_to_png(s, file.c_str());
     cairo_surface_destroy(s);
     return file;
+}
+
+std::string cairoPdf(const std::vector<std::string>& texts, double width, double height)
+{
+    std::string bytes;
+    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &bytes, width, height);
+    cairo_t* cr = cairo_create(surface);
+    for (const std::string& text : texts) {
+        cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, 14);
+        cairo_move_to(cr, 72, 72);
+        cairo_show_text(cr, text.c_str());
+        cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return bytes;
 }
 
 } // namespace tespr::pdf::test

@@ -37,6 +37,8 @@ private:
 
 // A letter-size PDF with one page per text, each text drawn near the top of its page.
 std::filesystem::path makeTextPdf(const std::filesystem::path& file, const std::vector<std::string>& pageTexts);
+// Pages cairo writes straight into PDF bytes (as a report's runs are), one text near the top of each.
+std::string cairoPdf(const std::vector<std::string>& texts, double width = 612, double height = 792);
 // A PNG of w x h pixels, a filled rectangle on white.
 std::filesystem::path makePng(const std::filesystem::path& file, int w, int h);
 

@@ -1,0 +1,142 @@
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <gtest/gtest.h>
+
+#include "platform/pdfkit/PartJoin.h"
+#include "platform/pdfkit/PdfKit.h"
+#include "tests/platform/pdfkit/Tools.h"
+
+namespace tespr::pdf {
+namespace {
+
+using test::pageTexts;
+using test::TempDir;
+namespace fs = std::filesystem;
+
+std::string fileText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A file's bytes apart from its document ID, which qpdf makes new for every file it writes.
+std::string withoutId(const fs::path& file)
+{
+    return std::regex_replace(fileText(file), std::regex("/ID \\[<[0-9a-f]*><[0-9a-f]*>\\]"), "/ID");
+}
+
+// A small file written by hand, with its three pages ("Page 1" ...) either under a page tree of two levels
+// or in a flat tree whose pages inherit their size and font from it.
+fs::path handMadePdf(const fs::path& file, bool nested)
+{
+    auto page = [&](int n) {
+        return "<< /Type /Page /Parent " + std::string(nested && n < 3 ? "3" : "2") + " 0 R /Contents " +
+               std::to_string(7 + n) + " 0 R" +
+               (nested ? " /MediaBox [0 0 300 400] /Resources << /Font << /F1 7 0 R >> >>" : "") + " >>";
+    };
+    auto content = [](int n) {
+        const std::string text = "BT /F1 12 Tf 40 300 Td (Page " + std::to_string(n) + ") Tj ET";
+        return "<< /Length " + std::to_string(text.size()) + " >>\nstream\n" + text + "\nendstream";
+    };
+    const std::string inherited = nested ? "" : " /MediaBox [0 0 300 400] /Resources << /Font << /F1 7 0 R >> >>";
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        nested ? "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 3 >>"
+               : "<< /Type /Pages /Kids [4 0 R 5 0 R 6 0 R] /Count 3" + inherited + " >>",
+        nested ? "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 5 0 R] /Count 2 >>" : "<< >>",
+        page(1), page(2), page(3),
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        content(1), content(2), content(3)};
+    std::string out = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(out.size());
+        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = out.size();
+    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t at : offsets) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%010zu 00000 n \n", at);
+        out += line;
+    }
+    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+    std::ofstream(file, std::ios::binary) << out;
+    return file;
+}
+
+std::string pageSize(const fs::path& file)
+{
+    const std::string info = test::runTool({"pdfinfo", file.string()}).out;
+    std::smatch m;
+    return std::regex_search(info, m, std::regex("Page size: +([0-9.]+ x [0-9.]+)")) ? m[1].str() : "";
+}
+
+// The job file of a check run is the shape the cutter reads by its references: cairo's runs joined.
+TEST(PageCutter, CutsEachPageOfAJoinedJobExactlyAsWritePagesDoes)
+{
+    TempDir dir;
+    PartJoin join;
+    ASSERT_TRUE(join.append(test::cairoPdf({"Check 1", "Check 2", "Check 3"})));
+    ASSERT_TRUE(join.append(test::cairoPdf({"Check 4", "Check 5"})));
+    const fs::path job = dir / "job.pdf";
+    ASSERT_TRUE(join.save(job).ok());
+
+    PdfDocument whole;
+    ASSERT_TRUE(whole.open(job).ok());
+    PageCutter cutter;
+    ASSERT_TRUE(cutter.open(job).ok());
+    ASSERT_EQ(cutter.pageCount(), 5);
+    // Out of order and across the runs, as writers of separate stretches cut.
+    for (int page : {4, 1, 5, 3, 2}) {
+        SCOPED_TRACE(page);
+        const fs::path cut = dir / ("cut" + std::to_string(page) + ".pdf");
+        const fs::path model = dir / ("model" + std::to_string(page) + ".pdf");
+        ASSERT_TRUE(cutter.writePage(page, cut, std::nullopt).ok());
+        ASSERT_TRUE(writePages(whole, page, page, model, std::nullopt).ok());
+        EXPECT_EQ(pageTexts(cut), std::vector<std::string>{"Check " + std::to_string(page)});
+        EXPECT_TRUE(test::qpdfCheck(cut));
+        EXPECT_EQ(withoutId(cut), withoutId(model));
+    }
+
+    const fs::path locked = dir / "locked.pdf";
+    ASSERT_TRUE(cutter.writePage(2, locked, std::string("s3cret")).ok());
+    EXPECT_NE(test::runTool({"pdftotext", locked.string(), "-"}).exitCode, 0);
+    EXPECT_EQ(pageTexts(locked, "s3cret"), std::vector<std::string>{"Check 2"});
+    EXPECT_NE(test::runTool({"qpdf", "--show-encryption", "--password=s3cret", locked.string()}).out.find("AESv3"),
+              std::string::npos);
+
+    EXPECT_EQ(cutter.writePage(6, dir / "none.pdf", std::nullopt).code, Error::PageRange);
+    EXPECT_EQ(cutter.writePage(0, dir / "none.pdf", std::nullopt).code, Error::PageRange);
+    EXPECT_FALSE(fs::exists(dir / "none.pdf"));
+}
+
+// Pages the cutter cannot take by their references alone come out whole all the same.
+TEST(PageCutter, ANestedTreeOrInheritedAttributesAreReadWhole)
+{
+    TempDir dir;
+    for (bool nested : {true, false}) {
+        SCOPED_TRACE(nested ? "nested" : "inherited");
+        const fs::path file = handMadePdf(dir / "hand.pdf", nested);
+        PageCutter cutter;
+        ASSERT_TRUE(cutter.open(file).ok());
+        ASSERT_EQ(cutter.pageCount(), 3);
+        for (int page = 1; page <= 3; ++page) {
+            const fs::path cut = dir / ("p" + std::to_string(page) + ".pdf");
+            ASSERT_TRUE(cutter.writePage(page, cut, std::nullopt).ok());
+            EXPECT_EQ(pageTexts(cut), std::vector<std::string>{"Page " + std::to_string(page)});
+            EXPECT_EQ(pageSize(cut), "300 x 400");
+        }
+    }
+
+    PageCutter none;
+    EXPECT_EQ(none.open(dir / "missing.pdf").code, Error::FileNotFound);
+    EXPECT_EQ(none.pageCount(), -1);
+    std::ofstream(dir / "junk.pdf") << "not a PDF";
+    EXPECT_FALSE(none.open(dir / "junk.pdf").ok());
+}
+
+} // namespace
+} // namespace tespr::pdf
