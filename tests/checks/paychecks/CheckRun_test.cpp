@@ -838,8 +838,8 @@ bool jobPdfsIn(const std::filesystem::path& folder)
     return false;
 }
 
-// A run killed (SIGKILL) while it prints, at the plain paper prompt, while it posts, or after the posting:
-// the company is found with no check stamped and the accounts' next numbers as they were, or with every
+// A run killed (SIGKILL) while it prints, at the plain paper prompt, as it posts, inside the posting, or
+// after it: the company is found with no check stamped and the accounts' next numbers as they were, or with every
 // check posted and the numbers after them; never stamped without its posting. The dead clerk's mark
 // stands in no one's way: the next clerk's run posts what is left, and takes away the PDFs the dead run
 // left in the clerk's folder.
@@ -853,6 +853,7 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
     const Case cases[] = {{"printing", nothingStamped, 1001},
                           {"plain paper", nothingStamped, 1001},
                           {"posting", nothingStamped, 1001},
+                          {"journals", nothingStamped, 1001},
                           {"posted", allPaid, 1004}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.moment);
@@ -888,6 +889,16 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
             if (moment == "posting")
                 overrideProcedure(s, "POSTINGCONTROL@F", [&](Session&, const std::vector<ExportValue>&) {
                     say(moment);
+                    return ExportValue{};
+                });
+            // Inside the checks' posting, once the second employee's checks are marked paid and journalled.
+            if (moment == "journals")
+                overrideProcedure(s, "POSTINGCONTROL@F", [&](Session& ps, const std::vector<ExportValue>&) {
+                    postingGlobals(ps).progress = [&](int employees, bool kept) {
+                        if (!kept && employees == 2)
+                            say(moment);
+                    };
+                    POSTINGCONTROL(ps);
                     return ExportValue{};
                 });
             runChecks(s, CheckRunKind::Print);
