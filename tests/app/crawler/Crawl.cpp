@@ -8,9 +8,11 @@
 #include <sstream>
 
 #include "core/library/Library.h"
+#include "platform/data/Records.h"
 #include "platform/data/Relations.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Halt.h"
+#include "platform/runtime/Strings.h"
 #include "suite/posting/Posting.h"
 #include "tests/reports/definitions/TestFamily.h"
 
@@ -212,6 +214,55 @@ std::set<std::string> tablesWrittenAtOnceBy(const std::string& exportName)
     return tables;
 }
 
+bool editsRows(const std::string& table) { return !table.empty() && table != "SYSTEMS"; }
+
+namespace {
+
+std::string textAt(const FileBuffer& b, int column)
+{
+    return detail::valueToText(b.schema().get(b.record(), column));
+}
+
+// The rows that own the one in `child`, each read into its file's buffer (a few levels up).
+void loadOwners(Session& s, Database& db, const FileBuffer& child, int levels)
+{
+    if (levels == 0)
+        return;
+    for (const Ownership& o : ownerships()) {
+        if (o.child->table != child.schema().table || o.parent->table == child.schema().table)
+            continue;
+        const FileEntry* f = findFile(o.parent->prefix);
+        if (!f || !f->fileBuffer)
+            continue;
+        FileBuffer& parent = f->fileBuffer(s);
+        for (int rc = first(db, parent, -1); rc == err::None; rc = next(db, parent)) {
+            bool owns = true;
+            for (auto [pc, cc] : o.columns)
+                owns = owns && upper(textAt(parent, pc)) == upper(textAt(child, cc));
+            if (owns) {
+                loadOwners(s, db, parent, levels - 1);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool loadRow(Session& s, const std::string& table, bool last)
+{
+    const Schema* schema = testing::schemaOfTable(table);
+    const FileEntry* f = schema ? findFile(schema->prefix) : nullptr;
+    Database* db = s.database();
+    if (!f || !f->fileBuffer || !db)
+        return false;
+    FileBuffer& b = f->fileBuffer(s);
+    if ((last ? tespr::last(*db, b, -1) : first(*db, b, -1)) != err::None)
+        return false;
+    loadOwners(s, *db, b, 3);
+    return true;
+}
+
 CrawlerUi::Step pickFirstRow()
 {
     return [](Window& w) -> std::optional<UiEvent> {
@@ -273,7 +324,8 @@ const char* requestName(int request)
 
 WindowCrawl::WindowCrawl(CrawlLimits limits) : limits_(limits)
 {
-    before_ = companyState(company_.session(), company_.folder());
+    template_ = companyState(company_.session(), company_.folder());
+    before_ = template_;
 }
 
 std::optional<int> yesTo(const MessageBox& box)
@@ -305,9 +357,21 @@ std::vector<std::string> changesOfWhatWas(const std::vector<std::string>& lines)
 
 void WindowCrawl::run(const std::string& exportName, const std::string& mode, int request,
                       const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after,
-                      bool completes)
+                      RunKind kind)
+{
+    run(exportName, mode, [&](CrawlerUi&) {
+            if (auto failed = callWindow(company_.session(), exportName, request))
+                failures.push_back({exportName, mode, *failed});
+            return true;
+        }, prepare, after, kind);
+}
+
+void WindowCrawl::run(const std::string& exportName, const std::string& mode, const std::function<bool(CrawlerUi&)>& call,
+                      const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after,
+                      RunKind kind)
 {
     Session& s = company_.session();
+    bool completes = kind.completes;
     std::map<std::string, std::int64_t> sequencesBefore, sequences;
     if (completes) {
         sequencesBefore = crawler::sequences(company_.folder());
@@ -315,7 +379,7 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     }
     CrawlerUi ui(s, limits_);
     prepare(ui);
-    testing::WriteWatch watch(company_.folder()), roundWatch(company_.folder());
+    testing::WriteWatch watch(company_.folder()), roundWatch(company_.folder()), runWatch(company_.folder());
     // A write to the database or to any file of the folder.
     auto stamps = folderStamps(company_.folder());
     ui.wroteSince = [&] {
@@ -356,7 +420,7 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
             return;
         ++roundsCompared;
         CompanyState now;
-        now.folder.files = folderState(company_.folder()).files;
+        now.folder.files = folderFiles(company_.folder());
         if (roundWatch.wroteSince()) {
             now = companyState(s, company_.folder());
         } else {
@@ -375,12 +439,21 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
         fail(what + "\n    the round ended:" + ui.trailText());
     };
     Ui* was = s.exchangeUi(&ui);
-    if (auto failed = callWindow(s, exportName, request))
-        fail(*failed + ui.trailText());
+    const std::size_t failedBefore = failures.size();
+    const bool called = call(ui);
+    for (std::size_t i = failedBefore; i < failures.size(); ++i)
+        failures[i].what += ui.trailText();
     s.exchangeUi(was);
     stats.merge(ui.stats);
     if (after)
         after(ui);
+    if (!called) {
+        if (kind.completes)
+            restoreSequences(company_.folder(), sequencesBefore);
+        return;
+    }
+    if (kind.completesUnasked && ui.messages.empty())
+        completes = true;
 
     const bool wroteAtEnd = ui.wroteSince();
     // A procedure without a window of its own writes as itself.
@@ -390,7 +463,15 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
         for (auto& p : ui.okClosed)
             ui.writers.insert(p);
     const auto ignored = allowedFor(ui.writers, completes);
-    const CompanyState now = companyState(s, company_.folder());
+    // The rows are read again only when something wrote them.
+    CompanyState now;
+    if (runWatch.wroteSince()) {
+        now = companyState(s, company_.folder());
+    } else {
+        now.rows = before_.rows;
+        now.folder.versions = before_.folder.versions;
+        now.folder.files = folderFiles(company_.folder());
+    }
     auto changed = companyDifferences(before_, now, ignored);
     // A write allowed above still leaves the company changed for the next run.
     const bool putBack = !companyDifferences(before_, now).empty();
@@ -413,24 +494,57 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     if (completes)
         for (auto& line : numbersReused(sequences, before_.rows, now.rows))
             fail(line);
-    if (putBack || !lost.empty())
+    // What is kept keeps its numbers: the sequences stay where the run left them.
+    if (kind.keep && changed.empty() && lost.empty()) {
+        company_.keep();
+        before_ = companyState(company_.session(), company_.folder());
+    } else if (putBack || !lost.empty()) {
         company_.reset();
-    else if (completes)
+    } else if (kind.completes) {
         restoreSequences(company_.folder(), sequencesBefore);
+    }
 }
 
 std::vector<Completion> completionsOf(const WindowKind& k)
 {
     std::vector<Completion> out;
+    // What completes a form: its OK, and the buttons beside it that save too (Save and Print).
+    std::vector<std::string> presses = {"?OK"};
+    for (const std::string& use : k.formCompletions)
+        if (use != "?OK" && use != "?Proceed" && use != "?PROCEED")
+            presses.push_back(use);
+    auto name = [](const std::string& use, const char* after) {
+        return (use == "?OK" ? std::string("OK") : use) + " " + after;
+    };
     if (k.listWindow) {
-        if (k.buttons.count("?Change"))
-            out.push_back({Completion::Ok, "OK after change", {pickFirstRow(), press("?Change")}, ChangeRecord, {press("?OK")}});
-        if (k.buttons.count("?Insert"))
-            out.push_back({Completion::Ok, "OK after insert", {press("?Insert")}, InsertRecord, {press("?OK")}});
+        for (const std::string& use : presses) {
+            if (k.buttons.count("?Change"))
+                out.push_back({Completion::Ok, name(use, "after change"), {pickFirstRow(), press("?Change")}, ChangeRecord,
+                               {press(use)}});
+            if (k.buttons.count("?Insert"))
+                out.push_back({Completion::Ok, name(use, "after insert"), {press("?Insert")}, InsertRecord, {press(use)}});
+        }
         if (k.buttons.count("?Delete"))
             out.push_back({Completion::Delete, "delete confirmed", {pickLastRow(), press("?Delete")}, std::nullopt, {}, true});
     } else if (k.form) {
         out.push_back({Completion::Ok, "OK", {press("?OK")}});
+        if (editsRows(k.file)) {
+            // As the host asks it: a new row, the file's first row changed, its last deleted.
+            for (const std::string& use : presses) {
+                Completion insert{Completion::Ok, name(use, "after insert"), {press(use)}};
+                insert.request = InsertRecord;
+                out.push_back(std::move(insert));
+                Completion change{Completion::Ok, name(use, "after change"), {press(use)}};
+                change.request = ChangeRecord;
+                change.row = k.file;
+                out.push_back(std::move(change));
+            }
+            Completion del{Completion::Delete, "delete confirmed", {}, std::nullopt, {}, true};
+            del.request = DeleteRecord;
+            del.row = k.file;
+            del.lastRow = true;
+            out.push_back(std::move(del));
+        }
     }
     for (const std::string& use : k.buttons)
         if (use == "?Proceed" || use == "?PROCEED")
@@ -448,7 +562,7 @@ void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed)
                 pressed();
             return e;
         };
-    ui.plan(0, std::move(c.steps), false, c.subject, std::move(c.subjectSteps), false);
+    ui.plan(c.request, std::move(c.steps), false, c.subject, std::move(c.subjectSteps), false);
     // Yes to the first question (the confirmation), the standard answers after it.
     if (c.answerYes)
         ui.answerHook = [asked = false](const MessageBox& box) mutable -> std::optional<int> {
@@ -459,22 +573,67 @@ void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed)
         };
 }
 
-bool WindowCrawl::complete(const std::string& exportName, const Completion& c)
+bool callCompletion(Session& s, const std::string& exportName, const Completion& c, std::optional<std::string>* failed,
+                    const std::function<void()>& pressed)
 {
-    // On the copy as the last run left it: a run that changed anything put the template back.
+    if (!c.row.empty() && !loadRow(s, c.row, c.lastRow))
+        return false;
+    // A request to delete shows no window: the call is the press.
+    if (c.steps.empty() && !c.subject && pressed)
+        pressed();
+    auto outcome = callWindow(s, exportName, c.request);
+    if (failed)
+        *failed = std::move(outcome);
+    return true;
+}
+
+bool WindowCrawl::complete(const std::string& exportName, const Completion& c, bool keep)
+{
     bool pressed = false;
-    run(exportName, c.mode, 0, [&](CrawlerUi& ui) { planCompletion(ui, c, [&] { pressed = true; }); }, {}, true);
+    auto markPressed = [&] { pressed = true; };
+    run(exportName, c.mode,
+        [&](CrawlerUi&) {
+            std::optional<std::string> failed;
+            if (!callCompletion(company_.session(), exportName, c, &failed, markPressed))
+                return false;
+            if (failed)
+                failures.push_back({exportName, c.mode, *failed});
+            return true;
+        },
+        [&](CrawlerUi& ui) { planCompletion(ui, c, markPressed); }, {}, {.completes = true, .keep = keep});
     return pressed;
+}
+
+void WindowCrawl::crawlRowModes(const std::string& exportName, const std::string& procedure, const std::string& file)
+{
+    auto onRow = [&](int request, bool last) {
+        return [&, request, last](CrawlerUi&) {
+            if (!loadRow(company_.session(), file, last))
+                return false;
+            if (auto failed = callWindow(company_.session(), exportName, request))
+                failures.push_back({exportName, requestName(request), *failed});
+            // A delete shows no window: it is crawled when it asks or deletes.
+            if (request == DeleteRecord && !procedure.empty())
+                stats.modes.insert({procedure, request});
+            return true;
+        };
+    };
+    run(exportName, "change", onRow(ChangeRecord, false), [](CrawlerUi& ui) { ui.plan(ChangeRecord); });
+    run(exportName, "delete", onRow(DeleteRecord, true), [](CrawlerUi& ui) { ui.plan(DeleteRecord); }, {},
+        {.completesUnasked = true});
+    run(exportName, "view", onRow(ViewRecord, false), [](CrawlerUi& ui) { ui.plan(ViewRecord); });
 }
 
 void WindowCrawl::crawl(const std::string& exportName)
 {
     // Each window on its own copy: nothing another window left, in the database or beside it.
-    if (!fresh_)
+    company_.forget();
+    if (!fresh_) {
         company_.reset();
+        before_ = template_;
+    }
     fresh_ = false;
-    bool listWindow = false, form = false;
-    std::set<std::string> buttons;
+    WindowKind kind;
     run(exportName, "open", 0,
         [](CrawlerUi& ui) {
             ui.plan(0);
@@ -484,11 +643,16 @@ void WindowCrawl::crawl(const std::string& exportName)
         [&](CrawlerUi& ui) {
             if (ui.topProcedure.empty())
                 openedNoWindow.push_back(exportName);
-            listWindow = ui.topWasListWindow;
-            form = ui.topHadOk;
-            buttons = ui.topButtons;
+            kind.procedure = ui.topProcedure;
+            kind.listWindow = ui.topWasListWindow;
+            kind.form = ui.topHadOk && !ui.topWasListWindow;
+            kind.buttons = ui.topButtons;
+            kind.file = ui.topFile;
+            if (kind.form)
+                kind.formCompletions = ui.subjectCompletions;
         });
-    if (listWindow) {
+    const auto& buttons = kind.buttons;
+    if (kind.listWindow) {
         std::string formProcedure;
         for (auto [button, request] : {std::pair<const char*, int>{"?Change", ChangeRecord}, {"?Insert", InsertRecord},
                                        {"?Delete", DeleteRecord}}) {
@@ -504,10 +668,12 @@ void WindowCrawl::crawl(const std::string& exportName)
                     steps.push_back(press(button));
                     ui.plan(0, std::move(steps), false, request);
                 },
-                [&, button = std::string(button)](CrawlerUi& ui) {
+                [&, button = std::string(button), request = request](CrawlerUi& ui) {
                     if (auto it = ui.openedBy.find(button); it != ui.openedBy.end())
                         opened = it->second;
                     asked = !ui.messages.empty();
+                    if (request != DeleteRecord)
+                        kind.formCompletions.insert(ui.subjectCompletions.begin(), ui.subjectCompletions.end());
                 });
             if (request == ChangeRecord)
                 formProcedure = opened;
@@ -519,15 +685,31 @@ void WindowCrawl::crawl(const std::string& exportName)
             run(exportName, "view", 0, [&](CrawlerUi& ui) {
                 ui.plan(0, {pickFirstRow(), callExport(company_.session(), formExport, ViewRecord)}, false, ViewRecord);
             });
-    } else if (form) {
-        for (int request : {InsertRecord, ViewRecord})
-            run(exportName, requestName(request), request, [&](CrawlerUi& ui) { ui.plan(request); });
+    } else if (kind.form) {
+        run(exportName, requestName(InsertRecord), InsertRecord, [&](CrawlerUi& ui) { ui.plan(InsertRecord); });
+        if (!editsRows(kind.file))
+            run(exportName, requestName(ViewRecord), ViewRecord, [&](CrawlerUi& ui) { ui.plan(ViewRecord); });
+    }
+    // A form of rows the company has none of makes one by its own Insert first, kept for the runs after it.
+    bool insertedForRow = false;
+    if (kind.form && editsRows(kind.file) && !loadRow(company_.session(), kind.file) && limits_.completions) {
+        Completion insert{Completion::Ok, "OK after insert", {press("?OK")}};
+        insert.request = InsertRecord;
+        okPressed += complete(exportName, insert, true);
+        insertedForRow = true;
+    }
+    if (kind.form && editsRows(kind.file)) {
+        if (loadRow(company_.session(), kind.file))
+            crawlRowModes(exportName, kind.procedure, kind.file);
+        else
+            noRowToEdit.push_back(exportName);
     }
     if (!limits_.completions)
         return;
-    // The completions, each on a fresh copy.
-    const WindowKind kind{.procedure = {}, .listWindow = listWindow, .form = form && !listWindow, .buttons = buttons};
+    // The completions, each on the window's copy as its runs start from it.
     for (const Completion& c : completionsOf(kind)) {
+        if (insertedForRow && c.mode == "OK after insert")
+            continue;
         const bool pressed = complete(exportName, c);
         (c.kind == Completion::Ok ? okPressed : c.kind == Completion::Delete ? deletesConfirmed : proceedPressed) += pressed;
     }
@@ -535,16 +717,29 @@ void WindowCrawl::crawl(const std::string& exportName)
 
 WindowKind openAndClose(Session& s, const std::string& exportName)
 {
-    CrawlerUi ui(s);
-    ui.plan(0, {}, false);
-    Ui* was = s.exchangeUi(&ui);
-    callWindow(s, exportName, 0);   // what it does wrong is the crawl's to report
-    s.exchangeUi(was);
-    WindowKind k;
-    k.procedure = ui.topProcedure;
-    k.listWindow = ui.topWasListWindow;
-    k.form = ui.topHadOk && !ui.topWasListWindow;
-    k.buttons = ui.topButtons;
+    auto once = [&](auto plan) {
+        CrawlerUi ui(s);
+        plan(ui);
+        Ui* was = s.exchangeUi(&ui);
+        callWindow(s, exportName, 0);   // what it does wrong is the crawl's to report
+        s.exchangeUi(was);
+        return ui.topProcedure.empty() ? WindowKind{} : WindowKind{
+            .procedure = ui.topProcedure,
+            .listWindow = ui.topWasListWindow,
+            .form = ui.topHadOk && !ui.topWasListWindow,
+            .buttons = ui.topButtons,
+            .file = ui.topFile,
+            .formCompletions = ui.subjectCompletions,
+        };
+    };
+    WindowKind k = once([](CrawlerUi& ui) { ui.plan(0, {}, false); });
+    if (!k.form)
+        k.formCompletions.clear();
+    // A list's form as its Change opens it, for the buttons that complete it.
+    if (k.listWindow && k.buttons.count("?Change"))
+        k.formCompletions = once([](CrawlerUi& ui) {
+            ui.plan(0, {pickFirstRow(), press("?Change")}, false, ChangeRecord, {}, false);
+        }).formCompletions;
     return k;
 }
 
