@@ -179,6 +179,26 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"BrowseTestLimits", "UpdateTestLimits"}, "PRLIMITS", "a saved test definition");
         listAndForm({"BrowsePRDed", "UpdatePRDed"}, "PRDED", "a deduction saved or deleted");
         listAndForm({"BrowsePRPayPak", "UpdatePRPayPak"}, "PRPAYPAK", "a pay package saved or deleted");
+        // Forms of one row of their file, as the host or another window asks them to add, change or delete it.
+        listAndForm({"UpdatePROther"}, "PROTHER", "an other pay type saved or deleted");
+        listAndForm({"UpdatePRPayItm"}, "PRPAYITM", "a pay item of a package saved or deleted");
+        listAndForm({"UpdatePRUnTabl"}, "PRUNTABL", "a union table saved or deleted, its lines with it");
+        listAndForm({"UpdatePRProvince"}, "PRSTATE", "a province saved or deleted");
+        listAndForm({"UpdatePRFedTaxItem", "UpdatePRTaxItm"}, "PRTAXITM", "a bracket row saved or deleted");
+        listAndForm({"UpdatePRCTable"}, "PRCTABLE", "a craft table saved or deleted, its craft rows with it");
+        listAndForm({"UpdatePRCTDet"}, "PRCTDET", "a craft row of a table saved or deleted");
+        listAndForm({"UpdatePREmpHst"}, "PREMPHST", "an employment history or injury record saved or deleted");
+        listAndForm({"UpdatePREmployeeDeduction"}, "PREMPD", "an employee's deduction saved or deleted");
+        listAndForm({"UpdatePRDDep"}, "PRDDEP", "a direct-deposit account saved or deleted");
+        listAndForm({"UpdateDocuments"}, "EXPIRE", "an employee's document saved or deleted");
+        listAndForm({"UpdatePRPrior"}, "PRPRIOR", "an employee's year figures saved (the FUTA figure raised on save)");
+        listAndForm({"UpdatePRPriorD"}, "PRPRIORD", "an employee's year figures of a deduction saved");
+        listAndForm({"UpdatePRPriorL"}, "PRPRIORL", "an employee's year figures of a locality saved");
+        listAndForm({"UpdatePRPriorS"}, "PRPRIORS", "an employee's year figures of a state saved");
+        listAndForm({"UpdatePRBatch"}, "PRBATCH", "a timesheet batch saved or deleted");
+        listAndForm({"UpdateAatrix", "UpdateTimeImport", "UpdateCheckImport"}, "PRLIMITS",
+                    "a saved definition or import device saved or deleted");
+        listAndForm({"UpdateTranslateTable"}, "PRTIMX", "a translation saved or deleted");
         return w;
     }();
     return writes;
@@ -215,6 +235,8 @@ std::set<std::string> tablesWrittenAtOnceBy(const std::string& exportName)
 }
 
 bool editsRows(const std::string& table) { return !table.empty() && table != "SYSTEMS"; }
+
+bool sharesFile(const std::string& table) { return table == "PRLIMITS"; }
 
 namespace {
 
@@ -458,7 +480,9 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, co
     const bool wroteAtEnd = ui.wroteSince();
     // A procedure without a window of its own writes as itself.
     if (wroteAtEnd)
-        ui.writers.insert(ui.lastProcedure.empty() ? exportName.substr(0, exportName.find('@')) : ui.lastProcedure);
+        ui.writers.insert(!ui.lastProcedure.empty() ? ui.lastProcedure
+                          : !procedure_.empty()     ? procedure_
+                                                    : exportName.substr(0, exportName.find('@')));
     if (completes)
         for (auto& p : ui.okClosed)
             ui.writers.insert(p);
@@ -534,21 +558,37 @@ std::vector<Completion> completionsOf(const WindowKind& k)
                 Completion insert{Completion::Ok, name(use, "after insert"), {press(use)}};
                 insert.request = InsertRecord;
                 out.push_back(std::move(insert));
-                Completion change{Completion::Ok, name(use, "after change"), {press(use)}};
-                change.request = ChangeRecord;
-                change.row = k.file;
-                out.push_back(std::move(change));
             }
-            Completion del{Completion::Delete, "delete confirmed", {}, std::nullopt, {}, true};
-            del.request = DeleteRecord;
-            del.row = k.file;
-            del.lastRow = true;
-            out.push_back(std::move(del));
+            if (!sharesFile(k.file))
+                for (Completion& c : rowCompletions(k, false))
+                    out.push_back(std::move(c));
         }
     }
     for (const std::string& use : k.buttons)
         if (use == "?Proceed" || use == "?PROCEED")
             out.push_back({Completion::Proceed, "proceed", {press(use)}, std::nullopt, {}, true});
+    return out;
+}
+
+std::vector<Completion> rowCompletions(const WindowKind& k, bool lastRow)
+{
+    std::vector<Completion> out;
+    std::vector<std::string> presses = {"?OK"};
+    for (const std::string& use : k.formCompletions)
+        if (use != "?OK" && use != "?Proceed" && use != "?PROCEED")
+            presses.push_back(use);
+    for (const std::string& use : presses) {
+        Completion change{Completion::Ok, (use == "?OK" ? std::string("OK") : use) + " after change", {press(use)}};
+        change.request = ChangeRecord;
+        change.row = k.file;
+        change.lastRow = lastRow;
+        out.push_back(std::move(change));
+    }
+    Completion del{Completion::Delete, "delete confirmed", {}, std::nullopt, {}, true};
+    del.request = DeleteRecord;
+    del.row = k.file;
+    del.lastRow = true;
+    out.push_back(std::move(del));
     return out;
 }
 
@@ -604,7 +644,8 @@ bool WindowCrawl::complete(const std::string& exportName, const Completion& c, b
     return pressed;
 }
 
-void WindowCrawl::crawlRowModes(const std::string& exportName, const std::string& procedure, const std::string& file)
+void WindowCrawl::crawlRowModes(const std::string& exportName, const std::string& procedure, const std::string& file,
+                                bool lastRow)
 {
     auto onRow = [&](int request, bool last) {
         return [&, request, last](CrawlerUi&) {
@@ -618,10 +659,10 @@ void WindowCrawl::crawlRowModes(const std::string& exportName, const std::string
             return true;
         };
     };
-    run(exportName, "change", onRow(ChangeRecord, false), [](CrawlerUi& ui) { ui.plan(ChangeRecord); });
+    run(exportName, "change", onRow(ChangeRecord, lastRow), [](CrawlerUi& ui) { ui.plan(ChangeRecord); });
     run(exportName, "delete", onRow(DeleteRecord, true), [](CrawlerUi& ui) { ui.plan(DeleteRecord); }, {},
         {.completesUnasked = true});
-    run(exportName, "view", onRow(ViewRecord, false), [](CrawlerUi& ui) { ui.plan(ViewRecord); });
+    run(exportName, "view", onRow(ViewRecord, lastRow), [](CrawlerUi& ui) { ui.plan(ViewRecord); });
 }
 
 void WindowCrawl::crawl(const std::string& exportName)
@@ -633,6 +674,7 @@ void WindowCrawl::crawl(const std::string& exportName)
         before_ = template_;
     }
     fresh_ = false;
+    procedure_.clear();
     WindowKind kind;
     run(exportName, "open", 0,
         [](CrawlerUi& ui) {
@@ -644,6 +686,7 @@ void WindowCrawl::crawl(const std::string& exportName)
             if (ui.topProcedure.empty())
                 openedNoWindow.push_back(exportName);
             kind.procedure = ui.topProcedure;
+            procedure_ = ui.topProcedure;
             kind.listWindow = ui.topWasListWindow;
             kind.form = ui.topHadOk && !ui.topWasListWindow;
             kind.buttons = ui.topButtons;
@@ -690,24 +733,29 @@ void WindowCrawl::crawl(const std::string& exportName)
         if (!editsRows(kind.file))
             run(exportName, requestName(ViewRecord), ViewRecord, [&](CrawlerUi& ui) { ui.plan(ViewRecord); });
     }
-    // A form of rows the company has none of makes one by its own Insert first, kept for the runs after it.
+    // A form of rows the company has none of makes one by its own Insert first, kept for the runs after it;
+    // so does a form of a file that other windows' rows share, whose own rows are those it makes.
+    const bool rows = kind.form && editsRows(kind.file), shared = rows && sharesFile(kind.file);
     bool insertedForRow = false;
-    if (kind.form && editsRows(kind.file) && !loadRow(company_.session(), kind.file) && limits_.completions) {
+    if (rows && (shared || !loadRow(company_.session(), kind.file)) && limits_.completions) {
         Completion insert{Completion::Ok, "OK after insert", {press("?OK")}};
         insert.request = InsertRecord;
         okPressed += complete(exportName, insert, true);
         insertedForRow = true;
     }
-    if (kind.form && editsRows(kind.file)) {
-        if (loadRow(company_.session(), kind.file))
-            crawlRowModes(exportName, kind.procedure, kind.file);
-        else
-            noRowToEdit.push_back(exportName);
-    }
+    const bool haveRow = rows && (!shared || insertedForRow) && loadRow(company_.session(), kind.file);
+    if (haveRow)
+        crawlRowModes(exportName, kind.procedure, kind.file, shared);
+    else if (rows)
+        noRowToEdit.push_back(exportName);
     if (!limits_.completions)
         return;
     // The completions, each on the window's copy as its runs start from it.
-    for (const Completion& c : completionsOf(kind)) {
+    auto completions = completionsOf(kind);
+    if (haveRow && shared)
+        for (Completion& c : rowCompletions(kind, true))
+            completions.push_back(std::move(c));
+    for (const Completion& c : completions) {
         if (insertedForRow && c.mode == "OK after insert")
             continue;
         const bool pressed = complete(exportName, c);

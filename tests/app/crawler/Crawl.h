@@ -74,6 +74,9 @@ WindowKind openAndClose(Session& s, const std::string& exportName);
 // Whether a form over `table` adds, changes and deletes its rows when the host asks (GLOBALREQUEST): not
 // the company record, which its forms open whole and nothing deletes.
 bool editsRows(const std::string& table);
+// Whether the rows of `table` belong to many kinds of windows (the saved definitions of every report and
+// import device): a form's own rows there are those it makes.
+bool sharesFile(const std::string& table);
 // Reads the first (or last) row of `table` in stored order into the session's buffer, as a host fetches
 // the row it asks a form to change or delete, with the rows that own it in their buffers; false when the
 // file has none.
@@ -97,6 +100,9 @@ struct Completion {
 // its last row; a form's OK as the host opens it and, for a form of rows, after Insert, after Change of the
 // file's first row and its Delete confirmed on the last; the Proceed of either.
 std::vector<Completion> completionsOf(const WindowKind& k);
+// A form of rows' OK (and Save and Print) after Change of its file's first (or last) row, and Delete
+// confirmed on its last.
+std::vector<Completion> rowCompletions(const WindowKind& k, bool lastRow);
 // Plans a completion's run; `pressed` is told as the press goes to the window (a request to delete, which
 // shows no window: as it is called). Then the window is called with callCompletion().
 void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed = {});
@@ -176,13 +182,15 @@ private:
     // A completion on the window's copy; true when the press was made.
     bool complete(const std::string& exportName, const Completion& c, bool keep = false);
     // A form of rows in change, delete and view, on its file's first row (last, to delete), cancelled.
-    void crawlRowModes(const std::string& exportName, const std::string& procedure, const std::string& file);
+    void crawlRowModes(const std::string& exportName, const std::string& procedure, const std::string& file,
+                       bool lastRow);
 
     CrawlLimits limits_;
     CompanyCopy company_{CompanyTemplate::Posted};
     bool fresh_ = true;      // the copy is as the template made it
     CompanyState template_;  // the company as the template made it
     CompanyState before_;    // as the window's runs start from it
+    std::string procedure_;  // of the window crawled: the writer of what a run without a window writes
 };
 
 // The failures one per line, grouped by export and mode.

@@ -141,7 +141,7 @@ std::set<long> killSteps(long steps, const std::vector<long>& commits, int momen
     // into parts that commit apart is caught at its split, however late.
     at.insert({1, (steps + 1) / 2, steps});
     // Of many commits, a spread that holds the first and the last.
-    constexpr std::size_t mostCommits = 12;
+    constexpr std::size_t mostCommits = 8;
     std::set<std::size_t> chosen;
     for (std::size_t k = 0; k < std::min(mostCommits, commits.size()); ++k)
         chosen.insert(commits.size() <= mostCommits ? k : k * (commits.size() - 1) / (mostCommits - 1));

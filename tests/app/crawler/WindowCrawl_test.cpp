@@ -46,6 +46,12 @@ TEST_P(WindowCrawlShard, EveryWindowInEveryModeLeavesTheCompanyAsItWas)
             std::cout << " " << n;
         std::cout << "\n";
     }
+    if (!crawl.noRowToEdit.empty()) {
+        std::cout << "forms of rows with no row to change or delete:";
+        for (auto& n : crawl.noRowToEdit)
+            std::cout << " " << n;
+        std::cout << "\n";
+    }
     if (!crawl.stats.cut.empty()) {
         std::cout << "cut by the event limit:";
         for (auto& n : crawl.stats.cut)
