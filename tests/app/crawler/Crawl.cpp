@@ -760,6 +760,8 @@ void WindowCrawl::crawl(const std::string& exportName)
             continue;
         const bool pressed = complete(exportName, c);
         (c.kind == Completion::Ok ? okPressed : c.kind == Completion::Delete ? deletesConfirmed : proceedPressed) += pressed;
+        if (pressed && c.kind == Completion::Ok && c.mode.rfind("OK", 0) != 0)
+            otherButtonsPressed.push_back(exportName + " [" + c.mode + "]");
     }
 }
 

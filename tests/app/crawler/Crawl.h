@@ -161,6 +161,8 @@ public:
 
     CrawlStats stats;
     int okPressed = 0, deletesConfirmed = 0, proceedPressed = 0;
+    // Completions by a button beside OK (Save and Print) that were pressed: "export [mode]".
+    std::vector<std::string> otherButtonsPressed;
     int roundsCompared = 0;     // rounds of a subject window after which the company was compared
     std::vector<Failure> failures;
     std::vector<std::string> openedNoWindow;    // exports that ran without a window

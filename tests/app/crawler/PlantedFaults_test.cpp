@@ -72,7 +72,7 @@ protected:
             PRB = PRBATCH{};
             PRB.BatchID = number;
             PRB.Description = "Planted " + std::to_string(i + 1);
-            if (add<PRBATCH>(s_) != err::None)
+            if (tespr::add<PRBATCH>(s_) != err::None)
                 return false;
         }
         if (t.commit() != err::None)
@@ -80,13 +80,13 @@ protected:
         if (plant_ == Plant::SaveInTwoParts) {
             PRB = PRBATCH{};
             PRB.Description = "Planted apart";
-            return add<PRBATCH>(s_) == err::None;
+            return tespr::add<PRBATCH>(s_) == err::None;
         }
         // A change that also rewrites the state it shows, which its window never writes.
         if (plant_ == Plant::ChangeWritesElsewhere && request() == ChangeRecord) {
             auto& PRS = s_.buffer<PRSTATE>();
             PRS.TaxID = "PLANTED";
-            return put<PRSTATE>(s_) == err::None;
+            return tespr::put<PRSTATE>(s_) == err::None;
         }
         return true;
     }

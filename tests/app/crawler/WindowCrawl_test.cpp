@@ -46,6 +46,12 @@ TEST_P(WindowCrawlShard, EveryWindowInEveryModeLeavesTheCompanyAsItWas)
             std::cout << " " << n;
         std::cout << "\n";
     }
+    if (!crawl.otherButtonsPressed.empty()) {
+        std::cout << "completed by a button beside OK:";
+        for (auto& n : crawl.otherButtonsPressed)
+            std::cout << " " << n;
+        std::cout << "\n";
+    }
     if (!crawl.noRowToEdit.empty()) {
         std::cout << "forms of rows with no row to change or delete:";
         for (auto& n : crawl.noRowToEdit)
