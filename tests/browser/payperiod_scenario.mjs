@@ -1,11 +1,15 @@
 // A clerk's pay period at the browser on the demo company, by the keyboard where a clerk would use it: the
 // employees beside the batches, an employee added, a week of daily lines and a row of the weekly grid, the
-// proof listing, the posting, the checks opened while the print question waits, the check register and an
-// export. Everything is typed at a clerk's pace (30 ms a key); each answer the page waits for must come
+// proof listing, the tagged batch's time exported for the payroll service (ADP's file), the posting, the
+// checks opened while the print question waits, the direct-deposit voucher e-mailed, and the check
+// register. Everything is typed at a clerk's pace (30 ms a key); each answer the page waits for must come
 // within a second, and the typing steps are repeated twenty times with nothing lost.
+//
+// The export stands before the posting: the time exports read the batches' unposted timesheets, which the
+// posting takes away.
 
 import { spawnSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
 import { check, control, message, open, rows, signedIn, top, until } from "./helpers.mjs";
@@ -19,6 +23,62 @@ function stored(t, sql) {
   const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
   if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
   return r.stdout.trim();
+}
+
+// A day number of the runtime (4 is 1 January 1801) as MMDDYYYY.
+function mmddyyyy(day) {
+  const d = new Date(Date.UTC(1801, 0, 1) + (day - 4) * 86400000);
+  const two = (n) => String(n).padStart(2, "0");
+  return two(d.getUTCMonth() + 1) + two(d.getUTCDate()) + d.getUTCFullYear();
+}
+
+// ADP's amount form, from a stored value in hundredths: two places, no grouping, empty for zero.
+function adpAmount(hundredths) {
+  const n = Number(hundredths);
+  if (n === 0) return "";
+  const a = Math.abs(n);
+  return `${n < 0 ? "-" : ""}${Math.floor(a / 100)}.${String(a % 100).padStart(2, "0")}`;
+}
+
+// ADP's file number: the external number without leading blanks, its first 6 characters or padded with
+// zeros on the left to 6; without one, the employee number in 6 digits.
+function adpFileNumber(external, employee) {
+  const x = external.trimStart().trimEnd();
+  if (!x) return String(employee).padStart(6, "0");
+  return x.length > 6 ? x.slice(0, 6) : x.padStart(6, "0");
+}
+
+const adpHeader = "Co Code,Batch ID,File #,Temp Cost Number,Reg Hours,O/T Hours,Reg Earnings,O/T Earnings," +
+  "Hours 3 Code,Hours 3 Amount,Earnings 3 Code,Earnings 3 Amount,Adjust Ded Code,Adjust Ded Amount,Special Action";
+
+// The data lines ADP's time file must hold for a batch, from its stored timesheets: one per line of each
+// timesheet ('T'), deductions (5) and non-taxable other pay (4) left out.
+function adpLinesOf(t, batch, code) {
+  const out = stored(t, `SELECT h.EmployeeID, h.ENDDATE, COALESCE(e.ExternalID, ''), d.REGHOURS, d.OVTHOURS, d.RegEarnings,
+      d.OvtEarnings, d.PREMIUMHOURS, d.PremiumEarnings
+    FROM PRTIMHD h JOIN PRTIMDET d ON d.TIMESHEETID = h.TimesheetID LEFT JOIN PREMP e ON e.EmployeeID = h.EmployeeID
+    WHERE CAST(h.BatchID AS INTEGER) = ${batch} AND h.TYPE = 'T' AND d.RecordType NOT IN (4, 5)`);
+  return out.split("\n").filter(Boolean).map((row) => {
+    const [employee, end, external, reg, ovt, regPay, ovtPay, prem, premPay] = row.split("|");
+    return [code, mmddyyyy(Number(end)), adpFileNumber(external, employee), "", adpAmount(reg), adpAmount(ovt),
+      adpAmount(regPay), adpAmount(ovtPay), "Prem Hours", adpAmount(prem), "Prem Earnings", adpAmount(premPay), "", "", ""].join(",");
+  });
+}
+
+// Presses a message box's button by the keyboard: Tab to it, then Enter.
+async function pressInMessage(page, caption) {
+  const button = message(page).locator(`[data-use=${JSON.stringify(`button:${caption}`)}]`);
+  for (let i = 0; i < 8 && !(await button.evaluate((b) => b === document.activeElement)); i++)
+    await page.keyboard.press("Tab");
+  check(await button.evaluate((b) => b === document.activeElement), `Tab never reached the message's ${caption}`);
+  await page.keyboard.press("Enter");
+  await message(page).waitFor({ state: "detached", timeout: answerWithin });
+}
+
+// The message box shown within a second: its caption and text.
+async function messageWithin(page, timeout = answerWithin) {
+  await message(page).waitFor({ timeout });
+  return { caption: await message(page).locator(".title").textContent(), text: await message(page).locator(".text").innerText() };
 }
 
 function windowOf(page, procedure) {
@@ -239,6 +299,41 @@ export const payPeriodScenario = {
       await top(page, "BrowsePRBatch").waitFor({ timeout: answerWithin });
     });
 
+    await t.step("the tagged batch's time exported for ADP, by the keyboard", async () => {
+      const folder = path.join(t.company, "adp-transfer");
+      mkdirSync(folder, { recursive: true });
+      // The company's code with the service, a site setting beside the transfer folder's.
+      const ini = path.join(t.company, "ZWSetup.ini");
+      const settings = readFileSync(ini, "utf8");
+      check(settings.includes("[Norvane Tessaro]"), "the suite's settings have no section of their own");
+      writeFileSync(ini, settings.replace(/\[Norvane Tessaro\](\r?\n)/, (m, eol) => `${m}ADP Company Code=TSR${eol}`));
+      const expected = adpLinesOf(t, 2, "TSR");
+      check(expected.filter((l) => l.split(",")[2] === "000105").length === 10, `employee ${id}'s ten lines are not in the batch`);
+      await pressKey(page, "?EXPORT");
+      const asked = await messageWithin(page);
+      check(asked.caption === "Select Export Type", `the export asked "${asked.caption}"`);
+      await pressInMessage(page, "ADP");
+      await top(page, "ExportADP").waitFor({ timeout: answerWithin });
+      await typeField(page, "?LOC:DESTINATION", folder);
+      await pressKey(page, "?PROCEED");
+      const done = await messageWithin(page);
+      check(done.caption === "Process Complete" && done.text.includes(folder), `the export said "${done.caption}": ${done.text}`);
+      await page.keyboard.press("Enter");
+      await message(page).waitFor({ state: "detached", timeout: answerWithin });
+      const [header, ...lines] = readFileSync(path.join(folder, "ADP_Time_Export.csv"), "utf8").split(/\r?\n/).filter(Boolean);
+      check(header === adpHeader, `the header line is "${header}"`);
+      check(lines.every((l) => l.split(",").length === 15), "a line without its 15 fields");
+      check(JSON.stringify([...lines].sort()) === JSON.stringify([...expected].sort()),
+        `the lines ${JSON.stringify(lines)}, not ${JSON.stringify(expected)}`);
+      // Her week as the service reads it: five days of 8 hours on the job, five of 2 in the shop.
+      const hers = lines.filter((l) => l.split(",")[2] === "000105").map((l) => l.split(",")[4]).sort();
+      check(JSON.stringify(hers) === JSON.stringify([..."22222"].map(() => "2.00").concat([..."88888"].map(() => "8.00"))),
+        `her regular hours ${JSON.stringify(hers)}`);
+      check(await page.locator('#downloads a[data-use="download"]', { hasText: "ADP_Time_Export.csv" }).count() >= 1,
+        "the file is not offered to the clerk");
+      await pressKey(page, "?CLOSE", "BrowsePRBatch");
+    });
+
     await t.step("the batch posted", async () => {
       await control(page, "?POST").click();
       const seen = [];
@@ -261,14 +356,25 @@ export const payPeriodScenario = {
 
     await t.step("the checks printed, opened while the print question waits", async () => {
       await open(page, "PAYCHECKOPTIONS@F", "PaycheckOptions");
+      // The carpenter's voucher is drawn on the checking account, chosen from the list by its number typed.
+      await tabTo(page, "?DDCASHACCOUNT");
+      await page.keyboard.type("1010", pace);
+      const choosing = await stateOf(page);
+      await page.keyboard.press("Tab");
+      await answered(page, choosing, "the direct-deposit account chosen");
+      await until(async () => (await control(page, "?DDCASHACCOUNT").inputValue()).trim().startsWith("1010"),
+        "account 1010 chosen", answerWithin);
       await control(page, "?SELECTEMPLOYEES").check();
       await control(page, "?AVLIST").waitFor({ state: "visible" });
-      const list = await rows(page, "?AVLIST");
-      const i = list.findIndex((r) => r.join(" ").includes("Ortiz"));
-      check(i >= 0, `employee ${id} is not among the unpaid: ${JSON.stringify(list)}`);
-      await control(page, "?AVLIST").locator("tbody tr").nth(i).click();
-      await control(page, "?ADD").click();
-      await until(async () => (await rows(page, "?PAYLIST")).length === 1, "her check on the pay list");
+      // Hers, and the carpenter's next week, paid by direct deposit.
+      for (const [n, name] of [["Ortiz", "her check"], ["Alvarez", "the carpenter's voucher"]]) {
+        const list = await rows(page, "?AVLIST");
+        const i = list.findIndex((r) => r.join(" ").includes(n));
+        check(i >= 0, `${n} is not among the unpaid: ${JSON.stringify(list)}`);
+        await control(page, "?AVLIST").locator("tbody tr").nth(i).click();
+        await control(page, "?ADD").click();
+        await until(async () => (await rows(page, "?PAYLIST")).some((r) => r.join(" ").includes(n)), `${name} on the pay list`);
+      }
       await control(page, "?PRINT").click();
       let asked = null;
       await until(async () => {
@@ -298,9 +404,44 @@ export const payPeriodScenario = {
       await until(async () => {
         if ((await message(page).count()) === 1) await page.keyboard.press("Enter");
         const on = await top(page).getAttribute("data-procedure").catch(() => "");
-        if (on === "EmailVouchers") await page.keyboard.press("Escape");
         if (on === "SwapPaperWindow") await control(page, "?CONTINUE").click().catch(() => {});
-        return (await windowOf(page, "PaycheckOptions").count()) === 0;
+        return on === "EmailVouchers" && (await message(page).count()) === 0;
+      }, "the posted run's vouchers offered for e-mail", 60000);
+    });
+
+    await t.step("the carpenter's voucher e-mailed, by the keyboard", async () => {
+      const mail = path.join(t.company, "Mail");
+      const before = new Set(existsSync(mail) ? readdirSync(mail) : []);
+      const listed = await rows(page, "?LIST1");
+      check(listed.length === 1 && JSON.stringify(listed).includes("Alvarez"), `the vouchers listed: ${JSON.stringify(listed)}`);
+      await typeField(page, "?EMAILFROM", "Demo Clerk <payroll@tessaro.example>");
+      const sending = await stateOf(page);
+      await pressKey(page, "?EMAILSEND");
+      await answered(page, sending, "Send Email");
+      // The message goes over SMTP to the demo's mail server; the window tells how it went once it has.
+      const told = await messageWithin(page, 30000);
+      check(told.text === "Email sending finished: sent 1, failed 0.", `the sending ended with "${told.text}"`);
+      await page.keyboard.press("Enter");
+      await message(page).waitFor({ state: "detached", timeout: answerWithin });
+      const arrived = await until(() => {
+        const now = existsSync(mail) ? readdirSync(mail).filter((f) => !before.has(f)) : [];
+        return now.length > 0 && now;
+      }, "the message kept by the mail server");
+      check(arrived.length === 1, `the mail server kept ${JSON.stringify(arrived)}`);
+      const m = readFileSync(path.join(mail, arrived[0]), "latin1");
+      const head = m.slice(0, m.search(/\r?\n\r?\n/));
+      check(/^To:.*rosa\.alvarez@example\.com/mi.test(head), `not to the carpenter: ${head}`);
+      check(/^From:.*payroll@tessaro\.example/mi.test(head), `not from the clerk's address: ${head}`);
+      check(/^Subject: Direct Deposit Pay Voucher from /mi.test(head), `another subject: ${head}`);
+      // Her voucher rides along as a PDF.
+      const part = /Content-Type: application\/pdf[^]*?\r?\n\r?\n([A-Za-z0-9+\/=\r\n]+)/i.exec(m);
+      check(part, "the message has no PDF part");
+      check(Buffer.from(part[1].replace(/\s+/g, ""), "base64").subarray(0, 5).toString("latin1") === "%PDF-",
+        "the attachment is no PDF");
+      await pressKey(page, "?CLOSE");
+      await until(async () => {
+        if ((await message(page).count()) === 1) await page.keyboard.press("Enter");
+        return (await windowOf(page, "PaycheckOptions").count()) === 0 && (await windowOf(page, "EmailVouchers").count()) === 0;
       }, "the check run ended");
     });
 

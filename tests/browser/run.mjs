@@ -24,6 +24,7 @@ import { reportsScenario } from "./reports_scenario.mjs";
 import { importsScenario } from "./imports_scenario.mjs";
 import { paychexScenario } from "./paychex_scenario.mjs";
 import { payPeriodScenario } from "./payperiod_scenario.mjs";
+import { sessionEndScenario } from "./sessionend_scenario.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 if (process.argv.length !== 4) {
@@ -108,7 +109,7 @@ try {
     const only = process.env.TESPR_SCENARIOS;
     for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
                             paychecksScenario, designerScenario, importsScenario, paychexScenario, reportsScenario,
-                            payPeriodScenario]) {
+                            payPeriodScenario, sessionEndScenario]) {
       if (only && !scenario.name.includes(only)) continue;
       const t = tester(browser, address, scenario.name);
       try {
@@ -160,6 +161,8 @@ function tester(browser, address, scenarioName) {
     tespr,
     company,
     clerks,
+    // The server's process, whose starter's children are the clerks' session processes.
+    serverPid: server.pid,
     // A new browser (its own cookies) with a page on the server.
     async browser() {
       const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });

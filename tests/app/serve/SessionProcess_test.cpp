@@ -9,9 +9,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <latch>
+#include <map>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,12 +25,26 @@
 #include "core/library/Library.h"
 #include "platform/data/Database.h"
 #include "platform/data/testing/TestCompany.h"
+#include "platform/report/Designer.h"
 #include "platform/runtime/Paths.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/window/Ui.h"
 #include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "tests/app/serve/ServeClients.h"
+
+// GCC knows no __has_feature: ask for it only where the preprocessor has it.
+#if defined(__SANITIZE_ADDRESS__)
+#define TESPR_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESPR_UNDER_ASAN 1
+#endif
+#endif
+#ifndef TESPR_UNDER_ASAN
+#define TESPR_UNDER_ASAN 0
+#endif
 
 namespace tespr::serve {
 namespace {
@@ -245,7 +263,7 @@ TEST_F(SessionProcessTest, AHostileWindowIsStoppedAtItsSessionsLimitAndTheOthers
         {"BROWSEPRSHIFT@F", [](ServeOptions& o) { o.sessionCpuSeconds = 3; },
          "Your session ended: it used more processor time than a session may (3 seconds)."},
         {"BROWSEPRPAYPAK@F", [](ServeOptions& o) { o.sessionMemoryMb = 512; },
-#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+#if TESPR_UNDER_ASAN
          ""},
 #else
          "Your session ended: it used more memory than a session may (512 MB)."},
@@ -265,6 +283,82 @@ TEST_F(SessionProcessTest, AHostileWindowIsStoppedAtItsSessionsLimitAndTheOthers
         EXPECT_EQ(ann.post("/api/signout", json::object())->status, 200);
     }
     EXPECT_EQ(company.count<PRSTATE>(), 2);
+}
+
+// A check form within every bound a form is held to (under 1 MB, one object, a text of 4000 characters,
+// fewer pages than a run may print) that still costs far more processor time than a small session may: a
+// page for each of 9000 detail bands, each page under the header's long text wrapped a word a line.
+void writeCostlyForm(const std::filesystem::path& file)
+{
+    std::string words;
+    while (words.size() + 5 <= 4000)
+        words += "wall ";
+    std::ofstream out(file, std::ios::binary);
+    out << "TESPR-FORM 1\n"
+        << "form type=\"PrintPRCheckQL\" name=\"Costly\" width=8500 height=11000 landscape=0\n"
+        << "area x=250 y=250 width=8000 height=10500\n"
+        << "band kind=header height=10000 newpage=0\n"
+        << "  text x=0 y=0 width=150 height=10000 font=\"Arial\" size=8 value=\"" << words << "\"\n";
+    for (int band = 0; band < 9000; ++band)
+        out << "band kind=detail height=10 newpage=1\n";
+}
+
+// A designed form comes from a file anyone who can write it may have made. One that keeps within the form
+// limits but costs more than the session may, previewed in the form designer, is stopped at the session's
+// processor limit and its clerk told; another clerk, typing in a form meanwhile, saves.
+TEST_F(SessionProcessTest, ACostlyDesignedFormIsStoppedAtItsSessionsLimitWhileAnotherClerkSaves)
+{
+    const std::filesystem::path file = company.folder() / "Costly.frm";
+    writeCostlyForm(file);
+    const report::FormLoad load = report::readFormFile(file);
+    ASSERT_TRUE(load.form) << load.error;
+    ASSERT_LT(std::filesystem::file_size(file), 1u << 20);
+    company.add(SYSTEMS{.PRCheckFilename = file.string()});
+    start([](ServeOptions& o) { o.sessionCpuSeconds = 3; });
+    BrowserClerk ann = signedIn("ANN"), bob = signedIn("BOB");
+
+    // Bob has typed a state into the state form when Ann previews the form; he saves once she is told.
+    std::latch typed(1);
+    std::promise<void> stopped;
+    std::shared_future<void> afterStop = stopped.get_future().share();
+    std::string bobWhy;
+    std::thread b([&] { bobWhy = bob.addState("TX", [&] { typed.count_down(); afterStop.wait(); }); });
+    typed.wait();
+
+    ASSERT_EQ(ann.post("/api/open", {{"export", "DESIGNCHECKFORM"}})->status, 202);
+    std::map<int, std::string> procedures;
+    bool previewed = false;
+    std::string told, asked;
+    ann.follow([&](const json& e) {
+        for (auto& w : e["windows"])
+            if (w.contains("snapshot"))
+                procedures[w["id"].get<int>()] = w["snapshot"]["procedure"].get<std::string>();
+        const json& q = e["question"];
+        if (q.is_object() && q["id"] == sessionEndedQuestion) {
+            told = q["text"].get<std::string>();
+            return false;
+        }
+        if (q.is_object()) {
+            asked = q.dump();   // a preview shown, or a refusal: the form did not stop the session
+            return false;
+        }
+        const auto order = e["order"].get<std::vector<int>>();
+        if (!previewed && !order.empty() && procedures[order.back()] == "FormDesigner") {
+            previewed = true;
+            ann.post("/api/action", {{"seen", e["number"]}, {"window", order.back()},
+                                     {"event", {{"kind", "Accepted"}, {"control", "?Preview"}}}});
+        }
+        return true;
+    });
+    EXPECT_EQ(asked, "");
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(told.starts_with("Your session ended: it used more processor time than a session may (3 seconds).")) << told;
+    stopped.set_value();
+    b.join();
+    EXPECT_EQ(bobWhy, "");
+    EXPECT_EQ(company.count<PRSTATE>(), 1);
+    EXPECT_NE(logged().find("clerk ANN: the session process ended: it used more processor time"), std::string::npos)
+        << logged();
 }
 
 // Sign-out asks the session to close its windows; one that will not (a procedure that never returns to

@@ -128,7 +128,7 @@ struct ProofFixture : ::testing::Test {
         c.clock().set(Date::fromYmd(2025, 1, 15), Time::fromHms(9, 0));
         c.add(SYSTEMS{.COMPANYNAME = "Demo Construction", .VacationPay = "5100", .REGULARHOURLIMIT = Decimal(40),
                       .VacationTitle = "Vacation Pay"});
-        c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1, .ViewWageRates = 1, .ViewExecutivePayroll = 1});
+        c.add(USERFILE{.USERID = "JQ", .ViewWageRates = 1, .ViewPayAmounts = 1, .ViewExecutivePayroll = 1});
         c.add(GLMASTER{.Account = "5000", .Description = "Office Wages"});
         c.add(JCHEADER{.JOBID = "100", .JOBNAME = "Main Street Bridge"});
         hire(7, "Lee", "Ann", "M", "Ann M. Lee", 26);
