@@ -245,6 +245,15 @@ std::string textAt(const FileBuffer& b, int column)
     return detail::valueToText(b.schema().get(b.record(), column));
 }
 
+// A walk over the whole file, whatever range a list left on the buffer.
+void fromStart(FileBuffer& b)
+{
+    b.prefix.clear();
+    b.where.clear();
+    b.filter = nullptr;
+    b.order.clear();
+}
+
 // The rows that own the one in `child`, each read into its file's buffer (a few levels up).
 void loadOwners(Session& s, Database& db, const FileBuffer& child, int levels)
 {
@@ -257,6 +266,7 @@ void loadOwners(Session& s, Database& db, const FileBuffer& child, int levels)
         if (!f || !f->fileBuffer)
             continue;
         FileBuffer& parent = f->fileBuffer(s);
+        fromStart(parent);
         for (int rc = first(db, parent, -1); rc == err::None; rc = next(db, parent)) {
             bool owns = true;
             for (auto [pc, cc] : o.columns)
@@ -279,6 +289,7 @@ bool loadRow(Session& s, const std::string& table, bool last)
     if (!f || !f->fileBuffer || !db)
         return false;
     FileBuffer& b = f->fileBuffer(s);
+    fromStart(b);
     if ((last ? tespr::last(*db, b, -1) : first(*db, b, -1)) != err::None)
         return false;
     loadOwners(s, *db, b, 3);

@@ -150,10 +150,9 @@ public:
     explicit WindowCrawl(CrawlLimits limits = {.checkEveryRound = true});
 
     // Every mode of the export: opened as the host opens it, then (a list window) Insert, Change, Delete
-    // and View of its form on its first row, or (a form) Insert and View; then, each on a copy as the
-    // template made it, its
-    // completions: the form's OK (after Change and after Insert, or as the host opens it), Delete confirmed
-    // on the list's last row, and Proceed.
+    // and View of its form on its first row, or (a form) Insert, and for a form of rows Change, Delete and
+    // View as the host asks them on a row of its file (one its own Insert made, when the company has none
+    // or the file is shared), else View; then its completions (completionsOf), each on the window's copy.
     void crawl(const std::string& exportName);
 
     // What windows a test registers may write when completed, on top of writesWhenCompleted().
