@@ -57,7 +57,8 @@ struct SchemaBuilder {
     }                                                                                              \
     const bool Record##_registered = ::tespr::registerFile(                                        \
         #Prefix, ::tespr::FileEntry{&::tespr::schemaOf<Record>,                                    \
-                                    [](::tespr::Session& s) -> void* { return &s.buffer<Record>(); }})
+                                    [](::tespr::Session& s) -> void* { return &s.buffer<Record>(); }, \
+                                    &::tespr::fileBuffer<Record>})
 
 #define TESPR_SCHEMA_FIELD_(Name, ...) b.field(#Name, b.sample.Name);
 #define TESPR_SCHEMA_KEY_(Name, Flags, ...) b.key(#Name, unsigned(Flags), {__VA_ARGS__});

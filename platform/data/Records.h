@@ -48,6 +48,9 @@ struct KeyRef {
 struct FileEntry {
     const Schema& (*schema)();
     void* (*buffer)(Session&);
+    // The buffer with its place, for a caller that reads a row into it by position (a test acting as the
+    // host, which fetches the row an update form is asked to change).
+    FileBuffer& (*fileBuffer)(Session&) = nullptr;
 };
 bool registerFile(std::string_view prefix, FileEntry entry);
 const FileEntry* findFile(std::string_view prefix);

@@ -154,12 +154,36 @@ const Schema* schemaOfTable(const std::string& table)
     return it == known.end() ? nullptr : it->second;
 }
 
-CompanyPicture pictureOf(Session& s, const fs::path& folder)
+std::map<std::string, std::string> tableDigests(const fs::path& folder)
+{
+    std::map<std::string, std::string> digests;
+    RawDb raw(folder / "company.db");
+    for (const std::string& table : raw.dataTables()) {
+        std::uint64_t h = 14695981039346656037ull;
+        long rows = 0;
+        raw.each("SELECT * FROM " + quoted(table) + " ORDER BY 1", [&](const std::vector<std::string>& r) {
+            ++rows;
+            for (const std::string& v : r)
+                for (unsigned char c : v + '\x1f') {
+                    h ^= c;
+                    h *= 1099511628211ull;
+                }
+        });
+        digests[table] = std::to_string(rows) + ":" + std::to_string(h);
+    }
+    return digests;
+}
+
+namespace {
+
+CompanyPicture picture(Session& s, const fs::path& folder, const std::set<std::string>* only)
 {
     CompanyPicture p;
     RawDb raw(folder / "company.db");
     Database* db = s.database();
     for (const std::string& table : raw.dataTables()) {
+        if (only && !only->count(table))
+            continue;
         auto& rows = p.tables[table];
         const Schema* schema = db ? schemaOfTable(table) : nullptr;
         if (!schema) {
@@ -186,6 +210,18 @@ CompanyPicture pictureOf(Session& s, const fs::path& folder)
         }
     }
     return p;
+}
+
+} // namespace
+
+CompanyPicture pictureOf(Session& s, const fs::path& folder)
+{
+    return picture(s, folder, nullptr);
+}
+
+CompanyPicture pictureOf(Session& s, const fs::path& folder, const std::set<std::string>& only)
+{
+    return picture(s, folder, &only);
 }
 
 std::vector<std::string> differences(const CompanyPicture& before, const CompanyPicture& after,

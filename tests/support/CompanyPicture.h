@@ -32,6 +32,12 @@ std::string joined(const PictureRow& row);
 // Every table of the company in `folder` the session has open, the data layer's own (_tespr_*) and
 // SQLite's (sqlite_*) left out.
 CompanyPicture pictureOf(Session& s, const std::filesystem::path& folder);
+// Only the tables in `only`.
+CompanyPicture pictureOf(Session& s, const std::filesystem::path& folder, const std::set<std::string>& only);
+
+// Every data table's rows as one hash a table, read straight from the file, not through a session: cheap
+// enough to tell, again and again, which tables a picture needs to show.
+std::map<std::string, std::string> tableDigests(const std::filesystem::path& folder);
 
 // What differs from `before` to `after`, a line per row (at most `limit` lines), tables in `ignored` left out:
 // "PRSTATE row 7 added: ...", "... removed: ...", "... changed: ... -> ...".

@@ -103,7 +103,10 @@ std::string databaseDigest(const fs::path& file)
 std::string fileDigest(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.append(block, static_cast<std::size_t>(in.gcount()));
     return std::to_string(bytes.size()) + " bytes, hash " + std::to_string(fnv(fnvStart, bytes));
 }
 
@@ -137,6 +140,36 @@ std::string iniDigest(const fs::path& file)
         h = fnv(fnv(fnv(h, section), line), "\n");
     }
     return std::to_string(keys) + " settings, hash " + std::to_string(h);
+}
+
+// When a file was last written, as cheaply as a stat tells it.
+std::string statStamp(const fs::path& file)
+{
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return {};
+    return std::to_string(st.st_size) + "@" + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) +
+           "/" + std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec) + "#" + std::to_string(st.st_ino);
+}
+
+// What a file holds, read again only when a stat says it was written since: the crawler asks after every
+// event and every round, and most files never change.
+std::string digestOf(const fs::path& file, const std::string& extension)
+{
+    struct Known {
+        std::string stamp, digest;
+    };
+    static std::map<std::string, Known> known;
+    std::string stamp = statStamp(file);
+    // A database is read with its write-ahead log, which takes its writes first.
+    if (extension == ".db" && !stamp.empty())
+        stamp += "|" + statStamp(file.string() + "-wal") + "|" + statStamp(file.string() + "-journal");
+    auto& k = known[file.string()];
+    if (stamp.empty() || k.stamp != stamp) {
+        k.digest = extension == ".db" ? databaseDigest(file) : extension == ".ini" ? iniDigest(file) : fileDigest(file);
+        k.stamp = stamp;
+    }
+    return k.digest;
 }
 
 bool dataLayerOwn(const std::string& relative)
@@ -196,33 +229,28 @@ std::map<std::string, std::string> folderStamps(const fs::path& folder)
     std::map<std::string, std::string> stamps;
     eachFile(folder, [&](const std::string& relative, const std::string& extension, const fs::directory_entry& e) {
         // Settings by what they hold: a window's place written as it closes is no write of the company's.
-        if (extension == ".ini") {
-            stamps[relative] = iniDigest(e.path());
-            return;
-        }
-        struct stat st {};
-        if (::stat(e.path().c_str(), &st) == 0)
-            stamps[relative] = std::to_string(st.st_size) + "@" + std::to_string(st.st_mtim.tv_sec) + "." +
-                               std::to_string(st.st_mtim.tv_nsec) + "#" + std::to_string(st.st_ino);
+        stamps[relative] = extension == ".ini" ? digestOf(e.path(), extension) : statStamp(e.path());
     });
     // The secret store writes through SQLite: its WAL counts too.
-    for (const char* side : {"secrets.db-wal", "secrets.db-journal"}) {
-        struct stat st {};
-        if (::stat((folder / side).c_str(), &st) == 0)
-            stamps[side] = std::to_string(st.st_size) + "@" + std::to_string(st.st_mtim.tv_sec) + "." +
-                           std::to_string(st.st_mtim.tv_nsec);
-    }
+    for (const char* side : {"secrets.db-wal", "secrets.db-journal"})
+        if (std::string stamp = statStamp(folder / side); !stamp.empty())
+            stamps[side] = std::move(stamp);
     return stamps;
+}
+
+std::map<std::string, std::string> folderFiles(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    eachFile(folder, [&](const std::string& relative, const std::string& extension, const fs::directory_entry& e) {
+        files[relative] = digestOf(e.path(), extension);
+    });
+    return files;
 }
 
 FolderState folderState(const fs::path& folder)
 {
     FolderState state;
-    eachFile(folder, [&](const std::string& relative, const std::string& extension, const fs::directory_entry& e) {
-        state.files[relative] = extension == ".db"    ? databaseDigest(e.path())
-                                : extension == ".ini" ? iniDigest(e.path())
-                                                      : fileDigest(e.path());
-    });
+    state.files = folderFiles(folder);
     Sqlite db(folder / "company.db", false);
     std::vector<std::string> tables;
     db.each("SELECT m.name FROM sqlite_master m WHERE m.type='table' AND m.name NOT LIKE '\\_tespr\\_%' ESCAPE '\\' "

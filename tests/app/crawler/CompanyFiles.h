@@ -26,6 +26,8 @@ struct FolderState {
 // The folder now. The company's own database files and the sessions' liveness files are the data layer's
 // (the database is compared by its rows); every other file counts.
 FolderState folderState(const std::filesystem::path& folder);
+// Only its files (what folderState() holds in `files`).
+std::map<std::string, std::string> folderFiles(const std::filesystem::path& folder);
 
 // When each file of the folder was last written (a settings file: what it holds), as cheaply as a test
 // may ask after every event; the same files as folderState() compares.

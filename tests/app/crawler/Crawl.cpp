@@ -8,9 +8,11 @@
 #include <sstream>
 
 #include "core/library/Library.h"
+#include "platform/data/Records.h"
 #include "platform/data/Relations.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Halt.h"
+#include "platform/runtime/Strings.h"
 #include "suite/posting/Posting.h"
 #include "tests/reports/definitions/TestFamily.h"
 
@@ -177,6 +179,26 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"BrowseTestLimits", "UpdateTestLimits"}, "PRLIMITS", "a saved test definition");
         listAndForm({"BrowsePRDed", "UpdatePRDed"}, "PRDED", "a deduction saved or deleted");
         listAndForm({"BrowsePRPayPak", "UpdatePRPayPak"}, "PRPAYPAK", "a pay package saved or deleted");
+        // Forms of one row of their file, as the host or another window asks them to add, change or delete it.
+        listAndForm({"UpdatePROther"}, "PROTHER", "an other pay type saved or deleted");
+        listAndForm({"UpdatePRPayItm"}, "PRPAYITM", "a pay item of a package saved or deleted");
+        listAndForm({"UpdatePRUnTabl"}, "PRUNTABL", "a union table saved or deleted, its lines with it");
+        listAndForm({"UpdatePRProvince"}, "PRSTATE", "a province saved or deleted");
+        listAndForm({"UpdatePRFedTaxItem", "UpdatePRTaxItm"}, "PRTAXITM", "a bracket row saved or deleted");
+        listAndForm({"UpdatePRCTable"}, "PRCTABLE", "a craft table saved or deleted, its craft rows with it");
+        listAndForm({"UpdatePRCTDet"}, "PRCTDET", "a craft row of a table saved or deleted");
+        listAndForm({"UpdatePREmpHst"}, "PREMPHST", "an employment history or injury record saved or deleted");
+        listAndForm({"UpdatePREmployeeDeduction"}, "PREMPD", "an employee's deduction saved or deleted");
+        listAndForm({"UpdatePRDDep"}, "PRDDEP", "a direct-deposit account saved or deleted");
+        listAndForm({"UpdateDocuments"}, "EXPIRE", "an employee's document saved or deleted");
+        listAndForm({"UpdatePRPrior"}, "PRPRIOR", "an employee's year figures saved (the FUTA figure raised on save)");
+        listAndForm({"UpdatePRPriorD"}, "PRPRIORD", "an employee's year figures of a deduction saved");
+        listAndForm({"UpdatePRPriorL"}, "PRPRIORL", "an employee's year figures of a locality saved");
+        listAndForm({"UpdatePRPriorS"}, "PRPRIORS", "an employee's year figures of a state saved");
+        listAndForm({"UpdatePRBatch"}, "PRBATCH", "a timesheet batch saved or deleted");
+        listAndForm({"UpdateAatrix", "UpdateTimeImport", "UpdateCheckImport"}, "PRLIMITS",
+                    "a saved definition or import device saved or deleted");
+        listAndForm({"UpdateTranslateTable"}, "PRTIMX", "a translation saved or deleted");
         return w;
     }();
     return writes;
@@ -210,6 +232,68 @@ std::set<std::string> tablesWrittenAtOnceBy(const std::string& exportName)
                 tables.insert(table);
     }
     return tables;
+}
+
+bool editsRows(const std::string& table) { return !table.empty() && table != "SYSTEMS"; }
+
+bool sharesFile(const std::string& table) { return table == "PRLIMITS"; }
+
+namespace {
+
+std::string textAt(const FileBuffer& b, int column)
+{
+    return detail::valueToText(b.schema().get(b.record(), column));
+}
+
+// A walk over the whole file, whatever range a list left on the buffer.
+void fromStart(FileBuffer& b)
+{
+    b.prefix.clear();
+    b.where.clear();
+    b.filter = nullptr;
+    b.order.clear();
+}
+
+// The rows that own the one in `child`, each read into its file's buffer (a few levels up).
+void loadOwners(Session& s, Database& db, const FileBuffer& child, int levels)
+{
+    if (levels == 0)
+        return;
+    for (const Ownership& o : ownerships()) {
+        if (o.child->table != child.schema().table || o.parent->table == child.schema().table)
+            continue;
+        const FileEntry* f = findFile(o.parent->prefix);
+        if (!f || !f->fileBuffer)
+            continue;
+        FileBuffer& parent = f->fileBuffer(s);
+        fromStart(parent);
+        for (int rc = first(db, parent, -1); rc == err::None; rc = next(db, parent)) {
+            bool owns = true;
+            for (auto [pc, cc] : o.columns)
+                owns = owns && upper(textAt(parent, pc)) == upper(textAt(child, cc));
+            if (owns) {
+                loadOwners(s, db, parent, levels - 1);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool loadRow(Session& s, const std::string& table, bool last)
+{
+    const Schema* schema = testing::schemaOfTable(table);
+    const FileEntry* f = schema ? findFile(schema->prefix) : nullptr;
+    Database* db = s.database();
+    if (!f || !f->fileBuffer || !db)
+        return false;
+    FileBuffer& b = f->fileBuffer(s);
+    fromStart(b);
+    if ((last ? tespr::last(*db, b, -1) : first(*db, b, -1)) != err::None)
+        return false;
+    loadOwners(s, *db, b, 3);
+    return true;
 }
 
 CrawlerUi::Step pickFirstRow()
@@ -273,7 +357,8 @@ const char* requestName(int request)
 
 WindowCrawl::WindowCrawl(CrawlLimits limits) : limits_(limits)
 {
-    before_ = companyState(company_.session(), company_.folder());
+    template_ = companyState(company_.session(), company_.folder());
+    before_ = template_;
 }
 
 std::optional<int> yesTo(const MessageBox& box)
@@ -305,9 +390,21 @@ std::vector<std::string> changesOfWhatWas(const std::vector<std::string>& lines)
 
 void WindowCrawl::run(const std::string& exportName, const std::string& mode, int request,
                       const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after,
-                      bool completes)
+                      RunKind kind)
+{
+    run(exportName, mode, [&](CrawlerUi&) {
+            if (auto failed = callWindow(company_.session(), exportName, request))
+                failures.push_back({exportName, mode, *failed});
+            return true;
+        }, prepare, after, kind);
+}
+
+void WindowCrawl::run(const std::string& exportName, const std::string& mode, const std::function<bool(CrawlerUi&)>& call,
+                      const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after,
+                      RunKind kind)
 {
     Session& s = company_.session();
+    bool completes = kind.completes;
     std::map<std::string, std::int64_t> sequencesBefore, sequences;
     if (completes) {
         sequencesBefore = crawler::sequences(company_.folder());
@@ -315,7 +412,7 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     }
     CrawlerUi ui(s, limits_);
     prepare(ui);
-    testing::WriteWatch watch(company_.folder()), roundWatch(company_.folder());
+    testing::WriteWatch watch(company_.folder()), roundWatch(company_.folder()), runWatch(company_.folder());
     // A write to the database or to any file of the folder.
     auto stamps = folderStamps(company_.folder());
     ui.wroteSince = [&] {
@@ -356,7 +453,7 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
             return;
         ++roundsCompared;
         CompanyState now;
-        now.folder.files = folderState(company_.folder()).files;
+        now.folder.files = folderFiles(company_.folder());
         if (roundWatch.wroteSince()) {
             now = companyState(s, company_.folder());
         } else {
@@ -375,22 +472,41 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
         fail(what + "\n    the round ended:" + ui.trailText());
     };
     Ui* was = s.exchangeUi(&ui);
-    if (auto failed = callWindow(s, exportName, request))
-        fail(*failed + ui.trailText());
+    const std::size_t failedBefore = failures.size();
+    const bool called = call(ui);
+    for (std::size_t i = failedBefore; i < failures.size(); ++i)
+        failures[i].what += ui.trailText();
     s.exchangeUi(was);
     stats.merge(ui.stats);
     if (after)
         after(ui);
+    if (!called) {
+        if (kind.completes)
+            restoreSequences(company_.folder(), sequencesBefore);
+        return;
+    }
+    if (kind.completesUnasked && ui.messages.empty())
+        completes = true;
 
     const bool wroteAtEnd = ui.wroteSince();
     // A procedure without a window of its own writes as itself.
     if (wroteAtEnd)
-        ui.writers.insert(ui.lastProcedure.empty() ? exportName.substr(0, exportName.find('@')) : ui.lastProcedure);
+        ui.writers.insert(!ui.lastProcedure.empty() ? ui.lastProcedure
+                          : !procedure_.empty()     ? procedure_
+                                                    : exportName.substr(0, exportName.find('@')));
     if (completes)
         for (auto& p : ui.okClosed)
             ui.writers.insert(p);
     const auto ignored = allowedFor(ui.writers, completes);
-    const CompanyState now = companyState(s, company_.folder());
+    // The rows are read again only when something wrote them.
+    CompanyState now;
+    if (runWatch.wroteSince()) {
+        now = companyState(s, company_.folder());
+    } else {
+        now.rows = before_.rows;
+        now.folder.versions = before_.folder.versions;
+        now.folder.files = folderFiles(company_.folder());
+    }
     auto changed = companyDifferences(before_, now, ignored);
     // A write allowed above still leaves the company changed for the next run.
     const bool putBack = !companyDifferences(before_, now).empty();
@@ -413,28 +529,77 @@ void WindowCrawl::run(const std::string& exportName, const std::string& mode, in
     if (completes)
         for (auto& line : numbersReused(sequences, before_.rows, now.rows))
             fail(line);
-    if (putBack || !lost.empty())
+    // What is kept keeps its numbers: the sequences stay where the run left them.
+    if (kind.keep && changed.empty() && lost.empty()) {
+        company_.keep();
+        before_ = companyState(company_.session(), company_.folder());
+    } else if (putBack || !lost.empty()) {
         company_.reset();
-    else if (completes)
+    } else if (kind.completes) {
         restoreSequences(company_.folder(), sequencesBefore);
+    }
 }
 
 std::vector<Completion> completionsOf(const WindowKind& k)
 {
     std::vector<Completion> out;
+    // What completes a form: its OK, and the buttons beside it that save too (Save and Print).
+    std::vector<std::string> presses = {"?OK"};
+    for (const std::string& use : k.formCompletions)
+        if (use != "?OK" && use != "?Proceed" && use != "?PROCEED")
+            presses.push_back(use);
+    auto name = [](const std::string& use, const char* after) {
+        return (use == "?OK" ? std::string("OK") : use) + " " + after;
+    };
     if (k.listWindow) {
-        if (k.buttons.count("?Change"))
-            out.push_back({Completion::Ok, "OK after change", {pickFirstRow(), press("?Change")}, ChangeRecord, {press("?OK")}});
-        if (k.buttons.count("?Insert"))
-            out.push_back({Completion::Ok, "OK after insert", {press("?Insert")}, InsertRecord, {press("?OK")}});
+        for (const std::string& use : presses) {
+            if (k.buttons.count("?Change"))
+                out.push_back({Completion::Ok, name(use, "after change"), {pickFirstRow(), press("?Change")}, ChangeRecord,
+                               {press(use)}});
+            if (k.buttons.count("?Insert"))
+                out.push_back({Completion::Ok, name(use, "after insert"), {press("?Insert")}, InsertRecord, {press(use)}});
+        }
         if (k.buttons.count("?Delete"))
             out.push_back({Completion::Delete, "delete confirmed", {pickLastRow(), press("?Delete")}, std::nullopt, {}, true});
     } else if (k.form) {
         out.push_back({Completion::Ok, "OK", {press("?OK")}});
+        if (editsRows(k.file)) {
+            // As the host asks it: a new row, the file's first row changed, its last deleted.
+            for (const std::string& use : presses) {
+                Completion insert{Completion::Ok, name(use, "after insert"), {press(use)}};
+                insert.request = InsertRecord;
+                out.push_back(std::move(insert));
+            }
+            if (!sharesFile(k.file))
+                for (Completion& c : rowCompletions(k, false))
+                    out.push_back(std::move(c));
+        }
     }
     for (const std::string& use : k.buttons)
         if (use == "?Proceed" || use == "?PROCEED")
             out.push_back({Completion::Proceed, "proceed", {press(use)}, std::nullopt, {}, true});
+    return out;
+}
+
+std::vector<Completion> rowCompletions(const WindowKind& k, bool lastRow)
+{
+    std::vector<Completion> out;
+    std::vector<std::string> presses = {"?OK"};
+    for (const std::string& use : k.formCompletions)
+        if (use != "?OK" && use != "?Proceed" && use != "?PROCEED")
+            presses.push_back(use);
+    for (const std::string& use : presses) {
+        Completion change{Completion::Ok, (use == "?OK" ? std::string("OK") : use) + " after change", {press(use)}};
+        change.request = ChangeRecord;
+        change.row = k.file;
+        change.lastRow = lastRow;
+        out.push_back(std::move(change));
+    }
+    Completion del{Completion::Delete, "delete confirmed", {}, std::nullopt, {}, true};
+    del.request = DeleteRecord;
+    del.row = k.file;
+    del.lastRow = true;
+    out.push_back(std::move(del));
     return out;
 }
 
@@ -448,7 +613,7 @@ void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed)
                 pressed();
             return e;
         };
-    ui.plan(0, std::move(c.steps), false, c.subject, std::move(c.subjectSteps), false);
+    ui.plan(c.request, std::move(c.steps), false, c.subject, std::move(c.subjectSteps), false);
     // Yes to the first question (the confirmation), the standard answers after it.
     if (c.answerYes)
         ui.answerHook = [asked = false](const MessageBox& box) mutable -> std::optional<int> {
@@ -459,22 +624,69 @@ void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed)
         };
 }
 
-bool WindowCrawl::complete(const std::string& exportName, const Completion& c)
+bool callCompletion(Session& s, const std::string& exportName, const Completion& c, std::optional<std::string>* failed,
+                    const std::function<void()>& pressed)
 {
-    // On the copy as the last run left it: a run that changed anything put the template back.
+    if (!c.row.empty() && !loadRow(s, c.row, c.lastRow))
+        return false;
+    // A request to delete shows no window: the call is the press.
+    if (c.steps.empty() && !c.subject && pressed)
+        pressed();
+    auto outcome = callWindow(s, exportName, c.request);
+    if (failed)
+        *failed = std::move(outcome);
+    return true;
+}
+
+bool WindowCrawl::complete(const std::string& exportName, const Completion& c, bool keep)
+{
     bool pressed = false;
-    run(exportName, c.mode, 0, [&](CrawlerUi& ui) { planCompletion(ui, c, [&] { pressed = true; }); }, {}, true);
+    auto markPressed = [&] { pressed = true; };
+    run(exportName, c.mode,
+        [&](CrawlerUi&) {
+            std::optional<std::string> failed;
+            if (!callCompletion(company_.session(), exportName, c, &failed, markPressed))
+                return false;
+            if (failed)
+                failures.push_back({exportName, c.mode, *failed});
+            return true;
+        },
+        [&](CrawlerUi& ui) { planCompletion(ui, c, markPressed); }, {}, {.completes = true, .keep = keep});
     return pressed;
+}
+
+void WindowCrawl::crawlRowModes(const std::string& exportName, const std::string& procedure, const std::string& file,
+                                bool lastRow)
+{
+    auto onRow = [&](int request, bool last) {
+        return [&, request, last](CrawlerUi&) {
+            if (!loadRow(company_.session(), file, last))
+                return false;
+            if (auto failed = callWindow(company_.session(), exportName, request))
+                failures.push_back({exportName, requestName(request), *failed});
+            // A delete shows no window: it is crawled when it asks or deletes.
+            if (request == DeleteRecord && !procedure.empty())
+                stats.modes.insert({procedure, request});
+            return true;
+        };
+    };
+    run(exportName, "change", onRow(ChangeRecord, lastRow), [](CrawlerUi& ui) { ui.plan(ChangeRecord); });
+    run(exportName, "delete", onRow(DeleteRecord, true), [](CrawlerUi& ui) { ui.plan(DeleteRecord); }, {},
+        {.completesUnasked = true});
+    run(exportName, "view", onRow(ViewRecord, lastRow), [](CrawlerUi& ui) { ui.plan(ViewRecord); });
 }
 
 void WindowCrawl::crawl(const std::string& exportName)
 {
     // Each window on its own copy: nothing another window left, in the database or beside it.
-    if (!fresh_)
+    company_.forget();
+    if (!fresh_) {
         company_.reset();
+        before_ = template_;
+    }
     fresh_ = false;
-    bool listWindow = false, form = false;
-    std::set<std::string> buttons;
+    procedure_.clear();
+    WindowKind kind;
     run(exportName, "open", 0,
         [](CrawlerUi& ui) {
             ui.plan(0);
@@ -484,11 +696,17 @@ void WindowCrawl::crawl(const std::string& exportName)
         [&](CrawlerUi& ui) {
             if (ui.topProcedure.empty())
                 openedNoWindow.push_back(exportName);
-            listWindow = ui.topWasListWindow;
-            form = ui.topHadOk;
-            buttons = ui.topButtons;
+            kind.procedure = ui.topProcedure;
+            procedure_ = ui.topProcedure;
+            kind.listWindow = ui.topWasListWindow;
+            kind.form = ui.topHadOk && !ui.topWasListWindow;
+            kind.buttons = ui.topButtons;
+            kind.file = ui.topFile;
+            if (kind.form)
+                kind.formCompletions = ui.subjectCompletions;
         });
-    if (listWindow) {
+    const auto& buttons = kind.buttons;
+    if (kind.listWindow) {
         std::string formProcedure;
         for (auto [button, request] : {std::pair<const char*, int>{"?Change", ChangeRecord}, {"?Insert", InsertRecord},
                                        {"?Delete", DeleteRecord}}) {
@@ -504,10 +722,12 @@ void WindowCrawl::crawl(const std::string& exportName)
                     steps.push_back(press(button));
                     ui.plan(0, std::move(steps), false, request);
                 },
-                [&, button = std::string(button)](CrawlerUi& ui) {
+                [&, button = std::string(button), request = request](CrawlerUi& ui) {
                     if (auto it = ui.openedBy.find(button); it != ui.openedBy.end())
                         opened = it->second;
                     asked = !ui.messages.empty();
+                    if (request != DeleteRecord)
+                        kind.formCompletions.insert(ui.subjectCompletions.begin(), ui.subjectCompletions.end());
                 });
             if (request == ChangeRecord)
                 formProcedure = opened;
@@ -519,32 +739,68 @@ void WindowCrawl::crawl(const std::string& exportName)
             run(exportName, "view", 0, [&](CrawlerUi& ui) {
                 ui.plan(0, {pickFirstRow(), callExport(company_.session(), formExport, ViewRecord)}, false, ViewRecord);
             });
-    } else if (form) {
-        for (int request : {InsertRecord, ViewRecord})
-            run(exportName, requestName(request), request, [&](CrawlerUi& ui) { ui.plan(request); });
+    } else if (kind.form) {
+        run(exportName, requestName(InsertRecord), InsertRecord, [&](CrawlerUi& ui) { ui.plan(InsertRecord); });
+        if (!editsRows(kind.file))
+            run(exportName, requestName(ViewRecord), ViewRecord, [&](CrawlerUi& ui) { ui.plan(ViewRecord); });
     }
+    // A form of rows the company has none of makes one by its own Insert first, kept for the runs after it;
+    // so does a form of a file that other windows' rows share, whose own rows are those it makes.
+    const bool rows = kind.form && editsRows(kind.file), shared = rows && sharesFile(kind.file);
+    bool insertedForRow = false;
+    if (rows && (shared || !loadRow(company_.session(), kind.file)) && limits_.completions) {
+        Completion insert{Completion::Ok, "OK after insert", {press("?OK")}};
+        insert.request = InsertRecord;
+        okPressed += complete(exportName, insert, true);
+        insertedForRow = true;
+    }
+    const bool haveRow = rows && (!shared || insertedForRow) && loadRow(company_.session(), kind.file);
+    if (haveRow)
+        crawlRowModes(exportName, kind.procedure, kind.file, shared);
+    else if (rows)
+        noRowToEdit.push_back(exportName);
     if (!limits_.completions)
         return;
-    // The completions, each on a fresh copy.
-    const WindowKind kind{.procedure = {}, .listWindow = listWindow, .form = form && !listWindow, .buttons = buttons};
-    for (const Completion& c : completionsOf(kind)) {
+    // The completions, each on the window's copy as its runs start from it.
+    auto completions = completionsOf(kind);
+    if (haveRow && shared)
+        for (Completion& c : rowCompletions(kind, true))
+            completions.push_back(std::move(c));
+    for (const Completion& c : completions) {
+        if (insertedForRow && c.mode == "OK after insert")
+            continue;
         const bool pressed = complete(exportName, c);
         (c.kind == Completion::Ok ? okPressed : c.kind == Completion::Delete ? deletesConfirmed : proceedPressed) += pressed;
+        if (pressed && c.kind == Completion::Ok && c.mode.rfind("OK", 0) != 0)
+            otherButtonsPressed.push_back(exportName + " [" + c.mode + "]");
     }
 }
 
 WindowKind openAndClose(Session& s, const std::string& exportName)
 {
-    CrawlerUi ui(s);
-    ui.plan(0, {}, false);
-    Ui* was = s.exchangeUi(&ui);
-    callWindow(s, exportName, 0);   // what it does wrong is the crawl's to report
-    s.exchangeUi(was);
-    WindowKind k;
-    k.procedure = ui.topProcedure;
-    k.listWindow = ui.topWasListWindow;
-    k.form = ui.topHadOk && !ui.topWasListWindow;
-    k.buttons = ui.topButtons;
+    auto once = [&](auto plan) {
+        CrawlerUi ui(s);
+        plan(ui);
+        Ui* was = s.exchangeUi(&ui);
+        callWindow(s, exportName, 0);   // what it does wrong is the crawl's to report
+        s.exchangeUi(was);
+        return ui.topProcedure.empty() ? WindowKind{} : WindowKind{
+            .procedure = ui.topProcedure,
+            .listWindow = ui.topWasListWindow,
+            .form = ui.topHadOk && !ui.topWasListWindow,
+            .buttons = ui.topButtons,
+            .file = ui.topFile,
+            .formCompletions = ui.subjectCompletions,
+        };
+    };
+    WindowKind k = once([](CrawlerUi& ui) { ui.plan(0, {}, false); });
+    if (!k.form)
+        k.formCompletions.clear();
+    // A list's form as its Change opens it, for the buttons that complete it.
+    if (k.listWindow && k.buttons.count("?Change"))
+        k.formCompletions = once([](CrawlerUi& ui) {
+            ui.plan(0, {pickFirstRow(), press("?Change")}, false, ChangeRecord, {}, false);
+        }).formCompletions;
     return k;
 }
 

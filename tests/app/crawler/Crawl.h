@@ -64,8 +64,23 @@ struct WindowKind {
     bool listWindow = false;
     bool form = false;
     std::set<std::string> buttons;
+    std::string file;           // a form's: the table it edits (fileOfForm)
+    // The buttons beside OK that complete the form (a list's form, as its Change opens it): Save and Print.
+    std::set<std::string> formCompletions;
 };
+// Opened as the host opens it and cancelled; a list window's form is opened by its Change too.
 WindowKind openAndClose(Session& s, const std::string& exportName);
+
+// Whether a form over `table` adds, changes and deletes its rows when the host asks (GLOBALREQUEST): not
+// the company record, which its forms open whole and nothing deletes.
+bool editsRows(const std::string& table);
+// Whether the rows of `table` belong to many kinds of windows (the saved definitions of every report and
+// import device): a form's own rows there are those it makes.
+bool sharesFile(const std::string& table);
+// Reads the first (or last) row of `table` in stored order into the session's buffer, as a host fetches
+// the row it asks a form to change or delete, with the rows that own it in their buffers; false when the
+// file has none.
+bool loadRow(Session& s, const std::string& table, bool last = false);
 
 // A completion of a window: the steps that press it in the window at the top or (with `subject`) in the
 // window those steps open, and whether the first question is answered Yes (a Delete's or a Proceed's
@@ -77,12 +92,24 @@ struct Completion {
     std::optional<int> subject;
     std::vector<CrawlerUi::Step> subjectSteps;
     bool answerYes = false;
+    int request = 0;            // the window is called with it
+    std::string row;            // the table whose row is fetched first (loadRow); blank for none
+    bool lastRow = false;
 };
-// A list's form's OK after Change (first row) and after Insert, Delete confirmed on its last row; a form's
-// OK as the host opens it; the Proceed of either.
+// A list's form's OK (and Save and Print) after Change (first row) and after Insert, Delete confirmed on
+// its last row; a form's OK as the host opens it and, for a form of rows, after Insert, after Change of the
+// file's first row and its Delete confirmed on the last; the Proceed of either.
 std::vector<Completion> completionsOf(const WindowKind& k);
-// Plans a completion's run; `pressed` is told as the press goes to the window.
+// A form of rows' OK (and Save and Print) after Change of its file's first (or last) row, and Delete
+// confirmed on its last.
+std::vector<Completion> rowCompletions(const WindowKind& k, bool lastRow);
+// Plans a completion's run; `pressed` is told as the press goes to the window (a request to delete, which
+// shows no window: as it is called). Then the window is called with callCompletion().
 void planCompletion(CrawlerUi& ui, Completion c, std::function<void()> pressed = {});
+// Fetches the completion's row and calls its window, with the exception that escaped in `failed`; false
+// (nothing called) when its file has no row. `pressed` is told of a press that is the call itself.
+bool callCompletion(Session& s, const std::string& exportName, const Completion& c,
+                    std::optional<std::string>* failed = nullptr, const std::function<void()>& pressed = {});
 
 // How an export's form is opened to add a row: the list's ?Insert, or the form called to insert.
 struct InsertRoute {
@@ -108,16 +135,24 @@ struct Failure {
     std::string what;
 };
 
+// What a run of WindowCrawl is.
+struct RunKind {
+    bool completes = false;     // a completion: checked against writesWhenCompleted()
+    // A request to delete that asked no question is the caller's confirmed delete (a form whose list has
+    // asked): then checked as a completion.
+    bool completesUnasked = false;
+    bool keep = false;          // what it wrote stays for the window's later runs
+};
+
 // Runs a window's modes on one company copy and checks each.
 class WindowCrawl {
 public:
     explicit WindowCrawl(CrawlLimits limits = {.checkEveryRound = true});
 
     // Every mode of the export: opened as the host opens it, then (a list window) Insert, Change, Delete
-    // and View of its form on its first row, or (a form) Insert and View; then, each on a copy as the
-    // template made it, its
-    // completions: the form's OK (after Change and after Insert, or as the host opens it), Delete confirmed
-    // on the list's last row, and Proceed.
+    // and View of its form on its first row, or (a form) Insert, and for a form of rows Change, Delete and
+    // View as the host asks them on a row of its file (one its own Insert made, when the company has none
+    // or the file is shared), else View; then its completions (completionsOf), each on the window's copy.
     void crawl(const std::string& exportName);
 
     // What windows a test registers may write when completed, on top of writesWhenCompleted().
@@ -125,9 +160,13 @@ public:
 
     CrawlStats stats;
     int okPressed = 0, deletesConfirmed = 0, proceedPressed = 0;
+    // Completions by a button beside OK (Save and Print) that were pressed: "export [mode]".
+    std::vector<std::string> otherButtonsPressed;
     int roundsCompared = 0;     // rounds of a subject window after which the company was compared
     std::vector<Failure> failures;
     std::vector<std::string> openedNoWindow;    // exports that ran without a window
+    // Forms of rows whose file had none, and got none from their own Insert: not changed or deleted.
+    std::vector<std::string> noRowToEdit;
     int runs = 0;
 
 private:
@@ -135,16 +174,24 @@ private:
     // as it was, with no orphans; a changed company is put back for the next run.
     // A completion run writes what writesWhenCompleted() lets its windows write, with numbers from their
     // files' sequences (moved on before it), and leaves no orphans.
+    void run(const std::string& exportName, const std::string& mode, const std::function<bool(CrawlerUi&)>& call,
+             const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after = {},
+             RunKind kind = {});
     void run(const std::string& exportName, const std::string& mode, int request,
              const std::function<void(CrawlerUi&)>& prepare, const std::function<void(CrawlerUi&)>& after = {},
-             bool completes = false);
-    // A completion on a copy as the template made it; true when the press was made.
-    bool complete(const std::string& exportName, const Completion& c);
+             RunKind kind = {});
+    // A completion on the window's copy; true when the press was made.
+    bool complete(const std::string& exportName, const Completion& c, bool keep = false);
+    // A form of rows in change, delete and view, on its file's first row (last, to delete), cancelled.
+    void crawlRowModes(const std::string& exportName, const std::string& procedure, const std::string& file,
+                       bool lastRow);
 
     CrawlLimits limits_;
     CompanyCopy company_{CompanyTemplate::Posted};
     bool fresh_ = true;      // the copy is as the template made it
-    CompanyState before_;
+    CompanyState template_;  // the company as the template made it
+    CompanyState before_;    // as the window's runs start from it
+    std::string procedure_;  // of the window crawled: the writer of what a run without a window writes
 };
 
 // The failures one per line, grouped by export and mode.

@@ -156,6 +156,8 @@ CompanyCopy::~CompanyCopy()
     session_.reset();
     std::error_code ec;
     fs::remove_all(folder_, ec);
+    if (!kept_.empty())
+        fs::remove_all(kept_, ec);
 }
 
 void CompanyCopy::open()
@@ -171,12 +173,33 @@ std::unique_ptr<Session> CompanyCopy::openAnother()
     return s;
 }
 
+const fs::path& CompanyCopy::base() const { return kept_.empty() ? templateCompany(from_) : kept_; }
+
 void CompanyCopy::reset()
 {
     session_.reset();
     fs::remove_all(folder_);
-    copyFolder(templateCompany(from_), folder_);
+    copyFolder(base(), folder_);
     open();
+}
+
+void CompanyCopy::keep()
+{
+    // Closed, so that the database file holds all its log has.
+    session_.reset();
+    kept_ = folder_.string() + ".kept";
+    fs::remove_all(kept_);
+    copyFolder(folder_, kept_);
+    open();
+}
+
+void CompanyCopy::forget()
+{
+    if (kept_.empty())
+        return;
+    std::error_code ec;
+    fs::remove_all(kept_, ec);
+    kept_.clear();
 }
 
 } // namespace tespr::crawler

@@ -34,13 +34,19 @@ public:
     Session& session() { return *session_; }
     // Another session on the same company, as a second clerk (or the same clerk elsewhere) has it.
     std::unique_ptr<Session> openAnother();
-    // Puts the template back in place of what the windows left (closing and reopening the session).
+    // Puts the template back in place of what the windows left (closing and reopening the session), or
+    // the company as kept().
     void reset();
+    // The company as it is now is what reset() puts back, until forget().
+    void keep();
+    void forget();
 
 private:
     void open();
+    const std::filesystem::path& base() const;
     CompanyTemplate from_;
     std::filesystem::path folder_;
+    std::filesystem::path kept_;
     std::unique_ptr<Session> session_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/data/Records.h"
 #include "platform/data/Session.h"
 
 namespace tespr::crawler {
@@ -36,14 +37,22 @@ bool closesWindow(const Control& c)
     return uses.count(c.use) || texts.count(plain(c.text));
 }
 
-// Buttons that complete the work of a window, as its OK does (Proceed, Save and Print): what they write is
-// the window's purpose, pressed in runs of their own.
-bool completesWork(const Control& c)
+std::set<std::string> buttonsOf(Window& w)
 {
-    std::string use = c.use;
-    for (auto& ch : use)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return use == "?proceed" || plain(c.text).rfind("Save", 0) == 0;
+    std::set<std::string> buttons;
+    for (auto& c : w.controls())
+        if (c.type == ControlType::Button && w.reachable(c))
+            buttons.insert(c.use);
+    return buttons;
+}
+
+std::set<std::string> completingButtons(Window& w)
+{
+    std::set<std::string> buttons;
+    for (auto& c : w.controls())
+        if (c.type == ControlType::Button && w.reachable(c) && completesWork(c))
+            buttons.insert(c.use);
+    return buttons;
 }
 
 bool listWindowOf(Window& w) { return w.find("?Close") && !w.find("?Cancel"); }
@@ -73,6 +82,31 @@ const std::string& hostileFor(const Control& c, int round)
 }
 
 } // namespace
+
+bool completesWork(const Control& c)
+{
+    std::string use = c.use;
+    for (auto& ch : use)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return use == "?proceed" || plain(c.text).rfind("Save", 0) == 0;
+}
+
+std::string fileOfForm(Window& w)
+{
+    std::map<std::string, int> fields;
+    for (auto& c : w.controls()) {
+        const auto colon = c.use.find(':');
+        if (!c.value || !c.editable() || c.use.rfind("?", 0) != 0 || colon == std::string::npos)
+            continue;
+        if (const FileEntry* f = findFile(std::string_view(c.use).substr(1, colon - 1)))
+            ++fields[f->schema().table];
+    }
+    std::string most;
+    for (auto& [table, n] : fields)
+        if (most.empty() || n > fields[most])
+            most = table;
+    return most;
+}
 
 const std::vector<std::string>& hostileValues()
 {
@@ -119,6 +153,8 @@ void CrawlerUi::plan(int topRequest, std::vector<Step> steps, bool crawlTop, std
     openedBy.clear();
     topWasListWindow = topHadOk = false;
     topProcedure.clear();
+    topFile.clear();
+    subjectCompletions.clear();
     messages.clear();
     trail.clear();
     childRowsSaved = 0;
@@ -164,12 +200,12 @@ void CrawlerUi::windowOpened(Window& w)
     f.budget = limits_.nestedEvents;
     if (f.depth == 0) {
         topProcedure = w.procedure();
+        topFile = fileOfForm(w);
         topWasListWindow = f.listWindow && w.find("?Browse:1");
         topHadOk = w.find("?OK") != nullptr;
-        topButtons.clear();
-        for (auto& c : w.controls())
-            if (c.type == ControlType::Button && w.reachable(c))
-                topButtons.insert(c.use);
+        topButtons = buttonsOf(w);
+        if (!subjectRequest_)
+            subjectCompletions = completingButtons(w);
         // A window asked to show a row may change it all the same (the one company record): its mode is
         // what it opened in.
         f.request = topRequest_ == 6 && !w.viewOnly ? 0 : topRequest_;
@@ -187,6 +223,7 @@ void CrawlerUi::windowOpened(Window& w)
         if (f.depth == 1 && subjectRequest_ && !subjectOpened_) {
             subjectOpened_ = true;
             f.subject = true;
+            subjectCompletions = completingButtons(w);
             f.request = *subjectRequest_ == 6 && !w.viewOnly ? 0 : *subjectRequest_;
             f.steps.assign(subjectSteps_.begin(), subjectSteps_.end());
             f.crawl = crawlSubject_;

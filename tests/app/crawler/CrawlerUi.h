@@ -46,6 +46,13 @@ struct CrawlStats {
 // The values typed into every entry, a round each.
 const std::vector<std::string>& hostileValues();
 
+// The data file a form edits: the one most of its editable bound fields belong to ("?PRS:StateName" is
+// PRSTATE's), by its table name; blank when its fields belong to no file (a dialog of its own values).
+std::string fileOfForm(Window& w);
+// Buttons that complete the work of a window, as its OK does (Proceed, Save and Print): what they write is
+// the window's purpose, pressed in runs of their own.
+bool completesWork(const Control& c);
+
 struct CrawlLimits {
     int maxDepth = 2;          // windows opened deeper than this are cancelled at once
     int subjectEvents = 4000;  // for the window a run is about: every round of the biggest forms
@@ -104,6 +111,9 @@ public:
     bool topHadOk = false;
     std::set<std::string> topButtons;                 // buttons the top window offered as it opened
     std::string topProcedure;
+    std::string topFile;                              // the table of the top window's form (fileOfForm)
+    // Buttons of the subject window, as it opened, that complete its work beside its OK (completesWork).
+    std::set<std::string> subjectCompletions;
     std::vector<MessageBox> messages;                 // every question asked in this run
     // The last actions of the run, to say where a failure came.
     std::deque<std::string> trail;

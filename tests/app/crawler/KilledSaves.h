@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,11 @@ struct KilledSaves {
     std::vector<Failure> failures;
 };
 
-// The completions of `exports`, each killed at `moments` of its writing steps drawn from `seed` (0: at
-// every one).
+// The completions of `exports`, each killed at the first, middle and last of its writing steps, at each
+// step that commits part of it and the step after, and at `moments` more drawn from `seed` (0: at every
+// step).
 KilledSaves killInsideSaves(const std::vector<std::string>& exports, std::uint64_t seed, int moments);
+// Those steps of a completion of `steps` writing steps whose commits fall at `commits`.
+std::set<long> killSteps(long steps, const std::vector<long>& commits, int moments, std::mt19937_64& draw);
 
 } // namespace tespr::crawler

@@ -3,6 +3,7 @@
 // procedure table, and expects the crawl to name the fault.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <mutex>
 
@@ -18,7 +19,12 @@
 namespace tespr::crawler {
 namespace {
 
-enum class Plant { None, CheckWritesAtOnce, ViewWritesIni, ViewKeepsSecret, NumberFromFile, WriteAfterCancel, SaveInTwoParts };
+enum class Plant {
+    None, CheckWritesAtOnce, ViewWritesIni, ViewKeepsSecret, NumberFromFile, WriteAfterCancel, SaveInTwoParts,
+    ChangeWritesElsewhere
+};
+
+constexpr int batchesPerSave = 6;
 
 // A window with OK and Cancel over the company's first state, with the planted fault.
 class PlantedWindow : public WindowManager {
@@ -53,22 +59,36 @@ public:
 protected:
     bool complete() override
     {
-        // A new batch, numbered as the sequence numbers it, or from the file's highest number.
+        // New batches, numbered as the sequence numbers them, or from the file's highest number; one
+        // transaction, but for a save split in two, which writes its last batch apart after the commit.
         auto& PRB = s_.buffer<PRBATCH>();
-        std::uint16_t number = 0;
-        if (plant_ == Plant::NumberFromFile)
-            number = static_cast<std::uint16_t>(last(s_, PRB::KEYBATCHID) == err::None ? PRB.BatchID + 1 : 1);
-        PRB = PRBATCH{};
-        PRB.BatchID = number;
-        PRB.Description = "Planted";
-        if (tespr::add<PRBATCH>(s_) != err::None)
+        Transaction t(*s_.database());
+        if (begin<PRBATCH>(s_, t) != err::None)
             return false;
-        if (plant_ != Plant::SaveInTwoParts)
-            return true;
-        // A second batch written apart from the first: a death between them keeps half the save.
-        PRB.BatchID = 0;
-        PRB.Description = "Planted too";
-        return tespr::add<PRBATCH>(s_) == err::None;
+        for (int i = 0; i < batchesPerSave; ++i) {
+            std::uint16_t number = 0;
+            if (plant_ == Plant::NumberFromFile)
+                number = static_cast<std::uint16_t>(last(s_, PRB::KEYBATCHID) == err::None ? PRB.BatchID + 1 : 1);
+            PRB = PRBATCH{};
+            PRB.BatchID = number;
+            PRB.Description = "Planted " + std::to_string(i + 1);
+            if (tespr::add<PRBATCH>(s_) != err::None)
+                return false;
+        }
+        if (t.commit() != err::None)
+            return false;
+        if (plant_ == Plant::SaveInTwoParts) {
+            PRB = PRBATCH{};
+            PRB.Description = "Planted apart";
+            return tespr::add<PRBATCH>(s_) == err::None;
+        }
+        // A change that also rewrites the state it shows, which its window never writes.
+        if (plant_ == Plant::ChangeWritesElsewhere && request() == ChangeRecord) {
+            auto& PRS = s_.buffer<PRSTATE>();
+            PRS.TaxID = "PLANTED";
+            return tespr::put<PRSTATE>(s_) == err::None;
+        }
+        return true;
     }
     void cancel() override
     {
@@ -91,7 +111,8 @@ void registerPlanted()
     static std::once_flag once;
     std::call_once(once, [] {
         for (Plant p : {Plant::None, Plant::CheckWritesAtOnce, Plant::ViewWritesIni, Plant::ViewKeepsSecret,
-                        Plant::NumberFromFile, Plant::WriteAfterCancel, Plant::SaveInTwoParts})
+                        Plant::NumberFromFile, Plant::WriteAfterCancel, Plant::SaveInTwoParts,
+                        Plant::ChangeWritesElsewhere})
             ExportTable::instance().add(exportFor(p), noArguments([p](Session& s) {
                                             PlantedWindow w(s, p);
                                             w.run();
@@ -115,6 +136,8 @@ TEST(PlantedFaults, EachFaultIsNamedInTheRunThatMakesItAndTheSoundWindowPasses)
         {Plant::ViewKeepsSecret, "view", "file secrets.db"},
         {Plant::NumberFromFile, "OK", "which its sequence had given before"},
         {Plant::WriteAfterCancel, "open", "PRSTATE row"},
+        // The form is asked to change the company's first state, as a host asks it, and its OK checked.
+        {Plant::ChangeWritesElsewhere, "OK after change", "wrote beyond what its windows write:\n      PRSTATE row"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(exportFor(c.plant));
@@ -123,7 +146,9 @@ TEST(PlantedFaults, EachFaultIsNamedInTheRunThatMakesItAndTheSoundWindowPasses)
         crawl.crawl(exportFor(c.plant));
         if (c.mode.empty()) {
             EXPECT_TRUE(crawl.failures.empty()) << report(crawl.failures);
-            EXPECT_EQ(crawl.okPressed, 1);
+            // OK as the host opens it, after Insert and after Change; a Delete asked of it.
+            EXPECT_EQ(crawl.okPressed, 3);
+            EXPECT_EQ(crawl.deletesConfirmed, 1);
             continue;
         }
         bool named = false;
@@ -133,18 +158,24 @@ TEST(PlantedFaults, EachFaultIsNamedInTheRunThatMakesItAndTheSoundWindowPasses)
     }
 }
 
-TEST(PlantedFaults, ASaveKilledHalfWayIsNamedAndAWholeOneIsNot)
+TEST(PlantedFaults, ASaveSplitLateIsNamedAtTheCrawlsOwnMomentsAndAWholeOneIsNot)
 {
     registerPlanted();
     // Killed at every step of the OK, the sound save leaves all or nothing.
     const KilledSaves sound = killInsideSaves({exportFor(Plant::None)}, 1, 0);
     EXPECT_GT(sound.killed, 0);
     EXPECT_TRUE(sound.failures.empty()) << report(sound.failures);
-    const KilledSaves halves = killInsideSaves({exportFor(Plant::SaveInTwoParts)}, 1, 0);
-    bool named = false;
-    for (auto& f : halves.failures)
-        named = named || f.what.find("sees part of the completion") != std::string::npos;
-    EXPECT_TRUE(named) << report(halves.failures);
+    // Split after its transaction, near its end: found at the moments the crawl's kills take (two drawn
+    // beside those it always takes), the split in the save's later half.
+    const KilledSaves halves = killInsideSaves({exportFor(Plant::SaveInTwoParts)}, 1, 2);
+    bool late = false;
+    for (auto& f : halves.failures) {
+        long at = 0, of = 0;
+        if (f.what.find("sees part of the completion") != std::string::npos &&
+            std::sscanf(f.mode.c_str() + f.mode.find("killed at step"), "killed at step %ld of %ld", &at, &of) == 2)
+            late = late || at > of / 2;
+    }
+    EXPECT_TRUE(late) << report(halves.failures);
 }
 
 } // namespace

@@ -40,18 +40,19 @@ TEST_P(WindowCrawlShard, EveryWindowInEveryModeLeavesTheCompanyAsItWas)
         if (requests.size() == 1)
             std::cout << " " << procedure << "[" << requestName(*requests.begin()) << "]";
     std::cout << "\n";
-    if (!crawl.openedNoWindow.empty()) {
-        std::cout << "ran without a window:";
-        for (auto& n : crawl.openedNoWindow)
-            std::cout << " " << n;
+    // A line of names, when there are any.
+    auto names = [](const char* what, const auto& items, const char* after = "") {
+        if (items.empty())
+            return;
+        std::cout << what << ":";
+        for (auto& n : items)
+            std::cout << " " << n << after;
         std::cout << "\n";
-    }
-    if (!crawl.stats.cut.empty()) {
-        std::cout << "cut by the event limit:";
-        for (auto& n : crawl.stats.cut)
-            std::cout << " " << n << ";";
-        std::cout << "\n";
-    }
+    };
+    names("ran without a window", crawl.openedNoWindow);
+    names("completed by a button beside OK", crawl.otherButtonsPressed);
+    names("forms of rows with no row to change or delete", crawl.noRowToEdit);
+    names("cut by the event limit", crawl.stats.cut, ";");
     if (!crawl.stats.refusals.empty()) {
         std::cout << "events the windows refused (the first " << crawl.stats.refusals.size() << "):";
         for (auto& r : crawl.stats.refusals)
