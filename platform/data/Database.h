@@ -22,6 +22,11 @@ struct Row {
     std::int64_t id = 0;
     std::vector<Value> values;
     std::int64_t version = -1;
+    // A row to write may name its record instead of holding its values: insert() and update() then read
+    // each column from the record's member through its schema (Field::stored), with no Value between,
+    // and fill `values` only as far as they need them (an insert's auto-numbered parts, which the caller
+    // reads back; every column where the general path must serve).
+    const void* record = nullptr;
 };
 
 // Rows of a walk's page in compact form: per row its id and one cell per column, with the text of all
