@@ -114,12 +114,15 @@ private:
 
 // A condition on one column with a bound value; views push these down to the database. In: the column
 // equals one of `values` (none: no row), so that the rows of many parents are read or removed at once.
+// noCase: a text column compared without regard to case, as a key that ignores case compares it (and so
+// found through that key's index).
 struct Condition {
     enum Op { Eq, Ne, Lt, Le, Gt, Ge, In };
     int column = 0;
     Op op = Eq;
     Value value;
     std::vector<Value> values;
+    bool noCase = false;
 };
 
 // One level of an order by any columns (a list sorted by its column headers).

@@ -101,10 +101,23 @@ struct FileVerbs {
         static thread_local CellValues v;
         const Schema& s = *b.schema_;
         const RowPage::Cell* cells = page.row(at);
+        StoredCell cell;
         for (std::size_t i = 0; i < s.columns.size(); ++i) {
             const Column& c = s.columns[i];
             const Field& f = s.fields[c.field];
-            f.ops->set(f.element(b.record_, c.element), cellValue(page, cells[i], v));
+            void* element = f.element(b.record_, c.element);
+            // A cell of the kind the field stores goes straight into its member; a wide decimal, or a
+            // schema built without loaders, through its value.
+            const RowPage::Cell& from = cells[i];
+            if (f.load && from.kind != RowPage::Kind::WideDecimal) {
+                switch (from.kind) {
+                case RowPage::Kind::Real: cell.real = from.real; break;
+                case RowPage::Kind::Text: cell.text = page.text(from); break;
+                default: cell.integer = from.integer; break;
+                }
+                f.load(element, cell);
+            } else
+                f.ops->set(element, cellValue(page, from, v));
         }
         b.current_ = page.id(at);
         b.version_ = page.version(at);

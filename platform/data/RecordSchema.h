@@ -59,6 +59,25 @@ bool storedCell(const void* element, StoredCell& out)
     return true;
 }
 
+// The member set from a stored cell of its field's kind (Field::load), as FieldTraits<E>::set would set it
+// from the cell's value.
+template <class E>
+void loadedCell(void* element, const StoredCell& in)
+{
+    E& v = *static_cast<E*>(element);
+    using Tr = FieldTraits<E>;
+    if constexpr (Tr::type == FieldType::Real || Tr::type == FieldType::SReal)
+        v = E(in.real);
+    else if constexpr (Tr::type == FieldType::Decimal)
+        v = Decimal::fromParts(in.integer, Tr::places);
+    else if constexpr (Tr::type == FieldType::Date || Tr::type == FieldType::Time)
+        v = E(std::int32_t(in.integer));
+    else if constexpr (std::is_integral_v<E>)
+        v = E(in.integer);
+    else
+        v = in.text;
+}
+
 template <class R>
 struct SchemaBuilder {
     Schema schema;
@@ -77,6 +96,7 @@ struct SchemaBuilder {
             name.remove_suffix(1);
         schema.fields.push_back(makeField(std::string(name), &sample, member));
         schema.fields.back().stored = &storedCell<typename ArrayOf<M>::element>;
+        schema.fields.back().load = &loadedCell<typename ArrayOf<M>::element>;
     }
     void key(const char* name, unsigned flags, std::initializer_list<const char*> parts)
     {

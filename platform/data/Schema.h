@@ -110,6 +110,9 @@ struct Field {
     // value needs the general path through Value: a NaN or a decimal past its digits (refused there with
     // the field named), a decimal too wide for a whole number. Null in schemas built otherwise.
     bool (*stored)(const void* element, StoredCell& out) = nullptr;
+    // The element set from a cell as stored, of the kind its field stores (a decimal's mantissa at the
+    // field's places); compiled beside `stored`, null where that is.
+    void (*load)(void* element, const StoredCell& in) = nullptr;
 
     void* element(void* record, int i = 0) const { return static_cast<char*>(record) + memberOffset + i * stride; }
     const void* element(const void* record, int i = 0) const

@@ -565,7 +565,7 @@ public:
         int rc = query(s, sc, [&](sqlite3_stmt* st) {
             readCells(reads_, st, out);
             if (keep)
-                keepRead(s, st);
+                keepRead(s, st, whole_ ? &out : nullptr);
         });
         if (rc)
             out.reset(s.columns.size());
@@ -1954,11 +1954,13 @@ private:
     static std::string conditionTerm(const Schema& s, const Condition& c)
     {
         static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
+        const std::string column =
+            sqlName(s.columns[c.column].name) + (c.noCase && fieldOf(s, c.column).isText() ? " COLLATE NOCASE" : "");
         if (c.op != Condition::In)
-            return " AND " + sqlName(s.columns[c.column].name) + ops[c.op] + "?";
+            return " AND " + column + ops[c.op] + "?";
         if (c.values.empty())
             return " AND 0";
-        std::string term = " AND " + sqlName(s.columns[c.column].name) + " IN (?";
+        std::string term = " AND " + column + " IN (?";
         for (std::size_t i = 1; i < c.values.size(); ++i)
             term += ", ?";
         return term + ")";
@@ -2063,7 +2065,7 @@ private:
         put(long(sc.prefix.size()));
         for (const Condition& c : sc.where) {
             put(c.column);
-            put(c.op);
+            put(c.op * 2 + c.noCase);
             if (c.op == Condition::In)
                 put(long(c.values.size()));
         }
@@ -2203,7 +2205,9 @@ private:
     // columns it changes, so a few recent rows of each file are kept rather than every row it reads.
     static constexpr std::size_t keptInWhole = 64;
 
-    void keepRead(const Schema& s, sqlite3_stmt* st)
+    // `page`, in a whole transaction: the row just read into its last row, whose cells serve where SQLite
+    // holds the kind they were read as (a kept row there only tells a save which columns it changes).
+    void keepRead(const Schema& s, sqlite3_stmt* st, const RowPage* page = nullptr)
     {
         if (!active_ || lost_ || (!whole_ && keptBytes_ > maxKeptBytes) || !tables_.count(s.table) ||
             unversioned_.count(s.table) || sqlite3_column_type(st, 1) != SQLITE_INTEGER)
@@ -2219,9 +2223,11 @@ private:
         r.at.reserve(s.columns.size());
         // Nine bytes a number, more for text: one allocation for most rows.
         r.cells.reserve(s.columns.size() * 12);
+        const RowPage::Cell* cells = page && !page->empty() ? page->row(page->size() - 1) : nullptr;
         for (std::size_t i = 0; i < s.columns.size(); ++i) {
             r.at.push_back(std::uint32_t(r.cells.size()));
-            appendValue(r.cells, st, int(i) + 2);
+            if (!cells || !appendCell(r.cells, *page, cells[i], sqlite3_column_type(st, int(i) + 2)))
+                appendValue(r.cells, st, int(i) + 2);
         }
         if (!whole_)
             keptBytes_ += r.cells.size() + r.at.size() * 4 + 64;
@@ -3027,6 +3033,42 @@ private:
     }
 
     // One column's type and value in an image that names a layout.
+    // A page's cell as appendValue() writes the value it was read from, when SQLite held it as `type`;
+    // false otherwise.
+    static bool appendCell(std::string& image, const RowPage& page, const RowPage::Cell& c, int type)
+    {
+        char head[9];
+        head[0] = char(type);
+        const void* number = nullptr;
+        switch (c.kind) {
+        case RowPage::Kind::Integer:
+        case RowPage::Kind::Decimal:
+            if (type != SQLITE_INTEGER)
+                return false;
+            number = &c.integer;
+            break;
+        case RowPage::Kind::Real:
+            if (type != SQLITE_FLOAT)
+                return false;
+            number = &c.real;
+            break;
+        case RowPage::Kind::Text: {
+            if (type != SQLITE_TEXT)
+                return false;
+            const std::string_view text = page.text(c);
+            const std::uint32_t bytes = std::uint32_t(text.size());
+            std::memcpy(head + 1, &bytes, 4);
+            image.append(head, 5);
+            image.append(text);
+            return true;
+        }
+        case RowPage::Kind::WideDecimal: return false;
+        }
+        std::memcpy(head + 1, number, 8);
+        image.append(head, 9);
+        return true;
+    }
+
     static void appendValue(std::string& image, sqlite3_stmt* row, int i)
     {
         // The type and the number (or the text's length) go in with one append: rows are imaged cell by cell.
