@@ -4,6 +4,7 @@
 // timesheet lines and headers it removes and the employee and year rows it saves over, as a posting by the
 // layer left them, on the same machine in the same run.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -102,6 +103,8 @@ void LayerPostsAWeek(benchmark::State& state)
         Session& s = c->session();
         postingGlobals(s).TAGQUE = {1};
         s.POSTTYPE = 1;
+        // What the setup freed goes back to the system first, so that the peak is the posting's own.
+        malloc_trim(0);
         bench::resetPeakMemory();
         state.counters["before_MB"] = bench::residentMB();
         state.ResumeTiming();

@@ -22,6 +22,11 @@ struct Row {
     std::int64_t id = 0;
     std::vector<Value> values;
     std::int64_t version = -1;
+    // A row to write may name its record instead of holding its values: insert() and update() then read
+    // each column from the record's member through its schema (Field::stored), with no Value between,
+    // and fill `values` only as far as they need them (an insert's auto-numbered parts, which the caller
+    // reads back; every column where the general path must serve).
+    const void* record = nullptr;
 };
 
 // Rows of a walk's page in compact form: per row its id and one cell per column, with the text of all
@@ -109,12 +114,15 @@ private:
 
 // A condition on one column with a bound value; views push these down to the database. In: the column
 // equals one of `values` (none: no row), so that the rows of many parents are read or removed at once.
+// noCase: a text column compared without regard to case, as a key that ignores case compares it (and so
+// found through that key's index).
 struct Condition {
     enum Op { Eq, Ne, Lt, Le, Gt, Ge, In };
     int column = 0;
     Op op = Eq;
     Value value;
     std::vector<Value> values;
+    bool noCase = false;
 };
 
 // One level of an order by any columns (a list sorted by its column headers).

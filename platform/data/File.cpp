@@ -37,17 +37,14 @@ struct FileVerbs {
         return out;
     }
 
-    // The record as a row to write, in a row this thread keeps from write to write: a wide record's values
-    // are then not allocated anew for every row written.
-    static Row& rowOf(const FileBuffer& b)
+    // The record as a row to write that names it: the database reads its members itself.
+    static Row& recordRow(const FileBuffer& b)
     {
         static thread_local Row r;
         r.id = b.current_;
         r.version = -1;
-        const std::size_t n = b.schema_->columns.size();
-        r.values.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            r.values[i] = b.schema_->get(b.record_, int(i));
+        r.values.clear();
+        r.record = b.record_;
         return r;
     }
 
@@ -104,10 +101,23 @@ struct FileVerbs {
         static thread_local CellValues v;
         const Schema& s = *b.schema_;
         const RowPage::Cell* cells = page.row(at);
+        StoredCell cell;
         for (std::size_t i = 0; i < s.columns.size(); ++i) {
             const Column& c = s.columns[i];
             const Field& f = s.fields[c.field];
-            f.ops->set(f.element(b.record_, c.element), cellValue(page, cells[i], v));
+            void* element = f.element(b.record_, c.element);
+            // A cell of the kind the field stores goes straight into its member; a wide decimal, or a
+            // schema built without loaders, through its value.
+            const RowPage::Cell& from = cells[i];
+            if (f.load && from.kind != RowPage::Kind::WideDecimal) {
+                switch (from.kind) {
+                case RowPage::Kind::Real: cell.real = from.real; break;
+                case RowPage::Kind::Text: cell.text = page.text(from); break;
+                default: cell.integer = from.integer; break;
+                }
+                f.load(element, cell);
+            } else
+                f.ops->set(element, cellValue(page, from, v));
         }
         b.current_ = page.id(at);
         b.version_ = page.version(at);
@@ -220,7 +230,7 @@ struct FileVerbs {
 
     static int add(Database& db, FileBuffer& b, std::string* duplicateKey, bool reserving = false)
     {
-        Row& r = rowOf(b);
+        Row& r = recordRow(b);
         r.id = 0;
         int dup = -1;
         int rc = reserving ? db.reserve(*b.schema_, r, &dup) : db.insert(*b.schema_, r, &dup);
@@ -246,15 +256,16 @@ struct FileVerbs {
     // After a write of the walk's own row that was the only write since its page was read: the rows after
     // it in the page are as read, and so the page still serves the walk, unless the row moved in the
     // walk's order (then the walk asks again from where the row was, as after any other write).
-    static void keepPage(Database& db, FileBuffer& b, bool wasCurrent, std::uint64_t before, const Row* saved)
+    static void keepPage(Database& db, FileBuffer& b, bool wasCurrent, std::uint64_t before, bool saved)
     {
         if (!wasCurrent || db.generation() != before + 1 || b.mode_ != FileBuffer::Mode::After)
             return;
         if (saved) {
-            if (saved->id != b.boundId_)
+            // The row saved is the record as it is now.
+            if (b.current_ != b.boundId_)
                 return;
             std::vector<Value> order;
-            orderValues(b, b.key_, order, [&](int column) { return saved->values[column]; });
+            orderValues(b, b.key_, order, [&](int column) { return b.schema_->get(b.record_, column); });
             if (order != b.bound_)
                 return;
         }
@@ -266,14 +277,14 @@ struct FileVerbs {
         if (!b.current_)
             return err::RecordNotAvailable;
         int dup = -1;
-        Row& r = rowOf(b);
+        Row& r = recordRow(b);
         r.version = over ? -1 : b.version_;
         const bool wasCurrent = pageCurrent(db, b);
         const std::uint64_t before = db.generation();
         int rc = db.update(*b.schema_, r, &dup);
         if (rc == err::None) {
             b.version_ = r.version;
-            keepPage(db, b, wasCurrent, before, &r);
+            keepPage(db, b, wasCurrent, before, true);
         }
         if (rc == err::DuplicateKey && duplicateKey && dup >= 0)
             *duplicateKey = b.schema_->keys[dup].name;
@@ -304,7 +315,7 @@ struct FileVerbs {
         const std::uint64_t before = db.generation();
         if (int rc = db.remove(*b.schema_, b.current_))
             return rc;
-        keepPage(db, b, wasCurrent, before, nullptr);
+        keepPage(db, b, wasCurrent, before, false);
         if (b.reserved_ == b.current_)
             b.reserved_ = 0;
         b.current_ = 0;

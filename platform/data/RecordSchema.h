@@ -8,10 +8,75 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/data/Records.h"
 
 namespace tespr::detail {
+
+// How a member type is stored, read without a Value in between (Field::stored).
+template <class E>
+bool storedCell(const void* element, StoredCell& out)
+{
+    const E& v = *static_cast<const E*>(element);
+    using Tr = FieldTraits<E>;
+    if constexpr (Tr::type == FieldType::Real || Tr::type == FieldType::SReal) {
+        if (v != v)
+            return false;
+        out.kind = StoredCell::Real;
+        out.real = double(v);
+    } else if constexpr (Tr::type == FieldType::Decimal) {
+        if constexpr (Tr::digits > 18) {
+            return false;
+        } else {
+            constexpr std::int64_t limit = [] {
+                std::int64_t p = 1;
+                for (int i = 0; i < Tr::digits; ++i)
+                    p *= 10;
+                return p;
+            }();
+            const Decimal& d = v.value();
+            const Decimal::Mantissa m = d.mantissa();
+            if (d.places() != Tr::places || m >= limit || m <= -limit)
+                return false;
+            out.kind = StoredCell::Integer;
+            out.integer = std::int64_t(m);
+        }
+    } else if constexpr (Tr::type == FieldType::Date) {
+        out.kind = StoredCell::Integer;
+        out.integer = v.dayNumber();
+    } else if constexpr (Tr::type == FieldType::Time) {
+        out.kind = StoredCell::Integer;
+        out.integer = v.value();
+    } else if constexpr (std::is_integral_v<E>) {
+        out.kind = StoredCell::Integer;
+        out.integer = std::int64_t(v);
+    } else {
+        // Text is held without its trailing blanks, as it is stored.
+        out.kind = StoredCell::Text;
+        out.text = v.view();
+    }
+    return true;
+}
+
+// The member set from a stored cell of its field's kind (Field::load), as FieldTraits<E>::set would set it
+// from the cell's value.
+template <class E>
+void loadedCell(void* element, const StoredCell& in)
+{
+    E& v = *static_cast<E*>(element);
+    using Tr = FieldTraits<E>;
+    if constexpr (Tr::type == FieldType::Real || Tr::type == FieldType::SReal)
+        v = E(in.real);
+    else if constexpr (Tr::type == FieldType::Decimal)
+        v = Decimal::fromParts(in.integer, Tr::places);
+    else if constexpr (Tr::type == FieldType::Date || Tr::type == FieldType::Time)
+        v = E(std::int32_t(in.integer));
+    else if constexpr (std::is_integral_v<E>)
+        v = E(in.integer);
+    else
+        v = in.text;
+}
 
 template <class R>
 struct SchemaBuilder {
@@ -30,6 +95,8 @@ struct SchemaBuilder {
         if (name.size() > 1 && name.back() == '_')
             name.remove_suffix(1);
         schema.fields.push_back(makeField(std::string(name), &sample, member));
+        schema.fields.back().stored = &storedCell<typename ArrayOf<M>::element>;
+        schema.fields.back().load = &loadedCell<typename ArrayOf<M>::element>;
     }
     void key(const char* name, unsigned flags, std::initializer_list<const char*> parts)
     {

@@ -148,14 +148,14 @@ void addOwnedFiles(const Schema& parent, std::vector<const Schema*>& out, int de
         }
 }
 
-// Whether the rows of a relation can be found for many parents by one In condition: one linking
-// column that is not text (text links compare as the child's key does, which may ignore case).
+// Whether the rows of a relation can be found for many parents by one In condition: one linking column
+// whose parent field is a number (a child's text of it holds digits, alike with or without case).
 bool linksByOneNumber(const Ownership& o)
 {
     if (o.columns.size() != 1)
         return false;
     const auto [p, c] = o.columns.front();
-    return !o.parent->fields[o.parent->columns[p].field].isText() && !o.child->fields[o.child->columns[c].field].isText();
+    return !o.parent->fields[o.parent->columns[p].field].isText();
 }
 
 int removeFoundRows(Database& db, const Schema& s, const Scan& found, int depth)
@@ -195,9 +195,22 @@ int removeFoundRows(Database& db, const Schema& s, const Scan& found, int depth)
                     in.values.push_back(r.values[p]);
             if (in.values.empty())
                 continue;
+            // Each column compares as it does when one parent's rows are found: as the child's key whose
+            // leading parts the links fill, through its index.
+            const Scan one = scanFor(*o, [&](int col) { return rows.front().values[std::size_t(col)]; });
+            const auto keyNoCase = [&](int column) {
+                if (one.key < 0 || !o->child->keys[std::size_t(one.key)].noCase())
+                    return false;
+                const auto& parts = o->child->keys[std::size_t(one.key)].parts;
+                for (std::size_t i = 0; i < one.prefix.size() && i < parts.size(); ++i)
+                    if (parts[i].column == column)
+                        return true;
+                return false;
+            };
+            in.noCase = keyNoCase(c);
             children.where.push_back(std::move(in));
             for (const auto& [column, value] : o->constants)
-                children.where.push_back({column, Condition::Eq, value, {}});
+                children.where.push_back({column, Condition::Eq, value, {}, keyNoCase(column)});
             if (int rc = removeFoundRows(db, *o->child, children, depth + 1))
                 return rc;
         }

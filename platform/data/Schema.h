@@ -85,6 +85,17 @@ struct FieldOps {
     void (*fromImage)(void* element, const unsigned char* in);
 };
 
+// One element of a field as the database stores it, taken straight from the record's member: a whole
+// number (also a date, a time and a decimal's mantissa at the field's places), a real, or text the
+// record holds (valid while the record is unchanged).
+struct StoredCell {
+    enum Kind : std::uint8_t { Integer, Real, Text };
+    Kind kind = Integer;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string_view text;
+};
+
 struct Field {
     std::string name;                 // as the dictionary spells it
     FieldType type;
@@ -95,6 +106,13 @@ struct Field {
     std::size_t stride = 0;           // between elements inside the C++ record
     std::size_t imageOffset = 0;
     const FieldOps* ops = nullptr;
+    // The element as stored, compiled in the record's schema source (RecordSchema.h); false where the
+    // value needs the general path through Value: a NaN or a decimal past its digits (refused there with
+    // the field named), a decimal too wide for a whole number. Null in schemas built otherwise.
+    bool (*stored)(const void* element, StoredCell& out) = nullptr;
+    // The element set from a cell as stored, of the kind its field stores (a decimal's mantissa at the
+    // field's places); compiled beside `stored`, null where that is.
+    void (*load)(void* element, const StoredCell& in) = nullptr;
 
     void* element(void* record, int i = 0) const { return static_cast<char*>(record) + memberOffset + i * stride; }
     const void* element(const void* record, int i = 0) const
@@ -264,15 +282,16 @@ struct FieldTraits<Dec<D, P>> {
     static void set(void* p, const Value& v) { *static_cast<Dec<D, P>*>(p) = detail::valueToDecimal(v); }
     static void clear(void* p, ClearTo how)
     {
-        Decimal::Mantissa m = 0;
-        if (how != ClearTo::Blank) {
-            m = 1;
-            for (int i = 0; i < D; ++i)
-                m *= 10;
-            m -= 1;
-            if (how == ClearTo::Lowest)
-                m = -m;
+        if (how == ClearTo::Blank) {
+            *static_cast<Dec<D, P>*>(p) = Dec<D, P>();   // zero at its places, with no rescale
+            return;
         }
+        Decimal::Mantissa m = 1;
+        for (int i = 0; i < D; ++i)
+            m *= 10;
+        m -= 1;
+        if (how == ClearTo::Lowest)
+            m = -m;
         *static_cast<Dec<D, P>*>(p) = Decimal::fromParts(m, P);
     }
     static void toImage(const void* p, unsigned char* out) { packDecimal(static_cast<const Dec<D, P>*>(p)->value(), D, P, out); }

@@ -565,7 +565,7 @@ public:
         int rc = query(s, sc, [&](sqlite3_stmt* st) {
             readCells(reads_, st, out);
             if (keep)
-                keepRead(s, st);
+                keepRead(s, st, whole_ ? &out : nullptr);
         });
         if (rc)
             out.reset(s.columns.size());
@@ -603,12 +603,25 @@ public:
     {
         if (int rc = ensureTable(s))
             return rc;
-        if (int rc = refuseMisfits(s, row))
+        // A record's members are bound as they are stored where each can be; otherwise its values serve.
+        std::vector<Stored>& cells = insertCells_;
+        const bool direct = row.record && recordCells(s, row, cells);
+        if (row.record && !direct)
+            recordValues(s, row);
+        if (direct)
+            autoIncValues(s, row);
+        else if (int rc = refuseMisfits(s, row))
             return rc;
         return write(s.table, Lean{}, [&]() -> int {
             // The row first, its numbers' sequences after it: a refused insert has then changed nothing.
             if (int rc = assignAutoInc(s, row, false))
                 return rc;
+            if (direct)
+                for (const KeyDef& k : s.keys)
+                    if (k.autoInc()) {
+                        const int col = k.parts.back().column;
+                        storedForm(fieldOf(s, col), row.values[std::size_t(col)], cells[std::size_t(col)]);
+                    }
             InsertSql& ins = insertSql_[s.table];
             auto& [columns, sql, kept] = ins;
             if (sql.empty() || columns != s.columns.size()) {
@@ -626,9 +639,15 @@ public:
             // every column name on every row.
             Stmt st(prepare(sql, kept));
             for (std::size_t i = 0; i < s.columns.size(); ++i)
-                bindValue(st.get(), int(i) + 1, fieldOf(s, int(i)), row.values[i]);
-            if (int rc = st.step(); rc != SQLITE_DONE)
+                if (direct)
+                    bindStored(st.get(), int(i) + 1, cells[i]);
+                else
+                    bindValue(st.get(), int(i) + 1, fieldOf(s, int(i)), row.values[i]);
+            if (int rc = st.step(); rc != SQLITE_DONE) {
+                if (direct)
+                    recordValues(s, row);
                 return failure(s, row, 0, rc, dupKey);
+            }
             row.id = sqlite3_last_insert_rowid(db_);
             if (int rc = assignAutoInc(s, row, true))
                 return rc;
@@ -636,6 +655,8 @@ public:
                 return rc;
             if (!reserved)
                 return err::None;
+            if (whole_ && wholeReserved_)
+                wholeReserved_->insert(s.table);
             Stmt note(prepare("INSERT OR REPLACE INTO " + std::string(reservedTable) + " (tbl, rid, owner) VALUES (?, ?, ?)"));
             note.bind(1, s.table);
             note.bind(2, row.id);
@@ -651,9 +672,15 @@ public:
         return write(s.table, Lean{}, [&]() -> int {
             TableSql& q = tableSql(s);
             std::vector<Stored>& values = storedValues_;
-            values.resize(s.columns.size());
-            for (std::size_t i = 0; i < s.columns.size(); ++i)
-                storedForm(fieldOf(s, int(i)), row.values[i], values[i]);
+            // A record's members as they are stored, where each can be; otherwise its values.
+            const bool direct = row.record && recordCells(s, row, values);
+            if (row.record && !direct)
+                recordValues(s, row);
+            if (!direct) {
+                values.resize(s.columns.size());
+                for (std::size_t i = 0; i < s.columns.size(); ++i)
+                    storedForm(fieldOf(s, int(i)), row.values[i], values[i]);
+            }
             // The stored row is read once: for its before-image when the write is journalled (and then for
             // the columns the save changes), and for its version, compared before anything is journalled
             // or written so that a refused put leaves no trace.
@@ -706,9 +733,12 @@ public:
             }
             if (!found)
                 return err::RecordNotAvailable;
-            // A value its field cannot hold is refused before anything is written. Where the stored row was
-            // compared, only the columns the save changes are looked at: the others hold stored values.
-            if (int rc = journalled || fromKept ? refuseMisfits(s, row, changed_) : refuseMisfits(s, row))
+            // A value its field cannot hold is refused before anything is written (a record's cells were
+            // taken only where they fit). Where the stored row was compared, only the columns the save
+            // changes are looked at: the others hold stored values.
+            if (int rc = direct                    ? err::None
+                         : journalled || fromKept ? refuseMisfits(s, row, changed_)
+                                                  : refuseMisfits(s, row))
                 return rc;
             if (row.version >= 0) {
                 // Changed since it was read, and not last by this session's own writes (another buffer of
@@ -733,8 +763,11 @@ public:
             }
             st.bind(param, row.id);
             // The row was read in this same SQLite transaction: its version now is one above.
-            if (int rc = st.step(); rc != SQLITE_DONE)
+            if (int rc = st.step(); rc != SQLITE_DONE) {
+                if (direct)
+                    recordValues(s, row);
                 return failure(s, row, row.id, rc, dupKey);
+            }
             // Journalled after the save, so that a refused save has changed nothing.
             if (journalled)
                 if (int rc = journalEntry(s.table, row.id, &image))
@@ -1050,6 +1083,7 @@ public:
         }
         whole_ = true;
         wholeFree_.clear();
+        wholeReserved_.reset();
         return err::None;
     }
 
@@ -1610,6 +1644,52 @@ private:
         return err::None;
     }
 
+    // The columns of a row that names its record, as they are stored; false where one needs the general
+    // path (see Field::stored).
+    static bool recordCells(const Schema& s, const Row& row, std::vector<Stored>& out)
+    {
+        out.resize(s.columns.size());
+        StoredCell cell;
+        for (std::size_t i = 0; i < s.columns.size(); ++i) {
+            const Column& c = s.columns[i];
+            const Field& f = s.fields[std::size_t(c.field)];
+            if (!f.stored || !f.stored(f.element(row.record, c.element), cell))
+                return false;
+            Stored& v = out[i];
+            v.owned = false;
+            switch (cell.kind) {
+            case StoredCell::Integer: v.type = SQLITE_INTEGER; v.integer = cell.integer; break;
+            case StoredCell::Real: v.type = SQLITE_FLOAT; v.real = cell.real; break;
+            case StoredCell::Text: v.type = SQLITE_TEXT; v.text = cell.text; break;
+            }
+        }
+        return true;
+    }
+    // Every value of a row that names its record, for the general path; the numbers an insert gave its
+    // auto-numbered parts stay.
+    static void recordValues(const Schema& s, Row& row)
+    {
+        std::vector<Value> given = std::move(row.values);
+        row.values.resize(s.columns.size());
+        for (std::size_t i = 0; i < s.columns.size(); ++i)
+            row.values[i] = s.get(row.record, int(i));
+        if (given.size() == s.columns.size())
+            for (const KeyDef& k : s.keys)
+                if (k.autoInc())
+                    row.values[std::size_t(k.parts.back().column)] = given[std::size_t(k.parts.back().column)];
+    }
+    // The values an insert's auto-numbering reads, of a row that names its record: its auto-numbered keys'.
+    static void autoIncValues(const Schema& s, Row& row)
+    {
+        row.values.clear();
+        for (const KeyDef& k : s.keys)
+            if (k.autoInc()) {
+                row.values.resize(s.columns.size());
+                for (const KeyPart& p : k.parts)
+                    row.values[std::size_t(p.column)] = s.get(row.record, p.column);
+            }
+    }
+
     // A value its field cannot hold is refused before SQLite sees it, with the field named.
     int refuseMisfits(const Schema& s, const Row& row)
     {
@@ -1697,6 +1777,23 @@ private:
     // A row saved over or deleted is no longer a reservation.
     int unreserveRow(const std::string& table, std::int64_t id)
     {
+        // A whole transaction holds SQLite's write lock from its start: the reservations there were then,
+        // and those it makes itself, are all there can be; a save over a row of another file has none to drop.
+        if (whole_) {
+            if (!wholeReserved_) {
+                wholeReserved_.emplace();
+                Stmt st(prepare("SELECT DISTINCT tbl FROM " + std::string(reservedTable)));
+                int rc;
+                while ((rc = st.step()) == SQLITE_ROW)
+                    wholeReserved_->insert(st.text(0));
+                if (rc != SQLITE_DONE) {
+                    wholeReserved_.reset();
+                    return remember(), lastFailure();
+                }
+            }
+            if (!wholeReserved_->count(table))
+                return err::None;
+        }
         Stmt st(prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND rid=?"));
         st.bind(1, table);
         st.bind(2, id);
@@ -1857,11 +1954,13 @@ private:
     static std::string conditionTerm(const Schema& s, const Condition& c)
     {
         static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
+        const std::string column =
+            sqlName(s.columns[c.column].name) + (c.noCase && fieldOf(s, c.column).isText() ? " COLLATE NOCASE" : "");
         if (c.op != Condition::In)
-            return " AND " + sqlName(s.columns[c.column].name) + ops[c.op] + "?";
+            return " AND " + column + ops[c.op] + "?";
         if (c.values.empty())
             return " AND 0";
-        std::string term = " AND " + sqlName(s.columns[c.column].name) + " IN (?";
+        std::string term = " AND " + column + " IN (?";
         for (std::size_t i = 1; i < c.values.size(); ++i)
             term += ", ?";
         return term + ")";
@@ -1966,7 +2065,7 @@ private:
         put(long(sc.prefix.size()));
         for (const Condition& c : sc.where) {
             put(c.column);
-            put(c.op);
+            put(c.op * 2 + c.noCase);
             if (c.op == Condition::In)
                 put(long(c.values.size()));
         }
@@ -2106,7 +2205,9 @@ private:
     // columns it changes, so a few recent rows of each file are kept rather than every row it reads.
     static constexpr std::size_t keptInWhole = 64;
 
-    void keepRead(const Schema& s, sqlite3_stmt* st)
+    // `page`, in a whole transaction: the row just read into its last row, whose cells serve where SQLite
+    // holds the kind they were read as (a kept row there only tells a save which columns it changes).
+    void keepRead(const Schema& s, sqlite3_stmt* st, const RowPage* page = nullptr)
     {
         if (!active_ || lost_ || (!whole_ && keptBytes_ > maxKeptBytes) || !tables_.count(s.table) ||
             unversioned_.count(s.table) || sqlite3_column_type(st, 1) != SQLITE_INTEGER)
@@ -2122,9 +2223,11 @@ private:
         r.at.reserve(s.columns.size());
         // Nine bytes a number, more for text: one allocation for most rows.
         r.cells.reserve(s.columns.size() * 12);
+        const RowPage::Cell* cells = page && !page->empty() ? page->row(page->size() - 1) : nullptr;
         for (std::size_t i = 0; i < s.columns.size(); ++i) {
             r.at.push_back(std::uint32_t(r.cells.size()));
-            appendValue(r.cells, st, int(i) + 2);
+            if (!cells || !appendCell(r.cells, *page, cells[i], sqlite3_column_type(st, int(i) + 2)))
+                appendValue(r.cells, st, int(i) + 2);
         }
         if (!whole_)
             keptBytes_ += r.cells.size() + r.at.size() * 4 + 64;
@@ -2930,6 +3033,42 @@ private:
     }
 
     // One column's type and value in an image that names a layout.
+    // A page's cell as appendValue() writes the value it was read from, when SQLite held it as `type`;
+    // false otherwise.
+    static bool appendCell(std::string& image, const RowPage& page, const RowPage::Cell& c, int type)
+    {
+        char head[9];
+        head[0] = char(type);
+        const void* number = nullptr;
+        switch (c.kind) {
+        case RowPage::Kind::Integer:
+        case RowPage::Kind::Decimal:
+            if (type != SQLITE_INTEGER)
+                return false;
+            number = &c.integer;
+            break;
+        case RowPage::Kind::Real:
+            if (type != SQLITE_FLOAT)
+                return false;
+            number = &c.real;
+            break;
+        case RowPage::Kind::Text: {
+            if (type != SQLITE_TEXT)
+                return false;
+            const std::string_view text = page.text(c);
+            const std::uint32_t bytes = std::uint32_t(text.size());
+            std::memcpy(head + 1, &bytes, 4);
+            image.append(head, 5);
+            image.append(text);
+            return true;
+        }
+        case RowPage::Kind::WideDecimal: return false;
+        }
+        std::memcpy(head + 1, number, 8);
+        image.append(head, 9);
+        return true;
+    }
+
     static void appendValue(std::string& image, sqlite3_stmt* row, int i)
     {
         // The type and the number (or the text's length) go in with one append: rows are imaged cell by cell.
@@ -3307,6 +3446,7 @@ private:
     std::unordered_map<std::string, QueryPlan> plans_;   // walks' statements by their shape
     std::unordered_map<std::string, TableSql> tableSql_;
     std::vector<Stored> storedValues_;   // update()'s, kept for their memory
+    std::vector<Stored> insertCells_;    // insert()'s
     std::vector<int> changed_;
     std::string image_;   // update()'s before-image, kept for its memory
     std::unordered_map<std::string, std::unordered_map<std::int64_t, ReadRow>> readRows_;
@@ -3320,6 +3460,7 @@ private:
     bool batch_ = false;
     // The running transaction writes inside one SQLite transaction until it ends (beginWhole).
     bool whole_ = false;
+    std::optional<std::set<std::string>> wholeReserved_;   // files with reserved rows, in a whole transaction
     std::set<std::string> wholeFree_;   // files outside its set found without another session's lock
     // The SQLite transaction the running transaction's writes share (groupedWrite).
     // A group as long as a clerk's save takes, so that the journal of its rows, written and dropped in

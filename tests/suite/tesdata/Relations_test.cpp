@@ -235,6 +235,31 @@ TEST(DeleteRules, RowsAreMatchedAsTheChildsKeyComparesThem)
     EXPECT_EQ(c.count<PRCTDET>(), 0);
 }
 
+// Parents removed as a set take their rows as one parent's delete does: a kind in other capitals is the same
+// owner's, a number kept as text is matched, and the rows of parents outside the set stay.
+TEST(DeleteRules, ASetOfParentsTakesItsRowsAsEachParentWould)
+{
+    TestCompany c;
+    Session& s = c.session();
+    for (ULong id : {7u, 8u, 9u}) {
+        Alias<PRTIMHD> header(s);
+        header.TimesheetID = id;
+        ASSERT_EQ(add(header), err::None);
+    }
+    c.add(NOTES{.Filename = "PRTIMHD", .ENTITYID = "7"});
+    c.add(NOTES{.Filename = "PRTimHd", .ENTITYID = "8"});
+    c.add(NOTES{.Filename = "PRTimHd", .ENTITYID = "9"});
+    c.add(IMAGES{.Type = "prtimhd", .NUMERICID = 8});
+    c.add(IMAGES{.Type = "PRTimHd", .NUMERICID = 9});
+
+    Scan found;
+    found.where.push_back({columnOf(&PRTIMHD::TimesheetID), Condition::In, {}, {std::int64_t(7), std::int64_t(8)}});
+    ASSERT_EQ(removeFoundWithOwned(*s.database(), schemaOf<PRTIMHD>(), found), err::None);
+    EXPECT_EQ(c.count<PRTIMHD>(), 1);
+    EXPECT_EQ(c.count<NOTES>(), 1);
+    EXPECT_EQ(c.count<IMAGES>(), 1);
+}
+
 // Owned rows of owned rows go too, and a rollback of the parent's transaction brings every level back.
 TEST(DeleteRules, AStateTakesItsLocalitiesBracketsAndARollbackKeepsThem)
 {
