@@ -286,6 +286,25 @@ std::string DesignerRuntime::NLS(std::string_view english, std::string_view, std
     return std::string(english);
 }
 
+namespace {
+
+// Why a run or a preview stopped at its form's limits.
+std::string tooManyPages(const FormLimits& limits)
+{
+    return DesignerRuntime::NLS("The form makes more than ", "TooManyPages1", "ReportManager") +
+           std::to_string(limits.pages) +
+           DesignerRuntime::NLS(" pages; printing stopped.", "TooManyPages2", "ReportManager");
+}
+
+std::string tooLong(const FormLimits& limits)
+{
+    return DesignerRuntime::NLS("The form took longer than ", "TooLong1", "ReportManager") +
+           std::to_string(std::chrono::duration_cast<std::chrono::minutes>(limits.runTime).count()) +
+           DesignerRuntime::NLS(" minutes to print; printing stopped.", "TooLong2", "ReportManager");
+}
+
+} // namespace
+
 std::string DesignerRuntime::composeFileName(std::string_view searchPath, std::string_view fileName)
 {
     const std::string folder = clip(searchPath);
@@ -484,17 +503,14 @@ void DesignerRuntime::processData()
                 recordPages.push_back(run.page());
             first = false;
             if (run.page() > limits.pages) {
-                stopped = NLS("The form makes more than ", "TooManyPages1", "ReportManager") +
-                          std::to_string(limits.pages) + NLS(" pages; printing stopped.", "TooManyPages2", "ReportManager");
+                stopped = tooManyPages(limits);
                 break;
             }
             if (b->pageAfter)
                 run.newPage();
         }
         if (stopped.empty() && s_.clock().now() - started > limits.runTime)
-            stopped = NLS("The form took longer than ", "TooLong1", "ReportManager") +
-                      std::to_string(std::chrono::duration_cast<std::chrono::minutes>(limits.runTime).count()) +
-                      NLS(" minutes to print; printing stopped.", "TooLong2", "ReportManager");
+            stopped = tooLong(limits);
         progress.records = RECORDCOUNTER;
         progress.percent = MAXPROCESSEDRECORDS ? int(std::min(100u, RECORDCOUNTER * 100 / MAXPROCESSEDRECORDS)) : 0;
         s_.ui().progress(progress);
@@ -527,16 +543,32 @@ void DesignerRuntime::processData()
 }
 
 std::vector<std::string> layOutOnce(Session& s, const DesignedForm& form, const BoundNames& names,
-                                    const fs::path& formFolder)
+                                    const fs::path& formFolder, std::string& stopped, const FormLimits& limits)
 {
-    FormLayout layout(s, form, names, formFolder, FormLimits{}, [](const FormObject&) { return true; });
+    // A preview is held to the page and time limits of a run: its form may come from anyone.
+    stopped.clear();
+    FormLayout layout(s, form, names, formFolder, limits, [](const FormObject&) { return true; });
     ReportRun run(layout.report(), [](int) { return newPageFile(); });
-    for (Band* b : layout.details())
+    const auto started = s.clock().now();
+    for (Band* b : layout.details()) {
         run.print(*b);
+        if (run.page() > limits.pages)
+            stopped = tooManyPages(limits);
+        else if (s.clock().now() - started > limits.runTime)
+            stopped = tooLong(limits);
+        if (!stopped.empty())
+            break;
+    }
     if (layout.details().empty())
         run.newPage();
     run.finish();
-    return run.pageFiles();
+    if (stopped.empty())
+        return run.pageFiles();
+    for (const std::string& f : run.pageFiles()) {
+        std::error_code ec;
+        fs::remove(f, ec);
+    }
+    return {};
 }
 
 void DesignerRuntime::editPage()

@@ -263,9 +263,11 @@ ImageFile formImageFile(Session& s, const std::filesystem::path& formFolder, std
                         const FormLimits& limits);
 
 // The pages of a form over the records the hooks deliver, without a procedure around it (the designer's
-// preview): one pass through `form` with the given names, written as page files.
+// preview): one pass through `form` with the given names, written as page files. A pass over the page or
+// time limit writes none and says why in `stopped`.
 std::vector<std::string> layOutOnce(Session& s, const DesignedForm& form, const BoundNames& names,
-                                    const std::filesystem::path& formFolder);
+                                    const std::filesystem::path& formFolder, std::string& stopped,
+                                    const FormLimits& limits = {});
 
 // The form designer window ("FormDesigner"): the form's objects listed with their properties, added,
 // moved, changed, deleted and previewed; saved to `path`. Answers true when the form was saved.

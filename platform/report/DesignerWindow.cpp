@@ -247,9 +247,12 @@ private:
 
     void preview()
     {
-        const auto pages = layOutOnce(s_, form_, names_, path_.parent_path());
+        std::string stopped;
+        const auto pages = layOutOnce(s_, form_, names_, path_.parent_path(), stopped);
         PreviewToolbar pressed;
-        if (pages.empty())
+        if (!stopped.empty())
+            refuse(stopped);
+        else if (pages.empty())
             refuse("Nothing to Preview.");
         else
             s_.ui().preview(std::string(kCaption) + " - " + form_.name, pages, designerPreviewOpening(s_), {}, pressed);

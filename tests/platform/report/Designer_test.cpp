@@ -6,6 +6,7 @@
 
 #include "platform/data/testing/TestCompany.h"
 #include "platform/report/Designer.h"
+#include "platform/runtime/Paths.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRSTATE.h"
 
@@ -157,7 +158,9 @@ TEST(FormLayoutOfObjects, ObjectsLandInTheirBandsAndAnExpressionPictureIsLeftAlo
     BoundNames names(s);
     names.bind("Name", [] { return ExprValue("Ann"); });
     names.bind("Amount", [] { return ExprValue(*Decimal::parse("-1234.5")); });
-    const auto files = layOutOnce(s, f, names, c.folder());
+    std::string stopped;
+    const auto files = layOutOnce(s, f, names, c.folder(), stopped);
+    EXPECT_EQ(stopped, "");
     ASSERT_EQ(files.size(), 1u);
     auto page = readMetafile(files[0]);
     ASSERT_TRUE(page);
@@ -365,5 +368,30 @@ TEST(DesignedFormFile, ADamagedFileCanBeReadForMending)
     EXPECT_EQ(l.form->bands[0].objects[0].value, "kept");
 }
 
+// The designer's preview is held to a run's page limit: a form whose bands each fill a page lays out no
+// further than the limit, and leaves no page file behind.
+TEST(FormPreview, StopsAtThePageLimitAndKeepsNoPage)
+{
+    TestCompany c;
+    Session& s = c.session();
+    DesignedForm f;
+    f.pageArea = {500, 500, 7500, 10000};
+    FormBand detail{.kind = FormBandKind::Detail, .height = 6000};
+    detail.objects = {{.kind = FormObjectKind::Text, .rect = {0, 0, 3000, 200}, .value = "'A page'"}};
+    f.bands.assign(5, detail);
+    BoundNames names(s);
+    std::string stopped;
+    const auto whole = layOutOnce(s, f, names, c.folder(), stopped);
+    EXPECT_EQ(stopped, "");
+    EXPECT_EQ(whole.size(), 5u);
+    for (const auto& file : whole)
+        std::filesystem::remove(file);
+
+    const auto cut = layOutOnce(s, f, names, c.folder(), stopped, FormLimits{.pages = 3});
+    EXPECT_EQ(stopped, "The form makes more than 3 pages; printing stopped.");
+    EXPECT_TRUE(cut.empty());
+    for (auto& e : std::filesystem::directory_iterator(processTempFolder()))
+        EXPECT_NE(e.path().extension(), ".wmf") << e.path();
+}
 } // namespace
 } // namespace tespr::report
