@@ -932,5 +932,51 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
     }
 }
 
+// A clerk who only reads while a run posts its checks sees the company as the run stood when its posting
+// began (the checks stamped printed, the next numbers taken, none paid, no ledger row of theirs) at every
+// step of the posting, and the whole posting once the run is kept.
+TEST(CheckRunReader, SeesNoneOfThePostingUntilTheRunIsKept)
+{
+    TestCompany c(copyOfPostedWeek());
+    TestCompany reader(c.folder(), false);
+    Session& r = reader.session();
+    const auto ledgerBefore = reader.count<GLTRANS>();
+
+    Session& s = c.session();
+    CheckClerk jane(s, "JQ");
+    s.currentFolder = c.folder();
+    suiteSettings(s).INIPATH = c.folder().string();
+    openWindow(s);
+    checkModule(s).APPDATAFOLDER = (c.folder() / "appdata").string();
+    std::filesystem::create_directories(c.folder() / "appdata");
+    jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
+    jane.paper();
+    jane.paper();
+    struct Seen {
+        Stamps stamps;
+        Decimal next;
+        std::int64_t ledger;
+    };
+    std::vector<Seen> seen;
+    overrideProcedure(s, "POSTINGCONTROL@F", [&](Session& ps, const std::vector<ExportValue>&) {
+        postingGlobals(ps).progress = [&](int, bool) {
+            seen.push_back({stampsOf(r), nextNumber(r, "1000"), reader.count<GLTRANS>()});
+        };
+        POSTINGCONTROL(ps);
+        return ExportValue{};
+    });
+    runChecks(s, CheckRunKind::Print);
+    jane.ui.done();
+    ASSERT_GE(seen.size(), 2u);     // a step per employee, and the posting's own end
+    const Stamps printedOnly{0, weekEmployees, 0, weekEmployees};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].stamps, printedOnly) << "step " << i;
+        EXPECT_EQ(seen[i].next, Decimal(1004)) << "step " << i;
+        EXPECT_EQ(seen[i].ledger, ledgerBefore) << "step " << i;
+    }
+    EXPECT_EQ(stampsOf(r), allPaid);
+    EXPECT_GT(reader.count<GLTRANS>(), ledgerBefore);
+}
+
 } // namespace
 } // namespace tespr
