@@ -186,24 +186,38 @@ void ProofListing::endBatch(ReportFrame& f)
 
 // ---- Reading one timesheet ----
 
-// The listing shows the header: its employee is within the range and no executive this user may not see.
-bool ProofListing::admits(const PRTIMHD& h, Alias<PREMP>& emp, bool& found)
+// The header's employee, or none when the listing leaves the header out: its employee is outside the range
+// or an executive this user may not see.
+std::optional<SheetEmployee> ProofListing::admittedEmployee(const PRTIMHD& h)
 {
     if (def_.SELECTEDEMPLOYEES == 1 && (h.EmployeeID < def_.EMPLOYEEFROM || h.EmployeeID > def_.EMPLOYEETO))
-        return false;
+        return std::nullopt;
+    Alias<PREMP> emp(s_);
     emp.EmployeeID = h.EmployeeID;
-    found = get(emp, PRE::KEYEMPLOYEEID) == err::None;
-    return seesExecutives_ || !found || emp.Executive != 1;
+    SheetEmployee who;
+    who.found = get(emp, PRE::KEYEMPLOYEEID) == err::None;
+    if (!seesExecutives_ && who.found && emp.Executive == 1)
+        return std::nullopt;
+    if (who.found) {
+        who.FULLNAME = clip(emp.FullName.view());
+        who.LASTNAME = clip(emp.LastName.view());
+        who.FIRSTNAME = clip(emp.FirstName.view());
+        who.MIDDLE = clip(emp.Middle.view());
+        who.PAYPERIODS = int(Decimal(emp.PayPeriods).toInt());
+    }
+    return who;
+}
+
+bool ProofListing::readSheet(const PRTIMHD& h, Sheet& sheet, bool count)
+{
+    const auto who = admittedEmployee(h);
+    return who && readSheet(h, *who, sheet, count);
 }
 
 // Reads the header into `sheet`; false when the listing leaves it out. `count` is set on the one reading
 // of each header that adds it to the batch's figures; a second reading of it (the job order's) only looks.
-bool ProofListing::readSheet(const PRTIMHD& h, Sheet& sheet, bool count)
+bool ProofListing::readSheet(const PRTIMHD& h, const SheetEmployee& who, Sheet& sheet, bool count)
 {
-    Alias<PREMP> emp(s_);
-    bool found = false;
-    if (!admits(h, emp, found))
-        return false;
     if (count) {
         empty_ = false;
         if (seen_.count(h.TimesheetID)) {
@@ -217,15 +231,13 @@ bool ProofListing::readSheet(const PRTIMHD& h, Sheet& sheet, bool count)
     TimesheetEntry& e = sheet.entry;
     e.TIMESHEETID = h.TimesheetID;
     e.EMPLOYEEID = h.EmployeeID;
-    if (found) {
-        e.FULLNAME = clip(emp.FullName.view());
-        e.LASTNAME = clip(emp.LastName.view());
-        e.FIRSTNAME = clip(emp.FirstName.view());
-        e.MIDDLE = clip(emp.Middle.view());
-        e.PAYPERIODS = int(Decimal(emp.PayPeriods).toInt());
-    } else {
+    e.FULLNAME = who.FULLNAME;
+    e.LASTNAME = who.LASTNAME;
+    e.FIRSTNAME = who.FIRSTNAME;
+    e.MIDDLE = who.MIDDLE;
+    e.PAYPERIODS = who.PAYPERIODS;
+    if (!who.found)
         checks_.addError("Get PREmp");
-    }
     e.SORTNAME = sortName(e.LASTNAME, e.FIRSTNAME, e.MIDDLE);
 
     const std::string type = clip(h.TYPE.view());
@@ -486,7 +498,7 @@ void ProofListing::accumulate(const TimesheetEntry& entry, const LineEntry& line
 
 // The timesheets in the order they print, one read at a time: by number and by employee along the keys
 // that order them (ties in the order they were keyed, as in the batch); by name, which no key orders, from
-// a sorted list of each timesheet's name and number only.
+// a sorted list of each timesheet's name, number and the few employee fields it shows.
 void ProofListing::printByTimesheet(ReportFrame& f)
 {
     Sheet sheet;
@@ -503,27 +515,27 @@ void ProofListing::printByTimesheet(ReportFrame& f)
         }
         return;
     }
+    // The employee read for the sort is kept with it: the printing reads no employee a second time.
     struct Named {
         std::string name;
         std::uint32_t timesheet;
+        SheetEmployee who;
     };
     std::vector<Named> order;
     for (auto& row : walk(s_, PRTH::KEYBATCHID).where(&PRTIMHD::BatchID, Condition::Eq, batch)) {
         const PRTIMHD h = row;
-        Alias<PREMP> emp(s_);
-        bool found = false;
-        if (!admits(h, emp, found))
+        auto who = admittedEmployee(h);
+        if (!who)
             continue;
-        order.push_back({found ? sortName(clip(emp.LastName.view()), clip(emp.FirstName.view()), clip(emp.Middle.view()))
-                               : std::string(),
-                         h.TimesheetID});
+        std::string name = who->found ? sortName(who->LASTNAME, who->FIRSTNAME, who->MIDDLE) : std::string();
+        order.push_back({std::move(name), h.TimesheetID, std::move(*who)});
     }
     std::stable_sort(order.begin(), order.end(), [](const Named& a, const Named& b) { return a.name < b.name; });
     for (const Named& n : order) {
         Alias<PRTIMHD> h(s_);
         h.TimesheetID = n.timesheet;
-        if (get(h, PRTH::KEYTIMESHEETID) == err::None)
-            one(h);
+        if (get(h, PRTH::KEYTIMESHEETID) == err::None && readSheet(h, n.who, sheet, true))
+            printSheet(f, sheet);
     }
 }
 

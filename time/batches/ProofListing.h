@@ -81,6 +81,13 @@ struct EquipmentEntry {
     std::string DISTRIBUTION;
 };
 
+// What a timesheet shows of its employee; `found` is false when the employee has no record.
+struct SheetEmployee {
+    bool found = false;
+    std::string FULLNAME, LASTNAME, FIRSTNAME, MIDDLE;
+    int PAYPERIODS = 0;
+};
+
 // One timesheet as it prints: its entry, its lines that pass the definition in their printed order, and the
 // equipment used on them by date. The listing holds one at a time.
 struct Sheet {
@@ -168,8 +175,9 @@ private:
     void configureBands();
     void buildLimitLines();
     void printBatch(report::ReportFrame& f, std::uint32_t tag);
-    bool admits(const PRTIMHD& header, Alias<PREMP>& employee, bool& found);
+    std::optional<SheetEmployee> admittedEmployee(const PRTIMHD& header);
     bool readSheet(const PRTIMHD& header, Sheet& sheet, bool count);
+    bool readSheet(const PRTIMHD& header, const SheetEmployee& who, Sheet& sheet, bool count);
     bool readSheet(std::uint32_t timesheet, Sheet& sheet);
     bool linePasses(const PRTIMDET& line, std::uint16_t employee);
     LineEntry buildLine(const PRTIMDET& line, std::vector<EquipmentEntry>* used);
