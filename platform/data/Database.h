@@ -27,6 +27,8 @@ struct Row {
     // and fill `values` only as far as they need them (an insert's auto-numbered parts, which the caller
     // reads back; every column where the general path must serve).
     const void* record = nullptr;
+    // A save of these columns only (a record read narrowed, see Scan::columns): the others stay as stored.
+    const std::vector<int>* columns = nullptr;
 };
 
 // Rows of a walk's page in compact form: per row its id and one cell per column, with the text of all
@@ -146,6 +148,9 @@ struct Scan {
     std::vector<Value> prefix;
     std::vector<Condition> where;
     std::vector<OrderPart> order;
+    // The columns to read, ascending; the others come back blank, and SQLite never decodes them (a wide
+    // row read for a few of its fields). Empty: every column.
+    std::vector<int> columns;
     int limit = 256;
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <cstdlib>
 
 #include "platform/data/Schema.h"
@@ -37,6 +38,71 @@ namespace tespr {
 namespace {
 
 std::string clipped(std::string_view v) { return clip(v); }
+
+// The sorted columns of `c`, which must all be stored ones.
+std::vector<int> storedColumns(std::vector<int> c)
+{
+    if (std::find(c.begin(), c.end(), -1) != c.end())
+        throw std::logic_error("a field the dictionary does not store");
+    std::sort(c.begin(), c.end());
+    c.erase(std::unique(c.begin(), c.end()), c.end());
+    return c;
+}
+
+// The employee's fields a timesheet's pay is worked from, and those its posting marks: the row is near
+// three hundred columns wide, and a posting reads and saves it for every employee. A field the posting
+// comes to use belongs here, or it reads blank.
+const std::vector<int>& payFields()
+{
+    static const std::vector<int> columns = storedColumns({
+        columnOf(&PREMP::EmployeeID), columnOf(&PREMP::FullName), columnOf(&PREMP::TaxState),
+        columnOf(&PREMP::PayPeriods), columnOf(&PREMP::FICA), columnOf(&PREMP::DefaultAccount),
+        columnOf(&PREMP::DefaultLocality1), columnOf(&PREMP::DefaultLocality2), columnOf(&PREMP::WCExempt),
+        columnOf(&PREMP::LastFPPosted), columnOf(&PREMP::FPLastPaycheckPosted),
+        // the withholding forms
+        columnOf(&PREMP::W4Year), columnOf(&PREMP::FedExempt), columnOf(&PREMP::W4STEP2CHECKBOX),
+        columnOf(&PREMP::FEDEXEMPTAMOUNT), columnOf(&PREMP::FEDOTHERINCOME), columnOf(&PREMP::FEDTOTALDEDUCTIONS),
+        columnOf(&PREMP::AdditionalFederal), columnOf(&PREMP::AdditionalFederalType),
+        columnOf(&PREMP::MaritalStatus), columnOf(&PREMP::TaxTable), columnOf(&PREMP::StateExempt),
+        // time off
+        columnOf(&PREMP::VacInterval), columnOf(&PREMP::VacFrequency), columnOf(&PREMP::VACDATE),
+        columnOf(&PREMP::VacRate), columnOf(&PREMP::VacCalcOnVacHours), columnOf(&PREMP::VacEarned),
+        columnOf(&PREMP::VACLIMIT), columnOf(&PREMP::SickInterval), columnOf(&PREMP::SickFrequency),
+        columnOf(&PREMP::SICKDATE), columnOf(&PREMP::SickRate), columnOf(&PREMP::SickCalcOnSickHours),
+        columnOf(&PREMP::SickEarned), columnOf(&PREMP::SICKLIMIT), columnOf(&PREMP::PenInterval),
+        columnOf(&PREMP::PenFrequency), columnOf(&PREMP::PENDATE), columnOf(&PREMP::PenRate),
+        columnOf(&PREMP::PenCalcOnPenHours), columnOf(&PREMP::PenEarned), columnOf(&PREMP::PENLIMIT),
+    });
+    return columns;
+}
+
+// The fields of a timesheet line the posting prices and writes: the equipment, billing and layout fields
+// of the line's ninety stay unread.
+const std::vector<int>& lineFields()
+{
+    static const std::vector<int> columns = storedColumns({
+        columnOf(&PRTIMDET::TIMESHEETID), columnOf(&PRTIMDET::EMPLOYEEID), columnOf(&PRTIMDET::BatchID),
+        columnOf(&PRTIMDET::RecordType), columnOf(&PRTIMDET::DETAILTYPE), columnOf(&PRTIMDET::Description),
+        columnOf(&PRTIMDET::AMOUNT), columnOf(&PRTIMDET::DEDNUMBER), columnOf(&PRTIMDET::GLAccount),
+        columnOf(&PRTIMDET::JobID), columnOf(&PRTIMDET::CostCode), columnOf(&PRTIMDET::ChangeOrder),
+        columnOf(&PRTIMDET::EquipmentID), columnOf(&PRTIMDET::CostCategory), columnOf(&PRTIMDET::CertID),
+        columnOf(&PRTIMDET::WCID), columnOf(&PRTIMDET::WCState), columnOf(&PRTIMDET::WCEMPLRRATE),
+        columnOf(&PRTIMDET::WCEMPLERATE), columnOf(&PRTIMDET::LiabID), columnOf(&PRTIMDET::LBState),
+        columnOf(&PRTIMDET::LBEMPLRRATE), columnOf(&PRTIMDET::LBEMPLERATE), columnOf(&PRTIMDET::State),
+        columnOf(&PRTIMDET::UnempState), columnOf(&PRTIMDET::Locality), columnOf(&PRTIMDET::Locality2),
+        columnOf(&PRTIMDET::FRTable), columnOf(&PRTIMDET::REGRATE), columnOf(&PRTIMDET::OVTRATE),
+        columnOf(&PRTIMDET::PREMIUMRATE), columnOf(&PRTIMDET::RegEarnings), columnOf(&PRTIMDET::OvtEarnings),
+        columnOf(&PRTIMDET::PremiumEarnings), columnOf(&PRTIMDET::Date_), columnOf(&PRTIMDET::REGHOURS),
+        columnOf(&PRTIMDET::OVTHOURS), columnOf(&PRTIMDET::PREMIUMHOURS), columnOf(&PRTIMDET::SPECIALTYPE),
+        columnOf(&PRTIMDET::FEDWITHHOLDINGAMOUNT), columnOf(&PRTIMDET::STATEWITHHOLDINGAMOUNT),
+        columnOf(&PRTIMDET::PROJECTEDANNUAL), columnOf(&PRTIMDET::NONTAXABLE),
+        columnOf(&PRTIMDET::NOSTANDARDDEDUCTIONS), columnOf(&PRTIMDET::NOFRINGES),
+        columnOf(&PRTIMDET::NOVACATION), columnOf(&PRTIMDET::NOSICKPAY), columnOf(&PRTIMDET::NOPENSION),
+        columnOf(&PRTIMDET::TIPS), columnOf(&PRTIMDET::SUTAWITHHELD), columnOf(&PRTIMDET::WCWITHHELD),
+        columnOf(&PRTIMDET::LBWITHHELD),
+    });
+    return columns;
+}
 
 // Every decimal of a record turned round: a reversal is its original with the signs changed.
 template <class R>
@@ -166,6 +232,7 @@ private:
         lines.clear();
         Alias<PRTIMDET> l(s_);
         FileBuffer& b = l.fileBuffer();
+        b.columns = lineFields();
         b.where.push_back(ofRun(columnOf(&PRTIMDET::TIMESHEETID), headers, from, to));
         set(l, PRTD::KEYTIMESHEETID);
         expectRows(b, 512);
@@ -189,6 +256,7 @@ private:
     int postTimesheet(const PRTIMHD& h, const std::string& batch, bool repeating, std::vector<PRTIMDET>& lines)
     {
         Alias<PREMP> e(s_);
+        e.fileBuffer().columns = payFields();
         e.EmployeeID = h.EmployeeID;
         if (get(e, PRE::KEYEMPLOYEEID) != err::None)
             throw Refusal{"Batch " + batch + " has a timesheet of employee " + std::to_string(h.EmployeeID) +
