@@ -36,7 +36,8 @@ struct Row {
 // nothing per row; the rows wait here until the walk loads them into its record one by one.
 class RowPage {
 public:
-    enum class Kind : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal };
+    // Unread: a column a narrowed read did not ask for; loading the row leaves its member as it is.
+    enum class Kind : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal, Unread };
     struct Cell {
         Cell() {}   // left unset: every cell of a new row is set before it is read
         union {
@@ -148,8 +149,8 @@ struct Scan {
     std::vector<Value> prefix;
     std::vector<Condition> where;
     std::vector<OrderPart> order;
-    // The columns to read, ascending; the others come back blank, and SQLite never decodes them (a wide
-    // row read for a few of its fields). Empty: every column.
+    // The columns to read, ascending; the others are not read (their cells are Unread), and SQLite never
+    // decodes them (a wide row read for a few of its fields). Empty: every column.
     std::vector<int> columns;
     int limit = 256;
 };

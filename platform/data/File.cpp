@@ -109,6 +109,7 @@ struct FileVerbs {
             return v.decimal;
         case RowPage::Kind::WideDecimal: std::get<Decimal>(v.decimal) = page.wideDecimal(c); return v.decimal;
         case RowPage::Kind::Text: break;
+        case RowPage::Kind::Unread: std::get<std::int64_t>(v.integer) = 0; return v.integer;
         }
         std::get<std::string>(v.text).assign(page.text(c));
         return v.text;
@@ -128,6 +129,8 @@ struct FileVerbs {
             // A cell of the kind the field stores goes straight into its member; a wide decimal, or a
             // schema built without loaders, through its value.
             const RowPage::Cell& from = cells[i];
+            if (from.kind == RowPage::Kind::Unread)
+                continue;
             if (f.load && from.kind != RowPage::Kind::WideDecimal) {
                 switch (from.kind) {
                 case RowPage::Kind::Real: cell.real = from.real; break;

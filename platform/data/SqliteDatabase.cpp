@@ -558,7 +558,7 @@ public:
     int scanPage(const Schema& s, const Scan& sc, RowPage& out) override
     {
         out.reset(s.columns.size());
-        columnReads(s, reads_);
+        columnReads(s, reads_, sc.columns);
         // A whole transaction keeps the rows of single reads only: a save that follows a read soon is of a
         // row read alone, while a walk's pages (a batch's lines) are read to be used, not saved over.
         // A narrowed read is kept only there, where nothing journals from it.
@@ -2253,6 +2253,10 @@ private:
         const RowPage::Cell* cells = page && !page->empty() ? page->row(page->size() - 1) : nullptr;
         for (std::size_t i = 0; i < s.columns.size(); ++i) {
             r.at.push_back(std::uint32_t(r.cells.size()));
+            if (cells && cells[i].kind == RowPage::Kind::Unread) {
+                r.cells += char(SQLITE_NULL);   // never compared: a narrowed row serves saves of its columns
+                continue;
+            }
             if (!cells || !appendCell(r.cells, *page, cells[i], sqlite3_column_type(st, int(i) + 2)))
                 appendValue(r.cells, st, int(i) + 2);
         }
@@ -2384,16 +2388,25 @@ private:
 
     // How each column of a schema is read into a page's cells, with the accessor readValue uses for its
     // field; worked out once per page rather than per cell.
-    enum class CellRead : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal };
+    enum class CellRead : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal, Unread };
     struct ColumnRead {
         CellRead how;
         int places;
     };
 
-    static void columnReads(const Schema& s, std::vector<ColumnRead>& out)
+    // `only`: the columns a narrowed read asks for (ascending); the others are not read.
+    static void columnReads(const Schema& s, std::vector<ColumnRead>& out, const std::vector<int>& only = {})
     {
         out.clear();
+        std::size_t next = 0;
         for (std::size_t i = 0; i < s.columns.size(); ++i) {
+            if (!only.empty()) {
+                if (next >= only.size() || only[next] != int(i)) {
+                    out.push_back({CellRead::Unread, 0});
+                    continue;
+                }
+                ++next;
+            }
             const Field& f = fieldOf(s, int(i));
             switch (f.type) {
             case FieldType::Real:
@@ -2421,6 +2434,7 @@ private:
             case CellRead::Decimal: RowPage::setDecimal(*cell, sqlite3_column_int64(st, col), r.places); break;
             case CellRead::WideDecimal: page.setWideDecimal(*cell, wideDecimal(st, col, r.places)); break;
             case CellRead::Text: putText(page, *cell, st, col); break;
+            case CellRead::Unread: cell->kind = RowPage::Kind::Unread; break;
             }
             ++cell;
             ++col;
@@ -3101,7 +3115,8 @@ private:
             image.append(text);
             return true;
         }
-        case RowPage::Kind::WideDecimal: return false;
+        case RowPage::Kind::WideDecimal:
+        case RowPage::Kind::Unread: return false;
         }
         std::memcpy(head + 1, number, 8);
         image.append(head, 9);
