@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <cstdlib>
 
 #include "platform/data/Schema.h"
@@ -39,40 +38,30 @@ namespace {
 
 std::string clipped(std::string_view v) { return clip(v); }
 
-// The sorted columns of `c`, which must all be stored ones.
-std::vector<int> storedColumns(std::vector<int> c)
-{
-    if (std::find(c.begin(), c.end(), -1) != c.end())
-        throw std::logic_error("a field the dictionary does not store");
-    std::sort(c.begin(), c.end());
-    c.erase(std::unique(c.begin(), c.end()), c.end());
-    return c;
-}
-
 // The employee's fields a timesheet's pay is worked from, and those its posting marks: the row is near
 // three hundred columns wide, and a posting reads and saves it for every employee. A field the posting
-// comes to use belongs here, or it reads blank.
+// comes to use belongs here, or it is left unread.
 const std::vector<int>& payFields()
 {
-    static const std::vector<int> columns = storedColumns({
-        columnOf(&PREMP::EmployeeID), columnOf(&PREMP::FullName), columnOf(&PREMP::TaxState),
-        columnOf(&PREMP::PayPeriods), columnOf(&PREMP::FICA), columnOf(&PREMP::DefaultAccount),
-        columnOf(&PREMP::DefaultLocality1), columnOf(&PREMP::DefaultLocality2), columnOf(&PREMP::WCExempt),
-        columnOf(&PREMP::LastFPPosted), columnOf(&PREMP::FPLastPaycheckPosted),
+    static const std::vector<int> columns = columnsOf(
+        &PREMP::EmployeeID, &PREMP::FullName, &PREMP::TaxState,
+        &PREMP::PayPeriods, &PREMP::FICA, &PREMP::DefaultAccount,
+        &PREMP::DefaultLocality1, &PREMP::DefaultLocality2, &PREMP::WCExempt,
+        &PREMP::LastFPPosted, &PREMP::FPLastPaycheckPosted,
         // the withholding forms
-        columnOf(&PREMP::W4Year), columnOf(&PREMP::FedExempt), columnOf(&PREMP::W4STEP2CHECKBOX),
-        columnOf(&PREMP::FEDEXEMPTAMOUNT), columnOf(&PREMP::FEDOTHERINCOME), columnOf(&PREMP::FEDTOTALDEDUCTIONS),
-        columnOf(&PREMP::AdditionalFederal), columnOf(&PREMP::AdditionalFederalType),
-        columnOf(&PREMP::MaritalStatus), columnOf(&PREMP::TaxTable), columnOf(&PREMP::StateExempt),
+        &PREMP::W4Year, &PREMP::FedExempt, &PREMP::W4STEP2CHECKBOX,
+        &PREMP::FEDEXEMPTAMOUNT, &PREMP::FEDOTHERINCOME, &PREMP::FEDTOTALDEDUCTIONS,
+        &PREMP::AdditionalFederal, &PREMP::AdditionalFederalType,
+        &PREMP::MaritalStatus, &PREMP::TaxTable, &PREMP::StateExempt,
         // time off
-        columnOf(&PREMP::VacInterval), columnOf(&PREMP::VacFrequency), columnOf(&PREMP::VACDATE),
-        columnOf(&PREMP::VacRate), columnOf(&PREMP::VacCalcOnVacHours), columnOf(&PREMP::VacEarned),
-        columnOf(&PREMP::VACLIMIT), columnOf(&PREMP::SickInterval), columnOf(&PREMP::SickFrequency),
-        columnOf(&PREMP::SICKDATE), columnOf(&PREMP::SickRate), columnOf(&PREMP::SickCalcOnSickHours),
-        columnOf(&PREMP::SickEarned), columnOf(&PREMP::SICKLIMIT), columnOf(&PREMP::PenInterval),
-        columnOf(&PREMP::PenFrequency), columnOf(&PREMP::PENDATE), columnOf(&PREMP::PenRate),
-        columnOf(&PREMP::PenCalcOnPenHours), columnOf(&PREMP::PenEarned), columnOf(&PREMP::PENLIMIT),
-    });
+        &PREMP::VacInterval, &PREMP::VacFrequency, &PREMP::VACDATE,
+        &PREMP::VacRate, &PREMP::VacCalcOnVacHours, &PREMP::VacEarned,
+        &PREMP::VACLIMIT, &PREMP::SickInterval, &PREMP::SickFrequency,
+        &PREMP::SICKDATE, &PREMP::SickRate, &PREMP::SickCalcOnSickHours,
+        &PREMP::SickEarned, &PREMP::SICKLIMIT, &PREMP::PenInterval,
+        &PREMP::PenFrequency, &PREMP::PENDATE, &PREMP::PenRate,
+        &PREMP::PenCalcOnPenHours, &PREMP::PenEarned, &PREMP::PENLIMIT
+    );
     return columns;
 }
 
@@ -80,27 +69,27 @@ const std::vector<int>& payFields()
 // of the line's ninety stay unread.
 const std::vector<int>& lineFields()
 {
-    static const std::vector<int> columns = storedColumns({
-        columnOf(&PRTIMDET::TIMESHEETID), columnOf(&PRTIMDET::EMPLOYEEID), columnOf(&PRTIMDET::BatchID),
-        columnOf(&PRTIMDET::RecordType), columnOf(&PRTIMDET::DETAILTYPE), columnOf(&PRTIMDET::Description),
-        columnOf(&PRTIMDET::AMOUNT), columnOf(&PRTIMDET::DEDNUMBER), columnOf(&PRTIMDET::GLAccount),
-        columnOf(&PRTIMDET::JobID), columnOf(&PRTIMDET::CostCode), columnOf(&PRTIMDET::ChangeOrder),
-        columnOf(&PRTIMDET::EquipmentID), columnOf(&PRTIMDET::CostCategory), columnOf(&PRTIMDET::CertID),
-        columnOf(&PRTIMDET::WCID), columnOf(&PRTIMDET::WCState), columnOf(&PRTIMDET::WCEMPLRRATE),
-        columnOf(&PRTIMDET::WCEMPLERATE), columnOf(&PRTIMDET::LiabID), columnOf(&PRTIMDET::LBState),
-        columnOf(&PRTIMDET::LBEMPLRRATE), columnOf(&PRTIMDET::LBEMPLERATE), columnOf(&PRTIMDET::State),
-        columnOf(&PRTIMDET::UnempState), columnOf(&PRTIMDET::Locality), columnOf(&PRTIMDET::Locality2),
-        columnOf(&PRTIMDET::FRTable), columnOf(&PRTIMDET::REGRATE), columnOf(&PRTIMDET::OVTRATE),
-        columnOf(&PRTIMDET::PREMIUMRATE), columnOf(&PRTIMDET::RegEarnings), columnOf(&PRTIMDET::OvtEarnings),
-        columnOf(&PRTIMDET::PremiumEarnings), columnOf(&PRTIMDET::Date_), columnOf(&PRTIMDET::REGHOURS),
-        columnOf(&PRTIMDET::OVTHOURS), columnOf(&PRTIMDET::PREMIUMHOURS), columnOf(&PRTIMDET::SPECIALTYPE),
-        columnOf(&PRTIMDET::FEDWITHHOLDINGAMOUNT), columnOf(&PRTIMDET::STATEWITHHOLDINGAMOUNT),
-        columnOf(&PRTIMDET::PROJECTEDANNUAL), columnOf(&PRTIMDET::NONTAXABLE),
-        columnOf(&PRTIMDET::NOSTANDARDDEDUCTIONS), columnOf(&PRTIMDET::NOFRINGES),
-        columnOf(&PRTIMDET::NOVACATION), columnOf(&PRTIMDET::NOSICKPAY), columnOf(&PRTIMDET::NOPENSION),
-        columnOf(&PRTIMDET::TIPS), columnOf(&PRTIMDET::SUTAWITHHELD), columnOf(&PRTIMDET::WCWITHHELD),
-        columnOf(&PRTIMDET::LBWITHHELD),
-    });
+    static const std::vector<int> columns = columnsOf(
+        &PRTIMDET::TIMESHEETID, &PRTIMDET::EMPLOYEEID, &PRTIMDET::BatchID,
+        &PRTIMDET::RecordType, &PRTIMDET::DETAILTYPE, &PRTIMDET::Description,
+        &PRTIMDET::AMOUNT, &PRTIMDET::DEDNUMBER, &PRTIMDET::GLAccount,
+        &PRTIMDET::JobID, &PRTIMDET::CostCode, &PRTIMDET::ChangeOrder,
+        &PRTIMDET::EquipmentID, &PRTIMDET::CostCategory, &PRTIMDET::CertID,
+        &PRTIMDET::WCID, &PRTIMDET::WCState, &PRTIMDET::WCEMPLRRATE,
+        &PRTIMDET::WCEMPLERATE, &PRTIMDET::LiabID, &PRTIMDET::LBState,
+        &PRTIMDET::LBEMPLRRATE, &PRTIMDET::LBEMPLERATE, &PRTIMDET::State,
+        &PRTIMDET::UnempState, &PRTIMDET::Locality, &PRTIMDET::Locality2,
+        &PRTIMDET::FRTable, &PRTIMDET::REGRATE, &PRTIMDET::OVTRATE,
+        &PRTIMDET::PREMIUMRATE, &PRTIMDET::RegEarnings, &PRTIMDET::OvtEarnings,
+        &PRTIMDET::PremiumEarnings, &PRTIMDET::Date_, &PRTIMDET::REGHOURS,
+        &PRTIMDET::OVTHOURS, &PRTIMDET::PREMIUMHOURS, &PRTIMDET::SPECIALTYPE,
+        &PRTIMDET::FEDWITHHOLDINGAMOUNT, &PRTIMDET::STATEWITHHOLDINGAMOUNT,
+        &PRTIMDET::PROJECTEDANNUAL, &PRTIMDET::NONTAXABLE,
+        &PRTIMDET::NOSTANDARDDEDUCTIONS, &PRTIMDET::NOFRINGES,
+        &PRTIMDET::NOVACATION, &PRTIMDET::NOSICKPAY, &PRTIMDET::NOPENSION,
+        &PRTIMDET::TIPS, &PRTIMDET::SUTAWITHHELD, &PRTIMDET::WCWITHHELD,
+        &PRTIMDET::LBWITHHELD
+    );
     return columns;
 }
 
@@ -245,6 +234,8 @@ private:
     bool alreadyPosted(const PRTIMHD& h, const std::string& batch)
     {
         Alias<PRTRANS> t(s_);
+        static const std::vector<int> fields = columnsOf(&PRTRANS::BatchID, &PRTRANS::PeriodEndDate, &PRTRANS::Voided);
+        t.fileBuffer().columns = fields;
         bool found = false;
         eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(h.EmployeeID)}, [&] {
             found = clipped(t.BatchID.view()) == batch && t.PeriodEndDate == h.ENDDATE && t.Voided == 0;
@@ -792,6 +783,9 @@ private:
     void addStandardDeductions(const PREMP& e, int year, const std::vector<long>& unpaid, pay::PayInput& in)
     {
         Alias<PREMPD> ed(s_);
+        static const std::vector<int> fields = columnsOf(&PREMPD::DedNumber, &PREMPD::RATE, &PREMPD::LIMIT,
+                                                         &PREMPD::NOTTOEXCEED, &PREMPD::IGNOREEXEMPTFLAGS);
+        ed.fileBuffer().columns = fields;
         eachRow(ed, PRED::KEYEMPLOYEEPRIORITY, {std::int64_t(e.EmployeeID)}, [&] {
             pay::Deduction d;
             d.number = ed.DedNumber;

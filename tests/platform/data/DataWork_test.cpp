@@ -748,9 +748,9 @@ TEST(DataWork, AWholeTransactionIsSeenOnlyAtItsCommitAndUndoneWhole)
     }
 }
 
-// A buffer narrowed to a few columns reads only those (the others read blank) and its save writes only
-// those, outside a transaction, inside one (undone whole) and inside a whole one; a buffer of the whole row
-// saving the same row meanwhile keeps what it saved.
+// A buffer narrowed to a few columns reads only those (the others' members are left as they are) and its
+// save writes only those, outside a transaction, inside one (undone whole) and inside a whole one; a
+// buffer of the whole row saving the same row meanwhile keeps what it saved.
 TEST(DataWork, ANarrowedReadLoadsItsColumnsAndItsSaveLeavesTheOthers)
 {
     const std::vector<int> narrow = {columnOf(&DWKINDS::ID), columnOf(&DWKINDS::Count), columnOf(&DWKINDS::Name)};
