@@ -183,7 +183,15 @@ struct FileVerbs {
             return rc;
         b.key_ = key;
         if (!found) {
-            b.schema_->clear(b.record_);
+            // A narrowed buffer clears its own columns: the others are never its business.
+            if (b.columns.empty())
+                b.schema_->clear(b.record_);
+            else
+                for (int column : b.columns) {
+                    const Column& c = b.schema_->columns[std::size_t(column)];
+                    const Field& f = b.schema_->fields[c.field];
+                    f.ops->clear(f.element(b.record_, c.element), ClearTo::Blank);
+                }
             const auto& kp = b.schema_->keys[key].parts;
             for (std::size_t i = 0; i < values.size(); ++i)
                 b.schema_->set(b.record_, kp[i].column, values[i]);

@@ -788,6 +788,16 @@ TEST(DataWork, ANarrowedReadLoadsItsColumnsAndItsSaveLeavesTheOthers)
         // Read again through the narrowed buffer and saved unchanged: still nothing else moves.
         ASSERT_EQ(get(row, DWK::KEYID), err::None);
         ASSERT_EQ(put(row), err::None);
+        // A row not on file clears the narrowed columns only.
+        Alias<DWKINDS> missing(s);
+        missing.fileBuffer().columns = narrow;
+        missing.Count = 3;
+        missing.Money = Decimal("2.50");
+        missing.ID = 2;
+        EXPECT_EQ(get(missing, DWK::KEYID), err::RecordNotFound);
+        EXPECT_EQ(missing.ID, 2u);
+        EXPECT_EQ(missing.Count, 0);
+        EXPECT_EQ(missing.Money, Decimal("2.50"));
 
         DWKINDS want = kindsStart;
         want.Count = 8;
