@@ -73,12 +73,20 @@ struct Companies {
                     std::abort();
         }
         copyFolder(before, posted);
-        TestCompany c(posted, false);
-        postingGlobals(c.session()).TAGQUE = {1};
-        c.session().POSTTYPE = 1;
-        POSTINGCONTROL(c.session());
-        if (c.session().POSTTYPE != 99)
-            std::abort();
+        {
+            TestCompany c(posted, false);
+            postingGlobals(c.session()).TAGQUE = {1};
+            c.session().POSTTYPE = 1;
+            POSTINGCONTROL(c.session());
+            if (c.session().POSTTYPE != 99)
+                std::abort();
+        }
+        // TESPR_BENCH_KEEP names a folder that gets a copy of the posted company, to compare what two
+        // builds of the posting wrote.
+        if (const char* keep = std::getenv("TESPR_BENCH_KEEP")) {
+            fs::create_directories(keep);
+            copyFolder(posted, keep);
+        }
     }
     ~Companies()
     {

@@ -27,6 +27,8 @@ struct Row {
     // and fill `values` only as far as they need them (an insert's auto-numbered parts, which the caller
     // reads back; every column where the general path must serve).
     const void* record = nullptr;
+    // A save of these columns only (a record read narrowed, see Scan::columns): the others stay as stored.
+    const std::vector<int>* columns = nullptr;
 };
 
 // Rows of a walk's page in compact form: per row its id and one cell per column, with the text of all
@@ -34,7 +36,8 @@ struct Row {
 // nothing per row; the rows wait here until the walk loads them into its record one by one.
 class RowPage {
 public:
-    enum class Kind : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal };
+    // Unread: a column a narrowed read did not ask for; loading the row leaves its member as it is.
+    enum class Kind : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal, Unread };
     struct Cell {
         Cell() {}   // left unset: every cell of a new row is set before it is read
         union {
@@ -146,6 +149,9 @@ struct Scan {
     std::vector<Value> prefix;
     std::vector<Condition> where;
     std::vector<OrderPart> order;
+    // The columns to read, ascending; the others are not read (their cells are Unread), and SQLite never
+    // decodes them (a wide row read for a few of its fields). Empty: every column.
+    std::vector<int> columns;
     int limit = 256;
 };
 

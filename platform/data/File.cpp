@@ -37,6 +37,24 @@ struct FileVerbs {
         return out;
     }
 
+    // The columns a narrowed buffer's read asks for: its own and those of the walk's order, which place
+    // the walk after the row it read. Empty: every column.
+    static std::vector<int> readColumns(const FileBuffer& b, int key)
+    {
+        if (b.columns.empty())
+            return {};
+        std::vector<int> out = b.columns;
+        if (!b.order.empty())
+            for (const OrderPart& p : b.order)
+                out.push_back(p.column);
+        else if (key >= 0)
+            for (const KeyPart& p : b.schema_->keys[key].parts)
+                out.push_back(p.column);
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }
+
     // The record as a row to write that names it: the database reads its members itself.
     static Row& recordRow(const FileBuffer& b)
     {
@@ -45,6 +63,7 @@ struct FileVerbs {
         r.version = -1;
         r.values.clear();
         r.record = b.record_;
+        r.columns = nullptr;
         return r;
     }
 
@@ -90,6 +109,7 @@ struct FileVerbs {
             return v.decimal;
         case RowPage::Kind::WideDecimal: std::get<Decimal>(v.decimal) = page.wideDecimal(c); return v.decimal;
         case RowPage::Kind::Text: break;
+        case RowPage::Kind::Unread: std::get<std::int64_t>(v.integer) = 0; return v.integer;
         }
         std::get<std::string>(v.text).assign(page.text(c));
         return v.text;
@@ -109,6 +129,8 @@ struct FileVerbs {
             // A cell of the kind the field stores goes straight into its member; a wide decimal, or a
             // schema built without loaders, through its value.
             const RowPage::Cell& from = cells[i];
+            if (from.kind == RowPage::Kind::Unread)
+                continue;
             if (f.load && from.kind != RowPage::Kind::WideDecimal) {
                 switch (from.kind) {
                 case RowPage::Kind::Real: cell.real = from.real; break;
@@ -145,6 +167,7 @@ struct FileVerbs {
         Scan sc;
         sc.key = key;
         sc.prefix = values;
+        sc.columns = readColumns(b, key);
         sc.limit = 1;
         // Read into a page this thread keeps for single reads, which allocates nothing per column (nor,
         // once it has served the widest record, per read), and loaded from there.
@@ -160,7 +183,15 @@ struct FileVerbs {
             return rc;
         b.key_ = key;
         if (!found) {
-            b.schema_->clear(b.record_);
+            // A narrowed buffer clears its own columns: the others are never its business.
+            if (b.columns.empty())
+                b.schema_->clear(b.record_);
+            else
+                for (int column : b.columns) {
+                    const Column& c = b.schema_->columns[std::size_t(column)];
+                    const Field& f = b.schema_->fields[c.field];
+                    f.ops->clear(f.element(b.record_, c.element), ClearTo::Blank);
+                }
             const auto& kp = b.schema_->keys[key].parts;
             for (std::size_t i = 0; i < values.size(); ++i)
                 b.schema_->set(b.record_, kp[i].column, values[i]);
@@ -185,6 +216,7 @@ struct FileVerbs {
                 sc.prefix = b.prefix;
                 sc.where = b.where;
                 sc.order = b.order;
+                sc.columns = readColumns(b, b.key_);
                 sc.limit = b.pageSize_;
                 // Rows tied in a key that is not unique, or in a column order, follow each other by row id.
                 const bool unique = b.key_ >= 0 && b.schema_->keys[b.key_].unique() && b.order.empty();
@@ -279,6 +311,12 @@ struct FileVerbs {
         int dup = -1;
         Row& r = recordRow(b);
         r.version = over ? -1 : b.version_;
+        // The columns its read asked for, so that the row as it was read tells which of them changed.
+        static thread_local std::vector<int> saved;
+        if (!b.columns.empty()) {
+            saved = readColumns(b, b.key_);
+            r.columns = &saved;
+        }
         const bool wasCurrent = pageCurrent(db, b);
         const std::uint64_t before = db.generation();
         int rc = db.update(*b.schema_, r, &dup);

@@ -28,6 +28,10 @@ public:
     std::function<bool()> filter;
     // An order by any columns in place of the key's, for walks after set(); the key still gives the prefix.
     std::vector<OrderPart> order;
+    // The columns its reads load and its saves write, ascending (empty: all). A wide record read for a
+    // few fields reads only those (and its key's); the others' members are left as they are (a read that
+    // finds nothing clears only its own), and a put leaves them as stored. An add writes the record whole.
+    std::vector<int> columns;
 
 private:
     friend struct FileVerbs;

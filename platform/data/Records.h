@@ -307,6 +307,15 @@ int columnOf(M R::*member)
     return -1;
 }
 
+// The columns of members, ascending, for a buffer narrowed to them (FileBuffer::columns). A member the
+// schema does not store is a broken invariant (std::logic_error).
+std::vector<int> sortedColumns(std::vector<int> columns);
+template <class R, class... M>
+std::vector<int> columnsOf(M R::*... members)
+{
+    return sortedColumns({columnOf(members)...});
+}
+
 // A walk over a file's main buffer in key order: conditions pushed down to the database, a predicate
 // checked on each record, and outer-join lookups that fill other buffers (cleared when nothing matches).
 template <class R>

@@ -558,14 +558,15 @@ public:
     int scanPage(const Schema& s, const Scan& sc, RowPage& out) override
     {
         out.reset(s.columns.size());
-        columnReads(s, reads_);
+        columnReads(s, reads_, sc.columns);
         // A whole transaction keeps the rows of single reads only: a save that follows a read soon is of a
         // row read alone, while a walk's pages (a batch's lines) are read to be used, not saved over.
-        const bool keep = !whole_ || sc.limit == 1;
+        // A narrowed read is kept only there, where nothing journals from it.
+        const bool keep = (!whole_ || sc.limit == 1) && (whole_ || sc.columns.empty());
         int rc = query(s, sc, [&](sqlite3_stmt* st) {
             readCells(reads_, st, out);
             if (keep)
-                keepRead(s, st, whole_ ? &out : nullptr);
+                keepRead(s, st, whole_ ? &out : nullptr, sc.columns);
         });
         if (rc)
             out.reset(s.columns.size());
@@ -690,16 +691,24 @@ public:
             bool found = false;
             bool fromKept = false;
             changed_.clear();
+            // A save of some columns looks at those only: the record holds blanks in the others.
+            const std::vector<int>* only = row.columns;
+            std::vector<char>& asked = asked_;
+            asked.assign(values.size(), only ? 0 : 1);
+            if (only)
+                for (int c : *only)
+                    if (c >= 0 && std::size_t(c) < asked.size())
+                        asked[std::size_t(c)] = 1;
             if (journalled) {
                 // Inside a transaction the table is this session's alone until it ends, so the row is
                 // there to take back the columns the save changes: only those are journalled. Pending
                 // work keeps the whole row, which another session may delete meanwhile.
                 const bool someOnly = journalling(s.table);
-                if (const ReadRow* kept = someOnly ? keptRead(s, q, row.id) : nullptr) {
+                if (const ReadRow* kept = someOnly ? keptRead(s, q, row.id, only) : nullptr) {
                     found = true;
                     stored = kept->version;
                     for (std::size_t i = 0; i < values.size(); ++i)
-                        if (!kept->equal(i, values[i]))
+                        if (asked[i] && !kept->equal(i, values[i]))
                             changed_.push_back(int(i));
                     image.clear();
                     putU32(image, someColumns | std::uint32_t(changed_.size() + 1));
@@ -712,24 +721,28 @@ public:
                     const std::vector<int>& star = starColumns(s, q, st);
                     bool placed = true;
                     for (std::size_t i = 0; i < values.size(); ++i)
-                        if (star[i] < 0 || !storedEqual(st, star[i], values[i])) {
+                        if (asked[i] && (star[i] < 0 || !storedEqual(st, star[i], values[i]))) {
                             changed_.push_back(int(i));
                             placed = placed && star[i] >= 0;
                         }
                     return someOnly && placed ? star : noColumns_;
                 });
-            } else if (const ReadRow* kept = whole_ && tables_.count(s.table) ? keptRead(s, q, row.id) : nullptr) {
+            } else if (const ReadRow* kept = whole_ && tables_.count(s.table) ? keptRead(s, q, row.id, only) : nullptr) {
                 // A whole transaction's files are its own: the row as it read it names the columns that change.
                 found = fromKept = true;
                 stored = kept->version;
                 for (std::size_t i = 0; i < values.size(); ++i)
-                    if (!kept->equal(i, values[i]))
+                    if (asked[i] && !kept->equal(i, values[i]))
                         changed_.push_back(int(i));
             } else {
                 Stmt now(prepare(q.version));
                 now.bind(1, row.id);
                 found = now.step() == SQLITE_ROW;
                 stored = found ? now.integer(0) : -1;
+                if (only)
+                    for (std::size_t i = 0; i < values.size(); ++i)
+                        if (asked[i])
+                            changed_.push_back(int(i));
             }
             if (!found)
                 return err::RecordNotAvailable;
@@ -737,7 +750,7 @@ public:
             // taken only where they fit). Where the stored row was compared, only the columns the save
             // changes are looked at: the others hold stored values.
             if (int rc = direct                    ? err::None
-                         : journalled || fromKept ? refuseMisfits(s, row, changed_)
+                         : journalled || fromKept || only ? refuseMisfits(s, row, changed_)
                                                   : refuseMisfits(s, row))
                 return rc;
             if (row.version >= 0) {
@@ -751,7 +764,16 @@ public:
             }
             // Only the columns the save changes are written where they are known: SQLite then leaves alone
             // every index whose columns stay as they were.
-            const std::string* sql = journalled || fromKept ? partialUpdate(s, q, changed_) : nullptr;
+            const std::string* sql = journalled || fromKept || only ? partialUpdate(s, q, changed_) : nullptr;
+            // A save of some columns never writes the others, however many kinds of update were made.
+            std::string someSql;
+            if (only && !sql) {
+                someSql = "UPDATE " + sqlName(s.table) + " SET ";
+                for (int c : changed_)
+                    someSql += sqlName(s.columns[std::size_t(c)].name) + "=?, ";
+                someSql += "_ver=_ver+1 WHERE _rid=?";
+                sql = &someSql;
+            }
             Stmt st(prepare(sql ? *sql : q.update));
             int param = 1;
             if (sql) {
@@ -2075,6 +2097,9 @@ private:
             put(o.descending * 2 + o.noCase);
         }
         shape += '|';
+        for (int c : sc.columns)
+            put(c);
+        shape += '|';
         if (sc.hasBound) {
             put(long(sc.bound.size()));
             put(sc.boundId.has_value());
@@ -2087,7 +2112,7 @@ private:
 
         QueryPlan plan;
         std::string& sql = plan.sql;
-        sql = tableSql(s).select + " WHERE 1" + filterTerms(s, k, sc);
+        sql = (sc.columns.empty() ? tableSql(s).select : selectList(s, &sc.columns)) + " WHERE 1" + filterTerms(s, k, sc);
         for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
             plan.params.push_back({QueryPlan::Prefix, int(i), k->parts[i].column});
         for (std::size_t i = 0; i < sc.where.size(); ++i) {
@@ -2175,6 +2200,7 @@ private:
         std::int64_t version = 0;
         std::string cells;                // each schema column's type and value, as an image holds them
         std::vector<std::uint32_t> at;    // where each column's cell starts
+        std::vector<int> only;            // a narrowed read's columns: the others' cells are not the stored ones
 
         void appendCell(std::string& image, std::size_t c) const
         {
@@ -2207,7 +2233,7 @@ private:
 
     // `page`, in a whole transaction: the row just read into its last row, whose cells serve where SQLite
     // holds the kind they were read as (a kept row there only tells a save which columns it changes).
-    void keepRead(const Schema& s, sqlite3_stmt* st, const RowPage* page = nullptr)
+    void keepRead(const Schema& s, sqlite3_stmt* st, const RowPage* page = nullptr, const std::vector<int>& only = {})
     {
         if (!active_ || lost_ || (!whole_ && keptBytes_ > maxKeptBytes) || !tables_.count(s.table) ||
             unversioned_.count(s.table) || sqlite3_column_type(st, 1) != SQLITE_INTEGER)
@@ -2217,6 +2243,7 @@ private:
         if (whole_ && rows.size() >= keptInWhole && !rows.count(id))
             rows.clear();
         ReadRow& r = rows[id];
+        r.only = only;
         r.version = sqlite3_column_int64(st, 1);
         r.at.clear();
         r.cells.clear();
@@ -2226,6 +2253,10 @@ private:
         const RowPage::Cell* cells = page && !page->empty() ? page->row(page->size() - 1) : nullptr;
         for (std::size_t i = 0; i < s.columns.size(); ++i) {
             r.at.push_back(std::uint32_t(r.cells.size()));
+            if (cells && cells[i].kind == RowPage::Kind::Unread) {
+                r.cells += char(SQLITE_NULL);   // never compared: a narrowed row serves saves of its columns
+                continue;
+            }
             if (!cells || !appendCell(r.cells, *page, cells[i], sqlite3_column_type(st, int(i) + 2)))
                 appendValue(r.cells, st, int(i) + 2);
         }
@@ -2233,8 +2264,9 @@ private:
             keptBytes_ += r.cells.size() + r.at.size() * 4 + 64;
     }
 
-    // The row as read in this transaction, when its images can be made from it.
-    const ReadRow* keptRead(const Schema& s, const TableSql& q, std::int64_t id) const
+    // The row as read in this transaction, when its images can be made from it. A narrowed read serves
+    // only a save of the same columns.
+    const ReadRow* keptRead(const Schema& s, const TableSql& q, std::int64_t id, const std::vector<int>* only = nullptr) const
     {
         if (lost_ || q.starVersion < 0 || q.star.size() != s.columns.size())
             return nullptr;
@@ -2244,7 +2276,11 @@ private:
         if (t == readRows_.end())
             return nullptr;
         auto r = t->second.find(id);
-        return r == t->second.end() || r->second.at.size() != s.columns.size() ? nullptr : &r->second;
+        if (r == t->second.end() || r->second.at.size() != s.columns.size())
+            return nullptr;
+        if (!r->second.only.empty() && (!only || *only != r->second.only))
+            return nullptr;
+        return &r->second;
     }
 
     // The whole-row image of a kept row, as imageOf makes it from "SELECT *"; false when "SELECT *" holds
@@ -2324,11 +2360,18 @@ private:
         return q;
     }
 
-    std::string selectList(const Schema& s) const
+    // Every column, or those of `only` (ascending) with a blank in the others' places, so that a page
+    // has the same cells either way.
+    std::string selectList(const Schema& s, const std::vector<int>* only = nullptr) const
     {
         std::string sql = unversioned_.count(s.table) ? "SELECT _rid, 0" : "SELECT _rid, _ver";
-        for (const Column& c : s.columns)
-            sql += ", " + sqlName(c.name);
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < s.columns.size(); ++i) {
+            const bool asked = !only || (next < only->size() && (*only)[next] == int(i));
+            if (asked && only)
+                ++next;
+            sql += ", " + (asked ? sqlName(s.columns[i].name) : std::string("NULL"));
+        }
         return sql + " FROM " + sqlName(s.table);
     }
 
@@ -2345,16 +2388,25 @@ private:
 
     // How each column of a schema is read into a page's cells, with the accessor readValue uses for its
     // field; worked out once per page rather than per cell.
-    enum class CellRead : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal };
+    enum class CellRead : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal, Unread };
     struct ColumnRead {
         CellRead how;
         int places;
     };
 
-    static void columnReads(const Schema& s, std::vector<ColumnRead>& out)
+    // `only`: the columns a narrowed read asks for (ascending); the others are not read.
+    static void columnReads(const Schema& s, std::vector<ColumnRead>& out, const std::vector<int>& only = {})
     {
         out.clear();
+        std::size_t next = 0;
         for (std::size_t i = 0; i < s.columns.size(); ++i) {
+            if (!only.empty()) {
+                if (next >= only.size() || only[next] != int(i)) {
+                    out.push_back({CellRead::Unread, 0});
+                    continue;
+                }
+                ++next;
+            }
             const Field& f = fieldOf(s, int(i));
             switch (f.type) {
             case FieldType::Real:
@@ -2382,6 +2434,7 @@ private:
             case CellRead::Decimal: RowPage::setDecimal(*cell, sqlite3_column_int64(st, col), r.places); break;
             case CellRead::WideDecimal: page.setWideDecimal(*cell, wideDecimal(st, col, r.places)); break;
             case CellRead::Text: putText(page, *cell, st, col); break;
+            case CellRead::Unread: cell->kind = RowPage::Kind::Unread; break;
             }
             ++cell;
             ++col;
@@ -3062,7 +3115,8 @@ private:
             image.append(text);
             return true;
         }
-        case RowPage::Kind::WideDecimal: return false;
+        case RowPage::Kind::WideDecimal:
+        case RowPage::Kind::Unread: return false;
         }
         std::memcpy(head + 1, number, 8);
         image.append(head, 9);
@@ -3449,6 +3503,7 @@ private:
     std::vector<Stored> insertCells_;    // insert()'s
     std::vector<int> changed_;
     std::string image_;   // update()'s before-image, kept for its memory
+    std::vector<char> asked_;   // update()'s columns to look at, kept for its memory
     std::unordered_map<std::string, std::unordered_map<std::int64_t, ReadRow>> readRows_;
     std::size_t keptBytes_ = 0;
     // beforeImage()'s, per statement.

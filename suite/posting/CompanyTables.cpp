@@ -195,6 +195,8 @@ StateTax stateSetup(Session& s, std::string_view state, unsigned table)
 StateTax loadStateTax(Session& s, std::string_view state, const PREMP& e, StateTables* cache)
 {
     Alias<PREMPS> es(s);
+    static const std::vector<int> choices = columnsOf(&PREMPS::TaxTable, &PREMPS::AdditionalState, &PREMPS::AdditionalStateType);
+    es.fileBuffer().columns = choices;
     es.EmployeeID = e.EmployeeID;
     es.StateID = std::string(state);
     const bool own = !state.empty() && get(es, PRES::KEYEMPLOYEESTATE) == err::None;
@@ -239,6 +241,8 @@ LocalTax loadLocalTax(Session& s, std::string_view locality, const PREMP& e)
             t.brackets.push_back({item.Minimum.value(), rate(item.RATE)});
     b.prefix.clear();
     Alias<PREMPL> el(s);
+    static const std::vector<int> choices = columnsOf(&PREMPL::AdditionalLocal, &PREMPL::AdditionalLocalType);
+    el.fileBuffer().columns = choices;
     el.EmployeeID = e.EmployeeID;
     el.LocalityID = t.id;
     if (get(el, PREL::KEYEMPLOYEELOCALITY) == err::None) {

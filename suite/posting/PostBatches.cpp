@@ -38,6 +38,61 @@ namespace {
 
 std::string clipped(std::string_view v) { return clip(v); }
 
+// The employee's fields a timesheet's pay is worked from, and those its posting marks: the row is near
+// three hundred columns wide, and a posting reads and saves it for every employee. A field the posting
+// comes to use belongs here, or it is left unread.
+const std::vector<int>& payFields()
+{
+    static const std::vector<int> columns = columnsOf(
+        &PREMP::EmployeeID, &PREMP::FullName, &PREMP::TaxState,
+        &PREMP::PayPeriods, &PREMP::FICA, &PREMP::DefaultAccount,
+        &PREMP::DefaultLocality1, &PREMP::DefaultLocality2, &PREMP::WCExempt,
+        &PREMP::LastFPPosted, &PREMP::FPLastPaycheckPosted,
+        // the withholding forms
+        &PREMP::W4Year, &PREMP::FedExempt, &PREMP::W4STEP2CHECKBOX,
+        &PREMP::FEDEXEMPTAMOUNT, &PREMP::FEDOTHERINCOME, &PREMP::FEDTOTALDEDUCTIONS,
+        &PREMP::AdditionalFederal, &PREMP::AdditionalFederalType,
+        &PREMP::MaritalStatus, &PREMP::TaxTable, &PREMP::StateExempt,
+        // time off
+        &PREMP::VacInterval, &PREMP::VacFrequency, &PREMP::VACDATE,
+        &PREMP::VacRate, &PREMP::VacCalcOnVacHours, &PREMP::VacEarned,
+        &PREMP::VACLIMIT, &PREMP::SickInterval, &PREMP::SickFrequency,
+        &PREMP::SICKDATE, &PREMP::SickRate, &PREMP::SickCalcOnSickHours,
+        &PREMP::SickEarned, &PREMP::SICKLIMIT, &PREMP::PenInterval,
+        &PREMP::PenFrequency, &PREMP::PENDATE, &PREMP::PenRate,
+        &PREMP::PenCalcOnPenHours, &PREMP::PenEarned, &PREMP::PENLIMIT
+    );
+    return columns;
+}
+
+// The fields of a timesheet line the posting prices and writes: the equipment, billing and layout fields
+// of the line's ninety stay unread.
+const std::vector<int>& lineFields()
+{
+    static const std::vector<int> columns = columnsOf(
+        &PRTIMDET::TIMESHEETID, &PRTIMDET::EMPLOYEEID, &PRTIMDET::BatchID,
+        &PRTIMDET::RecordType, &PRTIMDET::DETAILTYPE, &PRTIMDET::Description,
+        &PRTIMDET::AMOUNT, &PRTIMDET::DEDNUMBER, &PRTIMDET::GLAccount,
+        &PRTIMDET::JobID, &PRTIMDET::CostCode, &PRTIMDET::ChangeOrder,
+        &PRTIMDET::EquipmentID, &PRTIMDET::CostCategory, &PRTIMDET::CertID,
+        &PRTIMDET::WCID, &PRTIMDET::WCState, &PRTIMDET::WCEMPLRRATE,
+        &PRTIMDET::WCEMPLERATE, &PRTIMDET::LiabID, &PRTIMDET::LBState,
+        &PRTIMDET::LBEMPLRRATE, &PRTIMDET::LBEMPLERATE, &PRTIMDET::State,
+        &PRTIMDET::UnempState, &PRTIMDET::Locality, &PRTIMDET::Locality2,
+        &PRTIMDET::FRTable, &PRTIMDET::REGRATE, &PRTIMDET::OVTRATE,
+        &PRTIMDET::PREMIUMRATE, &PRTIMDET::RegEarnings, &PRTIMDET::OvtEarnings,
+        &PRTIMDET::PremiumEarnings, &PRTIMDET::Date_, &PRTIMDET::REGHOURS,
+        &PRTIMDET::OVTHOURS, &PRTIMDET::PREMIUMHOURS, &PRTIMDET::SPECIALTYPE,
+        &PRTIMDET::FEDWITHHOLDINGAMOUNT, &PRTIMDET::STATEWITHHOLDINGAMOUNT,
+        &PRTIMDET::PROJECTEDANNUAL, &PRTIMDET::NONTAXABLE,
+        &PRTIMDET::NOSTANDARDDEDUCTIONS, &PRTIMDET::NOFRINGES,
+        &PRTIMDET::NOVACATION, &PRTIMDET::NOSICKPAY, &PRTIMDET::NOPENSION,
+        &PRTIMDET::TIPS, &PRTIMDET::SUTAWITHHELD, &PRTIMDET::WCWITHHELD,
+        &PRTIMDET::LBWITHHELD
+    );
+    return columns;
+}
+
 // Every decimal of a record turned round: a reversal is its original with the signs changed.
 template <class R>
 void negateAmounts(R& r)
@@ -166,6 +221,7 @@ private:
         lines.clear();
         Alias<PRTIMDET> l(s_);
         FileBuffer& b = l.fileBuffer();
+        b.columns = lineFields();
         b.where.push_back(ofRun(columnOf(&PRTIMDET::TIMESHEETID), headers, from, to));
         set(l, PRTD::KEYTIMESHEETID);
         expectRows(b, 512);
@@ -178,6 +234,8 @@ private:
     bool alreadyPosted(const PRTIMHD& h, const std::string& batch)
     {
         Alias<PRTRANS> t(s_);
+        static const std::vector<int> fields = columnsOf(&PRTRANS::BatchID, &PRTRANS::PeriodEndDate, &PRTRANS::Voided);
+        t.fileBuffer().columns = fields;
         bool found = false;
         eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(h.EmployeeID)}, [&] {
             found = clipped(t.BatchID.view()) == batch && t.PeriodEndDate == h.ENDDATE && t.Voided == 0;
@@ -189,6 +247,7 @@ private:
     int postTimesheet(const PRTIMHD& h, const std::string& batch, bool repeating, std::vector<PRTIMDET>& lines)
     {
         Alias<PREMP> e(s_);
+        e.fileBuffer().columns = payFields();
         e.EmployeeID = h.EmployeeID;
         if (get(e, PRE::KEYEMPLOYEEID) != err::None)
             throw Refusal{"Batch " + batch + " has a timesheet of employee " + std::to_string(h.EmployeeID) +
@@ -724,6 +783,9 @@ private:
     void addStandardDeductions(const PREMP& e, int year, const std::vector<long>& unpaid, pay::PayInput& in)
     {
         Alias<PREMPD> ed(s_);
+        static const std::vector<int> fields = columnsOf(&PREMPD::DedNumber, &PREMPD::RATE, &PREMPD::LIMIT,
+                                                         &PREMPD::NOTTOEXCEED, &PREMPD::IGNOREEXEMPTFLAGS);
+        ed.fileBuffer().columns = fields;
         eachRow(ed, PRED::KEYEMPLOYEEPRIORITY, {std::int64_t(e.EmployeeID)}, [&] {
             pay::Deduction d;
             d.number = ed.DedNumber;

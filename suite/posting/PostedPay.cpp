@@ -377,7 +377,10 @@ void bookPayment(const SYSTEMS& company, const PRTRANS& t, const std::string& ba
 YearWages yearWages(Session& s, unsigned employee, int year, const std::string& state)
 {
     YearWages w;
+    // Of the year rows' hundreds of figures, the wage bases only.
     Alias<PRPRIOR> p(s);
+    static const std::vector<int> federal = columnsOf(&PRPRIOR::YTDFedGross, &PRPRIOR::YTDSSWAGE, &PRPRIOR::YTDMCWAGE);
+    p.fileBuffer().columns = federal;
     p.EmployeeID = static_cast<std::uint16_t>(employee);
     p.EarningsYear = static_cast<std::uint16_t>(year);
     if (get(p, PRP::KEYEMPLOYEEYEAR) == err::None) {
@@ -386,6 +389,8 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
         w.mc = p.YTDMCWAGE;
     }
     Alias<PRPRIORS> ps(s);
+    static const std::vector<int> stateFields = columnsOf(&PRPRIORS::YTDUnemploymentWages, &PRPRIORS::YTDSDIWage);
+    ps.fileBuffer().columns = stateFields;
     ps.EmployeeID = static_cast<std::uint16_t>(employee);
     ps.StateID = state;
     ps.EarningsYear = static_cast<std::uint16_t>(year);
@@ -396,6 +401,11 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
     // FUTA and the employee's unemployment wages have no year figure of their own: the year's postings
     // give them. Pay posted and not yet paid is in no year figure yet.
     Alias<PRTRANS> t(s);
+    static const std::vector<int> transFields =
+        columnsOf(&PRTRANS::TransID, &PRTRANS::PeriodEndDate, &PRTRANS::FUTAWages, &PRTRANS::StateUnempWith,
+                  &PRTRANS::SUTAWages, &PRTRANS::Paid, &PRTRANS::Voided, &PRTRANS::GrossPay, &PRTRANS::SSWages,
+                  &PRTRANS::MCWages, &PRTRANS::SDIWages);
+    t.fileBuffer().columns = transFields;
     eachRow(t, PRTR::KEYEMPLOYEEID, {std::int64_t(employee)}, [&] {
         if (t.PeriodEndDate.year() == year) {
             w.futa += t.FUTAWages;
@@ -418,6 +428,8 @@ YearWages yearWages(Session& s, unsigned employee, int year, const std::string& 
 Decimal deductionYear(Session& s, unsigned employee, unsigned deduction, int year, const std::vector<long>& unpaid)
 {
     Alias<PRPRIORD> p(s);
+    static const std::vector<int> yearField = columnsOf(&PRPRIORD::YEAR);
+    p.fileBuffer().columns = yearField;
     p.EmployeeID = static_cast<std::uint16_t>(employee);
     p.DedNumber = Decimal(deduction);
     p.EARNINGSYEAR = static_cast<std::uint16_t>(year);
@@ -622,7 +634,11 @@ int moveEmployeeBalances(Session& s, const PRTRANS& t, const PostedRows& rows, S
         return rc;
     for (const auto& ded : rows.deductions) {
         const Decimal amount = k * ded.AMOUNT.value();
+        // The running figures this moves, read and saved alone.
         Alias<PREMPD> ed(s);
+        static const std::vector<int> running = columnsOf(&PREMPD::QUARTER1, &PREMPD::QUARTER2, &PREMPD::QUARTER3,
+                                                          &PREMPD::QUARTER4, &PREMPD::YEAR, &PREMPD::LIMIT);
+        ed.fileBuffer().columns = running;
         ed.EmployeeID = t.EmployeeID;
         ed.DedNumber = ded.DedNumber;
         if (get(ed, PRED::KEYEMPLOYEEDED) != err::None)

@@ -748,6 +748,76 @@ TEST(DataWork, AWholeTransactionIsSeenOnlyAtItsCommitAndUndoneWhole)
     }
 }
 
+// A buffer narrowed to a few columns reads only those (the others' members are left as they are) and its
+// save writes only those, outside a transaction, inside one (undone whole) and inside a whole one; a
+// buffer of the whole row saving the same row meanwhile keeps what it saved.
+TEST(DataWork, ANarrowedReadLoadsItsColumnsAndItsSaveLeavesTheOthers)
+{
+    const std::vector<int> narrow = {columnOf(&DWKINDS::ID), columnOf(&DWKINDS::Count), columnOf(&DWKINDS::Name)};
+    ASSERT_EQ(std::count(narrow.begin(), narrow.end(), -1), 0);
+    enum class In { None, Transaction, Rolledback, Whole };
+    for (const In in : {In::None, In::Transaction, In::Rolledback, In::Whole}) {
+        SCOPED_TRACE(int(in));
+        TestCompany c;
+        Session& s = c.session();
+        c.add(kindsStart);
+        Transaction t(*s.database());
+        if (in == In::Whole)
+            ASSERT_EQ(t.beginWhole({schemaOf<DWKINDS>().table}), err::None);
+        else if (in != In::None)
+            ASSERT_EQ(begin<DWKINDS>(s, t), err::None);
+
+        Alias<DWKINDS> whole(s);
+        whole.ID = 1;
+        ASSERT_EQ(get(whole, DWK::KEYID), err::None);
+        Alias<DWKINDS> row(s);
+        row.fileBuffer().columns = narrow;
+        row.ID = 1;
+        ASSERT_EQ(get(row, DWK::KEYID), err::None);
+        EXPECT_EQ(row.Count, -5);
+        EXPECT_EQ(clip(row.Name.view()), "Alpha");
+        EXPECT_TRUE(row.Money.value().isZero());
+        EXPECT_EQ(row.Remarks, "");
+        // The whole buffer saves a column outside the narrowed ones after the narrowed read.
+        whole.Money = Decimal("99.01");
+        ASSERT_EQ(put(whole), err::None);
+        row.Count = 8;
+        row.Name = "Beta";
+        row.Money = Decimal("1.00");   // outside its columns: not saved
+        ASSERT_EQ(put(row), err::None);
+        // Read again through the narrowed buffer and saved unchanged: still nothing else moves.
+        ASSERT_EQ(get(row, DWK::KEYID), err::None);
+        ASSERT_EQ(put(row), err::None);
+        // A row not on file clears the narrowed columns only.
+        Alias<DWKINDS> missing(s);
+        missing.fileBuffer().columns = narrow;
+        missing.Count = 3;
+        missing.Money = Decimal("2.50");
+        missing.ID = 2;
+        EXPECT_EQ(get(missing, DWK::KEYID), err::RecordNotFound);
+        EXPECT_EQ(missing.ID, 2u);
+        EXPECT_EQ(missing.Count, 0);
+        EXPECT_EQ(missing.Money, Decimal("2.50"));
+
+        DWKINDS want = kindsStart;
+        want.Count = 8;
+        want.Name = "Beta";
+        want.Money = Decimal("99.01");
+        if (in == In::Rolledback) {
+            ASSERT_EQ(t.rollback(), err::None);
+            want = kindsStart;
+        } else if (in != In::None) {
+            ASSERT_EQ(t.commit(), err::None);
+        }
+        const DWKINDS now = storedKinds(s);
+        EXPECT_EQ(toImage(now), toImage(want));
+        EXPECT_EQ(now.Remarks, want.Remarks);
+        Alias<DWKINDS> byName(s);
+        byName.Name = want.Name;
+        EXPECT_EQ(get(byName, DWK::KEYNAME), err::None);
+    }
+}
+
 // A walk whose column must hold one of several values reads the rows of all of them in the key's order, a
 // page after another, and a list of no values finds nothing.
 TEST(DataWork, AWalkAmongSeveralValuesReadsThemAllInKeyOrder)

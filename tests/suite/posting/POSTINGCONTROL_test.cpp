@@ -309,6 +309,51 @@ TEST_F(PostingWeek, AWeekIsPostedGrossToNetWithItsLinesDeductionsFringesYearFigu
     ui.done();
 }
 
+// The posting reads and saves the employee's row and deduction rows for a few of their fields: every other
+// field stays as it was, and the few it moves take their new values.
+TEST_F(PostingWeek, TheEmployeesRowsKeepEveryFieldThePostingDoesNotMove)
+{
+    const auto employee = [&](unsigned id) {
+        Alias<PREMP> e(s);
+        e.EmployeeID = static_cast<std::uint16_t>(id);
+        EXPECT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        return PREMP(e);
+    };
+    const auto deduction = [&](unsigned number) {
+        Alias<PREMPD> ed(s);
+        ed.EmployeeID = 1;
+        ed.DedNumber = static_cast<std::uint16_t>(number);
+        EXPECT_EQ(get(ed, PRED::KEYEMPLOYEEDED), err::None);
+        return PREMPD(ed);
+    };
+    {
+        Alias<PREMP> e(s);
+        e.EmployeeID = 1;
+        ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+        e.FirstName = "Ada";
+        e.SSN = 123456789;
+        e.City = "Fresno";
+        e.HireDate = Date::fromYmd(2019, 4, 1);
+        e.Phone = "559 555 0100";
+        ASSERT_EQ(put(e), err::None);
+    }
+    PREMP before = employee(1);
+    PREMPD k401 = deduction(1), medical = deduction(2);
+
+    ASSERT_EQ(post({1}), 99);
+
+    before.LastFPPosted = 1;
+    EXPECT_EQ(toImage(employee(1)), toImage(before));
+    EXPECT_EQ(employee(1).City.str(), "Fresno");
+    for (auto [was, number, taken] : {std::tuple{&k401, 1u, "71.25"}, std::tuple{&medical, 2u, "25.00"}}) {
+        SCOPED_TRACE(number);
+        was->QUARTER1 = d(taken);
+        was->YEAR = d(taken);
+        EXPECT_EQ(toImage(deduction(number)), toImage(*was));
+    }
+    ui.done();
+}
+
 TEST_F(PostingWeek, PayPostedAndNotYetPaidCountsTowardsTheYearsWageBasesAndLimits)
 {
     // 183,000.00 of Social Security wages paid this year, and a year limit of 40.00 on the 25.00 deduction.
