@@ -891,16 +891,13 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
                     say(moment);
                     return ExportValue{};
                 });
-            // Inside the checks' posting, once the second employee's checks are marked paid and journalled.
+            // Inside the checks' posting, once the second employee's checks are marked paid and journalled:
+            // the real posting tells its progress to the host's display.
             if (moment == "journals")
-                overrideProcedure(s, "POSTINGCONTROL@F", [&](Session& ps, const std::vector<ExportValue>&) {
-                    postingGlobals(ps).progress = [&](int employees, bool kept) {
-                        if (!kept && employees == 2)
-                            say(moment);
-                    };
-                    POSTINGCONTROL(ps);
-                    return ExportValue{};
-                });
+                postingGlobals(s).progress = [&](int employees, bool kept) {
+                    if (!kept && employees == 2)
+                        say(moment);
+                };
             runChecks(s, CheckRunKind::Print);
             ::_exit(1);
         });
@@ -958,13 +955,10 @@ TEST(CheckRunReader, SeesNoneOfThePostingUntilTheRunIsKept)
         std::int64_t ledger;
     };
     std::vector<Seen> seen;
-    overrideProcedure(s, "POSTINGCONTROL@F", [&](Session& ps, const std::vector<ExportValue>&) {
-        postingGlobals(ps).progress = [&](int, bool) {
-            seen.push_back({stampsOf(r), nextNumber(r, "1000"), reader.count<GLTRANS>()});
-        };
-        POSTINGCONTROL(ps);
-        return ExportValue{};
-    });
+    // The real posting's progress, as a host's display is told it, at each employee and at its end.
+    postingGlobals(s).progress = [&](int, bool) {
+        seen.push_back({stampsOf(r), nextNumber(r, "1000"), reader.count<GLTRANS>()});
+    };
     runChecks(s, CheckRunKind::Print);
     jane.ui.done();
     ASSERT_GE(seen.size(), 2u);     // a step per employee, and the posting's own end
