@@ -768,10 +768,7 @@ public:
             // A save of some columns never writes the others, however many kinds of update were made.
             std::string someSql;
             if (only && !sql) {
-                someSql = "UPDATE " + sqlName(s.table) + " SET ";
-                for (int c : changed_)
-                    someSql += sqlName(s.columns[std::size_t(c)].name) + "=?, ";
-                someSql += "_ver=_ver+1 WHERE _rid=?";
+                someSql = updateSql(s, &changed_);
                 sql = &someSql;
             }
             Stmt st(prepare(sql ? *sql : q.update));
@@ -2338,11 +2335,16 @@ private:
             return &found->second;
         if (q.partial.size() >= 64)
             return nullptr;
+        return &q.partial.emplace(std::move(key), updateSql(s, &columns)).first->second;
+    }
+    // The update of the given columns (null: all of them) and the version, by row id.
+    static std::string updateSql(const Schema& s, const std::vector<int>* columns)
+    {
         std::string sql = "UPDATE " + sqlName(s.table) + " SET ";
-        for (int c : columns)
-            sql += sqlName(s.columns[c].name) + "=?, ";
-        sql += "_ver=_ver+1 WHERE _rid=?";
-        return &q.partial.emplace(std::move(key), std::move(sql)).first->second;
+        const std::size_t n = columns ? columns->size() : s.columns.size();
+        for (std::size_t i = 0; i < n; ++i)
+            sql += sqlName(s.columns[columns ? std::size_t((*columns)[i]) : i].name) + "=?, ";
+        return sql + "_ver=_ver+1 WHERE _rid=?";
     }
     TableSql& tableSql(const Schema& s)
     {
@@ -2351,10 +2353,7 @@ private:
             q = TableSql{};
             q.columns = s.columns.size();
             q.select = selectList(s);
-            q.update = "UPDATE " + sqlName(s.table) + " SET ";
-            for (std::size_t i = 0; i < s.columns.size(); ++i)
-                q.update += sqlName(s.columns[i].name) + "=?, ";
-            q.update += "_ver=_ver+1 WHERE _rid=?";
+            q.update = updateSql(s, nullptr);
             q.version = "SELECT _ver FROM " + sqlName(s.table) + " WHERE _rid=?";
         }
         return q;

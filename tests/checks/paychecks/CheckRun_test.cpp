@@ -838,6 +838,16 @@ bool jobPdfsIn(const std::filesystem::path& folder)
     return false;
 }
 
+// A clerk's paycheck window opened at the station whose settings live in the company folder and whose
+// application data folder is `appData`, the same in every process of hers.
+void atTheStation(Session& s, const std::filesystem::path& company, const std::filesystem::path& appData)
+{
+    s.currentFolder = company;
+    suiteSettings(s).INIPATH = company.string();
+    openWindow(s);
+    checkModule(s).APPDATAFOLDER = appData.string();
+}
+
 // A run killed (SIGKILL) while it prints, at the plain paper prompt, as it posts, inside the posting, or
 // after it: the company is found with no check stamped and the accounts' next numbers as they were, or with every
 // check posted and the numbers after them; never stamped without its posting. The dead clerk's mark
@@ -866,10 +876,7 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
             TestCompany child(c.folder(), false);
             Session& s = child.session();
             CheckClerk jane(s, "JQ");
-            s.currentFolder = c.folder();
-            suiteSettings(s).INIPATH = c.folder().string();
-            openWindow(s);
-            checkModule(s).APPDATAFOLDER = appData.string();
+            atTheStation(s, c.folder(), appData);
             jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
             const std::string moment = k.moment;
             if (moment == "printing")
@@ -910,10 +917,7 @@ TEST(CheckRunKilled, LeavesNoCheckStampedWithoutItsPosting)
 
         // The next run at the same station, in the application data folder the dead run used.
         CheckClerk karl(s, "KB");
-        s.currentFolder = c.folder();
-        suiteSettings(s).INIPATH = c.folder().string();
-        openWindow(s);
-        checkModule(s).APPDATAFOLDER = appData.string();
+        atTheStation(s, c.folder(), appData);
         karl.paper();
         karl.paper();
         karl.ui.expectMessage("Paycheck Printing", printedProperly, 1);
@@ -941,11 +945,8 @@ TEST(CheckRunReader, SeesNoneOfThePostingUntilTheRunIsKept)
 
     Session& s = c.session();
     CheckClerk jane(s, "JQ");
-    s.currentFolder = c.folder();
-    suiteSettings(s).INIPATH = c.folder().string();
-    openWindow(s);
-    checkModule(s).APPDATAFOLDER = (c.folder() / "appdata").string();
     std::filesystem::create_directories(c.folder() / "appdata");
+    atTheStation(s, c.folder(), c.folder() / "appdata");
     jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
     jane.paper();
     jane.paper();
