@@ -1,13 +1,15 @@
 // The timesheet proof listing of one batch of 10,000 and of 50,000 employees (a timesheet of five lines
 // each, every part of the listing asked for), printed straight to a printer that only counts the pages:
-// the listing must grow with the entries, not with their square. Employee numbers are 16 bits, so 50,000
+// the listing must grow with the entries, not with their square (growth at most 5.5). Employee numbers are 16 bits, so 50,000
 // employees is near the largest company.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
 
+#include "bench/CpuTime.h"
 #include "bench/PeakMemory.h"
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"
@@ -96,27 +98,46 @@ struct Listing {
     }
 };
 
-void ProofListingOfOneBatch(benchmark::State& state)
+// The two sizes printed in turn, three times each, and each one's best CPU time taken (the process's, its
+// page-drawing threads too): a shared machine only ever adds time, and in turn both sizes meet the same
+// load. The growth is the 50,000's best over the 10,000's.
+void ProofListingGrowth(benchmark::State& state)
 {
     static const bool registered = (registerBatchExports(ExportTable::instance()), true);
     (void)registered;
-    const long employees = scaled(state.range(0));
-    Listing listing(employees);
-    // The listing's own peak, apart from the company the setup built.
-    bench::resetPeakMemory();
-    state.counters["before_MB"] = bench::residentMB();
+    Listing small(scaled(10000)), large(scaled(50000));
+    constexpr int rounds = 3;
+    double best[2] = {1e300, 1e300};
+    long pages[2] = {0, 0};
     for (auto _ : state) {
-        listing.printer->pages = 0;
-        listing.print();
+        for (int round = 0; round < rounds; ++round) {
+            Listing* listings[2] = {&small, &large};
+            for (int i = 0; i < 2; ++i) {
+                Listing& l = *listings[i];
+                l.printer->pages = 0;
+                // The large listing's own peak, apart from the companies the setup built.
+                if (i == 1 && round == 0) {
+                    bench::resetPeakMemory();
+                    state.counters["before_MB"] = bench::residentMB();
+                }
+                const double from = bench::processCpuMs();
+                l.print();
+                best[i] = std::min(best[i], bench::processCpuMs() - from);
+                if (i == 1 && round == 0)
+                    state.counters["peak_MB"] = bench::peakMemoryMB();
+                pages[i] = l.printer->pages;
+            }
+        }
     }
-    state.counters["peak_MB"] = bench::peakMemoryMB();
-    if (listing.printer->pages == 0)
+    if (pages[0] == 0 || pages[1] == 0)
         state.SkipWithError("nothing was printed");
-    state.counters["pages"] = double(listing.printer->pages);
-    state.SetItemsProcessed(state.iterations() * employees);
+    state.counters["ms_10000"] = best[0];
+    state.counters["ms_50000"] = best[1];
+    state.counters["growth"] = best[1] / best[0];
+    state.counters["pages_50000"] = double(pages[1]);
 }
 
 } // namespace
 
-BENCHMARK(ProofListingOfOneBatch)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ProofListingGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

@@ -2,7 +2,7 @@
 // one transaction, beside the raw SQLite C API doing the posting's file work in one transaction with the
 // layer's SQLite settings: the rows it adds (transactions, lines, deductions, year figures, ledger), the
 // timesheet lines and headers it removes and the employee and year rows it saves over, as a posting by the
-// layer left them, on the same machine in the same run.
+// layer left them, on the same machine in the same run; the layer at most twice the raw side.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CpuTime.h"
 #include "bench/PeakMemory.h"
 #include "bench/RawRows.h"
 #include "suite/posting/Posting.h"
@@ -101,43 +102,46 @@ Companies& companies()
     return c;
 }
 
-void LayerPostsAWeek(benchmark::State& state)
+// One posting by the layer on a fresh copy of the company before it; its CPU time in milliseconds, or a
+// negative number when it did not post the week.
+double layerRound(benchmark::State& state, bool measurePeak)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        const fs::path folder = TestCompany::makeFolder();
-        copyFolder(companies().before, folder);
-        auto c = std::make_unique<TestCompany>(folder);
-        Session& s = c->session();
-        postingGlobals(s).TAGQUE = {1};
-        s.POSTTYPE = 1;
+    const fs::path folder = TestCompany::makeFolder();
+    copyFolder(companies().before, folder);
+    auto c = std::make_unique<TestCompany>(folder);
+    Session& s = c->session();
+    postingGlobals(s).TAGQUE = {1};
+    s.POSTTYPE = 1;
+    if (measurePeak) {
         // What the setup freed goes back to the system first, so that the peak is the posting's own.
         malloc_trim(0);
         bench::resetPeakMemory();
         state.counters["before_MB"] = bench::residentMB();
-        state.ResumeTiming();
-        POSTINGCONTROL(s);
-        state.PauseTiming();
-        // The posting's own peak, apart from the companies the setup built.
-        state.counters["peak_MB"] = bench::peakMemoryMB();
-        if (s.POSTTYPE != 99)
-            state.SkipWithError("the posting failed");
-        // The posting wrote what the raw inserts write: a transaction, its lines and its deduction per
-        // employee, and the week's timesheets left the batch.
-        const long n = employees();
-        if (records<PRTRANS>(s) != n || records<PRDETAIL>(s) != n * linesEach || records<PRTDED>(s) != n ||
-            records<PRTIMHD>(s) != 0)
-            state.SkipWithError("the posting did not write the week");
-        long rows = 0;
-        for (auto count : {records<PRTRANS>(s), records<PRDETAIL>(s), records<PRTDED>(s), records<PRTFRNG>(s),
-                           records<PRUNTRAN>(s), records<PRPRIOR>(s), records<PRPRIORS>(s), records<PRPRIORD>(s),
-                           records<GLTRANS>(s), records<GLBAL>(s)})
-            rows += long(count);
-        state.counters["rows"] = double(rows);
-        c.reset();
-        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * employees());
+    const double from = bench::processCpuMs();
+    POSTINGCONTROL(s);
+    const double took = bench::processCpuMs() - from;
+    // The posting's own peak, apart from the companies the setup built.
+    if (measurePeak)
+        state.counters["peak_MB"] = bench::peakMemoryMB();
+    if (s.POSTTYPE != 99)
+        return -1;
+    // The posting wrote what the raw inserts write: a transaction, its lines and its deduction per
+    // employee, and the week's timesheets left the batch.
+    const long n = employees();
+    if (records<PRTRANS>(s) != n || records<PRDETAIL>(s) != n * linesEach || records<PRTDED>(s) != n ||
+        records<PRTIMHD>(s) != 0)
+        return -1;
+    long rows = 0;
+    for (auto count : {records<PRTRANS>(s), records<PRDETAIL>(s), records<PRTDED>(s), records<PRTFRNG>(s),
+                       records<PRUNTRAN>(s), records<PRPRIOR>(s), records<PRPRIORS>(s), records<PRPRIORD>(s),
+                       records<GLTRANS>(s), records<GLBAL>(s)})
+        rows += long(count);
+    state.counters["rows"] = double(rows);
+    c.reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return took;
 }
 
 // What the posting changed in one table, row by row (rows by _rid, each value as SQLite gave it): the rows
@@ -324,7 +328,47 @@ bool applyChanges(sqlite3* db, const std::vector<TableChanges>& changes)
     return ok;
 }
 
-void RawDoesThePostingsFileWorkInOneTransaction(benchmark::State& state)
+// The same file work through the SQLite C API on a fresh copy, with the layer's settings (WAL, normal sync,
+// a 64 MB cache, temporary pages in memory, its checkpoint); its CPU time, or negative when it failed.
+double rawRound(benchmark::State& state, const std::vector<TableChanges>& changes)
+{
+    const fs::path folder = TestCompany::makeFolder();
+    copyFolder(companies().before, folder);
+    sqlite3* db = bench::openRaw(folder);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA temp_store=MEMORY; PRAGMA wal_autocheckpoint=4000",
+                 nullptr, nullptr, nullptr);
+    const double from = bench::processCpuMs();
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    bool ok = applyChanges(db, changes);
+    ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+    const double took = bench::processCpuMs() - from;
+    if (!ok)
+        state.SkipWithError(sqlite3_errmsg(db));
+    sqlite3_close(db);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return ok ? took : -1;
+}
+
+// The posting alone, once: its peak memory (run it alone under /usr/bin/time -v with
+// --benchmark_filter=LayerPostsAWeek for the whole process's).
+void LayerPostsAWeek(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double took = layerRound(state, true);
+        if (took < 0) {
+            state.SkipWithError("the posting did not write the week");
+            return;
+        }
+        state.SetIterationTime(took / 1e3);
+    }
+    state.SetItemsProcessed(state.iterations() * employees());
+}
+
+// The raw side and the layer in turn, five times each, each one's best CPU time kept: a shared machine
+// only ever adds time, and in turn both sides meet the same load. The ratio is the layer's best over the
+// raw side's.
+void PostingAgainstRaw(benchmark::State& state)
 {
     const std::vector<TableChanges> changes = changesOfThePosting();
     long removed = 0, saved = 0, added = 0;
@@ -333,35 +377,31 @@ void RawDoesThePostingsFileWorkInOneTransaction(benchmark::State& state)
         saved += long(t.saved.size());
         added += long(t.added.size());
     }
-
+    constexpr int rounds = 5;
+    double raw = 1e300, layer = 1e300;
     for (auto _ : state) {
-        state.PauseTiming();
-        const fs::path folder = TestCompany::makeFolder();
-        copyFolder(companies().before, folder);
-        // The layer's settings: WAL, normal sync, a 64 MB cache, temporary pages in memory, its checkpoint.
-        sqlite3* db = bench::openRaw(folder);
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA temp_store=MEMORY; PRAGMA wal_autocheckpoint=4000",
-                     nullptr, nullptr, nullptr);
-        state.ResumeTiming();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (!applyChanges(db, changes))
-            state.SkipWithError(sqlite3_errmsg(db));
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            state.SkipWithError(sqlite3_errmsg(db));
-        state.PauseTiming();
-        sqlite3_close(db);
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-        state.ResumeTiming();
+        for (int round = 0; round < rounds; ++round) {
+            const double r = rawRound(state, changes);
+            const double l = layerRound(state, false);
+            if (r < 0 || l < 0) {
+                state.SkipWithError(l < 0 ? "the posting did not write the week" : "the raw side failed");
+                return;
+            }
+            raw = std::min(raw, r);
+            layer = std::min(layer, l);
+        }
     }
     state.counters["removed"] = double(removed);
     state.counters["saved"] = double(saved);
     state.counters["added"] = double(added);
+    state.counters["raw_ms"] = raw;
+    state.counters["layer_ms"] = layer;
+    state.counters["ratio"] = layer / raw;
     state.SetItemsProcessed(state.iterations() * employees());
 }
 
 } // namespace
 
-BENCHMARK(RawDoesThePostingsFileWorkInOneTransaction)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(LayerPostsAWeek)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LayerPostsAWeek)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(PostingAgainstRaw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

@@ -727,7 +727,7 @@ public:
                         }
                     return someOnly && placed ? star : noColumns_;
                 });
-            } else if (const ReadRow* kept = whole_ && tables_.count(s.table) ? keptRead(s, q, row.id, only) : nullptr) {
+            } else if (const ReadRow* kept = whole_ && tables_.count(s.table) ? keptRow(s, row.id, only) : nullptr) {
                 // A whole transaction's files are its own: the row as it read it names the columns that change.
                 found = fromKept = true;
                 stored = kept->version;
@@ -865,6 +865,8 @@ public:
         };
         return write(s.table, Lean{}, [&]() -> int {
             if (!journals(s.table)) {
+                // A row read before and removed here must not answer a save as though it were still there.
+                forgetReads(s.table);
                 Stmt st(prepare("DELETE FROM " + table + " WHERE _rid IN (SELECT _rid FROM " + table + " WHERE 1" + terms + ")"));
                 if (!st.get())
                     return err::FileSystemError;
@@ -2265,9 +2267,16 @@ private:
     // only a save of the same columns.
     const ReadRow* keptRead(const Schema& s, const TableSql& q, std::int64_t id, const std::vector<int>* only = nullptr) const
     {
-        if (lost_ || q.starVersion < 0 || q.star.size() != s.columns.size())
+        if (q.starVersion < 0 || q.star.size() != s.columns.size())
             return nullptr;
         if (std::any_of(q.star.begin(), q.star.end(), [](int c) { return c < 0; }))
+            return nullptr;
+        return keptRow(s, id, only);
+    }
+    // The kept row alone, for a save that only asks which columns changed (no image is made from it).
+    const ReadRow* keptRow(const Schema& s, std::int64_t id, const std::vector<int>* only) const
+    {
+        if (lost_)
             return nullptr;
         auto t = readRows_.find(s.table);
         if (t == readRows_.end())

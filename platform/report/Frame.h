@@ -264,7 +264,7 @@ private:
     bool preview_ = true;
     bool progressOpen_ = false;
     std::atomic<bool> cancelRequested_{false};
-    bool stopped_ = false, partial_ = false, finished_ = false, pdfMade_ = false;
+    bool stopped_ = false, partial_ = false, finished_ = false, pdfMade_ = false, pagesRemoved_ = false;
     long long read_ = 0;
     int percent_ = 0, shownPercent_ = 0;
     int details_ = 0;

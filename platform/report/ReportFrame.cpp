@@ -462,6 +462,10 @@ void ReportFrame::exportText()
 
 void ReportFrame::removePages()
 {
+    // Once: the end of the run removes them, and the frame's end must not look for them again.
+    if (pagesRemoved_)
+        return;
+    pagesRemoved_ = true;
     removeFiles(run_.pageFiles());
     pageFiles_.clear();
 }

@@ -304,13 +304,25 @@ TEST(DataWork, EachKindOfFieldIsSavedWhenItAloneChanges)
     TestCompany c;
     Session& s = c.session();
     const DWKINDS& start = kindsStart;
+    // Inside a transaction a save writes only what it changes, told by the row as it was read: journalled,
+    // or in a whole transaction from the row kept at its read (whole or narrowed).
+    const std::vector<int> everyColumn = columnsOf(&DWKINDS::ID, &DWKINDS::Count, &DWKINDS::Small, &DWKINDS::Rate,
+                                                   &DWKINDS::Ratio, &DWKINDS::Name, &DWKINDS::Money, &DWKINDS::Wide,
+                                                   &DWKINDS::When, &DWKINDS::Remarks);
+    enum class In { Journalled, Whole, WholeNarrowed };
+    for (const In in : {In::Journalled, In::Whole, In::WholeNarrowed})
     for (const auto& [name, change] : kindChanges()) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(std::string(name) + " " + std::to_string(int(in)));
         ASSERT_EQ(emptyFile<DWKINDS>(s), err::None);
         c.add(start);
-        Transaction t(*s.database());   // inside one, a save writes only what it changes
-        ASSERT_EQ(begin<DWKINDS>(s, t), err::None);
+        Transaction t(*s.database());
+        if (in == In::Journalled)
+            ASSERT_EQ(begin<DWKINDS>(s, t), err::None);
+        else
+            ASSERT_EQ(t.beginWhole({schemaOf<DWKINDS>().table}), err::None);
         Alias<DWKINDS> row(s);
+        if (in == In::WholeNarrowed)
+            row.fileBuffer().columns = everyColumn;
         row.ID = 1;
         ASSERT_EQ(get(row, DWK::KEYID), err::None);
         DWKINDS want = start;
@@ -328,6 +340,28 @@ TEST(DataWork, EachKindOfFieldIsSavedWhenItAloneChanges)
         byName.Name = want.Name;
         EXPECT_EQ(get(byName, DWK::KEYNAME), err::None);
     }
+}
+
+// A row read in a whole transaction and then removed with others by a search is gone for the save that
+// follows: the save is refused and writes nothing back.
+TEST(DataWork, ARowRemovedAfterItsReadInAWholeTransactionIsNotSavedOver)
+{
+    TestCompany c;
+    Session& s = c.session();
+    c.add(kindsStart);
+    Transaction t(*s.database());
+    ASSERT_EQ(t.beginWhole({schemaOf<DWKINDS>().table}), err::None);
+    Alias<DWKINDS> row(s);
+    row.ID = 1;
+    ASSERT_EQ(get(row, DWK::KEYID), err::None);
+    Scan named;
+    named.key = DWK::KEYNAME.index;
+    named.prefix = {std::string("Alpha")};
+    ASSERT_EQ(s.database()->removeFound(schemaOf<DWKINDS>(), named), err::None);
+    row.Count = 9;
+    EXPECT_NE(put(row), err::None);
+    ASSERT_EQ(t.commit(), err::None);
+    EXPECT_EQ(records<DWKINDS>(s), 0);
 }
 
 // A save inside a transaction journals only what it changes; undone (by a rollback, or by the next session
