@@ -515,10 +515,11 @@ void ProofListing::printByTimesheet(ReportFrame& f)
         }
         return;
     }
-    // The employee read for the sort is kept with it: the printing reads no employee a second time.
+    // The header and the employee read for the sort are kept with it: the printing reads neither again,
+    // out of the file's order.
     struct Named {
         std::string name;
-        std::uint32_t timesheet;
+        PRTIMHD header;
         SheetEmployee who;
     };
     std::vector<Named> order;
@@ -528,15 +529,12 @@ void ProofListing::printByTimesheet(ReportFrame& f)
         if (!who)
             continue;
         std::string name = who->found ? sortName(who->LASTNAME, who->FIRSTNAME, who->MIDDLE) : std::string();
-        order.push_back({std::move(name), h.TimesheetID, std::move(*who)});
+        order.push_back({std::move(name), h, std::move(*who)});
     }
     std::stable_sort(order.begin(), order.end(), [](const Named& a, const Named& b) { return a.name < b.name; });
-    for (const Named& n : order) {
-        Alias<PRTIMHD> h(s_);
-        h.TimesheetID = n.timesheet;
-        if (get(h, PRTH::KEYTIMESHEETID) == err::None && readSheet(h, n.who, sheet, true))
+    for (const Named& n : order)
+        if (readSheet(n.header, n.who, sheet, true))
             printSheet(f, sheet);
-    }
 }
 
 void ProofListing::printSheet(ReportFrame& f, const Sheet& sheet)
