@@ -98,35 +98,40 @@ struct Listing {
     }
 };
 
-// The two sizes printed in turn, three times each, and each one's best CPU time taken (the process's, its
-// page-drawing threads too): a shared machine only ever adds time, and in turn both sizes meet the same
-// load. The growth is the 50,000's best over the 10,000's.
+// The two sizes printed in turn, three rounds, each size's best CPU time kept (the process's, its
+// page-drawing threads too): a shared machine only ever adds time. A round prints the small listing five
+// times for each print of the large one, so that both spans are about as long and meet the machine's slow
+// spells alike (a short span would find a quiet moment more often than a long one). The growth is the
+// large listing's best over the small one's best (a fifth of its five).
 void ProofListingGrowth(benchmark::State& state)
 {
     static const bool registered = (registerBatchExports(ExportTable::instance()), true);
     (void)registered;
     Listing small(scaled(10000)), large(scaled(50000));
-    constexpr int rounds = 3;
+    constexpr int rounds = 3, smallEach = 5;
     double best[2] = {1e300, 1e300};
     long pages[2] = {0, 0};
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
-            Listing* listings[2] = {&small, &large};
-            for (int i = 0; i < 2; ++i) {
-                Listing& l = *listings[i];
-                l.printer->pages = 0;
-                // The large listing's own peak, apart from the companies the setup built.
-                if (i == 1 && round == 0) {
-                    bench::resetPeakMemory();
-                    state.counters["before_MB"] = bench::residentMB();
-                }
-                const double from = bench::processCpuMs();
-                l.print();
-                best[i] = std::min(best[i], bench::processCpuMs() - from);
-                if (i == 1 && round == 0)
-                    state.counters["peak_MB"] = bench::peakMemoryMB();
-                pages[i] = l.printer->pages;
+            double from = bench::processCpuMs();
+            for (int i = 0; i < smallEach; ++i) {
+                small.printer->pages = 0;
+                small.print();
             }
+            best[0] = std::min(best[0], (bench::processCpuMs() - from) / smallEach);
+            pages[0] = small.printer->pages;
+            // The large listing's own peak, apart from the companies the setup built.
+            if (round == 0) {
+                bench::resetPeakMemory();
+                state.counters["before_MB"] = bench::residentMB();
+            }
+            large.printer->pages = 0;
+            from = bench::processCpuMs();
+            large.print();
+            best[1] = std::min(best[1], bench::processCpuMs() - from);
+            if (round == 0)
+                state.counters["peak_MB"] = bench::peakMemoryMB();
+            pages[1] = large.printer->pages;
         }
     }
     if (pages[0] == 0 || pages[1] == 0)
