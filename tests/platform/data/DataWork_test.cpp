@@ -310,35 +310,36 @@ TEST(DataWork, EachKindOfFieldIsSavedWhenItAloneChanges)
                                                    &DWKINDS::Ratio, &DWKINDS::Name, &DWKINDS::Money, &DWKINDS::Wide,
                                                    &DWKINDS::When, &DWKINDS::Remarks);
     enum class In { Journalled, Whole, WholeNarrowed };
-    for (const In in : {In::Journalled, In::Whole, In::WholeNarrowed})
-    for (const auto& [name, change] : kindChanges()) {
-        SCOPED_TRACE(std::string(name) + " " + std::to_string(int(in)));
-        ASSERT_EQ(emptyFile<DWKINDS>(s), err::None);
-        c.add(start);
-        Transaction t(*s.database());
-        if (in == In::Journalled)
-            ASSERT_EQ(begin<DWKINDS>(s, t), err::None);
-        else
-            ASSERT_EQ(t.beginWhole({schemaOf<DWKINDS>().table}), err::None);
-        Alias<DWKINDS> row(s);
-        if (in == In::WholeNarrowed)
-            row.fileBuffer().columns = everyColumn;
-        row.ID = 1;
-        ASSERT_EQ(get(row, DWK::KEYID), err::None);
-        DWKINDS want = start;
-        change(want);
-        change(row);
-        ASSERT_EQ(put(row), err::None);
-        ASSERT_EQ(t.commit(), err::None);
-        Alias<DWKINDS> stored(s);
-        stored.ID = 1;
-        ASSERT_EQ(get(stored, DWK::KEYID), err::None);
-        EXPECT_EQ(toImage(static_cast<const DWKINDS&>(stored)), toImage(want));
-        EXPECT_EQ(stored.Remarks, want.Remarks);
-        // The name key follows a changed name.
-        Alias<DWKINDS> byName(s);
-        byName.Name = want.Name;
-        EXPECT_EQ(get(byName, DWK::KEYNAME), err::None);
+    for (const In in : {In::Journalled, In::Whole, In::WholeNarrowed}) {
+        for (const auto& [name, change] : kindChanges()) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(int(in)));
+            ASSERT_EQ(emptyFile<DWKINDS>(s), err::None);
+            c.add(start);
+            Transaction t(*s.database());
+            if (in == In::Journalled)
+                ASSERT_EQ(begin<DWKINDS>(s, t), err::None);
+            else
+                ASSERT_EQ(t.beginWhole({schemaOf<DWKINDS>().table}), err::None);
+            Alias<DWKINDS> row(s);
+            if (in == In::WholeNarrowed)
+                row.fileBuffer().columns = everyColumn;
+            row.ID = 1;
+            ASSERT_EQ(get(row, DWK::KEYID), err::None);
+            DWKINDS want = start;
+            change(want);
+            change(row);
+            ASSERT_EQ(put(row), err::None);
+            ASSERT_EQ(t.commit(), err::None);
+            Alias<DWKINDS> stored(s);
+            stored.ID = 1;
+            ASSERT_EQ(get(stored, DWK::KEYID), err::None);
+            EXPECT_EQ(toImage(static_cast<const DWKINDS&>(stored)), toImage(want));
+            EXPECT_EQ(stored.Remarks, want.Remarks);
+            // The name key follows a changed name.
+            Alias<DWKINDS> byName(s);
+            byName.Name = want.Name;
+            EXPECT_EQ(get(byName, DWK::KEYNAME), err::None);
+        }
     }
 }
 
