@@ -348,7 +348,9 @@ export const payPeriodScenario = {
             await page.keyboard.press("Enter");
           await message(page).waitFor({ state: "detached" }).catch(() => {});
         }
-        return Number(stored(t, `SELECT COUNT(*) FROM PRTIMHD WHERE EmployeeID = ${id}`)) === 0;
+        // Stored at the commit, told after it: the clerk answers the posting's last word too.
+        return seen.some((text) => / have been posted\.$/.test(text.trim())) &&
+          Number(stored(t, `SELECT COUNT(*) FROM PRTIMHD WHERE EmployeeID = ${id}`)) === 0;
       }, "the timesheet posted", 60000).catch((e) => { throw new Error(`${e.message}; messages ${JSON.stringify(seen)}`); });
       await through(page, "BrowsePRBatch");
       await t.shootAll("posted");
