@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "bench/CpuTime.h"
 #include "bench/PeakMemory.h"
@@ -98,11 +99,10 @@ struct Listing {
     }
 };
 
-// The two sizes printed in turn, three rounds, each size's best CPU time kept (the process's, its
-// page-drawing threads too): a shared machine only ever adds time. A round prints the small listing five
-// times for each print of the large one, so that both spans are about as long and meet the machine's slow
-// spells alike (a short span would find a quiet moment more often than a long one). The growth is the
-// large listing's best over the small one's best (a fifth of its five).
+// The two sizes printed in turn, three rounds (the process's CPU time, its page-drawing threads too). A
+// round prints the small listing five times for each print of the large one, so that both spans are about
+// as long and meet the machine alike. The growth is the median of the rounds' growths (the large print's
+// time over a fifth of the five small ones'), beside the ratio of each size's best.
 void ProofListingGrowth(benchmark::State& state)
 {
     static const bool registered = (registerBatchExports(ExportTable::instance()), true);
@@ -111,6 +111,7 @@ void ProofListingGrowth(benchmark::State& state)
     constexpr int rounds = 3, smallEach = 5;
     double best[2] = {1e300, 1e300};
     long pages[2] = {0, 0};
+    std::vector<double> growths;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             double from = bench::processCpuMs();
@@ -118,7 +119,8 @@ void ProofListingGrowth(benchmark::State& state)
                 small.printer->pages = 0;
                 small.print();
             }
-            best[0] = std::min(best[0], (bench::processCpuMs() - from) / smallEach);
+            const double smallMs = (bench::processCpuMs() - from) / smallEach;
+            best[0] = std::min(best[0], smallMs);
             pages[0] = small.printer->pages;
             // The large listing's own peak, apart from the companies the setup built.
             if (round == 0) {
@@ -128,7 +130,9 @@ void ProofListingGrowth(benchmark::State& state)
             large.printer->pages = 0;
             from = bench::processCpuMs();
             large.print();
-            best[1] = std::min(best[1], bench::processCpuMs() - from);
+            const double largeMs = bench::processCpuMs() - from;
+            best[1] = std::min(best[1], largeMs);
+            growths.push_back(largeMs / smallMs);
             if (round == 0)
                 state.counters["peak_MB"] = bench::peakMemoryMB();
             pages[1] = large.printer->pages;
@@ -138,7 +142,8 @@ void ProofListingGrowth(benchmark::State& state)
         state.SkipWithError("nothing was printed");
     state.counters["ms_10000"] = best[0];
     state.counters["ms_50000"] = best[1];
-    state.counters["growth"] = best[1] / best[0];
+    state.counters["growth"] = bench::median(growths);
+    state.counters["growth_of_best"] = best[1] / best[0];
     state.counters["pages_50000"] = double(pages[1]);
 }
 

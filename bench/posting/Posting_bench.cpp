@@ -365,9 +365,8 @@ void LayerPostsAWeek(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * employees());
 }
 
-// The raw side and the layer in turn, five times each, each one's best CPU time kept: a shared machine
-// only ever adds time, and in turn both sides meet the same load. The ratio is the layer's best over the
-// raw side's.
+// The raw side and the layer in turn, seven rounds: the ratio is the median of the rounds' ratios (each
+// round's two halves meet about the same machine), beside the ratio of each side's best.
 void PostingAgainstRaw(benchmark::State& state)
 {
     const std::vector<TableChanges> changes = changesOfThePosting();
@@ -377,8 +376,9 @@ void PostingAgainstRaw(benchmark::State& state)
         saved += long(t.saved.size());
         added += long(t.added.size());
     }
-    constexpr int rounds = 5;
+    constexpr int rounds = 7;
     double raw = 1e300, layer = 1e300;
+    std::vector<double> ratios;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             const double r = rawRound(state, changes);
@@ -389,6 +389,7 @@ void PostingAgainstRaw(benchmark::State& state)
             }
             raw = std::min(raw, r);
             layer = std::min(layer, l);
+            ratios.push_back(l / r);
         }
     }
     state.counters["removed"] = double(removed);
@@ -396,7 +397,8 @@ void PostingAgainstRaw(benchmark::State& state)
     state.counters["added"] = double(added);
     state.counters["raw_ms"] = raw;
     state.counters["layer_ms"] = layer;
-    state.counters["ratio"] = layer / raw;
+    state.counters["ratio"] = bench::median(ratios);
+    state.counters["ratio_of_best"] = layer / raw;
     state.SetItemsProcessed(state.iterations() * employees());
 }
 
