@@ -1,7 +1,7 @@
 // The timesheet proof listing of one batch of 10,000 and of 50,000 employees (a timesheet of five lines
 // each, every part of the listing asked for), printed straight to a printer that only counts the pages:
-// the listing must grow with the entries, not with their square (growth at most 5.5). Employee numbers are 16 bits, so 50,000
-// employees is near the largest company.
+// the listing must grow with the entries, not with their square (growth at most 5.5). Employee numbers
+// are 16 bits, so 50,000 employees is near the largest company.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
