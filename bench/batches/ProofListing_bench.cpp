@@ -4,11 +4,9 @@
 // are 16 bits, so 50,000 employees is near the largest company.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "bench/CpuTime.h"
 #include "bench/PeakMemory.h"
@@ -109,9 +107,8 @@ void ProofListingGrowth(benchmark::State& state)
     (void)registered;
     Listing small(scaled(10000)), large(scaled(50000));
     constexpr int rounds = 3, smallEach = 5;
-    double best[2] = {1e300, 1e300};
+    bench::Paired times;
     long pages[2] = {0, 0};
-    std::vector<double> growths;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             double from = bench::processCpuMs();
@@ -120,7 +117,6 @@ void ProofListingGrowth(benchmark::State& state)
                 small.print();
             }
             const double smallMs = (bench::processCpuMs() - from) / smallEach;
-            best[0] = std::min(best[0], smallMs);
             pages[0] = small.printer->pages;
             // The large listing's own peak, apart from the companies the setup built.
             if (round == 0) {
@@ -130,9 +126,7 @@ void ProofListingGrowth(benchmark::State& state)
             large.printer->pages = 0;
             from = bench::processCpuMs();
             large.print();
-            const double largeMs = bench::processCpuMs() - from;
-            best[1] = std::min(best[1], largeMs);
-            growths.push_back(largeMs / smallMs);
+            times.add(smallMs, bench::processCpuMs() - from);
             if (round == 0)
                 state.counters["peak_MB"] = bench::peakMemoryMB();
             pages[1] = large.printer->pages;
@@ -140,10 +134,10 @@ void ProofListingGrowth(benchmark::State& state)
     }
     if (pages[0] == 0 || pages[1] == 0)
         state.SkipWithError("nothing was printed");
-    state.counters["ms_10000"] = best[0];
-    state.counters["ms_50000"] = best[1];
-    state.counters["growth"] = bench::median(growths);
-    state.counters["growth_of_best"] = best[1] / best[0];
+    state.counters["ms_10000"] = times.best(0);
+    state.counters["ms_50000"] = times.best(1);
+    state.counters["growth"] = times.medianRatio();
+    state.counters["growth_of_best"] = times.ratioOfBest();
     state.counters["pages_50000"] = double(pages[1]);
 }
 

@@ -102,13 +102,25 @@ Companies& companies()
     return c;
 }
 
+// A copy of the company before the posting, removed when the round ends however it ends.
+struct FreshCopy {
+    fs::path folder = TestCompany::makeFolder();
+    FreshCopy() { copyFolder(companies().before, folder); }
+    ~FreshCopy()
+    {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    FreshCopy(const FreshCopy&) = delete;
+    FreshCopy& operator=(const FreshCopy&) = delete;
+};
+
 // One posting by the layer on a fresh copy of the company before it; its CPU time in milliseconds, or a
 // negative number when it did not post the week.
 double layerRound(benchmark::State& state, bool measurePeak)
 {
-    const fs::path folder = TestCompany::makeFolder();
-    copyFolder(companies().before, folder);
-    auto c = std::make_unique<TestCompany>(folder);
+    const FreshCopy copy;
+    auto c = std::make_unique<TestCompany>(copy.folder);
     Session& s = c->session();
     postingGlobals(s).TAGQUE = {1};
     s.POSTTYPE = 1;
@@ -138,9 +150,6 @@ double layerRound(benchmark::State& state, bool measurePeak)
                        records<GLTRANS>(s), records<GLBAL>(s)})
         rows += long(count);
     state.counters["rows"] = double(rows);
-    c.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
     return took;
 }
 
@@ -332,9 +341,8 @@ bool applyChanges(sqlite3* db, const std::vector<TableChanges>& changes)
 // a 64 MB cache, temporary pages in memory, its checkpoint); its CPU time, or negative when it failed.
 double rawRound(benchmark::State& state, const std::vector<TableChanges>& changes)
 {
-    const fs::path folder = TestCompany::makeFolder();
-    copyFolder(companies().before, folder);
-    sqlite3* db = bench::openRaw(folder);
+    const FreshCopy copy;
+    sqlite3* db = bench::openRaw(copy.folder);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA temp_store=MEMORY; PRAGMA wal_autocheckpoint=4000",
                  nullptr, nullptr, nullptr);
     const double from = bench::processCpuMs();
@@ -345,8 +353,6 @@ double rawRound(benchmark::State& state, const std::vector<TableChanges>& change
     if (!ok)
         state.SkipWithError(sqlite3_errmsg(db));
     sqlite3_close(db);
-    std::error_code ec;
-    fs::remove_all(folder, ec);
     return ok ? took : -1;
 }
 
@@ -377,8 +383,7 @@ void PostingAgainstRaw(benchmark::State& state)
         added += long(t.added.size());
     }
     constexpr int rounds = 7;
-    double raw = 1e300, layer = 1e300;
-    std::vector<double> ratios;
+    bench::Paired times;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             const double r = rawRound(state, changes);
@@ -387,18 +392,16 @@ void PostingAgainstRaw(benchmark::State& state)
                 state.SkipWithError(l < 0 ? "the posting did not write the week" : "the raw side failed");
                 return;
             }
-            raw = std::min(raw, r);
-            layer = std::min(layer, l);
-            ratios.push_back(l / r);
+            times.add(r, l);
         }
     }
     state.counters["removed"] = double(removed);
     state.counters["saved"] = double(saved);
     state.counters["added"] = double(added);
-    state.counters["raw_ms"] = raw;
-    state.counters["layer_ms"] = layer;
-    state.counters["ratio"] = bench::median(ratios);
-    state.counters["ratio_of_best"] = layer / raw;
+    state.counters["raw_ms"] = times.best(0);
+    state.counters["layer_ms"] = times.best(1);
+    state.counters["ratio"] = times.medianRatio();
+    state.counters["ratio_of_best"] = times.ratioOfBest();
     state.SetItemsProcessed(state.iterations() * employees());
 }
 

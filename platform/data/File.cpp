@@ -3,12 +3,22 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "platform/data/Errors.h"
 #include "platform/data/OwnedFiles.h"
 #include "platform/data/Relations.h"
 
 namespace tespr {
+
+std::vector<int> sortedColumns(std::vector<int> c)
+{
+    if (std::find(c.begin(), c.end(), -1) != c.end())
+        throw std::logic_error("a field the dictionary does not store");
+    std::sort(c.begin(), c.end());
+    c.erase(std::unique(c.begin(), c.end()), c.end());
+    return c;
+}
 
 struct FileVerbs {
     static constexpr int maxPage = 512;
@@ -50,9 +60,7 @@ struct FileVerbs {
         else if (key >= 0)
             for (const KeyPart& p : b.schema_->keys[key].parts)
                 out.push_back(p.column);
-        std::sort(out.begin(), out.end());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
-        return out;
+        return sortedColumns(std::move(out));
     }
 
     // The record as a row to write that names it: the database reads its members itself.

@@ -52,6 +52,10 @@ private:
     int pageSize_ = 16;
 };
 
+// Columns ascending, each once, for FileBuffer::columns; a column -1 (a member the schema does not store)
+// is a broken invariant (std::logic_error).
+std::vector<int> sortedColumns(std::vector<int> columns);
+
 // Reads the row with the key's values in the buffer (the first `parts` components only, when given).
 // A failed read leaves the buffer cleared with the key's fields still set.
 int get(Database& db, FileBuffer& b, int key, int parts = -1);

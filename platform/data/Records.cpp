@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 
 #include "platform/data/Database.h"
 #include "platform/runtime/Strings.h"
@@ -19,15 +18,6 @@ std::map<std::string, FileEntry>& files()
 }
 
 } // namespace
-
-std::vector<int> sortedColumns(std::vector<int> c)
-{
-    if (std::find(c.begin(), c.end(), -1) != c.end())
-        throw std::logic_error("a field the dictionary does not store");
-    std::sort(c.begin(), c.end());
-    c.erase(std::unique(c.begin(), c.end()), c.end());
-    return c;
-}
 
 bool registerFile(std::string_view prefix, FileEntry entry)
 {

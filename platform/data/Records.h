@@ -309,7 +309,6 @@ int columnOf(M R::*member)
 
 // The columns of members, ascending, for a buffer narrowed to them (FileBuffer::columns). A member the
 // schema does not store is a broken invariant (std::logic_error).
-std::vector<int> sortedColumns(std::vector<int> columns);
 template <class R, class... M>
 std::vector<int> columnsOf(M R::*... members)
 {

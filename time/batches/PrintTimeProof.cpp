@@ -205,6 +205,7 @@ std::optional<SheetEmployee> ProofListing::admittedEmployee(const PRTIMHD& h)
         who.MIDDLE = clip(emp.Middle.view());
         who.PAYPERIODS = int(Decimal(emp.PayPeriods).toInt());
     }
+    who.SORTNAME = sortName(who.LASTNAME, who.FIRSTNAME, who.MIDDLE);
     return who;
 }
 
@@ -238,7 +239,7 @@ bool ProofListing::readSheet(const PRTIMHD& h, const SheetEmployee& who, Sheet& 
     e.PAYPERIODS = who.PAYPERIODS;
     if (!who.found)
         checks_.addError("Get PREmp");
-    e.SORTNAME = sortName(e.LASTNAME, e.FIRSTNAME, e.MIDDLE);
+    e.SORTNAME = who.SORTNAME;
 
     const std::string type = clip(h.TYPE.view());
     bool content = false;
@@ -518,20 +519,17 @@ void ProofListing::printByTimesheet(ReportFrame& f)
     // The header and the employee read for the sort are kept with it: the printing reads neither again,
     // out of the file's order.
     struct Named {
-        std::string name;
         PRTIMHD header;
         SheetEmployee who;
     };
     std::vector<Named> order;
     for (auto& row : walk(s_, PRTH::KEYBATCHID).where(&PRTIMHD::BatchID, Condition::Eq, batch)) {
         const PRTIMHD h = row;
-        auto who = admittedEmployee(h);
-        if (!who)
-            continue;
-        std::string name = who->found ? sortName(who->LASTNAME, who->FIRSTNAME, who->MIDDLE) : std::string();
-        order.push_back({std::move(name), h, std::move(*who)});
+        if (auto who = admittedEmployee(h))
+            order.push_back({h, std::move(*who)});
     }
-    std::stable_sort(order.begin(), order.end(), [](const Named& a, const Named& b) { return a.name < b.name; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Named& a, const Named& b) { return a.who.SORTNAME < b.who.SORTNAME; });
     for (const Named& n : order)
         if (readSheet(n.header, n.who, sheet, true))
             printSheet(f, sheet);

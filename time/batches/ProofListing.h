@@ -81,10 +81,11 @@ struct EquipmentEntry {
     std::string DISTRIBUTION;
 };
 
-// What a timesheet shows of its employee; `found` is false when the employee has no record.
+// What a timesheet shows of its employee, and the name it sorts by; `found` is false when the employee has
+// no record.
 struct SheetEmployee {
     bool found = false;
-    std::string FULLNAME, LASTNAME, FIRSTNAME, MIDDLE;
+    std::string FULLNAME, LASTNAME, FIRSTNAME, MIDDLE, SORTNAME;
     int PAYPERIODS = 0;
 };
 

@@ -297,6 +297,17 @@ DWKINDS storedKinds(Session& s)
     return stored;
 }
 
+// The row as stored is `want`, its memo too, and the name key finds it by the name it holds.
+void expectStoredAs(Session& s, const DWKINDS& want)
+{
+    const DWKINDS now = storedKinds(s);
+    EXPECT_EQ(toImage(now), toImage(want));
+    EXPECT_EQ(now.Remarks, want.Remarks);
+    Alias<DWKINDS> byName(s);
+    byName.Name = want.Name;
+    EXPECT_EQ(get(byName, DWK::KEYNAME), err::None);
+}
+
 } // namespace
 
 TEST(DataWork, EachKindOfFieldIsSavedWhenItAloneChanges)
@@ -330,15 +341,8 @@ TEST(DataWork, EachKindOfFieldIsSavedWhenItAloneChanges)
             change(row);
             ASSERT_EQ(put(row), err::None);
             ASSERT_EQ(t.commit(), err::None);
-            Alias<DWKINDS> stored(s);
-            stored.ID = 1;
-            ASSERT_EQ(get(stored, DWK::KEYID), err::None);
-            EXPECT_EQ(toImage(static_cast<const DWKINDS&>(stored)), toImage(want));
-            EXPECT_EQ(stored.Remarks, want.Remarks);
             // The name key follows a changed name.
-            Alias<DWKINDS> byName(s);
-            byName.Name = want.Name;
-            EXPECT_EQ(get(byName, DWK::KEYNAME), err::None);
+            expectStoredAs(s, want);
         }
     }
 }
@@ -844,12 +848,7 @@ TEST(DataWork, ANarrowedReadLoadsItsColumnsAndItsSaveLeavesTheOthers)
         } else if (in != In::None) {
             ASSERT_EQ(t.commit(), err::None);
         }
-        const DWKINDS now = storedKinds(s);
-        EXPECT_EQ(toImage(now), toImage(want));
-        EXPECT_EQ(now.Remarks, want.Remarks);
-        Alias<DWKINDS> byName(s);
-        byName.Name = want.Name;
-        EXPECT_EQ(get(byName, DWK::KEYNAME), err::None);
+        expectStoredAs(s, want);
     }
 }
 
