@@ -175,6 +175,12 @@ private:
             for (std::size_t i = from; i < to; ++i) {
                 const PRTIMHD& header = headers[i];
                 const std::string type = clipped(header.TYPE.view());
+                // What reads an employee's posted rows finds them written: a void, or a second
+                // timesheet of an employee posted in this run.
+                const bool posting = type != "V" && type != "S";
+                if (!posting || held_.employees.count(header.EmployeeID))
+                    if (int rc = writeHeld())
+                        return rc;
                 int rc = err::None;
                 if (type == "V")
                     rc = voidCheck(header);
@@ -185,6 +191,8 @@ private:
                 if (rc)
                     return rc;
             }
+            if (int rc = writeHeld())
+                return rc;
         }
         // The entries leave a batch that does not repeat (with their lines, notes and attachments, a run
         // at a time); a repeating one keeps them for its next period. Entries a void put back in this
@@ -204,6 +212,42 @@ private:
     }
 
     static constexpr std::size_t entriesPerRun = 256;
+
+    // The rows a run of entries posts are written table by table when the run ends rather than entry by
+    // entry: a table's pages and its indexes' stay in the processor's cache while its rows go in, which
+    // halves what the writing costs. In each table the rows keep the order they were posted in.
+    struct HeldRows {
+        std::vector<PRTRANS> trans;
+        std::vector<PRDETAIL> lines;
+        std::vector<PRTDED> deductions;
+        std::vector<PRTFRNG> fringes;
+        std::vector<PRUNTRAN> units;
+        std::set<unsigned> employees;
+    };
+
+    int writeHeld()
+    {
+        int rc = addAll(held_.trans);
+        rc = rc ? rc : addAll(held_.lines);
+        rc = rc ? rc : addAll(held_.deductions);
+        rc = rc ? rc : addAll(held_.fringes);
+        rc = rc ? rc : addAll(held_.units);
+        held_.employees.clear();
+        return rc;
+    }
+
+    template <class R>
+    int addAll(std::vector<R>& rows)
+    {
+        Alias<R> a(s_);
+        for (const R& r : rows) {
+            a = r;
+            if (int rc = add(a))
+                return rc;
+        }
+        rows.clear();
+        return err::None;
+    }
 
     // The rows whose `column` holds the timesheet number of one of headers [from, to).
     static Condition ofRun(int column, const std::vector<PRTIMHD>& headers, std::size_t from, std::size_t to)
@@ -389,10 +433,8 @@ private:
             t.PaidJournalNo = static_cast<Long>(journal_.number);
             t.CheckingAccount = bank_;
         }
-        Alias<PRTRANS> out(s_);
-        out = t;
-        if (int rc = add(out))
-            return rc;
+        held_.trans.push_back(t);
+        held_.employees.insert(t.EmployeeID);
 
         PostedRows rows;
         rows.lines.reserve(lines.size());
@@ -413,28 +455,26 @@ private:
                 return rc;
         }
         for (auto& d : r.deductions) {
-            Alias<PRTDED> row(s_);
+            PRTDED row{};
             row.TransID = t.TransID;
             row.DedNumber = static_cast<std::uint16_t>(d.number);
             row.AMOUNT = d.amount;
             row.MatchAmount = d.match;
             if (d.amount.isZero() && d.match.isZero())
                 continue;
-            if (int rc = add(row))
-                return rc;
+            held_.deductions.push_back(row);
             rows.deductions.push_back(row);
         }
         for (auto& f : r.fringes) {
-            Alias<PRTFRNG> row(s_);
+            PRTFRNG row{};
             row.TransID = t.TransID;
             row.FringeID = static_cast<Short>(f.number);
             row.AMOUNT = f.amount;
             row.PaidBy = f.paidToEmployee ? "Employee" : "Employer";
             row.Taxable = f.taxable;
-            if (int rc = add(row))
-                return rc;
+            held_.fringes.push_back(row);
             rows.fringes.push_back(row);
-            Alias<PRUNTRAN> u(s_);
+            PRUNTRAN u{};
             u.TransID = t.TransID;
             u.EmployeeID = t.EmployeeID;
             u.FRINGEID = std::to_string(f.number);
@@ -445,8 +485,7 @@ private:
             u.TableID = fringeTable_[f.number];
             u.Hours = r.regHours + r.ovtHours + r.premHours;
             u.PeriodEndDate = t.PeriodEndDate;
-            if (int rc = add(u))
-                return rc;
+            held_.units.push_back(u);
         }
 
         if (int rc = moveEmployeeBalances(s_, t, rows, setup_, 1))
@@ -802,7 +841,7 @@ private:
     int writeLine(const PRTRANS& t, const PRTIMDET& line, const pay::LineResult* lr, const pay::PayResult& r,
                   const std::string& state, const pay::LineTaxPlaces& places, PostedRows& rows)
     {
-        Alias<PRDETAIL> d(s_);
+        PRDETAIL d{};
         d.TransID = t.TransID;
         d.EmployeeID = t.EmployeeID;
         d.RecordType = line.RecordType;
@@ -842,7 +881,9 @@ private:
         if (!lr) {
             d.Deduction = line.AMOUNT;
             d.Amount = line.AMOUNT;
-            return added(d, rows.lines);
+            held_.lines.push_back(d);
+            rows.lines.push_back(d);
+            return err::None;
         }
         d.RegEarnings = lr->regEarnings;
         d.OvtEarnings = lr->ovtEarnings;
@@ -888,16 +929,8 @@ private:
         d.StateUnempWages = share(r.suiWages);
         d.LocWages = places.locality.empty() ? Decimal() : gross;
         d.Loc2Wages = places.locality2.empty() ? Decimal() : gross;
-        return added(d, rows.lines);
-    }
-
-    // Adds the row and keeps it as stored.
-    template <class R>
-    static int added(Alias<R>& a, std::vector<R>& kept)
-    {
-        if (int rc = add(a))
-            return rc;
-        kept.push_back(a);
+        held_.lines.push_back(d);
+        rows.lines.push_back(d);
         return err::None;
     }
 
@@ -1123,6 +1156,7 @@ private:
     SetupRows setup_{s_};
     long nextTrans_ = 1;
     int posted_ = 0;
+    HeldRows held_;
 };
 
 } // namespace

@@ -354,8 +354,13 @@ TEST_F(PostingWeek, TheEmployeesRowsKeepEveryFieldThePostingDoesNotMove)
     ui.done();
 }
 
-TEST_F(PostingWeek, PayPostedAndNotYetPaidCountsTowardsTheYearsWageBasesAndLimits)
+struct PayPostedBefore : PostingWeek, ::testing::WithParamInterface<bool> {};
+
+// The second week is posted after the first, or in the same batch with it: there its timesheet follows
+// the first in one posting, and the year figures it is taxed against include what the posting holds.
+TEST_P(PayPostedBefore, CountsTowardsTheYearsWageBasesAndLimits)
 {
+    const bool together = GetParam();
     // 183,000.00 of Social Security wages paid this year, and a year limit of 40.00 on the 25.00 deduction.
     PRPRIOR paid{};
     paid.EmployeeID = 1;
@@ -371,14 +376,18 @@ TEST_F(PostingWeek, PayPostedAndNotYetPaidCountsTowardsTheYearsWageBasesAndLimit
     limited.LIMIT = d("40");
     ASSERT_EQ(put(limited), err::None);
 
-    ASSERT_EQ(post({1}), 99);
-    EXPECT_EQ(transactionOf(1).SSWages, d("1400"));
+    if (!together) {
+        ASSERT_EQ(post({1}), 99);
+        EXPECT_EQ(transactionOf(1).SSWages, d("1400"));
+    }
     // A second week posted before the first is paid: 100.00 is left under the 184,500.00 base, and 15.00
     // under the deduction's limit.
-    addBatch(3);
-    addTimesheet(3, 1, 31, 'T');
+    const unsigned batch = together ? 1 : 3;
+    if (!together)
+        addBatch(batch);
+    addTimesheet(batch, 1, 31, 'T');
     addLine(31, 1, 1, "40", 30.0, "5", 45.0, 7, "CA");
-    ASSERT_EQ(post({3}), 99);
+    ASSERT_EQ(post({batch}), 99);
     Alias<PRTRANS> second(s);
     ASSERT_EQ(last(second, PRTR::KEYTRANSID), err::None);
     ASSERT_EQ(second.EmployeeID, 1);
@@ -391,6 +400,9 @@ TEST_F(PostingWeek, PayPostedAndNotYetPaidCountsTowardsTheYearsWageBasesAndLimit
     EXPECT_EQ(ded.AMOUNT, d("15"));
     ui.done();
 }
+
+INSTANTIATE_TEST_SUITE_P(PostingWeek, PayPostedBefore, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InTheSamePosting" : "InAnEarlierPosting"; });
 
 TEST_F(PostingWeek, JobLinesAddTheirEarningsToTheCostCodesCostToDateAndAVoidTakesThemOff)
 {
