@@ -31,7 +31,7 @@ bool isPercentOfNet(Session& s, UShort dedNumber)
 {
     Alias<PRDED> PRD(s);
     PRD.DEDNUMBER = dedNumber;
-    return get(PRD, PRD::KEYDEDNUMBER) == err::None && clipView(PRD.TYPE) == "Percent of Net";
+    return get(PRD, PRD::KEYDEDNUMBER) == err::None && deductionMethod(PRD) == DeductionMethod::PercentOfNet;
 }
 
 // BuildDeductionOrder: the employee's rows by priority with their neighbours.

@@ -323,7 +323,7 @@ void buildDeductionsList(EmployeeForm& f)
                     {"Description", PRED.DEDDESCRIPTION},
                     BrowseColumn::computed("Rate", [definition, &PRED] {
                         const Decimal rate = Decimal::fromDouble(PRED.RATE, 4);
-                        if (clip(definition().TYPE.view()).starts_with("Percent"))
+                        if (ratesAsPercent(deductionMethod(definition())))
                             return clip(format(rate, "@N7.2~%~"));
                         return EDITCURRENCY(rate, "Amount", "");
                     })},

@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char* windowRatePicture = "@n-21.5b";
 
-bool isPercent(const PRDED& d) { return d.TYPE.view().substr(0, 7) == "Percent"; }
-
 const char* limitPrompt(const PRDED& d)
 {
     if (d.LIMITBASE != "Deduction")
@@ -34,13 +32,12 @@ const char* limitPrompt(const PRDED& d)
 
 const char* ratePrompt(const PRDED& d)
 {
-    if (d.TYPE == "Amount per Hour")
-        return "Rate per Hour";
-    if (d.TYPE == "Percent of Gross")
-        return "Percent of Gross Pay";
-    if (d.TYPE == "Percent of Net")
-        return "Percent of Net Pay";
-    return "Rate per Pay Period";
+    switch (deductionMethod(d)) {
+    case DeductionMethod::AmountPerHour: return "Rate per Hour";
+    case DeductionMethod::PercentOfGross: return "Percent of Gross Pay";
+    case DeductionMethod::PercentOfNet: return "Percent of Net Pay";
+    default: return "Rate per Pay Period";
+    }
 }
 
 // Whether another of the employee's rows already carries the deduction number.
@@ -309,7 +306,8 @@ void UpdatePREmployeeDeduction(Session& s)
         PRD.DEDNUMBER = PRED.DedNumber;
         get(s, PRD::KEYDEDNUMBER);
         PRED.DEDDESCRIPTION = PRD.DESCRIPTION.view();
-        const bool percent = isPercent(PRD);
+        const DeductionMethod method = deductionMethod(PRD);
+        const bool percent = ratesAsPercent(method);
         rate.picture = percent ? "@n-21.5~%~b" : atOpen ? windowRatePicture : "@n$-21.3b";
         limitPromptControl.text = limitPrompt(PRD);
         ratePromptControl.text = ratePrompt(PRD);
@@ -322,7 +320,7 @@ void UpdatePREmployeeDeduction(Session& s)
         sheet.selected = accrual ? 2 : 1;
         if (accrual)
             return;
-        percentFields(percent, PRD.TYPE == "Percent of Net");
+        percentFields(percent, method == DeductionMethod::PercentOfNet);
         matchGroup.disable(atOpen ? PRD.EMPLOYERMATCH == 0 : PRD.EMPLOYERMATCH != 1);
         depositGroup.disable(PRD.DIRECTDEPOSIT != 1);
         if (!atOpen) {

@@ -314,7 +314,7 @@ void UpdatePRDed(Session& s)
     // The page follows the option alone.
     w.after(EventKind::NewSelection, "?Sheet", [&](const UiEvent&) { showPage(); return Proceed; });
     w.before(EventKind::Accepted, "?PRD:EMPLOYERMATCH", [&](const UiEvent&) {
-        if (PRD.EMPLOYERMATCH && PRD.TYPE == "Percent of Net")
+        if (PRD.EMPLOYERMATCH && deductionMethod(PRD) == DeductionMethod::PercentOfNet)
             PRD.TYPE = "Percent of Gross";
         return Proceed;
     });

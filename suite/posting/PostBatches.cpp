@@ -770,11 +770,13 @@ private:
         if (!found)
             return;
         const PRDED& setup = *found;
-        const std::string type = clipped(setup.TYPE.view());
-        d.kind = type == "Percent of Gross"  ? pay::Deduction::Kind::PercentOfGross
-                 : type == "Percent of Net"  ? pay::Deduction::Kind::PercentOfNet
-                 : type == "Amount per Hour" ? pay::Deduction::Kind::PerHour
-                                             : pay::Deduction::Kind::Flat;
+        // A text that names no method is taken as a flat amount.
+        switch (deductionMethod(setup)) {
+        case DeductionMethod::PercentOfGross: d.kind = pay::Deduction::Kind::PercentOfGross; break;
+        case DeductionMethod::PercentOfNet: d.kind = pay::Deduction::Kind::PercentOfNet; break;
+        case DeductionMethod::AmountPerHour: d.kind = pay::Deduction::Kind::PerHour; break;
+        default: d.kind = pay::Deduction::Kind::Flat; break;
+        }
         d.limitOnGross = clipped(setup.LIMITBASE.view()).starts_with("Gross");
         d.remainingBalance = setup.REDUCELIMIT != 0;
         if (!ignoreExemptions) {

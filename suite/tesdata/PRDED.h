@@ -54,4 +54,23 @@ namespace tespr {
     K(KEYDEDNUMBER, Unique, "DEDNUMBER")
 
 TESPR_RECORD(PRDED, PRD);
+
+// How a deduction is calculated, from the method text TYPE holds. The four texts the setup form stores are
+// compared exactly (trailing blanks mean nothing, case does); any other text names no calculation. A text
+// that begins "Percent" still shows its rate as a percentage, so such a text has a kind of its own.
+enum class DeductionMethod : unsigned char {
+    None,
+    FlatAmount,
+    AmountPerHour,
+    PercentOfGross,
+    PercentOfNet,
+    OtherPercent,
+};
+DeductionMethod deductionMethod(const PRDED& d);
+// Whether the rate of a deduction of this method is a percentage (and is shown as one).
+constexpr bool ratesAsPercent(DeductionMethod m)
+{
+    return m == DeductionMethod::PercentOfGross || m == DeductionMethod::PercentOfNet ||
+           m == DeductionMethod::OtherPercent;
+}
 }

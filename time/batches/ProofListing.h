@@ -24,6 +24,7 @@ class Session;
 struct PRTIMDET;
 struct PRTIMHD;
 struct PREMP;
+enum class DeductionMethod : unsigned char;
 template <class R>
 class Alias;
 
@@ -138,7 +139,7 @@ public:
 
 private:
     void buildBands(report::Report& r);
-    std::string deductionCalculation(const std::string& type, double rate) const;
+    std::string deductionCalculation(DeductionMethod method, double rate) const;
 
     Session& s_;
     report::Report& report_;

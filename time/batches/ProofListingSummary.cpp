@@ -141,18 +141,16 @@ void ProofChecks::grow(const TimesheetEntry& entry, const LineEntry& line)
         it->GROSSPAY += line.GROSSPAY;
 }
 
-std::string ProofChecks::deductionCalculation(const std::string& type, double rate) const
+std::string ProofChecks::deductionCalculation(DeductionMethod method, double rate) const
 {
     const Decimal r = Decimal::fromDouble(rate);
-    if (type == "Flat Amount")
-        return "Flat Amount of " + clip(EDITCURRENCY(r, "Amount", ""));
-    if (type == "Percent of Gross")
-        return plain(rate) + " Percent of Gross";
-    if (type == "Percent of Net")
-        return plain(rate) + " Percent of Net";
-    if (type == "Amount per Hour")
-        return clip(EDITCURRENCY(r, "Amount", "")) + " Per Hour";
-    return {};
+    switch (method) {
+    case DeductionMethod::FlatAmount: return "Flat Amount of " + clip(EDITCURRENCY(r, "Amount", ""));
+    case DeductionMethod::PercentOfGross: return plain(rate) + " Percent of Gross";
+    case DeductionMethod::PercentOfNet: return plain(rate) + " Percent of Net";
+    case DeductionMethod::AmountPerHour: return clip(EDITCURRENCY(r, "Amount", "")) + " Per Hour";
+    default: return {};
+    }
 }
 
 void ProofChecks::printDeductions(report::ReportFrame& f, std::uint16_t employee)
@@ -203,7 +201,7 @@ void ProofChecks::printDeductions(report::ReportFrame& f, std::uint16_t employee
         dedId_ = std::to_string(d.DedNumber);
         dedDescription_ = clip(d.DEDDESCRIPTION.view());
         dedAbbreviation_ = clip(d.ABBREVIATION.view());
-        dedCalculation_ = cutTo(deductionCalculation(defined ? clip(def.TYPE.view()) : std::string(), d.RATE), 30);
+        dedCalculation_ = cutTo(deductionCalculation(defined ? deductionMethod(def) : DeductionMethod::None, d.RATE), 30);
         f.print("DEDUCTIONDETAIL");
     }
     for (const char* use : {"?DedID2", "?DedDescription2", "?DedAbbrev2", "?DedCalculation2", "?DedRule2"})

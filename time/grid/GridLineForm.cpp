@@ -27,7 +27,6 @@
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
-#include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
@@ -186,7 +185,6 @@ void GridLineForm::run()
     readCompany();
     const SYSTEMS company = s.buffer<SYSTEMS>();
     const bool piecework = PRE.PayType == "Piecework";
-    const bool shifts = records<PRSHIFT>(s) > 0;
 
     // --- Priming. ---
     // Whether the equipment's units are typed per day rather than the day's hours: shared with the equipment
@@ -402,7 +400,7 @@ void GridLineForm::run()
 
     // --- Shift, customer, default state. ---
     // The shift's differential, typed or picked, under the prevailing floor of the row's job and craft.
-    lineShiftField(s, w, PRTD, "?QSHIFT", lineVariant::grid(), [piecework] { return piecework; });
+    lineShiftField(s, w, PRTD, "?QSHIFT", "?ShiftPrompt", lineVariant::grid(), [piecework] { return piecework; });
     w.lookup(pickerLookup("?QBILLTOCUST", tableProcedure("BROWSEARCUST@F"),
                         [&](Session& x) { return PRTD.BILLTOCUST == 0 || exists(x, ARC::KEYCUSTOMERID, PRTD.BILLTOCUST); },
                         [&](Session& x) { PRTD.BILLTOCUST = x.buffer<ARCUST>().CUSTOMERID; }));
@@ -630,7 +628,6 @@ void GridLineForm::run()
         showKind();
         show({"?DefaultStatePrompt", gridStateField, gridStateField + ":Lookup"}, batch.CHANGEDEFAULTSTATE == 1);
         defaultState = PRTD.State.str();
-        show({"?ShiftPrompt", "?QSHIFT", "?QSHIFT:Lookup"}, shifts);
         s.REPORTFILTER = batch.FILTERCOSTCODES == 1 ? "TimesheetsFiltered" : "Timesheets";
         layDays();
         rowTotals();

@@ -91,16 +91,16 @@ void retrieveStandardDeductions(HandCheckForm& f)
             continue;
 
         const Decimal rate = Decimal::fromDouble(d.RATE, standardRatePlaces);
-        const std::string method = clip(ded.TYPE.str());
+        const DeductionMethod method = deductionMethod(ded);
         Decimal amount;
-        if (method == "Flat Amount") {
+        if (method == DeductionMethod::FlatAmount) {
             amount = rate;
-        } else if (method == "Percent of Net") {
+        } else if (method == DeductionMethod::PercentOfNet) {
             amount = rate * PRTH.NETPAY.value() / Decimal(100);
-        } else if (method == "Percent of Gross") {
+        } else if (method == DeductionMethod::PercentOfGross) {
             showHandCheckTotals(f);
             amount = rate * f.DISTTOTAL / Decimal(100);
-        } else if (method == "Amount per Hour") {
+        } else if (method == DeductionMethod::AmountPerHour) {
             if (!hours) {
                 auto& module = timesheetModule(s);
                 module.TOTALHOURS = checkHours(s, id);

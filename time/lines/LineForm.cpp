@@ -452,8 +452,8 @@ void lineCustomerField(FormWindow& w, PRTIMDET& line, const std::string& control
     }, false);
 }
 
-void lineShiftField(Session& s, FormWindow& w, PRTIMDET& line, const std::string& control, const LineRuleVariant& rules,
-                    std::function<bool()> piecework, std::function<void()> applied)
+void lineShiftField(Session& s, FormWindow& w, PRTIMDET& line, const std::string& control, const std::string& prompt,
+                    const LineRuleVariant& rules, std::function<bool()> piecework, std::function<void()> applied)
 {
     auto apply = [&line, rules, piecework = std::move(piecework), applied = std::move(applied)](Session& x) {
         ApplyLineShift(x, line, rules, piecework && piecework());
@@ -472,6 +472,9 @@ void lineShiftField(Session& s, FormWindow& w, PRTIMDET& line, const std::string
                               line.Shift = x.buffer<PRSHIFT>().ShiftID;
                               apply(x);
                           }));
+    const bool shifts = records<PRSHIFT>(s) > 0;
+    for (const std::string& use : {prompt, control, control + ":Lookup"})
+        w.window().control(use).hide(!shifts);
 }
 
 void lineDefaultStateField(Session& s, FormWindow& w, PRTIMDET& line, const std::string& control,

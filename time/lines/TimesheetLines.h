@@ -414,10 +414,11 @@ class FormRecord;
 std::unique_ptr<FormRecord> timesheetLineRecord(Session& s, std::unique_ptr<FormRecord> inner);
 void lineCustomerField(FormWindow& w, PRTIMDET& line, const std::string& control, std::function<void()> described);
 // The shift field of a line form, typed or picked: ApplyLineShift with the form's rules; a shift not on file
-// opens the shift picker. `piecework` tells whether the line's employee is paid by the unit (asked at each
-// change: a form's employee may change); `applied` runs after each change of the rates.
-void lineShiftField(Session& s, FormWindow& w, PRTIMDET& line, const std::string& control, const LineRuleVariant& rules,
-                    std::function<bool()> piecework, std::function<void()> applied = {});
+// opens the shift picker. The field, its `prompt` and look-up show only while the company keeps any shift.
+// `piecework` tells whether the line's employee is paid by the unit (asked at each change: a form's employee
+// may change); `applied` runs after each change of the rates.
+void lineShiftField(Session& s, FormWindow& w, PRTIMDET& line, const std::string& control, const std::string& prompt,
+                    const LineRuleVariant& rules, std::function<bool()> piecework, std::function<void()> applied = {});
 // The batch's default state field: a state typed or picked becomes the line's tax, unemployment,
 // compensation and liability state, and those rates are looked up again (`lookups` says how).
 void lineDefaultStateField(Session& s, FormWindow& w, PRTIMDET& line, const std::string& control,

@@ -25,7 +25,6 @@
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
-#include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
@@ -66,7 +65,6 @@ void UpdatePRTimDetDaily(Session& s)
     const bool tracksPremium = company.TRACKPREMIUM == 1;
     const bool tracksChangeOrders = company.TrackChangeOrders == 1;
     const bool piecework = PRTH.Piecework == 1;
-    const bool shifts = records<PRSHIFT>(s) > 0;
 
     FormWindow w(s, "UpdatePRTimDetDaily", "Daily Timesheet Entry");
     // Kept only while its timesheet is.
@@ -173,7 +171,7 @@ void UpdatePRTimDetDaily(Session& s)
 
     // A shift typed gives the line its differential (one not on file the employee's rates), and so does the
     // shift picked for it; the prevailing floor holds under either.
-    lineShiftField(s, w, PRTD, "?PRTD:Shift", {}, [piecework] { return piecework; });
+    lineShiftField(s, w, PRTD, "?PRTD:Shift", "?ShiftPrompt", {}, [piecework] { return piecework; });
     lineCustomerField(w, PRTD, "?PRTD:BILLTOCUST", describeCustomer);
     lineDefaultStateField(s, w, PRTD, "?DefaultState", defaultState);
     // A pick is accepted like a typed code; after a cost code or category the focus moves on to the rates.
@@ -304,7 +302,6 @@ void UpdatePRTimDetDaily(Session& s)
         if (!seesRates)
             for (const char* use : {"?HoursHeading", "?PRTD:REGHOURS", "?PRTD:OVTHOURS", "?PRTD:PREMIUMHOURS", "?PieceUnit"})
                 win.control(use).at.x -= 40;
-        show({"?ShiftPrompt", "?PRTD:Shift", "?PRTD:Shift:Lookup"}, shifts);
         if (PRTD.CODID != 0)
             followUp(LookupLineChangeOrder(s, d));
         s.REPORTFILTER = batch.FILTERCOSTCODES == 1 ? "TimesheetsFiltered" : "Timesheets";

@@ -17,7 +17,6 @@
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
-#include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHDJ.h"
@@ -65,12 +64,6 @@ void UpdatePRTimDetJob(Session& s)
     user.USERID = s.USERID;
     const bool seesPay = get(user, USR::KEYUSERID) == err::None && user.ViewPayAmounts == 1;
     const bool premiumTracked = SYS.TRACKPREMIUM != 0;
-    bool shifts = false;
-    {
-        Alias<PRSHIFT> any(s);
-        set(any, PRSH::KEYSHIFTID);
-        shifts = next(any) == err::None;
-    }
 
     FormWindow w(s, "UpdatePRTimDetJob", "Update the PRTimDet File");
     LineFormChecks checks(s, w);
@@ -301,7 +294,7 @@ void UpdatePRTimDetJob(Session& s)
 
     // Shift: its differential on the rates, under the prevailing floor of the line's job and craft; one not
     // on file opens the picker, and the shift picked gives its own.
-    lineShiftField(s, w, PRTD, "?PRTD:Shift", rules, [&PRE] { return PRE.PayType == std::string_view("Piecework"); },
+    lineShiftField(s, w, PRTD, "?PRTD:Shift", "?Shift:Prompt", rules, [&PRE] { return PRE.PayType == std::string_view("Piecework"); },
                    rememberRates);
 
     // Rates: a changed regular rate gives the overtime and premium rates (never read as a factor here);
@@ -433,8 +426,6 @@ void UpdatePRTimDetJob(Session& s)
             win.control(c).hidden = !defaultState;
         for (const char* c : {"?ChangeOrder:Prompt", "?PRTD:ChangeOrder", "?PRTD:ChangeOrder:Lookup", "?ChangeOrderName"})
             win.control(c).hidden = SYS.TrackChangeOrders == 0;
-        for (const char* c : {"?Shift:Prompt", "?PRTD:Shift", "?PRTD:Shift:Lookup"})
-            win.control(c).hidden = !shifts;
         if (PRTD.CODID != 0)
             LookupLineChangeOrder(s, texts);
         panelAsPreferred();

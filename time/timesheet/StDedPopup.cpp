@@ -51,8 +51,7 @@ std::string rateText(Session& s, const PREMPD& row)
 {
     Alias<PRDED> definition(s);
     definition.DEDNUMBER = row.DedNumber;
-    const bool percent = get(definition, PRD::KEYDEDNUMBER) == err::None &&
-                         std::string_view(definition.TYPE.view()).substr(0, 7) == "Percent";
+    const bool percent = get(definition, PRD::KEYDEDNUMBER) == err::None && ratesAsPercent(deductionMethod(definition));
     const Decimal rate = Decimal::fromDouble(row.RATE, 2);
     if (percent)
         return format(rate, "@n14.2") + "%";

@@ -7,7 +7,6 @@
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Decimal.h"
-#include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMPD.h"
 
@@ -28,14 +27,14 @@ Decimal StandardDeductionEstimate(Session& s, std::uint16_t employee, const Deci
         definition.DEDNUMBER = row.DedNumber;
         if (get(definition, PRD::KEYDEDNUMBER) != err::None)
             continue;
-        const std::string method = clip(definition.TYPE.view());
         const Decimal rate = Decimal::fromDouble(row.RATE, deductionRatePlaces);
-        if (method == "Flat Amount")
-            estimate += rate;
-        else if (method == "Amount per Hour")
-            estimate += rate * hours;
-        else if (method == "Percent of Gross" || method == "Percent of Net")
-            estimate += rate * gross / Decimal(100);
+        switch (deductionMethod(definition)) {
+        case DeductionMethod::FlatAmount: estimate += rate; break;
+        case DeductionMethod::AmountPerHour: estimate += rate * hours; break;
+        case DeductionMethod::PercentOfGross:
+        case DeductionMethod::PercentOfNet: estimate += rate * gross / Decimal(100); break;
+        default: break;
+        }
     }
     return estimate;
 }
