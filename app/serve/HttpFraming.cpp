@@ -164,9 +164,13 @@ Body readBody(const Head& head, std::string_view rest, BodyState& s)
         return Body::Ready;
     }
     for (;;) {
+        // A size or trailer line is short: one over this is refused however it arrives.
+        constexpr std::size_t longest = 1024;
         const auto eol = rest.find("\r\n", s.at);
         if (eol == std::string_view::npos)
-            return rest.size() - s.at > 1024 ? Body::Bad : Body::More;
+            return rest.size() - s.at > longest + 1 ? Body::Bad : Body::More;   // + 1: its CR may have come
+        if (eol - s.at > longest)
+            return Body::Bad;
         std::string_view line = rest.substr(s.at, eol - s.at);
         if (s.inTrailer) {
             if (line.empty()) {
