@@ -23,7 +23,8 @@
 #include "app/serve/Server.h"
 
 namespace tespr::serve {
-namespace {
+// Not an unnamed namespace: the front's loop, a member of Front, holds these.
+inline namespace front {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -175,7 +176,7 @@ void Conn::end()
     wakeFront(*front);
 }
 
-} // namespace
+} // namespace front
 
 struct Front::Loop {
     SSL_CTX* tls;
@@ -789,9 +790,7 @@ struct Front::Loop {
     }
 };
 
-namespace {
-void wakeFront(Front::Loop& f) { f.wake(); }
-} // namespace
+void front::wakeFront(Front::Loop& f) { f.wake(); }
 
 Front::Front(ssl_ctx_st* tls, const ServeOptions& options, FrontHooks hooks)
     : loop_(std::make_unique<Loop>(tls, options, std::move(hooks)))

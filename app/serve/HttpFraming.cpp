@@ -2,17 +2,10 @@
 
 #include <cstdio>
 
+#include "platform/runtime/Strings.h"
+
 namespace tespr::serve::http {
 namespace {
-
-std::string lowered(std::string_view v)
-{
-    std::string s(v);
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 std::string_view trimmed(std::string_view v)
 {
@@ -119,7 +112,7 @@ HeadResult readHead(std::string_view bytes)
         const auto colon = l.find(':');
         if (l.empty() || colon == std::string_view::npos || !isToken(l.substr(0, colon)) || hasControl(l))
             return refused("a header line is malformed");
-        std::string name = lowered(l.substr(0, colon));
+        std::string name = lower(l.substr(0, colon));
         const std::string_view value = trimmed(l.substr(colon + 1));
         if (name == "content-length") {
             if (value.empty() || value.size() > 18 || value.find_first_not_of("0123456789") != std::string_view::npos ||
@@ -129,14 +122,14 @@ HeadResult readHead(std::string_view bytes)
             lengthSeen = true;
         } else if (name == "transfer-encoding") {
             // One coding, chunked: what else would be decoded here is not, so it is refused.
-            h.chunked = !te && lowered(value) == "chunked";
+            h.chunked = !te && lower(value) == "chunked";
             te = true;
         } else if (name == "expect") {
-            expect = lowered(value) == "100-continue";
+            expect = lower(value) == "100-continue";
             continue;   // answered by the front
         } else if (name == "connection") {
-            h.close = h.close || lowered(value) == "close";
-            keepAlive = lowered(value) == "keep-alive";
+            h.close = h.close || lower(value) == "close";
+            keepAlive = lower(value) == "keep-alive";
         } else if (name == "cookie") {
             h.cookie += (h.cookie.empty() ? "" : "; ") + std::string(value);
         }

@@ -1,7 +1,8 @@
 // HTTP/1 request framing, bytes in and a request or a refusal out: no I/O, no state but what the caller
 // keeps. The front reads a connection's head with readHead, decides from it whether the body may be read,
 // then walks the body with readBody as it arrives; parseRequest puts the two together for a whole buffer.
-// The server parses a request here alone: nothing else reads its bytes.
+// The server parses a request here alone: nothing else reads its bytes. It includes the platform alone, so
+// that its fuzz target builds from it.
 #pragma once
 
 #include <cstddef>
