@@ -303,6 +303,9 @@ void Routes::route(const Request& req, Response& res)
     // Only an upload may be large; the rest is refused before its body is read, chunked or not.
     if (req.tooLarge)
         return res.text(413, "the request is too large");
+    // A coded body is not decoded here: taken as it came, an upload would be stored coded.
+    if (const std::string coding = req.header("content-encoding"); !coding.empty() && lower(coding) != "identity")
+        return res.text(415, "a coded body is not taken");
     if (get && staticFile(req, res))
         return;
 
