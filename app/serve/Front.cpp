@@ -42,8 +42,8 @@ void wakeFront(Front::Loop& f);
 struct Conn final : EventStream {
     int fd = -1;
     SSL* ssl = nullptr;
-    std::string peer, local;
-    int peerPort = 0, localPort = 0;
+    std::string peer;
+    int peerPort = 0;
     Front::Loop* front = nullptr;
 
     // The loop's alone.
@@ -342,10 +342,6 @@ struct Front::Loop {
                 continue;
             }
             ++from;
-            sockaddr_storage l{};
-            len = sizeof l;
-            ::getsockname(fd, reinterpret_cast<sockaddr*>(&l), &len);
-            conn->local = addressOf(l, conn->localPort);
             int yes = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
             if (tls) {

@@ -157,6 +157,20 @@ void noAnswer(Clerk& clerk, Response& res)
         res.text(503, "the session does not answer");
 }
 
+// Asks the clerk's session process for `op`: 202 with `done` when it did it, `refused` when it would not.
+void ask(Clerk& clerk, Response& res, const json& op, const char* done, int refusedStatus, const char* refused)
+{
+    if (ended(clerk, res))
+        return;
+    auto answer = clerk.process->call(op, sessionAnswer);
+    if (!answer)
+        return noAnswer(clerk, res);
+    if (answer->value("ok", false))
+        res.text(202, done);
+    else
+        res.text(refusedStatus, refused);
+}
+
 } // namespace
 
 Routes::Routes(const ServeOptions& options, bool tls, Clerks& clerks, std::shared_ptr<const CompanyFiles> files)
@@ -398,14 +412,7 @@ void Routes::route(const Request& req, Response& res)
         }
         if (!menuItem(name))
             return res.text(404, "the menu has no such item");
-        if (ended(*clerk, res))
-            return;
-        auto opened = clerk->process->call({{"op", "open"}, {"name", name}}, sessionAnswer);
-        if (!opened)
-            return noAnswer(*clerk, res);
-        if (!opened->value("ok", false))
-            return res.text(409, "close one of the open windows first");
-        res.text(202, "opening");
+        ask(*clerk, res, {{"op", "open"}, {"name", name}}, "opening", 409, "close one of the open windows first");
     } else if (path == "/api/action") {
         auto clerk = postingClerk(req, res);
         if (!clerk)
@@ -435,25 +442,11 @@ void Routes::route(const Request& req, Response& res)
         } catch (const std::exception&) {
             return res.text(400, "focus needs a window");
         }
-        if (ended(*clerk, res))
-            return;
-        auto focused = clerk->process->call({{"op", "focus"}, {"window", window}}, sessionAnswer);
-        if (!focused)
-            return noAnswer(*clerk, res);
-        if (!focused->value("ok", false))
-            return res.text(404, "no such window");
-        res.text(202, "focused");
+        ask(*clerk, res, {{"op", "focus"}, {"window", window}}, "focused", 404, "no such window");
     } else if (path == "/api/cancel") {
         auto clerk = postingClerk(req, res);
-        if (!clerk || ended(*clerk, res))
-            return;
-        auto cancelled = clerk->process->call({{"op", "cancel"}}, sessionAnswer);
-        if (!cancelled)
-            return noAnswer(*clerk, res);
-        if (cancelled->value("ok", false))
-            res.text(202, "cancelling");
-        else
-            res.text(409, "nothing to cancel");
+        if (clerk)
+            ask(*clerk, res, {{"op", "cancel"}}, "cancelling", 409, "nothing to cancel");
     } else if (path == "/api/signout") {
         if (!postingClerk(req, res))
             return;
