@@ -83,6 +83,8 @@ while IFS= read -r file; do
         platform/* | fuzz/*)
             # The import readers' text layer is fuzzed: its public header includes only the platform.
             [[ $file == fuzz/* && $included == interfaces/imports/Imports.h ]] && continue
+            # So is the server's request framing, whose header includes the standard library alone.
+            [[ $file == fuzz/* && $included == app/serve/HttpFraming.h ]] && continue
             case $included in
             suite/* | core/* | setup/* | app/* | employees/* | time/* | checks/* | interfaces/* | reports/*)
                 fail "$file:$line: the platform layer includes $included"

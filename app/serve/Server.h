@@ -21,6 +21,9 @@
 // it is read, chunked or not), and the answer is sent by the front thread, so slow clients, event streams
 // and the answer to a failed sign-in held back never occupy a worker. Connections from one address and
 // sessions are capped, in all and per user.
+//
+// Its parts: Front.h (the connections), HttpFraming.h (a request's bytes into a request), Clerks.h (the
+// clerks' sessions), Routes.h (what each URL does).
 #pragma once
 
 #include <chrono>

@@ -677,6 +677,47 @@ TEST_F(ServerFilesTest, SettingsFilesAreRefusedLikeTheStoresAndTheFoldersTopTake
 }
 
 // A menu item the host's table lacks would only fail when a clerk picks it.
+// The server frames and routes requests itself: a coded body is refused, not stored coded, and the
+// page's files are served with their types from their folder alone, however the path is spelt.
+TEST_F(ServerFilesTest, ACodedUploadIsRefusedAndThePagesFilesStayInTheirFolder)
+{
+    auto headers = asClerk();
+    headers.emplace("Content-Encoding", "gzip");
+    auto coded = upload("exports", "coded.bin", "\x1f\x8b\x08\x00", headers);
+    ASSERT_TRUE(coded);
+    EXPECT_EQ(coded->status, 415);
+    EXPECT_FALSE(fs::exists(root / "exports/coded.bin"));
+
+    struct Case {
+        std::string path;
+        int status;
+        std::string type;
+    } cases[] = {
+        {"/", 200, "text/html"},
+        {"/render.js", 200, "text/javascript"},
+        {"/app.css", 200, "text/css"},
+        {"/%72ender.js", 200, "text/javascript"},
+        {"/../web/index.html", 404, ""},
+        {"/%2e%2e/web/index.html", 404, ""},
+        {"/..%2fweb%2findex.html", 404, ""},
+        {"/nothing.js", 404, ""},
+    };
+    for (auto& c : cases) {
+        auto r = client().Get(c.path);
+        ASSERT_TRUE(r) << c.path;
+        EXPECT_EQ(r->status, c.status) << c.path;
+        if (c.status == 200) {
+            EXPECT_EQ(r->get_header_value("Content-Type"), c.type) << c.path;
+            EXPECT_FALSE(r->body.empty()) << c.path;
+        }
+    }
+    auto head = client().Head("/render.js");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_TRUE(head->body.empty());
+    EXPECT_EQ(head->get_header_value("Content-Length"), std::to_string(fs::file_size(fs::path(TESPR_WEB_DIR) / "render.js")));
+}
+
 TEST(ServerMenu, EveryItemOpensAProcedureOfTheHostsTable)
 {
     registerExports();
