@@ -29,11 +29,16 @@
 #include "platform/data/PendingRows.h"
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
-#include "platform/data/testing/DatabaseHooks.h"
+#include "platform/data/SqliteImage.h"
+#include "platform/data/SqliteLiveness.h"
+#include "platform/data/SqlitePlans.h"
+#include "platform/data/SqliteStatement.h"
 
 namespace tespr {
 
 namespace {
+
+using namespace sqlitedb;
 
 constexpr const char* locksTable = "_tespr_locks";
 constexpr const char* journalTable = "_tespr_journal";
@@ -70,43 +75,6 @@ const char* const ownIndexes[] = {
     "CREATE INDEX IF NOT EXISTS _tespr_journal_owner ON _tespr_journal (owner, scope)",
 };
 
-std::function<void()>& livenessGapHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-
-std::atomic<testing::DatabaseWork*>& workCount()
-{
-    static std::atomic<testing::DatabaseWork*> work{nullptr};
-    return work;
-}
-
-std::atomic<void (*)(const char*)>& stepHook()
-{
-    static std::atomic<void (*)(const char*)> hook{nullptr};
-    return hook;
-}
-
-void beforeStep(const char* sql)
-{
-    if (auto* hook = stepHook().load(std::memory_order_relaxed))
-        hook(sql);
-}
-
-int countCommit(void*)
-{
-    if (auto* work = workCount().load(std::memory_order_relaxed))
-        ++work->commits;
-    return 0;   // the commit goes on
-}
-
-// Whether the descriptor is still the file the path names (a sweep may have removed it meanwhile).
-bool sameFile(int fd, const std::string& path)
-{
-    struct stat a {}, b {};
-    return ::fstat(fd, &a) == 0 && ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
 
 // A path as an SQLite URI filename.
 std::string uriOf(const std::string& path)
@@ -124,323 +92,9 @@ std::string uriOf(const std::string& path)
     return out;
 }
 
-std::string sqlName(std::string_view name)
-{
-    std::string out = "\"";
-    for (char c : name) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool storesDecimalAsInteger(const Field& f) { return f.digits <= 18; }
-
-const char* sqlType(const Field& f)
-{
-    switch (f.type) {
-    case FieldType::Real:
-    case FieldType::SReal: return "REAL NOT NULL DEFAULT 0";
-    case FieldType::String:
-    case FieldType::CString:
-    case FieldType::PString:
-    case FieldType::Memo: return "TEXT NOT NULL DEFAULT ''";
-    case FieldType::Decimal: return storesDecimalAsInteger(f) ? "INTEGER NOT NULL DEFAULT 0" : "TEXT NOT NULL DEFAULT '0'";
-    default: return "INTEGER NOT NULL DEFAULT 0";
-    }
-}
-
-// A statement that resets itself when it goes out of scope, so a cached one is ready for its next use.
-class Stmt {
-public:
-    explicit Stmt(sqlite3_stmt* s) : s_(s) {}
-    ~Stmt()
-    {
-        if (s_) {
-            const int steps = sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_VM_STEP, 1);
-            if (auto* work = workCount().load(std::memory_order_relaxed))
-                work->steps += std::uint64_t(steps);
-            sqlite3_reset(s_);
-            sqlite3_clear_bindings(s_);
-        }
-    }
-    Stmt(const Stmt&) = delete;
-    Stmt& operator=(const Stmt&) = delete;
-    sqlite3_stmt* get() const { return s_; }
-    int step()
-    {
-        beforeStep(sqlite3_sql(s_));
-        return sqlite3_step(s_);
-    }
-    void bind(int i, std::int64_t v) { sqlite3_bind_int64(s_, i, v); }
-    void bind(int i, std::string_view v) { sqlite3_bind_text(s_, i, v.data(), int(v.size()), SQLITE_TRANSIENT); }
-    std::int64_t integer(int i) const { return sqlite3_column_int64(s_, i); }
-    std::string text(int i) const
-    {
-        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, i));
-        return p ? std::string(p, sqlite3_column_bytes(s_, i)) : std::string();
-    }
-
-private:
-    sqlite3_stmt* s_;
-};
-
-// A value as its field stores it in SQLite: an integer, a real or text. Text held by the value is only
-// viewed (the value outlives the statement's step); other text is spelt out into `own`.
-struct Stored {
-    int type = SQLITE_INTEGER;
-    std::int64_t integer = 0;
-    double real = 0;
-    std::string_view text;
-    std::string own;
-    bool owned = false;   // the text is in `own`, which goes before the statement is stepped
-};
-
-void storedForm(const Field& f, const Value& v, Stored& out)
-{
-    switch (f.type) {
-    case FieldType::Real:
-    case FieldType::SReal:
-        out.type = SQLITE_FLOAT;
-        out.real = detail::valueToReal(v);
-        return;
-    case FieldType::Memo:
-    case FieldType::String:
-    case FieldType::CString:
-    case FieldType::PString: {
-        out.type = SQLITE_TEXT;
-        const std::string* text = std::get_if<std::string>(&v);
-        out.owned = !text;
-        if (!text)
-            text = &(out.own = detail::valueToText(v));
-        out.text = f.type == FieldType::Memo ? std::string_view(*text) : clipView(*text);
-        return;
-    }
-    case FieldType::Decimal: {
-        // Most amounts fit a 64-bit mantissa at the field's places: scaled up there without the wide
-        // arithmetic of a rescale, which gives the same integer.
-        if (const Decimal* given = std::get_if<Decimal>(&v); given && storesDecimalAsInteger(f) && given->places() <= f.places) {
-            static constexpr std::int64_t powers[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL,
-                                                      100000000LL, 1000000000LL, 10000000000LL, 100000000000LL,
-                                                      1000000000000LL, 10000000000000LL, 100000000000000LL,
-                                                      1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
-                                                      1000000000000000000LL};
-            const auto m = given->mantissa();
-            const int shift = f.places - given->places();
-            std::int64_t scaled = 0;
-            if (shift < int(std::size(powers)) && m >= INT64_MIN && m <= INT64_MAX &&
-                !__builtin_mul_overflow(std::int64_t(m), powers[shift], &scaled)) {
-                out.type = SQLITE_INTEGER;
-                out.integer = scaled;
-                return;
-            }
-        }
-        const Decimal d = detail::valueToDecimal(v).rescale(f.places);
-        if (storesDecimalAsInteger(f)) {
-            out.type = SQLITE_INTEGER;
-            out.integer = std::int64_t(d.mantissa());
-        } else {
-            out.type = SQLITE_TEXT;
-            out.own = d.toString();
-            out.text = out.own;
-            out.owned = true;
-        }
-        return;
-    }
-    default:
-        out.type = SQLITE_INTEGER;
-        out.integer = detail::valueToInt(v);
-        return;
-    }
-}
-
-void bindStored(sqlite3_stmt* st, int i, const Stored& v)
-{
-    if (v.type == SQLITE_FLOAT)
-        sqlite3_bind_double(st, i, v.real);
-    else if (v.type == SQLITE_TEXT)
-        sqlite3_bind_text(st, i, v.text.data(), int(v.text.size()), v.owned ? SQLITE_TRANSIENT : SQLITE_STATIC);
-    else
-        sqlite3_bind_int64(st, i, v.integer);
-}
-
-void bindValue(sqlite3_stmt* st, int i, const Field& f, const Value& v)
-{
-    Stored stored;
-    storedForm(f, v, stored);
-    bindStored(st, i, stored);
-}
-
-// Whether the statement's column holds exactly what the value would store.
-bool storedEqual(sqlite3_stmt* st, int column, const Stored& v)
-{
-    if (sqlite3_column_type(st, column) != v.type)
-        return false;
-    if (v.type == SQLITE_INTEGER)
-        return sqlite3_column_int64(st, column) == v.integer;
-    if (v.type == SQLITE_FLOAT) {
-        const double d = sqlite3_column_double(st, column);
-        return std::memcmp(&d, &v.real, sizeof d) == 0;
-    }
-    const auto* p = static_cast<const char*>(sqlite3_column_blob(st, column));
-    const std::size_t n = std::size_t(sqlite3_column_bytes(st, column));
-    return n == v.text.size() && (n == 0 || std::memcmp(p, v.text.data(), n) == 0);
-}
-
-// A decimal of more digits than an integer holds, stored as its text.
-Decimal wideDecimal(sqlite3_stmt* st, int i, int places)
-{
-    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-    return Decimal::parse(p ? p : "0").value_or(Decimal()).rescale(places);
-}
-
-Value readValue(sqlite3_stmt* st, int i, const Field& f)
-{
-    switch (f.type) {
-    case FieldType::Real:
-    case FieldType::SReal: return sqlite3_column_double(st, i);
-    case FieldType::String:
-    case FieldType::CString:
-    case FieldType::PString:
-    case FieldType::Memo: {
-        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        return p ? std::string(p, sqlite3_column_bytes(st, i)) : std::string();
-    }
-    case FieldType::Decimal:
-        if (storesDecimalAsInteger(f))
-            return Decimal::fromParts(sqlite3_column_int64(st, i), f.places);
-        else
-            return wideDecimal(st, i, f.places);
-    default: return std::int64_t(sqlite3_column_int64(st, i));
-    }
-}
-
-// Before-images in the journal: the row's columns as name, SQLite type and value, so that undoing needs
-// no dictionary (the session undoing a dead one's work may not know its files).
-void putU32(std::string& out, std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); }
-std::uint32_t getU32(std::string_view in, std::size_t& at)
-{
-    std::uint32_t v = 0;
-    if (at + 4 > in.size())
-        throw std::runtime_error("damaged journal image");
-    std::memcpy(&v, in.data() + at, 4);
-    at += 4;
-    return v;
-}
-std::string getBytes(std::string_view in, std::size_t& at, std::size_t n)
-{
-    if (at + n > in.size())
-        throw std::runtime_error("damaged journal image");
-    std::string out(in.substr(at, n));
-    at += n;
-    return out;
-}
-
-// One column of a before-image, as written above.
-struct ImageColumn {
-    std::string name;
-    int type = SQLITE_NULL;
-    std::int64_t i = 0;
-    double d = 0;
-    std::string t;
-};
-
-// An image of some columns only (the high bit of its count): an update's, whose undo writes back the
-// columns it changed and leaves the others as they are. Otherwise the image is the whole row.
-constexpr std::uint32_t someColumns = 0x80000000u;
-// A whole-row image whose names are a layout's (the next bit of its count): the layout's id follows the
-// count, and each column is its type and value alone, in the layout's order.
-constexpr std::uint32_t namesInLayout = 0x40000000u;
-
-bool isPartialImage(std::string_view image)
-{
-    std::size_t at = 0;
-    return image.size() >= 4 && (getU32(image, at) & someColumns) != 0;
-}
-
-// The layout an image names, or 0 for an image that spells its columns' names itself.
-std::int64_t layoutOf(std::string_view image)
-{
-    std::size_t at = 0;
-    if (image.size() < 12 || (getU32(image, at) & namesInLayout) == 0)
-        return 0;
-    std::int64_t id = 0;
-    std::memcpy(&id, image.data() + at, 8);
-    return id;
-}
-
-// A layout's names as stored: their count, then each name's length and bytes.
-std::vector<std::string> readLayout(std::string_view names)
-{
-    std::size_t at = 0;
-    const std::uint32_t n = getU32(names, at);
-    if (n > names.size())
-        throw std::runtime_error("damaged journal image");
-    std::vector<std::string> out;
-    out.reserve(n);
-    for (std::uint32_t c = 0; c < n; ++c)
-        out.push_back(getBytes(names, at, getU32(names, at)));
-    return out;
-}
-
-// The image's columns; `layout` holds the names of an image that names a layout.
-std::vector<ImageColumn> readImage(std::string_view image, const std::vector<std::string>* layout = nullptr)
-{
-    std::size_t at = 0;
-    const std::uint32_t count = getU32(image, at);
-    const bool named = (count & namesInLayout) != 0;
-    const std::uint32_t n = count & ~(someColumns | namesInLayout);
-    if (named) {
-        at += 8;
-        if (!layout || layout->size() != n || at > image.size())
-            throw std::runtime_error("damaged journal image");
-    }
-    std::vector<ImageColumn> columns;
-    for (std::uint32_t c = 0; c < n; ++c) {
-        ImageColumn v;
-        v.name = named ? (*layout)[c] : getBytes(image, at, getU32(image, at));
-        v.type = int(static_cast<unsigned char>(getBytes(image, at, 1)[0]));
-        if (v.type == SQLITE_INTEGER)
-            std::memcpy(&v.i, getBytes(image, at, 8).data(), 8);
-        else if (v.type == SQLITE_FLOAT)
-            std::memcpy(&v.d, getBytes(image, at, 8).data(), 8);
-        else if (v.type != SQLITE_NULL)
-            v.t = getBytes(image, at, getU32(image, at));
-        columns.push_back(std::move(v));
-    }
-    return columns;
-}
-
-// The columns a statement's before-images take: their spelt names, where the version is, and their
-// layout with the rollback count it was found at.
-struct ImageShape {
-    std::vector<std::string> names;
-    int version = -1;
-    std::int64_t layout = 0;
-    std::uint64_t epoch = 0;
-};
-
-std::string newOwnerId()
-{
-    std::random_device rd;
-    std::mt19937_64 gen((std::uint64_t(rd()) << 32) ^ rd() ^ std::uint64_t(::getpid()));
-    static std::atomic<unsigned> counter{0};
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "s%d-%u-%016llx", int(::getpid()), counter++, static_cast<unsigned long long>(gen()));
-    return buf;
-}
-
 class SqliteDatabase final : public Database {
 public:
-    SqliteDatabase(const std::filesystem::path& file) : file_(file), owner_(newOwnerId()) {}
+    SqliteDatabase(const std::filesystem::path& file) : file_(file), owner_(newOwnerId()), live_(file_, owner_) {}
 
     ~SqliteDatabase() override
     {
@@ -457,10 +111,6 @@ public:
             for (auto& [sql, st] : cache_)
                 sqlite3_finalize(st);
             sqlite3_close_v2(db_);
-        }
-        if (liveFd_ >= 0) {
-            ::unlink(liveFile(owner_).c_str());
-            ::close(liveFd_);
         }
     }
 
@@ -480,8 +130,8 @@ public:
         const std::string folder = file_.parent_path().empty() ? "." : file_.parent_path().string();
         if (::access(file_.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0)
             return openToRead();
-        if (int rc = claimLiveness())
-            return rc;
+        if (int rc = live_.claim(lastErrorText_))
+            return lastErrorCode_ = 0, rc;
         if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
             remember();
             return err::FileSystemError;
@@ -520,31 +170,19 @@ public:
         if (readOnly_)
             return checkTable(s);
         settle();   // the table is made for good, not with the writes of a group
-        // Row ids never come again (a window's pending work names its rows by id); the version counts
-        // the row's updates, so that a put of a row read earlier can tell it was changed meanwhile.
-        std::string sql = "CREATE TABLE IF NOT EXISTS " + sqlName(s.table) +
-                          " (_rid INTEGER PRIMARY KEY AUTOINCREMENT, _ver INTEGER NOT NULL DEFAULT 0";
-        for (const Column& c : s.columns)
-            sql += ", " + sqlName(c.name) + " " + sqlType(s.fields[c.field]);
-        sql += ")";
-        if (!exec(sql))
+        if (!exec(createTableSql(s)))
             return lastFailure();
         // A table made by an older dictionary gets the fields added since, blank in its old rows.
         const std::set<std::string> present = columnsOf(s.table);
         if (!present.count("_ver") && !exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN _ver INTEGER NOT NULL DEFAULT 0"))
             return lastFailure();
         for (const Column& c : s.columns)
-            if (!present.count(lower(c.name)) &&
+            if (!present.count(lowerName(c.name)) &&
                 !exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN " + sqlName(c.name) + " " + sqlType(s.fields[c.field])))
                 return lastFailure();
-        for (const KeyDef& k : s.keys) {
-            std::string idx = std::string("CREATE ") + (k.unique() ? "UNIQUE " : "") + "INDEX IF NOT EXISTS " +
-                              sqlName(s.table + "_" + k.name) + " ON " + sqlName(s.table) + " (";
-            for (std::size_t i = 0; i < k.parts.size(); ++i)
-                idx += (i ? ", " : "") + keyColumn(s, k, i) + (k.parts[i].descending ? " DESC" : "");
-            if (!exec(idx + ")"))
+        for (const KeyDef& k : s.keys)
+            if (!exec(indexSql(s, k)))
                 return lastFailure() == err::FileLocked ? err::FileLocked : err::InvalidKey;
-        }
         ensured_[s.table] = s.columns.size();
         return err::None;
     }
@@ -579,7 +217,7 @@ public:
         if (int rc = ensureTable(s))
             return rc;
         recoverDeadHolders(s.table);
-        Stmt st(prepare(tableSql(s).select + " WHERE _rid=?"));
+        Stmt st(prepare(plans_.table(s).select + " WHERE _rid=?"));
         st.bind(1, id);
         int rc = st.step();
         if (rc == SQLITE_ROW) {
@@ -623,22 +261,10 @@ public:
                         const int col = k.parts.back().column;
                         storedForm(fieldOf(s, col), row.values[std::size_t(col)], cells[std::size_t(col)]);
                     }
-            InsertSql& ins = insertSql_[s.table];
-            auto& [columns, sql, kept] = ins;
-            if (sql.empty() || columns != s.columns.size()) {
-                columns = s.columns.size();
-                kept.statement = nullptr;
-                std::string params;
-                sql = "INSERT INTO " + sqlName(s.table) + " (";
-                for (std::size_t i = 0; i < s.columns.size(); ++i) {
-                    sql += (i ? ", " : "") + sqlName(s.columns[i].name);
-                    params += i ? ", ?" : "?";
-                }
-                sql += ") VALUES (" + params + ")";
-            }
+            SqlPlans::Insert& ins = plans_.insert(s);
             // The statement is kept with its text: looking a long insert up by its text costs a hash of
             // every column name on every row.
-            Stmt st(prepare(sql, kept));
+            Stmt st(prepare(ins.sql, ins.kept));
             for (std::size_t i = 0; i < s.columns.size(); ++i)
                 if (direct)
                     bindStored(st.get(), int(i) + 1, cells[i]);
@@ -671,7 +297,7 @@ public:
         if (int rc = ensureTable(s))
             return rc;
         return write(s.table, Lean{}, [&]() -> int {
-            TableSql& q = tableSql(s);
+            TableSql& q = plans_.table(s);
             std::vector<Stored>& values = storedValues_;
             // A record's members as they are stored, where each can be; otherwise its values.
             const bool direct = row.record && recordCells(s, row, values);
@@ -812,8 +438,8 @@ public:
             if (journals(s.table)) {
                 // The row as it goes is its before-image. Read, then removed by its id: a DELETE ... RETURNING
                 // would make SQLite build a temporary table for the one row on every remove.
-                const ReadRow* kept = journalling(s.table) ? keptRead(s, tableSql(s), id) : nullptr;
-                if (!kept || !wholeImage(tableSql(s), *kept, id, image_)) {
+                const ReadRow* kept = journalling(s.table) ? keptRead(s, plans_.table(s), id) : nullptr;
+                if (!kept || !wholeImage(plans_.table(s), *kept, id, image_)) {
                     Stmt st(prepare("SELECT * FROM " + sqlName(s.table) + " WHERE _rid=?"));
                     if (!st.get())
                         return err::FileSystemError;
@@ -825,7 +451,7 @@ public:
                         return remember(), lastFailure();
                     std::int64_t version = 0;
                     imageOf(st.get(), image_, version, noColumns_);
-                    TableSql& q = tableSql(s);
+                    TableSql& q = plans_.table(s);
                     starColumns(s, q, st.get());
                 }
                 Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
@@ -889,7 +515,7 @@ public:
             bool any = false;
             // Rows read in this transaction are their own images: their ids alone are looked up, from the
             // key's index, and the rows are not read again.
-            TableSql& q = tableSql(s);
+            TableSql& q = plans_.table(s);
             auto kept = journalling(s.table) ? readRows_.find(s.table) : readRows_.end();
             Stmt ids(kept != readRows_.end() && !kept->second.empty()
                          ? prepare("SELECT _rid FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement))
@@ -1001,7 +627,7 @@ public:
                        : err::FileSystemError;
         });
         ensured_.erase(s.table);
-        tableSql_.erase(s.table);
+        plans_.forget(s.table);
         forgetReads(s.table);
         dropCache();
         return rc ? rc : ensureTable(s);
@@ -1410,8 +1036,6 @@ public:
     bool readOnly() const override { return readOnly_; }
 
 private:
-    std::filesystem::path livenessDir() const { return std::filesystem::path(file_.string() + ".sessions"); }
-    std::filesystem::path liveFile(const std::string& owner) const { return livenessDir() / (owner + ".live"); }
 
     static std::string sqlLiteral(const std::string& s)
     {
@@ -1644,7 +1268,7 @@ private:
         std::string q = "PRAGMA table_info(" + sqlName(table) + ")";
         if (sqlite3_prepare_v2(db_, q.c_str(), -1, &info, nullptr) == SQLITE_OK)
             while (sqlite3_step(info) == SQLITE_ROW)
-                present.insert(lower(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
+                present.insert(lowerName(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
         sqlite3_finalize(info);
         return present;
     }
@@ -1657,59 +1281,14 @@ private:
         if (present.empty())
             return err::FileNotFound;
         for (const Column& c : s.columns)
-            if (!present.count(lower(c.name)))
+            if (!present.count(lowerName(c.name)))
                 return err::InvalidRecordDeclaration;
         if (!present.count("_ver"))
-            unversioned_.insert(s.table);
+            plans_.markUnversioned(s.table);
         ensured_[s.table] = s.columns.size();
         return err::None;
     }
 
-    // The columns of a row that names its record, as they are stored; false where one needs the general
-    // path (see Field::stored).
-    static bool recordCells(const Schema& s, const Row& row, std::vector<Stored>& out)
-    {
-        out.resize(s.columns.size());
-        StoredCell cell;
-        for (std::size_t i = 0; i < s.columns.size(); ++i) {
-            const Column& c = s.columns[i];
-            const Field& f = s.fields[std::size_t(c.field)];
-            if (!f.stored || !f.stored(f.element(row.record, c.element), cell))
-                return false;
-            Stored& v = out[i];
-            v.owned = false;
-            switch (cell.kind) {
-            case StoredCell::Integer: v.type = SQLITE_INTEGER; v.integer = cell.integer; break;
-            case StoredCell::Real: v.type = SQLITE_FLOAT; v.real = cell.real; break;
-            case StoredCell::Text: v.type = SQLITE_TEXT; v.text = cell.text; break;
-            }
-        }
-        return true;
-    }
-    // Every value of a row that names its record, for the general path; the numbers an insert gave its
-    // auto-numbered parts stay.
-    static void recordValues(const Schema& s, Row& row)
-    {
-        std::vector<Value> given = std::move(row.values);
-        row.values.resize(s.columns.size());
-        for (std::size_t i = 0; i < s.columns.size(); ++i)
-            row.values[i] = s.get(row.record, int(i));
-        if (given.size() == s.columns.size())
-            for (const KeyDef& k : s.keys)
-                if (k.autoInc())
-                    row.values[std::size_t(k.parts.back().column)] = given[std::size_t(k.parts.back().column)];
-    }
-    // The values an insert's auto-numbering reads, of a row that names its record: its auto-numbered keys'.
-    static void autoIncValues(const Schema& s, Row& row)
-    {
-        row.values.clear();
-        for (const KeyDef& k : s.keys)
-            if (k.autoInc()) {
-                row.values.resize(s.columns.size());
-                for (const KeyPart& p : k.parts)
-                    row.values[std::size_t(p.column)] = s.get(row.record, p.column);
-            }
-    }
 
     // A value its field cannot hold is refused before SQLite sees it, with the field named.
     int refuseMisfits(const Schema& s, const Row& row)
@@ -1738,48 +1317,12 @@ private:
         return err::FileSystemError;
     }
 
-    // Session liveness: a file of this session's in the company's sessions folder, locked while it
-    // lives. A sweep removes only a file it has locked itself, and this session counts its file as its
-    // own only once it holds the lock and the name still leads to it; so a sweep that catches the file
-    // between its making and its locking costs a retry here, never a live session judged dead.
-    int claimLiveness()
-    {
-        const std::string dir = livenessDir().string();
-        if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-            return systemFailure(err::AccessDenied);
-        const std::string path = liveFile(owner_).string();
-        for (int attempt = 0; attempt < 2000; ++attempt) {
-            int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-            if (fd < 0)
-                return systemFailure(err::AccessDenied);
-            if (auto hook = livenessGapHook())   // a copy: the hook may clear itself
-                hook();
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(fd, path)) {
-                liveFd_ = fd;
-                return err::None;
-            }
-            ::close(fd);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        lastErrorText_ = "cannot lock the session's liveness file " + path;
-        return err::AccessDenied;
-    }
-
     // Before this session leaves work of its own in the database (a transaction, a mark, a reserved
-    // row): should its liveness file have gone (a cleaner of temporary files), it is made again, so
-    // that no other session takes the work for a dead one's.
+    // row), its liveness file is there, so that no other session takes the work for a dead one's.
     int keepAlive()
     {
-        if (liveFd_ >= 0 && sameFile(liveFd_, liveFile(owner_).string()))
-            return err::None;
-        const int before = liveFd_;
-        liveFd_ = -1;
-        if (int rc = claimLiveness()) {
-            liveFd_ = before;
-            return rc;
-        }
-        if (before >= 0)
-            ::close(before);
+        if (int rc = live_.keepAlive(lastErrorText_))
+            return lastErrorCode_ = 0, rc;
         return err::None;
     }
 
@@ -1926,11 +1469,6 @@ private:
         return st;
     }
 
-    // A statement kept with its owner, so that it is not looked up by its text on every use.
-    struct KeptStatement {
-        sqlite3_stmt* statement = nullptr;   // from cache_, while cacheEpoch_ is unchanged
-        std::uint64_t epoch = 0;
-    };
     sqlite3_stmt* prepare(const std::string& sql, KeptStatement& kept)
     {
         if (!kept.statement || kept.epoch != cacheEpoch_) {
@@ -1949,55 +1487,6 @@ private:
         imageShapes_.clear();
     }
 
-    static const Field& fieldOf(const Schema& s, int column) { return s.fields[s.columns[column].field]; }
-
-    static std::string keyColumn(const Schema& s, const KeyDef& k, std::size_t part)
-    {
-        int col = k.parts[part].column;
-        std::string c = sqlName(s.columns[col].name);
-        if (k.noCase() && fieldOf(s, col).isText())
-            c += " COLLATE NOCASE";
-        return c;
-    }
-
-    // A scan's key prefix and conditions as " AND " terms, one placeholder each, the prefix's first.
-    static std::string filterTerms(const Schema& s, const KeyDef* k, const Scan& sc)
-    {
-        std::string terms;
-        for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
-            terms += " AND " + keyColumn(s, *k, i) + "=?";
-        for (const Condition& c : sc.where)
-            terms += conditionTerm(s, c);
-        return terms;
-    }
-
-    // One condition as an " AND " term: a placeholder for its value, or one for each of an In's values.
-    static std::string conditionTerm(const Schema& s, const Condition& c)
-    {
-        static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
-        const std::string column =
-            sqlName(s.columns[c.column].name) + (c.noCase && fieldOf(s, c.column).isText() ? " COLLATE NOCASE" : "");
-        if (c.op != Condition::In)
-            return " AND " + column + ops[c.op] + "?";
-        if (c.values.empty())
-            return " AND 0";
-        std::string term = " AND " + column + " IN (?";
-        for (std::size_t i = 1; i < c.values.size(); ++i)
-            term += ", ?";
-        return term + ")";
-    }
-
-    // Binds a condition's value (or an In's values) from parameter `p` on; the next parameter after.
-    static int bindCondition(sqlite3_stmt* st, int p, const Schema& s, const Condition& c)
-    {
-        if (c.op != Condition::In) {
-            bindValue(st, p, fieldOf(s, c.column), c.value);
-            return p + 1;
-        }
-        for (const Value& v : c.values)
-            bindValue(st, p++, fieldOf(s, c.column), v);
-        return p;
-    }
 
     // Runs a walk's query, handing each row to `take` while the statement is on it.
     template <class Take>
@@ -2009,7 +1498,7 @@ private:
         recoverDeadHolders(s.table);
         const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
         const std::size_t skip = boundPartsInPrefix(k, sc);
-        QueryPlan& plan = queryPlan(s, k, sc, skip);
+        QueryPlan& plan = plans_.query(s, k, sc, skip);
         // The plan keeps its statement: looking it up by its text would hash the whole query on every walk.
         Stmt st(prepare(plan.sql, plan.kept));
         if (!st.get())
@@ -2041,156 +1530,8 @@ private:
         return rc == SQLITE_DONE ? err::None : err::FileSystemError;
     }
 
-    // A walk's statement and where each of its parameters comes from, made once per kind of walk.
-    struct QueryPlan {
-        enum Source : std::uint8_t { Prefix, Where, WhereIn, Bound, BoundId, Limit };
-        struct Param {
-            Source source;
-            int index;
-            int column;   // whose field the value is bound as
-            int element = 0;   // of an In condition's values
-        };
-        std::string sql;
-        std::vector<Param> params;
-        KeptStatement kept;
-    };
 
-    // Leading key parts whose bound is the walk's equal prefix: within the prefix they compare equal on
-    // every row, and SQLite searches an index for "key = ? AND _rid > ?" where it would scan the prefix's
-    // rows for "key = ? AND (key, _rid) > (?, ?)". At least one part of the bound is kept.
-    static std::size_t boundPartsInPrefix(const KeyDef* k, const Scan& sc)
-    {
-        if (!sc.hasBound || !k || !sc.order.empty())
-            return 0;
-        const std::size_t parts = std::min(sc.bound.size(), k->parts.size());
-        std::size_t skip = 0;
-        while (skip < parts && skip < sc.prefix.size() && sc.bound[skip] == sc.prefix[skip])
-            ++skip;
-        return skip == parts && !sc.boundId && skip > 0 ? skip - 1 : skip;
-    }
 
-    QueryPlan& queryPlan(const Schema& s, const KeyDef* k, const Scan& sc, std::size_t skip)
-    {
-        // What the statement depends on, apart from the values bound to it.
-        std::string& shape = planShape_;
-        shape.assign(s.table);
-        auto put = [&](long v) {
-            char digits[24];
-            digits[0] = ',';
-            shape.append(digits, std::size_t(std::to_chars(digits + 1, digits + sizeof digits, v).ptr - digits));
-        };
-        put(long(s.columns.size()));
-        put(unversioned_.count(s.table) ? 1 : 0);
-        put(sc.key);
-        put(sc.forward);
-        put(long(sc.prefix.size()));
-        for (const Condition& c : sc.where) {
-            put(c.column);
-            put(c.op * 2 + c.noCase);
-            if (c.op == Condition::In)
-                put(long(c.values.size()));
-        }
-        shape += '|';
-        for (const OrderPart& o : sc.order) {
-            put(o.column);
-            put(o.descending * 2 + o.noCase);
-        }
-        shape += '|';
-        for (int c : sc.columns)
-            put(c);
-        shape += '|';
-        if (sc.hasBound) {
-            put(long(sc.bound.size()));
-            put(sc.boundId.has_value());
-            put(sc.inclusive);
-            put(long(skip));
-        }
-        auto found = plans_.find(shape);
-        if (found != plans_.end())
-            return found->second;
-
-        QueryPlan plan;
-        std::string& sql = plan.sql;
-        sql = (sc.columns.empty() ? tableSql(s).select : selectList(s, &sc.columns)) + " WHERE 1" + filterTerms(s, k, sc);
-        for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
-            plan.params.push_back({QueryPlan::Prefix, int(i), k->parts[i].column});
-        for (std::size_t i = 0; i < sc.where.size(); ++i) {
-            if (sc.where[i].op != Condition::In)
-                plan.params.push_back({QueryPlan::Where, int(i), sc.where[i].column});
-            else
-                for (std::size_t j = 0; j < sc.where[i].values.size(); ++j)
-                    plan.params.push_back({QueryPlan::WhereIn, int(i), sc.where[i].column, int(j)});
-        }
-        const std::vector<OrderTerm> terms = orderTerms(s, k, sc);
-        if (sc.hasBound)
-            sql += " AND " + boundClause(terms, sc, skip, plan.params);
-        sql += " ORDER BY ";
-        for (const OrderTerm& t : terms)
-            sql += t.column + ((t.descending != !sc.forward) ? " DESC, " : " ASC, ");
-        if (!k || !k->unique() || !sc.order.empty())
-            sql += std::string("_rid") + (sc.forward ? " ASC" : " DESC");
-        else
-            sql.resize(sql.size() - 2);
-        sql += " LIMIT ?";
-        plan.params.push_back({QueryPlan::Limit, 0, 0});
-        return plans_.emplace(shape, std::move(plan)).first->second;
-    }
-
-    // A table's statements of every row and every column, made once.
-    struct TableSql {
-        std::size_t columns = 0;
-        std::string select;    // every column, the row id and version first
-        std::string update;    // every column, the version raised, by row id
-        std::string version;   // the stored version by row id
-        std::vector<int> star;   // where each schema column is in "SELECT *" of the table; -1 none
-        // "SELECT *"'s columns as images spell them, where its row id and version are, and which schema
-        // column each of the others is; the shape whole-row images of kept reads are made in.
-        std::vector<std::string> starNames;
-        int starId = -1, starVersion = -1;
-        std::vector<int> starColumn;
-        ImageShape starShape;
-        std::unordered_map<std::string, std::string> partial;   // updates of some columns, by the columns
-    };
-    // Where each schema column is in the row `st` reads by "SELECT *", by name as SQLite has it; the
-    // statement's names are learnt with it.
-    const std::vector<int>& starColumns(const Schema& s, TableSql& q, sqlite3_stmt* st)
-    {
-        if (q.star.size() != s.columns.size()) {
-            std::unordered_map<std::string, int> at;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                at.emplace(lower(sqlite3_column_name(st, i)), i);
-            q.star.clear();
-            for (const Column& c : s.columns) {
-                auto found = at.find(lower(c.name));
-                q.star.push_back(found == at.end() ? -1 : found->second);
-            }
-        }
-        learnStarNames(q, st);
-        return q.star;
-    }
-    // "SELECT *"'s names, learnt from a statement of it.
-    void learnStarNames(TableSql& q, sqlite3_stmt* st)
-    {
-        const int n = sqlite3_column_count(st);
-        if (!q.starNames.empty() || q.star.empty())
-            return;
-        q.starColumn.assign(std::size_t(n), -1);
-        for (std::size_t c = 0; c < q.star.size(); ++c)
-            if (q.star[c] >= 0)
-                q.starColumn[std::size_t(q.star[c])] = int(c);
-        for (int i = 0; i < n; ++i) {
-            const std::string name = sqlite3_column_name(st, i);
-            std::string spelt;
-            putU32(spelt, std::uint32_t(name.size()));
-            q.starNames.push_back(spelt + name);
-            if (name == "_ver")
-                q.starVersion = i;
-            else if (name == "_rid")
-                q.starId = i;
-        }
-        q.starShape.names = q.starNames;
-        q.starShape.version = q.starVersion;
-    }
 
     // A row read in the running transaction from a file it holds. No other session writes there until
     // the transaction ends, and this session's own writes, rollbacks and undos forget what they touch,
@@ -2235,7 +1576,7 @@ private:
     void keepRead(const Schema& s, sqlite3_stmt* st, const RowPage* page = nullptr, const std::vector<int>& only = {})
     {
         if (!active_ || lost_ || (!whole_ && keptBytes_ > maxKeptBytes) || !tables_.count(s.table) ||
-            unversioned_.count(s.table) || sqlite3_column_type(st, 1) != SQLITE_INTEGER)
+            plans_.unversioned(s.table) || sqlite3_column_type(st, 1) != SQLITE_INTEGER)
             return;
         const std::int64_t id = sqlite3_column_int64(st, 0);
         auto& rows = readRows_[s.table];
@@ -2316,12 +1657,6 @@ private:
         return true;
     }
 
-    static void appendInteger(std::string& image, std::int64_t v)
-    {
-        image += char(SQLITE_INTEGER);
-        image.append(reinterpret_cast<const char*>(&v), 8);
-    }
-
     void forgetRead(const std::string& table, std::int64_t id)
     {
         auto t = readRows_.find(table);
@@ -2335,200 +1670,8 @@ private:
         keptBytes_ = 0;
     }
 
-    // The update of the given columns and the version; null when too many kinds were made already.
-    const std::string* partialUpdate(const Schema& s, TableSql& q, const std::vector<int>& columns)
-    {
-        std::string key(reinterpret_cast<const char*>(columns.data()), columns.size() * sizeof(int));
-        auto found = q.partial.find(key);
-        if (found != q.partial.end())
-            return &found->second;
-        if (q.partial.size() >= 64)
-            return nullptr;
-        return &q.partial.emplace(std::move(key), updateSql(s, &columns)).first->second;
-    }
-    // The update of the given columns (null: all of them) and the version, by row id.
-    static std::string updateSql(const Schema& s, const std::vector<int>* columns)
-    {
-        std::string sql = "UPDATE " + sqlName(s.table) + " SET ";
-        const std::size_t n = columns ? columns->size() : s.columns.size();
-        for (std::size_t i = 0; i < n; ++i)
-            sql += sqlName(s.columns[columns ? std::size_t((*columns)[i]) : i].name) + "=?, ";
-        return sql + "_ver=_ver+1 WHERE _rid=?";
-    }
-    TableSql& tableSql(const Schema& s)
-    {
-        TableSql& q = tableSql_[s.table];
-        if (q.select.empty() || q.columns != s.columns.size()) {
-            q = TableSql{};
-            q.columns = s.columns.size();
-            q.select = selectList(s);
-            q.update = updateSql(s, nullptr);
-            q.version = "SELECT _ver FROM " + sqlName(s.table) + " WHERE _rid=?";
-        }
-        return q;
-    }
 
-    // Every column, or those of `only` (ascending) with a blank in the others' places, so that a page
-    // has the same cells either way.
-    std::string selectList(const Schema& s, const std::vector<int>* only = nullptr) const
-    {
-        std::string sql = unversioned_.count(s.table) ? "SELECT _rid, 0" : "SELECT _rid, _ver";
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < s.columns.size(); ++i) {
-            const bool asked = !only || (next < only->size() && (*only)[next] == int(i));
-            if (asked && only)
-                ++next;
-            sql += ", " + (asked ? sqlName(s.columns[i].name) : std::string("NULL"));
-        }
-        return sql + " FROM " + sqlName(s.table);
-    }
 
-    static Row readRow(const Schema& s, sqlite3_stmt* st)
-    {
-        Row r;
-        r.id = sqlite3_column_int64(st, 0);
-        r.version = sqlite3_column_int64(st, 1);
-        r.values.reserve(s.columns.size());
-        for (std::size_t i = 0; i < s.columns.size(); ++i)
-            r.values.push_back(readValue(st, int(i) + 2, fieldOf(s, int(i))));
-        return r;
-    }
-
-    // How each column of a schema is read into a page's cells, with the accessor readValue uses for its
-    // field; worked out once per page rather than per cell.
-    enum class CellRead : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal, Unread };
-    struct ColumnRead {
-        CellRead how;
-        int places;
-    };
-
-    // `only`: the columns a narrowed read asks for (ascending); the others are not read.
-    static void columnReads(const Schema& s, std::vector<ColumnRead>& out, const std::vector<int>& only = {})
-    {
-        out.clear();
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < s.columns.size(); ++i) {
-            if (!only.empty()) {
-                if (next >= only.size() || only[next] != int(i)) {
-                    out.push_back({CellRead::Unread, 0});
-                    continue;
-                }
-                ++next;
-            }
-            const Field& f = fieldOf(s, int(i));
-            switch (f.type) {
-            case FieldType::Real:
-            case FieldType::SReal: out.push_back({CellRead::Real, 0}); break;
-            case FieldType::String:
-            case FieldType::CString:
-            case FieldType::PString:
-            case FieldType::Memo: out.push_back({CellRead::Text, 0}); break;
-            case FieldType::Decimal:
-                out.push_back({storesDecimalAsInteger(f) ? CellRead::Decimal : CellRead::WideDecimal, f.places});
-                break;
-            default: out.push_back({CellRead::Integer, 0}); break;
-            }
-        }
-    }
-
-    static void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& page)
-    {
-        RowPage::Cell* cell = page.addRow(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1));
-        int col = 2;
-        for (const ColumnRead& r : reads) {
-            switch (r.how) {
-            case CellRead::Integer: RowPage::setInteger(*cell, sqlite3_column_int64(st, col)); break;
-            case CellRead::Real: RowPage::setReal(*cell, sqlite3_column_double(st, col)); break;
-            case CellRead::Decimal: RowPage::setDecimal(*cell, sqlite3_column_int64(st, col), r.places); break;
-            case CellRead::WideDecimal: page.setWideDecimal(*cell, wideDecimal(st, col, r.places)); break;
-            case CellRead::Text: putText(page, *cell, st, col); break;
-            case CellRead::Unread: cell->kind = RowPage::Kind::Unread; break;
-            }
-            ++cell;
-            ++col;
-        }
-    }
-
-    static void putText(RowPage& page, RowPage::Cell& cell, sqlite3_stmt* st, int col)
-    {
-        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        page.setText(cell, p ? p : "", p ? std::size_t(sqlite3_column_bytes(st, col)) : 0);
-    }
-
-    // A column of the walk's order as SQL (quoted from the schema, with its collation) and its direction.
-    struct OrderTerm {
-        std::string column;
-        int field;   // the schema's column
-        bool descending;
-    };
-
-    // The walk's order: the scan's own columns when it has them, else the key's parts.
-    std::vector<OrderTerm> orderTerms(const Schema& s, const KeyDef* k, const Scan& sc) const
-    {
-        std::vector<OrderTerm> terms;
-        for (const OrderPart& p : sc.order) {
-            std::string c = sqlName(s.columns[p.column].name);
-            if (p.noCase && fieldOf(s, p.column).isText())
-                c += " COLLATE NOCASE";
-            terms.push_back({std::move(c), p.column, p.descending});
-        }
-        if (sc.order.empty() && k)
-            for (std::size_t i = 0; i < k->parts.size(); ++i)
-                terms.push_back({keyColumn(s, *k, i), k->parts[i].column, k->parts[i].descending});
-        return terms;
-    }
-
-    // "After the bound" in the walk's order, from its part `skip` on. Parts of one direction compare as
-    // one row value, which SQLite answers from an index; mixed directions spell the comparison out.
-    static std::string boundClause(const std::vector<OrderTerm>& terms, const Scan& sc, std::size_t skip,
-                                   std::vector<QueryPlan::Param>& params)
-    {
-        struct BoundPart {
-            std::string column;
-            QueryPlan::Param param;
-            bool descending;
-        };
-        std::vector<BoundPart> parts;
-        for (std::size_t i = skip; i < sc.bound.size() && i < terms.size(); ++i)
-            parts.push_back({terms[i].column, {QueryPlan::Bound, int(i), terms[i].field}, terms[i].descending});
-        if (sc.boundId)
-            parts.push_back({"_rid", {QueryPlan::BoundId, 0, 0}, false});
-        if (parts.empty())
-            return "1";
-        auto op = [&](const BoundPart& p, bool last) {
-            bool greater = p.descending == !sc.forward;
-            return std::string(greater ? ">" : "<") + (last && sc.inclusive ? "=" : "");
-        };
-        bool sameDirection = std::all_of(parts.begin(), parts.end(),
-                                         [&](const BoundPart& p) { return p.descending == parts[0].descending; });
-        if (sameDirection) {
-            // The collation goes on the values, not the columns: SQLite then searches the key's index
-            // for the whole row value instead of scanning it from the start on every page.
-            static const std::string noCase = " COLLATE NOCASE";
-            std::string lhs = "(", rhs = "(";
-            for (std::size_t i = 0; i < parts.size(); ++i) {
-                std::string column = parts[i].column;
-                const bool folded = column.ends_with(noCase);
-                if (folded)
-                    column.resize(column.size() - noCase.size());
-                lhs += (i ? ", " : "") + column;
-                rhs += std::string(i ? ", ?" : "?") + (folded ? noCase : "");
-                params.push_back(parts[i].param);
-            }
-            return lhs + ") " + op(parts[0], true) + " " + rhs + ")";
-        }
-        std::string out = "(";
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            out += i ? " OR (" : "(";
-            for (std::size_t j = 0; j < i; ++j) {
-                out += parts[j].column + "=? AND ";
-                params.push_back(parts[j].param);
-            }
-            out += parts[i].column + op(parts[i], i + 1 == parts.size()) + "?)";
-            params.push_back(parts[i].param);
-        }
-        return out + ")";
-    }
 
     // A failed write: a unique index refused it (the key is named), or something worse.
     int failure(const Schema& s, const Row& row, std::int64_t self, int rc, int* dupKey)
@@ -2579,7 +1722,7 @@ private:
                 std::string text = fieldOf(s, k.parts[i].column).isText() ? std::string(clipView(detail::valueToText(v)))
                                                                            : detail::valueToText(v);
                 if (k.noCase())
-                    text = lower(text);
+                    text = lowerName(text);
                 prefix += text;
                 prefix += '\x1f';
             }
@@ -3007,9 +2150,7 @@ private:
             shape.version = -1;
             for (int i = 0; i < n; ++i) {
                 const std::string name = sqlite3_column_name(row, i);
-                std::string spelt;
-                putU32(spelt, std::uint32_t(name.size()));
-                names.push_back(spelt + name);
+                names.push_back(speltName(name));
                 if (name == "_ver")
                     shape.version = i;
             }
@@ -3047,10 +2188,7 @@ private:
     {
         if (shape.layout > 0 && shape.epoch == layoutEpoch_)
             return shape.layout;
-        std::string names;
-        putU32(names, std::uint32_t(shape.names.size()));
-        for (const std::string& n : shape.names)
-            names += n;
+        const std::string names = layoutBlob(shape.names);
         Stmt add(prepare("INSERT OR IGNORE INTO " + std::string(layoutsTable) + " (names) VALUES (?)"));
         if (!add.get())
             return 0;
@@ -3091,80 +2229,6 @@ private:
     {
         const std::int64_t layout = layoutOf(image);
         return readImage(image, layout ? layoutNames(layout) : nullptr);
-    }
-
-    // One column's type and value in an image that names a layout.
-    // A page's cell as appendValue() writes the value it was read from, when SQLite held it as `type`;
-    // false otherwise.
-    static bool appendCell(std::string& image, const RowPage& page, const RowPage::Cell& c, int type)
-    {
-        char head[9];
-        head[0] = char(type);
-        const void* number = nullptr;
-        switch (c.kind) {
-        case RowPage::Kind::Integer:
-        case RowPage::Kind::Decimal:
-            if (type != SQLITE_INTEGER)
-                return false;
-            number = &c.integer;
-            break;
-        case RowPage::Kind::Real:
-            if (type != SQLITE_FLOAT)
-                return false;
-            number = &c.real;
-            break;
-        case RowPage::Kind::Text: {
-            if (type != SQLITE_TEXT)
-                return false;
-            const std::string_view text = page.text(c);
-            const std::uint32_t bytes = std::uint32_t(text.size());
-            std::memcpy(head + 1, &bytes, 4);
-            image.append(head, 5);
-            image.append(text);
-            return true;
-        }
-        case RowPage::Kind::WideDecimal:
-        case RowPage::Kind::Unread: return false;
-        }
-        std::memcpy(head + 1, number, 8);
-        image.append(head, 9);
-        return true;
-    }
-
-    static void appendValue(std::string& image, sqlite3_stmt* row, int i)
-    {
-        // The type and the number (or the text's length) go in with one append: rows are imaged cell by cell.
-        const int type = sqlite3_column_type(row, i);
-        char head[9];
-        head[0] = char(type);
-        if (type == SQLITE_INTEGER) {
-            const std::int64_t v = sqlite3_column_int64(row, i);
-            std::memcpy(head + 1, &v, 8);
-            image.append(head, 9);
-        } else if (type == SQLITE_FLOAT) {
-            const double v = sqlite3_column_double(row, i);
-            std::memcpy(head + 1, &v, 8);
-            image.append(head, 9);
-        } else if (type != SQLITE_NULL) {
-            const auto* p = static_cast<const char*>(sqlite3_column_blob(row, i));
-            const std::uint32_t bytes = std::uint32_t(sqlite3_column_bytes(row, i));
-            std::memcpy(head + 1, &bytes, 4);
-            image.append(head, 5);
-            if (p)
-                image.append(p, bytes);
-        } else
-            image += head[0];
-    }
-
-    // One column of a before-image: its spelt name, its type and its value; the version column's value
-    // also into `version`.
-    static void appendColumn(std::string& image, sqlite3_stmt* row, int i, const std::string& name,
-                             std::int64_t& version)
-    {
-        image += name;
-        appendValue(image, row, i);
-        if (sqlite3_column_type(row, i) == SQLITE_INTEGER && name.size() == 8 && name.compare(4, 4, "_ver") == 0)
-            version = sqlite3_column_int64(row, i);
     }
 
     // The journal's entry of a write: the row's before-image, or none for a new row.
@@ -3405,60 +2469,19 @@ private:
         st.step();
     }
 
-    // A session is alive while it holds the lock on its liveness file; one without a file is dead (a file
-    // goes only with its session or with a sweep that held its lock). -1 when the owner is alive, else
-    // the descriptor of its file, locked here, or -2 when it has none. A file this process may not open
-    // counts as alive: no session is ever undone on a guess.
-    int lockIfDead(const std::string& owner) const
-    {
-        if (owner == owner_)
-            return -1;
-        int fd = ::open(liveFile(owner).c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return errno == ENOENT ? -2 : -1;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd);
-            return -1;
-        }
-        return fd;
-    }
-
-    bool sessionAlive(const std::string& owner) const override
-    {
-        if (owner.empty())
-            return false;
-        // A name read from elsewhere that is no session's file name tells nothing.
-        if (owner.find('/') != std::string::npos || owner.front() == '.')
-            return true;
-        const int fd = lockIfDead(owner);
-        if (fd >= 0)
-            ::close(fd);
-        return fd == -1;
-    }
-
-    // Removes a dead owner's liveness file while holding its lock, and lets the lock go.
-    void sweep(const std::string& owner, int fd) const
-    {
-        if (fd < 0)
-            return;
-        const std::string path = liveFile(owner).string();
-        if (sameFile(fd, path))
-            ::unlink(path.c_str());
-        ::close(fd);
-    }
+    bool sessionAlive(const std::string& owner) const override { return live_.alive(owner); }
 
     // Undoes a dead owner's work, holding its liveness lock throughout.
     bool reclaimIfDead(const std::string& owner)
     {
-        const int fd = lockIfDead(owner);
+        const int fd = live_.lockIfDead(owner);
         if (fd == -1)
             return false;
         if (undo(owner, true) != err::None) {
-            if (fd >= 0)
-                ::close(fd);
+            Liveness::release(fd);
             return false;
         }
-        sweep(owner, fd);
+        live_.sweep(owner, fd);
         return true;
     }
 
@@ -3474,20 +2497,13 @@ private:
         for (const std::string& o : owners)
             reclaimIfDead(o);
         // Sessions that died holding nothing leave only their liveness file.
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(livenessDir(), ec)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.path().extension() != ".live")
-                continue;
-            const std::string owner = name.substr(0, name.size() - 5);
-            sweep(owner, lockIfDead(owner));
-        }
+        live_.sweepDead();
     }
 
     std::filesystem::path file_;
     std::string owner_;
+    Liveness live_;   // its file goes after the database is closed
     sqlite3* db_ = nullptr;
-    int liveFd_ = -1;
     bool ready_ = false;      // opened whole; a clean close tidies up after it
     bool readOnly_ = false;
     bool rollbackPending_ = false;   // a rollback asked for that could not undo yet
@@ -3496,17 +2512,9 @@ private:
     std::chrono::steady_clock::time_point busyDeadline_{};
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
     std::map<std::string, std::size_t> ensured_;   // tables made or checked, with their column count
-    struct InsertSql {
-        std::size_t columns = 0;
-        std::string sql;
-        KeptStatement kept;
-    };
-    std::unordered_map<std::string, InsertSql> insertSql_;
     std::uint64_t cacheEpoch_ = 0;   // moves on whenever cache_'s statements are finalized
     std::vector<ColumnRead> reads_;   // scanPage's, kept for its memory
-    std::string planShape_;           // queryPlan's, kept for its memory
-    std::unordered_map<std::string, QueryPlan> plans_;   // walks' statements by their shape
-    std::unordered_map<std::string, TableSql> tableSql_;
+    SqlPlans plans_;
     std::vector<Stored> storedValues_;   // update()'s, kept for their memory
     std::vector<Stored> insertCells_;    // insert()'s
     std::vector<int> changed_;
@@ -3545,7 +2553,6 @@ private:
     // The version this session's last update gave each row it saved; forgotten when anything is undone.
     std::map<std::pair<std::string, std::int64_t>, std::int64_t> ownVersions_;
     int refusal_ = 0;
-    std::set<std::string> unversioned_;   // tables of an older company on a medium it cannot write
     std::int64_t lastDataVersion_ = -1;   // contentVersion()'s
     std::uint64_t othersSeen_ = 0;
     // Tables found without another session's locks, journal or reserved rows, with the data version then.
@@ -3564,9 +2571,6 @@ bool rowPendingElsewhere(Database& db, const std::string& table, std::int64_t ri
     return sqlite && rid != 0 && sqlite->pendingElsewhere(table, rid);
 }
 
-void testing::setLivenessGapHook(std::function<void()> hook) { livenessGapHook() = std::move(hook); }
-void testing::countDatabaseWork(DatabaseWork* work) { workCount().store(work); }
-void testing::setStepHook(void (*hook)(const char* sql)) { stepHook().store(hook); }
 
 std::unique_ptr<Database> openSqliteDatabase(const std::filesystem::path& file, int* status)
 {
