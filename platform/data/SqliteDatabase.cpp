@@ -29,8 +29,12 @@
 #include "platform/data/PendingRows.h"
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
+#include "platform/data/SqliteConnection.h"
 #include "platform/data/SqliteImage.h"
+#include "platform/data/SqliteJournal.h"
+#include "platform/data/SqliteKeptReads.h"
 #include "platform/data/SqliteLiveness.h"
+#include "platform/data/SqliteLocks.h"
 #include "platform/data/SqlitePlans.h"
 #include "platform/data/SqliteStatement.h"
 
@@ -39,13 +43,6 @@ namespace tespr {
 namespace {
 
 using namespace sqlitedb;
-
-constexpr const char* locksTable = "_tespr_locks";
-constexpr const char* journalTable = "_tespr_journal";
-constexpr const char* reservedTable = "_tespr_reserved";
-constexpr const char* sequencesTable = "_tespr_sequences";
-constexpr const char* layoutsTable = "_tespr_layouts";
-constexpr const char* fileLock = "file";
 
 // The layer's own tables, made with every new company and added to older ones when they open.
 const char* const ownTables[] = {
@@ -75,7 +72,6 @@ const char* const ownIndexes[] = {
     "CREATE INDEX IF NOT EXISTS _tespr_journal_owner ON _tespr_journal (owner, scope)",
 };
 
-
 // A path as an SQLite URI filename.
 std::string uriOf(const std::string& path)
 {
@@ -101,16 +97,14 @@ public:
         endBatch();
         if (active_)
             rollback();
-        if (db_) {
+        if (conn_.handle()) {
             if (ready_ && !readOnly_) {
                 // Windows still open when the session ends leave nothing of their pending work.
                 if (!scopes_.empty() && !active_)
                     undo(owner_, true);
                 closeOut();
             }
-            for (auto& [sql, st] : cache_)
-                sqlite3_finalize(st);
-            sqlite3_close_v2(db_);
+            conn_.close();
         }
     }
 
@@ -124,39 +118,37 @@ public:
                 return rc;
         } else if (st.st_size == 0) {
             // What a crash inside SQLite's first write leaves; a new company never looks like this.
-            lastErrorText_ = "the company database " + file_.string() + " is empty";
+            conn_.fail("the company database " + file_.string() + " is empty");
             return err::InvalidDataFile;
         }
         const std::string folder = file_.parent_path().empty() ? "." : file_.parent_path().string();
         if (::access(file_.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0)
             return openToRead();
-        if (int rc = live_.claim(lastErrorText_))
-            return lastErrorCode_ = 0, rc;
-        if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-            remember();
+        if (std::string why; int rc = live_.claim(why))
+            return conn_.fail(std::move(why)), rc;
+        if (!conn_.open(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX))
             return err::FileSystemError;
-        }
         configure();
         // WAL lets readers run beside the one writer; NORMAL sync keeps every commit across a crash of
         // the process (only a power loss may lose the last ones). A larger page cache serves long walks.
-        if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec("PRAGMA cache_size=-65536"))
+        if (!conn_.exec("PRAGMA journal_mode=WAL") || !conn_.exec("PRAGMA synchronous=NORMAL") || !conn_.exec("PRAGMA cache_size=-65536"))
             return openFailure();
         // A write inside a group or batch is a savepoint: the pages it may have to put back are kept in
         // memory, not in a temporary file that grows by a page image for every page each write touches.
         // The log is copied into the file once it holds 4,000 pages (16 MB) rather than SQLite's 1,000: a
         // save of a thousand lines writes some 2,500, and pages that several saves write (the journal's,
         // an employee's lines) are then copied, and waited for on the disk, once rather than each time.
-        if (!exec("PRAGMA temp_store=MEMORY") || !exec("PRAGMA wal_autocheckpoint=4000"))
+        if (!conn_.exec("PRAGMA temp_store=MEMORY") || !conn_.exec("PRAGMA wal_autocheckpoint=4000"))
             return openFailure();
         for (const char* sql : ownTables)
-            if (!exec(sql))
+            if (!conn_.exec(sql))
                 return openFailure();
         for (const auto& [table, column, type] : ownColumns)
             if (!columnsOf(table).count(column) &&
-                !exec(std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " " + type))
+                !conn_.exec(std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " " + type))
                 return openFailure();
         for (const char* sql : ownIndexes)
-            if (!exec(sql))
+            if (!conn_.exec(sql))
                 return openFailure();
         recoverDead();
         ready_ = true;
@@ -170,19 +162,19 @@ public:
         if (readOnly_)
             return checkTable(s);
         settle();   // the table is made for good, not with the writes of a group
-        if (!exec(createTableSql(s)))
-            return lastFailure();
+        if (!conn_.exec(createTableSql(s)))
+            return conn_.lastFailure();
         // A table made by an older dictionary gets the fields added since, blank in its old rows.
         const std::set<std::string> present = columnsOf(s.table);
-        if (!present.count("_ver") && !exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN _ver INTEGER NOT NULL DEFAULT 0"))
-            return lastFailure();
+        if (!present.count("_ver") && !conn_.exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN _ver INTEGER NOT NULL DEFAULT 0"))
+            return conn_.lastFailure();
         for (const Column& c : s.columns)
             if (!present.count(lowerName(c.name)) &&
-                !exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN " + sqlName(c.name) + " " + sqlType(s.fields[c.field])))
-                return lastFailure();
+                !conn_.exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN " + sqlName(c.name) + " " + sqlType(s.fields[c.field])))
+                return conn_.lastFailure();
         for (const KeyDef& k : s.keys)
-            if (!exec(indexSql(s, k)))
-                return lastFailure() == err::FileLocked ? err::FileLocked : err::InvalidKey;
+            if (!conn_.exec(indexSql(s, k)))
+                return conn_.lastFailure() == err::FileLocked ? err::FileLocked : err::InvalidKey;
         ensured_[s.table] = s.columns.size();
         return err::None;
     }
@@ -217,7 +209,7 @@ public:
         if (int rc = ensureTable(s))
             return rc;
         recoverDeadHolders(s.table);
-        Stmt st(prepare(plans_.table(s).select + " WHERE _rid=?"));
+        Stmt st(conn_.prepare(plans_.table(s).select + " WHERE _rid=?"));
         st.bind(1, id);
         int rc = st.step();
         if (rc == SQLITE_ROW) {
@@ -264,7 +256,7 @@ public:
             SqlPlans::Insert& ins = plans_.insert(s);
             // The statement is kept with its text: looking a long insert up by its text costs a hash of
             // every column name on every row.
-            Stmt st(prepare(ins.sql, ins.kept));
+            Stmt st(conn_.prepare(ins.sql, ins.kept));
             for (std::size_t i = 0; i < s.columns.size(); ++i)
                 if (direct)
                     bindStored(st.get(), int(i) + 1, cells[i]);
@@ -275,7 +267,7 @@ public:
                     recordValues(s, row);
                 return failure(s, row, 0, rc, dupKey);
             }
-            row.id = sqlite3_last_insert_rowid(db_);
+            row.id = sqlite3_last_insert_rowid(conn_.handle());
             if (int rc = assignAutoInc(s, row, true))
                 return rc;
             if (int rc = journal(s.table, row.id, false))
@@ -284,11 +276,11 @@ public:
                 return err::None;
             if (whole_ && wholeReserved_)
                 wholeReserved_->insert(s.table);
-            Stmt note(prepare("INSERT OR REPLACE INTO " + std::string(reservedTable) + " (tbl, rid, owner) VALUES (?, ?, ?)"));
+            Stmt note(conn_.prepare("INSERT OR REPLACE INTO " + std::string(reservedTable) + " (tbl, rid, owner) VALUES (?, ?, ?)"));
             note.bind(1, s.table);
             note.bind(2, row.id);
             note.bind(3, owner_);
-            return stepDone(note);
+            return conn_.stepDone(note);
         });
     }
 
@@ -330,7 +322,7 @@ public:
                 // there to take back the columns the save changes: only those are journalled. Pending
                 // work keeps the whole row, which another session may delete meanwhile.
                 const bool someOnly = journalling(s.table);
-                if (const ReadRow* kept = someOnly ? keptRead(s, q, row.id, only) : nullptr) {
+                if (const KeptReads::Row* kept = someOnly ? keptRead(s, q, row.id, only) : nullptr) {
                     found = true;
                     stored = kept->version;
                     for (std::size_t i = 0; i < values.size(); ++i)
@@ -343,7 +335,7 @@ public:
                     for (int c : changed_)
                         image += q.starNames[std::size_t(q.star[std::size_t(c)])], kept->appendCell(image, std::size_t(c));
                 } else
-                found = beforeImage(s.table, row.id, image, stored, [&](sqlite3_stmt* st) -> const std::vector<int>& {
+                found = journal_.beforeImage(s.table, row.id, image, stored, changed_, [&](sqlite3_stmt* st) -> const std::vector<int>& {
                     const std::vector<int>& star = starColumns(s, q, st);
                     bool placed = true;
                     for (std::size_t i = 0; i < values.size(); ++i)
@@ -353,7 +345,7 @@ public:
                         }
                     return someOnly && placed ? star : noColumns_;
                 });
-            } else if (const ReadRow* kept = whole_ && tables_.count(s.table) ? keptRow(s, row.id, only) : nullptr) {
+            } else if (const KeptReads::Row* kept = whole_ && tables_.count(s.table) ? keptRow(s, row.id, only) : nullptr) {
                 // A whole transaction's files are its own: the row as it read it names the columns that change.
                 found = fromKept = true;
                 stored = kept->version;
@@ -361,7 +353,7 @@ public:
                     if (asked[i] && !kept->equal(i, values[i]))
                         changed_.push_back(int(i));
             } else {
-                Stmt now(prepare(q.version));
+                Stmt now(conn_.prepare(q.version));
                 now.bind(1, row.id);
                 found = now.step() == SQLITE_ROW;
                 stored = found ? now.integer(0) : -1;
@@ -397,7 +389,7 @@ public:
                 someSql = updateSql(s, &changed_);
                 sql = &someSql;
             }
-            Stmt st(prepare(sql ? *sql : q.update));
+            Stmt st(conn_.prepare(sql ? *sql : q.update));
             int param = 1;
             if (sql) {
                 for (int c : changed_)
@@ -419,7 +411,7 @@ public:
                     return rc;
             row.version = stored + 1;
             ownVersions_[{s.table, row.id}] = row.version;
-            forgetRead(s.table, row.id);
+            kept_.forget(s.table, row.id);
             // Saved over: no longer blank. Inside a transaction the reservation goes with its commit, so
             // that an undone save leaves the row reserved (and so removed with its form or session).
             if (journalling(s.table)) {
@@ -438,9 +430,9 @@ public:
             if (journals(s.table)) {
                 // The row as it goes is its before-image. Read, then removed by its id: a DELETE ... RETURNING
                 // would make SQLite build a temporary table for the one row on every remove.
-                const ReadRow* kept = journalling(s.table) ? keptRead(s, plans_.table(s), id) : nullptr;
-                if (!kept || !wholeImage(plans_.table(s), *kept, id, image_)) {
-                    Stmt st(prepare("SELECT * FROM " + sqlName(s.table) + " WHERE _rid=?"));
+                const KeptReads::Row* kept = journalling(s.table) ? keptRead(s, plans_.table(s), id) : nullptr;
+                if (!kept || !journal_.wholeImage(plans_.table(s), *kept, id, image_)) {
+                    Stmt st(conn_.prepare("SELECT * FROM " + sqlName(s.table) + " WHERE _rid=?"));
                     if (!st.get())
                         return err::FileSystemError;
                     st.bind(1, id);
@@ -448,28 +440,28 @@ public:
                     if (rc == SQLITE_DONE)
                         return err::RecordNotAvailable;
                     if (rc != SQLITE_ROW)
-                        return remember(), lastFailure();
+                        return conn_.remember(), conn_.lastFailure();
                     std::int64_t version = 0;
-                    imageOf(st.get(), image_, version, noColumns_);
+                    journal_.imageOf(st.get(), image_, version, noColumns_);
                     TableSql& q = plans_.table(s);
                     starColumns(s, q, st.get());
                 }
-                Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
+                Stmt st(conn_.prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
                 if (!st.get())
                     return err::FileSystemError;
                 st.bind(1, id);
-                if (int rc = stepDone(st))
+                if (int rc = conn_.stepDone(st))
                     return rc;
-                forgetRead(s.table, id);
+                kept_.forget(s.table, id);
                 if (int rc = journalEntry(s.table, id, &image_))
                     return rc;
                 return unreserveRow(s.table, id);
             }
-            Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
+            Stmt st(conn_.prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
             st.bind(1, id);
-            if (int rc = stepDone(st))
+            if (int rc = conn_.stepDone(st))
                 return rc;
-            if (!sqlite3_changes(db_))
+            if (!sqlite3_changes(conn_.handle()))
                 return err::RecordNotAvailable;
             return unreserveRow(s.table, id);
         });
@@ -492,23 +484,23 @@ public:
         return write(s.table, Lean{}, [&]() -> int {
             if (!journals(s.table)) {
                 // A row read before and removed here must not answer a save as though it were still there.
-                forgetReads(s.table);
-                Stmt st(prepare("DELETE FROM " + table + " WHERE _rid IN (SELECT _rid FROM " + table + " WHERE 1" + terms + ")"));
+                kept_.forget(s.table);
+                Stmt st(conn_.prepare("DELETE FROM " + table + " WHERE _rid IN (SELECT _rid FROM " + table + " WHERE 1" + terms + ")"));
                 if (!st.get())
                     return err::FileSystemError;
                 bindAll(st);
-                if (int rc = stepDone(st))
+                if (int rc = conn_.stepDone(st))
                     return rc;
-                if (!sqlite3_changes(db_))
+                if (!sqlite3_changes(conn_.handle()))
                     return err::None;
-                return dropStaleReservations(s.table) ? err::None : lastFailure();
+                return dropStaleReservations(s.table) ? err::None : conn_.lastFailure();
             }
             // The rows as they go are their before-images, a bounded number at a time: read, then removed by
             // id (a DELETE ... RETURNING would build a temporary table on every call, most of them finding
             // nothing: the notes and attachments of a row that has none).
             constexpr int perStatement = 512;
-            Stmt st(prepare("SELECT * FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement)));
-            Stmt gone(prepare("DELETE FROM " + table + " WHERE _rid=?"));
+            Stmt st(conn_.prepare("SELECT * FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement)));
+            Stmt gone(conn_.prepare("DELETE FROM " + table + " WHERE _rid=?"));
             if (!st.get() || !gone.get())
                 return err::FileSystemError;
             std::vector<std::pair<std::int64_t, std::string>> images;
@@ -516,9 +508,9 @@ public:
             // Rows read in this transaction are their own images: their ids alone are looked up, from the
             // key's index, and the rows are not read again.
             TableSql& q = plans_.table(s);
-            auto kept = journalling(s.table) ? readRows_.find(s.table) : readRows_.end();
-            Stmt ids(kept != readRows_.end() && !kept->second.empty()
-                         ? prepare("SELECT _rid FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement))
+            const KeptReads::Rows* kept = journalling(s.table) ? kept_.of(s.table) : nullptr;
+            Stmt ids(kept && !kept->empty()
+                         ? conn_.prepare("SELECT _rid FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement))
                          : nullptr);
             for (;;) {
                 images.clear();
@@ -529,9 +521,9 @@ public:
                     bool all = true;
                     while (all && (rc = ids.step()) == SQLITE_ROW) {
                         const std::int64_t id = ids.integer(0);
-                        auto row = kept->second.find(id);
+                        auto row = kept->find(id);
                         std::string image;
-                        all = row != kept->second.end() && wholeImage(q, row->second, id, image);
+                        all = row != kept->end() && journal_.wholeImage(q, row->second, id, image);
                         if (all)
                             images.emplace_back(id, std::move(image));
                     }
@@ -539,7 +531,7 @@ public:
                     if (!all)
                         images.clear();
                     else if (rc != SQLITE_DONE)
-                        return remember(), lastFailure();
+                        return conn_.remember(), conn_.lastFailure();
                 }
                 if (images.empty()) {
                     sqlite3_reset(st.get());
@@ -547,9 +539,9 @@ public:
                     int rc;
                     while ((rc = st.step()) == SQLITE_ROW) {
                         std::int64_t version = 0;
-                        imageOf(st.get(), image_, version, noColumns_);
+                        journal_.imageOf(st.get(), image_, version, noColumns_);
                         starColumns(s, q, st.get());
-                        const ImageShape& shape = imageShapes_[st.get()];
+                        const ImageShape& shape = journal_.shapeOf(st.get());
                         std::int64_t id = 0;
                         for (std::size_t i = 0; i < shape.names.size(); ++i)
                             if (shape.names[i].size() == 8 && shape.names[i].compare(4, 4, "_rid") == 0)
@@ -557,31 +549,30 @@ public:
                         images.emplace_back(id, image_);
                     }
                     if (rc != SQLITE_DONE)
-                        return remember(), lastFailure();
+                        return conn_.remember(), conn_.lastFailure();
                     sqlite3_reset(st.get());
                 }
                 if (!images.empty() && images.size() < std::size_t(perStatement)) {
                     // The last page held every row found: one statement removes them all (nothing else
                     // writes while this SQLite transaction holds the file).
-                    Stmt all(prepare("DELETE FROM " + table + " WHERE 1" + terms));
+                    Stmt all(conn_.prepare("DELETE FROM " + table + " WHERE 1" + terms));
                     bindAll(all);
-                    if (int rc = stepDone(all))
+                    if (int rc = conn_.stepDone(all))
                         return rc;
-                    if (sqlite3_changes64(db_) != std::int64_t(images.size())) {
-                        lastErrorCode_ = 0;
-                        lastErrorText_ = "the rows of " + s.table + " changed while they were removed";
+                    if (sqlite3_changes64(conn_.handle()) != std::int64_t(images.size())) {
+                        conn_.fail("the rows of " + s.table + " changed while they were removed");
                         return err::FileSystemError;
                     }
                 } else {
                     for (const auto& [id, image] : images) {
                         sqlite3_reset(gone.get());
                         gone.bind(1, id);
-                        if (int rc = stepDone(gone))
+                        if (int rc = conn_.stepDone(gone))
                             return rc;
                     }
                 }
                 for (const auto& [id, image] : images) {
-                    forgetRead(s.table, id);
+                    kept_.forget(s.table, id);
                     if (int rc = journalEntry(s.table, id, &image))
                         return rc;
                 }
@@ -589,7 +580,7 @@ public:
                 if (images.size() < std::size_t(perStatement))
                     break;
             }
-            return !any || dropStaleReservations(s.table) ? err::None : lastFailure();
+            return !any || dropStaleReservations(s.table) ? err::None : conn_.lastFailure();
         });
     }
 
@@ -605,7 +596,7 @@ public:
         if (ensureTable(s))
             return 0;
         recoverDeadHolders(s.table);
-        Stmt st(prepare("SELECT COUNT(*) FROM " + sqlName(s.table)));
+        Stmt st(conn_.prepare("SELECT COUNT(*) FROM " + sqlName(s.table)));
         return st.step() == SQLITE_ROW ? st.integer(0) : 0;
     }
 
@@ -621,14 +612,14 @@ public:
         if (active_ && tables_.count(s.table))
             return err::FileLocked;
         int rc = write(s.table, [&]() -> int {
-            return exec("DROP TABLE IF EXISTS " + sqlName(s.table)) &&
-                           exec("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=" + sqlLiteral(s.table))
+            return conn_.exec("DROP TABLE IF EXISTS " + sqlName(s.table)) &&
+                           conn_.exec("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=" + sqlLiteral(s.table))
                        ? 0
                        : err::FileSystemError;
         });
         ensured_.erase(s.table);
         plans_.forget(s.table);
-        forgetReads(s.table);
+        kept_.forget(s.table);
         dropCache();
         return rc ? rc : ensureTable(s);
     }
@@ -640,14 +631,14 @@ public:
         Schema copy = s;
         copy.table = to;
         return write(to, [&]() -> int {
-            if (!exec("DROP TABLE IF EXISTS " + sqlName(to)))
+            if (!conn_.exec("DROP TABLE IF EXISTS " + sqlName(to)))
                 return err::FileSystemError;
             ensured_.erase(to);
-            forgetReads(to);
+            kept_.forget(to);
             dropCache();
             if (int rc = ensureTable(copy))
                 return rc;
-            return exec("INSERT INTO " + sqlName(to) + " SELECT * FROM " + sqlName(s.table)) ? 0 : err::FileSystemError;
+            return conn_.exec("INSERT INTO " + sqlName(to) + " SELECT * FROM " + sqlName(s.table)) ? 0 : err::FileSystemError;
         });
     }
 
@@ -671,13 +662,13 @@ public:
             [&] {
                 std::string other;
                 for (const std::string& t : tables)
-                    if (other = lockOwner(fileLock, t); !other.empty())
+                    if (other = locks_.otherHolder(fileLock, t); !other.empty())
                         break;
                 return other;
             },
             [&] {
                 for (const std::string& t : tables)
-                    setLock(fileLock, t);
+                    locks_.set(fileLock, t);
                 if (int rc = commitControl())
                     return rc;
                 active_ = true;
@@ -746,9 +737,9 @@ public:
             return rc;
         if (whole_) {
             // No waiting while SQLite's write lock is held: another session's lock refuses at once.
-            if (!lockOwner(fileLock, table).empty())
+            if (!locks_.otherHolder(fileLock, table).empty())
                 return err::FileLocked;
-            setLock(fileLock, table);
+            locks_.set(fileLock, table);
             tables_.insert(table);
             return err::None;
         }
@@ -760,9 +751,9 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + lockWait_;
         BusyUntil busy(*this, deadline);
         return whenFree(
-            deadline, [&] { return lockOwner(fileLock, table); },
+            deadline, [&] { return locks_.otherHolder(fileLock, table); },
             [&] {
-                setLock(fileLock, table);
+                locks_.set(fileLock, table);
                 if (int rc = commitControl())
                     return rc;
                 tables_.insert(table);
@@ -791,12 +782,11 @@ public:
         }
         if (groupFailed_) {
             // Writes the caller was told of are gone: what stands of the transaction is undone.
-            const std::string why = lastErrorText_;
+            const std::string why = conn_.errorText();
             rollbackPending_ = true;
             if (int rc = finishRollback())
                 return rc;
-            lastErrorCode_ = 0;
-            lastErrorText_ = "the transaction's writes could not be stored (" + why + ")";
+            conn_.fail("the transaction's writes could not be stored (" + why + ")");
             return err::FileSystemError;
         }
         BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
@@ -811,11 +801,8 @@ public:
             if (int rc = beginImmediate())
                 return rc;
         // Entries of a window's pending work outlive the transaction, as that work's.
-        bool ok = exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner_) + " AND txn=1 AND scope=0") &&
-                  exec("UPDATE " + std::string(journalTable) + " SET txn=0 WHERE owner=" + sqlLiteral(owner_) + " AND txn=1") &&
-                  unreserveSavedOver() &&
-                  exec("DELETE FROM " + std::string(locksTable) + " WHERE kind='file' AND owner=" + sqlLiteral(owner_));
-        if (ok && std::size_t(sqlite3_changes(db_)) != tables_.size()) {
+        bool ok = journal_.commit() && unreserveSavedOver() && locks_.drop(owner_, LockTable::Which::Files);
+        if (ok && std::size_t(sqlite3_changes(conn_.handle())) != tables_.size()) {
             // Another session took the locks for a dead one's: what was written here is undone.
             abandon();
             lost_ = true;
@@ -892,16 +879,9 @@ public:
             return rc;
         settle();   // a mark stands at once, whatever becomes of the writes before it
         for (int attempt = 0; attempt < 2; ++attempt) {
-            {
-                Stmt st(prepare("INSERT INTO " + std::string(locksTable) +
-                                " (kind, name, owner) VALUES (?, ?, ?) ON CONFLICT DO NOTHING"));
-                st.bind(1, kind);
-                st.bind(2, name);
-                st.bind(3, owner_);
-                if (int rc = stepDone(st))
-                    return rc;
-            }
-            std::string holder = lockOwnerAny(kind, name);
+            std::string holder;
+            if (int rc = locks_.tryMark(kind, name, holder))
+                return rc;
             if (holder == owner_)
                 return err::None;
             if (holder.empty() || !reclaimIfDead(holder))
@@ -915,11 +895,7 @@ public:
         if (readOnly_)
             return;
         settle();
-        Stmt st(prepare("DELETE FROM " + std::string(locksTable) + " WHERE kind=? AND name=? AND owner=?"));
-        st.bind(1, kind);
-        st.bind(2, name);
-        st.bind(3, owner_);
-        st.step();
+        locks_.unmark(kind, name);
     }
 
     std::int64_t openScope(ScopeKind kind) override
@@ -937,15 +913,8 @@ public:
             return err::None;
         int rc = err::None;
         if (it->journals && !readOnly_) {
-            const std::string mine = " WHERE owner=" + sqlLiteral(owner_) + " AND scope=" + std::to_string(scope);
             const auto outer = it == scopes_.begin() ? scopes_.end() : std::prev(it);
-            rc = ownWrite([&] {
-                if (outer != scopes_.end() && outer->holds)
-                    return exec("UPDATE " + std::string(journalTable) + " SET scope=" + std::to_string(outer->id) + mine);
-                // Standing work: a transaction still open keeps its own entries of it.
-                return exec("DELETE FROM " + std::string(journalTable) + mine + " AND txn=0") &&
-                       exec("UPDATE " + std::string(journalTable) + " SET scope=0" + mine);
-            });
+            rc = ownWrite([&] { return journal_.keepScope(scope, outer != scopes_.end() && outer->holds ? outer->id : 0); });
         }
         scopes_.erase(it, scopes_.end());
         return rc;
@@ -974,15 +943,7 @@ public:
 
     // Whether the row is another session's pending work: written by a window of that session, alive or
     // dead, that has not reached its OK, and so goes back as it was should that window give up.
-    bool pendingElsewhere(const std::string& table, std::int64_t rid)
-    {
-        Stmt st(prepare("SELECT 1 FROM " + std::string(journalTable) +
-                        " WHERE tbl=? AND rid=? AND scope<>0 AND owner<>? LIMIT 1"));
-        st.bind(1, table);
-        st.bind(2, rid);
-        st.bind(3, owner_);
-        return st.step() == SQLITE_ROW;
-    }
+    bool pendingElsewhere(const std::string& table, std::int64_t rid) { return journal_.pendingElsewhere(table, rid); }
 
     // A group kept past its time by work that reads between writes (a report printed inside a
     // transaction) is stored at the next read, so that other sessions wait no longer than that.
@@ -998,10 +959,10 @@ public:
             return err::None;
         group_ = false;
         groupTables_.clear();
-        if (control("COMMIT"))
+        if (conn_.control("COMMIT"))
             return err::None;
         // The group's writes went with its SQLite transaction: the running transaction can only be undone.
-        const int rc = lastFailure();
+        const int rc = conn_.lastFailure();
         abandon();
         groupFailed_ = true;
         return rc;
@@ -1012,12 +973,12 @@ public:
 
     void recoverDeadSessions() override
     {
-        if (!readOnly_ && !batch_ && (group_ || sqlite3_get_autocommit(db_)))
+        if (!readOnly_ && !batch_ && (group_ || sqlite3_get_autocommit(conn_.handle())))
             recoverDead();
     }
 
-    int driverErrorCode() const override { return lastErrorCode_; }
-    std::string driverErrorText() const override { return lastErrorText_; }
+    int driverErrorCode() const override { return conn_.errorCode(); }
+    std::string driverErrorText() const override { return conn_.errorText(); }
     std::uint64_t generation() const override { return generation_; }
     std::uint64_t contentVersion() override
     {
@@ -1037,68 +998,32 @@ public:
 
 private:
 
-    static std::string sqlLiteral(const std::string& s)
-    {
-        std::string out = "'";
-        for (char c : s) {
-            if (c == '\'')
-                out += '\'';
-            out += c;
-        }
-        return out + "'";
-    }
-
-    // Keeps the database's own account of a failure for the caller's message.
-    void remember()
-    {
-        lastErrorCode_ = sqlite3_extended_errcode(db_);
-        lastErrorText_ = sqlite3_errmsg(db_);
-    }
-
     // A failure of the system under SQLite (errno), kept the same way.
     int systemFailure(int code)
     {
-        lastErrorCode_ = 0;
-        lastErrorText_ = file_.string() + ": " + std::strerror(errno);
+        conn_.fail(file_.string() + ": " + std::strerror(errno));
         return code;
     }
-
-    // Busy means another session has SQLite's write lock for longer than the caller waits: the
-    // runtime's locked error.
-    int lastFailure() const { return (lastErrorCode_ & 0xFF) == SQLITE_BUSY ? err::FileLocked : err::FileSystemError; }
 
     // At the open a file that is no database is a damaged company.
     int openFailure()
     {
-        remember();
-        return (lastErrorCode_ & 0xFF) == SQLITE_NOTADB ? err::InvalidDataFile : lastFailure();
-    }
-
-    // Transaction control runs often; cached statements save parsing it each time.
-    bool control(const char* sql)
-    {
-        Stmt st(prepare(sql));
-        if (!st.get())
-            return false;
-        if (st.step() == SQLITE_DONE)
-            return true;
-        remember();
-        return false;
+        conn_.remember();
+        return (conn_.errorCode() & 0xFF) == SQLITE_NOTADB ? err::InvalidDataFile : conn_.lastFailure();
     }
 
     // A rollback to a savepoint: layouts stored since may be gone with it.
     bool rolledBack(const char* sql)
     {
         forgetLayouts();
-        return control(sql);
+        return conn_.control(sql);
     }
 
     // Layouts stored in a transaction that is rolled back are gone, and their ids may come again with
     // other names.
     void forgetLayouts()
     {
-        ++layoutEpoch_;
-        layoutNames_.clear();
+        journal_.forgetLayouts();
         forgetReads();
     }
 
@@ -1106,45 +1031,26 @@ private:
     void abandon()
     {
         forgetReads();
-        if (!sqlite3_get_autocommit(db_))
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(conn_.handle()))
+            sqlite3_exec(conn_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
     int beginImmediate()
     {
         settle();
-        return control("BEGIN IMMEDIATE") ? err::None : lastFailure();
+        return conn_.control("BEGIN IMMEDIATE") ? err::None : conn_.lastFailure();
     }
 
     // Commits when the statements before went well; else, or when the commit fails, rolls back.
     int commitIf(bool ok)
     {
-        if (ok && control("COMMIT"))
+        if (ok && conn_.control("COMMIT"))
             return err::None;
-        const int rc = lastFailure();
+        const int rc = conn_.lastFailure();
         abandon();
         return rc;
     }
     int commitControl() { return commitIf(true); }
-
-    int stepDone(Stmt& st)
-    {
-        if (!st.get())
-            return err::FileSystemError;
-        if (st.step() == SQLITE_DONE)
-            return err::None;
-        remember();
-        return lastFailure();
-    }
-
-    bool exec(const std::string& sql)
-    {
-        beforeStep(sql.c_str());
-        int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            remember();
-        return rc == SQLITE_OK;
-    }
 
     // SQLite's own wait for another connection's write lock ends with the caller's wait: the deadline
     // of the write or transaction at hand, else the lock wait from the first busy moment.
@@ -1181,12 +1087,12 @@ private:
 
     void configure()
     {
-        sqlite3_busy_handler(db_, &SqliteDatabase::onBusy, this);
-        sqlite3_commit_hook(db_, &countCommit, nullptr);
-        sqlite3_rollback_hook(db_, [](void* self) { static_cast<SqliteDatabase*>(self)->forgetLayouts(); }, this);
+        sqlite3_busy_handler(conn_.handle(), &SqliteDatabase::onBusy, this);
+        sqlite3_commit_hook(conn_.handle(), &countCommit, nullptr);
+        sqlite3_rollback_hook(conn_.handle(), [](void* self) { static_cast<SqliteDatabase*>(self)->forgetLayouts(); }, this);
         // A misspelt column in double quotes must be an error, never a string literal.
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        sqlite3_db_config(conn_.handle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(conn_.handle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     }
 
     // A new company's database, made whole under a name of this session's and then linked into place,
@@ -1210,12 +1116,11 @@ private:
         for (const char* sql : ownIndexes)
             ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
         if (!ok) {
-            lastErrorCode_ = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
-            lastErrorText_ = db ? sqlite3_errmsg(db) : "out of memory";
+            conn_.fail(db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM, db ? sqlite3_errmsg(db) : "out of memory");
         }
         if (sqlite3_close(db) != SQLITE_OK && ok) {
             ok = false;
-            lastErrorText_ = "cannot close the new company database";
+            conn_.fail(conn_.errorCode(), "cannot close the new company database");
         }
         if (!ok) {
             removeTemp();
@@ -1243,21 +1148,15 @@ private:
         readOnly_ = true;
         for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
             const std::string uri = uriOf(file_.string()) + options;
-            if (db_) {
-                sqlite3_close_v2(db_);
-                db_ = nullptr;
-            }
-            if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-                remember();
+            if (!conn_.open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX))
                 continue;
-            }
             configure();
-            if (exec("SELECT COUNT(*) FROM sqlite_master")) {
+            if (conn_.exec("SELECT COUNT(*) FROM sqlite_master")) {
                 ready_ = true;
                 return err::None;
             }
         }
-        return lastFailure();
+        return conn_.lastFailure();
     }
 
     // The columns a table has, lower case; none when it is missing.
@@ -1266,7 +1165,7 @@ private:
         std::set<std::string> present;
         sqlite3_stmt* info = nullptr;
         std::string q = "PRAGMA table_info(" + sqlName(table) + ")";
-        if (sqlite3_prepare_v2(db_, q.c_str(), -1, &info, nullptr) == SQLITE_OK)
+        if (sqlite3_prepare_v2(conn_.handle(), q.c_str(), -1, &info, nullptr) == SQLITE_OK)
             while (sqlite3_step(info) == SQLITE_ROW)
                 present.insert(lowerName(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
         sqlite3_finalize(info);
@@ -1288,7 +1187,6 @@ private:
         ensured_[s.table] = s.columns.size();
         return err::None;
     }
-
 
     // A value its field cannot hold is refused before SQLite sees it, with the field named.
     int refuseMisfits(const Schema& s, const Row& row)
@@ -1312,8 +1210,7 @@ private:
         std::string why = s.misfit(column, row.values[std::size_t(column)]);
         if (why.empty())
             return err::None;
-        lastErrorCode_ = SQLITE_CONSTRAINT_CHECK;
-        lastErrorText_ = std::move(why);
+        conn_.fail(SQLITE_CONSTRAINT_CHECK, std::move(why));
         return err::FileSystemError;
     }
 
@@ -1321,8 +1218,8 @@ private:
     // row), its liveness file is there, so that no other session takes the work for a dead one's.
     int keepAlive()
     {
-        if (int rc = live_.keepAlive(lastErrorText_))
-            return lastErrorCode_ = 0, rc;
+        if (std::string why; int rc = live_.keepAlive(why))
+            return conn_.fail(std::move(why)), rc;
         return err::None;
     }
 
@@ -1334,8 +1231,7 @@ private:
         if (beginImmediate())
             return;
         commitIf(removeReservedRows(owner_) &&
-                 exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner_) +
-                      (active_ ? " AND kind<>'file'" : "")));
+                 locks_.drop(owner_, active_ ? LockTable::Which::AllButFiles : LockTable::Which::All));
     }
 
     // A row saved over or deleted is no longer a reservation.
@@ -1346,34 +1242,34 @@ private:
         if (whole_) {
             if (!wholeReserved_) {
                 wholeReserved_.emplace();
-                Stmt st(prepare("SELECT DISTINCT tbl FROM " + std::string(reservedTable)));
+                Stmt st(conn_.prepare("SELECT DISTINCT tbl FROM " + std::string(reservedTable)));
                 int rc;
                 while ((rc = st.step()) == SQLITE_ROW)
                     wholeReserved_->insert(st.text(0));
                 if (rc != SQLITE_DONE) {
                     wholeReserved_.reset();
-                    return remember(), lastFailure();
+                    return conn_.remember(), conn_.lastFailure();
                 }
             }
             if (!wholeReserved_->count(table))
                 return err::None;
         }
-        Stmt st(prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND rid=?"));
+        Stmt st(conn_.prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND rid=?"));
         st.bind(1, table);
         st.bind(2, id);
-        return stepDone(st);
+        return conn_.stepDone(st);
     }
 
     // Reservations whose rows went by other ways (emptied files, rolled back adds): their row ids may
     // come again with other rows.
     bool dropStaleReservations(const std::string& table)
     {
-        Stmt st(prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND NOT EXISTS (SELECT 1 FROM " +
+        Stmt st(conn_.prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND NOT EXISTS (SELECT 1 FROM " +
                         sqlName(table) + " WHERE _rid=" + std::string(reservedTable) + ".rid)"));
         if (!st.get())
             return true;   // the table is gone, and with it the rows
         st.bind(1, table);
-        return stepDone(st) == err::None;
+        return conn_.stepDone(st) == err::None;
     }
 
     // Removes the rows an owner still has reserved, inside the caller's SQLite transaction.
@@ -1381,7 +1277,7 @@ private:
     {
         std::vector<std::pair<std::string, std::int64_t>> rows;
         {
-            Stmt st(prepare("SELECT tbl, rid FROM " + std::string(reservedTable) + " WHERE owner=?"));
+            Stmt st(conn_.prepare("SELECT tbl, rid FROM " + std::string(reservedTable) + " WHERE owner=?"));
             if (!st.get())
                 return false;
             st.bind(1, owner);
@@ -1389,41 +1285,19 @@ private:
             while ((rc = st.step()) == SQLITE_ROW)
                 rows.emplace_back(st.text(0), st.integer(1));
             if (rc != SQLITE_DONE) {
-                remember();
+                conn_.remember();
                 return false;
             }
         }
         for (const auto& [table, id] : rows) {
-            if (!runOnRows("DELETE FROM " + sqlName(table) + " WHERE _rid=?", id))
+            if (!conn_.runOnRows("DELETE FROM " + sqlName(table) + " WHERE _rid=?", id))
                 return false;
         }
         if (!rows.empty())
             ++generation_;
-        Stmt st(prepare("DELETE FROM " + std::string(reservedTable) + " WHERE owner=?"));
+        Stmt st(conn_.prepare("DELETE FROM " + std::string(reservedTable) + " WHERE owner=?"));
         st.bind(1, owner);
-        return stepDone(st) == err::None;
-    }
-
-    // Steps a statement prepared for one use to its end and frees it; false (its error kept) when it failed.
-    bool finishOneOff(sqlite3_stmt* st)
-    {
-        const bool ok = sqlite3_step(st) == SQLITE_DONE;
-        if (!ok)
-            remember();
-        sqlite3_finalize(st);
-        return ok;
-    }
-
-    // One statement on a table that may be gone (then there is nothing to do), bound to a row id.
-    bool runOnRows(const std::string& sql, std::int64_t id)
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(st);
-            return true;
-        }
-        sqlite3_bind_int64(st, 1, id);
-        return finishOneOff(st);
+        return conn_.stepDone(st) == err::None;
     }
 
     // A rollback asked for and not yet done is tried again; 0 once it is done (or none was asked for).
@@ -1448,45 +1322,17 @@ private:
 
     int transactionGone()
     {
-        lastErrorCode_ = 0;
-        lastErrorText_ = lost_           ? "the transaction was undone by another session"
+        conn_.fail(lost_           ? "the transaction was undone by another session"
                          : groupFailed_ ? "the transaction's writes could not be stored"
-                                        : "the transaction was rolled back";
+                                        : "the transaction was rolled back");
         return err::FileSystemError;
-    }
-
-    sqlite3_stmt* prepare(const std::string& sql)
-    {
-        auto it = cache_.find(sql);
-        if (it != cache_.end())
-            return it->second;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v3(db_, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
-            remember();
-            return nullptr;
-        }
-        cache_.emplace(sql, st);
-        return st;
-    }
-
-    sqlite3_stmt* prepare(const std::string& sql, KeptStatement& kept)
-    {
-        if (!kept.statement || kept.epoch != cacheEpoch_) {
-            kept.statement = prepare(sql);
-            kept.epoch = cacheEpoch_;
-        }
-        return kept.statement;
     }
 
     void dropCache()
     {
-        for (auto& [sql, st] : cache_)
-            sqlite3_finalize(st);
-        cache_.clear();
-        ++cacheEpoch_;
-        imageShapes_.clear();
+        conn_.dropCache();
+        journal_.forgetShapes();
     }
-
 
     // Runs a walk's query, handing each row to `take` while the statement is on it.
     template <class Take>
@@ -1500,7 +1346,7 @@ private:
         const std::size_t skip = boundPartsInPrefix(k, sc);
         QueryPlan& plan = plans_.query(s, k, sc, skip);
         // The plan keeps its statement: looking it up by its text would hash the whole query on every walk.
-        Stmt st(prepare(plan.sql, plan.kept));
+        Stmt st(conn_.prepare(plan.sql, plan.kept));
         if (!st.get())
             return err::FileSystemError;
         int i = 1;
@@ -1526,157 +1372,31 @@ private:
         if (auto* work = workCount().load(std::memory_order_relaxed))
             work->rows += rows;
         if (rc != SQLITE_DONE)
-            remember();
+            conn_.remember();
         return rc == SQLITE_DONE ? err::None : err::FileSystemError;
     }
 
-
-
-
-    // A row read in the running transaction from a file it holds. No other session writes there until
-    // the transaction ends, and this session's own writes, rollbacks and undos forget what they touch,
-    // so a kept row is the stored one and serves as its own before-image, without a second read.
-    struct ReadRow {
-        std::int64_t version = 0;
-        std::string cells;                // each schema column's type and value, as an image holds them
-        std::vector<std::uint32_t> at;    // where each column's cell starts
-        std::vector<int> only;            // a narrowed read's columns: the others' cells are not the stored ones
-
-        void appendCell(std::string& image, std::size_t c) const
-        {
-            const std::size_t end = c + 1 < at.size() ? at[c + 1] : cells.size();
-            image.append(cells, at[c], end - at[c]);
-        }
-        bool equal(std::size_t c, const Stored& v) const
-        {
-            const char* p = cells.data() + at[c];
-            if (int(static_cast<unsigned char>(*p)) != v.type)
-                return false;
-            ++p;
-            if (v.type == SQLITE_INTEGER)
-                return std::memcmp(p, &v.integer, 8) == 0;
-            if (v.type == SQLITE_FLOAT)
-                return std::memcmp(p, &v.real, 8) == 0;
-            if (v.type == SQLITE_NULL)
-                return v.text.empty();
-            std::uint32_t n = 0;
-            std::memcpy(&n, p, 4);
-            return n == v.text.size() && (n == 0 || std::memcmp(p + 4, v.text.data(), n) == 0);
-        }
-    };
-    // Kept rows are bounded; past the bound a write reads its row again as before.
-    static constexpr std::size_t maxKeptBytes = std::size_t(96) << 20;
-
-    // A whole transaction keeps no before-images: a kept row only tells a save soon after its read which
-    // columns it changes, so a few recent rows of each file are kept rather than every row it reads.
-    static constexpr std::size_t keptInWhole = 64;
-
-    // `page`, in a whole transaction: the row just read into its last row, whose cells serve where SQLite
-    // holds the kind they were read as (a kept row there only tells a save which columns it changes).
+    // Keeps a row just read where it may serve a save soon after: in the running transaction, from a
+    // file it holds. `page`, in a whole transaction: the page the row was read into.
     void keepRead(const Schema& s, sqlite3_stmt* st, const RowPage* page = nullptr, const std::vector<int>& only = {})
     {
-        if (!active_ || lost_ || (!whole_ && keptBytes_ > maxKeptBytes) || !tables_.count(s.table) ||
-            plans_.unversioned(s.table) || sqlite3_column_type(st, 1) != SQLITE_INTEGER)
-            return;
-        const std::int64_t id = sqlite3_column_int64(st, 0);
-        auto& rows = readRows_[s.table];
-        if (whole_ && rows.size() >= keptInWhole && !rows.count(id))
-            rows.clear();
-        ReadRow& r = rows[id];
-        r.only = only;
-        r.version = sqlite3_column_int64(st, 1);
-        r.at.clear();
-        r.cells.clear();
-        r.at.reserve(s.columns.size());
-        // Nine bytes a number, more for text: one allocation for most rows.
-        r.cells.reserve(s.columns.size() * 12);
-        const RowPage::Cell* cells = page && !page->empty() ? page->row(page->size() - 1) : nullptr;
-        for (std::size_t i = 0; i < s.columns.size(); ++i) {
-            r.at.push_back(std::uint32_t(r.cells.size()));
-            if (cells && cells[i].kind == RowPage::Kind::Unread) {
-                r.cells += char(SQLITE_NULL);   // never compared: a narrowed row serves saves of its columns
-                continue;
-            }
-            if (!cells || !appendCell(r.cells, *page, cells[i], sqlite3_column_type(st, int(i) + 2)))
-                appendValue(r.cells, st, int(i) + 2);
-        }
-        if (!whole_)
-            keptBytes_ += r.cells.size() + r.at.size() * 4 + 64;
+        if (active_ && !lost_ && tables_.count(s.table) && !plans_.unversioned(s.table))
+            kept_.keep(s, st, whole_, page, only);
     }
-
-    // The row as read in this transaction, when its images can be made from it. A narrowed read serves
-    // only a save of the same columns.
-    const ReadRow* keptRead(const Schema& s, const TableSql& q, std::int64_t id, const std::vector<int>* only = nullptr) const
+    const KeptReads::Row* keptRead(const Schema& s, const TableSql& q, std::int64_t id, const std::vector<int>* only = nullptr) const
     {
-        if (q.starVersion < 0 || q.star.size() != s.columns.size())
-            return nullptr;
-        if (std::any_of(q.star.begin(), q.star.end(), [](int c) { return c < 0; }))
-            return nullptr;
-        return keptRow(s, id, only);
+        return lost_ ? nullptr : kept_.forImages(s, q, id, only);
     }
-    // The kept row alone, for a save that only asks which columns changed (no image is made from it).
-    const ReadRow* keptRow(const Schema& s, std::int64_t id, const std::vector<int>* only) const
+    const KeptReads::Row* keptRow(const Schema& s, std::int64_t id, const std::vector<int>* only) const
     {
-        if (lost_)
-            return nullptr;
-        auto t = readRows_.find(s.table);
-        if (t == readRows_.end())
-            return nullptr;
-        auto r = t->second.find(id);
-        if (r == t->second.end() || r->second.at.size() != s.columns.size())
-            return nullptr;
-        if (!r->second.only.empty() && (!only || *only != r->second.only))
-            return nullptr;
-        return &r->second;
+        return lost_ ? nullptr : kept_.row(s, id, only);
     }
-
-    // The whole-row image of a kept row, as imageOf makes it from "SELECT *"; false when "SELECT *" holds
-    // columns the schema does not know, or no layout can be had.
-    bool wholeImage(TableSql& q, const ReadRow& r, std::int64_t id, std::string& image)
-    {
-        const std::size_t n = q.starNames.size();
-        if (n == 0 || q.starId < 0 || q.starVersion < 0 || q.starColumn.size() != n || r.at.size() != q.star.size())
-            return false;
-        for (std::size_t j = 0; j < n; ++j)
-            if (q.starColumn[j] < 0 && int(j) != q.starId && int(j) != q.starVersion)
-                return false;
-        const std::int64_t layout = layoutFor(q.starShape);
-        if (layout <= 0)
-            return false;
-        image.clear();
-        putU32(image, namesInLayout | std::uint32_t(n));
-        image.append(reinterpret_cast<const char*>(&layout), 8);
-        for (std::size_t j = 0; j < n; ++j) {
-            if (int(j) == q.starId)
-                appendInteger(image, id);
-            else if (int(j) == q.starVersion)
-                appendInteger(image, r.version);
-            else
-                r.appendCell(image, std::size_t(q.starColumn[j]));
-        }
-        return true;
-    }
-
-    void forgetRead(const std::string& table, std::int64_t id)
-    {
-        auto t = readRows_.find(table);
-        if (t != readRows_.end())
-            t->second.erase(id);
-    }
-    void forgetReads(const std::string& table) { readRows_.erase(table); }
-    void forgetReads()
-    {
-        readRows_.clear();
-        keptBytes_ = 0;
-    }
-
-
-
+    void forgetReads() { kept_.clear(); }
 
     // A failed write: a unique index refused it (the key is named), or something worse.
     int failure(const Schema& s, const Row& row, std::int64_t self, int rc, int* dupKey)
     {
-        remember();
+        conn_.remember();
         if ((rc & 0xFF) != SQLITE_CONSTRAINT)
             return err::FileSystemError;
         int dup = findDuplicate(s, row, self);
@@ -1695,7 +1415,7 @@ private:
             std::string sql = "SELECT 1 FROM " + sqlName(s.table) + " WHERE _rid<>?";
             for (std::size_t i = 0; i < key.parts.size(); ++i)
                 sql += " AND " + keyColumn(s, key, i) + "=?";
-            Stmt st(prepare(sql + " LIMIT 1"));
+            Stmt st(conn_.prepare(sql + " LIMIT 1"));
             st.bind(1, self);
             for (std::size_t i = 0; i < key.parts.size(); ++i)
                 bindValue(st.get(), int(i) + 2, fieldOf(s, key.parts[i].column), row.values[key.parts[i].column]);
@@ -1731,12 +1451,12 @@ private:
                 std::string sql = "SELECT MAX(" + sqlName(s.columns[col].name) + ") FROM " + sqlName(s.table) + " WHERE 1";
                 for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
                     sql += " AND " + keyColumn(s, k, i) + "=?";
-                Stmt st(prepare(sql));
+                Stmt st(conn_.prepare(sql));
                 for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
                     bindValue(st.get(), int(i) + 1, fieldOf(s, k.parts[i].column), row.values[k.parts[i].column]);
                 if (st.step() != SQLITE_ROW)
                     return err::FileSystemError;
-                Stmt last(prepare("SELECT last FROM " + std::string(sequencesTable) + " WHERE tbl=? AND key=? AND prefix=?"));
+                Stmt last(conn_.prepare("SELECT last FROM " + std::string(sequencesTable) + " WHERE tbl=? AND key=? AND prefix=?"));
                 last.bind(1, s.table);
                 last.bind(2, k.name);
                 last.bind(3, prefix);
@@ -1748,14 +1468,14 @@ private:
             }
             if (!store)
                 continue;
-            Stmt up(prepare("INSERT INTO " + std::string(sequencesTable) +
+            Stmt up(conn_.prepare("INSERT INTO " + std::string(sequencesTable) +
                             " (tbl, key, prefix, last) VALUES (?, ?, ?, ?)"
                             " ON CONFLICT(tbl, key, prefix) DO UPDATE SET last=MAX(last, excluded.last)"));
             up.bind(1, s.table);
             up.bind(2, k.name);
             up.bind(3, prefix);
             up.bind(4, number);
-            if (int rc = stepDone(up))
+            if (int rc = conn_.stepDone(up))
                 return rc;
         }
         return err::None;
@@ -1763,7 +1483,7 @@ private:
 
     int deleteMatching(const Schema& s, const std::vector<Condition>& where)
     {
-        forgetReads(s.table);
+        kept_.forget(s.table);
         std::string cond = " WHERE 1";
         for (const Condition& c : where)
             cond += conditionTerm(s, c);
@@ -1775,7 +1495,7 @@ private:
         if (journals(s.table)) {
             std::vector<std::int64_t> ids;
             {
-                Stmt st(prepare("SELECT _rid FROM " + sqlName(s.table) + cond));
+                Stmt st(conn_.prepare("SELECT _rid FROM " + sqlName(s.table) + cond));
                 bindAll(st);
                 while (st.step() == SQLITE_ROW)
                     ids.push_back(st.integer(0));
@@ -1784,11 +1504,11 @@ private:
                 if (int rc = journal(s.table, id, true))
                     return rc;
         }
-        Stmt st(prepare("DELETE FROM " + sqlName(s.table) + cond));
+        Stmt st(conn_.prepare("DELETE FROM " + sqlName(s.table) + cond));
         bindAll(st);
-        if (int rc = stepDone(st))
+        if (int rc = conn_.stepDone(st))
             return rc;
-        return dropStaleReservations(s.table) ? err::None : lastFailure();
+        return dropStaleReservations(s.table) ? err::None : conn_.lastFailure();
     }
 
     // Runs one write as a short SQLite transaction, waiting up to the lock wait while another session
@@ -1808,20 +1528,19 @@ private:
         if (readOnly_)
             return err::AccessDenied;
         if (refusal_ > 0) {
-            lastErrorCode_ = 0;
-            lastErrorText_ = "a window opened to view wrote to " + table;
+            conn_.fail("a window opened to view wrote to " + table);
             return err::AccessDenied;
         }
         if (int rc = finishRollback())
             return rc;
         if (batch_) {
-            if (!control("SAVEPOINT w"))
-                return lastFailure();
+            if (!conn_.control("SAVEPOINT w"))
+                return conn_.lastFailure();
             const bool free = blocker(table).empty();
             int rc = !free ? err::FileLocked : lost_ && journalling(table) ? transactionGone() : body();
             if (rc != err::None)
                 rolledBack("ROLLBACK TO w");
-            control("RELEASE w");
+            conn_.control("RELEASE w");
             ++generation_;
             return rc;
         }
@@ -1873,7 +1592,7 @@ private:
             });
             if (rc)
                 return rc;
-        } else if (groupTables_.insert(table).second && lockOwnerAny(fileLock, table) != owner_) {
+        } else if (groupTables_.insert(table).second && locks_.holder(fileLock, table) != owner_) {
             // The set's locks all go at once when another session takes this one for dead.
             lost_ = true;
         }
@@ -1881,10 +1600,10 @@ private:
             // A savepoint copies each page the write touches; a lean write is whole or has changed nothing
             // when refused. A failure after part of it was stored (the disk, not a refusal) leaves the group
             // only to be undone, as a failed commit of the group does.
-            const std::int64_t before = sqlite3_total_changes64(db_) - ownChanges_;
+            const std::int64_t before = sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges();
             const int rc = lost_ || groupFailed_ ? transactionGone() : body();
             if (rc != err::None && !groupFailed_ && !lost_ &&
-                (sqlite3_total_changes64(db_) - ownChanges_ != before || sqlite3_get_autocommit(db_))) {
+                (sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges() != before || sqlite3_get_autocommit(conn_.handle()))) {
                 group_ = false;
                 groupTables_.clear();
                 abandon();
@@ -1894,12 +1613,12 @@ private:
             ++generation_;
             return rc;
         }
-        if (!control("SAVEPOINT w"))
-            return lastFailure();
+        if (!conn_.control("SAVEPOINT w"))
+            return conn_.lastFailure();
         const int rc = lost_ || groupFailed_ ? transactionGone() : body();
         if (rc != err::None)
             rolledBack("ROLLBACK TO w");
-        control("RELEASE w");
+        conn_.control("RELEASE w");
         ++groupWrites_;
         ++generation_;
         return rc;
@@ -1919,9 +1638,9 @@ private:
             wholeFree_.insert(table);
         }
         if (lean) {
-            const std::int64_t before = sqlite3_total_changes64(db_) - ownChanges_;
+            const std::int64_t before = sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges();
             const int rc = body();
-            if (rc != err::None && (sqlite3_total_changes64(db_) - ownChanges_ != before || sqlite3_get_autocommit(db_))) {
+            if (rc != err::None && (sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges() != before || sqlite3_get_autocommit(conn_.handle()))) {
                 // Part of a refused write stands, or SQLite gave up its transaction: only undoing is left.
                 whole_ = false;
                 abandon();
@@ -1931,12 +1650,12 @@ private:
             ++generation_;
             return rc;
         }
-        if (!control("SAVEPOINT w"))
-            return lastFailure();
+        if (!conn_.control("SAVEPOINT w"))
+            return conn_.lastFailure();
         const int rc = body();
         if (rc != err::None)
             rolledBack("ROLLBACK TO w");
-        control("RELEASE w");
+        conn_.control("RELEASE w");
         ++generation_;
         return rc;
     }
@@ -1947,7 +1666,7 @@ private:
         forgetLayouts();
         ensured_.clear();
         ownVersions_.clear();
-        clearOfOthers_.clear();
+        locks_.forgetClear();
         wholeFree_.clear();
         ++generation_;
     }
@@ -1963,7 +1682,7 @@ private:
             const std::string other = holder();
             if (other.empty())
                 return take();
-            control("ROLLBACK");
+            conn_.control("ROLLBACK");
             if (!waitFor(other, deadline))
                 return err::FileLocked;
         }
@@ -1973,7 +1692,7 @@ private:
     // running transaction whose lock is no longer this session's means the transaction was taken away.
     std::string blocker(const std::string& table)
     {
-        std::string holder = lockOwnerAny(fileLock, table);
+        std::string holder = locks_.holder(fileLock, table);
         if (holder == owner_)
             return {};
         if (holder.empty() && journalling(table))
@@ -1997,6 +1716,15 @@ private:
     bool journalling(const std::string& table) const { return active_ && !whole_ && tables_.count(table); }
     // Whether a write to the table now leaves a before-image: in the transaction, or as pending work.
     bool journals(const std::string& table) const { return journalling(table) || pendingScope() != 0; }
+    // Journals a write of a row as the running transaction and the window's pending work ask.
+    int journal(const std::string& table, std::int64_t id, bool existing)
+    {
+        return journal_.note(table, id, existing, pendingScope(), journalling(table));
+    }
+    int journalEntry(const std::string& table, std::int64_t id, const std::string* image)
+    {
+        return journal_.entry(table, id, image, pendingScope(), journalling(table));
+    }
 
     struct Scope {
         std::int64_t id;
@@ -2014,7 +1742,7 @@ private:
     int ownWrite(Body body)
     {
         if (batch_ || whole_)
-            return body() ? err::None : lastFailure();
+            return body() ? err::None : conn_.lastFailure();
         BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
         if (int rc = beginImmediate())
             return rc;
@@ -2026,44 +1754,9 @@ private:
     void recoverDeadHolders(const std::string& table)
     {
         // Inside a group too: undoing a dead session's work stores the group first (beginImmediate).
-        if (readOnly_ || batch_ || (!group_ && !sqlite3_get_autocommit(db_)))
+        if (readOnly_ || batch_ || (!group_ && !sqlite3_get_autocommit(conn_.handle())))
             return;
-        // A table that held no other session's work when last looked at still holds none while no other
-        // session has written since: every walk reads pages, and each would otherwise ask again.
-        const std::int64_t version = dataVersion();
-        if (auto clear = clearOfOthers_.find(table);
-            version >= 0 && clear != clearOfOthers_.end() && clear->second == version)
-            return;
-        std::vector<std::string> owners;
-        {
-            Stmt st(prepare("SELECT owner FROM " + std::string(locksTable) + " WHERE kind='file' AND name=?1 AND owner<>?2"
-                            " UNION SELECT owner FROM " + std::string(reservedTable) + " WHERE tbl=?1 AND owner<>?2"));
-            if (!st.get())
-                return;
-            st.bind(1, table);
-            st.bind(2, owner_);
-            while (st.step() == SQLITE_ROW)
-                owners.push_back(st.text(0));
-        }
-        // The journal's owners of the table one by one, each a search of its index, however many entries
-        // this or another session has there.
-        for (std::string after;;) {
-            Stmt st(prepare("SELECT owner FROM " + std::string(journalTable) + " WHERE tbl=? AND owner>? ORDER BY owner LIMIT 1"));
-            if (!st.get())
-                return;
-            st.bind(1, table);
-            st.bind(2, after);
-            if (st.step() != SQLITE_ROW)
-                break;
-            after = st.text(0);
-            if (after != owner_ && std::find(owners.begin(), owners.end(), after) == owners.end())
-                owners.push_back(after);
-        }
-        if (owners.empty() && version >= 0)
-            clearOfOthers_[table] = version;
-        else
-            clearOfOthers_.erase(table);
-        for (const std::string& o : owners)
+        for (const std::string& o : locks_.othersHolding(table, dataVersion()))
             reclaimIfDead(o);
     }
 
@@ -2073,176 +1766,11 @@ private:
         // A group holds SQLite's write lock: no other connection commits until it ends.
         if (group_ && groupDataVersion_ >= 0)
             return groupDataVersion_;
-        Stmt st(prepare("PRAGMA data_version"));
+        Stmt st(conn_.prepare("PRAGMA data_version"));
         const std::int64_t version = st.get() && st.step() == SQLITE_ROW ? st.integer(0) : -1;
         if (group_)
             groupDataVersion_ = version;
         return version;
-    }
-
-    // Keeps the before-image of a row of a table in this session's transaction. New rows need no image:
-    // the first one notes the table's highest row id before it (the table is locked, so every row added
-    // after it lies above), and undoing deletes the rows above that mark; a new row that reuses a lower
-    // id gets an entry of its own.
-    int journal(const std::string& table, std::int64_t id, bool existing)
-    {
-        const bool txn = journalling(table);
-        const std::int64_t scope = pendingScope();
-        if (!txn && !scope)
-            return err::None;
-        // Pending work names each new row: its table is not locked, so rows above a mark may be others'.
-        if (!existing && !scope) {
-            auto mark = highWater_.find(table);
-            if (mark != highWater_.end() && id > mark->second)
-                return err::None;
-            if (mark == highWater_.end()) {
-                Stmt top(prepare("SELECT IFNULL(MAX(_rid), 0) FROM " + sqlName(table) + " WHERE _rid<>?"));
-                top.bind(1, id);
-                const std::int64_t below = top.step() == SQLITE_ROW ? top.integer(0) : id - 1;
-                Stmt ins(prepare("INSERT INTO " + std::string(journalTable) + " (owner, tbl, rid, above, txn) VALUES (?, ?, ?, 1, 1)"));
-                ins.bind(1, owner_);
-                ins.bind(2, table);
-                ins.bind(3, below);
-                if (int rc = stepDone(ins))
-                    return rc;
-                highWater_[table] = below;
-                if (id > below)
-                    return err::None;
-            }
-        }
-        std::string image;
-        if (existing) {
-            std::int64_t version = 0;
-            if (!beforeImage(table, id, image, version))
-                return err::None;
-            return journalEntry(table, id, &image);
-        }
-        return journalEntry(table, id, nullptr);
-    }
-
-    // The stored row as a before-image (every column by name, type and value) and its version; false
-    // when there is no such row. An inspection that answers the changed columns' places (by changed_)
-    // makes an image of those columns and the version only.
-    using Inspection = const std::vector<int>& (*)(sqlite3_stmt*);
-    static const std::vector<int>& wholeRow(sqlite3_stmt*) { return noColumns_; }
-    template <class Inspect = Inspection>
-    bool beforeImage(const std::string& table, std::int64_t id, std::string& image, std::int64_t& version,
-                     Inspect inspect = &wholeRow)
-    {
-        Stmt st(prepare("SELECT * FROM " + sqlName(table) + " WHERE _rid=?"));
-        st.bind(1, id);
-        if (st.step() != SQLITE_ROW)
-            return false;
-        return imageOf(st.get(), image, version, inspect(st.get()));
-    }
-
-    // The image of the row `row` stands on: of the columns at `places` (by changed_) and the version, or
-    // of the whole row when `places` is empty.
-    bool imageOf(sqlite3_stmt* row, std::string& image, std::int64_t& version, const std::vector<int>& places)
-    {
-        const int n = sqlite3_column_count(row);
-        // Each column's name as the image spells it (its length, then the name), made once per statement.
-        ImageShape& shape = imageShapes_[row];
-        std::vector<std::string>& names = shape.names;
-        if (int(names.size()) != n) {
-            names.clear();
-            shape.layout = 0;
-            shape.version = -1;
-            for (int i = 0; i < n; ++i) {
-                const std::string name = sqlite3_column_name(row, i);
-                names.push_back(speltName(name));
-                if (name == "_ver")
-                    shape.version = i;
-            }
-        }
-        image.clear();
-        if (!places.empty() && shape.version >= 0) {
-            const int ver = shape.version;
-            putU32(image, someColumns | std::uint32_t(changed_.size() + 1));
-            appendColumn(image, row, ver, names[ver], version);
-            for (int c : changed_)
-                appendColumn(image, row, places[c], names[places[c]], version);
-            return true;
-        }
-        const std::int64_t layout = layoutFor(shape);
-        if (layout <= 0) {
-            // No layout to be had: the image spells its names itself, as images did before layouts.
-            putU32(image, std::uint32_t(n));
-            for (int i = 0; i < n; ++i)
-                appendColumn(image, row, i, names[i], version);
-            return true;
-        }
-        putU32(image, namesInLayout | std::uint32_t(n));
-        image.append(reinterpret_cast<const char*>(&layout), 8);
-        for (int i = 0; i < n; ++i)
-            appendValue(image, row, i);
-        if (shape.version >= 0 && sqlite3_column_type(row, shape.version) == SQLITE_INTEGER)
-            version = sqlite3_column_int64(row, shape.version);
-        return true;
-    }
-
-    // The layout of a statement's columns, stored in this SQLite transaction if it is new; 0 when it
-    // cannot be stored. A layout found once is known until SQLite's transaction is rolled back, which
-    // may take a new one with it.
-    std::int64_t layoutFor(ImageShape& shape)
-    {
-        if (shape.layout > 0 && shape.epoch == layoutEpoch_)
-            return shape.layout;
-        const std::string names = layoutBlob(shape.names);
-        Stmt add(prepare("INSERT OR IGNORE INTO " + std::string(layoutsTable) + " (names) VALUES (?)"));
-        if (!add.get())
-            return 0;
-        sqlite3_bind_blob(add.get(), 1, names.data(), int(names.size()), SQLITE_STATIC);
-        if (add.step() != SQLITE_DONE)
-            return 0;
-        // Not a change of the write that needed it: a layout may stay whatever becomes of that write.
-        ownChanges_ += sqlite3_changes64(db_);
-        Stmt find(prepare("SELECT id FROM " + std::string(layoutsTable) + " WHERE names=?"));
-        sqlite3_bind_blob(find.get(), 1, names.data(), int(names.size()), SQLITE_STATIC);
-        if (find.step() != SQLITE_ROW)
-            return 0;
-        shape.layout = find.integer(0);
-        shape.epoch = layoutEpoch_;
-        return shape.layout;
-    }
-
-    // The names of a layout an image names; empty when there is no such layout.
-    const std::vector<std::string>* layoutNames(std::int64_t id)
-    {
-        auto known = layoutNames_.find(id);
-        if (known != layoutNames_.end())
-            return &known->second;
-        Stmt st(prepare("SELECT names FROM " + std::string(layoutsTable) + " WHERE id=?"));
-        if (!st.get())
-            return nullptr;
-        st.bind(1, id);
-        if (st.step() != SQLITE_ROW)
-            return nullptr;
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st.get(), 0));
-        std::vector<std::string> names = readLayout(std::string_view(p ? p : "", std::size_t(sqlite3_column_bytes(st.get(), 0))));
-        // Stored names are committed ones (a layout is never removed), so they may be kept.
-        return &layoutNames_.emplace(id, std::move(names)).first->second;
-    }
-
-    // An image's columns with their names, from the image or from its layout.
-    std::vector<ImageColumn> imageColumns(const std::string& image)
-    {
-        const std::int64_t layout = layoutOf(image);
-        return readImage(image, layout ? layoutNames(layout) : nullptr);
-    }
-
-    // The journal's entry of a write: the row's before-image, or none for a new row.
-    int journalEntry(const std::string& table, std::int64_t id, const std::string* image)
-    {
-        Stmt ins(prepare("INSERT INTO " + std::string(journalTable) + " (owner, tbl, rid, image, scope, txn) VALUES (?, ?, ?, ?, ?, ?)"));
-        ins.bind(1, owner_);
-        ins.bind(2, table);
-        ins.bind(3, id);
-        if (image)
-            sqlite3_bind_blob(ins.get(), 4, image->data(), int(image->size()), SQLITE_STATIC);
-        ins.bind(5, pendingScope());
-        ins.bind(6, std::int64_t(journalling(table) ? 1 : 0));
-        return stepDone(ins);
     }
 
     // Writes back the before-images of an owner's journal, newest first, and drops its file locks; for a
@@ -2260,150 +1788,21 @@ private:
         const std::string which = what == Undo::Transaction ? " AND txn=1"
                                   : what == Undo::Scope     ? " AND scope=" + std::to_string(scope)
                                                             : "";
-        struct Entry {
-            std::string table;
-            std::int64_t id;
-            bool above;
-            bool hasImage;
-            std::string image;
-        };
         if (int rc = beginImmediate())
             return rc;
-        std::vector<Entry> entries;
-        bool ok = true;
-        {
-            Stmt st(prepare("SELECT tbl, rid, above, image FROM " + std::string(journalTable) +
-                            " WHERE owner=?" + which + " ORDER BY seq DESC"));
-            st.bind(1, owner);
-            int rc;
-            while ((rc = st.step()) == SQLITE_ROW) {
-                Entry e{st.text(0), st.integer(1), st.integer(2) != 0, sqlite3_column_type(st.get(), 3) != SQLITE_NULL, {}};
-                if (e.hasImage)
-                    e.image.assign(static_cast<const char*>(sqlite3_column_blob(st.get(), 3)), sqlite3_column_bytes(st.get(), 3));
-                entries.push_back(std::move(e));
-            }
-            if (rc != SQLITE_DONE) {
-                remember();
-                ok = false;
-            }
-        }
         std::set<std::string> touched;
-        // A row another session saved after this one's last write keeps that save: putting the older image
-        // back would lose it. Decided on each row's newest entry.
-        std::set<std::pair<std::string, std::int64_t>> decided, theirsNow;
-        try {
-            for (const Entry& e : entries) {
-                if (!ok)
-                    break;
-                if (!e.above && decided.insert({e.table, e.id}).second && savedSinceBy(e.table, e.id, e.hasImage, e.image))
-                    theirsNow.insert({e.table, e.id});
-                if (!e.above && theirsNow.count({e.table, e.id}))
-                    continue;
-                touched.insert(e.table);
-                if (e.hasImage && isPartialImage(e.image))
-                    ok = restoreColumns(e.table, e.id, e.image);
-                else
-                    ok = runOnRows("DELETE FROM " + sqlName(e.table) + (e.above ? " WHERE _rid>?" : " WHERE _rid=?"), e.id) &&
-                         (!e.hasImage || restoreImage(e.table, e.image));
-            }
-        } catch (const std::exception& ex) {
-            ok = false;
-            lastErrorCode_ = 0;
-            lastErrorText_ = ex.what();
-        }
+        bool ok = journal_.restore(owner, which, touched);
         if (ok && dead)
             ok = removeReservedRows(owner);
         for (const std::string& t : touched)
             ok = ok && dropStaleReservations(t);
-        ok = ok && exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner) + which) &&
-             (what == Undo::Scope ||
-              exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner) +
-                   (dead ? "" : " AND kind='file'")));
+        ok = ok && journal_.drop(owner, which) &&
+             (what == Undo::Scope || locks_.drop(owner, dead ? LockTable::Which::All : LockTable::Which::Files));
         if (int rc = commitIf(ok))
             return rc;
         ++generation_;
         ownVersions_.clear();
         return err::None;
-    }
-
-    // Whether the row was saved by someone else after the write an entry journals: its version now is not
-    // the one that write left (one above the image's, or 0 for a row the write added). A table without
-    // versions, a row gone or an image without one tells nothing.
-    bool savedSinceBy(const std::string& table, std::int64_t id, bool hasImage, const std::string& image)
-    {
-        std::int64_t left = 0;
-        if (hasImage) {
-            const auto v = imageVersion(image);
-            if (!v)
-                return false;
-            left = *v + 1;
-        }
-        sqlite3_stmt* st = nullptr;
-        const std::string sql = "SELECT _ver FROM " + sqlName(table) + " WHERE _rid=?";
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(st);
-            return false;
-        }
-        sqlite3_bind_int64(st, 1, id);
-        const bool changed = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int64(st, 0) != left;
-        sqlite3_finalize(st);
-        return changed;
-    }
-
-    std::optional<std::int64_t> imageVersion(const std::string& image)
-    {
-        for (const ImageColumn& c : imageColumns(image))
-            if (c.name == "_ver")
-                return c.type == SQLITE_INTEGER ? std::optional<std::int64_t>(c.i) : std::nullopt;
-        return std::nullopt;
-    }
-
-    bool restoreImage(const std::string& table, const std::string& image)
-    {
-        const std::vector<ImageColumn> values = imageColumns(image);
-        std::string cols, params;
-        for (std::size_t c = 0; c < values.size(); ++c) {
-            cols += (c ? ", " : "") + sqlName(values[c].name);
-            params += c ? ", ?" : "?";
-        }
-        return writeImage("INSERT OR REPLACE INTO " + sqlName(table) + " (" + cols + ") VALUES (" + params + ")",
-                          values, std::nullopt);
-    }
-
-    // Writes back the columns an update's image holds over the row, which is there.
-    bool restoreColumns(const std::string& table, std::int64_t id, const std::string& image)
-    {
-        const std::vector<ImageColumn> values = imageColumns(image);
-        std::string sql = "UPDATE " + sqlName(table) + " SET ";
-        for (std::size_t c = 0; c < values.size(); ++c)
-            sql += (c ? ", " : "") + sqlName(values[c].name) + "=?";
-        return writeImage(sql + " WHERE _rid=?", values, id);
-    }
-
-    // Runs a statement with an image's values bound in order, then the row id when given.
-    bool writeImage(const std::string& sql, const std::vector<ImageColumn>& values, std::optional<std::int64_t> id)
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            // The journal names a table or column that is gone: keep the journal, undo nothing.
-            remember();
-            sqlite3_finalize(st);
-            return false;
-        }
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const ImageColumn& v = values[i];
-            if (v.type == SQLITE_INTEGER)
-                sqlite3_bind_int64(st, int(i) + 1, v.i);
-            else if (v.type == SQLITE_FLOAT)
-                sqlite3_bind_double(st, int(i) + 1, v.d);
-            else if (v.type == SQLITE_BLOB)
-                sqlite3_bind_blob(st, int(i) + 1, v.t.data(), int(v.t.size()), SQLITE_TRANSIENT);
-            else if (v.type == SQLITE_TEXT)
-                sqlite3_bind_text(st, int(i) + 1, v.t.data(), int(v.t.size()), SQLITE_TRANSIENT);
-        }
-        if (id)
-            sqlite3_bind_int64(st, int(values.size()) + 1, *id);
-        return finishOneOff(st);
     }
 
     // Reservations saved over in the transaction now committing.
@@ -2414,7 +1813,7 @@ private:
         for (const auto& [table, id] : savedOver_) {
             auto [at, first] = hasReserved.emplace(table, false);
             if (first) {
-                Stmt st(prepare("SELECT 1 FROM " + std::string(reservedTable) + " WHERE tbl=? LIMIT 1"));
+                Stmt st(conn_.prepare("SELECT 1 FROM " + std::string(reservedTable) + " WHERE tbl=? LIMIT 1"));
                 st.bind(1, table);
                 at->second = st.step() == SQLITE_ROW;
             }
@@ -2437,36 +1836,12 @@ private:
         groupFailed_ = false;
         groupTables_.clear();
         savedOver_.clear();
-        highWater_.clear();
+        journal_.endTransaction();
         active_ = false;
         rollbackPending_ = false;
         lost_ = false;
         tables_.clear();
         forgetReads();
-    }
-
-    // The other owner of a file lock, or "".
-    std::string lockOwner(const char* kind, const std::string& name)
-    {
-        std::string holder = lockOwnerAny(kind, name);
-        return holder == owner_ ? std::string() : holder;
-    }
-
-    std::string lockOwnerAny(const std::string& kind, const std::string& name)
-    {
-        Stmt st(prepare("SELECT owner FROM " + std::string(locksTable) + " WHERE kind=? AND name=?"));
-        st.bind(1, kind);
-        st.bind(2, name);
-        return st.step() == SQLITE_ROW ? st.text(0) : std::string();
-    }
-
-    void setLock(const char* kind, const std::string& name)
-    {
-        Stmt st(prepare("INSERT OR REPLACE INTO " + std::string(locksTable) + " (kind, name, owner) VALUES (?, ?, ?)"));
-        st.bind(1, kind);
-        st.bind(2, name);
-        st.bind(3, owner_);
-        st.step();
     }
 
     bool sessionAlive(const std::string& owner) const override { return live_.alive(owner); }
@@ -2487,14 +1862,7 @@ private:
 
     void recoverDead()
     {
-        std::vector<std::string> owners;
-        {
-            Stmt st(prepare("SELECT owner FROM " + std::string(locksTable) + " UNION SELECT owner FROM " +
-                            std::string(journalTable) + " UNION SELECT owner FROM " + std::string(reservedTable)));
-            while (st.step() == SQLITE_ROW)
-                owners.push_back(st.text(0));
-        }
-        for (const std::string& o : owners)
+        for (const std::string& o : locks_.everyHolder())
             reclaimIfDead(o);
         // Sessions that died holding nothing leave only their liveness file.
         live_.sweepDead();
@@ -2503,16 +1871,16 @@ private:
     std::filesystem::path file_;
     std::string owner_;
     Liveness live_;   // its file goes after the database is closed
-    sqlite3* db_ = nullptr;
+    Connection conn_;
+    Journal journal_{conn_, owner_};
+    LockTable locks_{conn_, owner_};
     bool ready_ = false;      // opened whole; a clean close tidies up after it
     bool readOnly_ = false;
     bool rollbackPending_ = false;   // a rollback asked for that could not undo yet
     bool lost_ = false;              // the transaction was undone by a session that took this one for dead
     bool busyArmed_ = false;
     std::chrono::steady_clock::time_point busyDeadline_{};
-    std::unordered_map<std::string, sqlite3_stmt*> cache_;
     std::map<std::string, std::size_t> ensured_;   // tables made or checked, with their column count
-    std::uint64_t cacheEpoch_ = 0;   // moves on whenever cache_'s statements are finalized
     std::vector<ColumnRead> reads_;   // scanPage's, kept for its memory
     SqlPlans plans_;
     std::vector<Stored> storedValues_;   // update()'s, kept for their memory
@@ -2520,12 +1888,7 @@ private:
     std::vector<int> changed_;
     std::string image_;   // update()'s before-image, kept for its memory
     std::vector<char> asked_;   // update()'s columns to look at, kept for its memory
-    std::unordered_map<std::string, std::unordered_map<std::int64_t, ReadRow>> readRows_;
-    std::size_t keptBytes_ = 0;
-    // beforeImage()'s, per statement.
-    std::unordered_map<sqlite3_stmt*, ImageShape> imageShapes_;
-    std::uint64_t layoutEpoch_ = 0;   // moves on with every rollback of SQLite's transaction or of a write
-    std::map<std::int64_t, std::vector<std::string>> layoutNames_;
+    KeptReads kept_;
     static inline const std::vector<int> noColumns_{};   // an inspection's answer for a whole image
     bool active_ = false;
     bool batch_ = false;
@@ -2540,13 +1903,11 @@ private:
     static constexpr std::chrono::milliseconds maxGroupTime{250};
     bool group_ = false;
     std::int64_t groupDataVersion_ = -1;   // dataVersion() within the group
-    std::int64_t ownChanges_ = 0;          // rows of layouts stored, out of SQLite's count of changes
     bool groupFailed_ = false;       // a group's writes were lost: the transaction can only be undone
     int groupWrites_ = 0;
     std::chrono::steady_clock::time_point groupStart_{};
     std::set<std::string> groupTables_;   // files whose lock the group has seen
     std::set<std::string> tables_;
-    std::map<std::string, std::int64_t> highWater_;   // per table of the transaction: highest id before it
     std::vector<std::pair<std::string, std::int64_t>> savedOver_;   // reserved rows saved in the transaction
     std::vector<Scope> scopes_;
     std::int64_t lastScope_ = 0;
@@ -2555,12 +1916,8 @@ private:
     int refusal_ = 0;
     std::int64_t lastDataVersion_ = -1;   // contentVersion()'s
     std::uint64_t othersSeen_ = 0;
-    // Tables found without another session's locks, journal or reserved rows, with the data version then.
-    std::unordered_map<std::string, std::int64_t> clearOfOthers_;
     std::chrono::milliseconds lockWait_{5000};
     std::uint64_t generation_ = 0;
-    int lastErrorCode_ = 0;
-    std::string lastErrorText_;
 };
 
 } // namespace
@@ -2570,7 +1927,6 @@ bool rowPendingElsewhere(Database& db, const std::string& table, std::int64_t ri
     auto* sqlite = dynamic_cast<SqliteDatabase*>(&db);
     return sqlite && rid != 0 && sqlite->pendingElsewhere(table, rid);
 }
-
 
 std::unique_ptr<Database> openSqliteDatabase(const std::filesystem::path& file, int* status)
 {
