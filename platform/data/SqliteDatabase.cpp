@@ -33,6 +33,7 @@
 #include "platform/data/SqliteImage.h"
 #include "platform/data/SqliteJournal.h"
 #include "platform/data/SqliteKeptReads.h"
+#include "platform/data/SqliteKeys.h"
 #include "platform/data/SqliteLiveness.h"
 #include "platform/data/SqliteLocks.h"
 #include "platform/data/SqlitePlans.h"
@@ -245,7 +246,7 @@ public:
             return rc;
         return write(s.table, Lean{}, [&]() -> int {
             // The row first, its numbers' sequences after it: a refused insert has then changed nothing.
-            if (int rc = assignAutoInc(s, row, false))
+            if (int rc = assignAutoNumbers(conn_, s, row, false))
                 return rc;
             if (direct)
                 for (const KeyDef& k : s.keys)
@@ -268,7 +269,7 @@ public:
                 return failure(s, row, 0, rc, dupKey);
             }
             row.id = sqlite3_last_insert_rowid(conn_.handle());
-            if (int rc = assignAutoInc(s, row, true))
+            if (int rc = assignAutoNumbers(conn_, s, row, true))
                 return rc;
             if (int rc = journal(s.table, row.id, false))
                 return rc;
@@ -1399,86 +1400,10 @@ private:
         conn_.remember();
         if ((rc & 0xFF) != SQLITE_CONSTRAINT)
             return err::FileSystemError;
-        int dup = findDuplicate(s, row, self);
+        int dup = duplicatedKey(conn_, s, row, self);
         if (dupKey)
             *dupKey = dup;
         return dup >= 0 ? err::DuplicateKey : err::FileSystemError;
-    }
-
-    // The key that a row would duplicate, or -1.
-    int findDuplicate(const Schema& s, const Row& row, std::int64_t self)
-    {
-        for (std::size_t k = 0; k < s.keys.size(); ++k) {
-            const KeyDef& key = s.keys[k];
-            if (!key.unique())
-                continue;
-            std::string sql = "SELECT 1 FROM " + sqlName(s.table) + " WHERE _rid<>?";
-            for (std::size_t i = 0; i < key.parts.size(); ++i)
-                sql += " AND " + keyColumn(s, key, i) + "=?";
-            Stmt st(conn_.prepare(sql + " LIMIT 1"));
-            st.bind(1, self);
-            for (std::size_t i = 0; i < key.parts.size(); ++i)
-                bindValue(st.get(), int(i) + 2, fieldOf(s, key.parts[i].column), row.values[key.parts[i].column]);
-            if (st.step() == SQLITE_ROW)
-                return int(k);
-        }
-        return -1;
-    }
-
-    // The next number of each auto-number key whose part is zero: above both the file's highest and the
-    // last number the key's sequence gave, so that a number never comes back. A number given by the
-    // caller moves the sequence up to it.
-    // Gives each auto-number key of a new row its number (`store` false), or keeps the numbers the row
-    // took in their sequences (`store` true).
-    int assignAutoInc(const Schema& s, Row& row, bool store)
-    {
-        for (const KeyDef& k : s.keys) {
-            if (!k.autoInc())
-                continue;
-            const int col = k.parts.back().column;
-            std::string prefix;
-            for (std::size_t i = 0; i + 1 < k.parts.size(); ++i) {
-                const Value& v = row.values[k.parts[i].column];
-                std::string text = fieldOf(s, k.parts[i].column).isText() ? std::string(clipView(detail::valueToText(v)))
-                                                                           : detail::valueToText(v);
-                if (k.noCase())
-                    text = lowerName(text);
-                prefix += text;
-                prefix += '\x1f';
-            }
-            std::int64_t number = detail::valueToInt(row.values[col]);
-            if (number == 0) {
-                std::string sql = "SELECT MAX(" + sqlName(s.columns[col].name) + ") FROM " + sqlName(s.table) + " WHERE 1";
-                for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
-                    sql += " AND " + keyColumn(s, k, i) + "=?";
-                Stmt st(conn_.prepare(sql));
-                for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
-                    bindValue(st.get(), int(i) + 1, fieldOf(s, k.parts[i].column), row.values[k.parts[i].column]);
-                if (st.step() != SQLITE_ROW)
-                    return err::FileSystemError;
-                Stmt last(conn_.prepare("SELECT last FROM " + std::string(sequencesTable) + " WHERE tbl=? AND key=? AND prefix=?"));
-                last.bind(1, s.table);
-                last.bind(2, k.name);
-                last.bind(3, prefix);
-                const std::int64_t given = last.step() == SQLITE_ROW ? last.integer(0) : 0;
-                number = std::max(st.integer(0), given) + 1;
-                Value next = number;
-                // Through the field, so the stored value has the field's type.
-                row.values[col] = fieldOf(s, col).type == FieldType::Decimal ? Value(detail::valueToDecimal(next)) : next;
-            }
-            if (!store)
-                continue;
-            Stmt up(conn_.prepare("INSERT INTO " + std::string(sequencesTable) +
-                            " (tbl, key, prefix, last) VALUES (?, ?, ?, ?)"
-                            " ON CONFLICT(tbl, key, prefix) DO UPDATE SET last=MAX(last, excluded.last)"));
-            up.bind(1, s.table);
-            up.bind(2, k.name);
-            up.bind(3, prefix);
-            up.bind(4, number);
-            if (int rc = conn_.stepDone(up))
-                return rc;
-        }
-        return err::None;
     }
 
     int deleteMatching(const Schema& s, const std::vector<Condition>& where)
