@@ -96,7 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         haveLayout = false;
     }
     (void)isPartialImage(image);
-    const bool named = layoutOf(image) != 0;
+    // Names read from the layout are not the image's bytes, whatever layout id it gives (0 included).
+    std::uint32_t count = 0;
+    if (image.size() >= 4)
+        std::memcpy(&count, image.data(), 4);
+    const bool named = (count & namesInLayout) != 0;
+    (void)layoutOf(image);
     std::vector<ImageColumn> columns;
     try {
         columns = readImage(image, haveLayout ? &layout : nullptr);
