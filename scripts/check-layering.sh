@@ -5,7 +5,9 @@
 #  - a subsystem (core/library, setup/taxtables, suite/pickers, ...) is included by others only through its
 #    one public header; its other headers are its own. Tests count as the subsystem they test
 #    (tests/setup/taxtables/... may include setup/taxtables' own headers); benchmarks (bench/) measure a
-#    subsystem's insides as its tests do and may include its own headers.
+#    subsystem's insides as its tests do and may include its own headers;
+#  - the company database's parts (platform/data/Sqlite*.h) are included only inside platform/data, by its
+#    tests (tests/platform/data) and by the journal image fuzz target; everyone else goes through Database.h.
 # Prints every include that breaks a rule and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -92,6 +94,12 @@ while IFS= read -r file; do
             esac
             ;;
         esac
+        if [[ $included == platform/data/Sqlite*.h ]]; then
+            case $file in
+            platform/data/* | tests/platform/data/* | fuzz/journal_image*) ;;
+            *) fail "$file:$line: includes $included, a part of the company database inside platform/data" ;;
+            esac
+        fi
         [[ $included == tests/* || $file == bench/* ]] && continue
         owner_of "$included"
         to=$owner

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-10}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(expression picture inifile paths record_image metafile timesheet_reader employee_info handcheck_reader designer_form http_framing)
+[ ${#targets[@]} -gt 0 ] || targets=(expression picture inifile paths record_image metafile timesheet_reader employee_info handcheck_reader designer_form http_framing journal_image)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

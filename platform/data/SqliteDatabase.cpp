@@ -29,18 +29,21 @@
 #include "platform/data/PendingRows.h"
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
-#include "platform/data/testing/DatabaseHooks.h"
+#include "platform/data/SqliteConnection.h"
+#include "platform/data/SqliteImage.h"
+#include "platform/data/SqliteJournal.h"
+#include "platform/data/SqliteKeptReads.h"
+#include "platform/data/SqliteKeys.h"
+#include "platform/data/SqliteLiveness.h"
+#include "platform/data/SqliteLocks.h"
+#include "platform/data/SqlitePlans.h"
+#include "platform/data/SqliteStatement.h"
 
 namespace tespr {
 
 namespace {
 
-constexpr const char* locksTable = "_tespr_locks";
-constexpr const char* journalTable = "_tespr_journal";
-constexpr const char* reservedTable = "_tespr_reserved";
-constexpr const char* sequencesTable = "_tespr_sequences";
-constexpr const char* layoutsTable = "_tespr_layouts";
-constexpr const char* fileLock = "file";
+using namespace sqlitedb;
 
 // The layer's own tables, made with every new company and added to older ones when they open.
 const char* const ownTables[] = {
@@ -70,44 +73,6 @@ const char* const ownIndexes[] = {
     "CREATE INDEX IF NOT EXISTS _tespr_journal_owner ON _tespr_journal (owner, scope)",
 };
 
-std::function<void()>& livenessGapHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-
-std::atomic<testing::DatabaseWork*>& workCount()
-{
-    static std::atomic<testing::DatabaseWork*> work{nullptr};
-    return work;
-}
-
-std::atomic<void (*)(const char*)>& stepHook()
-{
-    static std::atomic<void (*)(const char*)> hook{nullptr};
-    return hook;
-}
-
-void beforeStep(const char* sql)
-{
-    if (auto* hook = stepHook().load(std::memory_order_relaxed))
-        hook(sql);
-}
-
-int countCommit(void*)
-{
-    if (auto* work = workCount().load(std::memory_order_relaxed))
-        ++work->commits;
-    return 0;   // the commit goes on
-}
-
-// Whether the descriptor is still the file the path names (a sweep may have removed it meanwhile).
-bool sameFile(int fd, const std::string& path)
-{
-    struct stat a {}, b {};
-    return ::fstat(fd, &a) == 0 && ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // A path as an SQLite URI filename.
 std::string uriOf(const std::string& path)
 {
@@ -124,343 +89,23 @@ std::string uriOf(const std::string& path)
     return out;
 }
 
-std::string sqlName(std::string_view name)
-{
-    std::string out = "\"";
-    for (char c : name) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool storesDecimalAsInteger(const Field& f) { return f.digits <= 18; }
-
-const char* sqlType(const Field& f)
-{
-    switch (f.type) {
-    case FieldType::Real:
-    case FieldType::SReal: return "REAL NOT NULL DEFAULT 0";
-    case FieldType::String:
-    case FieldType::CString:
-    case FieldType::PString:
-    case FieldType::Memo: return "TEXT NOT NULL DEFAULT ''";
-    case FieldType::Decimal: return storesDecimalAsInteger(f) ? "INTEGER NOT NULL DEFAULT 0" : "TEXT NOT NULL DEFAULT '0'";
-    default: return "INTEGER NOT NULL DEFAULT 0";
-    }
-}
-
-// A statement that resets itself when it goes out of scope, so a cached one is ready for its next use.
-class Stmt {
-public:
-    explicit Stmt(sqlite3_stmt* s) : s_(s) {}
-    ~Stmt()
-    {
-        if (s_) {
-            const int steps = sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_VM_STEP, 1);
-            if (auto* work = workCount().load(std::memory_order_relaxed))
-                work->steps += std::uint64_t(steps);
-            sqlite3_reset(s_);
-            sqlite3_clear_bindings(s_);
-        }
-    }
-    Stmt(const Stmt&) = delete;
-    Stmt& operator=(const Stmt&) = delete;
-    sqlite3_stmt* get() const { return s_; }
-    int step()
-    {
-        beforeStep(sqlite3_sql(s_));
-        return sqlite3_step(s_);
-    }
-    void bind(int i, std::int64_t v) { sqlite3_bind_int64(s_, i, v); }
-    void bind(int i, std::string_view v) { sqlite3_bind_text(s_, i, v.data(), int(v.size()), SQLITE_TRANSIENT); }
-    std::int64_t integer(int i) const { return sqlite3_column_int64(s_, i); }
-    std::string text(int i) const
-    {
-        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, i));
-        return p ? std::string(p, sqlite3_column_bytes(s_, i)) : std::string();
-    }
-
-private:
-    sqlite3_stmt* s_;
-};
-
-// A value as its field stores it in SQLite: an integer, a real or text. Text held by the value is only
-// viewed (the value outlives the statement's step); other text is spelt out into `own`.
-struct Stored {
-    int type = SQLITE_INTEGER;
-    std::int64_t integer = 0;
-    double real = 0;
-    std::string_view text;
-    std::string own;
-    bool owned = false;   // the text is in `own`, which goes before the statement is stepped
-};
-
-void storedForm(const Field& f, const Value& v, Stored& out)
-{
-    switch (f.type) {
-    case FieldType::Real:
-    case FieldType::SReal:
-        out.type = SQLITE_FLOAT;
-        out.real = detail::valueToReal(v);
-        return;
-    case FieldType::Memo:
-    case FieldType::String:
-    case FieldType::CString:
-    case FieldType::PString: {
-        out.type = SQLITE_TEXT;
-        const std::string* text = std::get_if<std::string>(&v);
-        out.owned = !text;
-        if (!text)
-            text = &(out.own = detail::valueToText(v));
-        out.text = f.type == FieldType::Memo ? std::string_view(*text) : clipView(*text);
-        return;
-    }
-    case FieldType::Decimal: {
-        // Most amounts fit a 64-bit mantissa at the field's places: scaled up there without the wide
-        // arithmetic of a rescale, which gives the same integer.
-        if (const Decimal* given = std::get_if<Decimal>(&v); given && storesDecimalAsInteger(f) && given->places() <= f.places) {
-            static constexpr std::int64_t powers[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL,
-                                                      100000000LL, 1000000000LL, 10000000000LL, 100000000000LL,
-                                                      1000000000000LL, 10000000000000LL, 100000000000000LL,
-                                                      1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
-                                                      1000000000000000000LL};
-            const auto m = given->mantissa();
-            const int shift = f.places - given->places();
-            std::int64_t scaled = 0;
-            if (shift < int(std::size(powers)) && m >= INT64_MIN && m <= INT64_MAX &&
-                !__builtin_mul_overflow(std::int64_t(m), powers[shift], &scaled)) {
-                out.type = SQLITE_INTEGER;
-                out.integer = scaled;
-                return;
-            }
-        }
-        const Decimal d = detail::valueToDecimal(v).rescale(f.places);
-        if (storesDecimalAsInteger(f)) {
-            out.type = SQLITE_INTEGER;
-            out.integer = std::int64_t(d.mantissa());
-        } else {
-            out.type = SQLITE_TEXT;
-            out.own = d.toString();
-            out.text = out.own;
-            out.owned = true;
-        }
-        return;
-    }
-    default:
-        out.type = SQLITE_INTEGER;
-        out.integer = detail::valueToInt(v);
-        return;
-    }
-}
-
-void bindStored(sqlite3_stmt* st, int i, const Stored& v)
-{
-    if (v.type == SQLITE_FLOAT)
-        sqlite3_bind_double(st, i, v.real);
-    else if (v.type == SQLITE_TEXT)
-        sqlite3_bind_text(st, i, v.text.data(), int(v.text.size()), v.owned ? SQLITE_TRANSIENT : SQLITE_STATIC);
-    else
-        sqlite3_bind_int64(st, i, v.integer);
-}
-
-void bindValue(sqlite3_stmt* st, int i, const Field& f, const Value& v)
-{
-    Stored stored;
-    storedForm(f, v, stored);
-    bindStored(st, i, stored);
-}
-
-// Whether the statement's column holds exactly what the value would store.
-bool storedEqual(sqlite3_stmt* st, int column, const Stored& v)
-{
-    if (sqlite3_column_type(st, column) != v.type)
-        return false;
-    if (v.type == SQLITE_INTEGER)
-        return sqlite3_column_int64(st, column) == v.integer;
-    if (v.type == SQLITE_FLOAT) {
-        const double d = sqlite3_column_double(st, column);
-        return std::memcmp(&d, &v.real, sizeof d) == 0;
-    }
-    const auto* p = static_cast<const char*>(sqlite3_column_blob(st, column));
-    const std::size_t n = std::size_t(sqlite3_column_bytes(st, column));
-    return n == v.text.size() && (n == 0 || std::memcmp(p, v.text.data(), n) == 0);
-}
-
-// A decimal of more digits than an integer holds, stored as its text.
-Decimal wideDecimal(sqlite3_stmt* st, int i, int places)
-{
-    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-    return Decimal::parse(p ? p : "0").value_or(Decimal()).rescale(places);
-}
-
-Value readValue(sqlite3_stmt* st, int i, const Field& f)
-{
-    switch (f.type) {
-    case FieldType::Real:
-    case FieldType::SReal: return sqlite3_column_double(st, i);
-    case FieldType::String:
-    case FieldType::CString:
-    case FieldType::PString:
-    case FieldType::Memo: {
-        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        return p ? std::string(p, sqlite3_column_bytes(st, i)) : std::string();
-    }
-    case FieldType::Decimal:
-        if (storesDecimalAsInteger(f))
-            return Decimal::fromParts(sqlite3_column_int64(st, i), f.places);
-        else
-            return wideDecimal(st, i, f.places);
-    default: return std::int64_t(sqlite3_column_int64(st, i));
-    }
-}
-
-// Before-images in the journal: the row's columns as name, SQLite type and value, so that undoing needs
-// no dictionary (the session undoing a dead one's work may not know its files).
-void putU32(std::string& out, std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); }
-std::uint32_t getU32(std::string_view in, std::size_t& at)
-{
-    std::uint32_t v = 0;
-    if (at + 4 > in.size())
-        throw std::runtime_error("damaged journal image");
-    std::memcpy(&v, in.data() + at, 4);
-    at += 4;
-    return v;
-}
-std::string getBytes(std::string_view in, std::size_t& at, std::size_t n)
-{
-    if (at + n > in.size())
-        throw std::runtime_error("damaged journal image");
-    std::string out(in.substr(at, n));
-    at += n;
-    return out;
-}
-
-// One column of a before-image, as written above.
-struct ImageColumn {
-    std::string name;
-    int type = SQLITE_NULL;
-    std::int64_t i = 0;
-    double d = 0;
-    std::string t;
-};
-
-// An image of some columns only (the high bit of its count): an update's, whose undo writes back the
-// columns it changed and leaves the others as they are. Otherwise the image is the whole row.
-constexpr std::uint32_t someColumns = 0x80000000u;
-// A whole-row image whose names are a layout's (the next bit of its count): the layout's id follows the
-// count, and each column is its type and value alone, in the layout's order.
-constexpr std::uint32_t namesInLayout = 0x40000000u;
-
-bool isPartialImage(std::string_view image)
-{
-    std::size_t at = 0;
-    return image.size() >= 4 && (getU32(image, at) & someColumns) != 0;
-}
-
-// The layout an image names, or 0 for an image that spells its columns' names itself.
-std::int64_t layoutOf(std::string_view image)
-{
-    std::size_t at = 0;
-    if (image.size() < 12 || (getU32(image, at) & namesInLayout) == 0)
-        return 0;
-    std::int64_t id = 0;
-    std::memcpy(&id, image.data() + at, 8);
-    return id;
-}
-
-// A layout's names as stored: their count, then each name's length and bytes.
-std::vector<std::string> readLayout(std::string_view names)
-{
-    std::size_t at = 0;
-    const std::uint32_t n = getU32(names, at);
-    if (n > names.size())
-        throw std::runtime_error("damaged journal image");
-    std::vector<std::string> out;
-    out.reserve(n);
-    for (std::uint32_t c = 0; c < n; ++c)
-        out.push_back(getBytes(names, at, getU32(names, at)));
-    return out;
-}
-
-// The image's columns; `layout` holds the names of an image that names a layout.
-std::vector<ImageColumn> readImage(std::string_view image, const std::vector<std::string>* layout = nullptr)
-{
-    std::size_t at = 0;
-    const std::uint32_t count = getU32(image, at);
-    const bool named = (count & namesInLayout) != 0;
-    const std::uint32_t n = count & ~(someColumns | namesInLayout);
-    if (named) {
-        at += 8;
-        if (!layout || layout->size() != n || at > image.size())
-            throw std::runtime_error("damaged journal image");
-    }
-    std::vector<ImageColumn> columns;
-    for (std::uint32_t c = 0; c < n; ++c) {
-        ImageColumn v;
-        v.name = named ? (*layout)[c] : getBytes(image, at, getU32(image, at));
-        v.type = int(static_cast<unsigned char>(getBytes(image, at, 1)[0]));
-        if (v.type == SQLITE_INTEGER)
-            std::memcpy(&v.i, getBytes(image, at, 8).data(), 8);
-        else if (v.type == SQLITE_FLOAT)
-            std::memcpy(&v.d, getBytes(image, at, 8).data(), 8);
-        else if (v.type != SQLITE_NULL)
-            v.t = getBytes(image, at, getU32(image, at));
-        columns.push_back(std::move(v));
-    }
-    return columns;
-}
-
-// The columns a statement's before-images take: their spelt names, where the version is, and their
-// layout with the rollback count it was found at.
-struct ImageShape {
-    std::vector<std::string> names;
-    int version = -1;
-    std::int64_t layout = 0;
-    std::uint64_t epoch = 0;
-};
-
-std::string newOwnerId()
-{
-    std::random_device rd;
-    std::mt19937_64 gen((std::uint64_t(rd()) << 32) ^ rd() ^ std::uint64_t(::getpid()));
-    static std::atomic<unsigned> counter{0};
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "s%d-%u-%016llx", int(::getpid()), counter++, static_cast<unsigned long long>(gen()));
-    return buf;
-}
-
 class SqliteDatabase final : public Database {
 public:
-    SqliteDatabase(const std::filesystem::path& file) : file_(file), owner_(newOwnerId()) {}
+    SqliteDatabase(const std::filesystem::path& file) : file_(file), owner_(newOwnerId()), live_(file_, owner_) {}
 
     ~SqliteDatabase() override
     {
         endBatch();
         if (active_)
             rollback();
-        if (db_) {
+        if (conn_.handle()) {
             if (ready_ && !readOnly_) {
                 // Windows still open when the session ends leave nothing of their pending work.
                 if (!scopes_.empty() && !active_)
                     undo(owner_, true);
                 closeOut();
             }
-            for (auto& [sql, st] : cache_)
-                sqlite3_finalize(st);
-            sqlite3_close_v2(db_);
-        }
-        if (liveFd_ >= 0) {
-            ::unlink(liveFile(owner_).c_str());
-            ::close(liveFd_);
+            conn_.close();
         }
     }
 
@@ -474,39 +119,37 @@ public:
                 return rc;
         } else if (st.st_size == 0) {
             // What a crash inside SQLite's first write leaves; a new company never looks like this.
-            lastErrorText_ = "the company database " + file_.string() + " is empty";
+            conn_.fail("the company database " + file_.string() + " is empty");
             return err::InvalidDataFile;
         }
         const std::string folder = file_.parent_path().empty() ? "." : file_.parent_path().string();
         if (::access(file_.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0)
             return openToRead();
-        if (int rc = claimLiveness())
-            return rc;
-        if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-            remember();
+        if (std::string why; int rc = live_.claim(why))
+            return conn_.fail(std::move(why)), rc;
+        if (!conn_.open(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX))
             return err::FileSystemError;
-        }
         configure();
         // WAL lets readers run beside the one writer; NORMAL sync keeps every commit across a crash of
         // the process (only a power loss may lose the last ones). A larger page cache serves long walks.
-        if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec("PRAGMA cache_size=-65536"))
+        if (!conn_.exec("PRAGMA journal_mode=WAL") || !conn_.exec("PRAGMA synchronous=NORMAL") || !conn_.exec("PRAGMA cache_size=-65536"))
             return openFailure();
         // A write inside a group or batch is a savepoint: the pages it may have to put back are kept in
         // memory, not in a temporary file that grows by a page image for every page each write touches.
         // The log is copied into the file once it holds 4,000 pages (16 MB) rather than SQLite's 1,000: a
         // save of a thousand lines writes some 2,500, and pages that several saves write (the journal's,
         // an employee's lines) are then copied, and waited for on the disk, once rather than each time.
-        if (!exec("PRAGMA temp_store=MEMORY") || !exec("PRAGMA wal_autocheckpoint=4000"))
+        if (!conn_.exec("PRAGMA temp_store=MEMORY") || !conn_.exec("PRAGMA wal_autocheckpoint=4000"))
             return openFailure();
         for (const char* sql : ownTables)
-            if (!exec(sql))
+            if (!conn_.exec(sql))
                 return openFailure();
         for (const auto& [table, column, type] : ownColumns)
             if (!columnsOf(table).count(column) &&
-                !exec(std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " " + type))
+                !conn_.exec(std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " " + type))
                 return openFailure();
         for (const char* sql : ownIndexes)
-            if (!exec(sql))
+            if (!conn_.exec(sql))
                 return openFailure();
         recoverDead();
         ready_ = true;
@@ -520,31 +163,19 @@ public:
         if (readOnly_)
             return checkTable(s);
         settle();   // the table is made for good, not with the writes of a group
-        // Row ids never come again (a window's pending work names its rows by id); the version counts
-        // the row's updates, so that a put of a row read earlier can tell it was changed meanwhile.
-        std::string sql = "CREATE TABLE IF NOT EXISTS " + sqlName(s.table) +
-                          " (_rid INTEGER PRIMARY KEY AUTOINCREMENT, _ver INTEGER NOT NULL DEFAULT 0";
-        for (const Column& c : s.columns)
-            sql += ", " + sqlName(c.name) + " " + sqlType(s.fields[c.field]);
-        sql += ")";
-        if (!exec(sql))
-            return lastFailure();
+        if (!conn_.exec(createTableSql(s)))
+            return conn_.lastFailure();
         // A table made by an older dictionary gets the fields added since, blank in its old rows.
         const std::set<std::string> present = columnsOf(s.table);
-        if (!present.count("_ver") && !exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN _ver INTEGER NOT NULL DEFAULT 0"))
-            return lastFailure();
+        if (!present.count("_ver") && !conn_.exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN _ver INTEGER NOT NULL DEFAULT 0"))
+            return conn_.lastFailure();
         for (const Column& c : s.columns)
-            if (!present.count(lower(c.name)) &&
-                !exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN " + sqlName(c.name) + " " + sqlType(s.fields[c.field])))
-                return lastFailure();
-        for (const KeyDef& k : s.keys) {
-            std::string idx = std::string("CREATE ") + (k.unique() ? "UNIQUE " : "") + "INDEX IF NOT EXISTS " +
-                              sqlName(s.table + "_" + k.name) + " ON " + sqlName(s.table) + " (";
-            for (std::size_t i = 0; i < k.parts.size(); ++i)
-                idx += (i ? ", " : "") + keyColumn(s, k, i) + (k.parts[i].descending ? " DESC" : "");
-            if (!exec(idx + ")"))
-                return lastFailure() == err::FileLocked ? err::FileLocked : err::InvalidKey;
-        }
+            if (!present.count(lowerName(c.name)) &&
+                !conn_.exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN " + sqlName(c.name) + " " + sqlType(s.fields[c.field])))
+                return conn_.lastFailure();
+        for (const KeyDef& k : s.keys)
+            if (!conn_.exec(indexSql(s, k)))
+                return conn_.lastFailure() == err::FileLocked ? err::FileLocked : err::InvalidKey;
         ensured_[s.table] = s.columns.size();
         return err::None;
     }
@@ -579,7 +210,7 @@ public:
         if (int rc = ensureTable(s))
             return rc;
         recoverDeadHolders(s.table);
-        Stmt st(prepare(tableSql(s).select + " WHERE _rid=?"));
+        Stmt st(conn_.prepare(plans_.table(s).select + " WHERE _rid=?"));
         st.bind(1, id);
         int rc = st.step();
         if (rc == SQLITE_ROW) {
@@ -615,7 +246,7 @@ public:
             return rc;
         return write(s.table, Lean{}, [&]() -> int {
             // The row first, its numbers' sequences after it: a refused insert has then changed nothing.
-            if (int rc = assignAutoInc(s, row, false))
+            if (int rc = assignAutoNumbers(conn_, s, row, false))
                 return rc;
             if (direct)
                 for (const KeyDef& k : s.keys)
@@ -623,22 +254,10 @@ public:
                         const int col = k.parts.back().column;
                         storedForm(fieldOf(s, col), row.values[std::size_t(col)], cells[std::size_t(col)]);
                     }
-            InsertSql& ins = insertSql_[s.table];
-            auto& [columns, sql, kept] = ins;
-            if (sql.empty() || columns != s.columns.size()) {
-                columns = s.columns.size();
-                kept.statement = nullptr;
-                std::string params;
-                sql = "INSERT INTO " + sqlName(s.table) + " (";
-                for (std::size_t i = 0; i < s.columns.size(); ++i) {
-                    sql += (i ? ", " : "") + sqlName(s.columns[i].name);
-                    params += i ? ", ?" : "?";
-                }
-                sql += ") VALUES (" + params + ")";
-            }
+            SqlPlans::Insert& ins = plans_.insert(s);
             // The statement is kept with its text: looking a long insert up by its text costs a hash of
             // every column name on every row.
-            Stmt st(prepare(sql, kept));
+            Stmt st(conn_.prepare(ins.sql, ins.kept));
             for (std::size_t i = 0; i < s.columns.size(); ++i)
                 if (direct)
                     bindStored(st.get(), int(i) + 1, cells[i]);
@@ -649,8 +268,8 @@ public:
                     recordValues(s, row);
                 return failure(s, row, 0, rc, dupKey);
             }
-            row.id = sqlite3_last_insert_rowid(db_);
-            if (int rc = assignAutoInc(s, row, true))
+            row.id = sqlite3_last_insert_rowid(conn_.handle());
+            if (int rc = assignAutoNumbers(conn_, s, row, true))
                 return rc;
             if (int rc = journal(s.table, row.id, false))
                 return rc;
@@ -658,11 +277,11 @@ public:
                 return err::None;
             if (whole_ && wholeReserved_)
                 wholeReserved_->insert(s.table);
-            Stmt note(prepare("INSERT OR REPLACE INTO " + std::string(reservedTable) + " (tbl, rid, owner) VALUES (?, ?, ?)"));
+            Stmt note(conn_.prepare("INSERT OR REPLACE INTO " + std::string(reservedTable) + " (tbl, rid, owner) VALUES (?, ?, ?)"));
             note.bind(1, s.table);
             note.bind(2, row.id);
             note.bind(3, owner_);
-            return stepDone(note);
+            return conn_.stepDone(note);
         });
     }
 
@@ -671,7 +290,7 @@ public:
         if (int rc = ensureTable(s))
             return rc;
         return write(s.table, Lean{}, [&]() -> int {
-            TableSql& q = tableSql(s);
+            TableSql& q = plans_.table(s);
             std::vector<Stored>& values = storedValues_;
             // A record's members as they are stored, where each can be; otherwise its values.
             const bool direct = row.record && recordCells(s, row, values);
@@ -704,7 +323,7 @@ public:
                 // there to take back the columns the save changes: only those are journalled. Pending
                 // work keeps the whole row, which another session may delete meanwhile.
                 const bool someOnly = journalling(s.table);
-                if (const ReadRow* kept = someOnly ? keptRead(s, q, row.id, only) : nullptr) {
+                if (const KeptReads::Row* kept = someOnly ? keptRead(s, q, row.id, only) : nullptr) {
                     found = true;
                     stored = kept->version;
                     for (std::size_t i = 0; i < values.size(); ++i)
@@ -717,7 +336,7 @@ public:
                     for (int c : changed_)
                         image += q.starNames[std::size_t(q.star[std::size_t(c)])], kept->appendCell(image, std::size_t(c));
                 } else
-                found = beforeImage(s.table, row.id, image, stored, [&](sqlite3_stmt* st) -> const std::vector<int>& {
+                found = journal_.beforeImage(s.table, row.id, image, stored, changed_, [&](sqlite3_stmt* st) -> const std::vector<int>& {
                     const std::vector<int>& star = starColumns(s, q, st);
                     bool placed = true;
                     for (std::size_t i = 0; i < values.size(); ++i)
@@ -727,7 +346,7 @@ public:
                         }
                     return someOnly && placed ? star : noColumns_;
                 });
-            } else if (const ReadRow* kept = whole_ && tables_.count(s.table) ? keptRow(s, row.id, only) : nullptr) {
+            } else if (const KeptReads::Row* kept = whole_ && tables_.count(s.table) ? keptRow(s, row.id, only) : nullptr) {
                 // A whole transaction's files are its own: the row as it read it names the columns that change.
                 found = fromKept = true;
                 stored = kept->version;
@@ -735,7 +354,7 @@ public:
                     if (asked[i] && !kept->equal(i, values[i]))
                         changed_.push_back(int(i));
             } else {
-                Stmt now(prepare(q.version));
+                Stmt now(conn_.prepare(q.version));
                 now.bind(1, row.id);
                 found = now.step() == SQLITE_ROW;
                 stored = found ? now.integer(0) : -1;
@@ -771,7 +390,7 @@ public:
                 someSql = updateSql(s, &changed_);
                 sql = &someSql;
             }
-            Stmt st(prepare(sql ? *sql : q.update));
+            Stmt st(conn_.prepare(sql ? *sql : q.update));
             int param = 1;
             if (sql) {
                 for (int c : changed_)
@@ -793,7 +412,7 @@ public:
                     return rc;
             row.version = stored + 1;
             ownVersions_[{s.table, row.id}] = row.version;
-            forgetRead(s.table, row.id);
+            kept_.forget(s.table, row.id);
             // Saved over: no longer blank. Inside a transaction the reservation goes with its commit, so
             // that an undone save leaves the row reserved (and so removed with its form or session).
             if (journalling(s.table)) {
@@ -812,9 +431,9 @@ public:
             if (journals(s.table)) {
                 // The row as it goes is its before-image. Read, then removed by its id: a DELETE ... RETURNING
                 // would make SQLite build a temporary table for the one row on every remove.
-                const ReadRow* kept = journalling(s.table) ? keptRead(s, tableSql(s), id) : nullptr;
-                if (!kept || !wholeImage(tableSql(s), *kept, id, image_)) {
-                    Stmt st(prepare("SELECT * FROM " + sqlName(s.table) + " WHERE _rid=?"));
+                const KeptReads::Row* kept = journalling(s.table) ? keptRead(s, plans_.table(s), id) : nullptr;
+                if (!kept || !journal_.wholeImage(plans_.table(s), *kept, id, image_)) {
+                    Stmt st(conn_.prepare("SELECT * FROM " + sqlName(s.table) + " WHERE _rid=?"));
                     if (!st.get())
                         return err::FileSystemError;
                     st.bind(1, id);
@@ -822,28 +441,28 @@ public:
                     if (rc == SQLITE_DONE)
                         return err::RecordNotAvailable;
                     if (rc != SQLITE_ROW)
-                        return remember(), lastFailure();
+                        return conn_.remember(), conn_.lastFailure();
                     std::int64_t version = 0;
-                    imageOf(st.get(), image_, version, noColumns_);
-                    TableSql& q = tableSql(s);
+                    journal_.imageOf(st.get(), image_, version, noColumns_);
+                    TableSql& q = plans_.table(s);
                     starColumns(s, q, st.get());
                 }
-                Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
+                Stmt st(conn_.prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
                 if (!st.get())
                     return err::FileSystemError;
                 st.bind(1, id);
-                if (int rc = stepDone(st))
+                if (int rc = conn_.stepDone(st))
                     return rc;
-                forgetRead(s.table, id);
+                kept_.forget(s.table, id);
                 if (int rc = journalEntry(s.table, id, &image_))
                     return rc;
                 return unreserveRow(s.table, id);
             }
-            Stmt st(prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
+            Stmt st(conn_.prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
             st.bind(1, id);
-            if (int rc = stepDone(st))
+            if (int rc = conn_.stepDone(st))
                 return rc;
-            if (!sqlite3_changes(db_))
+            if (!sqlite3_changes(conn_.handle()))
                 return err::RecordNotAvailable;
             return unreserveRow(s.table, id);
         });
@@ -866,33 +485,33 @@ public:
         return write(s.table, Lean{}, [&]() -> int {
             if (!journals(s.table)) {
                 // A row read before and removed here must not answer a save as though it were still there.
-                forgetReads(s.table);
-                Stmt st(prepare("DELETE FROM " + table + " WHERE _rid IN (SELECT _rid FROM " + table + " WHERE 1" + terms + ")"));
+                kept_.forget(s.table);
+                Stmt st(conn_.prepare("DELETE FROM " + table + " WHERE _rid IN (SELECT _rid FROM " + table + " WHERE 1" + terms + ")"));
                 if (!st.get())
                     return err::FileSystemError;
                 bindAll(st);
-                if (int rc = stepDone(st))
+                if (int rc = conn_.stepDone(st))
                     return rc;
-                if (!sqlite3_changes(db_))
+                if (!sqlite3_changes(conn_.handle()))
                     return err::None;
-                return dropStaleReservations(s.table) ? err::None : lastFailure();
+                return dropStaleReservations(s.table) ? err::None : conn_.lastFailure();
             }
             // The rows as they go are their before-images, a bounded number at a time: read, then removed by
             // id (a DELETE ... RETURNING would build a temporary table on every call, most of them finding
             // nothing: the notes and attachments of a row that has none).
             constexpr int perStatement = 512;
-            Stmt st(prepare("SELECT * FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement)));
-            Stmt gone(prepare("DELETE FROM " + table + " WHERE _rid=?"));
+            Stmt st(conn_.prepare("SELECT * FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement)));
+            Stmt gone(conn_.prepare("DELETE FROM " + table + " WHERE _rid=?"));
             if (!st.get() || !gone.get())
                 return err::FileSystemError;
             std::vector<std::pair<std::int64_t, std::string>> images;
             bool any = false;
             // Rows read in this transaction are their own images: their ids alone are looked up, from the
             // key's index, and the rows are not read again.
-            TableSql& q = tableSql(s);
-            auto kept = journalling(s.table) ? readRows_.find(s.table) : readRows_.end();
-            Stmt ids(kept != readRows_.end() && !kept->second.empty()
-                         ? prepare("SELECT _rid FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement))
+            TableSql& q = plans_.table(s);
+            const KeptReads::Rows* kept = journalling(s.table) ? kept_.of(s.table) : nullptr;
+            Stmt ids(kept && !kept->empty()
+                         ? conn_.prepare("SELECT _rid FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement))
                          : nullptr);
             for (;;) {
                 images.clear();
@@ -903,9 +522,9 @@ public:
                     bool all = true;
                     while (all && (rc = ids.step()) == SQLITE_ROW) {
                         const std::int64_t id = ids.integer(0);
-                        auto row = kept->second.find(id);
+                        auto row = kept->find(id);
                         std::string image;
-                        all = row != kept->second.end() && wholeImage(q, row->second, id, image);
+                        all = row != kept->end() && journal_.wholeImage(q, row->second, id, image);
                         if (all)
                             images.emplace_back(id, std::move(image));
                     }
@@ -913,7 +532,7 @@ public:
                     if (!all)
                         images.clear();
                     else if (rc != SQLITE_DONE)
-                        return remember(), lastFailure();
+                        return conn_.remember(), conn_.lastFailure();
                 }
                 if (images.empty()) {
                     sqlite3_reset(st.get());
@@ -921,9 +540,9 @@ public:
                     int rc;
                     while ((rc = st.step()) == SQLITE_ROW) {
                         std::int64_t version = 0;
-                        imageOf(st.get(), image_, version, noColumns_);
+                        journal_.imageOf(st.get(), image_, version, noColumns_);
                         starColumns(s, q, st.get());
-                        const ImageShape& shape = imageShapes_[st.get()];
+                        const ImageShape& shape = journal_.shapeOf(st.get());
                         std::int64_t id = 0;
                         for (std::size_t i = 0; i < shape.names.size(); ++i)
                             if (shape.names[i].size() == 8 && shape.names[i].compare(4, 4, "_rid") == 0)
@@ -931,31 +550,30 @@ public:
                         images.emplace_back(id, image_);
                     }
                     if (rc != SQLITE_DONE)
-                        return remember(), lastFailure();
+                        return conn_.remember(), conn_.lastFailure();
                     sqlite3_reset(st.get());
                 }
                 if (!images.empty() && images.size() < std::size_t(perStatement)) {
                     // The last page held every row found: one statement removes them all (nothing else
                     // writes while this SQLite transaction holds the file).
-                    Stmt all(prepare("DELETE FROM " + table + " WHERE 1" + terms));
+                    Stmt all(conn_.prepare("DELETE FROM " + table + " WHERE 1" + terms));
                     bindAll(all);
-                    if (int rc = stepDone(all))
+                    if (int rc = conn_.stepDone(all))
                         return rc;
-                    if (sqlite3_changes64(db_) != std::int64_t(images.size())) {
-                        lastErrorCode_ = 0;
-                        lastErrorText_ = "the rows of " + s.table + " changed while they were removed";
+                    if (sqlite3_changes64(conn_.handle()) != std::int64_t(images.size())) {
+                        conn_.fail("the rows of " + s.table + " changed while they were removed");
                         return err::FileSystemError;
                     }
                 } else {
                     for (const auto& [id, image] : images) {
                         sqlite3_reset(gone.get());
                         gone.bind(1, id);
-                        if (int rc = stepDone(gone))
+                        if (int rc = conn_.stepDone(gone))
                             return rc;
                     }
                 }
                 for (const auto& [id, image] : images) {
-                    forgetRead(s.table, id);
+                    kept_.forget(s.table, id);
                     if (int rc = journalEntry(s.table, id, &image))
                         return rc;
                 }
@@ -963,7 +581,7 @@ public:
                 if (images.size() < std::size_t(perStatement))
                     break;
             }
-            return !any || dropStaleReservations(s.table) ? err::None : lastFailure();
+            return !any || dropStaleReservations(s.table) ? err::None : conn_.lastFailure();
         });
     }
 
@@ -979,7 +597,7 @@ public:
         if (ensureTable(s))
             return 0;
         recoverDeadHolders(s.table);
-        Stmt st(prepare("SELECT COUNT(*) FROM " + sqlName(s.table)));
+        Stmt st(conn_.prepare("SELECT COUNT(*) FROM " + sqlName(s.table)));
         return st.step() == SQLITE_ROW ? st.integer(0) : 0;
     }
 
@@ -995,14 +613,14 @@ public:
         if (active_ && tables_.count(s.table))
             return err::FileLocked;
         int rc = write(s.table, [&]() -> int {
-            return exec("DROP TABLE IF EXISTS " + sqlName(s.table)) &&
-                           exec("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=" + sqlLiteral(s.table))
+            return conn_.exec("DROP TABLE IF EXISTS " + sqlName(s.table)) &&
+                           conn_.exec("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=" + sqlLiteral(s.table))
                        ? 0
                        : err::FileSystemError;
         });
         ensured_.erase(s.table);
-        tableSql_.erase(s.table);
-        forgetReads(s.table);
+        plans_.forget(s.table);
+        kept_.forget(s.table);
         dropCache();
         return rc ? rc : ensureTable(s);
     }
@@ -1014,14 +632,14 @@ public:
         Schema copy = s;
         copy.table = to;
         return write(to, [&]() -> int {
-            if (!exec("DROP TABLE IF EXISTS " + sqlName(to)))
+            if (!conn_.exec("DROP TABLE IF EXISTS " + sqlName(to)))
                 return err::FileSystemError;
             ensured_.erase(to);
-            forgetReads(to);
+            kept_.forget(to);
             dropCache();
             if (int rc = ensureTable(copy))
                 return rc;
-            return exec("INSERT INTO " + sqlName(to) + " SELECT * FROM " + sqlName(s.table)) ? 0 : err::FileSystemError;
+            return conn_.exec("INSERT INTO " + sqlName(to) + " SELECT * FROM " + sqlName(s.table)) ? 0 : err::FileSystemError;
         });
     }
 
@@ -1045,13 +663,13 @@ public:
             [&] {
                 std::string other;
                 for (const std::string& t : tables)
-                    if (other = lockOwner(fileLock, t); !other.empty())
+                    if (other = locks_.otherHolder(fileLock, t); !other.empty())
                         break;
                 return other;
             },
             [&] {
                 for (const std::string& t : tables)
-                    setLock(fileLock, t);
+                    locks_.set(fileLock, t);
                 if (int rc = commitControl())
                     return rc;
                 active_ = true;
@@ -1120,9 +738,9 @@ public:
             return rc;
         if (whole_) {
             // No waiting while SQLite's write lock is held: another session's lock refuses at once.
-            if (!lockOwner(fileLock, table).empty())
+            if (!locks_.otherHolder(fileLock, table).empty())
                 return err::FileLocked;
-            setLock(fileLock, table);
+            locks_.set(fileLock, table);
             tables_.insert(table);
             return err::None;
         }
@@ -1134,9 +752,9 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + lockWait_;
         BusyUntil busy(*this, deadline);
         return whenFree(
-            deadline, [&] { return lockOwner(fileLock, table); },
+            deadline, [&] { return locks_.otherHolder(fileLock, table); },
             [&] {
-                setLock(fileLock, table);
+                locks_.set(fileLock, table);
                 if (int rc = commitControl())
                     return rc;
                 tables_.insert(table);
@@ -1165,12 +783,11 @@ public:
         }
         if (groupFailed_) {
             // Writes the caller was told of are gone: what stands of the transaction is undone.
-            const std::string why = lastErrorText_;
+            const std::string why = conn_.errorText();
             rollbackPending_ = true;
             if (int rc = finishRollback())
                 return rc;
-            lastErrorCode_ = 0;
-            lastErrorText_ = "the transaction's writes could not be stored (" + why + ")";
+            conn_.fail("the transaction's writes could not be stored (" + why + ")");
             return err::FileSystemError;
         }
         BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
@@ -1185,11 +802,8 @@ public:
             if (int rc = beginImmediate())
                 return rc;
         // Entries of a window's pending work outlive the transaction, as that work's.
-        bool ok = exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner_) + " AND txn=1 AND scope=0") &&
-                  exec("UPDATE " + std::string(journalTable) + " SET txn=0 WHERE owner=" + sqlLiteral(owner_) + " AND txn=1") &&
-                  unreserveSavedOver() &&
-                  exec("DELETE FROM " + std::string(locksTable) + " WHERE kind='file' AND owner=" + sqlLiteral(owner_));
-        if (ok && std::size_t(sqlite3_changes(db_)) != tables_.size()) {
+        bool ok = journal_.commit() && unreserveSavedOver() && locks_.drop(owner_, LockTable::Which::Files);
+        if (ok && std::size_t(sqlite3_changes(conn_.handle())) != tables_.size()) {
             // Another session took the locks for a dead one's: what was written here is undone.
             abandon();
             lost_ = true;
@@ -1266,16 +880,9 @@ public:
             return rc;
         settle();   // a mark stands at once, whatever becomes of the writes before it
         for (int attempt = 0; attempt < 2; ++attempt) {
-            {
-                Stmt st(prepare("INSERT INTO " + std::string(locksTable) +
-                                " (kind, name, owner) VALUES (?, ?, ?) ON CONFLICT DO NOTHING"));
-                st.bind(1, kind);
-                st.bind(2, name);
-                st.bind(3, owner_);
-                if (int rc = stepDone(st))
-                    return rc;
-            }
-            std::string holder = lockOwnerAny(kind, name);
+            std::string holder;
+            if (int rc = locks_.tryMark(kind, name, holder))
+                return rc;
             if (holder == owner_)
                 return err::None;
             if (holder.empty() || !reclaimIfDead(holder))
@@ -1289,11 +896,7 @@ public:
         if (readOnly_)
             return;
         settle();
-        Stmt st(prepare("DELETE FROM " + std::string(locksTable) + " WHERE kind=? AND name=? AND owner=?"));
-        st.bind(1, kind);
-        st.bind(2, name);
-        st.bind(3, owner_);
-        st.step();
+        locks_.unmark(kind, name);
     }
 
     std::int64_t openScope(ScopeKind kind) override
@@ -1311,15 +914,8 @@ public:
             return err::None;
         int rc = err::None;
         if (it->journals && !readOnly_) {
-            const std::string mine = " WHERE owner=" + sqlLiteral(owner_) + " AND scope=" + std::to_string(scope);
             const auto outer = it == scopes_.begin() ? scopes_.end() : std::prev(it);
-            rc = ownWrite([&] {
-                if (outer != scopes_.end() && outer->holds)
-                    return exec("UPDATE " + std::string(journalTable) + " SET scope=" + std::to_string(outer->id) + mine);
-                // Standing work: a transaction still open keeps its own entries of it.
-                return exec("DELETE FROM " + std::string(journalTable) + mine + " AND txn=0") &&
-                       exec("UPDATE " + std::string(journalTable) + " SET scope=0" + mine);
-            });
+            rc = ownWrite([&] { return journal_.keepScope(scope, outer != scopes_.end() && outer->holds ? outer->id : 0); });
         }
         scopes_.erase(it, scopes_.end());
         return rc;
@@ -1348,15 +944,7 @@ public:
 
     // Whether the row is another session's pending work: written by a window of that session, alive or
     // dead, that has not reached its OK, and so goes back as it was should that window give up.
-    bool pendingElsewhere(const std::string& table, std::int64_t rid)
-    {
-        Stmt st(prepare("SELECT 1 FROM " + std::string(journalTable) +
-                        " WHERE tbl=? AND rid=? AND scope<>0 AND owner<>? LIMIT 1"));
-        st.bind(1, table);
-        st.bind(2, rid);
-        st.bind(3, owner_);
-        return st.step() == SQLITE_ROW;
-    }
+    bool pendingElsewhere(const std::string& table, std::int64_t rid) { return journal_.pendingElsewhere(table, rid); }
 
     // A group kept past its time by work that reads between writes (a report printed inside a
     // transaction) is stored at the next read, so that other sessions wait no longer than that.
@@ -1372,10 +960,10 @@ public:
             return err::None;
         group_ = false;
         groupTables_.clear();
-        if (control("COMMIT"))
+        if (conn_.control("COMMIT"))
             return err::None;
         // The group's writes went with its SQLite transaction: the running transaction can only be undone.
-        const int rc = lastFailure();
+        const int rc = conn_.lastFailure();
         abandon();
         groupFailed_ = true;
         return rc;
@@ -1386,12 +974,12 @@ public:
 
     void recoverDeadSessions() override
     {
-        if (!readOnly_ && !batch_ && (group_ || sqlite3_get_autocommit(db_)))
+        if (!readOnly_ && !batch_ && (group_ || sqlite3_get_autocommit(conn_.handle())))
             recoverDead();
     }
 
-    int driverErrorCode() const override { return lastErrorCode_; }
-    std::string driverErrorText() const override { return lastErrorText_; }
+    int driverErrorCode() const override { return conn_.errorCode(); }
+    std::string driverErrorText() const override { return conn_.errorText(); }
     std::uint64_t generation() const override { return generation_; }
     std::uint64_t contentVersion() override
     {
@@ -1410,71 +998,33 @@ public:
     bool readOnly() const override { return readOnly_; }
 
 private:
-    std::filesystem::path livenessDir() const { return std::filesystem::path(file_.string() + ".sessions"); }
-    std::filesystem::path liveFile(const std::string& owner) const { return livenessDir() / (owner + ".live"); }
-
-    static std::string sqlLiteral(const std::string& s)
-    {
-        std::string out = "'";
-        for (char c : s) {
-            if (c == '\'')
-                out += '\'';
-            out += c;
-        }
-        return out + "'";
-    }
-
-    // Keeps the database's own account of a failure for the caller's message.
-    void remember()
-    {
-        lastErrorCode_ = sqlite3_extended_errcode(db_);
-        lastErrorText_ = sqlite3_errmsg(db_);
-    }
 
     // A failure of the system under SQLite (errno), kept the same way.
     int systemFailure(int code)
     {
-        lastErrorCode_ = 0;
-        lastErrorText_ = file_.string() + ": " + std::strerror(errno);
+        conn_.fail(file_.string() + ": " + std::strerror(errno));
         return code;
     }
-
-    // Busy means another session has SQLite's write lock for longer than the caller waits: the
-    // runtime's locked error.
-    int lastFailure() const { return (lastErrorCode_ & 0xFF) == SQLITE_BUSY ? err::FileLocked : err::FileSystemError; }
 
     // At the open a file that is no database is a damaged company.
     int openFailure()
     {
-        remember();
-        return (lastErrorCode_ & 0xFF) == SQLITE_NOTADB ? err::InvalidDataFile : lastFailure();
-    }
-
-    // Transaction control runs often; cached statements save parsing it each time.
-    bool control(const char* sql)
-    {
-        Stmt st(prepare(sql));
-        if (!st.get())
-            return false;
-        if (st.step() == SQLITE_DONE)
-            return true;
-        remember();
-        return false;
+        conn_.remember();
+        return (conn_.errorCode() & 0xFF) == SQLITE_NOTADB ? err::InvalidDataFile : conn_.lastFailure();
     }
 
     // A rollback to a savepoint: layouts stored since may be gone with it.
     bool rolledBack(const char* sql)
     {
         forgetLayouts();
-        return control(sql);
+        return conn_.control(sql);
     }
 
     // Layouts stored in a transaction that is rolled back are gone, and their ids may come again with
     // other names.
     void forgetLayouts()
     {
-        ++layoutEpoch_;
-        layoutNames_.clear();
+        journal_.forgetLayouts();
         forgetReads();
     }
 
@@ -1482,45 +1032,26 @@ private:
     void abandon()
     {
         forgetReads();
-        if (!sqlite3_get_autocommit(db_))
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(conn_.handle()))
+            sqlite3_exec(conn_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
     int beginImmediate()
     {
         settle();
-        return control("BEGIN IMMEDIATE") ? err::None : lastFailure();
+        return conn_.control("BEGIN IMMEDIATE") ? err::None : conn_.lastFailure();
     }
 
     // Commits when the statements before went well; else, or when the commit fails, rolls back.
     int commitIf(bool ok)
     {
-        if (ok && control("COMMIT"))
+        if (ok && conn_.control("COMMIT"))
             return err::None;
-        const int rc = lastFailure();
+        const int rc = conn_.lastFailure();
         abandon();
         return rc;
     }
     int commitControl() { return commitIf(true); }
-
-    int stepDone(Stmt& st)
-    {
-        if (!st.get())
-            return err::FileSystemError;
-        if (st.step() == SQLITE_DONE)
-            return err::None;
-        remember();
-        return lastFailure();
-    }
-
-    bool exec(const std::string& sql)
-    {
-        beforeStep(sql.c_str());
-        int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            remember();
-        return rc == SQLITE_OK;
-    }
 
     // SQLite's own wait for another connection's write lock ends with the caller's wait: the deadline
     // of the write or transaction at hand, else the lock wait from the first busy moment.
@@ -1557,12 +1088,12 @@ private:
 
     void configure()
     {
-        sqlite3_busy_handler(db_, &SqliteDatabase::onBusy, this);
-        sqlite3_commit_hook(db_, &countCommit, nullptr);
-        sqlite3_rollback_hook(db_, [](void* self) { static_cast<SqliteDatabase*>(self)->forgetLayouts(); }, this);
+        sqlite3_busy_handler(conn_.handle(), &SqliteDatabase::onBusy, this);
+        sqlite3_commit_hook(conn_.handle(), &countCommit, nullptr);
+        sqlite3_rollback_hook(conn_.handle(), [](void* self) { static_cast<SqliteDatabase*>(self)->forgetLayouts(); }, this);
         // A misspelt column in double quotes must be an error, never a string literal.
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        sqlite3_db_config(conn_.handle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(conn_.handle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     }
 
     // A new company's database, made whole under a name of this session's and then linked into place,
@@ -1586,12 +1117,11 @@ private:
         for (const char* sql : ownIndexes)
             ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
         if (!ok) {
-            lastErrorCode_ = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
-            lastErrorText_ = db ? sqlite3_errmsg(db) : "out of memory";
+            conn_.fail(db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM, db ? sqlite3_errmsg(db) : "out of memory");
         }
         if (sqlite3_close(db) != SQLITE_OK && ok) {
             ok = false;
-            lastErrorText_ = "cannot close the new company database";
+            conn_.fail(conn_.errorCode(), "cannot close the new company database");
         }
         if (!ok) {
             removeTemp();
@@ -1619,21 +1149,15 @@ private:
         readOnly_ = true;
         for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
             const std::string uri = uriOf(file_.string()) + options;
-            if (db_) {
-                sqlite3_close_v2(db_);
-                db_ = nullptr;
-            }
-            if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-                remember();
+            if (!conn_.open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX))
                 continue;
-            }
             configure();
-            if (exec("SELECT COUNT(*) FROM sqlite_master")) {
+            if (conn_.exec("SELECT COUNT(*) FROM sqlite_master")) {
                 ready_ = true;
                 return err::None;
             }
         }
-        return lastFailure();
+        return conn_.lastFailure();
     }
 
     // The columns a table has, lower case; none when it is missing.
@@ -1642,9 +1166,9 @@ private:
         std::set<std::string> present;
         sqlite3_stmt* info = nullptr;
         std::string q = "PRAGMA table_info(" + sqlName(table) + ")";
-        if (sqlite3_prepare_v2(db_, q.c_str(), -1, &info, nullptr) == SQLITE_OK)
+        if (sqlite3_prepare_v2(conn_.handle(), q.c_str(), -1, &info, nullptr) == SQLITE_OK)
             while (sqlite3_step(info) == SQLITE_ROW)
-                present.insert(lower(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
+                present.insert(lowerName(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
         sqlite3_finalize(info);
         return present;
     }
@@ -1657,58 +1181,12 @@ private:
         if (present.empty())
             return err::FileNotFound;
         for (const Column& c : s.columns)
-            if (!present.count(lower(c.name)))
+            if (!present.count(lowerName(c.name)))
                 return err::InvalidRecordDeclaration;
         if (!present.count("_ver"))
-            unversioned_.insert(s.table);
+            plans_.markUnversioned(s.table);
         ensured_[s.table] = s.columns.size();
         return err::None;
-    }
-
-    // The columns of a row that names its record, as they are stored; false where one needs the general
-    // path (see Field::stored).
-    static bool recordCells(const Schema& s, const Row& row, std::vector<Stored>& out)
-    {
-        out.resize(s.columns.size());
-        StoredCell cell;
-        for (std::size_t i = 0; i < s.columns.size(); ++i) {
-            const Column& c = s.columns[i];
-            const Field& f = s.fields[std::size_t(c.field)];
-            if (!f.stored || !f.stored(f.element(row.record, c.element), cell))
-                return false;
-            Stored& v = out[i];
-            v.owned = false;
-            switch (cell.kind) {
-            case StoredCell::Integer: v.type = SQLITE_INTEGER; v.integer = cell.integer; break;
-            case StoredCell::Real: v.type = SQLITE_FLOAT; v.real = cell.real; break;
-            case StoredCell::Text: v.type = SQLITE_TEXT; v.text = cell.text; break;
-            }
-        }
-        return true;
-    }
-    // Every value of a row that names its record, for the general path; the numbers an insert gave its
-    // auto-numbered parts stay.
-    static void recordValues(const Schema& s, Row& row)
-    {
-        std::vector<Value> given = std::move(row.values);
-        row.values.resize(s.columns.size());
-        for (std::size_t i = 0; i < s.columns.size(); ++i)
-            row.values[i] = s.get(row.record, int(i));
-        if (given.size() == s.columns.size())
-            for (const KeyDef& k : s.keys)
-                if (k.autoInc())
-                    row.values[std::size_t(k.parts.back().column)] = given[std::size_t(k.parts.back().column)];
-    }
-    // The values an insert's auto-numbering reads, of a row that names its record: its auto-numbered keys'.
-    static void autoIncValues(const Schema& s, Row& row)
-    {
-        row.values.clear();
-        for (const KeyDef& k : s.keys)
-            if (k.autoInc()) {
-                row.values.resize(s.columns.size());
-                for (const KeyPart& p : k.parts)
-                    row.values[std::size_t(p.column)] = s.get(row.record, p.column);
-            }
     }
 
     // A value its field cannot hold is refused before SQLite sees it, with the field named.
@@ -1733,53 +1211,16 @@ private:
         std::string why = s.misfit(column, row.values[std::size_t(column)]);
         if (why.empty())
             return err::None;
-        lastErrorCode_ = SQLITE_CONSTRAINT_CHECK;
-        lastErrorText_ = std::move(why);
+        conn_.fail(SQLITE_CONSTRAINT_CHECK, std::move(why));
         return err::FileSystemError;
     }
 
-    // Session liveness: a file of this session's in the company's sessions folder, locked while it
-    // lives. A sweep removes only a file it has locked itself, and this session counts its file as its
-    // own only once it holds the lock and the name still leads to it; so a sweep that catches the file
-    // between its making and its locking costs a retry here, never a live session judged dead.
-    int claimLiveness()
-    {
-        const std::string dir = livenessDir().string();
-        if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-            return systemFailure(err::AccessDenied);
-        const std::string path = liveFile(owner_).string();
-        for (int attempt = 0; attempt < 2000; ++attempt) {
-            int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-            if (fd < 0)
-                return systemFailure(err::AccessDenied);
-            if (auto hook = livenessGapHook())   // a copy: the hook may clear itself
-                hook();
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(fd, path)) {
-                liveFd_ = fd;
-                return err::None;
-            }
-            ::close(fd);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        lastErrorText_ = "cannot lock the session's liveness file " + path;
-        return err::AccessDenied;
-    }
-
     // Before this session leaves work of its own in the database (a transaction, a mark, a reserved
-    // row): should its liveness file have gone (a cleaner of temporary files), it is made again, so
-    // that no other session takes the work for a dead one's.
+    // row), its liveness file is there, so that no other session takes the work for a dead one's.
     int keepAlive()
     {
-        if (liveFd_ >= 0 && sameFile(liveFd_, liveFile(owner_).string()))
-            return err::None;
-        const int before = liveFd_;
-        liveFd_ = -1;
-        if (int rc = claimLiveness()) {
-            liveFd_ = before;
-            return rc;
-        }
-        if (before >= 0)
-            ::close(before);
+        if (std::string why; int rc = live_.keepAlive(why))
+            return conn_.fail(std::move(why)), rc;
         return err::None;
     }
 
@@ -1791,8 +1232,7 @@ private:
         if (beginImmediate())
             return;
         commitIf(removeReservedRows(owner_) &&
-                 exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner_) +
-                      (active_ ? " AND kind<>'file'" : "")));
+                 locks_.drop(owner_, active_ ? LockTable::Which::AllButFiles : LockTable::Which::All));
     }
 
     // A row saved over or deleted is no longer a reservation.
@@ -1803,34 +1243,34 @@ private:
         if (whole_) {
             if (!wholeReserved_) {
                 wholeReserved_.emplace();
-                Stmt st(prepare("SELECT DISTINCT tbl FROM " + std::string(reservedTable)));
+                Stmt st(conn_.prepare("SELECT DISTINCT tbl FROM " + std::string(reservedTable)));
                 int rc;
                 while ((rc = st.step()) == SQLITE_ROW)
                     wholeReserved_->insert(st.text(0));
                 if (rc != SQLITE_DONE) {
                     wholeReserved_.reset();
-                    return remember(), lastFailure();
+                    return conn_.remember(), conn_.lastFailure();
                 }
             }
             if (!wholeReserved_->count(table))
                 return err::None;
         }
-        Stmt st(prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND rid=?"));
+        Stmt st(conn_.prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND rid=?"));
         st.bind(1, table);
         st.bind(2, id);
-        return stepDone(st);
+        return conn_.stepDone(st);
     }
 
     // Reservations whose rows went by other ways (emptied files, rolled back adds): their row ids may
     // come again with other rows.
     bool dropStaleReservations(const std::string& table)
     {
-        Stmt st(prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND NOT EXISTS (SELECT 1 FROM " +
+        Stmt st(conn_.prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND NOT EXISTS (SELECT 1 FROM " +
                         sqlName(table) + " WHERE _rid=" + std::string(reservedTable) + ".rid)"));
         if (!st.get())
             return true;   // the table is gone, and with it the rows
         st.bind(1, table);
-        return stepDone(st) == err::None;
+        return conn_.stepDone(st) == err::None;
     }
 
     // Removes the rows an owner still has reserved, inside the caller's SQLite transaction.
@@ -1838,7 +1278,7 @@ private:
     {
         std::vector<std::pair<std::string, std::int64_t>> rows;
         {
-            Stmt st(prepare("SELECT tbl, rid FROM " + std::string(reservedTable) + " WHERE owner=?"));
+            Stmt st(conn_.prepare("SELECT tbl, rid FROM " + std::string(reservedTable) + " WHERE owner=?"));
             if (!st.get())
                 return false;
             st.bind(1, owner);
@@ -1846,41 +1286,19 @@ private:
             while ((rc = st.step()) == SQLITE_ROW)
                 rows.emplace_back(st.text(0), st.integer(1));
             if (rc != SQLITE_DONE) {
-                remember();
+                conn_.remember();
                 return false;
             }
         }
         for (const auto& [table, id] : rows) {
-            if (!runOnRows("DELETE FROM " + sqlName(table) + " WHERE _rid=?", id))
+            if (!conn_.runOnRows("DELETE FROM " + sqlName(table) + " WHERE _rid=?", id))
                 return false;
         }
         if (!rows.empty())
             ++generation_;
-        Stmt st(prepare("DELETE FROM " + std::string(reservedTable) + " WHERE owner=?"));
+        Stmt st(conn_.prepare("DELETE FROM " + std::string(reservedTable) + " WHERE owner=?"));
         st.bind(1, owner);
-        return stepDone(st) == err::None;
-    }
-
-    // Steps a statement prepared for one use to its end and frees it; false (its error kept) when it failed.
-    bool finishOneOff(sqlite3_stmt* st)
-    {
-        const bool ok = sqlite3_step(st) == SQLITE_DONE;
-        if (!ok)
-            remember();
-        sqlite3_finalize(st);
-        return ok;
-    }
-
-    // One statement on a table that may be gone (then there is nothing to do), bound to a row id.
-    bool runOnRows(const std::string& sql, std::int64_t id)
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(st);
-            return true;
-        }
-        sqlite3_bind_int64(st, 1, id);
-        return finishOneOff(st);
+        return conn_.stepDone(st) == err::None;
     }
 
     // A rollback asked for and not yet done is tried again; 0 once it is done (or none was asked for).
@@ -1905,98 +1323,16 @@ private:
 
     int transactionGone()
     {
-        lastErrorCode_ = 0;
-        lastErrorText_ = lost_           ? "the transaction was undone by another session"
+        conn_.fail(lost_           ? "the transaction was undone by another session"
                          : groupFailed_ ? "the transaction's writes could not be stored"
-                                        : "the transaction was rolled back";
+                                        : "the transaction was rolled back");
         return err::FileSystemError;
-    }
-
-    sqlite3_stmt* prepare(const std::string& sql)
-    {
-        auto it = cache_.find(sql);
-        if (it != cache_.end())
-            return it->second;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v3(db_, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
-            remember();
-            return nullptr;
-        }
-        cache_.emplace(sql, st);
-        return st;
-    }
-
-    // A statement kept with its owner, so that it is not looked up by its text on every use.
-    struct KeptStatement {
-        sqlite3_stmt* statement = nullptr;   // from cache_, while cacheEpoch_ is unchanged
-        std::uint64_t epoch = 0;
-    };
-    sqlite3_stmt* prepare(const std::string& sql, KeptStatement& kept)
-    {
-        if (!kept.statement || kept.epoch != cacheEpoch_) {
-            kept.statement = prepare(sql);
-            kept.epoch = cacheEpoch_;
-        }
-        return kept.statement;
     }
 
     void dropCache()
     {
-        for (auto& [sql, st] : cache_)
-            sqlite3_finalize(st);
-        cache_.clear();
-        ++cacheEpoch_;
-        imageShapes_.clear();
-    }
-
-    static const Field& fieldOf(const Schema& s, int column) { return s.fields[s.columns[column].field]; }
-
-    static std::string keyColumn(const Schema& s, const KeyDef& k, std::size_t part)
-    {
-        int col = k.parts[part].column;
-        std::string c = sqlName(s.columns[col].name);
-        if (k.noCase() && fieldOf(s, col).isText())
-            c += " COLLATE NOCASE";
-        return c;
-    }
-
-    // A scan's key prefix and conditions as " AND " terms, one placeholder each, the prefix's first.
-    static std::string filterTerms(const Schema& s, const KeyDef* k, const Scan& sc)
-    {
-        std::string terms;
-        for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
-            terms += " AND " + keyColumn(s, *k, i) + "=?";
-        for (const Condition& c : sc.where)
-            terms += conditionTerm(s, c);
-        return terms;
-    }
-
-    // One condition as an " AND " term: a placeholder for its value, or one for each of an In's values.
-    static std::string conditionTerm(const Schema& s, const Condition& c)
-    {
-        static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
-        const std::string column =
-            sqlName(s.columns[c.column].name) + (c.noCase && fieldOf(s, c.column).isText() ? " COLLATE NOCASE" : "");
-        if (c.op != Condition::In)
-            return " AND " + column + ops[c.op] + "?";
-        if (c.values.empty())
-            return " AND 0";
-        std::string term = " AND " + column + " IN (?";
-        for (std::size_t i = 1; i < c.values.size(); ++i)
-            term += ", ?";
-        return term + ")";
-    }
-
-    // Binds a condition's value (or an In's values) from parameter `p` on; the next parameter after.
-    static int bindCondition(sqlite3_stmt* st, int p, const Schema& s, const Condition& c)
-    {
-        if (c.op != Condition::In) {
-            bindValue(st, p, fieldOf(s, c.column), c.value);
-            return p + 1;
-        }
-        for (const Value& v : c.values)
-            bindValue(st, p++, fieldOf(s, c.column), v);
-        return p;
+        conn_.dropCache();
+        journal_.forgetShapes();
     }
 
     // Runs a walk's query, handing each row to `take` while the statement is on it.
@@ -2009,9 +1345,9 @@ private:
         recoverDeadHolders(s.table);
         const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
         const std::size_t skip = boundPartsInPrefix(k, sc);
-        QueryPlan& plan = queryPlan(s, k, sc, skip);
+        QueryPlan& plan = plans_.query(s, k, sc, skip);
         // The plan keeps its statement: looking it up by its text would hash the whole query on every walk.
-        Stmt st(prepare(plan.sql, plan.kept));
+        Stmt st(conn_.prepare(plan.sql, plan.kept));
         if (!st.get())
             return err::FileSystemError;
         int i = 1;
@@ -2037,590 +1373,42 @@ private:
         if (auto* work = workCount().load(std::memory_order_relaxed))
             work->rows += rows;
         if (rc != SQLITE_DONE)
-            remember();
+            conn_.remember();
         return rc == SQLITE_DONE ? err::None : err::FileSystemError;
     }
 
-    // A walk's statement and where each of its parameters comes from, made once per kind of walk.
-    struct QueryPlan {
-        enum Source : std::uint8_t { Prefix, Where, WhereIn, Bound, BoundId, Limit };
-        struct Param {
-            Source source;
-            int index;
-            int column;   // whose field the value is bound as
-            int element = 0;   // of an In condition's values
-        };
-        std::string sql;
-        std::vector<Param> params;
-        KeptStatement kept;
-    };
-
-    // Leading key parts whose bound is the walk's equal prefix: within the prefix they compare equal on
-    // every row, and SQLite searches an index for "key = ? AND _rid > ?" where it would scan the prefix's
-    // rows for "key = ? AND (key, _rid) > (?, ?)". At least one part of the bound is kept.
-    static std::size_t boundPartsInPrefix(const KeyDef* k, const Scan& sc)
-    {
-        if (!sc.hasBound || !k || !sc.order.empty())
-            return 0;
-        const std::size_t parts = std::min(sc.bound.size(), k->parts.size());
-        std::size_t skip = 0;
-        while (skip < parts && skip < sc.prefix.size() && sc.bound[skip] == sc.prefix[skip])
-            ++skip;
-        return skip == parts && !sc.boundId && skip > 0 ? skip - 1 : skip;
-    }
-
-    QueryPlan& queryPlan(const Schema& s, const KeyDef* k, const Scan& sc, std::size_t skip)
-    {
-        // What the statement depends on, apart from the values bound to it.
-        std::string& shape = planShape_;
-        shape.assign(s.table);
-        auto put = [&](long v) {
-            char digits[24];
-            digits[0] = ',';
-            shape.append(digits, std::size_t(std::to_chars(digits + 1, digits + sizeof digits, v).ptr - digits));
-        };
-        put(long(s.columns.size()));
-        put(unversioned_.count(s.table) ? 1 : 0);
-        put(sc.key);
-        put(sc.forward);
-        put(long(sc.prefix.size()));
-        for (const Condition& c : sc.where) {
-            put(c.column);
-            put(c.op * 2 + c.noCase);
-            if (c.op == Condition::In)
-                put(long(c.values.size()));
-        }
-        shape += '|';
-        for (const OrderPart& o : sc.order) {
-            put(o.column);
-            put(o.descending * 2 + o.noCase);
-        }
-        shape += '|';
-        for (int c : sc.columns)
-            put(c);
-        shape += '|';
-        if (sc.hasBound) {
-            put(long(sc.bound.size()));
-            put(sc.boundId.has_value());
-            put(sc.inclusive);
-            put(long(skip));
-        }
-        auto found = plans_.find(shape);
-        if (found != plans_.end())
-            return found->second;
-
-        QueryPlan plan;
-        std::string& sql = plan.sql;
-        sql = (sc.columns.empty() ? tableSql(s).select : selectList(s, &sc.columns)) + " WHERE 1" + filterTerms(s, k, sc);
-        for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
-            plan.params.push_back({QueryPlan::Prefix, int(i), k->parts[i].column});
-        for (std::size_t i = 0; i < sc.where.size(); ++i) {
-            if (sc.where[i].op != Condition::In)
-                plan.params.push_back({QueryPlan::Where, int(i), sc.where[i].column});
-            else
-                for (std::size_t j = 0; j < sc.where[i].values.size(); ++j)
-                    plan.params.push_back({QueryPlan::WhereIn, int(i), sc.where[i].column, int(j)});
-        }
-        const std::vector<OrderTerm> terms = orderTerms(s, k, sc);
-        if (sc.hasBound)
-            sql += " AND " + boundClause(terms, sc, skip, plan.params);
-        sql += " ORDER BY ";
-        for (const OrderTerm& t : terms)
-            sql += t.column + ((t.descending != !sc.forward) ? " DESC, " : " ASC, ");
-        if (!k || !k->unique() || !sc.order.empty())
-            sql += std::string("_rid") + (sc.forward ? " ASC" : " DESC");
-        else
-            sql.resize(sql.size() - 2);
-        sql += " LIMIT ?";
-        plan.params.push_back({QueryPlan::Limit, 0, 0});
-        return plans_.emplace(shape, std::move(plan)).first->second;
-    }
-
-    // A table's statements of every row and every column, made once.
-    struct TableSql {
-        std::size_t columns = 0;
-        std::string select;    // every column, the row id and version first
-        std::string update;    // every column, the version raised, by row id
-        std::string version;   // the stored version by row id
-        std::vector<int> star;   // where each schema column is in "SELECT *" of the table; -1 none
-        // "SELECT *"'s columns as images spell them, where its row id and version are, and which schema
-        // column each of the others is; the shape whole-row images of kept reads are made in.
-        std::vector<std::string> starNames;
-        int starId = -1, starVersion = -1;
-        std::vector<int> starColumn;
-        ImageShape starShape;
-        std::unordered_map<std::string, std::string> partial;   // updates of some columns, by the columns
-    };
-    // Where each schema column is in the row `st` reads by "SELECT *", by name as SQLite has it; the
-    // statement's names are learnt with it.
-    const std::vector<int>& starColumns(const Schema& s, TableSql& q, sqlite3_stmt* st)
-    {
-        if (q.star.size() != s.columns.size()) {
-            std::unordered_map<std::string, int> at;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                at.emplace(lower(sqlite3_column_name(st, i)), i);
-            q.star.clear();
-            for (const Column& c : s.columns) {
-                auto found = at.find(lower(c.name));
-                q.star.push_back(found == at.end() ? -1 : found->second);
-            }
-        }
-        learnStarNames(q, st);
-        return q.star;
-    }
-    // "SELECT *"'s names, learnt from a statement of it.
-    void learnStarNames(TableSql& q, sqlite3_stmt* st)
-    {
-        const int n = sqlite3_column_count(st);
-        if (!q.starNames.empty() || q.star.empty())
-            return;
-        q.starColumn.assign(std::size_t(n), -1);
-        for (std::size_t c = 0; c < q.star.size(); ++c)
-            if (q.star[c] >= 0)
-                q.starColumn[std::size_t(q.star[c])] = int(c);
-        for (int i = 0; i < n; ++i) {
-            const std::string name = sqlite3_column_name(st, i);
-            std::string spelt;
-            putU32(spelt, std::uint32_t(name.size()));
-            q.starNames.push_back(spelt + name);
-            if (name == "_ver")
-                q.starVersion = i;
-            else if (name == "_rid")
-                q.starId = i;
-        }
-        q.starShape.names = q.starNames;
-        q.starShape.version = q.starVersion;
-    }
-
-    // A row read in the running transaction from a file it holds. No other session writes there until
-    // the transaction ends, and this session's own writes, rollbacks and undos forget what they touch,
-    // so a kept row is the stored one and serves as its own before-image, without a second read.
-    struct ReadRow {
-        std::int64_t version = 0;
-        std::string cells;                // each schema column's type and value, as an image holds them
-        std::vector<std::uint32_t> at;    // where each column's cell starts
-        std::vector<int> only;            // a narrowed read's columns: the others' cells are not the stored ones
-
-        void appendCell(std::string& image, std::size_t c) const
-        {
-            const std::size_t end = c + 1 < at.size() ? at[c + 1] : cells.size();
-            image.append(cells, at[c], end - at[c]);
-        }
-        bool equal(std::size_t c, const Stored& v) const
-        {
-            const char* p = cells.data() + at[c];
-            if (int(static_cast<unsigned char>(*p)) != v.type)
-                return false;
-            ++p;
-            if (v.type == SQLITE_INTEGER)
-                return std::memcmp(p, &v.integer, 8) == 0;
-            if (v.type == SQLITE_FLOAT)
-                return std::memcmp(p, &v.real, 8) == 0;
-            if (v.type == SQLITE_NULL)
-                return v.text.empty();
-            std::uint32_t n = 0;
-            std::memcpy(&n, p, 4);
-            return n == v.text.size() && (n == 0 || std::memcmp(p + 4, v.text.data(), n) == 0);
-        }
-    };
-    // Kept rows are bounded; past the bound a write reads its row again as before.
-    static constexpr std::size_t maxKeptBytes = std::size_t(96) << 20;
-
-    // A whole transaction keeps no before-images: a kept row only tells a save soon after its read which
-    // columns it changes, so a few recent rows of each file are kept rather than every row it reads.
-    static constexpr std::size_t keptInWhole = 64;
-
-    // `page`, in a whole transaction: the row just read into its last row, whose cells serve where SQLite
-    // holds the kind they were read as (a kept row there only tells a save which columns it changes).
+    // Keeps a row just read where it may serve a save soon after: in the running transaction, from a
+    // file it holds. `page`, in a whole transaction: the page the row was read into.
     void keepRead(const Schema& s, sqlite3_stmt* st, const RowPage* page = nullptr, const std::vector<int>& only = {})
     {
-        if (!active_ || lost_ || (!whole_ && keptBytes_ > maxKeptBytes) || !tables_.count(s.table) ||
-            unversioned_.count(s.table) || sqlite3_column_type(st, 1) != SQLITE_INTEGER)
-            return;
-        const std::int64_t id = sqlite3_column_int64(st, 0);
-        auto& rows = readRows_[s.table];
-        if (whole_ && rows.size() >= keptInWhole && !rows.count(id))
-            rows.clear();
-        ReadRow& r = rows[id];
-        r.only = only;
-        r.version = sqlite3_column_int64(st, 1);
-        r.at.clear();
-        r.cells.clear();
-        r.at.reserve(s.columns.size());
-        // Nine bytes a number, more for text: one allocation for most rows.
-        r.cells.reserve(s.columns.size() * 12);
-        const RowPage::Cell* cells = page && !page->empty() ? page->row(page->size() - 1) : nullptr;
-        for (std::size_t i = 0; i < s.columns.size(); ++i) {
-            r.at.push_back(std::uint32_t(r.cells.size()));
-            if (cells && cells[i].kind == RowPage::Kind::Unread) {
-                r.cells += char(SQLITE_NULL);   // never compared: a narrowed row serves saves of its columns
-                continue;
-            }
-            if (!cells || !appendCell(r.cells, *page, cells[i], sqlite3_column_type(st, int(i) + 2)))
-                appendValue(r.cells, st, int(i) + 2);
-        }
-        if (!whole_)
-            keptBytes_ += r.cells.size() + r.at.size() * 4 + 64;
+        if (active_ && !lost_ && tables_.count(s.table) && !plans_.unversioned(s.table))
+            kept_.keep(s, st, whole_, page, only);
     }
-
-    // The row as read in this transaction, when its images can be made from it. A narrowed read serves
-    // only a save of the same columns.
-    const ReadRow* keptRead(const Schema& s, const TableSql& q, std::int64_t id, const std::vector<int>* only = nullptr) const
+    const KeptReads::Row* keptRead(const Schema& s, const TableSql& q, std::int64_t id, const std::vector<int>* only = nullptr) const
     {
-        if (q.starVersion < 0 || q.star.size() != s.columns.size())
-            return nullptr;
-        if (std::any_of(q.star.begin(), q.star.end(), [](int c) { return c < 0; }))
-            return nullptr;
-        return keptRow(s, id, only);
+        return lost_ ? nullptr : kept_.forImages(s, q, id, only);
     }
-    // The kept row alone, for a save that only asks which columns changed (no image is made from it).
-    const ReadRow* keptRow(const Schema& s, std::int64_t id, const std::vector<int>* only) const
+    const KeptReads::Row* keptRow(const Schema& s, std::int64_t id, const std::vector<int>* only) const
     {
-        if (lost_)
-            return nullptr;
-        auto t = readRows_.find(s.table);
-        if (t == readRows_.end())
-            return nullptr;
-        auto r = t->second.find(id);
-        if (r == t->second.end() || r->second.at.size() != s.columns.size())
-            return nullptr;
-        if (!r->second.only.empty() && (!only || *only != r->second.only))
-            return nullptr;
-        return &r->second;
+        return lost_ ? nullptr : kept_.row(s, id, only);
     }
-
-    // The whole-row image of a kept row, as imageOf makes it from "SELECT *"; false when "SELECT *" holds
-    // columns the schema does not know, or no layout can be had.
-    bool wholeImage(TableSql& q, const ReadRow& r, std::int64_t id, std::string& image)
-    {
-        const std::size_t n = q.starNames.size();
-        if (n == 0 || q.starId < 0 || q.starVersion < 0 || q.starColumn.size() != n || r.at.size() != q.star.size())
-            return false;
-        for (std::size_t j = 0; j < n; ++j)
-            if (q.starColumn[j] < 0 && int(j) != q.starId && int(j) != q.starVersion)
-                return false;
-        const std::int64_t layout = layoutFor(q.starShape);
-        if (layout <= 0)
-            return false;
-        image.clear();
-        putU32(image, namesInLayout | std::uint32_t(n));
-        image.append(reinterpret_cast<const char*>(&layout), 8);
-        for (std::size_t j = 0; j < n; ++j) {
-            if (int(j) == q.starId)
-                appendInteger(image, id);
-            else if (int(j) == q.starVersion)
-                appendInteger(image, r.version);
-            else
-                r.appendCell(image, std::size_t(q.starColumn[j]));
-        }
-        return true;
-    }
-
-    static void appendInteger(std::string& image, std::int64_t v)
-    {
-        image += char(SQLITE_INTEGER);
-        image.append(reinterpret_cast<const char*>(&v), 8);
-    }
-
-    void forgetRead(const std::string& table, std::int64_t id)
-    {
-        auto t = readRows_.find(table);
-        if (t != readRows_.end())
-            t->second.erase(id);
-    }
-    void forgetReads(const std::string& table) { readRows_.erase(table); }
-    void forgetReads()
-    {
-        readRows_.clear();
-        keptBytes_ = 0;
-    }
-
-    // The update of the given columns and the version; null when too many kinds were made already.
-    const std::string* partialUpdate(const Schema& s, TableSql& q, const std::vector<int>& columns)
-    {
-        std::string key(reinterpret_cast<const char*>(columns.data()), columns.size() * sizeof(int));
-        auto found = q.partial.find(key);
-        if (found != q.partial.end())
-            return &found->second;
-        if (q.partial.size() >= 64)
-            return nullptr;
-        return &q.partial.emplace(std::move(key), updateSql(s, &columns)).first->second;
-    }
-    // The update of the given columns (null: all of them) and the version, by row id.
-    static std::string updateSql(const Schema& s, const std::vector<int>* columns)
-    {
-        std::string sql = "UPDATE " + sqlName(s.table) + " SET ";
-        const std::size_t n = columns ? columns->size() : s.columns.size();
-        for (std::size_t i = 0; i < n; ++i)
-            sql += sqlName(s.columns[columns ? std::size_t((*columns)[i]) : i].name) + "=?, ";
-        return sql + "_ver=_ver+1 WHERE _rid=?";
-    }
-    TableSql& tableSql(const Schema& s)
-    {
-        TableSql& q = tableSql_[s.table];
-        if (q.select.empty() || q.columns != s.columns.size()) {
-            q = TableSql{};
-            q.columns = s.columns.size();
-            q.select = selectList(s);
-            q.update = updateSql(s, nullptr);
-            q.version = "SELECT _ver FROM " + sqlName(s.table) + " WHERE _rid=?";
-        }
-        return q;
-    }
-
-    // Every column, or those of `only` (ascending) with a blank in the others' places, so that a page
-    // has the same cells either way.
-    std::string selectList(const Schema& s, const std::vector<int>* only = nullptr) const
-    {
-        std::string sql = unversioned_.count(s.table) ? "SELECT _rid, 0" : "SELECT _rid, _ver";
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < s.columns.size(); ++i) {
-            const bool asked = !only || (next < only->size() && (*only)[next] == int(i));
-            if (asked && only)
-                ++next;
-            sql += ", " + (asked ? sqlName(s.columns[i].name) : std::string("NULL"));
-        }
-        return sql + " FROM " + sqlName(s.table);
-    }
-
-    static Row readRow(const Schema& s, sqlite3_stmt* st)
-    {
-        Row r;
-        r.id = sqlite3_column_int64(st, 0);
-        r.version = sqlite3_column_int64(st, 1);
-        r.values.reserve(s.columns.size());
-        for (std::size_t i = 0; i < s.columns.size(); ++i)
-            r.values.push_back(readValue(st, int(i) + 2, fieldOf(s, int(i))));
-        return r;
-    }
-
-    // How each column of a schema is read into a page's cells, with the accessor readValue uses for its
-    // field; worked out once per page rather than per cell.
-    enum class CellRead : std::uint8_t { Integer, Real, Text, Decimal, WideDecimal, Unread };
-    struct ColumnRead {
-        CellRead how;
-        int places;
-    };
-
-    // `only`: the columns a narrowed read asks for (ascending); the others are not read.
-    static void columnReads(const Schema& s, std::vector<ColumnRead>& out, const std::vector<int>& only = {})
-    {
-        out.clear();
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < s.columns.size(); ++i) {
-            if (!only.empty()) {
-                if (next >= only.size() || only[next] != int(i)) {
-                    out.push_back({CellRead::Unread, 0});
-                    continue;
-                }
-                ++next;
-            }
-            const Field& f = fieldOf(s, int(i));
-            switch (f.type) {
-            case FieldType::Real:
-            case FieldType::SReal: out.push_back({CellRead::Real, 0}); break;
-            case FieldType::String:
-            case FieldType::CString:
-            case FieldType::PString:
-            case FieldType::Memo: out.push_back({CellRead::Text, 0}); break;
-            case FieldType::Decimal:
-                out.push_back({storesDecimalAsInteger(f) ? CellRead::Decimal : CellRead::WideDecimal, f.places});
-                break;
-            default: out.push_back({CellRead::Integer, 0}); break;
-            }
-        }
-    }
-
-    static void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& page)
-    {
-        RowPage::Cell* cell = page.addRow(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1));
-        int col = 2;
-        for (const ColumnRead& r : reads) {
-            switch (r.how) {
-            case CellRead::Integer: RowPage::setInteger(*cell, sqlite3_column_int64(st, col)); break;
-            case CellRead::Real: RowPage::setReal(*cell, sqlite3_column_double(st, col)); break;
-            case CellRead::Decimal: RowPage::setDecimal(*cell, sqlite3_column_int64(st, col), r.places); break;
-            case CellRead::WideDecimal: page.setWideDecimal(*cell, wideDecimal(st, col, r.places)); break;
-            case CellRead::Text: putText(page, *cell, st, col); break;
-            case CellRead::Unread: cell->kind = RowPage::Kind::Unread; break;
-            }
-            ++cell;
-            ++col;
-        }
-    }
-
-    static void putText(RowPage& page, RowPage::Cell& cell, sqlite3_stmt* st, int col)
-    {
-        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        page.setText(cell, p ? p : "", p ? std::size_t(sqlite3_column_bytes(st, col)) : 0);
-    }
-
-    // A column of the walk's order as SQL (quoted from the schema, with its collation) and its direction.
-    struct OrderTerm {
-        std::string column;
-        int field;   // the schema's column
-        bool descending;
-    };
-
-    // The walk's order: the scan's own columns when it has them, else the key's parts.
-    std::vector<OrderTerm> orderTerms(const Schema& s, const KeyDef* k, const Scan& sc) const
-    {
-        std::vector<OrderTerm> terms;
-        for (const OrderPart& p : sc.order) {
-            std::string c = sqlName(s.columns[p.column].name);
-            if (p.noCase && fieldOf(s, p.column).isText())
-                c += " COLLATE NOCASE";
-            terms.push_back({std::move(c), p.column, p.descending});
-        }
-        if (sc.order.empty() && k)
-            for (std::size_t i = 0; i < k->parts.size(); ++i)
-                terms.push_back({keyColumn(s, *k, i), k->parts[i].column, k->parts[i].descending});
-        return terms;
-    }
-
-    // "After the bound" in the walk's order, from its part `skip` on. Parts of one direction compare as
-    // one row value, which SQLite answers from an index; mixed directions spell the comparison out.
-    static std::string boundClause(const std::vector<OrderTerm>& terms, const Scan& sc, std::size_t skip,
-                                   std::vector<QueryPlan::Param>& params)
-    {
-        struct BoundPart {
-            std::string column;
-            QueryPlan::Param param;
-            bool descending;
-        };
-        std::vector<BoundPart> parts;
-        for (std::size_t i = skip; i < sc.bound.size() && i < terms.size(); ++i)
-            parts.push_back({terms[i].column, {QueryPlan::Bound, int(i), terms[i].field}, terms[i].descending});
-        if (sc.boundId)
-            parts.push_back({"_rid", {QueryPlan::BoundId, 0, 0}, false});
-        if (parts.empty())
-            return "1";
-        auto op = [&](const BoundPart& p, bool last) {
-            bool greater = p.descending == !sc.forward;
-            return std::string(greater ? ">" : "<") + (last && sc.inclusive ? "=" : "");
-        };
-        bool sameDirection = std::all_of(parts.begin(), parts.end(),
-                                         [&](const BoundPart& p) { return p.descending == parts[0].descending; });
-        if (sameDirection) {
-            // The collation goes on the values, not the columns: SQLite then searches the key's index
-            // for the whole row value instead of scanning it from the start on every page.
-            static const std::string noCase = " COLLATE NOCASE";
-            std::string lhs = "(", rhs = "(";
-            for (std::size_t i = 0; i < parts.size(); ++i) {
-                std::string column = parts[i].column;
-                const bool folded = column.ends_with(noCase);
-                if (folded)
-                    column.resize(column.size() - noCase.size());
-                lhs += (i ? ", " : "") + column;
-                rhs += std::string(i ? ", ?" : "?") + (folded ? noCase : "");
-                params.push_back(parts[i].param);
-            }
-            return lhs + ") " + op(parts[0], true) + " " + rhs + ")";
-        }
-        std::string out = "(";
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            out += i ? " OR (" : "(";
-            for (std::size_t j = 0; j < i; ++j) {
-                out += parts[j].column + "=? AND ";
-                params.push_back(parts[j].param);
-            }
-            out += parts[i].column + op(parts[i], i + 1 == parts.size()) + "?)";
-            params.push_back(parts[i].param);
-        }
-        return out + ")";
-    }
+    void forgetReads() { kept_.clear(); }
 
     // A failed write: a unique index refused it (the key is named), or something worse.
     int failure(const Schema& s, const Row& row, std::int64_t self, int rc, int* dupKey)
     {
-        remember();
+        conn_.remember();
         if ((rc & 0xFF) != SQLITE_CONSTRAINT)
             return err::FileSystemError;
-        int dup = findDuplicate(s, row, self);
+        int dup = duplicatedKey(conn_, s, row, self);
         if (dupKey)
             *dupKey = dup;
         return dup >= 0 ? err::DuplicateKey : err::FileSystemError;
     }
 
-    // The key that a row would duplicate, or -1.
-    int findDuplicate(const Schema& s, const Row& row, std::int64_t self)
-    {
-        for (std::size_t k = 0; k < s.keys.size(); ++k) {
-            const KeyDef& key = s.keys[k];
-            if (!key.unique())
-                continue;
-            std::string sql = "SELECT 1 FROM " + sqlName(s.table) + " WHERE _rid<>?";
-            for (std::size_t i = 0; i < key.parts.size(); ++i)
-                sql += " AND " + keyColumn(s, key, i) + "=?";
-            Stmt st(prepare(sql + " LIMIT 1"));
-            st.bind(1, self);
-            for (std::size_t i = 0; i < key.parts.size(); ++i)
-                bindValue(st.get(), int(i) + 2, fieldOf(s, key.parts[i].column), row.values[key.parts[i].column]);
-            if (st.step() == SQLITE_ROW)
-                return int(k);
-        }
-        return -1;
-    }
-
-    // The next number of each auto-number key whose part is zero: above both the file's highest and the
-    // last number the key's sequence gave, so that a number never comes back. A number given by the
-    // caller moves the sequence up to it.
-    // Gives each auto-number key of a new row its number (`store` false), or keeps the numbers the row
-    // took in their sequences (`store` true).
-    int assignAutoInc(const Schema& s, Row& row, bool store)
-    {
-        for (const KeyDef& k : s.keys) {
-            if (!k.autoInc())
-                continue;
-            const int col = k.parts.back().column;
-            std::string prefix;
-            for (std::size_t i = 0; i + 1 < k.parts.size(); ++i) {
-                const Value& v = row.values[k.parts[i].column];
-                std::string text = fieldOf(s, k.parts[i].column).isText() ? std::string(clipView(detail::valueToText(v)))
-                                                                           : detail::valueToText(v);
-                if (k.noCase())
-                    text = lower(text);
-                prefix += text;
-                prefix += '\x1f';
-            }
-            std::int64_t number = detail::valueToInt(row.values[col]);
-            if (number == 0) {
-                std::string sql = "SELECT MAX(" + sqlName(s.columns[col].name) + ") FROM " + sqlName(s.table) + " WHERE 1";
-                for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
-                    sql += " AND " + keyColumn(s, k, i) + "=?";
-                Stmt st(prepare(sql));
-                for (std::size_t i = 0; i + 1 < k.parts.size(); ++i)
-                    bindValue(st.get(), int(i) + 1, fieldOf(s, k.parts[i].column), row.values[k.parts[i].column]);
-                if (st.step() != SQLITE_ROW)
-                    return err::FileSystemError;
-                Stmt last(prepare("SELECT last FROM " + std::string(sequencesTable) + " WHERE tbl=? AND key=? AND prefix=?"));
-                last.bind(1, s.table);
-                last.bind(2, k.name);
-                last.bind(3, prefix);
-                const std::int64_t given = last.step() == SQLITE_ROW ? last.integer(0) : 0;
-                number = std::max(st.integer(0), given) + 1;
-                Value next = number;
-                // Through the field, so the stored value has the field's type.
-                row.values[col] = fieldOf(s, col).type == FieldType::Decimal ? Value(detail::valueToDecimal(next)) : next;
-            }
-            if (!store)
-                continue;
-            Stmt up(prepare("INSERT INTO " + std::string(sequencesTable) +
-                            " (tbl, key, prefix, last) VALUES (?, ?, ?, ?)"
-                            " ON CONFLICT(tbl, key, prefix) DO UPDATE SET last=MAX(last, excluded.last)"));
-            up.bind(1, s.table);
-            up.bind(2, k.name);
-            up.bind(3, prefix);
-            up.bind(4, number);
-            if (int rc = stepDone(up))
-                return rc;
-        }
-        return err::None;
-    }
-
     int deleteMatching(const Schema& s, const std::vector<Condition>& where)
     {
-        forgetReads(s.table);
+        kept_.forget(s.table);
         std::string cond = " WHERE 1";
         for (const Condition& c : where)
             cond += conditionTerm(s, c);
@@ -2632,7 +1420,7 @@ private:
         if (journals(s.table)) {
             std::vector<std::int64_t> ids;
             {
-                Stmt st(prepare("SELECT _rid FROM " + sqlName(s.table) + cond));
+                Stmt st(conn_.prepare("SELECT _rid FROM " + sqlName(s.table) + cond));
                 bindAll(st);
                 while (st.step() == SQLITE_ROW)
                     ids.push_back(st.integer(0));
@@ -2641,11 +1429,11 @@ private:
                 if (int rc = journal(s.table, id, true))
                     return rc;
         }
-        Stmt st(prepare("DELETE FROM " + sqlName(s.table) + cond));
+        Stmt st(conn_.prepare("DELETE FROM " + sqlName(s.table) + cond));
         bindAll(st);
-        if (int rc = stepDone(st))
+        if (int rc = conn_.stepDone(st))
             return rc;
-        return dropStaleReservations(s.table) ? err::None : lastFailure();
+        return dropStaleReservations(s.table) ? err::None : conn_.lastFailure();
     }
 
     // Runs one write as a short SQLite transaction, waiting up to the lock wait while another session
@@ -2665,20 +1453,19 @@ private:
         if (readOnly_)
             return err::AccessDenied;
         if (refusal_ > 0) {
-            lastErrorCode_ = 0;
-            lastErrorText_ = "a window opened to view wrote to " + table;
+            conn_.fail("a window opened to view wrote to " + table);
             return err::AccessDenied;
         }
         if (int rc = finishRollback())
             return rc;
         if (batch_) {
-            if (!control("SAVEPOINT w"))
-                return lastFailure();
+            if (!conn_.control("SAVEPOINT w"))
+                return conn_.lastFailure();
             const bool free = blocker(table).empty();
             int rc = !free ? err::FileLocked : lost_ && journalling(table) ? transactionGone() : body();
             if (rc != err::None)
                 rolledBack("ROLLBACK TO w");
-            control("RELEASE w");
+            conn_.control("RELEASE w");
             ++generation_;
             return rc;
         }
@@ -2730,7 +1517,7 @@ private:
             });
             if (rc)
                 return rc;
-        } else if (groupTables_.insert(table).second && lockOwnerAny(fileLock, table) != owner_) {
+        } else if (groupTables_.insert(table).second && locks_.holder(fileLock, table) != owner_) {
             // The set's locks all go at once when another session takes this one for dead.
             lost_ = true;
         }
@@ -2738,10 +1525,10 @@ private:
             // A savepoint copies each page the write touches; a lean write is whole or has changed nothing
             // when refused. A failure after part of it was stored (the disk, not a refusal) leaves the group
             // only to be undone, as a failed commit of the group does.
-            const std::int64_t before = sqlite3_total_changes64(db_) - ownChanges_;
+            const std::int64_t before = sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges();
             const int rc = lost_ || groupFailed_ ? transactionGone() : body();
             if (rc != err::None && !groupFailed_ && !lost_ &&
-                (sqlite3_total_changes64(db_) - ownChanges_ != before || sqlite3_get_autocommit(db_))) {
+                (sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges() != before || sqlite3_get_autocommit(conn_.handle()))) {
                 group_ = false;
                 groupTables_.clear();
                 abandon();
@@ -2751,12 +1538,12 @@ private:
             ++generation_;
             return rc;
         }
-        if (!control("SAVEPOINT w"))
-            return lastFailure();
+        if (!conn_.control("SAVEPOINT w"))
+            return conn_.lastFailure();
         const int rc = lost_ || groupFailed_ ? transactionGone() : body();
         if (rc != err::None)
             rolledBack("ROLLBACK TO w");
-        control("RELEASE w");
+        conn_.control("RELEASE w");
         ++groupWrites_;
         ++generation_;
         return rc;
@@ -2776,9 +1563,9 @@ private:
             wholeFree_.insert(table);
         }
         if (lean) {
-            const std::int64_t before = sqlite3_total_changes64(db_) - ownChanges_;
+            const std::int64_t before = sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges();
             const int rc = body();
-            if (rc != err::None && (sqlite3_total_changes64(db_) - ownChanges_ != before || sqlite3_get_autocommit(db_))) {
+            if (rc != err::None && (sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges() != before || sqlite3_get_autocommit(conn_.handle()))) {
                 // Part of a refused write stands, or SQLite gave up its transaction: only undoing is left.
                 whole_ = false;
                 abandon();
@@ -2788,12 +1575,12 @@ private:
             ++generation_;
             return rc;
         }
-        if (!control("SAVEPOINT w"))
-            return lastFailure();
+        if (!conn_.control("SAVEPOINT w"))
+            return conn_.lastFailure();
         const int rc = body();
         if (rc != err::None)
             rolledBack("ROLLBACK TO w");
-        control("RELEASE w");
+        conn_.control("RELEASE w");
         ++generation_;
         return rc;
     }
@@ -2804,7 +1591,7 @@ private:
         forgetLayouts();
         ensured_.clear();
         ownVersions_.clear();
-        clearOfOthers_.clear();
+        locks_.forgetClear();
         wholeFree_.clear();
         ++generation_;
     }
@@ -2820,7 +1607,7 @@ private:
             const std::string other = holder();
             if (other.empty())
                 return take();
-            control("ROLLBACK");
+            conn_.control("ROLLBACK");
             if (!waitFor(other, deadline))
                 return err::FileLocked;
         }
@@ -2830,7 +1617,7 @@ private:
     // running transaction whose lock is no longer this session's means the transaction was taken away.
     std::string blocker(const std::string& table)
     {
-        std::string holder = lockOwnerAny(fileLock, table);
+        std::string holder = locks_.holder(fileLock, table);
         if (holder == owner_)
             return {};
         if (holder.empty() && journalling(table))
@@ -2854,6 +1641,15 @@ private:
     bool journalling(const std::string& table) const { return active_ && !whole_ && tables_.count(table); }
     // Whether a write to the table now leaves a before-image: in the transaction, or as pending work.
     bool journals(const std::string& table) const { return journalling(table) || pendingScope() != 0; }
+    // Journals a write of a row as the running transaction and the window's pending work ask.
+    int journal(const std::string& table, std::int64_t id, bool existing)
+    {
+        return journal_.note(table, id, existing, pendingScope(), journalling(table));
+    }
+    int journalEntry(const std::string& table, std::int64_t id, const std::string* image)
+    {
+        return journal_.entry(table, id, image, pendingScope(), journalling(table));
+    }
 
     struct Scope {
         std::int64_t id;
@@ -2871,7 +1667,7 @@ private:
     int ownWrite(Body body)
     {
         if (batch_ || whole_)
-            return body() ? err::None : lastFailure();
+            return body() ? err::None : conn_.lastFailure();
         BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
         if (int rc = beginImmediate())
             return rc;
@@ -2883,44 +1679,9 @@ private:
     void recoverDeadHolders(const std::string& table)
     {
         // Inside a group too: undoing a dead session's work stores the group first (beginImmediate).
-        if (readOnly_ || batch_ || (!group_ && !sqlite3_get_autocommit(db_)))
+        if (readOnly_ || batch_ || (!group_ && !sqlite3_get_autocommit(conn_.handle())))
             return;
-        // A table that held no other session's work when last looked at still holds none while no other
-        // session has written since: every walk reads pages, and each would otherwise ask again.
-        const std::int64_t version = dataVersion();
-        if (auto clear = clearOfOthers_.find(table);
-            version >= 0 && clear != clearOfOthers_.end() && clear->second == version)
-            return;
-        std::vector<std::string> owners;
-        {
-            Stmt st(prepare("SELECT owner FROM " + std::string(locksTable) + " WHERE kind='file' AND name=?1 AND owner<>?2"
-                            " UNION SELECT owner FROM " + std::string(reservedTable) + " WHERE tbl=?1 AND owner<>?2"));
-            if (!st.get())
-                return;
-            st.bind(1, table);
-            st.bind(2, owner_);
-            while (st.step() == SQLITE_ROW)
-                owners.push_back(st.text(0));
-        }
-        // The journal's owners of the table one by one, each a search of its index, however many entries
-        // this or another session has there.
-        for (std::string after;;) {
-            Stmt st(prepare("SELECT owner FROM " + std::string(journalTable) + " WHERE tbl=? AND owner>? ORDER BY owner LIMIT 1"));
-            if (!st.get())
-                return;
-            st.bind(1, table);
-            st.bind(2, after);
-            if (st.step() != SQLITE_ROW)
-                break;
-            after = st.text(0);
-            if (after != owner_ && std::find(owners.begin(), owners.end(), after) == owners.end())
-                owners.push_back(after);
-        }
-        if (owners.empty() && version >= 0)
-            clearOfOthers_[table] = version;
-        else
-            clearOfOthers_.erase(table);
-        for (const std::string& o : owners)
+        for (const std::string& o : locks_.othersHolding(table, dataVersion()))
             reclaimIfDead(o);
     }
 
@@ -2930,255 +1691,11 @@ private:
         // A group holds SQLite's write lock: no other connection commits until it ends.
         if (group_ && groupDataVersion_ >= 0)
             return groupDataVersion_;
-        Stmt st(prepare("PRAGMA data_version"));
+        Stmt st(conn_.prepare("PRAGMA data_version"));
         const std::int64_t version = st.get() && st.step() == SQLITE_ROW ? st.integer(0) : -1;
         if (group_)
             groupDataVersion_ = version;
         return version;
-    }
-
-    // Keeps the before-image of a row of a table in this session's transaction. New rows need no image:
-    // the first one notes the table's highest row id before it (the table is locked, so every row added
-    // after it lies above), and undoing deletes the rows above that mark; a new row that reuses a lower
-    // id gets an entry of its own.
-    int journal(const std::string& table, std::int64_t id, bool existing)
-    {
-        const bool txn = journalling(table);
-        const std::int64_t scope = pendingScope();
-        if (!txn && !scope)
-            return err::None;
-        // Pending work names each new row: its table is not locked, so rows above a mark may be others'.
-        if (!existing && !scope) {
-            auto mark = highWater_.find(table);
-            if (mark != highWater_.end() && id > mark->second)
-                return err::None;
-            if (mark == highWater_.end()) {
-                Stmt top(prepare("SELECT IFNULL(MAX(_rid), 0) FROM " + sqlName(table) + " WHERE _rid<>?"));
-                top.bind(1, id);
-                const std::int64_t below = top.step() == SQLITE_ROW ? top.integer(0) : id - 1;
-                Stmt ins(prepare("INSERT INTO " + std::string(journalTable) + " (owner, tbl, rid, above, txn) VALUES (?, ?, ?, 1, 1)"));
-                ins.bind(1, owner_);
-                ins.bind(2, table);
-                ins.bind(3, below);
-                if (int rc = stepDone(ins))
-                    return rc;
-                highWater_[table] = below;
-                if (id > below)
-                    return err::None;
-            }
-        }
-        std::string image;
-        if (existing) {
-            std::int64_t version = 0;
-            if (!beforeImage(table, id, image, version))
-                return err::None;
-            return journalEntry(table, id, &image);
-        }
-        return journalEntry(table, id, nullptr);
-    }
-
-    // The stored row as a before-image (every column by name, type and value) and its version; false
-    // when there is no such row. An inspection that answers the changed columns' places (by changed_)
-    // makes an image of those columns and the version only.
-    using Inspection = const std::vector<int>& (*)(sqlite3_stmt*);
-    static const std::vector<int>& wholeRow(sqlite3_stmt*) { return noColumns_; }
-    template <class Inspect = Inspection>
-    bool beforeImage(const std::string& table, std::int64_t id, std::string& image, std::int64_t& version,
-                     Inspect inspect = &wholeRow)
-    {
-        Stmt st(prepare("SELECT * FROM " + sqlName(table) + " WHERE _rid=?"));
-        st.bind(1, id);
-        if (st.step() != SQLITE_ROW)
-            return false;
-        return imageOf(st.get(), image, version, inspect(st.get()));
-    }
-
-    // The image of the row `row` stands on: of the columns at `places` (by changed_) and the version, or
-    // of the whole row when `places` is empty.
-    bool imageOf(sqlite3_stmt* row, std::string& image, std::int64_t& version, const std::vector<int>& places)
-    {
-        const int n = sqlite3_column_count(row);
-        // Each column's name as the image spells it (its length, then the name), made once per statement.
-        ImageShape& shape = imageShapes_[row];
-        std::vector<std::string>& names = shape.names;
-        if (int(names.size()) != n) {
-            names.clear();
-            shape.layout = 0;
-            shape.version = -1;
-            for (int i = 0; i < n; ++i) {
-                const std::string name = sqlite3_column_name(row, i);
-                std::string spelt;
-                putU32(spelt, std::uint32_t(name.size()));
-                names.push_back(spelt + name);
-                if (name == "_ver")
-                    shape.version = i;
-            }
-        }
-        image.clear();
-        if (!places.empty() && shape.version >= 0) {
-            const int ver = shape.version;
-            putU32(image, someColumns | std::uint32_t(changed_.size() + 1));
-            appendColumn(image, row, ver, names[ver], version);
-            for (int c : changed_)
-                appendColumn(image, row, places[c], names[places[c]], version);
-            return true;
-        }
-        const std::int64_t layout = layoutFor(shape);
-        if (layout <= 0) {
-            // No layout to be had: the image spells its names itself, as images did before layouts.
-            putU32(image, std::uint32_t(n));
-            for (int i = 0; i < n; ++i)
-                appendColumn(image, row, i, names[i], version);
-            return true;
-        }
-        putU32(image, namesInLayout | std::uint32_t(n));
-        image.append(reinterpret_cast<const char*>(&layout), 8);
-        for (int i = 0; i < n; ++i)
-            appendValue(image, row, i);
-        if (shape.version >= 0 && sqlite3_column_type(row, shape.version) == SQLITE_INTEGER)
-            version = sqlite3_column_int64(row, shape.version);
-        return true;
-    }
-
-    // The layout of a statement's columns, stored in this SQLite transaction if it is new; 0 when it
-    // cannot be stored. A layout found once is known until SQLite's transaction is rolled back, which
-    // may take a new one with it.
-    std::int64_t layoutFor(ImageShape& shape)
-    {
-        if (shape.layout > 0 && shape.epoch == layoutEpoch_)
-            return shape.layout;
-        std::string names;
-        putU32(names, std::uint32_t(shape.names.size()));
-        for (const std::string& n : shape.names)
-            names += n;
-        Stmt add(prepare("INSERT OR IGNORE INTO " + std::string(layoutsTable) + " (names) VALUES (?)"));
-        if (!add.get())
-            return 0;
-        sqlite3_bind_blob(add.get(), 1, names.data(), int(names.size()), SQLITE_STATIC);
-        if (add.step() != SQLITE_DONE)
-            return 0;
-        // Not a change of the write that needed it: a layout may stay whatever becomes of that write.
-        ownChanges_ += sqlite3_changes64(db_);
-        Stmt find(prepare("SELECT id FROM " + std::string(layoutsTable) + " WHERE names=?"));
-        sqlite3_bind_blob(find.get(), 1, names.data(), int(names.size()), SQLITE_STATIC);
-        if (find.step() != SQLITE_ROW)
-            return 0;
-        shape.layout = find.integer(0);
-        shape.epoch = layoutEpoch_;
-        return shape.layout;
-    }
-
-    // The names of a layout an image names; empty when there is no such layout.
-    const std::vector<std::string>* layoutNames(std::int64_t id)
-    {
-        auto known = layoutNames_.find(id);
-        if (known != layoutNames_.end())
-            return &known->second;
-        Stmt st(prepare("SELECT names FROM " + std::string(layoutsTable) + " WHERE id=?"));
-        if (!st.get())
-            return nullptr;
-        st.bind(1, id);
-        if (st.step() != SQLITE_ROW)
-            return nullptr;
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st.get(), 0));
-        std::vector<std::string> names = readLayout(std::string_view(p ? p : "", std::size_t(sqlite3_column_bytes(st.get(), 0))));
-        // Stored names are committed ones (a layout is never removed), so they may be kept.
-        return &layoutNames_.emplace(id, std::move(names)).first->second;
-    }
-
-    // An image's columns with their names, from the image or from its layout.
-    std::vector<ImageColumn> imageColumns(const std::string& image)
-    {
-        const std::int64_t layout = layoutOf(image);
-        return readImage(image, layout ? layoutNames(layout) : nullptr);
-    }
-
-    // One column's type and value in an image that names a layout.
-    // A page's cell as appendValue() writes the value it was read from, when SQLite held it as `type`;
-    // false otherwise.
-    static bool appendCell(std::string& image, const RowPage& page, const RowPage::Cell& c, int type)
-    {
-        char head[9];
-        head[0] = char(type);
-        const void* number = nullptr;
-        switch (c.kind) {
-        case RowPage::Kind::Integer:
-        case RowPage::Kind::Decimal:
-            if (type != SQLITE_INTEGER)
-                return false;
-            number = &c.integer;
-            break;
-        case RowPage::Kind::Real:
-            if (type != SQLITE_FLOAT)
-                return false;
-            number = &c.real;
-            break;
-        case RowPage::Kind::Text: {
-            if (type != SQLITE_TEXT)
-                return false;
-            const std::string_view text = page.text(c);
-            const std::uint32_t bytes = std::uint32_t(text.size());
-            std::memcpy(head + 1, &bytes, 4);
-            image.append(head, 5);
-            image.append(text);
-            return true;
-        }
-        case RowPage::Kind::WideDecimal:
-        case RowPage::Kind::Unread: return false;
-        }
-        std::memcpy(head + 1, number, 8);
-        image.append(head, 9);
-        return true;
-    }
-
-    static void appendValue(std::string& image, sqlite3_stmt* row, int i)
-    {
-        // The type and the number (or the text's length) go in with one append: rows are imaged cell by cell.
-        const int type = sqlite3_column_type(row, i);
-        char head[9];
-        head[0] = char(type);
-        if (type == SQLITE_INTEGER) {
-            const std::int64_t v = sqlite3_column_int64(row, i);
-            std::memcpy(head + 1, &v, 8);
-            image.append(head, 9);
-        } else if (type == SQLITE_FLOAT) {
-            const double v = sqlite3_column_double(row, i);
-            std::memcpy(head + 1, &v, 8);
-            image.append(head, 9);
-        } else if (type != SQLITE_NULL) {
-            const auto* p = static_cast<const char*>(sqlite3_column_blob(row, i));
-            const std::uint32_t bytes = std::uint32_t(sqlite3_column_bytes(row, i));
-            std::memcpy(head + 1, &bytes, 4);
-            image.append(head, 5);
-            if (p)
-                image.append(p, bytes);
-        } else
-            image += head[0];
-    }
-
-    // One column of a before-image: its spelt name, its type and its value; the version column's value
-    // also into `version`.
-    static void appendColumn(std::string& image, sqlite3_stmt* row, int i, const std::string& name,
-                             std::int64_t& version)
-    {
-        image += name;
-        appendValue(image, row, i);
-        if (sqlite3_column_type(row, i) == SQLITE_INTEGER && name.size() == 8 && name.compare(4, 4, "_ver") == 0)
-            version = sqlite3_column_int64(row, i);
-    }
-
-    // The journal's entry of a write: the row's before-image, or none for a new row.
-    int journalEntry(const std::string& table, std::int64_t id, const std::string* image)
-    {
-        Stmt ins(prepare("INSERT INTO " + std::string(journalTable) + " (owner, tbl, rid, image, scope, txn) VALUES (?, ?, ?, ?, ?, ?)"));
-        ins.bind(1, owner_);
-        ins.bind(2, table);
-        ins.bind(3, id);
-        if (image)
-            sqlite3_bind_blob(ins.get(), 4, image->data(), int(image->size()), SQLITE_STATIC);
-        ins.bind(5, pendingScope());
-        ins.bind(6, std::int64_t(journalling(table) ? 1 : 0));
-        return stepDone(ins);
     }
 
     // Writes back the before-images of an owner's journal, newest first, and drops its file locks; for a
@@ -3196,150 +1713,21 @@ private:
         const std::string which = what == Undo::Transaction ? " AND txn=1"
                                   : what == Undo::Scope     ? " AND scope=" + std::to_string(scope)
                                                             : "";
-        struct Entry {
-            std::string table;
-            std::int64_t id;
-            bool above;
-            bool hasImage;
-            std::string image;
-        };
         if (int rc = beginImmediate())
             return rc;
-        std::vector<Entry> entries;
-        bool ok = true;
-        {
-            Stmt st(prepare("SELECT tbl, rid, above, image FROM " + std::string(journalTable) +
-                            " WHERE owner=?" + which + " ORDER BY seq DESC"));
-            st.bind(1, owner);
-            int rc;
-            while ((rc = st.step()) == SQLITE_ROW) {
-                Entry e{st.text(0), st.integer(1), st.integer(2) != 0, sqlite3_column_type(st.get(), 3) != SQLITE_NULL, {}};
-                if (e.hasImage)
-                    e.image.assign(static_cast<const char*>(sqlite3_column_blob(st.get(), 3)), sqlite3_column_bytes(st.get(), 3));
-                entries.push_back(std::move(e));
-            }
-            if (rc != SQLITE_DONE) {
-                remember();
-                ok = false;
-            }
-        }
         std::set<std::string> touched;
-        // A row another session saved after this one's last write keeps that save: putting the older image
-        // back would lose it. Decided on each row's newest entry.
-        std::set<std::pair<std::string, std::int64_t>> decided, theirsNow;
-        try {
-            for (const Entry& e : entries) {
-                if (!ok)
-                    break;
-                if (!e.above && decided.insert({e.table, e.id}).second && savedSinceBy(e.table, e.id, e.hasImage, e.image))
-                    theirsNow.insert({e.table, e.id});
-                if (!e.above && theirsNow.count({e.table, e.id}))
-                    continue;
-                touched.insert(e.table);
-                if (e.hasImage && isPartialImage(e.image))
-                    ok = restoreColumns(e.table, e.id, e.image);
-                else
-                    ok = runOnRows("DELETE FROM " + sqlName(e.table) + (e.above ? " WHERE _rid>?" : " WHERE _rid=?"), e.id) &&
-                         (!e.hasImage || restoreImage(e.table, e.image));
-            }
-        } catch (const std::exception& ex) {
-            ok = false;
-            lastErrorCode_ = 0;
-            lastErrorText_ = ex.what();
-        }
+        bool ok = journal_.restore(owner, which, touched);
         if (ok && dead)
             ok = removeReservedRows(owner);
         for (const std::string& t : touched)
             ok = ok && dropStaleReservations(t);
-        ok = ok && exec("DELETE FROM " + std::string(journalTable) + " WHERE owner=" + sqlLiteral(owner) + which) &&
-             (what == Undo::Scope ||
-              exec("DELETE FROM " + std::string(locksTable) + " WHERE owner=" + sqlLiteral(owner) +
-                   (dead ? "" : " AND kind='file'")));
+        ok = ok && journal_.drop(owner, which) &&
+             (what == Undo::Scope || locks_.drop(owner, dead ? LockTable::Which::All : LockTable::Which::Files));
         if (int rc = commitIf(ok))
             return rc;
         ++generation_;
         ownVersions_.clear();
         return err::None;
-    }
-
-    // Whether the row was saved by someone else after the write an entry journals: its version now is not
-    // the one that write left (one above the image's, or 0 for a row the write added). A table without
-    // versions, a row gone or an image without one tells nothing.
-    bool savedSinceBy(const std::string& table, std::int64_t id, bool hasImage, const std::string& image)
-    {
-        std::int64_t left = 0;
-        if (hasImage) {
-            const auto v = imageVersion(image);
-            if (!v)
-                return false;
-            left = *v + 1;
-        }
-        sqlite3_stmt* st = nullptr;
-        const std::string sql = "SELECT _ver FROM " + sqlName(table) + " WHERE _rid=?";
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(st);
-            return false;
-        }
-        sqlite3_bind_int64(st, 1, id);
-        const bool changed = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int64(st, 0) != left;
-        sqlite3_finalize(st);
-        return changed;
-    }
-
-    std::optional<std::int64_t> imageVersion(const std::string& image)
-    {
-        for (const ImageColumn& c : imageColumns(image))
-            if (c.name == "_ver")
-                return c.type == SQLITE_INTEGER ? std::optional<std::int64_t>(c.i) : std::nullopt;
-        return std::nullopt;
-    }
-
-    bool restoreImage(const std::string& table, const std::string& image)
-    {
-        const std::vector<ImageColumn> values = imageColumns(image);
-        std::string cols, params;
-        for (std::size_t c = 0; c < values.size(); ++c) {
-            cols += (c ? ", " : "") + sqlName(values[c].name);
-            params += c ? ", ?" : "?";
-        }
-        return writeImage("INSERT OR REPLACE INTO " + sqlName(table) + " (" + cols + ") VALUES (" + params + ")",
-                          values, std::nullopt);
-    }
-
-    // Writes back the columns an update's image holds over the row, which is there.
-    bool restoreColumns(const std::string& table, std::int64_t id, const std::string& image)
-    {
-        const std::vector<ImageColumn> values = imageColumns(image);
-        std::string sql = "UPDATE " + sqlName(table) + " SET ";
-        for (std::size_t c = 0; c < values.size(); ++c)
-            sql += (c ? ", " : "") + sqlName(values[c].name) + "=?";
-        return writeImage(sql + " WHERE _rid=?", values, id);
-    }
-
-    // Runs a statement with an image's values bound in order, then the row id when given.
-    bool writeImage(const std::string& sql, const std::vector<ImageColumn>& values, std::optional<std::int64_t> id)
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            // The journal names a table or column that is gone: keep the journal, undo nothing.
-            remember();
-            sqlite3_finalize(st);
-            return false;
-        }
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const ImageColumn& v = values[i];
-            if (v.type == SQLITE_INTEGER)
-                sqlite3_bind_int64(st, int(i) + 1, v.i);
-            else if (v.type == SQLITE_FLOAT)
-                sqlite3_bind_double(st, int(i) + 1, v.d);
-            else if (v.type == SQLITE_BLOB)
-                sqlite3_bind_blob(st, int(i) + 1, v.t.data(), int(v.t.size()), SQLITE_TRANSIENT);
-            else if (v.type == SQLITE_TEXT)
-                sqlite3_bind_text(st, int(i) + 1, v.t.data(), int(v.t.size()), SQLITE_TRANSIENT);
-        }
-        if (id)
-            sqlite3_bind_int64(st, int(values.size()) + 1, *id);
-        return finishOneOff(st);
     }
 
     // Reservations saved over in the transaction now committing.
@@ -3350,7 +1738,7 @@ private:
         for (const auto& [table, id] : savedOver_) {
             auto [at, first] = hasReserved.emplace(table, false);
             if (first) {
-                Stmt st(prepare("SELECT 1 FROM " + std::string(reservedTable) + " WHERE tbl=? LIMIT 1"));
+                Stmt st(conn_.prepare("SELECT 1 FROM " + std::string(reservedTable) + " WHERE tbl=? LIMIT 1"));
                 st.bind(1, table);
                 at->second = st.step() == SQLITE_ROW;
             }
@@ -3373,7 +1761,7 @@ private:
         groupFailed_ = false;
         groupTables_.clear();
         savedOver_.clear();
-        highWater_.clear();
+        journal_.endTransaction();
         active_ = false;
         rollbackPending_ = false;
         lost_ = false;
@@ -3381,143 +1769,51 @@ private:
         forgetReads();
     }
 
-    // The other owner of a file lock, or "".
-    std::string lockOwner(const char* kind, const std::string& name)
-    {
-        std::string holder = lockOwnerAny(kind, name);
-        return holder == owner_ ? std::string() : holder;
-    }
-
-    std::string lockOwnerAny(const std::string& kind, const std::string& name)
-    {
-        Stmt st(prepare("SELECT owner FROM " + std::string(locksTable) + " WHERE kind=? AND name=?"));
-        st.bind(1, kind);
-        st.bind(2, name);
-        return st.step() == SQLITE_ROW ? st.text(0) : std::string();
-    }
-
-    void setLock(const char* kind, const std::string& name)
-    {
-        Stmt st(prepare("INSERT OR REPLACE INTO " + std::string(locksTable) + " (kind, name, owner) VALUES (?, ?, ?)"));
-        st.bind(1, kind);
-        st.bind(2, name);
-        st.bind(3, owner_);
-        st.step();
-    }
-
-    // A session is alive while it holds the lock on its liveness file; one without a file is dead (a file
-    // goes only with its session or with a sweep that held its lock). -1 when the owner is alive, else
-    // the descriptor of its file, locked here, or -2 when it has none. A file this process may not open
-    // counts as alive: no session is ever undone on a guess.
-    int lockIfDead(const std::string& owner) const
-    {
-        if (owner == owner_)
-            return -1;
-        int fd = ::open(liveFile(owner).c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return errno == ENOENT ? -2 : -1;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd);
-            return -1;
-        }
-        return fd;
-    }
-
-    bool sessionAlive(const std::string& owner) const override
-    {
-        if (owner.empty())
-            return false;
-        // A name read from elsewhere that is no session's file name tells nothing.
-        if (owner.find('/') != std::string::npos || owner.front() == '.')
-            return true;
-        const int fd = lockIfDead(owner);
-        if (fd >= 0)
-            ::close(fd);
-        return fd == -1;
-    }
-
-    // Removes a dead owner's liveness file while holding its lock, and lets the lock go.
-    void sweep(const std::string& owner, int fd) const
-    {
-        if (fd < 0)
-            return;
-        const std::string path = liveFile(owner).string();
-        if (sameFile(fd, path))
-            ::unlink(path.c_str());
-        ::close(fd);
-    }
+    bool sessionAlive(const std::string& owner) const override { return live_.alive(owner); }
 
     // Undoes a dead owner's work, holding its liveness lock throughout.
     bool reclaimIfDead(const std::string& owner)
     {
-        const int fd = lockIfDead(owner);
+        const int fd = live_.lockIfDead(owner);
         if (fd == -1)
             return false;
         if (undo(owner, true) != err::None) {
-            if (fd >= 0)
-                ::close(fd);
+            Liveness::release(fd);
             return false;
         }
-        sweep(owner, fd);
+        live_.sweep(owner, fd);
         return true;
     }
 
     void recoverDead()
     {
-        std::vector<std::string> owners;
-        {
-            Stmt st(prepare("SELECT owner FROM " + std::string(locksTable) + " UNION SELECT owner FROM " +
-                            std::string(journalTable) + " UNION SELECT owner FROM " + std::string(reservedTable)));
-            while (st.step() == SQLITE_ROW)
-                owners.push_back(st.text(0));
-        }
-        for (const std::string& o : owners)
+        for (const std::string& o : locks_.everyHolder())
             reclaimIfDead(o);
         // Sessions that died holding nothing leave only their liveness file.
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(livenessDir(), ec)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.path().extension() != ".live")
-                continue;
-            const std::string owner = name.substr(0, name.size() - 5);
-            sweep(owner, lockIfDead(owner));
-        }
+        live_.sweepDead();
     }
 
     std::filesystem::path file_;
     std::string owner_;
-    sqlite3* db_ = nullptr;
-    int liveFd_ = -1;
+    Liveness live_;   // its file goes after the database is closed
+    Connection conn_;
+    Journal journal_{conn_, owner_};
+    LockTable locks_{conn_, owner_};
     bool ready_ = false;      // opened whole; a clean close tidies up after it
     bool readOnly_ = false;
     bool rollbackPending_ = false;   // a rollback asked for that could not undo yet
     bool lost_ = false;              // the transaction was undone by a session that took this one for dead
     bool busyArmed_ = false;
     std::chrono::steady_clock::time_point busyDeadline_{};
-    std::unordered_map<std::string, sqlite3_stmt*> cache_;
     std::map<std::string, std::size_t> ensured_;   // tables made or checked, with their column count
-    struct InsertSql {
-        std::size_t columns = 0;
-        std::string sql;
-        KeptStatement kept;
-    };
-    std::unordered_map<std::string, InsertSql> insertSql_;
-    std::uint64_t cacheEpoch_ = 0;   // moves on whenever cache_'s statements are finalized
     std::vector<ColumnRead> reads_;   // scanPage's, kept for its memory
-    std::string planShape_;           // queryPlan's, kept for its memory
-    std::unordered_map<std::string, QueryPlan> plans_;   // walks' statements by their shape
-    std::unordered_map<std::string, TableSql> tableSql_;
+    SqlPlans plans_;
     std::vector<Stored> storedValues_;   // update()'s, kept for their memory
     std::vector<Stored> insertCells_;    // insert()'s
     std::vector<int> changed_;
     std::string image_;   // update()'s before-image, kept for its memory
     std::vector<char> asked_;   // update()'s columns to look at, kept for its memory
-    std::unordered_map<std::string, std::unordered_map<std::int64_t, ReadRow>> readRows_;
-    std::size_t keptBytes_ = 0;
-    // beforeImage()'s, per statement.
-    std::unordered_map<sqlite3_stmt*, ImageShape> imageShapes_;
-    std::uint64_t layoutEpoch_ = 0;   // moves on with every rollback of SQLite's transaction or of a write
-    std::map<std::int64_t, std::vector<std::string>> layoutNames_;
+    KeptReads kept_;
     static inline const std::vector<int> noColumns_{};   // an inspection's answer for a whole image
     bool active_ = false;
     bool batch_ = false;
@@ -3532,28 +1828,21 @@ private:
     static constexpr std::chrono::milliseconds maxGroupTime{250};
     bool group_ = false;
     std::int64_t groupDataVersion_ = -1;   // dataVersion() within the group
-    std::int64_t ownChanges_ = 0;          // rows of layouts stored, out of SQLite's count of changes
     bool groupFailed_ = false;       // a group's writes were lost: the transaction can only be undone
     int groupWrites_ = 0;
     std::chrono::steady_clock::time_point groupStart_{};
     std::set<std::string> groupTables_;   // files whose lock the group has seen
     std::set<std::string> tables_;
-    std::map<std::string, std::int64_t> highWater_;   // per table of the transaction: highest id before it
     std::vector<std::pair<std::string, std::int64_t>> savedOver_;   // reserved rows saved in the transaction
     std::vector<Scope> scopes_;
     std::int64_t lastScope_ = 0;
     // The version this session's last update gave each row it saved; forgotten when anything is undone.
     std::map<std::pair<std::string, std::int64_t>, std::int64_t> ownVersions_;
     int refusal_ = 0;
-    std::set<std::string> unversioned_;   // tables of an older company on a medium it cannot write
     std::int64_t lastDataVersion_ = -1;   // contentVersion()'s
     std::uint64_t othersSeen_ = 0;
-    // Tables found without another session's locks, journal or reserved rows, with the data version then.
-    std::unordered_map<std::string, std::int64_t> clearOfOthers_;
     std::chrono::milliseconds lockWait_{5000};
     std::uint64_t generation_ = 0;
-    int lastErrorCode_ = 0;
-    std::string lastErrorText_;
 };
 
 } // namespace
@@ -3563,10 +1852,6 @@ bool rowPendingElsewhere(Database& db, const std::string& table, std::int64_t ri
     auto* sqlite = dynamic_cast<SqliteDatabase*>(&db);
     return sqlite && rid != 0 && sqlite->pendingElsewhere(table, rid);
 }
-
-void testing::setLivenessGapHook(std::function<void()> hook) { livenessGapHook() = std::move(hook); }
-void testing::countDatabaseWork(DatabaseWork* work) { workCount().store(work); }
-void testing::setStepHook(void (*hook)(const char* sql)) { stepHook().store(hook); }
 
 std::unique_ptr<Database> openSqliteDatabase(const std::filesystem::path& file, int* status)
 {

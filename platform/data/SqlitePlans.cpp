@@ -1,0 +1,450 @@
+// The SQL the company database runs on a file's table, made from the file's schema alone: the table and
+// its keys, reads of a key order from a bound, updates of the columns a save changes, and rows read back.
+#include "platform/data/SqlitePlans.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tespr::sqlitedb {
+
+// A column of the walk's order as SQL (quoted from the schema, with its collation) and its direction.
+struct OrderColumn {
+    std::string column;
+    int field;   // the schema's column
+    bool descending;
+};
+
+// The walk's order: the scan's own columns when it has them, else the key's parts.
+static std::vector<OrderColumn> orderTerms(const Schema& s, const KeyDef* k, const Scan& sc)
+{
+    std::vector<OrderColumn> terms;
+    for (const OrderPart& p : sc.order) {
+        std::string c = sqlName(s.columns[p.column].name);
+        if (p.noCase && fieldOf(s, p.column).isText())
+            c += " COLLATE NOCASE";
+        terms.push_back({std::move(c), p.column, p.descending});
+    }
+    if (sc.order.empty() && k)
+        for (std::size_t i = 0; i < k->parts.size(); ++i)
+            terms.push_back({keyColumn(s, *k, i), k->parts[i].column, k->parts[i].descending});
+    return terms;
+}
+
+// "After the bound" in the walk's order, from its part `skip` on. Parts of one direction compare as
+// one row value, which SQLite answers from an index; mixed directions spell the comparison out.
+static std::string boundClause(const std::vector<OrderColumn>& terms, const Scan& sc, std::size_t skip,
+                               std::vector<QueryPlan::Param>& params)
+{
+    struct BoundPart {
+        std::string column;
+        QueryPlan::Param param;
+        bool descending;
+    };
+    std::vector<BoundPart> parts;
+    for (std::size_t i = skip; i < sc.bound.size() && i < terms.size(); ++i)
+        parts.push_back({terms[i].column, {QueryPlan::Bound, int(i), terms[i].field}, terms[i].descending});
+    if (sc.boundId)
+        parts.push_back({"_rid", {QueryPlan::BoundId, 0, 0}, false});
+    if (parts.empty())
+        return "1";
+    auto op = [&](const BoundPart& p, bool last) {
+        bool greater = p.descending == !sc.forward;
+        return std::string(greater ? ">" : "<") + (last && sc.inclusive ? "=" : "");
+    };
+    bool sameDirection = std::all_of(parts.begin(), parts.end(),
+                                     [&](const BoundPart& p) { return p.descending == parts[0].descending; });
+    if (sameDirection) {
+        // The collation goes on the values, not the columns: SQLite then searches the key's index
+        // for the whole row value instead of scanning it from the start on every page.
+        static const std::string noCase = " COLLATE NOCASE";
+        std::string lhs = "(", rhs = "(";
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            std::string column = parts[i].column;
+            const bool folded = column.ends_with(noCase);
+            if (folded)
+                column.resize(column.size() - noCase.size());
+            lhs += (i ? ", " : "") + column;
+            rhs += std::string(i ? ", ?" : "?") + (folded ? noCase : "");
+            params.push_back(parts[i].param);
+        }
+        return lhs + ") " + op(parts[0], true) + " " + rhs + ")";
+    }
+    std::string out = "(";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        out += i ? " OR (" : "(";
+        for (std::size_t j = 0; j < i; ++j) {
+            out += parts[j].column + "=? AND ";
+            params.push_back(parts[j].param);
+        }
+        out += parts[i].column + op(parts[i], i + 1 == parts.size()) + "?)";
+        params.push_back(parts[i].param);
+    }
+    return out + ")";
+}
+
+// The columns of a row that names its record, as they are stored; false where one needs the general
+// path (see Field::stored).
+bool recordCells(const Schema& s, const Row& row, std::vector<Stored>& out)
+{
+    out.resize(s.columns.size());
+    StoredCell cell;
+    for (std::size_t i = 0; i < s.columns.size(); ++i) {
+        const Column& c = s.columns[i];
+        const Field& f = s.fields[std::size_t(c.field)];
+        if (!f.stored || !f.stored(f.element(row.record, c.element), cell))
+            return false;
+        Stored& v = out[i];
+        v.owned = false;
+        switch (cell.kind) {
+        case StoredCell::Integer: v.type = SQLITE_INTEGER; v.integer = cell.integer; break;
+        case StoredCell::Real: v.type = SQLITE_FLOAT; v.real = cell.real; break;
+        case StoredCell::Text: v.type = SQLITE_TEXT; v.text = cell.text; break;
+        }
+    }
+    return true;
+}
+// Every value of a row that names its record, for the general path; the numbers an insert gave its
+// auto-numbered parts stay.
+void recordValues(const Schema& s, Row& row)
+{
+    std::vector<Value> given = std::move(row.values);
+    row.values.resize(s.columns.size());
+    for (std::size_t i = 0; i < s.columns.size(); ++i)
+        row.values[i] = s.get(row.record, int(i));
+    if (given.size() == s.columns.size())
+        for (const KeyDef& k : s.keys)
+            if (k.autoInc())
+                row.values[std::size_t(k.parts.back().column)] = given[std::size_t(k.parts.back().column)];
+}
+// The values an insert's auto-numbering reads, of a row that names its record: its auto-numbered keys'.
+void autoIncValues(const Schema& s, Row& row)
+{
+    row.values.clear();
+    for (const KeyDef& k : s.keys)
+        if (k.autoInc()) {
+            row.values.resize(s.columns.size());
+            for (const KeyPart& p : k.parts)
+                row.values[std::size_t(p.column)] = s.get(row.record, p.column);
+        }
+}
+
+std::string keyColumn(const Schema& s, const KeyDef& k, std::size_t part)
+{
+    int col = k.parts[part].column;
+    std::string c = sqlName(s.columns[col].name);
+    if (k.noCase() && fieldOf(s, col).isText())
+        c += " COLLATE NOCASE";
+    return c;
+}
+
+// A scan's key prefix and conditions as " AND " terms, one placeholder each, the prefix's first.
+std::string filterTerms(const Schema& s, const KeyDef* k, const Scan& sc)
+{
+    std::string terms;
+    for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
+        terms += " AND " + keyColumn(s, *k, i) + "=?";
+    for (const Condition& c : sc.where)
+        terms += conditionTerm(s, c);
+    return terms;
+}
+
+// One condition as an " AND " term: a placeholder for its value, or one for each of an In's values.
+std::string conditionTerm(const Schema& s, const Condition& c)
+{
+    static const char* ops[] = {"=", "<>", "<", "<=", ">", ">="};
+    const std::string column =
+        sqlName(s.columns[c.column].name) + (c.noCase && fieldOf(s, c.column).isText() ? " COLLATE NOCASE" : "");
+    if (c.op != Condition::In)
+        return " AND " + column + ops[c.op] + "?";
+    if (c.values.empty())
+        return " AND 0";
+    std::string term = " AND " + column + " IN (?";
+    for (std::size_t i = 1; i < c.values.size(); ++i)
+        term += ", ?";
+    return term + ")";
+}
+
+// Binds a condition's value (or an In's values) from parameter `p` on; the next parameter after.
+int bindCondition(sqlite3_stmt* st, int p, const Schema& s, const Condition& c)
+{
+    if (c.op != Condition::In) {
+        bindValue(st, p, fieldOf(s, c.column), c.value);
+        return p + 1;
+    }
+    for (const Value& v : c.values)
+        bindValue(st, p++, fieldOf(s, c.column), v);
+    return p;
+}
+
+// Leading key parts whose bound is the walk's equal prefix: within the prefix they compare equal on
+// every row, and SQLite searches an index for "key = ? AND _rid > ?" where it would scan the prefix's
+// rows for "key = ? AND (key, _rid) > (?, ?)". At least one part of the bound is kept.
+std::size_t boundPartsInPrefix(const KeyDef* k, const Scan& sc)
+{
+    if (!sc.hasBound || !k || !sc.order.empty())
+        return 0;
+    const std::size_t parts = std::min(sc.bound.size(), k->parts.size());
+    std::size_t skip = 0;
+    while (skip < parts && skip < sc.prefix.size() && sc.bound[skip] == sc.prefix[skip])
+        ++skip;
+    return skip == parts && !sc.boundId && skip > 0 ? skip - 1 : skip;
+}
+
+// "SELECT *"'s names, learnt from a statement of it.
+static void learnStarNames(TableSql& q, sqlite3_stmt* st)
+{
+    const int n = sqlite3_column_count(st);
+    if (!q.starNames.empty() || q.star.empty())
+        return;
+    q.starColumn.assign(std::size_t(n), -1);
+    for (std::size_t c = 0; c < q.star.size(); ++c)
+        if (q.star[c] >= 0)
+            q.starColumn[std::size_t(q.star[c])] = int(c);
+    for (int i = 0; i < n; ++i) {
+        const std::string name = sqlite3_column_name(st, i);
+        q.starNames.push_back(speltName(name));
+        if (name == "_ver")
+            q.starVersion = i;
+        else if (name == "_rid")
+            q.starId = i;
+    }
+    q.starShape.names = q.starNames;
+    q.starShape.version = q.starVersion;
+}
+
+// Where each schema column is in the row `st` reads by "SELECT *", by name as SQLite has it; the
+// statement's names are learnt with it.
+const std::vector<int>& starColumns(const Schema& s, TableSql& q, sqlite3_stmt* st)
+{
+    if (q.star.size() != s.columns.size()) {
+        std::unordered_map<std::string, int> at;
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            at.emplace(lowerName(sqlite3_column_name(st, i)), i);
+        q.star.clear();
+        for (const Column& c : s.columns) {
+            auto found = at.find(lowerName(c.name));
+            q.star.push_back(found == at.end() ? -1 : found->second);
+        }
+    }
+    learnStarNames(q, st);
+    return q.star;
+}
+
+// The update of the given columns and the version; null when too many kinds were made already.
+const std::string* partialUpdate(const Schema& s, TableSql& q, const std::vector<int>& columns)
+{
+    std::string key(reinterpret_cast<const char*>(columns.data()), columns.size() * sizeof(int));
+    auto found = q.partial.find(key);
+    if (found != q.partial.end())
+        return &found->second;
+    if (q.partial.size() >= 64)
+        return nullptr;
+    return &q.partial.emplace(std::move(key), updateSql(s, &columns)).first->second;
+}
+// The update of the given columns (null: all of them) and the version, by row id.
+std::string updateSql(const Schema& s, const std::vector<int>* columns)
+{
+    std::string sql = "UPDATE " + sqlName(s.table) + " SET ";
+    const std::size_t n = columns ? columns->size() : s.columns.size();
+    for (std::size_t i = 0; i < n; ++i)
+        sql += sqlName(s.columns[columns ? std::size_t((*columns)[i]) : i].name) + "=?, ";
+    return sql + "_ver=_ver+1 WHERE _rid=?";
+}
+TableSql& SqlPlans::table(const Schema& s)
+{
+    TableSql& q = tables_[s.table];
+    if (q.select.empty() || q.columns != s.columns.size()) {
+        q = TableSql{};
+        q.columns = s.columns.size();
+        q.select = selectList(s);
+        q.update = updateSql(s, nullptr);
+        q.version = "SELECT _ver FROM " + sqlName(s.table) + " WHERE _rid=?";
+    }
+    return q;
+}
+
+// Every column, or those of `only` (ascending) with a blank in the others' places, so that a page
+// has the same cells either way.
+std::string SqlPlans::selectList(const Schema& s, const std::vector<int>* only) const
+{
+    std::string sql = unversioned_.count(s.table) ? "SELECT _rid, 0" : "SELECT _rid, _ver";
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < s.columns.size(); ++i) {
+        const bool asked = !only || (next < only->size() && (*only)[next] == int(i));
+        if (asked && only)
+            ++next;
+        sql += ", " + (asked ? sqlName(s.columns[i].name) : std::string("NULL"));
+    }
+    return sql + " FROM " + sqlName(s.table);
+}
+
+QueryPlan& SqlPlans::query(const Schema& s, const KeyDef* k, const Scan& sc, std::size_t skip)
+{
+    // What the statement depends on, apart from the values bound to it.
+    std::string& shape = shape_;
+    shape.assign(s.table);
+    auto put = [&](long v) {
+        char digits[24];
+        digits[0] = ',';
+        shape.append(digits, std::size_t(std::to_chars(digits + 1, digits + sizeof digits, v).ptr - digits));
+    };
+    put(long(s.columns.size()));
+    put(unversioned_.count(s.table) ? 1 : 0);
+    put(sc.key);
+    put(sc.forward);
+    put(long(sc.prefix.size()));
+    for (const Condition& c : sc.where) {
+        put(c.column);
+        put(c.op * 2 + c.noCase);
+        if (c.op == Condition::In)
+            put(long(c.values.size()));
+    }
+    shape += '|';
+    for (const OrderPart& o : sc.order) {
+        put(o.column);
+        put(o.descending * 2 + o.noCase);
+    }
+    shape += '|';
+    for (int c : sc.columns)
+        put(c);
+    shape += '|';
+    if (sc.hasBound) {
+        put(long(sc.bound.size()));
+        put(sc.boundId.has_value());
+        put(sc.inclusive);
+        put(long(skip));
+    }
+    auto found = plans_.find(shape);
+    if (found != plans_.end())
+        return found->second;
+
+    QueryPlan plan;
+    std::string& sql = plan.sql;
+    sql = (sc.columns.empty() ? table(s).select : selectList(s, &sc.columns)) + " WHERE 1" + filterTerms(s, k, sc);
+    for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
+        plan.params.push_back({QueryPlan::Prefix, int(i), k->parts[i].column});
+    for (std::size_t i = 0; i < sc.where.size(); ++i) {
+        if (sc.where[i].op != Condition::In)
+            plan.params.push_back({QueryPlan::Where, int(i), sc.where[i].column});
+        else
+            for (std::size_t j = 0; j < sc.where[i].values.size(); ++j)
+                plan.params.push_back({QueryPlan::WhereIn, int(i), sc.where[i].column, int(j)});
+    }
+    const std::vector<OrderColumn> terms = orderTerms(s, k, sc);
+    if (sc.hasBound)
+        sql += " AND " + boundClause(terms, sc, skip, plan.params);
+    sql += " ORDER BY ";
+    for (const OrderColumn& t : terms)
+        sql += t.column + ((t.descending != !sc.forward) ? " DESC, " : " ASC, ");
+    if (!k || !k->unique() || !sc.order.empty())
+        sql += std::string("_rid") + (sc.forward ? " ASC" : " DESC");
+    else
+        sql.resize(sql.size() - 2);
+    sql += " LIMIT ?";
+    plan.params.push_back({QueryPlan::Limit, 0, 0});
+    return plans_.emplace(shape, std::move(plan)).first->second;
+}
+
+Row readRow(const Schema& s, sqlite3_stmt* st)
+{
+    Row r;
+    r.id = sqlite3_column_int64(st, 0);
+    r.version = sqlite3_column_int64(st, 1);
+    r.values.reserve(s.columns.size());
+    for (std::size_t i = 0; i < s.columns.size(); ++i)
+        r.values.push_back(readValue(st, int(i) + 2, fieldOf(s, int(i))));
+    return r;
+}
+
+// `only`: the columns a narrowed read asks for (ascending); the others are not read.
+void columnReads(const Schema& s, std::vector<ColumnRead>& out, const std::vector<int>& only)
+{
+    out.clear();
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < s.columns.size(); ++i) {
+        if (!only.empty()) {
+            if (next >= only.size() || only[next] != int(i)) {
+                out.push_back({CellRead::Unread, 0});
+                continue;
+            }
+            ++next;
+        }
+        const Field& f = fieldOf(s, int(i));
+        switch (f.type) {
+        case FieldType::Real:
+        case FieldType::SReal: out.push_back({CellRead::Real, 0}); break;
+        case FieldType::String:
+        case FieldType::CString:
+        case FieldType::PString:
+        case FieldType::Memo: out.push_back({CellRead::Text, 0}); break;
+        case FieldType::Decimal:
+            out.push_back({storesDecimalAsInteger(f) ? CellRead::Decimal : CellRead::WideDecimal, f.places});
+            break;
+        default: out.push_back({CellRead::Integer, 0}); break;
+        }
+    }
+}
+
+static void putText(RowPage& page, RowPage::Cell& cell, sqlite3_stmt* st, int col)
+{
+    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    page.setText(cell, p ? p : "", p ? std::size_t(sqlite3_column_bytes(st, col)) : 0);
+}
+
+void readCells(const std::vector<ColumnRead>& reads, sqlite3_stmt* st, RowPage& page)
+{
+    RowPage::Cell* cell = page.addRow(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1));
+    int col = 2;
+    for (const ColumnRead& r : reads) {
+        switch (r.how) {
+        case CellRead::Integer: RowPage::setInteger(*cell, sqlite3_column_int64(st, col)); break;
+        case CellRead::Real: RowPage::setReal(*cell, sqlite3_column_double(st, col)); break;
+        case CellRead::Decimal: RowPage::setDecimal(*cell, sqlite3_column_int64(st, col), r.places); break;
+        case CellRead::WideDecimal: page.setWideDecimal(*cell, wideDecimal(st, col, r.places)); break;
+        case CellRead::Text: putText(page, *cell, st, col); break;
+        case CellRead::Unread: cell->kind = RowPage::Kind::Unread; break;
+        }
+        ++cell;
+        ++col;
+    }
+}
+
+
+std::string createTableSql(const Schema& s)
+{
+    // Row ids never come again (a window's pending work names its rows by id); the version counts
+    // the row's updates, so that a put of a row read earlier can tell it was changed meanwhile.
+    std::string sql = "CREATE TABLE IF NOT EXISTS " + sqlName(s.table) +
+                      " (_rid INTEGER PRIMARY KEY AUTOINCREMENT, _ver INTEGER NOT NULL DEFAULT 0";
+    for (const Column& c : s.columns)
+        sql += ", " + sqlName(c.name) + " " + sqlType(s.fields[c.field]);
+    return sql + ")";
+}
+
+std::string indexSql(const Schema& s, const KeyDef& k)
+{
+    std::string idx = std::string("CREATE ") + (k.unique() ? "UNIQUE " : "") + "INDEX IF NOT EXISTS " +
+                      sqlName(s.table + "_" + k.name) + " ON " + sqlName(s.table) + " (";
+    for (std::size_t i = 0; i < k.parts.size(); ++i)
+        idx += (i ? ", " : "") + keyColumn(s, k, i) + (k.parts[i].descending ? " DESC" : "");
+    return idx + ")";
+}
+
+SqlPlans::Insert& SqlPlans::insert(const Schema& s)
+{
+    Insert& ins = inserts_[s.table];
+    if (ins.sql.empty() || ins.columns != s.columns.size()) {
+        ins.columns = s.columns.size();
+        ins.kept.statement = nullptr;
+        std::string params;
+        ins.sql = "INSERT INTO " + sqlName(s.table) + " (";
+        for (std::size_t i = 0; i < s.columns.size(); ++i) {
+            ins.sql += (i ? ", " : "") + sqlName(s.columns[i].name);
+            params += i ? ", ?" : "?";
+        }
+        ins.sql += ") VALUES (" + params + ")";
+    }
+    return ins;
+}
+
+} // namespace tespr::sqlitedb
