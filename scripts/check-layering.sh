@@ -192,7 +192,6 @@ graph=$(awk '
         }
     }' "${lists[@]}")
 
-[[ -n ${LAYERING_GRAPH:-} ]] && echo "$graph" >"$LAYERING_GRAPH"
 declare -A target_folder=() links=()
 while read -r kind a b; do
     case $kind in
