@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
-# Checks who includes what:
-#  - platform/ never includes the suite, the library's own code or the program, nor do the fuzz targets
-#    (fuzz/, built from platform sources alone);
+# Checks the layers of the tree, by its includes and by its targets' links:
+#  - floors, from the ground up: platform, suite, core, setup, employees and time, checks, interfaces and
+#    reports, then the program and the composition root (app/, core/host). No include and no link points
+#    up a floor. The fuzz targets (fuzz/, built from platform sources alone) stand on the platform's floor;
+#    tests/ and bench/ stand above everything and nothing includes or links them but themselves;
+#  - the targets' links (tespr_library, target_link_libraries ... in every CMakeLists.txt) make no cycle,
+#    not even among the targets of one floor;
 #  - a subsystem (core/library, setup/taxtables, suite/pickers, ...) is included by others only through its
 #    one public header; its other headers are its own. Tests count as the subsystem they test
 #    (tests/setup/taxtables/... may include setup/taxtables' own headers); benchmarks (bench/) measure a
-#    subsystem's insides as its tests do and may include its own headers;
+#    subsystem's insides as its tests do and may include its own headers, and so do the fuzz targets;
 #  - the company database's parts (platform/data/Sqlite*.h) are included only inside platform/data, by its
-#    tests (tests/platform/data) and by the journal image fuzz target; everyone else goes through Database.h.
-# Prints every include that breaks a rule and fails when there is one.
+#    tests and by the journal image fuzz target.
+# Prints every include and link that breaks a rule and every cycle, and fails when there is one.
+#
+# Usage: scripts/check-layering.sh [TREE]   (TREE: a source tree to check; this one by default)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "${1:-$(dirname "$0")/..}"
 
 # The public header of each subsystem. A subsystem folder that is missing here fails the check once anyone
 # else includes it, so that a new subsystem names its public header.
 declare -A public=(
   [app/demo]=Demo.h
   [app/serve]=Server.h
+  [core/definitions]=Definitions.h
   [core/host]=tespr.h
   [core/library]=Library.h
   [core/pdfreport]=PdfReport.h
@@ -37,7 +44,6 @@ declare -A public=(
   [setup/taxtables]=TaxTables.h
   [suite/pickers]=Pickers.h
   [suite/posting]=Posting.h
-  [reports/definitions]=Definitions.h
   [suite/tesap]=Tesap.h
   [suite/tesar]=Tesar.h
   [suite/teseq]=Teseq.h
@@ -54,6 +60,25 @@ declare -A public=(
 open_subsystems=" suite/tesdata "
 
 library_roots="app core setup suite employees time checks interfaces reports"
+
+# Sets `floor` to the floor of a path (a file or a folder of the tree), or to nothing outside the floors
+# (cmake/, scripts/, the root).
+floor_of() {
+    case $1 in
+    platform/* | fuzz/*) floor=0 ;;
+    suite/*) floor=1 ;;
+    core/host | core/host/*) floor=6 ;;
+    core/*) floor=2 ;;
+    setup/*) floor=3 ;;
+    employees/* | time/*) floor=4 ;;
+    checks/* | interfaces/* | reports/*) floor=5 ;;
+    app | app/*) floor=6 ;;
+    tests/* | bench/*) floor=7 ;;
+    *) floor= ;;
+    esac
+}
+floor_names=(platform suite core setup "employees and time" "checks, interfaces and reports"
+             "the program" "tests and benchmarks")
 
 # Sets `owner` to the subsystem a path belongs to ("setup/taxtables", "app"), or to nothing outside the
 # library and the suite.
@@ -76,45 +101,165 @@ fail() {
     failures=$((failures + 1))
 }
 
-while IFS= read -r file; do
+# The tree's files: git's list in a work tree (the build folders are ignored), else every file.
+list_files() {
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files --cached --others --exclude-standard -- "$@"
+    else
+        local names=() pattern
+        for pattern in "$@"; do names+=(-o -name "$pattern"); done
+        find . -path ./build -prune -o -type f \( "${names[@]:1}" \) -print | sed 's|^\./||'
+    fi
+}
+
+# ---- Includes ---------------------------------------------------------------------------------------------
+
+while IFS=: read -r file line included; do
     [[ -f $file ]] || continue
+    floor_of "$file"
+    from_floor=$floor
+    floor_of "$included"
+    # The import readers' text layer and the server's request framing are fuzzed: their headers include only
+    # the platform and the standard library.
+    if [[ -n $from_floor && -n $floor ]] && ((floor > from_floor)) &&
+        ! [[ $file == fuzz/* && ($included == interfaces/imports/Imports.h || $included == app/serve/HttpFraming.h) ]]; then
+        fail "$file:$line: includes $included, a floor above it (${floor_names[from_floor]} includes ${floor_names[floor]})"
+        continue
+    fi
+    # The company database's parts (platform/data/Sqlite*.h) are its own: outside platform/data only its
+    # tests and the fuzz target of its journal images include them; everyone else goes through Database.h.
+    if [[ $included == platform/data/Sqlite*.h && $file != platform/data/* && $file != tests/platform/data/* &&
+          $file != fuzz/journal_image* ]]; then
+        fail "$file:$line: includes $included, which is internal to platform/data"
+        continue
+    fi
+    # Benchmarks and fuzz targets reach a subsystem's insides as its tests do.
+    [[ $included == tests/* || $file == bench/* || $file == fuzz/* ]] && continue
     owner_of "$file"
     from=$owner
-    while IFS=: read -r line included; do
-        case $file in
-        platform/* | fuzz/*)
-            # The import readers' text layer is fuzzed: its public header includes only the platform.
-            [[ $file == fuzz/* && $included == interfaces/imports/Imports.h ]] && continue
-            # So is the server's request framing, whose header includes the standard library alone.
-            [[ $file == fuzz/* && $included == app/serve/HttpFraming.h ]] && continue
-            case $included in
-            suite/* | core/* | setup/* | app/* | employees/* | time/* | checks/* | interfaces/* | reports/*)
-                fail "$file:$line: the platform layer includes $included"
-                ;;
-            esac
-            ;;
-        esac
-        if [[ $included == platform/data/Sqlite*.h ]]; then
-            case $file in
-            platform/data/* | tests/platform/data/* | fuzz/journal_image*) ;;
-            *) fail "$file:$line: includes $included, a part of the company database inside platform/data" ;;
-            esac
+    owner_of "$included"
+    to=$owner
+    [[ -z $to || $to == "$from" || $open_subsystems == *" $to "* ]] && continue
+    if [[ -z ${public[$to]:-} ]]; then
+        fail "$file:$line: includes $included, but $to names no public header in scripts/check-layering.sh"
+    elif [[ ${included##*/} != "${public[$to]}" ]]; then
+        fail "$file:$line: includes $included; other subsystems include only $to/${public[$to]}"
+    fi
+done < <(list_files '*.h' '*.hpp' '*.cpp' '*.cc' '*.c' '*.inc' | tr '\n' '\0' |
+         xargs -0 -r grep -n -H -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
+         sed -E 's/^([^:]*):([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1:\2:\3/')
+
+# ---- Links ------------------------------------------------------------------------------------------------
+
+# The target graph from the CMakeLists.txt files, as "target <name> <folder>" and "link <from> <to>" lines.
+# A target is what tespr_library, tespr_test, tespr_bench, tespr_fuzz, add_library or add_executable makes;
+# a link is a target named among the DEPS and PUBLIC_DEPS of the first four or in target_link_libraries.
+# Outside libraries (SQLite::SQLite3, PkgConfig::...) are no targets of the tree and drop out.
+mapfile -t lists < <(list_files CMakeLists.txt '*/CMakeLists.txt')
+graph=$(awk '
+    FNR == 1 {
+        if (text != "") parse(text, folder)
+        text = ""
+        folder = FILENAME
+        sub(/\/?CMakeLists\.txt$/, "", folder)
+    }
+    { line = $0; sub(/(^|[ \t])#.*$/, "", line); text = text " " line }
+    END {
+        if (text != "") parse(text, folder)
+        for (i = 1; i <= nlinks; i++)
+            if (linkTo[i] in made) print "link", linkFrom[i], linkTo[i]
+    }
+    function parse(text, folder,    call, command, args, n, w, i, name, keyword, dep) {
+        while (match(text, /(tespr_library|tespr_test|tespr_bench|tespr_fuzz|add_library|add_executable|target_link_libraries)[ \t]*\([^)]*\)/)) {
+            call = substr(text, RSTART, RLENGTH)
+            text = substr(text, RSTART + RLENGTH)
+            command = call
+            sub(/[ \t]*\(.*/, "", command)
+            args = call
+            sub(/^[^(]*\(/, "", args)
+            sub(/\)$/, "", args)
+            n = split(args, w, /[ \t]+/)
+            i = 1
+            while (i <= n && w[i] == "") i++
+            name = w[i++]
+            if (name ~ /\$/) continue   # a helper function of its own (fuzz/)
+            if (command != "target_link_libraries") {
+                if (!(name in made)) print "target", name, (folder == "" ? "." : folder)
+                made[name] = 1
+            }
+            keyword = command == "target_link_libraries" ? "DEPS" : ""
+            for (; i <= n; i++) {
+                dep = w[i]
+                if (dep ~ /^(SOURCES|SHARDS|OWN_PROCESS|STATIC|SHARED|OBJECT|INTERFACE)$/) { keyword = ""; continue }
+                if (dep ~ /^(DEPS|PUBLIC_DEPS)$/) { keyword = "DEPS"; continue }
+                if (dep ~ /^(PUBLIC|PRIVATE)$/) continue
+                if (keyword == "" || dep == "") continue
+                # "$<LINK_LIBRARY:WHOLE_ARCHIVE,tespr_tesdata>" links tespr_tesdata.
+                gsub(/"/, "", dep)
+                if (dep ~ /^\$<LINK_LIBRARY:/) { sub(/^[^,]*,/, "", dep); sub(/>$/, "", dep) }
+                linkFrom[++nlinks] = name
+                linkTo[nlinks] = dep
+            }
+        }
+    }' "${lists[@]}")
+
+declare -A target_folder=() links=()
+while read -r kind a b; do
+    case $kind in
+    target) target_folder[$a]=$b ;;
+    link) links[$a]+=" $b" ;;
+    esac
+done <<<"$graph"
+
+for from in "${!links[@]}"; do
+    floor_of "${target_folder[$from]}"
+    from_floor=$floor
+    for to in ${links[$from]}; do
+        floor_of "${target_folder[$to]}"
+        if [[ -n $from_floor && -n $floor ]] && ((floor > from_floor)); then
+            fail "${target_folder[$from]}/CMakeLists.txt: $from links $to (${target_folder[$to]}), a floor above it (${floor_names[from_floor]} links ${floor_names[floor]})"
         fi
-        [[ $included == tests/* || $file == bench/* ]] && continue
-        owner_of "$included"
-        to=$owner
-        [[ -z $to || $to == "$from" || $open_subsystems == *" $to "* ]] && continue
-        if [[ -z ${public[$to]:-} ]]; then
-            fail "$file:$line: includes $included, but $to names no public header in scripts/check-layering.sh"
-        elif [[ ${included##*/} != "${public[$to]}" ]]; then
-            fail "$file:$line: includes $included; other subsystems include only $to/${public[$to]}"
+    done
+done
+
+# Every set of targets that link each other round a loop: the graph's strongly connected components
+# (Tarjan's walk), each named with its members.
+declare -A index=() low=() on_stack=()
+stack=()
+next_index=0
+strong() {
+    local node=$1 to member members=()
+    index[$node]=$next_index
+    low[$node]=$next_index
+    next_index=$((next_index + 1))
+    stack+=("$node")
+    on_stack[$node]=1
+    for to in ${links[$node]:-}; do
+        if [[ -z ${index[$to]:-} ]]; then
+            strong "$to"
+            ((low[$to] < low[$node])) && low[$node]=${low[$to]}
+        elif [[ -n ${on_stack[$to]:-} ]]; then
+            ((index[$to] < low[$node])) && low[$node]=${index[$to]}
         fi
-    done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
-             sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1:\2/')
-done < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.hpp' '*.cpp' '*.cc' '*.c' '*.inc')
+    done
+    ((low[$node] == index[$node])) || return 0
+    while :; do
+        member=${stack[-1]}
+        unset 'stack[-1]'
+        unset 'on_stack[$member]'
+        members+=("$member")
+        [[ $member == "$node" ]] && break
+    done
+    if ((${#members[@]} > 1)) || [[ " ${links[$node]:-} " == *" $node "* ]]; then
+        fail "the targets link each other round a loop: $(printf '%s\n' "${members[@]}" | sort | paste -sd ' ')"
+    fi
+}
+for node in $(printf '%s\n' "${!target_folder[@]}" | sort); do
+    [[ -z ${index[$node]:-} ]] && strong "$node"
+done
 
 if ((failures)); then
-    echo "check-layering: $failures include(s) break the layering rules" >&2
+    echo "check-layering: $failures include(s), link(s) or cycle(s) break the layering rules" >&2
     exit 1
 fi
-echo "check-layering: includes follow the layering rules"
+echo "check-layering: includes and links follow the layering rules"

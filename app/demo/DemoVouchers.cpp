@@ -28,7 +28,7 @@
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/PRDDEP.h"

@@ -14,7 +14,7 @@
 #include "platform/data/testing/TestCompany.h"
 #include "platform/report/Frame.h"
 #include "platform/window/ScriptUi.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"

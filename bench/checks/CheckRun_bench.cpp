@@ -33,6 +33,7 @@
 #include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"
 
 using namespace tespr;

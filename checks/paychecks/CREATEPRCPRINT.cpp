@@ -30,6 +30,7 @@
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/PRUNTRAN.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

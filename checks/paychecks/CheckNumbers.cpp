@@ -13,6 +13,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesgl/Tesgl.h"
 
 namespace tespr {
 
@@ -135,38 +136,6 @@ bool CheckNumbers::store(Session& s, const CheckModule& m)
         return false;
     };
     return one(m.checkingAccount, lastCheck, false) && one(m.DDCASHACCOUNT, lastVoucher, true);
-}
-
-int storeNextNumber(Session& s, const std::string& account, const Decimal& next, bool voucher)
-{
-    Database& db = *s.database();
-    const std::string& table = schemaOf<GLMASTER>().table;
-    std::optional<Transaction> own;
-    int rc = err::None;
-    if (db.inTransaction()) {
-        if (!db.transactionHas(table))
-            rc = db.join(table);
-    } else {
-        own.emplace(db);
-        rc = own->begin({table}, db.lockWait());
-    }
-    Alias<GLMASTER> gl(s);
-    bool found = false;
-    if (rc == err::None) {
-        gl.Account = account;
-        rc = get(gl, GLM::KEYACCOUNT);
-        found = rc == err::None;
-        if (rc == err::RecordNotFound)
-            rc = err::None;   // an account no longer in the ledger keeps no numbers
-    }
-    auto& stored = voucher ? gl.NextDepositNo : gl.NextCheckNo;
-    if (found && (stored.value() - next).sign() < 0) {
-        stored = next;
-        rc = put(gl);
-    }
-    if (own && own->active())
-        rc = rc == err::None ? own->commit() : (own->rollback(), rc);
-    return rc;
 }
 
 bool blankStockFormat(std::string_view format) { return format.find("Magnetic") != std::string_view::npos; }

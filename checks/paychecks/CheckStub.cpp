@@ -17,6 +17,7 @@
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRCHIST.h"
 #include "suite/tesdata/PRCPRINT.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

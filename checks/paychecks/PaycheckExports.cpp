@@ -18,6 +18,11 @@ void registerPaycheckExports(ExportTable& table)
     table.addInternal("CHECKREPRINTWINDOW@F", noArguments(CheckReprintWindow));
     table.add("SWAPPAPERWINDOW@F", noArguments(SwapPaperWindow));
     table.add("PRINTALIGNMENTPRCHECK@F", noArguments(PRINTALIGNMENTPRCHECK));
+    // The number of copies in.
+    table.addInternal("PRINTINSTANTCHECK@Fl", [](Session& s, const std::vector<ExportValue>& args) {
+        PrintInstantCheck(s, static_cast<int>(std::get<long long>(args.at(0))));
+        return ExportValue{};
+    });
     // The period end date (a day number) and the pay periods a year in; the period's text out.
     table.add("GETPAYPERIODDISPLAY@FbdUc", [](Session& s, const std::vector<ExportValue>& args) -> ExportValue {
         const auto end = Date(static_cast<std::int32_t>(std::get<long long>(args.at(0))));

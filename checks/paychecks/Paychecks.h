@@ -59,6 +59,8 @@ void CREATEPRCPRINTSAVED(Session& s);
 void PRINTCHECKSERVER(Session& s);
 // Prints one alignment test check with the company's settings as stored.
 void PRINTALIGNMENTPRCHECK(Session& s);
+// The handwritten check form's instant check: `copies` copies between the check-stock and plain-paper prompts.
+void PrintInstantCheck(Session& s, int copies);
 // Asks for the paper PAPERTOLOAD names; CANCELCHECKRUN 1 when the clerk cancels the run.
 void SwapPaperWindow(Session& s);
 // Asks for the voucher paper and numbering before the vouchers print.
@@ -162,11 +164,6 @@ struct CheckNumbers {
     // transaction. False when one could not be stored (the clerk has been told).
     bool store(Session& s, const CheckModule& m);
 };
-
-// The one writer of an account's next check (or voucher) number: stored only forward, on a fresh read,
-// inside the caller's open transaction (the ledger file joins it, so it stands or falls with it), else
-// in a short one of its own. A status code; a number not ahead of the stored one is no change.
-int storeNextNumber(Session& s, const std::string& account, const Decimal& next, bool voucher);
 
 // Whether a check format prints on blank stock with the MICR line, so its account needs the bank's
 // routing and account numbers.

@@ -19,7 +19,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/GLTRANS.h"

@@ -1,7 +1,7 @@
 // The check register's family of saved definitions ("PR Check Register" rows of GLLIMITS, deduction lists
 // owned "GLLimits") on the shared definitions frame, and its list, from which a definition prints.
 #include "checks/register/Register.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 
 namespace tespr {
 

@@ -5,7 +5,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/GLLIMITS.h"

@@ -1,7 +1,7 @@
 // The reprint's family of saved definitions ("Print Pay Stubs" rows of PRLIMITS) on the shared definitions
 // frame, and its list, from which the highlighted definition prints.
 #include "checks/stubs/Stubs.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "suite/tesdata/PRLIMITS.h"
 
 namespace tespr {

@@ -39,7 +39,11 @@ int tespr_call(tespr_session* session, const char* export_name, const char* cons
 }
 
 namespace tespr {
+class ExportTable;
 class Session;
+/* The sibling libraries' procedures the library's windows open (pickers, training videos), and the
+   payroll batch picker the library exports. */
+void registerSiblingProcedures(ExportTable& table);
 /* A session as every host of the library has it: the library's auto-entry store, the window services and
    the PDF reports installed, the company in company_folder opened (created when missing) and made the
    current folder. Answers the open's status (0 when open). */

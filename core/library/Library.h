@@ -21,7 +21,6 @@
 namespace tespr {
 
 class AutoEntryStore;
-class SecretStore;
 class Control;
 class FormWindow;
 class Session;
@@ -107,9 +106,6 @@ inline std::string DownloadUrlToFile(Session& s, WebAddress url, std::string_vie
 
 // The library core's exports (TESPR:INIT, TESPR:KILL).
 void registerCoreExports(ExportTable& table);
-// The sibling libraries' procedures the library's windows open (pickers, training videos), and the
-// payroll batch picker the library exports.
-void registerSiblingProcedures(ExportTable& table);
 // Fills the process-wide table with every subsystem's entries; the host boundary defines it, as it is
 // what knows them all. Safe to call more than once.
 void registerExports();
@@ -278,34 +274,9 @@ bool mayViewWageRates(Session& s);
 // Whether the session's user may print paychecks (USR:PrintChecks not 0); a missing user may not.
 bool mayPrintChecks(Session& s);
 
-// Where the session finds the suite's settings files; the host sets it at sign-on. Blank = the current folder.
-struct SuiteSettings {
-    std::string INIPATH;
-};
-SuiteSettings& suiteSettings(Session& s);
-
 // A behaviour one installation needs, named and off by default: on when the suite settings file
 // (ZWSetup.ini in INIPATH, else in the company folder) says 1 under [Site Options].
 bool siteOption(Session& s, std::string_view name);
-
-// ---- The company secret store -----------------------------------------------------------------------------
-
-// The store of the session's company (DATAPATH), opened on first use and kept for the session; opened
-// again when the session moves to another company. Throws SecretStoreError when it cannot be used.
-SecretStore& companySecrets(Session& s);
-// A secret this session kept for a field of a row it has not saved yet is its own until forgotten: taken by
-// the checks of the window that will save it. A marker that neither a stored row nor the session's own work
-// names (left by a killed clerk) is not to be taken.
-void noteOwnSecret(Session& s, std::string_view marker);
-bool ownSecret(Session& s, std::string_view marker);
-// Removes the secret a marker names from the store (and from the session's own).
-void forgetSecret(Session& s, std::string_view marker);
-// A password hash kept for a field of a row this session has not saved yet: held for the session, so that
-// it goes should the session die before the save; settled once the row is saved.
-std::string keepOwnPasswordHash(Session& s, std::string_view password);
-void settleSecret(Session& s, std::string_view marker);
-// Removes the secrets held for sessions that died, unless a stored row names them after all (`stillNamed`).
-void forgetDeadSessionsSecrets(Session& s, const std::function<bool(std::string_view marker)>& stillNamed);
 
 // A check amount in English words, as the paychecks show it ("... and 56/100 Dollars").
 std::string AmountToWords(const Decimal& amount, bool withDollars);

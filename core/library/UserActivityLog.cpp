@@ -7,7 +7,6 @@
 namespace tespr {
 
 UserRights& userRights(Session& s) { return s.slot<UserRights>(); }
-SuiteSettings& suiteSettings(Session& s) { return s.slot<SuiteSettings>(); }
 
 void logActivity(Session& s, std::string_view area, std::string_view activity)
 {

@@ -16,6 +16,7 @@
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

@@ -7,7 +7,7 @@
 #include "employees/master/EmployeeAudit.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
-#include "platform/secrets/Secrets.h"
+#include "platform/secrets/CompanySecrets.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PREMP.h"
 

@@ -4,7 +4,7 @@
 #include "employees/subrecords/SubRecords.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
-#include "platform/secrets/Secrets.h"
+#include "platform/secrets/CompanySecrets.h"
 
 namespace tespr {
 

@@ -15,6 +15,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

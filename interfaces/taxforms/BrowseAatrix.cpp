@@ -6,7 +6,7 @@
 #include "interfaces/taxforms/TaxForms.h"
 #include "platform/runtime/Paths.h"
 #include "platform/window/Window.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "suite/tesdata/PRLIMITS.h"
 
 namespace tespr {

@@ -14,6 +14,7 @@
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

@@ -7,7 +7,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "core/library/Library.h"

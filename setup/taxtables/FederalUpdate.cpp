@@ -21,6 +21,7 @@
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "platform/data/Session.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <vector>
 
-#include "core/library/Library.h"
 #include "platform/data/Database.h"
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/NETUSER.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

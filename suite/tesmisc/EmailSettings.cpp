@@ -4,7 +4,6 @@
 // taken into use.
 #include "suite/tesmisc/Tesmisc.h"
 
-#include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
 #include "platform/net/Net.h"
@@ -12,7 +11,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
-#include "platform/secrets/Secrets.h"
+#include "platform/secrets/CompanySecrets.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/USERFILE.h"
 

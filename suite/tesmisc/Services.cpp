@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 
 DataArguments& dataArguments(Session& s) { return s.slot<DataArguments>(); }
 MiscRequests& miscRequests(Session& s) { return s.slot<MiscRequests>(); }
+SuiteSettings& suiteSettings(Session& s) { return s.slot<SuiteSettings>(); }
 
 namespace {
 

@@ -183,6 +183,12 @@ std::string frenchAmountWords(const Decimal& amount);
 // The same for the amount in DECIMALVARIABLE, the words left in REPORTFILTER.
 void NUM2WORDSFRENCH(Session& s);
 
+// Where the session finds the suite's settings files; the host sets it at sign-on. Blank = the current folder.
+struct SuiteSettings {
+    std::string INIPATH;
+};
+SuiteSettings& suiteSettings(Session& s);
+
 // ZWSetup.ini and the other suite settings files: in INIPATH, else the current folder.
 std::filesystem::path suiteSettingsFile(Session& s, std::string_view name);
 

@@ -18,6 +18,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/support/PostedCompany.h"
 
 namespace tespr::testing::posted {

@@ -40,6 +40,7 @@
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "time/batches/Batches.h"
 #include "time/lines/TimesheetLines.h"
 #include "time/timesheet/Timesheet.h"

@@ -15,7 +15,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/EQHEADER.h"

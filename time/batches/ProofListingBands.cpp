@@ -8,7 +8,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "time/batches/ProofListing.h"
 

@@ -9,7 +9,7 @@
 #include "platform/data/FileSource.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
-#include "platform/secrets/Secrets.h"
+#include "platform/secrets/CompanySecrets.h"
 #include "platform/window/FieldCase.h"
 #include "platform/window/Form.h"
 #include "setup/paytables/PayTables.h"

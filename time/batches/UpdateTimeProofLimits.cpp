@@ -5,7 +5,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"
 #include "platform/window/CodeLookup.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/GLMASTER.h"

@@ -3,7 +3,6 @@
 // payroll checking account, which only ever moves forward.
 #include "time/handchecks/HandCheckForm.h"
 
-#include "checks/paychecks/Paychecks.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -14,6 +13,7 @@
 #include "suite/tesdata/POSTLOG.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesgl/Tesgl.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
@@ -223,17 +223,9 @@ void printHandCheck(HandCheckForm& f)
         f.watchHeader();
     }
 
-    auto& checks = checkModule(s);
     postingGlobals(s).ACCOUNTFIELD = std::string(utf8Left(SYS.PRChecking.str(), 10));
     s.GLOBALREPORTLIMIT = std::to_string(PRTH.TimesheetID);
-    checks.PAPERTOLOAD = "C";
-    callProcedure(s, "SWAPPAPERWINDOW@F");
-    s.DECIMALVARIABLE = Decimal(3);
-    checks.DISABLEPRINTFROMPREVIEW = 0;
-    for (int copy = 0; copy < choice; ++copy)
-        callProcedure(s, "PRINTCHECKSERVER@F");
-    checks.PAPERTOLOAD = "P";
-    callProcedure(s, "SWAPPAPERWINDOW@F");
+    callProcedure(s, "PRINTINSTANTCHECK@Fl", {ExportValue{static_cast<long long>(choice)}});
     s.GLOBALREPORTLIMIT = "0";
 
     writeInstantCheckLog(f, SYS);

@@ -14,7 +14,7 @@
 #include "platform/runtime/Halt.h"
 #include "platform/runtime/Strings.h"
 #include "suite/posting/Posting.h"
-#include "tests/reports/definitions/TestFamily.h"
+#include "tests/core/definitions/TestFamily.h"
 
 namespace tespr::crawler {
 

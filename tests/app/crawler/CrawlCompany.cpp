@@ -12,7 +12,7 @@
 
 #include "app/demo/Demo.h"
 
-#include "tests/reports/definitions/TestFamily.h"
+#include "tests/core/definitions/TestFamily.h"
 #include "core/host/tespr.h"
 #include "core/library/Library.h"
 #include "platform/data/testing/TestCompany.h"

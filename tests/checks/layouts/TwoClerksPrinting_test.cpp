@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "tests/checks/layouts/LayoutFixture.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

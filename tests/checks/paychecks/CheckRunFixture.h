@@ -35,6 +35,7 @@
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/suite/posting/PayFixture.h"
 
 namespace tespr {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "tests/checks/paychecks/CheckRunFixture.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 
 namespace tespr {

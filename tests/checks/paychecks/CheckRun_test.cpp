@@ -16,6 +16,7 @@
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/IMAGES.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"
 #include "tests/support/ChildProcess.h"
 

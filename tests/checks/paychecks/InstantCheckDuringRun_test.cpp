@@ -3,6 +3,7 @@
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"
 #include "time/handchecks/HandChecks.h"
 

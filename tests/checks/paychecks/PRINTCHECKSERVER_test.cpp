@@ -9,6 +9,7 @@
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRDDEP.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 

@@ -30,6 +30,7 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/suite/posting/PayFixture.h"
 
 namespace tespr::testing {

@@ -14,7 +14,7 @@
 
 #include "checks/register/Register.h"
 #include "platform/runtime/Picture.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRDED.h"

@@ -16,7 +16,7 @@
 
 #include "checks/paychecks/Paychecks.h"
 #include "checks/stubs/Stubs.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PRLIMITS.h"

@@ -10,6 +10,7 @@
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/net/MimeReader.h"
 

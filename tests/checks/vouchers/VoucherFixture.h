@@ -25,6 +25,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/platform/pdfkit/Tools.h"
 #include "platform/net/testing/TrustingMailer.h"
 #include "tests/support/PostedClerk.h"

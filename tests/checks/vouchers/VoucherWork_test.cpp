@@ -1,4 +1,5 @@
 #include "tests/checks/vouchers/VoucherFixture.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 #include <fstream>
 #include <sstream>

@@ -22,6 +22,7 @@
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesdata/USERLOG.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

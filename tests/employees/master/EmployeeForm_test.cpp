@@ -14,7 +14,7 @@
 #include "employees/master/EmployeeForm.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
-#include "platform/secrets/Secrets.h"
+#include "platform/secrets/CompanySecrets.h"
 #include "platform/window/FieldCase.h"
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/GLFISCAL.h"

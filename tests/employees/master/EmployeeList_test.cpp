@@ -15,7 +15,7 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/IniFile.h"
-#include "platform/secrets/Secrets.h"
+#include "platform/secrets/CompanySecrets.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Snapshot.h"
 #include "platform/window/SnapshotJson.h"
@@ -32,6 +32,7 @@
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesdata/USERLOG.h"
 #include "platform/data/testing/TestCompany.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

@@ -31,6 +31,7 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 namespace {

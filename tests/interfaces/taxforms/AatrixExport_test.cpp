@@ -23,6 +23,7 @@
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 namespace {

@@ -8,6 +8,7 @@
 #include "interfaces/taxforms/TaxForms.h"
 #include "platform/data/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
+#include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
 

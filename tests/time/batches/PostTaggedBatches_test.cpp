@@ -18,6 +18,7 @@
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTIMHDJ.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/suite/posting/PayFixture.h"
 #include "tests/time/batches/PostingFixture.h"

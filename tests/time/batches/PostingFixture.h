@@ -26,6 +26,7 @@
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "time/batches/BatchWork.h"
 #include "tests/time/batches/RacingUi.h"
 

@@ -12,6 +12,7 @@
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/suite/posting/PayFixture.h"
 #include "time/batches/BatchWork.h"

@@ -28,7 +28,7 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCHEADER.h"

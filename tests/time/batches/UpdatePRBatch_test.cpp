@@ -1,6 +1,6 @@
 // The batch form: a new batch's defaults, the security choice, renumbering with the batch's entries, the
 // owner rule with its system password, the usage log picker, and the owner rule on the entry lists.
-#include "platform/secrets/Secrets.h"
+#include "platform/secrets/CompanySecrets.h"
 #include "platform/window/Form.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/CONTROL.h"

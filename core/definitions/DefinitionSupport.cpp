@@ -5,7 +5,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
-#include "reports/definitions/DefinitionRows.h"
+#include "core/definitions/DefinitionRows.h"
 #include "suite/tesdata/LIMLIST.h"
 
 namespace tespr {

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/PRLIMITS.h"
 

@@ -1,4 +1,4 @@
-#include "tests/reports/definitions/TestFamily.h"
+#include "tests/core/definitions/TestFamily.h"
 
 #include <mutex>
 

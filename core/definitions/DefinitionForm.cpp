@@ -7,7 +7,7 @@
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/FieldCase.h"
-#include "reports/definitions/DefinitionRows.h"
+#include "core/definitions/DefinitionRows.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"

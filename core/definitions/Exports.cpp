@@ -1,6 +1,6 @@
 // The list editors that every definition form opens by name.
 #include "core/library/Library.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 
 namespace tespr {
 

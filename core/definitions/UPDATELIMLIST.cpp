@@ -3,8 +3,8 @@
 // GLLIMITS buffer for the check register's "GLLimits" lists). Employee, union and deduction lists hold
 // numbers; the others hold codes.
 #include "platform/data/Session.h"
-#include "reports/definitions/Definitions.h"
-#include "reports/definitions/ListMembers.h"
+#include "core/definitions/Definitions.h"
+#include "core/definitions/ListMembers.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesmisc/Tesmisc.h"

@@ -4,10 +4,9 @@
 #include <memory>
 #include <set>
 
-#include "core/library/Library.h"
+#include "platform/secrets/CompanySecrets.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "platform/secrets/Secrets.h"
 
 namespace tespr {
 

@@ -2,8 +2,8 @@
 // number of the user field and the value selected for it. The owner kind comes in JOBFIELD, the
 // definition id in DECIMALVARIABLE and the kind of fields ("PREmpUD", "JCHeaderUD") in REPORTFILTER.
 #include "platform/data/Session.h"
-#include "reports/definitions/Definitions.h"
-#include "reports/definitions/ListMembers.h"
+#include "core/definitions/Definitions.h"
+#include "core/definitions/ListMembers.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 
 namespace tespr {
 

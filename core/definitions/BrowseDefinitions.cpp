@@ -4,7 +4,7 @@
 #include "core/library/Library.h"
 #include "platform/data/FileSource.h"
 #include "platform/runtime/Strings.h"
-#include "reports/definitions/DefinitionRows.h"
+#include "core/definitions/DefinitionRows.h"
 #include "suite/tesdata/USERFILE.h"
 
 namespace tespr {

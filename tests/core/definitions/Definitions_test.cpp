@@ -10,14 +10,14 @@
 #include "platform/data/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
-#include "reports/definitions/Definitions.h"
+#include "core/definitions/Definitions.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/MEMLIMIT.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
-#include "tests/reports/definitions/TestFamily.h"
+#include "tests/core/definitions/TestFamily.h"
 
 namespace tespr {
 namespace {

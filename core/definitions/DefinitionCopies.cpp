@@ -4,7 +4,7 @@
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Window.h"
-#include "reports/definitions/DefinitionRows.h"
+#include "core/definitions/DefinitionRows.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/MEMLIMIT.h"
 
