@@ -37,57 +37,16 @@
 #include "platform/data/SqliteLiveness.h"
 #include "platform/data/SqliteLocks.h"
 #include "platform/data/SqlitePlans.h"
+#include "platform/data/SqliteReservations.h"
 #include "platform/data/SqliteStatement.h"
+#include "platform/data/SqliteTables.h"
+#include "platform/data/SqliteWriter.h"
 
 namespace tespr {
 
 namespace {
 
 using namespace sqlitedb;
-
-// The layer's own tables, made with every new company and added to older ones when they open.
-const char* const ownTables[] = {
-    "CREATE TABLE IF NOT EXISTS _tespr_locks"
-    " (kind TEXT NOT NULL, name TEXT NOT NULL, owner TEXT NOT NULL, PRIMARY KEY(kind, name))",
-    // scope: the window's pending work the entry belongs to (0: none); txn: written in the transaction.
-    "CREATE TABLE IF NOT EXISTS _tespr_journal"
-    " (seq INTEGER PRIMARY KEY, owner TEXT NOT NULL, tbl TEXT NOT NULL, rid INTEGER NOT NULL,"
-    " above INTEGER NOT NULL DEFAULT 0, image BLOB, scope INTEGER NOT NULL DEFAULT 0, txn INTEGER NOT NULL DEFAULT 1)",
-    "CREATE TABLE IF NOT EXISTS _tespr_reserved"
-    " (tbl TEXT NOT NULL, rid INTEGER NOT NULL, owner TEXT NOT NULL, PRIMARY KEY(tbl, rid))",
-    // The last number given by each auto-number key, per leading key values.
-    "CREATE TABLE IF NOT EXISTS _tespr_sequences"
-    " (tbl TEXT NOT NULL, key TEXT NOT NULL, prefix TEXT NOT NULL, last INTEGER NOT NULL, PRIMARY KEY(tbl, key, prefix))",
-    // The column names of whole-row before-images, once per list of columns, so that each image holds its
-    // values alone. Rows are never removed: images of any age may name them.
-    "CREATE TABLE IF NOT EXISTS _tespr_layouts (id INTEGER PRIMARY KEY, names BLOB NOT NULL UNIQUE)",
-};
-
-// Columns added to the layer's own tables since companies were first made.
-const char* const ownColumns[][3] = {
-    {"_tespr_journal", "scope", "INTEGER NOT NULL DEFAULT 0"},
-    {"_tespr_journal", "txn", "INTEGER NOT NULL DEFAULT 1"},
-};
-const char* const ownIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS _tespr_journal_tbl ON _tespr_journal (tbl, owner)",
-    "CREATE INDEX IF NOT EXISTS _tespr_journal_owner ON _tespr_journal (owner, scope)",
-};
-
-// A path as an SQLite URI filename.
-std::string uriOf(const std::string& path)
-{
-    std::string out = "file:";
-    for (unsigned char c : path) {
-        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7F) {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        } else {
-            out += char(c);
-        }
-    }
-    return out;
-}
 
 class SqliteDatabase final : public Database {
 public:
@@ -114,8 +73,8 @@ public:
         struct stat st {};
         if (::stat(file_.c_str(), &st) != 0) {
             if (errno != ENOENT)
-                return systemFailure(err::AccessDenied);
-            if (int rc = create())
+                return systemFailure(conn_, file_, err::AccessDenied);
+            if (int rc = createCompany(conn_, file_, owner_))
                 return rc;
         } else if (st.st_size == 0) {
             // What a crash inside SQLite's first write leaves; a new company never looks like this.
@@ -130,27 +89,8 @@ public:
         if (!conn_.open(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX))
             return err::FileSystemError;
         configure();
-        // WAL lets readers run beside the one writer; NORMAL sync keeps every commit across a crash of
-        // the process (only a power loss may lose the last ones). A larger page cache serves long walks.
-        if (!conn_.exec("PRAGMA journal_mode=WAL") || !conn_.exec("PRAGMA synchronous=NORMAL") || !conn_.exec("PRAGMA cache_size=-65536"))
+        if (!readyToWrite(conn_))
             return openFailure();
-        // A write inside a group or batch is a savepoint: the pages it may have to put back are kept in
-        // memory, not in a temporary file that grows by a page image for every page each write touches.
-        // The log is copied into the file once it holds 4,000 pages (16 MB) rather than SQLite's 1,000: a
-        // save of a thousand lines writes some 2,500, and pages that several saves write (the journal's,
-        // an employee's lines) are then copied, and waited for on the disk, once rather than each time.
-        if (!conn_.exec("PRAGMA temp_store=MEMORY") || !conn_.exec("PRAGMA wal_autocheckpoint=4000"))
-            return openFailure();
-        for (const char* sql : ownTables)
-            if (!conn_.exec(sql))
-                return openFailure();
-        for (const auto& [table, column, type] : ownColumns)
-            if (!columnsOf(table).count(column) &&
-                !conn_.exec(std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " " + type))
-                return openFailure();
-        for (const char* sql : ownIndexes)
-            if (!conn_.exec(sql))
-                return openFailure();
         recoverDead();
         ready_ = true;
         return err::None;
@@ -160,22 +100,17 @@ public:
     {
         if (auto it = ensured_.find(s.table); it != ensured_.end() && it->second == s.columns.size())
             return err::None;
-        if (readOnly_)
-            return checkTable(s);
-        settle();   // the table is made for good, not with the writes of a group
-        if (!conn_.exec(createTableSql(s)))
-            return conn_.lastFailure();
-        // A table made by an older dictionary gets the fields added since, blank in its old rows.
-        const std::set<std::string> present = columnsOf(s.table);
-        if (!present.count("_ver") && !conn_.exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN _ver INTEGER NOT NULL DEFAULT 0"))
-            return conn_.lastFailure();
-        for (const Column& c : s.columns)
-            if (!present.count(lowerName(c.name)) &&
-                !conn_.exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN " + sqlName(c.name) + " " + sqlType(s.fields[c.field])))
-                return conn_.lastFailure();
-        for (const KeyDef& k : s.keys)
-            if (!conn_.exec(indexSql(s, k)))
-                return conn_.lastFailure() == err::FileLocked ? err::FileLocked : err::InvalidKey;
+        if (readOnly_) {
+            bool versioned = true;
+            if (int rc = checkTable(conn_, s, versioned))
+                return rc;
+            if (!versioned)
+                plans_.markUnversioned(s.table);
+        } else {
+            settle();   // the table is made for good, not with the writes of a group
+            if (int rc = makeTable(conn_, s))
+                return rc;
+        }
         ensured_[s.table] = s.columns.size();
         return err::None;
     }
@@ -206,7 +141,7 @@ public:
 
     int fetch(const Schema& s, std::int64_t id, Row& out) override
     {
-        settleIfOld();
+        writer_.settleIfOld();
         if (int rc = ensureTable(s))
             return rc;
         recoverDeadHolders(s.table);
@@ -273,15 +208,7 @@ public:
                 return rc;
             if (int rc = journal(s.table, row.id, false))
                 return rc;
-            if (!reserved)
-                return err::None;
-            if (whole_ && wholeReserved_)
-                wholeReserved_->insert(s.table);
-            Stmt note(conn_.prepare("INSERT OR REPLACE INTO " + std::string(reservedTable) + " (tbl, rid, owner) VALUES (?, ?, ?)"));
-            note.bind(1, s.table);
-            note.bind(2, row.id);
-            note.bind(3, owner_);
-            return conn_.stepDone(note);
+            return reserved ? reservations_.note(s.table, row.id, whole_) : err::None;
         });
     }
 
@@ -416,10 +343,10 @@ public:
             // Saved over: no longer blank. Inside a transaction the reservation goes with its commit, so
             // that an undone save leaves the row reserved (and so removed with its form or session).
             if (journalling(s.table)) {
-                savedOver_.emplace_back(s.table, row.id);
+                reservations_.releaseAtCommit(s.table, row.id);
                 return err::None;
             }
-            return unreserveRow(s.table, row.id);
+            return reservations_.release(s.table, row.id, whole_);
         });
     }
 
@@ -456,7 +383,7 @@ public:
                 kept_.forget(s.table, id);
                 if (int rc = journalEntry(s.table, id, &image_))
                     return rc;
-                return unreserveRow(s.table, id);
+                return reservations_.release(s.table, id, whole_);
             }
             Stmt st(conn_.prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
             st.bind(1, id);
@@ -464,7 +391,7 @@ public:
                 return rc;
             if (!sqlite3_changes(conn_.handle()))
                 return err::RecordNotAvailable;
-            return unreserveRow(s.table, id);
+            return reservations_.release(s.table, id, whole_);
         });
     }
 
@@ -494,7 +421,7 @@ public:
                     return rc;
                 if (!sqlite3_changes(conn_.handle()))
                     return err::None;
-                return dropStaleReservations(s.table) ? err::None : conn_.lastFailure();
+                return reservations_.dropStale(s.table) ? err::None : conn_.lastFailure();
             }
             // The rows as they go are their before-images, a bounded number at a time: read, then removed by
             // id (a DELETE ... RETURNING would build a temporary table on every call, most of them finding
@@ -581,7 +508,7 @@ public:
                 if (images.size() < std::size_t(perStatement))
                     break;
             }
-            return !any || dropStaleReservations(s.table) ? err::None : conn_.lastFailure();
+            return !any || reservations_.dropStale(s.table) ? err::None : conn_.lastFailure();
         });
     }
 
@@ -614,7 +541,7 @@ public:
             return err::FileLocked;
         int rc = write(s.table, [&]() -> int {
             return conn_.exec("DROP TABLE IF EXISTS " + sqlName(s.table)) &&
-                           conn_.exec("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=" + sqlLiteral(s.table))
+                           reservations_.dropTable(s.table)
                        ? 0
                        : err::FileSystemError;
         });
@@ -657,7 +584,7 @@ public:
         if (int rc = keepAlive())
             return rc;
         const auto deadline = std::chrono::steady_clock::now() + wait;
-        BusyUntil busy(*this, deadline);
+        Writer::Busy busy(writer_, deadline);
         return whenFree(
             deadline,
             [&] {
@@ -670,7 +597,7 @@ public:
             [&] {
                 for (const std::string& t : tables)
                     locks_.set(fileLock, t);
-                if (int rc = commitControl())
+                if (int rc = writer_.commit())
                     return rc;
                 active_ = true;
                 tables_ = {tables.begin(), tables.end()};
@@ -696,33 +623,33 @@ public:
             if (int rc = begin(tables, wait))
                 return rc;
         } else {
-            if (rollbackPending_ || lost_ || groupFailed_)
+            if (rollbackPending_ || lost_ || writer_.failed())
                 return transactionGone();
-            const auto keep = lockWait_;
-            lockWait_ = wait;
+            const auto keep = writer_.lockWait();
+            writer_.setLockWait(wait);
             int rc = err::None;
             for (const std::string& t : tables)
                 if ((rc = join(t)) != err::None)
                     break;
-            lockWait_ = keep;
+            writer_.setLockWait(keep);
             if (rc)
                 return rc;
         }
         // The writes grouped so far are stored first: the journal undoes them if the whole part is lost.
-        if (int rc = settle(); rc || groupFailed_) {
+        if (int rc = settle(); rc || writer_.failed()) {
             if (fresh)
                 rollback();
             return rc ? rc : transactionGone();
         }
-        BusyUntil busy(*this, std::chrono::steady_clock::now() + wait);
-        if (int rc = beginImmediate()) {
+        Writer::Busy busy(writer_, std::chrono::steady_clock::now() + wait);
+        if (int rc = writer_.begin()) {
             if (fresh)
                 rollback();
             return rc;
         }
         whole_ = true;
         wholeFree_.clear();
-        wholeReserved_.reset();
+        reservations_.startWhole();
         return err::None;
     }
 
@@ -749,13 +676,13 @@ public:
                 return rc;
             return transactionGone();
         }
-        const auto deadline = std::chrono::steady_clock::now() + lockWait_;
-        BusyUntil busy(*this, deadline);
+        const auto deadline = writer_.lockDeadline();
+        Writer::Busy busy(writer_, deadline);
         return whenFree(
             deadline, [&] { return locks_.otherHolder(fileLock, table); },
             [&] {
                 locks_.set(fileLock, table);
-                if (int rc = commitControl())
+                if (int rc = writer_.commit())
                     return rc;
                 tables_.insert(table);
                 return err::None;
@@ -781,7 +708,7 @@ public:
             endTransaction();
             return rc;
         }
-        if (groupFailed_) {
+        if (writer_.failed()) {
             // Writes the caller was told of are gone: what stands of the transaction is undone.
             const std::string why = conn_.errorText();
             rollbackPending_ = true;
@@ -790,30 +717,30 @@ public:
             conn_.fail("the transaction's writes could not be stored (" + why + ")");
             return err::FileSystemError;
         }
-        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
+        Writer::Busy busy(writer_, writer_.lockDeadline());
         // One SQLite transaction, the last group's writes with it: a death in the middle of it leaves the
         // journal whole, so the next session rolls back all of the transaction or finds none of it to undo.
         // A whole transaction's writes are in SQLite's transaction already; its commit keeps them.
-        const bool inGroup = group_ || whole_;
-        group_ = false;
+        const bool inGroup = writer_.grouping() || whole_;
+        writer_.end();
         whole_ = false;
-        groupTables_.clear();
         if (!inGroup)
-            if (int rc = beginImmediate())
+            if (int rc = writer_.begin())
                 return rc;
         // Entries of a window's pending work outlive the transaction, as that work's.
-        bool ok = journal_.commit() && unreserveSavedOver() && locks_.drop(owner_, LockTable::Which::Files);
+        bool ok = journal_.commit() && reservations_.releaseSaved() && locks_.drop(owner_, LockTable::Which::Files);
         if (ok && std::size_t(sqlite3_changes(conn_.handle())) != tables_.size()) {
             // Another session took the locks for a dead one's: what was written here is undone.
-            abandon();
+            writer_.abandon();
             lost_ = true;
             const int rc = transactionGone();
             endTransaction();
             return rc;
         }
-        if (int rc = commitIf(ok)) {
+        if (int rc = writer_.commitIf(ok)) {
             // The last group's writes went with the failed commit.
-            groupFailed_ = groupFailed_ || inGroup;
+            if (inGroup)
+                writer_.fail();
             return rc;
         }
         endTransaction();
@@ -834,7 +761,7 @@ public:
         if (whole_) {
             // SQLite puts back every write since beginWhole; the journal undoes what came before it.
             whole_ = false;
-            abandon();
+            writer_.abandon();
             forgetWhole();
         }
         // The group's writes are stored first, so that the journal undoes them with the rest.
@@ -855,8 +782,8 @@ public:
             return err::FileLocked;
         if (int rc = finishRollback())
             return rc;
-        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
-        if (int rc = beginImmediate())
+        Writer::Busy busy(writer_, writer_.lockDeadline());
+        if (int rc = writer_.begin())
             return rc;
         batch_ = true;
         return err::None;
@@ -867,10 +794,10 @@ public:
         if (!batch_)
             return err::None;
         batch_ = false;
-        return commitControl();
+        return writer_.commit();
     }
-    void setLockWait(std::chrono::milliseconds wait) override { lockWait_ = wait; }
-    std::chrono::milliseconds lockWait() const override { return lockWait_; }
+    void setLockWait(std::chrono::milliseconds wait) override { writer_.setLockWait(wait); }
+    std::chrono::milliseconds lockWait() const override { return writer_.lockWait(); }
 
     int mark(const std::string& kind, const std::string& name) override
     {
@@ -931,7 +858,7 @@ public:
         for (auto inner = scopes_.end(); inner != it;) {
             --inner;
             if (inner->journals && !readOnly_) {
-                BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
+                Writer::Busy busy(writer_, writer_.lockDeadline());
                 if (int r = undo(owner_, Undo::Scope, inner->id); r && !rc)
                     rc = r;
             }
@@ -946,35 +873,14 @@ public:
     // dead, that has not reached its OK, and so goes back as it was should that window give up.
     bool pendingElsewhere(const std::string& table, std::int64_t rid) { return journal_.pendingElsewhere(table, rid); }
 
-    // A group kept past its time by work that reads between writes (a report printed inside a
-    // transaction) is stored at the next read, so that other sessions wait no longer than that.
-    void settleIfOld()
-    {
-        if (group_ && std::chrono::steady_clock::now() - groupStart_ > maxGroupTime)
-            settle();
-    }
-
-    int settle() override
-    {
-        if (!group_)
-            return err::None;
-        group_ = false;
-        groupTables_.clear();
-        if (conn_.control("COMMIT"))
-            return err::None;
-        // The group's writes went with its SQLite transaction: the running transaction can only be undone.
-        const int rc = conn_.lastFailure();
-        abandon();
-        groupFailed_ = true;
-        return rc;
-    }
+    int settle() override { return writer_.settle(); }
 
     void setWriteRefusal(int depth) override { refusal_ = depth; }
     int writeRefusal() const override { return refusal_; }
 
     void recoverDeadSessions() override
     {
-        if (!readOnly_ && !batch_ && (group_ || sqlite3_get_autocommit(conn_.handle())))
+        if (!readOnly_ && !batch_ && (writer_.grouping() || sqlite3_get_autocommit(conn_.handle())))
             recoverDead();
     }
 
@@ -985,7 +891,7 @@ public:
     {
         // Another connection's commit moves SQLite's data version; this connection's writes move the
         // generation. Both only grow here, so their sum changes with either.
-        const std::int64_t others = dataVersion();
+        const std::int64_t others = writer_.dataVersion();
         if (others < 0)
             return ++othersSeen_ + generation_;   // unknown: taken as changed
         if (others != lastDataVersion_) {
@@ -998,13 +904,6 @@ public:
     bool readOnly() const override { return readOnly_; }
 
 private:
-
-    // A failure of the system under SQLite (errno), kept the same way.
-    int systemFailure(int code)
-    {
-        conn_.fail(file_.string() + ": " + std::strerror(errno));
-        return code;
-    }
 
     // At the open a file that is no database is a damaged company.
     int openFailure()
@@ -1028,118 +927,14 @@ private:
         forgetReads();
     }
 
-    // Gives up SQLite's transaction after a failure, keeping the failure's own message.
-    void abandon()
-    {
-        forgetReads();
-        if (!sqlite3_get_autocommit(conn_.handle()))
-            sqlite3_exec(conn_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-
-    int beginImmediate()
-    {
-        settle();
-        return conn_.control("BEGIN IMMEDIATE") ? err::None : conn_.lastFailure();
-    }
-
-    // Commits when the statements before went well; else, or when the commit fails, rolls back.
-    int commitIf(bool ok)
-    {
-        if (ok && conn_.control("COMMIT"))
-            return err::None;
-        const int rc = conn_.lastFailure();
-        abandon();
-        return rc;
-    }
-    int commitControl() { return commitIf(true); }
-
-    // SQLite's own wait for another connection's write lock ends with the caller's wait: the deadline
-    // of the write or transaction at hand, else the lock wait from the first busy moment.
-    static int onBusy(void* self, int count)
-    {
-        auto& d = *static_cast<SqliteDatabase*>(self);
-        const auto now = std::chrono::steady_clock::now();
-        if (!d.busyArmed_ && count == 0)
-            d.busyDeadline_ = now + d.lockWait_;
-        if (now >= d.busyDeadline_)
-            return 0;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(2), d.busyDeadline_ - now));
-        return 1;
-    }
-
-    struct BusyUntil {
-        SqliteDatabase& d;
-        std::chrono::steady_clock::time_point savedDeadline;
-        bool savedArmed;
-        BusyUntil(SqliteDatabase& db, std::chrono::steady_clock::time_point deadline)
-            : d(db), savedDeadline(db.busyDeadline_), savedArmed(db.busyArmed_)
-        {
-            d.busyDeadline_ = deadline;
-            d.busyArmed_ = true;
-        }
-        ~BusyUntil()
-        {
-            d.busyDeadline_ = savedDeadline;
-            d.busyArmed_ = savedArmed;
-        }
-        BusyUntil(const BusyUntil&) = delete;
-        BusyUntil& operator=(const BusyUntil&) = delete;
-    };
-
     void configure()
     {
-        sqlite3_busy_handler(conn_.handle(), &SqliteDatabase::onBusy, this);
+        writer_.listen();
         sqlite3_commit_hook(conn_.handle(), &countCommit, nullptr);
         sqlite3_rollback_hook(conn_.handle(), [](void* self) { static_cast<SqliteDatabase*>(self)->forgetLayouts(); }, this);
         // A misspelt column in double quotes must be an error, never a string literal.
         sqlite3_db_config(conn_.handle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(conn_.handle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    }
-
-    // A new company's database, made whole under a name of this session's and then linked into place,
-    // so that no one ever opens a half-made one. Owner-only from the start: it holds the payroll.
-    int create()
-    {
-        const std::string temp = file_.string() + ".new-" + owner_;
-        int fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return systemFailure(errno == EACCES || errno == EROFS || errno == EPERM ? err::AccessDenied : err::FileSystemError);
-        ::close(fd);
-        auto removeTemp = [&] {
-            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-                ::unlink((temp + suffix).c_str());
-        };
-        sqlite3* db = nullptr;
-        bool ok = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
-                  sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
-        for (const char* sql : ownTables)
-            ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-        for (const char* sql : ownIndexes)
-            ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (!ok) {
-            conn_.fail(db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM, db ? sqlite3_errmsg(db) : "out of memory");
-        }
-        if (sqlite3_close(db) != SQLITE_OK && ok) {
-            ok = false;
-            conn_.fail(conn_.errorCode(), "cannot close the new company database");
-        }
-        if (!ok) {
-            removeTemp();
-            return err::FileSystemError;
-        }
-        // Another session may have made the company at the same moment; its file stands.
-        if (::link(temp.c_str(), file_.c_str()) != 0 && errno != EEXIST) {
-            std::error_code ec;
-            if (!std::filesystem::exists(file_, ec))
-                std::filesystem::rename(temp, file_, ec);
-            if (ec) {
-                errno = ec.value();
-                removeTemp();
-                return systemFailure(err::FileSystemError);
-            }
-        }
-        removeTemp();
-        return err::None;
     }
 
     // A company on a medium this process cannot write. SQLite needs its shared-memory file to read a
@@ -1158,35 +953,6 @@ private:
             }
         }
         return conn_.lastFailure();
-    }
-
-    // The columns a table has, lower case; none when it is missing.
-    std::set<std::string> columnsOf(const std::string& table)
-    {
-        std::set<std::string> present;
-        sqlite3_stmt* info = nullptr;
-        std::string q = "PRAGMA table_info(" + sqlName(table) + ")";
-        if (sqlite3_prepare_v2(conn_.handle(), q.c_str(), -1, &info, nullptr) == SQLITE_OK)
-            while (sqlite3_step(info) == SQLITE_ROW)
-                present.insert(lowerName(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
-        sqlite3_finalize(info);
-        return present;
-    }
-
-    // On a read-only medium a table is read as it is: a file the company never had is not found, and
-    // one from an older dictionary cannot be brought up to date.
-    int checkTable(const Schema& s)
-    {
-        const std::set<std::string> present = columnsOf(s.table);
-        if (present.empty())
-            return err::FileNotFound;
-        for (const Column& c : s.columns)
-            if (!present.count(lowerName(c.name)))
-                return err::InvalidRecordDeclaration;
-        if (!present.count("_ver"))
-            plans_.markUnversioned(s.table);
-        ensured_[s.table] = s.columns.size();
-        return err::None;
     }
 
     // A value its field cannot hold is refused before SQLite sees it, with the field named.
@@ -1228,77 +994,21 @@ private:
     // could not be undone stay with its journal, for the next session to undo.
     void closeOut()
     {
-        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
-        if (beginImmediate())
+        Writer::Busy busy(writer_, writer_.lockDeadline());
+        if (writer_.begin())
             return;
-        commitIf(removeReservedRows(owner_) &&
+        writer_.commitIf(removeReservedRows(owner_) &&
                  locks_.drop(owner_, active_ ? LockTable::Which::AllButFiles : LockTable::Which::All));
-    }
-
-    // A row saved over or deleted is no longer a reservation.
-    int unreserveRow(const std::string& table, std::int64_t id)
-    {
-        // A whole transaction holds SQLite's write lock from its start: the reservations there were then,
-        // and those it makes itself, are all there can be; a save over a row of another file has none to drop.
-        if (whole_) {
-            if (!wholeReserved_) {
-                wholeReserved_.emplace();
-                Stmt st(conn_.prepare("SELECT DISTINCT tbl FROM " + std::string(reservedTable)));
-                int rc;
-                while ((rc = st.step()) == SQLITE_ROW)
-                    wholeReserved_->insert(st.text(0));
-                if (rc != SQLITE_DONE) {
-                    wholeReserved_.reset();
-                    return conn_.remember(), conn_.lastFailure();
-                }
-            }
-            if (!wholeReserved_->count(table))
-                return err::None;
-        }
-        Stmt st(conn_.prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND rid=?"));
-        st.bind(1, table);
-        st.bind(2, id);
-        return conn_.stepDone(st);
-    }
-
-    // Reservations whose rows went by other ways (emptied files, rolled back adds): their row ids may
-    // come again with other rows.
-    bool dropStaleReservations(const std::string& table)
-    {
-        Stmt st(conn_.prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND NOT EXISTS (SELECT 1 FROM " +
-                        sqlName(table) + " WHERE _rid=" + std::string(reservedTable) + ".rid)"));
-        if (!st.get())
-            return true;   // the table is gone, and with it the rows
-        st.bind(1, table);
-        return conn_.stepDone(st) == err::None;
     }
 
     // Removes the rows an owner still has reserved, inside the caller's SQLite transaction.
     bool removeReservedRows(const std::string& owner)
     {
-        std::vector<std::pair<std::string, std::int64_t>> rows;
-        {
-            Stmt st(conn_.prepare("SELECT tbl, rid FROM " + std::string(reservedTable) + " WHERE owner=?"));
-            if (!st.get())
-                return false;
-            st.bind(1, owner);
-            int rc;
-            while ((rc = st.step()) == SQLITE_ROW)
-                rows.emplace_back(st.text(0), st.integer(1));
-            if (rc != SQLITE_DONE) {
-                conn_.remember();
-                return false;
-            }
-        }
-        for (const auto& [table, id] : rows) {
-            if (!conn_.runOnRows("DELETE FROM " + sqlName(table) + " WHERE _rid=?", id))
-                return false;
-        }
-        if (!rows.empty())
+        bool removed = false;
+        const bool ok = reservations_.removeRowsOf(owner, removed);
+        if (removed)
             ++generation_;
-        Stmt st(conn_.prepare("DELETE FROM " + std::string(reservedTable) + " WHERE owner=?"));
-        st.bind(1, owner);
-        return conn_.stepDone(st) == err::None;
+        return ok;
     }
 
     // A rollback asked for and not yet done is tried again; 0 once it is done (or none was asked for).
@@ -1306,7 +1016,7 @@ private:
     {
         if (!rollbackPending_)
             return err::None;
-        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
+        Writer::Busy busy(writer_, writer_.lockDeadline());
         if (int rc = undo(owner_, false))
             return rc;
         endTransaction();
@@ -1324,7 +1034,7 @@ private:
     int transactionGone()
     {
         conn_.fail(lost_           ? "the transaction was undone by another session"
-                         : groupFailed_ ? "the transaction's writes could not be stored"
+                         : writer_.failed() ? "the transaction's writes could not be stored"
                                         : "the transaction was rolled back");
         return err::FileSystemError;
     }
@@ -1339,7 +1049,7 @@ private:
     template <class Take>
     int query(const Schema& s, const Scan& sc, Take take)
     {
-        settleIfOld();
+        writer_.settleIfOld();
         if (int rc = ensureTable(s))
             return rc;
         recoverDeadHolders(s.table);
@@ -1433,7 +1143,7 @@ private:
         bindAll(st);
         if (int rc = conn_.stepDone(st))
             return rc;
-        return dropStaleReservations(s.table) ? err::None : conn_.lastFailure();
+        return reservations_.dropStale(s.table) ? err::None : conn_.lastFailure();
     }
 
     // Runs one write as a short SQLite transaction, waiting up to the lock wait while another session
@@ -1475,17 +1185,17 @@ private:
             return groupedWrite(table, body, lean);
         // A write of its own stands at once: the transaction's writes grouped so far go first.
         settle();
-        const auto deadline = std::chrono::steady_clock::now() + lockWait_;
-        BusyUntil busy(*this, deadline);
+        const auto deadline = writer_.lockDeadline();
+        Writer::Busy busy(writer_, deadline);
         return whenFree(
             deadline, [&] { return blocker(table); },
             [&] {
                 int rc = lost_ && journalling(table) ? transactionGone() : body();
                 if (rc != err::None) {
-                    abandon();
+                    writer_.abandon();
                     return rc;
                 }
-                if (int rc = commitControl())
+                if (int rc = writer_.commit())
                     return rc;
                 ++generation_;
                 return err::None;
@@ -1502,22 +1212,18 @@ private:
     int groupedWrite(const std::string& table, Body body, bool lean)
     {
         const auto now = std::chrono::steady_clock::now();
-        if (group_ && (groupWrites_ >= maxGroupWrites || now - groupStart_ > maxGroupTime))
+        if (writer_.due(now))
             settle();
-        if (!group_) {
-            const auto deadline = now + lockWait_;
-            BusyUntil busy(*this, deadline);
+        if (!writer_.grouping()) {
+            const auto deadline = now + writer_.lockWait();
+            Writer::Busy busy(writer_, deadline);
             int rc = whenFree(deadline, [&] { return blocker(table); }, [&] {
-                group_ = true;
-                groupDataVersion_ = -1;
-                groupWrites_ = 0;
-                groupStart_ = now;
-                groupTables_ = {table};
+                writer_.start(table, now);
                 return err::None;
             });
             if (rc)
                 return rc;
-        } else if (groupTables_.insert(table).second && locks_.holder(fileLock, table) != owner_) {
+        } else if (writer_.meets(table) && locks_.holder(fileLock, table) != owner_) {
             // The set's locks all go at once when another session takes this one for dead.
             lost_ = true;
         }
@@ -1526,25 +1232,22 @@ private:
             // when refused. A failure after part of it was stored (the disk, not a refusal) leaves the group
             // only to be undone, as a failed commit of the group does.
             const std::int64_t before = sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges();
-            const int rc = lost_ || groupFailed_ ? transactionGone() : body();
-            if (rc != err::None && !groupFailed_ && !lost_ &&
+            const int rc = lost_ || writer_.failed() ? transactionGone() : body();
+            if (rc != err::None && !writer_.failed() && !lost_ &&
                 (sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges() != before || sqlite3_get_autocommit(conn_.handle()))) {
-                group_ = false;
-                groupTables_.clear();
-                abandon();
-                groupFailed_ = true;
+                writer_.giveUp();
             }
-            ++groupWrites_;
+            writer_.wrote();
             ++generation_;
             return rc;
         }
         if (!conn_.control("SAVEPOINT w"))
             return conn_.lastFailure();
-        const int rc = lost_ || groupFailed_ ? transactionGone() : body();
+        const int rc = lost_ || writer_.failed() ? transactionGone() : body();
         if (rc != err::None)
             rolledBack("ROLLBACK TO w");
         conn_.control("RELEASE w");
-        ++groupWrites_;
+        writer_.wrote();
         ++generation_;
         return rc;
     }
@@ -1555,7 +1258,7 @@ private:
     template <class Body>
     int wholeWrite(const std::string& table, Body body, bool lean)
     {
-        if (lost_ || groupFailed_)
+        if (lost_ || writer_.failed())
             return transactionGone();
         if (!tables_.count(table) && !wholeFree_.count(table)) {
             if (!blocker(table).empty())
@@ -1568,9 +1271,9 @@ private:
             if (rc != err::None && (sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges() != before || sqlite3_get_autocommit(conn_.handle()))) {
                 // Part of a refused write stands, or SQLite gave up its transaction: only undoing is left.
                 whole_ = false;
-                abandon();
+                writer_.abandon();
                 forgetWhole();
-                groupFailed_ = true;
+                writer_.fail();
             }
             ++generation_;
             return rc;
@@ -1602,7 +1305,7 @@ private:
     int whenFree(std::chrono::steady_clock::time_point deadline, Holder holder, Take take)
     {
         for (;;) {
-            if (int rc = beginImmediate())
+            if (int rc = writer_.begin())
                 return rc;
             const std::string other = holder();
             if (other.empty())
@@ -1668,10 +1371,10 @@ private:
     {
         if (batch_ || whole_)
             return body() ? err::None : conn_.lastFailure();
-        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
-        if (int rc = beginImmediate())
+        Writer::Busy busy(writer_, writer_.lockDeadline());
+        if (int rc = writer_.begin())
             return rc;
-        return commitIf(body());
+        return writer_.commitIf(body());
     }
 
     // Before a read of a table: the work of a dead session that holds it (its transaction's lock, pending
@@ -1679,23 +1382,10 @@ private:
     void recoverDeadHolders(const std::string& table)
     {
         // Inside a group too: undoing a dead session's work stores the group first (beginImmediate).
-        if (readOnly_ || batch_ || (!group_ && !sqlite3_get_autocommit(conn_.handle())))
+        if (readOnly_ || batch_ || (!writer_.grouping() && !sqlite3_get_autocommit(conn_.handle())))
             return;
-        for (const std::string& o : locks_.othersHolding(table, dataVersion()))
+        for (const std::string& o : locks_.othersHolding(table, writer_.dataVersion()))
             reclaimIfDead(o);
-    }
-
-    // Changes whenever another connection has committed to the file since this one last asked.
-    std::int64_t dataVersion()
-    {
-        // A group holds SQLite's write lock: no other connection commits until it ends.
-        if (group_ && groupDataVersion_ >= 0)
-            return groupDataVersion_;
-        Stmt st(conn_.prepare("PRAGMA data_version"));
-        const std::int64_t version = st.get() && st.step() == SQLITE_ROW ? st.integer(0) : -1;
-        if (group_)
-            groupDataVersion_ = version;
-        return version;
     }
 
     // Writes back the before-images of an owner's journal, newest first, and drops its file locks; for a
@@ -1713,54 +1403,34 @@ private:
         const std::string which = what == Undo::Transaction ? " AND txn=1"
                                   : what == Undo::Scope     ? " AND scope=" + std::to_string(scope)
                                                             : "";
-        if (int rc = beginImmediate())
+        if (int rc = writer_.begin())
             return rc;
         std::set<std::string> touched;
         bool ok = journal_.restore(owner, which, touched);
         if (ok && dead)
             ok = removeReservedRows(owner);
         for (const std::string& t : touched)
-            ok = ok && dropStaleReservations(t);
+            ok = ok && reservations_.dropStale(t);
         ok = ok && journal_.drop(owner, which) &&
              (what == Undo::Scope || locks_.drop(owner, dead ? LockTable::Which::All : LockTable::Which::Files));
-        if (int rc = commitIf(ok))
+        if (int rc = writer_.commitIf(ok))
             return rc;
         ++generation_;
         ownVersions_.clear();
         return err::None;
     }
 
-    // Reservations saved over in the transaction now committing.
-    bool unreserveSavedOver()
-    {
-        // Most files have no reserved rows at all: those are passed over with one look each.
-        std::map<std::string, bool> hasReserved;
-        for (const auto& [table, id] : savedOver_) {
-            auto [at, first] = hasReserved.emplace(table, false);
-            if (first) {
-                Stmt st(conn_.prepare("SELECT 1 FROM " + std::string(reservedTable) + " WHERE tbl=? LIMIT 1"));
-                st.bind(1, table);
-                at->second = st.step() == SQLITE_ROW;
-            }
-            if (at->second && unreserveRow(table, id) != err::None)
-                return false;
-        }
-        return true;
-    }
-
     void endTransaction()
     {
         // A group still open here belongs to a transaction another session undid: its writes are void.
-        if (group_ || whole_) {
-            abandon();
+        if (writer_.grouping() || whole_) {
+            writer_.abandon();
             if (whole_)
                 forgetWhole();
         }
         whole_ = false;
-        group_ = false;
-        groupFailed_ = false;
-        groupTables_.clear();
-        savedOver_.clear();
+        writer_.reset();
+        reservations_.forgetSaved();
         journal_.endTransaction();
         active_ = false;
         rollbackPending_ = false;
@@ -1799,12 +1469,13 @@ private:
     Connection conn_;
     Journal journal_{conn_, owner_};
     LockTable locks_{conn_, owner_};
+    KeptReads kept_;
+    Writer writer_{conn_, kept_};
+    Reservations reservations_{conn_, owner_};
     bool ready_ = false;      // opened whole; a clean close tidies up after it
     bool readOnly_ = false;
     bool rollbackPending_ = false;   // a rollback asked for that could not undo yet
     bool lost_ = false;              // the transaction was undone by a session that took this one for dead
-    bool busyArmed_ = false;
-    std::chrono::steady_clock::time_point busyDeadline_{};
     std::map<std::string, std::size_t> ensured_;   // tables made or checked, with their column count
     std::vector<ColumnRead> reads_;   // scanPage's, kept for its memory
     SqlPlans plans_;
@@ -1813,27 +1484,13 @@ private:
     std::vector<int> changed_;
     std::string image_;   // update()'s before-image, kept for its memory
     std::vector<char> asked_;   // update()'s columns to look at, kept for its memory
-    KeptReads kept_;
     static inline const std::vector<int> noColumns_{};   // an inspection's answer for a whole image
     bool active_ = false;
     bool batch_ = false;
     // The running transaction writes inside one SQLite transaction until it ends (beginWhole).
     bool whole_ = false;
-    std::optional<std::set<std::string>> wholeReserved_;   // files with reserved rows, in a whole transaction
     std::set<std::string> wholeFree_;   // files outside its set found without another session's lock
-    // The SQLite transaction the running transaction's writes share (groupedWrite).
-    // A group as long as a clerk's save takes, so that the journal of its rows, written and dropped in
-    // one SQLite transaction, never reaches the file; other sessions' writes wait at most about this long.
-    static constexpr int maxGroupWrites = 20000;
-    static constexpr std::chrono::milliseconds maxGroupTime{250};
-    bool group_ = false;
-    std::int64_t groupDataVersion_ = -1;   // dataVersion() within the group
-    bool groupFailed_ = false;       // a group's writes were lost: the transaction can only be undone
-    int groupWrites_ = 0;
-    std::chrono::steady_clock::time_point groupStart_{};
-    std::set<std::string> groupTables_;   // files whose lock the group has seen
     std::set<std::string> tables_;
-    std::vector<std::pair<std::string, std::int64_t>> savedOver_;   // reserved rows saved in the transaction
     std::vector<Scope> scopes_;
     std::int64_t lastScope_ = 0;
     // The version this session's last update gave each row it saved; forgotten when anything is undone.
@@ -1841,7 +1498,6 @@ private:
     int refusal_ = 0;
     std::int64_t lastDataVersion_ = -1;   // contentVersion()'s
     std::uint64_t othersSeen_ = 0;
-    std::chrono::milliseconds lockWait_{5000};
     std::uint64_t generation_ = 0;
 };
 
