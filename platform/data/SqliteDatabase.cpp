@@ -37,7 +37,9 @@
 #include "platform/data/SqliteLiveness.h"
 #include "platform/data/SqliteLocks.h"
 #include "platform/data/SqlitePlans.h"
+#include "platform/data/SqliteRemovals.h"
 #include "platform/data/SqliteReservations.h"
+#include "platform/data/SqliteSaves.h"
 #include "platform/data/SqliteStatement.h"
 #include "platform/data/SqliteTables.h"
 #include "platform/data/SqliteWriter.h"
@@ -232,71 +234,36 @@ public:
             // the columns the save changes), and for its version, compared before anything is journalled
             // or written so that a refused put leaves no trace.
             const bool journalled = journals(s.table);
-            std::string& image = image_;
-            std::int64_t stored = -1;
-            bool found = false;
-            bool fromKept = false;
-            changed_.clear();
             // A save of some columns looks at those only: the record holds blanks in the others.
             const std::vector<int>* only = row.columns;
-            std::vector<char>& asked = asked_;
-            asked.assign(values.size(), only ? 0 : 1);
-            if (only)
-                for (int c : *only)
-                    if (c >= 0 && std::size_t(c) < asked.size())
-                        asked[std::size_t(c)] = 1;
+            save_.start(values.size(), only);
+            bool found = true;
+            bool fromKept = false;
             if (journalled) {
                 // Inside a transaction the table is this session's alone until it ends, so the row is
                 // there to take back the columns the save changes: only those are journalled. Pending
                 // work keeps the whole row, which another session may delete meanwhile.
                 const bool someOnly = journalling(s.table);
-                if (const KeptReads::Row* kept = someOnly ? keptRead(s, q, row.id, only) : nullptr) {
-                    found = true;
-                    stored = kept->version;
-                    for (std::size_t i = 0; i < values.size(); ++i)
-                        if (asked[i] && !kept->equal(i, values[i]))
-                            changed_.push_back(int(i));
-                    image.clear();
-                    putU32(image, someColumns | std::uint32_t(changed_.size() + 1));
-                    image += q.starNames[std::size_t(q.starVersion)];
-                    appendInteger(image, stored);
-                    for (int c : changed_)
-                        image += q.starNames[std::size_t(q.star[std::size_t(c)])], kept->appendCell(image, std::size_t(c));
-                } else
-                found = journal_.beforeImage(s.table, row.id, image, stored, changed_, [&](sqlite3_stmt* st) -> const std::vector<int>& {
-                    const std::vector<int>& star = starColumns(s, q, st);
-                    bool placed = true;
-                    for (std::size_t i = 0; i < values.size(); ++i)
-                        if (asked[i] && (star[i] < 0 || !storedEqual(st, star[i], values[i]))) {
-                            changed_.push_back(int(i));
-                            placed = placed && star[i] >= 0;
-                        }
-                    return someOnly && placed ? star : noColumns_;
-                });
+                if (const KeptReads::Row* kept = someOnly ? keptRead(s, q, row.id, only) : nullptr)
+                    save_.againstKeptImage(q, *kept, values);
+                else
+                    found = save_.againstStored(s, q, row.id, someOnly, values);
             } else if (const KeptReads::Row* kept = whole_ && tables_.count(s.table) ? keptRow(s, row.id, only) : nullptr) {
                 // A whole transaction's files are its own: the row as it read it names the columns that change.
-                found = fromKept = true;
-                stored = kept->version;
-                for (std::size_t i = 0; i < values.size(); ++i)
-                    if (asked[i] && !kept->equal(i, values[i]))
-                        changed_.push_back(int(i));
+                fromKept = true;
+                save_.againstKept(*kept, values);
             } else {
-                Stmt now(conn_.prepare(q.version));
-                now.bind(1, row.id);
-                found = now.step() == SQLITE_ROW;
-                stored = found ? now.integer(0) : -1;
-                if (only)
-                    for (std::size_t i = 0; i < values.size(); ++i)
-                        if (asked[i])
-                            changed_.push_back(int(i));
+                found = save_.againstVersion(q, row.id, only);
             }
             if (!found)
                 return err::RecordNotAvailable;
+            const std::vector<int>& changed = save_.changed();
+            const std::int64_t stored = save_.stored();
             // A value its field cannot hold is refused before anything is written (a record's cells were
             // taken only where they fit). Where the stored row was compared, only the columns the save
             // changes are looked at: the others hold stored values.
             if (int rc = direct                    ? err::None
-                         : journalled || fromKept || only ? refuseMisfits(s, row, changed_)
+                         : journalled || fromKept || only ? refuseMisfits(s, row, changed)
                                                   : refuseMisfits(s, row))
                 return rc;
             if (row.version >= 0) {
@@ -310,17 +277,17 @@ public:
             }
             // Only the columns the save changes are written where they are known: SQLite then leaves alone
             // every index whose columns stay as they were.
-            const std::string* sql = journalled || fromKept || only ? partialUpdate(s, q, changed_) : nullptr;
+            const std::string* sql = journalled || fromKept || only ? partialUpdate(s, q, changed) : nullptr;
             // A save of some columns never writes the others, however many kinds of update were made.
             std::string someSql;
             if (only && !sql) {
-                someSql = updateSql(s, &changed_);
+                someSql = updateSql(s, &changed);
                 sql = &someSql;
             }
             Stmt st(conn_.prepare(sql ? *sql : q.update));
             int param = 1;
             if (sql) {
-                for (int c : changed_)
+                for (int c : changed)
                     bindStored(st.get(), param++, values[c]);
             } else {
                 for (const Stored& v : values)
@@ -335,7 +302,7 @@ public:
             }
             // Journalled after the save, so that a refused save has changed nothing.
             if (journalled)
-                if (int rc = journalEntry(s.table, row.id, &image))
+                if (int rc = journalEntry(s.table, row.id, &save_.image()))
                     return rc;
             row.version = stored + 1;
             ownVersions_[{s.table, row.id}] = row.version;
@@ -423,91 +390,15 @@ public:
                     return err::None;
                 return reservations_.dropStale(s.table) ? err::None : conn_.lastFailure();
             }
-            // The rows as they go are their before-images, a bounded number at a time: read, then removed by
-            // id (a DELETE ... RETURNING would build a temporary table on every call, most of them finding
-            // nothing: the notes and attachments of a row that has none).
-            constexpr int perStatement = 512;
-            Stmt st(conn_.prepare("SELECT * FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement)));
-            Stmt gone(conn_.prepare("DELETE FROM " + table + " WHERE _rid=?"));
-            if (!st.get() || !gone.get())
-                return err::FileSystemError;
-            std::vector<std::pair<std::int64_t, std::string>> images;
             bool any = false;
-            // Rows read in this transaction are their own images: their ids alone are looked up, from the
-            // key's index, and the rows are not read again.
-            TableSql& q = plans_.table(s);
             const KeptReads::Rows* kept = journalling(s.table) ? kept_.of(s.table) : nullptr;
-            Stmt ids(kept && !kept->empty()
-                         ? conn_.prepare("SELECT _rid FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement))
-                         : nullptr);
-            for (;;) {
-                images.clear();
-                if (ids.get()) {
-                    sqlite3_reset(ids.get());
-                    bindAll(ids);
-                    int rc = SQLITE_DONE;
-                    bool all = true;
-                    while (all && (rc = ids.step()) == SQLITE_ROW) {
-                        const std::int64_t id = ids.integer(0);
-                        auto row = kept->find(id);
-                        std::string image;
-                        all = row != kept->end() && journal_.wholeImage(q, row->second, id, image);
-                        if (all)
-                            images.emplace_back(id, std::move(image));
-                    }
-                    sqlite3_reset(ids.get());
-                    if (!all)
-                        images.clear();
-                    else if (rc != SQLITE_DONE)
-                        return conn_.remember(), conn_.lastFailure();
-                }
-                if (images.empty()) {
-                    sqlite3_reset(st.get());
-                    bindAll(st);
-                    int rc;
-                    while ((rc = st.step()) == SQLITE_ROW) {
-                        std::int64_t version = 0;
-                        journal_.imageOf(st.get(), image_, version, noColumns_);
-                        starColumns(s, q, st.get());
-                        const ImageShape& shape = journal_.shapeOf(st.get());
-                        std::int64_t id = 0;
-                        for (std::size_t i = 0; i < shape.names.size(); ++i)
-                            if (shape.names[i].size() == 8 && shape.names[i].compare(4, 4, "_rid") == 0)
-                                id = sqlite3_column_int64(st.get(), int(i));
-                        images.emplace_back(id, image_);
-                    }
-                    if (rc != SQLITE_DONE)
-                        return conn_.remember(), conn_.lastFailure();
-                    sqlite3_reset(st.get());
-                }
-                if (!images.empty() && images.size() < std::size_t(perStatement)) {
-                    // The last page held every row found: one statement removes them all (nothing else
-                    // writes while this SQLite transaction holds the file).
-                    Stmt all(conn_.prepare("DELETE FROM " + table + " WHERE 1" + terms));
-                    bindAll(all);
-                    if (int rc = conn_.stepDone(all))
-                        return rc;
-                    if (sqlite3_changes64(conn_.handle()) != std::int64_t(images.size())) {
-                        conn_.fail("the rows of " + s.table + " changed while they were removed");
-                        return err::FileSystemError;
-                    }
-                } else {
-                    for (const auto& [id, image] : images) {
-                        sqlite3_reset(gone.get());
-                        gone.bind(1, id);
-                        if (int rc = conn_.stepDone(gone))
-                            return rc;
-                    }
-                }
-                for (const auto& [id, image] : images) {
-                    kept_.forget(s.table, id);
-                    if (int rc = journalEntry(s.table, id, &image))
-                        return rc;
-                }
-                any = any || !images.empty();
-                if (images.size() < std::size_t(perStatement))
-                    break;
-            }
+            int rc = removeWithImages(conn_, journal_, s, plans_.table(s), terms, bindAll, kept,
+                                      [&](std::int64_t id, const std::string& image) {
+                                          kept_.forget(s.table, id);
+                                          return journalEntry(s.table, id, &image);
+                                      }, any);
+            if (rc)
+                return rc;
             return !any || reservations_.dropStale(s.table) ? err::None : conn_.lastFailure();
         });
     }
@@ -1468,6 +1359,7 @@ private:
     Liveness live_;   // its file goes after the database is closed
     Connection conn_;
     Journal journal_{conn_, owner_};
+    Save save_{conn_, journal_};
     LockTable locks_{conn_, owner_};
     KeptReads kept_;
     Writer writer_{conn_, kept_};
@@ -1481,9 +1373,7 @@ private:
     SqlPlans plans_;
     std::vector<Stored> storedValues_;   // update()'s, kept for their memory
     std::vector<Stored> insertCells_;    // insert()'s
-    std::vector<int> changed_;
-    std::string image_;   // update()'s before-image, kept for its memory
-    std::vector<char> asked_;   // update()'s columns to look at, kept for its memory
+    std::string image_;   // a removal's before-image, kept for its memory
     static inline const std::vector<int> noColumns_{};   // an inspection's answer for a whole image
     bool active_ = false;
     bool batch_ = false;
