@@ -40,6 +40,7 @@
 #include "platform/data/SqliteRemovals.h"
 #include "platform/data/SqliteReservations.h"
 #include "platform/data/SqliteSaves.h"
+#include "platform/data/SqliteScopes.h"
 #include "platform/data/SqliteStatement.h"
 #include "platform/data/SqliteTables.h"
 #include "platform/data/SqliteWriter.h"
@@ -369,13 +370,7 @@ public:
         recoverDeadHolders(s.table);
         const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
         const std::string table = sqlName(s.table), terms = filterTerms(s, k, sc);
-        auto bindAll = [&](Stmt& st) {
-            int p = 1;
-            for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
-                bindValue(st.get(), p++, fieldOf(s, k->parts[i].column), sc.prefix[i]);
-            for (const Condition& c : sc.where)
-                p = bindCondition(st.get(), p, s, c);
-        };
+        auto bindAll = [&](Stmt& st) { bindFilterTerms(st, s, k, sc); };
         return write(s.table, Lean{}, [&]() -> int {
             if (!journals(s.table)) {
                 // A row read before and removed here must not answer a save as though it were still there.
@@ -717,48 +712,30 @@ public:
         locks_.unmark(kind, name);
     }
 
-    std::int64_t openScope(ScopeKind kind) override
-    {
-        const bool parentHolds = !scopes_.empty() && scopes_.back().holds;
-        Scope sc{++lastScope_, kind != ScopeKind::Final || parentHolds, kind != ScopeKind::Final || parentHolds};
-        scopes_.push_back(sc);
-        return sc.id;
-    }
+    std::int64_t openScope(ScopeKind kind) override { return scopes_.open(kind); }
 
     int keepScope(std::int64_t scope) override
     {
-        auto it = findScope(scope);
-        if (it == scopes_.end())
+        std::int64_t into = 0;
+        if (!scopes_.keep(scope, into) || readOnly_)
             return err::None;
-        int rc = err::None;
-        if (it->journals && !readOnly_) {
-            const auto outer = it == scopes_.begin() ? scopes_.end() : std::prev(it);
-            rc = ownWrite([&] { return journal_.keepScope(scope, outer != scopes_.end() && outer->holds ? outer->id : 0); });
-        }
-        scopes_.erase(it, scopes_.end());
-        return rc;
+        return ownWrite([&] { return journal_.keepScope(scope, into); });
     }
 
     int undoScope(std::int64_t scope) override
     {
-        auto it = findScope(scope);
-        if (it == scopes_.end())
-            return err::None;
-        // Scopes opened inside it and not ended go with it.
         int rc = err::None;
-        for (auto inner = scopes_.end(); inner != it;) {
-            --inner;
-            if (inner->journals && !readOnly_) {
-                Writer::Busy busy(writer_, writer_.lockDeadline());
-                if (int r = undo(owner_, Undo::Scope, inner->id); r && !rc)
-                    rc = r;
-            }
+        for (std::int64_t inner : scopes_.undo(scope)) {
+            if (readOnly_)
+                break;
+            Writer::Busy busy(writer_, writer_.lockDeadline());
+            if (int r = undo(owner_, Undo::Scope, inner); r && !rc)
+                rc = r;
         }
-        scopes_.erase(it, scopes_.end());
         return rc;
     }
 
-    bool pending() const override { return pendingScope() != 0; }
+    bool pending() const override { return scopes_.pending() != 0; }
 
     // Whether the row is another session's pending work: written by a window of that session, alive or
     // dead, that has not reached its OK, and so goes back as it was should that window give up.
@@ -782,14 +759,7 @@ public:
     {
         // Another connection's commit moves SQLite's data version; this connection's writes move the
         // generation. Both only grow here, so their sum changes with either.
-        const std::int64_t others = writer_.dataVersion();
-        if (others < 0)
-            return ++othersSeen_ + generation_;   // unknown: taken as changed
-        if (others != lastDataVersion_) {
-            lastDataVersion_ = others;
-            ++othersSeen_;
-        }
-        return othersSeen_ + generation_;
+        return writer_.othersCommits() + generation_;
     }
     const std::string& owner() const override { return owner_; }
     bool readOnly() const override { return readOnly_; }
@@ -803,26 +773,11 @@ private:
         return (conn_.errorCode() & 0xFF) == SQLITE_NOTADB ? err::InvalidDataFile : conn_.lastFailure();
     }
 
-    // A rollback to a savepoint: layouts stored since may be gone with it.
-    bool rolledBack(const char* sql)
-    {
-        forgetLayouts();
-        return conn_.control(sql);
-    }
-
-    // Layouts stored in a transaction that is rolled back are gone, and their ids may come again with
-    // other names.
-    void forgetLayouts()
-    {
-        journal_.forgetLayouts();
-        forgetReads();
-    }
-
     void configure()
     {
         writer_.listen();
         sqlite3_commit_hook(conn_.handle(), &countCommit, nullptr);
-        sqlite3_rollback_hook(conn_.handle(), [](void* self) { static_cast<SqliteDatabase*>(self)->forgetLayouts(); }, this);
+        sqlite3_rollback_hook(conn_.handle(), [](void* w) { static_cast<Writer*>(w)->forgetLayouts(); }, &writer_);
         // A misspelt column in double quotes must be an error, never a string literal.
         sqlite3_db_config(conn_.handle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(conn_.handle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -951,20 +906,7 @@ private:
         Stmt st(conn_.prepare(plan.sql, plan.kept));
         if (!st.get())
             return err::FileSystemError;
-        int i = 1;
-        for (const QueryPlan::Param& p : plan.params) {
-            switch (p.source) {
-            case QueryPlan::Prefix: bindValue(st.get(), i, fieldOf(s, p.column), sc.prefix[p.index]); break;
-            case QueryPlan::Where: bindValue(st.get(), i, fieldOf(s, p.column), sc.where[p.index].value); break;
-            case QueryPlan::WhereIn:
-                bindValue(st.get(), i, fieldOf(s, p.column), sc.where[p.index].values[std::size_t(p.element)]);
-                break;
-            case QueryPlan::Bound: bindValue(st.get(), i, fieldOf(s, p.column), sc.bound[p.index]); break;
-            case QueryPlan::BoundId: st.bind(i, sc.boundId.value_or(0)); break;
-            case QueryPlan::Limit: st.bind(i, std::int64_t(std::max(1, sc.limit))); break;
-            }
-            ++i;
-        }
+        bindQuery(st, s, plan, sc);
         int rc;
         std::uint64_t rows = 0;
         while ((rc = st.step()) == SQLITE_ROW) {
@@ -1010,37 +952,15 @@ private:
     int deleteMatching(const Schema& s, const std::vector<Condition>& where)
     {
         kept_.forget(s.table);
-        std::string cond = " WHERE 1";
-        for (const Condition& c : where)
-            cond += conditionTerm(s, c);
-        auto bindAll = [&](Stmt& st) {
-            int p = 1;
-            for (const Condition& c : where)
-                p = bindCondition(st.get(), p, s, c);
-        };
-        if (journals(s.table)) {
-            std::vector<std::int64_t> ids;
-            {
-                Stmt st(conn_.prepare("SELECT _rid FROM " + sqlName(s.table) + cond));
-                bindAll(st);
-                while (st.step() == SQLITE_ROW)
-                    ids.push_back(st.integer(0));
-            }
-            for (std::int64_t id : ids)
-                if (int rc = journal(s.table, id, true))
-                    return rc;
-        }
-        Stmt st(conn_.prepare("DELETE FROM " + sqlName(s.table) + cond));
-        bindAll(st);
-        if (int rc = conn_.stepDone(st))
+        const Noting note = [&](std::int64_t id) { return journal(s.table, id, true); };
+        if (int rc = removeMatching(conn_, s, where, journals(s.table) ? &note : nullptr))
             return rc;
         return reservations_.dropStale(s.table) ? err::None : conn_.lastFailure();
     }
 
     // Runs one write as a short SQLite transaction, waiting up to the lock wait while another session
-    // has the table locked or SQLite's write lock.
-    // A write whose refusals all come before it changes anything (a refused statement is undone by
-    // SQLite itself): inside a group it needs no savepoint of its own.
+    // has the table locked or SQLite's write lock. A lean write (see Writer::lean) needs no savepoint of
+    // its own inside a group.
     struct Lean {};
     template <class Body>
     int write(const std::string& table, Lean, Body body)
@@ -1060,13 +980,11 @@ private:
         if (int rc = finishRollback())
             return rc;
         if (batch_) {
-            if (!conn_.control("SAVEPOINT w"))
-                return conn_.lastFailure();
-            const bool free = blocker(table).empty();
-            int rc = !free ? err::FileLocked : lost_ && journalling(table) ? transactionGone() : body();
-            if (rc != err::None)
-                rolledBack("ROLLBACK TO w");
-            conn_.control("RELEASE w");
+            const int rc = writer_.savepoint([&] {
+                return !blocker(table).empty()              ? err::FileLocked
+                       : lost_ && journalling(table) ? transactionGone()
+                                                      : body();
+            });
             ++generation_;
             return rc;
         }
@@ -1118,26 +1036,17 @@ private:
             // The set's locks all go at once when another session takes this one for dead.
             lost_ = true;
         }
+        int rc;
         if (lean) {
-            // A savepoint copies each page the write touches; a lean write is whole or has changed nothing
-            // when refused. A failure after part of it was stored (the disk, not a refusal) leaves the group
-            // only to be undone, as a failed commit of the group does.
-            const std::int64_t before = sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges();
-            const int rc = lost_ || writer_.failed() ? transactionGone() : body();
-            if (rc != err::None && !writer_.failed() && !lost_ &&
-                (sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges() != before || sqlite3_get_autocommit(conn_.handle()))) {
+            // A lean write that fails after part of it was stored leaves the group only to be undone, as a
+            // failed commit of the group does.
+            bool partly = false;
+            rc = lost_ || writer_.failed() ? transactionGone() : writer_.lean(body, partly);
+            if (partly && !writer_.failed() && !lost_)
                 writer_.giveUp();
-            }
-            writer_.wrote();
-            ++generation_;
-            return rc;
+        } else {
+            rc = writer_.savepoint([&] { return lost_ || writer_.failed() ? transactionGone() : body(); });
         }
-        if (!conn_.control("SAVEPOINT w"))
-            return conn_.lastFailure();
-        const int rc = lost_ || writer_.failed() ? transactionGone() : body();
-        if (rc != err::None)
-            rolledBack("ROLLBACK TO w");
-        conn_.control("RELEASE w");
         writer_.wrote();
         ++generation_;
         return rc;
@@ -1156,25 +1065,20 @@ private:
                 return err::FileLocked;
             wholeFree_.insert(table);
         }
+        int rc;
         if (lean) {
-            const std::int64_t before = sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges();
-            const int rc = body();
-            if (rc != err::None && (sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges() != before || sqlite3_get_autocommit(conn_.handle()))) {
-                // Part of a refused write stands, or SQLite gave up its transaction: only undoing is left.
+            bool partly = false;
+            rc = writer_.lean(body, partly);
+            if (partly) {
+                // Only undoing is left.
                 whole_ = false;
                 writer_.abandon();
                 forgetWhole();
                 writer_.fail();
             }
-            ++generation_;
-            return rc;
+        } else {
+            rc = writer_.savepoint(body);
         }
-        if (!conn_.control("SAVEPOINT w"))
-            return conn_.lastFailure();
-        const int rc = body();
-        if (rc != err::None)
-            rolledBack("ROLLBACK TO w");
-        conn_.control("RELEASE w");
         ++generation_;
         return rc;
     }
@@ -1182,7 +1086,7 @@ private:
     // What this session knew of rows and tables written in a whole transaction that SQLite put back.
     void forgetWhole()
     {
-        forgetLayouts();
+        writer_.forgetLayouts();
         ensured_.clear();
         ownVersions_.clear();
         locks_.forgetClear();
@@ -1234,26 +1138,15 @@ private:
     // A whole transaction keeps no before-images: SQLite's own journal undoes it.
     bool journalling(const std::string& table) const { return active_ && !whole_ && tables_.count(table); }
     // Whether a write to the table now leaves a before-image: in the transaction, or as pending work.
-    bool journals(const std::string& table) const { return journalling(table) || pendingScope() != 0; }
+    bool journals(const std::string& table) const { return journalling(table) || scopes_.pending() != 0; }
     // Journals a write of a row as the running transaction and the window's pending work ask.
     int journal(const std::string& table, std::int64_t id, bool existing)
     {
-        return journal_.note(table, id, existing, pendingScope(), journalling(table));
+        return journal_.note(table, id, existing, scopes_.pending(), journalling(table));
     }
     int journalEntry(const std::string& table, std::int64_t id, const std::string* image)
     {
-        return journal_.entry(table, id, image, pendingScope(), journalling(table));
-    }
-
-    struct Scope {
-        std::int64_t id;
-        bool journals;   // its writes are pending work
-        bool holds;      // the work of scopes kept inside it stays pending with it
-    };
-    std::int64_t pendingScope() const { return !scopes_.empty() && scopes_.back().journals ? scopes_.back().id : 0; }
-    std::vector<Scope>::iterator findScope(std::int64_t id)
-    {
-        return std::find_if(scopes_.begin(), scopes_.end(), [&](const Scope& s) { return s.id == id; });
+        return journal_.entry(table, id, image, scopes_.pending(), journalling(table));
     }
 
     // A short SQLite transaction over the layer's own tables.
@@ -1362,7 +1255,7 @@ private:
     Save save_{conn_, journal_};
     LockTable locks_{conn_, owner_};
     KeptReads kept_;
-    Writer writer_{conn_, kept_};
+    Writer writer_{conn_, journal_, kept_};
     Reservations reservations_{conn_, owner_};
     bool ready_ = false;      // opened whole; a clean close tidies up after it
     bool readOnly_ = false;
@@ -1381,13 +1274,10 @@ private:
     bool whole_ = false;
     std::set<std::string> wholeFree_;   // files outside its set found without another session's lock
     std::set<std::string> tables_;
-    std::vector<Scope> scopes_;
-    std::int64_t lastScope_ = 0;
+    Scopes scopes_;
     // The version this session's last update gave each row it saved; forgotten when anything is undone.
     std::map<std::pair<std::string, std::int64_t>, std::int64_t> ownVersions_;
     int refusal_ = 0;
-    std::int64_t lastDataVersion_ = -1;   // contentVersion()'s
-    std::uint64_t othersSeen_ = 0;
     std::uint64_t generation_ = 0;
 };
 

@@ -103,4 +103,31 @@ int removeWithImages(Connection& conn, Journal& journal, const Schema& s, TableS
     return err::None;
 }
 
+int removeMatching(Connection& conn, const Schema& s, const std::vector<Condition>& where, const Noting* note)
+{
+    std::string cond = " WHERE 1";
+    for (const Condition& c : where)
+        cond += conditionTerm(s, c);
+    auto bindAll = [&](Stmt& st) {
+        int p = 1;
+        for (const Condition& c : where)
+            p = bindCondition(st.get(), p, s, c);
+    };
+    if (note) {
+        std::vector<std::int64_t> ids;
+        {
+            Stmt st(conn.prepare("SELECT _rid FROM " + sqlName(s.table) + cond));
+            bindAll(st);
+            while (st.step() == SQLITE_ROW)
+                ids.push_back(st.integer(0));
+        }
+        for (std::int64_t id : ids)
+            if (int rc = (*note)(id))
+                return rc;
+    }
+    Stmt st(conn.prepare("DELETE FROM " + sqlName(s.table) + cond));
+    bindAll(st);
+    return conn.stepDone(st);
+}
+
 } // namespace tespr::sqlitedb

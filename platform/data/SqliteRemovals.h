@@ -1,10 +1,12 @@
-// Rows a search removes inside a transaction or a window's pending work, each with its before-image.
-// Internal to platform/data.
+// Rows removed by what selects them: by a search inside a transaction or a window's pending work, each
+// with its before-image, and by conditions, each journalled first where the removal is. Internal to
+// platform/data.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/data/Database.h"
 #include "platform/data/SqliteConnection.h"
@@ -25,5 +27,12 @@ using Removed = std::function<int(std::int64_t id, const std::string& image)>;
 // images. `any` tells whether a row went. 0 or an err:: code.
 int removeWithImages(Connection& conn, Journal& journal, const Schema& s, TableSql& q, const std::string& terms,
                      const BindTerms& bind, const KeptReads::Rows* kept, const Removed& removed, bool& any);
+
+// Journals a row about to be removed: 0 or an err:: code.
+using Noting = std::function<int(std::int64_t id)>;
+
+// Removes the rows of `s`'s table that `where` selects, each handed to `note` first when the removal is
+// journalled (`note` not null). 0 or an err:: code.
+int removeMatching(Connection& conn, const Schema& s, const std::vector<Condition>& where, const Noting* note);
 
 } // namespace tespr::sqlitedb

@@ -106,4 +106,16 @@ std::int64_t Writer::dataVersion()
     return version;
 }
 
+std::uint64_t Writer::othersCommits()
+{
+    const std::int64_t others = dataVersion();
+    if (others < 0)
+        return ++othersSeen_;   // unknown: taken as changed
+    if (others != lastDataVersion_) {
+        lastDataVersion_ = others;
+        ++othersSeen_;
+    }
+    return othersSeen_;
+}
+
 } // namespace tespr::sqlitedb

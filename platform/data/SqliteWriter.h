@@ -10,7 +10,9 @@
 #include <set>
 #include <string>
 
+#include "platform/data/Errors.h"
 #include "platform/data/SqliteConnection.h"
+#include "platform/data/SqliteJournal.h"
 #include "platform/data/SqliteKeptReads.h"
 
 namespace tespr::sqlitedb {
@@ -19,8 +21,9 @@ class Writer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // `kept`: the reads an abandoned SQLite transaction makes stale.
-    Writer(Connection& conn, KeptReads& kept) : conn_(conn), kept_(kept) {}
+    // `journal`: its layouts go with a rolled back write; `kept`: the reads an abandoned SQLite
+    // transaction makes stale.
+    Writer(Connection& conn, Journal& journal, KeptReads& kept) : conn_(conn), journal_(journal), kept_(kept) {}
 
     // SQLite's own wait for another connection's write lock ends with the caller's wait (see onBusy);
     // called on every connection opened.
@@ -59,6 +62,41 @@ public:
     int commit() { return commitIf(true); }
     // Gives up SQLite's transaction after a failure, keeping the failure's own message.
     void abandon();
+    // SQLite put back a transaction or a write: layouts stored since are gone, and their ids may come
+    // again with other names; rows read since may be gone too.
+    void forgetLayouts()
+    {
+        journal_.forgetLayouts();
+        kept_.clear();
+    }
+
+    // Runs a write inside SQLite's transaction as a savepoint of its own: a refused one leaves the
+    // writes before it alone.
+    template <class Body>
+    int savepoint(Body body)
+    {
+        if (!conn_.control("SAVEPOINT w"))
+            return conn_.lastFailure();
+        const int rc = body();
+        if (rc != err::None) {
+            forgetLayouts();
+            conn_.control("ROLLBACK TO w");
+        }
+        conn_.control("RELEASE w");
+        return rc;
+    }
+    // Runs a lean write (one whose refusals all come before it changes anything, a refused statement
+    // being undone by SQLite itself) with no savepoint, which would copy each page the write touches.
+    // `partly`: it was refused, yet a part of it stands (a failure of the disk, not a refusal) or SQLite
+    // gave up its transaction: what the transaction wrote can then only be undone.
+    template <class Body>
+    int lean(Body body, bool& partly)
+    {
+        const std::int64_t before = changes();
+        const int rc = body();
+        partly = rc != err::None && (changes() != before || sqlite3_get_autocommit(conn_.handle()));
+        return rc;
+    }
 
     // The running transaction's group.
     bool grouping() const { return group_; }
@@ -87,9 +125,14 @@ public:
     // Changes whenever another connection has committed to the file since this one last asked; -1
     // when unknown.
     std::int64_t dataVersion();
+    // Counts the times another connection's commits were seen (each unknown answer counting as one);
+    // it only grows.
+    std::uint64_t othersCommits();
 
 private:
     static int onBusy(void* self, int count);
+    // Rows written through this connection, the journal's layouts aside.
+    std::int64_t changes() const { return sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges(); }
 
     // A group as long as a clerk's save takes, so that the journal of its rows, written and dropped in
     // one SQLite transaction, never reaches the file; other sessions' writes wait at most about this long.
@@ -97,6 +140,7 @@ private:
     static constexpr std::chrono::milliseconds maxTime{250};
 
     Connection& conn_;
+    Journal& journal_;
     KeptReads& kept_;
     std::chrono::milliseconds lockWait_{5000};
     bool busyArmed_ = false;
@@ -107,6 +151,8 @@ private:
     int writes_ = 0;
     Clock::time_point start_{};
     std::set<std::string> tables_;   // files whose lock the group has seen
+    std::int64_t lastDataVersion_ = -1;   // othersCommits()'s
+    std::uint64_t othersSeen_ = 0;
 };
 
 } // namespace tespr::sqlitedb
