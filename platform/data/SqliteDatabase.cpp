@@ -5,32 +5,25 @@
 // it changes in its files; rollback writes them back. Each session holds an advisory lock on a file of
 // its own while it lives, so that the next session can tell a dead owner from a busy one and undo it.
 // Rows a form reserved are noted against their session too, and go when it ends or dies unsaved.
+// This file holds the transactions and what each write is allowed and joins; the parts it uses sit
+// behind the internal headers below.
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
-#include <cstring>
-#include <functional>
-#include <random>
+#include <chrono>
 #include <map>
-#include <optional>
 #include <set>
-#include <stdexcept>
+#include <string>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/data/PendingRows.h"
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/SqliteConnection.h"
-#include "platform/data/SqliteImage.h"
 #include "platform/data/SqliteJournal.h"
 #include "platform/data/SqliteKeptReads.h"
 #include "platform/data/SqliteKeys.h"
@@ -180,33 +173,14 @@ public:
             recordValues(s, row);
         if (direct)
             autoIncValues(s, row);
-        else if (int rc = refuseMisfits(s, row))
+        else if (int rc = refuseMisfits(conn_, s, row))
             return rc;
         return write(s.table, Lean{}, [&]() -> int {
             // The row first, its numbers' sequences after it: a refused insert has then changed nothing.
             if (int rc = assignAutoNumbers(conn_, s, row, false))
                 return rc;
-            if (direct)
-                for (const KeyDef& k : s.keys)
-                    if (k.autoInc()) {
-                        const int col = k.parts.back().column;
-                        storedForm(fieldOf(s, col), row.values[std::size_t(col)], cells[std::size_t(col)]);
-                    }
-            SqlPlans::Insert& ins = plans_.insert(s);
-            // The statement is kept with its text: looking a long insert up by its text costs a hash of
-            // every column name on every row.
-            Stmt st(conn_.prepare(ins.sql, ins.kept));
-            for (std::size_t i = 0; i < s.columns.size(); ++i)
-                if (direct)
-                    bindStored(st.get(), int(i) + 1, cells[i]);
-                else
-                    bindValue(st.get(), int(i) + 1, fieldOf(s, int(i)), row.values[i]);
-            if (int rc = st.step(); rc != SQLITE_DONE) {
-                if (direct)
-                    recordValues(s, row);
-                return failure(s, row, 0, rc, dupKey);
-            }
-            row.id = sqlite3_last_insert_rowid(conn_.handle());
+            if (int rc = insertNumbered(conn_, plans_, s, row, direct ? &cells : nullptr, dupKey))
+                return rc;
             if (int rc = assignAutoNumbers(conn_, s, row, true))
                 return rc;
             if (int rc = journal(s.table, row.id, false))
@@ -221,23 +195,12 @@ public:
             return rc;
         return write(s.table, Lean{}, [&]() -> int {
             TableSql& q = plans_.table(s);
-            std::vector<Stored>& values = storedValues_;
-            // A record's members as they are stored, where each can be; otherwise its values.
-            const bool direct = row.record && recordCells(s, row, values);
-            if (row.record && !direct)
-                recordValues(s, row);
-            if (!direct) {
-                values.resize(s.columns.size());
-                for (std::size_t i = 0; i < s.columns.size(); ++i)
-                    storedForm(fieldOf(s, int(i)), row.values[i], values[i]);
-            }
+            const bool direct = save_.start(s, row);
             // The stored row is read once: for its before-image when the write is journalled (and then for
             // the columns the save changes), and for its version, compared before anything is journalled
             // or written so that a refused put leaves no trace.
             const bool journalled = journals(s.table);
-            // A save of some columns looks at those only: the record holds blanks in the others.
             const std::vector<int>* only = row.columns;
-            save_.start(values.size(), only);
             bool found = true;
             bool fromKept = false;
             if (journalled) {
@@ -246,15 +209,15 @@ public:
                 // work keeps the whole row, which another session may delete meanwhile.
                 const bool someOnly = journalling(s.table);
                 if (const KeptReads::Row* kept = someOnly ? keptRead(s, q, row.id, only) : nullptr)
-                    save_.againstKeptImage(q, *kept, values);
+                    save_.againstKeptImage(q, *kept);
                 else
-                    found = save_.againstStored(s, q, row.id, someOnly, values);
+                    found = save_.againstStored(s, q, row.id, someOnly);
             } else if (const KeptReads::Row* kept = whole_ && tables_.count(s.table) ? keptRow(s, row.id, only) : nullptr) {
                 // A whole transaction's files are its own: the row as it read it names the columns that change.
                 fromKept = true;
-                save_.againstKept(*kept, values);
+                save_.againstKept(*kept);
             } else {
-                found = save_.againstVersion(q, row.id, only);
+                found = save_.againstVersion(q, row.id);
             }
             if (!found)
                 return err::RecordNotAvailable;
@@ -264,8 +227,8 @@ public:
             // taken only where they fit). Where the stored row was compared, only the columns the save
             // changes are looked at: the others hold stored values.
             if (int rc = direct                    ? err::None
-                         : journalled || fromKept || only ? refuseMisfits(s, row, changed)
-                                                  : refuseMisfits(s, row))
+                         : journalled || fromKept || only ? refuseMisfits(conn_, s, row, changed)
+                                                  : refuseMisfits(conn_, s, row))
                 return rc;
             if (row.version >= 0) {
                 // Changed since it was read, and not last by this session's own writes (another buffer of
@@ -276,31 +239,9 @@ public:
                         return err::RecordChanged;
                 }
             }
-            // Only the columns the save changes are written where they are known: SQLite then leaves alone
-            // every index whose columns stay as they were.
-            const std::string* sql = journalled || fromKept || only ? partialUpdate(s, q, changed) : nullptr;
-            // A save of some columns never writes the others, however many kinds of update were made.
-            std::string someSql;
-            if (only && !sql) {
-                someSql = updateSql(s, &changed);
-                sql = &someSql;
-            }
-            Stmt st(conn_.prepare(sql ? *sql : q.update));
-            int param = 1;
-            if (sql) {
-                for (int c : changed)
-                    bindStored(st.get(), param++, values[c]);
-            } else {
-                for (const Stored& v : values)
-                    bindStored(st.get(), param++, v);
-            }
-            st.bind(param, row.id);
             // The row was read in this same SQLite transaction: its version now is one above.
-            if (int rc = st.step(); rc != SQLITE_DONE) {
-                if (direct)
-                    recordValues(s, row);
-                return failure(s, row, row.id, rc, dupKey);
-            }
+            if (int rc = save_.store(s, q, row, journalled || fromKept || only, dupKey))
+                return rc;
             // Journalled after the save, so that a refused save has changed nothing.
             if (journalled)
                 if (int rc = journalEntry(s.table, row.id, &save_.image()))
@@ -801,32 +742,6 @@ private:
         return conn_.lastFailure();
     }
 
-    // A value its field cannot hold is refused before SQLite sees it, with the field named.
-    int refuseMisfits(const Schema& s, const Row& row)
-    {
-        for (std::size_t i = 0; i < s.columns.size() && i < row.values.size(); ++i)
-            if (int rc = refuseMisfit(s, row, int(i)))
-                return rc;
-        return err::None;
-    }
-    int refuseMisfits(const Schema& s, const Row& row, const std::vector<int>& columns)
-    {
-        for (int c : columns)
-            if (int rc = refuseMisfit(s, row, c))
-                return rc;
-        return err::None;
-    }
-    int refuseMisfit(const Schema& s, const Row& row, int column)
-    {
-        if (std::size_t(column) >= row.values.size())
-            return err::None;
-        std::string why = s.misfit(column, row.values[std::size_t(column)]);
-        if (why.empty())
-            return err::None;
-        conn_.fail(SQLITE_CONSTRAINT_CHECK, std::move(why));
-        return err::FileSystemError;
-    }
-
     // Before this session leaves work of its own in the database (a transaction, a mark, a reserved
     // row), its liveness file is there, so that no other session takes the work for a dead one's.
     int keepAlive()
@@ -936,18 +851,6 @@ private:
         return lost_ ? nullptr : kept_.row(s, id, only);
     }
     void forgetReads() { kept_.clear(); }
-
-    // A failed write: a unique index refused it (the key is named), or something worse.
-    int failure(const Schema& s, const Row& row, std::int64_t self, int rc, int* dupKey)
-    {
-        conn_.remember();
-        if ((rc & 0xFF) != SQLITE_CONSTRAINT)
-            return err::FileSystemError;
-        int dup = duplicatedKey(conn_, s, row, self);
-        if (dupKey)
-            *dupKey = dup;
-        return dup >= 0 ? err::DuplicateKey : err::FileSystemError;
-    }
 
     int deleteMatching(const Schema& s, const std::vector<Condition>& where)
     {
@@ -1264,8 +1167,7 @@ private:
     std::map<std::string, std::size_t> ensured_;   // tables made or checked, with their column count
     std::vector<ColumnRead> reads_;   // scanPage's, kept for its memory
     SqlPlans plans_;
-    std::vector<Stored> storedValues_;   // update()'s, kept for their memory
-    std::vector<Stored> insertCells_;    // insert()'s
+    std::vector<Stored> insertCells_;    // insert()'s, kept for their memory
     std::string image_;   // a removal's before-image, kept for its memory
     static inline const std::vector<int> noColumns_{};   // an inspection's answer for a whole image
     bool active_ = false;
