@@ -25,6 +25,7 @@
 #include "bench/checks/DirectPages.h"
 #include "checks/paychecks/Paychecks.h"
 #include "checks/register/Register.h"
+#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 #include "platform/data/Records.h"
 #include "suite/tesdata/GLLIMITS.h"
@@ -32,6 +33,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"
@@ -144,7 +146,7 @@ void checkRun(const fs::path& dir)
     jane.paper();
     jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
     jane.paper();
-    if (runChecks(s, CheckRunKind::Print) != AfterCheckRun::Close || s.POSTTYPE != 99)
+    if (runChecks(s, CheckRunKind::Print) != AfterCheckRun::Close || payrollGlobals(s).POSTTYPE != 99)
         throw std::runtime_error("the check run did not post");
     s.REPORTFILTER = std::to_string(company().registerDefinition);
     jane.ui.answerPreview(false);

@@ -8,6 +8,7 @@
 #include "checks/layouts/Layouts.h"
 #include "checks/layouts/SevenInchForm.h"
 #include "platform/report/Frame.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

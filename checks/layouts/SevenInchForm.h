@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "checks/layouts/CheckLayoutRun.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 
 namespace tespr {

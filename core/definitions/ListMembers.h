@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "platform/data/FileSource.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/LIMLIST.h"
 

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/session/Session.h"
+
 namespace tespr {
 
 std::optional<std::vector<ArgCode>> argumentCodes(std::string_view name)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRLIMITS.h"
 

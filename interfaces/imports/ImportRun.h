@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "interfaces/imports/Imports.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -7,6 +7,7 @@
 
 #include "platform/data/Records.h"
 #include "platform/report/Frame.h"
+#include "platform/session/Session.h"
 
 namespace tespr::report {
 

@@ -1,9 +1,10 @@
 // The billing craft dictionary, kept in place in its list; also the picker of a billing craft.
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRBCRAFT.h"
 #include "suite/tesdata/USERFILE.h"
 

@@ -1,9 +1,10 @@
 // The billing craft tables; also the picker of a table.
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRCTABLE.h"
 #include "suite/tesdata/USERFILE.h"
 

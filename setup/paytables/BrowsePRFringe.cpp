@@ -1,9 +1,10 @@
 // The fringe benefit dictionary; also the picker of a fringe.
 #include "core/library/Library.h"
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Fringes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/USERFILE.h"
 

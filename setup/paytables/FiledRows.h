@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/Form.h"
 

@@ -1,6 +1,7 @@
 // The form of one fringe benefit of the dictionary: its account, who pays it and how it is treated.
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/FieldCase.h"
 #include "suite/pickers/Pickers.h"
@@ -8,7 +9,7 @@
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/NumberLookup.h"
 #include "setup/paytables/Deductions.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/USERFILE.h"

@@ -2,6 +2,7 @@
 // the deduction that takes the employee's share and the payables vendor of the accrued liability.
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "suite/pickers/Pickers.h"
 #include "setup/paytables/Fringes.h"
@@ -9,7 +10,7 @@
 #include "setup/paytables/Deductions.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRUNDET.h"

@@ -1,6 +1,7 @@
 // The form of one union with the list of its fringe benefit tables.
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/FieldCase.h"
@@ -9,7 +10,7 @@
 #include "setup/paytables/FiledRows.h"
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/Deductions.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/USERFILE.h"

@@ -2,6 +2,7 @@
 // increase and the additional hourly compensation of a state.
 #pragma once
 
+#include "platform/session/Session.h"
 #include "setup/taxtables/TaxTables.h"
 
 namespace tespr {

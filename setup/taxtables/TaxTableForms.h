@@ -2,6 +2,7 @@
 // exemption and credit tables, the Oklahoma settings and the tax table picker.
 #pragma once
 
+#include "platform/session/Session.h"
 #include "setup/taxtables/TaxTables.h"
 
 namespace tespr {

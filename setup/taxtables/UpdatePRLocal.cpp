@@ -3,6 +3,7 @@
 // and the payables vendor and batch that receive the withheld tax.
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/FieldCase.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/DetailList.h"
@@ -11,7 +12,7 @@
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateForm.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXITM.h"

@@ -1,4 +1,5 @@
 // A state's workers' compensation rate for one code, opened from the state and province forms' rate lists.
+#include "platform/session/Session.h"
 #include "setup/taxtables/RateForm.h"
 #include "setup/taxtables/StateRates.h"
 #include "suite/tesdata/PRSTWC.h"

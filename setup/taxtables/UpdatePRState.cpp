@@ -1,6 +1,7 @@
 // The form on one state row: withholding setup and tax tables, unemployment and disability, workers'
 // compensation and liability with their rates, the localities, and the payables vendors.
 #include "core/library/Library.h"
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
 #include "platform/window/Kits.h"
@@ -10,7 +11,7 @@
 #include "setup/taxtables/StateRates.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "setup/taxtables/TaxTableForms.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"

@@ -1,9 +1,10 @@
 // The payables invoice batch picker.
+#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "suite/pickers/BatchList.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APBATCH.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 
 namespace tespr {
 

@@ -1,8 +1,9 @@
 // The payables vendor picker.
+#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APVENDOR.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 
 namespace tespr {
 

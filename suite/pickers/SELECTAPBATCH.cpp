@@ -1,4 +1,5 @@
 // The ledger module's payables batch picker: the same list as the payables module's own, under its name.
+#include "platform/session/Session.h"
 #include "suite/pickers/BatchList.h"
 #include "suite/pickers/Pickers.h"
 

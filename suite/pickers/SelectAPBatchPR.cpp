@@ -1,9 +1,10 @@
 // The payables invoice batch picker of payroll: each batch with the number of invoices entered in it.
+#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APINVB.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 
 namespace tespr {
 

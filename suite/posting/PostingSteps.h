@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 
 namespace tespr {

@@ -4,11 +4,12 @@
 
 #include "app/demo/Demo.h"
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRWC.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

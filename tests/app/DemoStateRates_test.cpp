@@ -5,6 +5,7 @@
 
 #include "app/demo/Demo.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRLOCAL.h"
@@ -12,7 +13,7 @@
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRWC.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

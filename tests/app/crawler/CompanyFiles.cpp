@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/data/Schema.h"
+#include "platform/session/Session.h"
 
 namespace tespr::crawler {
 namespace {

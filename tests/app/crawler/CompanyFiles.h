@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/session/Session.h"
 #include "tests/support/CompanyPicture.h"
 
 namespace tespr::crawler {

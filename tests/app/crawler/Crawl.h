@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/session/Session.h"
 #include "tests/app/crawler/CompanyFiles.h"
 #include "tests/app/crawler/CrawlCompany.h"
 #include "tests/app/crawler/CrawlerUi.h"

@@ -12,10 +12,11 @@
 
 #include "app/demo/Demo.h"
 
+#include "platform/session/Session.h"
 #include "tests/core/definitions/TestFamily.h"
 #include "core/host/tespr.h"
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/net/Net.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"

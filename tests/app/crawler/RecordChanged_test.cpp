@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "tests/app/crawler/Crawl.h"
 
 namespace tespr::crawler {

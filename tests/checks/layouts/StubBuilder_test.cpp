@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/data/File.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

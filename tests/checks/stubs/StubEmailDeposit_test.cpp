@@ -6,6 +6,8 @@
 
 #include "tests/checks/stubs/PaidWeekFixture.h"
 
+#include "platform/session/Session.h"
+
 namespace tespr {
 namespace {
 

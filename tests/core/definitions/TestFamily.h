@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/definitions/Definitions.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -3,10 +3,12 @@
 // address question, the classification's colour and the services handed their arguments as values.
 #include "tests/employees/master/EmployeeFormTest.h"
 
+#include "platform/session/Session.h"
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 #include <stdexcept>
@@ -205,7 +207,7 @@ TEST_F(EmployeeCommands, AFormEndedByAnExceptionRemovesTheStateRowsItMade)
 
 TEST_F(EmployeeCommands, TheCostCodeKeepsTheTypeItsLookupFound)
 {
-    s.COSTCODELEN = 5;
+    payrollGlobals(s).COSTCODELEN = 5;
     c.add(JCCODE{.COSTCODE = "12345"});
     c.add(JCCODE{.COSTCODE = "67890", .DESCRIPTION = "Framing"});
     c.add(JCCODE{.COSTCODE = "11111"});

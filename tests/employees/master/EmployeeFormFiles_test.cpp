@@ -14,6 +14,7 @@
 #include "suite/tesmisc/Tesmisc.h"
 
 #include "platform/runtime/ClerkPath.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -2,8 +2,10 @@
 // repair and match, the Canadian layout, the modes and the rights.
 #include "tests/employees/subrecords/TaxRecordsTest.h"
 
+#include "platform/session/Session.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 
@@ -307,7 +309,7 @@ TEST_F(EmployeeStateTax, YearsShowTheirFiguresAndTheMonthOnlyForTheCurrentYear)
 // A Canadian company keeps no tax table here and enters the province's total exempt amount.
 TEST_F(EmployeeStateTax, CanadianLayout)
 {
-    s.COUNTRY = "Canada";
+    payrollGlobals(s).COUNTRY = "Canada";
     newRow();
     ui.on("UpdatePREmployeeStateTax")
         .check([](Window& w) {

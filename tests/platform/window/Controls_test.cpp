@@ -4,6 +4,8 @@
 
 #include "tests/platform/window/SampleWindows.h"
 
+#include "platform/session/Session.h"
+
 namespace tespr::test {
 namespace {
 

@@ -3,11 +3,12 @@
 // place leaves nothing when abandoned, and reserves nothing where no auto-number key numbers the row.
 #include <gtest/gtest.h>
 
+#include "platform/session/Session.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/ScriptUi.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/data/RecordSchema.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 

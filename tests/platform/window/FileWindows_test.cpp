@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/IniFile.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/data/RecordSchema.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "tests/platform/window/StoredFilter.h"
 
 namespace tespr {

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/session/Session.h"
+
 namespace tespr::test {
 
 void BrowseStates(Session& s)

@@ -2,13 +2,14 @@
 // to change the dictionaries.
 #include <gtest/gtest.h>
 
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Codes.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRWC.h"
 #include "suite/tesdata/USERFILE.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

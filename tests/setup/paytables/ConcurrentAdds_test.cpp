@@ -12,6 +12,7 @@
 
 #include "tests/support/ChildProcess.h"
 
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/Fringes.h"
@@ -23,7 +24,7 @@
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/USERFILE.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"
@@ -25,7 +26,7 @@
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/PRWC.h"
 #include "suite/tesdata/USERFILE.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -12,10 +12,11 @@
 
 #include "tests/support/ChildProcess.h"
 
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "suite/tesdata/PRSTATE.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

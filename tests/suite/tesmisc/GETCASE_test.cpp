@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "platform/runtime/IniFile.h"
+#include "platform/session/Session.h"
 #include "platform/window/FieldCase.h"
 #include "platform/window/Window.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

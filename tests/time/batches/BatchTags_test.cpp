@@ -2,6 +2,8 @@
 // the list shows.
 #include "tests/time/batches/BatchFixture.h"
 
+#include "platform/session/Session.h"
+
 namespace tespr {
 namespace {
 

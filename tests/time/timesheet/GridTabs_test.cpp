@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/runtime/Picture.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 
