@@ -12,7 +12,6 @@
 #include "app/serve/StateJson.h"
 #include "platform/data/Database.h"
 #include "platform/runtime/Paths.h"
-#include "platform/session/Session.h"
 
 namespace tespr::serve {
 namespace {

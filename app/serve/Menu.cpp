@@ -2,7 +2,6 @@
 
 #include "checks/layouts/Layouts.h"
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr::serve {

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRBATCH.h"

@@ -11,7 +11,6 @@
 #include "bench/CpuTime.h"
 #include "bench/PeakMemory.h"
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/report/Frame.h"
 #include "platform/window/ScriptUi.h"

@@ -25,7 +25,6 @@
 #include "bench/checks/DirectPages.h"
 #include "checks/paychecks/Paychecks.h"
 #include "checks/register/Register.h"
-#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 #include "platform/data/Records.h"
 #include "suite/tesdata/GLLIMITS.h"

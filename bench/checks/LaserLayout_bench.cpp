@@ -13,7 +13,6 @@
 #include "checks/layouts/Layouts.h"
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/report/Frame.h"
 #include "platform/window/ScriptUi.h"

@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "platform/data/RecordSchema.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 
 namespace tespr {

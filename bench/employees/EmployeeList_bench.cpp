@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "employees/master/Employees.h"
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/USERFILE.h"

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "employees/master/Employees.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PREMP.h"

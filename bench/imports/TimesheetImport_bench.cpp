@@ -13,7 +13,6 @@
 
 #include "bench/RawRows.h"
 #include "interfaces/imports/ImportRun.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/GLMASTER.h"

@@ -19,7 +19,6 @@
 #include "bench/CpuTime.h"
 #include "bench/PeakMemory.h"
 #include "bench/RawRows.h"
-#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "platform/data/RecordSchema.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/report/Walk.h"
 #include "platform/window/ScriptUi.h"

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"

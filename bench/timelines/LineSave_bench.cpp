@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "bench/RawRows.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "time/lines/TimesheetLines.h"

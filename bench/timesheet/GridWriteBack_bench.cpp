@@ -15,7 +15,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"

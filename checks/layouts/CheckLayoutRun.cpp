@@ -13,7 +13,6 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PREMP.h"

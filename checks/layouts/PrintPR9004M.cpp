@@ -6,7 +6,6 @@
 #include "checks/layouts/SevenInchForm.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Decimal.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -8,7 +8,6 @@
 #include "checks/layouts/Layouts.h"
 #include "checks/layouts/SevenInchForm.h"
 #include "platform/report/Frame.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

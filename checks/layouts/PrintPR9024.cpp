@@ -7,7 +7,6 @@
 #include "checks/paychecks/Paychecks.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

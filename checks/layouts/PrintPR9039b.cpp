@@ -2,7 +2,6 @@
 // stub. Format "9039M(b)" prints the multi-rate stubs.
 #include "checks/layouts/Layouts.h"
 #include "checks/layouts/ThreePartLayout.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -2,7 +2,6 @@
 // them. Format "9085M(b)" prints the multi-rate stubs.
 #include "checks/layouts/Layouts.h"
 #include "checks/layouts/ThreePartLayout.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

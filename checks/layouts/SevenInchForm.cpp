@@ -7,7 +7,6 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/SYSTEMS.h"

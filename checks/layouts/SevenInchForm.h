@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "checks/layouts/CheckLayoutRun.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -2,7 +2,6 @@
 // distribution lines of the stub (their queue is left as it was).
 #include "checks/paychecks/CheckBuilder.h"
 #include "checks/paychecks/Paychecks.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -6,7 +6,6 @@
 
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -2,7 +2,6 @@
 // owned "GLLimits") on the shared definitions frame, and its list, from which a definition prints.
 #include "checks/register/Register.h"
 #include "core/definitions/Definitions.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

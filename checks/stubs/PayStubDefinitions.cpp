@@ -2,7 +2,6 @@
 // frame, and its list, from which the highlighted definition prints.
 #include "checks/stubs/Stubs.h"
 #include "core/definitions/Definitions.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/PRLIMITS.h"
 
 namespace tespr {

@@ -13,7 +13,6 @@
 #include <variant>
 #include <vector>
 
-#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 
 namespace tespr {

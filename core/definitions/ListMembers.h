@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/LIMLIST.h"

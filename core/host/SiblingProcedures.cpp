@@ -3,7 +3,6 @@
 #include "core/host/tespr.h"
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesar/Tesar.h"

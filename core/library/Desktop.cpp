@@ -12,7 +12,6 @@
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/Ui.h"
 #include "platform/window/Window.h"
 

@@ -8,8 +8,6 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "platform/session/Session.h"
-
 namespace tespr {
 
 std::optional<std::vector<ArgCode>> argumentCodes(std::string_view name)

@@ -10,7 +10,6 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Str.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "employees/master/EmployeeAudit.h"
-#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesmisc/Tesmisc.h"

@@ -4,7 +4,6 @@
 #include "core/library/Library.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"

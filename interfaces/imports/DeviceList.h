@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRLIMITS.h"
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "interfaces/imports/Imports.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

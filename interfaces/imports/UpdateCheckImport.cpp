@@ -5,7 +5,6 @@
 #include "interfaces/imports/DeviceFormParts.h"
 #include "interfaces/imports/DeviceList.h"
 #include "interfaces/imports/ImportRun.h"
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"

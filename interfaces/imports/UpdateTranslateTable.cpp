@@ -3,7 +3,6 @@
 // type show; a missing required code keeps the form open on that field.
 #include "core/library/Library.h"
 #include "interfaces/imports/ImportRun.h"
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"

@@ -7,7 +7,6 @@
 
 #include "platform/data/Records.h"
 #include "platform/report/Frame.h"
-#include "platform/session/Session.h"
 
 namespace tespr::report {
 

@@ -1,5 +1,4 @@
 // The pay packages; also the package picker of the employee form.
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/window/Browse.h"
 #include "setup/company/CompanySetup.h"

@@ -6,7 +6,6 @@
 #include "setup/company/SetupWindow.h"
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "setup/paytables/PayTables.h"

@@ -1,5 +1,4 @@
 // The billing craft dictionary, kept in place in its list; also the picker of a billing craft.
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Codes.h"

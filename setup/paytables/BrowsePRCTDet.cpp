@@ -1,6 +1,5 @@
 // The picker of a billing craft among the crafts of one job's billing craft table.
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Crafts.h"
 #include "platform/window/FileSource.h"

@@ -1,5 +1,4 @@
 // The billing craft tables; also the picker of a table.
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Codes.h"

@@ -1,7 +1,6 @@
 // The certified payroll codes; also the suite's picker of a certified code.
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/CodeBrowse.h"
 #include "setup/paytables/Codes.h"

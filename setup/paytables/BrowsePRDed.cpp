@@ -2,7 +2,6 @@
 // employees carry is not deleted: the employees are listed instead.
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Deductions.h"

@@ -1,6 +1,5 @@
 // The fringe benefit dictionary; also the picker of a fringe.
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Fringes.h"

@@ -1,5 +1,4 @@
 // General-liability codes, added, changed and deleted right in the list; also the code picker.
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "setup/paytables/Codes.h"
 #include "platform/window/FileSource.h"

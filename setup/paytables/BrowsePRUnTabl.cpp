@@ -1,6 +1,5 @@
 // The union fringe benefit table picker: general tables, and the job-specific ones when asked for. Tables
 // are kept in the union forms; nothing is changed here.
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "setup/paytables/Deductions.h"
 #include "platform/window/FileSource.h"

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/data/Records.h"
-#include "platform/session/Session.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/Form.h"
 

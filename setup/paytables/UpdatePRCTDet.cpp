@@ -1,6 +1,5 @@
 // The form of one craft row of a billing craft table: the craft comes from the billing craft dictionary,
 // whose description and rate the row copies and may then change.
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Crafts.h"
 #include "platform/window/FileSource.h"

@@ -1,7 +1,6 @@
 // The form of one billing craft table with the list of its crafts; each craft row has its own form.
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/DetailList.h"
 #include "setup/paytables/Crafts.h"

@@ -1,7 +1,6 @@
 // The form of one certified payroll code with its default timesheet rates.
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/FieldCase.h"
 #include "setup/paytables/Crafts.h"

@@ -1,7 +1,6 @@
 // The form of one fringe benefit of the dictionary: its account, who pays it and how it is treated.
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/FieldCase.h"
 #include "suite/pickers/Pickers.h"

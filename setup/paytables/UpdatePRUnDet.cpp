@@ -2,7 +2,6 @@
 // the deduction that takes the employee's share and the payables vendor of the accrued liability.
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "suite/pickers/Pickers.h"
 #include "setup/paytables/Fringes.h"

@@ -5,7 +5,6 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/FieldCase.h"

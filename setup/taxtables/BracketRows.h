@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "suite/tesdata/PRTAXITM.h"
 

@@ -1,5 +1,4 @@
 // Every state's general-liability rates in one list, for the host and the sibling libraries.
-#include "platform/session/Session.h"
 #include "setup/taxtables/RateLookup.h"
 #include "setup/taxtables/StateRates.h"
 #include "suite/tesdata/PRSTLIAB.h"

@@ -1,7 +1,6 @@
 // Every locality of every state in code order, or of the states a caller named; the suite's locality picker.
 #include <algorithm>
 
-#include "platform/session/Session.h"
 #include "setup/taxtables/Localities.h"
 #include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"

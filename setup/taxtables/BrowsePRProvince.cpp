@@ -1,6 +1,5 @@
 // The provinces alone, for the host; rows are added, changed and deleted through the state form.
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "platform/window/FileSource.h"

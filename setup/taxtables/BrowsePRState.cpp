@@ -1,6 +1,5 @@
 // The company's states, or its provinces for a Canadian company; also the state picker.
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateTaxes.h"

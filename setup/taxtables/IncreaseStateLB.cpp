@@ -1,5 +1,4 @@
 // Changes every general-liability rate of the state in the buffer by one percent.
-#include "platform/session/Session.h"
 #include "setup/taxtables/RateIncrease.h"
 #include "setup/taxtables/StateRates.h"
 #include "suite/tesdata/PRSTLIAB.h"

@@ -1,5 +1,4 @@
 // Changes every workers' compensation rate of the state in the buffer by one percent.
-#include "platform/session/Session.h"
 #include "setup/taxtables/RateIncrease.h"
 #include "setup/taxtables/StateRates.h"
 #include "suite/tesdata/PRSTWC.h"

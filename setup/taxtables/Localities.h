@@ -1,7 +1,6 @@
 // Localities (local income taxes of a state) and the province form.
 #pragma once
 
-#include "platform/session/Session.h"
 #include "setup/taxtables/TaxTables.h"
 
 namespace tespr {

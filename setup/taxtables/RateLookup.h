@@ -1,7 +1,6 @@
 // The read-only lists of every state's rates: no buttons that change or pick rows, only Close and send-to.
 #pragma once
 
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/FileSource.h"

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/session/Session.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/FormTabs.h"
 #include "platform/data/Records.h"

@@ -2,7 +2,6 @@
 // increase and the additional hourly compensation of a state.
 #pragma once
 
-#include "platform/session/Session.h"
 #include "setup/taxtables/TaxTables.h"
 
 namespace tespr {

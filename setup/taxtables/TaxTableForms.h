@@ -2,7 +2,6 @@
 // exemption and credit tables, the Oklahoma settings and the tax table picker.
 #pragma once
 
-#include "platform/session/Session.h"
 #include "setup/taxtables/TaxTables.h"
 
 namespace tespr {

@@ -1,6 +1,5 @@
 // The Connecticut personal tax credit table of a state tax table: credits by income as decimal fractions,
 // kind 2 rows.
-#include "platform/session/Session.h"
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/TaxTableForms.h"
 

@@ -1,5 +1,4 @@
 // The Connecticut exemption table of a state tax table: personal exemptions by income, kind 1 rows.
-#include "platform/session/Session.h"
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/TaxTableForms.h"
 

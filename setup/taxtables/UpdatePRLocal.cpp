@@ -3,7 +3,6 @@
 // and the payables vendor and batch that receive the withheld tax.
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/FieldCase.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/DetailList.h"

@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/Form.h"

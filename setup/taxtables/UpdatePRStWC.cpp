@@ -1,5 +1,4 @@
 // A state's workers' compensation rate for one code, opened from the state and province forms' rate lists.
-#include "platform/session/Session.h"
 #include "setup/taxtables/RateForm.h"
 #include "setup/taxtables/StateRates.h"
 #include "suite/tesdata/PRSTWC.h"

@@ -1,7 +1,6 @@
 // The form on one state row: withholding setup and tax tables, unemployment and disability, workers'
 // compensation and liability with their rates, the localities, and the payables vendors.
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
 #include "platform/window/Kits.h"

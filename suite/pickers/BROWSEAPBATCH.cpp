@@ -1,5 +1,4 @@
 // The payables invoice batch picker.
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "suite/pickers/BatchList.h"
 #include "suite/pickers/Pickers.h"

@@ -1,5 +1,4 @@
 // The payables vendor picker.
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APVENDOR.h"

@@ -1,5 +1,4 @@
 // The fiscal period picker: the ledger's periods, latest first.
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"

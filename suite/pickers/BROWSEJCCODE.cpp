@@ -1,5 +1,4 @@
 // The cost code picker; opens on the code in the buffer.
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"
 #include "platform/window/FileSource.h"

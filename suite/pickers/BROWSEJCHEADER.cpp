@@ -1,5 +1,4 @@
 // The job picker.
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"
 #include "platform/window/FileSource.h"

@@ -1,5 +1,4 @@
 // The ledger module's payables batch picker: the same list as the payables module's own, under its name.
-#include "platform/session/Session.h"
 #include "suite/pickers/BatchList.h"
 #include "suite/pickers/Pickers.h"
 

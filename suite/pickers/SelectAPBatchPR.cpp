@@ -1,5 +1,4 @@
 // The payables invoice batch picker of payroll: each batch with the number of invoices entered in it.
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APBATCH.h"

@@ -5,7 +5,6 @@
 #include "suite/posting/Posting.h"
 
 #include "platform/data/Records.h"
-#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/posting/PostedPay.h"
 #include "suite/tesdata/PREMP.h"

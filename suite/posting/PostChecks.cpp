@@ -7,7 +7,6 @@
 #include <set>
 
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "suite/posting/PostedPay.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRCPRINT.h"

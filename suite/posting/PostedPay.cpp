@@ -3,7 +3,6 @@
 #include "suite/posting/PostedPay.h"
 
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/JCCOST.h"

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 
 namespace tespr {

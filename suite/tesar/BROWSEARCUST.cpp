@@ -1,5 +1,4 @@
 // The customer picker; opens on the customer in the buffer.
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "platform/window/FileSource.h"
 #include "suite/tesar/Tesar.h"

@@ -1,5 +1,4 @@
 // The cost categories of one piece of equipment (EQUIPFIELD): its rows of the equipment cost file.
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "platform/window/FileSource.h"
 #include "suite/tesdata/EQCOST.h"

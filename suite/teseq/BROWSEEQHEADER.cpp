@@ -1,5 +1,4 @@
 // The equipment picker; opens on the equipment in the buffer.
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "platform/window/FileSource.h"
 #include "suite/tesdata/EQHEADER.h"

@@ -1,5 +1,4 @@
 // The cost codes of one job (JOBFIELD); timesheets asking for labour codes only get the codes of type L.
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "platform/window/FileSource.h"
 #include "suite/tesdata/JCCOST.h"

@@ -1,7 +1,6 @@
 // The change-order items of one job (JOBFIELD), opened on the item in TEST. A pick answers the item in
 // TEST, its change order's number in JOBFIELD and its cost code in REPORTFILTER; a close answers TEST 0,
 // so that nothing picked earlier is taken again.
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "platform/window/FileSource.h"
 #include "suite/tesdata/JCCOD.h"

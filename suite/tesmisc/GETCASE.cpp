@@ -1,6 +1,5 @@
 // The suite's entry to the remembered letter cases: its request codes over the window layer's memory,
 // which the letter-case popups of every window share.
-#include "platform/session/Session.h"
 #include "platform/window/FieldCase.h"
 #include "suite/tesmisc/Tesmisc.h"
 

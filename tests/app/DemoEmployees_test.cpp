@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/demo/Demo.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/secrets/Secrets.h"
 #include "suite/tesdata/PREMP.h"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "app/demo/Demo.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"

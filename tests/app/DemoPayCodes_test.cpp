@@ -4,7 +4,6 @@
 
 #include "app/demo/Demo.h"
 #include "platform/data/Records.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRLIAB.h"

@@ -5,7 +5,6 @@
 
 #include "app/demo/Demo.h"
 #include "platform/runtime/IniFile.h"
-#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRLOCAL.h"

@@ -6,7 +6,6 @@
 
 #include "app/demo/Demo.h"
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Picture.h"
 #include "suite/tesdata/PRBATCH.h"

@@ -11,7 +11,6 @@
 #include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Strings.h"

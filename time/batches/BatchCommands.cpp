@@ -6,7 +6,6 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/NETUSER.h"
 #include "suite/tesdata/PREMP.h"

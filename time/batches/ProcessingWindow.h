@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/MultiTag.h"
 #include "suite/tesdata/PRBATCH.h"

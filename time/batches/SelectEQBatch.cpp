@@ -1,5 +1,4 @@
 // The equipment usage log batch picker of the batch form.
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/window/Browse.h"
 #include "suite/tesdata/EQBATCH.h"

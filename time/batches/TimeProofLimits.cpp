@@ -1,7 +1,6 @@
 // The proof listing's saved definitions: the family on the shared definitions frame, and its list, from
 // which a definition prints the batches tagged in the processing window.
 #include "core/definitions/Definitions.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "time/batches/Batches.h"
 #include "time/batches/BatchWork.h"

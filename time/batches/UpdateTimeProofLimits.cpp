@@ -3,7 +3,6 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/CalendarButton.h"
 #include "platform/window/CodeLookup.h"
 #include "core/definitions/Definitions.h"

@@ -1,5 +1,4 @@
 // The weekly and the bi-weekly line forms of the timesheet form's grid: one form, seven or fourteen days.
-#include "platform/session/Session.h"
 #include "time/grid/GridLineForm.h"
 #include "time/grid/GridLines.h"
 

@@ -1,5 +1,4 @@
 // Asks the clerk to confirm the check to void; the answer lives only in the timesheet module.
-#include "platform/session/Session.h"
 #include "time/handchecks/HandChecks.h"
 #include "time/lines/TimesheetLines.h"
 #include "platform/window/Window.h"

@@ -1,6 +1,5 @@
 // Which kind of void the clerk enters into the open batch: a posted check or posted timesheets. The answer
 // is left in the timesheet module for the batch window; closing without a choice leaves what it set.
-#include "platform/session/Session.h"
 #include "time/handchecks/HandChecks.h"
 #include "time/lines/TimesheetLines.h"
 #include "platform/window/Window.h"

@@ -7,7 +7,6 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/CalendarButton.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRBATCH.h"

@@ -5,7 +5,6 @@
 
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "time/lines/TimesheetLines.h"
 
 namespace tespr {

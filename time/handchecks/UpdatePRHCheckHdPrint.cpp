@@ -6,7 +6,6 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/CONTROL.h"
 #include "suite/tesdata/GLMASTER.h"

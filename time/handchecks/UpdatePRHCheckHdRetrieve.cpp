@@ -5,7 +5,6 @@
 
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRPRIOR.h"

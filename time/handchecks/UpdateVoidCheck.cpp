@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"

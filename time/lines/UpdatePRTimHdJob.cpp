@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"

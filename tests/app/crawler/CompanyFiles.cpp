@@ -11,7 +11,6 @@
 #include <stdexcept>
 
 #include "platform/data/Schema.h"
-#include "platform/session/Session.h"
 
 namespace tespr::crawler {
 namespace {

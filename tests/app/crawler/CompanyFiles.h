@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/session/Session.h"
 #include "tests/support/CompanyPicture.h"
 
 namespace tespr::crawler {

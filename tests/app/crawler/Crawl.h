@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/session/Session.h"
 #include "tests/app/crawler/CompanyFiles.h"
 #include "tests/app/crawler/CrawlCompany.h"
 #include "tests/app/crawler/CrawlerUi.h"

@@ -12,7 +12,6 @@
 
 #include "app/demo/Demo.h"
 
-#include "platform/session/Session.h"
 #include "tests/core/definitions/TestFamily.h"
 #include "core/host/tespr.h"
 #include "core/library/Library.h"

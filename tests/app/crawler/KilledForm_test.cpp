@@ -16,7 +16,6 @@
 
 #include "platform/data/Records.h"
 #include "platform/data/Relations.h"
-#include "platform/session/Session.h"
 #include "tests/app/crawler/Crawl.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ForkServer.h"

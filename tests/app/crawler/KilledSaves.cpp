@@ -14,7 +14,6 @@
 
 #include "platform/data/Relations.h"
 #include "platform/data/testing/DatabaseHooks.h"
-#include "platform/session/Session.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ForkServer.h"
 

@@ -11,7 +11,6 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/secrets/Secrets.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "tests/app/crawler/Crawl.h"

@@ -11,7 +11,6 @@
 #include <sstream>
 
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "tests/app/crawler/Crawl.h"
 
 namespace tespr::crawler {

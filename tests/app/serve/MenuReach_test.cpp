@@ -11,7 +11,6 @@
 
 #include "app/serve/Menu.h"
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "tests/app/crawler/Crawl.h"
 
 namespace tespr::serve {

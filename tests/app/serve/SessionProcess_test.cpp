@@ -24,7 +24,6 @@
 #include "app/serve/Server.h"
 #include "core/library/Library.h"
 #include "platform/data/Database.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/report/Designer.h"
 #include "platform/runtime/Paths.h"

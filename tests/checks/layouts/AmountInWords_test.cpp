@@ -2,8 +2,6 @@
 // record holds are set smaller, or wrapped, so that they stay within their box and on the check.
 #include "tests/checks/layouts/LayoutFixture.h"
 
-#include "platform/session/Session.h"
-
 namespace tespr {
 
 namespace {

@@ -16,7 +16,6 @@
 
 #include "checks/layouts/Layouts.h"
 #include "platform/report/Report.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRLIMITS.h"

@@ -10,7 +10,6 @@
 #include "platform/data/Expression.h"
 #include "platform/report/Designer.h"
 #include "platform/report/Report.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

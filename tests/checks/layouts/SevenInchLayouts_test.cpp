@@ -9,7 +9,6 @@
 #include "tests/checks/paychecks/PrintRecordFixture.h"
 
 #include "platform/runtime/Picture.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/USERLOG.h"

@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "platform/data/File.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -13,7 +13,6 @@
 
 #include "checks/layouts/Layouts.h"
 #include "platform/report/Frame.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"

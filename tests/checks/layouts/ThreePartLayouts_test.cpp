@@ -2,7 +2,6 @@
 // and face texts at their places for each layout's band order, the face each payee gets, twelve
 // deductions and "Other", the multi-rate and premium stubs, the print heights, and the company's settings.
 #include "checks/layouts/CheckLayoutRun.h"
-#include "platform/session/Session.h"
 #include "tests/checks/layouts/LayoutFixture.h"
 
 namespace tespr {

@@ -2,7 +2,6 @@
 // PDF are the clerk's own.
 #include <thread>
 
-#include "platform/session/Session.h"
 #include "tests/checks/layouts/LayoutFixture.h"
 #include "suite/tesmisc/Tesmisc.h"
 

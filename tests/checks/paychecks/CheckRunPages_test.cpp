@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/session/Session.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"

@@ -11,7 +11,6 @@
 
 #include "checks/layouts/Layouts.h"
 #include "platform/runtime/IniFile.h"
-#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRDETAIL.h"

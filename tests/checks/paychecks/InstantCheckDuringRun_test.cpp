@@ -1,6 +1,5 @@
 // A check run and an instant check printed by two clerks at once: each clerk's job holds only his own
 // checks, and the payroll checking account's next check number ends past the higher of the two.
-#include "platform/session/Session.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"

@@ -5,7 +5,6 @@
 // vouchers protected with the employee's password and queued for e-mail, and no PDF left readable by
 // others or left behind.
 #include "platform/report/Report.h"
-#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRDDEP.h"

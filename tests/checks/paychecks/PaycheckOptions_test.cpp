@@ -3,7 +3,6 @@
 // stub messages offered for saving as it closes.
 #include "tests/checks/paychecks/PaycheckOptionsFixture.h"
 
-#include "platform/session/Session.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/GLTRANS.h"

@@ -12,7 +12,6 @@
 
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"

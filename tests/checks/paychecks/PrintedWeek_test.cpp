@@ -7,7 +7,6 @@
 #include "employees/subrecords/SubRecords.h"
 #include "platform/report/Frame.h"
 #include "platform/report/Report.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/PRCHIST.h"

@@ -8,7 +8,6 @@
 #include <set>
 
 #include "checks/register/Register.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"

@@ -15,7 +15,6 @@
 #include "checks/register/Register.h"
 #include "platform/runtime/Picture.h"
 #include "core/definitions/Definitions.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRDED.h"

@@ -8,7 +8,6 @@
 
 #include "checks/paychecks/Paychecks.h"
 #include "checks/stubs/Stubs.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRCPRINT.h"

@@ -12,7 +12,6 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/checks/stubs/PaidWeekFixture.h"

@@ -6,8 +6,6 @@
 
 #include "tests/checks/stubs/PaidWeekFixture.h"
 
-#include "platform/session/Session.h"
-
 namespace tespr {
 namespace {
 

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/EMAILLOG.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/IMAGES.h"

@@ -8,7 +8,6 @@
 
 #include "checks/stubs/Stubs.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesmisc/Tesmisc.h"

@@ -13,7 +13,6 @@
 #include "platform/net/testing/TrustingMailer.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/EMAILLOG.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesmisc/Tesmisc.h"

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"

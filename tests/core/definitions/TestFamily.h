@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/definitions/Definitions.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

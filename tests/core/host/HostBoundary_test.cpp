@@ -8,7 +8,6 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/Halt.h"
-#include "platform/session/Session.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace fs = std::filesystem;

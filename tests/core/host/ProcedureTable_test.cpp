@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/PRSTATE.h"

@@ -9,7 +9,6 @@
 #include "platform/net/Net.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Shell.h"
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/net/LoopbackServers.h"

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "platform/runtime/Halt.h"
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRSTATE.h"
 

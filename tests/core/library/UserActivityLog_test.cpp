@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERLOG.h"
 #include "platform/session/testing/TestCompany.h"

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"

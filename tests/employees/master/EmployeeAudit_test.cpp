@@ -9,7 +9,6 @@
 #include "employees/master/EmployeeAudit.h"
 #include "employees/master/EmployeeNoteTexts.h"
 #include "platform/data/File.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"

@@ -3,7 +3,6 @@
 // address question, the classification's colour and the services handed their arguments as values.
 #include "tests/employees/master/EmployeeFormTest.h"
 
-#include "platform/session/Session.h"
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/JCHEADER.h"

@@ -14,7 +14,6 @@
 #include "suite/tesmisc/Tesmisc.h"
 
 #include "platform/runtime/ClerkPath.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

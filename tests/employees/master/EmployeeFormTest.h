@@ -11,7 +11,6 @@
 #include "employees/master/EmployeeForm.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"

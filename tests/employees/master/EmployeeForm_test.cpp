@@ -15,7 +15,6 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/CompanySecrets.h"
-#include "platform/session/Session.h"
 #include "platform/window/FieldCase.h"
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/GLFISCAL.h"

@@ -17,7 +17,6 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/secrets/CompanySecrets.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/Snapshot.h"
 #include "platform/window/SnapshotJson.h"
 #include "platform/window/ScriptUi.h"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "employees/master/EmployeeAudit.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/Secrets.h"

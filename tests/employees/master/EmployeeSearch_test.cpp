@@ -5,7 +5,6 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PREMP.h"

@@ -3,7 +3,6 @@
 // tags that last only while their tab is shown, and each list's own header order.
 #include "tests/employees/master/EmployeeFormTest.h"
 
-#include "platform/session/Session.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PREMPDEP.h"

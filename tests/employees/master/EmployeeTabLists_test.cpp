@@ -5,7 +5,6 @@
 #include "tests/employees/master/EmployeeFormTest.h"
 
 #include "platform/data/Database.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMPD.h"

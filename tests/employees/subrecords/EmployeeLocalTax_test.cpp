@@ -2,7 +2,6 @@
 // expression), the locality's name, the modes; and the picker's own state filter.
 #include "tests/employees/subrecords/TaxRecordsTest.h"
 
-#include "platform/session/Session.h"
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRLOCAL.h"

@@ -2,7 +2,6 @@
 // repair and match, the Canadian layout, the modes and the rights.
 #include "tests/employees/subrecords/TaxRecordsTest.h"
 
-#include "platform/session/Session.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PayrollGlobals.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "employees/subrecords/SubRecords.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRPRIOR.h"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "employees/subrecords/SubRecords.h"
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/data/File.h"
 #include "platform/session/testing/TestCompany.h"

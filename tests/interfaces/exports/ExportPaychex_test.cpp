@@ -18,7 +18,6 @@
 
 #include "core/library/Library.h"
 #include "interfaces/exports/Exports.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Str.h"

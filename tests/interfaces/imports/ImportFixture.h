@@ -14,7 +14,6 @@
 
 #include "core/library/Library.h"
 #include "interfaces/imports/ImportRun.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"

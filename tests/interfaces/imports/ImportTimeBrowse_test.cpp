@@ -2,8 +2,6 @@
 // Finish or Undo, and the import into the open batch with the daily and weekly overtime conversion.
 #include "tests/interfaces/imports/ImportFixture.h"
 
-#include "platform/session/Session.h"
-
 namespace tespr {
 namespace {
 

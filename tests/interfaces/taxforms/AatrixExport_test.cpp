@@ -13,7 +13,6 @@
 
 #include "core/library/Library.h"
 #include "interfaces/taxforms/TaxForms.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/window/ScriptUi.h"

@@ -6,7 +6,6 @@
 // of field is saved when it alone changes, and a row moved by its save is met again.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/data/RecordSchema.h"
 #include "platform/data/testing/DatabaseHooks.h"

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/report/Designer.h"
 #include "platform/runtime/Paths.h"

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/ListPlace.h"
 #include "tests/platform/window/SampleWindows.h"

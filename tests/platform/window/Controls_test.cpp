@@ -4,8 +4,6 @@
 
 #include "tests/platform/window/SampleWindows.h"
 
-#include "platform/session/Session.h"
-
 namespace tespr::test {
 namespace {
 

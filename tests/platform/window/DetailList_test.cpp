@@ -3,7 +3,6 @@
 // place leaves nothing when abandoned, and reserves nothing where no auto-number key numbers the row.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/ScriptUi.h"
 #include "platform/window/FileSource.h"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/IniFile.h"
-#include "platform/session/Session.h"
 #include "tests/platform/window/SampleWindows.h"
 
 namespace tespr::test {

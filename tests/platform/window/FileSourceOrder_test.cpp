@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/window/FileSource.h"
 #include "platform/data/RecordSchema.h"
 #include "platform/session/testing/TestCompany.h"

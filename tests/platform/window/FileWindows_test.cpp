@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/IniFile.h"
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "platform/window/FileSource.h"
 #include "platform/data/RecordSchema.h"

@@ -4,8 +4,6 @@
 
 #include <stdexcept>
 
-#include "platform/session/Session.h"
-
 namespace tespr::test {
 
 void BrowseStates(Session& s)

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/session/Session.h"
 #include "platform/window/Snapshot.h"
 #include "platform/window/SnapshotJson.h"
 #include "tests/platform/window/SampleWindows.h"

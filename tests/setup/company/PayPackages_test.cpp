@@ -8,7 +8,6 @@
 #include "tests/support/ScriptedClerk.h"
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/JCHEADER.h"

@@ -3,7 +3,6 @@
 // sub-windows over the record, and the keys and buttons that depend on the tab in front.
 #include "tests/setup/company/SetupWindowTest.h"
 
-#include "platform/session/Session.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/GLMASTER.h"

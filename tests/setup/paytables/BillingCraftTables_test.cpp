@@ -1,7 +1,6 @@
 // Billing craft tables and their craft rows: required entries, the craft lookup, the log and rights.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Crafts.h"
 #include "platform/window/FileSource.h"

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Crafts.h"

@@ -2,7 +2,6 @@
 // to change the dictionaries.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Codes.h"

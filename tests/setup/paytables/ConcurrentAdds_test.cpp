@@ -12,7 +12,6 @@
 
 #include "tests/support/ChildProcess.h"
 
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/Fringes.h"

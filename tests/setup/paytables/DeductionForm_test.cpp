@@ -4,7 +4,6 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/IniFile.h"
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Deductions.h"
 #include "suite/tesdata/APBATCH.h"

@@ -2,7 +2,6 @@
 // delete question and the activity log.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Deductions.h"
 #include "platform/window/FileSource.h"

@@ -1,7 +1,6 @@
 // The code lists that follow the user's setting for lists at full height.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Crafts.h"
 #include "suite/tesdata/USERFILE.h"

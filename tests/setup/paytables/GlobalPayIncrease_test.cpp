@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Codes.h"
 #include "suite/tesdata/PREMP.h"

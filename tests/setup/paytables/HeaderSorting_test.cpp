@@ -7,7 +7,6 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"

@@ -1,7 +1,6 @@
 // The billing craft picker of a job: the heading lines and the rows it offers for each kind of line.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Crafts.h"
 #include "platform/window/FileSource.h"

@@ -2,7 +2,6 @@
 // row is gone.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/Deductions.h"

@@ -1,7 +1,6 @@
 // The union fringe benefit table picker: general tables only unless asked, the union names, picking.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Deductions.h"
 #include "platform/window/FileSource.h"

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PayrollGlobals.h"

@@ -5,7 +5,6 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/Shell.h"
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesmisc/Tesmisc.h"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/IniFile.h"
 #include "setup/taxtables/FederalTaxes.h"

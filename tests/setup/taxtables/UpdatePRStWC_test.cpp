@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"

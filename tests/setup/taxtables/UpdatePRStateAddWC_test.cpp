@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "platform/window/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"

@@ -7,7 +7,6 @@
 #include <chrono>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
 #include "platform/window/FileSource.h"

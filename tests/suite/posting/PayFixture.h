@@ -108,7 +108,6 @@ inline void seedPublishedTables(TestCompany& c)
 } // namespace tespr::testing
 
 #include "platform/data/File.h"
-#include "platform/session/Session.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/PRBATCH.h"

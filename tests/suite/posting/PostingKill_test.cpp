@@ -10,7 +10,6 @@
 #include <map>
 #include <random>
 
-#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 #include "platform/runtime/Strings.h"
 #include "suite/posting/PostedPay.h"

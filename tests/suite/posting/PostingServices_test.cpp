@@ -2,7 +2,6 @@
 // check run, and the backup offered before posting.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/NETUSER.h"

@@ -1,7 +1,6 @@
 // The job, equipment and receivables pickers the time lines open: what each lists and what it answers.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesar/Tesar.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/RecordSchema.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "tests/suite/tesdata/TestRecords.h"
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/suite/tesdata/TestRecords.h"

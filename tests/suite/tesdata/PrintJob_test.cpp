@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/data/File.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/PRCHIST.h"
 #include "suite/tesdata/PRCPRINT.h"

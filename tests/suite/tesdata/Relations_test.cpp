@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/data/Relations.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/GLLIMITS.h"

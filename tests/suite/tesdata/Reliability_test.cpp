@@ -13,7 +13,6 @@
 
 #include "platform/data/RecordSchema.h"
 #include "platform/data/testing/DatabaseHooks.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/suite/tesdata/TestRecords.h"

@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "platform/data/RecordSchema.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "tests/support/ChildProcess.h"
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "tests/suite/tesdata/TestRecords.h"
 

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "platform/runtime/IniFile.h"
-#include "platform/session/Session.h"
 #include "platform/window/FieldCase.h"
 #include "platform/window/Window.h"
 #include "platform/session/testing/TestCompany.h"

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Shell.h"
 #include "suite/tesdata/IMAGES.h"

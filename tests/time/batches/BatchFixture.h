@@ -13,7 +13,6 @@
 #include <sqlite3.h>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"

@@ -2,8 +2,6 @@
 // the list shows.
 #include "tests/time/batches/BatchFixture.h"
 
-#include "platform/session/Session.h"
-
 namespace tespr {
 namespace {
 

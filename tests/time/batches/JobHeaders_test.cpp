@@ -2,7 +2,6 @@
 // posting.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PRTIMHDJ.h"

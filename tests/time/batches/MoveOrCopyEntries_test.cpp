@@ -4,7 +4,6 @@
 
 #include "tests/time/batches/MoveFixture.h"
 
-#include "platform/session/Session.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/NETUSER.h"
 #include "suite/tesdata/NOTES.h"

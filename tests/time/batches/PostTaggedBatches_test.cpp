@@ -10,7 +10,6 @@
 
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
-#include "platform/session/Session.h"
 #include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/ARINVC.h"

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/net/Net.h"
 #include "platform/runtime/Strings.h"

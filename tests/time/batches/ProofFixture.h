@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Strings.h"

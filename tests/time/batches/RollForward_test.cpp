@@ -3,7 +3,6 @@
 // is paid once.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "tests/time/batches/PostingFixture.h"
 #include "suite/tesdata/PRTIMHDJ.h"
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/window/FieldKeys.h"
 #include "suite/tesdata/ARCUST.h"
 #include "suite/tesdata/EQHEADER.h"

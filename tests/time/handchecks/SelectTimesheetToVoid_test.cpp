@@ -2,8 +2,6 @@
 // refused save leaves the batch's headers as they were.
 #include "tests/time/handchecks/VoidFixture.h"
 
-#include "platform/session/Session.h"
-
 namespace tespr {
 
 namespace {

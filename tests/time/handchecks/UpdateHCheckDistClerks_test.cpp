@@ -8,7 +8,6 @@
 #include "tests/support/ChildProcess.h"
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/ARINVC.h"

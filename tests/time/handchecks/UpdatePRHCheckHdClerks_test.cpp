@@ -2,7 +2,6 @@
 // and with the same check number, and a clerk whose process dies with a new check open.
 #include "tests/time/handchecks/HandCheckFixture.h"
 
-#include "platform/session/Session.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedClerk.h"
 

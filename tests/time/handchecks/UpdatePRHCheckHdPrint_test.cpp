@@ -3,7 +3,6 @@
 // (also with two clerks), and a printed new check that Cancel no longer removes.
 #include "tests/time/handchecks/HandCheckFixture.h"
 
-#include "platform/session/Session.h"
 #include "suite/tesdata/CONTROL.h"
 #include "suite/tesdata/NETUSER.h"
 #include "suite/tesdata/POSTLOG.h"

@@ -1,6 +1,5 @@
 // The voided check form: the check list and totals, the 'V' header it writes in each mode, and the checks
 // that keep one check from being voided twice.
-#include "platform/session/Session.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedClerk.h"
 #include "tests/time/handchecks/VoidFixture.h"

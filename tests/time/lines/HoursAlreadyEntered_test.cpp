@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRDETAIL.h"

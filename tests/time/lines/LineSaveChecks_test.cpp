@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/EQHEADER.h"

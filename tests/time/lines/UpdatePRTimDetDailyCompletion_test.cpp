@@ -1,7 +1,6 @@
 // What the daily line form does to a typed job or account before looking it up.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/JCHEADER.h"

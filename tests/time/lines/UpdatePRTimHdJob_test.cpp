@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"

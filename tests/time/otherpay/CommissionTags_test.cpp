@@ -2,7 +2,6 @@
 // second clerk has taken meanwhile is never taken again.
 #include <gtest/gtest.h>
 
-#include "platform/session/Session.h"
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/ARINVC.h"

@@ -8,7 +8,6 @@
 #include <map>
 
 #include "platform/runtime/Picture.h"
-#include "platform/session/Session.h"
 
 namespace tespr {
 

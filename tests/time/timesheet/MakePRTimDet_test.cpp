@@ -3,7 +3,6 @@
 // other's changes to the batch.
 #include "tests/time/timesheet/GridFixture.h"
 
-#include "platform/session/Session.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedClerk.h"
 #include "time/timesheet/TimesheetForm.h"

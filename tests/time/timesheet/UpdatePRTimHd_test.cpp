@@ -3,7 +3,6 @@
 // two clerks on one employee, and OK refused on the stored lines.
 #include "tests/time/timesheet/TimesheetFixture.h"
 
-#include "platform/session/Session.h"
 #include "suite/tesdata/ARINVC.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/EQCODE.h"
