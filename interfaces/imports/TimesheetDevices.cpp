@@ -8,6 +8,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRLIMITS.h"
 
