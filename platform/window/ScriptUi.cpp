@@ -1,6 +1,7 @@
 // The scripted Ui of tests.
 #include "platform/window/ScriptUi.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/runtime/Str.h"
@@ -217,7 +218,9 @@ void ScriptUi::windowClosed(Window& w)
     auto it = open_.find(&w);
     if (it == open_.end())
         return;
-    auto left = it->second->actions_.size();
+    // Waiting is not an action: what was posted may have come before the window asked for its next event.
+    const auto left = std::count_if(it->second->actions_.begin(), it->second->actions_.end(),
+                                    [](const Visit::Action& a) { return a.mode != Visit::Mode::Idle; });
     open_.erase(it);
     // A window closing because something failed in it keeps that failure, not this one.
     if (left && !std::current_exception() && std::uncaught_exceptions() == 0)

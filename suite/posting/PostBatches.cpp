@@ -214,8 +214,8 @@ private:
     static constexpr std::size_t entriesPerRun = 256;
 
     // The rows a run of entries posts are written table by table when the run ends rather than entry by
-    // entry: a table's pages and its indexes' stay in the processor's cache while its rows go in, which
-    // halves what the writing costs. In each table the rows keep the order they were posted in.
+    // entry: a table's pages and its indexes' stay in the processor's cache while its rows go in. In each
+    // table the rows keep the order they were posted in, and with it their row numbers.
     struct HeldRows {
         std::vector<PRTRANS> trans;
         std::vector<PRDETAIL> lines;
@@ -451,8 +451,8 @@ private:
                 if (auto* l = localOf(pl.locality2); l && charged.insert(pl.locality2).second)
                     places.local2Tax = l->tax;
             }
-            if (int rc = writeLine(t, lines[i], wage ? &r.lines[wageLine[i]] : nullptr, r, state, places, rows))
-                return rc;
+            rows.lines.push_back(postedLine(t, lines[i], wage ? &r.lines[wageLine[i]] : nullptr, r, state, places));
+            held_.lines.push_back(rows.lines.back());
         }
         for (auto& d : r.deductions) {
             PRTDED row{};
@@ -840,8 +840,9 @@ private:
         });
     }
 
-    int writeLine(const PRTRANS& t, const PRTIMDET& line, const pay::LineResult* lr, const pay::PayResult& r,
-                  const std::string& state, const pay::LineTaxPlaces& places, PostedRows& rows)
+    // The posted line of a timesheet line.
+    PRDETAIL postedLine(const PRTRANS& t, const PRTIMDET& line, const pay::LineResult* lr, const pay::PayResult& r,
+                        const std::string& state, const pay::LineTaxPlaces& places)
     {
         PRDETAIL d{};
         d.TransID = t.TransID;
@@ -883,9 +884,7 @@ private:
         if (!lr) {
             d.Deduction = line.AMOUNT;
             d.Amount = line.AMOUNT;
-            held_.lines.push_back(d);
-            rows.lines.push_back(d);
-            return err::None;
+            return d;
         }
         d.RegEarnings = lr->regEarnings;
         d.OvtEarnings = lr->ovtEarnings;
@@ -931,9 +930,7 @@ private:
         d.StateUnempWages = share(r.suiWages);
         d.LocWages = places.locality.empty() ? Decimal() : gross;
         d.Loc2Wages = places.locality2.empty() ? Decimal() : gross;
-        held_.lines.push_back(d);
-        rows.lines.push_back(d);
-        return err::None;
+        return d;
     }
 
     int reverse(const PRTRANS& original, PRTRANS& reversal)

@@ -265,6 +265,22 @@ TEST_F(Form, AnIdleUiWakesForAPostFromAnotherThread)
     poster.join();
 }
 
+// What the user waited for may come before the window asks for its next event: the window closes on it
+// with the wait not taken, and that is no action left undone; a press left is.
+TEST_F(Form, AWindowClosedByWhatWasPostedBeforeItsWaitLeavesOnlyAnActionUndone)
+{
+    w.onPrivate(7, [&] { w.close(RequestCompleted); });
+    c.ui.on("TestForm").call([&] { w.postPrivate(7); }).idle();
+    EXPECT_EQ(w.run(), RequestCompleted);
+    c.ui.done();
+
+    WindowManager again{c.s, "TestForm", "Test"};
+    again.button("?Cancel", "Cancel");
+    again.onPrivate(7, [&] { again.close(RequestCompleted); });
+    c.ui.on("TestForm").call([&] { again.postPrivate(7); }).idle().press("?Cancel");
+    EXPECT_THROW(again.run(), ScriptError);
+}
+
 TEST_F(Form, AnIdleUiWakesWhenTheTimerComesDue)
 {
     c.s.setClock(std::make_shared<SystemClock>());
