@@ -10,7 +10,7 @@
 #include "platform/report/Designer.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {

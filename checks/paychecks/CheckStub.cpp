@@ -12,7 +12,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRCHIST.h"

@@ -4,7 +4,7 @@
 #include "checks/paychecks/Paychecks.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRHCKDET.h"
 #include "suite/tesdata/PRPRIOR.h"

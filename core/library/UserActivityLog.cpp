@@ -1,7 +1,7 @@
 // The user activity log writer every form and list of the library shares, and the session user's rights.
 #include "core/library/Library.h"
 
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/USERLOG.h"
 
 namespace tespr {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"

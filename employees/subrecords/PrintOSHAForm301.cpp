@@ -4,7 +4,7 @@
 #include "employees/subrecords/SubRecords.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
-#include "platform/window/Window.h"
+#include "platform/window/Control.h"
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PRLIMITS.h"
 

@@ -8,7 +8,7 @@
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PREMPS.h"

@@ -8,7 +8,6 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
-#include "platform/window/Window.h"
 #include "suite/tesdata/PRLIMITS.h"
 
 namespace tespr {

@@ -12,7 +12,7 @@
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/TextRecords.h"
 #include "platform/runtime/Strings.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/EQCOST.h"
 #include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/GLMASTER.h"

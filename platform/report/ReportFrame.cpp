@@ -12,7 +12,7 @@
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Ui.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "platform/data/Errors.h"
 #include "platform/data/Session.h"
 

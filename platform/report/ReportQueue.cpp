@@ -4,7 +4,7 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "platform/window/Ui.h"
 #include "platform/data/Session.h"
 

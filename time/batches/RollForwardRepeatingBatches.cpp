@@ -9,7 +9,7 @@
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Ui.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"

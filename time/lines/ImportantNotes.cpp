@@ -6,7 +6,7 @@
 #include "platform/data/Records.h"
 #include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/NOTES.h"
 #include "time/lines/TimesheetLines.h"
 
