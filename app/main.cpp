@@ -21,6 +21,7 @@
 #include "core/host/tespr.h"
 #include "core/pdfreport/PdfReport.h"
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Clock.h"

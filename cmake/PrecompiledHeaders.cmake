@@ -3,7 +3,7 @@
 # every target of that kind. A precompiled header serves only units compiled with the same options, so the
 # kinds are: libraries (position-independent) and programs (position-independent executables), each with
 # the standard headers alone or with the platform headers as well (for targets that link the window layer,
-# and so may include runtime, data and window headers), and test programs with GoogleTest besides.
+# and so may include runtime, data, session and window headers), and test programs with GoogleTest besides.
 # C++17 targets (those built against qpdf's headers) take none.
 
 set(tespr_pch_standard
@@ -12,7 +12,7 @@ set(tespr_pch_standard
   <stdexcept> <string> <string_view> <thread> <tuple> <typeindex> <unordered_map> <utility> <variant> <vector>)
 set(tespr_pch_platform
   platform/runtime/Clock.h platform/runtime/Date.h platform/runtime/Decimal.h platform/runtime/Str.h
-  platform/data/Records.h platform/window/Window.h)
+  platform/data/Records.h platform/session/Session.h platform/window/Window.h)
 set(tespr_pch_test <gtest/gtest.h> <gmock/gmock.h>)
 
 # tespr_precompile_headers()

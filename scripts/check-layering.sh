@@ -4,6 +4,9 @@
 #    reports, then the program and the composition root (app/, core/host). No include and no link points
 #    up a floor. The fuzz targets (fuzz/, built from platform sources alone) stand on the platform's floor;
 #    tests/ and bench/ stand above everything and nothing includes or links them but themselves;
+#  - inside the platform, its parts stand in an order of their own: runtime; data, net and pdfkit beside
+#    each other; session and secrets; window; report; the fuzz targets on top. A part includes and links
+#    only parts below it (the data layer knows no window, no network and no session);
 #  - the targets' links (tespr_library, target_link_libraries ... in every CMakeLists.txt) make no cycle,
 #    not even among the targets of one floor;
 #  - a subsystem (core/library, setup/taxtables, suite/pickers, ...) is included by others only through its
@@ -80,6 +83,55 @@ floor_of() {
 floor_names=(platform suite core setup "employees and time" "checks, interfaces and reports"
              "the program" "tests and benchmarks")
 
+# Sets `part` and `level` to the platform part of a path on the platform's floor (platform/data/expression
+# is the data layer's), or `part` to nothing elsewhere; `level` stays empty for a platform folder missing
+# here, which fails the check, so that a new part takes its place in the order.
+platform_parts=(runtime "data net pdfkit" "session secrets" window report fuzz)
+platform_part_of() {
+    local i
+    part=
+    level=
+    case $1 in
+    fuzz | fuzz/*) part=fuzz ;;
+    platform/*) part=${1#platform/}; part=${part%%/*} ;;
+    *) return 0 ;;
+    esac
+    for i in "${!platform_parts[@]}"; do
+        if [[ " ${platform_parts[i]} " == *" $part "* ]]; then
+            level=$i
+            return 0
+        fi
+    done
+}
+# Sets `below` to the parts under a level, for a message: "runtime, data, net and pdfkit".
+parts_below() {
+    local names=() i
+    for ((i = 0; i < $1; i++)); do names+=(${platform_parts[i]}); done
+    below=${names[-1]}
+    for ((i = ${#names[@]} - 2; i >= 0; i--)); do
+        below="${names[i]}$( ((i == ${#names[@]} - 2)) && echo " and" || echo ",") $below"
+    done
+}
+# Fails when the platform part of path FROM uses that of path TO, which is not below it. WHERE and WHAT
+# begin the message ("platform/data/File.h:3", "includes platform/window/Browse.h").
+check_platform_order() {
+    local where=$3 what=$4 from_part from_level
+    platform_part_of "$1"
+    from_part=$part
+    from_level=$level
+    [[ -n $from_part ]] || return 0
+    platform_part_of "$2"
+    [[ -n $part && $part != "$from_part" ]] || return 0
+    if [[ -z $from_level ]]; then
+        fail "$where: $what, but platform/$from_part has no place in the platform's order in scripts/check-layering.sh"
+    elif [[ -z $level ]]; then
+        fail "$where: $what, but platform/$part has no place in the platform's order in scripts/check-layering.sh"
+    elif ((level >= from_level)); then
+        parts_below "$from_level"
+        fail "$where: $what, but the platform's $from_part stands only on $below"
+    fi
+}
+
 # Sets `owner` to the subsystem a path belongs to ("setup/taxtables", "app"), or to nothing outside the
 # library and the suite.
 owner_of() {
@@ -125,6 +177,11 @@ while IFS=: read -r file line included; do
         ! [[ $file == fuzz/* && ($included == interfaces/imports/Imports.h || $included == app/serve/HttpFraming.h) ]]; then
         fail "$file:$line: includes $included, a floor above it (${floor_names[from_floor]} includes ${floor_names[floor]})"
         continue
+    fi
+    if [[ $from_floor == 0 && $floor == 0 ]]; then
+        before=$failures
+        check_platform_order "$file" "$included" "$file:$line" "includes $included"
+        ((failures == before)) || continue
     fi
     # The company database's parts (platform/data/Sqlite*.h) are its own: outside platform/data only its
     # tests and the fuzz target of its journal images include them; everyone else goes through Database.h.
@@ -218,6 +275,9 @@ for from in "${!links[@]}"; do
         floor_of "${target_folder[$to]}"
         if [[ -n $from_floor && -n $floor ]] && ((floor > from_floor)); then
             fail "${target_folder[$from]}/CMakeLists.txt: $from links $to (${target_folder[$to]}), a floor above it (${floor_names[from_floor]} links ${floor_names[floor]})"
+        elif [[ $from_floor == 0 && $floor == 0 ]]; then
+            check_platform_order "${target_folder[$from]}" "${target_folder[$to]}" \
+                "${target_folder[$from]}/CMakeLists.txt" "$from links $to (${target_folder[$to]})"
         fi
     done
 done

@@ -10,6 +10,7 @@
 #include "app/demo/Demo.h"
 #include "checks/paychecks/Paychecks.h"
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/USERFILE.h"

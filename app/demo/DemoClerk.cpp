@@ -5,6 +5,7 @@
 
 #include "app/demo/Demo.h"
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/USERFILE.h"
 
 namespace tespr {

@@ -9,6 +9,7 @@
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/EXPIRE.h"

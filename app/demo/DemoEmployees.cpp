@@ -6,6 +6,7 @@
 
 #include "app/demo/Demo.h"
 #include "employees/master/Employees.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/company/CompanySetup.h"
 #include "suite/tesdata/PREMP.h"

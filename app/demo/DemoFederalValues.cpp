@@ -14,12 +14,12 @@
 #include "app/demo/Demo.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -8,6 +8,7 @@
 #include "app/demo/Demo.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/GLMASTER.h"

@@ -7,6 +7,7 @@
 #include "app/demo/Demo.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRDED.h"

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/demo/Demo.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/company/CompanySetup.h"
 #include "suite/tesdata/APBATCH.h"

@@ -7,6 +7,7 @@
 #include "app/demo/Demo.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/company/CompanySetup.h"
 #include "suite/tesdata/GLMASTER.h"

@@ -8,6 +8,7 @@
 #include "app/demo/Demo.h"
 #include "app/demo/PdfAnswers.h"
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRTIMHD.h"

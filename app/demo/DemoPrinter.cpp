@@ -9,6 +9,7 @@
 #include "platform/report/Frame.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/demo/Demo.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/TaxTables.h"
 #include "platform/data/Records.h"
@@ -13,7 +14,6 @@
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRWC.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

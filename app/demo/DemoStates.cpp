@@ -3,6 +3,7 @@
 
 #include "app/demo/Demo.h"
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRSTATE.h"
 
 namespace tespr {

@@ -12,6 +12,7 @@
 #include "employees/master/Employees.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/EXPIRE.h"

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/demo/Demo.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/PRFRINGE.h"

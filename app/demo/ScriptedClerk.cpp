@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "app/demo/Demo.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -9,11 +9,11 @@
 
 #include "app/serve/BrowserPrinter.h"
 #include "app/serve/CompanyFiles.h"
-#include "platform/data/Session.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesmisc/Tesmisc.h"
 

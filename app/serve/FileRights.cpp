@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 
 namespace tespr::serve {
 namespace {

@@ -24,9 +24,9 @@
 #include "app/serve/StateJson.h"
 #include "core/host/tespr.h"
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Paths.h"
+#include "platform/session/Session.h"
 
 namespace tespr::serve {
 namespace {

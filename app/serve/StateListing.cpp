@@ -2,6 +2,7 @@
 // preview, previewed, and printed on the session's printer.
 #include "app/serve/Menu.h"
 #include "platform/report/Walk.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRSTATE.h"
 
 namespace tespr::serve {

@@ -11,7 +11,7 @@
 #include "bench/CpuTime.h"
 #include "bench/PeakMemory.h"
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/report/Frame.h"
 #include "platform/window/ScriptUi.h"
 #include "core/definitions/Definitions.h"

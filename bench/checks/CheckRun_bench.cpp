@@ -32,6 +32,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"
@@ -144,7 +145,7 @@ void checkRun(const fs::path& dir)
     jane.paper();
     jane.ui.expectMessage("Paycheck Printing", printedProperly, 1);
     jane.paper();
-    if (runChecks(s, CheckRunKind::Print) != AfterCheckRun::Close || s.POSTTYPE != 99)
+    if (runChecks(s, CheckRunKind::Print) != AfterCheckRun::Close || payrollGlobals(s).POSTTYPE != 99)
         throw std::runtime_error("the check run did not post");
     s.REPORTFILTER = std::to_string(company().registerDefinition);
     jane.ui.answerPreview(false);

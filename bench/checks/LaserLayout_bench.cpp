@@ -13,7 +13,7 @@
 #include "checks/layouts/Layouts.h"
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/report/Frame.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRCPRINT.h"

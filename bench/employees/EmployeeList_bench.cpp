@@ -12,7 +12,7 @@
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/USERFILE.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 using namespace tespr;
 

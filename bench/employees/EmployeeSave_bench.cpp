@@ -12,7 +12,7 @@
 #include <string>
 
 #include "employees/master/Employees.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"

@@ -13,7 +13,7 @@
 
 #include "bench/RawRows.h"
 #include "interfaces/imports/ImportRun.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PREMP.h"

@@ -31,6 +31,7 @@
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/PRUNTRAN.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "tests/suite/posting/PayFixture.h"
 
 using namespace tespr;
@@ -77,9 +78,9 @@ struct Companies {
         {
             TestCompany c(posted, false);
             postingGlobals(c.session()).TAGQUE = {1};
-            c.session().POSTTYPE = 1;
+            payrollGlobals(c.session()).POSTTYPE = 1;
             POSTINGCONTROL(c.session());
-            if (c.session().POSTTYPE != 99)
+            if (payrollGlobals(c.session()).POSTTYPE != 99)
                 std::abort();
         }
         // TESPR_BENCH_KEEP names a folder that gets a copy of the posted company, to compare what two
@@ -123,7 +124,7 @@ double layerRound(benchmark::State& state, bool measurePeak)
     auto c = std::make_unique<TestCompany>(copy.folder);
     Session& s = c->session();
     postingGlobals(s).TAGQUE = {1};
-    s.POSTTYPE = 1;
+    payrollGlobals(s).POSTTYPE = 1;
     if (measurePeak) {
         // What the setup freed goes back to the system first, so that the peak is the posting's own.
         malloc_trim(0);
@@ -136,7 +137,7 @@ double layerRound(benchmark::State& state, bool measurePeak)
     // The posting's own peak, apart from the companies the setup built.
     if (measurePeak)
         state.counters["peak_MB"] = bench::peakMemoryMB();
-    if (s.POSTTYPE != 99)
+    if (payrollGlobals(s).POSTTYPE != 99)
         return -1;
     // The posting wrote what the raw inserts write: a transaction, its lines and its deduction per
     // employee, and the week's timesheets left the batch.

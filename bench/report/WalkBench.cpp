@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "platform/data/RecordSchema.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/report/Walk.h"
 #include "platform/window/ScriptUi.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/RawRows.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "time/lines/TimesheetLines.h"
 

@@ -10,6 +10,7 @@
 #include "platform/report/Designer.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/SYSTEMS.h"
 

@@ -14,6 +14,7 @@
 #include "platform/report/Report.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/session/Session.h"
 #include "platform/window/Ui.h"
 
 namespace tespr {

@@ -16,6 +16,7 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PREMP.h"

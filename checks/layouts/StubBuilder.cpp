@@ -10,6 +10,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"

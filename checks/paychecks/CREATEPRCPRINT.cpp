@@ -11,6 +11,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCOST.h"
@@ -30,6 +31,7 @@
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/PRUNTRAN.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
@@ -401,7 +403,7 @@ private:
             const std::string description =
                 get(j, JCC::KEYJOBCODETYPE) == err::None ? clip(j.DESCRIPTION.view()) : "";
             d.DISTRIBUTION = "Job " + clip(line.JobID.view()) + ", Code " +
-                             sub(padTo(code, 14), 1, s_.COSTCODELEN) + clip(sub(padTo(code, 14), 11, 4)) + " (" +
+                             sub(padTo(code, 14), 1, payrollGlobals(s_).COSTCODELEN) + clip(sub(padTo(code, 14), 11, 4)) + " (" +
                              description + ")";
             if (!blankText(line.ChangeOrder.view()))
                 d.DISTRIBUTION += ", ChgOrd " + clip(line.ChangeOrder.view());

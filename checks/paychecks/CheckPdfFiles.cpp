@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "checks/paychecks/Paychecks.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -16,8 +16,8 @@
 #include "core/library/Library.h"
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/CHECKLOG.h"
@@ -26,6 +26,7 @@
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDDEP.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
@@ -469,7 +470,7 @@ AfterCheckRun printChecks(Session& s, std::string* refusedAt)
     if (!paperLoaded(s, m, hold, "P"))
         return endedRun(s);
 
-    s.POSTTYPE = 7;
+    payrollGlobals(s).POSTTYPE = 7;
     g.GLOBALDATE = m.CHECKDATE;
     g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
     g.DDCASHACCOUNT = cutTo(m.DDCASHACCOUNT, 12);
@@ -479,9 +480,9 @@ AfterCheckRun printChecks(Session& s, std::string* refusedAt)
     if (m.numbers.store(s, m))
         callProcedure(s, "POSTINGCONTROL@F");
     else
-        s.POSTTYPE = 0;   // undone below, as a refused posting
+        payrollGlobals(s).POSTTYPE = 0;   // undone below, as a refused posting
 
-    if (s.POSTTYPE != 99) {
+    if (payrollGlobals(s).POSTTYPE != 99) {
         // Nothing of a run whose posting failed stays stamped, whoever ended its transaction; the clerk
         // holds printed checks that were never posted.
         if (hold.run.active() && hold.run.rollback() != err::None) {
@@ -568,7 +569,7 @@ AfterCheckRun preview(Session& s, std::string* refusedAt)
     m.PAPERTOLOAD = "P";
     callProcedure(s, "SWAPPAPERWINDOW@F");
 
-    s.POSTTYPE = 7;
+    payrollGlobals(s).POSTTYPE = 7;
     g.GLOBALDATE = m.CHECKDATE;
     g.ACCOUNTFIELD = cutTo(m.checkingAccount, 10);
     g.DDCASHACCOUNT = cutTo(m.DDCASHACCOUNT, 12);

@@ -12,6 +12,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"

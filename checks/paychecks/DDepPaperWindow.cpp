@@ -3,8 +3,8 @@
 #include "checks/paychecks/PaycheckWork.h"
 #include "checks/paychecks/Paychecks.h"
 
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/posting/Posting.h"
 

@@ -4,6 +4,7 @@
 #include "checks/paychecks/Paychecks.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRHCKDET.h"

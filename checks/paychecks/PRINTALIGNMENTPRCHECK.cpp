@@ -3,7 +3,7 @@
 #include "checks/paychecks/Paychecks.h"
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

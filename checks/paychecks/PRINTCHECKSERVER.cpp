@@ -26,6 +26,7 @@
 #include "platform/report/Designer.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"

@@ -2,7 +2,7 @@
 #include "checks/paychecks/Paychecks.h"
 #include "checks/paychecks/PaycheckWork.h"
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

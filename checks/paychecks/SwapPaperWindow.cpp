@@ -3,7 +3,7 @@
 #include "checks/paychecks/PaycheckWork.h"
 #include "checks/paychecks/Paychecks.h"
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 
 namespace tespr {

@@ -13,6 +13,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/IMAGES.h"

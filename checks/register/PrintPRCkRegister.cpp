@@ -18,6 +18,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Control.h"
 #include "platform/window/Messages.h"
 #include "core/definitions/Definitions.h"

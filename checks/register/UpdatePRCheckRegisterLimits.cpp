@@ -4,6 +4,7 @@
 #include "checks/register/Register.h"
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/CalendarButton.h"
 #include "core/definitions/Definitions.h"
 #include "suite/pickers/Pickers.h"

@@ -11,6 +11,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PRDED.h"

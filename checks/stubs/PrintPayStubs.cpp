@@ -17,6 +17,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PREMP.h"

@@ -1,7 +1,7 @@
 // The reprint's procedures in the procedure table, and its module values.
 #include "checks/stubs/Stubs.h"
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -4,9 +4,9 @@
 #include "checks/vouchers/Vouchers.h"
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/APINV.h"

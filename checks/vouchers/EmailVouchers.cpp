@@ -16,7 +16,6 @@
 
 #include "core/library/Library.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/Session.h"
 #include "platform/pdfkit/PdfKit.h"
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/IniFile.h"
@@ -24,6 +23,7 @@
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"

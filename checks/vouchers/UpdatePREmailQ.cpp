@@ -3,8 +3,8 @@
 #include "checks/vouchers/VoucherWork.h"
 #include "checks/vouchers/Vouchers.h"
 
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/Window.h"
 

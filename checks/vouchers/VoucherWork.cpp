@@ -6,9 +6,9 @@
 #include <random>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/NOTES.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/SYSTEMS.h"

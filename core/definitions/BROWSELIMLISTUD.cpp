@@ -1,9 +1,9 @@
 // A definition's selections on user-defined fields, added, changed and deleted right in the list: the
 // number of the user field and the value selected for it. The owner kind comes in JOBFIELD, the
 // definition id in DECIMALVARIABLE and the kind of fields ("PREmpUD", "JCHeaderUD") in REPORTFILTER.
-#include "platform/data/Session.h"
 #include "core/definitions/Definitions.h"
 #include "core/definitions/ListMembers.h"
+#include "platform/session/Session.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {

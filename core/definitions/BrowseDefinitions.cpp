@@ -2,7 +2,7 @@
 // delete through the family's form, duplicate, favourites and print. Another user's locked definition is
 // not deleted while its owner is still a user.
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "core/definitions/DefinitionRows.h"
 #include "suite/tesdata/USERFILE.h"

@@ -1,8 +1,8 @@
 // Duplicate and favourites of the definitions browses.
 #include "core/library/Library.h"
 #include "platform/data/File.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "core/definitions/DefinitionRows.h"
 #include "suite/tesdata/LIMLIST.h"

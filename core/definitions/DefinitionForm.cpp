@@ -4,7 +4,7 @@
 // lists that "Load Defaults" replaces go only once the definition is saved, so a Cancel keeps them.
 #include "core/library/Library.h"
 #include "platform/data/File.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/FieldCase.h"
 #include "core/definitions/DefinitionRows.h"

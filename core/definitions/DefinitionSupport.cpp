@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "core/definitions/DefinitionRows.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/LIMLIST.h"
 
 namespace tespr {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/LIMLIST.h"
 

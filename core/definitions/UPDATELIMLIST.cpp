@@ -2,9 +2,9 @@
 // kind comes in JOBFIELD, the list kind in REPORTFILTER, the definition in the PRLIMITS buffer (in the
 // GLLIMITS buffer for the check register's "GLLimits" lists). Employee, union and deduction lists hold
 // numbers; the others hold codes.
-#include "platform/data/Session.h"
 #include "core/definitions/Definitions.h"
 #include "core/definitions/ListMembers.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesmisc/Tesmisc.h"

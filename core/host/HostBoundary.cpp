@@ -7,9 +7,9 @@
 #include "core/pdfreport/PdfReport.h"
 #include "core/host/tespr.h"
 #include "platform/runtime/Halt.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "suite/tesdata/NETUSER.h"
 
 struct tespr_session {

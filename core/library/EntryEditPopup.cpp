@@ -5,7 +5,7 @@
 #include "core/library/Windows.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

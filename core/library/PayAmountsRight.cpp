@@ -2,6 +2,7 @@
 // numbers checks before it shows them, the right to see pay rates, and the right to print paychecks.
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/USERFILE.h"
 
 namespace tespr {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -10,6 +10,7 @@
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

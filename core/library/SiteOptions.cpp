@@ -1,6 +1,7 @@
 // Site options: the installation's own switches, read where the suite keeps its settings.
 #include "core/library/Library.h"
 #include "platform/runtime/IniFile.h"
+#include "platform/session/Session.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {

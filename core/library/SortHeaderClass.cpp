@@ -7,6 +7,7 @@
 
 #include "core/library/Library.h"
 #include "core/library/Windows.h"
+#include "platform/session/Session.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Picture.h"
@@ -14,7 +15,6 @@
 #include "platform/runtime/Strings.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ListRows.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -5,8 +5,8 @@
 
 #include "core/library/ReportTexts.h"
 #include "platform/report/Frame.h"
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesap/Tesap.h"

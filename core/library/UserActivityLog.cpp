@@ -1,7 +1,9 @@
 // The user activity log writer every form and list of the library shares, and the session user's rights.
 #include "core/library/Library.h"
 
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERLOG.h"
 
 namespace tespr {
@@ -10,7 +12,7 @@ UserRights& userRights(Session& s) { return s.slot<UserRights>(); }
 
 void logActivity(Session& s, std::string_view area, std::string_view activity)
 {
-    if (s.LOGUSERACTIVITY != 2)
+    if (payrollGlobals(s).LOGUSERACTIVITY != 2)
         return;
     // An alias, so the caller's position in the log (if any) stays where it was.
     Alias<USERLOG> USL(s);

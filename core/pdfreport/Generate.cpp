@@ -9,8 +9,8 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -1,9 +1,9 @@
 // The report frame's PDF files, made by the generator as every report makes them.
 #include "core/pdfreport/PdfReport.h"
 
-#include "platform/data/Session.h"
 #include "platform/report/Frame.h"
 #include "platform/report/Report.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -2,7 +2,7 @@
 // a store in the data folder; off, they neither offer nor keep any.
 #include "employees/master/EmployeeList.h"
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/Window.h"
 

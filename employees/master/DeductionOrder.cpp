@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRDED.h"

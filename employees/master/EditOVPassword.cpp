@@ -5,9 +5,9 @@
 // (the employee form sees to that), and one no employee and no form of this session holds opens nothing.
 #include "core/library/Library.h"
 #include "employees/master/EmployeeAudit.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/CompanySecrets.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PREMP.h"
 

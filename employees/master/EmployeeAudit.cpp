@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "employees/master/EmployeeNoteTexts.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRTAXTBL.h"

@@ -5,12 +5,13 @@
 #include "core/library/Library.h"
 #include "employees/master/EmployeeForm.h"
 #include "employees/master/Employees.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRTAXTBL.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
@@ -175,7 +176,7 @@ void rateFactor(const PREMP& PRE, Real& rate)
 void completeCostCode(EmployeeForm& f)
 {
     PREMP& PRE = f.PRE;
-    const auto len = static_cast<std::size_t>(f.s.COSTCODELEN);
+    const auto len = static_cast<std::size_t>(payrollGlobals(f.s).COSTCODELEN);
     std::string code = clip(PRE.DefaultCostCode.view());
     if (code.empty())
         return;
@@ -298,7 +299,7 @@ void lookUpCostCode(EmployeeForm& f)
 {
     Session& s = f.s;
     PREMP& PRE = f.PRE;
-    const auto len = static_cast<std::size_t>(s.COSTCODELEN);
+    const auto len = static_cast<std::size_t>(payrollGlobals(s).COSTCODELEN);
     dataArguments(s).JOBFIELD = PRE.DefaultJob.str();
     const std::string code = clip(PRE.DefaultCostCode.view());
     if (utf8Length(code) > len) {

@@ -6,8 +6,8 @@
 
 #include "employees/master/EmployeeForm.h"
 #include "employees/master/Employees.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/NOTES.h"

@@ -5,8 +5,8 @@
 
 #include "employees/master/EmployeeForm.h"
 #include "employees/master/Employees.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/JCHEADER.h"
@@ -18,6 +18,7 @@
 #include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/PRWC.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 
@@ -88,7 +89,7 @@ void showDefaultDescriptions(EmployeeForm& f)
 
 std::string describeCostCode(Session& s, std::string_view code)
 {
-    const auto len = static_cast<std::size_t>(s.COSTCODELEN);
+    const auto len = static_cast<std::size_t>(payrollGlobals(s).COSTCODELEN);
     const std::string_view named = utf8Left(code, std::min(len, std::size_t(10)));
     if (clip(named).empty())
         return {};

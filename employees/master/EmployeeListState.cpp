@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -3,6 +3,7 @@
 #include "employees/master/EmployeeList.h"
 
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/ListRows.h"
 #include "suite/tesdata/PREMP.h"

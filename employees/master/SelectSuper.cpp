@@ -1,7 +1,7 @@
 // The superintendents, whatever their status, as a picker for the job cost module.
 #include "employees/master/EmployeeList.h"
 
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/window/Browse.h"
 #include "suite/tesdata/PREMP.h"
 

@@ -6,10 +6,10 @@
 #include "core/library/Library.h"
 #include "employees/master/EmployeeAudit.h"
 #include "employees/master/EmployeeForm.h"
+#include "platform/session/Session.h"
 #include "setup/paytables/PayTables.h"
 #include "employees/master/Employees.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/Secrets.h"
@@ -35,6 +35,7 @@
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/PRWC.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERDEF.h"
 #include "suite/tesdata/USERFILE.h"
@@ -348,7 +349,7 @@ void UpdatePREmp(Session& s)
     EmployeeForm f{s, w, PRE, request, record.get()};
     w.form = &f;
     Window& win = w.window();
-    f.canada = s.COUNTRY == "Canada";
+    f.canada = payrollGlobals(s).COUNTRY == "Canada";
     f.wageRight = userFound && user.ViewWageRates != 0;
     w.record(*record);
     w.help("html/PR_Employees.htm#pr_insert_or_change_an_employee_record").keepsPlace();

@@ -2,7 +2,7 @@
 // filing status and extra withholding. It edits the PRE: buffer and the form's filing-status name only: the
 // employee form stores them with the employee, or drops them on Cancel.
 #include "employees/master/EmployeeAudit.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTAXTBL.h"

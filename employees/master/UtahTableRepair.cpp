@@ -2,6 +2,7 @@
 // employee list and the employee state form.
 #include "employees/master/EmployeeList.h"
 
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRTAXTBL.h"

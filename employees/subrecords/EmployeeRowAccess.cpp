@@ -2,6 +2,7 @@
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"
 

@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
-#include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "employees/master/Employees.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -5,6 +5,7 @@
 #include "employees/subrecords/SubRecords.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRDDEP.h"
 
 namespace tespr {

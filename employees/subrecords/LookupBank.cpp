@@ -1,7 +1,7 @@
 // The banks already entered for any employee, so that a new account takes a bank's name and routing number
 // without their being typed again. The answer is the bank list's current entry; none chosen leaves it blank.
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
 

@@ -4,6 +4,7 @@
 #include "employees/subrecords/SubRecords.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Control.h"
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PRLIMITS.h"

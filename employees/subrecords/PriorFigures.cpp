@@ -2,6 +2,7 @@
 // buffers stay as they are; a year with no row reads as zeros.
 #include "employees/subrecords/SubRecords.h"
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/PRPRIORF.h"

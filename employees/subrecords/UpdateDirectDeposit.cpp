@@ -5,7 +5,7 @@
 
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/window/DetailList.h"

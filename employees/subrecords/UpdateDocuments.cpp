@@ -2,7 +2,7 @@
 // expiry before the effective date, or no name at all, is kept as entered.
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"
 #include "platform/window/Form.h"

@@ -5,7 +5,7 @@
 #include "core/library/Library.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/Form.h"
@@ -15,6 +15,7 @@
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXTBL.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 
@@ -83,7 +84,7 @@ void UpdatePREmployeeStateTax(Session& s)
         s.GLOBALRESPONSE = RequestCancelled;
         return;
     }
-    const bool canada = s.COUNTRY == "Canada";
+    const bool canada = payrollGlobals(s).COUNTRY == "Canada";
     // The state of a saved row cannot change.
     const bool changing = s.GLOBALREQUEST == ChangeRecord;
     const UShort employee = PRES.EmployeeID != 0 ? PRES.EmployeeID : PRE.EmployeeID;

@@ -2,10 +2,11 @@
 // edited ones green. Saving keeps the year's unemployment tax figure at least at its floor.
 #include "employees/subrecords/FigurePairs.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
@@ -43,7 +44,7 @@ void UpdatePRPrior(Session& s)
     if (next(company) != err::None)
         clear(company);
     const bool railroad = company.PAYROLLTYPE == 1;
-    const bool canada = !railroad && s.COUNTRY == "Canada";
+    const bool canada = !railroad && payrollGlobals(s).COUNTRY == "Canada";
 
     w.prompt("Employee Name:");
     w.text("?PRE:FullName", PRE.FullName).weight = 700;

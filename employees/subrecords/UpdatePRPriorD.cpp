@@ -2,8 +2,8 @@
 // as figure pairs by quarter and year, and the amounts withheld by month as plain figures.
 #include "employees/subrecords/FigurePairs.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRPRIORD.h"

@@ -2,8 +2,8 @@
 // row's prior-year figures as its calculated year figures, so they show green until restored.
 #include "employees/subrecords/FigurePairs.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PRLOCAL.h"

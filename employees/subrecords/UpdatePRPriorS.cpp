@@ -2,8 +2,8 @@
 // ones green; the compensation, unemployment and liability rows are reals and compare as such.
 #include "employees/subrecords/FigurePairs.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRPRIORS.h"

@@ -12,8 +12,8 @@
 
 #include "core/library/Library.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Kits.h"

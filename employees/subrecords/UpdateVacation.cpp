@@ -1,9 +1,9 @@
 // The time-off accrual list: the three rules of the employee with their method, balance and hours taken this
 // year; Change opens the detail window on a rule. Only OK hands the rules back to the employee form.
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Str.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PREMP.h"

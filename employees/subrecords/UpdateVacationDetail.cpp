@@ -2,9 +2,9 @@
 // week, month and year. It edits the row of the accrual list in place; the Close button refuses a due date
 // that has passed.
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Str.h"
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"

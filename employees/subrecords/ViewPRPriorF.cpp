@@ -1,8 +1,8 @@
 // One fringe's figures of the employee, a row per year; nothing here is changed.
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/window/Browse.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRFRINGE.h"

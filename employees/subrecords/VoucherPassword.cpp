@@ -2,9 +2,9 @@
 // a marker in PRE:VoucherPassword. The voucher e-mail opens it again; nothing else needs the password.
 #include "core/library/Library.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/CompanySecrets.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/PREMP.h"

@@ -12,6 +12,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/TextRecords.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDDEP.h"

@@ -9,6 +9,7 @@
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/PRBATCH.h"

@@ -2,7 +2,7 @@
 // Undo (or closing the window) imports nothing; Print prints the list and leaves the choice open.
 #include "core/library/Library.h"
 #include "interfaces/imports/Imports.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
 

@@ -7,6 +7,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTIMX.h"

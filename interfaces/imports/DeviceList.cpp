@@ -5,6 +5,7 @@
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

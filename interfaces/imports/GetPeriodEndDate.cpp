@@ -2,8 +2,8 @@
 // today. Only OK hands the date back: a close or Esc leaves no date, and the import then stops.
 #include "interfaces/imports/Imports.h"
 
-#include "platform/data/Session.h"
 #include "platform/runtime/Clock.h"
+#include "platform/session/Session.h"
 #include "platform/window/CalendarButton.h"
 #include "platform/window/Window.h"
 #include "suite/tesmisc/Tesmisc.h"

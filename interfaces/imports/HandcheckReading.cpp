@@ -9,6 +9,7 @@
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"

@@ -9,6 +9,7 @@
 #include "interfaces/imports/ImportRun.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRLIMITS.h"

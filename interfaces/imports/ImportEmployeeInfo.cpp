@@ -10,6 +10,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPHST.h"

@@ -1,8 +1,8 @@
 // The timesheet and handcheck imports' procedures in the procedure table, and its per-session values.
 #include "core/library/Library.h"
 #include "interfaces/imports/Imports.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -11,6 +11,7 @@
 #include "interfaces/imports/ImportRun.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
@@ -19,6 +20,7 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 
@@ -190,7 +192,7 @@ void ImportTimeBrowse(Session& s)
             return showRows();
         if (!finishAfterRefusals(s))
             preview.records.clear();
-        const std::size_t at = std::size_t(std::max(s.COSTCODELEN, 0));
+        const std::size_t at = std::size_t(std::max(payrollGlobals(s).COSTCODELEN, 0));
         const auto nonLabour = [&](const ImportRecord& q) {
             const char type = q.IQCOSTCODE.size() > at ? q.IQCOSTCODE[at] : ' ';
             return std::string_view("MSEGB").find(type) != std::string_view::npos && type != ' ';

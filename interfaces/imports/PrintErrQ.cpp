@@ -6,6 +6,7 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {

@@ -8,6 +8,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRLIMITS.h"
 
 namespace tespr {

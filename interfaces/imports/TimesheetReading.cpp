@@ -12,6 +12,7 @@
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/TextRecords.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/EQCOST.h"
 #include "suite/tesdata/EQHEADER.h"
@@ -22,6 +23,7 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PROTHER.h"
 #include "suite/tesdata/PRTIMX.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 
@@ -242,7 +244,7 @@ void readTimesheetText(Session& s, const PRLIMITS& device, std::string_view text
     Alias<PREMP> emp(s);
     for (const FileRecord& r : records) {
         ImportRecord q;
-        if (std::string why = decodeRecord(layout, r, s.COSTCODELEN, q); !why.empty()) {
+        if (std::string why = decodeRecord(layout, r, payrollGlobals(s).COSTCODELEN, q); !why.empty()) {
             addImportError(s, r.number, why);
             continue;
         }

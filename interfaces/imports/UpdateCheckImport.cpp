@@ -5,7 +5,7 @@
 #include "interfaces/imports/DeviceFormParts.h"
 #include "interfaces/imports/DeviceList.h"
 #include "interfaces/imports/ImportRun.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "setup/paytables/PayTables.h"

@@ -3,7 +3,7 @@
 // type show; a missing required code keeps the form open on that field.
 #include "core/library/Library.h"
 #include "interfaces/imports/ImportRun.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "suite/tesdata/EQCODE.h"
@@ -13,6 +13,7 @@
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTIMX.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 
@@ -127,7 +128,7 @@ void UpdateTranslateTable(Session& s)
         if (w.inOkPass())
             return Proceed;
         const std::string code = clip(PRTX.CostCode.view());
-        if (s.COSTCODELEN > 0 && int(code.size()) == s.COSTCODELEN)
+        if (payrollGlobals(s).COSTCODELEN > 0 && int(code.size()) == payrollGlobals(s).COSTCODELEN)
             PRTX.CostCode = code + "L";
         describe();
         return Proceed;

@@ -4,6 +4,7 @@
 #include "interfaces/imports/ImportRun.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRHCKDET.h"

@@ -15,6 +15,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"

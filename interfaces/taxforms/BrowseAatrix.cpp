@@ -5,6 +5,7 @@
 #include "core/library/Library.h"
 #include "interfaces/taxforms/TaxForms.h"
 #include "platform/runtime/Paths.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "core/definitions/Definitions.h"
 #include "suite/tesdata/PRLIMITS.h"

@@ -1,8 +1,8 @@
 // "Aatrix Program Interface": where the forms program and its data files are. Only OK stores them.
 #include "interfaces/taxforms/TaxForms.h"
 
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 
 namespace tespr {

@@ -9,6 +9,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/TextRecords.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRPRIOR.h"

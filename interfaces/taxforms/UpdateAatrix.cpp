@@ -6,6 +6,7 @@
 #include "interfaces/taxforms/TaxForms.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/CalendarButton.h"
 #include "core/definitions/Definitions.h"
 #include "suite/tesdata/PRLIMITS.h"

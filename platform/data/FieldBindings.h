@@ -9,17 +9,17 @@
 
 namespace tespr {
 
-class Session;
+class DataSession;
 
 class FieldBindings : public Bindings {
 public:
-    explicit FieldBindings(Session& s) : s_(&s) {}
+    explicit FieldBindings(DataSession& s) : s_(&s) {}
     // A variable read at each evaluation; names compare without case and come before fields.
     FieldBindings& variable(std::string name, std::function<ExprValue()> get);
     std::optional<ExprValue> lookup(std::string_view name) const override;
 
 private:
-    Session* s_;
+    DataSession* s_;
     std::map<std::string, std::function<ExprValue()>> variables_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace tespr {
 
-std::optional<FieldReading> readField(Session& s, std::string_view name)
+std::optional<FieldReading> readField(DataSession& s, std::string_view name)
 {
     auto f = findField(s, name);
     if (!f)

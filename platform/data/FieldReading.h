@@ -10,13 +10,13 @@
 
 namespace tespr {
 
-class Session;
+class DataSession;
 
 struct FieldReading {
     std::string text;                  // text fields: padded to the field's size as the buffer holds it
     std::optional<Decimal> number;     // numbers, dates (day numbers) and times
 };
 // "PRS:StateID", "PRTD:Hours[3]", any case; nullopt when no such field.
-std::optional<FieldReading> readField(Session& s, std::string_view name);
+std::optional<FieldReading> readField(DataSession& s, std::string_view name);
 
 } // namespace tespr

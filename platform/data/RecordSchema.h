@@ -124,7 +124,7 @@ struct SchemaBuilder {
     }                                                                                              \
     const bool Record##_registered = ::tespr::registerFile(                                        \
         #Prefix, ::tespr::FileEntry{&::tespr::schemaOf<Record>,                                    \
-                                    [](::tespr::Session& s) -> void* { return &s.buffer<Record>(); }, \
+                                    [](::tespr::DataSession& s) -> void* { return &s.buffer<Record>(); }, \
                                     &::tespr::fileBuffer<Record>})
 
 #define TESPR_SCHEMA_FIELD_(Name, ...) b.field(#Name, b.sample.Name);

@@ -33,7 +33,7 @@ const FileEntry* findFile(std::string_view prefix)
 
 namespace detail {
 
-int noted(Session& s, const Schema& schema, int code, std::string key)
+int noted(DataSession& s, const Schema& schema, int code, std::string key)
 {
     auto& e = s.slot<FileErrorState>();
     e.code = code;
@@ -45,16 +45,16 @@ int noted(Session& s, const Schema& schema, int code, std::string key)
     return code;
 }
 
-Database* databaseOf(Session& s) { return s.database(); }
+Database* databaseOf(DataSession& s) { return s.database(); }
 
 } // namespace detail
 
-int errorCode(Session& s) { return s.slot<FileErrorState>().code; }
-std::string errorText(Session& s) { return err::text(errorCode(s)); }
-std::string errorFile(Session& s) { return s.slot<FileErrorState>().file; }
-std::string duplicateKeyName(Session& s) { return s.slot<FileErrorState>().key; }
-int fileErrorCode(Session& s) { return s.slot<FileErrorState>().driverCode; }
-std::string fileErrorText(Session& s) { return s.slot<FileErrorState>().driverText; }
+int errorCode(DataSession& s) { return s.slot<FileErrorState>().code; }
+std::string errorText(DataSession& s) { return err::text(errorCode(s)); }
+std::string errorFile(DataSession& s) { return s.slot<FileErrorState>().file; }
+std::string duplicateKeyName(DataSession& s) { return s.slot<FileErrorState>().key; }
+int fileErrorCode(DataSession& s) { return s.slot<FileErrorState>().driverCode; }
+std::string fileErrorText(DataSession& s) { return s.slot<FileErrorState>().driverText; }
 
 const Field& FieldDescriptor::field() const
 {
@@ -79,7 +79,7 @@ Decimal FieldDescriptor::decimal() const { return detail::valueToDecimal(value()
 std::int64_t FieldDescriptor::integer() const { return detail::valueToInt(value()); }
 void FieldDescriptor::set(const Value& v) const { file_->schema().set(file_->buffer(*s_), column_, v); }
 
-std::optional<FieldDescriptor> findField(Session& s, std::string_view name)
+std::optional<FieldDescriptor> findField(DataSession& s, std::string_view name)
 {
     auto colon = name.find(':');
     if (colon == std::string_view::npos)

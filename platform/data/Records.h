@@ -27,7 +27,7 @@
 #include "platform/data/File.h"
 #include "platform/data/Relations.h"
 #include "platform/data/Schema.h"
-#include "platform/data/Session.h"
+#include "platform/data/DataSession.h"
 
 namespace tespr {
 
@@ -47,10 +47,10 @@ struct KeyRef {
 // Files by prefix, so that "PRS:StateID" finds the session's live buffer of PRSTATE.
 struct FileEntry {
     const Schema& (*schema)();
-    void* (*buffer)(Session&);
+    void* (*buffer)(DataSession&);
     // The buffer with its place, for a caller that reads a row into it by position (a test acting as the
     // host, which fetches the row an update form is asked to change).
-    FileBuffer& (*fileBuffer)(Session&) = nullptr;
+    FileBuffer& (*fileBuffer)(DataSession&) = nullptr;
 };
 bool registerFile(std::string_view prefix, FileEntry entry);
 const FileEntry* findFile(std::string_view prefix);
@@ -63,13 +63,13 @@ struct FileState {
 };
 
 template <class R>
-R& Session::buffer()
+R& DataSession::buffer()
 {
     return slot<FileState<R>>().record;
 }
 
 template <class R>
-FileBuffer& fileBuffer(Session& s) { return s.slot<FileState<R>>().buffer; }
+FileBuffer& fileBuffer(DataSession& s) { return s.slot<FileState<R>>().buffer; }
 
 // The last file error of a session, as the runtime's ERRORCODE(), ERROR() and ERRORFILE() give it.
 struct FileErrorState {
@@ -79,49 +79,49 @@ struct FileErrorState {
     int driverCode = 0;   // with err::FileSystemError: the database's own code and message
     std::string driverText;
 };
-int errorCode(Session& s);
-std::string errorText(Session& s);
-std::string errorFile(Session& s);
+int errorCode(DataSession& s);
+std::string errorText(DataSession& s);
+std::string errorFile(DataSession& s);
 // The key named by the last "Creates Duplicate Key".
-std::string duplicateKeyName(Session& s);
+std::string duplicateKeyName(DataSession& s);
 // The database's own code and message behind the last "File System Error" (FILEERRORCODE, FILEERROR).
-int fileErrorCode(Session& s);
-std::string fileErrorText(Session& s);
+int fileErrorCode(DataSession& s);
+std::string fileErrorText(DataSession& s);
 
 namespace detail {
-int noted(Session& s, const Schema& schema, int code, std::string key = {});
-Database* databaseOf(Session& s);
+int noted(DataSession& s, const Schema& schema, int code, std::string key = {});
+Database* databaseOf(DataSession& s);
 }
 
 // A second buffer of a file with its own record and place (the runtime's alias).
 template <class R>
 class Alias : public R {
 public:
-    explicit Alias(Session& s) : R{}, session_(&s), buffer_(schemaOf<R>(), static_cast<R*>(this)) {}
+    explicit Alias(DataSession& s) : R{}, session_(&s), buffer_(schemaOf<R>(), static_cast<R*>(this)) {}
     Alias(const Alias&) = delete;
     Alias& operator=(const Alias&) = delete;
     Alias& operator=(const R& r) { static_cast<R&>(*this) = r; return *this; }
-    Session& session() const { return *session_; }
+    DataSession& session() const { return *session_; }
     FileBuffer& fileBuffer() { return buffer_; }
 
 private:
-    Session* session_;
+    DataSession* session_;
     FileBuffer buffer_;
 };
 
 // Where a verb acts: a session's main buffer or an alias.
 template <class R>
 struct On {
-    Session& s;
+    DataSession& s;
     FileBuffer& b;
-    On(Session& session) : s(session), b(fileBuffer<R>(session)) {}
+    On(DataSession& session) : s(session), b(fileBuffer<R>(session)) {}
     On(Alias<R>& a) : s(a.session()), b(a.fileBuffer()) {}
 };
 
 namespace detail {
 // Runs a verb on the session's database and notes its outcome as the session's last file error.
 template <class R, class F>
-int verb(Session& s, F f)
+int verb(DataSession& s, F f)
 {
     Database* db = databaseOf(s);
     return noted(s, schemaOf<R>(), db ? f(*db) : err::FileNotOpen);
@@ -144,7 +144,7 @@ int get(On<R> on, KeyRef<R> k, int parts = -1)
 {
     return detail::verb(on, [&](Database& db) { return get(db, on.b, k.index, parts); });
 }
-template <class R> int get(Session& s, KeyRef<R> k, int parts = -1) { return get(On<R>(s), k, parts); }
+template <class R> int get(DataSession& s, KeyRef<R> k, int parts = -1) { return get(On<R>(s), k, parts); }
 template <class R> int get(Alias<R>& a, KeyRef<R> k, int parts = -1) { return get(On<R>(a), k, parts); }
 template <class R>
 int next(On<R> on)
@@ -163,14 +163,14 @@ int first(On<R> on, KeyRef<R> k)
 {
     return detail::verb(on, [&](Database& db) { return first(db, on.b, k.index); });
 }
-template <class R> int first(Session& s, KeyRef<R> k) { return first(On<R>(s), k); }
+template <class R> int first(DataSession& s, KeyRef<R> k) { return first(On<R>(s), k); }
 template <class R> int first(Alias<R>& a, KeyRef<R> k) { return first(On<R>(a), k); }
 template <class R>
 int last(On<R> on, KeyRef<R> k)
 {
     return detail::verb(on, [&](Database& db) { return last(db, on.b, k.index); });
 }
-template <class R> int last(Session& s, KeyRef<R> k) { return last(On<R>(s), k); }
+template <class R> int last(DataSession& s, KeyRef<R> k) { return last(On<R>(s), k); }
 template <class R> int last(Alias<R>& a, KeyRef<R> k) { return last(On<R>(a), k); }
 template <class R>
 int reget(On<R> on, std::int64_t pos)
@@ -231,40 +231,40 @@ void release(On<R> on)
 
 // SET(key) and SET(key, key); stored order when no key is given.
 template <class R> void set(On<R> on, KeyRef<R> k) { set(on.b, k.index); }
-template <class R> void set(Session& s, KeyRef<R> k) { set(fileBuffer<R>(s), k.index); }
+template <class R> void set(DataSession& s, KeyRef<R> k) { set(fileBuffer<R>(s), k.index); }
 template <class R> void set(Alias<R>& a, KeyRef<R> k) { set(a.fileBuffer(), k.index); }
 template <class R> void setStored(On<R> on) { set(on.b, -1); }
-template <class R> void setAt(Session& s, KeyRef<R> k) { setAt(fileBuffer<R>(s), k.index); }
+template <class R> void setAt(DataSession& s, KeyRef<R> k) { setAt(fileBuffer<R>(s), k.index); }
 template <class R> void setAt(Alias<R>& a, KeyRef<R> k) { setAt(a.fileBuffer(), k.index); }
 template <class R> void clear(On<R> on, ClearTo how = ClearTo::Blank) { clear(on.b, how); }
 template <class R> void clear(Alias<R>& a, ClearTo how = ClearTo::Blank) { clear(On<R>(a), how); }
 template <class R> std::int64_t position(On<R> on) { return position(on.b); }
 
 template <class R>
-std::int64_t records(Session& s)
+std::int64_t records(DataSession& s)
 {
     Database* db = detail::databaseOf(s);
     return db ? db->count(schemaOf<R>()) : 0;
 }
 template <class R>
-int emptyFile(Session& s)
+int emptyFile(DataSession& s)
 {
     return detail::verb<R>(s, [](Database& db) { return db.empty(schemaOf<R>()); });
 }
 template <class R>
-int recreateFile(Session& s)
+int recreateFile(DataSession& s)
 {
     return detail::verb<R>(s, [](Database& db) { return db.recreate(schemaOf<R>()); });
 }
 // A copy of the whole file under another table name.
 template <class R>
-int copyFile(Session& s, const std::string& to)
+int copyFile(DataSession& s, const std::string& to)
 {
     return detail::verb<R>(s, [&](Database& db) { return db.copyTable(schemaOf<R>(), to); });
 }
 template <class R> std::size_t recordSize() { return schemaOf<R>().recordSize; }
 // Bytes the file's records take in their fixed images, for progress.
-template <class R> std::int64_t fileSize(Session& s) { return records<R>(s) * std::int64_t(schemaOf<R>().recordSize); }
+template <class R> std::int64_t fileSize(DataSession& s) { return records<R>(s) * std::int64_t(schemaOf<R>().recordSize); }
 
 // The fixed-length byte image of a record and back.
 template <class R> std::string toImage(const R& r) { return schemaOf<R>().toImage(&r); }
@@ -274,7 +274,7 @@ template <class R> void fromImage(R& r, std::string_view image) { schemaOf<R>().
 // live buffer. Case-insensitive.
 class FieldDescriptor {
 public:
-    FieldDescriptor(Session& s, const FileEntry& file, int column) : s_(&s), file_(&file), column_(column) {}
+    FieldDescriptor(DataSession& s, const FileEntry& file, int column) : s_(&s), file_(&file), column_(column) {}
     std::string name() const;       // "PRS:StateID"
     FieldType type() const { return field().type; }
     int size() const { return field().size; }
@@ -288,11 +288,11 @@ public:
 
 private:
     const Field& field() const;
-    Session* s_;
+    DataSession* s_;
     const FileEntry* file_;
     int column_;
 };
-std::optional<FieldDescriptor> findField(Session& s, std::string_view name);
+std::optional<FieldDescriptor> findField(DataSession& s, std::string_view name);
 
 // The column of a member of R, for conditions built by code.
 template <class R, class M>
@@ -320,7 +320,7 @@ std::vector<int> columnsOf(M R::*... members)
 template <class R>
 class View {
 public:
-    View(Session& s, KeyRef<R> key) : s_(&s), key_(key) {}
+    View(DataSession& s, KeyRef<R> key) : s_(&s), key_(key) {}
     ~View() { restore(); }
     View(View&& other) noexcept = default;   // only before the walk starts
     View& operator=(View&&) = delete;
@@ -353,7 +353,7 @@ public:
     template <class S, class Link>
     View& join(KeyRef<S> key, Link link) &
     {
-        joins_.push_back([key, link](Session& s) {
+        joins_.push_back([key, link](DataSession& s) {
             link(s.buffer<R>(), s.buffer<S>());
             get(s, key);
         });
@@ -430,23 +430,23 @@ private:
         b.filter = std::move(std::get<2>(saved_));
     }
 
-    Session* s_;
+    DataSession* s_;
     KeyRef<R> key_;
     std::vector<Condition> where_;
     std::function<bool(const R&)> filter_;
-    std::vector<std::function<void(Session&)>> joins_;
+    std::vector<std::function<void(DataSession&)>> joins_;
     bool started_ = false;
     std::tuple<std::vector<Value>, std::vector<Condition>, std::function<bool()>> saved_;
 };
 
 // for (auto& t : walk(s, PRTR::KEYCHECK).where(...)) ...
 template <class R>
-View<R> walk(Session& s, KeyRef<R> key) { return View<R>(s, key); }
+View<R> walk(DataSession& s, KeyRef<R> key) { return View<R>(s, key); }
 
 // Calls `f` with each row whose key begins with `values`, read into a buffer of its own, so that the
 // session's buffers are left alone and `f` may write other rows.
 template <class R, class F, class... V>
-void eachRow(Session& s, KeyRef<R> key, F f, const V&... values)
+void eachRow(DataSession& s, KeyRef<R> key, F f, const V&... values)
 {
     Alias<R> a(s);
     a.fileBuffer().prefix = {View<R>::fieldValue(values)...};
@@ -457,7 +457,7 @@ void eachRow(Session& s, KeyRef<R> key, F f, const V&... values)
 
 // Whether a row has these values in the key's first parts; the session's buffers are left alone.
 template <class R, class... V>
-bool exists(Session& s, KeyRef<R> key, const V&... values)
+bool exists(DataSession& s, KeyRef<R> key, const V&... values)
 {
     Alias<R> a(s);
     const Schema& schema = schemaOf<R>();
@@ -471,7 +471,7 @@ bool exists(Session& s, KeyRef<R> key, const V&... values)
 
 // A transaction over the named record types' files.
 template <class... R>
-int begin(Session& s, Transaction& t, std::chrono::milliseconds wait = std::chrono::seconds(5))
+int begin(DataSession& s, Transaction& t, std::chrono::milliseconds wait = std::chrono::seconds(5))
 {
     (void)s;
     return t.begin({schemaOf<R>().table...}, wait);

@@ -5,89 +5,44 @@
 // it changes in its files; rollback writes them back. Each session holds an advisory lock on a file of
 // its own while it lives, so that the next session can tell a dead owner from a busy one and undo it.
 // Rows a form reserved are noted against their session too, and go when it ends or dies unsaved.
+// This file holds the transactions and what each write is allowed and joins; the parts it uses sit
+// behind the internal headers below.
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
-#include <cstring>
-#include <functional>
-#include <random>
+#include <chrono>
 #include <map>
-#include <optional>
 #include <set>
-#include <stdexcept>
+#include <string>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/data/PendingRows.h"
 #include "platform/data/Database.h"
 #include "platform/data/Errors.h"
 #include "platform/data/SqliteConnection.h"
-#include "platform/data/SqliteImage.h"
 #include "platform/data/SqliteJournal.h"
 #include "platform/data/SqliteKeptReads.h"
 #include "platform/data/SqliteKeys.h"
 #include "platform/data/SqliteLiveness.h"
 #include "platform/data/SqliteLocks.h"
 #include "platform/data/SqlitePlans.h"
+#include "platform/data/SqliteRemovals.h"
+#include "platform/data/SqliteReservations.h"
+#include "platform/data/SqliteSaves.h"
+#include "platform/data/SqliteScopes.h"
 #include "platform/data/SqliteStatement.h"
+#include "platform/data/SqliteTables.h"
+#include "platform/data/SqliteWriter.h"
 
 namespace tespr {
 
 namespace {
 
 using namespace sqlitedb;
-
-// The layer's own tables, made with every new company and added to older ones when they open.
-const char* const ownTables[] = {
-    "CREATE TABLE IF NOT EXISTS _tespr_locks"
-    " (kind TEXT NOT NULL, name TEXT NOT NULL, owner TEXT NOT NULL, PRIMARY KEY(kind, name))",
-    // scope: the window's pending work the entry belongs to (0: none); txn: written in the transaction.
-    "CREATE TABLE IF NOT EXISTS _tespr_journal"
-    " (seq INTEGER PRIMARY KEY, owner TEXT NOT NULL, tbl TEXT NOT NULL, rid INTEGER NOT NULL,"
-    " above INTEGER NOT NULL DEFAULT 0, image BLOB, scope INTEGER NOT NULL DEFAULT 0, txn INTEGER NOT NULL DEFAULT 1)",
-    "CREATE TABLE IF NOT EXISTS _tespr_reserved"
-    " (tbl TEXT NOT NULL, rid INTEGER NOT NULL, owner TEXT NOT NULL, PRIMARY KEY(tbl, rid))",
-    // The last number given by each auto-number key, per leading key values.
-    "CREATE TABLE IF NOT EXISTS _tespr_sequences"
-    " (tbl TEXT NOT NULL, key TEXT NOT NULL, prefix TEXT NOT NULL, last INTEGER NOT NULL, PRIMARY KEY(tbl, key, prefix))",
-    // The column names of whole-row before-images, once per list of columns, so that each image holds its
-    // values alone. Rows are never removed: images of any age may name them.
-    "CREATE TABLE IF NOT EXISTS _tespr_layouts (id INTEGER PRIMARY KEY, names BLOB NOT NULL UNIQUE)",
-};
-
-// Columns added to the layer's own tables since companies were first made.
-const char* const ownColumns[][3] = {
-    {"_tespr_journal", "scope", "INTEGER NOT NULL DEFAULT 0"},
-    {"_tespr_journal", "txn", "INTEGER NOT NULL DEFAULT 1"},
-};
-const char* const ownIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS _tespr_journal_tbl ON _tespr_journal (tbl, owner)",
-    "CREATE INDEX IF NOT EXISTS _tespr_journal_owner ON _tespr_journal (owner, scope)",
-};
-
-// A path as an SQLite URI filename.
-std::string uriOf(const std::string& path)
-{
-    std::string out = "file:";
-    for (unsigned char c : path) {
-        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7F) {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        } else {
-            out += char(c);
-        }
-    }
-    return out;
-}
 
 class SqliteDatabase final : public Database {
 public:
@@ -114,8 +69,8 @@ public:
         struct stat st {};
         if (::stat(file_.c_str(), &st) != 0) {
             if (errno != ENOENT)
-                return systemFailure(err::AccessDenied);
-            if (int rc = create())
+                return systemFailure(conn_, file_, err::AccessDenied);
+            if (int rc = createCompany(conn_, file_, owner_))
                 return rc;
         } else if (st.st_size == 0) {
             // What a crash inside SQLite's first write leaves; a new company never looks like this.
@@ -130,27 +85,8 @@ public:
         if (!conn_.open(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX))
             return err::FileSystemError;
         configure();
-        // WAL lets readers run beside the one writer; NORMAL sync keeps every commit across a crash of
-        // the process (only a power loss may lose the last ones). A larger page cache serves long walks.
-        if (!conn_.exec("PRAGMA journal_mode=WAL") || !conn_.exec("PRAGMA synchronous=NORMAL") || !conn_.exec("PRAGMA cache_size=-65536"))
+        if (!readyToWrite(conn_))
             return openFailure();
-        // A write inside a group or batch is a savepoint: the pages it may have to put back are kept in
-        // memory, not in a temporary file that grows by a page image for every page each write touches.
-        // The log is copied into the file once it holds 4,000 pages (16 MB) rather than SQLite's 1,000: a
-        // save of a thousand lines writes some 2,500, and pages that several saves write (the journal's,
-        // an employee's lines) are then copied, and waited for on the disk, once rather than each time.
-        if (!conn_.exec("PRAGMA temp_store=MEMORY") || !conn_.exec("PRAGMA wal_autocheckpoint=4000"))
-            return openFailure();
-        for (const char* sql : ownTables)
-            if (!conn_.exec(sql))
-                return openFailure();
-        for (const auto& [table, column, type] : ownColumns)
-            if (!columnsOf(table).count(column) &&
-                !conn_.exec(std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " " + type))
-                return openFailure();
-        for (const char* sql : ownIndexes)
-            if (!conn_.exec(sql))
-                return openFailure();
         recoverDead();
         ready_ = true;
         return err::None;
@@ -160,22 +96,17 @@ public:
     {
         if (auto it = ensured_.find(s.table); it != ensured_.end() && it->second == s.columns.size())
             return err::None;
-        if (readOnly_)
-            return checkTable(s);
-        settle();   // the table is made for good, not with the writes of a group
-        if (!conn_.exec(createTableSql(s)))
-            return conn_.lastFailure();
-        // A table made by an older dictionary gets the fields added since, blank in its old rows.
-        const std::set<std::string> present = columnsOf(s.table);
-        if (!present.count("_ver") && !conn_.exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN _ver INTEGER NOT NULL DEFAULT 0"))
-            return conn_.lastFailure();
-        for (const Column& c : s.columns)
-            if (!present.count(lowerName(c.name)) &&
-                !conn_.exec("ALTER TABLE " + sqlName(s.table) + " ADD COLUMN " + sqlName(c.name) + " " + sqlType(s.fields[c.field])))
-                return conn_.lastFailure();
-        for (const KeyDef& k : s.keys)
-            if (!conn_.exec(indexSql(s, k)))
-                return conn_.lastFailure() == err::FileLocked ? err::FileLocked : err::InvalidKey;
+        if (readOnly_) {
+            bool versioned = true;
+            if (int rc = checkTable(conn_, s, versioned))
+                return rc;
+            if (!versioned)
+                plans_.markUnversioned(s.table);
+        } else {
+            settle();   // the table is made for good, not with the writes of a group
+            if (int rc = makeTable(conn_, s))
+                return rc;
+        }
         ensured_[s.table] = s.columns.size();
         return err::None;
     }
@@ -206,7 +137,7 @@ public:
 
     int fetch(const Schema& s, std::int64_t id, Row& out) override
     {
-        settleIfOld();
+        writer_.settleIfOld();
         if (int rc = ensureTable(s))
             return rc;
         recoverDeadHolders(s.table);
@@ -242,46 +173,19 @@ public:
             recordValues(s, row);
         if (direct)
             autoIncValues(s, row);
-        else if (int rc = refuseMisfits(s, row))
+        else if (int rc = refuseMisfits(conn_, s, row))
             return rc;
         return write(s.table, Lean{}, [&]() -> int {
             // The row first, its numbers' sequences after it: a refused insert has then changed nothing.
             if (int rc = assignAutoNumbers(conn_, s, row, false))
                 return rc;
-            if (direct)
-                for (const KeyDef& k : s.keys)
-                    if (k.autoInc()) {
-                        const int col = k.parts.back().column;
-                        storedForm(fieldOf(s, col), row.values[std::size_t(col)], cells[std::size_t(col)]);
-                    }
-            SqlPlans::Insert& ins = plans_.insert(s);
-            // The statement is kept with its text: looking a long insert up by its text costs a hash of
-            // every column name on every row.
-            Stmt st(conn_.prepare(ins.sql, ins.kept));
-            for (std::size_t i = 0; i < s.columns.size(); ++i)
-                if (direct)
-                    bindStored(st.get(), int(i) + 1, cells[i]);
-                else
-                    bindValue(st.get(), int(i) + 1, fieldOf(s, int(i)), row.values[i]);
-            if (int rc = st.step(); rc != SQLITE_DONE) {
-                if (direct)
-                    recordValues(s, row);
-                return failure(s, row, 0, rc, dupKey);
-            }
-            row.id = sqlite3_last_insert_rowid(conn_.handle());
+            if (int rc = insertNumbered(conn_, plans_, s, row, direct ? &cells : nullptr, dupKey))
+                return rc;
             if (int rc = assignAutoNumbers(conn_, s, row, true))
                 return rc;
             if (int rc = journal(s.table, row.id, false))
                 return rc;
-            if (!reserved)
-                return err::None;
-            if (whole_ && wholeReserved_)
-                wholeReserved_->insert(s.table);
-            Stmt note(conn_.prepare("INSERT OR REPLACE INTO " + std::string(reservedTable) + " (tbl, rid, owner) VALUES (?, ?, ?)"));
-            note.bind(1, s.table);
-            note.bind(2, row.id);
-            note.bind(3, owner_);
-            return conn_.stepDone(note);
+            return reserved ? reservations_.note(s.table, row.id, whole_) : err::None;
         });
     }
 
@@ -291,86 +195,40 @@ public:
             return rc;
         return write(s.table, Lean{}, [&]() -> int {
             TableSql& q = plans_.table(s);
-            std::vector<Stored>& values = storedValues_;
-            // A record's members as they are stored, where each can be; otherwise its values.
-            const bool direct = row.record && recordCells(s, row, values);
-            if (row.record && !direct)
-                recordValues(s, row);
-            if (!direct) {
-                values.resize(s.columns.size());
-                for (std::size_t i = 0; i < s.columns.size(); ++i)
-                    storedForm(fieldOf(s, int(i)), row.values[i], values[i]);
-            }
+            const bool direct = save_.start(s, row);
             // The stored row is read once: for its before-image when the write is journalled (and then for
             // the columns the save changes), and for its version, compared before anything is journalled
             // or written so that a refused put leaves no trace.
             const bool journalled = journals(s.table);
-            std::string& image = image_;
-            std::int64_t stored = -1;
-            bool found = false;
-            bool fromKept = false;
-            changed_.clear();
-            // A save of some columns looks at those only: the record holds blanks in the others.
             const std::vector<int>* only = row.columns;
-            std::vector<char>& asked = asked_;
-            asked.assign(values.size(), only ? 0 : 1);
-            if (only)
-                for (int c : *only)
-                    if (c >= 0 && std::size_t(c) < asked.size())
-                        asked[std::size_t(c)] = 1;
+            bool found = true;
+            bool fromKept = false;
             if (journalled) {
                 // Inside a transaction the table is this session's alone until it ends, so the row is
                 // there to take back the columns the save changes: only those are journalled. Pending
                 // work keeps the whole row, which another session may delete meanwhile.
                 const bool someOnly = journalling(s.table);
-                if (const KeptReads::Row* kept = someOnly ? keptRead(s, q, row.id, only) : nullptr) {
-                    found = true;
-                    stored = kept->version;
-                    for (std::size_t i = 0; i < values.size(); ++i)
-                        if (asked[i] && !kept->equal(i, values[i]))
-                            changed_.push_back(int(i));
-                    image.clear();
-                    putU32(image, someColumns | std::uint32_t(changed_.size() + 1));
-                    image += q.starNames[std::size_t(q.starVersion)];
-                    appendInteger(image, stored);
-                    for (int c : changed_)
-                        image += q.starNames[std::size_t(q.star[std::size_t(c)])], kept->appendCell(image, std::size_t(c));
-                } else
-                found = journal_.beforeImage(s.table, row.id, image, stored, changed_, [&](sqlite3_stmt* st) -> const std::vector<int>& {
-                    const std::vector<int>& star = starColumns(s, q, st);
-                    bool placed = true;
-                    for (std::size_t i = 0; i < values.size(); ++i)
-                        if (asked[i] && (star[i] < 0 || !storedEqual(st, star[i], values[i]))) {
-                            changed_.push_back(int(i));
-                            placed = placed && star[i] >= 0;
-                        }
-                    return someOnly && placed ? star : noColumns_;
-                });
+                if (const KeptReads::Row* kept = someOnly ? keptRead(s, q, row.id, only) : nullptr)
+                    save_.againstKeptImage(q, *kept);
+                else
+                    found = save_.againstStored(s, q, row.id, someOnly);
             } else if (const KeptReads::Row* kept = whole_ && tables_.count(s.table) ? keptRow(s, row.id, only) : nullptr) {
                 // A whole transaction's files are its own: the row as it read it names the columns that change.
-                found = fromKept = true;
-                stored = kept->version;
-                for (std::size_t i = 0; i < values.size(); ++i)
-                    if (asked[i] && !kept->equal(i, values[i]))
-                        changed_.push_back(int(i));
+                fromKept = true;
+                save_.againstKept(*kept);
             } else {
-                Stmt now(conn_.prepare(q.version));
-                now.bind(1, row.id);
-                found = now.step() == SQLITE_ROW;
-                stored = found ? now.integer(0) : -1;
-                if (only)
-                    for (std::size_t i = 0; i < values.size(); ++i)
-                        if (asked[i])
-                            changed_.push_back(int(i));
+                found = save_.againstVersion(q, row.id);
             }
             if (!found)
                 return err::RecordNotAvailable;
+            const std::vector<int>& changed = save_.changed();
+            const std::int64_t stored = save_.stored();
             // A value its field cannot hold is refused before anything is written (a record's cells were
             // taken only where they fit). Where the stored row was compared, only the columns the save
             // changes are looked at: the others hold stored values.
             if (int rc = direct                    ? err::None
-                         : journalled || fromKept || only ? refuseMisfits(s, row, changed_)
-                                                  : refuseMisfits(s, row))
+                         : journalled || fromKept || only ? refuseMisfits(conn_, s, row, changed)
+                                                  : refuseMisfits(conn_, s, row))
                 return rc;
             if (row.version >= 0) {
                 // Changed since it was read, and not last by this session's own writes (another buffer of
@@ -381,34 +239,12 @@ public:
                         return err::RecordChanged;
                 }
             }
-            // Only the columns the save changes are written where they are known: SQLite then leaves alone
-            // every index whose columns stay as they were.
-            const std::string* sql = journalled || fromKept || only ? partialUpdate(s, q, changed_) : nullptr;
-            // A save of some columns never writes the others, however many kinds of update were made.
-            std::string someSql;
-            if (only && !sql) {
-                someSql = updateSql(s, &changed_);
-                sql = &someSql;
-            }
-            Stmt st(conn_.prepare(sql ? *sql : q.update));
-            int param = 1;
-            if (sql) {
-                for (int c : changed_)
-                    bindStored(st.get(), param++, values[c]);
-            } else {
-                for (const Stored& v : values)
-                    bindStored(st.get(), param++, v);
-            }
-            st.bind(param, row.id);
             // The row was read in this same SQLite transaction: its version now is one above.
-            if (int rc = st.step(); rc != SQLITE_DONE) {
-                if (direct)
-                    recordValues(s, row);
-                return failure(s, row, row.id, rc, dupKey);
-            }
+            if (int rc = save_.store(s, q, row, journalled || fromKept || only, dupKey))
+                return rc;
             // Journalled after the save, so that a refused save has changed nothing.
             if (journalled)
-                if (int rc = journalEntry(s.table, row.id, &image))
+                if (int rc = journalEntry(s.table, row.id, &save_.image()))
                     return rc;
             row.version = stored + 1;
             ownVersions_[{s.table, row.id}] = row.version;
@@ -416,10 +252,10 @@ public:
             // Saved over: no longer blank. Inside a transaction the reservation goes with its commit, so
             // that an undone save leaves the row reserved (and so removed with its form or session).
             if (journalling(s.table)) {
-                savedOver_.emplace_back(s.table, row.id);
+                reservations_.releaseAtCommit(s.table, row.id);
                 return err::None;
             }
-            return unreserveRow(s.table, row.id);
+            return reservations_.release(s.table, row.id, whole_);
         });
     }
 
@@ -456,7 +292,7 @@ public:
                 kept_.forget(s.table, id);
                 if (int rc = journalEntry(s.table, id, &image_))
                     return rc;
-                return unreserveRow(s.table, id);
+                return reservations_.release(s.table, id, whole_);
             }
             Stmt st(conn_.prepare("DELETE FROM " + sqlName(s.table) + " WHERE _rid=?"));
             st.bind(1, id);
@@ -464,7 +300,7 @@ public:
                 return rc;
             if (!sqlite3_changes(conn_.handle()))
                 return err::RecordNotAvailable;
-            return unreserveRow(s.table, id);
+            return reservations_.release(s.table, id, whole_);
         });
     }
 
@@ -475,13 +311,7 @@ public:
         recoverDeadHolders(s.table);
         const KeyDef* k = sc.key >= 0 ? &s.keys[sc.key] : nullptr;
         const std::string table = sqlName(s.table), terms = filterTerms(s, k, sc);
-        auto bindAll = [&](Stmt& st) {
-            int p = 1;
-            for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
-                bindValue(st.get(), p++, fieldOf(s, k->parts[i].column), sc.prefix[i]);
-            for (const Condition& c : sc.where)
-                p = bindCondition(st.get(), p, s, c);
-        };
+        auto bindAll = [&](Stmt& st) { bindFilterTerms(st, s, k, sc); };
         return write(s.table, Lean{}, [&]() -> int {
             if (!journals(s.table)) {
                 // A row read before and removed here must not answer a save as though it were still there.
@@ -494,94 +324,18 @@ public:
                     return rc;
                 if (!sqlite3_changes(conn_.handle()))
                     return err::None;
-                return dropStaleReservations(s.table) ? err::None : conn_.lastFailure();
+                return reservations_.dropStale(s.table) ? err::None : conn_.lastFailure();
             }
-            // The rows as they go are their before-images, a bounded number at a time: read, then removed by
-            // id (a DELETE ... RETURNING would build a temporary table on every call, most of them finding
-            // nothing: the notes and attachments of a row that has none).
-            constexpr int perStatement = 512;
-            Stmt st(conn_.prepare("SELECT * FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement)));
-            Stmt gone(conn_.prepare("DELETE FROM " + table + " WHERE _rid=?"));
-            if (!st.get() || !gone.get())
-                return err::FileSystemError;
-            std::vector<std::pair<std::int64_t, std::string>> images;
             bool any = false;
-            // Rows read in this transaction are their own images: their ids alone are looked up, from the
-            // key's index, and the rows are not read again.
-            TableSql& q = plans_.table(s);
             const KeptReads::Rows* kept = journalling(s.table) ? kept_.of(s.table) : nullptr;
-            Stmt ids(kept && !kept->empty()
-                         ? conn_.prepare("SELECT _rid FROM " + table + " WHERE 1" + terms + " LIMIT " + std::to_string(perStatement))
-                         : nullptr);
-            for (;;) {
-                images.clear();
-                if (ids.get()) {
-                    sqlite3_reset(ids.get());
-                    bindAll(ids);
-                    int rc = SQLITE_DONE;
-                    bool all = true;
-                    while (all && (rc = ids.step()) == SQLITE_ROW) {
-                        const std::int64_t id = ids.integer(0);
-                        auto row = kept->find(id);
-                        std::string image;
-                        all = row != kept->end() && journal_.wholeImage(q, row->second, id, image);
-                        if (all)
-                            images.emplace_back(id, std::move(image));
-                    }
-                    sqlite3_reset(ids.get());
-                    if (!all)
-                        images.clear();
-                    else if (rc != SQLITE_DONE)
-                        return conn_.remember(), conn_.lastFailure();
-                }
-                if (images.empty()) {
-                    sqlite3_reset(st.get());
-                    bindAll(st);
-                    int rc;
-                    while ((rc = st.step()) == SQLITE_ROW) {
-                        std::int64_t version = 0;
-                        journal_.imageOf(st.get(), image_, version, noColumns_);
-                        starColumns(s, q, st.get());
-                        const ImageShape& shape = journal_.shapeOf(st.get());
-                        std::int64_t id = 0;
-                        for (std::size_t i = 0; i < shape.names.size(); ++i)
-                            if (shape.names[i].size() == 8 && shape.names[i].compare(4, 4, "_rid") == 0)
-                                id = sqlite3_column_int64(st.get(), int(i));
-                        images.emplace_back(id, image_);
-                    }
-                    if (rc != SQLITE_DONE)
-                        return conn_.remember(), conn_.lastFailure();
-                    sqlite3_reset(st.get());
-                }
-                if (!images.empty() && images.size() < std::size_t(perStatement)) {
-                    // The last page held every row found: one statement removes them all (nothing else
-                    // writes while this SQLite transaction holds the file).
-                    Stmt all(conn_.prepare("DELETE FROM " + table + " WHERE 1" + terms));
-                    bindAll(all);
-                    if (int rc = conn_.stepDone(all))
-                        return rc;
-                    if (sqlite3_changes64(conn_.handle()) != std::int64_t(images.size())) {
-                        conn_.fail("the rows of " + s.table + " changed while they were removed");
-                        return err::FileSystemError;
-                    }
-                } else {
-                    for (const auto& [id, image] : images) {
-                        sqlite3_reset(gone.get());
-                        gone.bind(1, id);
-                        if (int rc = conn_.stepDone(gone))
-                            return rc;
-                    }
-                }
-                for (const auto& [id, image] : images) {
-                    kept_.forget(s.table, id);
-                    if (int rc = journalEntry(s.table, id, &image))
-                        return rc;
-                }
-                any = any || !images.empty();
-                if (images.size() < std::size_t(perStatement))
-                    break;
-            }
-            return !any || dropStaleReservations(s.table) ? err::None : conn_.lastFailure();
+            int rc = removeWithImages(conn_, journal_, s, plans_.table(s), terms, bindAll, kept,
+                                      [&](std::int64_t id, const std::string& image) {
+                                          kept_.forget(s.table, id);
+                                          return journalEntry(s.table, id, &image);
+                                      }, any);
+            if (rc)
+                return rc;
+            return !any || reservations_.dropStale(s.table) ? err::None : conn_.lastFailure();
         });
     }
 
@@ -614,7 +368,7 @@ public:
             return err::FileLocked;
         int rc = write(s.table, [&]() -> int {
             return conn_.exec("DROP TABLE IF EXISTS " + sqlName(s.table)) &&
-                           conn_.exec("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=" + sqlLiteral(s.table))
+                           reservations_.dropTable(s.table)
                        ? 0
                        : err::FileSystemError;
         });
@@ -657,7 +411,7 @@ public:
         if (int rc = keepAlive())
             return rc;
         const auto deadline = std::chrono::steady_clock::now() + wait;
-        BusyUntil busy(*this, deadline);
+        Writer::Busy busy(writer_, deadline);
         return whenFree(
             deadline,
             [&] {
@@ -670,7 +424,7 @@ public:
             [&] {
                 for (const std::string& t : tables)
                     locks_.set(fileLock, t);
-                if (int rc = commitControl())
+                if (int rc = writer_.commit())
                     return rc;
                 active_ = true;
                 tables_ = {tables.begin(), tables.end()};
@@ -696,33 +450,33 @@ public:
             if (int rc = begin(tables, wait))
                 return rc;
         } else {
-            if (rollbackPending_ || lost_ || groupFailed_)
+            if (rollbackPending_ || lost_ || writer_.failed())
                 return transactionGone();
-            const auto keep = lockWait_;
-            lockWait_ = wait;
+            const auto keep = writer_.lockWait();
+            writer_.setLockWait(wait);
             int rc = err::None;
             for (const std::string& t : tables)
                 if ((rc = join(t)) != err::None)
                     break;
-            lockWait_ = keep;
+            writer_.setLockWait(keep);
             if (rc)
                 return rc;
         }
         // The writes grouped so far are stored first: the journal undoes them if the whole part is lost.
-        if (int rc = settle(); rc || groupFailed_) {
+        if (int rc = settle(); rc || writer_.failed()) {
             if (fresh)
                 rollback();
             return rc ? rc : transactionGone();
         }
-        BusyUntil busy(*this, std::chrono::steady_clock::now() + wait);
-        if (int rc = beginImmediate()) {
+        Writer::Busy busy(writer_, std::chrono::steady_clock::now() + wait);
+        if (int rc = writer_.begin()) {
             if (fresh)
                 rollback();
             return rc;
         }
         whole_ = true;
         wholeFree_.clear();
-        wholeReserved_.reset();
+        reservations_.startWhole();
         return err::None;
     }
 
@@ -749,13 +503,13 @@ public:
                 return rc;
             return transactionGone();
         }
-        const auto deadline = std::chrono::steady_clock::now() + lockWait_;
-        BusyUntil busy(*this, deadline);
+        const auto deadline = writer_.lockDeadline();
+        Writer::Busy busy(writer_, deadline);
         return whenFree(
             deadline, [&] { return locks_.otherHolder(fileLock, table); },
             [&] {
                 locks_.set(fileLock, table);
-                if (int rc = commitControl())
+                if (int rc = writer_.commit())
                     return rc;
                 tables_.insert(table);
                 return err::None;
@@ -781,7 +535,7 @@ public:
             endTransaction();
             return rc;
         }
-        if (groupFailed_) {
+        if (writer_.failed()) {
             // Writes the caller was told of are gone: what stands of the transaction is undone.
             const std::string why = conn_.errorText();
             rollbackPending_ = true;
@@ -790,30 +544,30 @@ public:
             conn_.fail("the transaction's writes could not be stored (" + why + ")");
             return err::FileSystemError;
         }
-        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
+        Writer::Busy busy(writer_, writer_.lockDeadline());
         // One SQLite transaction, the last group's writes with it: a death in the middle of it leaves the
         // journal whole, so the next session rolls back all of the transaction or finds none of it to undo.
         // A whole transaction's writes are in SQLite's transaction already; its commit keeps them.
-        const bool inGroup = group_ || whole_;
-        group_ = false;
+        const bool inGroup = writer_.grouping() || whole_;
+        writer_.end();
         whole_ = false;
-        groupTables_.clear();
         if (!inGroup)
-            if (int rc = beginImmediate())
+            if (int rc = writer_.begin())
                 return rc;
         // Entries of a window's pending work outlive the transaction, as that work's.
-        bool ok = journal_.commit() && unreserveSavedOver() && locks_.drop(owner_, LockTable::Which::Files);
+        bool ok = journal_.commit() && reservations_.releaseSaved() && locks_.drop(owner_, LockTable::Which::Files);
         if (ok && std::size_t(sqlite3_changes(conn_.handle())) != tables_.size()) {
             // Another session took the locks for a dead one's: what was written here is undone.
-            abandon();
+            writer_.abandon();
             lost_ = true;
             const int rc = transactionGone();
             endTransaction();
             return rc;
         }
-        if (int rc = commitIf(ok)) {
+        if (int rc = writer_.commitIf(ok)) {
             // The last group's writes went with the failed commit.
-            groupFailed_ = groupFailed_ || inGroup;
+            if (inGroup)
+                writer_.fail();
             return rc;
         }
         endTransaction();
@@ -834,7 +588,7 @@ public:
         if (whole_) {
             // SQLite puts back every write since beginWhole; the journal undoes what came before it.
             whole_ = false;
-            abandon();
+            writer_.abandon();
             forgetWhole();
         }
         // The group's writes are stored first, so that the journal undoes them with the rest.
@@ -855,8 +609,8 @@ public:
             return err::FileLocked;
         if (int rc = finishRollback())
             return rc;
-        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
-        if (int rc = beginImmediate())
+        Writer::Busy busy(writer_, writer_.lockDeadline());
+        if (int rc = writer_.begin())
             return rc;
         batch_ = true;
         return err::None;
@@ -867,10 +621,10 @@ public:
         if (!batch_)
             return err::None;
         batch_ = false;
-        return commitControl();
+        return writer_.commit();
     }
-    void setLockWait(std::chrono::milliseconds wait) override { lockWait_ = wait; }
-    std::chrono::milliseconds lockWait() const override { return lockWait_; }
+    void setLockWait(std::chrono::milliseconds wait) override { writer_.setLockWait(wait); }
+    std::chrono::milliseconds lockWait() const override { return writer_.lockWait(); }
 
     int mark(const std::string& kind, const std::string& name) override
     {
@@ -899,82 +653,43 @@ public:
         locks_.unmark(kind, name);
     }
 
-    std::int64_t openScope(ScopeKind kind) override
-    {
-        const bool parentHolds = !scopes_.empty() && scopes_.back().holds;
-        Scope sc{++lastScope_, kind != ScopeKind::Final || parentHolds, kind != ScopeKind::Final || parentHolds};
-        scopes_.push_back(sc);
-        return sc.id;
-    }
+    std::int64_t openScope(ScopeKind kind) override { return scopes_.open(kind); }
 
     int keepScope(std::int64_t scope) override
     {
-        auto it = findScope(scope);
-        if (it == scopes_.end())
+        std::int64_t into = 0;
+        if (!scopes_.keep(scope, into) || readOnly_)
             return err::None;
-        int rc = err::None;
-        if (it->journals && !readOnly_) {
-            const auto outer = it == scopes_.begin() ? scopes_.end() : std::prev(it);
-            rc = ownWrite([&] { return journal_.keepScope(scope, outer != scopes_.end() && outer->holds ? outer->id : 0); });
-        }
-        scopes_.erase(it, scopes_.end());
-        return rc;
+        return ownWrite([&] { return journal_.keepScope(scope, into); });
     }
 
     int undoScope(std::int64_t scope) override
     {
-        auto it = findScope(scope);
-        if (it == scopes_.end())
-            return err::None;
-        // Scopes opened inside it and not ended go with it.
         int rc = err::None;
-        for (auto inner = scopes_.end(); inner != it;) {
-            --inner;
-            if (inner->journals && !readOnly_) {
-                BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
-                if (int r = undo(owner_, Undo::Scope, inner->id); r && !rc)
-                    rc = r;
-            }
+        for (std::int64_t inner : scopes_.undo(scope)) {
+            if (readOnly_)
+                break;
+            Writer::Busy busy(writer_, writer_.lockDeadline());
+            if (int r = undo(owner_, Undo::Scope, inner); r && !rc)
+                rc = r;
         }
-        scopes_.erase(it, scopes_.end());
         return rc;
     }
 
-    bool pending() const override { return pendingScope() != 0; }
+    bool pending() const override { return scopes_.pending() != 0; }
 
     // Whether the row is another session's pending work: written by a window of that session, alive or
     // dead, that has not reached its OK, and so goes back as it was should that window give up.
     bool pendingElsewhere(const std::string& table, std::int64_t rid) { return journal_.pendingElsewhere(table, rid); }
 
-    // A group kept past its time by work that reads between writes (a report printed inside a
-    // transaction) is stored at the next read, so that other sessions wait no longer than that.
-    void settleIfOld()
-    {
-        if (group_ && std::chrono::steady_clock::now() - groupStart_ > maxGroupTime)
-            settle();
-    }
-
-    int settle() override
-    {
-        if (!group_)
-            return err::None;
-        group_ = false;
-        groupTables_.clear();
-        if (conn_.control("COMMIT"))
-            return err::None;
-        // The group's writes went with its SQLite transaction: the running transaction can only be undone.
-        const int rc = conn_.lastFailure();
-        abandon();
-        groupFailed_ = true;
-        return rc;
-    }
+    int settle() override { return writer_.settle(); }
 
     void setWriteRefusal(int depth) override { refusal_ = depth; }
     int writeRefusal() const override { return refusal_; }
 
     void recoverDeadSessions() override
     {
-        if (!readOnly_ && !batch_ && (group_ || sqlite3_get_autocommit(conn_.handle())))
+        if (!readOnly_ && !batch_ && (writer_.grouping() || sqlite3_get_autocommit(conn_.handle())))
             recoverDead();
     }
 
@@ -985,26 +700,12 @@ public:
     {
         // Another connection's commit moves SQLite's data version; this connection's writes move the
         // generation. Both only grow here, so their sum changes with either.
-        const std::int64_t others = dataVersion();
-        if (others < 0)
-            return ++othersSeen_ + generation_;   // unknown: taken as changed
-        if (others != lastDataVersion_) {
-            lastDataVersion_ = others;
-            ++othersSeen_;
-        }
-        return othersSeen_ + generation_;
+        return writer_.othersCommits() + generation_;
     }
     const std::string& owner() const override { return owner_; }
     bool readOnly() const override { return readOnly_; }
 
 private:
-
-    // A failure of the system under SQLite (errno), kept the same way.
-    int systemFailure(int code)
-    {
-        conn_.fail(file_.string() + ": " + std::strerror(errno));
-        return code;
-    }
 
     // At the open a file that is no database is a damaged company.
     int openFailure()
@@ -1013,133 +714,14 @@ private:
         return (conn_.errorCode() & 0xFF) == SQLITE_NOTADB ? err::InvalidDataFile : conn_.lastFailure();
     }
 
-    // A rollback to a savepoint: layouts stored since may be gone with it.
-    bool rolledBack(const char* sql)
-    {
-        forgetLayouts();
-        return conn_.control(sql);
-    }
-
-    // Layouts stored in a transaction that is rolled back are gone, and their ids may come again with
-    // other names.
-    void forgetLayouts()
-    {
-        journal_.forgetLayouts();
-        forgetReads();
-    }
-
-    // Gives up SQLite's transaction after a failure, keeping the failure's own message.
-    void abandon()
-    {
-        forgetReads();
-        if (!sqlite3_get_autocommit(conn_.handle()))
-            sqlite3_exec(conn_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-
-    int beginImmediate()
-    {
-        settle();
-        return conn_.control("BEGIN IMMEDIATE") ? err::None : conn_.lastFailure();
-    }
-
-    // Commits when the statements before went well; else, or when the commit fails, rolls back.
-    int commitIf(bool ok)
-    {
-        if (ok && conn_.control("COMMIT"))
-            return err::None;
-        const int rc = conn_.lastFailure();
-        abandon();
-        return rc;
-    }
-    int commitControl() { return commitIf(true); }
-
-    // SQLite's own wait for another connection's write lock ends with the caller's wait: the deadline
-    // of the write or transaction at hand, else the lock wait from the first busy moment.
-    static int onBusy(void* self, int count)
-    {
-        auto& d = *static_cast<SqliteDatabase*>(self);
-        const auto now = std::chrono::steady_clock::now();
-        if (!d.busyArmed_ && count == 0)
-            d.busyDeadline_ = now + d.lockWait_;
-        if (now >= d.busyDeadline_)
-            return 0;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(2), d.busyDeadline_ - now));
-        return 1;
-    }
-
-    struct BusyUntil {
-        SqliteDatabase& d;
-        std::chrono::steady_clock::time_point savedDeadline;
-        bool savedArmed;
-        BusyUntil(SqliteDatabase& db, std::chrono::steady_clock::time_point deadline)
-            : d(db), savedDeadline(db.busyDeadline_), savedArmed(db.busyArmed_)
-        {
-            d.busyDeadline_ = deadline;
-            d.busyArmed_ = true;
-        }
-        ~BusyUntil()
-        {
-            d.busyDeadline_ = savedDeadline;
-            d.busyArmed_ = savedArmed;
-        }
-        BusyUntil(const BusyUntil&) = delete;
-        BusyUntil& operator=(const BusyUntil&) = delete;
-    };
-
     void configure()
     {
-        sqlite3_busy_handler(conn_.handle(), &SqliteDatabase::onBusy, this);
+        writer_.listen();
         sqlite3_commit_hook(conn_.handle(), &countCommit, nullptr);
-        sqlite3_rollback_hook(conn_.handle(), [](void* self) { static_cast<SqliteDatabase*>(self)->forgetLayouts(); }, this);
+        sqlite3_rollback_hook(conn_.handle(), [](void* w) { static_cast<Writer*>(w)->forgetLayouts(); }, &writer_);
         // A misspelt column in double quotes must be an error, never a string literal.
         sqlite3_db_config(conn_.handle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(conn_.handle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    }
-
-    // A new company's database, made whole under a name of this session's and then linked into place,
-    // so that no one ever opens a half-made one. Owner-only from the start: it holds the payroll.
-    int create()
-    {
-        const std::string temp = file_.string() + ".new-" + owner_;
-        int fd = ::open(temp.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return systemFailure(errno == EACCES || errno == EROFS || errno == EPERM ? err::AccessDenied : err::FileSystemError);
-        ::close(fd);
-        auto removeTemp = [&] {
-            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-                ::unlink((temp + suffix).c_str());
-        };
-        sqlite3* db = nullptr;
-        bool ok = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
-                  sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
-        for (const char* sql : ownTables)
-            ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-        for (const char* sql : ownIndexes)
-            ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (!ok) {
-            conn_.fail(db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM, db ? sqlite3_errmsg(db) : "out of memory");
-        }
-        if (sqlite3_close(db) != SQLITE_OK && ok) {
-            ok = false;
-            conn_.fail(conn_.errorCode(), "cannot close the new company database");
-        }
-        if (!ok) {
-            removeTemp();
-            return err::FileSystemError;
-        }
-        // Another session may have made the company at the same moment; its file stands.
-        if (::link(temp.c_str(), file_.c_str()) != 0 && errno != EEXIST) {
-            std::error_code ec;
-            if (!std::filesystem::exists(file_, ec))
-                std::filesystem::rename(temp, file_, ec);
-            if (ec) {
-                errno = ec.value();
-                removeTemp();
-                return systemFailure(err::FileSystemError);
-            }
-        }
-        removeTemp();
-        return err::None;
     }
 
     // A company on a medium this process cannot write. SQLite needs its shared-memory file to read a
@@ -1160,61 +742,6 @@ private:
         return conn_.lastFailure();
     }
 
-    // The columns a table has, lower case; none when it is missing.
-    std::set<std::string> columnsOf(const std::string& table)
-    {
-        std::set<std::string> present;
-        sqlite3_stmt* info = nullptr;
-        std::string q = "PRAGMA table_info(" + sqlName(table) + ")";
-        if (sqlite3_prepare_v2(conn_.handle(), q.c_str(), -1, &info, nullptr) == SQLITE_OK)
-            while (sqlite3_step(info) == SQLITE_ROW)
-                present.insert(lowerName(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
-        sqlite3_finalize(info);
-        return present;
-    }
-
-    // On a read-only medium a table is read as it is: a file the company never had is not found, and
-    // one from an older dictionary cannot be brought up to date.
-    int checkTable(const Schema& s)
-    {
-        const std::set<std::string> present = columnsOf(s.table);
-        if (present.empty())
-            return err::FileNotFound;
-        for (const Column& c : s.columns)
-            if (!present.count(lowerName(c.name)))
-                return err::InvalidRecordDeclaration;
-        if (!present.count("_ver"))
-            plans_.markUnversioned(s.table);
-        ensured_[s.table] = s.columns.size();
-        return err::None;
-    }
-
-    // A value its field cannot hold is refused before SQLite sees it, with the field named.
-    int refuseMisfits(const Schema& s, const Row& row)
-    {
-        for (std::size_t i = 0; i < s.columns.size() && i < row.values.size(); ++i)
-            if (int rc = refuseMisfit(s, row, int(i)))
-                return rc;
-        return err::None;
-    }
-    int refuseMisfits(const Schema& s, const Row& row, const std::vector<int>& columns)
-    {
-        for (int c : columns)
-            if (int rc = refuseMisfit(s, row, c))
-                return rc;
-        return err::None;
-    }
-    int refuseMisfit(const Schema& s, const Row& row, int column)
-    {
-        if (std::size_t(column) >= row.values.size())
-            return err::None;
-        std::string why = s.misfit(column, row.values[std::size_t(column)]);
-        if (why.empty())
-            return err::None;
-        conn_.fail(SQLITE_CONSTRAINT_CHECK, std::move(why));
-        return err::FileSystemError;
-    }
-
     // Before this session leaves work of its own in the database (a transaction, a mark, a reserved
     // row), its liveness file is there, so that no other session takes the work for a dead one's.
     int keepAlive()
@@ -1228,77 +755,21 @@ private:
     // could not be undone stay with its journal, for the next session to undo.
     void closeOut()
     {
-        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
-        if (beginImmediate())
+        Writer::Busy busy(writer_, writer_.lockDeadline());
+        if (writer_.begin())
             return;
-        commitIf(removeReservedRows(owner_) &&
+        writer_.commitIf(removeReservedRows(owner_) &&
                  locks_.drop(owner_, active_ ? LockTable::Which::AllButFiles : LockTable::Which::All));
-    }
-
-    // A row saved over or deleted is no longer a reservation.
-    int unreserveRow(const std::string& table, std::int64_t id)
-    {
-        // A whole transaction holds SQLite's write lock from its start: the reservations there were then,
-        // and those it makes itself, are all there can be; a save over a row of another file has none to drop.
-        if (whole_) {
-            if (!wholeReserved_) {
-                wholeReserved_.emplace();
-                Stmt st(conn_.prepare("SELECT DISTINCT tbl FROM " + std::string(reservedTable)));
-                int rc;
-                while ((rc = st.step()) == SQLITE_ROW)
-                    wholeReserved_->insert(st.text(0));
-                if (rc != SQLITE_DONE) {
-                    wholeReserved_.reset();
-                    return conn_.remember(), conn_.lastFailure();
-                }
-            }
-            if (!wholeReserved_->count(table))
-                return err::None;
-        }
-        Stmt st(conn_.prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND rid=?"));
-        st.bind(1, table);
-        st.bind(2, id);
-        return conn_.stepDone(st);
-    }
-
-    // Reservations whose rows went by other ways (emptied files, rolled back adds): their row ids may
-    // come again with other rows.
-    bool dropStaleReservations(const std::string& table)
-    {
-        Stmt st(conn_.prepare("DELETE FROM " + std::string(reservedTable) + " WHERE tbl=? AND NOT EXISTS (SELECT 1 FROM " +
-                        sqlName(table) + " WHERE _rid=" + std::string(reservedTable) + ".rid)"));
-        if (!st.get())
-            return true;   // the table is gone, and with it the rows
-        st.bind(1, table);
-        return conn_.stepDone(st) == err::None;
     }
 
     // Removes the rows an owner still has reserved, inside the caller's SQLite transaction.
     bool removeReservedRows(const std::string& owner)
     {
-        std::vector<std::pair<std::string, std::int64_t>> rows;
-        {
-            Stmt st(conn_.prepare("SELECT tbl, rid FROM " + std::string(reservedTable) + " WHERE owner=?"));
-            if (!st.get())
-                return false;
-            st.bind(1, owner);
-            int rc;
-            while ((rc = st.step()) == SQLITE_ROW)
-                rows.emplace_back(st.text(0), st.integer(1));
-            if (rc != SQLITE_DONE) {
-                conn_.remember();
-                return false;
-            }
-        }
-        for (const auto& [table, id] : rows) {
-            if (!conn_.runOnRows("DELETE FROM " + sqlName(table) + " WHERE _rid=?", id))
-                return false;
-        }
-        if (!rows.empty())
+        bool removed = false;
+        const bool ok = reservations_.removeRowsOf(owner, removed);
+        if (removed)
             ++generation_;
-        Stmt st(conn_.prepare("DELETE FROM " + std::string(reservedTable) + " WHERE owner=?"));
-        st.bind(1, owner);
-        return conn_.stepDone(st) == err::None;
+        return ok;
     }
 
     // A rollback asked for and not yet done is tried again; 0 once it is done (or none was asked for).
@@ -1306,7 +777,7 @@ private:
     {
         if (!rollbackPending_)
             return err::None;
-        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
+        Writer::Busy busy(writer_, writer_.lockDeadline());
         if (int rc = undo(owner_, false))
             return rc;
         endTransaction();
@@ -1324,7 +795,7 @@ private:
     int transactionGone()
     {
         conn_.fail(lost_           ? "the transaction was undone by another session"
-                         : groupFailed_ ? "the transaction's writes could not be stored"
+                         : writer_.failed() ? "the transaction's writes could not be stored"
                                         : "the transaction was rolled back");
         return err::FileSystemError;
     }
@@ -1339,7 +810,7 @@ private:
     template <class Take>
     int query(const Schema& s, const Scan& sc, Take take)
     {
-        settleIfOld();
+        writer_.settleIfOld();
         if (int rc = ensureTable(s))
             return rc;
         recoverDeadHolders(s.table);
@@ -1350,20 +821,7 @@ private:
         Stmt st(conn_.prepare(plan.sql, plan.kept));
         if (!st.get())
             return err::FileSystemError;
-        int i = 1;
-        for (const QueryPlan::Param& p : plan.params) {
-            switch (p.source) {
-            case QueryPlan::Prefix: bindValue(st.get(), i, fieldOf(s, p.column), sc.prefix[p.index]); break;
-            case QueryPlan::Where: bindValue(st.get(), i, fieldOf(s, p.column), sc.where[p.index].value); break;
-            case QueryPlan::WhereIn:
-                bindValue(st.get(), i, fieldOf(s, p.column), sc.where[p.index].values[std::size_t(p.element)]);
-                break;
-            case QueryPlan::Bound: bindValue(st.get(), i, fieldOf(s, p.column), sc.bound[p.index]); break;
-            case QueryPlan::BoundId: st.bind(i, sc.boundId.value_or(0)); break;
-            case QueryPlan::Limit: st.bind(i, std::int64_t(std::max(1, sc.limit))); break;
-            }
-            ++i;
-        }
+        bindQuery(st, s, plan, sc);
         int rc;
         std::uint64_t rows = 0;
         while ((rc = st.step()) == SQLITE_ROW) {
@@ -1394,52 +852,18 @@ private:
     }
     void forgetReads() { kept_.clear(); }
 
-    // A failed write: a unique index refused it (the key is named), or something worse.
-    int failure(const Schema& s, const Row& row, std::int64_t self, int rc, int* dupKey)
-    {
-        conn_.remember();
-        if ((rc & 0xFF) != SQLITE_CONSTRAINT)
-            return err::FileSystemError;
-        int dup = duplicatedKey(conn_, s, row, self);
-        if (dupKey)
-            *dupKey = dup;
-        return dup >= 0 ? err::DuplicateKey : err::FileSystemError;
-    }
-
     int deleteMatching(const Schema& s, const std::vector<Condition>& where)
     {
         kept_.forget(s.table);
-        std::string cond = " WHERE 1";
-        for (const Condition& c : where)
-            cond += conditionTerm(s, c);
-        auto bindAll = [&](Stmt& st) {
-            int p = 1;
-            for (const Condition& c : where)
-                p = bindCondition(st.get(), p, s, c);
-        };
-        if (journals(s.table)) {
-            std::vector<std::int64_t> ids;
-            {
-                Stmt st(conn_.prepare("SELECT _rid FROM " + sqlName(s.table) + cond));
-                bindAll(st);
-                while (st.step() == SQLITE_ROW)
-                    ids.push_back(st.integer(0));
-            }
-            for (std::int64_t id : ids)
-                if (int rc = journal(s.table, id, true))
-                    return rc;
-        }
-        Stmt st(conn_.prepare("DELETE FROM " + sqlName(s.table) + cond));
-        bindAll(st);
-        if (int rc = conn_.stepDone(st))
+        const Noting note = [&](std::int64_t id) { return journal(s.table, id, true); };
+        if (int rc = removeMatching(conn_, s, where, journals(s.table) ? &note : nullptr))
             return rc;
-        return dropStaleReservations(s.table) ? err::None : conn_.lastFailure();
+        return reservations_.dropStale(s.table) ? err::None : conn_.lastFailure();
     }
 
     // Runs one write as a short SQLite transaction, waiting up to the lock wait while another session
-    // has the table locked or SQLite's write lock.
-    // A write whose refusals all come before it changes anything (a refused statement is undone by
-    // SQLite itself): inside a group it needs no savepoint of its own.
+    // has the table locked or SQLite's write lock. A lean write (see Writer::lean) needs no savepoint of
+    // its own inside a group.
     struct Lean {};
     template <class Body>
     int write(const std::string& table, Lean, Body body)
@@ -1459,13 +883,11 @@ private:
         if (int rc = finishRollback())
             return rc;
         if (batch_) {
-            if (!conn_.control("SAVEPOINT w"))
-                return conn_.lastFailure();
-            const bool free = blocker(table).empty();
-            int rc = !free ? err::FileLocked : lost_ && journalling(table) ? transactionGone() : body();
-            if (rc != err::None)
-                rolledBack("ROLLBACK TO w");
-            conn_.control("RELEASE w");
+            const int rc = writer_.savepoint([&] {
+                return !blocker(table).empty()              ? err::FileLocked
+                       : lost_ && journalling(table) ? transactionGone()
+                                                      : body();
+            });
             ++generation_;
             return rc;
         }
@@ -1475,17 +897,17 @@ private:
             return groupedWrite(table, body, lean);
         // A write of its own stands at once: the transaction's writes grouped so far go first.
         settle();
-        const auto deadline = std::chrono::steady_clock::now() + lockWait_;
-        BusyUntil busy(*this, deadline);
+        const auto deadline = writer_.lockDeadline();
+        Writer::Busy busy(writer_, deadline);
         return whenFree(
             deadline, [&] { return blocker(table); },
             [&] {
                 int rc = lost_ && journalling(table) ? transactionGone() : body();
                 if (rc != err::None) {
-                    abandon();
+                    writer_.abandon();
                     return rc;
                 }
-                if (int rc = commitControl())
+                if (int rc = writer_.commit())
                     return rc;
                 ++generation_;
                 return err::None;
@@ -1502,49 +924,33 @@ private:
     int groupedWrite(const std::string& table, Body body, bool lean)
     {
         const auto now = std::chrono::steady_clock::now();
-        if (group_ && (groupWrites_ >= maxGroupWrites || now - groupStart_ > maxGroupTime))
+        if (writer_.due(now))
             settle();
-        if (!group_) {
-            const auto deadline = now + lockWait_;
-            BusyUntil busy(*this, deadline);
+        if (!writer_.grouping()) {
+            const auto deadline = now + writer_.lockWait();
+            Writer::Busy busy(writer_, deadline);
             int rc = whenFree(deadline, [&] { return blocker(table); }, [&] {
-                group_ = true;
-                groupDataVersion_ = -1;
-                groupWrites_ = 0;
-                groupStart_ = now;
-                groupTables_ = {table};
+                writer_.start(table, now);
                 return err::None;
             });
             if (rc)
                 return rc;
-        } else if (groupTables_.insert(table).second && locks_.holder(fileLock, table) != owner_) {
+        } else if (writer_.meets(table) && locks_.holder(fileLock, table) != owner_) {
             // The set's locks all go at once when another session takes this one for dead.
             lost_ = true;
         }
+        int rc;
         if (lean) {
-            // A savepoint copies each page the write touches; a lean write is whole or has changed nothing
-            // when refused. A failure after part of it was stored (the disk, not a refusal) leaves the group
-            // only to be undone, as a failed commit of the group does.
-            const std::int64_t before = sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges();
-            const int rc = lost_ || groupFailed_ ? transactionGone() : body();
-            if (rc != err::None && !groupFailed_ && !lost_ &&
-                (sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges() != before || sqlite3_get_autocommit(conn_.handle()))) {
-                group_ = false;
-                groupTables_.clear();
-                abandon();
-                groupFailed_ = true;
-            }
-            ++groupWrites_;
-            ++generation_;
-            return rc;
+            // A lean write that fails after part of it was stored leaves the group only to be undone, as a
+            // failed commit of the group does.
+            bool partly = false;
+            rc = lost_ || writer_.failed() ? transactionGone() : writer_.lean(body, partly);
+            if (partly && !writer_.failed() && !lost_)
+                writer_.giveUp();
+        } else {
+            rc = writer_.savepoint([&] { return lost_ || writer_.failed() ? transactionGone() : body(); });
         }
-        if (!conn_.control("SAVEPOINT w"))
-            return conn_.lastFailure();
-        const int rc = lost_ || groupFailed_ ? transactionGone() : body();
-        if (rc != err::None)
-            rolledBack("ROLLBACK TO w");
-        conn_.control("RELEASE w");
-        ++groupWrites_;
+        writer_.wrote();
         ++generation_;
         return rc;
     }
@@ -1555,32 +961,27 @@ private:
     template <class Body>
     int wholeWrite(const std::string& table, Body body, bool lean)
     {
-        if (lost_ || groupFailed_)
+        if (lost_ || writer_.failed())
             return transactionGone();
         if (!tables_.count(table) && !wholeFree_.count(table)) {
             if (!blocker(table).empty())
                 return err::FileLocked;
             wholeFree_.insert(table);
         }
+        int rc;
         if (lean) {
-            const std::int64_t before = sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges();
-            const int rc = body();
-            if (rc != err::None && (sqlite3_total_changes64(conn_.handle()) - journal_.ownChanges() != before || sqlite3_get_autocommit(conn_.handle()))) {
-                // Part of a refused write stands, or SQLite gave up its transaction: only undoing is left.
+            bool partly = false;
+            rc = writer_.lean(body, partly);
+            if (partly) {
+                // Only undoing is left.
                 whole_ = false;
-                abandon();
+                writer_.abandon();
                 forgetWhole();
-                groupFailed_ = true;
+                writer_.fail();
             }
-            ++generation_;
-            return rc;
+        } else {
+            rc = writer_.savepoint(body);
         }
-        if (!conn_.control("SAVEPOINT w"))
-            return conn_.lastFailure();
-        const int rc = body();
-        if (rc != err::None)
-            rolledBack("ROLLBACK TO w");
-        conn_.control("RELEASE w");
         ++generation_;
         return rc;
     }
@@ -1588,7 +989,7 @@ private:
     // What this session knew of rows and tables written in a whole transaction that SQLite put back.
     void forgetWhole()
     {
-        forgetLayouts();
+        writer_.forgetLayouts();
         ensured_.clear();
         ownVersions_.clear();
         locks_.forgetClear();
@@ -1602,7 +1003,7 @@ private:
     int whenFree(std::chrono::steady_clock::time_point deadline, Holder holder, Take take)
     {
         for (;;) {
-            if (int rc = beginImmediate())
+            if (int rc = writer_.begin())
                 return rc;
             const std::string other = holder();
             if (other.empty())
@@ -1640,26 +1041,15 @@ private:
     // A whole transaction keeps no before-images: SQLite's own journal undoes it.
     bool journalling(const std::string& table) const { return active_ && !whole_ && tables_.count(table); }
     // Whether a write to the table now leaves a before-image: in the transaction, or as pending work.
-    bool journals(const std::string& table) const { return journalling(table) || pendingScope() != 0; }
+    bool journals(const std::string& table) const { return journalling(table) || scopes_.pending() != 0; }
     // Journals a write of a row as the running transaction and the window's pending work ask.
     int journal(const std::string& table, std::int64_t id, bool existing)
     {
-        return journal_.note(table, id, existing, pendingScope(), journalling(table));
+        return journal_.note(table, id, existing, scopes_.pending(), journalling(table));
     }
     int journalEntry(const std::string& table, std::int64_t id, const std::string* image)
     {
-        return journal_.entry(table, id, image, pendingScope(), journalling(table));
-    }
-
-    struct Scope {
-        std::int64_t id;
-        bool journals;   // its writes are pending work
-        bool holds;      // the work of scopes kept inside it stays pending with it
-    };
-    std::int64_t pendingScope() const { return !scopes_.empty() && scopes_.back().journals ? scopes_.back().id : 0; }
-    std::vector<Scope>::iterator findScope(std::int64_t id)
-    {
-        return std::find_if(scopes_.begin(), scopes_.end(), [&](const Scope& s) { return s.id == id; });
+        return journal_.entry(table, id, image, scopes_.pending(), journalling(table));
     }
 
     // A short SQLite transaction over the layer's own tables.
@@ -1668,10 +1058,10 @@ private:
     {
         if (batch_ || whole_)
             return body() ? err::None : conn_.lastFailure();
-        BusyUntil busy(*this, std::chrono::steady_clock::now() + lockWait_);
-        if (int rc = beginImmediate())
+        Writer::Busy busy(writer_, writer_.lockDeadline());
+        if (int rc = writer_.begin())
             return rc;
-        return commitIf(body());
+        return writer_.commitIf(body());
     }
 
     // Before a read of a table: the work of a dead session that holds it (its transaction's lock, pending
@@ -1679,23 +1069,10 @@ private:
     void recoverDeadHolders(const std::string& table)
     {
         // Inside a group too: undoing a dead session's work stores the group first (beginImmediate).
-        if (readOnly_ || batch_ || (!group_ && !sqlite3_get_autocommit(conn_.handle())))
+        if (readOnly_ || batch_ || (!writer_.grouping() && !sqlite3_get_autocommit(conn_.handle())))
             return;
-        for (const std::string& o : locks_.othersHolding(table, dataVersion()))
+        for (const std::string& o : locks_.othersHolding(table, writer_.dataVersion()))
             reclaimIfDead(o);
-    }
-
-    // Changes whenever another connection has committed to the file since this one last asked.
-    std::int64_t dataVersion()
-    {
-        // A group holds SQLite's write lock: no other connection commits until it ends.
-        if (group_ && groupDataVersion_ >= 0)
-            return groupDataVersion_;
-        Stmt st(conn_.prepare("PRAGMA data_version"));
-        const std::int64_t version = st.get() && st.step() == SQLITE_ROW ? st.integer(0) : -1;
-        if (group_)
-            groupDataVersion_ = version;
-        return version;
     }
 
     // Writes back the before-images of an owner's journal, newest first, and drops its file locks; for a
@@ -1713,54 +1090,34 @@ private:
         const std::string which = what == Undo::Transaction ? " AND txn=1"
                                   : what == Undo::Scope     ? " AND scope=" + std::to_string(scope)
                                                             : "";
-        if (int rc = beginImmediate())
+        if (int rc = writer_.begin())
             return rc;
         std::set<std::string> touched;
         bool ok = journal_.restore(owner, which, touched);
         if (ok && dead)
             ok = removeReservedRows(owner);
         for (const std::string& t : touched)
-            ok = ok && dropStaleReservations(t);
+            ok = ok && reservations_.dropStale(t);
         ok = ok && journal_.drop(owner, which) &&
              (what == Undo::Scope || locks_.drop(owner, dead ? LockTable::Which::All : LockTable::Which::Files));
-        if (int rc = commitIf(ok))
+        if (int rc = writer_.commitIf(ok))
             return rc;
         ++generation_;
         ownVersions_.clear();
         return err::None;
     }
 
-    // Reservations saved over in the transaction now committing.
-    bool unreserveSavedOver()
-    {
-        // Most files have no reserved rows at all: those are passed over with one look each.
-        std::map<std::string, bool> hasReserved;
-        for (const auto& [table, id] : savedOver_) {
-            auto [at, first] = hasReserved.emplace(table, false);
-            if (first) {
-                Stmt st(conn_.prepare("SELECT 1 FROM " + std::string(reservedTable) + " WHERE tbl=? LIMIT 1"));
-                st.bind(1, table);
-                at->second = st.step() == SQLITE_ROW;
-            }
-            if (at->second && unreserveRow(table, id) != err::None)
-                return false;
-        }
-        return true;
-    }
-
     void endTransaction()
     {
         // A group still open here belongs to a transaction another session undid: its writes are void.
-        if (group_ || whole_) {
-            abandon();
+        if (writer_.grouping() || whole_) {
+            writer_.abandon();
             if (whole_)
                 forgetWhole();
         }
         whole_ = false;
-        group_ = false;
-        groupFailed_ = false;
-        groupTables_.clear();
-        savedOver_.clear();
+        writer_.reset();
+        reservations_.forgetSaved();
         journal_.endTransaction();
         active_ = false;
         rollbackPending_ = false;
@@ -1798,50 +1155,31 @@ private:
     Liveness live_;   // its file goes after the database is closed
     Connection conn_;
     Journal journal_{conn_, owner_};
+    Save save_{conn_, journal_};
     LockTable locks_{conn_, owner_};
+    KeptReads kept_;
+    Writer writer_{conn_, journal_, kept_};
+    Reservations reservations_{conn_, owner_};
     bool ready_ = false;      // opened whole; a clean close tidies up after it
     bool readOnly_ = false;
     bool rollbackPending_ = false;   // a rollback asked for that could not undo yet
     bool lost_ = false;              // the transaction was undone by a session that took this one for dead
-    bool busyArmed_ = false;
-    std::chrono::steady_clock::time_point busyDeadline_{};
     std::map<std::string, std::size_t> ensured_;   // tables made or checked, with their column count
     std::vector<ColumnRead> reads_;   // scanPage's, kept for its memory
     SqlPlans plans_;
-    std::vector<Stored> storedValues_;   // update()'s, kept for their memory
-    std::vector<Stored> insertCells_;    // insert()'s
-    std::vector<int> changed_;
-    std::string image_;   // update()'s before-image, kept for its memory
-    std::vector<char> asked_;   // update()'s columns to look at, kept for its memory
-    KeptReads kept_;
+    std::vector<Stored> insertCells_;    // insert()'s, kept for their memory
+    std::string image_;   // a removal's before-image, kept for its memory
     static inline const std::vector<int> noColumns_{};   // an inspection's answer for a whole image
     bool active_ = false;
     bool batch_ = false;
     // The running transaction writes inside one SQLite transaction until it ends (beginWhole).
     bool whole_ = false;
-    std::optional<std::set<std::string>> wholeReserved_;   // files with reserved rows, in a whole transaction
     std::set<std::string> wholeFree_;   // files outside its set found without another session's lock
-    // The SQLite transaction the running transaction's writes share (groupedWrite).
-    // A group as long as a clerk's save takes, so that the journal of its rows, written and dropped in
-    // one SQLite transaction, never reaches the file; other sessions' writes wait at most about this long.
-    static constexpr int maxGroupWrites = 20000;
-    static constexpr std::chrono::milliseconds maxGroupTime{250};
-    bool group_ = false;
-    std::int64_t groupDataVersion_ = -1;   // dataVersion() within the group
-    bool groupFailed_ = false;       // a group's writes were lost: the transaction can only be undone
-    int groupWrites_ = 0;
-    std::chrono::steady_clock::time_point groupStart_{};
-    std::set<std::string> groupTables_;   // files whose lock the group has seen
     std::set<std::string> tables_;
-    std::vector<std::pair<std::string, std::int64_t>> savedOver_;   // reserved rows saved in the transaction
-    std::vector<Scope> scopes_;
-    std::int64_t lastScope_ = 0;
+    Scopes scopes_;
     // The version this session's last update gave each row it saved; forgotten when anything is undone.
     std::map<std::pair<std::string, std::int64_t>, std::int64_t> ownVersions_;
     int refusal_ = 0;
-    std::int64_t lastDataVersion_ = -1;   // contentVersion()'s
-    std::uint64_t othersSeen_ = 0;
-    std::chrono::milliseconds lockWait_{5000};
     std::uint64_t generation_ = 0;
 };
 

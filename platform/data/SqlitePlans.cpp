@@ -176,6 +176,33 @@ int bindCondition(sqlite3_stmt* st, int p, const Schema& s, const Condition& c)
     return p;
 }
 
+void bindFilterTerms(Stmt& st, const Schema& s, const KeyDef* k, const Scan& sc)
+{
+    int p = 1;
+    for (std::size_t i = 0; k && i < sc.prefix.size() && i < k->parts.size(); ++i)
+        bindValue(st.get(), p++, fieldOf(s, k->parts[i].column), sc.prefix[i]);
+    for (const Condition& c : sc.where)
+        p = bindCondition(st.get(), p, s, c);
+}
+
+void bindQuery(Stmt& st, const Schema& s, const QueryPlan& plan, const Scan& sc)
+{
+    int i = 1;
+    for (const QueryPlan::Param& p : plan.params) {
+        switch (p.source) {
+        case QueryPlan::Prefix: bindValue(st.get(), i, fieldOf(s, p.column), sc.prefix[p.index]); break;
+        case QueryPlan::Where: bindValue(st.get(), i, fieldOf(s, p.column), sc.where[p.index].value); break;
+        case QueryPlan::WhereIn:
+            bindValue(st.get(), i, fieldOf(s, p.column), sc.where[p.index].values[std::size_t(p.element)]);
+            break;
+        case QueryPlan::Bound: bindValue(st.get(), i, fieldOf(s, p.column), sc.bound[p.index]); break;
+        case QueryPlan::BoundId: st.bind(i, sc.boundId.value_or(0)); break;
+        case QueryPlan::Limit: st.bind(i, std::int64_t(std::max(1, sc.limit))); break;
+        }
+        ++i;
+    }
+}
+
 // Leading key parts whose bound is the walk's equal prefix: within the prefix they compare equal on
 // every row, and SQLite searches an index for "key = ? AND _rid > ?" where it would scan the prefix's
 // rows for "key = ? AND (key, _rid) > (?, ?)". At least one part of the bound is kept.

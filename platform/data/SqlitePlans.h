@@ -62,6 +62,10 @@ std::string filterTerms(const Schema& s, const KeyDef* k, const Scan& sc);
 std::string conditionTerm(const Schema& s, const Condition& c);
 // Binds a condition's value (or an In's values) from parameter `p` on; the next parameter after.
 int bindCondition(sqlite3_stmt* st, int p, const Schema& s, const Condition& c);
+// Binds a scan's key prefix and conditions, as filterTerms placed them, from the first parameter.
+void bindFilterTerms(Stmt& st, const Schema& s, const KeyDef* k, const Scan& sc);
+// Binds the parameters of a plan made for `sc` to its values there.
+void bindQuery(Stmt& st, const Schema& s, const QueryPlan& plan, const Scan& sc);
 // Leading key parts of the walk's bound that lie in its equal prefix (see the definition).
 std::size_t boundPartsInPrefix(const KeyDef* k, const Scan& sc);
 // The update of the given columns (null: all of them) and the version, by row id.

@@ -12,12 +12,12 @@
 #include <unistd.h>
 
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 
 namespace tespr::report {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/data/Session.h"
 #include "platform/report/Designer.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
 

@@ -8,9 +8,9 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "platform/data/Session.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 
 namespace tespr::report {

@@ -5,7 +5,7 @@
 #include "platform/report/PagePdf.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr::report {
 

@@ -11,10 +11,10 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Ui.h"
 #include "platform/window/Messages.h"
 #include "platform/data/Errors.h"
-#include "platform/data/Session.h"
 
 namespace tespr::report {
 

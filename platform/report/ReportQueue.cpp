@@ -4,9 +4,9 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "platform/window/Ui.h"
-#include "platform/data/Session.h"
 
 namespace tespr::report {
 

@@ -6,7 +6,7 @@
 
 #include "platform/secrets/CompanySecrets.h"
 #include "platform/data/Database.h"
-#include "platform/data/Session.h"
+#include "platform/data/DataSession.h"
 
 namespace tespr {
 
@@ -18,7 +18,7 @@ struct CompanySecretStore {
 };
 } // namespace
 
-SecretStore& companySecrets(Session& s)
+SecretStore& companySecrets(DataSession& s)
 {
     auto& c = s.slot<CompanySecretStore>();
     if (!c.store || c.folder != s.DATAPATH) {
@@ -28,17 +28,17 @@ SecretStore& companySecrets(Session& s)
     return *c.store;
 }
 
-void noteOwnSecret(Session& s, std::string_view marker)
+void noteOwnSecret(DataSession& s, std::string_view marker)
 {
     s.slot<CompanySecretStore>().own.emplace(marker);
 }
 
-bool ownSecret(Session& s, std::string_view marker)
+bool ownSecret(DataSession& s, std::string_view marker)
 {
     return s.slot<CompanySecretStore>().own.contains(marker);
 }
 
-std::string keepOwnPasswordHash(Session& s, std::string_view password)
+std::string keepOwnPasswordHash(DataSession& s, std::string_view password)
 {
     Database* db = s.database();
     std::string marker = companySecrets(s).keepPasswordHash(password, db ? db->owner() : std::string());
@@ -46,9 +46,9 @@ std::string keepOwnPasswordHash(Session& s, std::string_view password)
     return marker;
 }
 
-void settleSecret(Session& s, std::string_view marker) { companySecrets(s).settle(marker); }
+void settleSecret(DataSession& s, std::string_view marker) { companySecrets(s).settle(marker); }
 
-void forgetDeadSessionsSecrets(Session& s, const std::function<bool(std::string_view marker)>& stillNamed)
+void forgetDeadSessionsSecrets(DataSession& s, const std::function<bool(std::string_view marker)>& stillNamed)
 {
     Database* db = s.database();
     // A company that never kept a secret has no store to make now.
@@ -59,7 +59,7 @@ void forgetDeadSessionsSecrets(Session& s, const std::function<bool(std::string_
             companySecrets(s).forget(marker);
 }
 
-void forgetSecret(Session& s, std::string_view marker)
+void forgetSecret(DataSession& s, std::string_view marker)
 {
     companySecrets(s).forget(marker);
     auto& own = s.slot<CompanySecretStore>().own;

@@ -11,9 +11,9 @@
 #include <mutex>
 
 #include "platform/runtime/FileLock.h"
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/Window.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 namespace {

@@ -7,9 +7,9 @@
 #include <unordered_map>
 
 #include "platform/runtime/Str.h"
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/ListPlace.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -1,7 +1,7 @@
 // Calendar buttons of date fields.
 #include "platform/window/CalendarButton.h"
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 
 namespace tespr {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 
 namespace tespr {

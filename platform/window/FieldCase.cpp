@@ -6,8 +6,8 @@
 #include <array>
 
 #include "platform/runtime/IniFile.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 
 namespace tespr {

@@ -6,8 +6,8 @@
 
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 namespace {

@@ -1,7 +1,7 @@
 // The tabbed forms' keys and help.
 #include "platform/window/FormTabs.h"
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -1,6 +1,6 @@
 #include "platform/window/MultiTag.h"
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -1,9 +1,9 @@
 // The send-to window: a list's rows, with its column headers, to a CSV file or to the clipboard.
 #include <fstream>
 
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/Window.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -11,8 +11,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -7,10 +7,10 @@
 #include "platform/runtime/Clock.h"
 
 #include "platform/runtime/Str.h"
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/Window.h"
 #include "platform/data/Database.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

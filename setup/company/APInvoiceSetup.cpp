@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/library/Library.h"
+#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 #include "setup/company/CompanySetup.h"
 #include "suite/pickers/Pickers.h"

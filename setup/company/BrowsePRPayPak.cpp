@@ -1,5 +1,5 @@
 // The pay packages; also the package picker of the employee form.
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/window/Browse.h"
 #include "setup/company/CompanySetup.h"
 #include "setup/company/SetupWindow.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Browse.h"
 #include "setup/company/CompanySetup.h"

@@ -6,8 +6,8 @@
 
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "setup/company/CompanySetup.h"
 #include "suite/tesdata/PROTHER.h"

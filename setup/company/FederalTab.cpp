@@ -3,12 +3,12 @@
 // gives them their work.
 #include <array>
 
+#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 #include "platform/window/Window.h"
 #include "setup/company/CompanySetup.h"
 #include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "core/library/Library.h"
+#include "platform/session/Session.h"
 #include "setup/company/CompanySetup.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
 #include "setup/company/CompanySetup.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCODE.h"
-#include "platform/data/Session.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 
@@ -23,7 +24,7 @@ constexpr std::size_t costCodeDescriptionShown = 60;
 
 std::string OfficeLookupPR(Session& s, AccrualLookupKind kind, const std::string& value)
 {
-    const std::size_t at = static_cast<std::size_t>(std::max(s.COSTCODELEN, 0));
+    const std::size_t at = static_cast<std::size_t>(std::max(payrollGlobals(s).COSTCODELEN, 0));
     const std::string given = clip(value);
     // "D" Distribute, "G" G/L Account, "J" Job Cost Code: the type the value came in as.
     std::string type = "G";

@@ -7,6 +7,8 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
@@ -114,8 +116,8 @@ std::vector<LoggedSetting> loggedSettings(Session& s, SYSTEMS& SYS)
                   [](const std::string&, const std::string& now) { return "Set Quillon Check Filename to " + now; }}),
         paycheckSetting(choiceSetting(SYS.SSONCHECK, "Changed Social Security Number Printing on Check to ",
                         {"'No Social Security Number'", "'Full Social Security Number'", "'Last 4 Digits of SSN'"})),
-        paycheckSetting(stubSetting(SYS.PRVACATIONONSTUB, s.VACATIONTITLE)),
-        paycheckSetting(stubSetting(SYS.PRSICKPAYONSTUB, s.SICKTITLE)),
+        paycheckSetting(stubSetting(SYS.PRVACATIONONSTUB, payrollGlobals(s).VACATIONTITLE)),
+        paycheckSetting(stubSetting(SYS.PRSICKPAYONSTUB, payrollGlobals(s).SICKTITLE)),
         paycheckSetting({byteValue(SYS.PRPRINTCHECKNUMBER),
                   [](const std::string&, const std::string& now) {
                       return std::string(now == "1" ? "Turned on" : "Turned off") +
@@ -154,12 +156,12 @@ std::vector<LoggedSetting> loggedSettings(Session& s, SYSTEMS& SYS)
         changedSetting(textValue(SYS.FieldAccrualsLiability), job("Liability")),
         changedSetting(textValue(SYS.FieldAccrualsMatch), job("Deduction Matching")),
         changedSetting(textValue(SYS.UnionAccruals), job("Union")),
-        changedSetting(textValue(SYS.VacationPay), account("Office", s.VACATIONTITLE)),
-        changedSetting(textValue(SYS.SickPay), account("Office", s.SICKTITLE)),
-        changedSetting(textValue(SYS.PensionPay), account("Office", s.PENSIONTITLE)),
-        changedSetting(textValue(SYS.VacationPayCostCode), account("Job", s.VACATIONTITLE)),
-        changedSetting(textValue(SYS.SickPayCostCode), account("Job", s.SICKTITLE)),
-        changedSetting(textValue(SYS.PensionPayCostCode), account("Job", s.PENSIONTITLE)),
+        changedSetting(textValue(SYS.VacationPay), account("Office", payrollGlobals(s).VACATIONTITLE)),
+        changedSetting(textValue(SYS.SickPay), account("Office", payrollGlobals(s).SICKTITLE)),
+        changedSetting(textValue(SYS.PensionPay), account("Office", payrollGlobals(s).PENSIONTITLE)),
+        changedSetting(textValue(SYS.VacationPayCostCode), account("Job", payrollGlobals(s).VACATIONTITLE)),
+        changedSetting(textValue(SYS.SickPayCostCode), account("Job", payrollGlobals(s).SICKTITLE)),
+        changedSetting(textValue(SYS.PensionPayCostCode), account("Job", payrollGlobals(s).PENSIONTITLE)),
         changedSetting(textValue(SYS.FedTaxID), "Federal Tax ID"),
         changedSetting(textValue(SYS.FederalTax), "Federal Tax Withholding Account"),
         amountSetting(SYS.EXEMPTIONAMT, "Federal Personal Exemption Amount"),

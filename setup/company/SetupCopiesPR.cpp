@@ -3,10 +3,10 @@
 // window works on the caller's buffer and the setup window stores it.
 #include <algorithm>
 
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "setup/company/CompanySetup.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -6,7 +6,7 @@
 #include "setup/company/SetupWindow.h"
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/PRDED.h"

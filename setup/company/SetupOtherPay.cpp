@@ -3,7 +3,7 @@
 #include "setup/company/SetupWindow.h"
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 
 #if __has_include("suite/tesdata/PROTHER.h")

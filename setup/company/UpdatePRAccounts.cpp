@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "setup/company/CompanySetup.h"
 #include "setup/company/SetupWindow.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/pickers/Pickers.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 
@@ -109,15 +110,15 @@ void UpdatePRAccounts(Session& s)
         field("?SYS:FieldAccrualsMatch", SYS.FieldAccrualsMatch, 'F', true,
               fixed("Changed Job Accruals Deduction Matching Distribution from ")),
         field("?SYS:UnionAccruals", SYS.UnionAccruals, 'F', true, fixed("Changed Job Accruals Union Distribution from ")),
-        field("?SYS:VacationPay", SYS.VacationPay, 'P', false, office(&s.VACATIONTITLE)),
-        field("?SYS:SickPay", SYS.SickPay, 'P', false, office(&s.SICKTITLE)),
-        field("?SYS:PensionPay", SYS.PensionPay, 'P', false, office(&s.PENSIONTITLE)),
+        field("?SYS:VacationPay", SYS.VacationPay, 'P', false, office(&payrollGlobals(s).VACATIONTITLE)),
+        field("?SYS:SickPay", SYS.SickPay, 'P', false, office(&payrollGlobals(s).SICKTITLE)),
+        field("?SYS:PensionPay", SYS.PensionPay, 'P', false, office(&payrollGlobals(s).PENSIONTITLE)),
         field("?SYS:VacationPay2", SYS.VacationPay2, 'P', false, {}),
         field("?SYS:SickPay2", SYS.SickPay2, 'P', false, {}),
         field("?SYS:PensionPay2", SYS.PensionPay2, 'P', false, {}),
-        field("?SYS:VacationPayCostCode", SYS.VacationPayCostCode, 'p', false, job(&s.VACATIONTITLE), false),
-        field("?SYS:SickPayCostCode", SYS.SickPayCostCode, 'p', false, job(&s.SICKTITLE), false),
-        field("?SYS:PensionPayCostCode", SYS.PensionPayCostCode, 'p', false, job(&s.PENSIONTITLE), false),
+        field("?SYS:VacationPayCostCode", SYS.VacationPayCostCode, 'p', false, job(&payrollGlobals(s).VACATIONTITLE), false),
+        field("?SYS:SickPayCostCode", SYS.SickPayCostCode, 'p', false, job(&payrollGlobals(s).SICKTITLE), false),
+        field("?SYS:PensionPayCostCode", SYS.PensionPayCostCode, 'p', false, job(&payrollGlobals(s).PENSIONTITLE), false),
     };
     std::vector<std::string> uses;
     for (auto& f : fields)
@@ -246,7 +247,7 @@ void UpdatePRAccounts(Session& s)
         return Proceed;
     });
     w.afterSave([&] {
-        if (s.LOGUSERACTIVITY != 2)
+        if (payrollGlobals(s).LOGUSERACTIVITY != 2)
             return;
         for (std::size_t i = 0; i < fields.size(); ++i)
             if (const std::string now = fields[i].read(); fields[i].sentence && now != before[i])

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/FieldCase.h"
 #include "platform/window/Form.h"

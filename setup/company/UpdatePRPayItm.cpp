@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
@@ -18,6 +18,7 @@
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PROTHER.h"
 #include "suite/tesdata/PRPAYITM.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesjc/Tesjc.h"
 
 namespace tespr {
@@ -148,8 +149,8 @@ void UpdatePRPayItm(Session& s)
             return Proceed;
         if (job.empty())
             return Refuse;
-        if (s.JOBIDLEN > 0 && job.size() < std::size_t(s.JOBIDLEN))
-            job.append(std::size_t(s.JOBIDLEN) - job.size(), '0');
+        if (payrollGlobals(s).JOBIDLEN > 0 && job.size() < std::size_t(payrollGlobals(s).JOBIDLEN))
+            job.append(std::size_t(payrollGlobals(s).JOBIDLEN) - job.size(), '0');
         PRPI.JobID = job;
         if (!exists(s, JCH::KEYJOBID, PRPI.JobID)) {
             auto& JCH = s.buffer<JCHEADER>();

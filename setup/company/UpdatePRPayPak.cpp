@@ -2,7 +2,7 @@
 // opens, so that its items can be added before OK; cancelling it takes them away again.
 #include <string>
 
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/DetailList.h"

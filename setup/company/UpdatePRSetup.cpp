@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/FormTabs.h"
 #include "setup/company/CompanySetup.h"

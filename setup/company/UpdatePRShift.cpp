@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/FieldCase.h"

@@ -5,7 +5,7 @@
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Deductions.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRDED.h"
 
 namespace tespr {

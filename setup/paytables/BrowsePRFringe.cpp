@@ -3,7 +3,7 @@
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Fringes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/USERFILE.h"
 

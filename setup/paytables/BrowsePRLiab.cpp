@@ -1,7 +1,7 @@
 // General-liability codes, added, changed and deleted right in the list; also the code picker.
 #include "platform/window/Browse.h"
 #include "setup/paytables/Codes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/USERFILE.h"
 

@@ -5,7 +5,7 @@
 #include "setup/paytables/Codes.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/Codes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/USERFILE.h"
 

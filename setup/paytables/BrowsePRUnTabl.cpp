@@ -2,7 +2,7 @@
 // are kept in the union forms; nothing is changed here.
 #include "platform/window/Browse.h"
 #include "setup/paytables/Deductions.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
 

@@ -1,7 +1,7 @@
 // Workers' compensation codes, added, changed and deleted right in the list; also the code picker.
 #include "platform/window/Browse.h"
 #include "setup/paytables/Codes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRWC.h"
 #include "suite/tesdata/USERFILE.h"
 

@@ -1,7 +1,7 @@
 // What the code lists of this folder share beyond the platform's browse (inside this folder only).
 #pragma once
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 
 namespace tespr {

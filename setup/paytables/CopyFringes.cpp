@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/runtime/Picture.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "setup/paytables/Codes.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -1,6 +1,7 @@
 // Why a deduction cannot be deleted: the employees who carry it, as the delete check found them.
 #include <algorithm>
 
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "setup/paytables/Deductions.h"
 #include "platform/data/Records.h"

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Ui.h"
 
 namespace tespr {

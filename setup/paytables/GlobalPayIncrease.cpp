@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "setup/paytables/Codes.h"
 #include "suite/tesdata/PREMP.h"

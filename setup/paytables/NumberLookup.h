@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

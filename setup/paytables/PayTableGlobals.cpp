@@ -1,7 +1,7 @@
 // The data library's globals that other subsystems reach through the pay tables' public header.
+#include "platform/session/Session.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/Deductions.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

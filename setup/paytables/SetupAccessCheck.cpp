@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/library/Library.h"
+#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "platform/window/Ui.h"
 #include "suite/tesdata/USERFILE.h"

@@ -2,7 +2,7 @@
 // whose description and rate the row copies and may then change.
 #include "platform/window/CodeTable.h"
 #include "setup/paytables/Crafts.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRBCRAFT.h"
 #include "suite/tesdata/PRCTABLE.h"

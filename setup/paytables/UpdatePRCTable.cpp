@@ -5,7 +5,7 @@
 #include "platform/window/DetailList.h"
 #include "setup/paytables/Crafts.h"
 #include "setup/paytables/FiledRows.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRCTABLE.h"
 #include "suite/tesdata/PRCTDET.h"
 

@@ -4,7 +4,7 @@
 #include "platform/window/CodeTable.h"
 #include "platform/window/FieldCase.h"
 #include "setup/paytables/Crafts.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRCERT.h"
 
 namespace tespr {

@@ -10,8 +10,9 @@
 #include "platform/window/Form.h"
 #include "suite/pickers/Pickers.h"
 #include "setup/paytables/Deductions.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
@@ -150,7 +151,7 @@ void UpdatePRDed(Session& s)
     auto& PRD = s.buffer<PRDED>();
     const std::string opened = toImage(PRD);
     const auto& variant = s.slot<ProductVariant>();
-    const bool canada = s.COUNTRY == "Canada";
+    const bool canada = payrollGlobals(s).COUNTRY == "Canada";
 
     // The company record, read once.
     auto& SYS = s.buffer<SYSTEMS>();

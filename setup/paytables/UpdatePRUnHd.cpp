@@ -9,7 +9,7 @@
 #include "setup/paytables/FiledRows.h"
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/Deductions.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRUNHD.h"
 #include "suite/tesdata/PRUNTABL.h"
 #include "suite/tesdata/USERFILE.h"

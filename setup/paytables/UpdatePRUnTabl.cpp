@@ -12,7 +12,7 @@
 #include "setup/paytables/Fringes.h"
 #include "setup/paytables/Deductions.h"
 #include "setup/paytables/FiledRows.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRUNDET.h"
 #include "suite/tesdata/PRUNHD.h"

@@ -2,10 +2,10 @@
 #include "setup/taxtables/BracketRows.h"
 
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/DetailList.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRTAXTBL.h"
 
 namespace tespr {

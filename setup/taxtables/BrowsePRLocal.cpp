@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "setup/taxtables/Localities.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRLOCAL.h"
 

@@ -2,7 +2,7 @@
 #include "core/library/Library.h"
 #include "platform/window/Browse.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRSTATE.h"
 

@@ -3,16 +3,17 @@
 #include "platform/window/Browse.h"
 #include "setup/taxtables/Localities.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 
 void BrowsePRState(Session& s)
 {
     auto& PRS = s.buffer<PRSTATE>();
-    const bool canada = clipView(s.COUNTRY) == "Canada";
+    const bool canada = clipView(payrollGlobals(s).COUNTRY) == "Canada";
 
     BrowseWindow w(s, "BrowsePRState", canada ? "Province Setup" : "State Setup");
     w.help("html/SU_PR_Tax_Tables.htm");

@@ -1,10 +1,10 @@
 // The tax tables of one state, for another module to pick one. The state comes in REPORTFILTER; its value
 // is compared with each table's state, never read as part of an expression.
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "setup/taxtables/TaxTableForms.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -1,7 +1,7 @@
 // The exported procedures of the federal tax setup.
 #include "core/library/Library.h"
+#include "platform/session/Session.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

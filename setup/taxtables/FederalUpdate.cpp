@@ -15,12 +15,12 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "platform/data/Session.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {

@@ -1,9 +1,9 @@
 // The Oklahoma settings of a state tax table. They are fields of the table in the PRTAXTBL buffer: this
 // window writes no file, and the table form's OK or Cancel keeps or drops what was typed here.
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "setup/taxtables/TaxTableForms.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

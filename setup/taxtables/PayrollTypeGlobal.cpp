@@ -1,7 +1,7 @@
 // GLO:PAYROLLTYPE for the subsystems that reach the tax tables only through their public header.
+#include "platform/session/Session.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "setup/taxtables/TaxTables.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

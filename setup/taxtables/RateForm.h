@@ -6,11 +6,11 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/RateFields.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRSTATE.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

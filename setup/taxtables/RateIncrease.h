@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "setup/taxtables/RateFields.h"
 #include "platform/data/Records.h"

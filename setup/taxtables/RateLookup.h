@@ -3,7 +3,7 @@
 
 #include "platform/window/Browse.h"
 #include "platform/window/CodeTable.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 
 namespace tespr {
 

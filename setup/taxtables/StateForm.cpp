@@ -8,15 +8,15 @@
 #include <type_traits>
 
 #include "core/library/Library.h"
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "setup/taxtables/StateRates.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRTIMDET.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

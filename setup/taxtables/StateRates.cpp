@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRSTLIAB.h"
 #include "suite/tesdata/PRSTWC.h"

@@ -1,7 +1,7 @@
 // The exported windows of the state tax tables.
 #include "core/library/Library.h"
+#include "platform/session/Session.h"
 #include "setup/taxtables/TaxTableForms.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -5,16 +5,17 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 #include "platform/window/ListRows.h"
 #include "suite/pickers/Pickers.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "setup/taxtables/StateTaxes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRTAXTBL.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 
@@ -288,7 +289,7 @@ void UpdatePRFed(Session& s)
 
     w.afterSave([&] {
         s.slot<PayrollTypeGlobal>().PAYROLLTYPE = SYS.PAYROLLTYPE;
-        if (s.LOGUSERACTIVITY != 2)
+        if (payrollGlobals(s).LOGUSERACTIVITY != 2)
             return;
         for (std::size_t i = 0; i < logged.size(); ++i)
             if (auto now = logged[i].read(); now != before[i])

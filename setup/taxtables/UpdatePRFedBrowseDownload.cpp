@@ -3,11 +3,11 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -2,17 +2,17 @@
 // brackets as rows of the one 'CF' table, edited in place in the list and written as each edit ends.
 #include "core/library/Library.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/Kits.h"
 #include "platform/window/DetailList.h"
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -2,15 +2,15 @@
 // Bracket rows are written by their own form at once; the table row is written by OK. A new table that is
 // cancelled takes the rows given it along, so that the next new table (which may get its number) starts
 // empty.
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

@@ -1,11 +1,11 @@
 // One bracket row of a federal withholding table: its minimum and rate. Any values are taken as typed;
 // the posting service reads the brackets in key order.
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRTAXITM.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

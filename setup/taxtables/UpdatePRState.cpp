@@ -10,7 +10,7 @@
 #include "setup/taxtables/StateRates.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "setup/taxtables/TaxTableForms.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"

@@ -2,13 +2,13 @@
 // state buffer, which the state form saves (or discards) itself.
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 #include "suite/pickers/Pickers.h"
 #include "setup/taxtables/RateFields.h"
 #include "setup/taxtables/StateRates.h"
 #include "platform/data/Records.h"
 #include "suite/tesdata/PRSTATE.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

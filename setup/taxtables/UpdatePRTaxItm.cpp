@@ -1,11 +1,11 @@
 // One bracket row of a state table with the federal tax that may be deducted in its range. The deductible
 // amount keeps two codes: 10000.00 for all federal tax and 0 for none.
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "setup/taxtables/BracketRows.h"
 #include "setup/taxtables/TaxTableForms.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRTAXITM.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 

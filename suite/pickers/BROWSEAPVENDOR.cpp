@@ -2,7 +2,7 @@
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APVENDOR.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 
 namespace tespr {
 

@@ -1,5 +1,5 @@
 // The fiscal period picker: the ledger's periods, latest first.
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/GLFISCAL.h"

@@ -1,7 +1,7 @@
 // The ledger account picker.
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 
 namespace tespr {

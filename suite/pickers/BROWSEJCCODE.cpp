@@ -1,7 +1,7 @@
 // The cost code picker; opens on the code in the buffer.
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/JCCODE.h"
 
 namespace tespr {

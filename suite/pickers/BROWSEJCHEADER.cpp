@@ -1,7 +1,7 @@
 // The job picker.
 #include "platform/window/Browse.h"
 #include "suite/pickers/Pickers.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/JCHEADER.h"
 
 namespace tespr {

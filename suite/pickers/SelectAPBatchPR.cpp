@@ -3,7 +3,7 @@
 #include "suite/pickers/Pickers.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APINVB.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 
 namespace tespr {
 

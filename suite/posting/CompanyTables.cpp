@@ -8,6 +8,7 @@
 
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPL.h"
 #include "suite/tesdata/PRLOCAL.h"

@@ -5,6 +5,7 @@
 
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/NETUSER.h"

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
@@ -29,6 +30,7 @@
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/PRUNTRAN.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
@@ -127,7 +129,7 @@ void postBatches(Session& s)
         message(s, failure, failedCaption, Icon::Exclamation);
         return;
     }
-    s.POSTTYPE = 99;
+    payrollGlobals(s).POSTTYPE = 99;
     if (g.progress)
         g.progress(g.postedEmployees, true);
 }
@@ -155,7 +157,7 @@ void postChecks(Session& s)
     }
     std::string failure;
     if (runInside(s, *t, postPrintedChecks, failure))
-        s.POSTTYPE = 99;
+        payrollGlobals(s).POSTTYPE = 99;
     else
         message(s, failure, failedCaption, Icon::Exclamation);
 }
@@ -164,8 +166,8 @@ void postChecks(Session& s)
 
 void POSTINGCONTROL(Session& s)
 {
-    const int type = s.POSTTYPE;
-    s.POSTTYPE = 0;
+    const int type = payrollGlobals(s).POSTTYPE;
+    payrollGlobals(s).POSTTYPE = 0;
     switch (type) {
     case 1: postBatches(s); break;
     case 7: postChecks(s); break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"

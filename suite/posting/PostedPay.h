@@ -12,6 +12,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PRFRINGE.h"

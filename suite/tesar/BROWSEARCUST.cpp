@@ -1,6 +1,6 @@
 // The customer picker; opens on the customer in the buffer.
 #include "platform/window/Browse.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesar/Tesar.h"
 #include "suite/tesdata/ARCUST.h"
 

@@ -18,6 +18,6 @@ const Schema& RecordInfo<GLBAL>::schema()
     return schema;
 }
 const bool GLBAL_registered = registerFile(
-    "GLBAL", FileEntry{&schemaOf<GLBAL>, [](Session& s) -> void* { return &s.buffer<GLBAL>(); },
+    "GLBAL", FileEntry{&schemaOf<GLBAL>, [](DataSession& s) -> void* { return &s.buffer<GLBAL>(); },
                               &fileBuffer<GLBAL>});
 }

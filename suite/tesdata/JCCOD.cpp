@@ -18,6 +18,6 @@ const Schema& RecordInfo<JCCOD>::schema()
     return schema;
 }
 const bool JCCOD_registered = registerFile(
-    "JCCOD", FileEntry{&schemaOf<JCCOD>, [](Session& s) -> void* { return &s.buffer<JCCOD>(); },
+    "JCCOD", FileEntry{&schemaOf<JCCOD>, [](DataSession& s) -> void* { return &s.buffer<JCCOD>(); },
                               &fileBuffer<JCCOD>});
 }

@@ -18,6 +18,6 @@ const Schema& RecordInfo<JCCOH>::schema()
     return schema;
 }
 const bool JCCOH_registered = registerFile(
-    "JCCOH", FileEntry{&schemaOf<JCCOH>, [](Session& s) -> void* { return &s.buffer<JCCOH>(); },
+    "JCCOH", FileEntry{&schemaOf<JCCOH>, [](DataSession& s) -> void* { return &s.buffer<JCCOH>(); },
                               &fileBuffer<JCCOH>});
 }

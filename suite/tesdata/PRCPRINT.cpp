@@ -21,7 +21,7 @@ struct WaitingPrintRecords {
 
 // Writes the waiting records in one SQLite transaction. A record refused leaves the others stored, as a
 // write of its own would.
-int writeWaiting(Session& s)
+int writeWaiting(DataSession& s)
 {
     auto& w = s.slot<WaitingPrintRecords>();
     if (w.rows.empty())
@@ -45,7 +45,7 @@ int writeWaiting(Session& s)
 }
 
 // A job is its session's connection: unique among the live sessions of every process.
-std::string jobOf(Session& s)
+std::string jobOf(DataSession& s)
 {
     Database* db = s.database();
     return db ? db->owner() : std::string();
@@ -58,7 +58,7 @@ int removeJob(Database& db, const std::string& job)
 
 // The jobs of sessions that ended or were killed are nobody's any more; without this they would stay for
 // good. One read per job: the walk jumps from each job to the next.
-int removeEndedJobs(Session& s, Database& db, const std::string& mine)
+int removeEndedJobs(DataSession& s, Database& db, const std::string& mine)
 {
     Alias<PRCPRINT> a(s);
     std::vector<std::string> ended;
@@ -77,7 +77,7 @@ int removeEndedJobs(Session& s, Database& db, const std::string& mine)
 }
 }
 
-int emptyPrintJob(Session& s)
+int emptyPrintJob(DataSession& s)
 {
     // Waiting records are this job's too: they go unwritten.
     s.slot<WaitingPrintRecords>().rows.clear();
@@ -89,7 +89,7 @@ int emptyPrintJob(Session& s)
     });
 }
 
-int addPrintRecord(Session& s)
+int addPrintRecord(DataSession& s)
 {
     auto& PRCP = s.buffer<PRCPRINT>();
     PRCP.RecordID = 0;
@@ -101,19 +101,19 @@ int addPrintRecord(Session& s)
     return w.rows.size() < groupSize ? err::None : writeWaiting(s);
 }
 
-PrintRecordBatch::PrintRecordBatch(Session& s) : s_(&s) { ++s.slot<WaitingPrintRecords>().batches; }
+PrintRecordBatch::PrintRecordBatch(DataSession& s) : s_(&s) { ++s.slot<WaitingPrintRecords>().batches; }
 
 int PrintRecordBatch::close()
 {
     if (!s_)
         return err::None;
-    Session& s = *s_;
+    DataSession& s = *s_;
     s_ = nullptr;
     auto& w = s.slot<WaitingPrintRecords>();
     return --w.batches == 0 ? writeWaiting(s) : err::None;
 }
 
-View<PRCPRINT> walkPrintJob(Session& s)
+View<PRCPRINT> walkPrintJob(DataSession& s)
 {
     writeWaiting(s);
     return walk(s, PRCP::KEYPRINTJOB).where(&PRCPRINT::PrintJob, Condition::Eq, jobOf(s));

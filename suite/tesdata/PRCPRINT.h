@@ -101,10 +101,10 @@ namespace tespr {
 TESPR_RECORD(PRCPRINT, PRCP);
 
 // This session's print job. Deletes its print records (and no other session's).
-int emptyPrintJob(Session& s);
+int emptyPrintJob(DataSession& s);
 // Adds the PRCP buffer to this session's print job, numbered by the file. While a PrintRecordBatch is open
 // the record may wait in the session to be written with the next group.
-int addPrintRecord(Session& s);
+int addPrintRecord(DataSession& s);
 
 // The file stays out of any running transaction, so each record it takes is a commit of its own. While one
 // of these is open, the session's records are written a group at a time instead, each group one commit.
@@ -112,7 +112,7 @@ int addPrintRecord(Session& s);
 // only records nobody else could see.
 class PrintRecordBatch {
 public:
-    explicit PrintRecordBatch(Session& s);
+    explicit PrintRecordBatch(DataSession& s);
     ~PrintRecordBatch() { close(); }
     PrintRecordBatch(const PrintRecordBatch&) = delete;
     PrintRecordBatch& operator=(const PrintRecordBatch&) = delete;
@@ -120,9 +120,9 @@ public:
     int close();
 
 private:
-    Session* s_;
+    DataSession* s_;
 };
 // This session's print records in the order they were added, read into the PRCP buffer:
 // `for (auto& r : walkPrintJob(s)) ...`.
-View<PRCPRINT> walkPrintJob(Session& s);
+View<PRCPRINT> walkPrintJob(DataSession& s);
 }

@@ -1,6 +1,6 @@
 // The cost categories of one piece of equipment (EQUIPFIELD): its rows of the equipment cost file.
 #include "platform/window/Browse.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/EQCOST.h"
 #include "suite/teseq/Teseq.h"
 #include "suite/tesmisc/Tesmisc.h"

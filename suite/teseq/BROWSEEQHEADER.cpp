@@ -1,6 +1,6 @@
 // The equipment picker; opens on the equipment in the buffer.
 #include "platform/window/Browse.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/EQHEADER.h"
 #include "suite/teseq/Teseq.h"
 

@@ -4,8 +4,8 @@
 #include "platform/data/Database.h"
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesgl/Tesgl.h"
 

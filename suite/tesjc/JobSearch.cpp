@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesjc/Tesjc.h"

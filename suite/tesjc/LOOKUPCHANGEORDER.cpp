@@ -2,7 +2,7 @@
 // TEST, its change order's number in JOBFIELD and its cost code in REPORTFILTER; a close answers TEST 0,
 // so that nothing picked earlier is taken again.
 #include "platform/window/Browse.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/JCCOD.h"
 #include "suite/tesdata/JCCOH.h"
 #include "suite/tesjc/Tesjc.h"

@@ -2,8 +2,8 @@
 // and note what they were asked to do so that the callers can be checked.
 #include "suite/tesm2/Tesm2.h"
 
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 
 namespace tespr {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/data/Session.h"
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/SYSTEMS.h"

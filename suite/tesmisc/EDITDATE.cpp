@@ -1,7 +1,7 @@
 // The date keys of the suite's date fields.
-#include "platform/data/Session.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Date.h"
+#include "platform/session/Session.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 #include <algorithm>

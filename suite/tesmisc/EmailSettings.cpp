@@ -5,13 +5,13 @@
 #include "suite/tesmisc/Tesmisc.h"
 
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/net/Net.h"
 #include "platform/report/PdfEmailer.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/CompanySecrets.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/USERFILE.h"
 

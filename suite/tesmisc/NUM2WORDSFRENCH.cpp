@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "platform/data/Session.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -2,7 +2,7 @@
 // was asked for and changes nothing.
 #include "suite/tesmisc/Tesmisc.h"
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 #include "suite/tesdata/PRTRANS.h"
 

@@ -6,12 +6,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "platform/data/Session.h"
 #include "platform/data/File.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Control.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PREMP.h"

@@ -1,7 +1,7 @@
 #include "suite/tesmisc/Tesmisc.h"
 
 #include "platform/runtime/Shell.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

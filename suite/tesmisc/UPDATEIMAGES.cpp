@@ -2,8 +2,8 @@
 // the caller's list left in the buffer. The file and its stored copy are not touched here.
 #include "suite/tesmisc/Tesmisc.h"
 
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/window/CalendarButton.h"
 #include "platform/window/Form.h"
 #include "suite/tesdata/IMAGES.h"

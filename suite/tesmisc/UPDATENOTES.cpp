@@ -2,8 +2,8 @@
 // caller names, changed or deleted as the caller's list asks.
 #include "suite/tesmisc/Tesmisc.h"
 
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/demo/Demo.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/secrets/Secrets.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPHST.h"

@@ -5,7 +5,7 @@
 
 #include "app/demo/Demo.h"
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Picture.h"
 #include "suite/tesdata/PROTHER.h"
 #include "suite/tesdata/PRHCKDET.h"

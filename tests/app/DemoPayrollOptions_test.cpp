@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/demo/Demo.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"

@@ -4,7 +4,7 @@
 
 #include "app/demo/Demo.h"
 #include "suite/tesdata/PRSTATE.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

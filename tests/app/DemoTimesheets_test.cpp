@@ -6,7 +6,7 @@
 
 #include "app/demo/Demo.h"
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Picture.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRTAXTBL.h"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/check-layering.sh passes on the tree as it is, and fails on a copy of the tree's sources with one
 # fault planted: an include or a link up a floor, two targets of one floor linking each other, the company
-# database's parts included outside it.
+# database's parts included outside it, the platform's data layer including a window.
 # Usage: check_layering_test.sh SOURCE_DIR
 set -euo pipefail
 root=$(cd "${1:?the source tree}" && pwd)
@@ -71,6 +71,9 @@ case_ "a link up a floor written with target_link_libraries" \
 case_ "two suite services link each other" \
     'link each other round a loop: tespr_tesjc tespr_tesmisc$' \
     'sed -i "s/DEPS tespr_secrets/DEPS tespr_secrets tespr_tesjc/" suite/tesmisc/CMakeLists.txt'
+case_ "the platform's data layer includes a window" \
+    '^platform/data/File.cpp:[0-9]+: includes platform/window/Browse.h, but the platform.s data stands only on runtime$' \
+    'echo "#include \"platform/window/Browse.h\"" >>platform/data/File.cpp'
 case_ "a window reaches into the company database's parts" \
     '^suite/tesmisc/Services.cpp:[0-9]+: includes platform/data/SqliteConnection.h, which is internal to platform/data' \
     'echo "#include \"platform/data/SqliteConnection.h\"" >>suite/tesmisc/Services.cpp'

@@ -14,6 +14,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Records.h"
 #include "platform/data/Relations.h"
+#include "platform/session/Session.h"
 
 namespace tespr::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/data/Session.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/Session.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 
 namespace tespr::testing {

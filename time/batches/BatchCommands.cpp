@@ -10,6 +10,7 @@
 #include "suite/tesdata/NETUSER.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERFILE.h"
 #include "time/batches/BatchInUse.h"
 #include "time/batches/ExecutiveEntries.h"
@@ -140,7 +141,7 @@ void InsertTimesheet(ProcessingWindow& pw)
     Session& s = pw.s;
     auto& PRB = s.buffer<PRBATCH>();
     pw.refreshBatch();
-    s.POSTTYPE = PRB.ALLOWOVERTIME;
+    payrollGlobals(s).POSTTYPE = PRB.ALLOWOVERTIME;
     if (PRB.BatchID == 0) {
         refused(pw, "You cannot enter timesheets unless a valid |batch is created and highlighted.",
                 "Missing Timesheet Batch");
@@ -196,7 +197,7 @@ void changeTimesheetRow(ProcessingWindow& pw, EntryTab tab)
     }
     auto& PRB = s.buffer<PRBATCH>();
     pw.refreshBatch();
-    s.POSTTYPE = PRB.ALLOWOVERTIME;
+    payrollGlobals(s).POSTTYPE = PRB.ALLOWOVERTIME;
     if (!WarnBatchInUse(s))
         return;
     MarkBatchInUse(s);

@@ -1,6 +1,6 @@
 // The batch procedures in the procedure table, and the module's shared values.
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "time/batches/Batches.h"
 #include "time/batches/BatchWork.h"
 

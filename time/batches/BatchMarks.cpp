@@ -2,8 +2,8 @@
 #include "time/batches/BatchMarks.h"
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/NETUSER.h"
 

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/posting/Posting.h"
 #include "time/batches/BatchMarks.h"

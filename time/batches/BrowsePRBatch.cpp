@@ -9,6 +9,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/JCHEADER.h"

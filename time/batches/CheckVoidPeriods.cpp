@@ -1,8 +1,8 @@
 // Whether a void of the tagged batches reaches back into a closed fiscal period; the posting service
 // decides what that means.
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRTIMHD.h"

@@ -1,5 +1,5 @@
 // The question before a timesheet becomes a handcheck: the change cannot be taken back.
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "time/batches/Batches.h"
 

@@ -1,8 +1,8 @@
 // The Delete button of the batch list: removes the unposted entries of the highlighted batch in one
 // transaction, and then, when the clerk chose so, lets the window delete the batch itself.
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/ARINVC.h"
 #include "suite/tesdata/IMAGES.h"

@@ -2,8 +2,8 @@
 // own words and removes what hangs on the entry (commission links, notes, attachments) in one transaction,
 // then lets the window delete the entry itself.
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/ARINVC.h"
 #include "suite/tesdata/IMAGES.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/ARINVC.h"
 #include "suite/tesdata/IMAGES.h"
@@ -15,6 +15,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "time/batches/BatchMarks.h"
 #include "time/batches/BatchWork.h"
@@ -136,7 +137,7 @@ void removeAttachmentFiles(Session& s, const std::vector<std::uint32_t>& images)
 
 void logDeletedHeader(Session& s, const PRTIMHD& h)
 {
-    if (s.LOGUSERACTIVITY != 2)
+    if (payrollGlobals(s).LOGUSERACTIVITY != 2)
         return;
     Alias<PREMP> e(s);
     e.EmployeeID = h.EmployeeID;

@@ -6,7 +6,7 @@
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PREMP.h"
 

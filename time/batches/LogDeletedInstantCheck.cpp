@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/CONTROL.h"
 #include "suite/tesdata/NETUSER.h"
 #include "suite/tesdata/POSTLOG.h"

@@ -12,9 +12,9 @@
 
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/IMAGES.h"

@@ -11,11 +11,11 @@
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Ui.h"
 #include "platform/window/Messages.h"
 #include "setup/taxtables/TaxTables.h"
@@ -29,6 +29,7 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTIMHDJ.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -145,7 +146,7 @@ bool januaryReminder(Session& s)
     std::string text = "Have you updated your Federal Tax Withholding Tables |for the " +
                        std::to_string(today.year()) + " tax year? |" +
                        "If you have not, please go to Setup > Accounting Options >|";
-    if (s.COUNTRY != "Canada")
+    if (payrollGlobals(s).COUNTRY != "Canada")
         text += std::string("Payroll Options > Federal Taxes and click the 'Automatic|") + "Update button. |" +
                 "You should also check to make sure your state tax tables|" + "are current.";
     else
@@ -370,7 +371,7 @@ struct MarkRelease {
 void afterPostingUpkeep(Session& s)
 {
     RollForwardRepeatingBatches(s);
-    s.POSTTYPE = 0;
+    payrollGlobals(s).POSTTYPE = 0;
     RebuildJobTimesheetHeaders(s);
     UpdateJobLastPayrollDates(s);
 }
@@ -444,14 +445,14 @@ void PostTaggedBatches(Session& s, const BatchWindowLink& window)
     if (user.BackupBeforePosting)
         callProcedure(s, "PREPOSTBACKUP@F");
     CheckVoidPeriods(s);
-    s.POSTTYPE = 1;
+    payrollGlobals(s).POSTTYPE = 1;
     g.upkeep = afterPostingUpkeep;
     callProcedure(s, "POSTINGCONTROL@F");
     g.upkeep = nullptr;
 
-    const bool posted = s.POSTTYPE == 99;
+    const bool posted = payrollGlobals(s).POSTTYPE == 99;
     if (posted) {
-        s.POSTTYPE = 0;
+        payrollGlobals(s).POSTTYPE = 0;
         if (window.refreshAll)
             window.refreshAll();
         if (window.pressLater)

@@ -16,6 +16,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "core/definitions/Definitions.h"
+#include "platform/session/Session.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/EQHEADER.h"

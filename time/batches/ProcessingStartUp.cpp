@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Ui.h"
 #include "suite/tesdata/ARINV.h"
 #include "suite/tesdata/ARINVB.h"

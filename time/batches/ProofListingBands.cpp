@@ -9,6 +9,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "core/definitions/Definitions.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "time/batches/ProofListing.h"
 

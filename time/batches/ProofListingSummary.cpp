@@ -8,6 +8,7 @@
 #include "platform/report/Frame.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"

@@ -1,5 +1,5 @@
 // The equipment usage log batch picker of the batch form.
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/window/Browse.h"
 #include "suite/tesdata/EQBATCH.h"
 #include "time/batches/BatchWork.h"

@@ -1,6 +1,6 @@
 // The refusal of a posting that may write invoices into a payables batch another clerk has open.
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "time/batches/PostingChecks.h"
 

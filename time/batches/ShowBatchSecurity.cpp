@@ -2,8 +2,8 @@
 // shows its entries read-only (Secure 1) or hides them (Secure 2).
 #include <string_view>
 
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "time/batches/BatchMarks.h"

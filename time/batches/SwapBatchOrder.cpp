@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "time/batches/BatchWork.h"
 

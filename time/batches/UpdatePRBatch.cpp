@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/CompanySecrets.h"
 #include "platform/window/FieldCase.h"

@@ -1,7 +1,7 @@
 // "Update Default Values" of a grid row: the line codes window over the row in edit.
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesmisc/Tesmisc.h"

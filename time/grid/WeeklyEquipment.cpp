@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/FieldCase.h"
 #include "platform/window/Form.h"

@@ -1,7 +1,7 @@
 // Asks for the hours worked when a per-hour standard deduction meets a check without hours; the hours are
 // left in the timesheet module for the caller.
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "time/handchecks/HandChecks.h"
 #include "time/lines/TimesheetLines.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/Form.h"

@@ -1,6 +1,6 @@
 // The batch picker of the void windows: every batch, whatever its kind, answering with the picked one in
 // the PRBATCH buffer.
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/window/Browse.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "time/handchecks/HandChecks.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"
 #include "suite/tesdata/PRDED.h"

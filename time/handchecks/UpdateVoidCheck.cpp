@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Form.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/data/File.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/PRTIMDET.h"

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "time/lines/TimesheetLines.h"
 
 namespace tespr {
@@ -26,7 +27,7 @@ void DefaultEquipmentDestination(Session& s, PRTIMDET& line)
         line.EQUIPMENTDETAILTYPE = "Job";
         line.EquipmentJob = line.JobID;
         const std::string cc = line.CostCode.str();
-        const auto n = std::size_t(std::max(s.COSTCODELEN, 0));
+        const auto n = std::size_t(std::max(payrollGlobals(s).COSTCODELEN, 0));
         const std::string equipmentCode =
             cutTo(cc, n) + "E" + sub(cc, long(n) + 2, 3);
         // Only a code the cost code file has, read in its entry-mask order from the code built.
@@ -41,7 +42,7 @@ void DefaultEquipmentDestination(Session& s, PRTIMDET& line)
 
 bool CompleteEquipmentCostCode(Session& s, PRTIMDET& line)
 {
-    const auto n = std::size_t(std::max(s.COSTCODELEN, 0));
+    const auto n = std::size_t(std::max(payrollGlobals(s).COSTCODELEN, 0));
     const std::string code = clip(line.EquipmentCostCode.view());
     if (n > 0 && utf8Length(code) == n)
         line.EquipmentCostCode = code + "E";

@@ -4,8 +4,8 @@
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
 #include "suite/tesdata/EQHEADER.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/PREMP.h"

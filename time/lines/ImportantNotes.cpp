@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/NOTES.h"
 #include "time/lines/TimesheetLines.h"

@@ -2,6 +2,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/ARCUST.h"
 #include "suite/tesdata/EQCODE.h"
@@ -15,6 +16,7 @@
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesjc/Tesjc.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "time/lines/TimesheetLines.h"
@@ -189,7 +191,7 @@ void CompleteCostCodeEntry(Session& s)
 {
     auto& PRTD = s.buffer<PRTIMDET>();
     dataArguments(s).JOBFIELD = PRTD.JobID.str();
-    PRTD.CostCode = CompleteCostCode(PRTD.CostCode.view(), s.COSTCODELEN);
+    PRTD.CostCode = CompleteCostCode(PRTD.CostCode.view(), payrollGlobals(s).COSTCODELEN);
 }
 
 bool CompleteJobEntry(Session& s, double pickerAt)
@@ -202,8 +204,8 @@ bool CompleteJobEntry(Session& s, double pickerAt)
         return false;
     }
     // The name search comes first, so a short number found in a job's name is taken as that job.
-    if (!job.empty() && s.JOBIDLEN > 0 && job.size() < std::size_t(s.JOBIDLEN))
-        job.append(std::size_t(s.JOBIDLEN) - job.size(), '0');
+    if (!job.empty() && payrollGlobals(s).JOBIDLEN > 0 && job.size() < std::size_t(payrollGlobals(s).JOBIDLEN))
+        job.append(std::size_t(payrollGlobals(s).JOBIDLEN) - job.size(), '0');
     PRTD.JobID = job;
     dataArguments(s).JOBFIELD = job;
     return true;

@@ -2,8 +2,8 @@
 // regular rate gives. The checks talk to the user through the LineCheckWindow the form passes, so every
 // line form runs the same checks.
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
+#include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/GLMASTER.h"

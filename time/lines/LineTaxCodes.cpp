@@ -8,7 +8,7 @@
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
 #include "setup/paytables/PayTables.h"

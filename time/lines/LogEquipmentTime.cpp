@@ -3,7 +3,7 @@
 // calling line form saves the line, and Cancel puts back what the window found.
 #include <string>
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/CodeTable.h"
 #include "platform/window/Form.h"
 #include "suite/tesdata/PRTIMDET.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

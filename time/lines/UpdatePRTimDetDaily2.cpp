@@ -1,6 +1,6 @@
 // "Update Default Values" of a line form: the tax and accrual codes of the line in the PRTIMDET buffer.
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "time/lines/TimesheetLines.h"
 

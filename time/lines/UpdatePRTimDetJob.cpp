@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -20,6 +20,7 @@
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHDJ.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -239,7 +240,7 @@ void UpdatePRTimDetJob(Session& s)
     // Cost code: completed as typed, picked when not on the job, refused when inactive; its change order is
     // the one picked for this line, its defaults and notes follow.
     w.onAccepted("?PRTD:CostCode", [&]() -> Reply {
-        PRTD.CostCode = CompleteCostCode(PRTD.CostCode.view(), s.COSTCODELEN);
+        PRTD.CostCode = CompleteCostCode(PRTD.CostCode.view(), payrollGlobals(s).COSTCODELEN);
         if (w.inOkPass())
             return Proceed;
         if (!PRTD.CostCode.empty()) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"
 #include "suite/tesdata/ARCUST.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"
@@ -18,6 +18,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHDJ.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERFILE.h"
 #include "time/lines/JobTimesheet.h"
 #include "time/lines/TimesheetLines.h"
@@ -169,8 +170,8 @@ void UpdatePRTimHdJob(Session& s)
     auto checkJob = [&]() -> Reply {
         std::string job = clip(PRTHJ.JobID.view());
         const bool okPass = w.inOkPass();
-        if (!okPass && !job.empty() && s.JOBIDLEN > 0 && job.size() < std::size_t(s.JOBIDLEN))
-            PRTHJ.JobID = job = job + std::string(std::size_t(s.JOBIDLEN) - job.size(), '0');
+        if (!okPass && !job.empty() && payrollGlobals(s).JOBIDLEN > 0 && job.size() < std::size_t(payrollGlobals(s).JOBIDLEN))
+            PRTHJ.JobID = job = job + std::string(std::size_t(payrollGlobals(s).JOBIDLEN) - job.size(), '0');
         JCH.JOBID = job;
         if (!okPass && !job.empty() && get(s, JCH::KEYJOBID) != err::None) {
             if (w.run(1, SelectRecord) != RequestCompleted) {

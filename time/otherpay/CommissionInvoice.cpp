@@ -2,6 +2,7 @@
 // customer is not an error: the texts stay blank and the amounts zero.
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/ARCUST.h"
 #include "suite/tesdata/ARINV.h"
 #include "suite/tesdata/ARINVB.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PROTHER.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "time/lines/TimesheetLines.h"

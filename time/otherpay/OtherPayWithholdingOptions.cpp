@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRPRIOR.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Form.h"
 #include "suite/tesdata/ARINVC.h"
 #include "suite/tesdata/PRTIMDET.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/FileSource.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Browse.h"
 #include "suite/tesdata/ARINVC.h"

@@ -1,7 +1,7 @@
 // The plain update form of one commission row. It has no entry fields: OK writes the row in the buffer
 // back as it is (or adds or deletes it, as asked); Cancel and a view write nothing.
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/window/Form.h"
 #include "suite/tesdata/ARINVC.h"
 #include "time/otherpay/OtherPayLines.h"

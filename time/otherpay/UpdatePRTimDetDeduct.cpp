@@ -8,9 +8,9 @@
 #include <string>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/CalendarButton.h"
 #include "platform/window/CodeLookup.h"

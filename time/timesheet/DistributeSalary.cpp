@@ -4,7 +4,7 @@
 #include "time/timesheet/Timesheet.h"
 #include "time/timesheet/SalaryDistribution.h"
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMHD.h"

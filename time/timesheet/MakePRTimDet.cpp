@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "time/lines/TimesheetLines.h"

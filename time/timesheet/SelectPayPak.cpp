@@ -6,8 +6,8 @@
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/TreeList.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/JCHEADER.h"

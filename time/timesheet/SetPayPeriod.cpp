@@ -2,7 +2,7 @@
 // Only a new timesheet's first period is proposed (today); no rule is checked, a blank date stands.
 #include "time/timesheet/Timesheet.h"
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/CalendarButton.h"
 #include "platform/window/Window.h"
 #include "time/lines/TimesheetLines.h"

@@ -4,8 +4,8 @@
 #include "time/timesheet/Timesheet.h"
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"

@@ -5,8 +5,8 @@
 #include "time/timesheet/Timesheet.h"
 
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Decimal.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMPD.h"
 

@@ -1,5 +1,5 @@
 // A bare window over the open timesheet form's weekly grid rows, as the form's weekly list shows them.
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "time/lines/TimesheetLines.h"

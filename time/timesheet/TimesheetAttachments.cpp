@@ -2,8 +2,8 @@
 // dropped while the tab is shown (each dropped path whole), deleted with their stored copies, and those of
 // an abandoned timesheet removed.
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/DetailList.h"
 #include "suite/tesdata/IMAGES.h"

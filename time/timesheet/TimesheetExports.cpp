@@ -3,7 +3,7 @@
 #include "time/timesheet/Timesheet.h"
 #include "time/timesheet/SalaryDistribution.h"
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "suite/tesdata/PRTIMHDJ.h"
 #include "time/timesheet/GridList.h"

@@ -1,6 +1,7 @@
 // What the timesheet form's lines list shows of a line's distribution, and the help topic of each tab.
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "time/timesheet/TimesheetForm.h"
 
 namespace tespr {

@@ -1,8 +1,8 @@
 // The timesheet's notes: the Notes tab's list with its tags, send-to and print, the tab's weight, the
 // employee's important notes and the notes of an abandoned timesheet.
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/DetailList.h"
 #include "platform/window/ListTags.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/DetailList.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PRHCKDET.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/DetailList.h"
 #include "suite/tesdata/PRTIMHDJ.h"
 #include "suite/tesdata/USERFILE.h"

@@ -1,8 +1,8 @@
 // The timesheet form: one employee's timesheet in one batch, its lines on eight tabs, their totals, added,
 // changed, viewed or deleted. The employee entry, the totals and the save live beside it.
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/DetailList.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/DetailList.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "time/timesheet/PayPackage.h"

@@ -3,7 +3,7 @@
 #include "time/timesheet/TimeCalendar.h"
 #include "time/timesheet/Timesheet.h"
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/Window.h"
 

@@ -10,9 +10,9 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/data/Relations.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Halt.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 #include "tests/core/definitions/TestFamily.h"
 

@@ -15,7 +15,7 @@
 #include "tests/core/definitions/TestFamily.h"
 #include "core/host/tespr.h"
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/net/Net.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/runtime/Clock.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr::crawler {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/data/Records.h"
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 namespace tespr::crawler {
 namespace {

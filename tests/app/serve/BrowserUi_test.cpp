@@ -10,10 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/serve/BrowserUi.h"
+#include "platform/session/Session.h"
 #include "tests/app/serve/PublishedState.h"
 #include "app/serve/CompanyFiles.h"
 #include "app/serve/StateJson.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Clock.h"
 #include "platform/window/Window.h"
 

@@ -17,6 +17,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Paths.h"
 #include "platform/secrets/Secrets.h"
+#include "platform/session/Session.h"
 #include "tests/app/serve/ServeClients.h"
 #include "tests/checks/paychecks/CheckRunFixture.h"
 

@@ -13,9 +13,9 @@
 
 #include "app/serve/BrowserUi.h"
 #include "app/serve/CompanyFiles.h"
+#include "platform/session/Session.h"
 #include "tests/app/serve/PublishedState.h"
 #include "core/library/Library.h"
-#include "platform/data/Session.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/window/Kits.h"

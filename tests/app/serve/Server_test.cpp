@@ -20,7 +20,7 @@
 #include "app/serve/Menu.h"
 #include "app/serve/Server.h"
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Paths.h"
 #include "platform/secrets/Secrets.h"
 #include "suite/tesdata/PRSTATE.h"

@@ -24,7 +24,7 @@
 #include "app/serve/Server.h"
 #include "core/library/Library.h"
 #include "platform/data/Database.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/report/Designer.h"
 #include "platform/runtime/Paths.h"
 #include "platform/secrets/Secrets.h"

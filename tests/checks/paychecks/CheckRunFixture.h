@@ -19,7 +19,7 @@
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
 #include "platform/data/File.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
@@ -33,6 +33,7 @@
 #include "suite/tesdata/PRDDEP.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -227,11 +228,11 @@ inline void seedPostedWeek(TestCompany& c, int employees = weekEmployees)
     c.add(NETUSER{.UserID = "JQ", .CompanyID = "DEMO"});
     c.add(NETUSER{.UserID = "KB", .CompanyID = "DEMO"});
     postingGlobals(s).TAGQUE = {1};
-    s.POSTTYPE = 1;
+    payrollGlobals(s).POSTTYPE = 1;
     POSTINGCONTROL(s);
-    if (s.POSTTYPE != 99)
+    if (payrollGlobals(s).POSTTYPE != 99)
         throw std::runtime_error("the week could not be posted");
-    s.POSTTYPE = 0;
+    payrollGlobals(s).POSTTYPE = 0;
 }
 
 // The window's settings as it leaves them for a run: period 1, the checking account "1000" and the cash

@@ -14,6 +14,7 @@
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRDETAIL.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -62,7 +63,7 @@ TEST_F(CheckRunTest, FullRunPostsThePrintedChecks)
         EXPECT_EQ(clip(t.CheckingAccount.view()), "1000");
     }, Byte(1));
     EXPECT_GT(c.count<GLTRANS>(), journalBefore);
-    EXPECT_EQ(s.POSTTYPE, 99);
+    EXPECT_EQ(payrollGlobals(s).POSTTYPE, 99);
     EXPECT_EQ(postingGlobals(s).checkRun, nullptr);
 
     auto& m = checkModule(s);

@@ -11,7 +11,7 @@
 #include "checks/paychecks/PaycheckWork.h"
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/posting/Posting.h"
@@ -19,6 +19,7 @@
 #include "suite/tesdata/NETUSER.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -55,9 +56,9 @@ struct PaycheckCompany {
         c.add(NETUSER{.UserID = "JQ", .CompanyID = "DEMO"});
         seedWeek(c, static_cast<int>(people.size()), 1);
         postingGlobals(s).TAGQUE = {1};
-        s.POSTTYPE = 1;
+        payrollGlobals(s).POSTTYPE = 1;
         POSTINGCONTROL(s);
-        EXPECT_EQ(s.POSTTYPE, 99) << "the week was not posted";
+        EXPECT_EQ(payrollGlobals(s).POSTTYPE, 99) << "the week was not posted";
         for (std::size_t i = 0; i < people.size(); ++i) {
             Alias<PREMP> e(s);
             e.EmployeeID = static_cast<UShort>(i + 1);

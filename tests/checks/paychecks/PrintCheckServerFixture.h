@@ -27,7 +27,7 @@
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"

@@ -12,7 +12,7 @@
 
 #include "checks/paychecks/Paychecks.h"
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
@@ -30,6 +30,7 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/suite/posting/PayFixture.h"
 
@@ -184,9 +185,9 @@ struct PrintRecordCompany {
             c.add(salary);
         }
         postingGlobals(s).TAGQUE = {batch};
-        s.POSTTYPE = 1;
+        payrollGlobals(s).POSTTYPE = 1;
         POSTINGCONTROL(s);
-        ASSERT_EQ(s.POSTTYPE, 99) << "the week was not posted";
+        ASSERT_EQ(payrollGlobals(s).POSTTYPE, 99) << "the week was not posted";
     }
 
     // The pay list of every employee with unpaid transactions, as the paycheck window fills it.
@@ -225,9 +226,9 @@ struct PrintRecordCompany {
         g.OFFSETDATE = checkDate;
         g.GLOBALDATE = checkDate;
         s.DECIMALVARIABLE = Decimal(0);
-        s.POSTTYPE = 7;
+        payrollGlobals(s).POSTTYPE = 7;
         POSTINGCONTROL(s);
-        ASSERT_EQ(s.POSTTYPE, 99) << "the checks were not posted";
+        ASSERT_EQ(payrollGlobals(s).POSTTYPE, 99) << "the checks were not posted";
     }
 
     template <class R>

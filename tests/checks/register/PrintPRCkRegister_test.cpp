@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/checks/register/RegisterFixture.h"

@@ -8,7 +8,7 @@
 
 #include "checks/paychecks/Paychecks.h"
 #include "checks/stubs/Stubs.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PRDED.h"

@@ -2,7 +2,7 @@
 // read them, and what goes with a definition when it is deleted.
 #include <gtest/gtest.h>
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/MEMLIMIT.h"
 #include "suite/tesdata/PRLIMITS.h"

@@ -13,7 +13,7 @@
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRWC.h"
 #include "suite/tesdata/USERFILE.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 
 using namespace tespr;
 

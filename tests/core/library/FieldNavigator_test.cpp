@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Windows.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 namespace {

@@ -9,10 +9,10 @@
 #include "core/library/Startup.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Clock.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "platform/runtime/Paths.h"
-#include "platform/data/Session.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/report/Report.h"
 #include "suite/tesdata/USERFILE.h"
 

@@ -8,10 +8,10 @@
 
 #include "core/library/Library.h"
 #include "core/library/Windows.h"
+#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ListRows.h"
 #include "platform/window/ScriptUi.h"
-#include "platform/data/Session.h"
 #include "tests/platform/window/MemoryTable.h"
 
 namespace tespr {

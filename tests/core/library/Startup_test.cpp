@@ -5,7 +5,7 @@
 #include <set>
 #include <thread>
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 using namespace tespr;

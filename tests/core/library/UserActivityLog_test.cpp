@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERLOG.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 using namespace tespr;
 
@@ -15,7 +16,7 @@ TEST(UserActivityLog, WritesOnlyWhenTheCompanyLogsActivity)
     logActivity(s, "Setup Payroll State & Local Taxes", "Deleted State (CA) California");
     EXPECT_EQ(c.count<USERLOG>(), 0);
 
-    s.LOGUSERACTIVITY = 2;
+    payrollGlobals(s).LOGUSERACTIVITY = 2;
     logActivity(s, "Setup Payroll State & Local Taxes", "Deleted State (CA) California");
     logActivity(s, "Setup Payroll State & Local Taxes", "Added State (NV) Nevada");
     ASSERT_EQ(c.count<USERLOG>(), 2);

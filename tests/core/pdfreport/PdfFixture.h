@@ -9,8 +9,8 @@
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Shell.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
-#include "platform/data/Session.h"
 
 namespace tespr::test {
 

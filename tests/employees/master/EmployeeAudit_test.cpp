@@ -9,7 +9,7 @@
 #include "employees/master/EmployeeAudit.h"
 #include "employees/master/EmployeeNoteTexts.h"
 #include "platform/data/File.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRDED.h"

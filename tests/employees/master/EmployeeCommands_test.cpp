@@ -7,6 +7,7 @@
 #include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 #include <stdexcept>
@@ -205,7 +206,7 @@ TEST_F(EmployeeCommands, AFormEndedByAnExceptionRemovesTheStateRowsItMade)
 
 TEST_F(EmployeeCommands, TheCostCodeKeepsTheTypeItsLookupFound)
 {
-    s.COSTCODELEN = 5;
+    payrollGlobals(s).COSTCODELEN = 5;
     c.add(JCCODE{.COSTCODE = "12345"});
     c.add(JCCODE{.COSTCODE = "67890", .DESCRIPTION = "Framing"});
     c.add(JCCODE{.COSTCODE = "11111"});

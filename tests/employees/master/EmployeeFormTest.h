@@ -11,14 +11,15 @@
 #include "employees/master/EmployeeForm.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/FileSource.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/window/FileSource.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXTBL.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesdata/USERLOG.h"
@@ -42,7 +43,7 @@ struct EmployeeFormTest : ::testing::Test {
         (void)registered;
         s.setUi(ui);
         s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
         suiteSettings(s).INIPATH = c.folder().string();
         c.add(SYSTEMS{.COMPANYNAME = "Demo", .DEFAULTSTATE = "CA"});
         c.add(USERFILE{.USERID = "JQ", .ViewWageRates = 1, .EditEmployees = 1});

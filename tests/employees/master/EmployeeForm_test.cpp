@@ -18,6 +18,7 @@
 #include "platform/window/FieldCase.h"
 #include "suite/tesdata/DROPLIST.h"
 #include "suite/tesdata/GLFISCAL.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERDEF.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/PREMPDEP.h"
@@ -329,7 +330,7 @@ TEST_F(EmployeeFormWindow, RightsDecideWhetherTheFormOpensAndWhatItShows)
 TEST_F(EmployeeFormWindow, WizardWalksPastHiddenTabsAndFinishesOnTheLast)
 {
     IniFile(c.folder() / "ZWSetup.ini").write("Norvane Tessaro", "PREmpEntryWizard", "1");
-    s.COUNTRY = "Canada";      // hides the Documents/User tab
+    payrollGlobals(s).COUNTRY = "Canada";      // hides the Documents/User tab
     {
         Alias<USERFILE> u(s);
         u.USERID = "JQ";

@@ -29,9 +29,10 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesdata/USERLOG.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {
@@ -46,7 +47,7 @@ struct EmployeeList : ::testing::Test {
     {
         s.setUi(ui);
         s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
         suiteSettings(s).INIPATH = c.folder().string();
         c.add(USERFILE{.USERID = "JQ", .EditEmployees = 1});
         employee({.EmployeeID = 12, .FirstName = "John", .LastName = "Smith", .Middle = "Quincy", .Suffix = "Jr",

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "employees/master/EmployeeAudit.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/secrets/Secrets.h"
 #include "platform/window/ScriptUi.h"

@@ -8,7 +8,7 @@
 #include "platform/window/Kits.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PREMP.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 

@@ -9,7 +9,7 @@
 #include "core/library/Library.h"
 #include "employees/master/Employees.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PREMP.h"

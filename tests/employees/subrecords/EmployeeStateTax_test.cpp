@@ -4,6 +4,7 @@
 
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 
@@ -307,7 +308,7 @@ TEST_F(EmployeeStateTax, YearsShowTheirFiguresAndTheMonthOnlyForTheCurrentYear)
 // A Canadian company keeps no tax table here and enters the province's total exempt amount.
 TEST_F(EmployeeStateTax, CanadianLayout)
 {
-    s.COUNTRY = "Canada";
+    payrollGlobals(s).COUNTRY = "Canada";
     newRow();
     ui.on("UpdatePREmployeeStateTax")
         .check([](Window& w) {

@@ -5,6 +5,7 @@
 
 #include "DepositAndHistoryTest.h"
 #include "platform/runtime/Clock.h"
+#include "platform/session/Session.h"
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PRLIMITS.h"
 

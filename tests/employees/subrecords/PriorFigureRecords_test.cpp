@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"

@@ -10,7 +10,7 @@
 #include "employees/master/Employees.h"
 #include "employees/subrecords/FigurePairs.h"
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/SYSTEMS.h"

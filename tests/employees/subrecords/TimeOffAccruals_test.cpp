@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "employees/subrecords/SubRecords.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/data/File.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRPRIOR.h"

@@ -4,6 +4,7 @@
 #include "tests/employees/subrecords/PriorFigureTest.h"
 
 #include "suite/tesdata/PRPRIOR.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 namespace {
@@ -276,7 +277,7 @@ TEST_F(UpdatePRPriorTest, LabelsFollowARailroadPayrollBeforeACanadianOne)
         ASSERT_EQ(next(sys), err::None);
         sys.PAYROLLTYPE = Byte(k.payrollType);
         ASSERT_EQ(put(sys), err::None);
-        s.COUNTRY = k.country;
+        payrollGlobals(s).COUNTRY = k.country;
         ui.on("UpdatePRPrior")
             .check([&](Window& w) {
                 for (const char* label : k.labels)

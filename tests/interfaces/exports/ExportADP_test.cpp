@@ -14,7 +14,8 @@
 
 #include "core/library/Library.h"
 #include "interfaces/exports/Exports.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/Session.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/posting/Posting.h"

@@ -18,7 +18,7 @@
 
 #include "core/library/Library.h"
 #include "interfaces/exports/Exports.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Str.h"
 #include "platform/window/ScriptUi.h"

@@ -14,7 +14,7 @@
 
 #include "core/library/Library.h"
 #include "interfaces/imports/ImportRun.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
@@ -24,6 +24,7 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
@@ -39,7 +40,7 @@ struct ImportFixture : ::testing::Test {
         (void)registered;
         s.setUi(ui);
         s.USERID = "JQ";
-        s.COSTCODELEN = 4;
+        payrollGlobals(s).COSTCODELEN = 4;
         c.add(SYSTEMS{.COMPANYNAME = "Demo"});
         c.add(GLMASTER{.Account = "5000", .Description = "Wages"});
         hire(7, "Lee", "Ann Lee", 25.0);

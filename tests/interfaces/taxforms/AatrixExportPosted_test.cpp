@@ -24,6 +24,7 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/interfaces/taxforms/TaxFormsClerk.h"
 #include "tests/suite/posting/PayFixture.h"
@@ -136,9 +137,9 @@ struct AatrixExportPosted : ::testing::Test, TaxFormsClerk {
     void postAndPay()
     {
         postingGlobals(s).TAGQUE = {1};
-        s.POSTTYPE = 1;
+        payrollGlobals(s).POSTTYPE = 1;
         POSTINGCONTROL(s);
-        ASSERT_EQ(s.POSTTYPE, 99);
+        ASSERT_EQ(payrollGlobals(s).POSTTYPE, 99);
         // The check run's share: the check stamped with its number and date; then its posting pays it.
         Transaction run(*s.database());
         ASSERT_EQ(run.begin(checkRunFiles()), err::None);

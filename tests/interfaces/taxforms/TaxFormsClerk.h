@@ -6,7 +6,7 @@
 
 #include "core/library/Library.h"
 #include "interfaces/taxforms/TaxForms.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesmisc/Tesmisc.h"
 

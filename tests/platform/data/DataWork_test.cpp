@@ -6,10 +6,10 @@
 // of field is saved when it alone changes, and a row moved by its save is met again.
 #include <gtest/gtest.h>
 
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/data/RecordSchema.h"
 #include "platform/data/testing/DatabaseHooks.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "tests/support/ChildProcess.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/report/Designer.h"
 #include "platform/runtime/Paths.h"
 #include "platform/window/ScriptUi.h"

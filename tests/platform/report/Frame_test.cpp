@@ -14,8 +14,8 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Str.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
-#include "platform/data/Session.h"
 #include "tests/platform/report/TestFiles.h"
 
 using namespace tespr;

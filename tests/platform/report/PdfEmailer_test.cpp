@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/data/Session.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "tests/platform/report/TestFiles.h"
 #include "tests/support/FileBytes.h"

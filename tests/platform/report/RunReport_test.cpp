@@ -8,9 +8,9 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/data/Session.h"
 #include "platform/report/Walk.h"
 #include "platform/runtime/Clock.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "tests/platform/report/TestFiles.h"

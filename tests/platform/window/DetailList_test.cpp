@@ -5,9 +5,9 @@
 
 #include "platform/window/DetailList.h"
 #include "platform/window/ScriptUi.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/data/RecordSchema.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 

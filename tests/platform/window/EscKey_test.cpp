@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/RecordSchema.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/Session.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/Form.h"
 #include "platform/window/ScriptUi.h"
 

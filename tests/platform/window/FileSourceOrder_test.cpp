@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/data/RecordSchema.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 

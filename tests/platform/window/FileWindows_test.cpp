@@ -4,9 +4,9 @@
 
 #include "platform/runtime/IniFile.h"
 #include "platform/window/ScriptUi.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "platform/data/RecordSchema.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "tests/platform/window/StoredFilter.h"
 
 namespace tespr {

@@ -2,8 +2,8 @@
 // highlighted row kept, and the order the rows were added given back.
 #include <gtest/gtest.h>
 
+#include "platform/session/Session.h"
 #include "platform/window/ListRows.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "platform/report/Frame.h"
 #include "platform/runtime/Clock.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 namespace {

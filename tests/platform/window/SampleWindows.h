@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/runtime/Clock.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
-#include "platform/data/Session.h"
 #include "tests/platform/window/MemoryTable.h"
 
 namespace tespr::test {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/data/FieldBindings.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "platform/window/Snapshot.h"
 #include "platform/window/SnapshotJson.h"

@@ -7,7 +7,8 @@
 #include <algorithm>
 
 #include "core/library/Library.h"
-#include "platform/data/FileSource.h"
+#include "platform/session/Session.h"
+#include "platform/window/FileSource.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
@@ -19,8 +20,7 @@
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "platform/data/Session.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "tests/support/net/LoopbackServers.h"
 
 namespace tespr {

@@ -2,6 +2,7 @@
 // offers Copy, Cut and Paste and pastes where the caret is.
 #include "tests/setup/company/PayTypesTest.h"
 
+#include "platform/session/Session.h"
 #include "suite/tesdata/PRPAYITM.h"
 
 namespace tespr {

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/company/CompanySetup.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCODE.h"
-#include "platform/data/Session.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 namespace {
@@ -17,7 +18,7 @@ struct OfficeLookup : ::testing::Test {
     OfficeLookup()
     {
         s.setUi(ui);
-        s.COSTCODELEN = 6;
+        payrollGlobals(s).COSTCODELEN = 6;
         c.add(GLMASTER{.Account = "1000", .Description = "Cash"});
         c.add(GLMASTER{.Account = "6100", .Description = "Payroll Taxes"});
         c.add(JCCODE{.COSTCODE = "0100", .DESCRIPTION = "Site work"});

@@ -14,6 +14,7 @@
 #include "suite/tesdata/PROTHER.h"
 #include "suite/tesdata/PRPAYITM.h"
 #include "suite/tesdata/PRPAYPAK.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(PayPackages, PayTypeChoiceIsStoredAndAMissingTypeFallsBackToSalary)
 
 TEST_F(PayPackages, JobIsFoundByNameOrFilledOutToTheJobIdLength)
 {
-    s.JOBIDLEN = 6;
+    payrollGlobals(s).JOBIDLEN = 6;
     c.add(JCHEADER{.JOBID = "123000", .JOBNAME = "Main Street"});
     c.add(JCHEADER{.JOBID = "200100", .JOBNAME = "Harbor Bridge"});
     c.add(JCHEADER{.JOBID = "200200", .JOBNAME = "Harbor Tunnel"});
@@ -162,7 +163,7 @@ TEST_F(PayPackages, UnknownJobOpensThePickerAndItsCancelKeepsTheFocus)
 
 TEST_F(PayPackages, CostCodeGoesThroughTheDistributionPickerAndBack)
 {
-    s.COSTCODELEN = 6;
+    payrollGlobals(s).COSTCODELEN = 6;
     c.add(JCCODE{.COSTCODE = "01-100", .DESCRIPTION = "Site work"});
     c.add(JCCODE{.COSTCODE = "01-200", .DESCRIPTION = "Concrete"});
     c.add(PRPAYITM{.RECORDID = 1, .PAYPAKID = 1, .DETAILTYPE = "Job", .CostCode = "01-100L"});

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/company/CompanySetup.h"
 #include "suite/tesdata/PROTHER.h"

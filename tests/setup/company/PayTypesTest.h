@@ -8,10 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/company/CompanySetup.h"
 #include "setup/paytables/PayTables.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERLOG.h"
 
 namespace tespr {
@@ -24,7 +25,7 @@ struct PayTypesTest : ::testing::Test {
         registerExports();
         s.setUi(ui);
         s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
     }
     // Runs the procedure with the request and checks the script was used up; answers its response.
     int run(void (*procedure)(Session&), int request = 0)

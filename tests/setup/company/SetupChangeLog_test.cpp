@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "suite/tesdata/GLMASTER.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 
@@ -33,7 +34,7 @@ TEST_F(SetupLog, EachSettingHasItsSentence)
                   .VacationPay = "6000", .REGULARHOURLIMIT = 40, .PRCheckFormat = "9085", .SSONCHECK = 0,
                   .POSTINSUMMARY = 1, .TRANSFERPRFUNDS = 1, .PRFundSource = "1000", .PRVACATIONONSTUB = 1,
                   .PRSICKPAYONSTUB = 1, .VacationTitle = "Vacation"});
-    s.VACATIONTITLE = "Holiday  ";
+    payrollGlobals(s).VACATIONTITLE = "Holiday  ";
     const LoggedChange changes[] = {
         {"Postings && Paychecks", [](auto& v) { typeInto(v, "?SYS:POSTINSUMMARY", "0"); },
          "Turned off 'Print Postings in Summary'"},
@@ -97,9 +98,9 @@ TEST_F(SetupLog, TheOtherSettingsInOneSaveAndTheUnloggedOnesNot)
                   .SickTitle = "Sick", .PensionTitle = "Pension", .PAYROLLTYPE = 1});
     for (auto account : {"1010", "2010", "2100", "2110", "2120", "2130", "2140", "2150", "2160", "2170"})
         c.add(GLMASTER{.Account = account});
-    s.VACATIONTITLE = "Vacation";
-    s.SICKTITLE = "Illness";
-    s.PENSIONTITLE = "Retirement";
+    payrollGlobals(s).VACATIONTITLE = "Vacation";
+    payrollGlobals(s).SICKTITLE = "Illness";
+    payrollGlobals(s).PENSIONTITLE = "Retirement";
     struct Typed {
         const char* control;
         const char* text;
@@ -223,7 +224,7 @@ TEST_F(SetupLog, NothingIsWrittenWithoutLoggingWithoutChangesOrOnCancel)
         const char* button;
     };
     for (const Case& k : {Case{0, "Illness", "?OK"}, Case{2, "", "?OK"}, Case{2, "Illness", "?Cancel"}}) {
-        s.LOGUSERACTIVITY = k.logging;
+        payrollGlobals(s).LOGUSERACTIVITY = k.logging;
         auto& v = ui.on("UpdatePRSetup").choose("?Sheet", "Postings && Paychecks");
         if (*k.typed)
             v.type("?SYS:SICKTITLE", k.typed);

@@ -1,11 +1,11 @@
 // The check and voucher copies, one digit each in one byte of the company record.
 #include <gtest/gtest.h>
 
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/company/CompanySetup.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "platform/data/Session.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

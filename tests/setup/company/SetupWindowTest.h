@@ -9,10 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/company/CompanySetup.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesdata/USERLOG.h"
@@ -27,7 +28,7 @@ struct SetupWindowTest : ::testing::Test {
         registerExports();
         s.setUi(ui);
         s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
     }
     // The clerk and the company record; a test changes what it needs first.
     void seed(SYSTEMS company = {}, USERFILE clerk = {.USERID = "JQ", .FirstName = "Jo", .LastName = "Quill",

@@ -8,6 +8,7 @@
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCODE.h"
 #include "suite/tesdata/PRTAXTBL.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesm2/Tesm2.h"
 #include "suite/tesmisc/Tesmisc.h"
 
@@ -150,7 +151,7 @@ TEST_F(PayrollSetupWindow, DistributionLookupsOpenThePickerByKindOnTheirValueAnd
 {
     seed(SYSTEMS{.OfficeAccrualsFICA = "5000", .FieldAccrualsFICA = "0100L", .PremiumEarnings = "Distribute",
                   .SickPay = "6100", .PensionPayCostCode = "0200L"});
-    s.COSTCODELEN = 4;
+    payrollGlobals(s).COSTCODELEN = 4;
     c.add(GLMASTER{.Account = "5000", .Description = "Wages"});
     c.add(GLMASTER{.Account = "6100", .Description = "Sick pay"});
     c.add(JCCODE{.COSTCODE = "0100", .DESCRIPTION = "Site work"});
@@ -195,7 +196,7 @@ TEST_F(PayrollSetupWindow, DistributionLookupsOpenThePickerByKindOnTheirValueAnd
 TEST_F(PayrollSetupWindow, ACostCodePickedForAJobFieldComesBackAsItWasPicked)
 {
     seed();
-    s.COSTCODELEN = 6;
+    payrollGlobals(s).COSTCODELEN = 6;
     c.add(JCCODE{.COSTCODE = "0100", .DESCRIPTION = "Site work"});
     c.add(JCCODE{.COSTCODE = "020000", .DESCRIPTION = "Concrete"});
     ui.on("UpdatePRSetup").press("?JOB:LIABILITY:Lookup").press("?OK");

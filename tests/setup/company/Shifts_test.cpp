@@ -2,6 +2,7 @@
 #include "tests/setup/company/PayTypesTest.h"
 
 #include "suite/tesdata/PRSHIFT.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(Shifts, ListAsksBeforeDeletingAndLogsOnlyWhatItChangedOrDeleted)
     EXPECT_EQ(log(), (Lines{"Setup Payroll Postings & Paychecks: Changed Shift (S2) Swing Shift",
                             "Setup Payroll Postings & Paychecks: Deleted Shift (N1) Night"}));
 
-    s.LOGUSERACTIVITY = 0;
+    payrollGlobals(s).LOGUSERACTIVITY = 0;
     ui.on("BrowsePRShift").pick("Swing Shift").press("&Delete").press("&Close");
     ui.expectMessage("Confirm Delete", "Are you sure you want to delete the highlighted record?", 1);
     run(BrowsePRShift);

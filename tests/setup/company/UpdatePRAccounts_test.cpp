@@ -2,15 +2,16 @@
 // logged field changed.
 #include <gtest/gtest.h>
 
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/company/CompanySetup.h"
 #include "setup/paytables/PayTables.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCODE.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERLOG.h"
-#include "platform/data/Session.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {
@@ -22,9 +23,9 @@ struct PayrollAccounts : ::testing::Test {
     {
         s.setUi(ui);
         s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
-        s.COSTCODELEN = 6;
-        s.VACATIONTITLE = "Holiday";
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
+        payrollGlobals(s).COSTCODELEN = 6;
+        payrollGlobals(s).VACATIONTITLE = "Holiday";
         c.add(GLMASTER{.Account = "1000", .Description = "Cash"});
         c.add(GLMASTER{.Account = "2100", .Description = "Wages payable"});
         c.add(JCCODE{.COSTCODE = "020000", .DESCRIPTION = "Concrete"});
@@ -83,10 +84,10 @@ TEST_F(PayrollAccounts, DistributeIsTypedAsDAndEveryLoggedChangeIsWritten)
                             "Setup Payroll Accounts & Accruals: Changed Office Holiday Account from  to d"}));
 
     // Logging off, or Cancel: nothing.
-    s.LOGUSERACTIVITY = 0;
+    payrollGlobals(s).LOGUSERACTIVITY = 0;
     ui.on("UpdatePRAccounts").type("?SYS:PremiumEarnings", "1000").press("?OK");
     run();
-    s.LOGUSERACTIVITY = 2;
+    payrollGlobals(s).LOGUSERACTIVITY = 2;
     ui.on("UpdatePRAccounts").type("?SYS:PremiumEarnings", "2100").press("Cancel");
     run();
     EXPECT_EQ(log().size(), 4u);

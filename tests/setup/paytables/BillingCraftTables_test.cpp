@@ -3,13 +3,14 @@
 
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Crafts.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRBCRAFT.h"
 #include "suite/tesdata/PRCTABLE.h"
 #include "suite/tesdata/PRCTDET.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesdata/USERLOG.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {
@@ -21,7 +22,7 @@ struct BillingCraftTables : ::testing::Test {
     {
         s.setUi(ui);
         s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
         c.add(PRBCRAFT{.CRAFT = "CARP", .DESCRIPTION = "Carpenter", .BILLRATE = money("85")});
         c.add(PRBCRAFT{.CRAFT = "LAB", .DESCRIPTION = "Laborer", .BILLRATE = money("55")});
         c.add(PRCTABLE{.TableID = "CITY", .Description = "City contracts"});

@@ -5,10 +5,10 @@
 #include "platform/window/Kits.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Crafts.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRBCRAFT.h"
 #include "suite/tesdata/USERFILE.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

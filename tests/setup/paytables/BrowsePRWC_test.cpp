@@ -8,7 +8,7 @@
 #include "suite/tesdata/PRLIAB.h"
 #include "suite/tesdata/PRWC.h"
 #include "suite/tesdata/USERFILE.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -6,11 +6,12 @@
 #include "platform/window/FieldCase.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Crafts.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRCERT.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesdata/USERLOG.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {
@@ -20,7 +21,7 @@ struct CertifiedCodes : ::testing::Test {
     {
         s.setUi(ui);
         s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
         c.add(PRCERT{.CertifiedID = "CARP", .Description = "Carpenter", .REGULARRATE = 30, .OVERTIMERATE = 45});
         c.add(PRCERT{.CertifiedID = "LAB", .Description = "Laborer", .REGULARRATE = 20});
     }

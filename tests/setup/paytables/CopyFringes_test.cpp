@@ -1,9 +1,9 @@
 // Picking the fringe table to copy lines from: a tree of tables that open onto their lines.
 #include <gtest/gtest.h>
 
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Codes.h"
-#include "platform/data/Session.h"
 
 namespace tespr {
 namespace {

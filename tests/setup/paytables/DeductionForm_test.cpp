@@ -8,12 +8,13 @@
 #include "setup/paytables/Deductions.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERLOG.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 
@@ -26,7 +27,7 @@ struct DeductionForm : ::testing::Test {
     {
         s.setUi(ui);
         s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
         c.add(SYSTEMS{.COMPANYNAME = "Demo", .WagesPayable = "2300"});
         for (const char* account : {"2300", "2400", "5000"})
             c.add(GLMASTER{.Account = account});
@@ -364,7 +365,7 @@ TEST_F(DeductionForm, CompanyCaptionsAndVariantLayout)
     };
     for (auto k : {Case{"USA", 0, 0, "Social Security", true}, Case{"USA", 1, 0, "Tiers I && II", true},
                    Case{"Canada", 1, 1, "Canada Pension Plan", false}}) {
-        s.COUNTRY = k.country;
+        payrollGlobals(s).COUNTRY = k.country;
         s.slot<ProductVariant>().GENERIC = k.generic;
         Alias<SYSTEMS> sys(s);
         setStored(On<SYSTEMS>(sys));

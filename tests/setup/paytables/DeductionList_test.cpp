@@ -4,13 +4,14 @@
 
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Deductions.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPD.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERLOG.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {
@@ -22,7 +23,7 @@ struct DeductionList : ::testing::Test {
     {
         s.setUi(ui);
         s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
         s.LISTBOXGREENBAR = 0xE0FFE0;
         c.add(SYSTEMS{.COMPANYNAME = "Demo"});
         c.add(PRDED{.DEDNUMBER = 7, .DESCRIPTION = "Union Dues", .ABBREVIATION = "DUES", .GLACCOUNT = "2400"});

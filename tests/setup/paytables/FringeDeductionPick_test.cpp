@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/paytables/Fringes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRFRINGE.h"
 #include "suite/tesdata/PRUNDET.h"

@@ -4,7 +4,7 @@
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/Crafts.h"
 #include "suite/tesdata/USERFILE.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

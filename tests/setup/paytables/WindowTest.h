@@ -9,8 +9,9 @@
 
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRUNHD.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERLOG.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 
@@ -21,7 +22,7 @@ struct WindowTest : ::testing::Test {
     {
         s.setUi(ui);
         s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
     }
     // Runs the procedure with the request and checks the script was used up; answers its response.
     int run(void (*procedure)(Session&), int request = 0)

@@ -6,11 +6,12 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Shell.h"
 #include "platform/window/ScriptUi.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/USERLOG.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "tests/setup/taxtables/TaxTablesTesting.h"
 
 namespace tespr {
@@ -23,7 +24,7 @@ struct BrowseStates : ::testing::Test {
     BrowseStates()
     {
         s.setUi(ui);
-        s.LOGUSERACTIVITY = 2;
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
         for (auto [id, name] : {std::pair{"AB", "Alberta"}, {"CA", "California"}, {"CM", "Code Between"},
                                 {"OS", "Overseas"}, {"YT", "Yukon"}})
             c.add(PRSTATE{.StateID = id, .StateName = name});
@@ -52,7 +53,7 @@ TEST_F(BrowseStates, CountryChoosesStatesOrProvinces)
                           Case{"CANADA", "State Setup", "State", {"CA", "CM", "OS"}},
                           Case{"Canada   ", "Province Setup", "Province", {"AB", "YT"}}}) {
         SCOPED_TRACE(k.country);
-        s.COUNTRY = k.country;
+        payrollGlobals(s).COUNTRY = k.country;
         ui.on("BrowsePRState")
             .check([&](Window& w) {
                 EXPECT_EQ(w.caption, k.caption);

@@ -15,7 +15,7 @@
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/StateTaxes.h"
 #include "suite/tesdata/PRSTATE.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

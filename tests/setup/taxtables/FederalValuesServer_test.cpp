@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/IniFile.h"
 #include "setup/taxtables/FederalTaxes.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/library/Library.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

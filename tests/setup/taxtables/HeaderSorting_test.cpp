@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/FederalTaxes.h"
 #include "setup/taxtables/Localities.h"
@@ -20,7 +21,7 @@
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

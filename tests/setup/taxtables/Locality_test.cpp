@@ -8,12 +8,13 @@
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APVENDOR.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXITM.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "tests/setup/taxtables/TaxTablesTesting.h"
 
 namespace tespr {
@@ -24,7 +25,7 @@ struct LocalityForm : ::testing::Test {
     {
         s.setUi(ui);
         ownSettings(s, c.folder());
-        s.LOGUSERACTIVITY = 2;
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
         c.add(PRSTATE{.StateID = "CA", .StateName = "California"});
         c.add(PRSTATE{.StateID = "OR", .StateName = "Oregon"});
         c.add(GLMASTER{.Account = "2150"});

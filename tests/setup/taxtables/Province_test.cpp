@@ -6,11 +6,12 @@
 
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/APVENDOR.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "tests/setup/taxtables/TaxTablesTesting.h"
 
 namespace tespr {
@@ -21,8 +22,8 @@ struct ProvinceForm : ::testing::Test {
     {
         s.setUi(ui);
         ownSettings(s, c.folder());
-        s.LOGUSERACTIVITY = 2;
-        s.COUNTRY = "Canada";
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
+        payrollGlobals(s).COUNTRY = "Canada";
         c.add(APVENDOR{.VENDORID = 500});
         c.add(PRSTATE{.StateID = "AB", .StateName = "Alberta"});
     }

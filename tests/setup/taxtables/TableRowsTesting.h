@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRTAXITM.h"
-#include "platform/data/Session.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/TaxTableForms.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "platform/data/Session.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Str.h"
+#include "platform/session/Session.h"
 #include "platform/window/Window.h"
 #include "platform/data/Records.h"
 #include "suite/tesdata/USERLOG.h"

@@ -1,15 +1,15 @@
 // The Canadian federal setup: its 'CF' table made once, the brackets edited in place, the record saved by OK.
 #include <gtest/gtest.h>
 
+#include "platform/session/Session.h"
 #include "platform/window/Kits.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "platform/data/Session.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/FederalTaxes.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
-#include "platform/data/Session.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "tests/setup/taxtables/TableRowsTesting.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedClerk.h"

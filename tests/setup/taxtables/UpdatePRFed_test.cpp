@@ -3,17 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/taxtables/FederalTaxes.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesmisc/Tesmisc.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERLOG.h"
-#include "platform/data/Session.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 
@@ -63,12 +64,12 @@ struct FederalSetup : ::testing::Test {
 
 TEST_F(FederalSetup, OpeningRepairsAShortWageLimitWithoutLoggingIt)
 {
-    s.LOGUSERACTIVITY = 2;
+    payrollGlobals(s).LOGUSERACTIVITY = 2;
     for (auto [storedLimit, opened] : {std::pair{"6800", "106800"}, {"0", "0"}, {"50000", "50000"}}) {
         TestCompany fresh;
         Session& t = fresh.session();
         t.setUi(ui);
-        t.LOGUSERACTIVITY = 2;
+        payrollGlobals(t).LOGUSERACTIVITY = 2;
         fresh.add(SYSTEMS{.SSLIMIT = *Decimal::parse(storedLimit)});
         ui.on("UpdatePRFed").press("OK");
         UpdatePRFed(t);
@@ -85,7 +86,7 @@ TEST_F(FederalSetup, OkLogsEachChangedValueAtItsOwnPrecision)
 {
     company(SYSTEMS{.FedTaxID = "11-111", .SSRATE = *Decimal::parse("6.2"), .SSRATE2 = *Decimal::parse("7.651"),
                     .SSLIMIT = 137700, .ROUNDFEDERALTAX = 0});
-    s.LOGUSERACTIVITY = 2;
+    payrollGlobals(s).LOGUSERACTIVITY = 2;
     ui.on("UpdatePRFed").press("OK");
     EXPECT_EQ(run(ChangeRecord), RequestCompleted);
     EXPECT_EQ(logRows(), Rows{});

@@ -9,7 +9,7 @@
 #include "core/library/Library.h"
 #include "platform/window/Browse.h"
 #include "platform/window/ScriptUi.h"
-#include "platform/data/FileSource.h"
+#include "platform/window/FileSource.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRSTATE.h"
@@ -17,8 +17,9 @@
 #include "suite/tesdata/PRSTWC.h"
 #include "suite/tesdata/PRTAXTBL.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERLOG.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "tests/setup/taxtables/TaxTablesTesting.h"
 
 namespace tespr {
@@ -29,7 +30,7 @@ struct StateForm : ::testing::Test {
     StateForm()
     {
         s.setUi(ui);
-        s.LOGUSERACTIVITY = 2;
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
         c.add(GLMASTER{.Account = "2100"});
         c.add(PRSTATE{.StateID = "CA", .StateName = "California", .Tax = 1, .UnempEmployerRate = 3.4,
                       .UnempEmployeeRate = 0.1});

@@ -7,7 +7,7 @@
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/APBATCH.h"
 #include "suite/tesdata/APINVB.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -3,6 +3,7 @@
 // timesheet reversing its posting; printed checks posted paid, and a preview keeping nothing.
 #include <gtest/gtest.h>
 
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBAL.h"
@@ -27,6 +28,7 @@
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/PRUNDET.h"
 #include "suite/tesdata/PRUNTRAN.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "tests/suite/posting/PayFixture.h"
 
 namespace tespr {
@@ -152,9 +154,9 @@ struct PostingWeek : ::testing::Test {
     int post(std::vector<std::uint32_t> batches)
     {
         postingGlobals(s).TAGQUE = std::move(batches);
-        s.POSTTYPE = 1;
+        payrollGlobals(s).POSTTYPE = 1;
         POSTINGCONTROL(s);
-        return s.POSTTYPE;
+        return payrollGlobals(s).POSTTYPE;
     }
     // Prints and posts a check for every unpaid transaction, as a check run does: the year figures take
     // the pay only then.
@@ -771,9 +773,9 @@ TEST_F(PostingWeek, PrintedChecksArePostedPaidAndAPreviewKeepsNothing)
         stamp(1, "1001");
         g.checkRun = &run;
         s.DECIMALVARIABLE = 1;
-        s.POSTTYPE = 7;
+        payrollGlobals(s).POSTTYPE = 7;
         POSTINGCONTROL(s);
-        EXPECT_NE(s.POSTTYPE, 99);
+        EXPECT_NE(payrollGlobals(s).POSTTYPE, 99);
         EXPECT_FALSE(run.active());
     }
     EXPECT_EQ(transactionOf(1).Paid, 0);
@@ -790,9 +792,9 @@ TEST_F(PostingWeek, PrintedChecksArePostedPaidAndAPreviewKeepsNothing)
     g.GLOBALDATE = Date::fromYmd(2026, 1, 12);
     g.ACCOUNTFIELD = "1000";
     s.DECIMALVARIABLE = 0;
-    s.POSTTYPE = 7;
+    payrollGlobals(s).POSTTYPE = 7;
     POSTINGCONTROL(s);
-    EXPECT_EQ(s.POSTTYPE, 99);
+    EXPECT_EQ(payrollGlobals(s).POSTTYPE, 99);
     EXPECT_FALSE(run.active());
     const PRTRANS a = transactionOf(1);
     EXPECT_EQ(a.Paid, 1);
@@ -809,9 +811,9 @@ TEST_F(PostingWeek, PrintedChecksArePostedPaidAndAPreviewKeepsNothing)
 
     // Nothing stamped any more: nothing to post, said so.
     ui.expectMessage("Payroll Posting Not Completed", "No printed checks are waiting to be posted.");
-    s.POSTTYPE = 7;
+    payrollGlobals(s).POSTTYPE = 7;
     POSTINGCONTROL(s);
-    EXPECT_NE(s.POSTTYPE, 99);
+    EXPECT_NE(payrollGlobals(s).POSTTYPE, 99);
     ui.done();
 }
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTAXITM.h"
 #include "suite/tesdata/PRTAXTBL.h"
@@ -116,6 +116,7 @@ inline void seedPublishedTables(TestCompany& c)
 #include "suite/tesdata/PREMPD.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PayrollGlobals.h"
 
 namespace tespr::testing {
 
@@ -244,10 +245,10 @@ inline int postStampedChecks(Session& s, Transaction& run, std::uint16_t period 
     g.SELECTEDFISCALPERIOD = period;
     g.ACCOUNTFIELD = "1000";
     s.DECIMALVARIABLE = 0;
-    s.POSTTYPE = 7;
+    payrollGlobals(s).POSTTYPE = 7;
     POSTINGCONTROL(s);
     g.checkRun = nullptr;
-    return s.POSTTYPE;
+    return payrollGlobals(s).POSTTYPE;
 }
 
 } // namespace tespr::testing

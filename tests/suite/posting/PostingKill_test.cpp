@@ -21,6 +21,7 @@
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/suite/posting/PayFixture.h"
 
@@ -67,9 +68,9 @@ TEST(PostingKilled, AtAnyMomentLeavesAllOrNothing)
                 if (kept ? moment > employees : posted == moment)
                     say(kept ? "kept" : "writing");
             };
-            s.POSTTYPE = 1;
+            payrollGlobals(s).POSTTYPE = 1;
             POSTINGCONTROL(s);
-            ::_exit(s.POSTTYPE == 99 ? 0 : 1);
+            ::_exit(payrollGlobals(s).POSTTYPE == 99 ? 0 : 1);
         });
         ASSERT_TRUE(said.has_value()) << "the child was not killed where it was meant to be";
 
@@ -81,9 +82,9 @@ TEST(PostingKilled, AtAnyMomentLeavesAllOrNothing)
         // What the killed posting left behind stands in the way of nothing.
         Session& s = after.session();
         postingGlobals(s).TAGQUE = {1};
-        s.POSTTYPE = 1;
+        payrollGlobals(s).POSTTYPE = 1;
         POSTINGCONTROL(s);
-        EXPECT_EQ(s.POSTTYPE, 99);
+        EXPECT_EQ(payrollGlobals(s).POSTTYPE, 99);
         EXPECT_EQ(whatIsThere(after), Found::Everything);
     }
 }
@@ -160,9 +161,9 @@ Figures figuresOf(TestCompany& c)
 int post(Session& s, std::vector<std::uint32_t> batches)
 {
     postingGlobals(s).TAGQUE = std::move(batches);
-    s.POSTTYPE = 1;
+    payrollGlobals(s).POSTTYPE = 1;
     POSTINGCONTROL(s);
-    return s.POSTTYPE;
+    return payrollGlobals(s).POSTTYPE;
 }
 
 double cpuSeconds()
@@ -271,10 +272,10 @@ TEST(PostingKilled, AtRandomMomentsOfALargePostingLeavesAllOrNothing)
             TestCompany c(f.path, false);
             Session& s = c.session();
             postingGlobals(s).TAGQUE = {1};
-            s.POSTTYPE = 1;
+            payrollGlobals(s).POSTTYPE = 1;
             killAfterCpu(delay);
             POSTINGCONTROL(s);
-            ::_exit(s.POSTTYPE == 99 ? 0 : 1);
+            ::_exit(payrollGlobals(s).POSTTYPE == 99 ? 0 : 1);
         });
         ASSERT_GT(child, 0);
         const int ended = testing::waitChild(child);

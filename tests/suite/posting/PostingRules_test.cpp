@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBAL.h"
@@ -27,6 +28,7 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "tests/suite/posting/PayFixture.h"
 
 namespace tespr {
@@ -112,9 +114,9 @@ struct PostingRules : ::testing::Test {
     int post(std::vector<std::uint32_t> batches)
     {
         postingGlobals(s).TAGQUE = std::move(batches);
-        s.POSTTYPE = 1;
+        payrollGlobals(s).POSTTYPE = 1;
         POSTINGCONTROL(s);
-        return s.POSTTYPE;
+        return payrollGlobals(s).POSTTYPE;
     }
     std::vector<PRTRANS> transactionsOf(unsigned employee)
     {

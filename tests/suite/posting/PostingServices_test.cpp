@@ -6,6 +6,7 @@
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/NETUSER.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERFILE.h"
 #include "tests/suite/posting/PayFixture.h"
 
@@ -80,9 +81,9 @@ TEST_F(PostingServices, TheDataCheckStopsACheckRunOverPayThatDoesNotAddUp)
 {
     testing::seedWeek(c, 2, 2);
     postingGlobals(s).TAGQUE = {1};
-    s.POSTTYPE = 1;
+    payrollGlobals(s).POSTTYPE = 1;
     POSTINGCONTROL(s);
-    ASSERT_EQ(s.POSTTYPE, 99);
+    ASSERT_EQ(payrollGlobals(s).POSTTYPE, 99);
 
     DATAINTEGRITYPROGRESS(s);
     EXPECT_EQ(postingGlobals(s).CLOSEALL, 0);

@@ -1,7 +1,7 @@
 // The job, equipment and receivables pickers the time lines open: what each lists and what it answers.
 #include <gtest/gtest.h>
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesar/Tesar.h"
 #include "suite/tesdata/ARCUST.h"
@@ -10,6 +10,7 @@
 #include "suite/tesdata/JCCOD.h"
 #include "suite/tesdata/JCCOH.h"
 #include "suite/tesdata/JCCOST.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/teseq/Teseq.h"
 #include "suite/tesjc/Tesjc.h"
 #include "suite/tesmisc/Tesmisc.h"
@@ -21,7 +22,7 @@ struct SiblingPickers : ::testing::Test {
     SiblingPickers()
     {
         s.setUi(ui);
-        s.COSTCODELEN = 3;
+        payrollGlobals(s).COSTCODELEN = 3;
         c.add(JCCOST{.RECORDID = "050       123       L   ", .JOBID = "050", .COSTCODE = "123L", .DESCRIPTION = "Old"});
         c.add(JCCOST{.RECORDID = "100       123       L   ", .JOBID = "100", .COSTCODE = "123L", .DESCRIPTION = "Framing labour"});
         c.add(JCCOST{.RECORDID = "100       123       M   ", .JOBID = "100", .COSTCODE = "123M", .DESCRIPTION = "Framing lumber"});

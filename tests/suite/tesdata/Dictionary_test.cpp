@@ -182,7 +182,7 @@ TEST(Dictionary, EveryFileHasItsPrefixKeysAndFieldsSpelledAsDeclared)
     }
 }
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 TEST(Dictionary, OwnedRowsGoWithTheirParentAndOthersStay)
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/RecordSchema.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "tests/suite/tesdata/TestRecords.h"
 
 using namespace tespr;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/data/File.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/PRCHIST.h"
 #include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PRTRANS.h"

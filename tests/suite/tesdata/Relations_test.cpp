@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/data/Relations.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/IMAGES.h"

@@ -13,7 +13,7 @@
 
 #include "platform/data/RecordSchema.h"
 #include "platform/data/testing/DatabaseHooks.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/suite/tesdata/TestRecords.h"
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/data/RecordSchema.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "tests/support/ChildProcess.h"
 
 namespace tespr {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <map>
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "tests/suite/tesdata/TestRecords.h"
 
 using namespace tespr;

@@ -1,7 +1,7 @@
 // The paycheck setup stand-ins of TESM2: the check format picker's hand-over through FULLNAME.
 #include <gtest/gtest.h>
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesm2/Tesm2.h"
 

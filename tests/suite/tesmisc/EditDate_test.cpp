@@ -1,7 +1,7 @@
 // The date keys of date fields, from Monday 31 March 2025 (today is 15 January 2025).
 #include <gtest/gtest.h>
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {

@@ -8,7 +8,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/window/FieldCase.h"
 #include "platform/window/Window.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 
 namespace tespr {
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Shell.h"
 #include "suite/tesdata/IMAGES.h"
 

@@ -2,7 +2,7 @@
 // the data library's globals.
 #include <gtest/gtest.h>
 
-#include "platform/data/Session.h"
+#include "platform/session/Session.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/data/FileSource.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/window/FileSource.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/NOTES.h"

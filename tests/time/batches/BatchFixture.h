@@ -13,7 +13,7 @@
 #include <sqlite3.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"

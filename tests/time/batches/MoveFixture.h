@@ -10,7 +10,7 @@
 
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/posting/Posting.h"

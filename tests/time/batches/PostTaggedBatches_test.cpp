@@ -18,6 +18,7 @@
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTIMHDJ.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/suite/posting/PayFixture.h"
@@ -44,7 +45,7 @@ TEST_F(PostingFixture, HandsTheTaggedBatchesOverMarkedAndRunsTheUpkeepWhenPosted
     EXPECT_EQ(unposted(), 0);
     EXPECT_EQ(activityWhilePosting, (std::vector<std::string>{marked, marked}));
     EXPECT_EQ(postingGlobals(s).BADTYPE, "");
-    EXPECT_EQ(s.POSTTYPE, 0);
+    EXPECT_EQ(payrollGlobals(s).POSTTYPE, 0);
     EXPECT_EQ(windowCalls, (std::vector<std::string>{"refreshAll", "press ?DASUNTAGALL"}));
     EXPECT_EQ(activityOf(s, "JQ"), "");
     EXPECT_EQ(IniFile(postingAlertFile(s)).getString("Posting Alert", "DEMO"), "0");

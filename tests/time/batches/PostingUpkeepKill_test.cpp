@@ -5,12 +5,14 @@
 // company as it was until the posting's commit.
 #include <gtest/gtest.h>
 
+#include "platform/session/Session.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/NETUSER.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/support/ChildProcess.h"
@@ -184,9 +186,9 @@ TEST(PostingUpkeep, TellsTheClerkOnlyOnceThePostingIsKept)
         afterPostingUpkeep(in);
         tellAfterPosting(in, [&in] { message(in, "told after the posting", "Repeating Batch", Icon::Exclamation); });
     };
-    s.POSTTYPE = 1;
+    payrollGlobals(s).POSTTYPE = 1;
     POSTINGCONTROL(s);
-    ASSERT_EQ(s.POSTTYPE, 99);
+    ASSERT_EQ(payrollGlobals(s).POSTTYPE, 99);
     ui.done();
     EXPECT_EQ(seen, (std::vector<Found>{weeks(employees, 1)}));
     EXPECT_EQ(writes, (std::vector<int>{err::None}));

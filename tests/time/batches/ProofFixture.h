@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/report/Frame.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"

@@ -16,6 +16,7 @@
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRSTWC.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "tests/time/timesheet/GridFixture.h"
 #include "time/grid/GridLines.h"
 
@@ -324,7 +325,7 @@ TEST_F(GridLineForms, BiWeeklyCoversFourteenDaysWithCodesAndEquipment)
 // and the prevailing wage stays a floor under it; the earnings follow the rates kept.
 TEST_F(GridLineForms, AShiftOnACertifiedRowKeepsThePrevailingWage)
 {
-    s.COSTCODELEN = 4;
+    payrollGlobals(s).COSTCODELEN = 4;
     c.add(PRSHIFT{.ShiftID = "ADD", .TYPE = 0, .REGULARAMOUNT = Decimal("1.00"), .OVERTIMEAMOUNT = Decimal("1.50")});
     c.add(PRSHIFT{.ShiftID = "FLAT", .TYPE = 2, .REGULARAMOUNT = Decimal("35.00"),
                   .OVERTIMEAMOUNT = Decimal("52.50"), .PREMIUMAMOUNT = Decimal("70.00")});

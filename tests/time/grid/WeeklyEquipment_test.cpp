@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/JCCOST.h"
@@ -13,6 +13,7 @@
 #include "suite/tesdata/JCWAGE.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "time/grid/GridLines.h"
 #include "time/lines/TimesheetLines.h"
@@ -33,7 +34,7 @@ struct GridEquipment : ::testing::Test {
     GridEquipment()
     {
         s.setUi(ui);
-        s.COSTCODELEN = 4;
+        payrollGlobals(s).COSTCODELEN = 4;
         timesheetModule(s).grid = &q;
         s.buffer<PRTIMHD>().ENDDATE = Date::fromYmd(2025, 1, 11);
         auto& PRE = s.buffer<PREMP>();

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRCERT.h"
 #include "suite/tesdata/PREMP.h"

@@ -8,7 +8,7 @@
 #include "tests/support/ChildProcess.h"
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/ARINVC.h"
 #include "suite/tesdata/GLMASTER.h"

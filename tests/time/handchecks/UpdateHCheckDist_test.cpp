@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/ARINVC.h"
@@ -19,6 +19,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "time/handchecks/HandChecks.h"
@@ -55,7 +56,7 @@ struct HandCheckDistribution : ::testing::Test {
                      .CERTID = "CARP"});
         c.add(JCCOST{.RECORDID = "300       456       L", .JOBID = "300", .COSTCODE = "456L", .DESCRIPTION = "Pour"});
         c.add(JCWAGE{.JOBID = "300", .CERTID = "CARP", .REGULARRATE = 31, .OVERTIMERATE = 46.5});
-        s.COSTCODELEN = 3;
+        payrollGlobals(s).COSTCODELEN = 3;
         c.add(ARINVC{.CommissionID = 1, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("500.00")});
         c.add(ARINVC{.CommissionID = 2, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("80.00")});
         c.add(ARINVC{.CommissionID = 3, .EMPLOYEEID = 7, .COMMISSIONAMOUNT = Decimal("30.00")});

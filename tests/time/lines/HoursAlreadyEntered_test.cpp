@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PRTIMDET.h"

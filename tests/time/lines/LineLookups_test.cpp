@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/EQCODE.h"
@@ -16,6 +16,7 @@
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "time/lines/TimesheetLines.h"
 
@@ -190,7 +191,7 @@ TEST_F(LineLookups, NewJobLineDefaults)
 
 TEST_F(LineLookups, CostCodeEntryCompletesWithTheSessionLengthAndPassesTheJob)
 {
-    s.COSTCODELEN = 3;
+    payrollGlobals(s).COSTCODELEN = 3;
     PRTD.JobID = "100";
     PRTD.CostCode = "12";
     CompleteCostCodeEntry(s);

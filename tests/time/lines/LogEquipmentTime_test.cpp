@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/GLMASTER.h"
@@ -14,6 +14,7 @@
 #include "suite/tesdata/JCWAGE.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "time/lines/TimesheetLines.h"
 
@@ -32,7 +33,7 @@ struct EquipmentLog : ::testing::Test {
     EquipmentLog()
     {
         s.setUi(ui);
-        s.COSTCODELEN = 4;
+        payrollGlobals(s).COSTCODELEN = 4;
         auto& PRE = s.buffer<PREMP>();
         PRE = PREMP{.EmployeeID = 7, .FullName = "Ann Lee"};
         PRE.RegularRate = 20;

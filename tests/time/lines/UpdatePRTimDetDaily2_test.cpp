@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
 #include "setup/taxtables/TaxTables.h"

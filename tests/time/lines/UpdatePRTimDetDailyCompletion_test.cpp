@@ -1,10 +1,11 @@
 // What the daily line form does to a typed job or account before looking it up.
 #include <gtest/gtest.h>
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/JCHEADER.h"
 #include "suite/tesdata/PRTIMDET.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "time/lines/TimesheetLines.h"
 
@@ -28,7 +29,7 @@ TEST(DailyLineCompletion, AJobIsFoundByNameFirstThenFilledOutWithZeros)
     Session& s = c.session();
     ScriptUi ui;
     s.setUi(ui);
-    s.JOBIDLEN = 5;
+    payrollGlobals(s).JOBIDLEN = 5;
     c.add(JCHEADER{.JOBID = "12000", .JOBNAME = "Main Street"});
     c.add(JCHEADER{.JOBID = "40000", .JOBNAME = "Route 12 Bridge"});
     c.add(JCHEADER{.JOBID = "41000", .JOBNAME = "Bridge Deck"});

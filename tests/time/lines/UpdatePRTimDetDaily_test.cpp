@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
@@ -27,6 +27,7 @@
 #include "suite/tesdata/PRSHIFT.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "time/lines/TimesheetLines.h"
@@ -107,7 +108,7 @@ struct DailyLineForm : ::testing::Test {
         c.add(JCCOST{.RECORDID = "300       123       L", .JOBID = "300", .COSTCODE = "123L", .DESCRIPTION = "Forms"});
         c.add(JCWAGE{.JOBID = "300", .CERTID = "CARP", .REGULARRATE = 31, .OVERTIMERATE = 46.5, .PREMIUMRATE = 62});
         timesheetModule(s).prevailingWageSource = 'J';
-        s.COSTCODELEN = 3;
+        payrollGlobals(s).COSTCODELEN = 3;
     }
     // A stored line of the timesheet.
     ULong line(const char* account, const char* hours, Date date = dailyEnd)

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
@@ -27,6 +27,7 @@
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTIMHDJ.h"
 #include "suite/tesdata/PRUNTABL.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "time/lines/TimesheetLines.h"
@@ -45,7 +46,7 @@ struct JobLines : ::testing::Test {
     {
         s.setUi(ui);
         s.USERID = "JQ";
-        s.COSTCODELEN = 4;
+        payrollGlobals(s).COSTCODELEN = 4;
         // The line, codes and equipment windows the forms open by name are this subsystem's own.
         // The shift picker is the company setup's own window.
         static const bool registered =

@@ -10,10 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "tests/support/ChildProcess.h"
 #include "suite/tesdata/JCCOST.h"
 #include "suite/tesdata/JCHEADER.h"
@@ -48,7 +49,7 @@ struct Clerk {
         (void)registered;
         s.setUi(ui);
         s.USERID = "JQ";
-        s.COSTCODELEN = 4;
+        payrollGlobals(s).COSTCODELEN = 4;
     }
     void lines(const std::vector<UShort>& employees, std::function<void()> whileSaving = {})
     {

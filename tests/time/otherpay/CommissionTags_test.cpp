@@ -2,7 +2,7 @@
 // second clerk has taken meanwhile is never taken again.
 #include <gtest/gtest.h>
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/ARINVC.h"
 #include "suite/tesdata/PRTIMDET.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "setup/paytables/PayTables.h"
@@ -25,6 +25,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "time/lines/TimesheetLines.h"
 #include "time/otherpay/OtherPayLines.h"
@@ -94,7 +95,7 @@ struct DeductionLineForm : ::testing::Test {
         accrual.ACCRUAL = 1;
         c.add(accrual);
         c.add(PRDED{.DEDNUMBER = 256, .DESCRIPTION = "Garnishment"});
-        s.COSTCODELEN = 3;
+        payrollGlobals(s).COSTCODELEN = 3;
     }
     ULong stored(const char* kind, const char* amount, UShort ded = 1)
     {

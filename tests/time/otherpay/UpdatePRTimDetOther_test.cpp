@@ -13,7 +13,7 @@
 #include <signal.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/ARINVC.h"
@@ -26,6 +26,7 @@
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "time/lines/TimesheetLines.h"
@@ -78,7 +79,7 @@ struct OtherPayLineForm : ::testing::Test {
         c.add(JCHEADER{.JOBID = "100", .JOBNAME = "Bridge Repair", .Active = 1});
         c.add(JCCOST{.RECORDID = "100       123       L", .JOBID = "100", .COSTCODE = "123L", .DESCRIPTION = "Forms",
                      .BUDGET = Decimal(1000), .COSTTODATE = Decimal(900)});
-        s.COSTCODELEN = 3;
+        payrollGlobals(s).COSTCODELEN = 3;
         EnsureTypes();
     }
     void EnsureTypes()

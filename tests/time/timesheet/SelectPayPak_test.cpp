@@ -5,7 +5,7 @@
 
 #include "tests/time/timesheet/TimesheetFixture.h"
 
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/JCHEADER.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Picture.h"
 #include "platform/window/ScriptUi.h"
 #include "time/lines/TimesheetLines.h"

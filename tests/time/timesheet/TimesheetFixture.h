@@ -12,13 +12,14 @@
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
-#include "platform/data/testing/TestCompany.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
+#include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesdata/USERLOG.h"
@@ -50,7 +51,7 @@ struct TimesheetFixture : ::testing::Test {
         (void)registered;
         s.setUi(ui);
         s.USERID = "JQ";
-        s.LOGUSERACTIVITY = 2;
+        payrollGlobals(s).LOGUSERACTIVITY = 2;
         c.add(SYSTEMS{.COMPANYNAME = "Demo", .TRACKPREMIUM = 1});
         c.add(USERFILE{.USERID = "JQ", .ViewPayAmounts = 1});
         batch = c.add(PRBATCH{.BatchID = 1, .Description = "Week 1", .ALLOWOVERTIME = 1});

@@ -11,18 +11,19 @@
 #include <functional>
 #include <memory>
 
-#include "platform/window/Browse.h"
 #include "platform/data/ColumnOrder.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
+#include "platform/session/Session.h"
+#include "platform/window/Browse.h"
 
 namespace tespr {
 
 template <class R>
 class FileSource : public BrowseSource, public FormRecord {
 public:
-    explicit FileSource(Session& s) : on_(s) {}
-    explicit FileSource(Alias<R>& a) : on_(a) {}
+    explicit FileSource(Session& s) : session_(s), on_(s) {}
+    FileSource(Session& s, Alias<R>& a) : session_(s), on_(a) {}
 
     // BrowseSource: a key's name, or an order by any columns ("-UPPER(PRS:STATENAME),+PRS:STATEID"), which
     // keeps the key for the range.
@@ -285,8 +286,9 @@ private:
         schemaOf<R>().set(&scratch, column, text);
         return schemaOf<R>().get(&scratch, column);
     }
-    void report() { message(on_.s, errorText(on_.s), schemaOf<R>().table, Icon::Exclamation); }
+    void report() { message(session_, errorText(on_.s), schemaOf<R>().table, Icon::Exclamation); }
 
+    Session& session_;   // whose Ui hears of a refused save
     On<R> on_;
     int key_ = -1;
     std::vector<OrderPart> order_;
@@ -307,9 +309,9 @@ std::unique_ptr<FileSource<R>> makeFileSource(Session& s, R& buffer)
     return std::make_unique<FileSource<R>>(s);
 }
 template <class R>
-std::unique_ptr<FileSource<R>> makeFileSource(Session&, Alias<R>& a)
+std::unique_ptr<FileSource<R>> makeFileSource(Session& s, Alias<R>& a)
 {
-    return std::make_unique<FileSource<R>>(a);
+    return std::make_unique<FileSource<R>>(s, a);
 }
 template <class R>
 std::string keyName(KeyRef<R> k)

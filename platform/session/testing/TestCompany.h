@@ -13,6 +13,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Shell.h"
 #include "platform/data/Records.h"
+#include "platform/session/Session.h"
 
 namespace tespr {
 

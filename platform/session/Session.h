@@ -1,48 +1,33 @@
-// What one host thread has: the record buffers of the company's files, the shared globals of the data
-// library, the company database, the Ui, the clock and the outside effects, and its own current folder.
-// Every procedure takes a Session&. Module data that the original keeps per thread lives in slots here,
-// one plain struct per module, created on first use, so that two users in one process never share it.
+// What one host thread has: the record buffers of the company's files and the company database (the data
+// layer's part, DataSession), the shared globals of the data library, the Ui, the clock and the outside
+// effects, the window layer's globals and its own current folder. Every procedure takes a Session&. Module
+// data that the original keeps per thread lives in slots, one plain struct per module, created on first
+// use, so that two users in one process never share it; the suite's own globals are such a slot
+// (suite/tesdata/PayrollGlobals.h).
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 
+#include "platform/data/DataSession.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Decimal.h"
 
 namespace tespr {
 
 class Ui;
-class Database;
 class Shell;
 class Http;
 class Mailer;
 
-class Session {
+class Session : public DataSession {
 public:
     Session();
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
-
-    // The per-session instance of T (a module's data, a file's record buffer), made on first use.
-    template <class T>
-    T& slot()
-    {
-        auto& p = slots_[std::type_index(typeid(T))];
-        if (!p)
-            p = std::shared_ptr<void>(std::make_shared<T>());
-        return *static_cast<T*>(p.get());
-    }
-    template <class T>
-    void setSlot(std::shared_ptr<T> value) { slots_[std::type_index(typeid(T))] = std::move(value); }
-    template <class T>
-    bool hasSlot() const { return slots_.count(std::type_index(typeid(T))) != 0; }
 
     // The surface the session's windows are shown on; the caller keeps it alive while the session uses it.
     // Whatever the session turns to its Ui for may wait for the user: the database's grouped writes are
@@ -51,7 +36,7 @@ public:
     {
         if (!ui_)
             throw std::logic_error("the session has no Ui");
-        if (database_)
+        if (database())
             settleWrites();
         return *ui_;
     }
@@ -64,18 +49,6 @@ public:
         ui_ = ui;
         return before;
     }
-
-    // The session's record buffer of a file (platform/data/Records.h).
-    template <class R>
-    R& buffer();
-
-    // The company's database; null until a company is open.
-    Database* database() const { return database_.get(); }
-    // Opens (creating when missing, owner-only) the company database in `folder` and sets DATAPATH. A
-    // status code: err::InvalidDataFile for a damaged database; a company this process cannot write
-    // opens to read (Database::readOnly()).
-    int openCompany(const std::filesystem::path& folder);
-    void closeCompany();
 
     Clock& clock() { return *clock_; }
     std::shared_ptr<Clock> sharedClock() const { return clock_; }
@@ -97,7 +70,6 @@ public:
     int GLOBALRESPONSE = 0;
     std::string REPORTFILTER;
     Decimal DECIMALVARIABLE;
-    int POSTTYPE = 0;
     std::string GLOBALREPORTLIMIT;
     std::string PDFFILENAME;
     int EMAILME = 0;
@@ -106,21 +78,9 @@ public:
     int PREVIEWZOOM = 0;
     std::string USERID;
     std::string COMPANYID;
-    std::string DATAPATH;
     int EasyAutoEntry = 0;           // GLO:EasyAutoEntry: windows offer earlier values
-    std::string COUNTRY;
-    // GLO:LOGUSERACTIVITY: 2 writes the user activity log.
-    int LOGUSERACTIVITY = 0;
-    // The suite's configured lengths of a job cost code and a job id; a cost-type letter follows the
-    // code at COSTCODELEN + 1, and short job ids are filled out with zeros to JOBIDLEN (0: not at all).
-    int COSTCODELEN = 10;
-    int JOBIDLEN = 0;
     // A text handed to a sibling procedure and back (the check format picker's "PR" + code in, code out).
     std::string FULLNAME;
-    // GLO:VACATIONTITLE, GLO:SICKTITLE, GLO:PENSIONTITLE: the site's names of its three time-off classes.
-    std::string VACATIONTITLE = "Vacation";
-    std::string SICKTITLE = "Sick Pay";
-    std::string PENSIONTITLE = "Pension";
 
     // Window globals: restore places, where new windows open, beeps, shading of odd list rows (-1 none),
     // the help file, the user's font, the host's close-all handshake and the calculator's last result.
@@ -147,13 +107,11 @@ public:
 private:
     void settleWrites();
 
-    std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
     std::shared_ptr<Clock> clock_;
     std::shared_ptr<Shell> shell_;
     std::shared_ptr<Http> http_;
     std::shared_ptr<Mailer> mailer_;
     Ui* ui_ = nullptr;
-    std::shared_ptr<Database> database_;
 };
 
 } // namespace tespr
