@@ -17,7 +17,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/PRCPRINT.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/SYSTEMS.h"

@@ -13,7 +13,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRCHIST.h"

@@ -27,7 +27,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/GLBANK.h"
 #include "suite/tesdata/PRCPRINT.h"

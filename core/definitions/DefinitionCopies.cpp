@@ -3,7 +3,7 @@
 #include "platform/data/File.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "core/definitions/DefinitionRows.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/MEMLIMIT.h"

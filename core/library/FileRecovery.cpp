@@ -5,7 +5,7 @@
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/window/Ui.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 
 namespace tespr {
 

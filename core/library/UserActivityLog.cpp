@@ -2,7 +2,7 @@
 #include "core/library/Library.h"
 
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/PayrollGlobals.h"
 #include "suite/tesdata/USERLOG.h"
 

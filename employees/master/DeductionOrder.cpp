@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PREMP.h"

@@ -3,7 +3,7 @@
 #include "employees/master/EmployeeList.h"
 
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "platform/runtime/Strings.h"
 #include "suite/tesdata/PRTAXTBL.h"
 

@@ -5,7 +5,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Control.h"
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PRLIMITS.h"
 

@@ -9,7 +9,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPHST.h"
 #include "suite/tesdata/PREMPS.h"

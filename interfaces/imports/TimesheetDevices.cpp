@@ -9,7 +9,6 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
 #include "suite/tesdata/PRLIMITS.h"
 
 namespace tespr {

@@ -6,7 +6,7 @@
 #include "interfaces/taxforms/TaxForms.h"
 #include "platform/runtime/Paths.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "core/definitions/Definitions.h"
 #include "suite/tesdata/PRLIMITS.h"
 

@@ -18,7 +18,7 @@
 #include "platform/runtime/Str.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 
 namespace tespr::report {
 

@@ -13,7 +13,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Ui.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "platform/data/Errors.h"
 
 namespace tespr::report {

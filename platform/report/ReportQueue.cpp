@@ -5,7 +5,7 @@
 #include "platform/runtime/ClerkPath.h"
 #include "platform/runtime/Paths.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "platform/window/Ui.h"
 
 namespace tespr::report {

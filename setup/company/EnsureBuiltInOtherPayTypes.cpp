@@ -8,7 +8,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "setup/company/CompanySetup.h"
 #include "suite/tesdata/PROTHER.h"
 

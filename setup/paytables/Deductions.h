@@ -6,7 +6,7 @@
 
 #include "platform/data/Schema.h"
 #include "platform/runtime/Str.h"
-#include "platform/window/Window.h"
+#include "platform/window/Colours.h"
 #include "setup/paytables/PayTables.h"
 
 namespace tespr {

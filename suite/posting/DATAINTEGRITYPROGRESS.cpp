@@ -5,7 +5,7 @@
 #include "suite/posting/Posting.h"
 
 #include "platform/data/Records.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/posting/PostedPay.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTDED.h"

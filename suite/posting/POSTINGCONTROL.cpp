@@ -7,7 +7,7 @@
 
 #include "platform/data/Records.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/GLBAL.h"
 #include "suite/tesdata/GLTRANS.h"
 #include "suite/tesdata/IMAGES.h"

@@ -13,7 +13,6 @@
 #include "platform/data/Schema.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
-#include "platform/window/Window.h"
 #include "suite/posting/CompanyTables.h"
 #include "suite/posting/PostedPay.h"
 #include "suite/tesdata/PRBATCH.h"

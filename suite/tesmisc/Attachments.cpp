@@ -6,7 +6,7 @@
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/SYSTEMS.h"
 

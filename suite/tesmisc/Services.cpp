@@ -12,7 +12,7 @@
 #include "platform/runtime/Shell.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Control.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PREMP.h"
 

@@ -7,7 +7,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/ARINVC.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/NOTES.h"

@@ -7,7 +7,7 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/PREMP.h"
 
 namespace tespr {

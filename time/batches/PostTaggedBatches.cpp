@@ -17,7 +17,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/Ui.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "setup/taxtables/TaxTables.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/APBATCH.h"

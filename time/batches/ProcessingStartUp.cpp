@@ -7,7 +7,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Ui.h"
 #include "suite/tesdata/ARINV.h"
 #include "suite/tesdata/ARINVB.h"
 #include "suite/tesdata/ARINVC.h"

@@ -7,7 +7,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "time/batches/BatchWork.h"
 
 #include "suite/tesdata/PRBATCH.h"

@@ -11,7 +11,7 @@
 #include "platform/data/File.h"
 #include "platform/session/Session.h"
 #include "platform/window/Form.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTIMHDJ.h"

@@ -3,7 +3,7 @@
 
 #include "platform/data/Records.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/EXPIRE.h"
 #include "suite/tesdata/PREMP.h"
 #include "time/lines/TimesheetLines.h"

@@ -5,7 +5,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/USERFILE.h"

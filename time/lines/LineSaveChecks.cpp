@@ -4,7 +4,7 @@
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/EQHEADER.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/JCCOD.h"

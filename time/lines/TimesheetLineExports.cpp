@@ -1,7 +1,6 @@
 // The line forms' entries in the procedure table.
 #include "core/library/Library.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
 #include "time/lines/TimesheetLines.h"
 
 namespace tespr {

@@ -6,7 +6,7 @@
 #include "platform/data/PendingRows.h"
 #include "platform/data/Records.h"
 #include "platform/session/Session.h"
-#include "platform/window/Window.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/ARINVC.h"
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
