@@ -30,6 +30,7 @@
 #include "platform/window/ScriptUi.h"
 #include "core/definitions/Definitions.h"
 #include "suite/tesmisc/Tesmisc.h"
+#include "suite/tesdata/EMAILLOG.h"
 #include "suite/tesdata/GLLIMITS.h"
 #include "suite/tesdata/PRDDEP.h"
 #include "suite/tesdata/PREMP.h"
@@ -286,6 +287,13 @@ int demoVouchers(Session& s, std::ostream& out, std::ostream& err)
         err << "vouchers: the voucherEmployee has no paid check\n";
         return 1;
     }
+    // A run before sent it: the voucher window lists a voucher the mail log holds as sent untagged, so that
+    // it is not sent twice.
+    for (auto& row : walk<EMAILLOG>(s, EML::KEYRECORDID))
+        if (row.SentDate.dayNumber() != 0 && std::string(row.EmailTo.view()).find(carpenterAddress) != std::string::npos) {
+            out << "the carpenter's voucher: kept, e-mailed by an earlier run\n";
+            return 0;
+        }
 
     const fs::path company = s.currentFolder;
     auto identity = keptIdentity(company);

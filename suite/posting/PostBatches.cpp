@@ -6,6 +6,7 @@
 #include "suite/posting/PostingSteps.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <cstdlib>
@@ -217,19 +218,30 @@ private:
     // table the rows keep the order they were posted in, and with it their row numbers.
     struct HeldRows {
         std::vector<PRTRANS> trans;
-        std::vector<PRDETAIL> lines;
-        std::vector<PRTDED> deductions;
-        std::vector<PRTFRNG> fringes;
+        PostedRows posted;
         std::vector<PRUNTRAN> units;
         std::set<unsigned> employees;
     };
 
+    // An entry's transaction and its rows, once the posting has no more use for them, wait for the run's end.
+    void hold(const PRTRANS& t, PostedRows&& rows)
+    {
+        held_.trans.push_back(t);
+        held_.employees.insert(t.EmployeeID);
+        const auto append = [](auto& to, auto& from) {
+            to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        };
+        append(held_.posted.lines, rows.lines);
+        append(held_.posted.deductions, rows.deductions);
+        append(held_.posted.fringes, rows.fringes);
+    }
+
     int writeHeld()
     {
         int rc = addAll(held_.trans);
-        rc = rc ? rc : addAll(held_.lines);
-        rc = rc ? rc : addAll(held_.deductions);
-        rc = rc ? rc : addAll(held_.fringes);
+        rc = rc ? rc : addAll(held_.posted.lines);
+        rc = rc ? rc : addAll(held_.posted.deductions);
+        rc = rc ? rc : addAll(held_.posted.fringes);
         rc = rc ? rc : addAll(held_.units);
         held_.employees.clear();
         return rc;
@@ -432,9 +444,6 @@ private:
             t.PaidJournalNo = static_cast<Long>(journal_.number);
             t.CheckingAccount = bank_;
         }
-        held_.trans.push_back(t);
-        held_.employees.insert(t.EmployeeID);
-
         PostedRows rows;
         rows.lines.reserve(lines.size());
         std::set<std::string> charged;
@@ -451,7 +460,6 @@ private:
                     places.local2Tax = l->tax;
             }
             rows.lines.push_back(postedLine(t, lines[i], wage ? &r.lines[wageLine[i]] : nullptr, r, state, places));
-            held_.lines.push_back(rows.lines.back());
         }
         for (auto& d : r.deductions) {
             PRTDED row{};
@@ -461,7 +469,6 @@ private:
             row.MatchAmount = d.match;
             if (d.amount.isZero() && d.match.isZero())
                 continue;
-            held_.deductions.push_back(row);
             rows.deductions.push_back(row);
         }
         for (auto& f : r.fringes) {
@@ -471,7 +478,6 @@ private:
             row.AMOUNT = f.amount;
             row.PaidBy = f.paidToEmployee ? "Employee" : "Employer";
             row.Taxable = f.taxable;
-            held_.fringes.push_back(row);
             rows.fringes.push_back(row);
             PRUNTRAN u{};
             u.TransID = t.TransID;
@@ -497,6 +503,7 @@ private:
         bookTransaction(sys_, t, rows, clipped(e.DefaultAccount.view()), setup_, journal_, 1);
         if (handCheck)
             bookPayment(sys_, t, bank_, journal_, 1);
+        hold(t, std::move(rows));
         // Time off moved the employee's row on: read it again before marking it.
         if (movesTimeOff(t))
             if (int rc = get(e, PRE::KEYEMPLOYEEID))

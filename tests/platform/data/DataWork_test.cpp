@@ -341,7 +341,6 @@ TEST(DataWork, EachKindOfFieldIsSavedWhenItAloneChanges)
             change(row);
             ASSERT_EQ(put(row), err::None);
             ASSERT_EQ(t.commit(), err::None);
-            // The name key follows a changed name.
             expectStoredAs(s, want);
         }
     }
