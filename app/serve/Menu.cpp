@@ -6,46 +6,75 @@
 
 namespace tespr::serve {
 
+namespace {
+
+struct Group {
+    std::string caption;
+    std::vector<MenuItem> items;
+};
+
+std::vector<MenuItem> grouped(std::vector<Group> groups)
+{
+    std::vector<MenuItem> out;
+    for (auto& g : groups)
+        for (auto& item : g.items) {
+            item.group = g.caption;
+            out.push_back(std::move(item));
+        }
+    return out;
+}
+
+} // namespace
+
 const std::vector<MenuItem>& menu()
 {
-    static const std::vector<MenuItem> items = {
-        {"BROWSEPREMP@F", "Employees"},
-        {"BROWSEPRBATCH@F", "Payroll Batches"},
-        {"PAYCHECKOPTIONS@F", "Print Paychecks"},
-        {"UPDATEPRSETUP@F", "Payroll Setup Options"},
-        {"BROWSEPRSTATE@F", "States"},
-        {"BROWSEPRPROVINCE@F", "Provinces"},
-        {"UPDATEPRFED@F", "Federal Tax Setup"},
-        {"BROWSEPRLOCAL@F", "Local Taxes"},
-        {"BROWSEPRDED@F", "Deductions"},
-        {"BROWSEPRFRINGE@F", "Fringe Benefits"},
-        {"BROWSEPRUNHD@F", "Unions"},
-        {"BROWSEPRWC@F", "Workers' Compensation Codes"},
-        {"BROWSEPRCERT@F", "Certified Codes"},
-        {"BROWSEPRBCRAFT@F", "Billing Crafts"},
-        {"BROWSEPROTHER@F", "Other Pay Types"},
-        {"BROWSEPRSHIFT@F", "Shift Differentials"},
-        {"BROWSEPRPAYPAK@F", "Pay Packages"},
-        {"UPDATEPRACCOUNTS@F", "Payroll Accounts"},
-        {"UPDATEPRFEDCANADA@F", "Canadian Federal Tax Setup"},
-        {"BROWSEPRTAXTABL@F", "Tax Tables"},
-        {"BROWSEPRCTABLE@F", "Billing Craft Tables"},
-        {"BROWSEPRWCSTATE@F", "State Workers' Comp Rates"},
-        {"BROWSEPRLBSTATE@F", "State Liability Rates"},
-        {"SELECTSUPER@F", "Superintendents"},
-        {"STATELISTING", "State Listing", StateListing},
-        {"DESIGNCHECKFORM", "Check Form Designer", DesignCheckForm},
-        {"BROWSEPRINTPAYSTUBS@F", "Reprint Paycheck Stubs"},
-        {"BROWSEPRCHECKREGISTERLIMITS@F", "Payroll Check Register"},
-        {"BROWSEEMAILVOUCHERS@F", "Email Pay Vouchers",
-         [](Session& s) {
-             dataArguments(s).JOBFIELD = "PR";   // the payroll journals, not the payables ones
-             callProcedure(s, "BROWSEEMAILVOUCHERS@F");
+    static const std::vector<MenuItem> items = grouped({
+        {"Payroll",
+         {
+             {"BROWSEPREMP@F", "Employees"},
+             {"BROWSEPRBATCH@F", "Payroll Batches"},
+             {"PAYCHECKOPTIONS@F", "Print Paychecks"},
+             {"BROWSEEMAILVOUCHERS@F", "Email Pay Vouchers",
+              [](Session& s) {
+                  dataArguments(s).JOBFIELD = "PR";   // the payroll journals, not the payables ones
+                  callProcedure(s, "BROWSEEMAILVOUCHERS@F");
+              }},
+             {"UPDATEEMAILSTANDARDMESSAGE@F", "Customize Email Message Template"},
          }},
-        {"UPDATEEMAILSTANDARDMESSAGE@F", "Customize Email Message Template"},
-        {"BROWSEAATRIX@F", "Payroll Forms"},
-        {"SETUPAATRIX@F", "Aatrix Program Interface"},
-    };
+        {"Setup",
+         {
+             {"UPDATEPRSETUP@F", "Payroll Setup Options"},
+             {"BROWSEPRSTATE@F", "States"},
+             {"BROWSEPRPROVINCE@F", "Provinces"},
+             {"UPDATEPRFED@F", "Federal Tax Setup"},
+             {"BROWSEPRLOCAL@F", "Local Taxes"},
+             {"BROWSEPRDED@F", "Deductions"},
+             {"BROWSEPRFRINGE@F", "Fringe Benefits"},
+             {"BROWSEPRUNHD@F", "Unions"},
+             {"BROWSEPRWC@F", "Workers' Compensation Codes"},
+             {"BROWSEPRCERT@F", "Certified Codes"},
+             {"BROWSEPRBCRAFT@F", "Billing Crafts"},
+             {"BROWSEPROTHER@F", "Other Pay Types"},
+             {"BROWSEPRSHIFT@F", "Shift Differentials"},
+             {"BROWSEPRPAYPAK@F", "Pay Packages"},
+             {"UPDATEPRACCOUNTS@F", "Payroll Accounts"},
+             {"UPDATEPRFEDCANADA@F", "Canadian Federal Tax Setup"},
+             {"BROWSEPRTAXTABL@F", "Tax Tables"},
+             {"BROWSEPRCTABLE@F", "Billing Craft Tables"},
+             {"BROWSEPRWCSTATE@F", "State Workers' Comp Rates"},
+             {"BROWSEPRLBSTATE@F", "State Liability Rates"},
+             {"SELECTSUPER@F", "Superintendents"},
+             {"DESIGNCHECKFORM", "Check Form Designer", DesignCheckForm},
+             {"SETUPAATRIX@F", "Aatrix Program Interface"},
+         }},
+        {"Reports",
+         {
+             {"STATELISTING", "State Listing", StateListing},
+             {"BROWSEPRINTPAYSTUBS@F", "Reprint Paycheck Stubs"},
+             {"BROWSEPRCHECKREGISTERLIMITS@F", "Payroll Check Register"},
+             {"BROWSEAATRIX@F", "Payroll Forms"},
+         }},
+    });
     return items;
 }
 

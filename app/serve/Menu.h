@@ -18,11 +18,13 @@ struct MenuItem {
     std::string exportName;     // "BROWSEPRSTATE@F"
     std::string caption;
     std::function<void(Session&)> run{};   // the menu's own procedure; none: the export is called
+    std::string group{};        // the heading it stands under: "Payroll", "Setup", "Reports"
 };
 
 // The demo's state listing through the report frame (the menu's own: the library exports no such report).
 void StateListing(Session& s);
 
+// The items in the order the clerk sees them, each group's items together.
 const std::vector<MenuItem>& menu();
 // The item of that export; null when the menu has none.
 const MenuItem* menuItem(std::string_view exportName);

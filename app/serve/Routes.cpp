@@ -338,7 +338,7 @@ void Routes::route(const Request& req, Response& res)
             return res.text(401, "not signed in");
         json items = json::array();
         for (auto& item : menu())
-            items.push_back({{"export", item.exportName}, {"caption", item.caption}});
+            items.push_back({{"export", item.exportName}, {"caption", item.caption}, {"group", item.group}});
         sendJson(res, 200, items);
     } else if (get && path == "/api/events") {
         // The head is written by the worker; the stream itself is fed by the clerk's watcher through the

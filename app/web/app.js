@@ -39,7 +39,15 @@ async function showDesk(session) {
   const list = $("menu");
   list.replaceChildren();
   if (menu.ok) {
+    let group = null;
     for (const item of await menu.json()) {
+      if (item.group !== group) {
+        group = item.group;
+        const heading = document.createElement("li");
+        heading.className = "menu-group";
+        heading.textContent = group;
+        list.append(heading);
+      }
       const button = document.createElement("button");
       button.type = "button";
       button.textContent = item.caption;

@@ -256,6 +256,7 @@ TEST_F(ServerTest, AClerkOpensTwoWindowsFromTheMenuSwitchesBetweenThemAndClosesT
     ASSERT_EQ(menu->status, 200);
     for (const char* item : {"BROWSEPRSTATE@F", "BROWSEPREMP@F", "BROWSEPRBATCH@F"})
         EXPECT_NE(menu->body.find(item), std::string::npos) << item;
+    EXPECT_NE(menu->body.find(R"("group":"Reports")"), std::string::npos) << "the menu has no Reports heading";
     auto notOnMenu = post("/api/open", {{"export", "TESPR:KILL@F"}});
     ASSERT_TRUE(notOnMenu);
     EXPECT_EQ(notOnMenu->status, 404);
