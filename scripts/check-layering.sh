@@ -58,6 +58,8 @@ declare -A public=(
   [interfaces/imports]=Imports.h
   [interfaces/exports]=Exports.h
   [interfaces/taxforms]=TaxForms.h
+  [reports/earnings]=Earnings.h
+  [reports/designer]=DesignerReports.h
 )
 # The data dictionary has one header per file by design: any of them may be included.
 open_subsystems=" suite/tesdata "

@@ -24,6 +24,8 @@
 #include "time/otherpay/OtherPayLines.h"
 #include "time/timesheet/Timesheet.h"
 #include "checks/register/Register.h"
+#include "reports/designer/DesignerReports.h"
+#include "reports/earnings/Earnings.h"
 
 namespace tespr {
 
@@ -61,6 +63,11 @@ void registerExports()
         registerImportExports(t);
         registerInterfaceExports(t);
         registerTaxFormsExports(t);
+        registerEarningsDefinitionExports(t);
+        registerEarningsReportExports(t);
+        registerDistributionExports(t);
+        registerDeductionReportExports(t);
+        registerDesignerReportExports(t);
     });
 }
 
