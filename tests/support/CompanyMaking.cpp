@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -181,29 +182,31 @@ fs::path keptFolder(const char* variable, const char* built)
     return built;
 }
 
-void makeOnce(const fs::path& folder, const Maker& make, const char* what)
+fs::path copyOfMade(std::once_flag& ready, const fs::path& folder, const Maker& make, const char* what)
 {
-    fs::create_directories(folder.parent_path());
-    FolderLock lock(fs::path(folder.string() + ".lock"));
-    if (fs::exists(folder / madeMark))
-        return;
-    std::ostringstream out, err;
-    if (makeInto(folder, make, out, err, "made by a test process\n") != 0)
-        throw std::runtime_error(std::string(what) + " could not be made:\n" + out.str() + err.str());
-}
-
-int makeAfresh(const fs::path& folder, const Maker& make, std::ostream& out, std::ostream& err)
-{
-    fs::create_directories(folder.parent_path());
-    FolderLock lock(fs::path(folder.string() + ".lock"));
-    return makeInto(folder, make, out, err, "made by its CTest fixture\n");
-}
-
-fs::path copyOf(const fs::path& folder)
-{
+    std::call_once(ready, [&] {
+        fs::create_directories(folder.parent_path());
+        FolderLock lock(fs::path(folder.string() + ".lock"));
+        if (fs::exists(folder / madeMark))
+            return;
+        std::ostringstream out, err;
+        if (makeInto(folder, make, out, err, "made by a test process\n") != 0)
+            throw std::runtime_error(std::string(what) + " could not be made:\n" + out.str() + err.str());
+    });
     const fs::path copy = TestCompany::makeFolder();
     fs::copy(folder, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return copy;
+}
+
+int fixtureMain(int argc, char** argv, const fs::path& kept, const Maker& make, const char* what)
+{
+    const fs::path folder = argc > 1 ? fs::path(argv[1]) : kept;
+    fs::create_directories(folder.parent_path());
+    FolderLock lock(fs::path(folder.string() + ".lock"));
+    if (makeInto(folder, make, std::cout, std::cerr, "made by its CTest fixture\n") != 0)
+        return 1;
+    std::cout << what << ": " << folder.string() << "\n";
+    return 0;
 }
 
 } // namespace tespr::testing::making

@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
+#include <mutex>
 #include <string>
 
 #include "platform/runtime/Date.h"
@@ -47,14 +48,14 @@ using Maker = std::function<int(const std::filesystem::path&, std::ostream&, std
 // The folder a made company of this build is kept in: the environment's `variable` when set, else `built`.
 std::filesystem::path keptFolder(const char* variable, const char* built);
 
-// Makes the company in `folder` unless a made one is there; another process making it meanwhile is waited
-// for. Throws std::runtime_error naming `what` when the making fails.
-void makeOnce(const std::filesystem::path& folder, const Maker& make, const char* what);
+// A fresh copy of the company in `folder`, in a folder of its own for one test. The company is made there
+// first, once per process (`ready`), unless a made one is there; another process making it meanwhile is
+// waited for. Throws std::runtime_error naming `what` when the making fails.
+std::filesystem::path copyOfMade(std::once_flag& ready, const std::filesystem::path& folder, const Maker& make,
+                                 const char* what);
 
-// Makes the company afresh in `folder`, whatever is there (the CTest fixtures): 0, or 1.
-int makeAfresh(const std::filesystem::path& folder, const Maker& make, std::ostream& out, std::ostream& err);
-
-// A fresh copy of the made company in `folder`, in a folder of its own for one test.
-std::filesystem::path copyOf(const std::filesystem::path& folder);
+// The program of a CTest fixture: makes the company afresh in the folder its argument names (else `kept`),
+// whatever is there. 0, or 1 with what went wrong on the standard error.
+int fixtureMain(int argc, char** argv, const std::filesystem::path& kept, const Maker& make, const char* what);
 
 } // namespace tespr::testing::making

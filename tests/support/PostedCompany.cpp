@@ -159,9 +159,7 @@ int makePostedCompany(const fs::path& folder, std::ostream& out, std::ostream& e
 fs::path copyOfPostedCompany()
 {
     static std::once_flag ready;
-    const fs::path folder = postedCompanyFolder();
-    std::call_once(ready, [&] { making::makeOnce(folder, makePostedCompany, "the posted company"); });
-    return making::copyOf(folder);
+    return making::copyOfMade(ready, postedCompanyFolder(), makePostedCompany, "the posted company");
 }
 
 } // namespace tespr::testing::posted

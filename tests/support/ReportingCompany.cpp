@@ -20,7 +20,6 @@
 #include "platform/window/ScriptUi.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
-#include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTFRNG.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "tests/support/CompanyMaking.h"
@@ -234,9 +233,7 @@ int makeReportingCompany(const fs::path& folder, std::ostream& out, std::ostream
 fs::path copyOfReportingCompany()
 {
     static std::once_flag ready;
-    const fs::path folder = reportingCompanyFolder();
-    std::call_once(ready, [&] { making::makeOnce(folder, makeReportingCompany, "the reporting company"); });
-    return making::copyOf(folder);
+    return making::copyOfMade(ready, reportingCompanyFolder(), makeReportingCompany, "the reporting company");
 }
 
 } // namespace tespr::testing::reporting

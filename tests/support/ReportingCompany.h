@@ -3,7 +3,7 @@
 // and copied per test. Tests find its rows by what they are (the names below), and check figures against
 // sums they make themselves over the posted rows.
 //
-// What it holds beyond the posted company (clerk DEM, the clock standing on 29 January 2025):
+// What it holds beyond the posted company (clerk DEM, dated as the third check run, 29 January 2025):
 // - a locality of Oregon, "PDX" (Portland, a city income tax of 1% of gross pay), entered through the state
 //   form's Local Taxes list and the locality form;
 // - the executive (PRE:Executive 1), a salaried employee in Oregon added through the employee form, given
@@ -12,9 +12,11 @@
 //   timesheet form, and the void of the carpenter's handwritten check 1001 through the voided check form
 //   (both check and timesheets), posted from the payroll processing window: the posting reversed the check
 //   with its lines, deductions (union dues), fringes and union rows, and marked both transactions, each
-//   PRTR:Voided naming the other's TransID;
-// - the third check run, of batch 3, dated 29 January 2025 on account 1010: the executive's paper check,
-//   withholding the local tax.
+//   PRTR:Voided naming the other's TransID. The reversal keeps the original's check number, check date
+//   (15 January), period end and batch (1); the posting of batch 3 gave it its posting period and journal;
+// - the third check run, of batch 3, dated 29 January 2025 on account 1010: the executive's paper check
+//   5005 of 5,000.00 gross (his yearly 130,000.00 over 26 periods), withholding 50.00 of local tax; Oregon
+//   has no tax table on file, so he has no state withholding.
 // Paid transactions (PRTR:Paid 1) per employee: the carpenter 4 (vouchers 5003 and 5004, check 1001 and its
 // reversal), the manager 1, the laborer 1, the executive 1; fringes (PRTFRNG, PRUNTRAN) are the carpenter's.
 // The session right EXECPR is the host's (userRights(s).EXECPR, 0 in a fresh session): a test gives it to
