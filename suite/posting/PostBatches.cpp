@@ -74,7 +74,7 @@ const std::vector<int>& lineFields()
         &PRTIMDET::RecordType, &PRTIMDET::DETAILTYPE, &PRTIMDET::Description,
         &PRTIMDET::AMOUNT, &PRTIMDET::DEDNUMBER, &PRTIMDET::GLAccount,
         &PRTIMDET::JobID, &PRTIMDET::CostCode, &PRTIMDET::ChangeOrder,
-        &PRTIMDET::EquipmentID, &PRTIMDET::CostCategory, &PRTIMDET::CertID,
+        &PRTIMDET::EquipmentID, &PRTIMDET::CostCategory, &PRTIMDET::EquipmentUsed, &PRTIMDET::CertID,
         &PRTIMDET::WCID, &PRTIMDET::WCState, &PRTIMDET::WCEMPLRRATE,
         &PRTIMDET::WCEMPLERATE, &PRTIMDET::LiabID, &PRTIMDET::LBState,
         &PRTIMDET::LBEMPLRRATE, &PRTIMDET::LBEMPLERATE, &PRTIMDET::State,
@@ -863,6 +863,7 @@ private:
         d.ChangeOrder = line.ChangeOrder.view();
         d.EquipmentID = line.EquipmentID.view();
         d.CostCategory = line.CostCategory.view();
+        d.EquipmentUsed = line.EquipmentUsed.view();
         d.RegHours = line.REGHOURS;
         d.RegRate = line.REGRATE;
         d.OvtHours = line.OVTHOURS;

@@ -83,7 +83,8 @@ namespace tespr {
     F(RegEarnings, Dec<15, 2>)  /* DECIMAL(15,2) */ \
     F(OvtEarnings, Dec<15, 2>)  /* DECIMAL(15,2) */ \
     F(PremiumEarnings, Dec<15, 2>) /* DECIMAL(15,2) */ \
-    F(Amount, Dec<15, 2>)       /* DECIMAL(15,2); other-pay or salary amount */
+    F(Amount, Dec<15, 2>)       /* DECIMAL(15,2); other-pay or salary amount */ \
+    F(EquipmentUsed, Str<10>)   /* STRING(10); equipment the employee operated on the line */
 
 #define PRDETAIL_KEYS(K) \
     K(KEYTRANSID, Duplicates, "TransID") \
