@@ -293,17 +293,14 @@ struct DistributionCompany : PostedClerk {
         return printer->jobs.empty() ? std::vector<report::PageMetafile>{} : printer->jobs.back().pages;
     }
 
-    // A run that prints nothing: the note it shows.
-    std::string nothingToPrint(ULong id)
+    // A run that prints nothing: it shows `note` and answers 2.
+    void nothingToPrint(ULong id, const std::string& note)
     {
         start(id);
-        const std::size_t before = ui.messages.size();
+        ui.expectMessage("Nothing to Print...", note);
         PrintTransDistribution(s);
+        ui.done();
         EXPECT_EQ(s.GLOBALRESPONSE, 2);
-        for (std::size_t i = before; i < ui.messages.size(); ++i)
-            if (ui.messages[i].caption == "Nothing to Print...")
-                return ui.messages[i].text;
-        return {};
     }
 
     // ---- Sums of the posted rows, made here with SQL ----
@@ -333,6 +330,14 @@ struct DistributionCompany : PostedClerk {
         sqlite3_finalize(st);
         sqlite3_close(db);
         return out;
+    }
+
+    void sqlWrite(const std::string& statement)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((c.folder() / "company.db").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
     }
 
     // The figures of a line in SQL over PRDETAIL d (amounts are stored in cents): its hours, its pay
@@ -460,5 +465,51 @@ struct DistributionCompany : PostedClerk {
 };
 
 struct DistributionTest : ::testing::Test, DistributionCompany {};
+
+inline const char* kLedger = "d.DetailType NOT IN ('Job', 'Equipment')";
+
+inline std::string quoted(const std::string& v) { return "'" + v + "'"; }
+
+// What a totals line adds up, in SQL over the posted lines, from its label and the place it stands in.
+inline std::string scopeOf(const ExportLine& l)
+{
+    const std::string& label = l.cells[0];
+    auto between = [&](std::size_t prefix) { return label.substr(prefix, label.size() - prefix - 8); };
+    if (label == "Report Totals:")
+        return "1";
+    if (label == "Totals for All GL Accounts:")
+        return kLedger;
+    if (label == "Totals for All Jobs:")
+        return "d.DetailType = 'Job'";
+    if (label == "Totals for All Equipment:")
+        return "d.DetailType = 'Equipment'";
+    if (label.rfind("Account ", 0) == 0)
+        return std::string(kLedger) + " AND substr(d.GLAccount, 1, 10) = " + quoted(between(8));
+    if (label.rfind("Cost Code ", 0) == 0)
+        return "d.DetailType = 'Job' AND d.JobID = " + quoted(l.place.unit) + " AND d.CostCode = " + quoted(between(10));
+    if (label.rfind("Job ", 0) == 0)
+        return "d.DetailType = 'Job' AND d.JobID = " + quoted(between(4));
+    if (label.rfind("Category ", 0) == 0)
+        return "d.DetailType = 'Equipment' AND d.EquipmentID = " + quoted(l.place.unit) +
+               " AND d.CostCategory = " + quoted(between(9));
+    if (label.rfind("Equipment ", 0) == 0)
+        return "d.DetailType = 'Equipment' AND d.EquipmentID = " + quoted(between(10));
+    ADD_FAILURE() << "no totals line of the report: " << label;
+    return "0";
+}
+
+// The export holds the entries of exactly the lines `where` chooses, and each totals line their sum.
+inline void agreesWithThePostedLines(DistributionCompany& c, const ExportReading& r, const std::string& where)
+{
+    EXPECT_EQ(r.problems, std::vector<std::string>{});
+    EXPECT_EQ(DistributionCompany::entries(r), c.entries(where));
+    ASSERT_FALSE(r.of(ExportLine::Totals).empty());
+    for (auto* l : r.of(ExportLine::Totals)) {
+        SCOPED_TRACE(l->cells[0]);
+        EXPECT_EQ(l->figures, c.sum("(" + scopeOf(*l) + ") AND (" + where + ")"));
+    }
+    EXPECT_EQ(r.lines.back().cells[0], "Report Totals:");
+}
+
 
 } // namespace tespr

@@ -12,51 +12,6 @@
 namespace tespr {
 namespace {
 
-const char* kLedger = "d.DetailType NOT IN ('Job', 'Equipment')";
-
-std::string quoted(const std::string& v) { return "'" + v + "'"; }
-
-// What a totals line adds up, in SQL over the posted lines, from its label and the place it stands in.
-std::string scopeOf(const ExportLine& l)
-{
-    const std::string& label = l.cells[0];
-    auto between = [&](std::size_t prefix) { return label.substr(prefix, label.size() - prefix - 8); };
-    if (label == "Report Totals:")
-        return "1";
-    if (label == "Totals for All GL Accounts:")
-        return kLedger;
-    if (label == "Totals for All Jobs:")
-        return "d.DetailType = 'Job'";
-    if (label == "Totals for All Equipment:")
-        return "d.DetailType = 'Equipment'";
-    if (label.rfind("Account ", 0) == 0)
-        return std::string(kLedger) + " AND substr(d.GLAccount, 1, 10) = " + quoted(between(8));
-    if (label.rfind("Cost Code ", 0) == 0)
-        return "d.DetailType = 'Job' AND d.JobID = " + quoted(l.place.unit) + " AND d.CostCode = " + quoted(between(10));
-    if (label.rfind("Job ", 0) == 0)
-        return "d.DetailType = 'Job' AND d.JobID = " + quoted(between(4));
-    if (label.rfind("Category ", 0) == 0)
-        return "d.DetailType = 'Equipment' AND d.EquipmentID = " + quoted(l.place.unit) +
-               " AND d.CostCategory = " + quoted(between(9));
-    if (label.rfind("Equipment ", 0) == 0)
-        return "d.DetailType = 'Equipment' AND d.EquipmentID = " + quoted(between(10));
-    ADD_FAILURE() << "no totals line of the report: " << label;
-    return "0";
-}
-
-// The export holds the entries of exactly the lines `where` chooses, and each totals line their sum.
-void agreesWithThePostedLines(DistributionCompany& c, const ExportReading& r, const std::string& where)
-{
-    EXPECT_EQ(r.problems, std::vector<std::string>{});
-    EXPECT_EQ(DistributionCompany::entries(r), c.entries(where));
-    ASSERT_FALSE(r.of(ExportLine::Totals).empty());
-    for (auto* l : r.of(ExportLine::Totals)) {
-        SCOPED_TRACE(l->cells[0]);
-        EXPECT_EQ(l->figures, c.sum("(" + scopeOf(*l) + ") AND (" + where + ")"));
-    }
-    EXPECT_EQ(r.lines.back().cells[0], "Report Totals:");
-}
-
 // The index of the first line with this text, or the number of lines.
 std::size_t indexOf(const std::vector<std::string>& labels, const std::string& text)
 {
@@ -114,6 +69,19 @@ TEST_F(DistributionTest, EveryEntryAndTotalAgreesWithThePostedLines)
     // Chosen in the previewer, the export ends with the parameters; the PDF is named for the report.
     EXPECT_EQ(r.parameters, (std::vector<std::string>{"Payroll > Reports > Earnings Detail", "Report Title: Crew distribution"}));
     EXPECT_EQ(s.PDFFILENAME, (std::filesystem::path(clip(s.DATAPATH)) / "Transaction Distribution Report.pdf").string());
+}
+
+TEST_F(DistributionTest, EachEmployerAmountStandsInItsOwnColumn)
+{
+    // The posting keeps employer social security, Medicare, unemployment and match on the check alone, so
+    // no posted line carries them: the laborer's lines are given a different amount in each such field
+    // here, so that a figure read from the wrong field shows.
+    ASSERT_EQ(sum("t.EmployeeID = 103").fica, Decimal());
+    sqlWrite("UPDATE PRDETAIL SET SSAccrual = 101, MCAccrual = 1003, FedUnempAccr = 10007, StateUnempAccr = 100019, "
+             "LBEmplr = 1000033, MatchAmount = 10000079 WHERE EmployeeID = 103");
+    const ExportReading r = exported(definition());
+    ASSERT_NO_FATAL_FAILURE(agreesWithThePostedLines(*this, r, "1"));
+    EXPECT_EQ(r.totals("Report Totals:")->figures.futa, Decimal("500.35"));
 }
 
 TEST_F(DistributionTest, EquipmentAndASecondCostCodeBreakAsTheirHeadingsSay)
