@@ -1,5 +1,5 @@
-// The transaction distribution's company: a copy of the posted company (tests/support/PostedCompany.h),
-// clerk DEM, a recording printer and the PDF writer. Helpers make definitions, run the report through the
+// The transaction distribution's company: a copy of the posted company (tests/support/PostedCompany.h) or
+// of the reporting company made from it (tests/support/ReportingCompany.h), clerk DEM, a recording printer and the PDF writer. Helpers make definitions, run the report through the
 // previewer's export, its printer or its PDF, read the export back with a checker written from the
 // report's column lists, and sum the posted rows with SQL on a connection of their own.
 #pragma once
@@ -35,6 +35,7 @@
 #include "suite/tesdata/PayrollGlobals.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/support/PostedClerk.h"
+#include "tests/support/ReportingCompany.h"
 
 namespace tespr {
 
@@ -227,7 +228,7 @@ inline ExportReading readExport(const std::string& file)
 struct DistributionCompany : PostedClerk {
     TestCompany& c = company;
 
-    DistributionCompany()
+    explicit DistributionCompany(std::filesystem::path copy = copyOfPostedCompany()) : PostedClerk(std::move(copy))
     {
         report::reportState(s).pdfWriter = [](Session&, const report::Report&, const std::vector<std::string>& files,
                                               const report::PdfRequest& want) -> std::optional<std::string> {
@@ -443,21 +444,6 @@ struct DistributionCompany : PostedClerk {
             c.add(d);
         }
         postingGlobals(s).TAGQUE = {3};
-        payrollGlobals(s).POSTTYPE = 1;
-        POSTINGCONTROL(s);
-        ASSERT_EQ(payrollGlobals(s).POSTTYPE, 99);
-    }
-
-    // The laborer's paid check voided through a void entry of batch 4: the posting writes its reversal and
-    // marks both.
-    void voidLaborersCheck()
-    {
-        const auto checks = checksOf(s, laborer);
-        ASSERT_EQ(checks.size(), 1u);
-        c.add(PRBATCH{.BatchID = 4, .UserID = clerkUser, .Description = "Voids"});
-        c.add(PRTIMHD{.EmployeeID = laborer, .BatchID = "4", .ENDDATE = checks[0].PeriodEndDate, .TimesheetID = 901,
-                      .CheckNo = checks[0].CheckNo, .TYPE = "V"});
-        postingGlobals(s).TAGQUE = {4};
         payrollGlobals(s).POSTTYPE = 1;
         POSTINGCONTROL(s);
         ASSERT_EQ(payrollGlobals(s).POSTTYPE, 99);

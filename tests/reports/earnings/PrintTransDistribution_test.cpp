@@ -1,7 +1,7 @@
 // The transaction distribution of pay posted by the real posting service: every entry and every total of
 // its export checked against sums made here with SQL over the posted rows, the breaks by account, job and
-// cost code, equipment and category, the void that adds nothing, the executive left out, the pages, the
-// PDF and a cancelled run.
+// cost code, equipment and category, the pages, the PDF and a cancelled run; on the reporting company, the
+// void that adds nothing and the executive left out.
 #include <gtest/gtest.h>
 
 #include "core/library/Library.h"
@@ -139,53 +139,6 @@ TEST_F(DistributionTest, EquipmentAndASecondCostCodeBreakAsTheirHeadingsSay)
     EXPECT_TRUE(shown);
 }
 
-TEST_F(DistributionTest, AVoidedCheckAndItsReversalAddNothing)
-{
-    ASSERT_NE(sum("t.EmployeeID = 103"), Figures{});
-    ASSERT_NO_FATAL_FAILURE(voidLaborersCheck());
-    ASSERT_EQ(sql("SELECT COUNT(*) FROM PRTRANS WHERE Voided <> 0")[0][0], "2");
-    // Paid only, and on the void's check date: the check and its reversal are both chosen.
-    const Date checkDay = Date::fromYmd(firstRunYear, firstRunMonth, firstRunDay);
-    const ExportReading r = exported(definition([&](PRLIMITS& d) {
-        d.UNPAIDEARNINGS = 0;
-        d.SELECTEDCHECKDATES = 1;
-        d.CHECKDATEFROM = d.CHECKDATETO = checkDay;
-    }));
-    const std::string where = "t.CheckDate = " + std::to_string(checkDay.dayNumber());
-    ASSERT_NO_FATAL_FAILURE(agreesWithThePostedLines(*this, r, where));
-
-    // The laborer's posted lines sum to nothing now, and every total is the rest of the company's.
-    EXPECT_EQ(sum("t.EmployeeID = 103"), Figures{});
-    const ExportLine* shop = r.totals("Account 5100 Totals:");
-    ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->figures, sum("t.EmployeeID <> 103 AND " + std::string(kLedger) + " AND d.GLAccount = '5100' AND " + where));
-    const ExportLine* all = r.totals("Report Totals:");
-    EXPECT_EQ(all->figures, sum("t.EmployeeID <> 103 AND " + where));
-    const auto gross = sql("SELECT SUM(GrossPay) FROM PRTRANS WHERE CheckDate = " + std::to_string(checkDay.dayNumber()) +
-                           " AND EmployeeID <> 103");
-    EXPECT_EQ(all->figures.gross + all->figures.nonTax, cents(gross[0][0]));
-}
-
-TEST_F(DistributionTest, ExecutivesAreLeftOutForAClerkWithoutTheRight)
-{
-    Alias<PREMP> e(s);
-    e.EmployeeID = manager;
-    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
-    e.Executive = 1;
-    ASSERT_EQ(put(e), err::None);
-    const ULong id = definition();
-
-    for (int right : {0, 1}) {
-        SCOPED_TRACE(right);
-        userRights(s).EXECPR = right;
-        const ExportReading r = exported(id);
-        ASSERT_NO_FATAL_FAILURE(agreesWithThePostedLines(*this, r, right ? "1" : "t.EmployeeID <> 102"));
-        const bool named = std::count(r.parameters.begin(), r.parameters.end(), "Executive Payroll Records Excluded") == 1;
-        EXPECT_EQ(named, right == 0);
-        EXPECT_EQ(report::reportState(s).LIMIT[2] == "Executive Payroll Records Excluded", right == 0);
-    }
-}
-
 // The page of the first text that begins with `text`, or -1.
 int pageOf(const std::vector<report::PageMetafile>& pages, const std::string& text)
 {
@@ -252,6 +205,58 @@ TEST_F(DistributionTest, ACancelledRunPrintsNothingAndAnswersTwo)
     EXPECT_EQ(s.GLOBALRESPONSE, 2);
     EXPECT_TRUE(ui.previews.empty());
     EXPECT_TRUE(printer->jobs.empty());
+}
+
+struct ReportingDistribution : ::testing::Test, DistributionCompany {
+    ReportingDistribution() : DistributionCompany(testing::reporting::copyOfReportingCompany()) {}
+};
+
+TEST_F(ReportingDistribution, AVoidedCheckAndItsReversalAddNothingToAnyTotal)
+{
+    using namespace testing::reporting;
+    ASSERT_EQ(sql("SELECT COUNT(*) FROM PRTRANS WHERE Voided <> 0 AND EmployeeID = " + std::to_string(voidedEmployee) +
+                  " AND CheckNo = '" + voidedCheckNumber + "'")[0][0], "2");
+    // Every check, and paid checks of the void's check date: the check and its reversal stand together.
+    const Date voidDay = Date::fromYmd(firstRunYear, firstRunMonth, firstRunDay);
+    const std::string onVoidDay = "t.CheckDate = " + std::to_string(voidDay.dayNumber());
+    for (auto [limits, where] : std::vector<std::pair<std::function<void(PRLIMITS&)>, std::string>>{
+             {{}, "1"},
+             {[&](PRLIMITS& d) {
+                  d.UNPAIDEARNINGS = 0;
+                  d.SELECTEDCHECKDATES = 1;
+                  d.CHECKDATEFROM = d.CHECKDATETO = voidDay;
+              },
+              "t.Paid = 1 AND " + onVoidDay}}) {
+        SCOPED_TRACE(where);
+        const ExportReading r = exported(definition(limits));
+        ASSERT_NO_FATAL_FAILURE(agreesWithThePostedLines(*this, r, where));
+        // Each total is what it would be had the check never been paid.
+        for (auto* l : r.of(ExportLine::Totals)) {
+            SCOPED_TRACE(l->cells[0]);
+            EXPECT_EQ(l->figures, sum("(" + scopeOf(*l) + ") AND (" + where + ") AND t.Voided = 0"));
+        }
+        const auto gross = sql("SELECT SUM(GrossPay) FROM PRTRANS t WHERE " + where);
+        const ExportLine* all = r.totals("Report Totals:");
+        EXPECT_EQ(all->figures.gross + all->figures.nonTax, cents(gross[0][0]));
+    }
+    EXPECT_NE(sum("t.Voided <> 0 AND t.TransID < t.Voided"), Figures{}) << "the voided check has lines to cancel";
+}
+
+TEST_F(ReportingDistribution, TheExecutiveIsLeftOutForAClerkWithoutTheRight)
+{
+    using namespace testing::reporting;
+    const ULong id = definition();
+    for (int right : {0, 1}) {
+        SCOPED_TRACE(right);
+        userRights(s).EXECPR = right;
+        const ExportReading r = exported(id);
+        ASSERT_NO_FATAL_FAILURE(
+            agreesWithThePostedLines(*this, r, right ? "1" : "t.EmployeeID <> " + std::to_string(executive)));
+        const bool named = std::count(r.parameters.begin(), r.parameters.end(), "Executive Payroll Records Excluded") == 1;
+        EXPECT_EQ(named, right == 0);
+        EXPECT_EQ(report::reportState(s).LIMIT[2] == "Executive Payroll Records Excluded", right == 0);
+    }
+    EXPECT_NE(sum("t.EmployeeID = " + std::to_string(executive)), Figures{});
 }
 
 } // namespace
