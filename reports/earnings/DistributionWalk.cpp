@@ -81,8 +81,10 @@ private:
     bool checkSelected(const PRTRANS& t);
     const Employee& employee(unsigned id);
     bool lineSelected(const PRDETAIL& line);
-    bool jobClassified(const std::string& job);
-    bool equipmentClassed(const std::string& unit);
+    // Whether the job or unit has the classification or class code chosen, read once per job or unit.
+    template <class R, std::size_t I, std::size_t C>
+    bool classed(std::map<std::string, bool>& cache, const std::string& chosen, KeyRef<R> key, Str<I> R::*id,
+                 Str<C> R::*kind, const std::string& value);
     void add(const PRDETAIL& line, const Employee& who);
 
     Session& s_;
@@ -198,42 +200,30 @@ bool Walk::lineSelected(const PRDETAIL& line)
     const std::string_view kind = line.DetailType.view();
     if (kind == "Job") {
         const std::string job = clip(line.JobID.view());
-        return selectorPasses(s_, l_.limitId, l_.jobs == 2 ? 2 : l_.jobs, "JobID", job, l_.jobFrom, l_.jobTo) &&
-               jobClassified(job);
+        return selectorPasses(s_, l_.limitId, l_.jobs, "JobID", job, l_.jobFrom, l_.jobTo) &&
+               classed(jobs_, l_.classification, JCH::KEYJOBID, &JCHEADER::JOBID, &JCHEADER::Classification, job);
     }
     if (kind == "Equipment") {
         const std::string unit = clip(line.EquipmentID.view());
         return selectorPasses(s_, l_.limitId, l_.equipment, "EquipmentID", unit, l_.equipmentFrom, l_.equipmentTo) &&
-               equipmentClassed(unit);
+               classed(units_, l_.classCode, EQH::KEYEQUIPMENTID, &EQHEADER::EquipmentID, &EQHEADER::ClassCode, unit);
     }
     return l_.ledgerLines;
 }
 
-bool Walk::jobClassified(const std::string& job)
+template <class R, std::size_t I, std::size_t C>
+bool Walk::classed(std::map<std::string, bool>& cache, const std::string& chosen, KeyRef<R> key, Str<I> R::*id,
+                   Str<C> R::*kind, const std::string& value)
 {
-    if (l_.classification.empty())
+    if (chosen.empty())
         return true;
-    auto [it, fresh] = jobs_.try_emplace(job, true);
+    auto [it, fresh] = cache.try_emplace(value, true);
     if (fresh) {
-        // A job that cannot be read keeps its lines.
-        Alias<JCHEADER> j(s_);
-        j.JOBID = job;
-        if (get(j, JCH::KEYJOBID) == err::None)
-            it->second = clip(j.Classification.view()) == l_.classification;
-    }
-    return it->second;
-}
-
-bool Walk::equipmentClassed(const std::string& unit)
-{
-    if (l_.classCode.empty())
-        return true;
-    auto [it, fresh] = units_.try_emplace(unit, true);
-    if (fresh) {
-        Alias<EQHEADER> e(s_);
-        e.EquipmentID = unit;
-        if (get(e, EQH::KEYEQUIPMENTID) == err::None)
-            it->second = clip(e.ClassCode.view()) == l_.classCode;
+        // A job or unit that cannot be read keeps its lines.
+        Alias<R> r(s_);
+        r.*id = value;
+        if (get(r, key) == err::None)
+            it->second = clip((r.*kind).view()) == chosen;
     }
     return it->second;
 }

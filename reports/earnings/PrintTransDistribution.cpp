@@ -289,23 +289,27 @@ void TransDistribution::separator(ReportFrame& f)
         blank(f, 3);
 }
 
-// A heading whose record is missing shows the key with a blank description.
+// A heading: the caption, the record's id and its description; the key and a blank description when the
+// record is missing.
+template <class R, std::size_t I, std::size_t D>
+std::string described(Session& s, const char* caption, KeyRef<R> key, Str<I> R::*id, Str<D> R::*description,
+                      const std::string& value)
+{
+    Alias<R> r(s);
+    r.*id = value;
+    if (get(r, key) != err::None)
+        return caption + value + " ";
+    return caption + clip((r.*id).view()) + " " + (r.*description).padded();
+}
+
 std::string TransDistribution::accountHeading(const std::string& account)
 {
-    Alias<GLMASTER> a(s_);
-    a.Account = account;
-    if (get(a, GLM::KEYACCOUNT) != err::None)
-        return "Account: " + account + " ";
-    return "Account: " + clip(a.Account.view()) + " " + a.Description.padded();
+    return described(s_, "Account: ", GLM::KEYACCOUNT, &GLMASTER::Account, &GLMASTER::Description, account);
 }
 
 std::string TransDistribution::jobHeading(const std::string& job)
 {
-    Alias<JCHEADER> j(s_);
-    j.JOBID = job;
-    if (get(j, JCH::KEYJOBID) != err::None)
-        return "Job: " + job + " ";
-    return "Job: " + clip(j.JOBID.view()) + " " + j.JOBNAME.padded();
+    return described(s_, "Job: ", JCH::KEYJOBID, &JCHEADER::JOBID, &JCHEADER::JOBNAME, job);
 }
 
 std::string TransDistribution::costCodeText(const std::string& job, const std::string& code)
@@ -319,19 +323,12 @@ std::string TransDistribution::costCodeText(const std::string& job, const std::s
 
 std::string TransDistribution::equipmentHeading(const std::string& unit)
 {
-    Alias<EQHEADER> e(s_);
-    e.EquipmentID = unit;
-    if (get(e, EQH::KEYEQUIPMENTID) != err::None)
-        return "Equipment: " + unit + " ";
-    return "Equipment: " + clip(e.EquipmentID.view()) + " " + e.Description.padded();
+    return described(s_, "Equipment: ", EQH::KEYEQUIPMENTID, &EQHEADER::EquipmentID, &EQHEADER::Description, unit);
 }
 
 std::string TransDistribution::categoryHeading(const std::string& category)
 {
-    Alias<EQCODE> c(s_);
-    c.CategoryID = category;
-    const bool found = get(c, EQD::KEYCATEGORYID) == err::None;
-    return "Category: " + category + " " + (found ? c.Description.padded() : std::string());
+    return described(s_, "Category: ", EQD::KEYCATEGORYID, &EQCODE::CategoryID, &EQCODE::Description, category);
 }
 
 void TransDistribution::buildBands()

@@ -127,6 +127,18 @@ TEST_F(Selection, ChoicesThatKeepNothingPrintNothingAndAnswerTwo)
     EXPECT_TRUE(printer->jobs.empty());
 }
 
+TEST_F(Selection, AJobThatCannotBeReadKeepsItsLinesUnderItsId)
+{
+    Alias<JCHEADER> j(s);
+    j.JOBID = "CIVIC";
+    ASSERT_EQ(get(j, JCH::KEYJOBID), err::None);
+    ASSERT_EQ(del(j), err::None);
+    const ExportReading r = exported(definition([](PRLIMITS& d) { d.W2Filename = "PRIVATE"; }));
+    ASSERT_NO_FATAL_FAILURE(agreesWithThePostedLines(*this, r, "1"));
+    const auto labels = r.labels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Job: CIVIC"), labels.end());
+}
+
 // The first text of the page equal to `text`.
 bool onPage(const report::PageMetafile& page, const std::string& text) { return page.findText(text) != nullptr; }
 
