@@ -226,10 +226,9 @@ public:
 
     // One record read: the percentage and the count move on; the progress window is redrawn every few.
     void record();
-    // For a report whose work inside one primary record is long and measured by the report itself: from
-    // the first call on, the bar shows `done` of `expected` (at most 100 %) instead of the primary records
-    // read, redrawn when the percentage grows; it never moves back, and once at 100 it stays there.
-    void progress(long long done, long long expected);
+    // The bar rises again from nought over `records` more: the work of the one record a report was run
+    // for (the employees of one definition), each unit counted by record(). With none expected it stays.
+    void expect(long long records);
     // The progress window's Cancel button (or Esc); may come from another thread.
     void requestCancel() { cancelRequested_ = true; }
     // True once the user confirmed a cancel; the walk stops then. Asks the cancel questions.
@@ -269,7 +268,6 @@ private:
     bool progressOpen_ = false;
     std::atomic<bool> cancelRequested_{false};
     bool stopped_ = false, partial_ = false, finished_ = false, pdfMade_ = false, pagesRemoved_ = false;
-    bool ownMeasure_ = false;   // the report measures the bar itself (progress)
     long long read_ = 0;
     int percent_ = 0, shownPercent_ = 0;
     int details_ = 0;

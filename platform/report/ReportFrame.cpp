@@ -216,7 +216,7 @@ void ReportFrame::record()
 {
     ++read_;
     int pct = percent_;
-    if (options_.records > 0 && pct < 100 && !ownMeasure_)
+    if (options_.records > 0 && pct < 100)
         pct = int(std::min<long long>(100, read_ * 100 / options_.records));
     // The window is redrawn once per tick, as a timer would, not once per record.
     if (read_ % options_.recordsPerTick == 0 && pct != percent_) {
@@ -227,16 +227,11 @@ void ReportFrame::record()
     }
 }
 
-void ReportFrame::progress(long long done, long long expected)
+void ReportFrame::expect(long long records)
 {
-    if (expected <= 0 || (ownMeasure_ && percent_ >= 100))
-        return;
-    const int pct = int(std::min<long long>(100, std::max<long long>(0, done) * 100 / expected));
-    // The report's measure takes the bar over from the count of primary records.
-    if (ownMeasure_ && pct <= percent_)
-        return;
-    ownMeasure_ = true;
-    percent_ = pct;
+    options_.records = records;
+    read_ = 0;
+    percent_ = 0;
     showProgress();
 }
 

@@ -44,15 +44,15 @@ struct Employee {
 };
 
 // One line's figures. The posting keeps an hours line's pay in its three earnings and any piecework or
-// tips in its amount, and an other-pay or salary line's pay in its amount: the line's pay is all four.
+// tips in its amount, and an other-pay or salary line's pay in its amount: the line's pay is all four,
+// as gross, or as non-tax for non-taxable other pay.
 DistributionFigures figuresOf(const PRDETAIL& line)
 {
     DistributionFigures f;
     f.hours = line.RegHours.value() + line.OvtHours.value() + line.PremiumHours.value();
     f.overtime = line.OvtHours.value() + line.PremiumHours.value();
-    const Decimal pay =
+    (line.RecordType == 4 ? f.nonTax : f.gross) =
         line.RegEarnings.value() + line.OvtEarnings.value() + line.PremiumEarnings.value() + line.Amount.value();
-    (line.RecordType == 4 ? f.nonTax : f.gross) = pay;
     f.fica = line.SSAccrual.value() + line.MCAccrual.value();
     f.futa = line.FedUnempAccr;
     f.suta = line.StateUnempAccr;
@@ -79,6 +79,7 @@ public:
 
 private:
     bool checkSelected(const PRTRANS& t);
+    PRTRANS selectionCheck(const PRTRANS& t);
     const Employee& employee(unsigned id);
     bool lineSelected(const PRDETAIL& line);
     // Whether the job or unit has the classification or class code chosen, read once per job or unit.
@@ -103,7 +104,7 @@ std::vector<DistributionEntry> Walk::run(const std::function<bool()>& eachCheck)
     Alias<PRTRANS> t(s_);
     static const std::vector<int> checkFields =
         columnsOf(&PRTRANS::TransID, &PRTRANS::EmployeeID, &PRTRANS::Paid, &PRTRANS::PeriodEndDate,
-                  &PRTRANS::FPPosted, &PRTRANS::FPPaid, &PRTRANS::CheckDate);
+                  &PRTRANS::FPPosted, &PRTRANS::FPPaid, &PRTRANS::CheckDate, &PRTRANS::Voided);
     t.fileBuffer().columns = checkFields;
     if (l_.employees == 1) {
         // A range reads the checks by employee from its first and stops past its last.
@@ -152,10 +153,24 @@ std::vector<DistributionEntry> Walk::run(const std::function<bool()>& eachCheck)
     return std::move(entries_);
 }
 
-bool Walk::checkSelected(const PRTRANS& t)
+// The check whose fields the selections test: a void's reversal stands or falls with the check it turns
+// round (posted before it, naming it back), so that together they add nothing to any total.
+PRTRANS Walk::selectionCheck(const PRTRANS& t)
 {
-    if (l_.employees == 2 && !inDefinitionList(s_, l_.limitId, "EmployeeID", long(t.EmployeeID)))
+    if (t.Voided == 0 || static_cast<long long>(t.Voided) >= static_cast<long long>(t.TransID))
+        return t;
+    Alias<PRTRANS> voided(s_);
+    voided.TransID = static_cast<Long>(t.Voided);
+    if (get(voided, PRTR::KEYTRANSID) != err::None || voided.Voided != static_cast<ULong>(t.TransID))
+        return t;
+    return voided;
+}
+
+bool Walk::checkSelected(const PRTRANS& check)
+{
+    if (l_.employees == 2 && !inDefinitionList(s_, l_.limitId, "EmployeeID", long(check.EmployeeID)))
         return false;
+    const PRTRANS t = selectionCheck(check);
     // Bounds as stored, both ends included: an upper bound of nought keeps nothing after it.
     auto within = [](auto v, auto from, auto to) { return !(v < from) && !(to < v); };
     if (l_.periodDates && !within(t.PeriodEndDate.dayNumber(), l_.periodFrom.dayNumber(), l_.periodTo.dayNumber()))
@@ -167,7 +182,7 @@ bool Walk::checkSelected(const PRTRANS& t)
     if (l_.fiscalPaid && !within(Decimal(unsigned(t.FPPaid)), l_.paidFrom, l_.paidTo))
         return false;
     // Paid only keeps paid checks, unpaid only those posted or stamped by a check run; both or neither
-    // keep all. A void and its reversal are both paid, so they stand or fall together.
+    // keep all.
     if (l_.paid && !l_.unpaid)
         return t.Paid == 1;
     if (!l_.paid && l_.unpaid)

@@ -87,7 +87,6 @@ private:
     DistributionLimits limits_;
     std::vector<DistributionEntry> entries_;
     std::string companyName_;
-    long long checks_ = 0, done_ = 0, expected_ = 0;
     bool printed_ = false;      // a section printed an entry
 
     // What the bands show.
@@ -133,16 +132,14 @@ void TransDistribution::turn(ReportFrame& f)
         limit[i] = i < lines.size() ? lines[i] : std::string();
     prepareDispatch(s_, "Transaction Distribution Report.pdf");
 
-    // The bar runs over the checks while they are read, then over half as many again and the entries.
-    checks_ = records<PRTRANS>(s_);
-    done_ = 0;
+    // The bar runs over the checks as they are read, and goes on by the entries printed.
+    f.expect(records<PRTRANS>(s_));
     entries_ = distributionEntries(s_, limits_, [&] {
-        f.progress(++done_, checks_);
+        f.record();
         return !f.cancelled();
     });
     if (f.cancelled())
         return;
-    expected_ = checks_ / 2 + static_cast<long long>(entries_.size());
 
     section_ = report_ = {};
     printed_ = false;
@@ -253,7 +250,7 @@ void TransDistribution::entry(ReportFrame& f, const DistributionEntry& e)
     for (auto* set : {&group_, &unit_, &section_, &report_})
         *set += v;
     printed_ = true;
-    f.progress(done_ += 1, expected_);
+    f.record();
 }
 
 void TransDistribution::heading(ReportFrame& f, std::string text)

@@ -74,7 +74,7 @@ const std::vector<int>& lineFields()
         &PRTIMDET::RecordType, &PRTIMDET::DETAILTYPE, &PRTIMDET::Description,
         &PRTIMDET::AMOUNT, &PRTIMDET::DEDNUMBER, &PRTIMDET::GLAccount,
         &PRTIMDET::JobID, &PRTIMDET::CostCode, &PRTIMDET::ChangeOrder,
-        &PRTIMDET::EquipmentID, &PRTIMDET::CostCategory, &PRTIMDET::EquipmentUsed, &PRTIMDET::CertID,
+        &PRTIMDET::EquipmentID, &PRTIMDET::CostCategory, &PRTIMDET::CertID,
         &PRTIMDET::WCID, &PRTIMDET::WCState, &PRTIMDET::WCEMPLRRATE,
         &PRTIMDET::WCEMPLERATE, &PRTIMDET::LiabID, &PRTIMDET::LBState,
         &PRTIMDET::LBEMPLRRATE, &PRTIMDET::LBEMPLERATE, &PRTIMDET::State,
@@ -88,7 +88,11 @@ const std::vector<int>& lineFields()
         &PRTIMDET::NOSTANDARDDEDUCTIONS, &PRTIMDET::NOFRINGES,
         &PRTIMDET::NOVACATION, &PRTIMDET::NOSICKPAY, &PRTIMDET::NOPENSION,
         &PRTIMDET::TIPS, &PRTIMDET::SUTAWITHHELD, &PRTIMDET::WCWITHHELD,
-        &PRTIMDET::LBWITHHELD
+        &PRTIMDET::LBWITHHELD,
+        // The equipment charge of the line, which its posted line keeps.
+        &PRTIMDET::EquipmentUsed, &PRTIMDET::EQUIPMENTUNITS, &PRTIMDET::EQUIPMENTRATE,
+        &PRTIMDET::EQUIPMENTCHARGE, &PRTIMDET::EQUIPMENTDETAILTYPE, &PRTIMDET::EquipmentAccount,
+        &PRTIMDET::EquipmentJob, &PRTIMDET::EquipmentCostCode, &PRTIMDET::EquipmentLocation
     );
     return columns;
 }
@@ -863,7 +867,6 @@ private:
         d.ChangeOrder = line.ChangeOrder.view();
         d.EquipmentID = line.EquipmentID.view();
         d.CostCategory = line.CostCategory.view();
-        d.EquipmentUsed = line.EquipmentUsed.view();
         d.RegHours = line.REGHOURS;
         d.RegRate = line.REGRATE;
         d.OvtHours = line.OVTHOURS;
@@ -888,6 +891,15 @@ private:
         d.UnempState = line.UnempState.view();
         d.FRTable = line.FRTable;
         d.Description = line.Description.view();
+        d.EquipmentUsed = line.EquipmentUsed.view();
+        d.EquipmentUnits = line.EQUIPMENTUNITS.value();
+        d.EquipmentRate = line.EQUIPMENTRATE;
+        d.EquipmentCharge = line.EQUIPMENTCHARGE;
+        d.EquipmentDetailType = line.EQUIPMENTDETAILTYPE.view();
+        d.EquipmentAccount = line.EquipmentAccount.view();
+        d.EquipmentJob = line.EquipmentJob.view();
+        d.EquipmentCostCode = line.EquipmentCostCode.view();
+        d.EquipmentLocation = line.EquipmentLocation.view();
         if (!lr) {
             d.Deduction = line.AMOUNT;
             d.Amount = line.AMOUNT;

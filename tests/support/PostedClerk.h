@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +30,7 @@ struct PostedClerk {
     std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
 
     PostedClerk() : PostedClerk(copyOfPostedCompany()) {}
-    // The same clerk on another copy of a made company (the reporting company is made from this one).
+    // The same clerk on another copy of a made company (the reporting company, tests/support/ReportingCompany.h).
     explicit PostedClerk(std::filesystem::path copy) : company(std::move(copy))
     {
         static const bool registered = (registerExports(), true);

@@ -186,23 +186,20 @@ TEST_F(FrameTest, ConfirmedCancelWhilePrintingPrintsNothing)
     ui.done();
 }
 
-TEST_F(FrameTest, AReportsOwnMeasureTakesTheBarOverAndNeverMovesBack)
+TEST_F(FrameTest, TheBarStartsOverForTheWorkOfTheChosenRecord)
 {
     ui.expectMessage("Preview", PreviewQuestion, 2);
     ReportFrame frame(s, report, {.records = 4, .recordsPerTick = 1});
     frame.record();             // one primary record of four
-    frame.progress(1, 10);      // the report's own measure from now on, even below the records' 25 %
-    frame.progress(1, 20);
-    frame.progress(5, 10);
-    frame.progress(30, 10);     // at most 100
-    frame.progress(1, 1000);
-    frame.record();             // the records read no longer move it
+    frame.expect(10);           // its work: ten units from nought
+    for (int i = 0; i < 5; ++i)
+        frame.record();
     frame.print(detail);
     EXPECT_EQ(frame.finish(), FrameResult::Completed);
     std::vector<int> shown;
     for (auto& [title, percent] : ui.progressShown)
         shown.push_back(percent);
-    EXPECT_EQ(shown, (std::vector<int>{0, 25, 10, 50, 100, -1}));
+    EXPECT_EQ(shown, (std::vector<int>{0, 25, 0, 10, 20, 30, 40, 50, -1}));
     ui.done();
 }
 

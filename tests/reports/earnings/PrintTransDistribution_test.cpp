@@ -197,8 +197,9 @@ TEST_F(DistributionTest, ThePdfIsSoundAndShowsTheFigures)
 
 TEST_F(DistributionTest, ACancelledRunPrintsNothingAndAnswersTwo)
 {
+    // Cancel as the bar starts over the checks.
     start(definition());
-    ui.cancelProgressAt(40);
+    ui.cancelProgressAt(0);
     ui.expectMessage("Question", "Are you sure you want to CANCEL this Report?", 1);
     PrintTransDistribution(s);
     ui.done();
@@ -240,6 +241,23 @@ TEST_F(ReportingDistribution, AVoidedCheckAndItsReversalAddNothingToAnyTotal)
         EXPECT_EQ(all->figures.gross + all->figures.nonTax, cents(gross[0][0]));
     }
     EXPECT_NE(sum("t.Voided <> 0 AND t.TransID < t.Voided"), Figures{}) << "the voided check has lines to cancel";
+
+    // A void posted in a later period than its check: the reversal is chosen with the check it turns
+    // round. (The reporting company's void was posted in the check's own period; its reversal is moved to
+    // the next one here.)
+    const auto reversal = sql("SELECT TransID FROM PRTRANS WHERE Voided <> 0 AND Voided < TransID");
+    ASSERT_EQ(reversal.size(), 1u);
+    sqlWrite("UPDATE PRTRANS SET FPPosted = 2 WHERE TransID = " + reversal[0][0]);
+    const ExportReading first = exported(definition([](PRLIMITS& d) {
+        d.SELECTEDFP = 1;
+        d.FPFROM = d.FPTO = 1;
+    }));
+    ASSERT_NO_FATAL_FAILURE(agreesWithThePostedLines(*this, first, "t.FPPosted = 1 OR t.TransID = " + reversal[0][0]));
+    EXPECT_EQ(first.totals("Report Totals:")->figures, sum("t.FPPosted = 1 AND t.Voided = 0"));
+    nothingToPrint(definition([](PRLIMITS& d) {
+        d.SELECTEDFP = 1;
+        d.FPFROM = d.FPTO = 2;
+    }), "Your Limits have excluded all 7 records!");
 }
 
 TEST_F(ReportingDistribution, TheExecutiveIsLeftOutForAClerkWithoutTheRight)
