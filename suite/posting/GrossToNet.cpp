@@ -228,8 +228,10 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
                 r.employeeFringes += amount;
             else
                 r.employerFringes += amount;
-            if (fr.taxable)
+            if (fr.taxable) {
                 r.taxableFringes += amount;
+                lr.taxableFringes += amount;
+            }
         }
         r.lines.push_back(lr);
     }
@@ -257,7 +259,7 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
         case Deduction::Kind::PerHour: amount = hours * d.rate; break;
         case Deduction::Kind::PercentOfNet: onNet.push_back(i); continue;
         }
-        DeductionTaken t{d.number};
+        DeductionTaken t{d.number, d.kind};
         t.amount = limited(d, amount, in.ytd, t.newLimit);
         if (d.match || d.accrual) {
             t.match = d.accrual ? t.amount : cents(percentOf(t.amount, d.matchPercent));
@@ -291,7 +293,7 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
         specialGross += pay;
         if (l.special == 'S') {
             specialFederal += l.federalAmount;
-            specialState += l.stateAmount;
+            r.lines[i].specialState = l.stateAmount;
         } else if (l.projectedAnnual.sign() > 0 && in.periods > 0) {
             // The rate the projected year's wages bear per check, without the form's extra amounts.
             const Decimal perCheck = div(l.projectedAnnual, Decimal(in.periods), 16);
@@ -302,8 +304,9 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
             const Decimal fed = federalWithholding(f, w4, perCheck, in.periods, perCheck);
             const Decimal state = stateWithholding(st, perCheck, in.periods, perCheck);
             specialFederal += cents(div(pay * fed, perCheck, 16));
-            specialState += cents(div(pay * state, perCheck, 16));
+            r.lines[i].specialState = cents(div(pay * state, perCheck, 16));
         }
+        specialState += r.lines[i].specialState;
     }
     r.federal = federalWithholding(f, in.w4, atLeastZero(r.fedWages - specialGross), in.periods, r.gross - specialGross) +
                 specialFederal;
@@ -339,29 +342,25 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
     r.suiEmployee = cents(percentOf(r.suiEmployeeWages, st.suiEmployeeRate));
     r.sdiWages = underBase(atLeastZero(taxable - exemptSDI), st.sdiLimit, in.ytd.sdiWages);
     r.sdi = cents(percentOf(r.sdiWages, st.sdiRate));
-    // The employer's disability on the same capped wages, parted among the taxable lines by their pay; the
-    // last takes the rounding, so the lines add up to the check's amount.
+    // The employer's disability on the same capped wages.
     r.sdiEmployer = cents(percentOf(r.sdiWages, st.sdiEmployerRate));
-    if (const Decimal base = r.gross - r.nonTaxable; !r.sdiEmployer.isZero() && !base.isZero()) {
-        Decimal left = r.sdiEmployer;
-        LineResult* last = nullptr;
-        for (std::size_t i = 0; i < in.lines.size(); ++i) {
-            auto& lr = r.lines[i];
-            if (in.lines[i].kind == LineKind::NonTaxableOther || lr.gross.isZero())
-                continue;
-            lr.sdiEmployer = cents(r.sdiEmployer * lr.gross / base);
-            left -= lr.sdiEmployer;
-            last = &lr;
-        }
-        if (last)
-            last->sdiEmployer += left;
-    }
+    // Those two of the employee's and the employer's the lines carry: parted among the taxable lines by
+    // their pay.
+    const auto taxablePay = [&](std::size_t i) {
+        return in.lines[i].kind == LineKind::NonTaxableOther ? zeroAmount : r.lines[i].gross;
+    };
+    partOut(r.sdiEmployer, in.lines.size(), taxablePay, [&](std::size_t i, const Decimal& d) { r.lines[i].sdiEmployer += d; });
+    partOut(r.suiEmployee, in.lines.size(), taxablePay, [&](std::size_t i, const Decimal& d) { r.lines[i].suiEmployee += d; });
 
     // Localities: the wages of the lines worked in each; a locality may take the place of the state's tax.
     for (const auto& loc : in.localities) {
         if (loc.noStateTax)
             r.state = zeroAmount;
     }
+    // The state tax of a special withholding goes with its line; none when the state withholds none.
+    if (!st.withholds || r.state.isZero())
+        for (auto& lr : r.lines)
+            lr.specialState = zeroAmount;
     for (const auto& loc : in.localities) {
         LocalTaken taken{loc.id};
         for (std::size_t i = 0; i < in.lines.size(); ++i)
@@ -403,7 +402,7 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
     // Percent of net: of what is left after the taxes and the other deductions.
     for (std::size_t i : onNet) {
         const auto& d = in.deductions[i];
-        DeductionTaken t{d.number};
+        DeductionTaken t{d.number, d.kind};
         t.amount = std::min(atLeastZero(net), limited(d, percentOf(atLeastZero(net), d.rate), in.ytd, t.newLimit));
         net -= t.amount;
         r.deducted += t.amount;

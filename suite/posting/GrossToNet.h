@@ -4,6 +4,7 @@
 // writes what comes back, so every rule here is checked on its own against hand-worked cases.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,7 @@ struct PayInput {
 
 struct DeductionTaken {
     int number = 0;
+    Deduction::Kind kind = Deduction::Kind::Flat;
     Decimal amount, match;
     Decimal newLimit;                         // the balance left when the limit is a balance
 };
@@ -172,9 +174,11 @@ struct LocalTaken {
     Decimal wages, tax;
 };
 struct LineResult {
-    Decimal regEarnings, ovtEarnings, premEarnings, amount, gross, fringes;
+    Decimal regEarnings, ovtEarnings, premEarnings, amount, gross, fringes, taxableFringes;
     Decimal wcEmployer, wcEmployee, lbEmployer, lbEmployee;
     Decimal sdiEmployer;                      // the line's part of the employer's disability
+    Decimal suiEmployee;                      // its part of the employee's unemployment
+    Decimal specialState;                     // the state tax of its own special withholding
 };
 
 struct PayResult {
@@ -206,5 +210,45 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in);
 
 // Rounds to cents, half away from zero.
 inline Decimal cents(const Decimal& d) { return d.round(2); }
+
+// Parts an amount of a check among items (its lines) by their weights (what the amount is figured on):
+// each takes its cents of the amount in proportion, and the item of the largest weight (the last of
+// equals) also what the rounding leaves, so the parts add up to the amount to the cent; an item of no
+// weight takes none. `weight(i)` is item i's weight and `take(i, part)` adds its part. Answers false,
+// parting nothing, when the weights add up to nothing.
+template <class Weight, class Take>
+bool partOut(const Decimal& amount, std::size_t items, Weight&& weight, Take&& take)
+{
+    if (amount.isZero())
+        return true;
+    Decimal sum, heaviest;
+    std::size_t largest = items;
+    for (std::size_t i = 0; i < items; ++i) {
+        const Decimal w = weight(i);
+        if (w.isZero())
+            continue;
+        sum += w;
+        if (largest == items || w.abs() >= heaviest) {
+            largest = i;
+            heaviest = w.abs();
+        }
+    }
+    if (sum.isZero())
+        return false;
+    Decimal left = amount;
+    for (std::size_t i = 0; i < items; ++i) {
+        if (i == largest)
+            continue;
+        const Decimal w = weight(i);
+        if (w.isZero())
+            continue;
+        // Uncapped wages are the weights themselves: no division.
+        const Decimal part = amount == sum ? cents(w) : div(amount * w, sum, 2);
+        take(i, part);
+        left -= part;
+    }
+    take(largest, left);
+    return true;
+}
 
 } // namespace tespr::pay

@@ -463,8 +463,10 @@ private:
                 if (auto* l = localOf(pl.locality2); l && charged.insert(pl.locality2).second)
                     places.local2Tax = l->tax;
             }
-            rows.lines.push_back(postedLine(t, lines[i], wage ? &r.lines[wageLine[i]] : nullptr, r, state, places));
+            const bool taxable = wage && in.lines[wageLine[i]].kind != pay::LineKind::NonTaxableOther;
+            rows.lines.push_back(postedLine(t, lines[i], wage ? &r.lines[wageLine[i]] : nullptr, taxable, state, places));
         }
+        partAmongLines(rows.lines, wageLine, in, r);
         for (auto& d : r.deductions) {
             PRTDED row{};
             row.TransID = t.TransID;
@@ -551,9 +553,12 @@ private:
             auto& lr = r.lines[wageLine[i]];
             lr.wcEmployee = lines[i].WCWITHHELD;
             lr.lbEmployee = lines[i].LBWITHHELD;
+            lr.suiEmployee = lines[i].SUTAWITHHELD;
+            // The state tax written stands for the whole check.
+            lr.specialState = Decimal();
             r.wcWithheld += lr.wcEmployee;
             r.lbWithheld += lr.lbEmployee;
-            r.suiEmployee += lines[i].SUTAWITHHELD.value();
+            r.suiEmployee += lr.suiEmployee;
         }
         // Nothing but the distribution was paid to the employee: a fringe is only owed to its fund.
         std::erase_if(r.fringes, [](const pay::FringeTaken& f) { return f.paidToEmployee; });
@@ -851,7 +856,8 @@ private:
     }
 
     // The posted line of a timesheet line.
-    PRDETAIL postedLine(const PRTRANS& t, const PRTIMDET& line, const pay::LineResult* lr, const pay::PayResult& r,
+    // `taxable`: the line's pay is among the wages the check is taxed on.
+    PRDETAIL postedLine(const PRTRANS& t, const PRTIMDET& line, const pay::LineResult* lr, bool taxable,
                         const std::string& state, const pay::LineTaxPlaces& places)
     {
         PRDETAIL d{};
@@ -910,46 +916,94 @@ private:
         d.PremiumEarnings = lr->premEarnings;
         d.Amount = lr->amount;
         d.FRTotal = lr->fringes;
+        d.TaxableFRTotal = lr->taxableFringes;
         d.WCEmplr = lr->wcEmployer;
         d.WCEmple = lr->wcEmployee;
         d.LBEmplr = lr->lbEmployer;
         d.LBEmple = lr->lbEmployee;
-        // The line's share of the taxable wages: its own gross where the check's wages are not capped
-        // or reduced, else its part of them.
-        const bool taxable = line.RecordType != 4 && !line.NONTAXABLE;
+        d.SDIEmplr = lr->sdiEmployer;
+        d.StateUnempWith = lr->suiEmployee;
         const Decimal gross = taxable ? lr->gross : Decimal();
-        const Decimal base = r.gross - r.nonTaxable;
-        // Most of a check's wages are the same amount: each amount's share is worked out once.
-        std::pair<Decimal, Decimal> shared[8];
-        std::size_t sharedCount = 0;
-        const auto share = [&](const Decimal& wages) {
-            // Uncapped wages (the usual case) are the line's own gross: no division needed.
-            if (base.isZero() || wages.isZero())
-                return Decimal();
-            if (wages == base)
-                return pay::cents(gross);
-            for (std::size_t i = 0; i < sharedCount; ++i)
-                if (shared[i].first.places() == wages.places() && shared[i].first == wages)
-                    return shared[i].second;
-            const Decimal part = pay::cents(wages * gross / base);
-            if (sharedCount < std::size(shared))
-                shared[sharedCount++] = {wages, part};
-            return part;
-        };
         d.WCGross = lr->gross;
         d.LBGross = lr->gross;
         d.SDIGross = gross;
-        d.SSWages = share(r.ssWages);
-        d.MCWages = share(r.mcWages);
-        d.FedWages = share(r.fedWages);
-        d.FUTAWages = share(r.futaWages);
-        d.StateWages = share(r.stateWages);
-        d.SUTAWages = share(r.suiWages);
-        d.SDIEmplr = lr->sdiEmployer;
-        d.StateUnempWages = share(r.suiWages);
         d.LocWages = places.locality.empty() ? Decimal() : gross;
         d.Loc2Wages = places.locality2.empty() ? Decimal() : gross;
         return d;
+    }
+
+    // The check's figures that rest on its pay as a whole, parted among its lines by what each is figured
+    // on, so that the lines add up to the check to the cent: the taxable wages by the line's taxable pay,
+    // the employer's taxes by the line's wages of each, the state's withholding and disability by its
+    // state and disability wages, each deduction's match by the line's part of the deduction's base.
+    static void partAmongLines(std::vector<PRDETAIL>& lines, const std::vector<std::size_t>& wageLine,
+                               const pay::PayInput& in, const pay::PayResult& r)
+    {
+        constexpr std::size_t none = std::string::npos;
+        const std::size_t n = lines.size();
+        using Figure = Dec<15, 2> PRDETAIL::*;
+        const auto taxed = [&](std::size_t i) {
+            return wageLine[i] != none && in.lines[wageLine[i]].kind != pay::LineKind::NonTaxableOther;
+        };
+        // What rests on nothing a line earned (tips alone, a fringe) goes with the first taxed line, else
+        // the first wage line.
+        std::size_t first = none;
+        for (std::size_t i = 0; i < n && (first == none || !taxed(first)); ++i)
+            if (wageLine[i] != none && (first == none || taxed(i)))
+                first = i;
+        const auto part = [&](Figure figure, const Decimal& amount, auto&& weight) {
+            if (!pay::partOut(amount, n, weight, [&](std::size_t i, const Decimal& d) { lines[i].*figure += d; }) &&
+                first != none)
+                lines[first].*figure += amount;
+        };
+        const auto taxablePay = [&](std::size_t i) { return taxed(i) ? r.lines[wageLine[i]].gross : Decimal(); };
+        part(&PRDETAIL::SSWages, r.ssWages, taxablePay);
+        part(&PRDETAIL::MCWages, r.mcWages, taxablePay);
+        part(&PRDETAIL::FedWages, r.fedWages, taxablePay);
+        part(&PRDETAIL::FUTAWages, r.futaWages, taxablePay);
+        part(&PRDETAIL::StateWages, r.stateWages, taxablePay);
+        part(&PRDETAIL::SUTAWages, r.suiWages, taxablePay);
+
+        const auto by = [&](Figure wages) { return [&lines, wages](std::size_t i) { return (lines[i].*wages).value(); }; };
+        part(&PRDETAIL::SSAccrual, r.ssAccrued, by(&PRDETAIL::SSWages));
+        part(&PRDETAIL::MCAccrual, r.mcAccrued, by(&PRDETAIL::MCWages));
+        part(&PRDETAIL::FedUnempAccr, r.futa, by(&PRDETAIL::FUTAWages));
+        part(&PRDETAIL::StateUnempAccr, r.suiEmployer, by(&PRDETAIL::SUTAWages));
+        part(&PRDETAIL::SDIWithheld, r.sdi, by(&PRDETAIL::SDIGross));
+
+        // A line of special withholding carries its own state tax; the rest is the other lines'.
+        Decimal special;
+        for (std::size_t i = 0; i < n; ++i) {
+            lines[i].StateUnempWages = lines[i].SUTAWages.value();
+            if (const std::size_t k = wageLine[i]; k != none) {
+                lines[i].StateWith = r.lines[k].specialState;
+                special += r.lines[k].specialState;
+            }
+        }
+        part(&PRDETAIL::StateWith, r.state - special, [&](std::size_t i) {
+            const std::size_t k = wageLine[i];
+            const bool own = k != none && (in.lines[k].special == 'C' || in.lines[k].special == 'S');
+            return own ? Decimal() : lines[i].StateWages.value();
+        });
+
+        // A match rests on the pay its deduction was taken from: the hours of the lines not kept out of the
+        // deductions for one by the hour, else their pay.
+        for (const auto& taken : r.deductions) {
+            const bool perHour = taken.kind == pay::Deduction::Kind::PerHour;
+            const auto base = [&](std::size_t i) {
+                const std::size_t k = wageLine[i];
+                if (k == none || in.lines[k].noDeductions)
+                    return Decimal();
+                const pay::PayLine& p = in.lines[k];
+                if (!perHour)
+                    return r.lines[k].gross;
+                return p.kind == pay::LineKind::Hours ? p.regHours + p.ovtHours + p.premHours : Decimal();
+            };
+            if (!pay::partOut(taken.match, n, base, [&](std::size_t i, const Decimal& d) { lines[i].MatchAmount += d; }))
+                part(&PRDETAIL::MatchAmount, taken.match, [&](std::size_t i) {
+                    return wageLine[i] == none ? Decimal() : r.lines[wageLine[i]].gross;
+                });
+        }
     }
 
     int reverse(const PRTRANS& original, PRTRANS& reversal)
