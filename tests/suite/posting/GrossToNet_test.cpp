@@ -192,6 +192,38 @@ TEST_F(GrossToNet, TheEmployersDisabilityIsPartedAmongTheTaxableLinesOnly)
     EXPECT_EQ(grossToNet(f, in).net, r.net);
 }
 
+// An amount of the check parted among its lines by their weights adds up to it to the cent; the largest
+// line (the last of equals) takes what the rounding leaves, and a line of no weight takes none.
+TEST(PartOut, ThePartsAddUpToTheAmountAndFollowTheWeights)
+{
+    const struct {
+        const char* amount;
+        std::vector<const char*> weights, parts;
+    } cases[] = {
+        {"10.00", {"100", "100", "100"}, {"3.33", "3.33", "3.34"}},
+        {"10.00", {"300", "100", "100"}, {"6.00", "2.00", "2.00"}},
+        {"0.07", {"100", "0", "200", "100"}, {"0.02", "0", "0.03", "0.02"}},   // 0.0175, 0.035, 0.0175
+        {"-3.50", {"200", "200", "200"}, {"-1.17", "-1.17", "-1.16"}},       // a reversal's, turned round
+        {"1400.00", {"1000", "400"}, {"1000", "400"}},                      // uncapped wages: the pay itself
+        {"5.00", {"-100", "600"}, {"-1.00", "6.00"}},                       // a negative line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        std::vector<Decimal> parts(c.weights.size());
+        ASSERT_TRUE(partOut(d(c.amount), parts.size(), [&](std::size_t i) { return d(c.weights[i]); },
+                            [&](std::size_t i, const Decimal& p) { parts[i] += p; }));
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            EXPECT_EQ(parts[i], d(c.parts[i])) << "item " << i;
+    }
+    // Nothing to part on: nothing is parted, and the caller is told.
+    bool taken = false;
+    const auto take = [&](std::size_t, const Decimal&) { taken = true; };
+    EXPECT_FALSE(partOut(d("1.00"), 2, [](std::size_t) { return Decimal(); }, take));
+    EXPECT_FALSE(partOut(d("1.00"), 2, [](std::size_t i) { return i ? d("-5") : d("5"); }, take));
+    EXPECT_TRUE(partOut(Decimal(), 2, [](std::size_t) { return d("5"); }, take));
+    EXPECT_FALSE(taken);
+}
+
 TEST_F(GrossToNet, PreTaxDeductionsLowerTheWagesOfTheTaxesTheyExempt)
 {
     PayInput in = salary("1000", 52);
@@ -289,12 +321,16 @@ TEST_F(GrossToNet, SpecialPayIsWithheldAsSpecifiedOrAtItsProjectedRateAndCanStay
     EXPECT_EQ(specified.federal, d("78.08") + d("1100"));
     EXPECT_EQ(specified.state, d("50.00") + d("300"));      // 5 % of the salary, and the amount given
     EXPECT_EQ(specified.deductions.at(0).amount, d("600.00"));
+    // The state tax of its own withholding stays with the bonus's line.
+    EXPECT_EQ(specified.lines.at(1).specialState, d("300"));
+    EXPECT_EQ(specified.lines.at(0).specialState, Decimal());
 
     // Projected 52,000.00 a year is 1,000.00 a week: the bonus bears the weekly salary's rate, 7.808 %.
     const auto projected = check('C', true);
     EXPECT_EQ(projected.federal, d("78.08") + d("390.40"));
     EXPECT_EQ(projected.state, d("50.00") + d("250.00"));
     EXPECT_EQ(projected.deductions.at(0).amount, d("100.00"));   // the bonus kept out of the deduction
+    EXPECT_EQ(projected.lines.at(1).specialState, d("250.00"));
 
     // Without special withholding the bonus is annualised with the salary.
     EXPECT_GT(check('N', false).federal, d("78.08") + d("390.40"));

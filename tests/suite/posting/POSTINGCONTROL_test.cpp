@@ -21,6 +21,7 @@
 #include "suite/tesdata/PRPRIOR.h"
 #include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PRTFRNG.h"
 #include "suite/tesdata/PRTIMDET.h"
@@ -308,6 +309,130 @@ TEST_F(PostingWeek, AWeekIsPostedGrossToNetWithItsLinesDeductionsFringesYearFigu
     EXPECT_EQ(dedYear.YEAR, d("25"));
     EXPECT_EQ(dedYear.JAN, d("25"));
 
+    ui.done();
+}
+
+// The check's taxes, accruals and match are parted among its lines by what each is figured on, and the
+// lines add up to the check to the cent: here beside the week's line (non-taxable fringe table 7) and its
+// empty line, a line of 16 hours with a taxable fringe, a non-taxable other pay of 100.00 and a bonus of
+// 500.00 with its own withholding (33.33 of state tax), the employee paying 1 % to California's
+// unemployment.
+TEST_F(PostingWeek, TheChecksTaxesAccrualsAndMatchArePartedAmongItsLinesByWhatEachIsFiguredOn)
+{
+    {
+        Alias<PRSTATE> ca(s);
+        ca.StateID = "CA";
+        ASSERT_EQ(get(ca, PRS::KEYSTATEID), err::None);
+        ca.UnempEmployeeRate = 1.0;
+        ASSERT_EQ(put(ca), err::None);
+    }
+    PRUNDET taxed{};
+    taxed.TABLEID = 8;
+    taxed.FRINGEID = 4;
+    taxed.TYPE = "H";
+    taxed.RATE = taxed.OVERTIMERATE = taxed.PREMIUMRATE = 2.0;
+    taxed.TAXABLE = 1;
+    c.add(taxed);
+    addLine(11, 1, 1, "16", 30.0, "0", 45.0, 8, "CA");
+    PRTIMDET other{};
+    other.TIMESHEETID = 11;
+    other.EMPLOYEEID = 1;
+    other.DETAILTYPE = "G/L Account";
+    other.GLAccount = "5000";
+    other.State = "CA";
+    other.Date_ = periodEnd;
+    PRTIMDET nonTaxable = other;
+    nonTaxable.RecordType = 4;
+    nonTaxable.AMOUNT = d("100");
+    c.add(nonTaxable);
+    PRTIMDET bonus = other;
+    bonus.RecordType = 3;
+    bonus.AMOUNT = d("500");
+    bonus.SPECIALTYPE = 'S';
+    bonus.FEDWITHHOLDINGAMOUNT = d("110");
+    bonus.STATEWITHHOLDINGAMOUNT = d("33.33");
+    c.add(bonus);
+    ASSERT_EQ(post({1}), 99);
+
+    const PRTRANS t = transactionOf(1);
+    std::vector<PRDETAIL> lines;
+    eachRow(s, PRDET::KEYTRANSID, [&](const PRDETAIL& x) { lines.push_back(x); }, t.TransID);
+    ASSERT_EQ(lines.size(), 5u);
+    const auto pay = [](const PRDETAIL& x) {
+        return x.RegEarnings.value() + x.OvtEarnings.value() + x.PremiumEarnings.value() + x.Amount.value();
+    };
+    const PRDETAIL *week = nullptr, *empty = nullptr, *sixteen = nullptr, *free = nullptr, *extra = nullptr;
+    for (const auto& x : lines)
+        (x.RecordType == 4 ? free : x.RecordType == 3 ? extra : x.RegHours == d("16") ? sixteen
+                                                              : x.RegHours == d("40") ? week : empty) = &x;
+    ASSERT_TRUE(week && empty && sixteen && free && extra);
+    ASSERT_EQ(pay(*sixteen), d("480.00"));
+
+    using Figure = Dec<15, 2> PRDETAIL::*;
+    struct Parted {
+        const char* name;
+        Figure line;
+        Decimal check;
+        Figure figuredOn;   // what a line's part is in proportion to; null for the wages themselves
+    };
+    const Decimal match = [&] {
+        Alias<PRTDED> ded(s);
+        ded.TransID = t.TransID;
+        ded.DedNumber = 1;
+        return get(ded, PRTRD::KEYTRANSDED) == err::None ? ded.MatchAmount.value() : Decimal();
+    }();
+    const Parted parted[] = {
+        {"SSWages", &PRDETAIL::SSWages, t.SSWages, nullptr},
+        {"MCWages", &PRDETAIL::MCWages, t.MCWages, nullptr},
+        {"FedWages", &PRDETAIL::FedWages, t.FedWages, nullptr},
+        {"FUTAWages", &PRDETAIL::FUTAWages, t.FUTAWages, nullptr},
+        {"StateWages", &PRDETAIL::StateWages, t.StateWages, nullptr},
+        {"SUTAWages", &PRDETAIL::SUTAWages, t.SUTAWages, nullptr},
+        {"StateUnempWages", &PRDETAIL::StateUnempWages, t.SUTAWages, nullptr},
+        {"SSAccrual", &PRDETAIL::SSAccrual, t.SSAccrued, &PRDETAIL::SSWages},
+        {"MCAccrual", &PRDETAIL::MCAccrual, t.MCAccrued, &PRDETAIL::MCWages},
+        {"FedUnempAccr", &PRDETAIL::FedUnempAccr, t.FedUnemp, &PRDETAIL::FUTAWages},
+        {"StateUnempAccr", &PRDETAIL::StateUnempAccr, t.StateUnempAccr, &PRDETAIL::SUTAWages},
+        {"StateUnempWith", &PRDETAIL::StateUnempWith, t.StateUnempWith, &PRDETAIL::SUTAWages},
+        {"SDIWithheld", &PRDETAIL::SDIWithheld, t.SDIWithheld, &PRDETAIL::SDIGross},
+        {"StateWith", &PRDETAIL::StateWith, t.State, nullptr},
+        {"TaxableFRTotal", &PRDETAIL::TaxableFRTotal, t.TXFringes, nullptr},
+        {"MatchAmount", &PRDETAIL::MatchAmount, match, nullptr},
+    };
+    for (const Parted& p : parted) {
+        SCOPED_TRACE(p.name);
+        EXPECT_GT(p.check, Decimal());
+        Decimal sum;
+        for (const auto& x : lines)
+            sum += x.*p.line;
+        EXPECT_EQ(sum, p.check);
+        // Pay that is not taxed and a line that earned nothing carry no tax.
+        if (p.line != &PRDETAIL::MatchAmount)
+            EXPECT_EQ((free->*p.line).value(), Decimal());
+        EXPECT_EQ((empty->*p.line).value(), Decimal());
+        // Each taxed line's part is its share of what the check's figure rests on, give or take the cents
+        // of rounding.
+        if (!p.figuredOn)
+            continue;
+        Decimal on;
+        for (const auto& x : lines)
+            on += x.*p.figuredOn;
+        for (const PRDETAIL* x : {week, sixteen, extra})
+            EXPECT_LE(((x->*p.line).value() - p.check * (x->*p.figuredOn).value() / on).abs(), d("0.02"));
+    }
+    // The taxable wages of a taxed line are its share of its pay; the bonus keeps its own state tax and the
+    // hours lines share the rest by their state wages.
+    EXPECT_EQ(t.SSWages, t.GrossPay.value() - d("100") - d("25") + t.TXFringes.value());
+    EXPECT_EQ(extra->StateWith, d("33.33"));
+    EXPECT_LE((sixteen->StateWith.value() - (t.State.value() - d("33.33")) * sixteen->StateWages.value() /
+                                                (week->StateWages.value() + sixteen->StateWages.value()))
+                  .abs(),
+              d("0.01"));
+    // The taxable fringe is the 16 hours' at 2.00; the week's fringe is not taxed.
+    EXPECT_EQ(sixteen->TaxableFRTotal, d("32.00"));
+    EXPECT_EQ(week->TaxableFRTotal, Decimal());
+    // The match rests on the 401(k)'s base, the pay of every line, the non-taxable one's too.
+    EXPECT_LE((free->MatchAmount.value() - match * d("100") / t.GrossPay.value()).abs(), d("0.01"));
     ui.done();
 }
 
