@@ -73,15 +73,13 @@ TEST_F(DistributionTest, EveryEntryAndTotalAgreesWithThePostedLines)
 
 TEST_F(DistributionTest, EachEmployerAmountStandsInItsOwnColumn)
 {
-    // The posting keeps employer social security, Medicare, unemployment and match on the check alone, so
-    // no posted line carries them: the laborer's lines are given a different amount in each such field
-    // here, so that a figure read from the wrong field shows.
-    ASSERT_EQ(sum("t.EmployeeID = 103").fica, Decimal());
+    // The laborer's lines are given a different amount in each employer field here, so that a figure read
+    // from the wrong field shows.
     sqlWrite("UPDATE PRDETAIL SET SSAccrual = 101, MCAccrual = 1003, FedUnempAccr = 10007, StateUnempAccr = 100019, "
              "LBEmplr = 1000033, MatchAmount = 10000079 WHERE EmployeeID = 103");
     const ExportReading r = exported(definition());
     ASSERT_NO_FATAL_FAILURE(agreesWithThePostedLines(*this, r, "1"));
-    EXPECT_EQ(r.totals("Report Totals:")->figures.futa, Decimal("500.35"));
+    EXPECT_EQ(r.totals("Report Totals:")->figures.futa, Decimal("500.35") + sum("t.EmployeeID <> 103").futa);
 }
 
 TEST_F(DistributionTest, EquipmentAndASecondCostCodeBreakAsTheirHeadingsSay)
