@@ -211,6 +211,32 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in);
 // Rounds to cents, half away from zero.
 inline Decimal cents(const Decimal& d) { return d.round(2); }
 
+namespace detail {
+// `d` in whole cents, when it has no more than two places and is of a size whose products fit.
+inline bool inCents(const Decimal& d, Decimal::Mantissa& c)
+{
+    constexpr Decimal::Mantissa most = Decimal::Mantissa(1'000'000'000'000'000'000);
+    if (d.places() > 2 || d.mantissa() >= most || d.mantissa() <= -most)
+        return false;
+    c = d.places() == 2 ? d.mantissa() : d.mantissa() * (d.places() == 1 ? 10 : 100);
+    return true;
+}
+// a x w / sum in cents, rounded half away from zero (sum not zero).
+inline Decimal::Mantissa centsPart(Decimal::Mantissa a, Decimal::Mantissa w, Decimal::Mantissa sum)
+{
+    Decimal::Mantissa n = a * w, q, r;
+    if (sum < 0) {
+        n = -n;
+        sum = -sum;
+    }
+    q = n / sum;
+    r = n % sum;
+    if (2 * (r < 0 ? -r : r) >= sum)
+        q += n < 0 ? -1 : 1;
+    return q;
+}
+} // namespace detail
+
 // Parts an amount of a check among items (its lines) by their weights (what the amount is figured on):
 // each takes its cents of the amount in proportion, and the item of the largest weight (the last of
 // equals) also what the rounding leaves, so the parts add up to the amount to the cent; an item of no
@@ -219,21 +245,42 @@ inline Decimal cents(const Decimal& d) { return d.round(2); }
 template <class Weight, class Take>
 bool partOut(const Decimal& amount, std::size_t items, Weight&& weight, Take&& take)
 {
+    using M = Decimal::Mantissa;
     if (amount.isZero())
         return true;
-    Decimal sum, heaviest;
+    // Money and hours are kept in cents: then the parts are whole numbers of them (a posting parts a
+    // dozen amounts of every check), else decimals.
+    M a = 0, sum = 0, heaviest = 0;
+    bool cents = detail::inCents(amount, a);
+    Decimal total, heaviestWeight;
     std::size_t largest = items;
     for (std::size_t i = 0; i < items; ++i) {
         const Decimal w = weight(i);
         if (w.isZero())
             continue;
-        sum += w;
-        if (largest == items || w.abs() >= heaviest) {
+        M c = 0;
+        if (cents && detail::inCents(w, c)) {
+            sum += c;
+            if (largest == items || (c < 0 ? -c : c) >= heaviest) {
+                largest = i;
+                heaviest = c < 0 ? -c : c;
+            }
+            continue;
+        }
+        if (cents) {   // a weight of more places: start again in decimals
+            cents = false;
+            i = std::size_t(-1);
+            total = heaviestWeight = Decimal();
+            largest = items;
+            continue;
+        }
+        total += w;
+        if (largest == items || w.abs() >= heaviestWeight) {
             largest = i;
-            heaviest = w.abs();
+            heaviestWeight = w.abs();
         }
     }
-    if (sum.isZero())
+    if (cents ? sum == 0 : total.isZero())
         return false;
     Decimal left = amount;
     for (std::size_t i = 0; i < items; ++i) {
@@ -242,8 +289,11 @@ bool partOut(const Decimal& amount, std::size_t items, Weight&& weight, Take&& t
         const Decimal w = weight(i);
         if (w.isZero())
             continue;
-        // Uncapped wages are the weights themselves: no division.
-        const Decimal part = amount == sum ? cents(w) : div(amount * w, sum, 2);
+        Decimal part;
+        if (M c = 0; cents && detail::inCents(w, c))
+            part = Decimal::fromParts(detail::centsPart(a, c, sum), 2);
+        else
+            part = div(amount * w, total, 2);
         take(i, part);
         left -= part;
     }

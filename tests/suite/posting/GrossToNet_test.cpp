@@ -206,6 +206,7 @@ TEST(PartOut, ThePartsAddUpToTheAmountAndFollowTheWeights)
         {"-3.50", {"200", "200", "200"}, {"-1.17", "-1.17", "-1.16"}},       // a reversal's, turned round
         {"1400.00", {"1000", "400"}, {"1000", "400"}},                      // uncapped wages: the pay itself
         {"5.00", {"-100", "600"}, {"-1.00", "6.00"}},                       // a negative line
+        {"1.00", {"0.3", "0.125", "0.075"}, {"0.60", "0.25", "0.15"}},      // weights of more places
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
