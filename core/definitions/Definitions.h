@@ -60,6 +60,8 @@ struct DefinitionFamily {
     bool defaultsKeepLists = false;
     // The browse's Close answers "completed" unless the browse was opened to pick; else always "cancelled".
     bool closeCompletes = false;
+    // With OPENMAX set, a browse whose list holds more than 16 rows opens at the height MAXHEIGHT.
+    bool fullHeight = false;
     // The icons of the windows' notices (locked, already a favourite, nothing to print) and of the
     // "Load Defaults" question.
     Icon notices = Icon::Exclamation;
@@ -79,6 +81,14 @@ struct DefinitionFamily {
         Procedure action;
     };
     std::vector<Button> buttons;
+    // Key chords of the family's browse that run a procedure of the family's (Shift+F6: a repair walk)
+    // while the browse waits; the browse goes on unchanged afterwards.
+    struct Chord {
+        Key key;
+        Modifiers modifiers;
+        Procedure action;
+    };
+    std::vector<Chord> chords;
 };
 
 // The print-preview switch of the data library (GLO:PRINTPREVIEW): 0 sends the next report straight to
@@ -126,6 +136,15 @@ std::uint32_t duplicateDefinition(Session& s, std::uint32_t limitId, DefinitionF
 // Adds the definition in the buffer of the family's file to the session user's favourites, unless it is
 // there already.
 void addFavourite(Session& s, const DefinitionFamily& family);
+
+// Whether the employee in the PREMP buffer passes the definition's selections on the employee user-defined
+// fields (its "PREmpUD" rows owned `owner`): every field selected on holds one of the values selected for
+// it, letter case and trailing blanks aside. A definition without such rows passes everyone.
+bool USERDEFTEST(Session& s, std::string_view kind, std::uint32_t limitId, std::string_view owner = kLimitFile);
+// Whether the definition has selections of that kind at all.
+bool hasUserDefinedSelections(Session& s, std::uint32_t limitId, std::string_view kind = "PREmpUD");
+// The parameter line of a report that left executives out: the session's user may not see their payroll.
+inline constexpr std::string_view kExecutivesExcluded = "Executive Payroll Records Excluded";
 
 // What the reports test against a definition's "List" selections.
 bool inDefinitionList(Session& s, std::uint32_t limitId, std::string_view listName, long number);
