@@ -256,29 +256,24 @@ void UpdateEarningsDetailLimits(Session& s)
         calendarButton(f, use);
         lineDateKeys(f, use, date);
     };
-    inside(f.group("Pay Period Ending Dates"));
-    f.switchBox("?PRLIM:SELECTEDDATES", "Select Dates:", PRLIM.SELECTEDDATES,
-                {"?PRLIM:DATEFROM", "?PRLIM:DATEFROM:Calendar", "?PRLIM:DATETO", "?PRLIM:DATETO:Calendar"});
-    f.prompt("From:");
-    dateEntry("?PRLIM:DATEFROM", PRLIM.DATEFROM);
-    f.prompt("To:");
-    dateEntry("?PRLIM:DATETO", PRLIM.DATETO);
-    toTakesFrom("?PRLIM:DATETO", [&PRLIM] {
-        if (PRLIM.DATETO.dayNumber() == 0)
-            PRLIM.DATETO = PRLIM.DATEFROM;
-    });
-    inside(f.group("Check Dates", "?CheckDatesGroup"));
-    f.switchBox("?PRLIM:SELECTEDCHECKDATES", "Select Dates:", PRLIM.SELECTEDCHECKDATES,
-                {"?PRLIM:CHECKDATEFROM", "?PRLIM:CHECKDATEFROM:Calendar", "?PRLIM:CHECKDATETO",
-                 "?PRLIM:CHECKDATETO:Calendar"});
-    f.prompt("From:");
-    dateEntry("?PRLIM:CHECKDATEFROM", PRLIM.CHECKDATEFROM);
-    f.prompt("To:");
-    dateEntry("?PRLIM:CHECKDATETO", PRLIM.CHECKDATETO);
-    toTakesFrom("?PRLIM:CHECKDATETO", [&PRLIM] {
-        if (PRLIM.CHECKDATETO.dayNumber() == 0)
-            PRLIM.CHECKDATETO = PRLIM.CHECKDATEFROM;
-    });
+    // A switched range of dates; an empty "To" takes the "From" when the user enters it.
+    auto dateRange = [&](const char* group, const char* groupUse, const char* box, Byte& selected, const std::string& from,
+                         Date& fromDate, const std::string& to, Date& toDate) {
+        inside(f.group(group, groupUse));
+        f.switchBox(box, "Select Dates:", selected, {from, from + ":Calendar", to, to + ":Calendar"});
+        f.prompt("From:");
+        dateEntry(from, fromDate);
+        f.prompt("To:");
+        dateEntry(to, toDate);
+        toTakesFrom(to, [&fromDate, &toDate] {
+            if (toDate.dayNumber() == 0)
+                toDate = fromDate;
+        });
+    };
+    dateRange("Pay Period Ending Dates", "", "?PRLIM:SELECTEDDATES", PRLIM.SELECTEDDATES, "?PRLIM:DATEFROM",
+              PRLIM.DATEFROM, "?PRLIM:DATETO", PRLIM.DATETO);
+    dateRange("Check Dates", "?CheckDatesGroup", "?PRLIM:SELECTEDCHECKDATES", PRLIM.SELECTEDCHECKDATES,
+              "?PRLIM:CHECKDATEFROM", PRLIM.CHECKDATEFROM, "?PRLIM:CHECKDATETO", PRLIM.CHECKDATETO);
 
     inside(f.group("Special for QVL Summary Report", "?QVLGroup"));
     f.prompt("Notes:");

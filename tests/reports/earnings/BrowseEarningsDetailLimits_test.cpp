@@ -92,16 +92,12 @@ TEST_F(EarningsDefinitions, SaveAndPrintWritesTheFormsValuesAndHandsTheIdToTheRe
 TEST_F(EarningsDefinitions, LoadDefaultsReplacesTheLimitsAndTheListsOnlyAtOk)
 {
     const ULong id = definition("Crew list", "A");
-    {
-        Alias<PRLIMITS> a(s);
-        a.LimitID = id;
-        ASSERT_EQ(get(a, PRLIM::KEYLIMITID), err::None);
-        a.SELECTEDEMPLOYEES = 2;
-        a.PRINTINACTIVE = 0;
-        a.SELECTEDDATES = 1;
-        a.DATEFROM = Date::fromYmd(2025, 1, 1);
-        ASSERT_EQ(put(a), err::None);
-    }
+    change(id, [](PRLIMITS& d) {
+        d.SELECTEDEMPLOYEES = 2;
+        d.PRINTINACTIVE = 0;
+        d.SELECTEDDATES = 1;
+        d.DATEFROM = Date::fromYmd(2025, 1, 1);
+    });
     member(id, "EmployeeID", 101);
     member(id, "JobID", 0);
     const std::string question = "Are you sure you want to replace the displayed|limits with default limits?";

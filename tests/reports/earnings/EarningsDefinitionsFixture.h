@@ -3,6 +3,7 @@
 // what it was handed.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,15 @@ struct EarningsDefinitions : ::testing::Test {
         if (get(a, PRLIM::KEYLIMITID) != err::None)
             return std::nullopt;
         return static_cast<PRLIMITS&>(a);
+    }
+    // The stored definition changed as another window would have left it.
+    void change(ULong id, const std::function<void(PRLIMITS&)>& edit)
+    {
+        Alias<PRLIMITS> a(s);
+        a.LimitID = id;
+        ASSERT_EQ(get(a, PRLIM::KEYLIMITID), err::None);
+        edit(a);
+        ASSERT_EQ(put(a), err::None);
     }
     void member(ULong id, std::string list, long number)
     {

@@ -16,7 +16,7 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "tests/checks/paychecks/PrintCheckServerFixture.h"
+#include "tests/checks/register/RegisterFixture.h"
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/PostedClerk.h"
 #include "time/lines/TimesheetLines.h"
@@ -26,15 +26,12 @@ namespace tespr {
 namespace {
 
 using namespace testing::posted;
-using Rows = std::vector<std::vector<std::string>>;
 
 const Date kFrom = Date::fromYmd(2025, 1, 1);
 const Date kUnpostedWeek = Date::fromYmd(2025, 1, 26);
 constexpr int kHours = 8, kDeductions = 10;
 const std::vector<std::string> kHoursColumns{"Regular", "Overtime", "Swing", "Swing OT", "Vacation", "Holiday",
                                              "Special", "Total"};
-
-std::string money(const Decimal& v) { return trim(format(v, "@n-10.2")); }
 
 // The export written from the report's column list: twenty fields to a line from the headings on, the
 // name, eight hours, an empty field and ten deductions; numbers with two places, a leading minus, grouped.
@@ -99,17 +96,12 @@ struct ExportLayout {
     }
 };
 
-struct PayrollSummary : ::testing::Test, PostedClerk {
+// The check register's company gives the posted company with the report's own pages as the PDF, and the
+// reading of an export with Python's csv module.
+struct PayrollSummary : ::testing::Test, RegisterCompany {
     PayrollSummary()
     {
         userRights(s).EXECPR = 1;
-        report::reportState(s).pdfWriter = [](Session&, const report::Report&, const std::vector<std::string>& files,
-                                              const report::PdfRequest& want) -> std::optional<std::string> {
-            std::vector<report::PageMetafile> pages;
-            for (auto& f : files)
-                pages.push_back(*report::readMetafile(f));
-            return report::writePdf(pages, want.fileName) ? std::optional(want.fileName) : std::nullopt;
-        };
         timesheet(laborer, {1, 2, 3});
         timesheet(carpenter, {1, 2});
     }
@@ -173,23 +165,7 @@ struct PayrollSummary : ::testing::Test, PostedClerk {
         ui.answerFile(file.string());
         PrintQVLEarnings(s);
         ui.done();
-        const auto r = runTool({"python3", "-c",
-                                "import csv, sys\n"
-                                "with open(sys.argv[1], newline='') as f:\n"
-                                "    for row in csv.reader(f, delimiter='\\t', quoting=csv.QUOTE_NONE):\n"
-                                "        print('\\x1f'.join(row))\n",
-                                file.string()});
-        Rows rows;
-        std::istringstream in(r.out);
-        for (std::string line; std::getline(in, line);) {
-            std::vector<std::string> cells;
-            std::size_t at = 0;
-            for (std::size_t sep; (sep = line.find('\x1f', at)) != std::string::npos; at = sep + 1)
-                cells.push_back(line.substr(at, sep - at));
-            cells.push_back(line.substr(at));
-            rows.push_back(cells);
-        }
-        return rows;
+        return csvRows(file.string());
     }
 
     std::string companyName() { return sqlRows(folder(), "SELECT COMPANYNAME FROM SYSTEMS LIMIT 1")[0][0]; }

@@ -98,13 +98,7 @@ TEST_F(EarningsForm, TheNotesOfThePayrollSummaryAreKeptInFourFields)
     notes.resize(289);
     notes += "Z";
     const ULong id = definition("Summary", "M");
-    {
-        Alias<PRLIMITS> a(s);
-        a.LimitID = id;
-        ASSERT_EQ(get(a, PRLIM::KEYLIMITID), err::None);
-        a.Groups = "NV";
-        ASSERT_EQ(put(a), err::None);
-    }
+    change(id, [](PRLIMITS& d) { d.Groups = "NV"; });
     ui.on("UpdateEarningsDetailLimits").type("?LOC:NOTES", notes).press("?OK");
     form(id);
     auto r = row(id);
@@ -133,14 +127,10 @@ TEST_F(EarningsForm, OkKeepsOnlyWhatTheFormatUses)
     EXPECT_EQ(clip(row(id)->FieldList.view()), "Loaders");
 
     // To a detail format: the distribution's choices go, the work compensation state stays.
-    {
-        Alias<PRLIMITS> a(s);
-        a.LimitID = id;
-        ASSERT_EQ(get(a, PRLIM::KEYLIMITID), err::None);
-        a.Groups = "NV";
-        a.Filename = "kept only by the distribution";
-        ASSERT_EQ(put(a), err::None);
-    }
+    change(id, [](PRLIMITS& d) {
+        d.Groups = "NV";
+        d.Filename = "kept only by the distribution";
+    });
     ui.on("UpdateEarningsDetailLimits")
         .check([](Window& w) { EXPECT_EQ(w.control("?Classification").display(), "Commercial"); })
         .choose("?PRLIM:LABELFORMAT", "D")
