@@ -240,16 +240,19 @@ void UpdateEarningsDetailLimits(Session& s)
             return Proceed;
         });
     };
-    auto periodControls = [](const std::string& from, const std::string& to) {
-        return std::vector<std::string>{from, from + ":Lookup", to, to + ":Lookup"};
+    // A switched range of fiscal periods in a group of its own.
+    auto periodRange = [&]<class F>(const char* group, const char* groupUse, const char* box, Byte& selected,
+                                    const std::string& from, F& fromField, std::string& fromDesc, const std::string& to,
+                                    F& toField, std::string& toDesc) {
+        inside(f.group(group, groupUse));
+        f.switchBox(box, "Select Fiscal Periods:", selected, {from, from + ":Lookup", to, to + ":Lookup"});
+        f.prompt("From:");
+        periodEntry(from, fromField, fromDesc, selected);
+        f.prompt("To:");
+        periodEntry(to, toField, toDesc, selected);
     };
-    inside(f.group("Fiscal Period Posted", "?FiscalPeriodPostedGroup"));
-    f.switchBox("?PRLIM:SELECTEDFP", "Select Fiscal Periods:", PRLIM.SELECTEDFP,
-                periodControls("?PRLIM:FPFROM", "?PRLIM:FPTO"));
-    f.prompt("From:");
-    periodEntry("?PRLIM:FPFROM", PRLIM.FPFROM, postedFromDesc, PRLIM.SELECTEDFP);
-    f.prompt("To:");
-    periodEntry("?PRLIM:FPTO", PRLIM.FPTO, postedToDesc, PRLIM.SELECTEDFP);
+    periodRange("Fiscal Period Posted", "?FiscalPeriodPostedGroup", "?PRLIM:SELECTEDFP", PRLIM.SELECTEDFP,
+                "?PRLIM:FPFROM", PRLIM.FPFROM, postedFromDesc, "?PRLIM:FPTO", PRLIM.FPTO, postedToDesc);
 
     auto dateEntry = [&](const std::string& use, Date& date) {
         f.entry(use, date, "@d1b");
@@ -367,13 +370,8 @@ void UpdateEarningsDetailLimits(Session& s)
 
     inside(f.group("Transaction Print Order"));
     f.option("?PRLIM:W2YEAR", "", PRLIM.W2YEAR, {{"Newest to Oldest", "0"}, {"Oldest to Newest", "1"}});
-    inside(f.group("Fiscal Period Paid", "?FiscalPeriodPaidGroup"));
-    f.switchBox("?PRLIM:SELECTEDREF", "Select Fiscal Periods:", PRLIM.SELECTEDREF,
-                periodControls("?PRLIM:REFFROM", "?PRLIM:REFTO"));
-    f.prompt("From:");
-    periodEntry("?PRLIM:REFFROM", PRLIM.REFFROM, paidFromDesc, PRLIM.SELECTEDREF);
-    f.prompt("To:");
-    periodEntry("?PRLIM:REFTO", PRLIM.REFTO, paidToDesc, PRLIM.SELECTEDREF);
+    periodRange("Fiscal Period Paid", "?FiscalPeriodPaidGroup", "?PRLIM:SELECTEDREF", PRLIM.SELECTEDREF,
+                "?PRLIM:REFFROM", PRLIM.REFFROM, paidFromDesc, "?PRLIM:REFTO", PRLIM.REFTO, paidToDesc);
     win.inside(nullptr);
 
     // ---- What shows for the format and the print order ----
