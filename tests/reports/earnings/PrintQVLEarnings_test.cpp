@@ -1,7 +1,8 @@
-// The payroll summary by hour class on a copy of the posted company, with a week of unposted timesheets
-// entered through the timesheet form: every column of every line checked against sums made here with SQL
-// over PRTRANS, PRDETAIL, PRTDED and the unposted PRTIMHD/PRTIMDET, under several rate settings; the export
-// lines read back against the report's column list; the selections; and the PDF read back.
+// The payroll summary by hour class on a copy of the reporting company (a void and its reversal, an
+// executive), with a week of unposted timesheets entered through the timesheet form: every column of every
+// line checked against sums made here with SQL over PRTRANS, PRDETAIL, PRTDED and the unposted
+// PRTIMHD/PRTIMDET, under several rate settings; the export lines read back against the report's column
+// list; the selections; and the PDF read back.
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "tests/checks/register/RegisterFixture.h"
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/PostedClerk.h"
+#include "tests/support/ReportingCompany.h"
 #include "time/lines/TimesheetLines.h"
 #include "time/timesheet/Timesheet.h"
 
@@ -26,9 +28,11 @@ namespace tespr {
 namespace {
 
 using namespace testing::posted;
+using testing::reporting::executive;
 
 const Date kFrom = Date::fromYmd(2025, 1, 1);
 const Date kUnpostedWeek = Date::fromYmd(2025, 1, 26);
+const Date kTo = Date::fromYmd(2025, 2, 1);      // the executive's week, posted in the third run
 constexpr int kHours = 8, kDeductions = 10;
 const std::vector<std::string> kHoursColumns{"Regular", "Overtime", "Swing", "Swing OT", "Vacation", "Holiday",
                                              "Special", "Total"};
@@ -99,7 +103,7 @@ struct ExportLayout {
 // The check register's company gives the posted company with the report's own pages as the PDF, and the
 // reading of an export with Python's csv module.
 struct PayrollSummary : ::testing::Test, RegisterCompany {
-    PayrollSummary()
+    PayrollSummary() : RegisterCompany(testing::reporting::copyOfReportingCompany())
     {
         userRights(s).EXECPR = 1;
         timesheet(laborer, {1, 2, 3});
@@ -147,7 +151,7 @@ struct PayrollSummary : ::testing::Test, RegisterCompany {
         d.LABELFORMAT = "M";
         d.PRINTORDER = "A";
         d.DATEFROM = kFrom;
-        d.DATETO = kUnpostedWeek;
+        d.DATETO = kTo;
         d.CHECKDATETO = Date::fromYmd(2025, 1, 31);
         if (limits)
             limits(d);
@@ -304,7 +308,7 @@ TEST_F(PayrollSummary, EveryColumnAgreesWithTheRowsSummedBySql)
             ASSERT_EQ(lines.count(name), 1u);
             const auto& line = lines.at(name);
             const bool salaried = line[1] == "(Salary)";
-            EXPECT_EQ(salaried, name == fullName(s, manager));
+            EXPECT_EQ(salaried, sqlRows(folder(), "SELECT PayType FROM PREMP WHERE FullName = '" + name + "'")[0][0] != "Hourly");
             for (int c = 0; c < kHours + kDeductions; ++c) {
                 if (!salaried || c >= kHours)
                     EXPECT_EQ(line[std::size_t(c < kHours ? c + 1 : c + 2)], money(figures[std::size_t(c)]))
@@ -357,13 +361,14 @@ TEST_F(PayrollSummary, HeadingsNotesAndParametersFollowTheLayout)
     const auto at = std::find(rows.begin(), rows.end(), totals);
     ASSERT_NE(at, rows.end());
     const std::vector<std::vector<std::string>> rest(at + 1, rows.end());
-    EXPECT_EQ(rest, (Rows{{"Notes:", notes}, {""}, {"Report Parameters:"}, {"Pay Period Ending: 1/26/25"},
+    EXPECT_EQ(rest, (Rows{{"Notes:", notes}, {""}, {"Report Parameters:"}, {"Pay Period Ending: 2/01/25"},
                          {"Payroll Paid: 1/31/25"}}));
 }
 
 TEST_F(PayrollSummary, SelectionsChooseTheEmployees)
 {
-    const std::string rosa = fullName(s, carpenter), dana = fullName(s, manager), omar = fullName(s, laborer);
+    const std::string rosa = fullName(s, carpenter), dana = fullName(s, manager), omar = fullName(s, laborer),
+                      helen = fullName(s, executive);
     struct Case {
         const char* name;
         std::function<void(PRLIMITS&)> limits;
@@ -371,25 +376,19 @@ TEST_F(PayrollSummary, SelectionsChooseTheEmployees)
         bool executivesHidden = false;
     };
     const std::vector<Case> cases{
-        {"all active employees", {}, {rosa, omar, dana}},
+        {"all active employees", {}, {rosa, omar, helen, dana}},
         {"a range by number", [](PRLIMITS& d) { d.SELECTEDEMPLOYEES = 1; d.PRINTORDER = "N"; d.EMPLOYEEFROM = 102; d.EMPLOYEETO = 103; },
          {omar, dana}},
+        // By name the range runs Haddad, Okafor, Park (inactive, never listed), Whitfield.
         {"a range by name, from the laborer to the manager",
-         [](PRLIMITS& d) { d.SELECTEDEMPLOYEES = 1; d.EMPLOYEEFROM = laborer; d.EMPLOYEETO = manager; }, {omar, dana}},
+         [](PRLIMITS& d) { d.SELECTEDEMPLOYEES = 1; d.EMPLOYEEFROM = laborer; d.EMPLOYEETO = manager; }, {omar, helen, dana}},
         {"a list", [](PRLIMITS& d) { d.SELECTEDEMPLOYEES = 2; }, {rosa}},
-        {"without the executive right", {}, {rosa, dana}, true},
+        {"without the executive right", {}, {rosa, omar, dana}, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         const ULong id = definition(k.limits);
         company.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = "EmployeeID", .NumericValue = carpenter});
-        {
-            Alias<PREMP> e(s);
-            e.EmployeeID = laborer;
-            ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
-            e.Executive = k.executivesHidden ? 1 : 0;
-            ASSERT_EQ(put(e), err::None);
-        }
         userRights(s).EXECPR = k.executivesHidden ? 0 : 1;
         const Rows rows = exported(id);
         std::vector<std::string> names;
@@ -417,7 +416,7 @@ TEST_F(PayrollSummary, ThePdfShowsTheSummary)
     const std::string text = pdfText(file.string());
     for (const std::string& shown : {std::string("Payroll Summary Report"), fullName(s, carpenter), fullName(s, laborer),
                                      std::string("(Salary)"), std::string("DUES"), std::string("Totals"),
-                                     std::string("Pay Period Ending: 1/26/25")})
+                                     std::string("Pay Period Ending: 2/01/25")})
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
     // The laborer's unposted 24 hours and his posted 40 are his total.
     const auto want = expected(row(id));

@@ -1,7 +1,8 @@
-// The earnings detail repair on a copy of the posted company, started as the clerk starts it (Shift+F6 in
+// The earnings detail repair on a copy of the reporting company, started as the clerk starts it (Shift+F6 in
 // the earnings definitions' list): each zero taxable other-pay line shown in turn, an amount entered going
-// into the line and its check's gross pay together, checked with SQL; a line whose check is gone skipped;
-// Cancel ending the walk; a clerk who is no payroll administrator refused.
+// into the line and its check's gross pay together, checked with SQL; a line whose check is gone, or is a
+// voided check or its reversal, skipped; Cancel ending the walk; a clerk who is no payroll administrator
+// refused.
 //
 // The posting never leaves a taxable other-pay line without its amount, so the lines the repair is for are
 // typed here onto the real posted checks (and one onto a check that does not exist).
@@ -13,6 +14,7 @@
 #include "suite/tesdata/USERLOG.h"
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/PostedClerk.h"
+#include "tests/support/ReportingCompany.h"
 
 namespace tespr {
 namespace {
@@ -20,7 +22,7 @@ namespace {
 using namespace testing::posted;
 
 struct Repair : ::testing::Test, PostedClerk {
-    Repair() { administrator(true); }
+    Repair() : PostedClerk(testing::reporting::copyOfReportingCompany()) { administrator(true); }
 
     void administrator(bool on)
     {
@@ -47,11 +49,12 @@ struct Repair : ::testing::Test, PostedClerk {
             out.push_back(r[0] + ":" + r[1]);
         return out;
     }
-    // The transaction ids of the posted checks, in order.
-    std::vector<long> checks()
+    // The transaction ids of the posted checks, in order: those of no void, or the voided one and its reversal.
+    std::vector<long> checks(bool voided = false)
     {
         std::vector<long> out;
-        for (auto& r : sqlRows(company.folder(), "SELECT TransID FROM PRTRANS ORDER BY TransID"))
+        for (auto& r : sqlRows(company.folder(), std::string("SELECT TransID FROM PRTRANS WHERE Voided ") +
+                                                     (voided ? "<> 0" : "= 0") + " ORDER BY TransID"))
             out.push_back(std::stol(r[0]));
         return out;
     }
@@ -79,6 +82,8 @@ TEST_F(Repair, EachZeroLineIsShownAndAnAmountEnteredGoesIntoItsCheck)
     line(second);
     line(999999);              // its check is gone: never shown, its amount never lands on another check
     line(third);
+    for (long pair : checks(true))
+        line(pair);            // a void and its reversal must go on adding to nothing: not shown
     line(third, "40.00");      // repaired before: not shown
     line(first, "0", 4);       // non-taxable other pay, hours and the rest are never offered
     const Decimal total = sqlAmount(company.folder(), "SELECT SUM(GrossPay) FROM PRTRANS");
@@ -98,8 +103,11 @@ TEST_F(Repair, EachZeroLineIsShownAndAnAmountEnteredGoesIntoItsCheck)
     walk();
 
     EXPECT_EQ(shown(), 3);
+    const auto pair = checks(true);
+    ASSERT_EQ(pair.size(), 2u);
     EXPECT_EQ(amounts(), (std::vector<std::string>{std::to_string(first) + ":12550", std::to_string(second) + ":0",
                                                    "999999:0", std::to_string(third) + ":1000",
+                                                   std::to_string(pair[0]) + ":0", std::to_string(pair[1]) + ":0",
                                                    std::to_string(third) + ":4000"}));
     EXPECT_EQ(gross(first), firstGross + Decimal("125.50"));
     EXPECT_EQ(gross(third), thirdGross + Decimal("10"));
