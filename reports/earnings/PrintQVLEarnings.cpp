@@ -8,7 +8,8 @@
 // number k (not of the k-th deduction on file); an unposted timesheet's standard deduction of a percentage of
 // gross is that percentage of the timesheet's gross, and one per hour that rate times its hours, not the
 // rate added as an amount; a timesheet of a repeating batch whose period that batch has posted already is
-// in the posted check and is not counted again. A voided check and its reversal are kept or left out
+// in the posted check and is not counted again (each other timesheet's standard deductions count once,
+// as the posting takes them from each timesheet's check). A voided check and its reversal are kept or left out
 // together, so that they add nothing.
 #include <algorithm>
 #include <array>
@@ -24,6 +25,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "reports/earnings/EarningsDefinitions.h"
+#include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -311,6 +313,13 @@ void PayrollSummary::classify(Line& line, const Str<11>& detailType, const Str<1
 
 bool PayrollSummary::postedAlready(const PRTIMHD& h)
 {
+    // A repeating batch keeps its timesheets once it posted them: one that a check of the batch already
+    // paid for its period is that check's pay (the posting would refuse to post the period again).
+    const auto batchId = wholeNumber(clip(h.BatchID.view()));
+    Alias<PRBATCH> batch(s_);
+    batch.BatchID = static_cast<UShort>(batchId.value_or(0));
+    if (!batchId || get(batch, PRB::KEYBATCHID) != err::None || batch.REPEATING == 0)
+        return false;
     bool posted = false;
     eachRow(s_, PRTR::KEYEMPLOYEEID, [&](const PRTRANS& t) {
         posted = posted || (t.BatchID == h.BatchID && t.PeriodEndDate == h.ENDDATE && t.Voided == 0);

@@ -110,16 +110,16 @@ struct PayrollSummary : ::testing::Test, RegisterCompany {
         timesheet(carpenter, {1, 2});
     }
 
-    // An unposted week of the employee in the next week's batch, through the timesheet form: eight hours on
-    // each of the given days in the shop.
-    void timesheet(std::uint16_t employee, std::vector<int> days)
+    // An unposted week of the employee (in the next week's batch unless told), through the timesheet form:
+    // eight hours on each of the given days in the shop.
+    void timesheet(std::uint16_t employee, std::vector<int> days, Date weekEnd = kUnpostedWeek, UShort batchId = 2)
     {
-        timesheetModule(s).PERIODENDDATE = kUnpostedWeek;
+        timesheetModule(s).PERIODENDDATE = weekEnd;
         auto& form = ui.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", std::to_string(employee)).choose("?CURRENTTAB", "&Single Day");
         for (int day : days) {
             form.press("?INSERT");
             ui.on("UpdatePRTimDetDaily")
-                .type("?PRTD:Date", format(kUnpostedWeek - 7 + day, "@d1"))
+                .type("?PRTD:Date", format(weekEnd - 7 + day, "@d1"))
                 .choose("?PRTD:DETAILTYPE", "G/L Account")
                 .type("?PRTD:GLAccount", "5100")
                 .type("?PRTD:REGHOURS", "8")
@@ -134,7 +134,7 @@ struct PayrollSummary : ::testing::Test, RegisterCompany {
                              "Rosa Alvarez has a Forklift Certificate which expires in 13 days.  Are you sure you want "
                              "to enter this timesheet?", 1);
         auto& PRB = s.buffer<PRBATCH>();
-        PRB.BatchID = 2;
+        PRB.BatchID = batchId;
         ASSERT_EQ(get(s, PRB::KEYBATCHID), err::None);
         clear(On<PRTIMHD>(s));
         s.GLOBALREQUEST = InsertRecord;
@@ -194,7 +194,12 @@ struct PayrollSummary : ::testing::Test, RegisterCompany {
         const std::string checks =
             "SELECT TransID, EmployeeID FROM PRTRANS WHERE PeriodEndDate BETWEEN " + from + " AND " + to +
             " AND NOT (FedWages = 0 AND NetPay >= 0)";
-        const std::string sheets = "SELECT TimesheetID, EmployeeID FROM PRTIMHD WHERE ENDDATE BETWEEN " + from + " AND " + to;
+        // A repeating batch's timesheet whose period the batch posted is in that check.
+        const std::string sheets =
+            "SELECT h.TimesheetID, h.EmployeeID FROM PRTIMHD h WHERE h.ENDDATE BETWEEN " + from + " AND " + to +
+            " AND NOT EXISTS (SELECT 1 FROM PRTRANS c JOIN PRBATCH b ON b.BatchID = CAST(h.BatchID AS INTEGER)"
+            " WHERE b.REPEATING <> 0 AND c.EmployeeID = h.EmployeeID AND c.BatchID = h.BatchID"
+            " AND c.PeriodEndDate = h.ENDDATE AND c.Voided = 0)";
         auto pairs = [](const char* file, const char* join, const char* h1, const char* r1, const char* h2,
                         const char* r2, const char* h3, const char* r3, const char* type, const char* account,
                         const char* where) {
@@ -344,6 +349,34 @@ TEST_F(PayrollSummary, TheUnpostedWeeksStandardDeductionsAreTakenAsThePostingWou
     EXPECT_EQ(dana[1], "(Salary)");
     for (std::size_t c = 10; c < 20; ++c)
         EXPECT_EQ(dana[c], "0.00");
+}
+
+TEST_F(PayrollSummary, ARepeatingBatchsTimesheetItAlreadyPostedIsNotCountedAgain)
+{
+    // A timesheet of the carpenter for the week the first run paid her from batch 1.
+    const Date posted = Date::fromYmd(2025, 1, 18);
+    timesheet(carpenter, {1}, posted, 1);
+    const ULong id = definition([&](PRLIMITS& d) {
+        d.DATEFROM = posted;
+        d.DATETO = posted;
+    });
+    const std::string rosa = fullName(s, carpenter);
+    const Decimal checkHours = sqlAmount(folder(), "SELECT SUM(d.RegHours + d.OvtHours + d.PremiumHours) FROM PRDETAIL d "
+                                                   "JOIN PRTRANS t ON t.TransID = d.TransID WHERE t.EmployeeID = 101 AND "
+                                                   "t.PeriodEndDate = " + std::to_string(posted.dayNumber()));
+    ASSERT_FALSE(checkHours.isZero());
+    for (Byte repeating : {0, 1}) {
+        SCOPED_TRACE(repeating ? "repeating" : "not repeating");
+        Alias<PRBATCH> b(s);
+        b.BatchID = 1;
+        ASSERT_EQ(get(b, PRB::KEYBATCHID), err::None);
+        b.REPEATING = repeating;
+        ASSERT_EQ(put(b), err::None);
+        std::vector<std::string> totals;
+        const auto lines = ExportLayout::check(exported(id), companyName(), totals);
+        EXPECT_EQ(lines.at(rosa)[8], money(repeating ? checkHours : checkHours + Decimal(8)));
+        EXPECT_EQ(lines.at(rosa)[8], money(expected(row(id)).at(rosa)[7]));
+    }
 }
 
 TEST_F(PayrollSummary, HeadingsNotesAndParametersFollowTheLayout)
