@@ -13,6 +13,7 @@
 // together, so that they add nothing.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "reports/earnings/EarningsDefinitions.h"
+#include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -39,7 +41,8 @@
 
 namespace tespr {
 
-namespace {
+// The file's own pieces, named apart from its neighbours' in a unity build.
+namespace summary {
 
 using report::Align;
 using report::BandKind;
@@ -86,7 +89,7 @@ public:
 
 private:
     void setUp(ReportFrame& f);
-    void walkEmployees();
+    void walkEmployees(ReportFrame& f);
     bool keep(const PREMP& e);
     void count(Line& line, const PREMP& e);
     void countCheck(Line& line, const PRTRANS& t);
@@ -132,7 +135,7 @@ void PayrollSummary::run()
     };
     report::runReport(s_, r_, {.title = "PrintQVLEarnings", .parameterLinesExported = 3}, definitions, [this](ReportFrame& f) {
         setUp(f);
-        walkEmployees();
+        walkEmployees(f);
         if (!f.cancelled())
             output(f);
     });
@@ -146,7 +149,7 @@ void PayrollSummary::setUp(ReportFrame& f)
     st.LIMIT = {};
     st.LIMIT[0] = "Pay Period Ending: " + trim(format(def_.DATETO, "@d1b"));
     st.LIMIT[1] = "Payroll Paid: " + trim(format(def_.CHECKDATETO, "@d1b"));
-    if (userRights(s_).EXECPR == 0)
+    if (executivesExcluded(s_))
         st.LIMIT[2] = kExecutivesExcluded;
     notes_ = clip(def_.FieldList.padded() + def_.Filename.padded() + def_.W2Filename.padded() + def_.Groups.padded());
     lines_.clear();
@@ -182,15 +185,19 @@ std::string joinedName(const PREMP& e, bool suffix)
     return upper(e.LastName.padded() + e.FirstName.padded() + e.Middle.padded() + (suffix ? e.Suffix.padded() : ""));
 }
 
-void PayrollSummary::walkEmployees()
+void PayrollSummary::walkEmployees(ReportFrame& f)
 {
     const bool byNumber = clip(def_.PRINTORDER.view()) == "N";
     const bool range = def_.SELECTEDEMPLOYEES == 1;
     Alias<PREMP> e(s_);
     std::string stopName;
+    // Positions the walk at its first employee.
+    std::function<void()> start;
     if (byNumber) {
-        e.EmployeeID = def_.EMPLOYEEFROM;
-        range ? setAt(e, PRE::KEYEMPLOYEEID) : set(e, PRE::KEYEMPLOYEEID);
+        start = [&] {
+            e.EmployeeID = def_.EMPLOYEEFROM;
+            range ? setAt(e, PRE::KEYEMPLOYEEID) : set(e, PRE::KEYEMPLOYEEID);
+        };
     } else {
         // A range by name runs from the From employee's names to the To employee's; a bound that is no
         // employee gives blank names.
@@ -204,16 +211,39 @@ void PayrollSummary::walkEmployees()
         };
         const PREMP from = byId(def_.EMPLOYEEFROM);
         stopName = joinedName(byId(def_.EMPLOYEETO), true);
-        e.LastName = from.LastName;
-        e.FirstName = from.FirstName;
-        e.Middle = from.Middle;
-        e.Suffix = from.Suffix;
-        range ? setAt(e, PRE::KEYEMPLOYEENAME) : set(e, PRE::KEYEMPLOYEENAME);
+        start = [&, from] {
+            e.LastName = from.LastName;
+            e.FirstName = from.FirstName;
+            e.Middle = from.Middle;
+            e.Suffix = from.Suffix;
+            range ? setAt(e, PRE::KEYEMPLOYEENAME) : set(e, PRE::KEYEMPLOYEENAME);
+        };
     }
+    auto pastTheEnd = [&] {
+        return range && (byNumber ? e.EmployeeID > def_.EMPLOYEETO : joinedName(e, false) > stopName);
+    };
+    // The bar runs over the employees expected: all, those of the range (a first pass counts them), or
+    // the list's members.
+    long long expected = 0;
+    if (def_.SELECTEDEMPLOYEES == 2) {
+        eachRow(s_, LL::KEYLIMIT, [&](const LIMLIST& m) { expected += equalNoCase(clip(m.ListName.view()), "EmployeeID"); },
+                std::string(kLimitFile), def_.LimitID);
+    } else if (range) {
+        start();
+        while (next(e) == err::None && !pastTheEnd())
+            ++expected;
+    } else {
+        expected = records<PREMP>(s_);
+    }
+    f.expect(expected);
+    start();
     while (next(e) == err::None) {
-        if (range && (byNumber ? e.EmployeeID > def_.EMPLOYEETO : joinedName(e, false) > stopName))
+        if (pastTheEnd())
             break;
         const PREMP employee = e;
+        if (def_.SELECTEDEMPLOYEES == 2 && !inDefinitionList(s_, def_.LimitID, "EmployeeID", employee.EmployeeID))
+            continue;
+        f.record();
         if (!keep(employee))
             continue;
         Line line;
@@ -233,8 +263,6 @@ void PayrollSummary::walkEmployees()
 
 bool PayrollSummary::keep(const PREMP& e)
 {
-    if (def_.SELECTEDEMPLOYEES == 2 && !inDefinitionList(s_, def_.LimitID, "EmployeeID", e.EmployeeID))
-        return false;
     if (userDefined_) {
         s_.buffer<PREMP>() = e;
         if (!USERDEFTEST(s_, "PREmpUD", def_.LimitID, kLimitFile))
@@ -242,7 +270,7 @@ bool PayrollSummary::keep(const PREMP& e)
     }
     if (e.Status == 0)
         return false;
-    return !(e.Executive == 1 && userRights(s_).EXECPR == 0);
+    return !(e.Executive == 1 && executivesExcluded(s_));
 }
 
 void PayrollSummary::count(Line& line, const PREMP& e)
@@ -471,8 +499,8 @@ void PayrollSummary::buildBands()
     footer.text("?REPORTFOOTERMESSAGE", Rect{0, 3 * kLine, 10500, kLine}, std::string());
 }
 
-} // namespace
+} // namespace summary
 
-void PrintQVLEarnings(Session& s) { PayrollSummary(s).run(); }
+void PrintQVLEarnings(Session& s) { summary::PayrollSummary(s).run(); }
 
 } // namespace tespr

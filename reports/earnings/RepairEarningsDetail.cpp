@@ -15,7 +15,8 @@
 
 namespace tespr {
 
-namespace {
+// The file's own pieces, named apart from its neighbours' in a unity build.
+namespace repair {
 
 constexpr const char* kCaption = "Earnings Detail Repair Utility";
 
@@ -35,12 +36,12 @@ bool writeRepair(Session& s)
     return true;
 }
 
-} // namespace
+} // namespace repair
 
 void RepairEarningsDetail(Session& s)
 {
     if (!mayAdministerPayroll(s)) {
-        message(s, "Only a payroll administrator may repair posted pay.", kCaption, Icon::Exclamation);
+        message(s, "Only a payroll administrator may repair posted pay.", repair::kCaption, Icon::Exclamation);
         return;
     }
     auto& PRDET = s.buffer<PRDETAIL>();
@@ -65,9 +66,9 @@ void RepairEarningsDetail(Session& s)
             continue;
         const Decimal before = PRTR.GrossPay;
         PRTR.GrossPay = before + amount;
-        if (!writeRepair(s))
+        if (!repair::writeRepair(s))
             return;
-        logActivity(s, kCaption,
+        logActivity(s, repair::kCaption,
                     "Entered " + trim(format(amount, "@n-13.2")) + " on a line of check " + clip(PRTR.CheckNo.view()) +
                         " of employee " + std::to_string(PRTR.EmployeeID) + "; gross pay " +
                         trim(format(before, "@n-13.2")) + " to " + trim(format(PRTR.GrossPay.value(), "@n-13.2")),

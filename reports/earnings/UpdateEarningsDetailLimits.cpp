@@ -26,7 +26,8 @@
 
 namespace tespr {
 
-namespace {
+// The file's own pieces, named apart from its neighbours' in a unity build.
+namespace earningsform {
 
 // "All" and the site's values of a drop list, as the transaction distribution's settings offer them.
 std::vector<std::string> dropListChoices(Session& s, const char* fieldName)
@@ -68,10 +69,11 @@ Lookup stateLookup(Str<N>& field)
         [&field](Session& s) { field = s.buffer<PRSTATE>().StateID.view(); });
 }
 
-} // namespace
+} // namespace earningsform
 
 void UpdateEarningsDetailLimits(Session& s)
 {
+    using namespace earningsform;
     auto& PRLIM = s.buffer<PRLIMITS>();
     auto& PRE = s.buffer<PREMP>();
     DefinitionForm f(s, earningsFamily());

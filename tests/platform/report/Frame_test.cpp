@@ -186,6 +186,23 @@ TEST_F(FrameTest, ConfirmedCancelWhilePrintingPrintsNothing)
     ui.done();
 }
 
+TEST_F(FrameTest, TheBarStartsOverForTheWorkOfTheChosenRecord)
+{
+    ui.expectMessage("Preview", PreviewQuestion, 2);
+    ReportFrame frame(s, report, {.records = 4, .recordsPerTick = 1});
+    frame.record();             // one primary record of four
+    frame.expect(10);           // its work: ten units from nought
+    for (int i = 0; i < 5; ++i)
+        frame.record();
+    frame.print(detail);
+    EXPECT_EQ(frame.finish(), FrameResult::Completed);
+    std::vector<int> shown;
+    for (auto& [title, percent] : ui.progressShown)
+        shown.push_back(percent);
+    EXPECT_EQ(shown, (std::vector<int>{0, 25, 0, 10, 20, 30, 40, 50, -1}));
+    ui.done();
+}
+
 TEST_F(FrameTest, EmptyReportShowsTheNothingToPrintNote)
 {
     struct Case {
