@@ -341,8 +341,11 @@ FrameResult ReportFrame::finish()
         }
         if (options_.toolbarOutputs)
             outputPdfAndMail(pageFiles_);
-        if (stopped_)
+        if (stopped_) {
+            // The pages made before the cancel were shown, but the report was not made: never success.
             result = FrameResult::Cancelled;
+            response = 2;
+        }
     }
 
     if (s_.EXPORTME == 1 && options_.toolbarOutputs)
