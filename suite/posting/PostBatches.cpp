@@ -887,6 +887,15 @@ private:
         d.UnempState = line.UnempState.view();
         d.FRTable = line.FRTable;
         d.Description = line.Description.view();
+        d.EquipmentUsed = line.EquipmentUsed.view();
+        d.EquipmentUnits = line.EQUIPMENTUNITS.value();
+        d.EquipmentRate = line.EQUIPMENTRATE;
+        d.EquipmentCharge = line.EQUIPMENTCHARGE;
+        d.EquipmentDetailType = line.EQUIPMENTDETAILTYPE.view();
+        d.EquipmentAccount = line.EquipmentAccount.view();
+        d.EquipmentJob = line.EquipmentJob.view();
+        d.EquipmentCostCode = line.EquipmentCostCode.view();
+        d.EquipmentLocation = line.EquipmentLocation.view();
         if (!lr) {
             d.Deduction = line.AMOUNT;
             d.Amount = line.AMOUNT;
