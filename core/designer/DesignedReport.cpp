@@ -160,7 +160,8 @@ void DesignedReport::printPath()
         return;
     MAXPROCESSEDRECORDS = shape_.count ? unsigned(std::max<long long>(0, shape_.count(s))) : 0;
     processData();
-    answer = RESPONSE;
+    // A run that found no records printed nothing: it answers as cancelled.
+    answer = RECORDCOUNTER == 0 ? 2 : RESPONSE;
 }
 
 void DesignedReport::designPath()

@@ -172,9 +172,9 @@ bool Delivery::pdfAndMail(const std::vector<std::string>& files) const
         note(s, "PDF Not Created", "The PDF file was not written:|" + name);
         return false;
     }
-    // Mail follows only a PDF that was written.
+    // Mail follows only a PDF that was written; it attaches the file under its own name on this machine.
     if (s.EMAILME == 1)
-        sendMail(*written);
+        sendMail(toLocalPath(*written, s.currentFolder).string());
     else
         ui.fileWritten(*written);
     return true;

@@ -24,12 +24,14 @@
 namespace tespr::testing::posted {
 
 struct PostedClerk {
-    TestCompany company{copyOfPostedCompany()};
+    TestCompany company;
     Session& s = company.session();
     ScriptUi ui;
     std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
 
-    PostedClerk()
+    PostedClerk() : PostedClerk(copyOfPostedCompany()) {}
+    // The same clerk on another copy of a made company (the reporting company, tests/support/ReportingCompany.h).
+    explicit PostedClerk(std::filesystem::path copy) : company(std::move(copy))
     {
         static const bool registered = (registerExports(), true);
         (void)registered;
