@@ -8,7 +8,7 @@ namespace tespr {
 namespace {
 
 // One line an employee's year: number, name, federal gross, federal tax, social security.
-constexpr const char* kForm = R"FORM(form type="PrintFedEarningsQL" name="Federal Earnings 2025" width=8500 height=11000 landscape=0
+constexpr const char* kFederalForm = R"FORM(form type="PrintFedEarningsQL" name="Federal Earnings 2025" width=8500 height=11000 landscape=0
 area x=500 y=500 width=7500 height=10000
 filter value="PRP:EarningsYear = 2025"
 order value="+UPPER(PRE:LastName)"
@@ -27,7 +27,7 @@ constexpr const char* kRows = "SELECT p.EmployeeID, e.FullName, p.YTDFedGross, p
                               "WHERE p.EarningsYear = 2025 ORDER BY UPPER(e.LastName)";
 
 struct FedEarnings : DesignerClerk {
-    FedEarnings() { form("Federal Earnings.frm", kForm); }
+    FedEarnings() { form("Federal Earnings.frm", kFederalForm); }
 };
 
 TEST_F(FedEarnings, EachEmployeesYearPrintsItsPerYearFiguresInTheFormsOrder)
