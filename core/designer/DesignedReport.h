@@ -75,7 +75,7 @@ class DesignedView {
 public:
     explicit DesignedView(Session& s);
 
-    // The primary file, walked by `walk`; in stored order when none is given.
+    // The primary file, named first, walked by `walk`; in stored order when none is given.
     template <class P>
     DesignedView& primary(std::function<View<P>(Session&)> walk = {});
     // The file R read by `key` after `link` set its key fields from the record of `Above`.
@@ -106,6 +106,8 @@ public:
 
 private:
     void readJoins(std::size_t from, std::size_t to);
+    // The joins of the primary row in the buffers, the many-rows file read by `readMany`.
+    void readRow(const std::function<void(File&)>& readMany);
 
     Session* s_;
     std::vector<std::shared_ptr<File>> files_;   // the primary first, then the joins in order

@@ -19,38 +19,42 @@ void DesignedView::open()
     walk_->start(*s_);
 }
 
+void DesignedView::readRow(const std::function<void(File&)>& readMany)
+{
+    if (!many_) {
+        readJoins(1, files_.size());
+        return;
+    }
+    readJoins(1, *many_);
+    readMany(*files_[*many_]);
+    readJoins(*many_ + 1, files_.size());
+}
+
 bool DesignedView::next()
 {
     Session& s = *s_;
-    for (;;) {
-        if (inMany_) {
-            File& many = *files_[*many_];
-            if (many.nextMany(s)) {
-                readJoins(*many_ + 1, files_.size());
-                return true;
-            }
-            many.endMany(s);
-            inMany_ = false;
-        }
-        if (!walk_->next())
-            return false;
-        if (!many_) {
-            readJoins(1, files_.size());
+    if (inMany_) {
+        File& many = *files_[*many_];
+        if (many.nextMany(s)) {
+            readJoins(*many_ + 1, files_.size());
             return true;
         }
-        readJoins(1, *many_);
-        File& many = *files_[*many_];
+        many.endMany(s);
+        inMany_ = false;
+    }
+    if (!walk_->next())
+        return false;
+    readRow([&](File& many) {
         many.startMany(s);
         if (many.nextMany(s)) {
             inMany_ = true;
-        } else {
-            // A row above without any comes once, with the many-rows file blank.
-            many.endMany(s);
-            many.clear(s);
+            return;
         }
-        readJoins(*many_ + 1, files_.size());
-        return true;
-    }
+        // A row above without any comes once, with the many-rows file blank.
+        many.endMany(s);
+        many.clear(s);
+    });
+    return true;
 }
 
 void DesignedView::close()
@@ -75,15 +79,10 @@ bool DesignedView::reread(const Place& at)
     Session& s = *s_;
     if (!files_[0]->reget(s, at.primary))
         return false;
-    if (!many_) {
-        readJoins(1, files_.size());
-        return true;
-    }
-    readJoins(1, *many_);
-    File& many = *files_[*many_];
-    if (at.many == 0 || !many.reget(s, at.many))
-        many.clear(s);
-    readJoins(*many_ + 1, files_.size());
+    readRow([&](File& many) {
+        if (at.many == 0 || !many.reget(s, at.many))
+            many.clear(s);
+    });
     return true;
 }
 
