@@ -12,18 +12,15 @@
 #include "app/demo/Demo.h"
 #include "employees/master/Employees.h"
 #include "platform/data/Records.h"
-#include "platform/runtime/IniFile.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "platform/window/ScriptUi.h"
-#include "setup/taxtables/TaxTables.h"
 #include "suite/tesdata/IMAGES.h"
 #include "suite/tesdata/PRBATCH.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PRTRANS.h"
-#include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/support/CompanyMaking.h"
 #include "time/lines/TimesheetLines.h"
@@ -36,18 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* shopAccount = "5100";   // the demo's shop labour account
-
-// The federal values were fetched from a server that lived for that step only: the company's settings turn
-// the fetch off, so that posting in January does not look for them again (nor any copy of the company).
-int noFederalFetch(Session& s, std::ostream&, std::ostream& err)
-{
-    s.slot<FederalUpdateSettings>().server.clear();
-    if (!IniFile(std::filesystem::path(suiteSettings(s).INIPATH) / "ZWSetup.ini").write("Norvane Tessaro", "FederalValuesServer", "")) {
-        err << "the federal values server could not be turned off\n";
-        return 1;
-    }
-    return 0;
-}
 
 // The laborer, inactive in the demo, back at work: the employee form's active box.
 int laborerBack(Session& s, std::ostream& out, std::ostream& err)
@@ -98,19 +83,6 @@ int laborerWeek(Session& s, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-// The clerk who prints the checks sees the pay on them, their stubs, register and vouchers.
-int payRights(Session& s, std::ostream&, std::ostream& err)
-{
-    Alias<USERFILE> user(s);
-    user.USERID = s.USERID;
-    if (get(user, USR::KEYUSERID) != err::None) {
-        err << "no user row for " << s.USERID << "\n";
-        return 1;
-    }
-    user.ViewPayAmounts = 1;
-    return put(user) == err::None ? 0 : 1;
-}
-
 int postNextWeek(Session& s, std::ostream& out, std::ostream& err) { return making::postBatch(s, nextWeekBatch, out, err); }
 
 // The paper checks and the carpenter's voucher of each run.
@@ -138,9 +110,9 @@ int make(Session& s, std::ostream& out, std::ostream& err)
 {
     making::clockFrom(s, Date::fromYmd(firstRunYear, firstRunMonth, firstRunDay));
     if (making::runSteps(s, {demoStates, demoClerk, demoPayCodes, demoUnions, demoStateTaxTable, demoStateRates,
-                             demoPayrollOptions, demoLedger, demoPayTypes, demoFederalValues, noFederalFetch,
+                             demoPayrollOptions, demoLedger, demoPayTypes, demoFederalValues, making::noFederalFetch,
                              demoEmployees, demoEmployeeRecords, laborerBack, demoTimesheets, demoOtherPay,
-                             laborerWeek, demoHandChecks, demoPosting, demoDirectDeposit, payRights, checkRun},
+                             laborerWeek, demoHandChecks, demoPosting, demoDirectDeposit, making::payRights, checkRun},
                          out, err) != 0)
         return 1;
     making::clockFrom(s, Date::fromYmd(firstRunYear, firstRunMonth, secondRunDay));

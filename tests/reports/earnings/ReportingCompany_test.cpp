@@ -4,11 +4,8 @@
 #include "tests/support/ReportingCompany.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "suite/tesdata/PRTFRNG.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/PRUNTRAN.h"
+#include "tests/support/CompanyDatabase.h"
 
 namespace tespr {
 namespace {
@@ -25,51 +23,11 @@ namespace {
 namespace reporting = testing::reporting;
 
 // The company's database of a fresh copy, read by plain SQL.
-struct CompanyDatabase {
-    CompanyDatabase()
-    {
-        if (sqlite3_open_v2((folder / "company.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            throw std::runtime_error("cannot open the reporting company's database");
-    }
-    ~CompanyDatabase()
-    {
-        sqlite3_close(db);
-        std::filesystem::remove_all(folder);
-    }
-    CompanyDatabase(const CompanyDatabase&) = delete;
-    CompanyDatabase& operator=(const CompanyDatabase&) = delete;
-
-    // The rows of a query, every cell as text.
-    std::vector<std::vector<std::string>> rows(const std::string& sql) const
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sql + ": " + sqlite3_errmsg(db));
-        std::vector<std::vector<std::string>> out;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            out.emplace_back();
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const auto* text = sqlite3_column_text(st, i);
-                out.back().push_back(text ? reinterpret_cast<const char*>(text) : "");
-            }
-        }
-        sqlite3_finalize(st);
-        return out;
-    }
-
-    std::filesystem::path folder = reporting::copyOfReportingCompany();
-    sqlite3* db = nullptr;
+struct CompanyDatabase : testing::CompanyDatabase {
+    CompanyDatabase() : testing::CompanyDatabase(reporting::copyOfReportingCompany()) {}
 };
 
-// The decimal columns of a file (money and hours): a reversal turns every one of them round.
-std::vector<std::string> decimalColumns(const Schema& schema)
-{
-    std::vector<std::string> out;
-    for (const Column& c : schema.columns)
-        if (schema.fields[c.field].type == FieldType::Decimal)
-            out.push_back(c.name);
-    return out;
-}
+using testing::decimalColumns;
 
 struct VoidPair {
     std::string original, reversal;
