@@ -4,8 +4,6 @@
 // read by SQL from the company's own database.
 #pragma once
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +18,7 @@
 #include "platform/report/Report.h"
 #include "platform/runtime/Picture.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
+#include "tests/support/CompanyDatabase.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/ReportingCompany.h"
 
@@ -116,30 +115,8 @@ struct DesignerClerk : ::testing::Test, testing::posted::PostedClerk {
         return out;
     }
 
-    // The rows a query gives over the company's database, each cell as SQLite gives it as text.
-    Lines sql(const std::string& query)
-    {
-        sqlite3* db = nullptr;
-        Lines out;
-        if (sqlite3_open_v2((folder() / "company.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << "the company database cannot be opened";
-            sqlite3_close(db);
-            return out;
-        }
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, query.c_str(), -1, &st, nullptr) != SQLITE_OK)
-            ADD_FAILURE() << sqlite3_errmsg(db) << ": " << query;
-        while (st && sqlite3_step(st) == SQLITE_ROW) {
-            out.emplace_back();
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const unsigned char* text = sqlite3_column_text(st, i);
-                out.back().emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-            }
-        }
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return out;
-    }
+    // The rows a query gives over the company's database as it stands, each cell as text.
+    Lines sql(const std::string& query) { return testing::CompanyDatabase(folder(), false).rows(query); }
 };
 
 // An amount the database keeps in hundredths, as a form shows it through `picture`.
