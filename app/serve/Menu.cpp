@@ -2,6 +2,7 @@
 
 #include "checks/layouts/Layouts.h"
 #include "core/library/Library.h"
+#include "reports/designer/DesignerReports.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr::serve {
@@ -73,6 +74,11 @@ const std::vector<MenuItem>& menu()
              {"BROWSEPRINTPAYSTUBS@F", "Reprint Paycheck Stubs"},
              {"BROWSEPRCHECKREGISTERLIMITS@F", "Payroll Check Register"},
              {"BROWSEAATRIX@F", "Payroll Forms"},
+             {"BROWSEEARNINGSDETAILLIMITS@F", "Earnings Reports"},
+             {"PRINTFEDEARNINGSQL@F", "Federal Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTFEDEARNINGSQL@F"); }},
+             {"PRINTSTATEEARNINGSQL@F", "State Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTSTATEEARNINGSQL@F"); }},
+             {"PRINTLOCALEARNINGSQL@F", "Local Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTLOCALEARNINGSQL@F"); }},
+             {"PRINTEARNINGSDETAILQL@F", "Earnings Detail (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTEARNINGSDETAILQL@F"); }},
          }},
     });
     return items;

@@ -169,7 +169,8 @@ TEST_F(FrameTest, CancelAsksAndMayPreviewThePagesMadeSoFar)
         if (c.previewPages >= 0) {
             EXPECT_EQ(script.log.back(), "preview Register (" + std::to_string(c.previewPages) + " pages)");
         }
-        EXPECT_EQ(s.GLOBALRESPONSE, c.previewPages >= 0 ? 1 : 2);
+        // A cancelled run answers "cancelled", whether or not its pages so far were shown.
+        EXPECT_EQ(s.GLOBALRESPONSE, c.result == FrameResult::Completed ? 1 : 2);
         script.done();
     }
     EXPECT_TRUE(printed->jobs.empty());
