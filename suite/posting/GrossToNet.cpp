@@ -344,8 +344,8 @@ PayResult grossToNet(const FederalValues& f, const PayInput& in)
     r.sdi = cents(percentOf(r.sdiWages, st.sdiRate));
     // The employer's disability on the same capped wages.
     r.sdiEmployer = cents(percentOf(r.sdiWages, st.sdiEmployerRate));
-    // Those two of the employee's and the employer's the lines carry: parted among the taxable lines by
-    // their pay.
+    // The lines carry the employer's disability and the employee's unemployment: each parted among the
+    // taxable lines by their pay.
     const auto taxablePay = [&](std::size_t i) {
         return in.lines[i].kind == LineKind::NonTaxableOther ? zeroAmount : r.lines[i].gross;
     };

@@ -216,10 +216,10 @@ namespace detail {
 inline bool inCents(const Decimal& d, Decimal::Mantissa& c)
 {
     constexpr Decimal::Mantissa most = Decimal::Mantissa(1'000'000'000'000'000'000);
-    if (d.places() > 2 || d.mantissa() >= most || d.mantissa() <= -most)
+    if (d.places() > 2)
         return false;
     c = d.places() == 2 ? d.mantissa() : d.mantissa() * (d.places() == 1 ? 10 : 100);
-    return true;
+    return c < most && c > -most;
 }
 // a x w / sum in cents, rounded half away from zero (sum not zero).
 inline Decimal::Mantissa centsPart(Decimal::Mantissa a, Decimal::Mantissa w, Decimal::Mantissa sum)

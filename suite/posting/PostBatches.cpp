@@ -982,7 +982,7 @@ private:
         }
         part(&PRDETAIL::StateWith, r.state - special, [&](std::size_t i) {
             const std::size_t k = wageLine[i];
-            const bool own = k != none && (in.lines[k].special == 'C' || in.lines[k].special == 'S');
+            const bool own = taxed(i) && (in.lines[k].special == 'C' || in.lines[k].special == 'S');
             return own ? Decimal() : lines[i].StateWages.value();
         });
 

@@ -207,6 +207,7 @@ TEST(PartOut, ThePartsAddUpToTheAmountAndFollowTheWeights)
         {"1400.00", {"1000", "400"}, {"1000", "400"}},                      // uncapped wages: the pay itself
         {"5.00", {"-100", "600"}, {"-1.00", "6.00"}},                       // a negative line
         {"1.00", {"0.3", "0.125", "0.075"}, {"0.60", "0.25", "0.15"}},      // weights of more places
+        {"12345678901234567.89", {"1", "2"}, {"4115226300411522.63", "8230452600823045.26"}},   // beyond cents
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
