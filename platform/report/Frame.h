@@ -226,6 +226,9 @@ public:
 
     // One record read: the percentage and the count move on; the progress window is redrawn every few.
     void record();
+    // The bar rises again from nought over `records` more: the work of the one record a report was run
+    // for (the employees of one definition), each unit counted by record(). With none expected it stays.
+    void expect(long long records);
     // The progress window's Cancel button (or Esc); may come from another thread.
     void requestCancel() { cancelRequested_ = true; }
     // True once the user confirmed a cancel; the walk stops then. Asks the cancel questions.

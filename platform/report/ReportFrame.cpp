@@ -227,6 +227,14 @@ void ReportFrame::record()
     }
 }
 
+void ReportFrame::expect(long long records)
+{
+    options_.records = records;
+    read_ = 0;
+    percent_ = 0;
+    showProgress();
+}
+
 void ReportFrame::showProgress()
 {
     if (!progressOpen_)
