@@ -149,6 +149,8 @@ void stepAccrualDate(std::string_view interval, double frequency, Date& next, in
         next = addMonths(next, months * steps);
 }
 
+Decimal grossBeforeNonTaxable(const PRTRANS& t) { return t.GrossPay.value() - t.NonTaxPay.value(); }
+
 int moveJobCost(Session& s, const PostedRows& rows, int sign)
 {
     std::map<std::pair<std::string, std::string>, Decimal> costs;

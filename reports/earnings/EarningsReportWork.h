@@ -1,0 +1,219 @@
+// The earnings report's own state, shared by its units: the walk (PrintPREarnings.cpp), the sections of a
+// check's parts (EarningsSections.cpp), the export lines (EarningsExportLines.cpp) and the bands
+// (EarningsReportLayout.cpp). Money and hours are the runtime's wide decimals, whatever a record holds.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/report/Frame.h"
+#include "platform/runtime/Decimal.h"
+#include "reports/earnings/EarningsLimits.h"
+#include "suite/tesdata/PRDETAIL.h"
+#include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PRTRANS.h"
+#include "suite/tesdata/PRUNTRAN.h"
+#include "suite/tesdata/SYSTEMS.h"
+
+namespace tespr {
+
+class Session;
+
+namespace earnings {
+
+// The hours, gross and employer costs of detail lines: one check's, or one kind's per employee or report.
+struct DetailSums {
+    Decimal regHours, ovtHours, premHours, gross, fica, fedUnemp, stateUnemp, workersComp, unionFringe, liability,
+        total;
+    void add(const DetailSums& o);
+};
+
+// The figures a check adds to the employee's and the report's totals.
+struct Totals {
+    Decimal regHours, ovtHours, premHours, regEarnings, ovtEarnings, premEarnings, other, nonTax, gross, taxable,
+        federal, socialSecurity, medicare, state, local, sdi, tier2, net;
+    // Employer accruals (with "Other Accruals").
+    Decimal accSS, accMC, accWC, accLiab, accFedUnemp, accStateUnemp, accTier2;
+    // Time off used.
+    Decimal vacationHours, sickHours, pensionHours, vacationPay, sickPay, pensionPay;
+};
+
+// A deduction or employer accrual of a check, an employee or the report, by its id as text ("10" before
+// "9"; 255 to 260 the lines worked out from the detail lines).
+struct Deduction {
+    std::string description;   // the entry's text, ":" included
+    std::string setupText;     // the deduction's own description, as a check's export line shows it
+    Decimal amount;
+    bool accrual = false;
+};
+using Deductions = std::map<std::string, Deduction>;
+
+struct Fringe {
+    std::string description;
+    Decimal amount;
+};
+using Fringes = std::map<std::string, Fringe>;   // by fringe id (the craft for a craft's own fringe)
+
+// One band of the report, found once by name.
+using Band = report::Band;
+
+class EarningsReport {
+public:
+    explicit EarningsReport(Session& s);
+    void run();
+
+    // ---- The bands (EarningsReportLayout.cpp) ----
+    void buildBands();
+    void relabel();                    // railroad captions, the Social Security number shown or not
+    struct Bands;
+    std::unique_ptr<Bands> bands_;
+    void print(Band& band);
+
+    // ---- The walk (PrintPREarnings.cpp) ----
+    void prepare();
+    void limitLines();
+    long long expectedEmployees();
+    void walkEmployees();
+    bool employeeSelected(const PREMP& e);
+    void selectChecks();
+    void checkSection();
+    void stateShare(const std::vector<PRDETAIL>& lines);
+    void employeeClosing();
+    void grandClosing();
+    void employeeHeader();
+    void pageRule();
+    bool lineSelected(const PRDETAIL& line) const;
+
+    // ---- The parts of a check and their totals (EarningsSections.cpp) ----
+    void detailLines(const std::vector<PRDETAIL>& lines);
+    void lineFigures(const PRDETAIL& line);
+    void detailTotalsByKind(const std::map<std::string, DetailSums>& kinds, bool grand);
+    void checkDeductions(const std::vector<PRDETAIL>& lines);
+    void employerAccruals();
+    void employeeDeductions();
+    void employeeAccrualDeductions();
+    void grandDeductions();
+    void grandAccrualDeductions();
+    void checkFringes();
+    void employeeFringes();
+    void grandFringes();
+    void employeeCount();
+    void addDeduction(Deductions& list, const std::string& id, const Deduction& d);
+
+    // ---- The export lines (EarningsExportLines.cpp) ----
+    void exportOpening();
+    void exportEmployee();
+    void exportCheck();
+    void exportTimeOff();
+    void exportDetailHeading(bool premium);
+    void exportDetailLine(bool premium);
+    void exportDetailTotals(bool premium);
+    void exportDeduction(const std::string& description, const Decimal& amount);
+    void exportDeductionsHead();
+    void exportAccrualsHead();
+    void exportAccruals(const Totals& totals, bool tier2);
+    void exportFringesHead();
+    void exportFringe(const std::string& description, const Decimal& amount);
+    void exportTimeOffUsed(const Totals& totals, int dashes);
+    void exportTotals(const Totals& totals, bool grand);
+    void exportDetailKindsHeading();
+    void exportDetailKind(const std::string& title, const DetailSums& sums);
+    void exportRule();
+    void exportCountHeading();
+    void exportCount(Date date, unsigned fullTime, unsigned partTime);
+    void line(std::vector<std::string> cells);
+
+    // ---- What the run holds ----
+    Session& s_;
+    report::Report r_;
+    report::ReportFrame* f_ = nullptr;
+    EarningsLimits def_;
+    char format_ = 'D';
+    bool simplified_ = false, railroad_ = false, premium_ = false;
+    SYSTEMS sys_{};
+    std::string companyName_, title_;
+    std::vector<std::string> limits_;
+    Date runDate_;
+    Time runTime_;
+    // Open ends of the check ranges, in memory only.
+    EarningsLimits::Dates periodEnds_, checkDates_;
+    EarningsLimits::Periods posted_, paid_;
+    bool userDefined_ = false;
+    bool anyCheck_ = false;          // a check selected: without one the report prints nothing
+    bool headerPrinted_ = false;     // any employee header yet, for "New Page per Employee"
+    bool employeeShown_ = false;     // the employee in hand's header
+
+    // The employee in hand and the checks selected for them, in print order.
+    PREMP employee_{};
+    std::vector<PRTRANS> checks_;
+    std::string INCLADDRESS;
+
+    // The check in hand as it prints (a state's share of it in a state-detail mode), and what it adds to
+    // the totals.
+    PRTRANS check_{};
+    Totals fig_;
+    Decimal NEWGROSS, TAXABLEGROSS, OTHEREARNINGS;
+    std::string PAIDUNPAID;
+    int employeeChecks_ = 0;
+
+    // The detail line in hand.
+    PRDETAIL line_{};
+    std::string SHORTDATE, JOBORACCOUNT, WCCODERATE, PAYDESCRIPTION, ACCOUNTDESC;
+    // LINEPAY: what the line paid (the Gross column), its earnings and its amount as the posting keeps them.
+    Decimal LINEPAY, FICAACRUAL, WORKERSCOMPCOMBINED, NETDETAIL, BAREAMOUNT;
+    DetailSums detail_;               // the check's lines
+    Decimal DETAILTOTALHOURS;
+    std::map<std::string, DetailSums> empDetail_, grandDetail_;
+    std::string kindTitle_;           // the by-kind band's entry
+    DetailSums kindSums_;
+
+    // Deductions, accruals and fringes.
+    Deductions DQ, EQ, GD;
+    std::string deductionText_;       // the deduction bands' entry
+    Decimal deductionAmount_;
+    Fringes FQ, GF;
+    std::string fringeText_;
+    Decimal fringeAmount_;
+
+    Totals emp_, grand_;
+    // The check's time off accrued, used and paid, as TimeOffQueue holds it.
+    Decimal TPQVACATIONACCRUED, TPQSICKPAYACCRUED, TPQPENSIONACCRUED;
+
+    // Hours per pay period end date and employee (EHQ), and the printed count of one date.
+    std::map<std::pair<std::int32_t, std::uint16_t>, Decimal> EHQ;
+    Date countDate_;
+    unsigned countFull_ = 0, countPart_ = 0;
+
+    // Time-off captions from the company's names of its three kinds.
+    std::string VACSICKPENPROMPT, VACHOURSPROMPT, VACAMTPROMPT, SICKHOURSPROMPT, SICKDOLLARSPROMPT, PENHOURSPROMPT,
+        PENDOLLARSPROMPT;
+    // The captions that follow the payroll type.
+    std::string ficaLabel() const { return railroad_ ? "RR Tax" : "FICA"; }
+    std::string socialSecurityLabel() const { return railroad_ ? "Tier I Tax:" : "Social Security:"; }
+    std::string fedUnempLabel() const { return railroad_ ? "RUIA:" : "Federal Unempl:"; }
+
+    // Look-ups read once per run.
+    struct DeductionSetup {
+        std::string description;
+        bool accrual = false, exemptFederal = false;
+    };
+    const DeductionSetup& deductionSetup(unsigned number);
+    int wcBase(const std::string& state);
+    const std::string& accountName(const std::string& account);
+    const std::string& fringeName(long id);
+    std::map<unsigned, DeductionSetup> deductionSetup_;
+    std::map<std::string, int> wcBase_;
+    std::map<std::string, std::string> accountNames_;
+    std::map<long, std::string> fringeNames_;
+};
+
+// Number and date texts as the export writes them: the picture's text without its blanks.
+std::string amount(const Decimal& v);
+
+} // namespace earnings
+} // namespace tespr
