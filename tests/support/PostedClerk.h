@@ -24,12 +24,14 @@
 namespace tespr::testing::posted {
 
 struct PostedClerk {
-    TestCompany company{copyOfPostedCompany()};
+    TestCompany company;
     Session& s = company.session();
     ScriptUi ui;
     std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
 
-    PostedClerk()
+    PostedClerk() : PostedClerk(copyOfPostedCompany()) {}
+    // The same clerk on another copy of a company made from the posted one (the reporting company).
+    explicit PostedClerk(std::filesystem::path folder) : company(std::move(folder))
     {
         static const bool registered = (registerExports(), true);
         (void)registered;

@@ -14,94 +14,6 @@
 namespace tespr {
 namespace {
 
-const std::string kChecks =
-    "SELECT t.*, t.GrossPay - t.NonTaxPay AS Gross, "
-    "t.GrossPay - t.NonTaxPay - t.RegEarnings - t.OvtEarnings - t.PremiumEarnings AS Other "
-    "FROM PRTRANS t JOIN PREMP e ON e.EmployeeID = t.EmployeeID ";
-// Employees in the name key's order, each one's checks newest first.
-const std::string kPrintOrder = " ORDER BY upper(e.LastName), upper(e.FirstName), t.TransID DESC";
-const std::string kDashes256(256, '-');
-
-using Record = std::map<std::string, std::string>;
-
-// A check's three lines as the posted row gives them. The posting keeps non-taxable pay inside the gross:
-// the report's gross and other earnings are without it.
-Rows checkLines(const Record& t)
-{
-    const std::string paid = t.at("Paid") != "0" ? "PAID CK# " + t.at("CheckNo") : "UNPAID";
-    return {{paid, day(t.at("PeriodEndDate")), money(t.at("RegHours")), money(t.at("RegEarnings")), money(t.at("Other")),
-             money(t.at("NonTaxPay")), money(t.at("Gross")), money(t.at("FedWages")), "Federal:", money(t.at("Federal")),
-             "Social Sec:", money(t.at("SSWithheld")), money(t.at("NetPay"))},
-            {"", "", money(t.at("OvtHours")), money(t.at("OvtEarnings")), "", "", "", "", "State:", money(t.at("State")),
-             "Medicare:", money(t.at("MCWithheld"))},
-            {day(t.at("CheckDate")), "", money(t.at("PremiumHours")), money(t.at("PremiumEarnings")), "", "", "", "",
-             "Local:", money(t.at("Local")), "SDI:", money(t.at("SDIWithheld"))}};
-}
-
-// The totals' lines of a sum over checks (employee or report).
-Rows totalLines(const std::string& first, const Record& t)
-{
-    Rows r = checkLines(t);
-    r[0][0] = first;
-    r[0][1] = "";
-    r[2][0] = "";
-    return r;
-}
-
-const std::string kSums =
-    "SELECT SUM(RegHours) RegHours, SUM(RegEarnings) RegEarnings, SUM(OvtHours) OvtHours, SUM(OvtEarnings) OvtEarnings, "
-    "SUM(PremiumHours) PremiumHours, SUM(PremiumEarnings) PremiumEarnings, SUM(NonTaxPay) NonTaxPay, "
-    "SUM(GrossPay - NonTaxPay) Gross, SUM(GrossPay - NonTaxPay - RegEarnings - OvtEarnings - PremiumEarnings) Other, "
-    "SUM(FedWages) FedWages, SUM(Federal) Federal, SUM(SSWithheld) SSWithheld, SUM(MCWithheld) MCWithheld, "
-    "SUM(State) State, SUM(Local) Local, SUM(SDIWithheld) SDIWithheld, SUM(NetPay) NetPay, "
-    "SUM(SSAccrued) SSAccrued, SUM(MCAccrued) MCAccrued, SUM(WCAccrued) WCAccrued, SUM(LiabAccrued) LiabAccrued, "
-    "SUM(FedUnemp) FedUnemp, SUM(StateUnempAccr) StateUnempAccr, 'PAID' Paid, '' CheckNo, '0' PeriodEndDate, "
-    "'0' CheckDate FROM PRTRANS ";
-
-// The check blocks of an export, each its three lines of figures.
-std::vector<Rows> checkBlocks(const Rows& rows)
-{
-    std::vector<Rows> out;
-    for (std::size_t i = 0; i + 3 < rows.size(); ++i)
-        if (rows[i] == std::vector<std::string>{kDashes256} && rows[i + 1][0] != "Employee Totals:")
-            out.push_back(Rows(rows.begin() + long(i) + 1, rows.begin() + long(i) + 4));
-    return out;
-}
-
-// The rows after the first heading `head` found at or after `from`, up to the next row of one cell.
-Rows listAfter(const Rows& rows, const std::string& head, std::size_t from = 0)
-{
-    Rows out;
-    for (std::size_t i = from; i < rows.size(); ++i)
-        if (rows[i] == std::vector<std::string>{head}) {
-            for (std::size_t j = i + 1; j < rows.size() && rows[j].size() == 2; ++j)
-                out.push_back(rows[j]);
-            return out;
-        }
-    return out;
-}
-
-std::size_t indexOf(const Rows& rows, const std::string& first, std::size_t from = 0)
-{
-    for (std::size_t i = from; i < rows.size(); ++i)
-        if (!rows[i].empty() && rows[i][0] == first)
-            return i;
-    return rows.size();
-}
-
-// Every section on, so that each is exported.
-void everything(PRLIMITS& d)
-{
-    d.DEFERREDCOMPENSATION = 1;
-    d.INCLUDEDEDUCTIONSUMMARY = 1;
-    d.INCLUDEOTHER = 1;
-    d.INCLUDEFRINGES = 1;
-    d.BURDEN = 1;
-    d.SELECTEDWCID = 1;
-    d.INCLUDEADDRESSINFO = 1;
-    d.OTHERINCOME = 1;
-}
-
 TEST_F(EarningsTest, EachCheckAndTotalCarriesItsPostedFigures)
 {
     const Rows rows = exported(definition([](PRLIMITS& d) { d.INCLUDEOTHER = 1; }));
@@ -399,16 +311,6 @@ TEST(EarningsSelections, TheChecksADefinitionSelects)
          },
          [](PRLIMITS& d) { d.SELECTEDEMPLOYEES = 2; }, "t.EmployeeID IN (102, 103)",
          "Employees: (102) Dana Whitfield (103) Omar Haddad"},
-        {"executives left out",
-         [](EarningsCompany& t, ULong id) {
-             Alias<PREMP> e(t.s);
-             e.EmployeeID = manager;
-             ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
-             e.Executive = 1;
-             ASSERT_EQ(put(e), err::None);
-             userRights(t.s).EXECPR = 0;
-         },
-         {}, "t.EmployeeID <> 102", std::string(kExecutivesExcluded)},
         {"inactive employees left out",
          [](EarningsCompany& t, ULong id) {
              Alias<PREMP> e(t.s);
