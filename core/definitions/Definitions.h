@@ -19,6 +19,7 @@ namespace tespr {
 
 struct PRLIMITS;
 struct GLLIMITS;
+struct PRTRANS;
 
 // The files saved definitions live in: the payroll reports' PRLIMITS, and the ledger's GLLIMITS, where
 // the check register keeps its definitions.
@@ -187,5 +188,23 @@ private:
     std::set<std::int32_t> listsToDelete_;
     bool lockedAtOpen_ = false;
 };
+
+// ---- What every family's reports apply to the posted pay they select ----
+
+// The parameter line of a run that leaves executives' payroll out.
+inline constexpr std::string_view kExecutivesExcluded = "Executive Payroll Records Excluded";
+// Whether the session's clerk is kept from executives' payroll (EXECPR 0): reports leave their rows out.
+bool hidesExecutives(Session& s);
+
+// Whether the record in the session's buffer of the kind's file ("PREmpUD" the employee, "JCHeaderUD" the
+// job) passes the user-defined selections of definition `limitId` of `ownerKind` ("PRLimits"). A selection
+// names a user field (1 to 15) and a value; the record passes when each field selected holds one of the
+// values selected for it (compared without letter case or trailing blanks). No selections: it passes.
+bool USERDEFTEST(Session& s, std::string_view kind, std::uint32_t limitId, std::string_view ownerKind);
+
+// The posted check whose fields a report's selections test for `t`: for the reversal of a void, the
+// voided check it turns round, so that a selection keeps or leaves out both and together they add nothing
+// to a total; for every other check `t` itself.
+PRTRANS selectionCheck(Session& s, const PRTRANS& t);
 
 } // namespace tespr

@@ -1,5 +1,6 @@
-// The selections every family's reports share (ReportSelections.h).
-#include "core/definitions/ReportSelections.h"
+// The selections every family's reports share: the executive right, the user-defined selections and a
+// void chosen with its reversal (Definitions.h).
+#include "core/definitions/Definitions.h"
 
 #include <map>
 #include <set>

@@ -8,7 +8,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "reports/earnings/EarningsReportWork.h"
-#include "suite/posting/PostedPay.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLMASTER.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRFRINGE.h"

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "core/definitions/Definitions.h"
-#include "core/definitions/ReportSelections.h"
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/report/Walk.h"
@@ -17,7 +16,7 @@
 #include "platform/window/Messages.h"
 #include "reports/earnings/EarningsReport.h"
 #include "reports/earnings/EarningsReportWork.h"
-#include "suite/posting/PostedPay.h"
+#include "suite/posting/Posting.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRLIMITS.h"

@@ -34,17 +34,6 @@ struct PostedRows {
 };
 PostedRows postedRows(Session& s, long trans);
 
-// What the posting keeps in a posted line's amounts: its pay is its earnings and its amount (other pay,
-// salary); a deduction line pays nothing. Reports read a line's pay here.
-inline Decimal linePay(const PRDETAIL& line)
-{
-    if (line.RecordType == 5)
-        return Decimal();
-    return line.RegEarnings.value() + line.OvtEarnings.value() + line.PremiumEarnings.value() + line.Amount.value();
-}
-// A posted check's gross pay before its non-taxable pay, which the posting keeps inside PRTR:GrossPay.
-Decimal grossBeforeNonTaxable(const PRTRANS& t);
-
 // The setup rows a posting books by (deductions, fringes, states, localities), each read once per
 // posting: the posting reads them for every employee, and nothing it writes changes them. A row not on
 // file is kept cleared.

@@ -2,7 +2,7 @@
 // reversal is selected by the voided check.
 #include <gtest/gtest.h>
 
-#include "core/definitions/ReportSelections.h"
+#include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "platform/session/testing/TestCompany.h"
 #include "suite/tesdata/LIMLIST.h"

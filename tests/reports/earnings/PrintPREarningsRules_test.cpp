@@ -1,7 +1,6 @@
 // The earnings report of the reporting company, for the rules every report keeps: a voided check and its
 // reversal both print and together add nothing, and are chosen together; executives are left out for a
 // clerk who may not see their payroll; and a locality's tax in a state's share of the checks.
-#include "core/definitions/ReportSelections.h"
 #include "tests/reports/earnings/EarningsFixture.h"
 
 namespace tespr {

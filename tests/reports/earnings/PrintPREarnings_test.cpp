@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <set>
 
-#include "core/definitions/ReportSelections.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/SYSTEMS.h"
