@@ -53,17 +53,6 @@ void pair(Band& b, const std::string& name, std::string label, int x, int row, c
 
 } // namespace
 
-struct EarningsReport::Bands {
-    Band *header, *footer, *employee, *address, *check, *timeOff, *accruals, *timeOffUsed, *employeeTotals,
-        *employeeAccruals, *employeeTimeOff, *thickLine, *grandTotal, *grandAccruals, *grandTimeOff, *bareCheck,
-        *bareEmployee;
-    Band *detailHeading, *detailHeadingPremium, *detail, *detailPremium, *salary, *salaryPremium, *taxableOther,
-        *taxableOtherPremium, *otherPay, *detailTotals, *detailTotalsPremium, *kindHeading, *employeeKind, *grandKind,
-        *bareHeading, *bareDetail, *bareTotals;
-    Band *deductionsHead, *employeeDeductionsHead, *grandDeductionsHead, *accrualsHead, *deductions,
-        *employeeDeductions, *grandDeductions, *fringeHead, *employeeFringeHead, *grandFringeHead, *fringes,
-        *employeeFringes, *grandFringes, *space, *countHeader, *countDetail;
-};
 
 void EarningsReport::print(Band& band) { f_->print(band); }
 

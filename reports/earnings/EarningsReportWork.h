@@ -41,6 +41,10 @@ struct Totals {
     Decimal accSS, accMC, accWC, accLiab, accFedUnemp, accStateUnemp, accTier2;
     // Time off used.
     Decimal vacationHours, sickHours, pensionHours, vacationPay, sickPay, pensionPay;
+    // What a check adds to an employee's and the report's totals, part by part.
+    void addPay(const Totals& check);
+    void addAccruals(const Totals& check);
+    void addTimeOff(const Totals& check);
 };
 
 // A deduction or employer accrual of a check, an employee or the report, by its id as text ("10" before
@@ -59,8 +63,20 @@ struct Fringe {
 };
 using Fringes = std::map<std::string, Fringe>;   // by fringe id (the craft for a craft's own fringe)
 
-// One band of the report, found once by name.
 using Band = report::Band;
+
+// The report's bands, found once by name (EarningsReportLayout.cpp builds them).
+struct EarningsBands {
+    Band *header, *footer, *employee, *address, *check, *timeOff, *accruals, *timeOffUsed, *employeeTotals,
+        *employeeAccruals, *employeeTimeOff, *thickLine, *grandTotal, *grandAccruals, *grandTimeOff, *bareCheck,
+        *bareEmployee;
+    Band *detailHeading, *detailHeadingPremium, *detail, *detailPremium, *salary, *salaryPremium, *taxableOther,
+        *taxableOtherPremium, *otherPay, *detailTotals, *detailTotalsPremium, *kindHeading, *employeeKind, *grandKind,
+        *bareHeading, *bareDetail, *bareTotals;
+    Band *deductionsHead, *employeeDeductionsHead, *grandDeductionsHead, *accrualsHead, *deductions,
+        *employeeDeductions, *grandDeductions, *fringeHead, *employeeFringeHead, *grandFringeHead, *fringes,
+        *employeeFringes, *grandFringes, *space, *countHeader, *countDetail;
+};
 
 class EarningsReport {
 public:
@@ -70,7 +86,7 @@ public:
     // ---- The bands (EarningsReportLayout.cpp) ----
     void buildBands();
     void relabel();                    // railroad captions, the Social Security number shown or not
-    struct Bands;
+    using Bands = EarningsBands;
     std::unique_ptr<Bands> bands_;
     void print(Band& band);
 
@@ -93,12 +109,11 @@ public:
     void detailLines(const std::vector<PRDETAIL>& lines);
     void lineFigures(const PRDETAIL& line);
     void detailTotalsByKind(const std::map<std::string, DetailSums>& kinds, bool grand);
+    static bool anyTimeOffUsed(const Totals& t);
     void checkDeductions(const std::vector<PRDETAIL>& lines);
-    void employerAccruals();
-    void employeeDeductions();
-    void employeeAccrualDeductions();
-    void grandDeductions();
-    void grandAccrualDeductions();
+    // The entries of a list that are (or are not) employer accruals, the heading before the first; a
+    // check's own entries export the deduction's own text.
+    void listDeductions(const Deductions& list, bool accruals, Band& head, Band& entry, bool ownTexts = false);
     void checkFringes();
     void employeeFringes();
     void grandFringes();

@@ -286,29 +286,7 @@ void EarningsReport::checkDeductions(const std::vector<PRDETAIL>& lines)
     }
 }
 
-void EarningsReport::employerAccruals()
-{
-    bool headed = false;
-    for (const auto& [id, d] : DQ) {
-        if (!d.accrual)
-            continue;
-        if (!headed) {
-            headed = true;
-            print(*bands_->accrualsHead);
-            exportAccrualsHead();
-        }
-        deductionText_ = d.description;
-        deductionAmount_ = d.amount;
-        print(*bands_->deductions);
-        exportDeduction(cutTo(d.setupText, 25), d.amount);
-    }
-}
-
-namespace {
-
-// The entries of a list that are (or are not) employer accruals, each after the heading before the first.
-template <class Heading, class Entry>
-void listEntries(const Deductions& list, bool accruals, Heading heading, Entry entry)
+void EarningsReport::listDeductions(const Deductions& list, bool accruals, Band& head, Band& entry, bool ownTexts)
 {
     bool headed = false;
     for (const auto& [id, d] : list) {
@@ -316,64 +294,17 @@ void listEntries(const Deductions& list, bool accruals, Heading heading, Entry e
             continue;
         if (!headed) {
             headed = true;
-            heading();
+            print(head);
+            if (accruals)
+                exportAccrualsHead();
+            else
+                exportDeductionsHead();
         }
-        entry(d);
+        deductionText_ = d.description;
+        deductionAmount_ = d.amount;
+        print(entry);
+        exportDeduction(ownTexts ? cutTo(d.setupText, 25) : d.description, d.amount);
     }
-}
-
-} // namespace
-
-void EarningsReport::employeeDeductions()
-{
-    if (!def_.deductions() || simplified_)
-        return;
-    listEntries(
-        EQ, false, [this] { print(*bands_->employeeDeductionsHead); exportDeductionsHead(); },
-        [this](const Deduction& d) {
-            deductionText_ = d.description;
-            deductionAmount_ = d.amount;
-            print(*bands_->employeeDeductions);
-            exportDeduction(d.description, d.amount);
-        });
-}
-
-void EarningsReport::employeeAccrualDeductions()
-{
-    listEntries(
-        EQ, true, [this] { print(*bands_->accrualsHead); exportAccrualsHead(); },
-        [this](const Deduction& d) {
-            deductionText_ = d.description;
-            deductionAmount_ = d.amount;
-            print(*bands_->employeeDeductions);
-            exportDeduction(d.description, d.amount);
-        });
-}
-
-void EarningsReport::grandDeductions()
-{
-    if (!def_.deductions() || simplified_)
-        return;
-    listEntries(
-        GD, false, [this] { print(*bands_->grandDeductionsHead); exportDeductionsHead(); },
-        [this](const Deduction& d) {
-            deductionText_ = d.description;
-            deductionAmount_ = d.amount;
-            print(*bands_->grandDeductions);
-            exportDeduction(d.description, d.amount);
-        });
-}
-
-void EarningsReport::grandAccrualDeductions()
-{
-    listEntries(
-        GD, true, [this] { print(*bands_->accrualsHead); exportAccrualsHead(); },
-        [this](const Deduction& d) {
-            deductionText_ = d.description;
-            deductionAmount_ = d.amount;
-            print(*bands_->grandDeductions);
-            exportDeduction(d.description, d.amount);
-        });
 }
 
 // ---- Fringes ----

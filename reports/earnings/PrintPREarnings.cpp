@@ -94,6 +94,32 @@ void DetailSums::add(const DetailSums& o)
     total += o.total;
 }
 
+void Totals::addPay(const Totals& c)
+{
+    for (auto [to, from] : {std::pair{&regHours, &c.regHours}, {&ovtHours, &c.ovtHours}, {&premHours, &c.premHours},
+                            {&regEarnings, &c.regEarnings}, {&ovtEarnings, &c.ovtEarnings},
+                            {&premEarnings, &c.premEarnings}, {&other, &c.other}, {&nonTax, &c.nonTax},
+                            {&gross, &c.gross}, {&taxable, &c.taxable}, {&federal, &c.federal},
+                            {&socialSecurity, &c.socialSecurity}, {&medicare, &c.medicare}, {&state, &c.state},
+                            {&local, &c.local}, {&sdi, &c.sdi}, {&tier2, &c.tier2}, {&net, &c.net}})
+        *to += *from;
+}
+
+void Totals::addAccruals(const Totals& c)
+{
+    for (auto [to, from] : {std::pair{&accSS, &c.accSS}, {&accMC, &c.accMC}, {&accWC, &c.accWC}, {&accLiab, &c.accLiab},
+                            {&accFedUnemp, &c.accFedUnemp}, {&accStateUnemp, &c.accStateUnemp}, {&accTier2, &c.accTier2}})
+        *to += *from;
+}
+
+void Totals::addTimeOff(const Totals& c)
+{
+    for (auto [to, from] : {std::pair{&vacationHours, &c.vacationHours}, {&sickHours, &c.sickHours},
+                            {&pensionHours, &c.pensionHours}, {&vacationPay, &c.vacationPay}, {&sickPay, &c.sickPay},
+                            {&pensionPay, &c.pensionPay}})
+        *to += *from;
+}
+
 std::string amount(const Decimal& v) { return trim(format(v, "@n-19.2")); }
 
 EarningsReport::EarningsReport(Session& s)
@@ -547,62 +573,29 @@ void EarningsReport::checkSection()
     }
     ++employeeChecks_;
     anyCheck_ = true;
-    for (Totals* t : {&emp_, &grand_}) {
-        t->regHours += fig_.regHours;
-        t->ovtHours += fig_.ovtHours;
-        t->premHours += fig_.premHours;
-        t->regEarnings += fig_.regEarnings;
-        t->ovtEarnings += fig_.ovtEarnings;
-        t->premEarnings += fig_.premEarnings;
-        t->other += fig_.other;
-        t->nonTax += fig_.nonTax;
-        t->gross += fig_.gross;
-        t->taxable += fig_.taxable;
-        t->federal += fig_.federal;
-        t->socialSecurity += fig_.socialSecurity;
-        t->medicare += fig_.medicare;
-        t->state += fig_.state;
-        t->local += fig_.local;
-        t->sdi += fig_.sdi;
-        t->tier2 += fig_.tier2;
-        t->net += fig_.net;
-    }
+    for (Totals* t : {&emp_, &grand_})
+        t->addPay(fig_);
     if (def_.payrollDetail())
         detailLines(lines);
     checkDeductions(lines);
     if (def_.otherAccruals()) {
-        for (Totals* t : {&emp_, &grand_}) {
-            t->accSS += fig_.accSS;
-            t->accMC += fig_.accMC;
-            t->accWC += fig_.accWC;
-            t->accLiab += fig_.accLiab;
-            t->accFedUnemp += fig_.accFedUnemp;
-            t->accStateUnemp += fig_.accStateUnemp;
-            t->accTier2 += fig_.accTier2;
-        }
+        for (Totals* t : {&emp_, &grand_})
+            t->addAccruals(fig_);
         if (format_ == 'D') {
             print(*bands_->accruals);
             exportAccruals(fig_, false);
-            employerAccruals();
+            listDeductions(DQ, true, *bands_->accrualsHead, *bands_->deductions, true);
         }
     }
     DQ.clear();
     if (def_.fringes())
         checkFringes();
-    const Decimal* used[] = {&fig_.vacationHours, &fig_.sickHours, &fig_.pensionHours,
-                             &fig_.vacationPay, &fig_.sickPay, &fig_.pensionPay};
-    if (format_ == 'D' && std::any_of(std::begin(used), std::end(used), [](auto* v) { return !v->isZero(); })) {
+    if (format_ == 'D' && anyTimeOffUsed(fig_)) {
         print(*bands_->timeOffUsed);
         exportTimeOffUsed(fig_, 100);
     }
-    for (Totals* t : {&emp_, &grand_}) {
-        t->vacationHours += fig_.vacationHours;
-        t->sickHours += fig_.sickHours;
-        t->pensionHours += fig_.pensionHours;
-        t->vacationPay += fig_.vacationPay;
-        t->sickPay += fig_.sickPay;
-        t->pensionPay += fig_.pensionPay;
-    }
+    for (Totals* t : {&emp_, &grand_})
+        t->addTimeOff(fig_);
 }
 
 void EarningsReport::stateShare(const std::vector<PRDETAIL>& lines)
@@ -658,6 +651,14 @@ void EarningsReport::stateShare(const std::vector<PRDETAIL>& lines)
 
 // ---- An employee's and the report's closing ----
 
+bool EarningsReport::anyTimeOffUsed(const Totals& t)
+{
+    for (const Decimal* v : {&t.vacationHours, &t.sickHours, &t.pensionHours, &t.vacationPay, &t.sickPay, &t.pensionPay})
+        if (!v->isZero())
+            return true;
+    return false;
+}
+
 void EarningsReport::employeeClosing()
 {
     const bool listed = format_ == 'D' || format_ == 'S';
@@ -673,17 +674,16 @@ void EarningsReport::employeeClosing()
             exportTotals(emp_, false);
             detailTotalsByKind(empDetail_, false);
         }
-        employeeDeductions();
+        if (def_.deductions() && !simplified_)
+            listDeductions(EQ, false, *bands_->employeeDeductionsHead, *bands_->employeeDeductions);
         if (def_.otherAccruals()) {
             print(*bands_->employeeAccruals);
             exportAccruals(emp_, railroad_);
-            employeeAccrualDeductions();
+            listDeductions(EQ, true, *bands_->accrualsHead, *bands_->employeeDeductions);
         }
         if (!simplified_)
             employeeFringes();
-        const Decimal* used[] = {&emp_.vacationHours, &emp_.sickHours, &emp_.pensionHours,
-                                 &emp_.vacationPay, &emp_.sickPay, &emp_.pensionPay};
-        if (std::any_of(std::begin(used), std::end(used), [](auto* v) { return !v->isZero(); })) {
+        if (anyTimeOffUsed(emp_)) {
             print(*bands_->employeeTimeOff);
             exportTimeOffUsed(emp_, 100);
         }
@@ -709,16 +709,15 @@ void EarningsReport::grandClosing()
         exportTotals(grand_, true);
         detailTotalsByKind(grandDetail_, true);
     }
-    grandDeductions();
+    if (def_.deductions() && !simplified_)
+        listDeductions(GD, false, *bands_->grandDeductionsHead, *bands_->grandDeductions);
     if (def_.otherAccruals()) {
         print(*bands_->grandAccruals);
         exportAccruals(grand_, railroad_);
-        grandAccrualDeductions();
+        listDeductions(GD, true, *bands_->accrualsHead, *bands_->grandDeductions);
     }
     grandFringes();
-    const Decimal* used[] = {&grand_.vacationHours, &grand_.sickHours, &grand_.pensionHours,
-                             &grand_.vacationPay, &grand_.sickPay, &grand_.pensionPay};
-    if (!simplified_ && std::any_of(std::begin(used), std::end(used), [](auto* v) { return !v->isZero(); })) {
+    if (!simplified_ && anyTimeOffUsed(grand_)) {
         print(*bands_->grandTimeOff);
         exportTimeOffUsed(grand_, 30);
     }

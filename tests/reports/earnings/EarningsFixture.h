@@ -1,13 +1,14 @@
 // The earnings report's company: a copy of the posted company (tests/support/PostedCompany.h) with clerk
 // DEM, who may see pay and executives, a recording printer and the PDF generator; its database opened
 // beside the session so that a test sums the posted rows itself in SQL. Helpers save an earnings
-// definition, run the report through the previewer's export (read back with Python's csv module) or its
+// definition, run the report through the previewer's export (read back line by line) or its
 // PDF (read back with pdftotext).
 #pragma once
 
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "core/definitions/Definitions.h"
+#include "core/pdfreport/PdfReport.h"
 #include "platform/runtime/Picture.h"
 #include "reports/earnings/EarningsReport.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -43,13 +45,8 @@ struct EarningsCompany : PostedClerk {
     explicit EarningsCompany(std::filesystem::path folder = copyOfPostedCompany()) : PostedClerk(std::move(folder))
     {
         userRights(s).EXECPR = 1;
-        report::reportState(s).pdfWriter = [](Session&, const report::Report&, const std::vector<std::string>& files,
-                                              const report::PdfRequest& want) -> std::optional<std::string> {
-            std::vector<report::PageMetafile> pages;
-            for (auto& f : files)
-                pages.push_back(*report::readMetafile(f));
-            return report::writePdf(pages, want.fileName) ? std::optional(want.fileName) : std::nullopt;
-        };
+        // The library's own PDF generator, as every report's PDF is made.
+        installPdfReports(s);
         if (sqlite3_open_v2((c.folder() / "company.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
             throw std::runtime_error("no company database");
     }
@@ -117,7 +114,7 @@ struct EarningsCompany : PostedClerk {
     }
 
     // Runs the report of definition `id`, previewed, through the previewer's export; the exported file's
-    // rows as Python's csv module reads them (tab-separated).
+    // rows.
     Rows exported(ULong id)
     {
         const auto file = c.folder() / "earnings.txt";
@@ -131,36 +128,42 @@ struct EarningsCompany : PostedClerk {
         return csvRows(file.string());
     }
 
+    // The lines of an exported file, each cut at its tabs: no field is quoted or escaped.
     static Rows csvRows(const std::string& file)
     {
-        const auto r = runTool({"python3", "-c",
-                                "import csv, sys\n"
-                                "with open(sys.argv[1], newline='') as f:\n"
-                                "    for row in csv.reader(f, delimiter='\\t', quoting=csv.QUOTE_NONE):\n"
-                                "        print('\\x1f'.join(row))\n",
-                                file});
+        std::ifstream in(file, std::ios::binary);
         Rows rows;
-        std::istringstream in(r.out);
         for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
             std::vector<std::string> cells;
             std::size_t at = 0;
-            for (std::size_t sep; (sep = line.find('\x1f', at)) != std::string::npos; at = sep + 1)
-                cells.push_back(line.substr(at, sep - at));
+            for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+                cells.push_back(line.substr(at, tab - at));
             cells.push_back(line.substr(at));
             rows.push_back(cells);
         }
         return rows;
     }
 
-    // The report of definition `id` as a PDF; the file's path.
+    // The report of definition `id` as a PDF; the file's path. A first run previews it to learn its pages,
+    // for the generator's status window, which moves on a tick a page and one to finish.
     std::filesystem::path pdf(ULong id)
     {
-        const auto file = c.folder() / "Earnings Detail Report.pdf";
         s.DECIMALVARIABLE = Decimal(static_cast<long long>(id));
+        ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1);
+        ui.answerPreview(false);
+        PrintPREarnings(s);
+        ui.done();
+        const std::size_t pages = ui.previews.back().pages;
+        const auto file = c.folder() / "Earnings Detail Report.pdf";
         ui.expectMessage("Preview", "Do you wish to PREVIEW this Report?", 1);
         ui.answerPreview(false, {.pdf = true});
         ui.answerFile(file.string());
         ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
+        auto& generating = ui.on("GeneratePDF");
+        for (std::size_t i = 0; i <= pages; ++i)
+            generating.call([this] { c.clock().advance(std::chrono::milliseconds(100)); });
         PrintPREarnings(s);
         ui.done();
         return file;

@@ -376,16 +376,7 @@ TEST(EarningsLines, EveryLineOfTheDetailFitsItsBlock)
         SCOPED_TRACE(railroad ? "railroad" : "ordinary");
         EarningsCompany c;
         everySection(c, railroad);
-        const Rows rows = c.exported(c.definition([](PRLIMITS& d) {
-            d.DEFERREDCOMPENSATION = 1;
-            d.INCLUDEDEDUCTIONSUMMARY = 1;
-            d.INCLUDEOTHER = 1;
-            d.INCLUDEFRINGES = 1;
-            d.BURDEN = 1;
-            d.SELECTEDWCID = 1;
-            d.INCLUDEADDRESSINFO = 1;
-            d.OTHERINCOME = 1;
-        }));
+        const Rows rows = c.exported(c.definition(everything));
         const auto seen = LayoutChecker(rows, railroad, false).check();
         for (const char* kind : {"employee", "address", "check", "time off", "heading", "premium heading", "hours",
                                  "premium hours", "salary", "taxable other pay", "non-taxable other pay", "detail totals",
@@ -410,13 +401,8 @@ TEST_F(EarningsTest, SimplifiedExportsOnlyWhatItsBareBandsDoNotReplace)
 {
     everySection(*this, false);
     const Rows rows = exported(definition([](PRLIMITS& d) {
+        everything(d);
         d.NONTAXDEDUCTIONS = 1;
-        d.DEFERREDCOMPENSATION = 1;
-        d.INCLUDEDEDUCTIONSUMMARY = 1;
-        d.INCLUDEOTHER = 1;
-        d.INCLUDEFRINGES = 1;
-        d.BURDEN = 1;
-        d.SELECTEDWCID = 1;
     }));
     const auto seen = LayoutChecker(rows, false, true).check();
     for (const char* kind : {"employee", "accruals", "--- Taxable Employer Accruals ---", "-------- Fringes --------",

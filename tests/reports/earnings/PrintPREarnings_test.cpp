@@ -239,6 +239,18 @@ TEST_F(EarningsTest, DetailSummaryAndTotalFormsAgreeOnTheReportsTotals)
     EXPECT_EQ(count(total, "Date"), 0);
 }
 
+// The runs pay every check: one is set back to stamped and one to posted to show the payment filter.
+void unpayTwo(EarningsCompany& t, ULong)
+{
+    for (auto [check, paid] : {std::pair{"5001", 2}, {"5002", 0}}) {
+        Alias<PRTRANS> a(t.s);
+        a.TransID = std::stoi(t.sql(std::string("SELECT TransID FROM PRTRANS WHERE CheckNo = '") + check + "'")[0][0]);
+        ASSERT_EQ(get(a, PRTR::KEYTRANSID), err::None);
+        a.Paid = Byte(paid);
+        ASSERT_EQ(put(a), err::None);
+    }
+}
+
 TEST(EarningsSelections, TheChecksADefinitionSelects)
 {
     struct Case {
@@ -248,28 +260,11 @@ TEST(EarningsSelections, TheChecksADefinitionSelects)
         std::string where;        // the checks chosen, in SQL over PRTRANS t and PREMP e
         std::string parameter;    // a line of the parameter block, or ""
     } cases[] = {
-        // The runs pay every check: one is set back to stamped and one to posted to show the payment filter.
         {"paid only",
-         [](EarningsCompany& t, ULong) {
-             for (auto [check, paid] : {std::pair{"5001", 2}, {"5002", 0}}) {
-                 Alias<PRTRANS> a(t.s);
-                 a.TransID = std::stoi(t.sql(std::string("SELECT TransID FROM PRTRANS WHERE CheckNo = '") + check + "'")[0][0]);
-                 ASSERT_EQ(get(a, PRTR::KEYTRANSID), err::None);
-                 a.Paid = Byte(paid);
-                 ASSERT_EQ(put(a), err::None);
-             }
-         },
+         unpayTwo,
          [](PRLIMITS& d) { d.UNPAIDEARNINGS = 0; }, "t.Paid = 1", "Do NOT Print Unpaid Earnings"},
         {"unpaid only",
-         [](EarningsCompany& t, ULong id) {
-             for (auto [check, paid] : {std::pair{"5001", 2}, {"5002", 0}}) {
-                 Alias<PRTRANS> a(t.s);
-                 a.TransID = std::stoi(t.sql(std::string("SELECT TransID FROM PRTRANS WHERE CheckNo = '") + check + "'")[0][0]);
-                 ASSERT_EQ(get(a, PRTR::KEYTRANSID), err::None);
-                 a.Paid = Byte(paid);
-                 ASSERT_EQ(put(a), err::None);
-             }
-         },
+         unpayTwo,
          [](PRLIMITS& d) { d.PAIDEARNINGS = 0; }, "t.Paid <> 1", "Do NOT Print Paid Earnings"},
         {"pay period end dates", {},
          [](PRLIMITS& d) {
