@@ -439,6 +439,33 @@ TEST_F(EarningsTest, ThePdfIsSoundAndShowsTheFigures)
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
 }
 
+// Printed straight to the printer (the definitions browse's "Print Report Directly"): turned to landscape,
+// each employee on a page of their own and the report's totals on the last.
+TEST_F(EarningsTest, PrintedDirectlyInLandscapeWithAPagePerEmployee)
+{
+    definitionPrinting(s).PRINTPREVIEW = 0;
+    s.DECIMALVARIABLE = Decimal(static_cast<long long>(definition([](PRLIMITS& d) {
+        d.ORIENTATION = "L";
+        d.LOCALTAX = 1;
+    })));
+    PrintPREarnings(s);
+    ui.done();
+    EXPECT_EQ(s.GLOBALRESPONSE, 1);
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    const auto& job = printer->jobs[0];
+    EXPECT_EQ(job.job.title, "PrintPREarnings");
+    const auto employees = records("SELECT FullName FROM PREMP e WHERE EXISTS (SELECT 1 FROM PRTRANS t WHERE "
+                                   "t.EmployeeID = e.EmployeeID) ORDER BY upper(LastName), upper(FirstName)");
+    ASSERT_EQ(job.pages.size(), employees.size() + 1);
+    for (std::size_t i = 0; i < job.pages.size(); ++i) {
+        const auto& page = job.pages[i];
+        EXPECT_GT(page.width, page.height);
+        for (std::size_t k = 0; k < employees.size(); ++k)
+            EXPECT_EQ(page.findText(employees[k].at("FullName")) != nullptr, k == i) << i << " " << k;
+        EXPECT_EQ(page.findText("Grand Totals") != nullptr, i == employees.size());
+    }
+}
+
 TEST_F(EarningsTest, RunsThatPutOutNothingAnswerTwo)
 {
     const long long checks = number("SELECT COUNT(*) FROM PRTRANS");
