@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <map>
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "platform/runtime/Decimal.h"
 #include "reports/earnings/EarningsLimits.h"
 #include "suite/tesdata/PRDETAIL.h"
+#include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/PRUNTRAN.h"
@@ -65,6 +68,42 @@ using Fringes = std::map<std::string, Fringe>;   // by fringe id (the craft for 
 
 using Band = report::Band;
 
+// The posted rows of some checks, read into a list in the order of a key that begins with the check,
+// through one buffer kept for the whole run and narrowed to the columns the report reads: a few queries of
+// many checks each rather than one query a check.
+template <class R>
+struct CheckRows {
+    CheckRows(Session& s, KeyRef<R> k, std::vector<int> columns = {}) : buffer(s), key(k)
+    {
+        buffer.fileBuffer().columns = std::move(columns);
+    }
+    // `trans`: the checks' transaction ids, ascending.
+    std::vector<R>& read(const std::vector<std::int64_t>& trans)
+    {
+        constexpr std::size_t kChecksAQuery = 500;
+        rows.clear();
+        auto& b = buffer.fileBuffer();
+        for (std::size_t at = 0; at < trans.size(); at += kChecksAQuery) {
+            Condition in{.column = columnOf(&R::TransID), .op = Condition::In};
+            for (std::size_t i = at; i < std::min(trans.size(), at + kChecksAQuery); ++i)
+                in.values.emplace_back(trans[i]);
+            b.prefix.clear();
+            b.where = {std::move(in)};
+            set(buffer, key);
+            while (next(buffer) == err::None)
+                rows.push_back(buffer);
+        }
+        b.where.clear();
+        return rows;
+    }
+    Alias<R> buffer;
+    KeyRef<R> key;
+    std::vector<R> rows;
+};
+
+// A check's detail lines, in the order of its payroll detail key.
+using Lines = std::span<const PRDETAIL>;
+
 // The report's bands, found once by name (EarningsReportLayout.cpp builds them).
 struct EarningsBands {
     Band *header, *footer, *employee, *address, *check, *timeOff, *accruals, *timeOffUsed, *employeeTotals,
@@ -98,7 +137,7 @@ public:
     bool employeeSelected(const PREMP& e);
     void selectChecks();
     void checkSection();
-    void stateShare(const std::vector<PRDETAIL>& lines);
+    void stateShare(Lines lines);
     void employeeClosing();
     void grandClosing();
     void employeeHeader();
@@ -106,11 +145,12 @@ public:
     bool lineSelected(const PRDETAIL& line) const;
 
     // ---- The parts of a check and their totals (EarningsSections.cpp) ----
-    void detailLines(const std::vector<PRDETAIL>& lines);
-    void lineFigures(const PRDETAIL& line);
+    void detailLines(Lines lines);
+    // The line's employer figures; with `shown`, also the texts its printed line and export line show.
+    void lineFigures(const PRDETAIL& line, bool shown);
     void detailTotalsByKind(const std::map<std::string, DetailSums>& kinds, bool grand);
     static bool anyTimeOffUsed(const Totals& t);
-    void checkDeductions(const std::vector<PRDETAIL>& lines);
+    void checkDeductions(Lines lines);
     // The entries of a list that are (or are not) employer accruals, the heading before the first; a
     // check's own entries export the deduction's own text.
     void listDeductions(const Deductions& list, bool accruals, Band& head, Band& entry, bool ownTexts = false);
@@ -184,6 +224,8 @@ public:
     DetailSums detail_;               // the check's lines
     Decimal DETAILTOTALHOURS;
     std::map<std::string, DetailSums> empDetail_, grandDetail_;
+    std::string lastKind_;            // the kind of the line before, and its entries in the two lists
+    std::pair<DetailSums*, DetailSums*> kindEntries_{};
     std::string kindTitle_;           // the by-kind band's entry
     DetailSums kindSums_;
 
@@ -211,6 +253,17 @@ public:
     std::string ficaLabel() const { return railroad_ ? "RR Tax" : "FICA"; }
     std::string socialSecurityLabel() const { return railroad_ ? "Tier I Tax:" : "Social Security:"; }
     std::string fedUnempLabel() const { return railroad_ ? "RUIA:" : "Federal Unempl:"; }
+
+    // The checks of the employee in hand, and the lines, deductions and union rows of their selected ones,
+    // read at once, in check order.
+    void readCheckRows();
+    Lines linesOf(long trans) const;
+    std::span<const PRTDED> deductionsOf(long trans) const;
+    std::span<const PRUNTRAN> fringesOf(long trans) const;
+    std::unique_ptr<Alias<PRTRANS>> checkRows_;
+    std::unique_ptr<CheckRows<PRDETAIL>> lineRows_;
+    std::unique_ptr<CheckRows<PRTDED>> deductionRows_;
+    std::unique_ptr<CheckRows<PRUNTRAN>> fringeRows_;
 
     // Look-ups read once per run.
     struct DeductionSetup {

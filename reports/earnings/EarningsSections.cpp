@@ -86,8 +86,15 @@ const std::string& EarningsReport::fringeName(long id)
 
 // ---- Payroll detail ----
 
-void EarningsReport::lineFigures(const PRDETAIL& l)
+void EarningsReport::lineFigures(const PRDETAIL& l, bool shown)
 {
+    LINEPAY = linePay(l);
+    FICAACRUAL = l.MCAccrual.value() + l.SSAccrual.value();
+    WORKERSCOMPCOMBINED = l.WCEmplr.value() + l.AddWCEmplr.value();
+    NETDETAIL = FICAACRUAL + l.FedUnempAccr.value() + l.StateUnempAccr.value() + l.WCEmplr.value() +
+                l.AddWCEmplr.value() + l.FRTotal.value() + l.LBEmplr.value() + l.MatchAmount.value();
+    if (!shown)
+        return;
     SHORTDATE = l.Date_ ? std::to_string(l.Date_.month()) + "/" + std::to_string(l.Date_.day()) : std::string();
     const std::string kind = clip(l.DetailType.view());
     if (kind == "Job")
@@ -101,11 +108,6 @@ void EarningsReport::lineFigures(const PRDETAIL& l)
     else
         JOBORACCOUNT.clear();
     JOBORACCOUNT = cutTo(JOBORACCOUNT, 25);
-    LINEPAY = linePay(l);
-    FICAACRUAL = l.MCAccrual.value() + l.SSAccrual.value();
-    WORKERSCOMPCOMBINED = l.WCEmplr.value() + l.AddWCEmplr.value();
-    NETDETAIL = FICAACRUAL + l.FedUnempAccr.value() + l.StateUnempAccr.value() + l.WCEmplr.value() +
-                l.AddWCEmplr.value() + l.FRTotal.value() + l.LBEmplr.value() + l.MatchAmount.value();
     const std::string code = clip(l.WCID.view());
     if (l.WCEmplrRate == 0)
         WCCODERATE = "(" + code + ")";
@@ -120,7 +122,7 @@ void EarningsReport::lineFigures(const PRDETAIL& l)
         PAYDESCRIPTION = l.RecordType == 3 ? "Taxable Other Pay" : "Other Pay";
 }
 
-void EarningsReport::detailLines(const std::vector<PRDETAIL>& lines)
+void EarningsReport::detailLines(Lines lines)
 {
     Bands& b = *bands_;
     const bool shown = format_ == 'D';
@@ -140,8 +142,9 @@ void EarningsReport::detailLines(const std::vector<PRDETAIL>& lines)
                 exportDetailHeading(premium_);
             }
         }
-        line_ = l;
-        lineFigures(l);
+        if (shown)
+            line_ = l;
+        lineFigures(l, shown);
         if (shown) {
             if (simplified_) {
                 ACCOUNTDESC = cutTo(clip(l.GLAccount.view()) + " - " + accountName(clip(l.GLAccount.view())), 70);
@@ -176,10 +179,14 @@ void EarningsReport::detailLines(const std::vector<PRDETAIL>& lines)
         sums.liability = l.LBEmplr;
         sums.total = NETDETAIL;
         detail_.add(sums);
-        const std::string kind = clip(l.DetailType.view());
-        const std::string title = cutTo(kind + (isJobOrAccount(kind) ? "s:" : ":"), 15);
-        empDetail_[title].add(sums);
-        grandDetail_[title].add(sums);
+        // Lines of one kind follow each other: the kind's two entries are found once for the run of them.
+        if (!kindEntries_.first || l.DetailType.view() != lastKind_) {
+            lastKind_ = l.DetailType.str();
+            const std::string title = cutTo(lastKind_ + (isJobOrAccount(lastKind_) ? "s:" : ":"), 15);
+            kindEntries_ = {&empDetail_[title], &grandDetail_[title]};
+        }
+        kindEntries_.first->add(sums);
+        kindEntries_.second->add(sums);
     }
     if (shown) {
         DETAILTOTALHOURS = detail_.regHours + detail_.ovtHours + detail_.premHours;
@@ -221,11 +228,10 @@ void EarningsReport::addDeduction(Deductions& list, const std::string& id, const
         it->second.amount += d.amount;
 }
 
-void EarningsReport::checkDeductions(const std::vector<PRDETAIL>& lines)
+void EarningsReport::checkDeductions(Lines lines)
 {
     Bands& b = *bands_;
-    std::vector<PRTDED> rows;
-    eachRow(s_, PRTRD::KEYTRANSID, [&rows](const PRTDED& d) { rows.push_back(d); }, check_.TransID);
+    const auto rows = deductionsOf(check_.TransID);
     Decimal taken;
     for (const PRTDED& r : rows)
         if (!deductionSetup(r.DedNumber).accrual)
@@ -311,8 +317,7 @@ void EarningsReport::listDeductions(const Deductions& list, bool accruals, Band&
 
 void EarningsReport::checkFringes()
 {
-    std::vector<PRUNTRAN> rows;
-    eachRow(s_, PRUNTR::KEYTRANSID, [&rows](const PRUNTRAN& u) { rows.push_back(u); }, check_.TransID);
+    const auto rows = fringesOf(check_.TransID);
     Decimal sum;
     for (auto& u : rows)
         sum += u.AMOUNT;

@@ -4,6 +4,7 @@
 // detail, deductions, fringes) and the employee count are EarningsSections.cpp's; the export lines
 // EarningsExportLines.cpp's; the bands EarningsReportLayout.cpp's.
 #include <algorithm>
+#include <tuple>
 
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
@@ -53,6 +54,15 @@ std::optional<PREMP> employeeById(Session& s, std::uint16_t id)
     if (get(e, PRE::KEYEMPLOYEEID) != err::None)
         return std::nullopt;
     return static_cast<const PREMP&>(e);
+}
+
+// The rows of one check in a list kept in check order.
+template <class R>
+std::span<const R> rowsOfCheck(const std::vector<R>& all, long trans)
+{
+    const auto from = std::lower_bound(all.begin(), all.end(), trans, [](const R& r, long t) { return long(r.TransID) < t; });
+    const auto to = std::upper_bound(from, all.end(), trans, [](long t, const R& r) { return t < long(r.TransID); });
+    return {all.data() + (from - all.begin()), std::size_t(to - from)};
 }
 
 // Cents of `total` shared out by the weights, the shares adding up to it exactly (the last cent goes to
@@ -133,6 +143,34 @@ void EarningsReport::run()
     buildBands();
     runDate_ = s_.clock().today();
     runTime_ = s_.clock().clock();
+    checkRows_ = std::make_unique<Alias<PRTRANS>>(s_);
+    checkRows_->fileBuffer().columns =
+        columnsOf(&PRTRANS::TransID, &PRTRANS::EmployeeID, &PRTRANS::Paid, &PRTRANS::PeriodEndDate, &PRTRANS::FPPosted,
+                  &PRTRANS::FPPaid, &PRTRANS::CheckNo, &PRTRANS::CheckDate, &PRTRANS::GrossPay, &PRTRANS::RegHours,
+                  &PRTRANS::OvtHours, &PRTRANS::PremiumHours, &PRTRANS::VacationHours, &PRTRANS::SickHours,
+                  &PRTRANS::PensionHours, &PRTRANS::RegEarnings, &PRTRANS::OvtEarnings, &PRTRANS::PremiumEarnings,
+                  &PRTRANS::VacationAccrued, &PRTRANS::SickAccrued, &PRTRANS::PensionAccrued, &PRTRANS::NetPay,
+                  &PRTRANS::NonTaxPay, &PRTRANS::VacationPay, &PRTRANS::SickPay, &PRTRANS::PensionPay,
+                  &PRTRANS::Federal, &PRTRANS::SSWithheld, &PRTRANS::SSAccrued, &PRTRANS::MCWithheld,
+                  &PRTRANS::MCAccrued, &PRTRANS::FedUnemp, &PRTRANS::State, &PRTRANS::Local, &PRTRANS::WCAccrued,
+                  &PRTRANS::LiabAccrued, &PRTRANS::StateUnempAccr, &PRTRANS::SDIWithheld, &PRTRANS::FedWages,
+                  &PRTRANS::Voided, &PRTRANS::T2WITHHELD, &PRTRANS::T2ACCRUED);
+    lineRows_ = std::make_unique<CheckRows<PRDETAIL>>(
+        s_, PRDET::KEYPAYROLLDETAIL,
+        columnsOf(&PRDETAIL::TransID, &PRDETAIL::EmployeeID, &PRDETAIL::RecordType, &PRDETAIL::Date_,
+                  &PRDETAIL::DetailType, &PRDETAIL::GLAccount, &PRDETAIL::JobID, &PRDETAIL::CostCode,
+                  &PRDETAIL::EquipmentID, &PRDETAIL::CostCategory, &PRDETAIL::RegHours, &PRDETAIL::RegRate,
+                  &PRDETAIL::OvtHours, &PRDETAIL::OvtRate, &PRDETAIL::PremiumHours, &PRDETAIL::PremiumRate,
+                  &PRDETAIL::CertID, &PRDETAIL::WCID, &PRDETAIL::WCState, &PRDETAIL::WCEmplrRate, &PRDETAIL::AddWCEmplr,
+                  &PRDETAIL::State, &PRDETAIL::UnempState, &PRDETAIL::StateWith, &PRDETAIL::LocWith,
+                  &PRDETAIL::Loc2With, &PRDETAIL::SSAccrual, &PRDETAIL::FedUnempAccr, &PRDETAIL::StateUnempAccr,
+                  &PRDETAIL::MCAccrual, &PRDETAIL::WCEmplr, &PRDETAIL::LBEmplr, &PRDETAIL::FRTotal,
+                  &PRDETAIL::AddWCEmple, &PRDETAIL::MatchAmount, &PRDETAIL::FRTable, &PRDETAIL::FedWages,
+                  &PRDETAIL::StateUnempWith, &PRDETAIL::WCEmple, &PRDETAIL::LBEmple, &PRDETAIL::SDIWithheld,
+                  &PRDETAIL::Description, &PRDETAIL::RegEarnings, &PRDETAIL::OvtEarnings,
+                  &PRDETAIL::PremiumEarnings, &PRDETAIL::Amount));
+    deductionRows_ = std::make_unique<CheckRows<PRTDED>>(s_, PRTRD::KEYTRANSID);
+    fringeRows_ = std::make_unique<CheckRows<PRUNTRAN>>(s_, PRUNTR::KEYTRANSID);
     auto& PRLIM = s_.buffer<PRLIMITS>();
     // The walk reads the definitions through the session's buffer; the caller's row is left as it was.
     const PRLIMITS caller = PRLIM;
@@ -446,24 +484,49 @@ bool EarningsReport::employeeSelected(const PREMP& e)
 void EarningsReport::selectChecks()
 {
     checks_.clear();
-    eachRow(s_, PRTR::KEYEMPLOYEEID, [this](const PRTRANS& t) {
+    Alias<PRTRANS>& read = *checkRows_;
+    read.fileBuffer().prefix = {static_cast<std::int64_t>(employee_.EmployeeID)};
+    set(read, PRTR::KEYEMPLOYEEID);
+    while (next(read) == err::None) {
+        const PRTRANS& t = read;
         // A void's reversal is chosen as the check it turns round is.
         const PRTRANS judged = t.Voided ? selectionCheck(s_, t) : PRTRANS{};
         const PRTRANS& c = t.Voided ? judged : t;
         if (!periodEnds_.contains(c.PeriodEndDate) || !checkDates_.contains(c.CheckDate) ||
             !posted_.contains(Decimal(static_cast<long long>(c.FPPosted))) ||
             !paid_.contains(Decimal(static_cast<long long>(c.FPPaid))) || !def_.paymentPasses(c.Paid))
-            return;
+            continue;
         checks_.push_back(t);
         const Decimal hours = t.RegHours.value() + t.OvtHours.value() + t.PremiumHours.value();
         if (!hours.isZero())
             EHQ[{t.PeriodEndDate.dayNumber(), t.EmployeeID}] += hours;
-    }, employee_.EmployeeID);
+    }
+    if (!checks_.empty())
+        readCheckRows();
     const bool oldestFirst = def_.oldestFirst();
     std::sort(checks_.begin(), checks_.end(), [oldestFirst](const PRTRANS& a, const PRTRANS& b) {
         return oldestFirst ? a.TransID < b.TransID : a.TransID > b.TransID;
     });
 }
+
+void EarningsReport::readCheckRows()
+{
+    std::vector<std::int64_t> trans;
+    trans.reserve(checks_.size());
+    for (const PRTRANS& t : checks_)
+        trans.push_back(t.TransID);
+    std::sort(trans.begin(), trans.end());
+    lineRows_->read(trans);
+    deductionRows_->read(trans);
+    if (def_.fringes())
+        fringeRows_->read(trans);
+}
+
+Lines EarningsReport::linesOf(long trans) const { return rowsOfCheck(lineRows_->rows, trans); }
+
+std::span<const PRTDED> EarningsReport::deductionsOf(long trans) const { return rowsOfCheck(deductionRows_->rows, trans); }
+
+std::span<const PRUNTRAN> EarningsReport::fringesOf(long trans) const { return rowsOfCheck(fringeRows_->rows, trans); }
 
 void EarningsReport::pageRule()
 {
@@ -497,14 +560,7 @@ bool EarningsReport::lineSelected(const PRDETAIL& line) const
 
 void EarningsReport::checkSection()
 {
-    std::vector<PRDETAIL> lines;
-    {
-        Alias<PRDETAIL> a(s_);
-        a.fileBuffer().prefix = {static_cast<std::int64_t>(check_.TransID)};
-        set(a, PRDET::KEYPAYROLLDETAIL);
-        while (next(a) == err::None)
-            lines.push_back(a);
-    }
+    const Lines lines = linesOf(check_.TransID);
     TPQVACATIONACCRUED = check_.VacationAccrued;
     TPQSICKPAYACCRUED = check_.SickAccrued;
     TPQPENSIONACCRUED = check_.PensionAccrued;
@@ -598,7 +654,7 @@ void EarningsReport::checkSection()
         t->addTimeOff(fig_);
 }
 
-void EarningsReport::stateShare(const std::vector<PRDETAIL>& lines)
+void EarningsReport::stateShare(Lines lines)
 {
     // The lines carry no federal or Tier II withholding of their own: a line's share of the check's is
     // in proportion to its federal wages.
@@ -695,6 +751,7 @@ void EarningsReport::employeeClosing()
     employeeChecks_ = 0;
     emp_ = Totals{};
     empDetail_.clear();
+    kindEntries_ = {};
     EQ.clear();
     FQ.clear();
     employeeShown_ = false;
