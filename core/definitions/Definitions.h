@@ -19,6 +19,7 @@ namespace tespr {
 
 struct PRLIMITS;
 struct GLLIMITS;
+struct PRTRANS;
 
 // The files saved definitions live in: the payroll reports' PRLIMITS, and the ledger's GLLIMITS, where
 // the check register keeps its definitions.
@@ -214,5 +215,14 @@ private:
     std::set<std::int32_t> listsToDelete_;
     bool lockedAtOpen_ = false;
 };
+
+// ---- What every family's reports apply to the posted pay they select ----
+
+// The executive right and the user-defined selections: executivesExcluded and USERDEFTEST above.
+
+// The posted check whose fields a report's selections test for `t`: for the reversal of a void, the
+// voided check it turns round, so that a selection keeps or leaves out both and together they add nothing
+// to a total; for every other check `t` itself.
+PRTRANS selectionCheck(Session& s, const PRTRANS& t);
 
 } // namespace tespr

@@ -288,6 +288,23 @@ TEST(ReportRun, LandscapeTurnsPaperAndPageArea)
     EXPECT_EQ(r.pageArea(), Area);
 }
 
+// A report designed upright turned before its first page: everything 1.3 times further right, and as
+// wide unless it is a hairline.
+TEST(ReportRun, TurnToLandscapeSpreadsTheControlsAcrossTheWiderPage)
+{
+    Report r(Paper::letter(), Area);
+    Band& b = r.addBand("D", BandKind::Detail, 250);
+    b.text("wide", {1000, 20, 2000, 200}, "Wide");
+    b.text("narrow", {3000, 20, 10, 200}, "|");
+    b.text("eleven", {0, 0, 11, 200}, ".");
+    turnToLandscape(r);
+    EXPECT_TRUE(r.landscape());
+    EXPECT_EQ(r.paper(), (Paper{11000, 8500}));
+    EXPECT_EQ(b.control("wide")->rect, (Rect{1300, 20, 2600, 200}));
+    EXPECT_EQ(b.control("narrow")->rect, (Rect{3900, 20, 10, 200}));
+    EXPECT_EQ(b.control("eleven")->rect.width, 14);
+}
+
 TEST(ReportRun, PageFileThatCannotBeMadeFailsTheRun)
 {
     Report r(Paper::letter(), Area);
