@@ -73,6 +73,7 @@ const std::vector<MenuItem>& menu()
              {"BROWSEPRINTPAYSTUBS@F", "Reprint Paycheck Stubs"},
              {"BROWSEPRCHECKREGISTERLIMITS@F", "Payroll Check Register"},
              {"BROWSEAATRIX@F", "Payroll Forms"},
+             {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
          }},
     });
     return items;

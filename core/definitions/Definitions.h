@@ -127,6 +127,19 @@ std::uint32_t duplicateDefinition(Session& s, std::uint32_t limitId, DefinitionF
 // there already.
 void addFavourite(Session& s, const DefinitionFamily& family);
 
+// Whether the employee in the PREMP buffer passes the definition's selections on employee user-defined fields
+// (the rows of kind "PREmpUD" owned `owner`): for every field the definition selects on, the employee's value
+// is one of those selected for it (letter case and trailing blanks aside). A definition without such rows
+// passes everyone. `kind` is "PREmpUD", the only kind the reports test.
+bool USERDEFTEST(Session& s, std::string_view kind, std::uint32_t limitId, std::string_view owner);
+// Whether the definition has rows of that kind at all.
+bool hasUserDefinedSelections(Session& s, std::uint32_t limitId, std::string_view kind = "PREmpUD");
+
+// The parameter line of a report of a saved definition that left executives out: the session's user may
+// not see executive payroll (EXECPR), whatever the definition asks.
+inline constexpr std::string_view kExecutivesExcluded = "Executive Payroll Records Excluded";
+bool seesExecutivePayroll(Session& s);
+
 // What the reports test against a definition's "List" selections.
 bool inDefinitionList(Session& s, std::uint32_t limitId, std::string_view listName, long number);
 bool inDefinitionList(Session& s, std::uint32_t limitId, std::string_view listName, std::string_view text);
@@ -157,6 +170,12 @@ public:
     Control& userDefinedButton(std::string kind = "PREmpUD");
     // The family's own work at OK, after the definition's MODIFYDATE = today.
     void completions(std::function<void()> h) { completions_.push_back(std::move(h)); }
+    // The family's own checks and work before its definition is written, at OK and by "Save and &Print"
+    // alike: Refuse leaves the definition unwritten (and unprinted). Never run on another user's lock.
+    void beforeWrite(std::function<Reply()> h) { beforeWrite_.push_back(std::move(h)); }
+    // The family's own rows, written once its definition is: after OK's save, and after "Save and &Print"
+    // wrote the definition, before it prints.
+    void afterWrite(std::function<void()> h) { afterWrite_.push_back(std::move(h)); }
     // Shows, enables or hides controls after the stored values (at opening, after Load Defaults).
     void onApply(std::function<void()> h) { applies_.push_back(std::move(h)); }
     // Runs a picker of the procedure table to pick a row; true only when a row was picked (its buffer is
@@ -183,7 +202,8 @@ private:
 
     const DefinitionFamily& family_;
     std::unique_ptr<Row> row_;
-    std::vector<std::function<void()>> completions_, applies_;
+    std::vector<std::function<void()>> completions_, applies_, afterWrite_;
+    std::vector<std::function<Reply()>> beforeWrite_;
     std::set<std::int32_t> listsToDelete_;
     bool lockedAtOpen_ = false;
 };

@@ -551,5 +551,35 @@ TEST_F(Definitions, SelectorsPassAllARangeOrTheListsMembers)
     EXPECT_FALSE(inDefinitionList(s, id, "JobID", 7L)) << "a member of one list is no member of another";
 }
 
+// Selections on employee user fields: one of a field's values must match, and every field selected on must.
+TEST_F(Definitions, UserDefinedSelectionsNeedAMatchInEveryFieldSelectedOn)
+{
+    const ULong id = definition("Crew");
+    const ULong other = definition("Other");
+    EXPECT_TRUE(USERDEFTEST(s, "PREmpUD", id, "PRLimits")) << "no selections pass everyone";
+    c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = "PREmpUD", .StringValue = "Local 12",
+                  .NumericValue = 1});
+    c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = "PREmpUD", .StringValue = "Local 40",
+                  .NumericValue = 1});
+    c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = "PREmpUD", .StringValue = "Yes",
+                  .NumericValue = 3});
+    struct Case {
+        const char* ud1;
+        const char* ud3;
+        bool passes;
+    };
+    for (const Case& k : {Case{"Local 40", "yes", true}, Case{"local 12  ", "Yes", true}, Case{"Local 40", "", false},
+                          Case{"Local 7", "Yes", false}}) {
+        SCOPED_TRACE(std::string(k.ud1) + "/" + k.ud3);
+        auto& e = s.buffer<PREMP>();
+        e.UD1 = k.ud1;
+        e.UD3 = k.ud3;
+        EXPECT_EQ(USERDEFTEST(s, "PREmpUD", id, "PRLimits"), k.passes);
+        EXPECT_TRUE(USERDEFTEST(s, "PREmpUD", other, "PRLimits"));
+    }
+    EXPECT_TRUE(hasUserDefinedSelections(s, id));
+    EXPECT_FALSE(hasUserDefinedSelections(s, other));
+}
+
 } // namespace
 } // namespace tespr
