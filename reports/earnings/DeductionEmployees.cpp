@@ -63,7 +63,7 @@ void eachSelectedEmployee(Session& s, const PRLIMITS& d, bool suffixBounds, cons
             PRE.EmployeeID = d.EMPLOYEEFROM;
             past = [&PRE, to = d.EMPLOYEETO] { return PRE.EmployeeID > to; };
         }
-        set(s, PRE::KEYEMPLOYEEID);
+        setAt(s, PRE::KEYEMPLOYEEID);
     } else {
         if (range) {
             if (const auto from = deductionwalk::employee(s, d.EMPLOYEEFROM)) {
@@ -79,7 +79,7 @@ void eachSelectedEmployee(Session& s, const PRLIMITS& d, bool suffixBounds, cons
                 };
             }
         }
-        set(s, PRE::KEYEMPLOYEENAME);
+        setAt(s, PRE::KEYEMPLOYEENAME);
     }
     while (next<PREMP>(s) == err::None) {
         if (past())
@@ -99,14 +99,6 @@ bool inDateRange(const PRLIMITS& d, const PRTRANS& t)
     else
         return false;
     return day >= d.DATEFROM && day <= d.DATETO;
-}
-
-std::string ssnDigits(long ssn)
-{
-    std::string digits = std::to_string(ssn < 0 ? -ssn : ssn);
-    if (digits.size() < 9)
-        digits.insert(0, 9 - digits.size(), '0');
-    return digits;
 }
 
 } // namespace tespr

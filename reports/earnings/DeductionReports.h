@@ -81,7 +81,4 @@ void eachSelectedEmployee(Session& s, const PRLIMITS& d, bool suffixBounds, cons
 // periods have no range of dates.
 bool inDateRange(const PRLIMITS& d, const PRTRANS& t);
 
-// A Social Security number as nine digits, with the zeros it begins with.
-std::string ssnDigits(long ssn);
-
 } // namespace tespr

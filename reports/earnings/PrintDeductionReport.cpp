@@ -218,7 +218,6 @@ void DeductionReport::titles()
         break;
     default: dateRangeText_ = "Report for Entire Year " + year; break;
     }
-    dateRangeText_ = cutTo(dateRangeText_, 50);
 }
 
 void DeductionReport::parameterLines()
