@@ -248,7 +248,7 @@ void run(Session& s)
              {{"Entire Year", "0"}, {"1st Quarter", "1"}, {"2nd Quarter", "2"}, {"3rd Quarter", "3"},
               {"4th Quarter", "4"}, {"Range of Pay Period End Dates", "5"}, {"Range of Check Dates", "6"}});
     f.prompt("Year", "?YearPrompt");
-    f.entry("?PRLIM:W2YEAR", PRLIM.W2YEAR, "@n4");
+    f.entry("?PRLIM:W2YEAR", PRLIM.W2YEAR, "@n_4");
     f.prompt("From", "?DateFromPrompt");
     f.entry("?PRLIM:DATEFROM", PRLIM.DATEFROM, "@d1b");
     calendarButton(f, "?PRLIM:DATEFROM");

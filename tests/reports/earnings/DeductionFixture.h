@@ -83,6 +83,15 @@ struct DeductionCompany : PostedClerk {
             return std::nullopt;
         return static_cast<PRLIMITS&>(a);
     }
+    // The family's definitions (the posted company keeps others' too), by id.
+    std::vector<ULong> familyDefinitions()
+    {
+        std::vector<ULong> out;
+        for (auto& d : walk(s, PRLIM::KEYLIMITID))
+            if (clip(d.Report.view()) == kDeductionFamily)
+                out.push_back(d.LimitID);
+        return out;
+    }
     // The numbers of the definition's rows of one list kind, in key order.
     std::vector<long> listOf(ULong id, const char* kind)
     {
