@@ -21,6 +21,7 @@ import { paperScenario } from "./paper_scenario.mjs";
 import { paychecksScenario } from "./paychecks_scenario.mjs";
 import { designerScenario } from "./designer_scenario.mjs";
 import { reportsScenario } from "./reports_scenario.mjs";
+import { deductionReportScenario } from "./deduction_report_scenario.mjs";
 import { importsScenario } from "./imports_scenario.mjs";
 import { paychexScenario } from "./paychex_scenario.mjs";
 import { payPeriodScenario } from "./payperiod_scenario.mjs";
@@ -109,7 +110,7 @@ try {
     const only = process.env.TESPR_SCENARIOS;
     for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
                             paychecksScenario, designerScenario, importsScenario, paychexScenario, reportsScenario,
-                            payPeriodScenario, sessionEndScenario]) {
+                            deductionReportScenario, payPeriodScenario, sessionEndScenario]) {
       if (only && !scenario.name.includes(only)) continue;
       const t = tester(browser, address, scenario.name);
       try {
