@@ -165,8 +165,19 @@ void run(Session& s)
     f.button("?CALLLOOKUP:W2Filename", "...", [&] {
         if (auto chosen = chooseFile(s, {.title = "Select a Filename", .fileName = clip(PRLIM.W2Filename.view()),
                                          .filter = "Text Files|*.txt;*.csv|All Files|*.*", .save = true,
-                                         .keepFolder = true}))
-            PRLIM.W2Filename = cutTo(*chosen, 60);
+                                         .keepFolder = true})) {
+            // A name cut short would send the export elsewhere.
+            if (utf8Length(*chosen) > PRLIM.W2Filename.capacity) {
+                message(s, "The file name " + *chosen + " is longer than the 60 characters the definition keeps.",
+                        "Select a Filename", Icon::Exclamation);
+                return;
+            }
+            PRLIM.W2Filename = *chosen;
+        }
+    });
+    f.onKey(Key::F2, [&w, &f] {
+        if (w.focus() == "?PRLIM:W2Filename")
+            f.press("?CALLLOOKUP:W2Filename");
     });
     f.prompt("Plan Number", "?PlanPrompt");
     f.entry("?PRLIM:JobFrom", PRLIM.JobFrom);
