@@ -11,6 +11,7 @@
 #include "platform/window/Window.h"
 #include "platform/data/Records.h"
 #include "suite/tesdata/NETUSER.h"
+#include "suite/tesdata/USERFILE.h"
 
 struct tespr_session {
     tespr::Session session;
@@ -58,6 +59,11 @@ int tespr::openHostSession(Session& session, const char* companyFolder)
 
 int tespr::signOnUser(Session& session)
 {
+    // The right to see executives' payroll is the user's, as the suite's users file grants it; a user
+    // without a row there has none.
+    Alias<USERFILE> user(session);
+    user.USERID = session.USERID;
+    userRights(session).EXECPR = get(user, USR::KEYUSERID) == err::None && user.ViewExecutivePayroll == 1;
     Alias<NETUSER> net(session);
     net.UserID = session.USERID;
     net.CompanyID = session.COMPANYID;

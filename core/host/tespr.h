@@ -48,9 +48,10 @@ void registerSiblingProcedures(ExportTable& table);
    the PDF reports installed, the company in company_folder opened (created when missing) and made the
    current folder. Answers the open's status (0 when open). */
 int openHostSession(Session& session, const char* company_folder);
-/* The suite's log-on of the session's user (USERID) to its company (COMPANYID): the user's row among the
-   users logged on, which the posting and the batch in-use warnings read, made when missing. Answers the
-   write's status (0 when the row is there). */
+/* The suite's log-on of the session's user (USERID) to its company (COMPANYID): the user's rights from the
+   users file (EXECPR: may see executives' payroll), and the user's row among the users logged on, which
+   the posting and the batch in-use warnings read, made when missing. Answers the write's status (0 when
+   the row is there). */
 int signOnUser(Session& session);
 } // namespace tespr
 #endif

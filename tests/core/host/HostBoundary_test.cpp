@@ -8,6 +8,8 @@
 
 #include "core/library/Library.h"
 #include "platform/runtime/Halt.h"
+#include "platform/session/testing/TestCompany.h"
+#include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace fs = std::filesystem;
@@ -122,4 +124,23 @@ TEST_F(HostBoundaryTest, AnythingAProcedureThrowsReachesTheHostAsAFailureThatSay
     }
     // The session goes on serving calls.
     EXPECT_EQ(call("TESPR:KILL@F", {}), TESPR_OK);
+}
+
+// The right to see executives' payroll comes with the user's sign-on, from the users file; signing on as
+// another user takes the earlier user's right away.
+TEST(SignOn, TheUserGetsTheExecutivePayrollRightTheUsersFileGrants)
+{
+    tespr::TestCompany c;
+    c.add(tespr::USERFILE{.USERID = "EXE", .ViewExecutivePayroll = 1});
+    c.add(tespr::USERFILE{.USERID = "CLK", .ViewExecutivePayroll = 0});
+    tespr::Session& s = c.session();
+    struct Case {
+        const char* user;
+        int right;
+    };
+    for (auto [user, right] : {Case{"EXE", 1}, Case{"CLK", 0}, Case{"EXE", 1}, Case{"NOBODY", 0}}) {
+        s.USERID = user;
+        ASSERT_EQ(tespr::signOnUser(s), 0) << user;
+        EXPECT_EQ(tespr::userRights(s).EXECPR, right) << user;
+    }
 }
