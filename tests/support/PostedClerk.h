@@ -24,12 +24,13 @@
 namespace tespr::testing::posted {
 
 struct PostedClerk {
-    TestCompany company{copyOfPostedCompany()};
+    TestCompany company;
     Session& s = company.session();
     ScriptUi ui;
     std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
 
-    PostedClerk()
+    // On a copy of the posted company, or of a company made from it (the reporting company).
+    explicit PostedClerk(std::filesystem::path copy = copyOfPostedCompany()) : company(std::move(copy))
     {
         static const bool registered = (registerExports(), true);
         (void)registered;

@@ -1,4 +1,5 @@
-// The deduction family's company: a copy of the posted company (tests/support/PostedCompany.h) with clerk DEM,
+// The deduction family's company: a copy of the reporting company (tests/support/ReportingCompany.h: the
+// posted company with an executive and the void of the carpenter's handwritten check) with clerk DEM,
 // who may see pay amounts, a recording printer and the pages' PDF writer; deduction definitions made as the
 // form stores them; and what the tests check against: sums of the posted rows made here in SQL, files read
 // back by Python's csv module, PDFs by qpdf and pdftotext.
@@ -22,10 +23,12 @@
 #include "suite/tesdata/PRLIMITS.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/support/PostedClerk.h"
+#include "tests/support/ReportingCompany.h"
 
 namespace tespr::deductiontests {
 
 using namespace testing::posted;
+using testing::reporting::executive;
 using Rows = std::vector<std::vector<std::string>>;
 
 // The posted company's deductions: union dues (Percent of Gross), the 401(k) plan (box 12 "D", matched) and
@@ -37,7 +40,7 @@ inline constexpr UShort unionTable = 1;
 struct DeductionCompany : PostedClerk {
     TestCompany& c = company;
 
-    DeductionCompany()
+    DeductionCompany() : PostedClerk(testing::reporting::copyOfReportingCompany())
     {
         report::reportState(s).pdfWriter = [](Session&, const report::Report&, const std::vector<std::string>& files,
                                               const report::PdfRequest& want) -> std::optional<std::string> {

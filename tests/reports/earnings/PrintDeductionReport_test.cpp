@@ -102,6 +102,8 @@ TEST_F(ReportTest, EachEmployeesFiguresAreTheSumsOfHisPostedChecks)
          "Deduction Report - Union Dues"},
     };
     const std::string from = day(2025, 1, 1), to = day(2025, 1, 31);
+    // The carpenter's handwritten check of the range was voided: the reversal is among her checks.
+    ASSERT_EQ(sql("SELECT COUNT(*) * 100 FROM PRTRANS WHERE EmployeeID = 101 AND Voided <> 0"), Decimal(2));
     // The carpenter's checks carry two or three of the combined deductions each: hours counted once a
     // deduction row would come out larger than once a check.
     ASSERT_GT(sql("SELECT COUNT(*) * 100 FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID WHERE t.EmployeeID = 101"),
@@ -163,6 +165,16 @@ TEST_F(ReportTest, EachEmployeesFiguresAreTheSumsOfHisPostedChecks)
             EXPECT_EQ(line[1], "000-00-0000");
             EXPECT_EQ(line[3], trim(format(employeeRow(s, e).HireDate, "@d1b")));
             gross += g, qualifying += q, deducted += amount, match += matched, hours += h;
+        }
+        // The void of the carpenter's handwritten check: the check and its reversal together add nothing, so
+        // her figures are those of her other checks.
+        if (r.employees.count("Alvarez, Rosa")) {
+            const auto& rosa = r.employees.at("Alvarez, Rosa");
+            const std::string kept = checksIn(carpenter, field, from, to) + " AND t.Voided = 0";
+            EXPECT_EQ(rosa[k.qualifying ? 6 : 5], money(sql("SELECT SUM(t.GrossPay) " + kept)));
+            EXPECT_EQ(rosa[k.qualifying ? 7 : 6],
+                      money(sql("SELECT COALESCE(SUM(d.AMOUNT), 0) FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID "
+                                "WHERE d.DedNumber IN (" + list + ") AND " + kept.substr(kept.find("t.EmployeeID")))));
         }
         std::vector<std::string> totals(5, "");
         if (k.qualifying)
@@ -233,8 +245,7 @@ TEST_F(ReportTest, TheYearsAndQuartersFiguresComeFromThePerYearRecords)
 
 TEST_F(ReportTest, TheDefinitionsSelectionsChooseTheEmployeesAndSaySoInTheParameterLines)
 {
-    // The manager is made an executive and the laborer given a note (master data, not posted pay).
-    changeEmployee(manager, [](PREMP& e) { e.Executive = 1; });
+    // The laborer is given a note (master data, not posted pay).
     changeEmployee(laborer, [](PREMP& e) { e.UD2 = "Crew B, second shift, hill"; });
     struct Case {
         const char* name;
@@ -244,13 +255,15 @@ TEST_F(ReportTest, TheDefinitionsSelectionsChooseTheEmployeesAndSaySoInTheParame
         std::vector<std::string> listed;
         std::vector<std::string> parameters;
     } cases[] = {
-        {"executives left out for a clerk without the right", 0, {}, {}, {"Alvarez, Rosa", "Haddad, Omar", "Park, June"},
+        {"executives left out for a clerk without the right", 0, {}, {},
+         {"Alvarez, Rosa", "Haddad, Omar", "Park, June", "Whitfield, Dana"},
          {"Payroll > Reports > Deduction Report", "Report Title: Plan deductions", "Includes Inactive Employees",
           "Executive Payroll Records Excluded"}},
-        {"executives in for a clerk with the right", 1, {}, {}, {"Alvarez, Rosa", "Haddad, Omar", "Park, June", "Whitfield, Dana"},
+        {"executives in for a clerk with the right", 1, {}, {},
+         {"Alvarez, Rosa", "Haddad, Omar", "Okafor, Helen", "Park, June", "Whitfield, Dana"},
          {"Payroll > Reports > Deduction Report", "Report Title: Plan deductions", "Includes Inactive Employees"}},
         {"executives out when the definition leaves them out", 1, {}, [](PRLIMITS& d) { d.OTHERINCOME = 0; },
-         {"Alvarez, Rosa", "Haddad, Omar", "Park, June"},
+         {"Alvarez, Rosa", "Haddad, Omar", "Park, June", "Whitfield, Dana"},
          {"Payroll > Reports > Deduction Report", "Report Title: Plan deductions", "Includes Inactive Employees"}},
         {"an employee list", 1,
          [](DeductionCompany& k, ULong id) {
@@ -270,7 +283,7 @@ TEST_F(ReportTest, TheDefinitionsSelectionsChooseTheEmployeesAndSaySoInTheParame
           "Employees: Alvarez, Rosa to Whitfield, Dana"}},
         {"a range of names whose last employee is gone runs to the end", 1, {},
          [](PRLIMITS& d) { d.SELECTEDEMPLOYEES = 1, d.EMPLOYEEFROM = laborer, d.EMPLOYEETO = 999; },
-         {"Haddad, Omar", "Park, June", "Whitfield, Dana"}, {}},
+         {"Haddad, Omar", "Okafor, Helen", "Park, June", "Whitfield, Dana"}, {}},
         {"a user field selection", 1,
          [](DeductionCompany& k, ULong id) { k.member(id, "PREmpUD", 2, "Crew B, second shift, hill"); }, {},
          {"Haddad, Omar"}, {}},
@@ -312,6 +325,7 @@ TEST_F(ReportTest, TheDefinitionsSelectionsChooseTheEmployeesAndSaySoInTheParame
 TEST_F(ReportTest, ThePrintedPageAndItsPdf)
 {
     const ULong landscape = definition(CombinedDeductions, {plan401k, unionDues}, [](PRLIMITS& d) {
+        d.LOCALTAX = 1;     // the four employees this clerk may see, and the totals
         d.ORIENTATION = "L";
         d.COLORBARS = 1;
         d.BarColor = kLightGreenBars;
@@ -328,7 +342,7 @@ TEST_F(ReportTest, ThePrintedPageAndItsPdf)
     for (const auto& item : page.items)
         if (const auto* box = std::get_if<report::BoxItem>(&item); box && box->fill == report::Color::fromRef(kLightGreenBars))
             ++barred;
-    EXPECT_EQ(barred, 3) << "three employees on the bars, the totals after them not";
+    EXPECT_EQ(barred, 3) << "the first three employees on the bars, the fourth and the totals not";
     EXPECT_NE(page.findText("Deduction Report - Combined Deductions"), nullptr);
     EXPECT_NE(page.findText("Executive Payroll Records Excluded"), nullptr);
 

@@ -106,7 +106,8 @@ TEST_F(K401Export, TheFileHoldsEachEmployeesYearAndPeriodFromThePostedChecks)
         ASSERT_EQ(text.find("\r\n"), 903u) << "the header line of the layout";
 
         const Rows rows = csvRows(file.string(), ',');
-        ASSERT_EQ(rows.size(), 3u) << "the header and the two employees with hours; the salaried manager has none";
+        ASSERT_EQ(rows.size(), 3u) << "the header and the two employees with hours; the salaried manager and the "
+                                      "executive have none";
         EXPECT_EQ(rows[0], kHeader);
         for (const auto& r : rows)
             EXPECT_EQ(r.size(), 42u);
@@ -159,6 +160,17 @@ TEST_F(K401Export, TheFileHoldsEachEmployeesYearAndPeriodFromThePostedChecks)
             EXPECT_EQ(r[RothAmount - 1], "0.00");
             EXPECT_EQ(r[Rate401k - 1], e == carpenter ? k.rate : "");
         }
+    }
+    // The voided handwritten check and its reversal add nothing: the carpenter's year is that of her other
+    // checks, and so are her repayments of the loan (union dues were taken on the voided check).
+    {
+        const auto rosa = csvRows(file.string(), ',').at(1);
+        const std::string kept = " FROM PRTRANS t WHERE t.EmployeeID = 101 AND t.Voided = 0";
+        EXPECT_EQ(rosa[YtdHours - 1], money(sql("SELECT SUM(t.RegHours + t.OvtHours + t.PremiumHours)" + kept)));
+        EXPECT_EQ(rosa[Loan - 1], money(sql("SELECT SUM(d.AMOUNT) FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID "
+                                            "WHERE t.EmployeeID = 101 AND t.Voided = 0 AND d.DedNumber = 1")));
+        EXPECT_NE(sql("SELECT SUM(d.AMOUNT) FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID WHERE t.Voided <> 0 "
+                      "AND t.GrossPay > 0 AND d.DedNumber = 1"), Decimal());
     }
     // The figures were not empty: the carpenter deferred, was matched, and her fringes went to the table.
     EXPECT_GT(sql("SELECT SUM(MatchAmount) FROM PRTDED WHERE DedNumber = 2"), Decimal());
