@@ -1,10 +1,12 @@
-// The employees and checks a deduction definition selects, shared by the 401(k) export file and the
-// deduction report.
+// The employees and checks a deduction definition selects, and who may see them, shared by the 401(k) export
+// file and the deduction report.
 #include "reports/earnings/DeductionReports.h"
 
 #include "core/definitions/Definitions.h"
+#include "core/library/Library.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRTRANS.h"
@@ -87,6 +89,16 @@ void eachSelectedEmployee(Session& s, const PRLIMITS& d, bool suffixBounds, cons
         if (kept())
             f(PRE);
     }
+}
+
+bool maySeeDeductionFigures(Session& s)
+{
+    if (mayViewPayAmounts(s))
+        return true;
+    message(s, "User " + clip(s.USERID) + " is not allowed to view employee wage information.", "Insufficient Access",
+            Icon::Exclamation);
+    s.GLOBALRESPONSE = RequestCancelled;
+    return false;
 }
 
 bool inDateRange(const PRLIMITS& d, const PRTRANS& t)

@@ -77,6 +77,10 @@ struct PlanRow {
 // first and middle names are in whatever their suffix.
 void eachSelectedEmployee(Session& s, const PRLIMITS& d, bool suffixBounds, const std::function<void(const PREMP&)>& f);
 
+// Whether the session's user may see the pay, deductions and Social Security numbers the family's reports
+// show; a user who may not is told so.
+bool maySeeDeductionFigures(Session& s);
+
 // Whether a posted check is in the definition's range of dates (PeriodEndRange, CheckDateRange); the other
 // periods have no range of dates.
 bool inDateRange(const PRLIMITS& d, const PRTRANS& t);

@@ -42,6 +42,25 @@ using report::ReportFrame;
 
 constexpr int kLine = 167;
 
+// The report's columns from left to right, with their two caption rows: name, SSN, three dates, qualifying
+// and gross wages, the employee's deduction, the employer's match, hours and the note.
+struct Column {
+    int x, width;
+    const char* top;
+    const char* bottom;
+    Align align = Align::Left;
+};
+enum { Name, Ssn, Birth, Hire, Termination, Qualifying, Gross, Deducted, Matched, Hours, Note };
+constexpr Column kColumns[] = {
+    {0, 1420, "", "Employee Name"},           {1450, 600, "", "SSN"},
+    {2070, 480, "", "Birth Date"},            {2570, 480, "", "Hire Date"},
+    {3070, 480, "Termination", "Date"},       {3570, 690, "Qualifying", "Wages", Align::Right},
+    {4290, 690, "Gross", "Wages", Align::Right}, {5010, 690, "Employee", "Deduction", Align::Right},
+    {5730, 690, "Employer", "Match", Align::Right}, {6450, 500, "Hours", "Worked", Align::Right},
+    {7020, 980, "", "Notes"},
+};
+Rect at(int column, int y) { return Rect{kColumns[column].x, y, kColumns[column].width, kLine}; }
+
 std::string exportAmount(const Decimal& v) { return trim(format(v, "@n-19.2")); }
 std::string exportDate(Date d) { return trim(format(d, "@d1b")); }
 std::string ssnShown(const std::string& digits)
@@ -396,13 +415,15 @@ void DeductionReport::exportHeadings(ReportFrame& f)
     f.exportLine({clip(title_)});
     f.exportLine({clip(dateRangeText_), "", clip(included_)});
     f.exportLine({});
-    std::vector<std::string> first{"", "", "", "", "Termination"}, second{"Employee Name", "SSN", "Birth Date", "Hire Date", "Date"};
-    if (qualifying()) {
-        first.emplace_back("Qualifying");
-        second.emplace_back("Wages");
+    // The caption rows without the qualifying wages when they are not computed; the first ends at the hours.
+    std::vector<std::string> first, second;
+    for (int c = Name; c <= Note; ++c) {
+        if (c == Qualifying && !qualifying())
+            continue;
+        if (c != Note)
+            first.emplace_back(kColumns[c].top);
+        second.emplace_back(kColumns[c].bottom);
     }
-    first.insert(first.end(), {"Gross", "Employee", "Employer", "Hours"});
-    second.insert(second.end(), {"Wages", "Deduction", "Match", "Worked", "Notes"});
     f.exportLine(first);
     f.exportLine(second);
 }
@@ -440,14 +461,6 @@ void DeductionReport::print(ReportFrame& f)
 
 void DeductionReport::buildBands()
 {
-    // The columns: name, SSN, three dates, four amounts, hours, note.
-    struct Col {
-        int x, width;
-    };
-    constexpr Col name{0, 1420}, ssn{1450, 600}, birth{2070, 480}, hire{2570, 480}, term{3070, 480},
-        qual{3570, 690}, gross{4290, 690}, deducted{5010, 690}, match{5730, 690}, hours{6450, 500}, note{7020, 980};
-    auto at = [](Col c, int y) { return Rect{c.x, y, c.width, kLine}; };
-
     auto& header = r_.addBand("HEADER", BandKind::PageHeader, 1300);
     header.box(Rect{0, 0, 8000, 1290}, std::nullopt, false).name = "?HEADERSHADING";
     header.text("?COMPANYNAME", Rect{0, 20, 5500, 250}, [this] { return companyName_; }).font.size = 12;
@@ -458,45 +471,35 @@ void DeductionReport::buildBands()
     header.text("?DATERANGEINDICATOR", Rect{0, 570, 5500, kLine}, [this] { return dateRangeText_; });
     header.text("?MULTIPLEDEDUCTIONINDICATOR", Rect{0, 570 + kLine, 8000, 2 * kLine}, [this] { return included_; }).fit = true;
     const int first = 570 + 3 * kLine, second = first + kLine;
-    header.text("Caption:Termination", at(term, first), std::string("Termination"));
-    header.text("?QUALIFYINGPROMPT", at(qual, first), std::string("Qualifying"), Align::Right);
-    header.text("Caption:Gross", at(gross, first), std::string("Gross"), Align::Right);
-    header.text("Caption:Employee", at(deducted, first), std::string("Employee"), Align::Right);
-    header.text("Caption:Employer", at(match, first), std::string("Employer"), Align::Right);
-    header.text("Caption:Hours", at(hours, first), std::string("Hours"), Align::Right);
-    header.text("Caption:Name", at(name, second), std::string("Employee Name"));
-    header.text("Caption:SSN", at(ssn, second), std::string("SSN"));
-    header.text("Caption:Birth", at(birth, second), std::string("Birth Date"));
-    header.text("Caption:Hire", at(hire, second), std::string("Hire Date"));
-    header.text("Caption:Date", at(term, second), std::string("Date"));
-    header.text("?QUALIFYINGPROMPT:2", at(qual, second), std::string("Wages"), Align::Right);
-    header.text("Caption:Wages", at(gross, second), std::string("Wages"), Align::Right);
-    header.text("Caption:Deduction", at(deducted, second), std::string("Deduction"), Align::Right);
-    header.text("Caption:Match", at(match, second), std::string("Match"), Align::Right);
-    header.text("Caption:Worked", at(hours, second), std::string("Worked"), Align::Right);
-    header.text("Caption:Notes", at(note, second), std::string("Notes"));
+    for (int c = Name; c <= Note; ++c) {
+        const Column& k = kColumns[c];
+        const std::string named = c == Qualifying ? "?QUALIFYINGPROMPT" : "Caption:" + std::to_string(c);
+        if (*k.top)
+            header.text(named, at(c, first), std::string(k.top), k.align);
+        header.text(named + ":2", at(c, second), std::string(k.bottom), k.align);
+    }
     header.line(0, second + kLine + 30, 8000, second + kLine + 30);
 
     auto& detail = r_.addBand("DETAIL", BandKind::Detail, kLine);
-    detail.text("?PQ:EMPLOYEENAME", at(name, 0), row_.PQEMPLOYEENAME, "@s50");
-    detail.text("?PQ:SSN", at(ssn, 0), [this] { return ssnShown(row_.PQSSN); });
-    detail.text("?PQ:BIRTHDATE", at(birth, 0), row_.PQBIRTHDATE, "@d1b");
-    detail.text("?PQ:HIREDATE", at(hire, 0), row_.PQHIREDATE, "@d1b");
-    detail.text("?PQ:TERMINATIONDATE", at(term, 0), row_.PQTERMINATIONDATE, "@d1b");
-    detail.text("?PQ:QUALIFYINGWAGES", at(qual, 0), row_.PQQUALIFYINGWAGES, "@n14.2b", Align::Right);
-    detail.text("?PQ:GROSSWAGES", at(gross, 0), row_.PQGROSSWAGES, "@n14.2b", Align::Right);
-    detail.text("?PQ:EMPLOYEECONTRIBUTION", at(deducted, 0), row_.PQEMPLOYEECONTRIBUTION, "@n14.2b", Align::Right);
-    detail.text("?PQ:EMPLOYERMATCH", at(match, 0), row_.PQEMPLOYERMATCH, "@n14.2b", Align::Right);
-    detail.text("?PQ:HOURS", at(hours, 0), row_.PQHOURS, "@n11.2b", Align::Right);
-    detail.text("?PQ:NOTE", at(note, 0), row_.PQNOTE, "@s20");
+    detail.text("?PQ:EMPLOYEENAME", at(Name, 0), row_.PQEMPLOYEENAME, "@s50");
+    detail.text("?PQ:SSN", at(Ssn, 0), [this] { return ssnShown(row_.PQSSN); });
+    detail.text("?PQ:BIRTHDATE", at(Birth, 0), row_.PQBIRTHDATE, "@d1b");
+    detail.text("?PQ:HIREDATE", at(Hire, 0), row_.PQHIREDATE, "@d1b");
+    detail.text("?PQ:TERMINATIONDATE", at(Termination, 0), row_.PQTERMINATIONDATE, "@d1b");
+    detail.text("?PQ:QUALIFYINGWAGES", at(Qualifying, 0), row_.PQQUALIFYINGWAGES, "@n14.2b", Align::Right);
+    detail.text("?PQ:GROSSWAGES", at(Gross, 0), row_.PQGROSSWAGES, "@n14.2b", Align::Right);
+    detail.text("?PQ:EMPLOYEECONTRIBUTION", at(Deducted, 0), row_.PQEMPLOYEECONTRIBUTION, "@n14.2b", Align::Right);
+    detail.text("?PQ:EMPLOYERMATCH", at(Matched, 0), row_.PQEMPLOYERMATCH, "@n14.2b", Align::Right);
+    detail.text("?PQ:HOURS", at(Hours, 0), row_.PQHOURS, "@n11.2b", Align::Right);
+    detail.text("?PQ:NOTE", at(Note, 0), row_.PQNOTE, "@s20");
 
     auto& totals = r_.addBand("TOTALS", BandKind::Detail, 60 + kLine + 20);
-    totals.line(qual.x, 30, hours.x + hours.width, 30);
-    totals.text("?LOC:TOTALQUALIFYINGWAGES", at(qual, 60), TOTALQUALIFYINGWAGES, "@n14.2", Align::Right);
-    totals.text("?LOC:TOTALGROSSWAGES", at(gross, 60), TOTALGROSSWAGES, "@n14.2", Align::Right);
-    totals.text("?LOC:TOTALDEDUCTION", at(deducted, 60), TOTALDEDUCTION, "@n14.2", Align::Right);
-    totals.text("?LOC:TOTALMATCH", at(match, 60), TOTALMATCH, "@n14.2", Align::Right);
-    totals.text("?LOC:TOTALHOURS", at(hours, 60), TOTALHOURS, "@n11.2", Align::Right);
+    totals.line(kColumns[Qualifying].x, 30, kColumns[Hours].x + kColumns[Hours].width, 30);
+    totals.text("?LOC:TOTALQUALIFYINGWAGES", at(Qualifying, 60), TOTALQUALIFYINGWAGES, "@n14.2", Align::Right);
+    totals.text("?LOC:TOTALGROSSWAGES", at(Gross, 60), TOTALGROSSWAGES, "@n14.2", Align::Right);
+    totals.text("?LOC:TOTALDEDUCTION", at(Deducted, 60), TOTALDEDUCTION, "@n14.2", Align::Right);
+    totals.text("?LOC:TOTALMATCH", at(Matched, 60), TOTALMATCH, "@n14.2", Align::Right);
+    totals.text("?LOC:TOTALHOURS", at(Hours, 60), TOTALHOURS, "@n11.2", Align::Right);
 
     // The page number, the parameter lines in three columns of four, the site's footer message.
     auto& footer = r_.addBand("FOOTER", BandKind::PageFooter, 6 * kLine + 40);
@@ -514,14 +517,8 @@ void DeductionReport::buildBands()
 
 void PrintDeductionReport(Session& s)
 {
-    // Pay and Social Security numbers are for clerks who may see pay amounts.
-    if (!mayViewPayAmounts(s)) {
-        message(s, "User " + clip(s.USERID) + " is not allowed to view employee wage information.",
-                "Insufficient Access", Icon::Exclamation);
-        s.GLOBALRESPONSE = RequestCancelled;
-        return;
-    }
-    deductionreport::DeductionReport(s).run();
+    if (maySeeDeductionFigures(s))
+        deductionreport::DeductionReport(s).run();
 }
 
 } // namespace tespr

@@ -33,18 +33,40 @@ struct Deduction {
     std::string description;
 };
 
+long whole(const Decimal& d) { return long(d.toInt()); }
+
+// The description of the row a number names (blank for 0 or a number not on file).
+template <class R, class D>
+std::string described(Session& s, UShort R::*code, KeyRef<R> key, D R::*description, long number)
+{
+    Alias<R> row(s);
+    row.*code = static_cast<UShort>(number);
+    return number > 0 && get(row, key) == err::None ? clip((row.*description).view()) : std::string();
+}
 std::string deductionDescription(Session& s, long number)
 {
-    Alias<PRDED> d(s);
-    d.DEDNUMBER = static_cast<UShort>(number);
-    return number > 0 && get(d, PRD::KEYDEDNUMBER) == err::None ? clip(d.DESCRIPTION.view()) : std::string();
+    return described(s, &PRDED::DEDNUMBER, PRD::KEYDEDNUMBER, &PRDED::DESCRIPTION, number);
 }
 
-std::string tableDescription(Session& s, long table)
+// A number of another file kept in a decimal field of the definition: its picker opens on it, leaving the
+// field with a number not on file opens the picker, and its row's description shows beside it.
+template <class R, class D>
+Lookup numberLookup(Session& s, std::string use, Dec<15, 2>& field, UShort R::*code, KeyRef<R> key, D R::*description,
+                    std::string picker, std::string& shown)
 {
-    Alias<PRUNTABL> t(s);
-    t.TABLEID = static_cast<UShort>(table);
-    return table > 0 && get(t, PRUT::KEYTABLEID) == err::None ? clip(t.Description.view()) : std::string();
+    Lookup l = pickerLookup(
+        use,
+        [&field, code, picker](Session& x) {
+            x.buffer<R>().*code = static_cast<UShort>(whole(field));
+            callProcedure(x, picker);
+        },
+        [&field, key](Session& x) { return whole(field) == 0 || exists(x, key, static_cast<UShort>(whole(field))); },
+        [&field, code](Session& x) { field = Decimal(static_cast<long long>(x.buffer<R>().*code)); });
+    l.button = "?CALLLOOKUP:" + use.substr(use.find(':') + 1);
+    l.describe = [&s, &field, code, key, description, &shown] {
+        return shown = described(s, code, key, description, whole(field));
+    };
+    return l;
 }
 
 // An employee as the name range shows him: last name, ", ", first name, " ", middle name.
@@ -65,8 +87,6 @@ std::vector<std::string> noteFields(Session& s)
         out.push_back(cutTo(clip(prompt->view()), 20));
     return out;
 }
-
-long whole(const Decimal& d) { return long(d.toInt()); }
 
 void run(Session& s)
 {
@@ -91,23 +111,10 @@ void run(Session& s)
     f.prompt("Report for Deduction", "?DeductionPrompt");
     f.entry("?PRLIM:REFTO", PRLIM.REFTO, "@n_5");
     f.text("?DeductionDescription", deductionDesc);
-    {
-        Lookup l = pickerLookup(
-            "?PRLIM:REFTO",
-            [&PRLIM](Session& s) {
-                s.buffer<PRDED>().DEDNUMBER = static_cast<UShort>(whole(PRLIM.REFTO));
-                callProcedure(s, "BROWSEPRDED@F");
-            },
-            [&PRLIM](Session& s) {
-                const long n = whole(PRLIM.REFTO);
-                return n == 0 || exists(s, PRD::KEYDEDNUMBER, static_cast<UShort>(n));
-            },
-            [&PRLIM](Session& s) { PRLIM.REFTO = Decimal(static_cast<long long>(s.buffer<PRDED>().DEDNUMBER)); });
-        l.button = "?CALLLOOKUP:REFTO";
-        l.description = "?DeductionDescription";
-        l.describe = [&] { return deductionDesc = deductionDescription(s, whole(PRLIM.REFTO)); };
-        f.lookup(std::move(l));
-    }
+    Lookup deduction = numberLookup(s, "?PRLIM:REFTO", PRLIM.REFTO, &PRDED::DEDNUMBER, PRD::KEYDEDNUMBER,
+                                    &PRDED::DESCRIPTION, "BROWSEPRDED@F", deductionDesc);
+    deduction.description = "?DeductionDescription";
+    f.lookup(std::move(deduction));
 
     // The deductions of a combined report, in number order, each once.
     ListRows list(f, "?DeductionList", {{.header = "Deduction", .picture = "@n3"}, {.header = "Description"}});
@@ -143,23 +150,10 @@ void run(Session& s)
     f.prompt("Non Participant Fringe Table", "?FringePrompt");
     f.entry("?PRLIM:REFFROM", PRLIM.REFFROM, "@n_5");
     f.text("?FringeDescription", tableDesc);
-    {
-        Lookup l = pickerLookup(
-            "?PRLIM:REFFROM",
-            [&PRLIM](Session& s) {
-                s.buffer<PRUNTABL>().TABLEID = static_cast<UShort>(whole(PRLIM.REFFROM));
-                callProcedure(s, "BROWSEPRUNTABL@F");
-            },
-            [&PRLIM](Session& s) {
-                const long n = whole(PRLIM.REFFROM);
-                return n == 0 || exists(s, PRUT::KEYTABLEID, static_cast<UShort>(n));
-            },
-            [&PRLIM](Session& s) { PRLIM.REFFROM = Decimal(static_cast<long long>(s.buffer<PRUNTABL>().TABLEID)); });
-        l.button = "?CALLLOOKUP:REFFROM";
-        l.description = "?FringeDescription";
-        l.describe = [&] { return tableDesc = tableDescription(s, whole(PRLIM.REFFROM)); };
-        f.lookup(std::move(l));
-    }
+    Lookup table = numberLookup(s, "?PRLIM:REFFROM", PRLIM.REFFROM, &PRUNTABL::TABLEID, PRUT::KEYTABLEID,
+                                &PRUNTABL::Description, "BROWSEPRUNTABL@F", tableDesc);
+    table.description = "?FringeDescription";
+    f.lookup(std::move(table));
     f.prompt("File to be Exported", "?FilePrompt");
     f.entry("?PRLIM:W2Filename", PRLIM.W2Filename);
     f.button("?CALLLOOKUP:W2Filename", "...", [&] {
@@ -315,7 +309,7 @@ void run(Session& s)
             PRLIM.BarColor = kLightGreenBars;
         swatch.colours.background = PRLIM.BarColor > 0 ? PRLIM.BarColor : -1;
         deductionDesc = deductionDescription(s, whole(PRLIM.REFTO));
-        tableDesc = tableDescription(s, whole(PRLIM.REFFROM));
+        tableDesc = described(s, &PRUNTABL::TABLEID, PRUT::KEYTABLEID, &PRUNTABL::Description, whole(PRLIM.REFFROM));
         noteList.select(PRLIM.PRIORYEAR < notes.size() ? PRLIM.PRIORYEAR : 0);
         apply();
     });

@@ -333,13 +333,8 @@ void exportFile(Session& s, const std::string& kept, const std::vector<PlanRow>&
 
 void run(Session& s)
 {
-    // Pay, deferrals and Social Security numbers are for clerks who may see pay amounts.
-    if (!mayViewPayAmounts(s)) {
-        message(s, "User " + clip(s.USERID) + " is not allowed to view employee wage information.",
-                "Insufficient Access", Icon::Exclamation);
-        s.GLOBALRESPONSE = RequestCancelled;
+    if (!maySeeDeductionFigures(s))
         return;
-    }
     Alias<PRLIMITS> d(s);
     d.LimitID = static_cast<ULong>(wholeNumber(clip(s.REPORTFILTER)).value_or(0));
     if (get(d, PRLIM::KEYLIMITID) != err::None)

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,13 +41,7 @@ struct DeductionCompany : PostedClerk {
 
     DeductionCompany() : PostedClerk(testing::reporting::copyOfReportingCompany())
     {
-        report::reportState(s).pdfWriter = [](Session&, const report::Report&, const std::vector<std::string>& files,
-                                              const report::PdfRequest& want) -> std::optional<std::string> {
-            std::vector<report::PageMetafile> pages;
-            for (auto& f : files)
-                pages.push_back(*report::readMetafile(f));
-            return report::writePdf(pages, want.fileName) ? std::optional(want.fileName) : std::nullopt;
-        };
+        report::reportState(s).pdfWriter = pagesAsPdf();
     }
 
     // A definition of the family as its form stores it, with its deductions as its "Deduction" rows.
@@ -130,29 +123,6 @@ struct DeductionCompany : PostedClerk {
         return out;
     }
 
-    // A tab- or comma-separated file as Python's csv module reads it.
-    static Rows csvRows(const std::string& file, char delimiter)
-    {
-        const auto r = runTool({"python3", "-c",
-                                "import csv, sys\n"
-                                "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                                "    for row in csv.reader(f, delimiter=sys.argv[2]):\n"
-                                "        print(len(row), *row, sep='\\x1f')\n",
-                                file, std::string(1, delimiter)});
-        // Each row as its field count and its fields, so that a blank line (no field) and one empty field differ.
-        Rows rows;
-        std::istringstream in(r.out);
-        for (std::string line; std::getline(in, line);) {
-            std::vector<std::string> cells;
-            std::size_t at = 0;
-            for (std::size_t sep; (sep = line.find('\x1f', at)) != std::string::npos; at = sep + 1)
-                cells.push_back(line.substr(at, sep - at));
-            cells.push_back(line.substr(at));
-            cells.erase(cells.begin());
-            rows.push_back(cells);
-        }
-        return rows;
-    }
 };
 
 // An amount as the exports write it: two places, thousands grouped, a leading minus.

@@ -376,5 +376,16 @@ TEST_F(ReportTest, NoDefinitionOrNoEmployeeIsNothingToPreview)
     }
 }
 
+TEST_F(ReportTest, AClerkWhoMayNotSeePayIsRefused)
+{
+    seePay(clerkUser, false);
+    s.REPORTFILTER = std::to_string(definition(SingleDeduction, {plan401k}));
+    ui.expectMessage("Insufficient Access", "User DEM is not allowed to view employee wage information.");
+    PrintDeductionReport(s);
+    ui.done();
+    EXPECT_TRUE(ui.previews.empty());
+    EXPECT_EQ(s.GLOBALRESPONSE, RequestCancelled);
+}
+
 } // namespace
 } // namespace tespr::deductiontests

@@ -240,5 +240,15 @@ TEST_F(K401Export, ReplacingAFileAsksFirstAndAFileThatCannotBeMadeIsToldAndNotOp
     EXPECT_EQ(c.shell().runs.size(), opened + 1);
 }
 
+TEST_F(K401Export, AClerkWhoMayNotSeePayIsRefused)
+{
+    seePay(clerkUser, false);
+    s.REPORTFILTER = std::to_string(exportDefinition());
+    ui.expectMessage("Insufficient Access", "User DEM is not allowed to view employee wage information.");
+    View401kExportFile(s);
+    ui.done();
+    EXPECT_TRUE(ui.windows.empty());
+}
+
 } // namespace
 } // namespace tespr::deductiontests
