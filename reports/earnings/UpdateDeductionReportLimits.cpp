@@ -48,12 +48,17 @@ std::string deductionDescription(Session& s, long number)
     return described(s, &PRDED::DEDNUMBER, PRD::KEYDEDNUMBER, &PRDED::DESCRIPTION, number);
 }
 
-// A number of another file kept in a decimal field of the definition: its picker opens on it, leaving the
-// field with a number not on file opens the picker, and its row's description shows beside it.
+// A number of another file kept in a decimal field of the definition, with its prompt and the description of
+// its row beside it: its picker opens on it, and leaving the field with a number not on file opens the picker.
 template <class R, class D>
-Lookup numberLookup(Session& s, std::string use, Dec<15, 2>& field, UShort R::*code, KeyRef<R> key, D R::*description,
-                    std::string picker, std::string& shown)
+void numberField(DefinitionForm& f, const char* prompt, const std::string& promptUse, const std::string& use,
+                 Dec<15, 2>& field, UShort R::*code, KeyRef<R> key, D R::*description, std::string picker,
+                 const std::string& shownUse, std::string& shown)
 {
+    Session& s = f.session();
+    f.prompt(prompt, promptUse);
+    f.entry(use, field, "@n_5");
+    f.text(shownUse, shown);
     Lookup l = pickerLookup(
         use,
         [&field, code, picker](Session& x) {
@@ -63,10 +68,11 @@ Lookup numberLookup(Session& s, std::string use, Dec<15, 2>& field, UShort R::*c
         [&field, key](Session& x) { return whole(field) == 0 || exists(x, key, static_cast<UShort>(whole(field))); },
         [&field, code](Session& x) { field = Decimal(static_cast<long long>(x.buffer<R>().*code)); });
     l.button = "?CALLLOOKUP:" + use.substr(use.find(':') + 1);
+    l.description = shownUse;
     l.describe = [&s, &field, code, key, description, &shown] {
         return shown = described(s, code, key, description, whole(field));
     };
-    return l;
+    f.lookup(std::move(l));
 }
 
 // An employee as the name range shows him: last name, ", ", first name, " ", middle name.
@@ -108,13 +114,8 @@ void run(Session& s)
               {"Export 401k Audit Information", "2"}});
 
     // The deduction of a single report, or the loan of a 401(k) export.
-    f.prompt("Report for Deduction", "?DeductionPrompt");
-    f.entry("?PRLIM:REFTO", PRLIM.REFTO, "@n_5");
-    f.text("?DeductionDescription", deductionDesc);
-    Lookup deduction = numberLookup(s, "?PRLIM:REFTO", PRLIM.REFTO, &PRDED::DEDNUMBER, PRD::KEYDEDNUMBER,
-                                    &PRDED::DESCRIPTION, "BROWSEPRDED@F", deductionDesc);
-    deduction.description = "?DeductionDescription";
-    f.lookup(std::move(deduction));
+    numberField(f, "Report for Deduction", "?DeductionPrompt", "?PRLIM:REFTO", PRLIM.REFTO, &PRDED::DEDNUMBER,
+                PRD::KEYDEDNUMBER, &PRDED::DESCRIPTION, "BROWSEPRDED@F", "?DeductionDescription", deductionDesc);
 
     // The deductions of a combined report, in number order, each once.
     ListRows list(f, "?DeductionList", {{.header = "Deduction", .picture = "@n3"}, {.header = "Description"}});
@@ -147,13 +148,8 @@ void run(Session& s)
     });
 
     // What only a 401(k) export uses.
-    f.prompt("Non Participant Fringe Table", "?FringePrompt");
-    f.entry("?PRLIM:REFFROM", PRLIM.REFFROM, "@n_5");
-    f.text("?FringeDescription", tableDesc);
-    Lookup table = numberLookup(s, "?PRLIM:REFFROM", PRLIM.REFFROM, &PRUNTABL::TABLEID, PRUT::KEYTABLEID,
-                                &PRUNTABL::Description, "BROWSEPRUNTABL@F", tableDesc);
-    table.description = "?FringeDescription";
-    f.lookup(std::move(table));
+    numberField(f, "Non Participant Fringe Table", "?FringePrompt", "?PRLIM:REFFROM", PRLIM.REFFROM, &PRUNTABL::TABLEID,
+                PRUT::KEYTABLEID, &PRUNTABL::Description, "BROWSEPRUNTABL@F", "?FringeDescription", tableDesc);
     f.prompt("File to be Exported", "?FilePrompt");
     f.entry("?PRLIM:W2Filename", PRLIM.W2Filename);
     f.button("?CALLLOOKUP:W2Filename", "...", [&] {
