@@ -461,8 +461,9 @@ void DeductionReport::print(ReportFrame& f)
 
 void DeductionReport::buildBands()
 {
-    auto& header = r_.addBand("HEADER", BandKind::PageHeader, 1300);
-    header.box(Rect{0, 0, 8000, 1290}, std::nullopt, false).name = "?HEADERSHADING";
+    const int first = 570 + 3 * kLine, second = first + kLine, rule = second + kLine + 30;
+    auto& header = r_.addBand("HEADER", BandKind::PageHeader, rule + 60);
+    header.box(Rect{0, 0, 8000, rule + 50}, std::nullopt, false).name = "?HEADERSHADING";
     header.text("?COMPANYNAME", Rect{0, 20, 5500, 250}, [this] { return companyName_; }).font.size = 12;
     header.text("?REPORTTITLE", Rect{0, 270, 5500, 250}, [this] { return title_; }).font.size = 12;
     header.text("?REPORTRUNDATE", Rect{6500, 20, 1500, kLine}, runDate_, "@d1", Align::Right);
@@ -470,7 +471,6 @@ void DeductionReport::buildBands()
     header.line(0, 540, 8000, 540);
     header.text("?DATERANGEINDICATOR", Rect{0, 570, 5500, kLine}, [this] { return dateRangeText_; });
     header.text("?MULTIPLEDEDUCTIONINDICATOR", Rect{0, 570 + kLine, 8000, 2 * kLine}, [this] { return included_; }).fit = true;
-    const int first = 570 + 3 * kLine, second = first + kLine;
     for (int c = Name; c <= Note; ++c) {
         const Column& k = kColumns[c];
         const std::string named = c == Qualifying ? "?QUALIFYINGPROMPT" : "Caption:" + std::to_string(c);
@@ -478,7 +478,7 @@ void DeductionReport::buildBands()
             header.text(named, at(c, first), std::string(k.top), k.align);
         header.text(named + ":2", at(c, second), std::string(k.bottom), k.align);
     }
-    header.line(0, second + kLine + 30, 8000, second + kLine + 30);
+    header.line(0, rule, 8000, rule);
 
     auto& detail = r_.addBand("DETAIL", BandKind::Detail, kLine);
     detail.text("?PQ:EMPLOYEENAME", at(Name, 0), row_.PQEMPLOYEENAME, "@s50");
