@@ -344,6 +344,14 @@ TEST_F(ReportTest, ThePrintedPageAndItsPdf)
             ++barred;
     EXPECT_EQ(barred, 3) << "the first three employees on the bars, the fourth and the totals not";
     EXPECT_NE(page.findText("Deduction Report - Combined Deductions"), nullptr);
+    // The first line prints below the caption rows, not over them.
+    const auto* caption = page.findText("Employee Name");
+    const report::TextItem* first = nullptr;
+    for (const auto* t : page.texts())
+        if (!first && t->text.starts_with("Alvarez, Rosa"))
+            first = t;
+    ASSERT_TRUE(caption && first);
+    EXPECT_GE(first->y, caption->y + 167);
     EXPECT_NE(page.findText("Executive Payroll Records Excluded"), nullptr);
 
     definitionPrinting(s).PRINTPREVIEW = 1;
