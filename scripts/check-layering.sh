@@ -27,6 +27,7 @@ declare -A public=(
   [app/demo]=Demo.h
   [app/serve]=Server.h
   [core/definitions]=Definitions.h
+  [core/designer]=DesignedReport.h
   [core/host]=tespr.h
   [core/library]=Library.h
   [core/pdfreport]=PdfReport.h

@@ -2,6 +2,7 @@
 
 #include "checks/layouts/Layouts.h"
 #include "core/library/Library.h"
+#include "reports/designer/DesignerReports.h"
 #include "suite/tesmisc/Tesmisc.h"
 
 namespace tespr::serve {
@@ -74,6 +75,10 @@ const std::vector<MenuItem>& menu()
              {"BROWSEPRCHECKREGISTERLIMITS@F", "Payroll Check Register"},
              {"BROWSEAATRIX@F", "Payroll Forms"},
              {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
+             {"PRINTFEDEARNINGSQL@F", "Federal Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTFEDEARNINGSQL@F"); }},
+             {"PRINTSTATEEARNINGSQL@F", "State Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTSTATEEARNINGSQL@F"); }},
+             {"PRINTLOCALEARNINGSQL@F", "Local Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTLOCALEARNINGSQL@F"); }},
+             {"PRINTEARNINGSDETAILQL@F", "Earnings Detail (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTEARNINGSDETAILQL@F"); }},
          }},
     });
     return items;

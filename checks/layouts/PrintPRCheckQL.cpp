@@ -2,14 +2,12 @@
 // print record, the employee and the run's company lines; the print records walked through the form's
 // filter and order; the pages previewed, printed and made into the run's PDF. With an edit action the
 // form designer opens on the check form instead.
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
 #include "checks/layouts/Layouts.h"
 #include "checks/paychecks/Paychecks.h"
+#include "core/designer/DesignedReport.h"
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/report/Designer.h"
@@ -25,7 +23,6 @@
 namespace tespr {
 
 namespace fs = std::filesystem;
-using report::DesignerRuntime;
 
 // Named, so that the layouts built together in one unit keep their own helpers apart.
 namespace designedcheck {
@@ -129,9 +126,9 @@ std::vector<Entry> employeeEntries()
     return e;
 }
 
-const std::vector<Entry>& variableEntries()
+std::vector<Entry> variableEntries()
 {
-    static const std::vector<Entry> e = {
+    std::vector<Entry> e = {
         {"Company Name", "CompanyName", "s50"}, {"Company Address 1", "CompanyAddress1", "s50"},
         {"Company Address 2", "CompanyAddress2", "s50"}, {"Company City", "CompanyCity", "s40"},
         {"Company State", "CompanyState", "s2"}, {"Company Zip", "CompanyZip", "s10"},
@@ -140,129 +137,104 @@ const std::vector<Entry>& variableEntries()
     return e;
 }
 
-// Copies of the bound variables with a record image: current (CB) and previous (PB).
-struct VariableGroup {
-    std::string COMPANYNAME, COMPANYADDRESS1, COMPANYADDRESS2, COMPANYCITY, COMPANYSTATE, COMPANYZIP, COMPANYPHONE;
-    std::uint16_t PREVIOUSRECORD = 0;
-    std::string USERMESSAGE;
-};
+// The entries as the dictionary holds them, pictures with their "@".
+std::vector<DictionaryField> pictured(const std::vector<Entry>& entries)
+{
+    std::vector<DictionaryField> out;
+    for (const Entry& x : entries)
+        out.push_back({x.name, x.caption, "@" + x.picture});
+    return out;
+}
 
-long threadNumber() { return long(::syscall(SYS_gettid)); }
+const FieldDictionary& checkFormDictionary()
+{
+    static const FieldDictionary d{
+        .procedure = kReportType,
+        .files = {{.caption = "'PRCPrint'", .name = "PRCPrint", .kind = 2, .depth = 1, .fields = pictured(printRecordEntries())},
+                  {.caption = "'PREmp'", .name = "PREmp", .kind = 3, .depth = 2, .fields = pictured(employeeEntries())}},
+        .variables = pictured(variableEntries())};
+    return d;
+}
 
-class CheckForm : public DesignerRuntime {
+// The company lines of the check form, from the company's record.
+void companyLines(Session& s, DesignedReport& run)
+{
+    Alias<SYSTEMS> sys(s);
+    setStored(On<SYSTEMS>(sys));
+    if (next(sys) != err::None)
+        clear(sys);
+    run.variable("CompanyName") = clip(sys.COMPANYNAME.view());
+    run.variable("CompanyAddress1") = clip(sys.ADDRESS1.view());
+    run.variable("CompanyAddress2") = clip(sys.Address2.view());
+    run.variable("CompanyCity") = clip(sys.CITY.view());
+    run.variable("CompanyState") = clip(sys.STATE.view());
+    run.variable("CompanyZip") = clip(sys.ZIP.view());
+    run.variable("CompanyPhone") = clip(sys.PHONE.view()).substr(0, 14);
+}
+
+// The print records of the run, each with its employee (whose number stays when the employee is gone).
+DesignedView printJobView(Session& s)
+{
+    DesignedView v(s);
+    v.primary<PRCPRINT>([](Session& s) { return walkPrintJob(s); });
+    v.join<PREMP, PRCPRINT>(PRE::KEYEMPLOYEEID, [](const PRCPRINT& p, PREMP& e) { e.EmployeeID = p.EmployeeID; });
+    return v;
+}
+
+class CheckForm : public DesignedReport {
 public:
-    CheckForm(Session& s) : DesignerRuntime(s), m_(checkModule(s)) {}
+    explicit CheckForm(Session& s)
+        : DesignedReport(s,
+                         {.reportType = kReportType,
+                          .count =
+                              [](Session& s) {
+                                  long long n = 0;
+                                  for ([[maybe_unused]] auto& r : walkPrintJob(s))
+                                      ++n;
+                                  return n;
+                              }},
+                         checkFormDictionary(), printJobView(s)),
+          m_(checkModule(s))
+    {
+    }
 
-    void bindAll();
     bool oneCheckAPage() const;
 
-    VariableGroup live, CB, PB;
-    int answer = 2;
-
 protected:
-    void openView() override;
-    void nextRecord() override;
-    void closeView() override { rows_.clear(); }
-    void saveRecordState() override;
-    void restoreCurrentRecord() override { restore(prcpCurrent_, preCurrent_, CB); }
-    void restorePreviousRecord() override { restore(prcpPrevious_, prePrevious_, PB); }
+    int previewFlag() override { return m_.PREVIEWCHECKS == 1 ? 1 : 0; }
+    std::string pdfFileName() override
+    {
+        return checkPdfName(session(), m_.CHECKPASS == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
+    }
+    bool prepareData() override
+    {
+        callProcedure(session(), "CREATEPRCPRINT@F");
+        return !m_.buildRefused;
+    }
+    void openView() override
+    {
+        jobOrder_.clear();
+        printed_.clear();
+        for (auto& r : walkPrintJob(session()))
+            jobOrder_.push_back(r.RecordID);
+        DesignedReport::openView();
+    }
+    void rowFetched() override
+    {
+        const auto& PRCP = session().buffer<PRCPRINT>();
+        auto& PRE = session().buffer<PREMP>();
+        if (PRE.EmployeeID == 0)
+            PRE.EmployeeID = PRCP.EmployeeID;
+        printed_.push_back(PRCP.RecordID);
+    }
     void previewReport() override;
     // An image named by an expression is the form's own business; only files are loaded.
     bool setImage(const report::FormObject& o) override { return o.value.empty() || o.value[0] != '='; }
 
 private:
-    struct Row {
-        std::string prcp, pre;
-        std::int64_t id = 0;
-        std::vector<ExprValue> key;
-    };
-    void restore(const std::string& prcp, const std::string& pre, const VariableGroup& g);
-
     CheckModule& m_;
-    std::vector<Row> rows_;
     std::vector<std::int64_t> jobOrder_, printed_;
-    std::size_t next_ = 0;
-    std::string prcpCurrent_, prcpPrevious_, preCurrent_, prePrevious_;
 };
-
-void CheckForm::bindAll()
-{
-    auto& n = names();
-    n.clear();
-    for (const Entry& e : printRecordEntries())
-        n.bindField(e.name);
-    for (const Entry& e : employeeEntries())
-        n.bindField(e.name);
-    auto text = [&n](const char* name, std::string& v) { n.bind(name, [&v] { return ExprValue(v); }); };
-    text("CompanyName", live.COMPANYNAME);
-    text("CompanyAddress1", live.COMPANYADDRESS1);
-    text("CompanyAddress2", live.COMPANYADDRESS2);
-    text("CompanyCity", live.COMPANYCITY);
-    text("CompanyState", live.COMPANYSTATE);
-    text("CompanyZip", live.COMPANYZIP);
-    text("CompanyPhone", live.COMPANYPHONE);
-    n.bind("PreviousRecord", [this] { return ExprValue(int(live.PREVIOUSRECORD)); });
-    text("UserMessage", live.USERMESSAGE);
-}
-
-void CheckForm::openView()
-{
-    prepareFilter();
-    rows_.clear();
-    jobOrder_.clear();
-    printed_.clear();
-    next_ = 0;
-    auto& PRCP = session().buffer<PRCPRINT>();
-    auto& PRE = session().buffer<PREMP>();
-    for ([[maybe_unused]] auto& r : walkPrintJob(session())) {
-        jobOrder_.push_back(PRCP.RecordID);
-        PRE.EmployeeID = PRCP.EmployeeID;
-        if (get(session(), PRE::KEYEMPLOYEEID) != err::None) {
-            clear(On<PREMP>(session()));
-            PRE.EmployeeID = PRCP.EmployeeID;
-        }
-        if (!passes())
-            continue;
-        rows_.push_back({toImage(static_cast<const PRCPRINT&>(PRCP)), toImage(static_cast<const PREMP&>(PRE)),
-                         PRCP.RecordID, orderKey()});
-    }
-    std::stable_sort(rows_.begin(), rows_.end(), [this](const Row& a, const Row& b) { return orderLess(a.key, b.key); });
-}
-
-void CheckForm::nextRecord()
-{
-    if (next_ >= rows_.size()) {
-        FETCHERRORCODE = err::RecordNotAvailable;
-        if (RECORDCOUNTER == 0)
-            message(session(), clip(REPORTNAME) + "||" + NLS("No records found!", "Message", "NoRecordsFound"),
-                    NLS("Report", "Caption", "NoRecordsFound"), Icon::Hand);
-        return;
-    }
-    const Row& r = rows_[next_++];
-    fromImage(static_cast<PRCPRINT&>(session().buffer<PRCPRINT>()), r.prcp);
-    fromImage(static_cast<PREMP&>(session().buffer<PREMP>()), r.pre);
-    printed_.push_back(r.id);
-    FETCHERRORCODE = 0;
-}
-
-void CheckForm::saveRecordState()
-{
-    prcpPrevious_ = prcpCurrent_;
-    prcpCurrent_ = toImage(static_cast<const PRCPRINT&>(session().buffer<PRCPRINT>()));
-    prePrevious_ = preCurrent_;
-    preCurrent_ = toImage(static_cast<const PREMP&>(session().buffer<PREMP>()));
-    PB = CB;
-    CB = live;
-}
-
-void CheckForm::restore(const std::string& prcp, const std::string& pre, const VariableGroup& g)
-{
-    if (!prcp.empty())
-        fromImage(static_cast<PRCPRINT&>(session().buffer<PRCPRINT>()), prcp);
-    if (!pre.empty())
-        fromImage(static_cast<PREMP&>(session().buffer<PREMP>()), pre);
-    live = g;
-}
 
 // The dispatcher cuts the run's PDF page by page into one file per check in the order of the print job;
 // that only holds while the form prints every check, in that order, on a page of its own.
@@ -325,21 +297,6 @@ void CheckForm::previewReport()
     }
 }
 
-void companyLines(Session& s, VariableGroup& g)
-{
-    Alias<SYSTEMS> sys(s);
-    setStored(On<SYSTEMS>(sys));
-    if (next(sys) != err::None)
-        clear(sys);
-    g.COMPANYNAME = clip(sys.COMPANYNAME.view());
-    g.COMPANYADDRESS1 = clip(sys.ADDRESS1.view());
-    g.COMPANYADDRESS2 = clip(sys.Address2.view());
-    g.COMPANYCITY = clip(sys.CITY.view());
-    g.COMPANYSTATE = clip(sys.STATE.view());
-    g.COMPANYZIP = clip(sys.ZIP.view());
-    g.COMPANYPHONE = clip(sys.PHONE.view()).substr(0, 14);
-}
-
 } // namespace designedcheck
 
 using namespace designedcheck;
@@ -347,16 +304,7 @@ using namespace designedcheck;
 const std::string& checkFormDescription()
 {
     static const std::string text = [] {
-        std::string out = "@ProcessedFiles|1|0|PrintPRCheckQL||'PRCPrint'|2|-1|PRCPrint||";
-        auto add = [&out](const std::vector<Entry>& entries, const char* level) {
-            for (const Entry& e : entries)
-                out += e.caption + "|5|" + level + "|" + e.name + "|@" + e.picture + "|";
-        };
-        add(printRecordEntries(), "2");
-        out += "'PREmp'|3|-2|PREmp||";
-        add(employeeEntries(), "3");
-        out += "@Others|1|0| ||@Data|2|-1| ||";
-        add(variableEntries(), "2");
+        std::string out = checkFormDictionary().levelString();
         // The runtime gets the description in a buffer of 10,622 characters, blank after its last entry.
         out.resize(std::max<std::size_t>(out.size(), 10622), ' ');
         return out;
@@ -367,71 +315,11 @@ const std::string& checkFormDescription()
 void PrintPRCheckQL(Session& s)
 {
     auto& m = checkModule(s);
-    auto& settings = report::designerSettings(s);
     CheckForm run(s);
-    run.LEVELSTRING = checkFormDescription();
-    const int editAction = settings.REPORTEDITACTION;
-    settings.REPORTEDITACTION = 0;
-    run.answer = 2;
-    settings.LIBLANGUAGE = "English";
-    s.PDFFILENAME = checkPdfName(s, m.CHECKPASS == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
-    s.EMAILME = 0;
-    companyLines(s, run.live);
-    run.live.USERMESSAGE = m.USERMESSAGE.substr(0, 500);
-    run.live.PREVIOUSRECORD = 0;
-
-    if (editAction == 0) {
-        run.HIDEPROGRESSSECONDS = 0;
-        run.PRINTPREVIEWFLAG = m.PREVIEWCHECKS == 1 ? 1 : 0;
-        run.REPORTTYPE = kReportType;
-        run.SEARCHPATH = settings.REPORTSEARCHPATH.substr(0, 128);
-        run.FILENAME = DesignerRuntime::composeFileName(run.SEARCHPATH, settings.REPORTFILENAME);
-        run.bindAll();
-        // A form that cannot be read prints nothing; the clerk was told why.
-        if (run.loadReport()) {
-            if (clip(run.REPORTTYPE) != kReportType) {
-                s.ui().message({.text = clip(run.FILENAME) +
-                                        DesignerRuntime::NLS(" File contain report of type ", "ReportTypeWarning1", "ReportManager") +
-                                        "\"" + clip(run.REPORTTYPE) + "\"" +
-                                        DesignerRuntime::NLS(". Required report type: ", "ReportTypeWarning2", "ReportManager") +
-                                        "\"" + kReportType + "\"!",
-                                .caption = DesignerRuntime::NLS("Different report type", "ReportTypeCaption", "ReportManager"),
-                                .icon = Icon::Hand,
-                                .beep = true});
-            } else {
-                callProcedure(s, "CREATEPRCPRINT@F");
-                if (!m.buildRefused) {
-                    unsigned count = 0;
-                    for ([[maybe_unused]] auto& r : walkPrintJob(s))
-                        ++count;
-                    run.MAXPROCESSEDRECORDS = count;
-                    run.processData();
-                    run.answer = run.RESPONSE;
-                }
-            }
-        }
-    } else if (report::claimDesktop(threadNumber())) {
-        struct Release {
-            ~Release() { report::releaseDesktop(); }
-        } release;
-        run.bindAll();
-        run.FILENAME = DesignerRuntime::composeFileName(settings.REPORTSEARCHPATH.substr(0, 128), settings.REPORTFILENAME);
-        bool loaded = true;
-        if (!clip(run.FILENAME).empty()) {
-            // A damaged form opens with what can be read of it, so that the clerk can mend it.
-            loaded = run.loadForMending();
-            if (loaded && clip(run.REPORTTYPE).empty())
-                run.REPORTTYPE = kReportType;
-        } else {
-            run.REPORTTYPE = kReportType;
-            run.REPORTNAME = DesignerRuntime::NLS("New report", "NewReportName", "Report Manager");
-        }
-        if (loaded) {
-            run.editPage();
-            run.answer = run.RESPONSE;
-        }
-    }
-    s.GLOBALRESPONSE = run.answer;
+    companyLines(s, run);
+    run.variable("UserMessage") = m.USERMESSAGE.substr(0, 500);
+    run.variable("PreviousRecord") = 0;
+    run.run();
 }
 
 } // namespace tespr

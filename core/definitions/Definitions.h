@@ -127,19 +127,6 @@ std::uint32_t duplicateDefinition(Session& s, std::uint32_t limitId, DefinitionF
 // there already.
 void addFavourite(Session& s, const DefinitionFamily& family);
 
-// Whether the employee in the PREMP buffer passes the definition's selections on employee user-defined fields
-// (the rows of kind "PREmpUD" owned `owner`): for every field the definition selects on, the employee's value
-// is one of those selected for it (letter case and trailing blanks aside). A definition without such rows
-// passes everyone. `kind` is "PREmpUD", the only kind the reports test.
-bool USERDEFTEST(Session& s, std::string_view kind, std::uint32_t limitId, std::string_view owner);
-// Whether the definition has rows of that kind at all.
-bool hasUserDefinedSelections(Session& s, std::uint32_t limitId, std::string_view kind = "PREmpUD");
-
-// The parameter line of a report of a saved definition that left executives out: the session's user may
-// not see executive payroll (EXECPR), whatever the definition asks.
-inline constexpr std::string_view kExecutivesExcluded = "Executive Payroll Records Excluded";
-bool seesExecutivePayroll(Session& s);
-
 // What the reports test against a definition's "List" selections.
 bool inDefinitionList(Session& s, std::uint32_t limitId, std::string_view listName, long number);
 bool inDefinitionList(Session& s, std::uint32_t limitId, std::string_view listName, std::string_view text);
@@ -148,6 +135,23 @@ bool selectorPasses(Session& s, std::uint32_t limitId, int selector, std::string
                     long from, long to);
 bool selectorPasses(Session& s, std::uint32_t limitId, int selector, std::string_view listName,
                     std::string_view value, std::string_view from, std::string_view to);
+
+// Executive payroll in the reports of saved definitions: a user without EXECPR gets no executive's rows,
+// and the reports that print parameter lines then carry this line among them.
+inline constexpr std::string_view kExecutivesExcluded = "Executive Payroll Records Excluded";
+bool executivesExcluded(Session& s);
+
+// The suite's USERDEFTEST: whether the record in the buffer of the kind's file (the employee in PREMP for
+// "PREmpUD", the job in JCHEADER for "JCHeaderUD") passes the definition's selections on its user-defined
+// fields: for every field the definition selects, the record's field equals one of the values selected
+// for it, letter case and trailing blanks aside. A definition without such selections passes every record.
+bool USERDEFTEST(Session& s, std::string_view kind, std::uint32_t limitId, std::string_view ownerKind = kLimitFile);
+// Whether a PRLIMITS definition has selections on user-defined fields of the kind.
+bool hasUserDefinedSelections(Session& s, std::uint32_t limitId, std::string_view kind = "PREmpUD");
+// The parameter lines of a PRLIMITS definition's selections on employee fields, one per selection in list
+// order: "Employee User Defined: " + the field's prompt (USERDEF of "PREmp") + " = " + the value; a field
+// number outside 1 to 15 leaves the bare "Employee User Defined:".
+std::vector<std::string> userDefinedLimitLines(Session& s, std::uint32_t limitId);
 
 // The form of one definition, on the buffer of the family's file. The family's form file builds its
 // controls on it between construction and run(): the title, owner and lock, the buttons "Load Defaults"

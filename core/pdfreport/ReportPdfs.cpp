@@ -24,8 +24,16 @@ void installPdfReports(Session& s)
         g.SetAuthor();
         g.SetTitle(want.title);
         g.SetSubject();
-        g.SetCreator();
         g.SetKeywords();
+        if (const auto& d = want.settings) {
+            g.SetCompression(d->compress, d->text, d->ascii, 65535, d->jpegQuality, 65535, 65535);
+            g.SetCreator(d->creator);
+            g.SetEnableLinks(d->enableLinks);
+            g.SetVersion(d->version);
+            g.SetViewer(d->viewerPreferences);
+        } else {
+            g.SetCreator();
+        }
         g.SetRunAfter(want.view);
         const bool made = g.Generate(s, pages, true, 0, 0) == 1;
         const std::string file = g.FILENAME;

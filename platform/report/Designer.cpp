@@ -252,6 +252,34 @@ FormLayout::FormLayout(Session& s, const DesignedForm& form, const BoundNames& n
     }
 }
 
+// ---- What a form may read ----
+
+std::string formFault(const DesignedForm& form, const BoundNames& names)
+{
+    std::string out;
+    auto fault = [&](std::size_t band, const std::string& what) {
+        out += (out.empty() ? "" : "|") + ("band " + std::to_string(band + 1) + ": ") + what;
+    };
+    for (std::size_t b = 0; b < form.bands.size(); ++b)
+        for (const FormObject& o : form.bands[b].objects) {
+            if (o.kind == FormObjectKind::Field && !names.bound(o.value)) {
+                fault(b, "the field " + o.value + " is not one of the names this report offers");
+            } else if (o.kind == FormObjectKind::Text && !o.value.empty() && o.value[0] == '=') {
+                auto e = Expression::parse(std::string_view(o.value).substr(1));
+                if (!e) {
+                    fault(b, "the text " + o.value + " cannot be evaluated: " + e.error().describe());
+                    continue;
+                }
+                for (const std::string& n : e->names())
+                    if (!names.bound(n)) {
+                        fault(b, "the text " + o.value + " reads " + n + ", which is not one of the names this report offers");
+                        break;
+                    }
+            }
+        }
+    return out;
+}
+
 // ---- The runtime's settings ----
 
 DesignerSettings& designerSettings(Session& s) { return s.slot<DesignerSettings>(); }

@@ -128,6 +128,12 @@ private:
     std::vector<Entry> entries_;
 };
 
+// What in a form reads more than the names bound: a field naming a name that is not bound, a text
+// expression the evaluator refuses (a function it does not have, a file, process or settings call among
+// them) or one reading a name that is not bound. The faults separated by "|", a message's line break
+// ("band 2: ..."); empty when none. A form with a fault is not printed.
+std::string formFault(const DesignedForm& form, const BoundNames& names);
+
 // ---- The runtime's settings ----
 
 // What a caller sets before it runs a designed report, one set per session.
@@ -209,6 +215,8 @@ public:
     // The ORDER terms evaluated for the records in the buffers; compare two with orderLess.
     std::vector<ExprValue> orderKey() const;
     bool orderLess(const std::vector<ExprValue>& a, const std::vector<ExprValue>& b) const;
+    // Whether the form's order sorts the records (prepareFilter kept terms of it).
+    bool ordered() const { return !order_.empty(); }
 
     // The runtime texts; English only.
     static std::string NLS(std::string_view english, std::string_view key, std::string_view section);

@@ -74,11 +74,23 @@ void setPrinter(Session& s, std::shared_ptr<Printer> p);
 // private temporary folder.
 enum class PdfFolder { Documents, Company };
 
+// What a report sets of its PDF document beyond its title, where it differs from the generator's
+// defaults (a designed report's compression, creator, file version, links and viewer preferences).
+struct PdfDocumentSettings {
+    int compress = 0, ascii = 0, text = 0;
+    int jpegQuality = 50;
+    std::string creator{};
+    int version = 20;
+    int enableLinks = 0;
+    int viewerPreferences = 0;
+};
+
 struct PdfRequest {
     std::string fileName;   // as the user gave it; the writer completes the folder and ".pdf"
     std::string folder;     // the folder that completes a name without one
     std::string title;
     bool view = false;      // open the file in its viewer once written
+    std::optional<PdfDocumentSettings> settings{};
 };
 // The PDF generator the library supplies to the frame: writes the pages (page files in page order) as one
 // PDF, in its status window with Cancel, and answers the file written, or nothing (failed or cancelled).
@@ -161,6 +173,7 @@ struct FrameOptions {
     std::optional<ReportColors> colors{};
     std::string designFont = "Arial Narrow";
     double designSize = 8;
+    std::optional<PdfDocumentSettings> pdfSettings{};
 };
 
 // How a report's previewer opens from the session's GLO:PREVIEWZOOM: 0 at 100 %; 1 at the page's width;
@@ -192,6 +205,13 @@ using RecordWork = std::function<void(ReportFrame&)>;
 // set the LIMIT lines, REPORTFILTER and PDFFILENAME, then call the report procedure, which calls this.
 FrameResult runReport(Session& s, Report& report, FrameOptions options, const PrimaryFile& primary,
                       const RecordWork& work);
+
+// The end of a run whose pages another layer laid out (a designed form's runtime), as a report's finish
+// does it over its own pages: the previewer with the options' toolbar (or the printer straight away when
+// `options.preview` is false), the printer, the PDF and its e-mail. No preview question, no progress
+// window and no note: a caller without pages tells the user itself. The previewer's switches start
+// cleared. Answers 1 when the pages went to the printer, 2 when they did not.
+int deliverPages(Session& s, const Report& report, FrameOptions options, const std::vector<std::string>& pageFiles);
 
 // What the library above this layer supplies to every frame: the session's texts for one report (the
 // site's rewording read from the settings file) and a new, empty page file for each page. Without them a
@@ -227,6 +247,9 @@ public:
 
     // One record read: the percentage and the count move on; the progress window is redrawn every few.
     void record();
+    // The bar rises again from nought over `records` more: the work of the one record a report was run
+    // for (the employees of one definition), each unit counted by record(). With none expected it stays.
+    void expect(long long records);
     // The progress window's Cancel button (or Esc); may come from another thread.
     void requestCancel() { cancelRequested_ = true; }
     // True once the user confirmed a cancel; the walk stops then. Asks the cancel questions.

@@ -60,6 +60,51 @@ void note(Session& s, const std::string& caption, const std::string& text)
     s.ui().message({.text = text, .caption = caption, .icon = Icon::Exclamation, .buttons = "&OK"});
 }
 
+// What the end of a run does with finished pages: the previewer and the printer, then the PDF and its
+// e-mail. The same for a report's own pages (ReportFrame::finish) and for pages laid out elsewhere
+// (deliverPages).
+struct Delivery {
+    Session& s;
+    const Report& report;
+    const FrameOptions& options;
+    const FrameServices& services;
+
+    struct Shown {
+        bool toPrinter = false;   // the previewer answered print, or there was none
+        bool printed = false;     // and the printer took the job
+    };
+
+    Shown showAndPrint(const std::vector<std::string>& pages, bool preview, const PreviewOpening& opening) const
+    {
+        Shown out{.toPrinter = true};
+        PrintJob job{options.title.empty() ? std::string("Report") : options.title, options.copies, options.collate};
+        if (preview) {
+            PreviewToolbar pressed;
+            out.toPrinter = s.ui().preview(options.title, pages, opening,
+                                           {.exportText = options.offerExport, .pdf = options.offerPdf,
+                                            .email = options.offerEmail},
+                                           pressed) &&
+                            options.printFromPreview;
+            if (pressed.exportText)
+                s.EXPORTME = 1;
+            if (pressed.pdf)
+                reportState(s).PdfRequested = true;
+            if (pressed.email)
+                s.EMAILME = 1;
+        }
+        if (out.toPrinter) {
+            out.printed = printer(s).print(pages, job);
+            if (!out.printed)
+                note(s, "Report Not Printed", "The report could not be sent to the printer.");
+        }
+        return out;
+    }
+
+    // True when the PDF was written.
+    bool pdfAndMail(const std::vector<std::string>& files) const;
+    bool sendMail(const std::string& pdf) const;
+};
+
 } // namespace
 
 std::string pdfFolder(Session& s)
@@ -74,6 +119,80 @@ std::string pdfFolder(Session& s)
     std::error_code ec;
     const auto documents = std::filesystem::path(home) / "Documents";
     return std::filesystem::is_directory(documents, ec) ? documents.string() : std::string(home);
+}
+
+bool Delivery::pdfAndMail(const std::vector<std::string>& files) const
+{
+    auto& st = reportState(s);
+    auto& ui = s.ui();
+    st.ViewPdfWhenDone = false;
+    if (s.EMAILME == 1) {
+        st.PdfRequested = true;
+    } else if (st.PdfRequested && options.pdfDialog) {
+        auto chosen = chooseFile(s, {.title = "PDF File Name and Location", .fileName = s.PDFFILENAME,
+                                      .filter = "PDF Files|*.pdf|All Files|*.*", .save = true, .keepFolder = true});
+        if (chosen) {
+            s.PDFFILENAME = *chosen;
+            st.ViewPdfWhenDone =
+                ui.message({.text = "Do you wish to view the PDF file when it is created?", .caption = "View PDF?",
+                            .icon = Icon::Exclamation, .buttons = "&Yes|&No"}) == 1;
+        } else {
+            st.PdfRequested = false;
+        }
+    }
+    if (!st.PdfRequested || files.empty())
+        return false;
+    std::string name = clipped(s.PDFFILENAME);
+    // A report that names no PDF file is still e-mailed: the file takes the report's title, in a private
+    // folder of its own that goes once the mail has.
+    std::filesystem::path mailOnly;
+    if (name.empty() && s.EMAILME == 1 && !(mailOnly = ownMailFolder()).empty())
+        name = (mailOnly / (cleanFileName(options.title.empty() ? std::string("Report") : options.title) + ".pdf")).string();
+    struct RemoveAfter {
+        std::filesystem::path folder;
+        ~RemoveAfter()
+        {
+            std::error_code ec;
+            if (!folder.empty())
+                std::filesystem::remove_all(folder, ec);
+        }
+    } removeAfter{mailOnly};
+    if (name.empty()) {
+        note(s, "PDF Not Created", "No name was given for the PDF file.");
+        return false;
+    }
+    if (!st.pdfWriter) {
+        note(s, "PDF Not Created", "No PDF generator is set up for this session.");
+        return false;
+    }
+    auto written = st.pdfWriter(s, report, files,
+                                {.fileName = name, .folder = pdfFolder(s), .title = options.title,
+                                 .view = st.ViewPdfWhenDone, .settings = options.pdfSettings});
+    if (!written) {
+        note(s, "PDF Not Created", "The PDF file was not written:|" + name);
+        return false;
+    }
+    // Mail follows only a PDF that was written; it attaches the file under its own name on this machine.
+    if (s.EMAILME == 1)
+        sendMail(toLocalPath(*written, s.currentFolder).string());
+    else
+        ui.fileWritten(*written);
+    return true;
+}
+
+bool Delivery::sendMail(const std::string& pdf) const
+{
+    // The report's own texts, else the session's e-mail globals with the clerk's signature as the message.
+    const MailSetup setup = services.mail ? services.mail(s) : MailSetup{};
+    MailTexts texts;
+    if (options.email) {
+        texts = *options.email;
+    } else {
+        const auto& g = mailGlobals(s);
+        texts = {g.TOADDRESS, g.TONAME, g.SUBJECT, setup.signature};
+    }
+    return CPCSPDFEmailer(s, setup, pdf, clipped(texts.toAddress), clipped(texts.toName), clipped(texts.subject),
+                          clipped(texts.message));
 }
 
 PreviewOpening reportPreviewOpening(Session& s)
@@ -227,6 +346,14 @@ void ReportFrame::record()
     }
 }
 
+void ReportFrame::expect(long long records)
+{
+    options_.records = records;
+    read_ = 0;
+    percent_ = 0;
+    showProgress();
+}
+
 void ReportFrame::showProgress()
 {
     if (!progressOpen_)
@@ -315,32 +442,16 @@ FrameResult ReportFrame::finish()
     } else if (!written) {
         note(s_, "Report", "The pages of the report could not be written to the temporary folder.");
     } else {
-        response = 1;
-        PrintJob job{options_.title.empty() ? std::string("Report") : options_.title, options_.copies,
-                     options_.collate};
-        bool toPrinter = true;
-        if (preview_) {
-            PreviewToolbar pressed;
-            toPrinter = s_.ui().preview(options_.title, pageFiles_, opening_,
-                                        {.exportText = options_.offerExport, .pdf = options_.offerPdf,
-                                         .email = options_.offerEmail},
-                                        pressed) &&
-                        options_.printFromPreview;
-            if (pressed.exportText)
-                s_.EXPORTME = 1;
-            if (pressed.pdf)
-                reportState(s_).PdfRequested = true;
-            if (pressed.email)
-                s_.EMAILME = 1;
-        }
-        if (toPrinter && !printer(s_).print(pageFiles_, job)) {
-            note(s_, "Report Not Printed", "The report could not be sent to the printer.");
-            response = 2;
-        }
+        const Delivery d{s_, report_, options_, services_};
+        const auto shown = d.showAndPrint(pageFiles_, preview_, opening_);
+        response = shown.toPrinter && !shown.printed ? 2 : 1;
         if (options_.toolbarOutputs)
             outputPdfAndMail(pageFiles_);
-        if (stopped_)
+        if (stopped_) {
+            // The pages made before the cancel were shown, but the report was not made: never success.
             result = FrameResult::Cancelled;
+            response = 2;
+        }
     }
 
     if (s_.EXPORTME == 1 && options_.toolbarOutputs)
@@ -375,76 +486,11 @@ void ReportFrame::showEmptyNote()
 
 void ReportFrame::outputPdfAndMail(const std::vector<std::string>& files)
 {
-    auto& st = reportState(s_);
-    auto& ui = s_.ui();
-    st.ViewPdfWhenDone = false;
-    if (s_.EMAILME == 1) {
-        st.PdfRequested = true;
-    } else if (st.PdfRequested && options_.pdfDialog) {
-        auto chosen = chooseFile(s_, {.title = "PDF File Name and Location", .fileName = s_.PDFFILENAME,
-                                      .filter = "PDF Files|*.pdf|All Files|*.*", .save = true, .keepFolder = true});
-        if (chosen) {
-            s_.PDFFILENAME = *chosen;
-            st.ViewPdfWhenDone =
-                ui.message({.text = "Do you wish to view the PDF file when it is created?", .caption = "View PDF?",
-                            .icon = Icon::Exclamation, .buttons = "&Yes|&No"}) == 1;
-        } else {
-            st.PdfRequested = false;
-        }
-    }
-    if (!st.PdfRequested || files.empty())
-        return;
-    std::string name = clipped(s_.PDFFILENAME);
-    // A report that names no PDF file is still e-mailed: the file takes the report's title, in a private
-    // folder of its own that goes once the mail has.
-    std::filesystem::path mailOnly;
-    if (name.empty() && s_.EMAILME == 1 && !(mailOnly = ownMailFolder()).empty())
-        name = (mailOnly / (cleanFileName(options_.title.empty() ? std::string("Report") : options_.title) + ".pdf")).string();
-    struct RemoveAfter {
-        std::filesystem::path folder;
-        ~RemoveAfter()
-        {
-            std::error_code ec;
-            if (!folder.empty())
-                std::filesystem::remove_all(folder, ec);
-        }
-    } removeAfter{mailOnly};
-    if (name.empty()) {
-        note(s_, "PDF Not Created", "No name was given for the PDF file.");
-        return;
-    }
-    if (!st.pdfWriter) {
-        note(s_, "PDF Not Created", "No PDF generator is set up for this session.");
-        return;
-    }
-    auto written = st.pdfWriter(s_, report_, files,
-                                {.fileName = name, .folder = pdfFolder(s_), .title = options_.title,
-                                 .view = st.ViewPdfWhenDone});
-    if (!written) {
-        note(s_, "PDF Not Created", "The PDF file was not written:|" + name);
-        return;
-    }
-    pdfMade_ = true;
-    if (s_.EMAILME == 1)
-        sendMail(*written);
-    else
-        ui.fileWritten(*written);
+    if (Delivery{s_, report_, options_, services_}.pdfAndMail(files))
+        pdfMade_ = true;
 }
 
-bool ReportFrame::sendMail(const std::string& pdf)
-{
-    // The report's own texts, else the session's e-mail globals with the clerk's signature as the message.
-    const MailSetup setup = services_.mail ? services_.mail(s_) : MailSetup{};
-    MailTexts texts;
-    if (options_.email) {
-        texts = *options_.email;
-    } else {
-        const auto& g = mailGlobals(s_);
-        texts = {g.TOADDRESS, g.TONAME, g.SUBJECT, setup.signature};
-    }
-    return CPCSPDFEmailer(s_, setup, pdf, clipped(texts.toAddress), clipped(texts.toName), clipped(texts.subject),
-                          clipped(texts.message));
-}
+bool ReportFrame::sendMail(const std::string& pdf) { return Delivery{s_, report_, options_, services_}.sendMail(pdf); }
 
 void ReportFrame::exportText()
 {
@@ -474,6 +520,25 @@ void ReportFrame::removePages()
     pagesRemoved_ = true;
     removeFiles(run_.pageFiles());
     pageFiles_.clear();
+}
+
+int deliverPages(Session& s, const Report& report, FrameOptions options, const std::vector<std::string>& pageFiles)
+{
+    // The previewer's switches belong to this delivery, as to a report's run.
+    auto& st = reportState(s);
+    st.PdfRequested = false;
+    st.ViewPdfWhenDone = false;
+    s.EMAILME = 0;
+    s.EXPORTME = 0;
+    PreviewOpening opening = options.opening ? *options.opening : reportPreviewOpening(s);
+    if (!options.printFromPreview)
+        opening.flags |= PreviewOpening::kNoPrint;
+    const FrameServices services = currentServices();
+    const Delivery d{s, report, options, services};
+    const auto shown = d.showAndPrint(pageFiles, options.preview, opening);
+    if (options.toolbarOutputs)
+        d.pdfAndMail(pageFiles);
+    return shown.printed ? 1 : 2;
 }
 
 FrameResult runReport(Session& s, Report& report, FrameOptions options, const PrimaryFile& primary,

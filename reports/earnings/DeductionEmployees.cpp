@@ -45,7 +45,7 @@ std::optional<PREMP> employee(Session& s, std::uint16_t id)
 void eachSelectedEmployee(Session& s, const PRLIMITS& d, bool suffixBounds, const std::function<void(const PREMP&)>& f)
 {
     const bool range = d.SELECTEDEMPLOYEES == 1, list = d.SELECTEDEMPLOYEES == 2;
-    const bool executives = seesExecutivePayroll(s) && d.OTHERINCOME == 1;
+    const bool executives = !executivesExcluded(s) && d.OTHERINCOME == 1;
     const bool userDefined = hasUserDefinedSelections(s, d.LimitID);
     auto& PRE = s.buffer<PREMP>();
     auto kept = [&] {
@@ -55,7 +55,7 @@ void eachSelectedEmployee(Session& s, const PRLIMITS& d, bool suffixBounds, cons
             return false;
         if (PRE.Status == 0 && d.PRINTINACTIVE != 1)
             return false;
-        return !userDefined || USERDEFTEST(s, "PREmpUD", d.LimitID, kLimitFile);
+        return !userDefined || USERDEFTEST(s, "PREmpUD", d.LimitID);
     };
 
     clear(On<PREMP>(s), ClearTo::Lowest);

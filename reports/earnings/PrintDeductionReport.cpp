@@ -28,7 +28,6 @@
 #include "suite/tesdata/PRTDED.h"
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
-#include "suite/tesdata/USERDEF.h"
 
 namespace tespr {
 
@@ -244,7 +243,7 @@ void DeductionReport::parameterLines()
     std::vector<std::string> lines{"Payroll > Reports > Deduction Report", "Report Title: " + clip(d_.ReportTitle.view())};
     if (d_.PRINTINACTIVE == 1)
         lines.emplace_back("Includes Inactive Employees");
-    if (!seesExecutivePayroll(s_))
+    if (executivesExcluded(s_))
         lines.emplace_back(kExecutivesExcluded);
     if (d_.SELECTEDEMPLOYEES == 1) {
         lines.push_back("Employees: " + clip(d_.NameFrom.view()) + " to " + clip(d_.NameTo.view()));
@@ -268,17 +267,8 @@ void DeductionReport::parameterLines()
         }
         lines.push_back(line);
     }
-    Alias<USERDEF> labels(s_);
-    labels.File = "PREmp";
-    if (get(labels, USD::KEYFILE) != err::None)
-        clear(labels);
-    const Str<40>* label[] = {&labels.U1, &labels.U2, &labels.U3, &labels.U4, &labels.U5, &labels.U6, &labels.U7,
-                              &labels.U8, &labels.U9, &labels.U10, &labels.U11, &labels.U12, &labels.U13,
-                              &labels.U14, &labels.U15};
-    eachLimit("PREmpUD", [&](const LIMLIST& m) {
-        const std::string name = m.NumericValue >= 1 && m.NumericValue <= 15 ? clip(label[m.NumericValue - 1]->view()) : "";
-        lines.push_back("Employee User Defined: " + name + " = " + clip(m.StringValue.view()));
-    });
+    for (std::string& line : userDefinedLimitLines(s_, d_.LimitID))
+        lines.push_back(std::move(line));
     auto& limit = report::reportState(s_).LIMIT;
     for (std::size_t i = 0; i < limit.size(); ++i)
         limit[i] = i < lines.size() ? cutTo(lines[i], 100) : std::string();

@@ -88,7 +88,11 @@ const std::vector<int>& lineFields()
         &PRTIMDET::NOSTANDARDDEDUCTIONS, &PRTIMDET::NOFRINGES,
         &PRTIMDET::NOVACATION, &PRTIMDET::NOSICKPAY, &PRTIMDET::NOPENSION,
         &PRTIMDET::TIPS, &PRTIMDET::SUTAWITHHELD, &PRTIMDET::WCWITHHELD,
-        &PRTIMDET::LBWITHHELD
+        &PRTIMDET::LBWITHHELD,
+        // The equipment charge of the line, which its posted line keeps.
+        &PRTIMDET::EquipmentUsed, &PRTIMDET::EQUIPMENTUNITS, &PRTIMDET::EQUIPMENTRATE,
+        &PRTIMDET::EQUIPMENTCHARGE, &PRTIMDET::EQUIPMENTDETAILTYPE, &PRTIMDET::EquipmentAccount,
+        &PRTIMDET::EquipmentJob, &PRTIMDET::EquipmentCostCode, &PRTIMDET::EquipmentLocation
     );
     return columns;
 }
@@ -887,6 +891,15 @@ private:
         d.UnempState = line.UnempState.view();
         d.FRTable = line.FRTable;
         d.Description = line.Description.view();
+        d.EquipmentUsed = line.EquipmentUsed.view();
+        d.EquipmentUnits = line.EQUIPMENTUNITS.value();
+        d.EquipmentRate = line.EQUIPMENTRATE;
+        d.EquipmentCharge = line.EQUIPMENTCHARGE;
+        d.EquipmentDetailType = line.EQUIPMENTDETAILTYPE.view();
+        d.EquipmentAccount = line.EquipmentAccount.view();
+        d.EquipmentJob = line.EquipmentJob.view();
+        d.EquipmentCostCode = line.EquipmentCostCode.view();
+        d.EquipmentLocation = line.EquipmentLocation.view();
         if (!lr) {
             d.Deduction = line.AMOUNT;
             d.Amount = line.AMOUNT;

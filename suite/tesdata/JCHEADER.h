@@ -52,7 +52,8 @@ namespace tespr {
     F(LBState, Str<2>)                       /* STRING(2) */                                                    \
     F(Locality1, Str<5>)                     /* STRING(5) */                                                    \
     F(Locality2, Str<5>)                     /* STRING(5) */                                                    \
-    F(BillingCraftTable, Str<5>)             /* STRING(5); the crafts billed on the job; blank = none */
+    F(BillingCraftTable, Str<5>)             /* STRING(5); the crafts billed on the job; blank = none */ \
+    F(Classification, Str<20>)               /* STRING(20); the site's job classification (DROPLIST "JCH Classification") */
 
 #define JCHEADER_KEYS(K)                                                                                        \
     K(KEYJOBID, Unique | NoCase, "JOBID")

@@ -83,7 +83,16 @@ namespace tespr {
     F(RegEarnings, Dec<15, 2>)  /* DECIMAL(15,2) */ \
     F(OvtEarnings, Dec<15, 2>)  /* DECIMAL(15,2) */ \
     F(PremiumEarnings, Dec<15, 2>) /* DECIMAL(15,2) */ \
-    F(Amount, Dec<15, 2>)       /* DECIMAL(15,2); other-pay or salary amount */
+    F(Amount, Dec<15, 2>)       /* DECIMAL(15,2); other-pay or salary amount */ \
+    F(EquipmentUsed, Str<10>)      /* STRING(10); the equipment the employee operated, and its charge */ \
+    F(EquipmentUnits, Dec<15, 2>)  /* DECIMAL(15,2) */ \
+    F(EquipmentRate, Real)         /* REAL */ \
+    F(EquipmentCharge, Dec<15, 2>) /* DECIMAL(15,2) */ \
+    F(EquipmentDetailType, Str<11>) /* STRING(11) */ \
+    F(EquipmentAccount, Str<10>)   /* STRING(10) */ \
+    F(EquipmentJob, Str<10>)       /* STRING(10) */ \
+    F(EquipmentCostCode, Str<14>)  /* STRING(14) */ \
+    F(EquipmentLocation, Str<10>)  /* STRING(10) */
 
 #define PRDETAIL_KEYS(K) \
     K(KEYTRANSID, Duplicates, "TransID") \

@@ -20,6 +20,7 @@ import { processingScenario } from "./processing_scenario.mjs";
 import { paperScenario } from "./paper_scenario.mjs";
 import { paychecksScenario } from "./paychecks_scenario.mjs";
 import { designerScenario } from "./designer_scenario.mjs";
+import { designerReportsScenario } from "./designer_reports_scenario.mjs";
 import { reportsScenario } from "./reports_scenario.mjs";
 import { deductionReportScenario } from "./deduction_report_scenario.mjs";
 import { importsScenario } from "./imports_scenario.mjs";
@@ -109,7 +110,7 @@ try {
     // TESPR_SCENARIOS=text runs only the scenarios whose names hold it (while working on one).
     const only = process.env.TESPR_SCENARIOS;
     for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
-                            paychecksScenario, designerScenario, importsScenario, paychexScenario, reportsScenario,
+                            paychecksScenario, designerScenario, designerReportsScenario, importsScenario, paychexScenario, reportsScenario,
                             deductionReportScenario, payPeriodScenario, sessionEndScenario]) {
       if (only && !scenario.name.includes(only)) continue;
       const t = tester(browser, address, scenario.name);

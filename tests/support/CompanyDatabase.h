@@ -16,19 +16,23 @@ namespace tespr::testing {
 
 class CompanyDatabase {
 public:
-    // Takes the copy's folder and removes it when done.
-    explicit CompanyDatabase(std::filesystem::path copy) : folder_(std::move(copy))
+    // Takes the copy's folder and removes it when done; `removeAtEnd` false reads a company a test has
+    // open (its own copy, which its TestCompany removes) as it stands.
+    explicit CompanyDatabase(std::filesystem::path copy, bool removeAtEnd = true)
+        : folder_(std::move(copy)), remove_(removeAtEnd)
     {
         if (sqlite3_open_v2((folder_ / "company.db").c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             sqlite3_close(db_);
-            std::filesystem::remove_all(folder_);
+            if (remove_)
+                std::filesystem::remove_all(folder_);
             throw std::runtime_error("cannot open the database of " + folder_.string());
         }
     }
     ~CompanyDatabase()
     {
         sqlite3_close(db_);
-        std::filesystem::remove_all(folder_);
+        if (remove_)
+            std::filesystem::remove_all(folder_);
     }
     CompanyDatabase(const CompanyDatabase&) = delete;
     CompanyDatabase& operator=(const CompanyDatabase&) = delete;
@@ -67,6 +71,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    bool remove_ = true;
     sqlite3* db_ = nullptr;
 };
 

@@ -29,8 +29,9 @@ struct PostedClerk {
     ScriptUi ui;
     std::shared_ptr<report::RecordingPrinter> printer = std::make_shared<report::RecordingPrinter>();
 
-    // On a copy of the posted company, or of a company made from it (the reporting company).
-    explicit PostedClerk(std::filesystem::path copy = copyOfPostedCompany()) : company(std::move(copy))
+    PostedClerk() : PostedClerk(copyOfPostedCompany()) {}
+    // The same clerk on another copy of a made company (the reporting company, tests/support/ReportingCompany.h).
+    explicit PostedClerk(std::filesystem::path copy) : company(std::move(copy))
     {
         static const bool registered = (registerExports(), true);
         (void)registered;

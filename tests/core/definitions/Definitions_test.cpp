@@ -15,6 +15,7 @@
 #include "suite/tesdata/MEMLIMIT.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/USERDEF.h"
 #include "suite/tesdata/USERFILE.h"
 #include "suite/tesmisc/Tesmisc.h"
 #include "tests/core/definitions/TestFamily.h"
@@ -551,34 +552,42 @@ TEST_F(Definitions, SelectorsPassAllARangeOrTheListsMembers)
     EXPECT_FALSE(inDefinitionList(s, id, "JobID", 7L)) << "a member of one list is no member of another";
 }
 
-// Selections on employee user fields: one of a field's values must match, and every field selected on must.
-TEST_F(Definitions, UserDefinedSelectionsNeedAMatchInEveryFieldSelectedOn)
+TEST_F(Definitions, UserDefinedSelectionsPassARecordOnEveryFieldTheyName)
 {
+    // Field 2 may be North or South, field 5 must be Crew A.
     const ULong id = definition("Crew");
-    const ULong other = definition("Other");
-    EXPECT_TRUE(USERDEFTEST(s, "PREmpUD", id, "PRLimits")) << "no selections pass everyone";
-    c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = "PREmpUD", .StringValue = "Local 12",
-                  .NumericValue = 1});
-    c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = "PREmpUD", .StringValue = "Local 40",
-                  .NumericValue = 1});
-    c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = "PREmpUD", .StringValue = "Yes",
-                  .NumericValue = 3});
+    member(id, "PREmpUD", 2, "North");
+    member(id, "PREmpUD", 2, "south");
+    member(id, "PREmpUD", 5, "Crew A");
+    const ULong none = definition("All");
+    member(none, "JobID", 0, "J-1");
+    const ULong beyond = definition("Beyond");
+    member(beyond, "PREmpUD", 16, "x");
     struct Case {
-        const char* ud1;
-        const char* ud3;
+        const char* ud2;
+        const char* ud5;
         bool passes;
     };
-    for (const Case& k : {Case{"Local 40", "yes", true}, Case{"local 12  ", "Yes", true}, Case{"Local 40", "", false},
-                          Case{"Local 7", "Yes", false}}) {
-        SCOPED_TRACE(std::string(k.ud1) + "/" + k.ud3);
-        auto& e = s.buffer<PREMP>();
-        e.UD1 = k.ud1;
-        e.UD3 = k.ud3;
-        EXPECT_EQ(USERDEFTEST(s, "PREmpUD", id, "PRLimits"), k.passes);
-        EXPECT_TRUE(USERDEFTEST(s, "PREmpUD", other, "PRLimits"));
+    for (const Case& k : {Case{"North", "Crew A", true}, Case{"SOUTH", "crew a", true}, Case{"East", "Crew A", false},
+                          Case{"North", "Crew B", false}, Case{"", "", false}}) {
+        SCOPED_TRACE(std::string(k.ud2) + "/" + k.ud5);
+        auto& PRE = s.buffer<PREMP>();
+        PRE = PREMP{};
+        PRE.UD2 = k.ud2;
+        PRE.UD5 = k.ud5;
+        EXPECT_EQ(USERDEFTEST(s, "PREmpUD", id), k.passes);
+        EXPECT_TRUE(USERDEFTEST(s, "PREmpUD", none));
+        EXPECT_FALSE(USERDEFTEST(s, "PREmpUD", beyond)) << "a field the record has not is never met";
     }
     EXPECT_TRUE(hasUserDefinedSelections(s, id));
-    EXPECT_FALSE(hasUserDefinedSelections(s, other));
+    EXPECT_FALSE(hasUserDefinedSelections(s, none));
+
+    // The parameter lines name each selection by its field's prompt.
+    c.add(USERDEF{.File = "PREmp", .U2 = "Yard", .U5 = "Crew"});
+    EXPECT_EQ(userDefinedLimitLines(s, id), (std::vector<std::string>{"Employee User Defined: Yard = North",
+                                                                      "Employee User Defined: Yard = south",
+                                                                      "Employee User Defined: Crew = Crew A"}));
+    EXPECT_EQ(userDefinedLimitLines(s, beyond), std::vector<std::string>{"Employee User Defined:"});
 }
 
 } // namespace

@@ -169,7 +169,8 @@ TEST_F(FrameTest, CancelAsksAndMayPreviewThePagesMadeSoFar)
         if (c.previewPages >= 0) {
             EXPECT_EQ(script.log.back(), "preview Register (" + std::to_string(c.previewPages) + " pages)");
         }
-        EXPECT_EQ(s.GLOBALRESPONSE, c.previewPages >= 0 ? 1 : 2);
+        // A cancelled run answers "cancelled", whether or not its pages so far were shown.
+        EXPECT_EQ(s.GLOBALRESPONSE, c.result == FrameResult::Completed ? 1 : 2);
         script.done();
     }
     EXPECT_TRUE(printed->jobs.empty());
@@ -183,6 +184,23 @@ TEST_F(FrameTest, ConfirmedCancelWhilePrintingPrintsNothing)
     EXPECT_EQ(frame.finish(), FrameResult::Cancelled);
     EXPECT_TRUE(printed->jobs.empty());
     EXPECT_EQ(s.GLOBALRESPONSE, 2);
+    ui.done();
+}
+
+TEST_F(FrameTest, TheBarStartsOverForTheWorkOfTheChosenRecord)
+{
+    ui.expectMessage("Preview", PreviewQuestion, 2);
+    ReportFrame frame(s, report, {.records = 4, .recordsPerTick = 1});
+    frame.record();             // one primary record of four
+    frame.expect(10);           // its work: ten units from nought
+    for (int i = 0; i < 5; ++i)
+        frame.record();
+    frame.print(detail);
+    EXPECT_EQ(frame.finish(), FrameResult::Completed);
+    std::vector<int> shown;
+    for (auto& [title, percent] : ui.progressShown)
+        shown.push_back(percent);
+    EXPECT_EQ(shown, (std::vector<int>{0, 25, 0, 10, 20, 30, 40, 50, -1}));
     ui.done();
 }
 

@@ -203,7 +203,7 @@ TEST_F(RunReport, ConfirmedCancelPreviewsThePagesMadeSoFar)
     // Twenty records read by the time the bar showed half; no more pages than those lines make.
     ASSERT_GE(c.ui.pages.size(), 4u);
     EXPECT_LT(c.ui.pages.size(), 8u);
-    EXPECT_EQ(c.s.GLOBALRESPONSE, 1);
+    EXPECT_EQ(c.s.GLOBALRESPONSE, 2);   // cancelled, though its pages so far were shown
 }
 
 TEST_F(RunReport, AnEmptyPrimaryFileRunsOnceInMemoryAndWritesNothing)
