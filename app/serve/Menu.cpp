@@ -74,6 +74,7 @@ const std::vector<MenuItem>& menu()
              {"BROWSEPRINTPAYSTUBS@F", "Reprint Paycheck Stubs"},
              {"BROWSEPRCHECKREGISTERLIMITS@F", "Payroll Check Register"},
              {"BROWSEAATRIX@F", "Payroll Forms"},
+             {"BROWSEEARNINGSDETAILLIMITS@F", "Earnings Reports"},
              {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
              {"PRINTFEDEARNINGSQL@F", "Federal Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTFEDEARNINGSQL@F"); }},
              {"PRINTSTATEEARNINGSQL@F", "State Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTSTATEEARNINGSQL@F"); }},

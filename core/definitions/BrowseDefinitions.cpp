@@ -57,6 +57,16 @@ void browse(Session& s, const DefinitionFamily& family)
                      .form(family.form);
     if (only != 0)
         list.filter([&definition, only] { return definition.LimitID == only; });
+    if (family.fullHeight && s.OPENMAX == 1) {
+        Alias<R> row(s);
+        row.fileBuffer().prefix = {View<R>::fieldValue(family.report)};
+        set(row.fileBuffer(), File::byReport.index);
+        int rows = 0;
+        while (rows <= 16 && next(row) == err::None)
+            ++rows;
+        if (rows > 16)
+            w.window().at.height = s.MAXHEIGHT;
+    }
     w.prompt("Locate:");
     list.locatorEntry(uses.locator).withPicture("@s20");
 
@@ -94,6 +104,17 @@ void browse(Session& s, const DefinitionFamily& family)
             b.action(s);
             list.reset();
         });
+
+    for (const DefinitionFamily::Chord& c : family.chords) {
+        w.window().alert(c.key);
+        w.before(EventKind::AlertKey, "", [&s, &c](const UiEvent& e) {
+            const Modifiers& m = e.modifiers;
+            if (e.key != c.key || m.shift != c.modifiers.shift || m.ctrl != c.modifiers.ctrl || m.alt != c.modifiers.alt)
+                return Proceed;
+            c.action(s);
+            return Refuse;
+        });
+    }
 
     w.button(uses.favourite, "", [&] {
         if (highlighted())

@@ -60,6 +60,8 @@ struct DefinitionFamily {
     bool defaultsKeepLists = false;
     // The browse's Close answers "completed" unless the browse was opened to pick; else always "cancelled".
     bool closeCompletes = false;
+    // With OPENMAX set, a browse whose list holds more than 16 rows opens at the height MAXHEIGHT.
+    bool fullHeight = false;
     // The icons of the windows' notices (locked, already a favourite, nothing to print) and of the
     // "Load Defaults" question.
     Icon notices = Icon::Exclamation;
@@ -79,6 +81,14 @@ struct DefinitionFamily {
         Procedure action;
     };
     std::vector<Button> buttons;
+    // Key chords of the family's browse that run a procedure of the family's (Shift+F6: a repair walk)
+    // while the browse waits; the browse goes on unchanged afterwards.
+    struct Chord {
+        Key key;
+        Modifiers modifiers;
+        Procedure action;
+    };
+    std::vector<Chord> chords;
 };
 
 // The print-preview switch of the data library (GLO:PRINTPREVIEW): 0 sends the next report straight to

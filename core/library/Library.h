@@ -114,7 +114,8 @@ void registerExports();
 
 // One row of the user activity log (USERLOG) when the company logs user activity (LOGUSERACTIVITY = 2):
 // the user, today, now, the area and the sentence. A failing insert is reported and the action goes on.
-void logActivity(Session& s, std::string_view area, std::string_view activity);
+// With `always`, the row is written whatever the company's setting: a repair of posted pay is always on record.
+void logActivity(Session& s, std::string_view area, std::string_view activity, bool always = false);
 
 // ---- Window helpers ---------------------------------------------------------------------------------------
 
@@ -273,6 +274,9 @@ bool mayViewPayAmounts(Session& s);
 bool mayViewWageRates(Session& s);
 // Whether the session's user may print paychecks (USR:PrintChecks not 0); a missing user may not.
 bool mayPrintChecks(Session& s);
+// Whether the session's user is a payroll administrator (USR:PayrollAdministrator not 0), who may repair
+// posted pay; a missing user is not.
+bool mayAdministerPayroll(Session& s);
 
 // A behaviour one installation needs, named and off by default: on when the suite settings file
 // (ZWSetup.ini in INIPATH, else in the company folder) says 1 under [Site Options].

@@ -1,5 +1,6 @@
 // The right to see pay amounts, which every window and report showing pay, taxes or Social Security
-// numbers checks before it shows them, the right to see pay rates, and the right to print paychecks.
+// numbers checks before it shows them, the right to see pay rates, the right to print paychecks, and the
+// payroll administrator's right to repair posted pay.
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/session/Session.h"
@@ -26,6 +27,13 @@ bool mayPrintChecks(Session& s)
     Alias<USERFILE> user(s);
     user.USERID = s.USERID;
     return get(user, USR::KEYUSERID) == err::None && user.PrintChecks != 0;
+}
+
+bool mayAdministerPayroll(Session& s)
+{
+    Alias<USERFILE> user(s);
+    user.USERID = s.USERID;
+    return get(user, USR::KEYUSERID) == err::None && user.PayrollAdministrator != 0;
 }
 
 } // namespace tespr

@@ -10,9 +10,9 @@ namespace tespr {
 
 UserRights& userRights(Session& s) { return s.slot<UserRights>(); }
 
-void logActivity(Session& s, std::string_view area, std::string_view activity)
+void logActivity(Session& s, std::string_view area, std::string_view activity, bool always)
 {
-    if (payrollGlobals(s).LOGUSERACTIVITY != 2)
+    if (!always && payrollGlobals(s).LOGUSERACTIVITY != 2)
         return;
     // An alias, so the caller's position in the log (if any) stays where it was.
     Alias<USERLOG> USL(s);

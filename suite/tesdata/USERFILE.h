@@ -27,7 +27,8 @@ namespace tespr {
     F(EnterVoids, Byte)                      /* BYTE */                                                         \
     F(PrintChecks, Byte)                     /* BYTE */                                                         \
     F(EmployeeTabs, Str<20>)                 /* STRING(20); the employee form's tab rights: "0" at n hides tab n */ \
-    F(filler22, Str<155>)                    /* STRING(155); unnamed, kept as found */                          \
+    F(PayrollAdministrator, Byte)            /* BYTE; may repair posted pay (the earnings detail repair) */     \
+    F(filler22, Str<154>)                    /* STRING(154); unnamed, kept as found */                          \
     F(EditEmployees, Byte)                   /* BYTE */                                                         \
     F(filler24, Str<25>)                     /* STRING(25); unnamed, kept as found */                           \
     F(ViewPayAmounts, Byte)                  /* BYTE */                                                         \

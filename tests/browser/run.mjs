@@ -22,6 +22,7 @@ import { paychecksScenario } from "./paychecks_scenario.mjs";
 import { designerScenario } from "./designer_scenario.mjs";
 import { designerReportsScenario } from "./designer_reports_scenario.mjs";
 import { reportsScenario } from "./reports_scenario.mjs";
+import { earningsDefinitionsScenario } from "./earnings_definitions_scenario.mjs";
 import { deductionReportScenario } from "./deduction_report_scenario.mjs";
 import { importsScenario } from "./imports_scenario.mjs";
 import { paychexScenario } from "./paychex_scenario.mjs";
@@ -110,8 +111,9 @@ try {
     // TESPR_SCENARIOS=text runs only the scenarios whose names hold it (while working on one).
     const only = process.env.TESPR_SCENARIOS;
     for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
-                            paychecksScenario, designerScenario, designerReportsScenario, importsScenario, paychexScenario, reportsScenario,
-                            deductionReportScenario, payPeriodScenario, sessionEndScenario]) {
+                            paychecksScenario, designerScenario, designerReportsScenario, importsScenario, paychexScenario,
+                            reportsScenario, earningsDefinitionsScenario, deductionReportScenario, payPeriodScenario,
+                            sessionEndScenario]) {
       if (only && !scenario.name.includes(only)) continue;
       const t = tester(browser, address, scenario.name);
       try {

@@ -177,6 +177,8 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"BrowsePRCheckRegisterLimits", "UpdatePRCheckRegisterLimits"}, "GLLIMITS",
                     "a saved check register definition");
         listAndForm({"BrowseTestLimits", "UpdateTestLimits"}, "PRLIMITS", "a saved test definition");
+        listAndForm({"BrowseEarningsDetailLimits", "UpdateEarningsDetailLimits"}, "PRLIMITS",
+                    "a saved earnings definition saved or deleted");
         listAndForm({"BrowsePRDed", "UpdatePRDed"}, "PRDED", "a deduction saved or deleted");
         listAndForm({"BrowsePRPayPak", "UpdatePRPayPak"}, "PRPAYPAK", "a pay package saved or deleted");
         // Forms of one row of their file, as the host or another window asks them to add, change or delete it.

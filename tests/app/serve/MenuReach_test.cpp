@@ -109,6 +109,8 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"VIEW401KEXPORTFILE@F", "BrowseDeductionReportLimits's Print, once a 401(k) export definition is saved"},
         {"BROWSEEMAILVOUCHERS@F", "the menu's Email Pay Vouchers, for a clerk with the right to see pay amounts"},
         {"EXPORTADP@F", "BrowsePRBatch's Export, once a batch is tagged"},
+        {"FIXPRDETAIL@F", "BrowseEarningsDetailLimits's Shift+F6, for a payroll administrator, once a taxable other-pay "
+                          "line was posted without its amount"},
         {"EXPORTPAYCHEX@F", "BrowsePRBatch's Export, once a batch is tagged"},
         {"EXPORTTIMESHEETS@F", "BrowsePRBatch's Export and its Standard choice, once a batch is tagged"},
         {"UPDATEAATRIX@F", "BrowseAatrix's Add and Change, once the forms program's forms.txt is installed"},

@@ -30,7 +30,7 @@ using namespace testing::posted;
 struct RegisterCompany : PostedClerk {
     TestCompany& c = company;
 
-    RegisterCompany()
+    explicit RegisterCompany(std::filesystem::path folder = copyOfPostedCompany()) : PostedClerk(std::move(folder))
     {
         // The report's own pages as one PDF.
         report::reportState(s).pdfWriter = pagesAsPdf();
