@@ -70,7 +70,15 @@ struct RegisterCompany : PostedClerk {
         return csvRows(file.string());
     }
 
-    static Rows csvRows(const std::string& file) { return tespr::csvRows(file, '\t'); }
+    // A blank line reads as one empty field here, as the register's and the summary's tests take it.
+    static Rows csvRows(const std::string& file)
+    {
+        Rows rows = tespr::csvRows(file, '\t');
+        for (auto& r : rows)
+            if (r.empty())
+                r.emplace_back();
+        return rows;
+    }
 
     // The register of definition `id` as a PDF, read back with pdftotext.
     std::string pdf(ULong id)

@@ -126,7 +126,7 @@ struct DeductionCompany : PostedClerk {
 };
 
 // An amount as the exports write it: two places, thousands grouped, a leading minus.
-inline std::string money(const Decimal& v) { return trim(format(v, "@n-20.2")); }
+inline std::string amountText(const Decimal& v) { return trim(format(v, "@n-20.2")); }
 
 // A day as SQL compares the stored dates.
 inline std::string day(int y, int m, int d) { return std::to_string(Date::fromYmd(y, m, d).dayNumber()); }

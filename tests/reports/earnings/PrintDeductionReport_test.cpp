@@ -157,11 +157,11 @@ TEST_F(ReportTest, EachEmployeesFiguresAreTheSumsOfHisPostedChecks)
                                     std::to_string(n) + ")"));
             std::size_t at = 5;
             if (k.qualifying)
-                EXPECT_EQ(line[at++], money(q));
-            EXPECT_EQ(line[at++], money(g));
-            EXPECT_EQ(line[at++], money(amount));
-            EXPECT_EQ(line[at++], money(matched));
-            EXPECT_EQ(line[at++], money(h));
+                EXPECT_EQ(line[at++], amountText(q));
+            EXPECT_EQ(line[at++], amountText(g));
+            EXPECT_EQ(line[at++], amountText(amount));
+            EXPECT_EQ(line[at++], amountText(matched));
+            EXPECT_EQ(line[at++], amountText(h));
             EXPECT_EQ(line[1], "000-00-0000");
             EXPECT_EQ(line[3], trim(format(employeeRow(s, e).HireDate, "@d1b")));
             gross += g, qualifying += q, deducted += amount, match += matched, hours += h;
@@ -171,15 +171,15 @@ TEST_F(ReportTest, EachEmployeesFiguresAreTheSumsOfHisPostedChecks)
         if (r.employees.count("Alvarez, Rosa")) {
             const auto& rosa = r.employees.at("Alvarez, Rosa");
             const std::string kept = checksIn(carpenter, field, from, to) + " AND t.Voided = 0";
-            EXPECT_EQ(rosa[k.qualifying ? 6 : 5], money(sql("SELECT SUM(t.GrossPay) " + kept)));
+            EXPECT_EQ(rosa[k.qualifying ? 6 : 5], amountText(sql("SELECT SUM(t.GrossPay) " + kept)));
             EXPECT_EQ(rosa[k.qualifying ? 7 : 6],
-                      money(sql("SELECT COALESCE(SUM(d.AMOUNT), 0) FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID "
+                      amountText(sql("SELECT COALESCE(SUM(d.AMOUNT), 0) FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID "
                                 "WHERE d.DedNumber IN (" + list + ") AND " + kept.substr(kept.find("t.EmployeeID")))));
         }
         std::vector<std::string> totals(5, "");
         if (k.qualifying)
-            totals.push_back(money(qualifying));
-        totals.insert(totals.end(), {money(gross), money(deducted), money(match), money(hours)});
+            totals.push_back(amountText(qualifying));
+        totals.insert(totals.end(), {amountText(gross), amountText(deducted), amountText(match), amountText(hours)});
         EXPECT_EQ(r.totals, totals);
     }
 }
@@ -233,11 +233,11 @@ TEST_F(ReportTest, TheYearsAndQuartersFiguresComeFromThePerYearRecords)
             const Decimal carrying = mode == 2 ? Decimal() : sql("SELECT SUM(t.GrossPay) FROM PRTRANS t WHERE t.EmployeeID = " +
                                                               std::to_string(e) + " AND EXISTS (SELECT 1 FROM PRTDED d WHERE "
                                                               "d.TransID = t.TransID AND d.DedNumber = 2)");
-            EXPECT_EQ(line[5], money(carrying));
-            EXPECT_EQ(line[6], money(std::max(paid, sql("SELECT " + gross + " FROM PRPRIOR" + who + "EarningsYear = 2025"))));
-            EXPECT_EQ(line[7], money(sql(std::string("SELECT ") + deducted + " FROM PRPRIORD" + who + "DedNumber = 2 AND EARNINGSYEAR = 2025")));
-            EXPECT_EQ(line[8], money(sql(std::string("SELECT ") + matched + " FROM PRPRIORD" + who + "DedNumber = 2 AND EARNINGSYEAR = 2025")));
-            EXPECT_EQ(line[9], money(sql("SELECT " + q + "RegHoursUser + " + q + "OvertimeHoursUser + " + q +
+            EXPECT_EQ(line[5], amountText(carrying));
+            EXPECT_EQ(line[6], amountText(std::max(paid, sql("SELECT " + gross + " FROM PRPRIOR" + who + "EarningsYear = 2025"))));
+            EXPECT_EQ(line[7], amountText(sql(std::string("SELECT ") + deducted + " FROM PRPRIORD" + who + "DedNumber = 2 AND EARNINGSYEAR = 2025")));
+            EXPECT_EQ(line[8], amountText(sql(std::string("SELECT ") + matched + " FROM PRPRIORD" + who + "DedNumber = 2 AND EARNINGSYEAR = 2025")));
+            EXPECT_EQ(line[9], amountText(sql("SELECT " + q + "RegHoursUser + " + q + "OvertimeHoursUser + " + q +
                                          "PremiumHoursUser FROM PRPRIOR" + who + "EarningsYear = 2025")));
         }
     }

@@ -147,15 +147,15 @@ TEST_F(K401Export, TheFileHoldsEachEmployeesYearAndPeriodFromThePostedChecks)
             const Decimal loan = sql("SELECT COALESCE(SUM(d.AMOUNT), 0)" + rowsOf + "d.DedNumber = 1");
             const Decimal none;
             const auto& r = *row;
-            EXPECT_EQ(r[YtdComp - 1], money(gross));
-            EXPECT_EQ(r[YtdGross - 1], money(gross));
-            EXPECT_EQ(r[YtdHours - 1], money(hours));
-            EXPECT_EQ(r[PeriodComp - 1], money(k.inPeriod ? gross : none));
-            EXPECT_EQ(r[PeriodGross - 1], money(k.inPeriod ? gross : none));
-            EXPECT_EQ(r[PeriodHours - 1], money(k.inPeriod ? hours : none));
-            EXPECT_EQ(r[Amount401k - 1], money(k.inPeriod ? deferred : none));
-            EXPECT_EQ(r[Match - 1], money(k.inPeriod ? matched + fringes : none));
-            EXPECT_EQ(r[Loan - 1], money(k.inPeriod ? loan : none));
+            EXPECT_EQ(r[YtdComp - 1], amountText(gross));
+            EXPECT_EQ(r[YtdGross - 1], amountText(gross));
+            EXPECT_EQ(r[YtdHours - 1], amountText(hours));
+            EXPECT_EQ(r[PeriodComp - 1], amountText(k.inPeriod ? gross : none));
+            EXPECT_EQ(r[PeriodGross - 1], amountText(k.inPeriod ? gross : none));
+            EXPECT_EQ(r[PeriodHours - 1], amountText(k.inPeriod ? hours : none));
+            EXPECT_EQ(r[Amount401k - 1], amountText(k.inPeriod ? deferred : none));
+            EXPECT_EQ(r[Match - 1], amountText(k.inPeriod ? matched + fringes : none));
+            EXPECT_EQ(r[Loan - 1], amountText(k.inPeriod ? loan : none));
             EXPECT_EQ(r[RothRate - 1], "");
             EXPECT_EQ(r[RothAmount - 1], "0.00");
             EXPECT_EQ(r[Rate401k - 1], e == carpenter ? k.rate : "");
@@ -166,8 +166,8 @@ TEST_F(K401Export, TheFileHoldsEachEmployeesYearAndPeriodFromThePostedChecks)
     {
         const auto rosa = csvRows(file.string(), ',').at(1);
         const std::string kept = " FROM PRTRANS t WHERE t.EmployeeID = 101 AND t.Voided = 0";
-        EXPECT_EQ(rosa[YtdHours - 1], money(sql("SELECT SUM(t.RegHours + t.OvtHours + t.PremiumHours)" + kept)));
-        EXPECT_EQ(rosa[Loan - 1], money(sql("SELECT SUM(d.AMOUNT) FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID "
+        EXPECT_EQ(rosa[YtdHours - 1], amountText(sql("SELECT SUM(t.RegHours + t.OvtHours + t.PremiumHours)" + kept)));
+        EXPECT_EQ(rosa[Loan - 1], amountText(sql("SELECT SUM(d.AMOUNT) FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID "
                                             "WHERE t.EmployeeID = 101 AND t.Voided = 0 AND d.DedNumber = 1")));
         EXPECT_NE(sql("SELECT SUM(d.AMOUNT) FROM PRTDED d JOIN PRTRANS t ON t.TransID = d.TransID WHERE t.Voided <> 0 "
                       "AND t.GrossPay > 0 AND d.DedNumber = 1"), Decimal());
