@@ -185,6 +185,12 @@ public:
     Control& userDefinedButton(std::string kind = "PREmpUD");
     // The family's own work at OK, after the definition's MODIFYDATE = today.
     void completions(std::function<void()> h) { completions_.push_back(std::move(h)); }
+    // The family's own checks and work before its definition is written, at OK and by "Save and &Print"
+    // alike: Refuse leaves the definition unwritten (and unprinted). Never run on another user's lock.
+    void beforeWrite(std::function<Reply()> h) { beforeWrite_.push_back(std::move(h)); }
+    // The family's own rows, written once its definition is: after OK's save, and after "Save and &Print"
+    // wrote the definition, before it prints.
+    void afterWrite(std::function<void()> h) { afterWrite_.push_back(std::move(h)); }
     // Shows, enables or hides controls after the stored values (at opening, after Load Defaults).
     void onApply(std::function<void()> h) { applies_.push_back(std::move(h)); }
     // Runs a picker of the procedure table to pick a row; true only when a row was picked (its buffer is
@@ -211,7 +217,8 @@ private:
 
     const DefinitionFamily& family_;
     std::unique_ptr<Row> row_;
-    std::vector<std::function<void()>> completions_, applies_;
+    std::vector<std::function<void()>> completions_, applies_, afterWrite_;
+    std::vector<std::function<Reply()>> beforeWrite_;
     std::set<std::int32_t> listsToDelete_;
     bool lockedAtOpen_ = false;
 };

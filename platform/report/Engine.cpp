@@ -127,17 +127,6 @@ void Report::setLandscape(bool on)
     area_ = Rect{area_.y, area_.x, area_.height, area_.width};
 }
 
-void turnToLandscape(Report& report)
-{
-    report.setLandscape(true);
-    for (Band* band : report.bands())
-        for (Control& c : band->controls()) {
-            c.rect.x = int(std::lround(c.rect.x * 1.3));
-            if (c.rect.width > 10)
-                c.rect.width = int(std::lround(c.rect.width * 1.3));
-        }
-}
-
 Band& Report::addBand(std::string name, BandKind kind, int height)
 {
     bands_.push_back(std::make_unique<Band>(std::move(name), kind, height));

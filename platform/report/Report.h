@@ -268,10 +268,11 @@ private:
     std::vector<std::unique_ptr<Band>> bands_;
 };
 
-// The turn to landscape of a report designed upright, before its first page: the paper and the page area
-// turn (on letter paper 2,500 wider and 2,500 lower), every control moves 1.3 times as far right and, when
-// wider than 10, grows 1.3 times as wide; narrower controls (rules, ticks) keep their width.
-void turnToLandscape(Report& report);
+// The turn of a report laid out for portrait paper to landscape, before its first page, as the reports of saved
+// definitions make it: the paper turned, the page area keeping its top-left corner and growing as much wider
+// as it grows shorter (the difference of the paper's sides), and every control placed 1.3 times further
+// right, those wider than 10 also made 1.3 times wider. A report already in landscape is left as it is.
+void turnToLandscape(Report& r);
 
 // Names and creates the file of one page; returns its path, or empty when no file could be made.
 using PageNamer = std::function<std::string(int page)>;

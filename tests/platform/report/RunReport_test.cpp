@@ -268,6 +268,29 @@ TEST_F(RunReport, AFailedReadEndsTheWalkAloudAndKeepsThePagesMade)
     EXPECT_EQ(c.ui.pages[0].texts().size(), 3u);
 }
 
+// A report's own progress title stands while it previews; printing straight away shows the site's.
+TEST_F(RunReport, AReportsOwnTitleNamesItsProgressWhilePreviewing)
+{
+    for (bool preview : {true, false}) {
+        Clerk c(dir.path());
+        setPrinter(c.s, std::make_shared<RecordingPrinter>());
+        Report r(Paper::letter(), {500, 500, 7500, 10000});
+        auto& row = r.addBand("DETAIL", BandKind::Detail, 250);
+        row.text("?Line", {0, 0, 600, 250}, std::string("line"));
+        int reads = 0;
+        PrimaryFile one{.name = "PRLimits", .count = [] { return 1LL; },
+                        .next = [&reads] { return ++reads <= 1 ? 0 : err::RecordNotAvailable; }};
+        if (preview)
+            c.ui.answerPreview(false);
+        runReport(c.s, r, {.askPreview = false, .preview = preview, .previewTitle = "Generating Deduction Report"},
+                  one, [&](ReportFrame& f) { f.print(row); });
+        c.ui.done();
+        ASSERT_FALSE(c.ui.progressShown.empty());
+        for (const auto& [title, percent] : c.ui.progressShown)
+            EXPECT_EQ(title, preview ? "Generating Deduction Report" : "Printing Report") << percent;
+    }
+}
+
 TEST_F(RunReport, TwoClerksAtOnceShareNoFlagsPagesOrPdf)
 {
     Clerk a(dir.path()), b(dir.path());
