@@ -40,6 +40,7 @@ int demoLedger(Session& s, std::ostream& out, std::ostream& err)
         f.StartDate = Date::fromYmd(year, m, 1);
         f.EndDate = Date::fromYmd(year, m, daysInMonth(year, m));
         f.Status = "O";
+        f.Quarter = static_cast<Byte>((m + 2) / 3);
         if (add(f) != err::None) {
             err << "cannot add fiscal period " << m << ": " << errorText(s) << "\n";
             return 1;

@@ -75,6 +75,7 @@ const std::vector<MenuItem>& menu()
              {"BROWSEPRCHECKREGISTERLIMITS@F", "Payroll Check Register"},
              {"BROWSEAATRIX@F", "Payroll Forms"},
              {"BROWSEEARNINGSDETAILLIMITS@F", "Earnings Reports"},
+             {"BROWSEDEDUCTIONREPORTLIMITS@F", "Payroll Deduction Report"},
              {"PRINTFEDEARNINGSQL@F", "Federal Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTFEDEARNINGSQL@F"); }},
              {"PRINTSTATEEARNINGSQL@F", "State Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTSTATEEARNINGSQL@F"); }},
              {"PRINTLOCALEARNINGSQL@F", "Local Earnings (Designed)", [](Session& s) { OpenDesignedEarnings(s, "PRINTLOCALEARNINGSQL@F"); }},

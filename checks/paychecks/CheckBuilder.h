@@ -119,8 +119,6 @@ StubFringe& fringeEntry(CheckWork& w, std::string_view description, bool* made =
 
 // Name, address, SSN and check-number texts of a check-run check from the employee in w.employee.
 void fillEmployeeTexts(Session& s, CheckWork& w);
-// The SSN digits of a 32-bit number, nine with leading zeros.
-std::string ssnDigits(long ssn);
 
 // Steps of the stub: each check (and copy) goes through BuildCheckStub, which answers 0, or 1 when the
 // check cannot be printed (the clerk has been told) and the build must end.

@@ -195,8 +195,6 @@ bool stubFits(Session& s, const CheckWork& w)
 
 } // namespace
 
-std::string ssnDigits(long ssn) { return zeroPadded(std::to_string(ssn < 0 ? -ssn : ssn), 9); }
-
 void fillEmployeeTexts(Session& s, CheckWork& w)
 {
     const PREMP& e = w.employee;

@@ -140,9 +140,16 @@ DefinitionForm::DefinitionForm(Session& s, const DefinitionFamily& family)
         row_->stampModified();
         for (auto& h : completions_)
             h();
+        for (auto& h : beforeWrite_)
+            if (h() == Refuse)
+                return Refuse;
         return Proceed;
     });
-    afterSave([this] { deleteReplacedLists(); });
+    afterSave([this] {
+        deleteReplacedLists();
+        for (auto& h : afterWrite_)
+            h();
+    });
     afterReload([this] { applyAll(); });
     button(uses.loadDefaults, "Load Defaults", [this] { loadDefaults(); }).hide(!family.formLoadDefaults);
     button(uses.saveAndPrint, "Save and &Print", [this] { saveAndPrint(); }).showsOnly().hide(!family.formSaveAndPrint);
@@ -303,6 +310,9 @@ void DefinitionForm::saveAndPrint()
             tellLocked(s_, owner);
             return;
         }
+        for (auto& h : beforeWrite_)
+            if (h() == Refuse)
+                return;
         // The values the form holds, without the OK completions; a new definition over its own reserved row.
         if (request_ == InsertRecord) {
             if (row_->storeHeld() != err::None) {
@@ -314,6 +324,8 @@ void DefinitionForm::saveAndPrint()
             return;
         }
         deleteReplacedLists();
+        for (auto& h : afterWrite_)
+            h();
     }
     const std::uint32_t id = row_->id();
     printDefinition(s_, family_);

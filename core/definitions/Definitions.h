@@ -19,6 +19,7 @@ namespace tespr {
 
 struct PRLIMITS;
 struct GLLIMITS;
+struct PRTRANS;
 
 // The files saved definitions live in: the payroll reports' PRLIMITS, and the ledger's GLLIMITS, where
 // the check register keeps its definitions.
@@ -184,6 +185,12 @@ public:
     Control& userDefinedButton(std::string kind = "PREmpUD");
     // The family's own work at OK, after the definition's MODIFYDATE = today.
     void completions(std::function<void()> h) { completions_.push_back(std::move(h)); }
+    // The family's own checks and work before its definition is written, at OK and by "Save and &Print"
+    // alike: Refuse leaves the definition unwritten (and unprinted). Never run on another user's lock.
+    void beforeWrite(std::function<Reply()> h) { beforeWrite_.push_back(std::move(h)); }
+    // The family's own rows, written once its definition is: after OK's save, and after "Save and &Print"
+    // wrote the definition, before it prints.
+    void afterWrite(std::function<void()> h) { afterWrite_.push_back(std::move(h)); }
     // Shows, enables or hides controls after the stored values (at opening, after Load Defaults).
     void onApply(std::function<void()> h) { applies_.push_back(std::move(h)); }
     // Runs a picker of the procedure table to pick a row; true only when a row was picked (its buffer is
@@ -210,9 +217,19 @@ private:
 
     const DefinitionFamily& family_;
     std::unique_ptr<Row> row_;
-    std::vector<std::function<void()>> completions_, applies_;
+    std::vector<std::function<void()>> completions_, applies_, afterWrite_;
+    std::vector<std::function<Reply()>> beforeWrite_;
     std::set<std::int32_t> listsToDelete_;
     bool lockedAtOpen_ = false;
 };
+
+// ---- What every family's reports apply to the posted pay they select ----
+
+// The executive right and the user-defined selections: executivesExcluded and USERDEFTEST above.
+
+// The posted check whose fields a report's selections test for `t`: for the reversal of a void, the
+// voided check it turns round, so that a selection keeps or leaves out both and together they add nothing
+// to a total; for every other check `t` itself.
+PRTRANS selectionCheck(Session& s, const PRTRANS& t);
 
 } // namespace tespr

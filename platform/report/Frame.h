@@ -139,6 +139,7 @@ struct FrameOptions {
     bool preview = true;
     std::string settingsFile = "CPCSRPTS.INI";
     std::string progressLine{};        // the free line of the progress window
+    std::string previewTitle{};        // the progress window's title while previewing; blank: the site's
     long long records = 0;             // records the walk will read, for the percentage (runReport counts)
     int recordsPerTick = 25;           // the progress window is redrawn after this many records
     int copies = 1;
@@ -269,6 +270,7 @@ public:
 private:
     void showProgress();
     void closeProgress();
+    const std::string& progressTitle() const;
     void showEmptyNote();
     void outputPdfAndMail(const std::vector<std::string>& pages);
     void applyUserFont();

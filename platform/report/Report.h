@@ -268,6 +268,12 @@ private:
     std::vector<std::unique_ptr<Band>> bands_;
 };
 
+// The turn of a report laid out for portrait paper to landscape, before its first page, as the reports of saved
+// definitions make it: the paper turned, the page area keeping its top-left corner and growing as much wider
+// as it grows shorter (the difference of the paper's sides), and every control placed 1.3 times further
+// right, those wider than 10 also made 1.3 times wider. A report already in landscape is left as it is.
+void turnToLandscape(Report& r);
+
 // Names and creates the file of one page; returns its path, or empty when no file could be made.
 using PageNamer = std::function<std::string(int page)>;
 

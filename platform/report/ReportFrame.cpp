@@ -361,7 +361,7 @@ void ReportFrame::showProgress()
     const auto& d = *texts_;
     shownPercent_ = percent_;
     // Cancel only asks; the walk stops at its next record, after the user confirms.
-    s_.ui().progress(ProgressView{.title = preview_ ? d.ProgWinTitlePrvw : d.ProgWinTitlePrnt,
+    s_.ui().progress(ProgressView{.title = progressTitle(),
                                   .percent = percent_,
                                   .percentText = d.ProgWinPctText,
                                   .recordsText = d.ProgWinRecText,
@@ -375,8 +375,14 @@ void ReportFrame::closeProgress()
     if (!progressOpen_)
         return;
     progressOpen_ = false;
-    const auto& d = *texts_;
-    s_.ui().progress(preview_ ? d.ProgWinTitlePrvw : d.ProgWinTitlePrnt, -1);
+    s_.ui().progress(progressTitle(), -1);
+}
+
+const std::string& ReportFrame::progressTitle() const
+{
+    if (preview_ && !options_.previewTitle.empty())
+        return options_.previewTitle;
+    return preview_ ? texts_->ProgWinTitlePrvw : texts_->ProgWinTitlePrnt;
 }
 
 bool ReportFrame::cancelled()

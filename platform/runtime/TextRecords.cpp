@@ -3,6 +3,11 @@
 #include "platform/runtime/Str.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tespr {
 
@@ -27,6 +32,60 @@ std::string_view withoutByteOrderMark(std::string_view text)
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
     return text;
+}
+
+std::string quotedCsvRecord(const std::vector<std::string>& fields)
+{
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i)
+            out += ',';
+        out += '"';
+        for (char c : recordText(fields[i])) {
+            if (c == '"')
+                out += '"';
+            out += c;
+        }
+        out += '"';
+    }
+    return out;
+}
+
+int writeTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    // A name of its own beside the target: O_EXCL makes sure no other file, and no link, is written through.
+    std::random_device seed;
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = path;
+        temp += ".part" + std::to_string(seed() % 1000000u);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return errno;
+    }
+    if (fd < 0)
+        return EEXIST;
+    int failed = 0;
+    for (std::size_t at = 0; at < text.size() && !failed;) {
+        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+        if (n < 0 && errno != EINTR)
+            failed = errno;
+        else if (n > 0)
+            at += std::size_t(n);
+    }
+    if (::close(fd) != 0 && !failed)
+        failed = errno;
+    if (!failed && ::rename(temp.c_str(), path.c_str()) != 0)
+        failed = errno;
+    if (failed)
+        ::unlink(temp.c_str());
+    return failed;
 }
 
 namespace {

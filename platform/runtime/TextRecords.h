@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,15 @@ std::string recordText(std::string_view text);
 std::string fixedField(std::string_view text, std::size_t width);
 // The text without the UTF-8 byte-order mark a spreadsheet may put first.
 std::string_view withoutByteOrderMark(std::string_view text);
+
+// One record of a comma-separated file with every field in double quotes, as RFC 4180 writes them: a quote
+// inside a field doubled, tabs and line breaks blanked so that the record never splits.
+std::string quotedCsvRecord(const std::vector<std::string>& fields);
+
+// Writes `lines`, each ended by CRLF, as the whole of the file at `path`: through a new owner-only file beside
+// it that is renamed into place, so that no reader sees half a file and a failed write leaves the file that
+// was there. Answers 0, or the errno of the step that failed.
+int writeTextFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // One record of a delimited file as RFC 4180 reads it.
 struct DelimitedRecord {

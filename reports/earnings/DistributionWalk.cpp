@@ -79,7 +79,6 @@ public:
 
 private:
     bool checkSelected(const PRTRANS& t);
-    PRTRANS selectionCheck(const PRTRANS& t);
     const Employee& employee(unsigned id);
     bool lineSelected(const PRDETAIL& line);
     // Whether the job or unit has the classification or class code chosen, read once per job or unit.
@@ -155,22 +154,11 @@ std::vector<DistributionEntry> Walk::run(const std::function<bool()>& eachCheck)
 
 // The check whose fields the selections test: a void's reversal stands or falls with the check it turns
 // round (posted before it, naming it back), so that together they add nothing to any total.
-PRTRANS Walk::selectionCheck(const PRTRANS& t)
-{
-    if (t.Voided == 0 || static_cast<long long>(t.Voided) >= static_cast<long long>(t.TransID))
-        return t;
-    Alias<PRTRANS> voided(s_);
-    voided.TransID = static_cast<Long>(t.Voided);
-    if (get(voided, PRTR::KEYTRANSID) != err::None || voided.Voided != static_cast<ULong>(t.TransID))
-        return t;
-    return voided;
-}
-
 bool Walk::checkSelected(const PRTRANS& check)
 {
     if (l_.employees == 2 && !inDefinitionList(s_, l_.limitId, "EmployeeID", long(check.EmployeeID)))
         return false;
-    const PRTRANS t = selectionCheck(check);
+    const PRTRANS t = selectionCheck(s_, check);
     // Bounds as stored, both ends included: an upper bound of nought keeps nothing after it.
     auto within = [](auto v, auto from, auto to) { return !(v < from) && !(to < v); };
     if (l_.periodDates && !within(t.PeriodEndDate.dayNumber(), l_.periodFrom.dayNumber(), l_.periodTo.dayNumber()))

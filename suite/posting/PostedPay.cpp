@@ -149,6 +149,15 @@ void stepAccrualDate(std::string_view interval, double frequency, Date& next, in
         next = addMonths(next, months * steps);
 }
 
+Decimal linePay(const PRDETAIL& line)
+{
+    if (line.RecordType == 5)
+        return Decimal();
+    return line.RegEarnings.value() + line.OvtEarnings.value() + line.PremiumEarnings.value() + line.Amount.value();
+}
+
+Decimal grossBeforeNonTaxable(const PRTRANS& t) { return t.GrossPay.value() - t.NonTaxPay.value(); }
+
 int moveJobCost(Session& s, const PostedRows& rows, int sign)
 {
     std::map<std::pair<std::string, std::string>, Decimal> costs;

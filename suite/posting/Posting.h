@@ -17,6 +17,8 @@ namespace tespr {
 
 class Session;
 class Transaction;
+struct PRDETAIL;
+struct PRTRANS;
 
 // The data library's globals the posting is handed, one set per session.
 struct PostingGlobals {
@@ -58,6 +60,12 @@ const std::vector<std::string>& checkRunFiles();
 // listing marks what lies above it and the posting converts that to overtime. None when the limit is 0 or
 // 999 (the test switched off) or the employee has no pay periods.
 std::optional<Decimal> periodHourLimit(int weeklyLimit, int payPeriods);
+
+// What the posting keeps in the posted rows' amounts, as the reports read them: a line's pay is its
+// earnings and its amount (other pay, salary), and a deduction line pays nothing; a check's PRTR:GrossPay
+// holds its non-taxable pay too.
+Decimal linePay(const PRDETAIL& line);
+Decimal grossBeforeNonTaxable(const PRTRANS& t);
 
 void POSTINGCONTROL(Session& s);
 // Offers a copy of the company's payroll and ledger files before a posting.

@@ -26,4 +26,12 @@ TESPR_OWNED_BY(PREMPD, PREMP, "EmployeeID");
 TESPR_OWNED_BY(PREMPDEP, PREMP, "EMPLOYEEID=EmployeeID");
 TESPR_OWNED_BY(PREMPL, PREMP, "EmployeeID");
 TESPR_OWNED_BY(PREMPS, PREMP, "EmployeeID");
+
+std::string ssnDigits(long ssn)
+{
+    std::string digits = std::to_string(ssn < 0 ? -ssn : ssn);
+    if (digits.size() < 9)
+        digits.insert(0, 9 - digits.size(), '0');
+    return digits;
+}
 }

@@ -293,4 +293,8 @@ TESPR_RECORD(PREMP, PRE);
 // PREMPALIAS (PRE1): a second buffer on the employee file, to read another employee while PRE holds the one
 // being worked on.
 using PREMPALIAS = Alias<PREMP>;
+
+// The digits of a Social Security number the file keeps as a 32-bit number: nine, with the zeros it begins
+// with (the number itself loses them).
+std::string ssnDigits(long ssn);
 }

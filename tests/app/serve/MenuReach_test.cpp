@@ -106,6 +106,7 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"UPDATEPRTAXITM@F", "UpdatePRTaxTbl's brackets"},
         {"VIEWCALENDARDETAIL@F", "UpdatePRTimHd, once an employee is entered"},
         {"VIEWPRPRIORF@F", "the employee form's prior years, on a year's row"},
+        {"VIEW401KEXPORTFILE@F", "BrowseDeductionReportLimits's Print, once a 401(k) export definition is saved"},
         {"BROWSEEMAILVOUCHERS@F", "the menu's Email Pay Vouchers, for a clerk with the right to see pay amounts"},
         {"EXPORTADP@F", "BrowsePRBatch's Export, once a batch is tagged"},
         {"FIXPRDETAIL@F", "BrowseEarningsDetailLimits's Shift+F6, for a payroll administrator, once a taxable other-pay "

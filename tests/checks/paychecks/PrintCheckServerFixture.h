@@ -93,6 +93,42 @@ inline std::string pdfText(const std::string& pdf, const std::string& password =
     return runTool(args).out;
 }
 
+// A comma- or tab-separated file as Python's csv module reads it, row by row; a blank line is a row of no
+// field, one empty field a row of one.
+inline std::vector<std::vector<std::string>> csvRows(const std::string& file, char delimiter)
+{
+    const auto r = runTool({"python3", "-c",
+                            "import csv, sys\n"
+                            "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                            "    for row in csv.reader(f, delimiter=sys.argv[2]):\n"
+                            "        print(len(row), *row, sep='\\x1f')\n",
+                            file, std::string(1, delimiter)});
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::size_t at = 0;
+        for (std::size_t sep; (sep = line.find('\x1f', at)) != std::string::npos; at = sep + 1)
+            cells.push_back(line.substr(at, sep - at));
+        cells.push_back(line.substr(at));
+        cells.erase(cells.begin());     // the count
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+// The report frame's PDF step for a test session: the report's own pages as one PDF under the name asked for.
+inline report::PdfWriter pagesAsPdf()
+{
+    return [](Session&, const report::Report&, const std::vector<std::string>& files,
+              const report::PdfRequest& want) -> std::optional<std::string> {
+        std::vector<report::PageMetafile> pages;
+        for (auto& f : files)
+            pages.push_back(*report::readMetafile(f));
+        return report::writePdf(pages, want.fileName) ? std::optional(want.fileName) : std::nullopt;
+    };
+}
+
 inline unsigned fileMode(const std::filesystem::path& p)
 {
     struct stat st {};

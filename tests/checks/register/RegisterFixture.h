@@ -33,13 +33,7 @@ struct RegisterCompany : PostedClerk {
     explicit RegisterCompany(std::filesystem::path folder = copyOfPostedCompany()) : PostedClerk(std::move(folder))
     {
         // The report's own pages as one PDF.
-        report::reportState(s).pdfWriter = [](Session&, const report::Report&, const std::vector<std::string>& files,
-                                              const report::PdfRequest& want) -> std::optional<std::string> {
-            std::vector<report::PageMetafile> pages;
-            for (auto& f : files)
-                pages.push_back(*report::readMetafile(f));
-            return report::writePdf(pages, want.fileName) ? std::optional(want.fileName) : std::nullopt;
-        };
+        report::reportState(s).pdfWriter = pagesAsPdf();
     }
 
     // The paid checks of the checking account, as the register chooses them with no limits set.
@@ -76,24 +70,13 @@ struct RegisterCompany : PostedClerk {
         return csvRows(file.string());
     }
 
+    // A blank line reads as one empty field here, as the register's and the summary's tests take it.
     static Rows csvRows(const std::string& file)
     {
-        const auto r = runTool({"python3", "-c",
-                                "import csv, sys\n"
-                                "with open(sys.argv[1], newline='') as f:\n"
-                                "    for row in csv.reader(f, delimiter='\\t'):\n"
-                                "        print('\\x1f'.join(row))\n",
-                                file});
-        Rows rows;
-        std::istringstream in(r.out);
-        for (std::string line; std::getline(in, line);) {
-            std::vector<std::string> cells;
-            std::size_t at = 0;
-            for (std::size_t sep; (sep = line.find('\x1f', at)) != std::string::npos; at = sep + 1)
-                cells.push_back(line.substr(at, sep - at));
-            cells.push_back(line.substr(at));
-            rows.push_back(cells);
-        }
+        Rows rows = tespr::csvRows(file, '\t');
+        for (auto& r : rows)
+            if (r.empty())
+                r.emplace_back();
         return rows;
     }
 

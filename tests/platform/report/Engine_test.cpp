@@ -288,6 +288,26 @@ TEST(ReportRun, LandscapeTurnsPaperAndPageArea)
     EXPECT_EQ(r.pageArea(), Area);
 }
 
+// The turn of a portrait layout: the page area keeps its corner and trades height for width, controls move
+// and widen by 1.3, a narrow rule keeps its width, and a second turn changes nothing.
+TEST(ReportRun, TurnToLandscapeSpreadsAPortraitLayout)
+{
+    Report r(Paper::letter(), Area);
+    Band& b = r.addBand("D", BandKind::Detail, 250);
+    auto& wide = b.text("wide", {1000, 20, 2000, 200}, "Wide");
+    auto& rule = b.line(3000, 0, 3010, 240);
+    auto& eleven = b.text("eleven", {0, 0, 11, 200}, ".");
+    turnToLandscape(r);
+    EXPECT_EQ(r.paper(), (Paper{11000, 8500}));
+    EXPECT_EQ(r.pageArea(), (Rect{500, 344, 10200, 8000}));
+    EXPECT_EQ(wide.rect, (Rect{1300, 20, 2600, 200}));
+    EXPECT_EQ(rule.rect.x, 3900);
+    EXPECT_EQ(rule.rect.width, 10);
+    EXPECT_EQ(eleven.rect.width, 14);
+    turnToLandscape(r);
+    EXPECT_EQ(wide.rect.x, 1300);
+}
+
 TEST(ReportRun, PageFileThatCannotBeMadeFailsTheRun)
 {
     Report r(Paper::letter(), Area);

@@ -151,6 +151,36 @@ TEST_F(RunReport, PreviewWithProgressThenPdfMailedAndTextExported)
     EXPECT_NE(text.find("AL\tState 12\r\n\r\nReport Parameters:\r\n"), std::string::npos) << text;
 }
 
+// The work of the one record a report runs for restarts the bar: nought expected leaves it standing (a
+// range of one employee, whose count is the difference of its bounds), four expected reach 100.
+TEST_F(RunReport, TheWorkOfTheChosenRecordRestartsTheBar)
+{
+    for (long long expected : {0LL, 4LL}) {
+        SCOPED_TRACE(expected);
+        const std::string company = dir.file(std::to_string(expected));
+        std::filesystem::create_directories(company);
+        Clerk c(company);
+        c.addStates(1);
+        setPrinter(c.s, std::make_shared<RecordingPrinter>());
+        Report r(Paper::letter(), {500, 500, 7500, 10000});
+        auto& row = r.addBand("DETAIL", BandKind::Detail, 250);
+        row.text("t", {0, 0, 1000, 200}, std::string("Employee"));
+        int shown = -1;
+        EXPECT_EQ(runReport(c.s, r, {.askPreview = false, .preview = false},
+                            primaryFile<PRSTATE>(c.s, PRS::KEYSTATEID),
+                            [&](ReportFrame& f) {
+                                f.expect(expected);
+                                for (int i = 0; i < 4; ++i) {
+                                    f.record();
+                                    f.print(row);
+                                }
+                                shown = f.percent();
+                            }),
+                  FrameResult::Completed);
+        EXPECT_EQ(shown, expected ? 100 : 0);
+    }
+}
+
 // The clerk's zoom setting, as every report reads it when it starts: 2 is kept as 100; a report that may
 // not print from its preview shows none.
 TEST_F(RunReport, PreviewerOpensAtTheZoomSettingAndWithoutPrintWhereItIsOff)
@@ -236,6 +266,29 @@ TEST_F(RunReport, AFailedReadEndsTheWalkAloudAndKeepsThePagesMade)
     c.ui.done();
     ASSERT_EQ(c.ui.pages.size(), 1u);
     EXPECT_EQ(c.ui.pages[0].texts().size(), 3u);
+}
+
+// A report's own progress title stands while it previews; printing straight away shows the site's.
+TEST_F(RunReport, AReportsOwnTitleNamesItsProgressWhilePreviewing)
+{
+    for (bool preview : {true, false}) {
+        Clerk c(dir.path());
+        setPrinter(c.s, std::make_shared<RecordingPrinter>());
+        Report r(Paper::letter(), {500, 500, 7500, 10000});
+        auto& row = r.addBand("DETAIL", BandKind::Detail, 250);
+        row.text("?Line", {0, 0, 600, 250}, std::string("line"));
+        int reads = 0;
+        PrimaryFile one{.name = "PRLimits", .count = [] { return 1LL; },
+                        .next = [&reads] { return ++reads <= 1 ? 0 : err::RecordNotAvailable; }};
+        if (preview)
+            c.ui.answerPreview(false);
+        runReport(c.s, r, {.askPreview = false, .preview = preview, .previewTitle = "Generating Deduction Report"},
+                  one, [&](ReportFrame& f) { f.print(row); });
+        c.ui.done();
+        ASSERT_FALSE(c.ui.progressShown.empty());
+        for (const auto& [title, percent] : c.ui.progressShown)
+            EXPECT_EQ(title, preview ? "Generating Deduction Report" : "Printing Report") << percent;
+    }
 }
 
 TEST_F(RunReport, TwoClerksAtOnceShareNoFlagsPagesOrPdf)

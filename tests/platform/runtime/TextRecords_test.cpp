@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
 using namespace tespr;
 
 TEST(TextRecords, FieldsAreCutByCharactersAndNeverSplitARecord)
@@ -80,4 +86,31 @@ TEST(TextRecords, UnreadableRecordsAreToldNotSkipped)
     const auto last = readDelimitedRecords("a\n\"b,c", ',');
     ASSERT_EQ(last.size(), 2u);
     EXPECT_EQ(last[1].error, "A quote is never closed (line 2)");
+}
+
+// Every field quoted, inner quotes doubled: what the reader above gives back is what was written, and a
+// line break inside a field never starts a new record.
+TEST(TextRecords, QuotedRecordsReadBackAsWritten)
+{
+    const std::vector<std::string> fields{"O'Neil, \"Red\"", "", "1,234.50", "two\r\nlines"};
+    const std::string line = quotedCsvRecord(fields);
+    EXPECT_EQ(line, "\"O'Neil, \"\"Red\"\"\",\"\",\"1,234.50\",\"two  lines\"");
+    const auto back = readDelimitedRecords(line + "\r\n" + line + "\r\n", ',');
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1].fields, (std::vector<std::string>{"O'Neil, \"Red\"", "", "1,234.50", "two  lines"}));
+}
+
+TEST(TextRecords, AWrittenFileIsWholeOrLeavesTheOldOne)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("textrecords" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "out.csv";
+    ASSERT_EQ(writeTextFile(file, {"a,b", "c"}), 0);
+    ASSERT_EQ(writeTextFile(file, {"new"}), 0);
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new\r\n");
+    // A folder that is not there: the errno of the create, and nothing left behind.
+    EXPECT_EQ(writeTextFile(folder / "missing" / "x.csv", {"x"}), ENOENT);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    std::filesystem::remove_all(folder);
 }
