@@ -20,6 +20,7 @@
 #include "reports/earnings/DeductionReports.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRLIMITS.h"
+#include "tests/reports/earnings/DefinitionRows.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/ReportingCompany.h"
@@ -66,19 +67,8 @@ struct DeductionCompany : PostedClerk {
             member(id, kDeductionList, n);
         return id;
     }
-    void member(ULong id, const char* list, long number, std::string text = {})
-    {
-        c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = list, .StringValue = text,
-                      .NumericValue = static_cast<Long>(number)});
-    }
-    std::optional<PRLIMITS> row(ULong id)
-    {
-        Alias<PRLIMITS> a(s);
-        a.LimitID = id;
-        if (get(a, PRLIM::KEYLIMITID) != err::None)
-            return std::nullopt;
-        return static_cast<PRLIMITS&>(a);
-    }
+    void member(ULong id, const char* list, long number, std::string text = {}) { addListMember(c, id, list, number, text); }
+    std::optional<PRLIMITS> row(ULong id) { return storedDefinition(s, id); }
     // The family's definitions (the posted company keeps others' too), by id.
     std::vector<ULong> familyDefinitions()
     {

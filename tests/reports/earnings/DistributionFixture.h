@@ -33,6 +33,7 @@
 #include "suite/tesdata/PRTIMDET.h"
 #include "suite/tesdata/PRTIMHD.h"
 #include "suite/tesdata/PayrollGlobals.h"
+#include "tests/reports/earnings/DefinitionRows.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/ReportingCompany.h"
@@ -258,11 +259,7 @@ struct DistributionCompany : PostedClerk {
             limits(d);
         return c.add(d).LimitID;
     }
-    void member(ULong id, const char* list, long number, std::string text = {})
-    {
-        c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = list, .StringValue = text,
-                      .NumericValue = static_cast<Long>(number)});
-    }
+    void member(ULong id, const char* list, long number, std::string text = {}) { addListMember(c, id, list, number, text); }
 
     void start(ULong id, bool preview = true)
     {

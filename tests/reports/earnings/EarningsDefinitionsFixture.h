@@ -20,6 +20,7 @@
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERFILE.h"
+#include "tests/reports/earnings/DefinitionRows.h"
 
 namespace tespr {
 
@@ -62,14 +63,7 @@ struct EarningsDefinitions : ::testing::Test {
         d.PRINTORDER = "A";
         return c.add(d).LimitID;
     }
-    std::optional<PRLIMITS> row(ULong id)
-    {
-        Alias<PRLIMITS> a(s);
-        a.LimitID = id;
-        if (get(a, PRLIM::KEYLIMITID) != err::None)
-            return std::nullopt;
-        return static_cast<PRLIMITS&>(a);
-    }
+    std::optional<PRLIMITS> row(ULong id) { return storedDefinition(s, id); }
     // The stored definition changed as another window would have left it.
     void change(ULong id, const std::function<void(PRLIMITS&)>& edit)
     {
@@ -79,10 +73,7 @@ struct EarningsDefinitions : ::testing::Test {
         edit(a);
         ASSERT_EQ(put(a), err::None);
     }
-    void member(ULong id, std::string list, long number)
-    {
-        c.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = list, .NumericValue = static_cast<Long>(number)});
-    }
+    void member(ULong id, const std::string& list, long number) { addListMember(c, id, list, number); }
     void browse()
     {
         s.GLOBALREQUEST = 0;
