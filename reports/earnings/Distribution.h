@@ -19,7 +19,7 @@ struct PRDETAIL;
 
 void PrintTransDistribution(Session& s);
 
-// The fields of an earnings definition the distribution honours, read in one place.
+// The fields of an earnings definition the distribution honours, read through EarningsLimits.
 struct DistributionLimits {
     std::uint32_t limitId = 0;
     std::string title;

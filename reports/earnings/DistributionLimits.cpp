@@ -8,6 +8,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
 #include "reports/earnings/Distribution.h"
+#include "reports/earnings/EarningsLimits.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PREMP.h"
@@ -19,13 +20,6 @@ namespace {
 
 constexpr std::size_t kLineWidth = 100;
 constexpr std::size_t kMostLines = 14;
-
-// "All" in the form's classification and class-code lists is no limit.
-std::string chosen(std::string_view value)
-{
-    std::string v = clip(value);
-    return v == "All" ? std::string() : v;
-}
 
 std::string fiscalLabel(Session& s, unsigned period)
 {
@@ -77,39 +71,40 @@ std::string listLine(Session& s, std::uint32_t limitId, const char* kind, const 
 
 DistributionLimits distributionLimits(const PRLIMITS& d)
 {
+    const EarningsLimits e(d);
     DistributionLimits l;
     l.limitId = d.LimitID;
     l.title = clip(d.ReportTitle.view());
-    l.employees = d.SELECTEDEMPLOYEES;
+    l.employees = e.employeeSelector();
     l.employeeFrom = d.EMPLOYEEFROM;
     l.employeeTo = d.EMPLOYEETO;
     l.nameFrom = clip(d.NameFrom.view());
     l.nameTo = clip(d.NameTo.view());
-    l.byId = d.PRINTORDER == "N";
-    l.paid = d.PAIDEARNINGS == 1;
-    l.unpaid = d.UNPAIDEARNINGS == 1;
-    l.fiscalPosted = d.SELECTEDFP == 1;
+    l.byId = e.byNumber();
+    l.paid = e.paidEarnings();
+    l.unpaid = e.unpaidEarnings();
+    l.fiscalPosted = e.periodsPosted().selected;
     l.postedFrom = d.FPFROM;
     l.postedTo = d.FPTO;
-    l.fiscalPaid = d.SELECTEDREF == 1;
+    l.fiscalPaid = e.periodsPaid().selected;
     l.paidFrom = d.REFFROM;
     l.paidTo = d.REFTO;
-    l.periodDates = d.SELECTEDDATES == 1;
+    l.periodDates = e.periodEndDates().selected;
     l.periodFrom = d.DATEFROM;
     l.periodTo = d.DATETO;
-    l.checkDates = d.SELECTEDCHECKDATES == 1;
+    l.checkDates = e.checkDates().selected;
     l.checkFrom = d.CHECKDATEFROM;
     l.checkTo = d.CHECKDATETO;
-    l.jobs = d.SELECTEDJOBS;
+    l.jobs = e.jobSelector();
     l.jobFrom = clip(d.JobFrom.view());
     l.jobTo = clip(d.JobTo.view());
-    l.equipment = d.SELECTEDEQUIPMENT;
+    l.equipment = e.equipmentSelector();
     l.equipmentFrom = clip(d.EquipmentFrom.view());
     l.equipmentTo = clip(d.EquipmentTo.view());
-    l.classification = chosen(d.W2Filename.view());
-    l.classCode = chosen(d.FieldList.view());
-    l.ledgerLines = d.WCREPORTTYPE == 1;
-    l.newPagePerUnit = d.INCLUDEPERSONALDATA == 1;
+    l.classification = e.classification();
+    l.classCode = e.classCode();
+    l.ledgerLines = e.ledgerLines();
+    l.newPagePerUnit = e.newPagePerJob();
     return l;
 }
 

@@ -118,7 +118,12 @@ private:
             return std::nullopt;
         return code;
     }
-    static std::string anyWhenAll(std::string_view text) { return text == "All" ? std::string() : std::string(text); }
+    static std::string anyWhenAll(std::string_view text)
+    {
+        while (!text.empty() && text.back() == ' ')
+            text.remove_suffix(1);
+        return text == "All" ? std::string() : std::string(text);
+    }
 };
 
 } // namespace tespr
