@@ -11,8 +11,6 @@
 
 namespace tespr {
 
-class Session;
-
 struct ClerkPath {
     std::filesystem::path path;   // where the path really leads (symlinks followed) when it is allowed
     std::string refusal;          // why it is not, as the clerk is told; blank when allowed
@@ -25,9 +23,7 @@ ClerkPath resolveClerkPath(const std::filesystem::path& companyFolder, std::stri
                            const std::filesystem::path& currentFolder,
                            const std::vector<std::filesystem::path>& setupFolders = {});
 
-// The same for a session: its company folder (DATAPATH) and its current folder. Defined with the Session.
-ClerkPath resolveClerkPath(Session& s, std::string_view typed,
-                           const std::vector<std::filesystem::path>& setupFolders = {});
+// A session's form of this, against its company folder and current folder: platform/session/Session.h.
 
 // One part of a path inside the company folder that no clerk's path may name: hidden, lock and settings
 // files anywhere, and at the top the store's own files. Compared without letter case.

@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/data/DataSession.h"
 #include "platform/runtime/Clock.h"
@@ -19,6 +21,7 @@ namespace tespr {
 
 class Ui;
 class Shell;
+struct ClerkPath;
 class Http;
 class Mailer;
 
@@ -26,8 +29,6 @@ class Session : public DataSession {
 public:
     Session();
     ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
 
     // The surface the session's windows are shown on; the caller keeps it alive while the session uses it.
     // Whatever the session turns to its Ui for may wait for the user: the database's grouped writes are
@@ -113,5 +114,10 @@ private:
     std::shared_ptr<Mailer> mailer_;
     Ui* ui_ = nullptr;
 };
+
+// A path the session's clerk typed or a stored definition names, resolved against the session's company
+// folder (DATAPATH) and current folder as platform/runtime/ClerkPath.h says; refused when no company is open.
+ClerkPath resolveClerkPath(Session& s, std::string_view typed,
+                           const std::vector<std::filesystem::path>& setupFolders = {});
 
 } // namespace tespr
