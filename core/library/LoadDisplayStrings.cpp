@@ -88,6 +88,7 @@ void installReportServices()
          .pageFile = [](Session& s, int page) { return MakeTempMetafileName(s.clock(), page); },
          .userFont = userReportFont,
          .colors = [](Session& s) { return reportLook(s).colors; },
+         .footerMessage = [](Session& s) { return reportLook(s).footerMessage; },
          .mail = reportMailSetup});
 }
 

@@ -37,10 +37,12 @@ DisplayStrings& displayStrings(Session& s);
 // suffix rather than being truncated, so two reports at once never share a page file.
 std::string MakeTempMetafileName(const Clock& clock, int page);
 
-// The site's report colours (REPORTTITLECOLOR, REPORTSHADINGCOLOR, REPORTFOOTERCOLOR), set by the host for
-// the session; unset, reports keep their design colours.
+// The site's report colours (REPORTTITLECOLOR, REPORTSHADINGCOLOR, REPORTFOOTERCOLOR) and footer message
+// (REPORTFOOTERMESSAGE), set by the host for the session; unset, reports keep their design colours and
+// print no message.
 struct ReportLook {
     std::optional<report::ReportColors> colors;
+    std::string footerMessage;
 };
 ReportLook& reportLook(Session& s);
 

@@ -224,6 +224,8 @@ struct FrameServices {
     // The session user's report font and the site's report colours, for runs that do not set their own.
     std::function<std::optional<UserReportFont>(Session&)> userFont;
     std::function<std::optional<ReportColors>(Session&)> colors;
+    // The site's footer message, printed in every report's ?REPORTFOOTERMESSAGE.
+    std::function<std::string(Session&)> footerMessage;
     // The suite's mail server, the sender and the clerk's signature for the e-mail dialog.
     std::function<MailSetup(Session&)> mail;
 };

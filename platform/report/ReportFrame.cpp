@@ -245,6 +245,11 @@ ReportFrame::ReportFrame(Session& s, Report& report, FrameOptions options)
         options_.colors = services_.colors(s);
     applyUserFont();
     applyColors();
+    if (services_.footerMessage)
+        if (auto message = services_.footerMessage(s); !message.empty())
+            for (Band* band : report_.bands())
+                if (Control* c = band->control("?REPORTFOOTERMESSAGE"); c && !c->source)
+                    c->text = std::move(message);
     opening_ = options_.opening ? *options_.opening : reportPreviewOpening(s);
     if (!options_.printFromPreview)
         opening_.flags |= PreviewOpening::kNoPrint;

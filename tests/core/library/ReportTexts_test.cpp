@@ -133,8 +133,9 @@ TEST(MakeTempMetafileName, KeepsThePatternButNeverSharesAFile)
     fs::remove(b);
 }
 
-// Reports that set no font or colours of their own take the session user's report font from the user's row
-// and the site's colours; a report that keeps its design font, or a user without a row, changes nothing.
+// Reports that set no font or colours of their own take the session user's report font from the user's row,
+// the site's colours and its footer message; a report that keeps its design font, or a user without a row,
+// changes nothing.
 TEST(ReportServices, TheUsersReportFontAndTheSitesColours)
 {
     installReportServices();
@@ -145,13 +146,17 @@ TEST(ReportServices, TheUsersReportFontAndTheSitesColours)
     s.USERID = "JQ";
     c.add(USERFILE{.USERID = "JQ", .ReportFontName = "Courier New", .ReportFontSize = 10});
 
+    std::string footer;
     auto run = [&](report::FrameOptions options) {
         report::Report r(report::Paper::letter(), {500, 500, 7500, 10000});
         r.defaultFont = {.family = "Arial Narrow", .size = 8};
         auto& h = r.addBand("HEADER", report::BandKind::PageHeader, 400);
         auto& title = h.text("?REPORTTITLE", {0, 0, 3000, 250}, std::string("Title"));
+        auto& message = r.addBand("FOOTER", report::BandKind::PageFooter, 200)
+                            .text("?REPORTFOOTERMESSAGE", {0, 0, 3000, 167}, std::string());
         options.askPreview = false;
         report::ReportFrame f(s, r, std::move(options));
+        footer = message.text;
         return title.font;
     };
     EXPECT_EQ(run({}).family, "Courier New");
@@ -162,6 +167,10 @@ TEST(ReportServices, TheUsersReportFontAndTheSitesColours)
     EXPECT_EQ(run({}).color, report::Color{}) << "no site colours set: the design colour stays";
     reportLook(s).colors = report::ReportColors{.title = 0x0000FF};
     EXPECT_EQ(run({}).color, report::Color::rgb(255, 0, 0));
+    EXPECT_EQ(footer, "");
+    reportLook(s).footerMessage = "Confidential - payroll";
+    run({});
+    EXPECT_EQ(footer, "Confidential - payroll");
 
     s.USERID = "ZZ";
     EXPECT_EQ(run({}).family, "Arial Narrow");
