@@ -117,6 +117,17 @@ inline std::vector<std::vector<std::string>> csvRows(const std::string& file, ch
     return rows;
 }
 
+// A report's text export (tab-separated) as csv reads it, with a blank line read as one empty field, as the
+// register's and the earnings reports' tests take it.
+inline std::vector<std::vector<std::string>> exportRows(const std::string& file)
+{
+    auto rows = csvRows(file, '\t');
+    for (auto& r : rows)
+        if (r.empty())
+            r.emplace_back();
+    return rows;
+}
+
 // The report frame's PDF step for a test session: the report's own pages as one PDF under the name asked for.
 inline report::PdfWriter pagesAsPdf()
 {

@@ -70,15 +70,7 @@ struct RegisterCompany : PostedClerk {
         return csvRows(file.string());
     }
 
-    // A blank line reads as one empty field here, as the register's and the summary's tests take it.
-    static Rows csvRows(const std::string& file)
-    {
-        Rows rows = tespr::csvRows(file, '\t');
-        for (auto& r : rows)
-            if (r.empty())
-                r.emplace_back();
-        return rows;
-    }
+    static Rows csvRows(const std::string& file) { return exportRows(file); }
 
     // The register of definition `id` as a PDF, read back with pdftotext.
     std::string pdf(ULong id)

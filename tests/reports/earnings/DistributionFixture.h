@@ -24,6 +24,7 @@
 #include "core/definitions/Definitions.h"
 #include "platform/runtime/Picture.h"
 #include "reports/earnings/Distribution.h"
+#include "reports/earnings/EarningsDefinitions.h"
 #include "suite/posting/Posting.h"
 #include "suite/tesdata/EQCODE.h"
 #include "suite/tesdata/EQHEADER.h"
@@ -249,12 +250,9 @@ struct DistributionCompany : PostedClerk {
         d.Report = "Earnings Detail";
         d.ReportTitle = "Crew distribution";
         d.USERID = clerkUser;
+        std::get<std::function<void(PRLIMITS&)>>(earningsFamily().defaults)(d);
         d.LABELFORMAT = "A";
-        d.PAIDEARNINGS = d.UNPAIDEARNINGS = d.SKIPNOEARNINGS = d.PRINTINACTIVE = 1;
-        d.PRINTORDER = "A";
-        d.W2Filename = "All";
         d.FieldList = "All";
-        d.WCREPORTTYPE = 1;
         if (limits)
             limits(d);
         return c.add(d).LimitID;

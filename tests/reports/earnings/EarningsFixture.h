@@ -20,6 +20,7 @@
 #include "core/definitions/Definitions.h"
 #include "core/pdfreport/PdfReport.h"
 #include "platform/runtime/Picture.h"
+#include "reports/earnings/EarningsDefinitions.h"
 #include "reports/earnings/EarningsReport.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
@@ -100,14 +101,7 @@ struct EarningsCompany : PostedClerk {
         d.Report = "Earnings Detail";
         d.ReportTitle = "Crew earnings";
         d.USERID = clerkUser;
-        d.PAIDEARNINGS = 1;
-        d.UNPAIDEARNINGS = 1;
-        d.SKIPNOEARNINGS = 1;
-        d.PRINTINACTIVE = 1;
-        d.PRINTORDER = "A";
-        d.LABELFORMAT = "D";
-        d.W2Filename = "All";
-        d.WCREPORTTYPE = 1;
+        std::get<std::function<void(PRLIMITS&)>>(earningsFamily().defaults)(d);
         if (limits)
             limits(d);
         return c.add(d).LimitID;
@@ -128,23 +122,7 @@ struct EarningsCompany : PostedClerk {
         return csvRows(file.string());
     }
 
-    // The lines of an exported file, each cut at its tabs: no field is quoted or escaped.
-    static Rows csvRows(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        Rows rows;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            std::vector<std::string> cells;
-            std::size_t at = 0;
-            for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
-                cells.push_back(line.substr(at, tab - at));
-            cells.push_back(line.substr(at));
-            rows.push_back(cells);
-        }
-        return rows;
-    }
+    static Rows csvRows(const std::string& file) { return exportRows(file); }
 
     // The report of definition `id` as a PDF; the file's path. A first run previews it to learn its pages,
     // for the generator's status window, which moves on a tick a page and one to finish.
