@@ -329,8 +329,9 @@ export const payPeriodScenario = {
       const hers = lines.filter((l) => l.split(",")[2] === "000105").map((l) => l.split(",")[4]).sort();
       check(JSON.stringify(hers) === JSON.stringify([..."22222"].map(() => "2.00").concat([..."88888"].map(() => "8.00"))),
         `her regular hours ${JSON.stringify(hers)}`);
-      check(await page.locator('#downloads a[data-use="download"]', { hasText: "ADP_Time_Export.csv" }).count() >= 1,
-        "the file is not offered to the clerk");
+      // The offer comes as its own event, which may follow the message the clerk has already closed.
+      await page.locator('#downloads a[data-use="download"]', { hasText: "ADP_Time_Export.csv" }).first()
+        .waitFor({ timeout: 5000 }).catch(() => check(false, "the file is not offered to the clerk"));
       await pressKey(page, "?CLOSE", "BrowsePRBatch");
     });
 
