@@ -61,6 +61,10 @@ declare -A public=(
   [interfaces/taxforms]=TaxForms.h
   [reports/earnings]=Earnings.h
   [reports/designer]=DesignerReports.h
+  [reports/quarter_frame]=QuarterEndFrame.h
+  [reports/quarter_end]=QuarterEnd.h
+  [reports/state_quarter_end]=StateQuarterEnd.h
+  [reports/w2]=W2.h
 )
 # The data dictionary has one header per file by design: any of them may be included.
 open_subsystems=" suite/tesdata "

@@ -26,6 +26,9 @@
 #include "checks/register/Register.h"
 #include "reports/designer/DesignerReports.h"
 #include "reports/earnings/Earnings.h"
+#include "reports/quarter_end/QuarterEnd.h"
+#include "reports/state_quarter_end/StateQuarterEnd.h"
+#include "reports/w2/W2.h"
 
 namespace tespr {
 
@@ -68,6 +71,14 @@ void registerExports()
         registerDistributionExports(t);
         registerDeductionReportExports(t);
         registerDesignerReportExports(t);
+        registerQuarterEndDefinitionExports(t);
+        registerFederalQuarterEndExports(t);
+        registerFutaOverLimitExports(t);
+        registerLocalQuarterEndExports(t);
+        registerStateQuarterEndExports(t);
+        registerStateFormatExports(t);
+        registerStateWageFileExports(t);
+        registerW2ErrorExports(t);
     });
 }
 

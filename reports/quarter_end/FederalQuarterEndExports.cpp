@@ -1,0 +1,9 @@
+#include "reports/quarter_end/QuarterEnd.h"
+
+#include "core/library/Library.h"
+
+namespace tespr {
+
+void registerFederalQuarterEndExports(ExportTable&) {}
+
+} // namespace tespr

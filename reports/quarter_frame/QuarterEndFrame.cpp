@@ -1,0 +1,1 @@
+#include "reports/quarter_frame/QuarterEndFrame.h"

@@ -1,0 +1,9 @@
+#include "reports/state_quarter_end/StateQuarterEnd.h"
+
+#include "core/library/Library.h"
+
+namespace tespr {
+
+void registerStateWageFileExports(ExportTable&) {}
+
+} // namespace tespr
