@@ -112,6 +112,23 @@ TEST(EarningsExecutives, AClerkWhoMayNotSeeExecutivesGetsNoneOfTheirPay)
 
 // The executive's check is Oregon's and Portland's: its local tax stands in Oregon's share of the checks,
 // from the line's own withholding; the other states' checks have no share.
+// The void and its reversal, the executive and the locality change no form's grand totals: the summary and
+// total forms end as the detail does, for a clerk with and without the executive right.
+TEST(EarningsForms, DetailSummaryAndTotalAgreeOnTheReportingCompanysTotals)
+{
+    for (int right : {0, 1}) {
+        SCOPED_TRACE(right);
+        EarningsCompany c(reporting::copyOfReportingCompany());
+        userRights(c.s).EXECPR = right;
+        auto form = [&](const char* code) { return c.exported(c.definition([code](PRLIMITS& d) { everything(d); d.LABELFORMAT = code; })); };
+        const Rows detail = form("D"), summary = form("S"), total = form("T");
+        auto tail = [](const Rows& r) { return Rows(r.begin() + long(indexOf(r, "Grand Totals")), r.end()); };
+        ASSERT_LT(indexOf(detail, "Grand Totals"), detail.size());
+        EXPECT_EQ(tail(summary), tail(detail));
+        EXPECT_EQ(tail(total), tail(detail));
+    }
+}
+
 TEST_F(ReportingTest, ALocalityTaxStandsInItsStatesShare)
 {
     userRights(s).EXECPR = 1;
