@@ -389,9 +389,10 @@ int runQuarterEndReport(Session& s, report::Report& r, const QuarterEndReport& s
 
 // ---- Bands ----
 
-Band& addQuarterEndHeader(report::Report& r, const QuarterEndReport& spec, std::function<std::string()> title, int width)
+Band& addQuarterEndHeader(report::Report& r, const QuarterEndReport& spec, std::function<std::string()> title, int width,
+                          int height)
 {
-    auto& header = r.addBand("HEADER", BandKind::PageHeader, 700);
+    auto& header = r.addBand("HEADER", BandKind::PageHeader, height);
     header.box(RRect{0, 0, width, 520}, report::Color::rgb(224, 224, 224), false).name = "?HEADERSHADING";
     header.text("?REPORTRUNDATE", RRect{60, 40, 1400, kLine}, std::string());
     header.text("?REPORTRUNTIME", RRect{60, 40 + kLine, 1400, kLine}, std::string());

@@ -171,9 +171,10 @@ int runQuarterEndReport(Session& s, report::Report& r, const QuarterEndReport& s
 // The frame fills the controls of these names in any band during a run: ?COMPANYNAME, ?REPORTRUNDATE,
 // ?REPORTRUNTIME, ?LIMIT1..?LIMIT12, ?DAYOFMONTHPROMPT (and the platform ?REPORTFOOTERMESSAGE).
 // The page header: ?HEADERSHADING, the company, run date and time, and the title control with the
-// report's title. Height 700; `width` is the page area's.
+// report's title, in the top 520; `width` is the page area's. A report adds its column headings to the
+// band it answers, below 520, in a band as high as it needs.
 report::Band& addQuarterEndHeader(report::Report& r, const QuarterEndReport& spec, std::function<std::string()> title,
-                                  int width);
+                                  int width, int height = 700);
 // The page footer: ?LIMIT1 .. ?LIMIT12, "Page:" (?PAGEPROMPT), ?REPORTPAGENO, ?REPORTFOOTERMESSAGE.
 report::Band& addQuarterEndFooter(report::Report& r, int width);
 // The ?EMPLOYEECOUNT block over `counts` (which must outlive the run): month names and "Quarter", "Total
