@@ -453,6 +453,97 @@ TEST(QuarterEndFrame, ACancelledRunAnswersTwo)
     f.ui.done();
 }
 
+// The previewer's e-mail button: no file dialog, the PDF under the dispatcher's name (here the report's
+// own, in the company folder, as no dispatcher set one), then the e-mail window.
+TEST(QuarterEndFrame, AnEmailFromThePreviewerWritesThePdfUnderItsNameWithoutAsking)
+{
+    QuarterFrame f;
+    installPdfReports(f.s);
+    const ULong id = f.definition();
+    f.s.PDFFILENAME.clear();
+    GrossReport report(f.s);
+    f.s.REPORTFILTER = std::to_string(id);
+    f.ui.answerPreview(false, {.email = true});
+    auto& generating = f.ui.on("GeneratePDF");
+    for (int i = 0; i < 2; ++i)
+        generating.call([&f] { f.company.clock().advance(std::chrono::milliseconds(100)); });
+    f.ui.on("CPCSPDFEmailer").press("?Cancel");
+    EXPECT_EQ(report.run(), 1);
+    f.ui.done();
+    const auto pdf = std::filesystem::path(clip(f.s.DATAPATH)) / "Quarter Gross.pdf";
+    EXPECT_EQ(f.s.PDFFILENAME, pdf.string());
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+TEST(QuarterEndFrame, ALandscapeDefinitionTurnsThePage)
+{
+    QuarterFrame f;
+    const ULong id = f.definition([](PRLIMITS& d) { d.ORIENTATION = "L"; });
+    definitionPrinting(f.s).PRINTPREVIEW = 0;
+    GrossReport report(f.s);
+    f.s.REPORTFILTER = std::to_string(id);
+    EXPECT_EQ(report.run(), 1);
+    ASSERT_EQ(f.printer->jobs.size(), 1u);
+    const auto& page = f.printer->jobs[0].pages.at(0);
+    EXPECT_GT(page.width, page.height);
+    // The amount column, at 3000 in portrait, stands 1.3 times further right.
+    EXPECT_EQ(report.line->control("?GROSS")->rect.x, 3900);
+}
+
+// Cancel confirmed after pages exist, in preview: "&Yes" previews what was made, yet the run is no
+// success; "&Ignore" goes on to the end.
+TEST(QuarterEndFrame, ACancelAfterPagesPreviewsThemOrGoesOn)
+{
+    QuarterFrame f;
+    const ULong id = f.definition();
+    for (int answer : {1, 3}) {
+        SCOPED_TRACE(answer);
+        GrossReport report(f.s);
+        report.cancelEachEmployee = true;
+        int asked = 0;
+        report.ownLines = [&](QuarterEndRun& run) {
+            // The first employee's line is printed before the clerk presses Cancel.
+            run.print(*report.line);
+            run.frame.requestCancel();
+            ++asked;
+        };
+        f.s.REPORTFILTER = std::to_string(id);
+        f.ui.expectMessage("Question", "Are you sure you want to CANCEL this Report?", 1);
+        f.ui.expectMessage("Question", "Report Cancellation Requested!||Preview Report generated so far?", answer);
+        f.ui.answerPreview(false);
+        EXPECT_EQ(report.run(), answer == 1 ? 2 : 1);
+        f.ui.done();
+        EXPECT_EQ(report.employeesPrinted, answer == 1 ? 0 : 4);
+        EXPECT_EQ(asked, 1);
+    }
+}
+
+TEST(QuarterEndFrame, NothingToPrintTellsHowManyEmployeesTheLimitsExcluded)
+{
+    QuarterFrame f;
+    const ULong missing = f.definition() + 100;
+    std::vector<std::uint16_t> employees;
+    for (auto& e : walk<PREMP>(f.s, PRE::KEYEMPLOYEEID))
+        employees.push_back(e.EmployeeID);
+    ASSERT_EQ(employees.size(), 4u);
+    const char* texts[] = {"Your Limits have excluded both records!", "Your Limits have excluded the one record!",
+                           "The primary file has no records!"};
+    for (int left = 2; left >= 0; --left) {
+        while (employees.size() > std::size_t(left)) {
+            Alias<PREMP> e(f.s);
+            e.EmployeeID = employees.back();
+            ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+            ASSERT_EQ(del(e), err::None);
+            employees.pop_back();
+        }
+        GrossReport report(f.s);
+        f.s.REPORTFILTER = std::to_string(missing);
+        f.ui.expectMessage("Nothing to Print...", texts[2 - left]);
+        EXPECT_EQ(report.run(), 2);
+        f.ui.done();
+    }
+}
+
 TEST(QuarterEndFrame, NothingToPrintCountsTheEmployeesInBothModes)
 {
     QuarterFrame f;
