@@ -15,6 +15,7 @@
 #include "core/definitions/Definitions.h"
 #include "core/pdfreport/PdfReport.h"
 #include "core/library/Library.h"
+#include "core/library/ReportTexts.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -473,6 +474,47 @@ TEST(QuarterEndFrame, AnEmailFromThePreviewerWritesThePdfUnderItsNameWithoutAski
     const auto pdf = std::filesystem::path(clip(f.s.DATAPATH)) / "Quarter Gross.pdf";
     EXPECT_EQ(f.s.PDFFILENAME, pdf.string());
     EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+// The site's colours: the report's own title control takes the title colour; the header box takes the
+// shading colour as its pen, and as its fill too unless the report keeps its own fill.
+TEST(QuarterEndFrame, TheSiteColoursTheTitleAndTheHeaderBox)
+{
+    QuarterFrame f;
+    installReportServices();
+    const long red = 0x0000FF, green = 0x00FF00, blue = 0xFF0000;
+    reportLook(f.s).colors = report::ReportColors{.title = red, .shading = green, .footer = blue};
+    const ULong id = f.definition();
+    definitionPrinting(f.s).PRINTPREVIEW = 0;
+    struct Case {
+        const char* title;
+        bool fill;
+        report::Color boxFill;
+    };
+    for (auto k : {Case{"?REPORTSTATETITLE", true, report::Color::fromRef(green)},
+                   Case{"?REPORTHEADERSTRING", false, report::Color::rgb(224, 224, 224)}}) {
+        SCOPED_TRACE(k.title);
+        f.printer->jobs.clear();
+        GrossReport report(f.s);
+        report.spec.titleControl = k.title;
+        report.spec.fillHeaderShading = k.fill;
+        // The header as the report builds it, under the report's title control.
+        report.r.band("HEADER")->control("?REPORTSTATETITLE")->name = k.title;
+        f.s.REPORTFILTER = std::to_string(id);
+        EXPECT_EQ(report.run(), 1);
+        ASSERT_EQ(f.printer->jobs.size(), 1u);
+        const auto& page = f.printer->jobs[0].pages.at(0);
+        const auto* title = page.findText("Quarter Gross");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->font.color, report::Color::fromRef(red));
+        const report::BoxItem* box = nullptr;
+        for (auto& item : page.items)
+            if (auto* b = std::get_if<report::BoxItem>(&item); b && b->rect.width == 8000 && !box)
+                box = b;
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->fill, std::optional(k.boxFill));
+    }
+    reportLook(f.s).colors.reset();
 }
 
 TEST(QuarterEndFrame, ALandscapeDefinitionTurnsThePage)
