@@ -73,15 +73,6 @@ std::string companyName(Session& s)
     return next(sys) == err::None ? clip(sys.COMPANYNAME.view()) : std::string();
 }
 
-std::optional<PREMP> employeeById(Session& s, std::uint16_t id)
-{
-    Alias<PREMP> e(s);
-    e.EmployeeID = id;
-    if (get(e, PRE::KEYEMPLOYEEID) != err::None)
-        return std::nullopt;
-    return static_cast<const PREMP&>(e);
-}
-
 // A list line that runs to the holder's width ends at its first blank in positions 90 to 100, with "...".
 std::string endListLine(std::string line)
 {
@@ -184,15 +175,17 @@ void QuarterEndRun::buildCommonLines()
         employees_.push_back(limited("Employees: " + clip(d.NameFrom.view()) + " to " + clip(d.NameTo.view())));
     } else if (d.SELECTEDEMPLOYEES == 2) {
         std::string line = "Employees:";
+        Alias<PREMP> e(s);
         for (auto& member : walk(s, LL::KEYLIMIT)
                                 .where(&LIMLIST::LimitFile, Condition::Eq, std::string(kLimitFile))
                                 .where(&LIMLIST::LimitID, Condition::Eq, d.LimitID)
                                 .where(&LIMLIST::ListName, Condition::Eq, std::string("EmployeeID"))) {
             line += " (" + std::to_string(member.NumericValue) + ") ";
-            if (auto e = employeeById(s, static_cast<std::uint16_t>(member.NumericValue))) {
-                line += clip(e->FirstName.view()) + " " + clip(e->LastName.view());
-                if (!clip(e->Suffix.view()).empty())
-                    line += ", " + clip(e->Suffix.view());
+            e.EmployeeID = static_cast<std::uint16_t>(member.NumericValue);
+            if (get(e, PRE::KEYEMPLOYEEID) == err::None) {
+                line += clip(e.FirstName.view()) + " " + clip(e.LastName.view());
+                if (!clip(e.Suffix.view()).empty())
+                    line += ", " + clip(e.Suffix.view());
             }
         }
         employees_.push_back(endListLine(line));
