@@ -29,6 +29,7 @@ using report::Band;
 using report::BandKind;
 using RRect = report::Rect;
 
+constexpr const char* kFamily = "QUARTER END";
 constexpr std::size_t kLineWidth = 100;
 constexpr std::size_t kHolders = 14;
 constexpr int kLine = 167;
@@ -361,7 +362,13 @@ int runQuarterEndReport(Session& s, report::Report& r, const QuarterEndReport& s
         {.title = spec.procedure, .askPreview = false, .preview = preview, .previewTitle = spec.previewTitle,
          .recordsPerTick = 25, .emptyNote = nothingToPrint(static_cast<long long>(records<PREMP>(s))),
          .parameterLinesExported = 9, .opening = quarterOpening(s)},
-        report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID, [&PRLIM, wanted] { return PRLIM.LimitID == wanted ? 0 : 2; }),
+        // Only the family's own rows: another family's definition of that number means other things.
+        report::primaryFile<PRLIMITS>(s, PRLIM::KEYLIMITID,
+                                      [&PRLIM, wanted] {
+                                          return PRLIM.LimitID == wanted && upper(clip(PRLIM.Report.view())) == kFamily
+                                                     ? 0
+                                                     : 2;
+                                      }),
         [&](report::ReportFrame& f) {
             QuarterEndRun run(s, r, f, PRLIM);
             if (upper(clip(run.definition.ORIENTATION.view())) == "L")

@@ -87,9 +87,9 @@ enum class LimitPlace { BeforeYearToDate, AfterYearToDate, AfterExecutives, End 
 // The employee counts of the quarter's months, as the data pass gathered them.
 struct EmployeeCounts {
     std::array<std::string, 3> monthNames{};      // quarterMonthNames, or the report's own for 5 and 6
-    std::array<long long, 3> total{};                  // employees paid in each month
+    std::array<long long, 3> total{};             // employees paid in each month
     long long quarterTotal = 0;
-    std::array<long long, 3> onDay{};                  // working on the count day of each month
+    std::array<long long, 3> onDay{};             // working on the count day of each month
     std::array<long long, 3> women{};
 };
 

@@ -586,15 +586,17 @@ TEST(QuarterEndFrame, NothingToPrintTellsHowManyEmployeesTheLimitsExcluded)
     }
 }
 
+// Neither a number no definition has nor another family's definition prints.
 TEST(QuarterEndFrame, NothingToPrintCountsTheEmployeesInBothModes)
 {
     QuarterFrame f;
     const ULong missing = f.definition() + 100;
-    for (int preview : {1, 0}) {
+    const ULong earnings = f.definition([](PRLIMITS& d) { d.Report = "Earnings Detail"; });
+    for (auto [preview, id] : {std::pair{1, missing}, {0, missing}, {1, earnings}}) {
         SCOPED_TRACE(preview);
         definitionPrinting(f.s).PRINTPREVIEW = preview;
         GrossReport report(f.s);
-        f.s.REPORTFILTER = std::to_string(missing);
+        f.s.REPORTFILTER = std::to_string(id);
         f.ui.expectMessage("Nothing to Print...", "Your Limits have excluded all 4 records!");
         EXPECT_EQ(report.run(), 2);
         f.ui.done();
