@@ -15,7 +15,6 @@
 #include "core/definitions/Definitions.h"
 #include "core/pdfreport/PdfReport.h"
 #include "core/library/Library.h"
-#include "core/library/ReportTexts.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -481,9 +480,18 @@ TEST(QuarterEndFrame, AnEmailFromThePreviewerWritesThePdfUnderItsNameWithoutAski
 TEST(QuarterEndFrame, TheSiteColoursTheTitleAndTheHeaderBox)
 {
     QuarterFrame f;
-    installReportServices();
     const long red = 0x0000FF, green = 0x00FF00, blue = 0xFF0000;
-    reportLook(f.s).colors = report::ReportColors{.title = red, .shading = green, .footer = blue};
+    // The site's colours as the library hands them to every frame.
+    auto services = report::frameServices();
+    const auto before = services;
+    services.colors = [=](Session&) {
+        return std::optional(report::ReportColors{.title = red, .shading = green, .footer = blue});
+    };
+    report::setFrameServices(services);
+    struct Restore {
+        report::FrameServices services;
+        ~Restore() { report::setFrameServices(services); }
+    } restore{before};
     const ULong id = f.definition();
     definitionPrinting(f.s).PRINTPREVIEW = 0;
     struct Case {
@@ -514,7 +522,6 @@ TEST(QuarterEndFrame, TheSiteColoursTheTitleAndTheHeaderBox)
         ASSERT_TRUE(box);
         EXPECT_EQ(box->fill, std::optional(k.boxFill));
     }
-    reportLook(f.s).colors.reset();
 }
 
 TEST(QuarterEndFrame, ALandscapeDefinitionTurnsThePage)
