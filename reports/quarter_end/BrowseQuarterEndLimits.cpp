@@ -6,6 +6,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/quarter_end/QuarterEndLimits.h"
+#include "reports/quarter_frame/QuarterEndFrame.h"
 
 namespace tespr {
 
@@ -65,6 +66,8 @@ const DefinitionFamily& quarterEndFamily()
 void printQuarterEndDefinition(Session& s)
 {
     callProcedure(s, "PRINTENDOFQUARTERSERVER@F");
+    if (!quarterEndSession(s).futaOverLimit.empty() && procedureExists(s, "ADJUSTFUTA@F"))
+        callProcedure(s, "ADJUSTFUTA@F");
 }
 
 void BrowseQuarterEndLimits(Session& s)

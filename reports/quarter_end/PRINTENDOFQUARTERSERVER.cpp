@@ -12,6 +12,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "reports/quarter_end/QuarterEndLimits.h"
+#include "reports/quarter_frame/QuarterEndFrame.h"
 
 namespace tespr {
 
@@ -117,9 +118,9 @@ void PRINTENDOFQUARTERSERVER(Session& s)
     OpenFileWithRecovery(s, states, 1, SharedReadWrite);
     const bool wasOpen = errorCode(s) == err::FileAlreadyOpen;
 
-    auto& kept = quarterEndDefinitions(s);
+    // The report's run takes its heading from here: a definition without a count day keeps the last one.
     if (auto heading = employeeCountHeading(definition.countDay()))
-        kept.EmployeeCountHeading = *heading;
+        quarterEndSession(s).EmployeeCountHeading = *heading;
 
     if (report) {
         prepareDispatch(s, target.pdf);

@@ -1,5 +1,4 @@
-// The "Quarter End" family's definition as its reports read it, the quarter a new one reports, the
-// employee-count heading, and the copy of the state settings a session keeps for the dispatcher.
+// The "Quarter End" family's definition as its reports read it, the quarter a new one reports, and the copy of the state settings a session keeps for the dispatcher.
 #include "reports/quarter_end/QuarterEndLimits.h"
 
 #include "platform/data/Records.h"
@@ -14,21 +13,6 @@ QuarterOfYear lastEndedQuarter(Date today)
     if (quarter == 0)
         return {today.year() - 1, 4};
     return {today.year(), quarter};
-}
-
-std::optional<std::string> employeeCountHeading(int day)
-{
-    if (day < 1 || day > 31)
-        return std::nullopt;
-    const char* suffix = "th";
-    if (day < 11 || day > 13)
-        switch (day % 10) {
-        case 1: suffix = "st"; break;
-        case 2: suffix = "nd"; break;
-        case 3: suffix = "rd"; break;
-        default: break;
-        }
-    return "Number of Employees Working on the " + std::to_string(day) + suffix + " of the Month";
 }
 
 int QuarterEndLimits::stateFormat() const

@@ -35,10 +35,6 @@ struct QuarterOfYear {
 };
 QuarterOfYear lastEndedQuarter(Date today);
 
-// The heading of the employee counts for a count day of 1 to 31 ("Number of Employees Working on the 12th
-// of the Month"); none for any other day.
-std::optional<std::string> employeeCountHeading(int day);
-
 struct QuarterEndLimits {
     PRLIMITS row;
 
@@ -101,11 +97,9 @@ private:
 };
 
 // What the quarter-end definitions keep in a session: the state settings as the list found them when it
-// last opened (a report run afterwards is checked against them), and the employee-count heading of the
-// last dispatch, which a definition without a count day leaves as it was.
+// last opened (a report run afterwards is checked against them).
 struct QuarterEndDefinitions {
     std::vector<PRSTATE> StateSettingsSnapshot;
-    std::string EmployeeCountHeading;
     // How long the repair of the state settings waits for another user's hold on PRSTATE.
     std::chrono::milliseconds stateRepairWait = std::chrono::seconds(5);
 };

@@ -160,6 +160,30 @@ TEST_F(QuarterDefinitions, PrintRefusesAnEmptyListAndPrintsStraightToThePrinterO
     EXPECT_EQ(definitionPrinting(s).PRINTPREVIEW, 1);
 }
 
+TEST_F(QuarterDefinitions, TheFutaOverLimitListOpensAfterAPrintThatLeftEntries)
+{
+    std::vector<std::size_t> shown;
+    overrideProcedure(s, "ADJUSTFUTA@F",
+                      noArguments([&](Session& x) { shown.push_back(quarterEndSession(x).futaOverLimit.size()); }));
+    definition("Federal");
+    auto leaving = [this](std::size_t entries) {
+        during = [entries](Session& x) {
+            quarterEndSession(x).futaOverLimit.assign(entries, FutaOverLimitEntry{.employeeId = 7, .overLimit = 120});
+        };
+    };
+    leaving(0);
+    ui.on("BrowseQuarterEndLimits")
+        .press("?Print")
+        .call([&] { leaving(2); })
+        .press("?Print")
+        .press("?Change")
+        .press("?Close");
+    ui.on("UpdateQuarterEndLimits").call([&] { leaving(1); }).press("?SaveAndPrint").press("?Cancel");
+    browse();
+    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_EQ(shown, (std::vector<std::size_t>{2, 1}));
+}
+
 TEST_F(QuarterDefinitions, TheHostMayShowOneDefinitionAlone)
 {
     definition("Other");

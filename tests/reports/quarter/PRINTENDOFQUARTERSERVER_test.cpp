@@ -79,6 +79,7 @@ TEST_F(QuarterDefinitions, AFederalReturnTheLibraryLacksOnlyTellsTheClerk)
     st.StateID = "CA";
     ASSERT_EQ(get(st, PRS::KEYSTATEID), err::None);
     ASSERT_EQ(del(st), err::None);
+    const std::string heading = quarterEndSession(s).EmployeeCountHeading;
     for (const char* kind : {"1", "4", "0"}) {
         SCOPED_TRACE(kind);
         const ULong id = definition("Return", kind, "ABC", 0, [](PRLIMITS& d) { d.NONTAXDEDUCTIONS = 20; });
@@ -88,7 +89,7 @@ TEST_F(QuarterDefinitions, AFederalReturnTheLibraryLacksOnlyTellsTheClerk)
         dispatch(id);
         EXPECT_TRUE(calls.empty());
         EXPECT_EQ(s.PDFFILENAME, "kept.pdf");
-        EXPECT_EQ(quarterEndDefinitions(s).EmployeeCountHeading, "");
+        EXPECT_EQ(quarterEndSession(s).EmployeeCountHeading, heading);
         // Nothing else: not even the state settings' check.
         EXPECT_EQ(c.count<PRSTATE>(), 0);
     }
@@ -113,6 +114,38 @@ TEST_F(QuarterDefinitions, TheEmployeeCountHeadingFollowsTheCountDay)
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].heading, head + k.heading + " of the Month");
     }
+}
+
+// The report itself, on the quarter-end frame: it finds the definition the dispatcher was handed, and the
+// heading of a definition without a count day is the one the dispatch before it set.
+TEST_F(QuarterDefinitions, TheReportsRunTakesTheDispatchedDefinitionAndHeading)
+{
+    struct Seen {
+        ULong id;
+        std::string heading;
+    };
+    std::vector<Seen> seen;
+    overrideProcedure(s, "PRINTFEDENDOFQUARTER@F", noArguments([&](Session& x) {
+        report::Report r{report::Paper::letter(), report::Rect{250, 250, 8000, 10500}};
+        auto& line = r.addBand("DETAIL", report::BandKind::Detail, 167);
+        line.text("?NAME", {0, 0, 3000, 167}, [] { return std::string("An employee"); });
+        runQuarterEndReport(x, r, {.procedure = "PrintFedEndOfQuarter", .pdfName = "Federal Quarter End Report.pdf"},
+                            [&](QuarterEndRun& run) {
+                                seen.push_back({run.definition.LimitID, run.EmployeeCountHeading});
+                                run.print(line);
+                            });
+    }));
+    const ULong day22 = definition("Day 22", "F", "ABC", 0, [](PRLIMITS& d) { d.NONTAXDEDUCTIONS = 22; });
+    const ULong noDay = definition("No day", "F");
+    for (ULong id : {day22, noDay}) {
+        ui.answerPreview(false);
+        dispatch(id);
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].id, day22);
+    EXPECT_EQ(seen[1].id, noDay);
+    for (const Seen& x : seen)
+        EXPECT_EQ(x.heading, "Number of Employees Working on the 22nd of the Month");
 }
 
 struct StateSettings : QuarterDefinitions {

@@ -18,6 +18,7 @@
 #include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "reports/quarter_end/QuarterEndLimits.h"
+#include "reports/quarter_frame/QuarterEndFrame.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/USERFILE.h"
@@ -59,7 +60,7 @@ struct QuarterDefinitions : ::testing::Test {
     {
         overrideProcedure(s, procedure, noArguments([this, procedure](Session& x) {
             calls.push_back({procedure, x.REPORTFILTER, clip(x.buffer<PRLIMITS>().STATEFEDERAL.view()), x.PDFFILENAME,
-                             x.EMAILME, definitionPrinting(x).PRINTPREVIEW, quarterEndDefinitions(x).EmployeeCountHeading});
+                             x.EMAILME, definitionPrinting(x).PRINTPREVIEW, quarterEndSession(x).EmployeeCountHeading});
             if (during)
                 during(x);
         }));
