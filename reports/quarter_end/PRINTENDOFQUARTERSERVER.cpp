@@ -5,7 +5,6 @@
 
 #include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
-#include "core/library/Services.h"
 #include "platform/data/File.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Strings.h"
@@ -13,6 +12,7 @@
 #include "platform/window/Messages.h"
 #include "reports/quarter_end/QuarterEndLimits.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
+#include "suite/tesdata/PRSTATE.h"
 
 namespace tespr {
 
@@ -114,10 +114,6 @@ void PRINTENDOFQUARTERSERVER(Session& s)
         return;
     }
 
-    TableFile<PRSTATE> states(s);
-    OpenFileWithRecovery(s, states, 1, SharedReadWrite);
-    const bool wasOpen = errorCode(s) == err::FileAlreadyOpen;
-
     // The report's run takes its heading from here: a definition without a count day keeps the last one.
     if (auto heading = employeeCountHeading(definition.countDay()))
         quarterEndSession(s).EmployeeCountHeading = *heading;
@@ -133,8 +129,6 @@ void PRINTENDOFQUARTERSERVER(Session& s)
     }
 
     repairStateSettings(s, target.name);
-    if (!wasOpen)
-        states.close();
 }
 
 } // namespace tespr
