@@ -215,8 +215,10 @@ void UpdateQuarterEndLimits(Session& s)
             if (w.focus() == use)
                 f.press(use + ":Lookup");
         });
-        f.onAccepted(use, [&s, &field, &desc] {
-            if (auto bounds = periodBounds(s); field != 0 && bounds && (field < bounds->first || field > bounds->second)) {
+        f.onAccepted(use, [&s, &PRLIM, &field, &desc] {
+            // Only a range of fiscal periods uses them.
+            if (auto bounds = periodBounds(s); PRLIM.QUARTER == 6 && field != 0 && bounds &&
+                                               (field < bounds->first || field > bounds->second)) {
                 message(s, "The fiscal period must lie between " + std::to_string(bounds->first) + " and " +
                                std::to_string(bounds->second) + ".",
                         "Fiscal Period", Icon::Exclamation);

@@ -152,6 +152,7 @@ TEST_F(QuarterForm, OkRefusesAHealthReportWithoutStateAndARangeWithoutItsEnds)
     c.add(GLFISCAL{.FiscalPeriod = 7, .Description = "July 2025"});
     const ULong range = definition("Range", "F", "ABC", 0, [](PRLIMITS& d) { d.QUARTER = 6; });
     ui.on("UpdateQuarterEndLimits")
+        .type("?PRLIM:FPFROM", "9")                 // not one of the ledger's periods
         .type("?PRLIM:FPFROM", "7")
         .press("?OK")
         .check([&](Window& w) {
@@ -160,6 +161,7 @@ TEST_F(QuarterForm, OkRefusesAHealthReportWithoutStateAndARangeWithoutItsEnds)
         })
         .type("?PRLIM:FPTO", "7")
         .press("?OK");
+    ui.expectMessage("Fiscal Period", "The fiscal period must lie between 7 and 7.");
     form(range);
     EXPECT_EQ(focus, "?PRLIM:FPTO");
     EXPECT_EQ(row(range)->FPTO, 7);
