@@ -179,6 +179,8 @@ const std::map<std::string, std::map<std::string, std::string>>& writesWhenCompl
         listAndForm({"BrowseTestLimits", "UpdateTestLimits"}, "PRLIMITS", "a saved test definition");
         listAndForm({"BrowseEarningsDetailLimits", "UpdateEarningsDetailLimits"}, "PRLIMITS",
                     "a saved earnings definition saved or deleted");
+        listAndForm({"BrowseQuarterEndLimits", "UpdateQuarterEndLimits"}, "PRLIMITS",
+                    "a saved quarter-end definition saved or deleted");
         listAndForm({"BrowsePRDed", "UpdatePRDed"}, "PRDED", "a deduction saved or deleted");
         listAndForm({"BrowsePRPayPak", "UpdatePRPayPak"}, "PRPAYPAK", "a pay package saved or deleted");
         // Forms of one row of their file, as the host or another window asks them to add, change or delete it.

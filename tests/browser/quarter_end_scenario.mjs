@@ -1,0 +1,100 @@
+// The quarter-end definitions at the browser on the demo company: the clerk opens the list from the Reports
+// menu, adds a federal definition in the form and saves it, changes its quarter to the one of the demo's
+// checks, prints it (the federal report opens in the previewer, which offers its PDF), and deletes it.
+import { spawnSync } from "node:child_process";
+import path from "node:path";
+
+import { answer, check, control, message, messageShown, open, pickRow, rows, signedIn, top, until } from "./helpers.mjs";
+
+function stored(t, sql) {
+  const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
+  if (r.status !== 0) throw new Error(`sqlite3: ${r.stderr}`);
+  return r.stdout.trim();
+}
+
+// The year and quarter of a day number as the company stores dates (day 4 = 1 January 1801).
+function quarterOf(day) {
+  const d = new Date(Date.UTC(1801, 0, 1) + (day - 4) * 86400000);
+  return { year: d.getUTCFullYear(), quarter: Math.floor(d.getUTCMonth() / 3) + 1 };
+}
+
+const title = "Federal figures of the quarter";
+const list = "BrowseQuarterEndLimits";
+const form = "UpdateQuarterEndLimits";
+
+export const quarterEndScenario = {
+  name: "quarter end: a federal definition added, changed, printed and deleted",
+  async run(t) {
+    const page = await t.browser();
+    await t.step("signed in", async () => { await signedIn(page, "DEM", t.clerks.DEM); });
+
+    await t.step("the list opened from the menu", async () => {
+      await open(page, "BROWSEQUARTERENDLIMITS@F", list);
+      check(await control(page, "?Browse:1").count() === 1, "the quarter-end definitions list is not shown");
+    });
+
+    await t.step("a federal definition added through the form", async () => {
+      await control(page, "?Insert").click();
+      await top(page, form).waitFor();
+      await control(page, "?PRLIM:ReportTitle").fill(title);
+      await control(page, "?PRLIM:STATEFEDERAL:F").check();
+      await control(page, "?OK").click();
+      await top(page, list).waitFor();
+      await until(async () => (await rows(page)).some((r) => r[0] === title), "the new definition listed");
+      check(stored(t, `SELECT Report || '|' || STATEFEDERAL FROM PRLIMITS WHERE ReportTitle = '${title}'`) === "Quarter End|F",
+        "the new definition is not stored as a federal quarter-end definition");
+    });
+
+    // The quarter of the demo's last check, so that the report has pay to show.
+    const last = Number(stored(t, "SELECT COALESCE(MAX(CheckDate), 0) FROM PRTRANS"));
+    check(last > 0, "the demo company has no posted checks");
+    const { year, quarter } = quarterOf(last);
+
+    await t.step("the definition changed to the quarter of the demo's checks", async () => {
+      await pickRow(page, title);
+      await control(page, "?Change").click();
+      await top(page, form).waitFor();
+      await control(page, `?PRLIM:QUARTER:${quarter}`).check();
+      await control(page, "?PRLIM:W2YEAR").fill(String(year));
+      await control(page, "?PRLIM:W2YEAR").press("Tab");
+      await control(page, "?OK").click();
+      await top(page, list).waitFor();
+      const saved = stored(t, `SELECT QUARTER || '|' || W2YEAR FROM PRLIMITS WHERE ReportTitle = '${title}'`);
+      check(saved === `${quarter}|${year}`, `the definition keeps ${saved}, not quarter ${quarter} of ${year}`);
+    });
+
+    await t.step("the definition printed to the previewer, which offers its PDF", async () => {
+      await pickRow(page, title);
+      await control(page, "?Print").click();
+      const preview = page.locator("dialog.question.preview[open]");
+      await until(async () => (await preview.count()) > 0 || (await message(page).count()) > 0, "the report's preview");
+      if (await message(page).count()) {
+        const shown = await messageShown(page);
+        throw new Error(`the print said "${shown.caption}": ${shown.text}`);
+      }
+      await until(async () => (await preview.locator("img").count()) >= 1, "a page of the report");
+      check(await preview.locator('[data-use="preview:Generate PDF File"]').count() === 1, "no PDF button");
+      await preview.locator('[data-use="button:Close"]').click();
+      await preview.waitFor({ state: "detached" });
+      // Employees past the FUTA limit are listed after the print.
+      if ((await top(page).getAttribute("data-procedure")) === "AdjustFUTA") {
+        await control(page, "?Close").click();
+        await top(page, "AdjustFUTA").waitFor({ state: "detached" });
+      }
+      await top(page, list).waitFor();
+    });
+
+    await t.step("the definition deleted", async () => {
+      await pickRow(page, title);
+      await control(page, "?Delete").click();
+      await answer(page, "Yes");
+      await until(async () => !(await rows(page)).some((r) => r[0] === title), "the definition gone from the list");
+      check(stored(t, `SELECT COUNT(*) FROM PRLIMITS WHERE ReportTitle = '${title}'`) === "0", "the definition is still stored");
+    });
+
+    await t.step("the list closed", async () => {
+      await control(page, "?Close").click();
+      await top(page, list).waitFor({ state: "detached" });
+    });
+  },
+};
