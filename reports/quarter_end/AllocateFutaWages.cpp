@@ -2,10 +2,11 @@
 // without FUTA wages get them, up to what the employee's base leaves, spread over their pay lines; and
 // every line's FUTA wages, up to the report's limit, go into its unemployment state's FUTA sums.
 //
-// Other clerks may run the same report at once. Each check is written in a transaction of its own over
-// PRTRANS and PRDETAIL, and is read again inside it: a check that another run gave FUTA wages since this
-// run's check list was taken keeps them, and what it holds is taken off this run's base, so two runs never
-// give one check (or one employee's base) twice.
+// Other clerks may run the same report at once. While an employee's base is not used up, each check is
+// read again, given its FUTA wages and its lines counted in a transaction of its own over PRTRANS and
+// PRDETAIL: a check that another run gave FUTA wages since this run's check list was taken keeps them,
+// what it holds is taken off this run's base, and its lines are counted as that run left them, so two
+// runs never give one check (or one employee's base) twice and both count the same.
 #include "reports/quarter_end/FederalQuarterEndFigures.h"
 
 #include <algorithm>
@@ -58,47 +59,26 @@ void countLine(FutaRun& run, const PeriodBounds& p, int fpPaid, std::uint16_t em
     rate->yearAmount += line.FedUnempAccr;
 }
 
-// Gives one check its FUTA wages and spreads them over its pay lines, all or nothing; answers what the
-// check holds afterwards (what this run gave, or what another run had given it), or nothing when it could
-// not be read or written.
-std::optional<Decimal> allocateCheck(Session& s, FutaRun& run, std::int32_t transId, const Decimal& baseLeft)
+void countLines(FutaRun& run, const PeriodBounds& p, Session& s, const QuarterCheck& c)
 {
-    Transaction t(*s.database());
-    if (begin<PRTRANS, PRDETAIL>(s, t) != err::None) {
-        noteFailure(run, s, "Giving FUTA wages to PRTrans");
-        return std::nullopt;
-    }
-    Alias<PRDETAIL> first(s);
-    first.TransID = transId;
-    if (get(first, PRDET::KEYTRANSID, 1) != err::None || first.RecordType != kHandCheckPayLine) {
-        t.rollback();
-        return Decimal(0);
-    }
-    Alias<PRTRANS> check(s);
-    check.TransID = transId;
-    if (get(check, PRTR::KEYTRANSID) != err::None) {
-        t.rollback();
-        return std::nullopt;
-    }
-    // Another clerk's run may have given it FUTA wages (or voided it) since the check list was taken.
-    if (!check.FUTAWages.isZero() || check.Voided != 0 || check.Paid != 1) {
-        t.rollback();
-        return check.Voided != 0 ? Decimal(0) : Decimal(check.FUTAWages);
-    }
-    const Decimal allocation = std::min(Decimal(check.GrossPay), baseLeft);
-    if (!(allocation > Decimal(0))) {
-        t.rollback();
-        return Decimal(0);
-    }
+    eachRow(s, PRDET::KEYTRANSID, [&](const PRDETAIL& line) {
+        if (!line.FUTAWages.isZero())
+            countLine(run, p, c.fpPaid, c.employee, line);
+    }, c.transId);
+}
+
+// Gives one check its FUTA wages and spreads them over its pay lines, all or nothing; answers false when
+// a write failed (and nothing of the check was written).
+bool giveFutaWages(Session& s, FutaRun& run, Alias<PRTRANS>& check, const Decimal& allocation)
+{
     check.FUTAWages = allocation;
     if (put(check) != err::None) {
         noteFailure(run, s, "Saving PRTrans");
-        t.rollback();
-        return std::nullopt;
+        return false;
     }
     Decimal left = allocation;
     Alias<PRDETAIL> line(s);
-    line.fileBuffer().prefix = {std::int64_t(transId)};
+    line.fileBuffer().prefix = {std::int64_t(check.TransID)};
     set(line, PRDET::KEYTRANSID);
     while (!left.isZero() && next(line) == err::None) {
         if (line.RecordType != kHandCheckPayLine)
@@ -108,15 +88,51 @@ std::optional<Decimal> allocateCheck(Session& s, FutaRun& run, std::int32_t tran
         left -= given;
         if (put(line) != err::None) {
             noteFailure(run, s, "Saving PRDetail");
-            t.rollback();
-            return std::nullopt;
+            return false;
         }
     }
+    return true;
+}
+
+// One check of the window while the employee's base is not used up, in a transaction over the checks and
+// their lines: read again, given FUTA wages when it is a handwritten check that still has none, and its
+// lines counted as they then stand. Answers what came off the base: this run's allocation, or what
+// another run gave the check since the check list was taken.
+Decimal allocateCheck(Session& s, FutaRun& run, const PeriodBounds& p, const QuarterCheck& c, const Decimal& baseLeft)
+{
+    Transaction t(*s.database());
+    if (begin<PRTRANS, PRDETAIL>(s, t) != err::None) {
+        noteFailure(run, s, "Giving FUTA wages to PRTrans");
+        countLines(run, p, s, c);
+        return Decimal(0);
+    }
+    Decimal used;
+    Alias<PRTRANS> check(s);
+    check.TransID = c.transId;
+    if (get(check, PRTR::KEYTRANSID) == err::None && check.Voided == 0) {
+        if (!check.FUTAWages.isZero()) {
+            used = Decimal(check.FUTAWages) - c.futaWages;
+        } else {
+            Alias<PRDETAIL> first(s);
+            first.TransID = c.transId;
+            const Decimal allocation = std::min(Decimal(check.GrossPay), baseLeft);
+            if (get(first, PRDET::KEYTRANSID, 1) == err::None && first.RecordType == kHandCheckPayLine &&
+                allocation > Decimal(0)) {
+                if (!giveFutaWages(s, run, check, allocation)) {
+                    t.rollback();
+                    countLines(run, p, s, c);
+                    return Decimal(0);
+                }
+                used = allocation;
+            }
+        }
+    }
+    countLines(run, p, s, c);
     if (t.commit() != err::None) {
         noteFailure(run, s, "Saving PRTrans");
-        return std::nullopt;
+        return Decimal(0);
     }
-    return allocation;
+    return used;
 }
 
 } // namespace futaallocation
@@ -133,20 +149,15 @@ void allocateFutaWages(Session& s, FutaRun& run, const PeriodBounds& p, const st
         baseLeft = Decimal(0);
 
     for (const QuarterCheck* c : checks) {
-        if (!inWindow(c->fpPaid, p.first, p.month3) || p.month3 == 0)
+        if (!inWindow(c->fpPaid, p.first, p.month3))
             continue;
-        if (!baseLeft.isZero() && c->futaWages.isZero()) {
-            if (const auto held = allocateCheck(s, run, c->transId, baseLeft)) {
-                baseLeft -= *held;
-                if (baseLeft < Decimal(0))
-                    baseLeft = Decimal(0);
-            }
+        if (baseLeft.isZero()) {
+            countLines(run, p, s, *c);
+            continue;
         }
-        // The check's lines as they now stand, whoever gave them their FUTA wages.
-        eachRow(s, PRDET::KEYTRANSID, [&](const PRDETAIL& line) {
-            if (!line.FUTAWages.isZero())
-                countLine(run, p, c->fpPaid, c->employee, line);
-        }, c->transId);
+        baseLeft -= allocateCheck(s, run, p, *c, baseLeft);
+        if (baseLeft < Decimal(0))
+            baseLeft = Decimal(0);
     }
 }
 
