@@ -9,7 +9,6 @@
 #include <optional>
 #include <set>
 
-#include "core/definitions/Definitions.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
@@ -70,18 +69,6 @@ Quarters deducted(const PRPRIORD& p) { return {{p.QUARTER1USER, p.QUARTER2USER, 
 Quarters matched(const PRPRIORD& p)
 {
     return {{p.MATCHQUARTER1USER, p.MATCHQUARTER2USER, p.MATCHQUARTER3USER, p.MATCHQUARTER4USER}};
-}
-
-// The text before a name range's comma, and the text from the second character after it.
-std::string beforeComma(std::string_view name)
-{
-    const auto comma = name.find(',');
-    return upper(clip(name.substr(0, comma)));
-}
-std::string afterComma(std::string_view name)
-{
-    const auto comma = name.find(',');
-    return comma == std::string_view::npos || comma + 2 > name.size() ? std::string() : upper(clip(name.substr(comma + 2)));
 }
 
 std::optional<PRPRIOR> prior(Session& s, std::uint16_t employee, int year)
@@ -197,43 +184,19 @@ PeriodBounds periodBounds(Session& s, const PRLIMITS& d, const SYSTEMS& company)
     return p;
 }
 
-std::vector<SelectedEmployee> selectedEmployees(Session& s, const PRLIMITS& d, bool fica)
+std::vector<SelectedEmployee> selectedEmployees(Session& s, const PRLIMITS& d, const EmployeeTest& selected, bool fica)
 {
     std::vector<SelectedEmployee> out;
-    const bool range = d.SELECTEDEMPLOYEES == 1, list = d.SELECTEDEMPLOYEES == 2;
-    const bool noExecutives = executivesExcluded(s);
-    const bool userDefined = hasUserDefinedSelections(s, d.LimitID);
-    const std::string fromLast = beforeComma(d.NameFrom.view()), fromRest = afterComma(d.NameFrom.view());
-    const std::string toLast = beforeComma(d.NameTo.view()), toRest = afterComma(d.NameTo.view());
-    auto& PRE = s.buffer<PREMP>();
-    clear(On<PREMP>(s), ClearTo::Lowest);
-    if (range)
-        PRE.LastName = fromLast;
-    setAt(s, PRE::KEYEMPLOYEENAME);
-    while (next<PREMP>(s) == err::None) {
-        if (range) {
-            const std::string last = upper(clip(PRE.LastName.view()));
-            if (last > toLast)
-                break;
-            const std::string rest = upper(clip(PRE.FirstName.view()) + " " + clip(PRE.Middle.view()));
-            if (last == fromLast && clip(rest) < fromRest)
-                continue;
-            if (last == toLast && clip(rest) > toRest)
-                continue;
-        }
-        if (list && !inDefinitionList(s, d.LimitID, "EmployeeID", long(PRE.EmployeeID)))
+    for (auto& e : walk<PREMP>(s, PRE::KEYEMPLOYEENAME)) {
+        if (!selected(e))
             continue;
-        if (userDefined && !USERDEFTEST(s, "PREmpUD", d.LimitID))
+        if (e.Status == 0 && d.PRINTINACTIVE != 1)
             continue;
-        if (PRE.Status == 0 && d.PRINTINACTIVE != 1)
+        if (fica && e.FICA == 0)
             continue;
-        if (PRE.Executive == 1 && noExecutives)
+        if (d.QUARTER >= 1 && d.QUARTER <= 4 && !prior(s, e.EmployeeID, d.W2YEAR))
             continue;
-        if (fica && PRE.FICA == 0)
-            continue;
-        if (d.QUARTER >= 1 && d.QUARTER <= 4 && !prior(s, PRE.EmployeeID, d.W2YEAR))
-            continue;
-        out.push_back({PRE.EmployeeID, PRE.SSN});
+        out.push_back({e.EmployeeID, e.SSN});
     }
     const std::string order = clip(d.PRINTORDER.view());
     if (order == "I")
@@ -423,7 +386,8 @@ void countChecks(const PRLIMITS& d, const PeriodBounds& p, const PREMP& e, const
 
 } // namespace federalfigures
 
-FederalSection federalSection(Session& s, const PRLIMITS& d, const std::function<bool()>& cancelled)
+FederalSection federalSection(Session& s, const PRLIMITS& d, const EmployeeTest& selected,
+                              const std::function<bool()>& cancelled)
 {
     FederalSection f;
     f.company = companySettings(s);
@@ -442,7 +406,7 @@ FederalSection federalSection(Session& s, const PRLIMITS& d, const std::function
         f.rates.push_back({.state = clip(st.StateID.view()),
                            .rate = Decimal(f.company.FEDUNEMPRATE) - Decimal(st.FUTACREDIT)});
 
-    const auto employees = selectedEmployees(s, d, false);
+    const auto employees = selectedEmployees(s, d, selected, false);
     const auto checks = quarterChecks(s, d, p);
     FutaRun run{.base = futaAllocationBase(companySettings(s)), .limit = f.company.FEDUNEMPLIMIT, .rates = &f.rates};
     CountLists counts;
@@ -473,21 +437,18 @@ FederalSection federalSection(Session& s, const PRLIMITS& d, const std::function
         countChecks(d, p, *e, own, counts);
 
         FederalLine& l = w.line;
+        const std::string name = reportName(std::string(e->LastName.view()), std::string(e->FirstName.view()),
+                                            std::string(e->Middle.view()), std::string(e->Suffix.view()));
         if (q >= 1 && q <= 4) {
             Decimal room = limit - w.priorFutaAble;
             if (room < Decimal(0))
                 room = Decimal(0);
             l.QTDFUTA = std::min(w.futaAble[q - 1], room);
-            if (l.EMPFUTAABLE > limit) {
-                f.overLimit.push_back({who.id, reportName(std::string(e->LastName.view()), std::string(e->FirstName.view()),
-                                                          std::string(e->Middle.view()), std::string(e->Suffix.view())),
-                                       l.EMPFUTAABLE - limit});
+        }
+        if (l.EMPFUTAABLE > limit) {
+            f.overLimit.push_back({who.id, cutTo(name, 60), l.EMPFUTAABLE - limit});
+            if (q >= 1 && q <= 4)
                 l.EMPFUTAABLE = limit;
-            }
-        } else if (l.EMPFUTAABLE > limit) {
-            f.overLimit.push_back({who.id, reportName(std::string(e->LastName.view()), std::string(e->FirstName.view()),
-                                                      std::string(e->Middle.view()), std::string(e->Suffix.view())),
-                                   l.EMPFUTAABLE - limit});
         }
         f.totals.TOTYTDFUTA += l.EMPFUTAABLE;
         w.activity |= !l.YTDFEDGROSS.isZero();
@@ -499,8 +460,7 @@ FederalSection federalSection(Session& s, const PRLIMITS& d, const std::function
             l.YTDFEDGROSS -= w.yearNonTaxDeductions;
             l.QTDFEDGROSS -= l.QTDNONTAX;
         }
-        l.name = reportName(std::string(e->LastName.view()), std::string(e->FirstName.view()),
-                            std::string(e->Middle.view()), std::string(e->Suffix.view()));
+        l.name = name;
         FederalTotals& t = f.totals;
         t.TOTYTDFEDGROSS += l.YTDFEDGROSS;
         t.TOTQTDFEDGROSS += l.QTDFEDGROSS;
@@ -514,13 +474,13 @@ FederalSection federalSection(Session& s, const PRLIMITS& d, const std::function
         f.lines.push_back(std::move(l));
     }
     for (int m = 0; m < 3; ++m) {
-        f.counts.month[m] = int(counts.month[m].size());
+        f.counts.total[m] = static_cast<long long>(counts.month[m].size());
         for (auto& [id, flags] : counts.month[m]) {
             f.counts.women[m] += flags.first ? 1 : 0;
-            f.counts.onTheDay[m] += flags.second ? 1 : 0;
+            f.counts.onDay[m] += flags.second ? 1 : 0;
         }
     }
-    f.counts.quarter = int(counts.quarter.size());
+    f.counts.quarterTotal = static_cast<long long>(counts.quarter.size());
     f.allocationFailures = run.failed;
     f.allocationFailure = run.failure;
     futaSummary(f);

@@ -11,14 +11,20 @@
 
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
+#include "reports/quarter_frame/QuarterEndFrame.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
 
 class Session;
+struct PREMP;
 
 namespace federalquarter {
+
+// Whether the run selects an employee by the frame's rules (executives, the name range, the list, the
+// user-defined fields): QuarterEndRun::employeeSelected.
+using EmployeeTest = std::function<bool(const PREMP&)>;
 
 // The statutory FUTA wage base, the one place it is written: what the allocation gives a year's checks at
 // most when the company's federal values name no wage limit of their own.
@@ -56,10 +62,10 @@ struct SelectedEmployee {
     std::uint16_t id = 0;
     std::int32_t ssn = 0;
 };
-// The employees of the definition: its range or list of names, its user-defined selections, inactive
-// ones only when asked, executives only for a user who may see them; for quarters 1 to 4 only those with
-// federal figures for the year; the FICA section leaves out those for whom no FICA is calculated.
-std::vector<SelectedEmployee> selectedEmployees(Session& s, const PRLIMITS& d, bool fica);
+// The employees of the definition that the run selects: inactive ones only when asked; for quarters 1 to
+// 4 only those with federal figures for the year; the FICA section leaves out those for whom no FICA is
+// calculated. In name order, or by number or Social Security number as the definition asks.
+std::vector<SelectedEmployee> selectedEmployees(Session& s, const PRLIMITS& d, const EmployeeTest& selected, bool fica);
 
 // A posted, paid check of the year, not voided and not a void's reversal (the two would add nothing).
 struct QuarterCheck {
@@ -108,19 +114,6 @@ struct FederalTotals {
     Decimal TOTYTDFEDGROSS, TOTQTDFEDGROSS, TOTQTDHOURS, TOTALYTDTIPS, TOTALTIPS, TOTQTDNONTAX, TOTQTDFEDTAX,
         TOTYTDFUTA, TOTQTDFUTA, TOTQTDNONTAXINCOME;
 };
-// The employee counts of the quarter's three months.
-struct EmployeeCounts {
-    int month[3] = {0, 0, 0};
-    int onTheDay[3] = {0, 0, 0};
-    int women[3] = {0, 0, 0};
-    int quarter = 0;
-};
-// An employee whose FUTA wages of the year run past the limit, and by how much.
-struct FutaOverLimit {
-    std::uint16_t employee = 0;
-    std::string name;
-    Decimal over;
-};
 // One printed line of the FUTA summary.
 struct FutaSummaryLine {
     Decimal rate, quarterWages, quarterAmount, yearWages, yearAmount;
@@ -137,13 +130,14 @@ struct FederalSection {
     bool futaTotalsLine = false;   // more than one FUTA line: the totals line prints
     FutaSummaryLine futaTotals;
     EmployeeCounts counts;
-    std::vector<FutaOverLimit> overLimit;
+    FutaOverLimitQueue overLimit;   // the employees whose FUTA wages of the year run past the limit
     int allocationFailures = 0;
     std::string allocationFailure;
 };
 // The federal section of one definition (the definition as loadedDefinition gives it); `cancelled` is
 // asked between employees.
-FederalSection federalSection(Session& s, const PRLIMITS& d, const std::function<bool()>& cancelled = {});
+FederalSection federalSection(Session& s, const PRLIMITS& d, const EmployeeTest& selected,
+                              const std::function<bool()>& cancelled = {});
 
 // The FUTA summary's lines from the state sums and the section's totals.
 void futaSummary(FederalSection& f);
@@ -171,7 +165,8 @@ struct FicaSection {
     std::string note;   // LOC:NOTETEXT, empty when none
 };
 // The FICA section of one definition, with the federal section's period bounds.
-FicaSection ficaSection(Session& s, const PRLIMITS& d, const PeriodBounds& p, const std::function<bool()>& cancelled = {});
+FicaSection ficaSection(Session& s, const PRLIMITS& d, const PeriodBounds& p, const EmployeeTest& selected,
+                        const std::function<bool()>& cancelled = {});
 
 // The employee's name as both sections print it: last, first and middle names, and the suffix.
 std::string reportName(const std::string& last, const std::string& first, const std::string& middle,

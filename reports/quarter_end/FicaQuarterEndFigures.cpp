@@ -196,7 +196,8 @@ std::string note(const FicaSection& f, int quarterFromRange)
 
 using namespace ficafigures;
 
-FicaSection ficaSection(Session& s, const PRLIMITS& d, const PeriodBounds& p, const std::function<bool()>& cancelled)
+FicaSection ficaSection(Session& s, const PRLIMITS& d, const PeriodBounds& p, const EmployeeTest& selected,
+                        const std::function<bool()>& cancelled)
 {
     FicaSection f;
     f.company = companySettings(s);
@@ -232,7 +233,7 @@ FicaSection ficaSection(Session& s, const PRLIMITS& d, const PeriodBounds& p, co
                                                           : cutTo("Limit: " + trim(format(sys.MCLIMIT.value(), "@n9.2")), 16);
 
     Decimal additionalMedicare;
-    for (const SelectedEmployee& who : selectedEmployees(s, d, true)) {
+    for (const SelectedEmployee& who : selectedEmployees(s, d, selected, true)) {
         if (cancelled && cancelled())
             break;
         Alias<PREMP> e(s);

@@ -13,6 +13,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Date.h"
 #include "reports/quarter_end/FederalQuarterEndFigures.h"
+#include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/PostedClerk.h"
@@ -24,6 +25,9 @@ namespace futaallocationtest {
 
 namespace quarter = testing::quarter;
 namespace fq = federalquarter;
+
+// The frame's selection rules are its own tests'; here every employee is the run's.
+const fq::EmployeeTest everyone = [](const PREMP&) { return true; };
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -87,7 +91,7 @@ TEST(AllocateFutaWages, TwoClerksAtOnceGiveEachCheckItsFutaWagesOnce)
     std::latch start(2);
     auto clerk = [&](Session& s, fq::FederalSection& out) {
         start.arrive_and_wait();
-        out = fq::federalSection(s, firstQuarter());
+        out = fq::federalSection(s, firstQuarter(), everyone);
     };
     std::thread a(clerk, std::ref(first.s), std::ref(runs[0]));
     std::thread b(clerk, std::ref(second.s), std::ref(runs[1]));
@@ -139,7 +143,7 @@ TEST(AllocateFutaWages, TwoClerksAtOnceGiveEachCheckItsFutaWagesOnce)
 
     // A later run finds every check given and writes nothing.
     const Rows after = futaWages(folder);
-    const fq::FederalSection again = fq::federalSection(first.s, firstQuarter());
+    const fq::FederalSection again = fq::federalSection(first.s, firstQuarter(), everyone);
     EXPECT_EQ(futaWages(folder), after);
     EXPECT_EQ(again.futaLines[0].quarterWages, cents(sums[0]));
 }
@@ -152,7 +156,7 @@ TEST(AllocateFutaWages, OnlyHandwrittenChecksAreGiven)
     execute(folder, "UPDATE PRDETAIL SET FUTAWages = 0; UPDATE PRTRANS SET FUTAWages = 0;");
     testing::posted::PostedClerk c(folder);
     userRights(c.s).EXECPR = 1;
-    const fq::FederalSection f = fq::federalSection(c.s, firstQuarter());
+    const fq::FederalSection f = fq::federalSection(c.s, firstQuarter(), everyone);
     EXPECT_EQ(sqlRows(folder, "SELECT COUNT(*) FROM PRTRANS WHERE FUTAWages <> 0")[0][0], "0");
     EXPECT_EQ(sqlRows(folder, "SELECT COUNT(*) FROM PRDETAIL WHERE FUTAWages <> 0")[0][0], "0");
     ASSERT_EQ(f.futaLines.size(), 0u);

@@ -23,6 +23,9 @@ namespace ficaquartertest {
 namespace quarter = testing::quarter;
 namespace fq = federalquarter;
 
+// The frame's selection rules are its own tests'; here every employee is the run's.
+const fq::EmployeeTest everyone = [](const PREMP&) { return true; };
+
 Decimal cents(const std::string& v) { return Decimal::fromParts(v.empty() ? 0 : std::stoll(v), 2); }
 // A rate of wages, to the cent, half away from zero; `rate` in thousandths of a percent.
 Decimal rateOf(const Decimal& wages, long long rate) { return (wages * Decimal::fromParts(rate, 5)).round(2); }
@@ -41,7 +44,7 @@ struct FicaClerk : testing::posted::PostedClerk {
         d.FPFROM = 1;
         d.FPTO = 3;
         d = fq::loadedDefinition(d);
-        return fq::ficaSection(s, d, fq::periodBounds(s, d, fq::companySettings(s)));
+        return fq::ficaSection(s, d, fq::periodBounds(s, d, fq::companySettings(s)), everyone);
     }
 };
 
@@ -122,7 +125,7 @@ TEST(FicaQuarterEndFigures, AnEmployeeWithoutFicaIsLeftOut)
     PRLIMITS d{};
     d.W2YEAR = quarter::year;
     d.QUARTER = quarter::quarterOfYear;
-    EXPECT_EQ(fq::selectedEmployees(c.s, d, false).size(), 4u);
+    EXPECT_EQ(fq::selectedEmployees(c.s, d, everyone, false).size(), 4u);
 }
 
 } // namespace ficaquartertest

@@ -10,6 +10,7 @@
 #include "core/library/Library.h"
 #include "platform/runtime/Date.h"
 #include "reports/quarter_end/FederalQuarterEndFigures.h"
+#include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/PostedClerk.h"
@@ -20,6 +21,9 @@ namespace federalquartertest {
 
 namespace quarter = testing::quarter;
 namespace fq = federalquarter;
+
+// The frame's selection rules are its own tests'; here every employee is the run's.
+const fq::EmployeeTest everyone = [](const PREMP&) { return true; };
 
 Decimal cents(const std::string& v) { return Decimal::fromParts(v.empty() ? 0 : std::stoll(v), 2); }
 
@@ -56,7 +60,7 @@ TEST(FederalQuarterEndFigures, EveryFigureEqualsTheSumsOfThePostedQuarter)
     for (bool asRange : {false, true}) {
         SCOPED_TRACE(asRange ? "fiscal-period range" : "calendar quarter");
         QuarterClerk c;
-        const fq::FederalSection f = fq::federalSection(c.s, definition(asRange));
+        const fq::FederalSection f = fq::federalSection(c.s, definition(asRange), everyone);
         EXPECT_EQ(f.periods.quarterFromRange, asRange ? 1 : 0);
         EXPECT_EQ(f.periods.periodStart, Date::fromYmd(quarter::year, 1, 1));
         EXPECT_EQ(f.periods.periodEnd, Date::fromYmd(quarter::year, 3, 31));
@@ -122,11 +126,11 @@ TEST(FederalQuarterEndFigures, EveryFigureEqualsTheSumsOfThePostedQuarter)
         }
         ASSERT_EQ(paid.size(), 3u);
         for (int m = 0; m < 3; ++m) {
-            EXPECT_EQ(f.counts.month[m], int(paid[m + 1].size())) << "month " << m + 1;
-            EXPECT_EQ(f.counts.onTheDay[m], int(onTheDay[m + 1].size())) << "month " << m + 1;
+            EXPECT_EQ(f.counts.total[m], int(paid[m + 1].size())) << "month " << m + 1;
+            EXPECT_EQ(f.counts.onDay[m], int(onTheDay[m + 1].size())) << "month " << m + 1;
             EXPECT_EQ(f.counts.women[m], 0);
         }
-        EXPECT_EQ(f.counts.quarter, 4);
+        EXPECT_EQ(f.counts.quarterTotal, 4);
 
         // Over the limit: each employee by what his FUTA-able pay of the year ran past the base; a range
         // reads the checks' FUTA wages, which the posting kept within it.
@@ -137,8 +141,8 @@ TEST(FederalQuarterEndFigures, EveryFigureEqualsTheSumsOfThePostedQuarter)
         ASSERT_EQ(f.overLimit.size(), 4u);
         for (auto& o : f.overLimit) {
             const auto gross = c.sql("SELECT SUM(GrossPay) FROM PRTRANS WHERE Paid = 1 AND EmployeeID = " +
-                                     std::to_string(o.employee) + " AND " + quarterDates())[0][0];
-            EXPECT_EQ(o.over, cents(gross) - Decimal::fromParts(quarter::futaBaseCents, 2)) << o.employee;
+                                     std::to_string(o.employeeId) + " AND " + quarterDates())[0][0];
+            EXPECT_EQ(o.overLimit, cents(gross) - Decimal::fromParts(quarter::futaBaseCents, 2)) << o.employeeId;
         }
     }
 }
