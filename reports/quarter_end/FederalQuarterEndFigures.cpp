@@ -236,10 +236,10 @@ std::vector<QuarterCheck> quarterChecks(Session& s, const PRLIMITS& d, const Per
 std::string reportName(const std::string& last, const std::string& first, const std::string& middle,
                        const std::string& suffix)
 {
-    std::string name = clip(last) + ", " + clip(first) + " " + clip(middle);
+    std::string name = clip(clip(last) + ", " + clip(first) + " " + clip(middle));
     if (!clip(suffix).empty())
-        name = clip(name) + ", " + clip(suffix);
-    return cutTo(name, 50);
+        name += ", " + clip(suffix);
+    return clip(cutTo(name, 50));
 }
 
 namespace federalfigures {

@@ -173,4 +173,9 @@ std::string reportName(const std::string& last, const std::string& first, const 
                        const std::string& suffix);
 
 } // namespace federalquarter
+
+// The federal quarter-end report of the definition whose id is in REPORTFILTER (PRINTFEDENDOFQUARTER@F);
+// answers in GLOBALRESPONSE: 1 put out, 2 not.
+void PrintFedEndOfQuarter(Session& s);
+
 } // namespace tespr

@@ -1,17 +1,31 @@
 // The federal quarter-end report on the quarter company: its federal section's figures against sums this
 // test makes with SQL over the posted checks, their lines and the year figures, for the first quarter
-// (from the year figures) and for the same quarter as a fiscal-period range (from the checks).
+// (from the year figures) and for the same quarter as a fiscal-period range (from the checks); then the
+// report itself: its export lines column by column, its PDF, a clerk without the executives' right, and
+// cancelled and empty runs.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include <map>
 #include <set>
 #include <string>
 
+#include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
+#include "core/pdfreport/PdfReport.h"
+#include "platform/data/Records.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
 #include "platform/runtime/Date.h"
 #include "reports/quarter_end/FederalQuarterEndFigures.h"
+#include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/PRPRIOR.h"
+#include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
@@ -166,6 +180,276 @@ TEST(FederalQuarterEndFigures, TheChecksReadLeaveTheVoidOut)
             EXPECT_TRUE(checks[i - 1].employee < checks[i].employee ||
                         (checks[i - 1].employee == checks[i].employee && checks[i - 1].transId < checks[i].transId));
     }
+}
+
+
+// ---- The printed report ----
+
+using Rows = std::vector<std::vector<std::string>>;
+
+std::string money(const Decimal& v) { return trim(format(v, "@n-19.2")); }
+
+Rows readExport(const std::filesystem::path& file)
+{
+    Rows rows;
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        auto& cells = rows.emplace_back();
+        for (std::size_t at = 0;;) {
+            const auto tab = line.find('\t', at);
+            cells.push_back(line.substr(at, tab - at));
+            if (tab == std::string::npos)
+                break;
+            at = tab + 1;
+        }
+    }
+    return rows;
+}
+
+struct ReportClerk : QuarterClerk {
+    ReportClerk() { definitionPrinting(s).PRINTPREVIEW = 1; }
+    ULong saved(std::function<void(PRLIMITS&)> set = {})
+    {
+        PRLIMITS d = definition(false);
+        d.ReportTitle = "Federal first quarter";
+        d.USERID = quarter::clerkUser;
+        d.NONTAXDEDUCTIONS = 12;
+        d.INCLUDEOTHER = 1;
+        if (set)
+            set(d);
+        return company.add(d).LimitID;
+    }
+    Rows exported(ULong id)
+    {
+        const auto file = company.folder() / "federal.txt";
+        s.REPORTFILTER = std::to_string(id);
+        ui.answerPreview(false, {.exportText = true});
+        ui.answerFile(file.string());
+        PrintFedEndOfQuarter(s);
+        EXPECT_EQ(s.GLOBALRESPONSE, 1);
+        ui.done();
+        return readExport(file);
+    }
+    std::string name(std::uint16_t id)
+    {
+        const auto e = testing::posted::employeeRow(s, id);
+        return fq::reportName(std::string(e.LastName.view()), std::string(e.FirstName.view()),
+                              std::string(e.Middle.view()), std::string(e.Suffix.view()));
+    }
+};
+
+// Where a line beginning with these cells stands.
+std::size_t lineOf(const Rows& rows, const std::vector<std::string>& start, std::size_t from = 0)
+{
+    for (std::size_t i = from; i < rows.size(); ++i)
+        if (rows[i].size() >= start.size() && std::equal(start.begin(), start.end(), rows[i].begin()))
+            return i;
+    ADD_FAILURE() << "no line starting " << start.at(0) << (start.size() > 1 ? "|" + start[1] : "");
+    return rows.size();
+}
+
+TEST(PrintFedEndOfQuarter, TheExportLinesCarryThePartsColumnsAndTheFiguresSqlSums)
+{
+    ReportClerk c;
+    const Rows rows = c.exported(c.saved());
+    const std::string label = "First Quarter - 2025";
+    const auto company = c.sql("SELECT TRIM(COMPANYNAME) FROM SYSTEMS")[0][0];
+    ASSERT_GE(rows.size(), 40u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{company}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"Federal End-Of-Quarter Report - " + label}));
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"Employee", "", "Federal Gross Wages", "", "Hours", "Reported Tips", "",
+                                                 "Non-Tax", "Federal", "FUTA Wages", "", "Non-Tax"}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"Name", "ID", "Year", "Quarter", "Quarter", "Year", "Quarter",
+                                                 "Deductions", "Tax", "Year", "Quarter", "Income"}));
+    EXPECT_EQ(rows[5].back(), "Limit: 7,000.00");
+    EXPECT_EQ(rows[5].size(), 10u);
+
+    // One line per employee: name, number, then the figures in the columns' order.
+    const auto sums = c.sql("SELECT EmployeeID, SUM(GrossPay), SUM(RegHours + OvtHours + PremiumHours), SUM(Federal), "
+                            "SUM(FUTAWages), SUM(SSWages), SUM(SSWithheld), SUM(MCWages), SUM(MCWithheld) FROM PRTRANS "
+                            "WHERE Paid = 1 AND " + quarterDates() + " GROUP BY EmployeeID ORDER BY EmployeeID");
+    ASSERT_EQ(sums.size(), 4u);
+    Decimal ss, mc;
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        const auto& r = sums[i];
+        const std::string gross = money(cents(r[1]));
+        EXPECT_EQ(rows[6 + i], (std::vector<std::string>{c.name(std::uint16_t(std::stoi(r[0]))), r[0], gross, gross,
+                                                         money(cents(r[2])), "0.00", "0.00", "0.00", money(cents(r[3])),
+                                                         money(cents(r[4])), money(cents(r[4])), "0.00"}));
+        ss += cents(r[5]);
+        mc += cents(r[7]);
+    }
+    const auto totals = c.sql("SELECT SUM(GrossPay), SUM(Federal), SUM(FUTAWages) FROM PRTRANS WHERE Paid = 1 AND " +
+                              quarterDates())[0];
+    EXPECT_EQ(rows[10][1], "Totals:");
+    EXPECT_EQ(rows[10][2], money(cents(totals[0])));
+    EXPECT_EQ(rows[10][8], money(cents(totals[1])));
+    EXPECT_EQ(rows[10][10], money(cents(totals[2])));
+
+    const std::size_t futa = lineOf(rows, {"", "", "", "Federal Unemployment (FUTA) Summary"});
+    EXPECT_EQ(rows.at(futa + 2), (std::vector<std::string>{"", "", "Rate", "FUTA Wages", "Amount Owed", "FUTA Wages",
+                                                           "Amount Owed"}));
+    EXPECT_EQ(rows.at(futa + 3).at(2), "0.60%");
+    EXPECT_EQ(rows.at(futa + 3).at(3), money(cents(totals[2])));
+    lineOf(rows, {"", "Total Number of Employees:"}, futa);
+
+    // The FICA section, after two empty lines.
+    const std::size_t fica = lineOf(rows, {"FICA End-Of-Quarter Report - " + label});
+    EXPECT_EQ(rows.at(fica - 1), (std::vector<std::string>{company}));
+    EXPECT_EQ(rows.at(fica - 2), (std::vector<std::string>{""}));
+    EXPECT_EQ(rows.at(fica + 2), (std::vector<std::string>{"Employee", "", "Gross Wages", "", "Non-Tax Deductions", "",
+                                                           "Social Security", "", "Medicare"}));
+    EXPECT_EQ(rows.at(fica + 4), (std::vector<std::string>{"", "", "", "", "", "", "Limit: $176,100.00", "", "No Wage Limit"}));
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        const auto& r = sums[i];
+        EXPECT_EQ(rows.at(fica + 5 + i),
+                  (std::vector<std::string>{c.name(std::uint16_t(std::stoi(r[0]))), r[0], money(cents(r[1])),
+                                            money(cents(r[1])), "0.00", "0.00", money(cents(r[5])), money(cents(r[6])),
+                                            money(cents(r[7])), money(cents(r[8]))}));
+    }
+    // The 941 amounts: 12.4 %, 2.9 % and 0.9 % of the wages to the cent.
+    const std::size_t social = lineOf(rows, {"", "", "Social Security:"}, fica);
+    EXPECT_EQ(rows.at(social), (std::vector<std::string>{"", "", "Social Security:", "", money(ss), "( x 6.20% = )",
+                                                         money((ss * Decimal::fromParts(62, 3)).round(2)), "( x 6.20% = )",
+                                                         money((ss * Decimal::fromParts(62, 3)).round(2)),
+                                                         money((ss * Decimal::fromParts(124, 3)).round(2))}));
+    const auto& medicare = rows.at(lineOf(rows, {"", "", "Medicare:"}, fica));
+    EXPECT_EQ(medicare.at(4), money(mc));
+    EXPECT_EQ(medicare.at(9), money((mc * Decimal::fromParts(29, 3)).round(2)));
+    const auto& additional = rows.at(lineOf(rows, {"", "", "Additional Medicare:"}, fica));
+    const Decimal over = cents(c.sql("SELECT SUM(MCWages) FROM PRTRANS WHERE EmployeeID = " +
+                                     std::to_string(quarter::socialSecurityCrosser) + " AND " + quarterDates())[0][0]) -
+                         Decimal::fromParts(quarter::medicareThresholdCents, 2);
+    EXPECT_EQ(additional.at(4), money(over));
+    EXPECT_EQ(additional.at(9), money((over * Decimal::fromParts(9, 3)).round(2)));
+    lineOf(rows, {"", "", "", "", "", "Total Medicare:"}, fica);
+    // Then the parameters, with the report's own line after the year-to-date place.
+    const std::size_t params = lineOf(rows, {"Report Parameters:"}, fica);
+    EXPECT_EQ(rows.at(params + 3), (std::vector<std::string>{"Months: January to March"}));
+    EXPECT_EQ(rows.at(params + 4), (std::vector<std::string>{"Social Security Under-Withholdings are Displayed"}));
+    // The FUTA over-limit list holds everyone the FUTA base was crossed for.
+    EXPECT_EQ(quarterEndSession(c.s).futaOverLimit.size(), 4u);
+}
+
+// The note's export pieces end at the first blank at or after their 90th character; the rounding note
+// (191 characters) makes three lines.
+TEST(PrintFedEndOfQuarter, TheRoundingNoteExportsAsThreeLines)
+{
+    ReportClerk c;
+    // The hourly Californian alone (no Additional Medicare), his Social Security withheld a dollar over its
+    // rate of his wages: the rounding note.
+    Alias<PRPRIOR> p(c.s);
+    p.EmployeeID = quarter::hourlyCalifornia;
+    p.EarningsYear = quarter::year;
+    ASSERT_EQ(get(p, PRP::KEYEMPLOYEEYEAR), err::None);
+    p.Q1SocialSecurityUser = Decimal(p.Q1SocialSecurityUser) + Decimal(1);
+    ASSERT_EQ(put(p), err::None);
+    const ULong id = c.saved([](PRLIMITS& d) { d.SELECTEDEMPLOYEES = 2; });
+    c.company.add(LIMLIST{.LimitFile = "PRLimits", .LimitID = id, .ListName = "EmployeeID",
+                          .NumericValue = quarter::hourlyCalifornia});
+    const Rows rows = c.exported(id);
+    const std::size_t note = lineOf(rows, {"NOTE:"});
+    ASSERT_GE(rows.size(), note + 5);
+    EXPECT_EQ(rows[note + 4], (std::vector<std::string>{"Report Parameters:"}));   // after the note's three lines
+    const std::string text = "Due to rounding differences from multiple employees and postings, the total Social "
+                             "Security and Medicare deductions may differ slightly from the amounts calculated from "
+                             "the total wages above.";
+    const std::string first = rows[note][1], second = rows[note + 1][1], third = rows[note + 2][1];
+    EXPECT_EQ(rows[note + 1][0], "");
+    EXPECT_EQ(first.size(), text.find(' ', 89) + 1);
+    EXPECT_EQ(second.size(), 93u);
+    EXPECT_EQ(third, padTo("above.", 90));
+    EXPECT_EQ(first + second + clip(third), text);
+}
+
+TEST(PrintFedEndOfQuarter, ThePdfShowsBothSectionsAndPassesQpdf)
+{
+    ReportClerk c;
+    installPdfReports(c.s);
+    const ULong id = c.saved();
+    c.s.REPORTFILTER = std::to_string(id);
+    c.ui.answerPreview(false);
+    PrintFedEndOfQuarter(c.s);
+    c.ui.done();
+    const std::size_t pages = c.ui.previews.back().pages;
+    ASSERT_GE(pages, 2u);
+    const auto pdf = c.company.folder() / "federal.pdf";
+    c.ui.answerPreview(false, {.pdf = true});
+    c.ui.answerFile(pdf.string());
+    c.ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
+    auto& generating = c.ui.on("GeneratePDF");
+    for (std::size_t i = 0; i <= pages; ++i)
+        generating.call([&c] { c.company.clock().advance(std::chrono::milliseconds(100)); });
+    PrintFedEndOfQuarter(c.s);
+    c.ui.done();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(runTool({"qpdf", "--check", pdf.string()}).exit, 0);
+    const std::string text = pdfText(pdf.string());
+    const auto ss = cents(c.sql("SELECT SUM(SSWages) FROM PRTRANS WHERE " + quarterDates())[0][0]);
+    const auto gross = cents(c.sql("SELECT SUM(GrossPay) FROM PRTRANS WHERE EmployeeID = " +
+                                   std::to_string(quarter::salariedCalifornia) + " AND " + quarterDates())[0][0]);
+    for (const std::string& shown :
+         {std::string("Federal End-Of-Quarter Report - First Quarter - 2025"),
+          std::string("FICA End-Of-Quarter Report - First Quarter - 2025"), std::string("Federal Unemployment (FUTA) Summary"),
+          c.name(quarter::salariedCalifornia), trim(format(gross, "@n-14.2")),
+          trim(format((ss * Decimal::fromParts(124, 3)).round(2), "@n-14.2")), std::string("Limit: $176,100.00")})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+}
+
+// Printed directly for a clerk without the executives' right: no executive's line, the parameter line
+// that says so; without "Warn of Social Security Variance" no variance column.
+TEST(PrintFedEndOfQuarter, AClerkWithoutTheExecutivesRightGetsNoExecutive)
+{
+    ReportClerk c;
+    Alias<PREMP> e(c.s);
+    e.EmployeeID = quarter::salariedCalifornia;
+    ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
+    e.Executive = 1;
+    ASSERT_EQ(put(e), err::None);
+    userRights(c.s).EXECPR = 0;
+    definitionPrinting(c.s).PRINTPREVIEW = 0;
+    c.s.REPORTFILTER = std::to_string(c.saved([](PRLIMITS& d) { d.INCLUDEOTHER = 0; }));
+    PrintFedEndOfQuarter(c.s);
+    c.ui.done();
+    EXPECT_EQ(c.s.GLOBALRESPONSE, 1);
+    ASSERT_EQ(c.printer->jobs.size(), 1u);
+    const auto& pages = c.printer->jobs[0].pages;
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_TRUE(pages[0].findText("Executive Payroll Records Excluded"));
+    EXPECT_TRUE(pages[0].findText(c.name(quarter::hourlyCalifornia)));
+    for (const auto& page : pages)
+        EXPECT_FALSE(page.findText(c.name(quarter::salariedCalifornia)));
+    EXPECT_TRUE(pages.back().findText("FICA End-Of-Quarter Report - First Quarter - 2025"));
+    EXPECT_FALSE(pages.back().findText("Variance"));
+    EXPECT_FALSE(pages.back().findText("(Under-Withheld)"));
+}
+
+TEST(PrintFedEndOfQuarter, CancelledOrEmptyRunsAnswerTwo)
+{
+    ReportClerk c;
+    c.s.REPORTFILTER = std::to_string(c.saved());
+    c.ui.cancelProgressAt(0);
+    c.ui.expectMessage("Question", "Are you sure you want to CANCEL this Report?", 1);
+    PrintFedEndOfQuarter(c.s);
+    EXPECT_EQ(c.s.GLOBALRESPONSE, 2);
+    EXPECT_TRUE(c.ui.previews.empty());
+    c.ui.done();
+
+    // A year nobody was paid in.
+    c.s.REPORTFILTER = std::to_string(c.saved([](PRLIMITS& d) { d.W2YEAR = quarter::year - 1; }));
+    c.ui.expectMessage("Nothing to Print...", "Your Limits have excluded all 4 records!");
+    PrintFedEndOfQuarter(c.s);
+    EXPECT_EQ(c.s.GLOBALRESPONSE, 2);
+    c.ui.done();
+}
+
+TEST(PrintFedEndOfQuarter, IsInTheProcedureTable)
+{
+    ReportClerk c;
+    EXPECT_TRUE(procedureExists(c.s, "PRINTFEDENDOFQUARTER@F"));
+    EXPECT_NE(ExportTable::instance().find("PRINTFEDENDOFQUARTER@F"), nullptr);
 }
 
 } // namespace federalquartertest
