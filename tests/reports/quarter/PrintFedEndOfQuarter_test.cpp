@@ -183,6 +183,43 @@ TEST(FederalQuarterEndFigures, TheChecksReadLeaveTheVoidOut)
 }
 
 
+// The period bounds of each kind of period over the company's fiscal periods of 2025 (one a month).
+TEST(FederalQuarterEndFigures, PeriodBoundsByKind)
+{
+    QuarterClerk c;
+    struct Case {
+        int quarter, from, to;
+        int first, last, months[3], fromRange;
+        Date start, end;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 1, 3, {1, 2, 3}, 0, Date::fromYmd(2025, 1, 1), Date::fromYmd(2025, 3, 31)},
+        {2, 0, 0, 1, 6, {4, 5, 6}, 0, Date::fromYmd(2025, 1, 1), Date::fromYmd(2025, 6, 30)},
+        {5, 0, 0, 3, 3, {0, 0, 0}, 0, Date::fromYmd(2025, 3, 1), Date::fromYmd(2025, 3, 31)},
+        {6, 4, 6, 4, 6, {4, 5, 6}, 2, Date::fromYmd(2025, 4, 1), Date::fromYmd(2025, 6, 30)},
+        {6, 2, 3, 2, 3, {2, 3, 4}, 0, Date::fromYmd(2025, 2, 1), Date::fromYmd(2025, 3, 31)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("quarter " + std::to_string(k.quarter) + " from " + std::to_string(k.from));
+        PRLIMITS d = definition(false);
+        d.QUARTER = static_cast<Byte>(k.quarter);
+        d.FPFROM = static_cast<UShort>(k.from);
+        d.FPTO = static_cast<UShort>(k.to);
+        const auto p = fq::periodBounds(c.s, d, fq::companySettings(c.s));
+        EXPECT_EQ(p.first, k.first);
+        EXPECT_EQ(p.last, k.last);
+        EXPECT_EQ(p.month1, k.months[0]);
+        EXPECT_EQ(p.month2, k.months[1]);
+        EXPECT_EQ(p.month3, k.months[2]);
+        EXPECT_EQ(p.january, 1);
+        EXPECT_EQ(p.quarterFromRange, k.fromRange);
+        EXPECT_EQ(p.periodStart, k.start);
+        EXPECT_EQ(p.periodEnd, k.end);
+        EXPECT_EQ(p.yearStart, Date::fromYmd(2025, 1, 1));
+        EXPECT_EQ(p.periodYear, 2025);
+    }
+}
+
 // ---- The printed report ----
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -442,6 +479,19 @@ TEST(PrintFedEndOfQuarter, CancelledOrEmptyRunsAnswerTwo)
     c.ui.expectMessage("Nothing to Print...", "Your Limits have excluded all 4 records!");
     PrintFedEndOfQuarter(c.s);
     EXPECT_EQ(c.s.GLOBALRESPONSE, 2);
+    c.ui.done();
+}
+
+// The report is wages throughout: a clerk who may not see pay gets a message and nothing else.
+TEST(PrintFedEndOfQuarter, AClerkWhoMayNotSeePayIsRefused)
+{
+    ReportClerk c;
+    c.seePay(quarter::clerkUser, false);
+    c.s.REPORTFILTER = std::to_string(c.saved());
+    c.ui.expectMessage("Insufficient Access", "User DEM is not allowed to view employee wage information.");
+    PrintFedEndOfQuarter(c.s);
+    EXPECT_EQ(c.s.GLOBALRESPONSE, 2);
+    EXPECT_TRUE(c.ui.previews.empty());
     c.ui.done();
 }
 
