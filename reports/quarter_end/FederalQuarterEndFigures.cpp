@@ -233,12 +233,11 @@ std::vector<QuarterCheck> quarterChecks(Session& s, const PRLIMITS& d, const Per
     return out;
 }
 
-std::string reportName(const std::string& last, const std::string& first, const std::string& middle,
-                       const std::string& suffix)
+std::string reportName(const PREMP& e)
 {
-    std::string name = clip(clip(last) + ", " + clip(first) + " " + clip(middle));
-    if (!clip(suffix).empty())
-        name += ", " + clip(suffix);
+    std::string name = clip(clip(e.LastName.view()) + ", " + clip(e.FirstName.view()) + " " + clip(e.Middle.view()));
+    if (!clip(e.Suffix.view()).empty())
+        name += ", " + clip(e.Suffix.view());
     return clip(cutTo(name, 50));
 }
 
@@ -437,8 +436,7 @@ FederalSection federalSection(Session& s, const PRLIMITS& d, const EmployeeTest&
         countChecks(d, p, *e, own, counts);
 
         FederalLine& l = w.line;
-        const std::string name = reportName(std::string(e->LastName.view()), std::string(e->FirstName.view()),
-                                            std::string(e->Middle.view()), std::string(e->Suffix.view()));
+        const std::string name = reportName(*e);
         if (q >= 1 && q <= 4) {
             Decimal room = limit - w.priorFutaAble;
             if (room < Decimal(0))

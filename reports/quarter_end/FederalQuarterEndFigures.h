@@ -169,8 +169,7 @@ FicaSection ficaSection(Session& s, const PRLIMITS& d, const PeriodBounds& p, co
                         const std::function<bool()>& cancelled = {});
 
 // The employee's name as both sections print it: last, first and middle names, and the suffix.
-std::string reportName(const std::string& last, const std::string& first, const std::string& middle,
-                       const std::string& suffix);
+std::string reportName(const PREMP& e);
 
 } // namespace federalquarter
 

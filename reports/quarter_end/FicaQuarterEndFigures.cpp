@@ -173,22 +173,20 @@ std::string note(const FicaSection& f, int quarterFromRange)
     if (dSS.abs() < kNoteMargin && dMC.abs() < kNoteMargin)
         return "Due to rounding differences from multiple employees and postings, the total Social Security and "
                "Medicare deductions may differ slightly from the amounts calculated from the total wages above.";
-    const std::string tail = "selection in the limit window to be a 'Fiscal Period Range' and selecting the first and last "
-                             "periods of the desired quarter. ";
+    // The note on a deduction far from what its rate owes.
+    auto differs = [](const char* tax, const Decimal& withheld, const Decimal& owed, const char* lines) {
+        return std::string("The total ") + tax + " deduction (" + amountText(withheld) + ") differs quite a " +
+               "bit from the owed amount (" + amountText(owed) + ") calculated as a percentage of " + "total wages in the " +
+               lines + " above. This might indicate that one or more deductions have had their " + tax +
+               " taxability status changed during the quarter. If this is the case, you can force  " +
+               "the program to calculate the amount actually deducted from each employee by changing the 'Quarter' " +
+               "selection in the limit window to be a 'Fiscal Period Range' and selecting the first and last " +
+               "periods of the desired quarter. ";
+    };
     if (quarterFromRange == 0 && dSS.abs() >= kNoteMargin)
-        return "The total Social Security deduction (" + amountText(f.totals.TOTQTDSSDED) + ") differs quite a " +
-               "bit from the owed amount (" + amountText(f.SSEMPAMT) + ") calculated as a percentage of " +
-               "total wages in the line above. This might indicate that one or more deductions have had their " +
-               "Social Security taxability status changed during the quarter. If this is the case, you can force  " +
-               "the program to calculate the amount actually deducted from each employee by changing the 'Quarter' " +
-               tail;
+        return differs("Social Security", f.totals.TOTQTDSSDED, f.SSEMPAMT, "line");
     if (quarterFromRange == 0 && (f.totals.TOTQTDMEDICAREDED - f.TOTALMEDICARETARGET).abs() >= kNoteMargin)
-        return "The total Medicare deduction (" + amountText(f.totals.TOTQTDMEDICAREDED) + ") differs quite a " +
-               "bit from the owed amount (" + amountText(f.TOTALMEDICARETARGET) + ") calculated as a percentage of " +
-               "total wages in the lines above. This might indicate that one or more deductions have had their " +
-               "Medicare taxability status changed during the quarter. If this is the case, you can force  " +
-               "the program to calculate the amount actually deducted from each employee by changing the 'Quarter' " +
-               tail;
+        return differs("Medicare", f.totals.TOTQTDMEDICAREDED, f.TOTALMEDICARETARGET, "lines");
     return {};
 }
 
@@ -261,8 +259,7 @@ FicaSection ficaSection(Session& s, const PRLIMITS& d, const PeriodBounds& p, co
         l.UNDERACCRUAL = (l.QTDSSDED - l.QTDSSWAGE * kVarianceFactor).round(2);
         if (l.UNDERACCRUAL.abs() < kVarianceFloor)
             l.UNDERACCRUAL = Decimal(0);
-        l.name = reportName(std::string(e.LastName.view()), std::string(e.FirstName.view()), std::string(e.Middle.view()),
-                            std::string(e.Suffix.view()));
+        l.name = reportName(e);
         additionalMedicare += w.periodAddMedicare;
         FicaTotals& t = f.totals;
         t.TOTYTDFEDGROSS += l.YTDFEDGROSS;

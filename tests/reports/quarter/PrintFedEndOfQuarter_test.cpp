@@ -20,7 +20,7 @@
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Date.h"
-#include "reports/quarter_end/FederalQuarterEndFigures.h"
+#include "reports/quarter_end/QuarterEnd.h"
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -271,9 +271,7 @@ struct ReportClerk : QuarterClerk {
     }
     std::string name(std::uint16_t id)
     {
-        const auto e = testing::posted::employeeRow(s, id);
-        return fq::reportName(std::string(e.LastName.view()), std::string(e.FirstName.view()),
-                              std::string(e.Middle.view()), std::string(e.Suffix.view()));
+        return fq::reportName(testing::posted::employeeRow(s, id));
     }
 };
 
