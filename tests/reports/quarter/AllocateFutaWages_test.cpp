@@ -148,6 +148,31 @@ TEST(AllocateFutaWages, TwoClerksAtOnceGiveEachCheckItsFutaWagesOnce)
     EXPECT_EQ(again.futaLines[0].quarterWages, cents(sums[0]));
 }
 
+// The base given out is the company's FUTA wage limit, the one the posting taxes to; a company without one
+// gives the statutory 7,000.00.
+TEST(AllocateFutaWages, TheBaseIsTheCompanysLimitOrTheStatutoryOne)
+{
+    struct Case {
+        long long limitCents, baseCents;
+    };
+    for (const Case k : {Case{8000'00, 8000'00}, Case{0, 7000'00}}) {
+        SCOPED_TRACE(k.limitCents);
+        Rows posted;
+        const auto folder = companyWithoutFutaWages(posted);
+        execute(folder, "UPDATE SYSTEMS SET FEDUNEMPLIMIT = " + std::to_string(k.limitCents));
+        testing::posted::PostedClerk c(folder);
+        userRights(c.s).EXECPR = 1;
+        const fq::FederalSection f = fq::federalSection(c.s, firstQuarter(), everyone);
+        const auto given = sqlRows(folder, "SELECT EmployeeID, SUM(FUTAWages) FROM PRTRANS GROUP BY EmployeeID");
+        ASSERT_EQ(given.size(), 4u);
+        for (auto& r : given)
+            EXPECT_EQ(cents(r[1]), Decimal::fromParts(k.baseCents, 2)) << r[0];
+        // The state sums count every line's FUTA wages: no limit, or one no employee reaches.
+        ASSERT_EQ(f.futaLines.size(), 1u);
+        EXPECT_EQ(f.futaLines[0].yearWages, Decimal(4) * Decimal::fromParts(k.baseCents, 2));
+    }
+}
+
 // Only a handwritten check's distribution lines carry the pay the allocation gives out: a check posted
 // with the other kinds of line is left as it is.
 TEST(AllocateFutaWages, OnlyHandwrittenChecksAreGiven)
