@@ -541,26 +541,26 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
         Decimal sdiEmployer;
         for (const auto& line : rows.lines)
             sdiEmployer += line.SDIEmplr;
-        auto quarter = [&](auto& gross, auto& tax, auto& sdi, auto& sdiEmplr, auto& unemp) {
-            gross += k * t.StateWages.value();
-            tax += k * t.State.value();
-            sdi += k * t.SDIWithheld.value();
-            sdiEmplr += k * sdiEmployer;
-            unemp += k * t.SUTAWages.value();
-        };
+        // Each figure moves in its calculated member and in the reported one the reports read and the clerk
+        // may correct.
+        const Decimal gross = k * t.StateWages.value(), tax = k * t.State.value(), sdi = k * t.SDIWithheld.value(),
+                      sdiEmplr = k * sdiEmployer, unemp = k * t.SUTAWages.value();
+#define TESPR_STATE_QUARTER(Q)                                                                                       \
+    both(ps.Q##StateGross, ps.Q##StateGrossUser, gross);                                                             \
+    both(ps.Q##StateTax, ps.Q##StateTaxUser, tax);                                                                   \
+    both(ps.Q##Disability, ps.Q##DisabilityUser, sdi);                                                               \
+    both(ps.Q##SDIEmplr, ps.Q##SDIEmplrUser, sdiEmplr);                                                              \
+    both(ps.Q##UnemploymentWages, ps.Q##UnemploymentWagesUser, unemp)
         switch (q) {
-        case 1: quarter(ps.Q1StateGross, ps.Q1StateTax, ps.Q1Disability, ps.Q1SDIEmplr, ps.Q1UnemploymentWages); break;
-        case 2: quarter(ps.Q2StateGross, ps.Q2StateTax, ps.Q2Disability, ps.Q2SDIEmplr, ps.Q2UnemploymentWages); break;
-        case 3: quarter(ps.Q3StateGross, ps.Q3StateTax, ps.Q3Disability, ps.Q3SDIEmplr, ps.Q3UnemploymentWages); break;
-        default: quarter(ps.Q4StateGross, ps.Q4StateTax, ps.Q4Disability, ps.Q4SDIEmplr, ps.Q4UnemploymentWages); break;
+        case 1: TESPR_STATE_QUARTER(Q1); break;
+        case 2: TESPR_STATE_QUARTER(Q2); break;
+        case 3: TESPR_STATE_QUARTER(Q3); break;
+        default: TESPR_STATE_QUARTER(Q4); break;
         }
-        quarter(ps.YTDStateGross, ps.YTDStateTax, ps.YTDDisability, ps.YTDSDIEmplr, ps.YTDUnemploymentWages);
+        TESPR_STATE_QUARTER(YTD);
+#undef TESPR_STATE_QUARTER
         ps.YTDSDIWage += k * t.SDIWages.value();
         ps.YTDUnempEmployee += sign * t.StateUnempWith.value().toDouble();
-        // The year's figures as the stubs and W-2s read them move with the calculated ones.
-        ps.YTDStateTaxUser += k * t.State.value();
-        ps.YTDDisabilityUser += k * t.SDIWithheld.value();
-        ps.YTDSDIEmplrUser += k * sdiEmployer;
         ps.YTDUnempEmployeeUser += sign * t.StateUnempWith.value().toDouble();
         if (int rc = have ? put(ps) : add(ps))
             return rc;
@@ -592,14 +592,13 @@ int moveYearFigures(Session& s, const PRTRANS& t, const PostedRows& rows, int si
         }
         const Decimal wages = k * figures.first, tax = k * figures.second;
         switch (q) {
-        case 1: pl.Q1LocalGross += wages; pl.Q1LocalTax += tax; break;
-        case 2: pl.Q2LocalGross += wages; pl.Q2LocalTax += tax; break;
-        case 3: pl.Q3LocalGross += wages; pl.Q3LocalTax += tax; break;
-        default: pl.Q4LocalGross += wages; pl.Q4LocalTax += tax; break;
+        case 1: both(pl.Q1LocalGross, pl.Q1LocalGrossUser, wages); both(pl.Q1LocalTax, pl.Q1LocalTaxUser, tax); break;
+        case 2: both(pl.Q2LocalGross, pl.Q2LocalGrossUser, wages); both(pl.Q2LocalTax, pl.Q2LocalTaxUser, tax); break;
+        case 3: both(pl.Q3LocalGross, pl.Q3LocalGrossUser, wages); both(pl.Q3LocalTax, pl.Q3LocalTaxUser, tax); break;
+        default: both(pl.Q4LocalGross, pl.Q4LocalGrossUser, wages); both(pl.Q4LocalTax, pl.Q4LocalTaxUser, tax); break;
         }
-        pl.YTDLocalGross += wages;
-        pl.YTDLocalTax += tax;
-        pl.YTDLocalTaxUser += tax;
+        both(pl.YTDLocalGross, pl.YTDLocalGrossUser, wages);
+        both(pl.YTDLocalTax, pl.YTDLocalTaxUser, tax);
         if (int rc = have ? put(pl) : add(pl))
             return rc;
     }

@@ -301,6 +301,12 @@ TEST_F(PostingWeek, AWeekIsPostedGrossToNetWithItsLinesDeductionsFringesYearFigu
     stateYear.EarningsYear = 2026;
     ASSERT_EQ(get(stateYear, PRPS::KEYEMPLOYEESTATEYEAR), err::None);
     EXPECT_EQ(stateYear.YTDStateTax, d("48.89"));
+    // The reported members the quarter-end reports read move with the calculated ones.
+    EXPECT_EQ(stateYear.Q1StateTaxUser, d("48.89"));
+    EXPECT_EQ(stateYear.Q1StateGrossUser, stateYear.Q1StateGross);
+    EXPECT_EQ(stateYear.YTDStateGrossUser, stateYear.YTDStateGross);
+    EXPECT_EQ(stateYear.Q1UnemploymentWagesUser, stateYear.Q1UnemploymentWages);
+    EXPECT_FALSE(stateYear.Q1StateGrossUser.isZero());
     Alias<PRPRIORD> dedYear(s);
     dedYear.EmployeeID = 1;
     dedYear.DedNumber = 2;
