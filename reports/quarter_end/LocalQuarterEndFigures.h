@@ -66,6 +66,9 @@ std::vector<LocalStateFigures> gatherLocalFigures(Session& s, const PRLIMITS& de
 // (the mark "*" on the employee's line).
 bool localQuartersDisagree(Session& s, std::uint32_t employee, std::string_view locality, int year);
 
+// The report (PRINTLOCALENDOFQUARTER@F): the definition whose id is in REPORTFILTER, on the quarter-end frame.
+void PrintLocalEndOfQuarter(Session& s);
+
 // The report's order within a state: by locality, then name ('N'), employee ('I') or SSN ('S'); any other
 // order keeps the gathering order.
 void sortLocalFigures(std::vector<LocalFigures>& figures, char order);

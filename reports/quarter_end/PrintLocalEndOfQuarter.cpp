@@ -18,6 +18,7 @@
 #include "platform/window/Messages.h"
 #include "reports/quarter_end/LocalQuarterEndFigures.h"
 #include "reports/quarter_end/QuarterEnd.h"
+#include "reports/quarter_frame/QuarterEndFrame.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
@@ -359,6 +360,253 @@ void sortLocalFigures(std::vector<LocalFigures>& figures, char order)
         break;
     default: break;
     }
+}
+
+namespace localquarter {
+
+using report::Align;
+using report::BandKind;
+using report::Rect;
+
+constexpr int kLine = 167;
+constexpr int kWidth = 8000;
+
+// Left edges and widths of the columns: name, id, SSN, the three gross and the three tax columns, the mark.
+struct Column {
+    int x, width;
+};
+constexpr Column kName{0, 1700}, kId{1720, 400}, kSsn{2140, 760}, kMark{7380, 150};
+constexpr Column amountColumn(int i) { return {2920 + 740 * i, 720}; }
+Rect at(Column c, int y, int height = kLine) { return Rect{c.x, y, c.width, height}; }
+
+std::string exportAmount(const Decimal& v) { return trim(format(v, "@n-19.2")); }
+std::string ssnText(std::int32_t ssn) { return trim(format(static_cast<long long>(ssn), "@p###-##-####p")); }
+
+// The six amounts of a line or a total, in column order.
+struct Six {
+    std::array<Decimal, 6> v{};
+    void add(const LocalFigures& f)
+    {
+        const Decimal a[] = {f.YTDLOCALGROSS, f.QTDLOCALGROSS, f.MTDLOCALGROSS, f.YTDTAX, f.QTDTAX, f.MTDTAX};
+        for (std::size_t i = 0; i < 6; ++i)
+            v[i] += a[i];
+    }
+    std::vector<std::string> cells() const
+    {
+        std::vector<std::string> out;
+        for (const Decimal& x : v)
+            out.push_back(exportAmount(x));
+        return out;
+    }
+};
+
+class LocalReport {
+public:
+    explicit LocalReport(Session& s) : s_(s), report(report::Paper::letter(), Rect{250, 250, kWidth, 10500})
+    {
+        report.defaultFont = report::Font{"Arial Narrow", 8};
+        buildBands();
+    }
+    void pass(QuarterEndRun& run);
+
+    const QuarterEndReport spec{.procedure = "PrintLocalEndOfQuarter", .pdfName = "Local Quarter End Report.pdf"};
+
+private:
+    void buildBands();
+    void printState(QuarterEndRun& run, LocalStateFigures& state);
+    void localityHeading(QuarterEndRun& run);
+    void localityTotals(QuarterEndRun& run);
+
+    Session& s_;
+
+public:
+    report::Report report;
+
+private:
+    std::string REPORTSTATETITLE, LOCALTOTALSTRING, STATETOTALSTRING, ERR, ERRMSG;
+    LocalFigures line_;                 // the entry the bands print
+    Six LOCALTOT, TOT;
+};
+
+void LocalReport::buildBands()
+{
+    const int upper = 560, lower = upper + kLine, rule = lower + kLine + 30;
+    auto& header = addQuarterEndHeader(report, spec, [this] { return REPORTSTATETITLE; }, kWidth, rule + 40);
+    header.text("Locality", at(kName, upper), std::string("Locality"));
+    header.text("Employee", at(kId, upper), std::string("Employee"));
+    header.text("Local Gross Wages", Rect{amountColumn(0).x, upper, 3 * 740 - 20, kLine}, std::string("Local Gross Wages"),
+                Align::Center);
+    header.text("Local Withholding", Rect{amountColumn(3).x, upper, 3 * 740 - 20, kLine}, std::string("Local Withholding"),
+                Align::Center);
+    header.text("Name", at(kName, lower), std::string("Name"));
+    header.text("ID", at(kId, lower), std::string("ID"));
+    header.text("Social Security", at(kSsn, lower), std::string("Social Security"));
+    const char* periods[] = {"Year", "Quarter", "Month"};
+    for (int i = 0; i < 6; ++i)
+        header.text(std::string(periods[i % 3]) + (i < 3 ? "" : ":2"), at(amountColumn(i), lower),
+                    std::string(periods[i % 3]), Align::Right);
+    header.line(0, rule, kWidth, rule);
+    addQuarterEndFooter(report, kWidth);
+
+    auto& locality = report.addBand("LOCALITY", BandKind::Detail, kLine + 40);
+    locality.text("?EMQ:LOCALITY", Rect{0, 20, 3000, kLine}, line_.LOCALITY, "@s30").font.bold = true;
+
+    auto& detail = report.addBand("DETAIL", BandKind::Detail, kLine);
+    detail.text("?EMQ:EMPLOYEENAME", at(kName, 0), line_.EMPLOYEENAME, "@s50");
+    detail.text("?EMQ:EMPLOYEEID", at(kId, 0), [this] { return format(static_cast<long long>(line_.EMPLOYEEID), "@n_5"); });
+    detail.text("?EMQ:SSN", at(kSsn, 0), [this] { return ssnText(line_.SSN); });
+    const Decimal* amounts[] = {&line_.YTDLOCALGROSS, &line_.QTDLOCALGROSS, &line_.MTDLOCALGROSS,
+                                &line_.YTDTAX,        &line_.QTDTAX,        &line_.MTDTAX};
+    const char* names[] = {"?EMQ:YTDLOCALGROSS", "?EMQ:QTDLOCALGROSS", "?EMQ:MTDLOCALGROSS",
+                           "?EMQ:YTDTAX",        "?EMQ:QTDTAX",        "?EMQ:MTDTAX"};
+    for (int i = 0; i < 6; ++i)
+        detail.text(names[i], at(amountColumn(i), 0), *amounts[i], "@n-14.2b", Align::Right);
+    detail.text("?ERR", at(kMark, 0), ERR, "@s2");
+
+    auto totalsRow = [](report::Band& band, Six& six, const char* prefix, int y) {
+        const char* names[] = {"YTDLOCALGROSS", "QTDLOCALGROSS", "MTDLOCALGROSS", "YTDTAX", "QTDTAX", "MTDTAX"};
+        band.line(amountColumn(0).x, y - 20, amountColumn(5).x + amountColumn(5).width, y - 20);
+        for (std::size_t i = 0; i < 6; ++i)
+            band.text(std::string(prefix) + names[i], at(amountColumn(int(i)), y), six.v[i], "@n-14.2", Align::Right);
+    };
+    auto& localTotals = report.addBand("LOCALTOTALS", BandKind::Detail, 40 + kLine + 60);
+    totalsRow(localTotals, LOCALTOT, "?LOCALTOT", 40);
+    localTotals.text("?LOCALTOTALSTRING", Rect{kId.x, 40, 2700, kLine}, LOCALTOTALSTRING, "@s30");
+
+    auto& totals = report.addBand("TOTALS", BandKind::Detail, 60 + kLine + 60);
+    totals.text("?STATETOTALSTRING", Rect{kId.x, 60, 2700, kLine}, STATETOTALSTRING, "@s30").font.bold = true;
+    totalsRow(totals, TOT, "?TOT", 60);
+
+    auto& note = report.addBand("ERR:2", BandKind::Detail, kLine + 40);
+    note.text("?ERRMSG", Rect{0, 20, kWidth, kLine}, ERRMSG, "@s90");
+
+    auto& pageBreak = report.addBand("PAGEBREAK", BandKind::Detail, 10);
+    pageBreak.text("?PAGEBREAK", Rect{0, 0, 100, 10}, std::string());
+    pageBreak.pageAfter = true;
+}
+
+void LocalReport::pass(QuarterEndRun& run)
+{
+    PRLIMITS& d = run.definition;
+    const LocalPeriod period = localPeriod(s_, d);
+    if (d.QUARTER == 5 || d.QUARTER == 6) {
+        if (!period.known) {
+            message(s_, "Fiscal period " + std::to_string(d.FPFROM) + " or " + std::to_string(d.FPTO) +
+                            " of the definition, or the first period of its year, is not in the fiscal periods; "
+                            "nothing can be reported for the range.",
+                    "Local Quarter End Report", Icon::Exclamation);
+            return;
+        }
+        run.setPeriodLine(period.limitLine);
+    }
+    run.expect(records<PREMPL>(s_));
+    bool stopped = false;
+    auto states = gatherLocalFigures(s_, d, period, [&](const PREMP& e, std::string_view name) {
+        run.record();
+        if (stopped || (stopped = run.cancelled()))
+            return false;
+        return run.employeeSelected(e, std::string(utf8Left(name, 60)));
+    });
+    if (stopped)
+        return;
+    for (LocalStateFigures& state : states) {
+        if (run.cancelled())
+            return;
+        printState(run, state);
+    }
+}
+
+void LocalReport::localityHeading(QuarterEndRun& run)
+{
+    run.printShaded(report["LOCALITY"]);
+    run.exportLine({clip(line_.LOCALITY)});
+}
+
+void LocalReport::localityTotals(QuarterEndRun& run)
+{
+    run.printShaded(report["LOCALTOTALS"]);
+    std::vector<std::string> cells{"", "", clip(LOCALTOTALSTRING), ""};
+    for (auto& c : LOCALTOT.cells())
+        cells.push_back(c);
+    run.exportLine(cells);
+    run.exportLine({});
+    LOCALTOT = {};
+}
+
+void LocalReport::printState(QuarterEndRun& run, LocalStateFigures& state)
+{
+    REPORTSTATETITLE = state.title;
+    if (state.localitySelected) {
+        run.exportLine({clip(run.companyName)});
+        run.exportLine({clip(state.title)});
+        run.exportLine({});
+        run.exportLine({"", "Employee", "", "", "Local Gross Wages", "", "", "Local Withholding"});
+        run.exportLine({"Locality", "Name", "ID", "SSN", "Year", "Quarter", "Month", "Year", "Quarter", "Month"});
+    }
+    const std::string order = clip(run.definition.PRINTORDER.view());
+    sortLocalFigures(state.EMQ, order.empty() ? ' ' : order[0]);
+    std::optional<std::string> lastLocality;
+    std::string lastName;
+    for (const LocalFigures& entry : state.EMQ) {
+        ERR.clear();
+        if (entry.allZero())
+            continue;
+        // The mark and the note go with a printed line only: a note about a mark no line shows would
+        // send the clerk looking for nothing.
+        if (localQuartersDisagree(s_, entry.EMPLOYEEID, entry.LOCALID, run.definition.W2YEAR)) {
+            ERR = "*";
+            ERRMSG = "*-Quarter to date fields do not equal the year to date field in the employee record.";
+        }
+        if (lastLocality && *lastLocality != entry.LOCALID) {
+            LOCALTOTALSTRING = cutTo(lastName + " Totals:", 30);
+            localityTotals(run);
+        }
+        line_ = entry;
+        if (!lastLocality || *lastLocality != entry.LOCALID)
+            localityHeading(run);
+        run.printShaded(report["DETAIL"]);
+        std::vector<std::string> cells{"", clip(entry.EMPLOYEENAME), std::to_string(entry.EMPLOYEEID), ssnText(entry.SSN)};
+        Six six;
+        six.add(entry);
+        for (auto& c : six.cells())
+            cells.push_back(c);
+        run.exportLine(cells);
+        LOCALTOT.add(entry);
+        TOT.add(entry);
+        lastLocality = entry.LOCALID;
+        lastName = entry.localName;
+    }
+    // A state whose lines were all zero prints no totals: nothing of it is on the report.
+    if (lastLocality) {
+        LOCALTOTALSTRING = cutTo(lastName + " Totals:", 30);
+        localityTotals(run);
+        STATETOTALSTRING = cutTo(state.stateName + " Totals:", 30);
+        run.printShaded(report["TOTALS"]);
+        std::vector<std::string> cells{"", "", clip(STATETOTALSTRING), ""};
+        for (auto& c : TOT.cells())
+            cells.push_back(c);
+        run.exportLine(cells);
+        run.exportLine({});
+        run.print(report["ERR:2"]);
+        ERRMSG.clear();
+        run.print(report["PAGEBREAK"]);
+    }
+    LOCALTOT = {};
+    TOT = {};
+}
+
+} // namespace localquarter
+
+void PrintLocalEndOfQuarter(Session& s)
+{
+    if (!mayViewPayAmounts(s)) {
+        message(s, "User " + clip(s.USERID) + " is not allowed to view employee wage information.",
+                "Insufficient Access", Icon::Exclamation);
+        s.GLOBALRESPONSE = 2;
+        return;
+    }
+    localquarter::LocalReport r(s);
+    runQuarterEndReport(s, r.report, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
 }
 
 } // namespace tespr

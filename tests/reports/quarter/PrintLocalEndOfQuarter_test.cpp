@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
+#include "core/pdfreport/PdfReport.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Strings.h"
@@ -21,6 +23,7 @@
 #include "suite/tesdata/PRLOCAL.h"
 #include "suite/tesdata/PRPRIORL.h"
 #include "suite/tesdata/PRTRANS.h"
+#include "tests/checks/paychecks/PrintCheckServerFixture.h"
 #include "tests/reports/earnings/SqlSums.h"
 #include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
@@ -310,6 +313,192 @@ TEST_F(LocalFiguresTest, LocalitiesAreFoundInTheListByIdOrName)
     EXPECT_EQ(localities(""), "ALP PDX PHL XYZ ");
     // A locality of a blank name is not in every list.
     EXPECT_FALSE(stateOf(figures(definition([](PRLIMITS& d) { d.W2Filename = "Portland"; })), "CA").localitySelected);
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+std::string money(const Decimal& v) { return trim(format(v, "@n-19.2")); }
+
+// The first text of the page that reads `text`, the blanks of its picture's width aside.
+const report::TextItem* shown(const report::PageMetafile& page, std::string_view text)
+{
+    for (const auto* t : page.texts())
+        if (trim(t->text) == text)
+            return t;
+    return nullptr;
+}
+
+struct LocalReportTest : LocalFiguresTest {
+    LocalReportTest() { definitionPrinting(s).PRINTPREVIEW = 1; }
+
+    // Runs the report of the definition previewed and exported from the previewer; the exported lines.
+    Rows exported(const PRLIMITS& d, int answer = 1)
+    {
+        const auto file = c.folder() / "local.txt";
+        std::filesystem::remove(file);
+        s.REPORTFILTER = std::to_string(d.LimitID);
+        ui.answerPreview(false, {.exportText = true});
+        ui.answerFile(file.string());
+        PrintLocalEndOfQuarter(s);
+        EXPECT_EQ(s.GLOBALRESPONSE, answer);
+        ui.done();
+        return exportRows(file.string());
+    }
+    // Printed straight to the printer: the first page.
+    report::PageMetafile printed(const PRLIMITS& d)
+    {
+        definitionPrinting(s).PRINTPREVIEW = 0;
+        s.REPORTFILTER = std::to_string(d.LimitID);
+        PrintLocalEndOfQuarter(s);
+        ui.done();
+        EXPECT_EQ(printer->jobs.size(), 1u);
+        return printer->jobs.empty() ? report::PageMetafile{} : printer->jobs.back().pages.at(0);
+    }
+    void changeEmployee(int id, const std::function<void(PREMP&)>& change)
+    {
+        auto& e = s.buffer<PREMP>();
+        e.EmployeeID = static_cast<UShort>(id);
+        ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
+        change(e);
+        ASSERT_EQ(put(On<PREMP>(s)), err::None);
+    }
+};
+
+// The export of the first quarter: Oregon alone has a locality; its heading lines, the locality, the
+// employee's line of ten fields with his figures as SQL sums them over his check lines, the locality's and
+// the state's totals, then the parameters.
+TEST_F(LocalReportTest, TheExportLinesCarryTheFiguresInTheReportsColumns)
+{
+    const Rows rows = exported(definition());
+    const Decimal gross = lineSum(grace, "PDX", quarterStart, quarterEnd, false);
+    const Decimal tax = lineSum(grace, "PDX", quarterStart, quarterEnd, true);
+    const std::string company = sqlRows(c.folder(), "SELECT TRIM(COMPANYNAME) FROM SYSTEMS")[0][0];
+    const std::vector<std::string> amounts{money(gross), money(gross), "0.00", money(tax), money(tax), "0.00"};
+    auto with = [&](std::vector<std::string> head) {
+        head.insert(head.end(), amounts.begin(), amounts.end());
+        return head;
+    };
+    const Rows expected{
+        {company},
+        {"Local First Quarter Report for the State of Oregon"},
+        {""},
+        {"", "Employee", "", "", "Local Gross Wages", "", "", "Local Withholding"},
+        {"Locality", "Name", "ID", "SSN", "Year", "Quarter", "Month", "Year", "Quarter", "Month"},
+        {"(PDX) Portland"},
+        with({"", "Lindqvist, Grace", std::to_string(grace), "000-00-0000"}),
+        with({"", "", "Portland Totals:", ""}),
+        {""},
+        with({"", "", "Oregon Totals:", ""}),
+        {""},
+        {""},
+        {"Report Parameters:"},
+        {"Payroll > Reports > End of Quarter Reports"},
+        {"Report Title: Portland quarter"},
+        {"Print Inactive Employees"},
+        {"Months: January to March"},
+    };
+    EXPECT_EQ(rows, expected);
+}
+
+// An executive's lines need EXECPR: without it the Oregon employee is left out, so nothing prints; the
+// parameter line says so when something does.
+TEST_F(LocalReportTest, ExecutivesNeedTheRight)
+{
+    changeEmployee(grace, [](PREMP& e) { e.Executive = 1; });
+    userRights(s).EXECPR = 0;
+    s.REPORTFILTER = std::to_string(definition().LimitID);
+    ui.expectMessage("Nothing to Print...", "Your Limits have excluded all 4 records!");
+    PrintLocalEndOfQuarter(s);
+    EXPECT_EQ(s.GLOBALRESPONSE, 2);
+    ui.done();
+    userRights(s).EXECPR = 1;
+    const Rows rows = exported(definition());
+    ASSERT_GE(rows.size(), 7u);
+    EXPECT_EQ(rows[6].at(1), "Lindqvist, Grace");
+    // A second employee who is no executive is listed to a clerk without the right, with the line.
+    livesIn(marcus, "PDX");
+    reported(marcus, "PDX", [](PRPRIORL& p) { p.Q1LocalGrossUser = 50, p.YTDLocalGrossUser = 50; });
+    userRights(s).EXECPR = 0;
+    const Rows without = exported(definition());
+    std::vector<std::string> names, parameters;
+    bool inParameters = false;
+    for (auto& r : without) {
+        if (r.size() == 10 && r[0].empty() && !r[1].empty())
+            names.push_back(r[1]);
+        if (inParameters)
+            parameters.push_back(r[0]);
+        inParameters |= r[0] == "Report Parameters:";
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"Bell, Marcus"});
+    EXPECT_NE(std::find(parameters.begin(), parameters.end(), "Executive Payroll Records Excluded"), parameters.end());
+}
+
+// The printed page: two employees in SSN order, the mark on the line whose quarters do not add up to its
+// year with the note under the state's totals, the locality's and the state's totals lines; and a fiscal
+// range's title and period line.
+TEST_F(LocalReportTest, ThePrintedPageMarksTheLineAndCarriesTheNote)
+{
+    livesIn(marcus, "PDX");
+    reported(marcus, "PDX", [](PRPRIORL& p) { p.Q1LocalGrossUser = 100, p.YTDLocalGrossUser = 150; });
+    changeEmployee(grace, [](PREMP& e) { e.SSN = 222334444; });
+    changeEmployee(marcus, [](PREMP& e) { e.SSN = 111223333; });
+    const auto page = printed(definition([](PRLIMITS& d) { d.PRINTORDER = "S"; }));
+    const auto* bell = shown(page, "Bell, Marcus");
+    const auto* lindqvist = shown(page, "Lindqvist, Grace");
+    ASSERT_TRUE(bell && lindqvist);
+    EXPECT_LT(bell->y, lindqvist->y) << "SSN order";
+    const auto* mark = shown(page, "*");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->y, bell->y);
+    EXPECT_TRUE(shown(page, "111-22-3333"));
+    EXPECT_TRUE(shown(page, "150.00")) << "the stored year, since the quarters do not make it";
+    EXPECT_TRUE(shown(page, "*-Quarter to date fields do not equal the year to date field in the employee record."));
+    EXPECT_TRUE(shown(page, "Portland Totals:"));
+    EXPECT_TRUE(shown(page, "Oregon Totals:"));
+    EXPECT_TRUE(shown(page, trim(format(Decimal(21100), "@n-14.2"))));
+    EXPECT_TRUE(shown(page, "Local First Quarter Report for the State of Oregon"));
+
+    printer->jobs.clear();
+    const auto range = printed(definition([](PRLIMITS& d) {
+        d.QUARTER = 6;
+        d.FPFROM = 2;
+        d.FPTO = 3;
+    }));
+    EXPECT_TRUE(shown(range, "Local FEB 2025 - MAR 2025 Report for the State of Oregon"));
+    EXPECT_TRUE(shown(range, "Periods: FEB 2025 to MAR 2025"));
+}
+
+// The PDF the previewer's button asks for shows the quarter's local gross.
+TEST_F(LocalReportTest, ThePdfShowsTheFigures)
+{
+    installPdfReports(s);
+    const auto pdf = c.folder() / "local.pdf";
+    s.REPORTFILTER = std::to_string(definition().LimitID);
+    ui.answerPreview(false, {.pdf = true});
+    ui.answerFile(pdf.string());
+    ui.expectMessage("View PDF?", "Do you wish to view the PDF file when it is created?", 2);
+    auto& generating = ui.on("GeneratePDF");
+    for (int i = 0; i < 2; ++i)
+        generating.call([this] { c.clock().advance(std::chrono::milliseconds(100)); });
+    PrintLocalEndOfQuarter(s);
+    ui.done();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(runTool({"qpdf", "--check", pdf.string()}).exit, 0);
+    const std::string text = pdfText(pdf.string());
+    const Decimal gross = lineSum(grace, "PDX", quarterStart, quarterEnd, false);
+    for (const std::string shown : {trim(format(gross, "@n-14.2")), std::string("Lindqvist, Grace"),
+                                    std::string("Local First Quarter Report for the State of Oregon")})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+}
+
+// Without the wage right the report shows nothing.
+TEST_F(LocalReportTest, WagesNeedTheRight)
+{
+    seePay(quarter::clerkUser, false);
+    s.REPORTFILTER = std::to_string(definition().LimitID);
+    ui.expectMessage("Insufficient Access", "User DEM is not allowed to view employee wage information.");
+    PrintLocalEndOfQuarter(s);
+    EXPECT_EQ(s.GLOBALRESPONSE, 2);
+    ui.done();
 }
 
 } // namespace
