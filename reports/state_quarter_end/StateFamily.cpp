@@ -109,6 +109,7 @@ PeriodOrProblem statePeriod(Session& s, const PRLIMITS& d)
     p.quarterName = (q <= 4 ? std::string(names[q - 1]) : std::string()) + " - " + std::to_string(p.year);
 
     const std::uint16_t current = currentFiscalPeriod(s);
+    p.currentPeriod = current;
     if (auto c = current ? fiscalPeriod(s, current) : std::nullopt; c && c->Quarter >= 1 && c->Quarter <= 4)
         p.currentQuarter = c->Quarter;
 
@@ -219,11 +220,7 @@ Decimal through(Decimal (*figure)(const PRPRIORS&, int), const PRPRIORS& p, int 
 StateGathering::StateGathering(Session& s, const PRLIMITS& definition, StatePeriod period, GatherRules rules)
     : s_(s), d_(definition), period_(std::move(period)), rules_(std::move(rules))
 {
-}
-
-bool StateGathering::gather()
-{
-    userTests_ = hasUserDefinedSelections(s_, d_.LimitID);
+    userTests_ = !rules_.selected && hasUserDefinedSelections(s_, d_.LimitID);
     const std::string wanted = clip(d_.StateID.view());
     const bool oneState = !wanted.empty() && !rules_.everyState;
     Alias<PRSTATE> st(s_);
@@ -242,6 +239,10 @@ bool StateGathering::gather()
         e.UNEMPWAGELIMIT = st.UnempWageLimit.value().isZero() ? Decimal("99999.99") : st.UnempWageLimit.value();
         states_.push_back(std::move(e));
     }
+}
+
+bool StateGathering::gather()
+{
     for (const StateEntry& state : states_) {
         gatherState(state);
         if (cancelled_)
@@ -254,6 +255,10 @@ bool StateGathering::gather()
 
 bool StateGathering::chosen(const PREMP& e)
 {
+    if (e.Status == 0 && d_.PRINTINACTIVE == 0)
+        return false;
+    if (rules_.selected)
+        return rules_.selected(e);
     if (e.Executive == 1 && executivesExcluded(s_))
         return false;
     if (userTests_) {
@@ -268,7 +273,7 @@ bool StateGathering::chosen(const PREMP& e)
     } else if (d_.SELECTEDEMPLOYEES == 2 && !inDefinitionList(s_, d_.LimitID, "EmployeeID", long(e.EmployeeID))) {
         return false;
     }
-    return e.Status != 0 || d_.PRINTINACTIVE != 0;
+    return true;
 }
 
 void StateGathering::gatherState(const StateEntry& state)
@@ -350,16 +355,33 @@ void StateGathering::count(const PREMP& e, const std::string& state, int windowE
 EmployeeCounts StateGathering::counts(const std::string& state) const
 {
     EmployeeCounts c;
+    c.monthNames = quarterMonthNames(period_.quarter);
     for (int k = 0; k < 3; ++k)
         for (auto& [key, mark] : months_[k])
             if (key.second == state) {
-                ++c.employees[k];
-                c.onCountDay[k] += mark.onCountDay;
+                ++c.total[k];
+                c.onDay[k] += mark.onCountDay;
                 c.women[k] += mark.female;
             }
     for (auto& key : quarterCounted_)
-        c.quarter += key.second == state;
+        c.quarterTotal += key.second == state;
     return c;
+}
+
+long long StateGathering::employeesToGather()
+{
+    long long n = 0;
+    for (const StateEntry& state : states_)
+        eachRow(s_, PRES::KEYSTATEID, [&](const PREMPS&) { ++n; }, state.STATEID);
+    return n;
+}
+
+GatherRules frameRules(QuarterEndRun& run, GatherRules rules)
+{
+    rules.cancelled = [&run] { return run.cancelled(); };
+    rules.progress = [&run] { run.record(); };
+    rules.selected = [&run](const PREMP& e) { return run.employeeSelected(e); };
+    return rules;
 }
 
 void StateGathering::familyFigures(const EmployeeInState& e, StateFigures& row, bool accruals)
@@ -514,19 +536,16 @@ void StateGathering::eachDeduction(const EmployeeInState& e,
     }, e.employee.EmployeeID);
 }
 
-// The employee's deduction lines of one code on the checks paid in the company's current fiscal period:
-// the deduction's amount of the current month.
-static Decimal monthDeduction(Session& s, std::uint16_t employee, std::uint16_t code)
+Decimal StateGathering::monthDeduction(const PREMPD& own)
 {
-    const std::uint16_t current = currentFiscalPeriod(s);
-    Decimal sum = Decimal::fromParts(0, 2);
-    if (current == 0)
+    Decimal sum = kZero;
+    if (period_.currentPeriod == 0)
         return sum;
-    eachRow(s, PRTR::KEYEMPLOYEEFPPAID, [&](const PRTRANS& t) {
+    eachRow(s_, PRTR::KEYEMPLOYEEFPPAID, [&](const PRTRANS& t) {
         if (t.Paid == 0)
             return;
-        eachRow(s, PRTRD::KEYTRANSDED, [&](const PRTDED& line) { sum += line.AMOUNT; }, t.TransID, code);
-    }, employee, current);
+        eachRow(s_, PRTRD::KEYTRANSDED, [&](const PRTDED& line) { sum += line.AMOUNT; }, t.TransID, own.DedNumber);
+    }, own.EmployeeID, period_.currentPeriod);
     return sum;
 }
 
@@ -538,7 +557,7 @@ void StateGathering::deductionFigures(const EmployeeInState& e, StateFigures& ro
         const bool section125 = d_.WCREPORTTYPE == 1 && code.SECTION125 == 1 && !period_.fiscalRange();
         if (code.EXEMPTSTATEUNEMP != 1 && !section125)
             return;
-        const Decimal monthAmount = month ? monthDeduction(s_, own.EmployeeID, own.DedNumber) : kZero;
+        const Decimal monthAmount = month ? monthDeduction(own) : kZero;
         if (code.EXEMPTSTATEUNEMP == 1) {
             for (int k = 1; k <= 4; ++k)
                 row.UNEMPDED[k - 1] += deductionAmount(p, k);
@@ -640,25 +659,30 @@ Decimal StateSection::amountOwed(const Decimal& unemploymentWages) const
 
 std::string exportAmount(const Decimal& v) { return trim(format(v, "@n-19.2")); }
 std::string exportSsn(std::int32_t ssn) { return trim(format(static_cast<long long>(ssn), "@p###-##-####p")); }
+void exportText(QuarterEndRun& run, const std::string& line) { run.exportLine({line}); }
 
-void exportUnemploymentSummary(const StatePrinting& p, const Decimal& rate, const Decimal& wages, const Decimal& owed)
+void exportUnemploymentSummary(QuarterEndRun& run, const Decimal& rate, const Decimal& wages, const Decimal& owed)
 {
-    p.exportLine("\t\t\t\t\tRate\tWages\tAmount Owed");
-    p.exportLine("\tState Unemployment:\t\t\t\t" + trim(format(rate, "@n-8.2~%~")) + "\t" + exportAmount(wages) + "\t" +
-                 exportAmount(owed));
-    p.exportLine("");
+    exportText(run, "\t\t\t\t\tRate\tWages\tAmount Owed");
+    exportText(run, "\tState Unemployment:\t\t\t\t" + trim(format(rate, "@n-8.2~%~")) + "\t" + exportAmount(wages) +
+                        "\t" + exportAmount(owed));
+    exportText(run, "");
 }
 
-std::array<std::string, 3> monthNames(int quarter)
+void addFamilyLimitLines(QuarterEndRun& run, const StatePeriod& period, const std::string& allStatesLine,
+                         LimitPlace allStatesPlace, const std::string& formatLine)
 {
-    static const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
-                                         "July",    "August",   "September", "October", "November", "December"};
-    if (quarter < 1 || quarter > 4)
-        return {};
-    return {months[3 * quarter - 3], months[3 * quarter - 2], months[3 * quarter - 1]};
+    if (!period.periodLine.empty())
+        run.setPeriodLine(period.periodLine);
+    if (run.definition.INCLUDEGL == 1)
+        run.addLimitLine(allStatesPlace, allStatesLine);
+    if (!formatLine.empty())
+        run.addLimitLine(LimitPlace::AfterExecutives, formatLine);
+    if (run.definition.WCREPORTTYPE == 1)
+        run.addLimitLine(LimitPlace::AfterExecutives, "Section 125 Deductions Excluded from Gross Pay");
 }
 
-int printStates(StateGathering& g, StatePrinting& p)
+int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p)
 {
     Session& s = g.session();
     const PRLIMITS& d = g.definition();
@@ -674,16 +698,16 @@ int printStates(StateGathering& g, StatePrinting& p)
         values.StateWageLimitText = cutTo("Limit: " + trim(format(state.UNEMPWAGELIMIT, "@n9.2")), 16);
         values.localHeading = isCalifornia(state.STATEID) ? "SDI" : "Local";
 
+        auto& all = g.rows();
         std::vector<std::size_t> rows;
-        for (std::size_t i = 0; i < g.rows().size(); ++i)
-            if (g.rows()[i].STATEID == state.STATEID)
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i].STATEID == state.STATEID)
                 rows.push_back(i);
-        const auto& all = g.rows();
         if (std::none_of(rows.begin(), rows.end(), [&](std::size_t i) { return prints(all[i]); }))
             continue;
-        p.exportLine(clip(p.companyName));
-        p.exportLine(clip(values.StateReportTitle));
-        p.exportLine("");
+        exportText(run, clip(run.companyName));
+        exportText(run, clip(values.StateReportTitle));
+        exportText(run, "");
         if (p.exportHeadings)
             p.exportHeadings(state);
         std::stable_sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
@@ -695,10 +719,10 @@ int printStates(StateGathering& g, StatePrinting& p)
             }
         });
 
-        StateSection section{state, g.counts(state.STATEID), {}};
+        StateSection section{state, {}};
         int inState = 0;
         for (std::size_t i : rows) {
-            StateFigures& row = g.rows()[i];
+            StateFigures& row = all[i];
             if (!prints(row))
                 continue;
             Alias<PRPRIORS> prior(s);
@@ -727,6 +751,13 @@ int printStates(StateGathering& g, StatePrinting& p)
             continue;
         printed += inState;
         p.closing(section);
+        if (g.countsOn() && p.countBand && p.counts) {
+            *p.counts = g.counts(state.STATEID);
+            run.print(*p.countBand);
+            run.exportEmployeeCounts(*p.counts);
+        }
+        if (p.pageBreak)
+            run.print(*p.pageBreak);
     }
     return printed;
 }

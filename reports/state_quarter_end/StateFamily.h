@@ -17,6 +17,7 @@
 
 #include "platform/runtime/Date.h"
 #include "platform/runtime/Decimal.h"
+#include "reports/quarter_frame/QuarterEndFrame.h"
 #include "suite/tesdata/PRLIMITS.h"
 
 namespace tespr {
@@ -45,6 +46,7 @@ struct StatePeriod {
     // Month to date: the quarter of the company's current fiscal period (0 when it has none), whose
     // year-to-date the month adds to.
     int currentQuarter = 0;
+    std::uint16_t currentPeriod = 0;             // the company's current fiscal period (0: none)
     int year = 0;
     std::uint16_t fpFrom = 0, fpTo = 0;
     Date rangeFirst, rangeLast;                  // fiscal range: start of the first, end of the last period
@@ -110,12 +112,6 @@ std::string employeeName(const PREMP& e);
 // period gross, year gross, local withholding and unemployment wages.
 bool hasFigures(const StateFigures& row);
 
-// One state's employee counts for the three months of the quarter and the quarter itself.
-struct EmployeeCounts {
-    std::array<int, 3> employees{}, onCountDay{}, women{};
-    int quarter = 0;
-};
-
 // The employee being gathered for one state, with his rows of that state and year.
 struct EmployeeInState {
     const std::string& state;
@@ -134,7 +130,12 @@ struct GatherRules {
     std::function<bool()> cancelled{};
     // Called once per employee gathered, for the progress window.
     std::function<void()> progress{};
+    // The employee selection (executives, name range, list, user fields); unset, the family's own test.
+    // The inactive rule is the family's either way.
+    std::function<bool(const PREMP&)> selected{};
 };
+// The rules of a run on the frame: its selection, progress and Cancel.
+GatherRules frameRules(QuarterEndRun& run, GatherRules rules = {});
 
 // The figures of one definition run: states, rows, counts. Built by gather(), read by the printing loop.
 class StateGathering {
@@ -153,8 +154,10 @@ public:
     // Every row, in the order gathered.
     std::vector<StateFigures>& rows() { return rows_; }
     const std::vector<StateFigures>& rows() const { return rows_; }
-    // The counts of one state (all zero when counts are off).
+    // The counts of one state with the quarter's month names (all zero when counts are off).
     EmployeeCounts counts(const std::string& state) const;
+    // The employees the gathering will walk, for the progress bar.
+    long long employeesToGather();
     bool countsOn() const { return d_.OTHERINCOME != 0; }
 
     // The family's figures of a row (step 6 a to f), for a format that adds to them; `accruals` adds the
@@ -176,6 +179,9 @@ public:
     void eachDeduction(const EmployeeInState& e,
                        const std::function<void(const PRDED&, const PRPRIORD&, const PREMPD&)>& f);
 
+    // The employee's amount of one deduction on the checks paid in the company's current fiscal period:
+    // the deduction's current month.
+    Decimal monthDeduction(const PREMPD& own);
     // The share of a posted check's state-exempt deductions that belongs to a state. The deduction lines of
     // a check carry no state: they are split over the states of its wage lines by their wages.
     Decimal exemptDeductionsOf(const PRTRANS& check, const std::string& state);
@@ -226,10 +232,9 @@ struct StateReportValues {
 };
 StateReportValues& stateReportValues(Session& s);
 
-// The sections of one state as the printing loop hands them to the format.
+// One state's section as the printing loop hands it to the format's closing.
 struct StateSection {
     const StateEntry& state;
-    EmployeeCounts counts;
     std::string message;   // "*-Quarter to date fields ..." when a printed row's quarters miss its year
     // The amount owed on the state's total unemployment wages at its rate, to the cent.
     Decimal amountOwed(const Decimal& unemploymentWages) const;
@@ -239,30 +244,40 @@ struct StateSection {
 struct StatePrinting {
     // Whether a row prints; unset, hasFigures.
     std::function<bool(const StateFigures&)> prints{};
-    // The state's title, from its name (the format's wording); sets StateReportTitle.
+    // The state's title, from its name (the format's wording); it becomes StateReportTitle.
     std::function<std::string(const StateEntry&)> title;
     // The format's export heading lines after the company name, title and empty line.
     std::function<void(const StateEntry&)> exportHeadings{};
-    // One printed row with its mark ("*" or ""): the band, its export line, the format's totals.
+    // One printed row with its mark ("*" or ""): its band (run.printShaded), its export line, the
+    // format's totals.
     std::function<void(const StateFigures&, const std::string& mark)> detail;
-    // After the state's last printed row: totals, unemployment summary, counts, page break; the format's
-    // totals are zeroed there.
+    // After the state's last printed row: its totals and unemployment summary with their export lines;
+    // the format zeroes its totals there. The loop then prints the count block and the page break.
     std::function<void(const StateSection&)> closing;
+    // The format's ?EMPLOYEECOUNT band (addEmployeeCountBand over `counts`), printed when counts are on.
+    report::Band* countBand = nullptr;
+    EmployeeCounts* counts = nullptr;
+    // The ?PAGEBREAK band ending each printed state's section.
+    report::Band* pageBreak = nullptr;
     // A printed row must still have its PREMPS and PRPRIORS rows (all but format 2).
     bool storedRowsRequired = true;
     // The "*" mark and message when a row's four quarters differ from its year (formats 1, 2, 3, 5).
     bool yearCheck = true;
     // "Year to Date is Current" replaces the year gross by the stored year figure (formats 1, 2, 4, 5).
     bool storedYear = true;
-    // Adds one export line (RXQUEUE).
-    std::function<void(std::string)> exportLine;
-    std::string companyName;
 };
 
-// Step 8 of the family: each state in code order, its title, rate and limit texts set, its rows sorted by
-// the definition's print order, the rows that print handed to `detail`, and `closing` when any printed.
-// Answers the number of rows printed over all states.
-int printStates(StateGathering& g, StatePrinting& p);
+// Step 8 of the family on the run: each state in code order, its title, rate and limit texts set, its
+// export heading lines, its rows sorted by the definition's print order, the rows that print handed to
+// `detail`, and when any printed `closing`, the count block (counts on) and the page break. Answers the
+// number of rows printed over all states.
+int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p);
+
+// The family's parameter lines among the frame's: the period line of month to date and of a range, the
+// all-states line (`allStatesLine`, at `allStatesPlace`), and "Section 125 Deductions Excluded from Gross
+// Pay"; `formatLine` (format 3's) goes after "Executive Payroll Records Excluded" before it.
+void addFamilyLimitLines(QuarterEndRun& run, const StatePeriod& period, const std::string& allStatesLine,
+                         LimitPlace allStatesPlace, const std::string& formatLine = {});
 
 // ---- Export lines ----
 
@@ -271,9 +286,21 @@ std::string exportAmount(const Decimal& v);
 std::string exportSsn(std::int32_t ssn);
 // The unemployment summary's export lines: headings, "State Unemployment:" with the rate, the wages and
 // the amount owed, an empty line.
-void exportUnemploymentSummary(const StatePrinting& p, const Decimal& rate, const Decimal& wages, const Decimal& owed);
-
-// The quarter's months, as the count block heads its columns ("January" ... for quarter 1; blank otherwise).
-std::array<std::string, 3> monthNames(int quarter);
+void exportUnemploymentSummary(QuarterEndRun& run, const Decimal& rate, const Decimal& wages, const Decimal& owed);
+// One export line already joined by tabs.
+void exportText(QuarterEndRun& run, const std::string& line);
 
 } // namespace tespr::statequarter
+
+namespace tespr {
+
+// Format 1, the standard state report (PRINTSTATEENDOFQUARTER@F), and format 3, the unemployment
+// quarterly tax report (PRINTSTATEENDOFQUARTER3@F).
+void PrintStateEndofQuarter(Session& s);
+void PrintStateEndofQuarter3(Session& s);
+// Rebuilds the taxable employer accruals of the state figures of `year` from that year's posted checks,
+// in one transaction on PRPRIORS; nothing is changed when the company has no employer accrual or the
+// transaction cannot begin (the clerk is told). Answers whether the accruals were rebuilt.
+bool RebuildStateAccruals(Session& s, std::uint16_t year);
+
+} // namespace tespr

@@ -1,7 +1,7 @@
 // The state reports' shared gathering on the quarter company: each (state, employee) row's figures against
 // the posted lines summed with SQL, for the quarter and for a fiscal range (the void and its reversal
 // adding nothing), the employee counts of the months, the count window without pay periods, the
-// executive right and the selections, and the printing loop's order, marks and amount owed.
+// executive right and the selections.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,20 +122,20 @@ TEST(StateFamily, CountsTheEmployeesPaidInEachMonth)
                                      "t.Voided = 0 AND t.FPPaid = " + std::to_string(periods[k]) +
                                      " AND EXISTS (SELECT 1 FROM PRDETAIL d WHERE d.TransID = t.TransID AND d.State = '" +
                                      state + "')";
-            EXPECT_EQ(c.employees[k], q.number("SELECT COUNT(DISTINCT t.EmployeeID) " + paid));
+            EXPECT_EQ(c.total[k], q.number("SELECT COUNT(DISTINCT t.EmployeeID) " + paid));
             EXPECT_EQ(c.women[k], q.number("SELECT COUNT(DISTINCT t.EmployeeID) " + paid + " AND e.Sex = 'Female'"));
             // The window: the 12th to INT(365 / pay periods) + 11, at most the 28th (no pay periods: the 28th).
             const std::string windowEnd = "MIN(28, CASE WHEN e.PayPeriods = 0 THEN 28 ELSE 365 / e.PayPeriods + 11 END)";
             // The period end's day of the month (day 4 is 1 January 1801).
             const std::string day = "CAST(strftime('%d', julianday('1801-01-01') + t.PeriodEndDate - 4) AS INTEGER)";
-            EXPECT_EQ(c.onCountDay[k], q.number("SELECT COUNT(DISTINCT t.EmployeeID) " + paid + " AND " + day +
+            EXPECT_EQ(c.onDay[k], q.number("SELECT COUNT(DISTINCT t.EmployeeID) " + paid + " AND " + day +
                                                 " BETWEEN 12 AND " + windowEnd));
         }
-        EXPECT_EQ(c.quarter, q.number("SELECT COUNT(DISTINCT t.EmployeeID) FROM PRTRANS t WHERE t.Paid <> 0 AND "
+        EXPECT_EQ(c.quarterTotal, q.number("SELECT COUNT(DISTINCT t.EmployeeID) FROM PRTRANS t WHERE t.Paid <> 0 AND "
                                       "t.Voided = 0 AND t.FPPaid BETWEEN " + std::to_string(periods[0]) + " AND " +
                                       std::to_string(periods[2]) + " AND EXISTS (SELECT 1 FROM PRDETAIL d WHERE "
                                       "d.TransID = t.TransID AND d.State = '" + state + "')"));
-        EXPECT_GT(c.employees[0], 0);
+        EXPECT_GT(c.total[0], 0);
     }
     EXPECT_EQ(counted.g->counts("OR").women[0], 1);
 }
@@ -206,52 +206,6 @@ TEST(StateFamily, PeriodsTheLedgerDoesNotHoldRefuseTheRun)
     ASSERT_TRUE(first.period);
     EXPECT_EQ(first.period->quarterName, "First Quarter - 2025");
     EXPECT_EQ(first.period->monthPeriods, (std::array<std::uint16_t, 3>{q.periodOf(1), q.periodOf(2), q.periodOf(3)}));
-}
-
-// The loop: states in code order, rows by name, a row whose quarters miss its year marked with the
-// state's message, the stored year with "Year to Date is Current", and the amount owed at the state's rate.
-TEST(StateFamily, PrintingLoopOrdersMarksAndOwes)
-{
-    StateQuarterCompany q;
-    {
-        Alias<PRPRIORS> p(q.s);
-        p.EmployeeID = quarter::salariedCalifornia;
-        p.StateID = "CA";
-        p.EarningsYear = quarter::year;
-        ASSERT_EQ(get(p, PRPS::KEYEMPLOYEESTATEYEAR), err::None);
-        p.YTDStateGrossUser = Decimal(p.YTDStateGrossUser) + Decimal(100);   // a clerk's correction of the year
-        ASSERT_EQ(put(p), err::None);
-    }
-    auto all = gather(q, q.definition(1, [](PRLIMITS& d) { d.LABOR = 1; }));
-    std::vector<std::string> lines, printed;
-    std::map<std::string, std::pair<std::string, Decimal>> closing;
-    Decimal unemployment;
-    StatePrinting p;
-    p.companyName = "Quarter Co";
-    p.exportLine = [&](std::string l) { lines.push_back(std::move(l)); };
-    p.title = [](const StateEntry& e) { return "State (" + e.STATENAME + ")"; };
-    p.detail = [&](const StateFigures& r, const std::string& mark) {
-        printed.push_back(r.STATEID + " " + r.SORTNAME + mark);
-        unemployment += r.QTDUNEMPWAGES;
-        if (r.EMPLOYEEID == quarter::salariedCalifornia)
-            EXPECT_EQ(r.YTDSTATEGROSS, q.lines("d.StateWages", quarter::salariedCalifornia, "CA", checkDatesIn(1, 3)) + Decimal(100));
-    };
-    p.closing = [&](const StateSection& section) {
-        closing[section.state.STATEID] = {section.message, section.amountOwed(unemployment)};
-        unemployment = Decimal(0);
-    };
-    EXPECT_EQ(printStates(*all.g, p), 4);
-    EXPECT_EQ(printed, (std::vector<std::string>{"CA HALE, VICTOR*", "CA ORTIZ, LENA", "OR BELL, MARCUS",
-                                                 "OR LINDQVIST, GRACE"}));
-    EXPECT_EQ(closing["CA"].first, "*-Quarter to date fields do not equal the year to date field in the employee record.");
-    EXPECT_EQ(closing["OR"].first, "");
-    const Decimal caWages = q.lines("d.StateUnempWages", quarter::hourlyCalifornia, "CA", checkDatesIn(1, 3)) +
-                            q.lines("d.StateUnempWages", quarter::salariedCalifornia, "CA", checkDatesIn(1, 3));
-    EXPECT_EQ(closing["CA"].second, div(caWages * Decimal("3.4"), Decimal(100), 2));
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "Quarter Co");
-    EXPECT_EQ(stateReportValues(q.s).StateWageLimitText, "Limit: 54,300.00");
-    EXPECT_EQ(stateReportValues(q.s).localHeading, "Local");
 }
 
 } // namespace

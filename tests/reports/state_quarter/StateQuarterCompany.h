@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -11,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/definitions/Definitions.h"
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Date.h"
+#include "platform/runtime/Picture.h"
+#include "platform/runtime/Strings.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRLIMITS.h"
@@ -32,6 +36,8 @@ inline void PrintTo(const Decimal& v, std::ostream* os) { *os << v.toString(); }
 namespace tespr::statetests {
 
 namespace quarter = testing::quarter;
+
+using Rows = std::vector<std::vector<std::string>>;
 
 struct StateQuarterCompany : testing::posted::PostedClerk {
     TestCompany& c = company;
@@ -115,6 +121,51 @@ struct StateQuarterCompany : testing::posted::PostedClerk {
         ASSERT_EQ(put(e), err::None);
     }
 
+    // Runs a report procedure on the definition, previewed, with the previewer's export button pressed:
+    // the lines of the exported file, split at its tabs. `answer` is the run's GLOBALRESPONSE.
+    Rows exported(void (*report)(Session&), ULong id, int* answer = nullptr)
+    {
+        const auto file = company.folder() / "state report.txt";
+        std::filesystem::remove(file);
+        s.REPORTFILTER = std::to_string(id);
+        definitionPrinting(s).PRINTPREVIEW = 1;
+        ui.answerPreview(false, {.exportText = true});
+        ui.answerFile(file.string());
+        report(s);
+        if (answer)
+            *answer = s.GLOBALRESPONSE;
+        ui.done();
+        return readExport(file);
+    }
+    // Runs it printed without a preview: the pages the printer got.
+    std::vector<report::PageMetafile> printed(void (*report)(Session&), ULong id)
+    {
+        s.REPORTFILTER = std::to_string(id);
+        definitionPrinting(s).PRINTPREVIEW = 0;
+        printer->jobs.clear();
+        report(s);
+        return printer->jobs.empty() ? std::vector<report::PageMetafile>{} : printer->jobs.back().pages;
+    }
+
+    static Rows readExport(const std::filesystem::path& file)
+    {
+        Rows rows;
+        std::ifstream in(file, std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            auto& cells = rows.emplace_back();
+            for (std::size_t at = 0;;) {
+                const auto tab = line.find('\t', at);
+                cells.push_back(line.substr(at, tab - at));
+                if (tab == std::string::npos)
+                    break;
+                at = tab + 1;
+            }
+        }
+        return rows;
+    }
+
     // One whole number of SQL (cents of money).
     long long number(const std::string& sql) { return db.numbers(sql).at(0).at(0); }
     Decimal amount(const std::string& sql) { return Decimal::fromParts(number(sql), 2); }
@@ -135,6 +186,27 @@ inline std::string checkDatesIn(int firstMonth, int lastMonth)
     const Date last = Date::fromYmd(quarter::year, lastMonth % 12 + 1, 1) - 1;
     return "t.CheckDate BETWEEN " + std::to_string(Date::fromYmd(quarter::year, firstMonth, 1).dayNumber()) + " AND " +
            std::to_string(last.dayNumber());
+}
+
+// An amount as the export lines write it.
+inline std::string money(const Decimal& v) { return trim(format(v, "@n-19.2")); }
+
+// The rows of an export from the one whose first cell is `first`, `count` of them.
+inline Rows section(const Rows& rows, const std::string& first, std::size_t count)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!rows[i].empty() && rows[i][0] == first)
+            return Rows(rows.begin() + long(i), rows.begin() + long(std::min(rows.size(), i + count)));
+    return {};
+}
+
+// Whether a page shows the text, as the band laid it out (pictures pad their fields with blanks).
+inline bool shows(const report::PageMetafile& page, const std::string& text)
+{
+    for (auto* t : page.texts())
+        if (trim(t->text) == text)
+            return true;
+    return false;
 }
 
 inline const UShort everyEmployee[] = {quarter::hourlyCalifornia, quarter::salariedCalifornia, quarter::salariedOregon,
