@@ -125,7 +125,7 @@ private:
     std::string ERR, ERRMSG;
     std::array<Decimal, 7> TOT{};
     Decimal TOTQTDSTATEUNEMP, AMTOWED, LEUNEMPEMPLRRATE;
-    tespr::EmployeeCounts counts_;
+    EmployeeCounts counts_;
 };
 
 std::string EarningsRegister::title(const StateEntry& state) const
@@ -205,20 +205,17 @@ void EarningsRegister::pass(QuarterEndRun& run)
     }
     period_ = *found.period;
     addFamilyLimitLines(run, period_, "Gross Wages figure includes wages earned in ALL STATES", LimitPlace::BeforeYearToDate);
-    run.expect(records<PREMPS>(s_));
-    StateGathering g(s_, run.definition, period_,
-                     {.figures = figures, .cancelled = [&run] { return run.cancelled(); }, .progress = [&run] { run.record(); }});
+    StateGathering g(s_, run.definition, period_, frameRules(run, {.figures = figures}));
+    run.expect(g.employeesToGather());
     if (!g.gather())
         return;
 
     StatePrinting p;
-    p.companyName = run.companyName;
-    p.exportLine = [&run](std::string line) { run.exportLine({std::move(line)}); };
     p.title = [this](const StateEntry& st) { return title(st); };
     p.storedRowsRequired = false;
     p.exportHeadings = [&](const StateEntry&) {
-        p.exportLine("Employee\t\t\t\tOther Pay\t\tDeductions\t\tTaxable\tState");
-        p.exportLine("Name\tID\tSSN\tGross Wages\tTaxable\tNon-Taxable\tTaxable\tNon-Taxable\tWages\tWithholding");
+        exportText(run, "Employee\t\t\t\tOther Pay\t\tDeductions\t\tTaxable\tState");
+        exportText(run, "Name\tID\tSSN\tGross Wages\tTaxable\tNon-Taxable\tTaxable\tNon-Taxable\tWages\tWithholding");
     };
     p.detail = [&](const StateFigures& row, const std::string& mark) {
         line_ = row;
@@ -245,18 +242,15 @@ void EarningsRegister::pass(QuarterEndRun& run)
         run.exportLine({});
         ERRMSG = section.message;
         run.print(report["UNEMPLOYMENT"]);
-        exportUnemploymentSummary(p, LEUNEMPEMPLRRATE, TOTQTDSTATEUNEMP, AMTOWED);
+        exportUnemploymentSummary(run, LEUNEMPEMPLRRATE, TOTQTDSTATEUNEMP, AMTOWED);
         ERRMSG.clear();
-        if (g.countsOn()) {
-            counts_ = frameCounts(section.counts, period_.quarter);
-            run.print(report["?EMPLOYEECOUNT"]);
-            run.exportEmployeeCounts(counts_);
-        }
-        run.print(report["PAGEBREAK"]);
         TOT = {};
         TOTQTDSTATEUNEMP = AMTOWED = Decimal();
     };
-    printStates(g, p);
+    p.countBand = &report["?EMPLOYEECOUNT"];
+    p.counts = &counts_;
+    p.pageBreak = &report["PAGEBREAK"];
+    printStates(g, run, p);
 }
 
 } // namespace earningsregister

@@ -11,17 +11,6 @@
 
 namespace tespr::statequarter {
 
-void addFamilyLimitLines(QuarterEndRun& run, const StatePeriod& period, std::string_view allStatesLine,
-                         LimitPlace allStatesPlace)
-{
-    if (period.kind != PeriodKind::Quarter)
-        run.setPeriodLine(period.periodLine);
-    if (run.definition.INCLUDEGL == 1)
-        run.addLimitLine(allStatesPlace, std::string(allStatesLine));
-    if (run.definition.WCREPORTTYPE == 1)
-        run.addLimitLine(LimitPlace::AfterExecutives, "Section 125 Deductions Excluded from Gross Pay");
-}
-
 Decimal taxableDeductions(StateGathering& g, const EmployeeInState& e, int quarter)
 {
     Decimal sum = Decimal::fromParts(0, 2);
@@ -30,19 +19,6 @@ Decimal taxableDeductions(StateGathering& g, const EmployeeInState& e, int quart
             sum += deductionAmount(p, quarter);
     });
     return sum;
-}
-
-tespr::EmployeeCounts frameCounts(const EmployeeCounts& c, int quarter)
-{
-    tespr::EmployeeCounts out;
-    out.monthNames = quarterMonthNames(quarter);
-    for (std::size_t k = 0; k < 3; ++k) {
-        out.total[k] = c.employees[k];
-        out.onDay[k] = c.onCountDay[k];
-        out.women[k] = c.women[k];
-    }
-    out.quarterTotal = c.quarter;
-    return out;
 }
 
 bool wagesMayBeShown(Session& s)

@@ -1,10 +1,8 @@
 // What state formats 2 (earnings register), 4 (employer's quarterly wage report) and 5 (health insurance
-// contribution) share beyond the family's gathering and printing loop: their parameter lines, their taxable
-// deductions, the employee counts as the frame prints them, and the wage right they all need. Internal to
+// contribution) share beyond the family's gathering and printing loop: their taxable deductions and the
+// wage right they all need. Internal to
 // reports/state_quarter_end and its tests.
 #pragma once
-
-#include <string_view>
 
 #include "platform/runtime/Decimal.h"
 #include "reports/quarter_frame/QuarterEndFrame.h"
@@ -21,18 +19,9 @@ void PrintStateEndofQuarter5(Session& s);
 
 namespace statequarter {
 
-// The family's own parameter lines: the period line of the current month or a fiscal range, the
-// all-states line in the format's wording and place when the definition asks for all states' wages, and
-// "Section 125 Deductions Excluded from Gross Pay".
-void addFamilyLimitLines(QuarterEndRun& run, const StatePeriod& period, std::string_view allStatesLine,
-                         LimitPlace allStatesPlace);
-
 // The quarter's deductions of the employee that his state taxes (no state-tax exemption; employer
 // accruals are no deductions): what the taxable deduction columns show.
 Decimal taxableDeductions(StateGathering& g, const EmployeeInState& e, int quarter);
-
-// A state's counts as the frame's count block prints them, with the quarter's month names.
-tespr::EmployeeCounts frameCounts(const EmployeeCounts& counts, int quarter);
 
 // The state reports show wages: a clerk without the right to see pay is told so, and the run answers 2.
 bool wagesMayBeShown(Session& s);

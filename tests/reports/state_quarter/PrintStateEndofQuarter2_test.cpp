@@ -16,7 +16,7 @@ namespace {
 using namespace statetests;
 
 struct EarningsRegisterTest : ::testing::Test, StateFormatRun {
-    EarningsRegisterTest() : StateFormatRun("PRINTSTATEENDOFQUARTER2@F") {}
+    EarningsRegisterTest() : StateFormatRun(PrintStateEndofQuarter2) {}
     std::string company() { return db.rows("SELECT TRIM(COMPANYNAME) FROM SYSTEMS").at(0).at(0); }
     Decimal rateOf(const std::string& state)
     {
@@ -145,12 +145,12 @@ TEST_F(EarningsRegisterTest, OtherPayAndDeductionsColumnsAndTheMark)
     const auto pages = printed(d);
     ASSERT_FALSE(pages.empty());
     const auto& page = pages[0];
-    const auto* name = shown(page, "Lindqvist, Grace");
-    const auto* mark = shown(page, "*");
+    const auto* name = shownAt(page, "Lindqvist, Grace");
+    const auto* mark = shownAt(page, "*");
     ASSERT_TRUE(name && mark);
     EXPECT_EQ(mark->y, name->y);
-    EXPECT_TRUE(shown(page, "*-Quarter to date fields do not equal the year to date field in the employee record."));
-    EXPECT_TRUE(shown(page, "State Unemployment:"));
+    EXPECT_TRUE(shows(page, "*-Quarter to date fields do not equal the year to date field in the employee record."));
+    EXPECT_TRUE(shows(page, "State Unemployment:"));
 
     // Section 125 above the taxable wages: they stop at 0, the gross keeps what was earned.
     c.add(PRDED{.DEDNUMBER = 8, .DESCRIPTION = "Cafeteria plan", .EXEMPTSTATETAX = 1, .SECTION125 = 1});

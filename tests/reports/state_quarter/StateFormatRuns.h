@@ -1,7 +1,7 @@
 // How the tests of state formats 2, 4 and 5 run a format on the state reports' company
-// (StateQuarterCompany.h): exported from the previewer and read back as tab-separated lines, printed
-// straight to the recording printer, or written as the PDF the previewer's button asks for; and the
-// exported lines cut into the sections a state's title opens.
+// (StateQuarterCompany.h): exported or printed as the company runs any state report, or written as the
+// PDF the previewer's button asks for; year figures and deductions typed for a case; and the exported
+// lines cut into the sections a state's title opens.
 #pragma once
 
 #include <filesystem>
@@ -25,46 +25,30 @@
 #include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
+#include "reports/state_quarter_end/StateFormats.h"
 #include "tests/reports/state_quarter/StateQuarterCompany.h"
 
 namespace tespr::statetests {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-inline std::string money(const Decimal& v) { return trim(format(v, "@n-19.2")); }
-
 struct StateFormatRun : StateQuarterCompany {
-    const char* procedure;   // "PRINTSTATEENDOFQUARTER2@F"
+    void (*procedure)(Session&);
 
-    explicit StateFormatRun(const char* exportName) : procedure(exportName) { definitionPrinting(s).PRINTPREVIEW = 1; }
+    explicit StateFormatRun(void (*report)(Session&)) : procedure(report) {}
 
-    void run(const PRLIMITS& d)
-    {
-        s.REPORTFILTER = std::to_string(d.LimitID);
-        callProcedure(s, procedure);
-    }
-    // Previewed and exported from the previewer: the exported lines.
     Rows exported(const PRLIMITS& d)
     {
-        const auto file = c.folder() / "state.txt";
-        std::filesystem::remove(file);
-        ui.answerPreview(false, {.exportText = true});
-        ui.answerFile(file.string());
-        run(d);
-        EXPECT_EQ(s.GLOBALRESPONSE, 1);
-        ui.done();
-        return exportRows(file.string());
+        int answer = 0;
+        Rows rows = StateQuarterCompany::exported(procedure, d.LimitID, &answer);
+        EXPECT_EQ(answer, 1);
+        return rows;
     }
-    // Printed straight to the printer: the pages.
     std::vector<report::PageMetafile> printed(const PRLIMITS& d)
     {
-        definitionPrinting(s).PRINTPREVIEW = 0;
-        printer->jobs.clear();
-        run(d);
+        auto pages = StateQuarterCompany::printed(procedure, d.LimitID);
         ui.done();
         definitionPrinting(s).PRINTPREVIEW = 1;
-        EXPECT_EQ(printer->jobs.size(), 1u);
-        return printer->jobs.empty() ? std::vector<report::PageMetafile>{} : printer->jobs.back().pages;
+        EXPECT_FALSE(pages.empty());
+        return pages;
     }
     // The PDF the previewer's button asks for, as pdftotext reads it; the generator's status window moves
     // on a tick a page and one to finish.
@@ -78,7 +62,9 @@ struct StateFormatRun : StateQuarterCompany {
         auto& generating = ui.on("GeneratePDF");
         for (int i = 0; i < pages + 1; ++i)
             generating.call([this] { c.clock().advance(std::chrono::milliseconds(100)); });
-        run(d);
+        s.REPORTFILTER = std::to_string(d.LimitID);
+        definitionPrinting(s).PRINTPREVIEW = 1;
+        procedure(s);
         ui.done();
         EXPECT_EQ(runTool({"qpdf", "--check", file.string()}).exit, 0);
         return pdfText(file.string());
@@ -155,8 +141,8 @@ inline std::vector<std::string> parameters(const Rows& rows)
     return out;
 }
 
-// The first text of a page that reads `text`, the blanks of its picture's width aside.
-inline const report::TextItem* shown(const report::PageMetafile& page, std::string_view text)
+// The first text of a page that reads `text`, the blanks of its picture's width aside (where it stands).
+inline const report::TextItem* shownAt(const report::PageMetafile& page, std::string_view text)
 {
     for (const auto* t : page.texts())
         if (trim(t->text) == text)
