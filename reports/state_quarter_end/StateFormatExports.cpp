@@ -8,6 +8,7 @@ namespace tespr {
 void registerStateFormatExports(ExportTable& table)
 {
     table.add("PRINTSTATEENDOFQUARTER2@F", noArguments(PrintStateEndofQuarter2));
+    table.add("PRINTSTATEENDOFQUARTER4@F", noArguments(PrintStateEndofQuarter4));
 }
 
 } // namespace tespr
