@@ -9,6 +9,7 @@ void registerStateFormatExports(ExportTable& table)
 {
     table.add("PRINTSTATEENDOFQUARTER2@F", noArguments(PrintStateEndofQuarter2));
     table.add("PRINTSTATEENDOFQUARTER4@F", noArguments(PrintStateEndofQuarter4));
+    table.add("PRINTSTATEENDOFQUARTER5@F", noArguments(PrintStateEndofQuarter5));
 }
 
 } // namespace tespr

@@ -35,7 +35,6 @@ struct WageReportTest : ::testing::Test, StateFormatRun {
     }
 };
 
-const std::string quarterChecks = checkDatesIn(1, 3);
 
 // Oregon's first quarter: its two employees, residents both, each line his Oregon lines' wages and
 // withholdings; the totals, and the two explanation lines.

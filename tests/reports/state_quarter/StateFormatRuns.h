@@ -30,6 +30,9 @@
 
 namespace tespr::statetests {
 
+// The checks of the quarter company's quarter (PRTRANS t).
+inline const std::string quarterChecks = checkDatesIn(1, 3);
+
 struct StateFormatRun : StateQuarterCompany {
     void (*procedure)(Session&);
 
