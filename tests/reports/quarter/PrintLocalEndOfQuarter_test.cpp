@@ -338,7 +338,7 @@ struct LocalReportTest : LocalFiguresTest {
         s.REPORTFILTER = std::to_string(d.LimitID);
         ui.answerPreview(false, {.exportText = true});
         ui.answerFile(file.string());
-        PrintLocalEndOfQuarter(s);
+        callProcedure(s, "PRINTLOCALENDOFQUARTER@F");
         EXPECT_EQ(s.GLOBALRESPONSE, answer);
         ui.done();
         return exportRows(file.string());
@@ -348,7 +348,7 @@ struct LocalReportTest : LocalFiguresTest {
     {
         definitionPrinting(s).PRINTPREVIEW = 0;
         s.REPORTFILTER = std::to_string(d.LimitID);
-        PrintLocalEndOfQuarter(s);
+        callProcedure(s, "PRINTLOCALENDOFQUARTER@F");
         ui.done();
         EXPECT_EQ(printer->jobs.size(), 1u);
         return printer->jobs.empty() ? report::PageMetafile{} : printer->jobs.back().pages.at(0);
@@ -407,7 +407,7 @@ TEST_F(LocalReportTest, ExecutivesNeedTheRight)
     userRights(s).EXECPR = 0;
     s.REPORTFILTER = std::to_string(definition().LimitID);
     ui.expectMessage("Nothing to Print...", "Your Limits have excluded all 4 records!");
-    PrintLocalEndOfQuarter(s);
+    callProcedure(s, "PRINTLOCALENDOFQUARTER@F");
     EXPECT_EQ(s.GLOBALRESPONSE, 2);
     ui.done();
     userRights(s).EXECPR = 1;
@@ -479,7 +479,7 @@ TEST_F(LocalReportTest, ThePdfShowsTheFigures)
     auto& generating = ui.on("GeneratePDF");
     for (int i = 0; i < 2; ++i)
         generating.call([this] { c.clock().advance(std::chrono::milliseconds(100)); });
-    PrintLocalEndOfQuarter(s);
+    callProcedure(s, "PRINTLOCALENDOFQUARTER@F");
     ui.done();
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(runTool({"qpdf", "--check", pdf.string()}).exit, 0);
@@ -496,7 +496,7 @@ TEST_F(LocalReportTest, WagesNeedTheRight)
     seePay(quarter::clerkUser, false);
     s.REPORTFILTER = std::to_string(definition().LimitID);
     ui.expectMessage("Insufficient Access", "User DEM is not allowed to view employee wage information.");
-    PrintLocalEndOfQuarter(s);
+    callProcedure(s, "PRINTLOCALENDOFQUARTER@F");
     EXPECT_EQ(s.GLOBALRESPONSE, 2);
     ui.done();
 }

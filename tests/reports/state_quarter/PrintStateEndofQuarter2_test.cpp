@@ -15,8 +15,11 @@ namespace {
 
 using namespace statetests;
 
+// The report as the dispatcher runs it: through the procedure table.
+void format2(Session& s) { callProcedure(s, "PRINTSTATEENDOFQUARTER2@F"); }
+
 struct EarningsRegisterTest : ::testing::Test, StateFormatRun {
-    EarningsRegisterTest() : StateFormatRun(PrintStateEndofQuarter2) {}
+    EarningsRegisterTest() : StateFormatRun(format2) {}
     std::string company() { return db.rows("SELECT TRIM(COMPANYNAME) FROM SYSTEMS").at(0).at(0); }
     Decimal rateOf(const std::string& state)
     {

@@ -14,8 +14,11 @@ namespace {
 
 using namespace statetests;
 
+// The report as the dispatcher runs it: through the procedure table.
+void format4(Session& s) { callProcedure(s, "PRINTSTATEENDOFQUARTER4@F"); }
+
 struct WageReportTest : ::testing::Test, StateFormatRun {
-    WageReportTest() : StateFormatRun(PrintStateEndofQuarter4) {}
+    WageReportTest() : StateFormatRun(format4) {}
     std::string company() { return db.rows("SELECT TRIM(COMPANYNAME) FROM SYSTEMS").at(0).at(0); }
     PRLIMITS wageReport(const char* state, const std::function<void(PRLIMITS&)>& change = {})
     {

@@ -14,8 +14,11 @@ namespace {
 
 using namespace statetests;
 
+// The report as the dispatcher runs it: through the procedure table.
+void format5(Session& s) { callProcedure(s, "PRINTSTATEENDOFQUARTER5@F"); }
+
 struct ContributionTest : ::testing::Test, StateFormatRun {
-    ContributionTest() : StateFormatRun(PrintStateEndofQuarter5) {}
+    ContributionTest() : StateFormatRun(format5) {}
     std::string company() { return db.rows("SELECT TRIM(COMPANYNAME) FROM SYSTEMS").at(0).at(0); }
     PRLIMITS contribution(const char* state, const char* limit, const std::function<void(PRLIMITS&)>& change = {})
     {

@@ -25,7 +25,6 @@
 #include "suite/tesdata/PRPRIORD.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "tests/checks/paychecks/PrintCheckServerFixture.h"
-#include "reports/state_quarter_end/StateFormats.h"
 #include "tests/reports/state_quarter/StateQuarterCompany.h"
 
 namespace tespr::statetests {
