@@ -99,27 +99,15 @@ void figures(StateGathering& g, const EmployeeInState& e, StateFigures& row)
     row.MTDUNEMPWAGESNOLIMIT += e.stateRow.MTDUnemploymentWages;
 }
 
-class EarningsRegister {
+class EarningsRegister : public FormatReport {
 public:
-    explicit EarningsRegister(Session& s) : s_(s), report(report::Paper::letter(), Rect{250, 250, kWidth, 10500})
-    {
-        report.defaultFont = report::Font{"Arial Narrow", 8};
-        buildBands();
-    }
+    explicit EarningsRegister(Session& s) : FormatReport(s, "PrintStateEndofQuarter2", kWidth) { buildBands(); }
     void pass(QuarterEndRun& run);
-
-    const QuarterEndReport spec{.procedure = "PrintStateEndofQuarter2", .pdfName = "State Quarter End Report.pdf"};
 
 private:
     void buildBands();
     std::string title(const StateEntry& state) const;
 
-    Session& s_;
-
-public:
-    report::Report report;
-
-private:
     StatePeriod period_;
     StateFigures line_;
     std::string ERR, ERRMSG;
@@ -255,12 +243,6 @@ void EarningsRegister::pass(QuarterEndRun& run)
 
 } // namespace earningsregister
 
-void PrintStateEndofQuarter2(Session& s)
-{
-    if (!statequarter::wagesMayBeShown(s))
-        return;
-    earningsregister::EarningsRegister r(s);
-    runQuarterEndReport(s, r.report, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
-}
+void PrintStateEndofQuarter2(Session& s) { statequarter::runFormat<earningsregister::EarningsRegister>(s); }
 
 } // namespace tespr

@@ -121,26 +121,14 @@ std::optional<Decimal> storedYear(Session& s, const StateGathering& g, const Sta
     return sum;
 }
 
-class WageReport {
+class WageReport : public FormatReport {
 public:
-    explicit WageReport(Session& s) : s_(s), report(report::Paper::letter(), Rect{500, 250, kWidth, 10500})
-    {
-        report.defaultFont = report::Font{"Arial Narrow", 8};
-        buildBands();
-    }
+    explicit WageReport(Session& s) : FormatReport(s, "PrintStateEndofQuarter4", kWidth) { buildBands(); }
     void pass(QuarterEndRun& run);
-
-    const QuarterEndReport spec{.procedure = "PrintStateEndofQuarter4", .pdfName = "State Quarter End Report.pdf"};
 
 private:
     void buildBands();
 
-    Session& s_;
-
-public:
-    report::Report report;
-
-private:
     std::string REPORTSTATETITLE, PERIODLABEL = "Quarter", RESIDENTPROMPT, LOCALSDI = "Local", RESIDENT;
     std::string EXPLANATION1, EXPLANATION2;
     StateFigures line_;
@@ -295,12 +283,6 @@ void WageReport::pass(QuarterEndRun& run)
 
 } // namespace wagereport
 
-void PrintStateEndofQuarter4(Session& s)
-{
-    if (!statequarter::wagesMayBeShown(s))
-        return;
-    wagereport::WageReport r(s);
-    runQuarterEndReport(s, r.report, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
-}
+void PrintStateEndofQuarter4(Session& s) { statequarter::runFormat<wagereport::WageReport>(s); }
 
 } // namespace tespr

@@ -58,26 +58,14 @@ void figures(StateGathering& g, const EmployeeInState& e, StateFigures& row)
     row.QTDTAXABLEDED += taxableDeductions(g, e, g.period().quarter);
 }
 
-class ContributionReport {
+class ContributionReport : public FormatReport {
 public:
-    explicit ContributionReport(Session& s) : s_(s), report(report::Paper::letter(), Rect{500, 250, kWidth, 10500})
-    {
-        report.defaultFont = report::Font{"Arial Narrow", 8};
-        buildBands();
-    }
+    explicit ContributionReport(Session& s) : FormatReport(s, "PrintStateEndofQuarter5", kWidth) { buildBands(); }
     void pass(QuarterEndRun& run);
-
-    const QuarterEndReport spec{.procedure = "PrintStateEndofQuarter5", .pdfName = "State Quarter End Report.pdf"};
 
 private:
     void buildBands();
 
-    Session& s_;
-
-public:
-    report::Report report;
-
-private:
     StateFigures line_;
     Split split_;
     Decimal TOTQTDSTATEGROSS, TOTQTDTAXABLEOTHER, TOTQTDTAXABLEDED, TOTQTDSTATEUNEMP, TOTUNEMPEXEMPTWAGES;
@@ -189,12 +177,6 @@ void ContributionReport::pass(QuarterEndRun& run)
 
 } // namespace contribution
 
-void PrintStateEndofQuarter5(Session& s)
-{
-    if (!statequarter::wagesMayBeShown(s))
-        return;
-    contribution::ContributionReport r(s);
-    runQuarterEndReport(s, r.report, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
-}
+void PrintStateEndofQuarter5(Session& s) { statequarter::runFormat<contribution::ContributionReport>(s); }
 
 } // namespace tespr

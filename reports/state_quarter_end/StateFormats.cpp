@@ -31,4 +31,12 @@ bool wagesMayBeShown(Session& s)
     return false;
 }
 
+FormatReport::FormatReport(Session& s, const char* procedure, int width)
+    : s_(s),
+      report(report::Paper::letter(), report::Rect{(8500 - width) / 2, 250, width, 10500}),
+      spec{.procedure = procedure, .pdfName = "State Quarter End Report.pdf"}
+{
+    report.defaultFont = report::Font{"Arial Narrow", 8};
+}
+
 } // namespace tespr::statequarter

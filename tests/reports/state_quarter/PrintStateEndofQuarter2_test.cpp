@@ -20,7 +20,6 @@ void format2(Session& s) { callProcedure(s, "PRINTSTATEENDOFQUARTER2@F"); }
 
 struct EarningsRegisterTest : ::testing::Test, StateFormatRun {
     EarningsRegisterTest() : StateFormatRun(format2) {}
-    std::string company() { return db.rows("SELECT TRIM(COMPANYNAME) FROM SYSTEMS").at(0).at(0); }
     Decimal rateOf(const std::string& state)
     {
         return Decimal(db.rows("SELECT printf('%.3f', UnempEmployerRate) FROM PRSTATE WHERE StateID = '" + state + "'").at(0).at(0));

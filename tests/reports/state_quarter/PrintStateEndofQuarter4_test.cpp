@@ -19,7 +19,6 @@ void format4(Session& s) { callProcedure(s, "PRINTSTATEENDOFQUARTER4@F"); }
 
 struct WageReportTest : ::testing::Test, StateFormatRun {
     WageReportTest() : StateFormatRun(format4) {}
-    std::string company() { return db.rows("SELECT TRIM(COMPANYNAME) FROM SYSTEMS").at(0).at(0); }
     PRLIMITS wageReport(const char* state, const std::function<void(PRLIMITS&)>& change = {})
     {
         return definition(4, [&](PRLIMITS& d) {
@@ -27,14 +26,6 @@ struct WageReportTest : ::testing::Test, StateFormatRun {
             if (change)
                 change(d);
         });
-    }
-    // The employee's exported line, or none.
-    static const std::vector<std::string>* lineOf(const Rows& rows, UShort employee)
-    {
-        for (auto& r : rows)
-            if (r.size() == 8 && r[1] == std::to_string(employee))
-                return &r;
-        return nullptr;
     }
 };
 
@@ -91,24 +82,24 @@ TEST_F(WageReportTest, ResidentsWagesCoverAllTheirStates)
     });
     const Rows oregon = exported(wageReport("OR"));
     const Decimal graceOregon = lines("d.StateWages", grace, "OR", quarterChecks);
-    const auto* g = lineOf(oregon, grace);
+    const auto* g = lineOf(oregon, grace, 8);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ((*g)[3], "Yes");
     EXPECT_EQ((*g)[4], money(graceOregon + Decimal(500)));
     EXPECT_EQ((*g)[5], money(graceOregon + Decimal(500)));
     EXPECT_EQ((*g)[6], money(lines("d.StateWith", grace, "OR", quarterChecks)));
-    const auto* l = lineOf(oregon, lena);
+    const auto* l = lineOf(oregon, lena, 8);
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(*l, (std::vector<std::string>{"Ortiz, Lena", std::to_string(lena), "000-00-0000", "No", "700.00", "700.00",
                                             "30.00", "0.00"}));
 
     const Rows california = exported(wageReport("CA"));
     EXPECT_EQ(section(california, "Employee", 1).at(0).back(), "SDI");
-    const auto* nonResident = lineOf(california, grace);
+    const auto* nonResident = lineOf(california, grace, 8);
     ASSERT_NE(nonResident, nullptr);
     EXPECT_EQ((*nonResident)[3], "No");
     EXPECT_EQ((*nonResident)[4], "500.00");
-    const auto* resident = lineOf(california, lena);
+    const auto* resident = lineOf(california, lena, 8);
     ASSERT_NE(resident, nullptr);
     EXPECT_EQ((*resident)[4], money(lines("d.StateWages", lena, "CA", quarterChecks) + Decimal(700)));
     EXPECT_EQ((*resident)[7], money(lines("d.SDIWithheld", lena, "CA", quarterChecks)));
@@ -125,15 +116,15 @@ TEST_F(WageReportTest, TheVoidAddsNothingAndExecutivesNeedTheRight)
         d.FPTO = periodOf(3);
     }));
     EXPECT_FALSE(sections(range, company()).at("State (Oregon) Quarterly Wage Report").empty());
-    const auto* v = lineOf(range, voided);
+    const auto* v = lineOf(range, voided, 8);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ((*v)[5], money(lines("d.StateWages", voided, "OR", quarterChecks + " AND t.Voided = 0")));
 
     changeEmployee(quarter::salariedOregon, [](PREMP& e) { e.Executive = 1; });
     userRights(s).EXECPR = 0;
     const Rows rows = exported(wageReport("OR"));
-    EXPECT_EQ(lineOf(rows, quarter::salariedOregon), nullptr);
-    EXPECT_NE(lineOf(rows, quarter::hourlyOregon), nullptr);
+    EXPECT_EQ(lineOf(rows, quarter::salariedOregon, 8), nullptr);
+    EXPECT_NE(lineOf(rows, quarter::hourlyOregon, 8), nullptr);
     const auto lines = parameters(rows);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Executive Payroll Records Excluded"), lines.end());
 }

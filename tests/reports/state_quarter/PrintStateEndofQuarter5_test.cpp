@@ -19,7 +19,6 @@ void format5(Session& s) { callProcedure(s, "PRINTSTATEENDOFQUARTER5@F"); }
 
 struct ContributionTest : ::testing::Test, StateFormatRun {
     ContributionTest() : StateFormatRun(format5) {}
-    std::string company() { return db.rows("SELECT TRIM(COMPANYNAME) FROM SYSTEMS").at(0).at(0); }
     PRLIMITS contribution(const char* state, const char* limit, const std::function<void(PRLIMITS&)>& change = {})
     {
         return definition(5, [&](PRLIMITS& d) {
@@ -28,13 +27,6 @@ struct ContributionTest : ::testing::Test, StateFormatRun {
             if (change)
                 change(d);
         });
-    }
-    static const std::vector<std::string>* lineOf(const Rows& rows, UShort employee)
-    {
-        for (auto& r : rows)
-            if (r.size() == 8 && r[1] == std::to_string(employee))
-                return &r;
-        return nullptr;
     }
 };
 
@@ -80,7 +72,7 @@ TEST_F(ContributionTest, ThePeriodsWagesSplitAtTheLimit)
             p.YTDStateGrossUser = Decimal(k.q1) + Decimal(k.q2);
         });
         const Rows rows = exported(contribution("OR", "7000.00", [](PRLIMITS& d) { d.QUARTER = 2; }));
-        const auto* line = lineOf(rows, grace);
+        const auto* line = lineOf(rows, grace, 8);
         ASSERT_NE(line, nullptr);
         EXPECT_EQ((*line)[3], money(Decimal(k.q2)));
         EXPECT_EQ((*line)[6], k.subject);
@@ -99,7 +91,7 @@ TEST_F(ContributionTest, NoLimitAndTheOtherPayAndDeductionColumns)
     const PRLIMITS d = contribution("OR", "0");
     const Rows rows = exported(d);
     const Decimal g = lines("d.StateWages", grace, "OR", quarterChecks);
-    const auto* line = lineOf(rows, grace);
+    const auto* line = lineOf(rows, grace, 8);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(*line, (std::vector<std::string>{"Lindqvist, Grace", std::to_string(grace), "000-00-0000", money(g), "25.00",
                                                "40.00", money(g), "0.00"}));
@@ -117,15 +109,15 @@ TEST_F(ContributionTest, TheVoidAddsNothingAndExecutivesNeedTheRight)
         d.FPTO = periodOf(3);
     }));
     EXPECT_EQ(sections(range, company()).count("State (Oregon) Health Insurance Contribution Report"), 1u);
-    const auto* v = lineOf(range, voided);
+    const auto* v = lineOf(range, voided, 8);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ((*v)[3], money(lines("d.StateWages", voided, "OR", quarterChecks + " AND t.Voided = 0")));
 
     changeEmployee(quarter::hourlyOregon, [](PREMP& e) { e.Executive = 1; });
     userRights(s).EXECPR = 0;
     const Rows rows = exported(contribution("OR", "7000.00"));
-    EXPECT_EQ(lineOf(rows, quarter::hourlyOregon), nullptr);
-    EXPECT_NE(lineOf(rows, quarter::salariedOregon), nullptr);
+    EXPECT_EQ(lineOf(rows, quarter::hourlyOregon, 8), nullptr);
+    EXPECT_NE(lineOf(rows, quarter::salariedOregon, 8), nullptr);
     const auto lines = parameters(rows);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Executive Payroll Records Excluded"), lines.end());
 }

@@ -37,6 +37,9 @@ struct StateFormatRun : StateQuarterCompany {
 
     explicit StateFormatRun(void (*report)(Session&)) : procedure(report) {}
 
+    // The company's name, the first line of every state's export.
+    std::string company() { return db.rows("SELECT TRIM(COMPANYNAME) FROM SYSTEMS").at(0).at(0); }
+
     Rows exported(const PRLIMITS& d)
     {
         int answer = 0;
@@ -128,6 +131,15 @@ inline std::map<std::string, Rows> sections(const Rows& rows, const std::string&
             at->push_back(rows[i]);
     }
     return out;
+}
+
+// An employee's exported line of the report's `fields` fields (the id second), or none.
+inline const std::vector<std::string>* lineOf(const Rows& rows, UShort employee, std::size_t fields)
+{
+    for (auto& r : rows)
+        if (r.size() == fields && r[1] == std::to_string(employee))
+            return &r;
+    return nullptr;
 }
 
 // The report's parameter lines as exported.
