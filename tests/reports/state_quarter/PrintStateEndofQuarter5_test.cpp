@@ -122,6 +122,17 @@ TEST_F(ContributionTest, TheVoidAddsNothingAndExecutivesNeedTheRight)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Executive Payroll Records Excluded"), lines.end());
 }
 
+// Without the right to see pay the report shows nothing (formats 2 and 4 run through the same gate).
+TEST_F(ContributionTest, WagesNeedTheRight)
+{
+    seePay(quarter::clerkUser, false);
+    s.REPORTFILTER = std::to_string(contribution("CA", "7000.00").LimitID);
+    ui.expectMessage("Insufficient Access", "User DEM is not allowed to view employee wage information.");
+    format5(s);
+    EXPECT_EQ(s.GLOBALRESPONSE, 2);
+    ui.done();
+}
+
 TEST_F(ContributionTest, ThePdfShowsTheFigures)
 {
     const std::string text = pdf(contribution("CA", "7000.00"));
