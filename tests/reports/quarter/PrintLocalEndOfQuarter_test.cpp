@@ -490,6 +490,23 @@ TEST_F(LocalReportTest, ThePdfShowsTheFigures)
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
 }
 
+// A fiscal range naming a period the ledger does not hold is refused with a message, and nothing prints.
+TEST_F(LocalReportTest, AnUnknownFiscalPeriodIsRefused)
+{
+    s.REPORTFILTER = std::to_string(definition([](PRLIMITS& d) {
+                                        d.QUARTER = 6;
+                                        d.FPFROM = 2;
+                                        d.FPTO = 99;
+                                    }).LimitID);
+    ui.expectMessage("Local Quarter End Report",
+                     "Fiscal period 2 or 99 of the definition, or the first period of its year, is not in the fiscal "
+                     "periods; nothing can be reported for the range.");
+    ui.expectMessage("Nothing to Print...", "Your Limits have excluded all 4 records!");
+    callProcedure(s, "PRINTLOCALENDOFQUARTER@F");
+    EXPECT_EQ(s.GLOBALRESPONSE, 2);
+    ui.done();
+}
+
 // Without the wage right the report shows nothing.
 TEST_F(LocalReportTest, WagesNeedTheRight)
 {
