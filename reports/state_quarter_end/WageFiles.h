@@ -88,6 +88,12 @@ private:
     std::vector<std::string> records_;
 };
 
+// The writers of the three layouts the export window offers (each in a file of its own name). Each empties
+// `errors` first, writes through a WageFile and answers how its delivery ended.
+WageFileOutcome WriteFloridaWageFile(Session& s, const WageFileRequest& request, WageFileErrorList& errors);
+WageFileOutcome WriteMassachusettsWageFile(Session& s, const WageFileRequest& request, WageFileErrorList& errors);
+WageFileOutcome WriteOklahomaWageFile(Session& s, const WageFileRequest& request, WageFileErrorList& errors);
+
 // The rule of every government file for a user without EXECPR: such a file cannot leave an executive out,
 // so when any of `employees` is an executive the run is refused with a message, before anything is
 // written. True when refused.
