@@ -16,19 +16,12 @@
 #include "platform/window/ScriptUi.h"
 #include "reports/state_quarter_end/WageFiles.h"
 #include "reports/w2/W2.h"
+#include "tests/support/FileBytes.h"
 
 namespace tespr {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string fileText(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 std::set<std::string> namesIn(const fs::path& folder)
 {
@@ -89,7 +82,7 @@ TEST_F(Delivery, WritesTheRecordsWholeToTheNamedFileAndLeavesNoWorkFile)
     EXPECT_EQ(run(), WageFileOutcome::Written);
     ui.done();
 
-    EXPECT_EQ(fileText(target), "AB\xE9 \r\nCDEF\r\n");
+    EXPECT_EQ(testing::fileBytes(target), "AB\xE9 \r\nCDEF\r\n");
     auto after = namesIn(c.folder());
     after.erase("wages.txt");
     EXPECT_EQ(after, before);            // nothing else in the company folder
@@ -130,7 +123,7 @@ TEST_F(Delivery, FaultsAreListedAndTheClerkDecides)
         EXPECT_EQ(listed[1].RECORDINDICATORCODE, "RE");
         EXPECT_EQ(listedFilter, "12");
         EXPECT_EQ(s.REPORTFILTER, "99");
-        EXPECT_EQ(fileText(target), goOn ? "AB\xE9 \r\nCDEF\r\n" : "old");
+        EXPECT_EQ(testing::fileBytes(target), goOn ? "AB\xE9 \r\nCDEF\r\n" : "old");
         EXPECT_EQ(workFilesLeft(), 0);
     }
 }
@@ -141,7 +134,7 @@ TEST_F(Delivery, AFileThereIsReplacedOnlyOnYes)
     ui.expectMessage("Replace File?", "The file " + target.string() + " already exists.|Do you want to replace it?", 2);
     EXPECT_EQ(run(), WageFileOutcome::NotWritten);
     ui.done();
-    EXPECT_EQ(fileText(target), "old");
+    EXPECT_EQ(testing::fileBytes(target), "old");
     EXPECT_TRUE(c.shell().runs.empty());
     EXPECT_EQ(workFilesLeft(), 0);
 }
