@@ -313,12 +313,16 @@ TEST_F(FloridaCompany, BlankFieldsAreListedAndTheClerkMayStop)
     ASSERT_EQ(get(e, PRE::KEYEMPLOYEEID), err::None);
     e.FirstName = "";
     ASSERT_EQ(put(e), err::None);
-    std::vector<EFileError> listed;
-    overrideProcedure(s, "BROWSEW2ERRORS@F", [&listed](Session& x, const std::vector<ExportValue>&) {
-        listed = x.slot<EFileErrorListing>().errors;
-        return ExportValue{};
-    });
     definition(1);
+    // The error list window the export opens shows this export's faults.
+    ui.on("BrowseW2Errors")
+        .check([](Window& w) {
+            const auto& rows = w.control("?List").rows;
+            ASSERT_EQ(rows.size(), 2u);
+            EXPECT_EQ(rows[0].at(1).text, "123-45-6789");
+            EXPECT_EQ(rows[1].at(2).text, "First Name [Position 19 through 33]");
+        })
+        .press("&Close");
     ui.expectMessage("NOTE...", "File Export found 2 Error(s).");
     ui.expectMessage("Question", "Do you wish to continue File Export at this time?", 2);
     ui.expectMessage("NOTE...", "Export Process was halted due to errors.  Please make the necessary corrections "
@@ -328,6 +332,7 @@ TEST_F(FloridaCompany, BlankFieldsAreListedAndTheClerkMayStop)
     ui.done();
     EXPECT_FALSE(fs::exists(target));
 
+    const std::vector<EFileError>& listed = s.slot<EFileErrorListing>().errors;
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0].REFERENCE, "Contact Name [Position 396 through 422]");
     EXPECT_EQ(listed[0].USERENTRY.str(), "[" + std::string(27, ' ') + "]");
