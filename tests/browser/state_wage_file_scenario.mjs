@@ -6,7 +6,7 @@ import { readFileSync } from "node:fs";
 import { spawnSync } from "node:child_process";
 import path from "node:path";
 
-import { answer, check, control, message, messageShown, open, pickRow, signedIn, top, until } from "./helpers.mjs";
+import { answer, check, control, message, messageShown, open, rows, signedIn, top, until } from "./helpers.mjs";
 
 function stored(t, sql) {
   const r = spawnSync("sqlite3", [path.join(t.company, "company.db"), sql], { encoding: "utf8" });
@@ -20,6 +20,16 @@ async function through(page, procedure) {
     if ((await message(page).count()) === 1) await message(page).locator("button").first().click();
     return (await top(page, procedure).count()) === 1;
   }, `${procedure} back after the questions`);
+}
+
+// The list row whose cell `column` (from 0) reads `text`, highlighted.
+async function pickBy(page, column, text) {
+  const list = await rows(page);
+  const i = list.findIndex((r) => (r[column] || "").trim() === text);
+  check(i >= 0, `no row ${text} in ${JSON.stringify(list)}`);
+  const row = control(page, "?Browse:1").locator(`tr[data-row="${i + 1}"]`);
+  await row.click();
+  await until(async () => (await row.getAttribute("class") || "").includes("selected"), `row ${text} selected`);
 }
 
 // The year before this one: among the export window's years, and one the demo has no Florida figures of.
@@ -51,7 +61,7 @@ export const stateWageFileScenario = {
 
     await t.step("an employee's Florida row with the first quarter's figures", async () => {
       await open(page, "BROWSEPREMP@F", "BrowsePREmp");
-      await pickRow(page, employee);
+      await pickBy(page, 2, employee);
       await control(page, "?Change").click();
       await top(page, "UpdatePREmp").waitFor();
       await top(page).getByRole("tab", { name: "State/Local" }).click();
