@@ -114,6 +114,8 @@ const std::map<std::string, std::string>& notDrivenYet()
         {"EXPORTPAYCHEX@F", "BrowsePRBatch's Export, once a batch is tagged"},
         {"EXPORTTIMESHEETS@F", "BrowsePRBatch's Export and its Standard choice, once a batch is tagged"},
         {"UPDATEAATRIX@F", "BrowseAatrix's Add and Change, once the forms program's forms.txt is installed"},
+        {"BROWSEW2ERRORS@F", "ExportStateEOQ's Export Now (UpdateQuarterEndLimits's Export), once a Florida or "
+                             "Massachusetts wage file has faults"},
     };
     return windows;
 }
