@@ -52,7 +52,7 @@ std::string IcesaRecord::str() const
     return text_ + std::string(length - characters_, ' ');
 }
 
-SYSTEMS companyRecord(Session& s)
+SYSTEMS wageFileCompany(Session& s)
 {
     Alias<SYSTEMS> sys(s);
     setStored(On<SYSTEMS>(sys));
@@ -68,12 +68,6 @@ std::string digitsOf(std::string_view text)
         if (std::isdigit(static_cast<unsigned char>(c)))
             out += c;
     return out;
-}
-
-std::string ssnDigits(long ssn)
-{
-    const std::string d = std::to_string(ssn < 0 ? 0 : ssn);
-    return d.size() >= 9 ? d.substr(d.size() - 9) : std::string(9 - d.size(), '0') + d;
 }
 
 Decimal quarterStateGross(const PRPRIORS& year, int quarter)

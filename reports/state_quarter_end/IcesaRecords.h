@@ -44,13 +44,12 @@ private:
     std::size_t characters_ = 0;
 };
 
-// The company record (the first row of SYSTEMS in file order; blank when there is none).
-SYSTEMS companyRecord(Session& s);
+// The company record the files are written for (the first row of SYSTEMS in file order; blank when there is
+// none).
+SYSTEMS wageFileCompany(Session& s);
 
 // The digits of a text in their order ("12-3456789" is "123456789").
 std::string digitsOf(std::string_view text);
-// A Social Security number as its nine digits.
-std::string ssnDigits(long ssn);
 
 // An employee's reported figures of quarter 1 to 4 of the year row; the state gross of the quarters
 // before `quarter`.

@@ -121,7 +121,7 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
                 "ICESA Wage File", Icon::Exclamation);
         return 1;
     }
-    const SYSTEMS company = companyRecord(s);
+    const SYSTEMS company = wageFileCompany(s);
     const std::string stateCode(fipsStateCode(state.StateID.view()));
     const std::string stateTaxId = digitsOf(state.TaxID.view()).substr(0, 9);
     const std::string ein = digitsOf(company.FedTaxID.view()).substr(0, 9);
@@ -219,9 +219,11 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
                           .number(234, 240, monthCounts[1]).number(241, 247, monthCounts[2])
                           .text(248, 250, "201").text(251, 257, "0000000")
                           .str());
+    // The final record carries the file's totals where the standard has them: total wages from position 26,
+    // taxable wages from 56 (41 to 55 are the excess wages, which the file does not report).
     records.push_back(IcesaRecord("F")
                           .number(2, 11, (long long)employees.size()).text(12, 21, "0000000001").text(22, 25, "UTAX")
-                          .cents(41, 55, totalWages).cents(71, 85, totalTaxable)
+                          .cents(26, 40, totalWages).cents(56, 70, totalTaxable)
                           .str());
 
     const std::string fileName =

@@ -83,7 +83,7 @@ WageFileOutcome WriteMassachusettsWageFile(Session& s, const WageFileRequest& r,
     if (refused || refusedForExecutives(s, ids))
         return WageFileOutcome::NotWritten;
 
-    const SYSTEMS company = companyRecord(s);
+    const SYSTEMS company = wageFileCompany(s);
     Alias<PRSTATE> state(s);
     state.StateID = massachusetts;
     const std::string account =

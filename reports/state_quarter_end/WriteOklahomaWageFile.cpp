@@ -170,7 +170,7 @@ WageFileOutcome WriteOklahomaWageFile(Session& s, const WageFileRequest& r, Wage
     if (refused || refusedForExecutives(s, ids))
         return WageFileOutcome::NotWritten;
 
-    const SYSTEMS company = companyRecord(s);
+    const SYSTEMS company = wageFileCompany(s);
     const std::string stateCode(fipsStateCode(oklahoma));
     const std::string account = r.stateAccount;
     const int lastMonth = 3 * q.quarter;
