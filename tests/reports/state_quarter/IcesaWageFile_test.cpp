@@ -18,13 +18,17 @@
 #include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Date.h"
+#include "platform/session/testing/TestCompany.h"
 #include "platform/window/ScriptUi.h"
 #include "reports/state_quarter_end/IcesaWageFile.h"
 #include "reports/state_quarter_end/StateFipsCodes.h"
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PREMPS.h"
+#include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PRLIMITS.h"
 #include "suite/tesdata/PRPRIORS.h"
+#include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/state_quarter/IcesaLayout.h"
 #include "tests/support/CompanyDatabase.h"
@@ -333,6 +337,55 @@ TEST_F(IcesaCompany, RefusalsWriteNothing)
     EXPECT_EQ(IcesaWageFile(s, definition("OR", 1), true), 2);
     EXPECT_EQ(ui.messages.size(), shown);
     EXPECT_FALSE(fs::exists(target));
+}
+
+// A voided check and its reversal together paid nothing: they make nobody employed in their month. The
+// rows are typed here because the quarter company's void is of a period ending on the 10th, outside the
+// days the months count.
+TEST(IcesaMonths, AVoidedCheckAndItsReversalCountForNoMonth)
+{
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+    s.setUi(ui);
+    s.currentFolder = c.folder();
+    userRights(s).EXECPR = 1;
+    c.add(SYSTEMS{.COMPANYNAME = "Tessaro Demo Builders", .ZIP = "20001", .PHONE = "202 555 0100",
+                  .FedTaxID = "12-3456789"});
+    c.add(PRSTATE{.StateID = "DC", .StateName = "District of Columbia", .TaxID = "DC-1", .UnempEmployerRate = 2.7,
+                  .UnempWageLimit = Decimal(9000)});
+    c.add(PREMP{.EmployeeID = 7, .FirstName = "Ada", .LastName = "Park", .Status = 1});
+    c.add(PRPRIORS{.EmployeeID = 7, .EarningsYear = 2025, .StateID = "DC", .Q1StateGrossUser = Decimal(3000)});
+    // February's only check voided, and its reversal; March's paid.
+    c.add(PRTRANS{.TransID = 1, .EmployeeID = 7, .Paid = 1, .PeriodEndDate = Date::fromYmd(2025, 2, 14), .Voided = 2});
+    c.add(PRTRANS{.TransID = 2, .EmployeeID = 7, .Paid = 1, .PeriodEndDate = Date::fromYmd(2025, 2, 14), .Voided = 1});
+    c.add(PRTRANS{.TransID = 3, .EmployeeID = 7, .Paid = 1, .PeriodEndDate = Date::fromYmd(2025, 3, 14)});
+    for (Long id : {1, 2, 3})
+        c.add(PRDETAIL{.TransID = id, .EmployeeID = 7, .PeriodEndDate = id == 3 ? Date::fromYmd(2025, 3, 14)
+                                                                                  : Date::fromYmd(2025, 2, 14)});
+
+    const fs::path target = c.folder() / "dc.ice";
+    ui.answerFile(target.string());
+    ui.expectMessage("File Export Complete", "File Export is now complete.");
+    PRLIMITS d;
+    d.StateID = "DC";
+    d.W2YEAR = 2025;
+    d.QUARTER = 1;
+    EXPECT_EQ(IcesaWageFile(s, d, false), 0);
+    ui.done();
+    const ic::File f = ic::read(testing::fileBytes(target), ic::icesaLayout());
+    for (auto& fault : f.faults)
+        ADD_FAILURE() << fault;
+    const auto employees = ic::ofCode(f, "S");
+    ASSERT_EQ(employees.size(), 1u);
+    const auto& e = employees[0];
+    EXPECT_EQ(e["Month 1 Employment"] + e["Month 2 Employment"] + e["Month 3 Employment"], "001");
+    EXPECT_EQ(e["State Code"], "11");
+    EXPECT_EQ(f.records[2]["State Identifier Code"], "11");
+    const auto& t = f.records[4];
+    EXPECT_EQ(ic::number(t["Month 2 Employment for Employer"]), 0);
+    EXPECT_EQ(ic::number(t["Month 3 Employment for Employer"]), 1);
+    EXPECT_EQ(ic::number(t["Unemployment Insurance Tax Due"]), 81);   // 2.7% of 3,000.00
 }
 
 // The state codes of FIPS PUB 5-2, the District of Columbia's among them.
