@@ -132,9 +132,9 @@ WageFileOutcome WriteMassachusettsWageFile(Session& s, const WageFileRequest& r,
                      .text(139, 142, monthAndYear(e.who.TerminationDate)).text(143, 146, "UTAX")
                      .str());
         if (first.empty())
-            errors.add(ssn, "MassachusettsEmployee First Name [Position 31 through 42]", std::string(12, ' '), "S", file.records());
+            errors.add(ssn, "Employee First Name [Position 31 through 42]", std::string(12, ' '), "S", file.records());
         if (last.empty())
-            errors.add(ssn, "MassachusettsEmployee Last Name [Position 11 through 30]", std::string(20, ' '), "S", file.records());
+            errors.add(ssn, "Employee Last Name [Position 11 through 30]", std::string(20, ' '), "S", file.records());
     }
 
     const long long count = static_cast<long long>(employees.size());

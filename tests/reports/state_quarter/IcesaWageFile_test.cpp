@@ -36,7 +36,7 @@
 #include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
 
-namespace tespr {
+namespace tespr::icesa_file_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -399,4 +399,4 @@ TEST(IcesaStateCodes, AreThePublicationsNumbers)
 }
 
 } // namespace
-} // namespace tespr
+} // namespace tespr::icesa_file_test
