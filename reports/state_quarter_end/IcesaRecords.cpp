@@ -11,6 +11,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/PREMPS.h"
 
 namespace tespr {
 
@@ -68,6 +69,21 @@ std::string digitsOf(std::string_view text)
         if (std::isdigit(static_cast<unsigned char>(c)))
             out += c;
     return out;
+}
+
+void eachStateEmployee(Session& s, std::string_view state, int year, const std::function<bool(const PRPRIORS&)>& f)
+{
+    bool going = true;
+    eachRow(s, PRES::KEYSTATEID, [&](const PREMPS& row) {
+        if (!going)
+            return;
+        Alias<PRPRIORS> figures(s);
+        figures.EmployeeID = row.EmployeeID;
+        figures.StateID = state;
+        figures.EarningsYear = static_cast<UShort>(year);
+        if (get(figures, PRPS::KEYEMPLOYEESTATEYEAR) == err::None)
+            going = f(figures);
+    }, Str<2>(state));
 }
 
 Decimal quarterStateGross(const PRPRIORS& year, int quarter)

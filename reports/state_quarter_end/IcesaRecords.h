@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,10 @@ SYSTEMS wageFileCompany(Session& s);
 
 // The digits of a text in their order ("12-3456789" is "123456789").
 std::string digitsOf(std::string_view text);
+
+// Each employee with a state row of `state`, in the state rows' order, who has figures of that state for the
+// year: `f` gets the year row, and stops the walk by answering false.
+void eachStateEmployee(Session& s, std::string_view state, int year, const std::function<bool(const PRPRIORS&)>& f);
 
 // An employee's reported figures of quarter 1 to 4 of the year row; the state gross of the quarters
 // before `quarter`.

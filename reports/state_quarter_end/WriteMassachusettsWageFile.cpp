@@ -11,7 +11,6 @@
 #include "reports/state_quarter_end/StateFipsCodes.h"
 #include "reports/state_quarter_end/WageFiles.h"
 #include "suite/tesdata/PREMP.h"
-#include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
 
@@ -57,29 +56,21 @@ WageFileOutcome WriteMassachusettsWageFile(Session& s, const WageFileRequest& r,
     std::vector<MassachusettsEmployee> employees;
     std::vector<std::uint16_t> ids;
     bool refused = false;
-    eachRow(s, PRES::KEYSTATEID, [&](const PREMPS& row) {
-        if (refused)
-            return;
-        Alias<PRPRIORS> figures(s);
-        figures.EmployeeID = row.EmployeeID;
-        figures.StateID = massachusetts;
-        figures.EarningsYear = static_cast<UShort>(q.year);
-        if (get(figures, PRPS::KEYEMPLOYEESTATEYEAR) != err::None)
-            return;
+    eachStateEmployee(s, massachusetts, q.year, [&](const PRPRIORS& figures) {
         const Decimal gross = quarterStateGross(figures, q.quarter);
         if (gross.isZero())
-            return;
+            return true;
         Alias<PREMP> e(s);
-        e.EmployeeID = row.EmployeeID;
-        if (get(e, PRE::KEYEMPLOYEEID) != err::None)
-            e.EmployeeID = row.EmployeeID;
+        e.EmployeeID = figures.EmployeeID;
+        get(e, PRE::KEYEMPLOYEEID);   // a state row without its employee: blank names, which the list shows
         if (refusedNegative(s, e, "Massachusetts gross", gross)) {
             refused = true;
-            return;
+            return false;
         }
         employees.push_back({static_cast<PREMP&>(e), gross});
-        ids.push_back(row.EmployeeID);
-    }, Str<2>(massachusetts));
+        ids.push_back(figures.EmployeeID);
+        return true;
+    });
     if (refused || refusedForExecutives(s, ids))
         return WageFileOutcome::NotWritten;
 

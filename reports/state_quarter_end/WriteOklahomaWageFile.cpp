@@ -18,7 +18,6 @@
 #include "suite/tesdata/LIMLIST.h"
 #include "suite/tesdata/PRDETAIL.h"
 #include "suite/tesdata/PREMP.h"
-#include "suite/tesdata/PREMPS.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
 #include "suite/tesdata/PRTRANS.h"
@@ -127,19 +126,11 @@ WageFileOutcome WriteOklahomaWageFile(Session& s, const WageFileRequest& r, Wage
     std::vector<OklahomaEmployee> employees;
     std::vector<std::uint16_t> ids;
     bool refused = false;
-    eachRow(s, PRES::KEYSTATEID, [&](const PREMPS& row) {
-        if (refused)
-            return;
-        Alias<PRPRIORS> figures(s);
-        figures.EmployeeID = row.EmployeeID;
-        figures.StateID = oklahoma;
-        figures.EarningsYear = static_cast<UShort>(q.year);
-        if (get(figures, PRPS::KEYEMPLOYEESTATEYEAR) != err::None)
-            return;
+    eachStateEmployee(s, oklahoma, q.year, [&](const PRPRIORS& figures) {
         Alias<PREMP> e(s);
-        e.EmployeeID = row.EmployeeID;
+        e.EmployeeID = figures.EmployeeID;
         if (get(e, PRE::KEYEMPLOYEEID) != err::None || !selected(s, d, e) || (e.Status == 0 && d.PRINTINACTIVE == 0))
-            return;
+            return true;
 
         // Working in a month: paid, in Oklahoma, in the month's period, for a period ending inside the count
         // days. A voided check and its reversal together paid nothing.
@@ -152,21 +143,23 @@ WageFileOutcome WriteOklahomaWageFile(Session& s, const WageFileRequest& r, Wage
                 if (periods[m] && t.FPPaid == *periods[m] && !worked[m] && t.PeriodEndDate.day() >= firstDay &&
                     t.PeriodEndDate.day() <= lastDay && paidInOklahoma(s, t.TransID))
                     worked[m] = true;
-        }, UShort(row.EmployeeID));
+        }, UShort(figures.EmployeeID));
         for (std::size_t m = 0; m < 3; ++m)
             working[m] += worked[m];
 
         const Decimal gross = quarterStateGross(figures, q.quarter);
         const Decimal unemployment = quarterUnemploymentWages(figures, q.quarter);
-        if (refusedNegative(s, e, "Oklahoma gross", gross) || refusedNegative(s, e, "Oklahoma unemployment wages", unemployment)) {
+        if (refusedNegative(s, e, "Oklahoma gross", gross) ||
+            refusedNegative(s, e, "Oklahoma unemployment wages", unemployment)) {
             refused = true;
-            return;
+            return false;
         }
-        if (gross.isZero() && unemployment.isZero())
-            return;
-        employees.push_back({static_cast<PREMP&>(e), gross, unemployment});
-        ids.push_back(row.EmployeeID);
-    }, Str<2>(oklahoma));
+        if (!gross.isZero() || !unemployment.isZero()) {
+            employees.push_back({static_cast<PREMP&>(e), gross, unemployment});
+            ids.push_back(figures.EmployeeID);
+        }
+        return true;
+    });
     if (refused || refusedForExecutives(s, ids))
         return WageFileOutcome::NotWritten;
 
