@@ -31,10 +31,8 @@
 #include "suite/tesdata/PRTRANS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/state_quarter/IcesaLayout.h"
-#include "tests/support/CompanyDatabase.h"
-#include "tests/support/FileBytes.h"
-#include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
+#include "tests/support/FileBytes.h"
 
 namespace tespr::icesa_file_test {
 namespace {
@@ -43,79 +41,25 @@ namespace fs = std::filesystem;
 namespace ic = testing::icesa;
 namespace quarter = testing::quarter;
 
-std::string day(int y, int m, int d) { return std::to_string(Date::fromYmd(y, m, d).dayNumber()); }
+const std::string inQuarter =
+    "t.CheckDate BETWEEN " + ic::dayNumber(2025, 1, 1) + " AND " + ic::dayNumber(2025, 3, 31);
 
-std::string amount(long long cents)
-{
-    const long long whole = cents < 0 ? -cents : cents;
-    return std::string(cents < 0 ? "-" : "") + std::to_string(whole / 100) + "." + (whole % 100 < 10 ? "0" : "") +
-           std::to_string(whole % 100);
-}
-
-const std::string inQuarter = "t.CheckDate BETWEEN " + day(2025, 1, 1) + " AND " + day(2025, 3, 31);
-
-struct IcesaCompany : ::testing::Test, testing::posted::PostedClerk {
-    testing::CompanyDatabase db{company.folder(), false};
+struct IcesaCompany : ::testing::Test, ic::WageFileClerk {
     fs::path target = company.folder() / "wages.ice";
 
-    IcesaCompany() : PostedClerk(quarter::copyOfQuarterCompany())
+    IcesaCompany()
     {
-        userRights(s).EXECPR = 1;
         company.clock().set(Date::fromYmd(2025, 4, 9));
-        Alias<SYSTEMS> sys(s);
-        setStored(On<SYSTEMS>(sys));
-        EXPECT_EQ(next(sys), err::None);
-        sys.FedTaxID = "12-3456789";
-        sys.ZIP = "97301-1234";
-        sys.PHONE = "1 (503) 555-0100 ext. 12";   // eleven digits and an extension: ten fit
-        sys.NAICS = "236220";
-        EXPECT_EQ(put(sys), err::None);
-        for (auto id : {quarter::hourlyCalifornia, quarter::salariedCalifornia, quarter::salariedOregon, quarter::hourlyOregon}) {
-            const auto paid = db.numbers("SELECT SUM(t.StateWages) FROM PRTRANS t WHERE t.Paid = 1 AND t.EmployeeID = " +
-                                         std::to_string(id) + " AND " + inQuarter)[0][0];
-            reportQuarter(id, 1, paid);
-        }
+        companyIdentity([](SYSTEMS& sys) {
+            sys.ZIP = "97301-1234";
+            sys.PHONE = "1 (503) 555-0100 ext. 12";   // eleven digits and an extension: ten fit
+            sys.NAICS = "236220";
+        });
+        for (auto id : {quarter::hourlyCalifornia, quarter::salariedCalifornia, quarter::salariedOregon, quarter::hourlyOregon})
+            reportQuarter(id, id < quarter::salariedOregon ? "CA" : "OR", 1, paidInQuarter(id, "StateWages"));
         editEmployee(quarter::hourlyCalifornia, [](ScriptUi::Visit& v) {
             v.type("?PRE:MIDDLE", "jo").choose("?CURRENTTAB", "&Personal").type("?PRE:SSN", "123-45-6789");
         });
-    }
-
-    void loadEmployee(std::uint16_t id)
-    {
-        s.buffer<PREMP>().EmployeeID = id;
-        ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
-    }
-
-    // The employee's reported state gross of a quarter, typed in the state figures form of his state row.
-    void reportQuarter(std::uint16_t id, int quarterOfYear, long long cents)
-    {
-        loadEmployee(id);
-        auto& PRES = s.buffer<PREMPS>();
-        PRES.EmployeeID = id;
-        setAt(s, PRES::KEYEMPLOYEEID);
-        ASSERT_EQ(next(On<PREMPS>(s)), err::None);
-        auto& PRPS = s.buffer<PRPRIORS>();
-        PRPS.EmployeeID = id;
-        PRPS.StateID = PRES.StateID;
-        PRPS.EarningsYear = 2025;
-        ASSERT_EQ(get(s, PRPS::KEYEMPLOYEESTATEYEAR), err::None);
-        ui.on("UpdatePRPriorS").type("?PRPS:Q" + std::to_string(quarterOfYear) + "StateGrossUser", amount(cents)).press("OK");
-        s.GLOBALREQUEST = ChangeRecord;
-        callProcedure(s, "UPDATEPRPRIORS@F");
-        ui.done();
-        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
-    }
-
-    void editEmployee(std::uint16_t id, const std::function<void(ScriptUi::Visit&)>& edit)
-    {
-        loadEmployee(id);
-        auto& v = ui.on("UpdatePREmp");
-        edit(v);
-        v.press("?OK");
-        s.GLOBALREQUEST = ChangeRecord;
-        callProcedure(s, "UPDATEPREMP@F");
-        ui.done();
-        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
     }
 
     static PRLIMITS definition(const char* state, int quarterOfYear)
@@ -140,10 +84,7 @@ struct IcesaCompany : ::testing::Test, testing::posted::PostedClerk {
         ui.expectMessage("File Export Complete", "File Export is now complete.");
         EXPECT_EQ(IcesaWageFile(s, d, false), 0);
         ui.done();
-        ic::File f = ic::read(testing::fileBytes(target), ic::icesaLayout());
-        for (auto& fault : f.faults)
-            ADD_FAILURE() << fault;
-        return f;
+        return readBack(target, ic::icesaLayout());
     }
 
     // Employees of the state by SQL, in name order: id, reported gross of the quarter, posted unemployment
@@ -163,7 +104,7 @@ struct IcesaCompany : ::testing::Test, testing::posted::PostedClerk {
     {
         return db.numbers("SELECT COUNT(*) FROM PRDETAIL d JOIN PRTRANS t ON t.TransID = d.TransID WHERE t.Voided = 0 "
                           "AND d.EmployeeID = " + std::to_string(employee) + " AND d.PeriodEndDate BETWEEN " +
-                          day(2025, month, 12) + " AND " + day(2025, month, 18))[0][0] > 0;
+                          ic::dayNumber(2025, month, 12) + " AND " + ic::dayNumber(2025, month, 18))[0][0] > 0;
     }
 };
 
@@ -263,8 +204,8 @@ TEST_F(IcesaCompany, EachStatesFileAgreesWithThePostedQuarter)
 // with no gross in the quarter but some earlier in the year is still reported, with none.
 TEST_F(IcesaCompany, TaxableWagesStopAtWhatTheYearsBaseLeaves)
 {
-    reportQuarter(quarter::hourlyOregon, 2, 45000'00);
-    reportQuarter(quarter::hourlyCalifornia, 2, 2500'00);
+    reportQuarter(quarter::hourlyOregon, "OR", 2, 45000'00);
+    reportQuarter(quarter::hourlyCalifornia, "CA", 2, 2500'00);
     const ic::File f = write(definition("OR", 2));
     const auto employees = stateEmployees("OR", 1);   // their first quarter
     const auto s = ic::ofCode(f, "S");
@@ -305,7 +246,7 @@ TEST_F(IcesaCompany, RefusalsWriteNothing)
          "file was written."},
         {"negative gross",
          [this] {
-             reportQuarter(quarter::salariedOregon, 1, -125'50);
+             reportQuarter(quarter::salariedOregon, "OR", 1, -125'50);
              return definition("OR", 1);
          },
          "Negative Wages",

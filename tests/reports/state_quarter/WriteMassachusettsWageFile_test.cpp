@@ -26,10 +26,8 @@
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/state_quarter/IcesaLayout.h"
-#include "tests/support/CompanyDatabase.h"
-#include "tests/support/FileBytes.h"
-#include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
+#include "tests/support/FileBytes.h"
 
 namespace tespr::massachusetts_file_test {
 namespace {
@@ -38,86 +36,27 @@ namespace fs = std::filesystem;
 namespace ic = testing::icesa;
 namespace quarter = testing::quarter;
 
-std::string day(int y, int m, int d) { return std::to_string(Date::fromYmd(y, m, d).dayNumber()); }
-
-std::string amount(long long cents)
-{
-    return std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
-}
-
-struct MassachusettsCompany : ::testing::Test, testing::posted::PostedClerk {
-    testing::CompanyDatabase db{company.folder(), false};
+struct MassachusettsCompany : ::testing::Test, ic::WageFileClerk {
     fs::path target = company.folder() / "QTRWAGE.TXT";
     std::vector<EFileError> listed;
 
-    MassachusettsCompany() : PostedClerk(quarter::copyOfQuarterCompany())
+    MassachusettsCompany()
     {
-        userRights(s).EXECPR = 1;
         // February of the next year: the period's year is the definition's, never today's.
         company.clock().set(Date::fromYmd(2026, 2, 10));
-        Alias<SYSTEMS> sys(s);
-        setStored(On<SYSTEMS>(sys));
-        EXPECT_EQ(next(sys), err::None);
-        sys.FedTaxID = "12-3456789";
-        sys.ZIP = "97301-1234";
-        sys.Address2 = "Suite 4";
-        EXPECT_EQ(put(sys), err::None);
-
-        ui.on("BrowsePRState").press("&Add").press("Close");
-        // Its withholding is no part of the wage file: none is calculated.
-        ui.on("UpdatePRState")
-            .choose("?PRS:StateID", "MA")
-            .choose("?PRS:Tax", "0")
-            .type("?PRS:TaxID", "12-345-678-9")
-            .press("&OK");
-        callProcedure(s, "BROWSEPRSTATE@F");
-        ui.done();
-
+        companyIdentity([](SYSTEMS& sys) {
+            sys.ZIP = "97301-1234";
+            sys.Address2 = "Suite 4";
+        });
+        addState("MA", "12-345-678-9", "2.1");
         // Grace and Marcus worked the quarter in Massachusetts; Lena has unemployment wages there but no gross.
         for (auto id : {quarter::salariedOregon, quarter::hourlyOregon})
-            massachusettsQuarter(id, paidGross(id), 0);
-        massachusettsQuarter(quarter::hourlyCalifornia, 0, 150'00);
+            reportQuarter(id, "MA", 1, paidInQuarter(id, "StateWages"), 0);
+        reportQuarter(quarter::hourlyCalifornia, "MA", 1, 0, 150'00);
         overrideProcedure(s, "BROWSEW2ERRORS@F", [this](Session& x, const std::vector<ExportValue>&) {
             listed = x.slot<EFileErrorListing>().errors;
             return ExportValue{};
         });
-    }
-
-    long long paidGross(std::uint16_t id)
-    {
-        return db.numbers("SELECT SUM(StateWages) FROM PRTRANS WHERE Paid = 1 AND EmployeeID = " + std::to_string(id) +
-                          " AND CheckDate BETWEEN " + day(2025, 1, 1) + " AND " + day(2025, 3, 31))[0][0];
-    }
-
-    void loadEmployee(std::uint16_t id)
-    {
-        s.buffer<PREMP>().EmployeeID = id;
-        ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
-    }
-
-    void massachusettsQuarter(std::uint16_t id, long long gross, long long unemployment)
-    {
-        loadEmployee(id);
-        auto& PRES = s.buffer<PREMPS>();
-        clear(On<PREMPS>(s));
-        PRES.EmployeeID = id;
-        ui.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "MA").press("?OK");
-        s.GLOBALREQUEST = InsertRecord;
-        callProcedure(s, "UpdatePREmployeeStateTax");
-        ui.done();
-        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
-        PRES.EmployeeID = id;
-        PRES.StateID = "MA";
-        loadEmployee(id);
-        ui.on("UpdatePRPriorS")
-            .type("?EarningsYear", "2025")
-            .type("?PRPS:Q1StateGrossUser", amount(gross))
-            .type("?PRPS:Q1UnemploymentWagesUser", amount(unemployment))
-            .press("OK");
-        s.GLOBALREQUEST = InsertRecord;
-        callProcedure(s, "UPDATEPRPRIORS@F");
-        ui.done();
-        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
     }
 
     WageFileRequest request(int quarterOfYear = 1)
@@ -138,10 +77,7 @@ struct MassachusettsCompany : ::testing::Test, testing::posted::PostedClerk {
 
     ic::File written()
     {
-        ic::File f = ic::read(testing::fileBytes(target), ic::massachusettsLayout());
-        for (auto& fault : f.faults)
-            ADD_FAILURE() << fault;
-        return f;
+        return readBack(target, ic::massachusettsLayout());
     }
 };
 
@@ -187,7 +123,7 @@ TEST_F(MassachusettsCompany, TheFileKeepsTheLayoutAndReportsTheQuartersGross)
     for (std::size_t i = 0; i < s.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(ic::number(s[i]["Gross Wages"]), rows[i][1]);
-        EXPECT_EQ(ic::number(s[i]["Gross Wages"]), paidGross(static_cast<std::uint16_t>(rows[i][0])));
+        EXPECT_EQ(ic::number(s[i]["Gross Wages"]), paidInQuarter(static_cast<std::uint16_t>(rows[i][0]), "StateWages"));
         EXPECT_EQ(s[i]["Quarter Month"] + s[i]["Quarter Year"], "0325");
         const Date hired(static_cast<std::int32_t>(rows[i][2]));
         const std::string mm = (hired.month() < 10 ? "0" : "") + std::to_string(hired.month());
@@ -253,11 +189,8 @@ TEST_F(MassachusettsCompany, BlankFieldsAreListedAndTheClerkDecides)
 // A user who may not see executives' payroll gets no file that reports one.
 TEST_F(MassachusettsCompany, AnExecutiveIsReportedOnlyForAUserWhoMaySeeHim)
 {
-    loadEmployee(quarter::hourlyOregon);
-    ui.on("UpdatePREmp").choose("?CURRENTTAB", "&Personal").choose("?PRE:EXECUTIVE", "1").press("?OK");
-    s.GLOBALREQUEST = ChangeRecord;
-    callProcedure(s, "UPDATEPREMP@F");
-    ui.done();
+    editEmployee(quarter::hourlyOregon,
+                 [](ScriptUi::Visit& v) { v.choose("?CURRENTTAB", "&Personal").choose("?PRE:EXECUTIVE", "1"); });
     userRights(s).EXECPR = 0;
     WageFileErrorList errors;
     ui.expectMessage("Executive Payroll", "This file would report executive payroll records, which you are not allowed "

@@ -32,10 +32,8 @@
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/SYSTEMS.h"
 #include "tests/reports/state_quarter/IcesaLayout.h"
-#include "tests/support/CompanyDatabase.h"
-#include "tests/support/FileBytes.h"
-#include "tests/support/PostedClerk.h"
 #include "tests/support/QuarterCompany.h"
+#include "tests/support/FileBytes.h"
 
 namespace tespr::oklahoma_file_test {
 namespace {
@@ -44,47 +42,21 @@ namespace fs = std::filesystem;
 namespace ic = testing::icesa;
 namespace quarter = testing::quarter;
 
-std::string day(int y, int m, int d) { return std::to_string(Date::fromYmd(y, m, d).dayNumber()); }
-
-std::string amount(long long cents)
-{
-    return std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
-}
-
-const std::string inQuarter = "CheckDate BETWEEN " + day(2025, 1, 1) + " AND " + day(2025, 3, 31);
 constexpr std::uint16_t working[] = {quarter::hourlyCalifornia, quarter::salariedOregon, quarter::hourlyOregon};
 
-struct OklahomaCompany : ::testing::Test, testing::posted::PostedClerk {
-    testing::CompanyDatabase db{company.folder(), false};
+struct OklahomaCompany : ::testing::Test, ic::WageFileClerk {
     fs::path target = company.folder() / "OklahomaUI.txt";
 
-    OklahomaCompany() : PostedClerk(quarter::copyOfQuarterCompany())
+    OklahomaCompany()
     {
-        userRights(s).EXECPR = 1;
         company.clock().set(Date::fromYmd(2025, 4, 9));
-        Alias<SYSTEMS> sys(s);
-        setStored(On<SYSTEMS>(sys));
-        EXPECT_EQ(next(sys), err::None);
-        sys.FedTaxID = "12-3456789";
-        EXPECT_EQ(put(sys), err::None);
-
-        // Its withholding is no part of the wage file: none is calculated.
-        ui.on("BrowsePRState").press("&Add").press("Close");
-        ui.on("UpdatePRState")
-            .choose("?PRS:StateID", "OK")
-            .choose("?PRS:Tax", "0")
-            .choose("?Sheet", "Unemployment && Disability")
-            .type("?PRS:UnempEmployerRate", "1.5")
-            .press("&OK");
-        callProcedure(s, "BROWSEPRSTATE@F");
-        ui.done();
-
+        companyIdentity([](SYSTEMS&) {});
+        addState("OK", "OK-1", "1.5");
         // Grace and Marcus were paid in Oklahoma; Lena's Oklahoma row has no figures in the quarter.
         for (auto id : working) {
             const bool figures = id != quarter::hourlyCalifornia;
-            const auto paid = db.numbers("SELECT SUM(StateWages), SUM(SUTAWages) FROM PRTRANS WHERE Paid = 1 AND "
-                                         "EmployeeID = " + std::to_string(id) + " AND " + inQuarter)[0];
-            oklahomaQuarter(id, figures ? paid[0] : 0, figures ? paid[1] : 0);
+            reportQuarter(id, "OK", 1, figures ? paidInQuarter(id, "StateWages") : 0,
+                          figures ? paidInQuarter(id, "SUTAWages") : 0);
             Alias<PRDETAIL> line(s);
             line.fileBuffer().prefix = {View<PRDETAIL>::fieldValue(UShort(id))};
             set(line, PRDET::KEYEMPLOYEEID);
@@ -93,37 +65,6 @@ struct OklahomaCompany : ::testing::Test, testing::posted::PostedClerk {
                 EXPECT_EQ(put(line), err::None);
             }
         }
-    }
-
-    void loadEmployee(std::uint16_t id)
-    {
-        s.buffer<PREMP>().EmployeeID = id;
-        ASSERT_EQ(get(s, PRE::KEYEMPLOYEEID), err::None);
-    }
-
-    void oklahomaQuarter(std::uint16_t id, long long gross, long long unemployment)
-    {
-        loadEmployee(id);
-        auto& PRES = s.buffer<PREMPS>();
-        clear(On<PREMPS>(s));
-        PRES.EmployeeID = id;
-        ui.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "OK").press("?OK");
-        s.GLOBALREQUEST = InsertRecord;
-        callProcedure(s, "UpdatePREmployeeStateTax");
-        ui.done();
-        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
-        PRES.EmployeeID = id;
-        PRES.StateID = "OK";
-        loadEmployee(id);
-        ui.on("UpdatePRPriorS")
-            .type("?EarningsYear", "2025")
-            .type("?PRPS:Q1StateGrossUser", amount(gross))
-            .type("?PRPS:Q1UnemploymentWagesUser", amount(unemployment))
-            .press("OK");
-        s.GLOBALREQUEST = InsertRecord;
-        callProcedure(s, "UPDATEPRPRIORS@F");
-        ui.done();
-        ASSERT_EQ(s.GLOBALRESPONSE, RequestCompleted);
     }
 
     WageFileRequest request(int countDay)
@@ -149,10 +90,7 @@ struct OklahomaCompany : ::testing::Test, testing::posted::PostedClerk {
         ui.expectMessage("File Export Complete", "File Export is now complete.");
         EXPECT_EQ(WriteOklahomaWageFile(s, r, errors), WageFileOutcome::Written);
         ui.done();
-        ic::File f = ic::read(testing::fileBytes(target), ic::oklahomaLayout());
-        for (auto& fault : f.faults)
-            ADD_FAILURE() << fault;
-        return f;
+        return readBack(target, ic::oklahomaLayout());
     }
 
     // How many of `ids` worked in the quarter's month by SQL: paid by a check that is no void nor a void's
@@ -166,7 +104,7 @@ struct OklahomaCompany : ::testing::Test, testing::posted::PostedClerk {
             bool worked = false;
             for (auto& check : db.numbers("SELECT t.PeriodEndDate FROM PRTRANS t JOIN GLFISCAL f ON f.FiscalPeriod = "
                                           "t.FPPaid WHERE t.EmployeeID = " + std::to_string(e[0]) + " AND t.Paid <> 0 "
-                                          "AND t.Voided = 0 AND f.StartDate = " + day(2025, month, 1) + " AND EXISTS "
+                                          "AND t.Voided = 0 AND f.StartDate = " + ic::dayNumber(2025, month, 1) + " AND EXISTS "
                                           "(SELECT 1 FROM PRDETAIL d WHERE d.TransID = t.TransID AND d.State = 'OK')")) {
                 const int d = Date(static_cast<std::int32_t>(check[0])).day();
                 worked |= d >= countDay && d <= last;
