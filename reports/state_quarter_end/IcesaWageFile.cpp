@@ -130,32 +130,35 @@ int IcesaWageFile(Session& s, const PRLIMITS& definition, bool reportCancelled)
     // The employees of the file, in name order, and the refusals that stop it before anything is written.
     std::vector<IcesaEmployee> employees;
     std::vector<UShort> ids;
-    bool refused = false;
-    eachRow(s, PRE::KEYEMPLOYEENAME, [&](const PREMP& e) {
-        if (refused)
-            return;
-        Alias<PRPRIORS> figures(s);
+    // Both files are read for the few fields the file takes: a file of thousands of employees reads little.
+    Alias<PREMP> e(s);
+    e.fileBuffer().columns = columnsOf(&PREMP::EmployeeID, &PREMP::FirstName, &PREMP::LastName, &PREMP::Middle,
+                                       &PREMP::SSN);
+    Alias<PRPRIORS> figures(s);
+    figures.fileBuffer().columns =
+        columnsOf(&PRPRIORS::EmployeeID, &PRPRIORS::EarningsYear, &PRPRIORS::StateID, &PRPRIORS::Q1StateGrossUser,
+                  &PRPRIORS::Q2StateGrossUser, &PRPRIORS::Q3StateGrossUser, &PRPRIORS::Q4StateGrossUser);
+    set(e, PRE::KEYEMPLOYEENAME);
+    while (next(e) == err::None) {
         figures.EmployeeID = e.EmployeeID;
         figures.StateID = state.StateID;
         figures.EarningsYear = definition.W2YEAR;
         if (get(figures, PRPS::KEYEMPLOYEESTATEYEAR) != err::None)
-            return;
+            continue;
         bool any = false;
         for (int q = 1; q <= 4; ++q)
             any |= !quarterStateGross(figures, q).isZero();
         if (!any)
-            return;
+            continue;
         const Decimal wages = quarterStateGross(figures, quarter);
-        if (refusedNegative(s, e, "state gross", wages)) {
-            refused = true;
-            return;
-        }
+        if (refusedNegative(s, e, "state gross", wages))
+            return 1;
         employees.push_back({e.EmployeeID, e.SSN, capitals(e.LastName.view()), capitals(trim(e.FirstName.view())),
                              capitals(trim(e.Middle.view())), wages,
                              taxablePart(wages, stateGrossBefore(figures, quarter), base)});
         ids.push_back(e.EmployeeID);
-    });
-    if (refused || refusedForExecutives(s, ids))
+    }
+    if (refusedForExecutives(s, ids))
         return 1;
 
     const std::string name = capitals(company.COMPANYNAME.view()), address = capitals(company.ADDRESS1.view()),

@@ -154,7 +154,8 @@ TEST_F(MassachusettsCompany, AQuarterWithoutGrossHasNoEmployeeRecords)
     EXPECT_EQ(f.records[3]["Total Number of Employees"], "0000000000");
 }
 
-// Blank mandatory fields are listed, each with its positions, record code and the records before it.
+// Blank mandatory fields are listed, each with its positions, record code and the records before it; a
+// Massachusetts state without its account number is one of them.
 TEST_F(MassachusettsCompany, BlankFieldsAreListedAndTheClerkDecides)
 {
     // The employee form refuses an employee without names: such a row comes only from an older file.
@@ -164,25 +165,32 @@ TEST_F(MassachusettsCompany, BlankFieldsAreListedAndTheClerkDecides)
     e.FirstName = "";
     e.LastName = "";
     ASSERT_EQ(put(e), err::None);
+    ui.on("BrowsePRState").pick("MA").press("&Change").press("Close");
+    ui.on("UpdatePRState").type("?PRS:TaxID", "").press("&OK");
+    callProcedure(s, "BROWSEPRSTATE@F");
+    ui.done();
     auto r = request();
     r.contactName = "";
     WageFileErrorList errors;
-    ui.expectMessage("NOTE...", "File Export found 3 Error(s).");
+    ui.expectMessage("NOTE...", "File Export found 4 Error(s).");
     ui.expectMessage("Question", "Do you wish to continue File Export at this time?");
     ui.expectMessage("File Export Complete", "File Export is now complete.");
     EXPECT_EQ(WriteMassachusettsWageFile(s, r, errors), WageFileOutcome::Written);
     ui.done();
-    ASSERT_EQ(listed.size(), 3u);
+    ASSERT_EQ(listed.size(), 4u);
     EXPECT_EQ(listed[0].REFERENCE, "Contact Name [Position 164 through 193]");
     EXPECT_EQ(listed[0].USERENTRY.str(), "[" + std::string(30, ' ') + "]");
     EXPECT_EQ(listed[0].RECORDINDICATORCODE, "A");
     EXPECT_EQ(listed[0].ERRORSSN, "123456789");
     EXPECT_EQ(listed[0].ERRRECORDNUMBER, 1u);
-    EXPECT_EQ(listed[1].REFERENCE, "Employee First Name [Position 31 through 42]");
-    EXPECT_EQ(listed[2].REFERENCE, "Employee Last Name [Position 11 through 30]");
-    EXPECT_EQ(listed[2].RECORDINDICATORCODE, "S");
-    EXPECT_EQ(listed[2].ERRRECORDNUMBER, 4u);   // A, E, Grace's S, then his
-    EXPECT_EQ(listed[2].ERRORDESCRIPTION, WageFileErrorList::kMustNotBeBlank);
+    EXPECT_EQ(listed[1].REFERENCE, "Employer Account Number [Position 6 through 13]");
+    EXPECT_EQ(listed[1].USERENTRY.str(), "[" + std::string(8, ' ') + "]");
+    EXPECT_EQ(listed[2].REFERENCE, "Employee First Name [Position 31 through 42]");
+    EXPECT_EQ(listed[3].REFERENCE, "Employee Last Name [Position 11 through 30]");
+    EXPECT_EQ(listed[3].RECORDINDICATORCODE, "S");
+    EXPECT_EQ(listed[3].ERRORSSN, "000000000");
+    EXPECT_EQ(listed[3].ERRRECORDNUMBER, 4u);   // A, E, Grace's S, then his
+    EXPECT_EQ(listed[3].ERRORDESCRIPTION, WageFileErrorList::kMustNotBeBlank);
     EXPECT_EQ(ic::ofCode(written(), "S").size(), 2u);
 }
 
