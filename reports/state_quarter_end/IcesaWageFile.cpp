@@ -5,7 +5,6 @@
 #include "reports/state_quarter_end/IcesaWageFile.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>

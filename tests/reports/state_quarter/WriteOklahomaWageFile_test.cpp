@@ -224,5 +224,19 @@ TEST_F(OklahomaCompany, ASelectionOtherThanAllIsConfirmedFirst)
     EXPECT_EQ(ic::number(f.records.back()["Month 1 Employment"]), 1);
 }
 
+// A government file cannot leave an executive out: a user who may not see executives' payroll gets none.
+TEST_F(OklahomaCompany, AnExecutiveIsReportedOnlyForAUserWhoMaySeeHim)
+{
+    editEmployee(quarter::hourlyOregon,
+                 [](ScriptUi::Visit& v) { v.choose("?CURRENTTAB", "&Personal").choose("?PRE:EXECUTIVE", "1"); });
+    userRights(s).EXECPR = 0;
+    WageFileErrorList errors;
+    ui.expectMessage("Executive Payroll", "This file would report executive payroll records, which you are not allowed "
+                                          "to see.|No file was written.");
+    EXPECT_EQ(WriteOklahomaWageFile(s, request(12), errors), WageFileOutcome::NotWritten);
+    ui.done();
+    EXPECT_FALSE(fs::exists(target));
+}
+
 } // namespace
 } // namespace tespr::oklahoma_file_test
