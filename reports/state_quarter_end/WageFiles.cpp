@@ -20,6 +20,7 @@
 #include "platform/session/Session.h"
 #include "platform/window/Messages.h"
 #include "suite/tesdata/PREMP.h"
+#include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
 
@@ -52,7 +53,7 @@ void WageFile::add(std::string_view record)
     records_.push_back(toWindows1252(recordText(record)));
 }
 
-namespace {
+namespace wagefiles {
 
 // The work file, removed however the run ends: it holds every employee's SSN and wages.
 struct WorkFile {
@@ -86,10 +87,11 @@ bool clerkGoesOn(Session& s, const WageFileRequest& request, const WageFileError
     return false;
 }
 
-} // namespace
+} // namespace wagefiles
 
 WageFileOutcome WageFile::deliver()
 {
+    using namespace wagefiles;
     WorkFile work;
     if (const int failed = writeTextFile(work.path, records_)) {
         message(s_, std::string(std::strerror(failed)) + " Creating File", "", Icon::Exclamation);
@@ -143,6 +145,15 @@ WageFileQuarter wageFileQuarter(const PRLIMITS& definition)
     const int lastMonth = 3 * q.quarter;
     q.period = (lastMonth < 10 ? "0" : "") + std::to_string(lastMonth) + std::to_string(q.year);
     return q;
+}
+
+SYSTEMS wageFileCompany(Session& s)
+{
+    Alias<SYSTEMS> a(s);
+    setStored(On<SYSTEMS>(a));
+    if (next(a) != err::None)
+        clear(a);
+    return a;
 }
 
 std::string withoutSeparators(std::string_view text)

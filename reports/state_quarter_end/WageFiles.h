@@ -18,6 +18,7 @@
 namespace tespr {
 
 class Session;
+struct SYSTEMS;
 
 // The window's values for one run of a writer. The year, quarter and file come from the definition
 // (PRLIM:W2YEAR, PRLIM:QUARTER, PRLIM:Filename), as the window left them in it; the rest are as typed, each
@@ -88,6 +89,10 @@ private:
     std::vector<std::string> records_;
 };
 
+// The "Electronic Export" window on the definition in the PRLIMITS buffer (EXPORTSTATEEOQ@F, opened by the
+// definition form's Export button).
+void ExportStateEOQ(Session& s);
+
 // The writers of the three layouts the export window offers (each in a file of its own name). Each empties
 // `errors` first, writes through a WageFile and answers how its delivery ended.
 WageFileOutcome WriteFloridaWageFile(Session& s, const WageFileRequest& request, WageFileErrorList& errors);
@@ -108,6 +113,9 @@ struct WageFileQuarter {
     int firstMonth() const { return 3 * quarter - 2; }
 };
 WageFileQuarter wageFileQuarter(const PRLIMITS& definition);
+
+// The company settings record (its only row), blank when there is none.
+SYSTEMS wageFileCompany(Session& s);
 
 // The text with only its letters and digits: a phone, ZIP, EIN or state account number without the
 // separators it is written with ("(503) 555-0100" is "5035550100").

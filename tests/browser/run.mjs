@@ -28,6 +28,7 @@ import { importsScenario } from "./imports_scenario.mjs";
 import { paychexScenario } from "./paychex_scenario.mjs";
 import { payPeriodScenario } from "./payperiod_scenario.mjs";
 import { sessionEndScenario } from "./sessionend_scenario.mjs";
+import { stateWageFileScenario } from "./state_wage_file_scenario.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 if (process.argv.length !== 4) {
@@ -113,7 +114,7 @@ try {
     for (const scenario of [...scenarios, ...pageScenarios, dayScenario, processingScenario, paperScenario,
                             paychecksScenario, designerScenario, designerReportsScenario, importsScenario, paychexScenario,
                             reportsScenario, earningsDefinitionsScenario, deductionReportScenario, payPeriodScenario,
-                            sessionEndScenario]) {
+                            stateWageFileScenario, sessionEndScenario]) {
       if (only && !scenario.name.includes(only)) continue;
       const t = tester(browser, address, scenario.name);
       try {

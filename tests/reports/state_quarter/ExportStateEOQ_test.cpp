@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "core/library/Library.h"
 #include "platform/runtime/ClerkPath.h"
@@ -16,19 +17,17 @@
 #include "platform/window/ScriptUi.h"
 #include "reports/state_quarter_end/WageFiles.h"
 #include "reports/w2/W2.h"
+#include "platform/runtime/IniFile.h"
+#include "suite/tesdata/PRLIMITS.h"
+#include "suite/tesdata/SYSTEMS.h"
+#include "suite/tesdata/USERFILE.h"
+#include "suite/tesmisc/Tesmisc.h"
+#include "tests/support/FileBytes.h"
 
 namespace tespr {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string fileText(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 std::set<std::string> namesIn(const fs::path& folder)
 {
@@ -89,7 +88,7 @@ TEST_F(Delivery, WritesTheRecordsWholeToTheNamedFileAndLeavesNoWorkFile)
     EXPECT_EQ(run(), WageFileOutcome::Written);
     ui.done();
 
-    EXPECT_EQ(fileText(target), "AB\xE9 \r\nCDEF\r\n");
+    EXPECT_EQ(testing::fileBytes(target), "AB\xE9 \r\nCDEF\r\n");
     auto after = namesIn(c.folder());
     after.erase("wages.txt");
     EXPECT_EQ(after, before);            // nothing else in the company folder
@@ -130,7 +129,7 @@ TEST_F(Delivery, FaultsAreListedAndTheClerkDecides)
         EXPECT_EQ(listed[1].RECORDINDICATORCODE, "RE");
         EXPECT_EQ(listedFilter, "12");
         EXPECT_EQ(s.REPORTFILTER, "99");
-        EXPECT_EQ(fileText(target), goOn ? "AB\xE9 \r\nCDEF\r\n" : "old");
+        EXPECT_EQ(testing::fileBytes(target), goOn ? "AB\xE9 \r\nCDEF\r\n" : "old");
         EXPECT_EQ(workFilesLeft(), 0);
     }
 }
@@ -141,7 +140,7 @@ TEST_F(Delivery, AFileThereIsReplacedOnlyOnYes)
     ui.expectMessage("Replace File?", "The file " + target.string() + " already exists.|Do you want to replace it?", 2);
     EXPECT_EQ(run(), WageFileOutcome::NotWritten);
     ui.done();
-    EXPECT_EQ(fileText(target), "old");
+    EXPECT_EQ(testing::fileBytes(target), "old");
     EXPECT_TRUE(c.shell().runs.empty());
     EXPECT_EQ(workFilesLeft(), 0);
 }
@@ -161,6 +160,126 @@ TEST_F(Delivery, ARecordOfAnotherLengthIsTheWritersFault)
     WageFile file(s, request, errors, {.recordLength = 4});
     EXPECT_THROW(file.add("ABC"), std::logic_error);
     EXPECT_THROW(file.add("ABCDE"), std::logic_error);
+}
+
+} // namespace
+} // namespace tespr
+
+namespace tespr {
+namespace {
+
+struct ExportWindow : ::testing::Test {
+    TestCompany c;
+    Session& s = c.session();
+    ScriptUi ui;
+
+    ExportWindow()
+    {
+        static const bool registered = (registerExports(), true);
+        (void)registered;
+        s.setUi(ui);
+        s.currentFolder = c.folder();
+        s.USERID = "PAT";
+        suiteSettings(s).INIPATH = c.folder().string();
+        c.clock().set(Date::fromYmd(2026, 2, 10));
+        c.add(USERFILE{.USERID = "PAT", .FirstName = "Pat", .filler4 = "q", .LastName = "Moore"});
+        c.add(SYSTEMS{.COMPANYNAME = "Tessaro Demo Builders", .PHONE = "(850) 555-0142 ext 7", .FAX = "850-555-0143"});
+    }
+
+    // The definition form's buffer: a state definition of the state given.
+    void definition(const char* state, const char* file = "")
+    {
+        auto& PRLIM = s.buffer<PRLIMITS>();
+        clear(On<PRLIMITS>(s));
+        PRLIM.Report = "Quarter End";
+        PRLIM.StateID = state;
+        PRLIM.W2YEAR = 2025;
+        PRLIM.QUARTER = 4;
+        PRLIM.Filename = file;
+    }
+    void run()
+    {
+        callProcedure(s, "EXPORTSTATEEOQ@F");
+        ui.done();
+    }
+    std::string settingsAccount()
+    {
+        return IniFile(c.folder() / "ZWSetup.ini").getString("Norvane Tessaro", "State Account Number", "none");
+    }
+};
+
+TEST_F(ExportWindow, OpensWithTheLayoutOfTheDefinitionsStateAndTheClerksContact)
+{
+    const std::string folder = c.folder().string();
+    for (auto [state, layout, file] : {std::tuple{"FL", "Florida Unemployment Tax", std::string()},
+                                       {"MA", "Massachusetts Quarterly Wages", folder + "/QTRWAGE.TXT"},
+                                       {"OK", "Oklahoma Unemployment Tax", folder + "/OklahomaUI.txt"},
+                                       {"CA", "", std::string()}}) {
+        SCOPED_TRACE(state);
+        definition(state);
+        ui.on("ExportStateEOQ")
+            .check([&, layout = std::string(layout), file = file](Window& w) {
+                EXPECT_EQ(w.caption, "Electronic Export");
+                EXPECT_EQ(w.control("?Format").display(), layout);
+                EXPECT_EQ(w.control("?PRLIM:Filename").display(), file);
+                EXPECT_EQ(w.control("?PRLIM:W2YEAR").choices,
+                          (std::vector<std::string>{"2026", "2025", "2024", "2023", "2022"}));
+                EXPECT_EQ(w.control("?ContactName").display(), "PAT Q MOORE");
+                EXPECT_EQ(w.control("?ContactPhone").display(), "(850) 555-0142");   // cut to 15
+                EXPECT_EQ(w.control("?ContactFax").display(), "850-555-0143");
+                EXPECT_EQ(w.control("?ContactExtension").display(), "");
+                EXPECT_EQ(w.control("?Amended").display(), "");
+            })
+            .press("?Close");
+        run();
+    }
+}
+
+TEST_F(ExportWindow, RefusesAMissingFileNameOrOklahomaAccountBeforeWritingAnything)
+{
+    definition("FL");
+    ui.on("ExportStateEOQ").press("?ExportNow").expectFocus("?PRLIM:Filename").press("?Close");
+    ui.expectMessage("Missing Filename", "Please provide a filename.");
+    run();
+
+    definition("OK", "wages.txt");
+    ui.on("ExportStateEOQ").press("?ExportNow").expectFocus("?StateAccountNumber").press("?Close");
+    ui.expectMessage("Missing Account Number", "Please provide a state account number.");
+    run();
+
+    // A definition of a month to date or a fiscal range has no quarter a wage file could report.
+    definition("FL", "wages.txt");
+    s.buffer<PRLIMITS>().QUARTER = 5;
+    ui.on("ExportStateEOQ").press("?ExportNow").press("?Close");
+    ui.expectMessage("Missing Quarter", "Please choose the earnings year and the quarter of the file.");
+    run();
+    EXPECT_FALSE(std::filesystem::exists(c.folder() / "wages.txt"));
+}
+
+TEST_F(ExportWindow, TheAccountNumberTypedOnceIsProposedNextTime)
+{
+    EXPECT_EQ(settingsAccount(), "none");
+    definition("OK");
+    ui.on("ExportStateEOQ").type("?StateAccountNumber", "OK-778899").press("?Close");
+    run();
+    EXPECT_EQ(settingsAccount(), "OK-778899");
+    definition("FL");
+    ui.on("ExportStateEOQ")
+        .check([](Window& w) { EXPECT_EQ(w.control("?StateAccountNumber").display(), "OK-778899"); })
+        .press("?Close");
+    run();
+}
+
+TEST_F(ExportWindow, TheLookupAsksForTheFileToWrite)
+{
+    definition("FL");
+    ui.on("ExportStateEOQ")
+        .press("?LookupFilename")
+        .check([&](Window& w) { EXPECT_EQ(w.control("?PRLIM:Filename").display(), (c.folder() / "fl.txt").string()); })
+        .press("?Close");
+    ui.answerFile((c.folder() / "fl.txt").string());
+    run();
+    EXPECT_EQ(s.buffer<PRLIMITS>().Filename.str(), (c.folder() / "fl.txt").string());
 }
 
 } // namespace

@@ -1,0 +1,193 @@
+// A reader of Florida's reemployment tax wage file, written from its public layout (the SSA's EFW2 records
+// as the Florida Department of Revenue takes them for the quarterly wage report: 512 positions each, RA
+// submitter, RE employer, RS state wage per employee, RT totals, every record ended by CR LF) and never from
+// the writer. It splits a file into records and fields by position, and notes every structural fault:
+// a record of another length or line end, a code out of order, a field meant blank that is not, a number
+// field that holds anything but digits, a fixed value that differs.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tespr::testing::florida {
+
+enum class Kind {
+    Text,       // letters, digits, blanks: left-justified, blank filled
+    Digits,     // right-justified, zero filled, no sign
+    Blank,      // reserved: blanks
+    Fixed       // the value given
+};
+
+struct Field {
+    const char* name;
+    std::size_t from;   // positions counted from 1, both ends included
+    std::size_t to;
+    Kind kind;
+    const char* value = "";   // a Fixed field's value
+};
+
+inline constexpr std::size_t kRecordLength = 512;
+
+// The positions of each record. The Florida Department of Revenue's own fields: RA 12 (the account kind,
+// "E" an employer's reemployment tax account) and 13-19 (that account's number, seven digits); RT 481-491
+// (the tax due) and 492-512 (the employees paid in each month of the quarter).
+inline const std::map<std::string, std::vector<Field>>& layout()
+{
+    static const std::map<std::string, std::vector<Field>> records = {
+        {"RA",
+         {{"Record Identifier", 1, 2, Kind::Fixed, "RA"},
+          {"Submitter EIN", 3, 11, Kind::Digits},
+          {"Account Type", 12, 12, Kind::Fixed, "E"},
+          {"Reemployment Tax Account Number", 13, 19, Kind::Text},
+          {"Blank 20", 20, 37, Kind::Blank},
+          {"Company Name", 38, 94, Kind::Text},
+          {"Blank 95", 95, 395, Kind::Blank},
+          {"Contact Name", 396, 422, Kind::Text},
+          {"Contact Phone Number", 423, 437, Kind::Text},
+          {"Contact Phone Extension", 438, 442, Kind::Text},
+          {"Blank 443", 443, 445, Kind::Blank},
+          {"Contact E-Mail", 446, 485, Kind::Text},
+          {"Blank 486", 486, 488, Kind::Blank},
+          {"Contact Fax", 489, 498, Kind::Text},
+          {"Blank 499", 499, 512, Kind::Blank}}},
+        {"RE",
+         {{"Record Identifier", 1, 2, Kind::Fixed, "RE"},
+          {"Blank 3", 3, 7, Kind::Blank},
+          {"Employer EIN", 8, 16, Kind::Digits},
+          {"Blank 17", 17, 39, Kind::Blank},
+          {"Employer Name", 40, 96, Kind::Text},
+          {"Blank 97", 97, 118, Kind::Blank},
+          {"Delivery Address", 119, 140, Kind::Text},
+          {"City", 141, 162, Kind::Text},
+          {"State Abbreviation", 163, 164, Kind::Text},
+          {"ZIP Code", 165, 169, Kind::Digits},
+          {"ZIP Code Extension", 170, 173, Kind::Digits},
+          {"Blank 174", 174, 512, Kind::Blank}}},
+        {"RS",
+         {{"Record Identifier", 1, 2, Kind::Fixed, "RS"},
+          {"State Code", 3, 4, Kind::Fixed, "12"},
+          {"Taxing Entity Code", 5, 9, Kind::Blank},
+          {"Social Security Number", 10, 18, Kind::Digits},
+          {"Employee First Name", 19, 33, Kind::Text},
+          {"Employee Middle Name", 34, 48, Kind::Text},
+          {"Employee Last Name", 49, 68, Kind::Text},
+          {"Suffix", 69, 72, Kind::Text},
+          {"Blank 73", 73, 196, Kind::Blank},
+          {"Reporting Period", 197, 202, Kind::Digits},
+          {"State Quarterly Unemployment Insurance Total Wages", 203, 213, Kind::Digits},
+          {"State Quarterly Unemployment Insurance Taxable Wages", 214, 224, Kind::Digits},
+          {"Blank 225", 225, 247, Kind::Blank},
+          {"State Employer Account Number", 248, 267, Kind::Text},
+          {"Blank 268", 268, 512, Kind::Blank}}},
+        {"RT",
+         {{"Record Identifier", 1, 2, Kind::Fixed, "RT"},
+          {"Blank 3", 3, 9, Kind::Blank},
+          {"Total Gross Wages", 10, 24, Kind::Digits},
+          {"Blank 25", 25, 480, Kind::Blank},
+          {"Tax Due", 481, 491, Kind::Digits},
+          {"Employees Paid Month 1", 492, 498, Kind::Digits},
+          {"Employees Paid Month 2", 499, 505, Kind::Digits},
+          {"Employees Paid Month 3", 506, 512, Kind::Digits}}},
+    };
+    return records;
+}
+
+struct Record {
+    std::string code;
+    std::map<std::string, std::string> fields;   // by the layout's names, as found (blanks kept)
+    const std::string& operator[](const std::string& name) const { return fields.at(name); }
+};
+
+struct File {
+    std::vector<Record> records;
+    std::vector<std::string> faults;   // empty when the file keeps the layout
+};
+
+inline File read(std::string_view bytes)
+{
+    File f;
+    std::size_t at = 0, number = 0;
+    std::vector<std::string> codes;
+    while (at < bytes.size()) {
+        ++number;
+        const std::size_t end = bytes.find("\r\n", at);
+        if (end == std::string_view::npos) {
+            f.faults.push_back("record " + std::to_string(number) + " does not end in CR LF");
+            break;
+        }
+        const std::string_view line = bytes.substr(at, end - at);
+        at = end + 2;
+        const std::string where = "record " + std::to_string(number);
+        if (line.size() != kRecordLength) {
+            f.faults.push_back(where + " has " + std::to_string(line.size()) + " bytes");
+            continue;
+        }
+        Record r{.code = std::string(line.substr(0, 2))};
+        auto it = layout().find(r.code);
+        if (it == layout().end()) {
+            f.faults.push_back(where + " has the code " + r.code);
+            continue;
+        }
+        std::size_t next = 1;
+        for (const Field& field : it->second) {
+            if (field.from != next)
+                f.faults.push_back("the layout of " + r.code + " skips to " + std::to_string(field.from));
+            next = field.to + 1;
+            const std::string value(line.substr(field.from - 1, field.to - field.from + 1));
+            const std::string named = where + " (" + r.code + ") " + field.name + " \"" + value + "\"";
+            switch (field.kind) {
+            case Kind::Blank:
+                if (value.find_first_not_of(' ') != std::string::npos)
+                    f.faults.push_back(named + " is not blank");
+                break;
+            case Kind::Digits:
+                if (value.find_first_not_of("0123456789") != std::string::npos)
+                    f.faults.push_back(named + " is not zero-filled digits");
+                break;
+            case Kind::Fixed:
+                if (value != field.value)
+                    f.faults.push_back(named + " is not \"" + field.value + "\"");
+                break;
+            case Kind::Text:
+                if (!value.empty() && value[0] == ' ' && value.find_first_not_of(' ') != std::string::npos)
+                    f.faults.push_back(named + " is not left-justified");
+                break;
+            }
+            r.fields[field.name] = value;
+        }
+        if (next != kRecordLength + 1)
+            f.faults.push_back("the layout of " + r.code + " ends at " + std::to_string(next - 1));
+        codes.push_back(r.code);
+        f.records.push_back(std::move(r));
+    }
+    // One RA, one RE, the RS records, one RT: in that order.
+    std::string order;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const std::string& c = codes[i];
+        const bool fits = (i == 0 && c == "RA") || (i == 1 && c == "RE") ||
+                          (i == codes.size() - 1 && i > 1 && c == "RT") || (i > 1 && i + 1 < codes.size() && c == "RS");
+        if (!fits)
+            f.faults.push_back("record " + std::to_string(i + 1) + " is " + c + " out of order");
+    }
+    if (codes.size() < 3)
+        f.faults.push_back("the file has " + std::to_string(codes.size()) + " records");
+    return f;
+}
+
+// A Digits field as a number (cents for amounts).
+inline long long number(const std::string& digits) { return digits.empty() ? 0 : std::stoll(digits); }
+
+// The records of a code, in file order.
+inline std::vector<Record> ofCode(const File& f, std::string_view code)
+{
+    std::vector<Record> out;
+    for (const Record& r : f.records)
+        if (r.code == code)
+            out.push_back(r);
+    return out;
+}
+
+} // namespace tespr::testing::florida
