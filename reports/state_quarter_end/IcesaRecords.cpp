@@ -53,15 +53,6 @@ std::string IcesaRecord::str() const
     return text_ + std::string(length - characters_, ' ');
 }
 
-SYSTEMS wageFileCompany(Session& s)
-{
-    Alias<SYSTEMS> sys(s);
-    setStored(On<SYSTEMS>(sys));
-    if (next(sys) != err::None)
-        return SYSTEMS{};
-    return static_cast<SYSTEMS&>(sys);
-}
-
 std::string digitsOf(std::string_view text)
 {
     std::string out;

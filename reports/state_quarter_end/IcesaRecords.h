@@ -11,7 +11,6 @@
 
 #include "platform/runtime/Decimal.h"
 #include "suite/tesdata/PRPRIORS.h"
-#include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
 
@@ -44,10 +43,6 @@ private:
     std::string text_;
     std::size_t characters_ = 0;
 };
-
-// The company record the files are written for (the first row of SYSTEMS in file order; blank when there is
-// none).
-SYSTEMS wageFileCompany(Session& s);
 
 // The digits of a text in their order ("12-3456789" is "123456789").
 std::string digitsOf(std::string_view text);

@@ -13,6 +13,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/SYSTEMS.h"
 
 namespace tespr {
 

@@ -20,6 +20,7 @@
 #include "suite/tesdata/PREMP.h"
 #include "suite/tesdata/PRPRIORS.h"
 #include "suite/tesdata/PRSTATE.h"
+#include "suite/tesdata/SYSTEMS.h"
 #include "suite/tesdata/PRTRANS.h"
 
 namespace tespr {
