@@ -1,5 +1,5 @@
 // The fixed-position records of the ICESA kind (275 characters) that the ICESA, Massachusetts and Oklahoma
-// wage files are made of, and what their writers share: the company row, an employee's quarter figures,
+// wage files are made of, and what their writers share: the walk of a state's employees, their quarter figures,
 // and the refusals no such file may be written past (a quarter that is no calendar quarter, an amount below
 // zero, which no digit field can carry).
 #pragma once
