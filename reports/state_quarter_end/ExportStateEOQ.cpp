@@ -143,15 +143,13 @@ void ExportStateEOQ(Session& s)
         if (layout == kFloridaLayout)
             outcome = WriteFloridaWageFile(s, request, errors);
         else if (layout == kMassachusettsLayout)
-            message(s, "The Massachusetts Quarterly Wages file is not available yet.", "Electronic Export",
-                    Icon::Information);
+            outcome = WriteMassachusettsWageFile(s, request, errors);
         else if (layout == kOklahomaLayout) {
             if (clip(account.view()).empty()) {
                 w.refuseAt("?StateAccountNumber", "Please provide a state account number.", "Missing Account Number");
                 return;
             }
-            message(s, "The Oklahoma Unemployment Tax file is not available yet.", "Electronic Export",
-                    Icon::Information);
+            outcome = WriteOklahomaWageFile(s, request, errors);
         }
         if (outcome == WageFileOutcome::Halted)
             w.close(RequestCompleted);

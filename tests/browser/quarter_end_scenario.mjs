@@ -1,6 +1,6 @@
 // The quarter-end definitions at the browser on the demo company: the clerk opens the list from the Reports
 // menu, adds a federal definition in the form and saves it, changes its quarter to the one of the demo's
-// checks, prints it (the federal report opens in the previewer, which offers its PDF), and deletes it.
+// paid checks, prints it (the federal report opens in the previewer, which offers its PDF), and deletes it.
 import { spawnSync } from "node:child_process";
 import path from "node:path";
 
@@ -45,8 +45,9 @@ export const quarterEndScenario = {
         "the new definition is not stored as a federal quarter-end definition");
     });
 
-    // The quarter of the demo's last check, so that the report has pay to show.
-    const last = Number(stored(t, "SELECT COALESCE(MAX(CheckDate), 0) FROM PRTRANS"));
+    // The quarter of the demo's paid pay, so that the report has pay to show: the year figures keep pay
+    // under its period's end.
+    const last = Number(stored(t, "SELECT COALESCE(MAX(PeriodEndDate), 0) FROM PRTRANS WHERE Paid <> 0"));
     check(last > 0, "the demo company has no posted checks");
     const { year, quarter } = quarterOf(last);
 

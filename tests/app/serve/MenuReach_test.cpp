@@ -80,6 +80,7 @@ crawler::CrawlerUi::Step showTabOf(std::string use)
 const std::map<std::string, std::string>& notDrivenYet()
 {
     static const std::map<std::string, std::string> windows = {
+        {"ADJUSTFUTA@F", "BrowseQuarterEndLimits's Print of a federal definition, once an employee's FUTA wages pass the limit"},
         {"BROWSEPRCTDET@F", "the timesheet line forms' tax codes, once a line has its job"},
         {"CONFIRMCHECK@F", "UpdateVoidCheck, once an employee's posted check is typed"},
         {"DDEPPAPERWINDOW@F", "the check run from PaycheckOptions, once an employee is paid by direct deposit"},
