@@ -24,7 +24,7 @@ struct SYSTEMS;
 // (PRLIM:W2YEAR, PRLIM:QUARTER, PRLIM:Filename), as the window left them in it; the rest are as typed, each
 // at most its field's width.
 struct WageFileRequest {
-    PRLIMITS definition;
+    PRLIMITS definition{};
     std::string stateAccount;       // "State Account Number", 15
     std::string contactName;        // 27, proposed in capitals
     std::string contactPhone;       // 15, separators as typed: a layout strips what it does not want

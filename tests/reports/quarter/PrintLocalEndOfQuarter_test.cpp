@@ -44,26 +44,6 @@ struct LocalCompany : PostedClerk {
     {
         c.clock().set(Date::fromYmd(quarter::year, 4, 10));
         userRights(s).EXECPR = 1;
-        reportedAsPosted();
-    }
-
-    // The posting moves only the calculated quarter members of the locality's year figures (reported to
-    // the lead: the reported ones, which the report reads, stay 0 but for the year's tax); the clerk's
-    // reported members are set to them here, as the prior figures window would store them.
-    void reportedAsPosted()
-    {
-        for (auto& a : walk(s, PRPL::KEYRECORDID)) {
-            a.Q1LocalGrossUser = a.Q1LocalGross, a.Q2LocalGrossUser = a.Q2LocalGross;
-            a.Q3LocalGrossUser = a.Q3LocalGross, a.Q4LocalGrossUser = a.Q4LocalGross;
-            a.YTDLocalGrossUser = a.YTDLocalGross;
-            a.Q1LocalTaxUser = a.Q1LocalTax, a.Q2LocalTaxUser = a.Q2LocalTax;
-            a.Q3LocalTaxUser = a.Q3LocalTax, a.Q4LocalTaxUser = a.Q4LocalTax;
-            a.YTDLocalTaxUser = a.YTDLocalTax;
-            a.Q1LocalNonTaxableDedUser = a.Q1LocalNonTaxableDed, a.Q2LocalNonTaxableDedUser = a.Q2LocalNonTaxableDed;
-            a.Q3LocalNonTaxableDedUser = a.Q3LocalNonTaxableDed, a.Q4LocalNonTaxableDedUser = a.Q4LocalNonTaxableDed;
-            a.YTDLocalNonTaxableDedUser = a.YTDLocalNonTaxableDed;
-            ASSERT_EQ(put(On<PRPRIORL>(s)), err::None);
-        }
     }
 
     // A local quarter-end definition as the form stores it: kind 'L', quarter 1 of the quarter's year, by name.
