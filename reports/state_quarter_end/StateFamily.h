@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -301,6 +302,6 @@ void PrintStateEndofQuarter3(Session& s);
 // Rebuilds the taxable employer accruals of the state figures of `year` from that year's posted checks,
 // in one transaction on PRPRIORS; nothing is changed when the company has no employer accrual or the
 // transaction cannot begin (the clerk is told). Answers whether the accruals were rebuilt.
-bool RebuildStateAccruals(Session& s, std::uint16_t year);
+bool RebuildStateAccruals(Session& s, std::uint16_t year, std::chrono::milliseconds lockWait = std::chrono::seconds(5));
 
 } // namespace tespr
