@@ -375,6 +375,8 @@ struct SuiReport {
 
 void PrintStateEndofQuarter3(Session& s)
 {
+    if (!statequarter::payShown(s, suireport::kCaption))
+        return;
     suireport::SuiReport r(s);
     runQuarterEndReport(s, r.r, r.spec, [&](QuarterEndRun& run) { r.pass(run); });
 }

@@ -6,10 +6,12 @@
 #include <numeric>
 
 #include "core/definitions/Definitions.h"
+#include "core/library/Library.h"
 #include "platform/data/Records.h"
 #include "platform/runtime/Picture.h"
 #include "platform/runtime/Strings.h"
 #include "platform/session/Session.h"
+#include "platform/window/Messages.h"
 #include "suite/tesdata/GLFISCAL.h"
 #include "suite/tesdata/PRDED.h"
 #include "suite/tesdata/PRDETAIL.h"
@@ -651,6 +653,15 @@ void StateGathering::allStatesGross()
 // ---- Printing ----
 
 StateReportValues& stateReportValues(Session& s) { return s.slot<StateReportValues>(); }
+
+bool payShown(Session& s, const std::string& caption)
+{
+    if (mayViewPayAmounts(s))
+        return true;
+    message(s, "You are not allowed to view pay amounts.", caption, Icon::Exclamation);
+    s.GLOBALRESPONSE = 2;
+    return false;
+}
 
 Decimal StateSection::amountOwed(const Decimal& unemploymentWages) const
 {

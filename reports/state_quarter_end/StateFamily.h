@@ -280,6 +280,10 @@ int printStates(StateGathering& g, QuarterEndRun& run, StatePrinting& p);
 void addFamilyLimitLines(QuarterEndRun& run, const StatePeriod& period, const std::string& allStatesLine,
                          LimitPlace allStatesPlace, const std::string& formatLine = {});
 
+// Whether the session's user may see the wages, taxes and Social Security numbers the state reports are
+// made of; without the right the clerk is told under `caption`, and the run answers 2 without starting.
+bool payShown(Session& s, const std::string& caption);
+
 // ---- Export lines ----
 
 // An amount as the export lines write it: "n-19.2", left-aligned, clipped.
