@@ -3,7 +3,8 @@
 // and printed straight to a printer that only counts pages: the report reads each employee's state row,
 // per-year figures, master row, checks and their lines by key, as the family's gathering does, and prints
 // one line per employee. Beside it, in the same run, raw SQLite (the C API, the layer's cache setting)
-// making the same keyed reads of the same rows and columns and adding them up. The report must keep at
+// making the same keyed reads of the same rows and columns and adding them up (an employee's checks and
+// their lines each read by his key, as the report reads them). The report must keep at
 // least half the raw speed, and its time per employee must stay the same from 1,000 to 10,000 employees
 // (the "per_employee_us" counters of the two sizes).
 #include <benchmark/benchmark.h>
@@ -141,10 +142,12 @@ struct Company {
 };
 
 // Raw SQLite reading what the report reads, by the same keys: the state's employees, each one's per-year
-// figures, master row, checks and each check's lines, every value taken from its column and added up.
+// figures, master row, checks and their lines, and at printing the per-year figures and state row again;
+// every value taken from its column and added up.
 struct Raw {
     sqlite3* db = nullptr;
-    sqlite3_stmt *stateRows = nullptr, *prior = nullptr, *employee = nullptr, *checks = nullptr, *lines = nullptr;
+    sqlite3_stmt *stateRows = nullptr, *prior = nullptr, *employee = nullptr, *checks = nullptr, *lines = nullptr,
+                 *printedYear = nullptr, *stateRow = nullptr;
 
     explicit Raw(const std::string& file)
     {
@@ -157,13 +160,18 @@ struct Raw {
                        "EmployeeID = ? AND StateID = 'CA' COLLATE NOCASE AND EarningsYear = ?");
         prepare(employee, "SELECT FirstName, LastName, Middle, Suffix, SSN, Status, Executive, PayPeriods, Sex FROM PREMP "
                           "WHERE EmployeeID = ?");
-        prepare(checks, "SELECT TransID, Paid, Voided, PeriodEndDate, CheckDate, FPPaid, RegHours, OvtHours, PremiumHours "
-                        "FROM PRTRANS WHERE EmployeeID = ? ORDER BY TransID");
-        prepare(lines, "SELECT State, StateWages, StateWith FROM PRDETAIL WHERE TransID = ?");
+        prepare(checks, "SELECT TransID, Paid, Voided, PeriodEndDate, CheckDate, FPPaid, RegHours, OvtHours, PremiumHours, "
+                        "StateWages FROM PRTRANS WHERE EmployeeID = ? ORDER BY TransID");
+        prepare(lines, "SELECT TransID, State, UnempState, StateWith, LocWith, Loc2With, StateWages, StateUnempWages, "
+                       "SDIWithheld FROM PRDETAIL WHERE EmployeeID = ?");
+        prepare(printedYear, "SELECT Q1StateGrossUser, Q2StateGrossUser, Q3StateGrossUser, Q4StateGrossUser, "
+                             "YTDStateGrossUser, YTDStateNonTaxableDedUser FROM PRPRIORS WHERE EmployeeID = ? AND "
+                             "StateID = 'CA' COLLATE NOCASE AND EarningsYear = ?");
+        prepare(stateRow, "SELECT 1 FROM PREMPS WHERE EmployeeID = ? AND StateID = 'CA' COLLATE NOCASE");
     }
     ~Raw()
     {
-        for (auto* st : {stateRows, prior, employee, checks, lines})
+        for (auto* st : {stateRows, prior, employee, checks, lines, printedYear, stateRow})
             sqlite3_finalize(st);
         sqlite3_close(db);
     }
@@ -172,48 +180,42 @@ struct Raw {
         if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
             std::abort();
     }
-    static void take(sqlite3_stmt* st, long long& sum, int from = 0)
+    // Every row of a statement bound to one value, its columns added up; the rows.
+    static long long take(sqlite3_stmt* st, long long& sum, long long key, long long second = -1)
     {
-        for (int i = from; i < sqlite3_column_count(st); ++i)
-            sum += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
+        sqlite3_bind_int64(st, 1, key);
+        if (second >= 0)
+            sqlite3_bind_int64(st, 2, second);
+        long long rows = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++rows;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                sum += sqlite3_column_type(st, i) == SQLITE_TEXT ? sqlite3_column_bytes(st, i) : sqlite3_column_int64(st, i);
+        }
+        sqlite3_reset(st);
+        return rows;
     }
     long long run(long long& checkCount)
     {
         long long sum = 0;
         checkCount = 0;
+        std::vector<long long> ids;
         while (sqlite3_step(stateRows) == SQLITE_ROW) {
-            const long long id = sqlite3_column_int64(stateRows, 0);
-            take(stateRows, sum, 1);
-            sqlite3_bind_int64(prior, 1, id);
-            sqlite3_bind_int64(prior, 2, kYear);
-            if (sqlite3_step(prior) == SQLITE_ROW)
-                take(prior, sum);
-            sqlite3_reset(prior);
-            sqlite3_bind_int64(employee, 1, id);
-            if (sqlite3_step(employee) == SQLITE_ROW)
-                take(employee, sum);
-            sqlite3_reset(employee);
-            // The checks twice, as the report reads them: for the counts with their lines, and for the hours.
-            for (int pass = 0; pass < 2; ++pass) {
-                sqlite3_bind_int64(checks, 1, id);
-                std::vector<long long> ids;
-                while (sqlite3_step(checks) == SQLITE_ROW) {
-                    ids.push_back(sqlite3_column_int64(checks, 0));
-                    take(checks, sum, 1);
-                }
-                sqlite3_reset(checks);
-                if (pass == 1)
-                    break;
-                for (long long t : ids) {
-                    sqlite3_bind_int64(lines, 1, t);
-                    while (sqlite3_step(lines) == SQLITE_ROW)
-                        take(lines, sum);
-                    sqlite3_reset(lines);
-                }
-                checkCount += long(ids.size());
-            }
+            ids.push_back(sqlite3_column_int64(stateRows, 0));
+            for (int i = 1; i < sqlite3_column_count(stateRows); ++i)
+                sum += sqlite3_column_int64(stateRows, i);
         }
         sqlite3_reset(stateRows);
+        for (long long id : ids) {
+            take(prior, sum, id, kYear);
+            take(employee, sum, id);
+            checkCount += take(checks, sum, id);
+            take(lines, sum, id);
+        }
+        for (long long id : ids) {
+            take(printedYear, sum, id, kYear);
+            take(stateRow, sum, id);
+        }
         return sum;
     }
 };

@@ -223,54 +223,54 @@ struct SuiReport {
     void checks(StateGathering& g, const EmployeeInState& e, StateFigures& out, const PRLIMITS& d)
     {
         const bool range = period->fiscalRange(), ca = e.state == "CA";
-        eachRow(s, PRTR::KEYEMPLOYEEID, [&](const PRTRANS& t) {
+        for (const PostedCheck& c : g.postedChecks(e.employee.EmployeeID)) {
+            const PRTRANS& t = c.check;
             if (t.Paid == 0 || t.CheckDate < window.first || t.CheckDate > window.last)
-                return;
+                continue;
             const bool within = t.FPPaid <= window.lastPeriod;
             const bool later = !within && t.FPPaid <= window.thirdMonth;
             if (within)
                 out.QTDHOURS += Decimal(t.RegHours) + t.OvtHours + t.PremiumHours;
             if (!range)
-                return;
-            eachRow(s, PRDET::KEYTRANSID, [&](const PRDETAIL& line) {
-                if (clip(line.State.view()) != e.state)
-                    return;
+                continue;
+            for (const PostedLine& line : c.lines) {
+                if (line.State != e.state)
+                    continue;
                 if (within) {
                     out.QTDSTATEWITHHOLDING += line.StateWith;
                     out.QTDSTATEGROSS += line.StateWages;
-                    out.QTDUNEMPWAGES += line.StateUnempWages.value().round(2);
+                    out.QTDUNEMPWAGES += line.StateUnempWages.round(2);
                     out.QTDLOCALWITHHOLDING += ca ? Decimal(line.SDIWithheld) : Decimal(line.LocWith) + line.Loc2With;
                 } else if (later) {
                     out.YTDSTATEGROSS -= line.StateWages;
                 }
-            }, t.TransID);
+            }
             if (d.INCLUDETAXDEFERRED == 0 && (within || later)) {
-                const Decimal exempt = g.exemptDeductionsOf(t, e.state);
+                const Decimal exempt = g.exemptDeductionsOf(c, e.state);
                 if (within)
                     out.QTDSTATEGROSS -= exempt;
                 else
                     out.YTDSTATEGROSS += exempt;
             }
-        }, e.employee.EmployeeID);
+        }
     }
 
     // The SUI wages of the year before the period: the earlier quarters' stored figures, and for a range
     // also the state's posted unemployment wages dated in its quarter before the range.
-    Decimal earlierSuiWages(StateGathering&, const EmployeeInState& e)
+    Decimal earlierSuiWages(StateGathering& g, const EmployeeInState& e)
     {
         const StatePeriod& p = *period;
         Decimal earlier = through(unemploymentWages, e.prior, p.figuresQuarter() - 1);
         if (!p.fiscalRange())
             return earlier;
         const Date quarterStart = Date::fromYmd(p.year, 3 * p.quarter - 2, 1);
-        eachRow(s, PRTR::KEYEMPLOYEEID, [&](const PRTRANS& t) {
-            if (t.Paid == 0 || t.CheckDate < quarterStart || t.CheckDate >= p.rangeFirst)
-                return;
-            eachRow(s, PRDET::KEYTRANSID, [&](const PRDETAIL& line) {
-                if (clip(line.State.view()) == e.state)
-                    earlier += line.StateUnempWages.value().round(2);
-            }, t.TransID);
-        }, e.employee.EmployeeID);
+        for (const PostedCheck& c : g.postedChecks(e.employee.EmployeeID)) {
+            if (c.check.Paid == 0 || c.check.CheckDate < quarterStart || c.check.CheckDate >= p.rangeFirst)
+                continue;
+            for (const PostedLine& line : c.lines)
+                if (line.State == e.state)
+                    earlier += line.StateUnempWages.round(2);
+        }
         return earlier;
     }
 
